@@ -1,0 +1,93 @@
+#include "base/app/module.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace dw {
+namespace {
+
+struct Chain {
+  std::mutex mutex;
+  std::vector<const CModule*> modules;
+};
+
+// Function-local so that modules attached from static objects of other libraries find it built.
+Chain& TheChain() {
+  static Chain* chain = new Chain;  // never destroyed: libraries detach during exit
+  return *chain;
+}
+
+std::atomic<Language> g_language{Language::Japanese};
+std::atomic<ModuleHandle> g_instance{nullptr};
+std::atomic<ModuleHandle> g_resource{nullptr};
+
+}  // namespace
+
+CModule::CModule(std::string name, std::span<const StringResource> strings)
+    : name_(std::move(name)), strings_(strings) {
+  Chain& c = TheChain();
+  std::lock_guard lock(c.mutex);
+  c.modules.push_back(this);
+}
+
+CModule::~CModule() {
+  Chain& c = TheChain();
+  {
+    std::lock_guard lock(c.mutex);
+    c.modules.erase(std::remove(c.modules.begin(), c.modules.end(), this), c.modules.end());
+  }
+  ModuleHandle self = this;
+  g_resource.compare_exchange_strong(self, nullptr);
+  self = this;
+  g_instance.compare_exchange_strong(self, nullptr);
+}
+
+bool CModule::FindString(uint32_t id, Language language, std::wstring& text) const {
+  for (const StringResource& s : strings_) {
+    if (s.id != id) continue;
+    const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;
+    text = t ? t : L"";
+    return true;
+  }
+  return false;
+}
+
+Language GetUiLanguage() { return g_language.load(); }
+void SetUiLanguage(Language language) { g_language.store(language); }
+
+ModuleHandle GetInstanceHandle() { return g_instance.load(); }
+void SetInstanceHandle(ModuleHandle module) { g_instance.store(module); }
+
+ModuleHandle GetResourceHandle() {
+  ModuleHandle r = g_resource.load();
+  return r ? r : g_instance.load();
+}
+void SetResourceHandle(ModuleHandle module) { g_resource.store(module); }
+
+bool LoadResString(uint32_t id, std::wstring& text) {
+  const Language lang = GetUiLanguage();
+  ModuleHandle current = GetResourceHandle();
+  if (current && current->FindString(id, lang, text)) return true;
+  Chain& c = TheChain();
+  std::lock_guard lock(c.mutex);
+  for (const CModule* m : c.modules) {
+    if (m != current && m->FindString(id, lang, text)) return true;
+  }
+  text.clear();
+  return false;
+}
+
+std::wstring LoadResString(uint32_t id) {
+  std::wstring s;
+  LoadResString(id, s);
+  return s;
+}
+
+std::wstring LoadResString(ModuleHandle module, uint32_t id) {
+  std::wstring s;
+  if (module) module->FindString(id, GetUiLanguage(), s);
+  return s;
+}
+
+}  // namespace dw

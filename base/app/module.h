@@ -1,0 +1,63 @@
+#pragma once
+// Modules stand in for the program's and the libraries' module instances: each carries its own
+// string table with a Japanese and an English text per id. The text returned by a lookup
+// follows the program's language setting, which replaces the English satellite libraries.
+//
+// As with the framework this replaces, one module is the "current resource module"; string
+// lookups try it first and then every attached module in the order they were attached.
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+
+namespace dw {
+
+enum class Language { Japanese, English };
+
+struct StringResource {
+  uint32_t id;
+  const wchar_t* ja;
+  const wchar_t* en;  // null or empty: the Japanese text serves both
+};
+
+class CModule {
+ public:
+  // Attaches the module to the search chain; the strings must outlive the module.
+  explicit CModule(std::string name, std::span<const StringResource> strings = {});
+  ~CModule();  // detaches it
+  CModule(const CModule&) = delete;
+  CModule& operator=(const CModule&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // Looks the id up in this module only; false when the module has no such string.
+  bool FindString(uint32_t id, Language language, std::wstring& text) const;
+
+ private:
+  std::string name_;
+  std::span<const StringResource> strings_;
+};
+
+using ModuleHandle = const CModule*;
+
+// The language of the user interface: set once by the program at start-up from its setting.
+Language GetUiLanguage();
+void SetUiLanguage(Language language);
+
+// The program's own module (the framework's instance handle); null until the program sets it.
+ModuleHandle GetInstanceHandle();
+void SetInstanceHandle(ModuleHandle module);
+
+// The current resource module; null means the instance handle.
+ModuleHandle GetResourceHandle();
+void SetResourceHandle(ModuleHandle module);
+
+// Loads a string: the current resource module first, then every attached module.
+// False and an empty text when no module has the id.
+bool LoadResString(uint32_t id, std::wstring& text);
+std::wstring LoadResString(uint32_t id);
+
+// Loads a string from one module only, in the current language.
+std::wstring LoadResString(ModuleHandle module, uint32_t id);
+
+}  // namespace dw

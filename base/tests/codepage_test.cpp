@@ -1,0 +1,62 @@
+#include "platform/text/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace dw::platform::text {
+namespace {
+
+TEST(Codepage, Cp932RoundTrip) {
+  const std::wstring text = L"管渠A-1 ﾏﾝﾎｰﾙ №";
+  std::size_t bad = 99;
+  const std::string bytes = ToCp932(text, &bad);
+  EXPECT_EQ(0u, bad);
+  // 管 is 0x8AC7 in Shift-JIS; the half-width katakana are single bytes.
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ('\x8A', bytes[0]);
+  EXPECT_EQ('\xC7', bytes[1]);
+  EXPECT_EQ(text, FromCp932(bytes));
+}
+
+TEST(Codepage, UnmappableBecomesQuestionMark) {
+  std::size_t bad = 0;
+  EXPECT_EQ("a?b?", ToCp932(L"a\u00e9b\U0001F600", &bad));  // é and an emoji have no CP932 form
+  EXPECT_EQ(2u, bad);
+  EXPECT_FALSE(IsCp932Representable(L"\u00e9"));
+  EXPECT_TRUE(IsCp932Representable(L"人孔"));
+}
+
+TEST(Codepage, LeadBytes) {
+  struct { unsigned char byte; bool lead; } cases[] = {
+      {0x41, false}, {0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false},
+      {0xB1, false}, {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}};
+  for (auto c : cases) EXPECT_EQ(c.lead, IsCp932LeadByte(c.byte)) << int(c.byte);
+}
+
+TEST(Codepage, BrokenCp932IsReportedNotDropped) {
+  std::size_t bad = 0;
+  const std::wstring t = FromCp932(std::string("ab\x8A", 3), &bad);  // a lead byte at the end
+  EXPECT_EQ(1u, bad);
+  EXPECT_EQ(L"ab\uFFFD", t);
+}
+
+TEST(Codepage, Utf16LeWithSurrogates) {
+  const std::wstring text = L"A管\U0001F600";
+  const std::string bytes = ToUtf16Le(text);
+  EXPECT_EQ(std::string("A\0\xa1\x7b\x3d\xd8\x00\xde", 8), bytes);
+  EXPECT_EQ(4u, Utf16Length(text));
+  EXPECT_EQ(text, FromUtf16Le(bytes));
+  std::size_t bad = 0;
+  EXPECT_EQ(L"\uFFFDx", FromUtf16Le(std::string("\x3d\xd8x\0", 4), &bad));  // lone high surrogate
+  EXPECT_EQ(1u, bad);
+}
+
+TEST(Codepage, Utf8) {
+  const std::wstring text = L"下水道 \U0001F600";
+  EXPECT_EQ(text, FromUtf8(ToUtf8(text)));
+  std::size_t bad = 0;
+  EXPECT_EQ(L"a\uFFFD", FromUtf8("a\xC3", &bad));
+  EXPECT_EQ(1u, bad);
+}
+
+}  // namespace
+}  // namespace dw::platform::text

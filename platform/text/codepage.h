@@ -1,0 +1,40 @@
+#pragma once
+// Conversion between the in-memory texts (std::wstring, one code point per wchar_t) and the
+// byte encodings the data files use: code page 932 (Shift-JIS) and UTF-16 little-endian.
+// The work is done by iconv; nothing here touches the process locale.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dw::platform::text {
+
+// True for a byte that starts a double-byte character of code page 932 (0x81-0x9F, 0xE0-0xFC).
+bool IsCp932LeadByte(unsigned char byte);
+
+// Encodes as code page 932. A character the code page can't hold becomes '?' (the code page's
+// default character) and, when given, *unmappable is set to the number of such characters.
+std::string ToCp932(std::wstring_view text, std::size_t* unmappable = nullptr);
+
+// True when every character of the text has a code page 932 form.
+bool IsCp932Representable(std::wstring_view text);
+
+// Decodes code page 932 bytes. An invalid or truncated sequence becomes U+FFFD; when given,
+// *invalid is set to the number of such places.
+std::wstring FromCp932(std::string_view bytes, std::size_t* invalid = nullptr);
+
+// UTF-16 little-endian bytes, without a byte-order mark. Characters above U+FFFF become
+// surrogate pairs.
+std::string ToUtf16Le(std::wstring_view text);
+
+// Decodes UTF-16LE bytes (no byte-order mark expected). Unpaired surrogates and an odd
+// trailing byte become U+FFFD; when given, *invalid counts them.
+std::wstring FromUtf16Le(std::string_view bytes, std::size_t* invalid = nullptr);
+
+// UTF-8, for paths, the terminal and the toolkits.
+std::string ToUtf8(std::wstring_view text);
+std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid = nullptr);
+
+// Number of UTF-16 code units the text takes (characters above U+FFFF count two).
+std::size_t Utf16Length(std::wstring_view text);
+
+}  // namespace dw::platform::text

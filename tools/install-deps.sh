@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs, and only those that are missing.
+# This is the one place that names them. Runs as root, or through sudo.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake ninja-build g++ make pkg-config
+  # locale data: tests prove that numbers ignore a decimal-comma locale
+  locales
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # XML parsing and the defaults-file writer
+  libxerces-c-dev
+  # GUI
+  libwxgtk3.2-dev
+  # drawing and text
+  libcairo2-dev libpango1.0-dev
+  # raw output of plot files to printers
+  libcups2-dev
+  # GUI tests without a screen; Japanese glyphs
+  xvfb xauth fonts-ipafont-gothic
+  # independent readers that tests hold our output files against
+  libxml2-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO=(sudo)
+else
+  echo "error: packages are missing (${missing[*]}) and this user is neither root nor has sudo" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

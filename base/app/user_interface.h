@@ -1,0 +1,108 @@
+#pragma once
+// What the headless libraries need from a person: a message box, a question, a task dialog with
+// command buttons, and a cancellable progress window. The programs install the toolkit's
+// implementation; without one, answers are the defaults and texts go to standard error.
+// Tests install CScriptedUserInterface and script the answers.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Information, Warning, Error, Question };
+// The values are the Windows dialog results so that callers written against them read alike.
+enum class MsgResult : int32_t { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct TaskDialogButton {
+  int32_t id;
+  std::wstring text;  // first line: the command; further lines: its note
+};
+
+struct TaskDialogSpec {
+  std::wstring title;
+  std::wstring mainInstruction;
+  std::wstring content;
+  MsgIcon icon = MsgIcon::None;
+  std::vector<TaskDialogButton> commandButtons;
+  bool cancelButton = true;           // a Cancel button answering 2
+  int32_t defaultButton = 0;          // 0: the first command button
+};
+
+// A modeless progress window: SetRange, then per item SetPos, PeekAndPump and IsContinue.
+class IProgress {
+ public:
+  virtual ~IProgress() = default;
+  virtual void SetRange(int32_t lower, int32_t upper) = 0;
+  virtual void SetPos(int32_t position) = 0;
+  virtual void SetText(const std::wstring& text) = 0;
+  virtual void PeekAndPump() = 0;    // lets the window repaint and see its Cancel button
+  virtual bool IsContinue() const = 0;  // false once the person has cancelled
+};
+
+class IUserInterface {
+ public:
+  virtual ~IUserInterface() = default;
+  virtual MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons,
+                               MsgIcon icon, MsgResult defaultResult) = 0;
+  // Returns the id of the chosen command button, or 2 (Cancel).
+  virtual int32_t TaskDialog(const TaskDialogSpec& spec) = 0;
+  virtual std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) = 0;
+};
+
+// The implementation in force for the process; never null (the headless one by default).
+IUserInterface& GetUserInterface();
+// Installs an implementation (not owned); null puts the headless one back.
+void SetUserInterface(IUserInterface* ui);
+
+// Answers with each button's default, writes every text to standard error, never cancels.
+class CHeadlessUserInterface : public IUserInterface {
+ public:
+  MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
+                       MsgResult defaultResult) override;
+  int32_t TaskDialog(const TaskDialogSpec& spec) override;
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+};
+
+// For tests: records every request and answers from a script (in order); an empty script
+// answers like the headless implementation. The progress cancels once SetPos reaches
+// cancelAtPosition (when set).
+class CScriptedUserInterface : public IUserInterface {
+ public:
+  struct Shown {
+    std::wstring text;
+    std::wstring caption;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+
+  std::deque<MsgResult> messageAnswers;
+  std::deque<int32_t> taskAnswers;
+  int32_t cancelAtPosition = -1;
+
+  std::vector<Shown> shownMessages;
+  std::vector<TaskDialogSpec> shownTasks;
+  std::vector<int32_t> progressPositions;
+  int32_t progressUpper = 0;
+
+  MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
+                       MsgResult defaultResult) override;
+  int32_t TaskDialog(const TaskDialogSpec& spec) override;
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+};
+
+// Installs a user interface for the lifetime of a scope and puts the previous one back.
+class CUserInterfaceScope {
+ public:
+  explicit CUserInterfaceScope(IUserInterface& ui);
+  ~CUserInterfaceScope();
+  CUserInterfaceScope(const CUserInterfaceScope&) = delete;
+  CUserInterfaceScope& operator=(const CUserInterfaceScope&) = delete;
+
+ private:
+  IUserInterface* previous_;
+};
+
+}  // namespace dw

@@ -25,7 +25,8 @@ std::atomic<ModuleHandle> g_resource{nullptr};
 }  // namespace
 
 CModule::CModule(std::string name, std::span<const StringResource> strings)
-    : name_(std::move(name)), strings_(strings) {
+    : name_(std::move(name)) {
+  if (!strings.empty()) tables_.push_back(strings);
   Chain& c = TheChain();
   std::lock_guard lock(c.mutex);
   c.modules.push_back(this);
@@ -43,12 +44,20 @@ CModule::~CModule() {
   g_instance.compare_exchange_strong(self, nullptr);
 }
 
+void CModule::AddStrings(std::span<const StringResource> strings) {
+  std::lock_guard lock(mutex_);
+  tables_.push_back(strings);
+}
+
 bool CModule::FindString(uint32_t id, Language language, std::wstring& text) const {
-  for (const StringResource& s : strings_) {
-    if (s.id != id) continue;
-    const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;
-    text = t ? t : L"";
-    return true;
+  std::lock_guard lock(mutex_);
+  for (const auto& table : tables_) {
+    for (const StringResource& s : table) {
+      if (s.id != id) continue;
+      const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;
+      text = t ? t : L"";
+      return true;
+    }
   }
   return false;
 }

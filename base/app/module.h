@@ -9,6 +9,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace dw {
 
@@ -30,12 +31,17 @@ class CModule {
 
   const std::string& Name() const { return name_; }
 
+  // Adds a further table to the module (a library may keep one table per area); the strings
+  // must outlive the module.
+  void AddStrings(std::span<const StringResource> strings);
+
   // Looks the id up in this module only; false when the module has no such string.
   bool FindString(uint32_t id, Language language, std::wstring& text) const;
 
  private:
   std::string name_;
-  std::span<const StringResource> strings_;
+  mutable std::mutex mutex_;
+  std::vector<std::span<const StringResource>> tables_;
 };
 
 using ModuleHandle = const CModule*;

@@ -1,0 +1,156 @@
+#include "base/text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+#include "base/tests/locale_helper.h"
+#include "base/text/format.h"
+
+namespace {
+
+TEST(TextNumber, StrtodAcceptsOnlyAWholeFiniteNumber) {
+  struct Case {
+    const wchar_t* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {L"2.5", true, 2.5},
+      {L"  -1.5e2", true, -150.0},
+      {L"", true, 0.0},
+      {L"1.5 ", false, 0},  // trailing space
+      {L"1.5x", false, 0},
+      {L"1e999", false, 0},  // overflow
+      {L"-1e999", false, 0},
+      {L"inf", false, 0},
+      {L"2,5", false, 0},    // a decimal comma is not a number in files
+  };
+  for (const Case& c : cases) {
+    double v = -42.0;
+    EXPECT_EQ(c.ok, zun_strtod(c.text, v)) << c.text;
+    EXPECT_EQ(c.ok ? c.value : -42.0, v) << c.text;  // untouched on failure
+  }
+  double v = 0;
+  EXPECT_TRUE(zun_strtod(L"nan", v));
+  EXPECT_TRUE(std::isnan(v));
+  EXPECT_FALSE(zun_strtod(nullptr, v));
+}
+
+TEST(TextNumber, GetDoubleRoundsToTheGridDecimals) {
+  struct Case {
+    const wchar_t* text;
+    int32_t decimals;
+    bool allowNegative;
+    bool ok;
+    double value;
+    const wchar_t* normalized;
+  };
+  const Case cases[] = {
+      {L"3.14159", 2, true, true, 3.14, L"3.14"},
+      {L"0.05", 3, true, true, 0.05, L"0.050"},
+      {L"1e3", 1, true, true, 1000.0, L"1000.0"},
+      {L"3.7", 0, true, true, 4.0, L"4."},
+      {L"-2.5", 1, true, true, -2.5, L"-2.5"},
+      {L"-2.5", 1, false, false, 0, nullptr},
+      {L"9.996", 2, true, true, 10.0, L"10.00"},   // the carry adds a digit
+      {L"0.001", 2, true, true, 0.0, L"0.00"},
+      {L"-0.001", 2, true, true, 0.0, L"0.00"},    // no "-0.00"
+      {L"0", 2, true, true, 0.0, L"0.00"},
+      {L"12", -2, true, true, 12.0, L"12."},       // no rounding to hundreds
+      // Exact halves round away from zero as the grids show them; printf would give 2 and 0.12.
+      {L"2.5", 0, true, true, 3.0, L"3."},
+      {L"0.125", 2, true, true, 0.13, L"0.13"},
+      {L"-0.125", 2, true, true, -0.13, L"-0.13"},
+      {L"0.0000152587890625", 15, true, true, 0.000015258789063, L"0.000015258789063"},  // 2^-16
+      {L"1125899906842624.5", 0, true, true, 1125899906842625.0, L"1125899906842625."},  // 2^50 + 0.5
+      {L"4.9e-324", 2, true, true, 0.0, L"0.00"},  // the smallest subnormal
+      // Not a half: 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
+      {L"2.675", 2, true, true, 2.67, L"2.67"},
+      {L"abc", 2, true, false, 0, nullptr},
+      {L"1e999", 2, true, false, 0, nullptr},
+      {L"nan", 2, true, false, 0, nullptr},
+      {L"1e300", 60, true, false, 0, nullptr},     // 301 + 60 digits exceed the digit buffer
+      {L"1", 2147483647, true, false, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    double v = -42.0;
+    std::wstring text = L"untouched";
+    EXPECT_EQ(c.ok, zun_get_double(c.text, c.decimals, v, c.allowNegative, &text)) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(c.value, v) << c.text;
+      EXPECT_EQ(c.normalized, text) << c.text;
+    } else {
+      EXPECT_EQ(-42.0, v) << c.text;
+      EXPECT_EQ(L"untouched", text) << c.text;
+    }
+  }
+  double v = 0;
+  EXPECT_TRUE(zun_get_double(L"1.25", 1, v, false, nullptr));  // the text is optional
+  EXPECT_DOUBLE_EQ(1.3, v);
+}
+
+TEST(TextNumber, GetIntAcceptsDigitsOnly) {
+  struct Case {
+    const wchar_t* text;
+    bool allowMinus;
+    bool ok;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {L"007", false, true, 7},
+      {L"-5", true, true, -5},
+      {L"-5", false, false, 0},
+      {L"12a", true, false, 0},
+      {L"+5", true, false, 0},
+      {L" 5", true, false, 0},
+      {L"5 ", true, false, 0},
+      {L"1.0", true, false, 0},
+      {L"5-", true, false, 0},
+      {L"", false, true, 0},
+      {L"-", true, true, 0},
+      {L"99999999999", false, true, 2147483647},   // clamped to 32 bits
+      {L"-99999999999", true, true, -2147483647 - 1},
+  };
+  for (const Case& c : cases) {
+    int32_t v = -42;
+    EXPECT_EQ(c.ok, zun_get_int(c.text, v, c.allowMinus)) << c.text;
+    EXPECT_EQ(c.ok ? c.value : -42, v) << c.text;
+  }
+}
+
+TEST(TextNumber, WtobReadsTheLeadingInteger) {
+  struct Case {
+    const wchar_t* text;
+    bool expected;
+  };
+  const Case cases[] = {
+      {L"1", true}, {L"2", true}, {L"-1", true}, {L"  1", true}, {L"3abc", true},
+      {L"0", false}, {L"", false}, {L"yes", false}, {L"0.9", false}, {L"-0", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.expected, zun_wtob(c.text)) << c.text;
+  EXPECT_FALSE(zun_wtob(nullptr));
+}
+
+// The process runs with a decimal comma; numbers in files still read and write "2.5".
+TEST(TextNumber, ParsingIgnoresADecimalCommaLocale) {
+  ASSERT_TRUE(dw::test::UseDecimalCommaLocale()) << "no decimal-comma locale could be made";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  ASSERT_STREQ("2,5", probe);
+
+  double v = 0;
+  EXPECT_TRUE(zun_strtod(L"2.5", v));
+  EXPECT_EQ(2.5, v);
+  EXPECT_FALSE(zun_strtod(L"2,5", v));
+  std::wstring text;
+  EXPECT_TRUE(zun_get_double(L"2.54", 1, v, true, &text));
+  EXPECT_EQ(L"2.5", text);
+  EXPECT_EQ(2.5, v);
+  EXPECT_EQ(L"2.5", dw::FormatW(L"%.*f", 1, v));
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <locale.h>
+#include <iterator>
 #include <vector>
 
 namespace dw {
@@ -22,7 +23,16 @@ CCLocaleScope::~CCLocaleScope() { uselocale(static_cast<locale_t>(previous_)); }
 
 std::wstring VFormatW(const wchar_t* format, va_list args) {
   CCLocaleScope c;
-  std::vector<wchar_t> buf(256);
+  // Most texts are short numbers: try the stack first, then grow on the heap.
+  wchar_t small[128];
+  {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = vswprintf(small, std::size(small), format, copy);
+    va_end(copy);
+    if (n >= 0 && static_cast<size_t>(n) < std::size(small)) return std::wstring(small, static_cast<size_t>(n));
+  }
+  std::vector<wchar_t> buf(1024);
   for (;;) {
     va_list copy;
     va_copy(copy, args);

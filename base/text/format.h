@@ -19,7 +19,8 @@ class CCLocaleScope {
   void* previous_;
 };
 
-// swprintf with a buffer that grows as needed ("%d", "%.*f", "%6d", "%s" takes a wchar_t text).
+// swprintf with a buffer that grows as needed ("%d", "%.*f", "%6d"; wide texts are "%ls", since
+// "%s" takes a narrow char text in the wide functions).
 std::wstring FormatW(const wchar_t* format, ...);
 std::wstring VFormatW(const wchar_t* format, va_list args);
 

@@ -1,0 +1,111 @@
+#include "records/base/pipe_object.h"
+
+#include "base/text/format.h"
+#include "base/text/number_text.h"
+#include "records/base/key_value.h"
+#include "records/base/record_text.h"
+
+CPipeObject::CPipeObject(const CPipeObject& other) noexcept
+    : dw::CObject(other),
+      m_dwObjectId(other.m_dwObjectId),
+      m_mapSubAttribute(other.m_mapSubAttribute),
+      m_nStatus(other.m_nStatus),
+      m_nExData(other.m_nExData) {}
+
+CPipeObject& CPipeObject::operator=(const CPipeObject& other) {
+  Copy(&other);
+  return *this;
+}
+
+CPipeObject::~CPipeObject() = default;
+
+void CPipeObject::Copy(const CPipeObject* source) {
+  if (!source || source == this) return;
+  m_dwObjectId = source->m_dwObjectId;
+  m_mapSubAttribute = source->m_mapSubAttribute;
+  m_nStatus = source->m_nStatus;
+  m_nExData = source->m_nExData;
+}
+
+bool CPipeObject::IsTypeOf(const std::wstring& className) const {
+  const char* registered = GetRuntimeClass()->m_lpszClassName;
+  std::size_t i = 0;
+  for (; registered[i] != '\0'; ++i) {
+    if (i >= className.size() || className[i] != static_cast<wchar_t>(static_cast<unsigned char>(registered[i])))
+      return false;
+  }
+  return i == className.size();
+}
+
+bool CPipeObject::VersionConvert(const stCONVERTINFO&) { return true; }
+
+bool CPipeObject::ValidateSubAttribute(const std::wstring&, const std::wstring& value) const {
+  return !value.empty();
+}
+
+void CPipeObject::GetSubAttribute(std::vector<CKeyValue>& target) const {
+  target.clear();
+  target.reserve(m_mapSubAttribute.size());
+  for (const auto& [name, value] : m_mapSubAttribute) target.emplace_back(name, value);
+}
+
+void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
+  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.GetKeyRef(), kv.GetValueRef());
+}
+
+std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const {
+  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  return v ? *v : std::wstring();
+}
+
+std::wstring CPipeObject::GetSubAttribute(std::wstring_view name, const wchar_t* defaultValue) const {
+  if (const std::wstring* v = m_mapSubAttribute.Lookup(name)) return *v;
+  return defaultValue ? std::wstring(defaultValue) : std::wstring();
+}
+
+bool CPipeObject::GetSubAttribute(std::wstring_view name, std::wstring& value) const {
+  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  if (!v) return false;
+  value = *v;
+  return true;
+}
+
+int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const {
+  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  return v ? dw::ReadLeadingInt32(v->c_str()) : defaultValue;
+}
+
+double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
+  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  return v ? dw::ReadLeadingDouble(v->c_str()) : defaultValue;
+}
+
+bool CPipeObject::GetSubAttributeBool(std::wstring_view name, bool defaultValue) const {
+  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  return v ? zun_wtob(v->c_str()) : defaultValue;
+}
+
+void CPipeObject::WriteSubAttribute(std::wstring_view name, const wchar_t* value) {
+  m_mapSubAttribute.SetAt(name, value ? std::wstring(value) : std::wstring());
+}
+
+void CPipeObject::WriteSubAttribute(std::wstring_view name, std::wstring value) {
+  m_mapSubAttribute.SetAt(name, std::move(value));
+}
+
+void CPipeObject::WriteSubAttributeInt(std::wstring_view name, int32_t value) {
+  m_mapSubAttribute.SetAt(name, dw::FormatW(L"%d", value));
+}
+
+void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits) {
+  m_mapSubAttribute.SetAt(name, dw::FormatW(L"%.*f", static_cast<int>(digits), value));
+}
+
+void CPipeObject::WriteSubAttributeBool(std::wstring_view name, bool value) {
+  m_mapSubAttribute.SetAt(name, value ? L"1" : L"0");
+}
+
+std::wstring CPipeObject::GetMainAttributeString() const {
+  return dw::FormatW(L"\t<%ls %ls = \"%d\">\n", GetHxObjectName().c_str(), L"id",
+                     static_cast<int32_t>(m_dwObjectId));
+}

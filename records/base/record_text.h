@@ -1,0 +1,19 @@
+#pragma once
+// Number reading rules of the record accessors. Attribute values are text; a present value
+// reads as its leading number, always in the C numeric conventions. (Whole-text checks and the
+// flag rule are base/text/number_text.h: zun_strtod, zun_get_int, zun_wtob.)
+#include <cstdint>
+
+namespace dw {
+
+// The leading decimal integer of a text: leading white space and one sign allowed, reading
+// stops at the first non-digit, no digits give 0, values beyond 32 bits are clamped.
+// "12.7" gives 12, "  -42x" gives -42, "abc" and "" give 0.
+int32_t ReadLeadingInt32(const wchar_t* text) noexcept;
+
+// The leading decimal number of a text: white space, a sign, digits, a point, an exponent;
+// reading stops at the first character that does not fit and no number gives 0.0. Only
+// decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0).
+double ReadLeadingDouble(const wchar_t* text) noexcept;
+
+}  // namespace dw

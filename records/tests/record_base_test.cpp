@@ -1,0 +1,286 @@
+// The record base: typed accessors, whole-map access, copying, the attribute map's order and
+// shared storage, and the container's kind test.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "records/base/key_value.h"
+#include "records/base/pipe_object.h"
+#include "records/kinds/record_classes.h"
+
+namespace {
+
+TEST(RecordAccessors, IntegerReadsLeadingNumberOrDefault) {
+  struct Case {
+    const wchar_t* stored;  // null: attribute missing
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {nullptr, 7},      {L"", 0},           {L"  -42x", -42},        {L"12.7", 12},
+      {L"abc", 0},       {L"+5", 5},         {L"99999999999", INT32_MAX}, {L"-99999999999", INT32_MIN},
+      {L"0x1F", 0},      {L"\t 3", 3},
+  };
+  for (const Case& c : cases) {
+    CNode node;
+    if (c.stored) node.WriteSubAttribute(L"v", c.stored);
+    EXPECT_EQ(c.expected, node.GetSubAttributeInt(L"v", 7)) << (c.stored ? c.stored : L"(missing)");
+  }
+}
+
+TEST(RecordAccessors, DoubleReadsLeadingDecimalNumberOrDefault) {
+  struct Case {
+    const wchar_t* stored;
+    double expected;
+  };
+  const Case cases[] = {
+      {nullptr, 2.5}, {L"", 0.0},    {L" 1.25e2m", 125.0}, {L"-.5", -0.5}, {L"x1", 0.0},
+      {L"inf", 0.0},  {L"nan", 0.0}, {L"0x10", 0.0},       {L"7", 7.0},
+  };
+  for (const Case& c : cases) {
+    CNode node;
+    if (c.stored) node.WriteSubAttribute(L"v", c.stored);
+    EXPECT_DOUBLE_EQ(c.expected, node.GetSubAttributeDouble(L"v", 2.5)) << (c.stored ? c.stored : L"(missing)");
+  }
+}
+
+TEST(RecordAccessors, BooleanIsLeadingIntegerNotZero) {
+  struct Case {
+    const wchar_t* stored;
+    bool expected;
+  };
+  const Case cases[] = {{nullptr, true}, {L"1", true},    {L"-1", true},  {L"2", true},   {L"0", false},
+                        {L"true", false}, {L"yes", false}, {L"", false}, {L"3abc", true}};
+  for (const Case& c : cases) {
+    CNode node;
+    if (c.stored) node.WriteSubAttribute(L"flag", c.stored);
+    EXPECT_EQ(c.expected, node.GetSubAttributeBool(L"flag", true)) << (c.stored ? c.stored : L"(missing)");
+  }
+}
+
+TEST(RecordAccessors, WritersFormatInTheCNumericConventions) {
+  CSpan span;
+  span.WriteSubAttributeDouble(L"a", 3.14159, 2);
+  span.WriteSubAttributeDouble(L"b", 3.0, 0);
+  span.WriteSubAttributeDouble(L"c", 0.5, 3);
+  span.WriteSubAttributeDouble(L"d", 1.0, -1);
+  span.WriteSubAttributeDouble(L"e", 0.7, 13);
+  span.WriteSubAttributeInt(L"f", -5);
+  span.WriteSubAttributeBool(L"g", true);
+  span.WriteSubAttributeBool(L"h", false);
+  span.WriteSubAttribute(L"i", static_cast<const wchar_t*>(nullptr));
+  EXPECT_EQ(L"3.14", span.GetSubAttribute(L"a"));
+  EXPECT_EQ(L"3", span.GetSubAttribute(L"b"));
+  EXPECT_EQ(L"0.500", span.GetSubAttribute(L"c"));
+  EXPECT_EQ(L"1.000000", span.GetSubAttribute(L"d"));
+  EXPECT_EQ(L"0.7000000000000", span.GetSubAttribute(L"e"));
+  EXPECT_EQ(L"-5", span.GetSubAttribute(L"f"));
+  EXPECT_EQ(L"1", span.GetSubAttribute(L"g"));
+  EXPECT_EQ(L"0", span.GetSubAttribute(L"h"));
+  EXPECT_TRUE(span.IsSubAttribute(L"i"));
+  EXPECT_EQ(L"", span.GetSubAttribute(L"i"));
+}
+
+TEST(RecordAccessors, TextFormsDistinguishMissingFromEmpty) {
+  CNode node;
+  node.WriteSubAttribute(L"empty", L"");
+  EXPECT_EQ(L"", node.GetSubAttribute(L"empty", L"dflt"));
+  EXPECT_EQ(L"dflt", node.GetSubAttribute(L"missing", L"dflt"));
+  EXPECT_EQ(L"", node.GetSubAttribute(L"missing", nullptr));
+  EXPECT_EQ(L"", node.GetSubAttribute(L"missing"));
+
+  std::wstring value = L"untouched";
+  EXPECT_FALSE(node.GetSubAttribute(L"missing", value));
+  EXPECT_EQ(L"untouched", value);
+  EXPECT_TRUE(node.GetSubAttribute(L"empty", value));
+  EXPECT_EQ(L"", value);
+
+  // Names are exact and case-sensitive.
+  node.WriteSubAttribute(L"ndName", L"A");
+  EXPECT_FALSE(node.IsSubAttribute(L"ndname"));
+
+  EXPECT_FALSE(node.DeleteSubAttribute(L"missing"));
+  EXPECT_EQ(2u, node.GetSubAttribute().size());
+  EXPECT_TRUE(node.DeleteSubAttribute(L"empty"));
+  EXPECT_FALSE(node.IsSubAttribute(L"empty"));
+}
+
+TEST(RecordAccessors, ValidateAcceptsOnlyNonEmptyValues) {
+  CNode node;
+  EXPECT_FALSE(node.ValidateSubAttribute(L"anything", L""));
+  EXPECT_TRUE(node.ValidateSubAttribute(L"anything", L"0"));
+}
+
+TEST(RecordMap, KeyValueArraysInAndOut) {
+  CNode node;
+  node.WriteSubAttribute(L"a", L"1");
+  node.AddSubAttribute({CKeyValue(L"b", L"first"), CKeyValue(L"c", L"x"), CKeyValue(L"b", L"second")});
+  EXPECT_EQ(L"1", node.GetSubAttribute(L"a"));  // not named: left alone
+  EXPECT_EQ(L"second", node.GetSubAttribute(L"b"));
+
+  std::vector<CKeyValue> pairs{CKeyValue(L"stale", L"1"), CKeyValue(L"stale2", L"2"), CKeyValue(L"s3", L"3"),
+                               CKeyValue(L"s4", L"4")};
+  node.GetSubAttribute(pairs);
+  ASSERT_EQ(3u, pairs.size());
+  EXPECT_EQ(CKeyValue(L"a", L"1"), pairs[0]);
+  EXPECT_EQ(CKeyValue(L"b", L"second"), pairs[1]);
+  EXPECT_EQ(CKeyValue(L"c", L"x"), pairs[2]);
+}
+
+TEST(RecordMap, KeepsInsertionOrderThroughChangesAndRemovals) {
+  dw::CAttributeMap map;
+  const wchar_t* names[] = {L"zeta", L"alpha", L"mid", L"beta", L"omega"};
+  for (const wchar_t* n : names) map.SetAt(n, L"v");
+  map.SetAt(L"alpha", L"changed");  // keeps its place
+  EXPECT_TRUE(map.RemoveKey(L"mid"));
+  map.SetAt(L"mid", L"again");  // a new key goes to the end
+  std::vector<std::wstring> order;
+  for (const auto& [name, value] : map) order.push_back(name);
+  EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"beta", L"omega", L"mid"}), order);
+  EXPECT_EQ(L"changed", *map.Lookup(L"alpha"));
+  EXPECT_EQ(nullptr, map.Lookup(L"gamma"));
+}
+
+TEST(RecordMap, ManyAttributesStayFindable) {
+  // Enough names to grow the index several times, with removals in between.
+  dw::CAttributeMap map;
+  for (int i = 0; i < 500; ++i) map.SetAt(L"attr" + std::to_wstring(i), std::to_wstring(i));
+  for (int i = 0; i < 500; i += 3) EXPECT_TRUE(map.RemoveKey(L"attr" + std::to_wstring(i)));
+  for (int i = 0; i < 500; ++i) {
+    const std::wstring* v = map.Lookup(L"attr" + std::to_wstring(i));
+    if (i % 3 == 0) {
+      EXPECT_EQ(nullptr, v) << i;
+    } else {
+      ASSERT_NE(nullptr, v) << i;
+      EXPECT_EQ(std::to_wstring(i), *v);
+    }
+  }
+  EXPECT_EQ(333u, map.size());
+}
+
+TEST(RecordMap, CopiesShareStorageUntilOneChanges) {
+  CSpan original(12, 3, 4, 5);
+  for (int i = 0; i < 100; ++i) original.WriteSubAttributeInt((L"sp" + std::to_wstring(i)).c_str(), i);
+  CSpan copy(original);
+  EXPECT_TRUE(copy.GetSubAttribute().SharesStorageWith(original.GetSubAttribute()));
+
+  // Writing a value the attribute already has keeps the storage shared.
+  copy.WriteSubAttributeInt(L"sp5", 5);
+  EXPECT_TRUE(copy.GetSubAttribute().SharesStorageWith(original.GetSubAttribute()));
+
+  copy.WriteSubAttributeInt(L"sp5", 55);
+  EXPECT_FALSE(copy.GetSubAttribute().SharesStorageWith(original.GetSubAttribute()));
+  EXPECT_EQ(5, original.GetSubAttributeInt(L"sp5", 0));
+  EXPECT_EQ(55, copy.GetSubAttributeInt(L"sp5", 0));
+
+  CSpan third(original);
+  original.DeleteSubAttribute(L"sp0");
+  EXPECT_TRUE(third.IsSubAttribute(L"sp0"));
+  EXPECT_EQ(100u, third.GetSubAttribute().size());
+}
+
+TEST(RecordMap, SnapshotReadOnAnotherThreadWhileOriginalIsEdited) {
+  // The auto-save worker reads a copy while the program keeps editing the record.
+  CSpan original(1);
+  for (int i = 0; i < 200; ++i) original.WriteSubAttributeInt((L"a" + std::to_wstring(i)).c_str(), i);
+  std::vector<CSpan> snapshots(50, original);
+  std::thread reader([&] {
+    for (const CSpan& s : snapshots) {
+      int64_t sum = 0;
+      for (int i = 0; i < 200; ++i) sum += s.GetSubAttributeInt((L"a" + std::to_wstring(i)).c_str(), 0);
+      EXPECT_EQ(199 * 200 / 2, sum);
+    }
+  });
+  for (int round = 0; round < 50; ++round) {
+    original.WriteSubAttributeInt(L"a7", 1000 + round);
+    original.DeleteSubAttribute(L"a9");
+    original.WriteSubAttributeInt(L"a9", 9);
+  }
+  reader.join();
+  EXPECT_EQ(1049, original.GetSubAttributeInt(L"a7", 0));
+}
+
+TEST(RecordCopy, CopyReplacesEverythingAndAssignmentDispatches) {
+  CSpan source(12, 3, 4, 5);
+  source.WriteSubAttribute(L"splength", L"12.500");
+  source.SetStatus(0x21);
+  source.SetExData(-9);
+
+  CSpan target(1, 7, 8, 9);
+  target.WriteSubAttribute(L"old", L"gone");
+  target.WriteSubAttribute(L"splength", L"1");
+  CPipeObject& asBase = target;
+  asBase = source;  // through the base: the span's ids come along
+  EXPECT_EQ(12u, target.GetObjectId());
+  EXPECT_EQ(3u, target.GetUpperNodeId());
+  EXPECT_EQ(4u, target.GetLowerNodeId());
+  EXPECT_EQ(5u, target.GetRouteId());
+  EXPECT_FALSE(target.IsSubAttribute(L"old"));
+  EXPECT_EQ(L"12.500", target.GetSubAttribute(L"splength"));
+  EXPECT_EQ(0x21, target.GetStatus());
+  EXPECT_EQ(-9, target.GetExData());
+
+  target.Copy(nullptr);  // nothing to copy from: unchanged
+  target.Copy(&target);
+  EXPECT_EQ(12u, target.GetObjectId());
+  EXPECT_EQ(1u, target.GetSubAttribute().size());
+}
+
+TEST(RecordCopy, WholeMapAccessCopies) {
+  CNode node;
+  node.WriteSubAttribute(L"x", L"1");
+  dw::CAttributeMap map;
+  map.SetAt(L"stale", L"1");
+  node.GetSubAttribute(map);
+  EXPECT_EQ(1u, map.size());
+  map.SetAt(L"y", L"2");
+  EXPECT_FALSE(node.IsSubAttribute(L"y"));
+  node.SetSubAttribute(map);
+  EXPECT_EQ(L"2", node.GetSubAttribute(L"y"));
+  EXPECT_EQ(map, node.GetSubAttribute());
+}
+
+TEST(RecordTypeOf, ClassNameIsExact) {
+  CSpan span;
+  EXPECT_TRUE(span.IsTypeOf(L"CSpan"));
+  EXPECT_FALSE(span.IsTypeOf(L"span"));
+  EXPECT_FALSE(span.IsTypeOf(L"cspan"));
+  EXPECT_FALSE(span.IsTypeOf(L"CSpa"));
+  EXPECT_FALSE(span.IsTypeOf(L"CSpanX"));
+  CRaitoSet ratio;
+  EXPECT_TRUE(ratio.IsTypeOf(L"CRaitoSet"));
+  EXPECT_FALSE(ratio.IsTypeOf(L"ratioset"));
+  CRoute route;
+  EXPECT_TRUE(route.IsTypeOf(L"CRoute"));
+}
+
+TEST(RecordContainer, KindTestCoversSevenKindsOnly) {
+  CWeb web;
+  CNode node;
+  CManHole manhole;
+  CPipeObjectContainer container;
+  EXPECT_FALSE(container.IsTypeOf(L"web"));  // no record
+  container.SetPipeObject(&web);
+  EXPECT_TRUE(container.IsTypeOf(L"web"));
+  EXPECT_FALSE(container.IsTypeOf(L"node"));
+  EXPECT_FALSE(container.IsTypeOf(L"Web"));
+  container.SetPipeObject(&node);
+  EXPECT_FALSE(container.IsTypeOf(L"web"));
+  EXPECT_TRUE(container.IsTypeOf(L"node"));
+  container.SetPipeObject(&manhole);
+  EXPECT_FALSE(container.IsTypeOf(L"manhole"));
+
+  container.SetType(5);
+  container.SetLparam(-3);
+  container.SetWparam(0xFFFFFFFFu);
+  CPipeObjectContainer copy(container);
+  EXPECT_EQ(&manhole, copy.GetPipeObject());
+  EXPECT_EQ(5, copy.GetType());
+  EXPECT_EQ(-3, copy.GetLparam());
+  EXPECT_EQ(0xFFFFFFFFu, copy.GetWparam());
+  CPipeObjectContainer other;
+  other.Copy(copy);
+  EXPECT_EQ(&manhole, other.GetPipeObject());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "xsect/pipe_cale.h"
+
+#include <cmath>
+
+#include "records/kinds/record_classes.h"
+#include "xsect/xsect_module.h"
+
+namespace {
+
+// pi and 2 pi to nine decimals: the full-pipe area and perimeter that earlier versions stored.
+constexpr double kPi9 = 3.141592654;
+constexpr double kTwoPi9 = 6.283185308;
+
+constexpr double kTiny = 1e-10;
+// An area within this of the full area fills the pipe.
+constexpr double kFullAreaTolerance = 1e-5;
+
+const CSectionCale::tagSHAPEKEYS kPipeKeys = {
+    L"perate",       L"pewamng",       L"pewpmng",       L"penewmarginmng", L"peoldmarginmng", L"pestdslantmng",
+    L"peminslantmng", L"pemaxslantmng", L"pewaktr",       L"pewpktr",        L"penewmarginktr", L"peoldmarginktr",
+    L"pestdslantktr", L"peminslantktr", L"pemaxslantktr", L"pebase"};
+
+}  // namespace
+
+CPipeCale::CPipeCale(CSection* pSection, CPipe* pPipe) : CSectionCale(pSection), shapeRecord(pPipe) {}
+
+CPipeCale::~CPipeCale() = default;
+
+CPipeObject* CPipeCale::GetShapeObject() const { return shapeRecord; }
+const CSectionCale::tagSHAPEKEYS& CPipeCale::GetShapeKeys() const { return kPipeKeys; }
+
+double CPipeCale::GetDia() const { return ReadShape(L"pedia"); }
+void CPipeCale::SetDia(double value) { WriteShape(L"pedia", value); }
+double CPipeCale::GetThickDat() const { return ReadShape(L"pethick"); }
+void CPipeCale::SetThickDat(double value) { WriteShape(L"pethick", value); }
+double CPipeCale::GetEnv() const { return ReadShape(L"penv"); }
+void CPipeCale::SetEnv(double value) { WriteShape(L"penv", value); }
+
+double CPipeCale::GetNv() const { return GetEnv(); }
+double CPipeCale::getPipeExpDia() const { return ReadShape(L"pedia2"); }
+double CPipeCale::getInnerHeight() const { return GetDia(); }
+double CPipeCale::getInnerTopWidth() const { return GetDia(); }
+double CPipeCale::getBThick() const { return GetThickDat(); }
+double CPipeCale::getTThick() const { return GetThickDat(); }
+
+bool CPipeCale::IsLegalInputData(std::wstring& text) const {
+  using namespace dw::xsect;
+  if (!(GetEnv() >= kTiny)) return SetIllegal(text, IDS_XS_NV, IDS_XS_POSITIVE);
+  if (!(GetDia() >= kTiny)) return SetIllegal(text, IDS_XS_DIA, IDS_XS_POSITIVE);
+  return true;
+}
+
+int32_t CPipeCale::calcWaWp(double* area, double* perimeter, double depth) const {
+  const double dia = GetDia();
+  if (!(depth >= -kTiny) || depth > dia + kTiny) return -1;
+  if (depth < kTiny) {
+    *area = 0.0;
+    *perimeter = 0.0;
+    return 0;
+  }
+  const double r = dia / 2.0;
+  if (std::abs(dia - depth) < kTiny) {
+    *area = r * kPi9 * r;
+    *perimeter = r * kTwoPi9;
+    return 0;
+  }
+  return calcCirclePart(area, perimeter, r, depth) == 1 ? 0 : 1;
+}
+
+int32_t CPipeCale::calcWaToWh(double* depth, double area) const {
+  *depth = 0.0;
+  if (!(area >= kTiny)) return 0;
+  const int32_t rate = GetRate();
+  if (rate > 1) area /= rate;
+  const double dia = GetDia();
+  const double r = dia / 2.0;
+  // A pipe without a diameter holds nothing; a negative one would give a negative depth.
+  if (!(r > kTiny)) return 1;
+  const double full = r * kPi9 * r;
+  if (full < area + kFullAreaTolerance) {
+    *depth = dia;
+    return 0;
+  }
+  return SolveCircleDepth(depth, area, r) ? 0 : 3;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// An axis-aligned box in model units. The corners stay as they are given, so a box can be
+// inverted (left-bottom beyond right-top) until Normalize orders them.
+#include <memory>
+#include <vector>
+
+#include "base/app/runtime_class.h"
+#include "base/geometry/zud_point.h"
+
+class ZUDEntity;
+
+class ZUDExtents : public dw::CObject {
+  DW_DECLARE_DYNCREATE(ZUDExtents)
+
+ public:
+  ZUDExtents() = default;
+  ZUDExtents(const ZUDExtents& other) = default;
+  ZUDExtents(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) : lb_(leftBottom), rt_(rightTop) {}
+  ZUDExtents(double x1, double y1, double x2, double y2) : lb_(x1, y1), rt_(x2, y2) {}
+  ~ZUDExtents() override = default;
+
+  const ZUDPoint& GetLeftBottomPos() const { return lb_; }
+  const ZUDPoint& GetRightTopPos() const { return rt_; }
+  void SetLeftBottomPos(const ZUDPoint& p) { lb_ = p; }
+  void SetRightTopPos(const ZUDPoint& p) { rt_ = p; }
+  void Set(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) { lb_ = leftBottom, rt_ = rightTop; }
+  void Set(double x1, double y1, double x2, double y2) { lb_.Set(x1, y1), rt_.Set(x2, y2); }
+  void Initialize() { lb_.Initialize(), rt_.Initialize(); }
+
+  const ZUDExtents& Copy(const ZUDExtents& other);
+  ZUDExtents& operator=(const ZUDExtents& other) = default;
+
+  // Both corners equal within 1e-5.
+  bool IsEqual(const ZUDExtents& other) const;
+  bool operator==(const ZUDExtents& other) const { return IsEqual(other); }
+  bool operator!=(const ZUDExtents& other) const { return !IsEqual(other); }
+
+  // Both corners of this box within `other` (closed bounds, no tolerance; `other` is taken as
+  // normalised).
+  bool IsInside(const ZUDExtents& other) const;
+  // lb.x <= p.x <= rt.x and lb.y <= p.y <= rt.y, without tolerance.
+  bool Contains(const ZUDPoint& p) const;
+  void Normalize();
+
+  // Appends the four sides as new lines (colour 0): bottom, right, top, left, counter-clockwise
+  // for a normalised box in a y-up plane. The list is not emptied first.
+  void GetLines(std::vector<std::unique_ptr<ZUDEntity>>& lines) const;
+  // Draws the four sides as ZUDLine::Draw does (black).
+  void Draw(dw::CDC* dc, double scale) const;
+
+ private:
+  ZUDPoint lb_;
+  ZUDPoint rt_;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// The working part of a kind's container (CObjectDataBase<T>, object_database.h), shared by all
+// 93 kinds: the records are held as CPipeObject and freed through their virtual destructor, and
+// the one thing that needs the record class, copying a record, comes in as a function. So the
+// lists, the indexes, the passes and the transaction steps exist once, not once per kind.
+//
+// Every record the container references is owned by exactly one of its lists:
+//  - the live list: the stored records, in stored order (the order in which they were added);
+//  - the snapshot list: copies taken when the outermost transaction began;
+//  - the backup list: copies taken for the auto-save output;
+//  - the deferred-free list: records that are no longer live (removed records, and the callers'
+//    objects that an update took over) but stay allocated until the outermost commit or the
+//    clearing of the store, so that pointers callers still hold stay valid until then.
+// Beside the live list runs the id list: the ids under which the records were added, in the same
+// order.
+//
+// Lookups keep the semantics of a walk from the head (the first record that matches wins) but go
+// through indexes by id, so adding and finding n records costs O(n), not O(n^2). The indexes
+// follow every change the container makes itself. A record whose id is changed in place (only
+// renumbering does this) is found under its new id after ResetIdList (the store's
+// ResetObjectIdList), which renumbering calls when it is done.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "base/app/user_interface.h"
+#include "keeper/store/id_index.h"
+#include "records/base/text_output.h"
+
+class CPipeObject;
+
+namespace dw {
+
+// The largest id a container accepts; the top 101 values of the signed range are refused.
+inline constexpr int32_t kMaxObjectId = 2147483546;  // 0x7FFFFF9A
+
+// Ids are held unsigned by the records and handled signed by the store.
+int32_t ObjectIdOf(const CPipeObject& record) noexcept;
+
+class CObjectContainer {
+ public:
+  using RecordList = std::list<std::unique_ptr<CPipeObject>>;
+  using IdList = std::list<int32_t>;
+  // Makes a new record of the container's class as a copy of the given one.
+  using CopyFunction = CPipeObject* (*)(const CPipeObject& record);
+
+  CObjectContainer(int32_t kind, CopyFunction copy);
+  virtual ~CObjectContainer();
+  CObjectContainer(const CObjectContainer&) = delete;
+  CObjectContainer& operator=(const CObjectContainer&) = delete;
+
+  int32_t GetKind() const noexcept { return kind_; }
+
+  // ---- the live records ----
+  std::size_t GetCount() const noexcept { return live_.size(); }
+  bool IsEmpty() const noexcept { return live_.empty(); }
+  const RecordList& GetObjectList() const noexcept { return live_; }
+  const IdList& GetIdList() const noexcept { return ids_; }
+  CPipeObject* GetHeadRecord() const noexcept { return live_.empty() ? nullptr : live_.front().get(); }
+
+  // Stores the record under the id and takes it over; false (the record stays the caller's)
+  // when the id is above kMaxObjectId, when the id list already holds the id, and for a null
+  // record or one that the container owns already. The caller passes the record's own id.
+  bool AddRecord(int32_t id, CPipeObject* record);
+  // Unlinks every live record that holds the argument's id and puts it on the deferred-free list
+  // (once); removes the first entry of the id from the id list for each. The argument may be a
+  // copy of the stored record: the stored record is what moves, the copy stays the caller's.
+  // False for a null argument or when no live record holds the id.
+  bool RemoveRecord(const CPipeObject* record);
+  // The first live record that holds the id, or null; the record stays the container's.
+  CPipeObject* FindRecord(int32_t id) const;
+
+  // Writes every live record in stored order (CPipeObject::FileOut, unsorted). With both a
+  // counter and a progress window, each record first moves the progress to the counter, lets
+  // the window run, raises the counter and throws CPipeObjectException with the cancel message
+  // when the person has cancelled. False as soon as a record cannot be written.
+  bool FileOutObjects(ITextOutput& file, int32_t* counter, IProgress* progress, int32_t dataVersion) const;
+
+  // Frees the live records with their ids, the backup copies and the deferred records. The
+  // transaction snapshot and the depth stay: they belong to the open transaction.
+  void Clear();
+  // Frees every record of the list and empties it, and the id list when one is given.
+  static void FreeObjects(RecordList& list, IdList* idList);
+
+  // ---- lists that other parts of the library fill or read ----
+  // The copies of the auto-save snapshot; the backup output frees them.
+  RecordList& GetBackupList() noexcept { return backup_; }
+  const RecordList& GetBackupList() const noexcept { return backup_; }
+  // A new copy of a record of this container's class (for the backup snapshot).
+  std::unique_ptr<CPipeObject> CopyRecord(const CPipeObject& record) const;
+  const RecordList& GetSnapshotList() const noexcept { return snapshot_; }
+  const IdList& GetSnapshotIdList() const noexcept { return snapshotIds_; }
+  std::size_t GetDeferredCount() const noexcept { return deferred_.size(); }
+  bool IsDeferredRecord(const CPipeObject* record) const { return deferredSet_.count(record) != 0; }
+  // Takes an object that is not a stored record over into the deferred-free list, unless the
+  // list holds it already. The updates keep the caller's object this way until the outermost
+  // commit.
+  void DeferFreeRecord(CPipeObject* object);
+
+  // ---- whole-store passes ----
+  // Appends every live record, in stored order.
+  void AppendLiveRecords(std::list<CPipeObject*>& records) const;
+  // The larger of `start` and the highest id that a live record holds (signed comparison).
+  int32_t GetMaxObjectId(int32_t start) const;
+  // Rebuilds the id list (and the lookup indexes) from the ids that the live records hold now.
+  void ResetIdList();
+
+  // ---- transaction steps (the store calls them for the outermost transaction only) ----
+  // Takes the snapshot when the depth is 0, then raises the depth. On running out of memory the
+  // partial snapshot is freed and the depth stays.
+  void TransactionBegin();
+  // Undoes a TransactionBegin whose transaction could not be opened as a whole.
+  void TransactionUndoBegin();
+  // Lowers the depth; at 0 frees the snapshot and the deferred records. Nothing at depth 0.
+  void TransactionCommit();
+  // Lowers the depth; at 0 frees the live and backup records and makes the snapshot the live
+  // records again. Nothing at depth 0.
+  void TransactionAbort();
+  int32_t GetDepth() const noexcept { return depth_; }
+
+ private:
+  using LivePosition = RecordList::iterator;
+  using IdPosition = IdList::iterator;
+
+  void AppendLive(int32_t id, CPipeObject* record);
+  void Defer(std::unique_ptr<CPipeObject> record);
+  bool IsOwned(const CPipeObject* record) const;
+  std::vector<LivePosition> VerifiedLivePositions(int32_t id);
+  void RebuildIndexes();
+
+  int32_t kind_;
+  CopyFunction copy_;
+  RecordList live_;
+  RecordList snapshot_;
+  RecordList backup_;
+  IdList ids_;
+  IdList snapshotIds_;
+  std::vector<std::unique_ptr<CPipeObject>> deferred_;
+  int32_t depth_ = 0;
+
+  CIdIndex<LivePosition> liveIndex_;  // by the ids the live records hold
+  CIdIndex<IdPosition> idIndex_;      // by the entries of the id list
+  std::unordered_set<const CPipeObject*> deferredSet_;
+};
+
+}  // namespace dw

@@ -1,0 +1,82 @@
+#pragma once
+// CObjectDataBase<T>: the container of all records of one object kind inside a store; T is the
+// kind's record class. The store owns one per kind, 93 in all, and they all behave alike: the
+// lists, indexes and transaction steps are those of dw::CObjectContainer; this template adds
+// the typed view (records as T*).
+//
+// Programs walk the stored records of a kind in stored order with
+//   for (CSpan* span : store.GetSpanDb()) ...
+// and only read through it (they may change a record's attributes in place).
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+
+#include "keeper/store/object_container.h"
+#include "records/base/pipe_object.h"
+
+template <class T>
+class CObjectDataBase final : public dw::CObjectContainer {
+ public:
+  using RecordType = T;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T* const*;
+    using reference = T*;
+
+    const_iterator() = default;
+    explicit const_iterator(RecordList::const_iterator it) : it_(it) {}
+    T* operator*() const { return static_cast<T*>(it_->get()); }
+    const_iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator copy = *this;
+      ++it_;
+      return copy;
+    }
+    const_iterator& operator--() {
+      --it_;
+      return *this;
+    }
+    const_iterator operator--(int) {
+      const_iterator copy = *this;
+      --it_;
+      return copy;
+    }
+    bool operator==(const const_iterator& other) const { return it_ == other.it_; }
+
+   private:
+    RecordList::const_iterator it_;
+  };
+
+  CObjectDataBase() : CObjectContainer(T::kObjectType, &Duplicate) {}
+
+  const_iterator begin() const { return const_iterator(GetObjectList().begin()); }
+  const_iterator end() const { return const_iterator(GetObjectList().end()); }
+  // The first stored record, or null.
+  T* GetHead() const { return static_cast<T*>(GetHeadRecord()); }
+
+  // Stores the record under the id and takes it over; see CObjectContainer::AddRecord.
+  bool AddObject(int32_t id, T* record) { return AddRecord(id, record); }
+  // The same; on success the pointer is released into the container.
+  bool AddObject(int32_t id, std::unique_ptr<T>& record) {
+    if (!AddRecord(id, record.get())) return false;
+    record.release();
+    return true;
+  }
+  // Unlinks the stored record that holds the argument's id; see CObjectContainer::RemoveRecord.
+  bool RemoveObject(const T* record) { return RemoveRecord(record); }
+  // The first stored record with the id, or null.
+  T* FindObject(int32_t id) const { return static_cast<T*>(FindRecord(id)); }
+  void DeferFree(T* object) { DeferFreeRecord(object); }
+  bool IsDeferred(const T* record) const { return IsDeferredRecord(record); }
+
+ private:
+  static CPipeObject* Duplicate(const CPipeObject& record) { return new T(static_cast<const T&>(record)); }
+};

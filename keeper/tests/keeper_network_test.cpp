@@ -1,0 +1,84 @@
+// The network operations that the store builds on: spans of a web by route membership, routes
+// flowing into a route, flow order, cross-sections by name.
+#include <gtest/gtest.h>
+
+#include "keeper/tests/store_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using KeeperNetwork = StoreTest;
+
+TEST_F(KeeperNetwork, SpansOfAWebByTheirRoutes) {
+  const int32_t routeOfWeb1 = IdOf(store.CreateRoute(1, 0, none));  // 1
+  const int32_t routeOfWeb2 = IdOf(store.CreateRoute(2, 0, none));  // 2
+  store.CreateSpanNoarea(10, 11, routeOfWeb1, none);                 // 3
+  store.CreateSpanNoarea(11, 12, routeOfWeb2, none);                 // 4
+  store.CreateSpanNoarea(12, 13, routeOfWeb1, none);                 // 5
+  IdList spans;
+  ASSERT_TRUE(store.GetSpanFromWeb(1, spans));
+  EXPECT_EQ(Ids({3, 5}), spans);
+  IdList none3;
+  EXPECT_FALSE(store.GetSpanFromWeb(3, none3));
+  IdList held = Ids({8});
+  EXPECT_TRUE(store.GetSpanFromWeb(3, held)) << "true when the list is not empty afterwards";
+
+  store.CreateSpanNoarea(13, 14, 999, none);  // 6: its route is missing
+  store.CreateSpanNoarea(14, 15, routeOfWeb1, none);
+  IdList partial;
+  EXPECT_FALSE(store.GetSpanFromWeb(1, partial));
+  EXPECT_EQ(Ids({3, 5}), partial) << "the spans before the damaged one stay in the list";
+}
+
+TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
+  const int32_t outlet = IdOf(store.CreateRoute(1, 0, none));
+  const int32_t a = IdOf(store.CreateRoute(1, outlet, {CKeyValue(L"floworder", L"3")}));
+  const int32_t b = IdOf(store.CreateRoute(1, a, none));
+  const int32_t c = IdOf(store.CreateRoute(1, outlet, {CKeyValue(L"floworder", L"x")}));
+  IdList result = Ids({42});
+  EXPECT_EQ(3, store.GetConnectRoute(outlet, Ids({c, 404, b, a}), result));
+  EXPECT_EQ(Ids({42, c, a}), result);
+  IdList all;
+  EXPECT_EQ(2, store.GetConnectRouteAll(outlet, all));
+  EXPECT_EQ(Ids({a, c}), all);
+  EXPECT_EQ(3, store.GetConnectRouteAll(0, all));
+  EXPECT_EQ(outlet, all.back()) << "the flow-end route connects to 0";
+
+  IdList order = Ids({a, 404, c, b});
+  store.SortFlowOrder(order);
+  EXPECT_EQ(Ids({404, c, b, a}), order) << "no flow order, a text and a missing route all count as 0";
+}
+
+TEST_F(KeeperNetwork, CrossSectionsByNameInShapeOrder) {
+  struct Row {
+    const wchar_t* name;
+    const wchar_t* expectedElement;
+  };
+  store.CreateEgg({CKeyValue(L"egname", L"S1")});
+  store.CreateUbox({CKeyValue(L"ubname", L"S1")});
+  store.CreateCbox({CKeyValue(L"cbname", L"S1")});
+  store.CreateCbox({CKeyValue(L"cbname", L"S2")});
+  store.CreateObox({CKeyValue(L"obname", L"S1")});
+  store.CreateObox({CKeyValue(L"obname", L"S2")});
+  store.CreateEgg({CKeyValue(L"egname", L"S3")});
+  store.CreatePipe({CKeyValue(L"pename", L"S1")});
+  const Row rows[] = {{L"S1", L"pipe"}, {L"S2", L"obox"}, {L"S3", L"egg"}, {L"s1", L""}, {L"S1 ", L""}};
+  for (const Row& row : rows) {
+    std::wstring element = L"previous";
+    CPipeSection* record = reinterpret_cast<CPipeSection*>(1);
+    const uint32_t id = store.GetSectRecId(row.name, element, &record);
+    EXPECT_EQ(row.expectedElement, element) << row.name;
+    if (*row.expectedElement == 0) {
+      EXPECT_EQ(0u, id);
+      EXPECT_EQ(nullptr, record);
+    } else {
+      ASSERT_NE(nullptr, record);
+      EXPECT_EQ(record->GetObjectId(), id);
+    }
+  }
+  std::wstring element;
+  EXPECT_EQ(8u, store.GetSectRecId(L"S1", element, nullptr));
+}
+
+}  // namespace
+}  // namespace dw::test

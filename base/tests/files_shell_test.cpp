@@ -1,0 +1,136 @@
+// Starting programs with argument vectors, opening documents, and the desktop's folders.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "base/files/path_text.h"
+#include "base/tests/registry_home.h"
+#include "platform/shell/shell.h"
+
+namespace fs = std::filesystem;
+namespace shell = dw::platform::shell;
+
+namespace {
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+class FilesShell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  // A detached program finishes on its own time: wait for the file it writes (a minute at most).
+  static bool WaitFor(const fs::path& file) {
+    for (int i = 0; i < 6000 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
+  }
+  std::wstring W(const fs::path& p) const { return dw::TextFromPath(p); }
+  fs::path dir_;
+};
+
+TEST_F(FilesShell, ArgumentsAreNeverReadByAShell) {
+  const std::wstring hostile = W(dir_ / "a b; touch injected $(touch injected2)");
+  int32_t code = -1;
+  ASSERT_TRUE(shell::RunProgram({L"touch", hostile}, code, dir_));
+  EXPECT_EQ(0, code);
+  EXPECT_TRUE(fs::exists(dir_ / "a b; touch injected $(touch injected2)"));
+  EXPECT_FALSE(fs::exists(dir_ / "injected"));
+  EXPECT_FALSE(fs::exists(dir_ / "injected2"));
+
+  ASSERT_TRUE(shell::RunProgram({L"sh", L"-c", L"exit 7"}, code));
+  EXPECT_EQ(7, code);
+  ASSERT_TRUE(shell::RunProgram({L"sh", L"-c", L"pwd > where.txt"}, code, dir_));
+  EXPECT_EQ(dir_.string() + "\n", dw::test::ReadWholeFile(dir_ / "where.txt"));
+
+  std::wstring error;
+  EXPECT_FALSE(shell::RunProgram({L"no-such-program-of-drainwright"}, code, {}, &error));
+  EXPECT_EQ(L"No such file or directory", error);
+  EXPECT_FALSE(shell::RunProgram({}, code));
+}
+
+TEST_F(FilesShell, StartedProgramsRunOnTheirOwn) {
+  const fs::path mark = dir_ / "started; rm -rf x";
+  ASSERT_TRUE(shell::StartProgram({L"touch", W(mark)}));
+  EXPECT_TRUE(WaitFor(mark));
+  std::wstring error;
+  EXPECT_FALSE(shell::StartProgram({L"no-such-program-of-drainwright"}, {}, &error));
+  EXPECT_EQ(L"No such file or directory", error);
+  EXPECT_FALSE(shell::StartProgram({L"touch", L"x"}, dir_ / "missing folder", &error));
+}
+
+TEST_F(FilesShell, DocumentsOpenThroughTheDesktopOpener) {
+  // A stand-in opener first on PATH records what it was given.
+  fs::create_directories(dir_ / "bin");
+  const fs::path opener = dir_ / "bin" / "xdg-open";
+  dw::test::WriteWholeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.tmp\"\n"
+                                   "mv \"$(dirname \"$0\")/opened.tmp\" \"$(dirname \"$0\")/opened\"\n");
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::string path = dir_.string() + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  ScopedEnv pathVar("PATH", path.c_str());
+  ASSERT_TRUE(shell::OpenDocument("/work/報告書 (final); `rm -rf ~`.pdf"));
+  ASSERT_TRUE(WaitFor(dir_ / "bin" / "opened"));
+  EXPECT_EQ("/work/報告書 (final); `rm -rf ~`.pdf", dw::test::ReadWholeFile(dir_ / "bin" / "opened"));
+}
+
+TEST_F(FilesShell, DesktopFolders) {
+  ScopedEnv home("HOME", dir_.c_str());
+  ScopedEnv config("XDG_CONFIG_HOME", (dir_ / "cfg").c_str());
+  ScopedEnv data("XDG_DATA_HOME", "relative/is/ignored");
+  ScopedEnv temp("TMPDIR", (dir_ / "tmp").c_str());
+  fs::path p;
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
+  EXPECT_EQ(dir_, p);  // not configured: the home folder
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Desktop, p));
+  EXPECT_EQ(dir_ / "Desktop", p);
+  dw::test::WriteWholeFile(dir_ / "cfg/user-dirs.dirs",
+                           "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/書類\"\nXDG_DESKTOP_DIR=\"/srv/desk\"\n");
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
+  EXPECT_EQ(dir_ / "書類", p);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Desktop, p));
+  EXPECT_EQ(fs::path("/srv/desk"), p);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::DataHome, p));
+  EXPECT_EQ(dir_ / ".local/share", p);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::ConfigHome, p));
+  EXPECT_EQ(dir_ / "cfg", p);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Temp, p));
+  EXPECT_EQ(dir_ / "tmp", p);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Programs, p));
+  EXPECT_EQ(fs::path("/usr/bin"), p);
+  ScopedEnv noTemp("TMPDIR", nullptr);
+  ASSERT_TRUE(shell::GetFolder(shell::Folder::Temp, p));
+  EXPECT_EQ(fs::path("/tmp"), p);
+}
+
+}  // namespace

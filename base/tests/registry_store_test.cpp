@@ -1,0 +1,370 @@
+// The settings store behind the registry functions: names, types, enumeration, deletion, its
+// text file, damaged files, and two processes writing at once.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/tests/registry_home.h"
+#include "platform/registry/registry.h"
+
+extern char** environ;
+
+namespace reg = dw::platform::registry;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kValuesPerWriter = 60;
+constexpr const char kSecondWriterVariable[] = "DW_REGISTRY_SECOND_WRITER";
+
+std::wstring Numbered(const wchar_t* prefix, int i) { return prefix + std::to_wstring(i); }
+
+// Writes kValuesPerWriter values named prefix0, prefix1... under HKCU\Software\Race.
+bool WriteRaceValues(const wchar_t* prefix) {
+  reg::Key key = nullptr;
+  if (reg::CreateKey(reg::CurrentUser(), L"Software\\Race", reg::kAllAccess, key) != reg::Status::Ok) return false;
+  bool ok = true;
+  for (int i = 0; i < kValuesPerWriter; ++i) {
+    ok = reg::SetValue(key, Numbered(prefix, i), reg::kTypeDword, reg::DwordBytes(static_cast<uint32_t>(i))) ==
+             reg::Status::Ok &&
+         ok;
+  }
+  reg::CloseKey(key);
+  return ok;
+}
+
+// When this program is started as the second writer of the two-process test, it waits for the
+// go signal (a file), writes its values and ends before any test runs.
+int RunAsSecondWriter() {
+  const char* go = std::getenv(kSecondWriterVariable);
+  if (!go) return 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(go)) {
+    if (std::chrono::steady_clock::now() > deadline) std::exit(3);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::exit(WriteRaceValues(L"second") ? 0 : 2);
+}
+
+[[maybe_unused]] const int kSecondWriter = RunAsSecondWriter();
+
+struct OpenedKey {
+  reg::Key key = nullptr;
+  ~OpenedKey() {
+    if (key) reg::CloseKey(key);
+  }
+};
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> list) {
+  std::vector<uint8_t> out;
+  for (int b : list) out.push_back(static_cast<uint8_t>(b));
+  return out;
+}
+
+TEST(RegistryStore, NamesIgnoreCaseButKeepTheirSpelling) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey made;
+  bool created = false;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Maker\\Ｔｏｏｌ", reg::kAllAccess, made.key, &created));
+  EXPECT_TRUE(created);
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(made.key, L"Width", reg::kTypeDword, reg::DwordBytes(42)));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(made.key, L"WIDTH", reg::kTypeDword, reg::DwordBytes(43)));
+
+  OpenedKey again;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"SOFTWARE\\maker\\ｔｏｏｌ", reg::kAllAccess, again.key, &created));
+  EXPECT_FALSE(created);
+  std::vector<uint8_t> data;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryValue(again.key, L"width", nullptr, &data));
+  EXPECT_EQ(reg::DwordBytes(43), data);
+  std::wstring name;
+  ASSERT_EQ(reg::Status::Ok, reg::EnumValue(again.key, 0, name, nullptr, nullptr));
+  EXPECT_EQ(L"Width", name);  // the first spelling stays
+  EXPECT_EQ(reg::Status::NoMoreItems, reg::EnumValue(again.key, 1, name, nullptr, nullptr));
+
+  OpenedKey maker;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"software\\MAKER", reg::kRead, maker.key));
+  ASSERT_EQ(reg::Status::Ok, reg::EnumKey(maker.key, 0, name));
+  EXPECT_EQ(L"Ｔｏｏｌ", name);
+}
+
+TEST(RegistryStore, EnumerationOrderAndKeyInformation) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Order", reg::kAllAccess, key.key));
+  for (const wchar_t* sub : {L"beta", L"Alpha", L"gamma"}) {
+    OpenedKey child;
+    ASSERT_EQ(reg::Status::Ok, reg::CreateKey(key.key, sub, reg::kAllAccess, child.key));
+  }
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"zeta", reg::kTypeString, reg::StringBytes(L"z")));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"a😀", reg::kTypeBinary, Bytes({1, 2, 3, 4, 5})));
+
+  std::vector<std::wstring> keys;
+  std::wstring name;
+  for (uint32_t i = 0; reg::EnumKey(key.key, i, name) == reg::Status::Ok; ++i) keys.push_back(name);
+  EXPECT_EQ((std::vector<std::wstring>{L"Alpha", L"beta", L"gamma"}), keys);  // by name, ignoring case
+  std::vector<std::wstring> values;
+  for (uint32_t i = 0; reg::EnumValue(key.key, i, name, nullptr, nullptr) == reg::Status::Ok; ++i) values.push_back(name);
+  EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"a😀"}), values);  // as created
+
+  reg::KeyInfo info;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryInfo(key.key, info));
+  EXPECT_EQ(3u, info.subKeys);
+  EXPECT_EQ(5u, info.maxSubKeyLength);
+  EXPECT_EQ(2u, info.values);
+  EXPECT_EQ(4u, info.maxValueNameLength);  // "zeta"; "a😀" is three UTF-16 units
+  EXPECT_EQ(5u, info.maxValueDataLength);
+}
+
+TEST(RegistryStore, DeletionAndHandles) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Del\\Leaf\\Deeper", reg::kAllAccess, key.key));
+  OpenedKey del;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software\\Del", reg::kAllAccess, del.key));
+  EXPECT_EQ(reg::Status::HasSubKeys, reg::DeleteKey(del.key, L"Leaf"));
+  EXPECT_EQ(reg::Status::NotFound, reg::DeleteKey(del.key, L"Nothing"));
+  EXPECT_EQ(reg::Status::NotFound, reg::DeleteValue(del.key, L"Nothing"));
+  ASSERT_EQ(reg::Status::Ok, reg::DeleteTree(del.key, L"Leaf"));
+  // The handle to the deleted key no longer reaches anything.
+  EXPECT_EQ(reg::Status::NotFound, reg::SetValue(key.key, L"x", reg::kTypeDword, reg::DwordBytes(1)));
+  OpenedKey gone;
+  EXPECT_EQ(reg::Status::NotFound, reg::OpenKey(reg::CurrentUser(), L"Software\\Del\\Leaf", reg::kRead, gone.key));
+  EXPECT_EQ(nullptr, gone.key);
+
+  // The key of the installed software is always there and can't be deleted.
+  OpenedKey software;
+  EXPECT_EQ(reg::Status::Ok, reg::OpenKey(reg::LocalMachine(), L"software", reg::kRead, software.key));
+  EXPECT_EQ(reg::Status::AccessDenied, reg::DeleteTree(reg::CurrentUser(), L"Software"));
+
+  // Rights of the handle, closed and unknown handles.
+  OpenedKey readOnly;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software\\Del", reg::kRead, readOnly.key));
+  EXPECT_EQ(reg::Status::AccessDenied, reg::SetValue(readOnly.key, L"x", reg::kTypeDword, reg::DwordBytes(1)));
+  EXPECT_EQ(reg::Status::AccessDenied, reg::CreateKey(readOnly.key, L"New", reg::kRead, gone.key));
+  reg::Key closed = nullptr;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, closed));
+  EXPECT_EQ(reg::Status::Ok, reg::CloseKey(closed));
+  EXPECT_EQ(reg::Status::InvalidArgument, reg::CloseKey(closed));
+  EXPECT_EQ(reg::Status::InvalidArgument, reg::CloseKey(nullptr));
+  EXPECT_EQ(reg::Status::Ok, reg::CloseKey(reg::CurrentUser()));  // the roots stay open
+  EXPECT_EQ(reg::Status::InvalidArgument,
+            reg::OpenKey(reg::CurrentUser(), L"Software\\" + std::wstring(256, L'k'), reg::kRead, gone.key));
+}
+
+TEST(RegistryStore, CopyTreeIntoItsOwnSubKeyEnds) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey source;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Src\\Sub", reg::kAllAccess, source.key));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(source.key, L"v", reg::kTypeDword, reg::DwordBytes(7)));
+  OpenedKey target;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Src\\Sub\\Copy", reg::kAllAccess, target.key));
+  ASSERT_EQ(reg::Status::Ok, reg::CopyTree(reg::CurrentUser(), L"Software\\Src", target.key));
+  OpenedKey copied;
+  ASSERT_EQ(reg::Status::Ok,
+            reg::OpenKey(reg::CurrentUser(), L"Software\\Src\\Sub\\Copy\\Sub", reg::kRead, copied.key));
+  std::vector<uint8_t> data;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryValue(copied.key, L"v", nullptr, &data));
+  EXPECT_EQ(reg::DwordBytes(7), data);
+  EXPECT_EQ(reg::Status::NotFound, reg::CopyTree(reg::CurrentUser(), L"Software\\None", target.key));
+}
+
+// Every value survives the text file byte for byte, also forms that have no readable spelling.
+TEST(RegistryFile, RoundTripKeepsEveryByte) {
+  dw::test::ScopedConfigHome home;
+  struct Case {
+    std::wstring name;
+    uint32_t type;
+    std::vector<uint8_t> data;
+  };
+  const std::vector<Case> cases = {
+      {L"text", reg::kTypeString, reg::StringBytes(L"C:\\Users\\\"quoted\"\n日本語 100%")},
+      {L"empty text", reg::kTypeString, reg::StringBytes(L"")},
+      {L"no terminator", reg::kTypeString, Bytes({0x41, 0})},
+      {L"odd bytes", reg::kTypeString, Bytes({0x41, 0, 0})},
+      {L"dword", reg::kTypeDword, reg::DwordBytes(0xDEADBEEF)},
+      {L"short dword", reg::kTypeDword, Bytes({1, 2})},
+      {L"qword", reg::kTypeQword, reg::QwordBytes(1099511627776ull)},
+      {L"binary", reg::kTypeBinary, Bytes({0, 255, 16})},
+      {L"empty binary", reg::kTypeBinary, {}},
+      {L"multi", reg::kTypeMultiString, reg::MultiStringBytes(std::vector<std::wstring>{L"a", L"", L"b,\"c\""})},
+      {L"no texts", reg::kTypeMultiString, {}},
+      {L"lone NUL", reg::kTypeMultiString, Bytes({0, 0})},
+      {L"expand", reg::kTypeExpandString, reg::StringBytes(L"%HOME%")},
+      {L"name with \"quotes\", = and \\", reg::kTypeDword, reg::DwordBytes(1)},
+      {L"", reg::kTypeString, reg::StringBytes(L"the default value")},
+  };
+  const std::wstring path = L"Software\\Odd %{names}\\[x] ]\\日本";
+  {
+    OpenedKey key;
+    ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), path, reg::kAllAccess, key.key));
+    for (const Case& c : cases) ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, c.name, c.type, c.data));
+  }
+  const std::string text = dw::test::ReadWholeFile(home.UserFile());
+  EXPECT_EQ(0u, text.find("; DrainWright settings store, format 1\n"));
+  EXPECT_NE(std::string::npos, text.find("\"dword\"=dword:deadbeef\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("\"qword\"=qword:0000010000000000\n"));
+  EXPECT_NE(std::string::npos, text.find("\"binary\"=hex:00,ff,10\n"));
+  EXPECT_NE(std::string::npos, text.find("\"multi\"=multi:\"a\",\"\",\"b,\\\"c\\\"\"\n"));
+  EXPECT_NE(std::string::npos, text.find("\"expand\"=hex(2):25,00,"));
+
+  // Another process (here: the same one after the file moved) reads exactly the same values.
+  const fs::path elsewhere = home.Dir() / "copy";
+  fs::create_directories(elsewhere / "user");
+  fs::copy_file(home.UserFile(), elsewhere / "user" / "registry.txt");
+  setenv("DW_CONFIG_HOME", elsewhere.c_str(), 1);
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), path, reg::kRead, key.key));
+  for (const Case& c : cases) {
+    uint32_t type = 0;
+    std::vector<uint8_t> data;
+    ASSERT_EQ(reg::Status::Ok, reg::QueryValue(key.key, c.name, &type, &data)) << c.name.size();
+    EXPECT_EQ(c.type, type);
+    EXPECT_EQ(c.data, data);
+  }
+  // Saving the same values again writes the same text.
+  {
+    OpenedKey writer;
+    ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), path, reg::kAllAccess, writer.key));
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(writer.key, L"added", reg::kTypeDword, reg::DwordBytes(1)));
+    ASSERT_EQ(reg::Status::Ok, reg::DeleteValue(writer.key, L"added"));
+  }
+  EXPECT_EQ(text, dw::test::ReadWholeFile(elsewhere / "user" / "registry.txt"));
+}
+
+TEST(RegistryFile, SavesLeaveNoTemporaryFileAndKeepThePrivateMode) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Saved", reg::kAllAccess, key.key));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"n", reg::kTypeDword, reg::DwordBytes(static_cast<uint32_t>(i))));
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(home.UserFile().parent_path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"registry.txt", "registry.txt.lock"}), names);
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(home.UserFile().c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777u);
+  EXPECT_EQ(home.UserFile(), reg::StoreFile(reg::Root::CurrentUser));
+  EXPECT_EQ(home.MachineFile(), reg::StoreFile(reg::Root::LocalMachine));
+}
+
+std::vector<reg::Problem> g_problems;
+void RecordProblem(const reg::Problem& problem) { g_problems.push_back(problem); }
+
+// A damaged file is reported once, every operation fails, and nothing is written over it.
+TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
+  dw::test::ScopedConfigHome home;
+  const std::string damaged =
+      "; DrainWright settings store, format 1\n"
+      "\n"
+      "[Software\\Maker]\n"
+      "\"Width\"=dword:0000002a\n"
+      "\"Height\"=dword:00zz\n"
+      "\"Name\"=sz:\"kept\"\n";
+  dw::test::WriteWholeFile(home.UserFile(), damaged);
+  g_problems.clear();
+  const reg::ProblemHandler previous = reg::SetProblemHandler(&RecordProblem);
+
+  OpenedKey key;
+  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software\\Maker", reg::kAllAccess, key.key));
+  EXPECT_EQ(reg::Status::Damaged, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, key.key));
+  EXPECT_EQ(reg::Status::Damaged, reg::SetValue(reg::CurrentUser(), L"x", reg::kTypeDword, reg::DwordBytes(1)));
+  EXPECT_EQ(damaged, dw::test::ReadWholeFile(home.UserFile()));
+  ASSERT_EQ(1u, g_problems.size());
+  EXPECT_EQ(home.UserFile(), g_problems[0].file);
+  EXPECT_EQ(5, g_problems[0].line);
+
+  // Other kinds of damage: wrong first line, a value before any key, a repeated value.
+  const std::pair<std::string, int32_t> more[] = {
+      {"[Software]\n", 1},
+      {"; DrainWright settings store, format 1\n\"a\"=dword:00000001\n", 2},
+      {"; DrainWright settings store, format 1\n[A]\n\"a\"=dword:00000001\n\"A\"=dword:00000002\n", 4},
+      {"; DrainWright settings store, format 1\n[A\\\\B]\n", 2},
+      {"; DrainWright settings store, format 1\n[A]\n\"a\"=sz:\"open\n", 3},
+      {"; DrainWright settings store, format 1\n[A]\n\"a\"=multi:\"x\"\"y\"\n", 3},
+  };
+  for (const auto& [text, line] : more) {
+    g_problems.clear();
+    dw::test::WriteWholeFile(home.UserFile(), text);
+    EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key)) << text;
+    ASSERT_EQ(1u, g_problems.size()) << text;
+    EXPECT_EQ(line, g_problems[0].line) << text;
+  }
+  reg::SetProblemHandler(previous);
+
+  // Once the file is removed the store starts empty again.
+  fs::remove(home.UserFile());
+  EXPECT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, key.key));
+}
+
+// The person learns which file is damaged and where, in the program's language.
+TEST(RegistryFile, DamagedFileMessageReachesThePerson) {
+  dw::test::ScopedConfigHome home;
+  dw::test::WriteWholeFile(home.UserFile(), "; DrainWright settings store, format 1\n[Software]\n\"x\"=what\n");
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  dw::SetUiLanguage(dw::Language::English);
+  OpenedKey key;
+  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
+  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
+  dw::SetUiLanguage(dw::Language::Japanese);
+  ASSERT_EQ(1u, ui.shownMessages.size());  // once per state of the file
+  const std::wstring& text = ui.shownMessages[0].text;
+  EXPECT_EQ(0u, text.find(L"The settings file " + home.UserFile().wstring() + L" is damaged (line 3: the value \"x\""));
+  EXPECT_EQ(L"Settings", ui.shownMessages[0].caption);
+  EXPECT_EQ(dw::MsgIcon::Warning, ui.shownMessages[0].icon);
+}
+
+// Two programs write different values under one key at the same moment; every value of both
+// is there afterwards.
+TEST(RegistryProcesses, TwoWritersAtOnceLoseNothing) {
+  dw::test::ScopedConfigHome home;
+  const fs::path go = home.Dir() / "go";
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back(std::string(kSecondWriterVariable) + "=" + go.string());
+  std::vector<char*> envp;
+  for (std::string& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=-*";
+  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(0, posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()));
+
+  dw::test::WriteWholeFile(go, "go");
+  EXPECT_TRUE(WriteRaceValues(L"first"));
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status));
+
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software\\Race", reg::kRead, key.key));
+  reg::KeyInfo info;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryInfo(key.key, info));
+  EXPECT_EQ(2u * kValuesPerWriter, info.values);
+  for (const wchar_t* prefix : {L"first", L"second"}) {
+    for (int i = 0; i < kValuesPerWriter; ++i) {
+      std::vector<uint8_t> data;
+      ASSERT_EQ(reg::Status::Ok, reg::QueryValue(key.key, Numbered(prefix, i), nullptr, &data)) << Numbered(prefix, i).size();
+      EXPECT_EQ(reg::DwordBytes(static_cast<uint32_t>(i)), data);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,604 @@
+#include "platform/registry/registry.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_set>
+
+#include "platform/registry/registry_file.h"
+#include "platform/registry/registry_tree.h"
+#include "platform/text/codepage.h"
+
+namespace dw::platform::registry {
+
+struct KeyObject {
+  Root root;
+  std::vector<std::wstring> names;  // the path below the root, as the caller spelled it
+  uint32_t access;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using detail::Node;
+
+constexpr size_t kMaxKeyName = 255;
+constexpr size_t kMaxValueName = 16383;
+
+KeyObject g_currentUser{Root::CurrentUser, {}, kAllAccess};
+KeyObject g_localMachine{Root::LocalMachine, {}, kAllAccess};
+
+std::mutex g_handlesMutex;
+std::unordered_set<const KeyObject*>& LiveHandles() {
+  static auto* handles = new std::unordered_set<const KeyObject*>;  // outlives static destructors
+  return *handles;
+}
+
+std::mutex g_folderMutex;
+fs::path& MachineFolder() {
+  static auto* folder = new fs::path;
+  return *folder;
+}
+
+void DefaultProblemHandler(const Problem& problem) {
+  std::string where = problem.file.string();
+  if (problem.line > 0) where += ", line " + std::to_string(problem.line);
+  std::fprintf(stderr,
+               "The settings file %s is damaged (%s). It is left as it is, and settings are not saved "
+               "to it until it is repaired or removed.\n",
+               where.c_str(), text::ToUtf8(problem.detail).c_str());
+}
+
+std::atomic<ProblemHandler> g_problemHandler{nullptr};
+
+// Problems found while a store's mutex is held wait here and reach the handler once it is
+// released, so that a handler that shows a window (and lets other code run) can't deadlock.
+thread_local std::vector<Problem> t_pendingProblems;
+
+class ProblemDelivery {
+ public:
+  ProblemDelivery() = default;
+  ProblemDelivery(const ProblemDelivery&) = delete;
+  ProblemDelivery& operator=(const ProblemDelivery&) = delete;
+  ~ProblemDelivery() {
+    std::vector<Problem> problems;
+    problems.swap(t_pendingProblems);
+    ProblemHandler handler = g_problemHandler.load();
+    for (const Problem& p : problems) (handler ? handler : &DefaultProblemHandler)(p);
+  }
+};
+
+Status FromErrno(int error) {
+  return (error == EACCES || error == EPERM || error == EROFS) ? Status::AccessDenied : Status::IoError;
+}
+
+// Identity of one state of a file: every save renames a new file into place.
+struct Stamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = -1;
+  int64_t mtimeNs = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+// As on Windows, each root always holds the key of the installed software.
+void EnsureSoftwareKey(Root root, Node& tree) {
+  bool created = false;
+  tree.MakeChild(root == Root::CurrentUser ? L"Software" : L"SOFTWARE", created);
+}
+
+bool IsSoftwareKey(const std::vector<std::wstring>& names) {
+  return names.size() == 1 && detail::FoldName(names[0]) == L"SOFTWARE";
+}
+
+Stamp StampOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// One root: the tree as last read from its file, and the file's stamp at that time.
+class RootStore {
+ public:
+  explicit RootStore(Root root) : root_(root) {}
+
+  std::mutex mutex;
+
+  // Brings the tree up to the file's current state (mutex held).
+  Status Refresh() {
+    const fs::path file = StoreFile(root_);
+    if (file != file_) {
+      file_ = file;
+      loaded_ = false;
+    }
+    if (file_.empty()) {
+      tree_ = Node();
+      EnsureSoftwareKey(root_, tree_);
+      loaded_ = false;
+      return Status::Ok;
+    }
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno != ENOENT) return FromErrno(errno);
+      tree_ = Node();
+      EnsureSoftwareKey(root_, tree_);
+      stamp_ = Stamp();
+      loaded_ = true;
+      damaged_ = false;
+      return Status::Ok;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      ::close(fd);
+      return Status::IoError;
+    }
+    const Stamp stamp = StampOf(st);
+    if (loaded_ && stamp == stamp_) {
+      ::close(fd);
+      return damaged_ ? Status::Damaged : Status::Ok;
+    }
+    std::string content;
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ::close(fd);
+        return Status::IoError;
+      }
+      if (n == 0) break;
+      content.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    Node tree;
+    Problem problem{file_, 0, {}};
+    const bool ok = detail::ParseTree(content, tree, problem.line, problem.detail);
+    stamp_ = stamp;
+    loaded_ = true;
+    damaged_ = !ok;
+    tree_ = ok ? std::move(tree) : Node();
+    if (ok) EnsureSoftwareKey(root_, tree_);
+    if (!ok) {
+      if (!(reported_ == stamp && reportedFile_ == file_)) {
+        reported_ = stamp;
+        reportedFile_ = file_;
+        t_pendingProblems.push_back(problem);
+      }
+      return Status::Damaged;
+    }
+    return Status::Ok;
+  }
+
+  // Reads the file again under the inter-process lock, lets change alter the tree and, when
+  // it reports a change, writes the file (mutex held). change(Node&, bool& changed) -> Status.
+  template <class Change>
+  Status Modify(Change change) {
+    const fs::path file = StoreFile(root_);
+    if (file.empty()) return Status::IoError;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const std::string lockName = file.string() + ".lock";
+    const int lock = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Mode());
+    if (lock < 0) return FromErrno(errno);
+    while (::flock(lock, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(lock);
+        return Status::IoError;
+      }
+    }
+    loaded_ = false;  // whatever another process saved must be in the tree we change
+    Status status = Refresh();
+    if (status == Status::Ok) {
+      bool changed = false;
+      status = change(tree_, changed);
+      if (status == Status::Ok && changed) status = Save();
+      if (status != Status::Ok) loaded_ = false;  // the tree may differ from the file now
+    }
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+    return status;
+  }
+
+  Node& Tree() { return tree_; }
+
+ private:
+  mode_t Mode() const { return root_ == Root::CurrentUser ? 0600 : 0644; }
+
+  // Writes the tree beside the file and renames it into place (lock held).
+  Status Save() {
+    const std::string text = detail::WriteTree(tree_);
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = file_.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode());
+    if (fd < 0) return FromErrno(errno);
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;
+      else done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      return FromErrno(error);
+    }
+    const int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0) {
+      stamp_ = StampOf(st);
+      loaded_ = true;
+      damaged_ = false;
+    } else {
+      loaded_ = false;
+    }
+    return Status::Ok;
+  }
+
+  Root root_;
+  fs::path file_;
+  Node tree_;
+  Stamp stamp_;
+  bool loaded_ = false;
+  bool damaged_ = false;
+  Stamp reported_;
+  fs::path reportedFile_;
+};
+
+RootStore& StoreOf(Root root) {
+  // Never destroyed: handles may be used from static destructors of other libraries.
+  static auto* user = new RootStore(Root::CurrentUser);
+  static auto* machine = new RootStore(Root::LocalMachine);
+  return root == Root::CurrentUser ? *user : *machine;
+}
+
+bool IsLive(Key key) {
+  if (key == &g_currentUser || key == &g_localMachine) return true;
+  if (!key) return false;
+  std::lock_guard lock(g_handlesMutex);
+  return LiveHandles().count(key) != 0;
+}
+
+Key NewHandle(Root root, std::vector<std::wstring> names, uint32_t access) {
+  auto* key = new KeyObject{root, std::move(names), access};
+  std::lock_guard lock(g_handlesMutex);
+  LiveHandles().insert(key);
+  return key;
+}
+
+// The full path of parent\subKey; false when a name is too long.
+bool Join(Key parent, std::wstring_view subKey, std::vector<std::wstring>& names) {
+  names = parent->names;
+  for (std::wstring& name : detail::SplitPath(subKey)) {
+    if (name.size() > kMaxKeyName) return false;
+    names.push_back(std::move(name));
+  }
+  return true;
+}
+
+bool ValidValueName(std::wstring_view name) { return name.size() <= kMaxValueName; }
+
+}  // namespace
+
+Key CurrentUser() { return &g_currentUser; }
+Key LocalMachine() { return &g_localMachine; }
+
+Status OpenKey(Key parent, std::wstring_view subKey, uint32_t access, Key& key) {
+  key = nullptr;
+  if (!IsLive(parent)) return Status::InvalidArgument;
+  std::vector<std::wstring> names;
+  if (!Join(parent, subKey, names)) return Status::InvalidArgument;
+  RootStore& store = StoreOf(parent->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  const Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  if (!detail::Find(store.Tree(), names)) return Status::NotFound;
+  key = NewHandle(parent->root, std::move(names), access);
+  return Status::Ok;
+}
+
+Status CreateKey(Key parent, std::wstring_view subKey, uint32_t access, Key& key, bool* created) {
+  key = nullptr;
+  if (created) *created = false;
+  if (!IsLive(parent)) return Status::InvalidArgument;
+  std::vector<std::wstring> names;
+  if (!Join(parent, subKey, names)) return Status::InvalidArgument;
+  RootStore& store = StoreOf(parent->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  if (!detail::Find(store.Tree(), parent->names)) return Status::NotFound;
+  bool made = false;
+  if (!detail::Find(store.Tree(), names)) {
+    if (!(parent->access & kCreateSubKey)) return Status::AccessDenied;
+    status = store.Modify([&](Node& tree, bool& changed) {
+      Node* node = detail::Find(tree, parent->names);
+      if (!node) return Status::NotFound;
+      for (size_t i = parent->names.size(); i < names.size(); ++i) {
+        bool one = false;
+        node = node->MakeChild(names[i], one);
+        made = made || one;
+      }
+      changed = made;
+      return Status::Ok;
+    });
+    if (status != Status::Ok) return status;
+  }
+  if (created) *created = made;
+  key = NewHandle(parent->root, std::move(names), access);
+  return Status::Ok;
+}
+
+Status CloseKey(Key key) {
+  if (key == &g_currentUser || key == &g_localMachine) return Status::Ok;
+  {
+    std::lock_guard lock(g_handlesMutex);
+    if (!key || LiveHandles().erase(key) == 0) return Status::InvalidArgument;
+  }
+  delete key;
+  return Status::Ok;
+}
+
+Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<uint8_t>* data) {
+  if (!IsLive(key)) return Status::InvalidArgument;
+  if (!(key->access & kQueryValue)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  const Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  Node* node = detail::Find(store.Tree(), key->names);
+  if (!node) return Status::NotFound;
+  const detail::Value* value = node->FindValue(name);
+  if (!value) return Status::NotFound;
+  if (type) *type = value->type;
+  if (data) *data = value->data;
+  return Status::Ok;
+}
+
+Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const uint8_t> data) {
+  if (!IsLive(key) || !ValidValueName(name)) return Status::InvalidArgument;
+  if (!(key->access & kSetValue)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  return store.Modify([&](Node& tree, bool& changed) {
+    Node* node = detail::Find(tree, key->names);
+    if (!node) return Status::NotFound;
+    detail::Value* value = node->FindValue(name);
+    if (!value) {
+      node->values.push_back({std::wstring(name), type, std::vector<uint8_t>(data.begin(), data.end())});
+      changed = true;
+    } else if (value->type != type || !std::equal(value->data.begin(), value->data.end(), data.begin(), data.end())) {
+      value->type = type;
+      value->data.assign(data.begin(), data.end());
+      changed = true;
+    }
+    return Status::Ok;
+  });
+}
+
+Status DeleteValue(Key key, std::wstring_view name) {
+  if (!IsLive(key)) return Status::InvalidArgument;
+  if (!(key->access & kSetValue)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  // Look first so that deleting nothing writes nothing.
+  Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  Node* current = detail::Find(store.Tree(), key->names);
+  if (!current) return Status::NotFound;
+  if (!current->FindValue(name)) return Status::NotFound;
+  return store.Modify([&](Node& tree, bool& changed) {
+    Node* node = detail::Find(tree, key->names);
+    if (!node) return Status::NotFound;
+    detail::Value* value = node->FindValue(name);
+    if (!value) return Status::NotFound;
+    node->values.erase(node->values.begin() + (value - node->values.data()));
+    changed = true;
+    return Status::Ok;
+  });
+}
+
+namespace {
+
+Status RemoveKey(Key parent, std::wstring_view subKey, bool tree) {
+  if (!IsLive(parent)) return Status::InvalidArgument;
+  std::vector<std::wstring> names;
+  if (!Join(parent, subKey, names)) return Status::InvalidArgument;
+  const bool itself = names.size() == parent->names.size();
+  if (itself && !tree) return Status::InvalidArgument;
+  if (IsSoftwareKey(names)) return Status::AccessDenied;
+  RootStore& store = StoreOf(parent->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  if (!detail::Find(store.Tree(), names)) return Status::NotFound;
+  return store.Modify([&](Node& root, bool& changed) {
+    Node* node = detail::Find(root, names);
+    if (!node) return Status::NotFound;
+    if (!tree && !node->children.empty()) return Status::HasSubKeys;
+    changed = true;
+    if (names.empty() || itself) {
+      node->values.clear();
+      node->children.clear();
+      EnsureSoftwareKey(parent->root, root);
+      return Status::Ok;
+    }
+    std::vector<std::wstring> up(names.begin(), names.end() - 1);
+    Node* owner = detail::Find(root, up);
+    owner->children.erase(detail::FoldName(names.back()));
+    return Status::Ok;
+  });
+}
+
+}  // namespace
+
+Status DeleteKey(Key parent, std::wstring_view subKey) { return RemoveKey(parent, subKey, false); }
+
+Status DeleteTree(Key parent, std::wstring_view subKey) { return RemoveKey(parent, subKey, true); }
+
+Status CopyTree(Key source, std::wstring_view sourceSubKey, Key target) {
+  if (!IsLive(source) || !IsLive(target)) return Status::InvalidArgument;
+  if ((target->access & (kSetValue | kCreateSubKey)) != (kSetValue | kCreateSubKey)) return Status::AccessDenied;
+  std::vector<std::wstring> names;
+  if (!Join(source, sourceSubKey, names)) return Status::InvalidArgument;
+  std::unique_ptr<Node> snapshot;  // a copy first, so a key copied into itself stays finite
+  {
+    RootStore& store = StoreOf(source->root);
+    ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+    const Status status = store.Refresh();
+    if (status != Status::Ok) return status;
+    Node* node = detail::Find(store.Tree(), names);
+    if (!node) return Status::NotFound;
+    snapshot = node->Clone();
+  }
+  RootStore& store = StoreOf(target->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  return store.Modify([&](Node& tree, bool& changed) {
+    Node* node = detail::Find(tree, target->names);
+    if (!node) return Status::NotFound;
+    node->MergeFrom(*snapshot);
+    changed = true;
+    return Status::Ok;
+  });
+}
+
+Status QueryInfo(Key key, KeyInfo& info) {
+  if (!IsLive(key)) return Status::InvalidArgument;
+  if (!(key->access & kQueryValue)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  const Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  const Node* node = detail::Find(store.Tree(), key->names);
+  if (!node) return Status::NotFound;
+  info = KeyInfo();
+  info.subKeys = static_cast<uint32_t>(node->children.size());
+  for (const auto& [folded, child] : node->children) {
+    info.maxSubKeyLength = std::max(info.maxSubKeyLength, static_cast<uint32_t>(text::Utf16Length(child->name)));
+  }
+  info.values = static_cast<uint32_t>(node->values.size());
+  for (const detail::Value& v : node->values) {
+    info.maxValueNameLength = std::max(info.maxValueNameLength, static_cast<uint32_t>(text::Utf16Length(v.name)));
+    info.maxValueDataLength = std::max(info.maxValueDataLength, static_cast<uint32_t>(v.data.size()));
+  }
+  return Status::Ok;
+}
+
+Status EnumKey(Key key, uint32_t index, std::wstring& name) {
+  if (!IsLive(key)) return Status::InvalidArgument;
+  if (!(key->access & kEnumerateSubKeys)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  const Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  const Node* node = detail::Find(store.Tree(), key->names);
+  if (!node) return Status::NotFound;
+  if (index >= node->children.size()) return Status::NoMoreItems;
+  auto it = node->children.begin();
+  std::advance(it, index);
+  name = it->second->name;
+  return Status::Ok;
+}
+
+Status EnumValue(Key key, uint32_t index, std::wstring& name, uint32_t* type, std::vector<uint8_t>* data) {
+  if (!IsLive(key)) return Status::InvalidArgument;
+  if (!(key->access & kQueryValue)) return Status::AccessDenied;
+  RootStore& store = StoreOf(key->root);
+  ProblemDelivery delivery;
+  std::lock_guard lock(store.mutex);
+  const Status status = store.Refresh();
+  if (status != Status::Ok) return status;
+  const Node* node = detail::Find(store.Tree(), key->names);
+  if (!node) return Status::NotFound;
+  if (index >= node->values.size()) return Status::NoMoreItems;
+  const detail::Value& v = node->values[index];
+  name = v.name;
+  if (type) *type = v.type;
+  if (data) *data = v.data;
+  return Status::Ok;
+}
+
+fs::path StoreFile(Root root) {
+  const char* const part = root == Root::CurrentUser ? "user" : "machine";
+  if (const char* home = std::getenv("DW_CONFIG_HOME"); home && *home) {
+    return fs::path(home) / part / "registry.txt";
+  }
+  if (root == Root::LocalMachine) {
+    std::lock_guard lock(g_folderMutex);
+    const fs::path& folder = MachineFolder();
+    return (folder.empty() ? fs::path("/etc/drainwright") : folder) / "registry.txt";
+  }
+  // The XDG base directory rules: a relative XDG_CONFIG_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    return fs::path(xdg) / "drainwright" / "registry.txt";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".config" / "drainwright" / "registry.txt";
+  }
+  return {};
+}
+
+void SetMachineFolder(const fs::path& folder) {
+  std::lock_guard lock(g_folderMutex);
+  MachineFolder() = folder;
+}
+
+ProblemHandler SetProblemHandler(ProblemHandler handler) { return g_problemHandler.exchange(handler); }
+
+std::vector<uint8_t> StringBytes(std::wstring_view text) {
+  const std::string units = text::ToUtf16Le(text);
+  std::vector<uint8_t> bytes(units.begin(), units.end());
+  bytes.push_back(0);
+  bytes.push_back(0);
+  return bytes;
+}
+
+std::vector<uint8_t> DwordBytes(uint32_t value) {
+  return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+          static_cast<uint8_t>(value >> 24)};
+}
+
+std::vector<uint8_t> QwordBytes(uint64_t value) {
+  std::vector<uint8_t> bytes(8);
+  for (int i = 0; i < 8; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
+std::vector<uint8_t> MultiStringBytes(std::span<const std::wstring> texts) {
+  std::vector<uint8_t> bytes;
+  if (texts.empty()) return bytes;
+  for (const std::wstring& t : texts) {
+    const std::string units = text::ToUtf16Le(t);
+    bytes.insert(bytes.end(), units.begin(), units.end());
+    bytes.push_back(0);
+    bytes.push_back(0);
+  }
+  bytes.push_back(0);
+  bytes.push_back(0);
+  return bytes;
+}
+
+}  // namespace dw::platform::registry

@@ -1,0 +1,93 @@
+#include "platform/registry/registry_tree.h"
+
+namespace dw::platform::registry::detail {
+
+namespace {
+
+wchar_t FoldChar(wchar_t c) {
+  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 0x20);
+  if (c < 0x80) return c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 0x20);  // Latin-1
+  if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<wchar_t>(c - 0x20);            // full-width a-z
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return static_cast<wchar_t>(c - 0x20);  // Greek
+  if (c >= 0x430 && c <= 0x44F) return static_cast<wchar_t>(c - 0x20);                // Cyrillic
+  if (c >= 0x450 && c <= 0x45F) return static_cast<wchar_t>(c - 0x50);
+  return c;
+}
+
+}  // namespace
+
+std::wstring FoldName(std::wstring_view name) {
+  std::wstring folded(name);
+  for (wchar_t& c : folded) c = FoldChar(c);
+  return folded;
+}
+
+std::vector<std::wstring> SplitPath(std::wstring_view path) {
+  std::vector<std::wstring> names;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find(L'\\', start);
+    if (end == std::wstring_view::npos) end = path.size();
+    if (end > start) names.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+Node* Node::Child(std::wstring_view name) const {
+  auto it = children.find(FoldName(name));
+  return it == children.end() ? nullptr : it->second.get();
+}
+
+Node* Node::MakeChild(const std::wstring& name, bool& created) {
+  auto& slot = children[FoldName(name)];
+  created = !slot;
+  if (!slot) {
+    slot = std::make_unique<Node>();
+    slot->name = name;
+  }
+  return slot.get();
+}
+
+Value* Node::FindValue(std::wstring_view name) {
+  const std::wstring folded = FoldName(name);
+  for (Value& v : values) {
+    if (FoldName(v.name) == folded) return &v;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Node> Node::Clone() const {
+  auto copy = std::make_unique<Node>();
+  copy->name = name;
+  copy->values = values;
+  for (const auto& [folded, child] : children) copy->children.emplace(folded, child->Clone());
+  return copy;
+}
+
+void Node::MergeFrom(const Node& source) {
+  for (const Value& v : source.values) {
+    if (Value* existing = FindValue(v.name)) {
+      existing->type = v.type;
+      existing->data = v.data;
+    } else {
+      values.push_back(v);
+    }
+  }
+  for (const auto& [folded, child] : source.children) {
+    bool created = false;
+    MakeChild(child->name, created)->MergeFrom(*child);
+  }
+}
+
+Node* Find(Node& root, const std::vector<std::wstring>& names) {
+  Node* node = &root;
+  for (const std::wstring& name : names) {
+    node = node->Child(name);
+    if (!node) return nullptr;
+  }
+  return node;
+}
+
+}  // namespace dw::platform::registry::detail

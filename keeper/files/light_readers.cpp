@@ -1,0 +1,242 @@
+#include "keeper/files/light_readers.h"
+
+#include <algorithm>
+
+#include "keeper/files/pipe_object_exception.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/files/xml/integer_text.h"
+#include "keeper/files/xml/local_input_source.h"
+#include "keeper/files/xml/safe_sax_parser.h"
+#include "keeper/files/xml/xerces_platform.h"
+#include "keeper/files/xml/xml_text.h"
+#include "records/base/file_profile.h"
+#include "records/kinds/record_classes.h"
+
+using dw::xml::CAttributes;
+using dw::xml::EqualsNoCase;
+
+namespace {
+
+constexpr uint32_t kIdsProfileInvalid = 119;  // "Profile data is invalid."
+
+[[noreturn]] void ThrowProfileInvalid() {
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::LoadFileString(kIdsProfileInvalid));
+  throw e;
+}
+
+bool RunCollector(const std::wstring& path, SAXPipeObjHandlers& handler, dw::OwnedRecordList& records,
+                  std::wstring& message) {
+  if (!ParseWithHandlers(path, &handler, message)) return false;
+  records.splice(records.end(), handler.Records());
+  return true;
+}
+
+}  // namespace
+
+SAXEndElementException::SAXEndElementException() : xercesc::SAXException(u"") {}
+
+bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message) {
+  std::wstring platformError;
+  if (!dw::xml::EnsureXercesPlatform(&platformError)) {
+    message = dw::xml::LibraryErrorMessage(platformError);
+    return false;
+  }
+  dw::xml::CSafeSaxParser parser;
+  dw::xml::CStrictSaxHandler fallback;
+  dw::xml::CSaxHandler* h = handler ? handler : &fallback;
+  parser.setDocumentHandler(h);
+  parser.setErrorHandler(h);
+  parser.setEntityResolver(h);
+  const dw::xml::CLocalFileInputSource source(dw::xml::MakeAbsoluteLocalPath(path));
+  try {
+    return dw::xml::ParseLocalFile(parser, source, message);
+  } catch (const SAXEndElementException&) {
+    return true;
+  } catch (const CPipeObjectException& e) {
+    if (e.GetMessage().empty()) return true;
+    message = e.GetMessage();
+    return false;
+  }
+}
+
+// ---- SAXPipeObjHandlers ----
+
+SAXPipeObjHandlers::SAXPipeObjHandlers(std::wstring elementName) : m_elementName(std::move(elementName)) {}
+
+SAXPipeObjHandlers::~SAXPipeObjHandlers() = default;
+
+void SAXPipeObjHandlers::AddMainAttribute(const std::wstring& name) { m_mainAttributes.emplace_back(name, 0); }
+
+void SAXPipeObjHandlers::AddCollectedKey(const std::wstring& key) { m_collected.emplace_back(key, std::wstring()); }
+
+int32_t SAXPipeObjHandlers::MainAttribute(const std::wstring& name) const {
+  for (const auto& [n, v] : m_mainAttributes) {
+    if (n == name) return v;
+  }
+  return 0;
+}
+
+void SAXPipeObjHandlers::ResetValues() {
+  for (auto& entry : m_mainAttributes) entry.second = 0;
+  for (auto& entry : m_collected) entry.second.clear();
+}
+
+void SAXPipeObjHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  if (m_inside) {
+    CollectSubAttribute(name, attributes);
+  } else if (EqualsNoCase(name, m_elementName)) {
+    ResetValues();
+    ReadMainAttributes(attributes);
+    m_inside = true;
+  }
+}
+
+void SAXPipeObjHandlers::OnEndElement(const std::wstring& name) {
+  if (!m_inside || !EqualsNoCase(name, m_elementName)) return;
+  std::unique_ptr<CPipeObject> record = CreateRecord();
+  CPipeObject* made = record.get();
+  if (record) {
+    StoreSubAttributes(*record);
+    m_records.push_back(std::move(record));
+  }
+  m_inside = false;
+  OnRecordEnd(made);
+}
+
+void SAXPipeObjHandlers::ReadMainAttributes(const CAttributes& attributes) {
+  for (auto& [name, value] : m_mainAttributes) {
+    std::wstring text;
+    int32_t number = 0;
+    if (attributes.Get(name, text) && dw::xml::ParseIntegerText(text, number)) value = number;
+  }
+}
+
+void SAXPipeObjHandlers::CollectSubAttribute(const std::wstring& name, const CAttributes& attributes) {
+  for (auto& [key, value] : m_collected) {
+    if (key != name) continue;
+    std::wstring contents;
+    if (attributes.Get(L"contents", contents)) value = std::move(contents);
+    return;
+  }
+}
+
+void SAXPipeObjHandlers::StoreSubAttributes(CPipeObject& record) {
+  for (const auto& [key, value] : m_collected) record.WriteSubAttribute(key, value);
+}
+
+void SAXPipeObjHandlers::OnRecordEnd(CPipeObject*) {}
+
+// ---- SAXDBHandlers ----
+
+SAXDBHandlers::SAXDBHandlers(int32_t catalogueFlag)
+    : SAXPipeObjHandlers(catalogueFlag == 1 ? L"manhole" : L"section"), m_catalogueFlag(catalogueFlag) {
+  if (m_catalogueFlag == 1) {
+    AddCollectedKey(L"mhcode");
+    AddCollectedKey(L"mhname");
+  } else {
+    AddMainAttribute(L"setype");
+    AddCollectedKey(L"sekeyword");
+    AddCollectedKey(L"sename");
+  }
+}
+
+std::unique_ptr<CPipeObject> SAXDBHandlers::CreateRecord() {
+  if (m_catalogueFlag == 1) return std::make_unique<CManHole>(0);
+  return std::make_unique<CSection>(0, MainAttribute(L"setype"));
+}
+
+// ---- SAXDFormHandlers ----
+
+SAXDFormHandlers::SAXDFormHandlers(bool allKeys) : SAXPipeObjHandlers(L"drawformdat"), m_allKeys(allKeys) {
+  if (!m_allKeys) AddCollectedKey(L"dformname");
+}
+
+std::unique_ptr<CPipeObject> SAXDFormHandlers::CreateRecord() { return std::make_unique<CDrawformdat>(0); }
+
+void SAXDFormHandlers::CollectSubAttribute(const std::wstring& name, const CAttributes& attributes) {
+  if (!m_allKeys) {
+    SAXPipeObjHandlers::CollectSubAttribute(name, attributes);
+    return;
+  }
+  std::wstring contents;
+  if (!attributes.Get(L"contents", contents)) return;
+  auto& collected = CollectedKeys();
+  auto it = std::find_if(collected.begin(), collected.end(), [&](const auto& e) { return e.first == name; });
+  if (it != collected.end()) {
+    it->second = std::move(contents);
+  } else {
+    collected.emplace_back(name, std::move(contents));
+  }
+}
+
+void SAXDFormHandlers::OnRecordEnd(CPipeObject* record) {
+  if (record) throw SAXEndElementException();
+}
+
+// ---- SAXProfileHandlers ----
+
+void SAXProfileHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  if (!m_insideHeader) {
+    if (EqualsNoCase(name, L"profile")) m_insideHeader = true;
+    return;
+  }
+  std::wstring value;
+  attributes.GetNoCase(L"contents", value);
+  int32_t number = 0;
+  if (EqualsNoCase(name, L"appname")) {
+    m_profile.SetAppName(value.c_str());
+  } else if (EqualsNoCase(name, L"version")) {
+    m_profile.SetVersion(value.c_str());
+  } else if (EqualsNoCase(name, L"date")) {
+    m_profile.SetDate(value.c_str());
+  } else if (EqualsNoCase(name, L"time")) {
+    m_profile.SetTime(value.c_str());
+  } else if (EqualsNoCase(name, L"tarappname")) {
+    m_profile.SetTarAppName(value.c_str());
+  } else if (EqualsNoCase(name, L"tarappversion")) {
+    m_profile.SetTarAppVersion(value.c_str());
+  } else if (EqualsNoCase(name, L"intention")) {
+    if (!dw::xml::ParseIntegerText(value, number)) ThrowProfileInvalid();
+    m_profile.SetIntention(number);
+  } else if (EqualsNoCase(name, L"maxobjectid")) {
+    if (!dw::xml::ParseIntegerText(value, number)) ThrowProfileInvalid();
+    m_profile.SetMaxObjectId(number);
+  } else if (EqualsNoCase(name, L"dataver")) {
+    m_profile.SetDataver(dw::xml::LeadingInteger(value));
+  } else {
+    ThrowProfileInvalid();
+  }
+}
+
+void SAXProfileHandlers::OnEndElement(const std::wstring& name) {
+  if (!m_insideHeader || !EqualsNoCase(name, L"profile")) return;
+  m_insideHeader = false;
+  throw CPipeObjectException();  // an empty text: the header is read, the parse ends with success
+}
+
+// ---- the readers ----
+
+namespace dw {
+
+bool ReadSectionFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message) {
+  SAXDBHandlers handler(0);
+  return RunCollector(path, handler, records, message);
+}
+
+bool ReadManholeFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message) {
+  SAXDBHandlers handler(1);
+  return RunCollector(path, handler, records, message);
+}
+
+bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message, bool allKeys) {
+  SAXDFormHandlers handler(allKeys);
+  return RunCollector(path, handler, records, message);
+}
+
+bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message) {
+  SAXProfileHandlers handler(profile);
+  return ParseWithHandlers(path, &handler, message);
+}
+
+}  // namespace dw

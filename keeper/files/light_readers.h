@@ -1,0 +1,138 @@
+#pragma once
+// The light readers of the data files: they read a catalogue's entries, the first drawing format
+// or the header record without filling a store, and share one parse routine with the defaults
+// file. Each call builds its own parser and handler; none changes the current directory or
+// shows progress, and any problem the parser reports (a warning or recoverable error too) ends
+// the parse with a message.
+//
+// Names and values reach the handlers as std::wstring converted straight from the parser's
+// UTF-16: a catalogue entry whose name holds a character outside code page 932 keeps it.
+#include <xercesc/sax/SAXException.hpp>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "keeper/files/xml/sax_handler.h"
+
+class CPipeObject;
+class CFileProfile;
+
+namespace dw {
+// Records handed over to a caller, who owns them.
+using OwnedRecordList = std::list<std::unique_ptr<CPipeObject>>;
+}  // namespace dw
+
+// Thrown by a handler to end a parse early with success.
+class SAXEndElementException : public xercesc::SAXException {
+ public:
+  SAXEndElementException();
+};
+
+// Parses the file at path (relative to the current directory, or absolute; backslashes count
+// as separators) with the handler, or with none. True when the parse ran to its end, or a
+// handler ended it with SAXEndElementException or with a CPipeObjectException whose text is
+// empty. Otherwise false with the message: the parser's two parse-error messages, or the text
+// of the handler's CPipeObjectException.
+bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message);
+
+// Collects one record per element of one name (compared without regard to case) with the values
+// of the start-tag attributes and the sub-attribute elements it was built to read. Every record
+// starts from the registered values (0 and empty): a value an element lacks is not taken over
+// from the record before it.
+class SAXPipeObjHandlers : public dw::xml::CStrictSaxHandler {
+ public:
+  explicit SAXPipeObjHandlers(std::wstring elementName);
+  ~SAXPipeObjHandlers() override;
+
+  // Registers a start-tag attribute to read as an integer, or a sub-attribute key to collect.
+  void AddMainAttribute(const std::wstring& name);
+  void AddCollectedKey(const std::wstring& key);
+
+  // The records made so far, in file order; the caller takes them over.
+  dw::OwnedRecordList& Records() { return m_records; }
+
+  void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
+  void OnEndElement(const std::wstring& name) override;
+
+ protected:
+  // The record for a finished element, or null.
+  virtual std::unique_ptr<CPipeObject> CreateRecord() = 0;
+  virtual void ReadMainAttributes(const dw::xml::CAttributes& attributes);
+  virtual void CollectSubAttribute(const std::wstring& name, const dw::xml::CAttributes& attributes);
+  virtual void StoreSubAttributes(CPipeObject& record);
+  virtual void OnRecordEnd(CPipeObject* record);
+
+  // The current value of a main attribute (0 when not registered or not read).
+  int32_t MainAttribute(const std::wstring& name) const;
+  std::vector<std::pair<std::wstring, std::wstring>>& CollectedKeys() { return m_collected; }
+
+ private:
+  void ResetValues();
+
+  std::wstring m_elementName;
+  std::vector<std::pair<std::wstring, int32_t>> m_mainAttributes;
+  std::vector<std::pair<std::wstring, std::wstring>> m_collected;
+  bool m_inside = false;
+  dw::OwnedRecordList m_records;
+};
+
+// The entries of a pipe-section catalogue (catalogue flag 0: "section" with "setype",
+// "sekeyword" and "sename") or a manhole catalogue (flag 1: "manhole" with "mhcode" and
+// "mhname"), as records with id 0.
+class SAXDBHandlers : public SAXPipeObjHandlers {
+ public:
+  explicit SAXDBHandlers(int32_t catalogueFlag);
+
+ protected:
+  std::unique_ptr<CPipeObject> CreateRecord() override;
+
+ private:
+  int32_t m_catalogueFlag;
+};
+
+// The first drawing format ("drawformdat") of a file: with the all-keys flag clear only its name
+// ("dformname"), with it set every sub-attribute. The parse ends after that element.
+class SAXDFormHandlers : public SAXPipeObjHandlers {
+ public:
+  explicit SAXDFormHandlers(bool allKeys);
+
+ protected:
+  std::unique_ptr<CPipeObject> CreateRecord() override;
+  void CollectSubAttribute(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
+  void OnRecordEnd(CPipeObject* record) override;
+
+ private:
+  bool m_allKeys;
+};
+
+// Reads the header record ("profile") of a file into a header record and ends the parse at the
+// end of that element.
+class SAXProfileHandlers : public dw::xml::CStrictSaxHandler {
+ public:
+  explicit SAXProfileHandlers(CFileProfile& profile) : m_profile(profile) {}
+  void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
+  void OnEndElement(const std::wstring& name) override;
+
+ private:
+  CFileProfile& m_profile;
+  bool m_insideHeader = false;
+};
+
+namespace dw {
+
+// The readers themselves, for the store's static members (ReadSection, ReadManhole,
+// ReadDrawformdat) and GetProfileFromFile. On success the records are appended to the list in
+// file order; on failure the list is left as it was and the message says why.
+bool ReadSectionFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message);
+bool ReadManholeFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message);
+bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message, bool allKeys);
+// Reads the header of the file into profile (keys added or replaced); the rest of the file is
+// not read. A header value that fails its check ends the read with "Profile data is invalid."
+// and leaves the values applied before it.
+bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message);
+
+}  // namespace dw

@@ -1,0 +1,460 @@
+#include "keeper/files/project_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/text/abbreviate.h"
+#include "keeper/files/pipe_object_exception.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/files/xml/integer_text.h"
+#include "keeper/files/xml/local_input_source.h"
+#include "keeper/files/xml/xerces_platform.h"
+#include "keeper/files/xml/xml_text.h"
+#include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+
+using dw::xml::CAttributes;
+using dw::xml::EqualsNoCase;
+
+namespace {
+
+constexpr uint32_t kIdsIllegalData = 103;   // "%s ID=%d data is illegal."
+constexpr uint32_t kIdsCancelled = 129;     // "Cancelled reading."
+constexpr uint32_t kIdsLoadingTitle = 144;  // "Loading %s ..."
+constexpr uint32_t kIdsFileNotFound = 227;  // "Can not find the file %1."
+
+constexpr int64_t kProgressThreshold = 1000000;
+constexpr int64_t kIdCeiling = 2147483647;  // shifted ids must stay below this
+
+// The start-tag attributes that follow "id", per kind: ids of other records (shifted by a merge
+// read) or values (never shifted).
+struct StartTagSpec {
+  int count = 0;
+  const wchar_t* names[3] = {};
+  bool isValue[3] = {};
+};
+
+std::array<StartTagSpec, 93> MakeStartTagSpecs() {
+  std::array<StartTagSpec, 93> specs{};
+  auto ids = [&](int kind, std::initializer_list<const wchar_t*> names) {
+    StartTagSpec& s = specs[static_cast<std::size_t>(kind)];
+    for (const wchar_t* n : names) s.names[s.count++] = n;
+  };
+  auto value = [&](int kind, const wchar_t* name) {
+    StartTagSpec& s = specs[static_cast<std::size_t>(kind)];
+    s.names[0] = name;
+    s.isValue[0] = true;
+    s.count = 1;
+  };
+  ids(2, {L"uppernode", L"lowernode", L"routeid"});
+  ids(3, {L"webid", L"connectid"});
+  value(4, L"disposaltype");
+  value(6, L"setype");
+  ids(12, {L"arrouteid"});
+  ids(13, {L"aorouteid"});
+  ids(14, {L"asspanid"});
+  ids(15, {L"dswebid"});
+  ids(16, {L"fxrouteid"});
+  ids(17, {L"icnodeid"});
+  ids(18, {L"glrouteid"});
+  ids(20, {L"obj1id", L"obj2id"});
+  ids(21, {L"larouteid"});
+  ids(22, {L"mtrouteid"});
+  ids(23, {L"sbwebid"});
+  ids(40, {L"atspanid"});
+  ids(41, {L"oqrouteid"});
+  ids(42, {L"cfwebid"});
+  ids(43, {L"dfwebid"});
+  ids(44, {L"sfwebid"});
+  ids(50, {L"parangid"});
+  ids(51, {L"plrangid"});
+  ids(59, {L"sarangid"});
+  ids(61, {L"sdiwebid"});
+  ids(62, {L"dbtwebid"});
+  ids(63, {L"rawebid"});
+  ids(64, {L"tawebid"});
+  ids(65, {L"fsawebid"});
+  ids(66, {L"fcawebid"});
+  ids(67, {L"iasareainid"});
+  ids(68, {L"oasareaoutid"});
+  ids(69, {L"gmobjid"});
+  ids(76, {L"execid"});
+  ids(78, {L"lcarryexecid"});
+  ids(80, {L"nunode"});
+  ids(82, {L"aulaid"});
+  ids(83, {L"vjrouteid"});
+  for (int kind : {89, 90, 91, 92}) value(kind, L"ppdispotype");
+  return specs;
+}
+
+const std::array<StartTagSpec, 93>& StartTagSpecs() {
+  static const std::array<StartTagSpec, 93> specs = MakeStartTagSpecs();
+  return specs;
+}
+
+std::wstring FoldAscii(std::wstring text) {
+  for (wchar_t& c : text) {
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+  }
+  return text;
+}
+
+// The kind of a record element, by its name without regard to case; -1 for any other name.
+int32_t KindOfElement(const std::wstring& name) {
+  static const std::unordered_map<std::wstring, int32_t> kinds = [] {
+    std::unordered_map<std::wstring, int32_t> m;
+    for (int32_t kind = 0; kind < 93; ++kind) m.emplace(objectdata::Type2Name(kind), kind);
+    return m;
+  }();
+  const auto it = kinds.find(FoldAscii(name));
+  return it == kinds.end() ? -1 : it->second;
+}
+
+// The sub-attributes that hold the id of another record: a merge read shifts them with the ids,
+// so that they keep pointing at the records of the same file. These are all the references that
+// renumbering rewrites, not only the span references.
+bool IsReferenceSubAttribute(const std::wstring& key) {
+  static const std::unordered_map<std::wstring, bool> keys = [] {
+    std::unordered_map<std::wstring, bool> m;
+    for (const wchar_t* k :
+         {L"activweb", L"divownerid", L"manholecapid", L"webcurrentrouteid", L"itsecrecid", L"ipspanid", L"glspanid",
+          L"glglid", L"laspanid", L"launitid", L"vjspid", L"vjinletid", L"svspid", L"ohspid", L"nuownspid",
+          L"arspanid", L"aospanid", L"fxspanid", L"mtspanid", L"oqspanid", L"pareawebid", L"pareastrouteid",
+          L"pareaendrouteid", L"ploutstspid", L"ploutendspid", L"sareawebid", L"sareastrouteid", L"sareaendrouteid",
+          L"sdispanid", L"dbtspanid", L"execwebid", L"execrouteid", L"execaspid", L"execroadid", L"execspanid",
+          L"execuppernodeid", L"execlowernodeid", L"lcrywebid", L"lcryuprouteid", L"lcrylorouteid",
+          L"lcrymidrouteid"}) {
+      m.emplace(k, true);
+    }
+    return m;
+  }();
+  return keys.count(FoldAscii(key)) != 0;
+}
+
+// Calls f with the container of the kind (kind must lie in 0..92).
+template <class F>
+auto VisitDb(CObjectManager& store, int32_t kind, F&& f) {
+  switch (kind) {
+#define DW_VISIT_DB(num, Kind, copy, orig, set) \
+  case num:                                     \
+    return f(store.Get##Kind##Db());
+    DW_KEEPER_KINDS(DW_VISIT_DB)
+#undef DW_VISIT_DB
+  }
+  return f(store.GetProjectDb());  // not reached: callers check the kind first
+}
+
+// The record class of a container (its FindObject gives T*).
+template <class Db>
+using RecordOf = std::remove_pointer_t<decltype(std::declval<Db&>().FindObject(0))>;
+
+// A record of class T with the id and the start-tag values in constructor order; null when the
+// class takes another number of references (which the tests of the writer's start tags rule out).
+template <class T>
+std::unique_ptr<T> MakeRecord(int32_t id, const int32_t (&v)[3], int count) {
+  const auto uid = static_cast<uint32_t>(id);
+  switch (count) {
+    case 0:
+      return std::make_unique<T>(uid);
+    case 1:
+      if constexpr (requires { T(uid, v[0]); }) return std::make_unique<T>(uid, v[0]);
+      break;
+    case 2:
+      if constexpr (requires { T(uid, v[0], v[1]); }) return std::make_unique<T>(uid, v[0], v[1]);
+      break;
+    case 3:
+      if constexpr (requires { T(uid, v[0], v[1], v[2]); }) return std::make_unique<T>(uid, v[0], v[1], v[2]);
+      break;
+    default:
+      break;
+  }
+  return nullptr;
+}
+
+int32_t HighestIdInStore(const CObjectManager& store) {
+  int32_t highest = 0;
+  for (int32_t kind = 0; kind < dw::kStoredKindCount; ++kind) highest = store.GetContainer(kind)->GetMaxObjectId(highest);
+  return highest;
+}
+
+[[noreturn]] void ThrowMessage(uint32_t id) {
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::LoadFileString(id));
+  throw e;
+}
+
+// The later web of the first pair of webs (in stored order) whose names are equal, or null.
+CWeb* FindDuplicateWebName(CObjectManager& store) {
+  std::vector<CWeb*> webs(store.GetWebDb().begin(), store.GetWebDb().end());
+  for (std::size_t i = 0; i < webs.size(); ++i) {
+    const std::wstring name = webs[i]->GetSubAttribute(L"webname");
+    for (std::size_t j = i + 1; j < webs.size(); ++j) {
+      if (webs[j]->GetSubAttribute(L"webname") == name) return webs[j];
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- SAXHandlers ----
+
+SAXHandlers::SAXHandlers(CObjectManager* store, bool merge)
+    : m_pStore(store),
+      m_bMerge(merge),
+      m_nShift(static_cast<int64_t>(store->GetCurrentObjectId()) + 1),
+      m_profile(store->GetProfileObject()) {}
+
+SAXHandlers::~SAXHandlers() = default;
+
+bool SAXHandlers::ReadIdAttribute(const CAttributes& attributes, const std::wstring& name, bool shift,
+                                  int32_t& value) const {
+  std::wstring text;
+  if (!attributes.Get(name, text)) return false;
+  int32_t number = 0;
+  if (!dw::xml::ParseIntegerText(text, number)) return false;
+  value = number;
+  if (shift && number != 0) {
+    // In 64 bits: a sum past the 32-bit range must fail, not wrap round to a small id.
+    const int64_t shifted = static_cast<int64_t>(number) + m_nShift;
+    if (shifted >= kIdCeiling) return false;
+    value = static_cast<int32_t>(shifted);
+  }
+  return true;
+}
+
+void SAXHandlers::Reject(const std::wstring& element, int32_t id) const {
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::FormatFileString(kIdsIllegalData, {element, std::to_wstring(id)}));
+  throw e;
+}
+
+void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
+  ++m_nDepth;
+  if (m_nDepth == 2) {
+    std::wstring value;
+    attributes.Get(L"contents", value);
+    WriteSubAttribute(name, std::move(value));
+  } else {
+    StartRecord(name, attributes);
+  }
+}
+
+void SAXHandlers::OnEndElement(const std::wstring& name) {
+  if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
+  --m_nDepth;
+}
+
+void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attributes) {
+  int32_t id = -1;
+  const bool idRead = ReadIdAttribute(attributes, L"id", m_bMerge, id);
+  if (EqualsNoCase(name, L"profile")) {
+    m_pCurrent = &m_profile;
+    m_bKeepCurrent = false;
+    return;
+  }
+  if (!idRead) Reject(name, id);
+  const int32_t kind = KindOfElement(name);
+  if (kind < 0) Reject(name, id);
+
+  const StartTagSpec& spec = StartTagSpecs()[static_cast<std::size_t>(kind)];
+  int32_t values[3] = {0, 0, 0};
+  for (int i = 0; i < spec.count; ++i) {
+    if (!ReadIdAttribute(attributes, spec.names[i], m_bMerge && !spec.isValue[i], values[i])) Reject(name, id);
+  }
+
+  const bool repeatedIdMerges = kind == objectdata::AREAOUTQ || kind == objectdata::OUTAREASET;
+  CPipeObject* current = VisitDb(*m_pStore, kind, [&](auto& db) -> CPipeObject* {
+    using T = RecordOf<decltype(db)>;
+    if (repeatedIdMerges) {
+      if (T* existing = db.FindObject(id)) {
+        m_bKeepCurrent = m_addedRecords.count(existing) == 0;  // it was in the store before the read
+        return existing;
+      }
+    }
+    std::unique_ptr<T> record = MakeRecord<T>(id, values, spec.count);
+    if (!record) return nullptr;
+    T* stored = record.get();
+    if (!db.AddObject(id, record)) return nullptr;  // a refused record is freed with `record`
+    m_added.emplace_back(kind, id);
+    m_addedRecords.insert(stored);
+    m_bKeepCurrent = false;
+    return stored;
+  });
+  if (!current) Reject(name, id);
+  m_pCurrent = current;
+}
+
+void SAXHandlers::WriteSubAttribute(const std::wstring& key, std::wstring value) {
+  if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, value)) return;
+  if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
+    int64_t reference = dw::xml::LeadingInteger(value);
+    if (reference != 0) {
+      reference += m_nShift;
+      if (reference >= kIdCeiling) Reject(key, static_cast<int32_t>(reference - m_nShift));
+    }
+    value = std::to_wstring(reference);
+  }
+  // Records this read added are taken out whole on failure; older ones get their values back.
+  if (m_bKeepCurrent) m_originals.try_emplace(m_pCurrent, m_pCurrent->GetSubAttribute());
+  m_pCurrent->WriteSubAttribute(key, std::move(value));
+}
+
+void SAXHandlers::Commit() { m_pStore->SetProfileObject(m_profile); }
+
+void SAXHandlers::Undo() {
+  for (auto& [record, attributes] : m_originals) record->SetSubAttribute(attributes);
+  m_originals.clear();
+  for (auto it = m_added.rbegin(); it != m_added.rend(); ++it) {
+    const int32_t id = it->second;
+    VisitDb(*m_pStore, it->first, [id](auto& db) {
+      if (auto* record = db.FindObject(id)) db.RemoveObject(record);
+      return true;
+    });
+  }
+  m_added.clear();
+  m_addedRecords.clear();
+  m_pCurrent = nullptr;
+}
+
+// ---- ZUSaxParser ----
+
+ZUSaxParser::ZUSaxParser(std::wstring fileName, int64_t fileSize, const dw::xml::CLocalFileInputSource& source)
+    : m_strFileName(std::move(fileName)), m_nFileSize(fileSize), m_source(source) {}
+
+ZUSaxParser::~ZUSaxParser() { CloseProgress(); }
+
+void ZUSaxParser::CloseProgress() { m_pProgress.reset(); }
+
+void ZUSaxParser::startDocument() {
+  CSafeSaxParser::startDocument();
+  if (m_nFileSize <= kProgressThreshold) return;
+  std::wstring shown = m_strFileName;
+  zun_abbreviate_name(shown, 50, 1);
+  m_pProgress = dw::GetUserInterface().CreateProgress(dw::xml::FormatFileString(kIdsLoadingTitle, {shown}));
+  m_pProgress->SetRange(0, static_cast<int32_t>(std::min<int64_t>(m_nFileSize, INT32_MAX)));
+  m_pProgress->PeekAndPump();
+}
+
+void ZUSaxParser::endDocument() {
+  CloseProgress();
+  CSafeSaxParser::endDocument();
+}
+
+void ZUSaxParser::startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
+                               const XMLCh* const elemPrefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList,
+                               const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) {
+  if (m_pProgress) {
+    const uint64_t position = m_source.BytesRead();
+    if (position < static_cast<uint64_t>(INT32_MAX)) m_pProgress->SetPos(static_cast<int32_t>(position));
+    m_pProgress->PeekAndPump();
+    if (!m_pProgress->IsContinue()) {
+      CloseProgress();
+      ThrowMessage(kIdsCancelled);
+    }
+  }
+  CSafeSaxParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
+}
+
+// ---- CSaxParser ----
+
+CSaxParser::~CSaxParser() = default;
+
+bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std::wstring& message) {
+  (void)m_pDefManager;
+  dw::xml::RegisterFileStrings();
+  std::wstring platformError;
+  if (!dw::xml::EnsureXercesPlatform(&platformError)) {
+    message = dw::xml::LibraryErrorMessage(platformError);
+    return false;
+  }
+  const std::filesystem::path path = dw::xml::MakeAbsoluteLocalPath(fileName);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    message = dw::platform::text::FromUtf8(ec.message());
+    return false;
+  }
+
+  const dw::xml::CLocalFileInputSource source(path);
+  ZUSaxParser parser(fileName, static_cast<int64_t>(size), source);
+  SAXHandlers handler(m_pStore, merge);
+  parser.setDocumentHandler(&handler);
+  parser.setErrorHandler(&handler);
+  parser.setEntityResolver(&handler);
+
+  bool ok = false;
+  try {
+    ok = dw::xml::ParseLocalFile(parser, source, message);
+  } catch (const CPipeObjectException& e) {
+    message = e.GetMessage();
+  } catch (...) {
+    handler.Undo();
+    throw;
+  }
+  if (!ok) {
+    handler.Undo();
+    return false;
+  }
+  handler.Commit();
+  return true;
+}
+
+// ---- CDuplicateWebDlg ----
+
+CDuplicateWebDlg::CDuplicateWebDlg(std::wstring name) : m_strName(name), m_strShownName(std::move(name)) {}
+
+int32_t CDuplicateWebDlg::DoModal() {
+  // A name that is not empty, differs from the one shown and no other web has.
+  std::wstring suggestion;
+  for (int32_t n = 2;; ++n) {
+    suggestion = m_strShownName + (m_strShownName.empty() ? L"(" : L" (") + std::to_wstring(n) + L")";
+    if (std::find(m_takenNames.begin(), m_takenNames.end(), suggestion) == m_takenNames.end()) break;
+  }
+  dw::TaskDialogSpec spec;
+  spec.title = dw::xml::LoadFileString(dw::xml::kIdsDuplicateWebCaption);
+  spec.mainInstruction = dw::xml::LoadFileString(dw::xml::kIdsDuplicateWebInstruction);
+  spec.content = L"\"" + m_strShownName + L"\"\n" + dw::xml::LoadFileString(dw::xml::kIdsDuplicateWebChange);
+  spec.icon = dw::MsgIcon::Warning;
+  spec.commandButtons.push_back({1, dw::xml::FormatFileString(dw::xml::kIdsDuplicateWebRename, {suggestion})});
+  spec.cancelButton = false;
+  spec.defaultButton = 1;
+  if (dw::GetUserInterface().TaskDialog(spec) != 1) return 2;
+  m_strName = suggestion;
+  return 1;
+}
+
+// ---- the read ----
+
+namespace dw {
+
+bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge) {
+  xml::RegisterFileStrings();
+  std::error_code ec;
+  const std::filesystem::path absolute = xml::MakeAbsoluteLocalPath(path);
+  if (!std::filesystem::exists(std::filesystem::status(absolute, ec))) {
+    message = xml::FormatFileString(kIdsFileNotFound, {path});
+    return false;
+  }
+
+  CSaxParser context(&store);
+  if (!context.ReadPipeDataFile(xml::FromFsPath(absolute), merge, message)) return false;
+  store.SetCurrentObjectId(HighestIdInStore(store));
+
+  // Every web name unique: the person names each web whose name an earlier web has (all webs of
+  // the store, not only those just read). Leaving the question unanswered offers it again.
+  while (CWeb* web = FindDuplicateWebName(store)) {
+    CDuplicateWebDlg dialog(web->GetSubAttribute(L"webname"));
+    for (const CWeb* other : store.GetWebDb()) dialog.m_takenNames.push_back(other->GetSubAttribute(L"webname"));
+    if (dialog.DoModal() == 1) web->WriteSubAttribute(L"webname", dialog.m_strName);
+  }
+  return true;
+}
+
+}  // namespace dw

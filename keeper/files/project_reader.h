@@ -1,0 +1,133 @@
+#pragma once
+// The reader of the data files (projects, catalogues, drawing formats): a file in the layout of
+// project_writer.h read into a store, as a plain read (into an empty store) or a merge read,
+// which adds the file's records to a filled store with every id of the file shifted above the
+// ids already in use.
+//
+// The parser streams the file: each record element becomes a record of the store as soon as its
+// start tag arrives, and its sub-attribute elements fill it as they follow. Files above
+// 1,000,000 bytes show a cancellable progress window.
+//
+// A read that fails (a malformed file, a rejected element, a cancel) leaves the store as it was
+// before the read: the records it added are taken out again, records it had changed get their
+// attributes back, and the header record and the id counter keep their values. Records that
+// were in the store keep their addresses.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/app/user_interface.h"
+#include "keeper/files/xml/safe_sax_parser.h"
+#include "keeper/files/xml/sax_handler.h"
+#include "records/base/attribute_map.h"
+#include "records/base/file_profile.h"
+
+class CObjectManager;
+class CObDefManager;
+class CPipeObject;
+
+// The document handler of a read: turns record elements into records of the store and their
+// sub-attribute elements into attributes. Parse errors other than fatal ones are ignored.
+class SAXHandlers : public dw::xml::CSaxHandler {
+ public:
+  SAXHandlers(CObjectManager* store, bool merge);
+  ~SAXHandlers() override;
+
+  void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
+  void OnEndElement(const std::wstring& name) override;
+
+  // Reads an id attribute: it must be present and pass IsIntegerText (and fit in 32 bits). With
+  // shift set, a value that is not 0 is raised by the store's id counter plus 1; a sum of
+  // 2147483647 or more fails and value keeps the unshifted number.
+  bool ReadIdAttribute(const dw::xml::CAttributes& attributes, const std::wstring& name, bool shift,
+                       int32_t& value) const;
+
+  // After a successful parse: the header values read become the store's header record.
+  void Commit();
+  // After a failed parse: the store goes back to what it held before the read.
+  void Undo();
+
+ private:
+  [[noreturn]] void Reject(const std::wstring& element, int32_t id) const;
+  void StartRecord(const std::wstring& name, const dw::xml::CAttributes& attributes);
+  void WriteSubAttribute(const std::wstring& key, std::wstring value);
+
+  CObjectManager* m_pStore;
+  CPipeObject* m_pCurrent = nullptr;
+  bool m_bMerge;
+  int32_t m_nDepth = 0;
+  int64_t m_nShift;                // the id counter plus 1 when the read began
+  CFileProfile m_profile;          // the header record, written into the store on success
+  std::vector<std::pair<int32_t, int32_t>> m_added;  // kind and id of every record added
+  std::unordered_set<const CPipeObject*> m_addedRecords;
+  // The attributes of records that were in the store before the read, kept before their first
+  // change (the repeated-id rule of the area outflows lets a file add to an existing record).
+  std::map<CPipeObject*, dw::CAttributeMap> m_originals;
+  bool m_bKeepCurrent = false;  // the current record is such an older record
+};
+
+// The parser of a read: the safe parser with a progress window for files above 1,000,000 bytes.
+class ZUSaxParser : public dw::xml::CSafeSaxParser {
+ public:
+  ZUSaxParser(std::wstring fileName, int64_t fileSize, const dw::xml::CLocalFileInputSource& source);
+  ~ZUSaxParser() override;
+
+  void startDocument() override;
+  void endDocument() override;
+  void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId, const XMLCh* const elemPrefix,
+                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList, const XMLSize_t attrCount,
+                    const bool isEmpty, const bool isRoot) override;
+
+  void CloseProgress();
+
+ private:
+  std::wstring m_strFileName;
+  int64_t m_nFileSize;
+  const dw::xml::CLocalFileInputSource& m_source;
+  std::unique_ptr<dw::IProgress> m_pProgress;
+};
+
+// One read of one file into one store.
+class CSaxParser {
+ public:
+  explicit CSaxParser(CObjectManager* store, CObDefManager* defaults = nullptr)
+      : m_pStore(store), m_pDefManager(defaults) {}
+  virtual ~CSaxParser();
+
+  // Parses the file (absolute, or relative to the current directory, which is never changed).
+  // False with the reason in message; the store is then as it was before the call.
+  bool ReadPipeDataFile(const std::wstring& fileName, bool merge, std::wstring& message);
+
+ private:
+  CObjectManager* m_pStore;
+  CObDefManager* m_pDefManager;
+};
+
+// The question for a network name that another web of the store already has: it offers a name
+// that no web has, through the user interface of dwbase.
+class CDuplicateWebDlg {
+ public:
+  explicit CDuplicateWebDlg(std::wstring name);
+  // 1 (OK) with the new name in m_strName, or 2 when the person closed the question.
+  int32_t DoModal();
+
+  std::wstring m_strName;       // the name being edited
+  std::wstring m_strShownName;  // the name shown when the question opened
+  std::vector<std::wstring> m_takenNames;  // names no answer may give
+};
+
+namespace dw {
+
+// Reads the data file into the store; with merge the file's ids are shifted above the store's.
+// On success the id counter becomes the highest id in the store and every web name is made
+// unique (asking the person for each repeated one). On failure false with the reason in message
+// ("Can not find the file ...", a parse error, "<element> ID=<id> data is illegal.",
+// "Cancelled reading.") and the store as it was.
+bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge);
+
+}  // namespace dw

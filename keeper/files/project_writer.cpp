@@ -1,0 +1,147 @@
+#include "keeper/files/project_writer.h"
+
+#include <memory>
+
+#include "base/app/user_interface.h"
+#include "base/text/abbreviate.h"
+#include "keeper/files/atomic_file.h"
+#include "keeper/files/pipe_object_exception.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/files/xml/local_input_source.h"
+#include "keeper/store/kind_orders.h"
+#include "keeper/store/object_manager.h"
+#include "records/base/file_output.h"
+
+namespace dw {
+namespace {
+
+constexpr uint32_t kIdsHeaderWriteFailed = 112;   // "Failed to write header information."
+constexpr uint32_t kIdsRootWriteFailed = 113;     // "Failed to write the root tag."
+constexpr uint32_t kIdsProfileWriteFailed = 114;  // "Failed to write the profile data."
+constexpr uint32_t kIdsWritingTitle = 150;        // "Writing to the %s ..."
+
+// The progress window shows the share of all records written.
+int32_t LiveRecordCount(const CObjectManager& store) {
+  int64_t count = 0;
+  for (int32_t kind = 0; kind < kStoredKindCount; ++kind) count += static_cast<int64_t>(store.GetContainer(kind)->GetCount());
+  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
+}
+
+std::wstring ProgressTitle(const std::wstring& path) {
+  std::wstring shown = path;
+  zun_abbreviate_name(shown, 50, 1);
+  return xml::FormatFileString(kIdsWritingTitle, {shown});
+}
+
+template <std::size_t N>
+bool WriteStore(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion,
+                const std::array<KindWrite, N>& order) {
+  xml::RegisterFileStrings();
+  std::unique_ptr<IProgress> progress = GetUserInterface().CreateProgress(ProgressTitle(file.DisplayName()));
+  progress->SetRange(0, LiveRecordCount(store));
+  ClearFileOutErrorString();
+
+  if (!StartWritePipeData(file, errorText, dataVersion)) return false;
+
+  CFileProfile profile = store.GetProfileObject();
+  profile.SetMaxObjectId(store.GetCurrentObjectId());
+  store.SetProfileObject(profile);
+  if (!store.GetProfileObject().FileOut(file, dataVersion, false)) {
+    errorText = xml::LoadFileString(kIdsProfileWriteFailed);
+    return false;
+  }
+
+  int32_t counter = 0;
+  for (const KindWrite& kind : order) {
+    bool written = false;
+    try {
+      written = store.GetContainer(kind.kind)->FileOutObjects(file, &counter, progress.get(), dataVersion);
+    } catch (const CPipeObjectException& cancel) {
+      errorText = cancel.GetMessage();
+      return false;
+    } catch (const CFileWriteError& error) {
+      AddFileOutErrorString(error.Description());
+    }
+    if (!written) {
+      errorText = xml::LoadFileString(kind.failureStringId);
+      return false;
+    }
+  }
+  return EndWritePipeData(file, errorText, dataVersion);
+}
+
+}  // namespace
+
+bool StartWritePipeData(CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion) {
+  const bool unicode = CEncodedWriter::IsUnicodeVersion(dataVersion);
+  try {
+    // The encoding of the bytes is the file's; a declaration that said otherwise would make the
+    // file unreadable.
+    if (unicode != CEncodedWriter::IsUnicodeVersion(file.DataVersion())) throw CFileWriteError(L"");
+    if (unicode) {
+      file.WriteByteOrderMark();
+      file.WriteString(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n");
+      file.WriteString(L"<xrroot>\n");
+    } else {
+      file.WriteString(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n");
+    }
+    file.WriteString(L"<pipedata>\n");
+  } catch (const CFileWriteError&) {
+    errorText = xml::LoadFileString(kIdsHeaderWriteFailed);
+    return false;
+  }
+  return true;
+}
+
+bool EndWritePipeData(CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion) {
+  try {
+    file.WriteString(L"</pipedata>\n");
+    if (CEncodedWriter::IsUnicodeVersion(dataVersion)) file.WriteString(L"</xrroot>\n");
+  } catch (const CFileWriteError&) {
+    errorText = xml::LoadFileString(kIdsRootWriteFailed);
+    return false;
+  }
+  return true;
+}
+
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion) {
+  return WriteStore(store, file, errorText, dataVersion, kWriterOrder);
+}
+
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, StringArray& warnings,
+                     int32_t dataVersion) {
+  const bool ok = WritePipeObject(store, file, errorText, dataVersion);
+  GetFileOutErrorString(warnings);
+  return ok;
+}
+
+bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion) {
+  return WriteStore(store, file, errorText, dataVersion, kExportOrder);
+}
+
+bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+                      StringArray* warnings, PipeDataWrite what) {
+  const std::filesystem::path target = xml::MakeAbsoluteLocalPath(path);
+  CAtomicFile out;
+  std::wstring message;
+  if (!out.Open(target, message)) {
+    errorText = xml::FormatFileString(xml::kIdsFileWriteError, {xml::FromFsPath(target), message});
+    if (warnings) warnings->clear();
+    return false;
+  }
+  CEncodedWriter file(out, dataVersion, xml::FromFsPath(target));
+  bool ok = what == PipeDataWrite::Whole ? WritePipeObject(store, file, errorText, dataVersion)
+                                         : ExportAllPipeObject(store, file, errorText, dataVersion);
+  if (warnings) GetFileOutErrorString(*warnings);
+  if (!ok) {
+    out.Discard();
+    return false;
+  }
+  if (!out.Commit(message)) {
+    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {xml::FromFsPath(target), message});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dw

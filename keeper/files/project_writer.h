@@ -1,0 +1,60 @@
+#pragma once
+// The writer of the data files (projects, catalogues, drawing formats): the store as one XML
+// text, line by line:
+//
+//   [FF FE]                                            data version 14 and above only
+//   <?xml version = "1.0" encoding = "UTF-16"?>        "SHIFT-JIS" below 14
+//   <xrroot>                                           14 and above only
+//   <pipedata>
+//   <tab><profile> ... </profile>                      the header record, first
+//   <tab><kind id = "n" ...> ... </kind>               the records, kind after kind
+//   </pipedata>
+//   </xrroot>                                          14 and above only
+//
+// Data version 16 is UTF-16LE, 13 is code page 932 with CRLF line ends (CEncodedWriter). The
+// records write their own elements (CPipeObject::FileOut). The write shows a cancellable
+// progress window (through the user interface of dwbase); a cancel or a failed write ends it
+// with the message of the kind being written, and leaves the file without its closing lines.
+//
+// SavePipeDataFile is the way to put a store into a file: it writes a temporary file beside the
+// target and renames it over the target only when the whole write succeeded, so a failed or
+// cancelled save leaves the earlier file as it was.
+#include <cstdint>
+#include <string>
+
+#include "keeper/files/encoded_writer.h"
+#include "keeper/store/store_types.h"
+
+class CObjectManager;
+
+namespace dw {
+
+// Lines 1 to 4 (byte-order mark, declaration, root start tags). False with "Failed to write
+// header information." in errorText when a line can't be written, or when the file's encoding
+// does not match the data version.
+bool StartWritePipeData(CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+// The closing lines; false with "Failed to write the root tag." when they can't be written.
+bool EndWritePipeData(CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+
+// The whole store: prolog, header record (its "maxobjectid" set to the store's id counter
+// first), the 87 kinds of the writer order, closing lines. False with the message of the part
+// that failed, or "Saved to file has been canceled." after a cancel. errorText is written only
+// on failure.
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+// The same, then warnings receives the file-output messages of this write (values converted
+// for code page 932, characters XML can't hold, write errors), whatever the outcome.
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, StringArray& warnings,
+                     int32_t dataVersion);
+// The all-objects export: like WritePipeObject with the 73 kinds of the export order (the area
+// and line kinds included, the drawing-format and layout kinds left out).
+bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+
+enum class PipeDataWrite { Whole, ExportAll };
+
+// Writes the store to the file at path (absolute, or relative to the current directory) through
+// a temporary file in the same folder; the file is replaced only when everything was written.
+// When warnings is given it receives the file-output messages of the write.
+bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+                      StringArray* warnings = nullptr, PipeDataWrite what = PipeDataWrite::Whole);
+
+}  // namespace dw

@@ -1,0 +1,30 @@
+#pragma once
+// The texts of dwkeeper's file part (writer, readers, the duplicate-name question), in Japanese
+// and English, looked up by id from dwkeeper's own string table.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace dw::xml {
+
+// Texts of ours that have no number in the original string table: the refusal of a document
+// type declaration and the duplicate-network-name question. They live in a range of their own.
+inline constexpr uint32_t kIdsDoctypeRefused = 9101;
+inline constexpr uint32_t kIdsDuplicateWebCaption = 9102;
+inline constexpr uint32_t kIdsDuplicateWebInstruction = 9103;  // "Following web name is duplicated"
+inline constexpr uint32_t kIdsDuplicateWebChange = 9104;       // "Change the name of web"
+inline constexpr uint32_t kIdsDuplicateWebRename = 9105;       // command button: rename to %s
+inline constexpr uint32_t kIdsFileWriteError = 9106;           // "%s: %s" a write failed
+inline constexpr uint32_t kIdsSaveCommitError = 9107;          // the finished file could not replace the old
+
+// Adds the file part's table to dwkeeper's module (once; every lookup below does it first).
+void RegisterFileStrings();
+
+// The text of id in the current language from dwkeeper's table; empty when the id is unknown.
+std::wstring LoadFileString(uint32_t id);
+
+// The text of id with its placeholders ("%s", "%d", "%1", "%2") replaced by the arguments in
+// order. The arguments are inserted as they are, never read as a format.
+std::wstring FormatFileString(uint32_t id, std::initializer_list<std::wstring> arguments);
+
+}  // namespace dw::xml

@@ -1,0 +1,64 @@
+#pragma once
+// The only way the readers hand a document to Xerces: a local file named by an absolute path.
+// Xerces never sees the path as a system id to resolve (so no URL, no network, no relative
+// lookup against the current directory), and the bytes come through our own streams.
+//
+// Files that declare Shift-JIS (data version 13) are decoded here as code page 932, the same
+// table the writer encodes with, and handed to the parser as UTF-16: so a file written, read and
+// written again keeps its bytes, whatever mapping the parser's own Shift-JIS decoder would use.
+#include <xercesc/sax/InputSource.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dw::xml {
+
+enum class SourceEncoding {
+  Declared,  // left to the parser: byte-order mark, UTF-8, or the encoding the declaration names
+  Cp932,     // the declaration names Shift-JIS or one of its aliases; decoded as code page 932
+};
+
+// Looks at the first bytes of a document (byte-order mark and XML declaration).
+SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size);
+
+class CLocalFileInputSource : public xercesc::InputSource {
+ public:
+  // path should be absolute (see MakeAbsoluteLocalPath); the file is opened here.
+  explicit CLocalFileInputSource(const std::filesystem::path& path);
+  ~CLocalFileInputSource() override;
+  CLocalFileInputSource(const CLocalFileInputSource&) = delete;
+  CLocalFileInputSource& operator=(const CLocalFileInputSource&) = delete;
+
+  // Null when the file can't be opened; the parser then reports it as a parse failure.
+  xercesc::BinInputStream* makeStream() const override;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int OpenError() const { return openErrno_; }
+  SourceEncoding Encoding() const { return encoding_; }
+  // Bytes of the file consumed by the parser so far (the progress position).
+  uint64_t BytesRead() const { return bytesRead_; }
+  // The path as shown in messages.
+  const std::wstring& DisplayName() const { return displayName_; }
+
+ private:
+  std::filesystem::path path_;
+  std::wstring displayName_;
+  mutable int fd_ = -1;
+  int openErrno_ = 0;
+  SourceEncoding encoding_ = SourceEncoding::Declared;
+  mutable uint64_t bytesRead_ = 0;
+};
+
+// Paths in our texts are code points; the file system takes UTF-8 bytes. These convert
+// explicitly, so no path depends on the process locale (std::filesystem's own wide conversion
+// does, and fails under the C locale).
+std::filesystem::path ToFsPath(std::wstring_view path);
+std::wstring FromFsPath(const std::filesystem::path& path);
+
+// The absolute, lexically normal form of a path given relative to the current directory, which
+// is read and never changed. Backslashes of paths from other machines count as separators.
+std::filesystem::path MakeAbsoluteLocalPath(const std::wstring& path);
+
+}  // namespace dw::xml

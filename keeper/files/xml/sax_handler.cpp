@@ -1,0 +1,67 @@
+#include "keeper/files/xml/sax_handler.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include "keeper/files/xml/xml_text.h"
+
+namespace dw::xml {
+
+std::size_t CAttributes::Count() const { return list_.getLength(); }
+
+std::wstring CAttributes::Name(std::size_t index) const { return ToWString(list_.getName(index)); }
+
+std::wstring CAttributes::Value(std::size_t index) const { return ToWString(list_.getValue(index)); }
+
+bool CAttributes::Get(std::wstring_view name, std::wstring& value) const {
+  const std::u16string key = ToXmlString(name);
+  const XMLCh* v = list_.getValue(key.c_str());
+  if (!v) return false;
+  value = ToWString(v);
+  return true;
+}
+
+bool CAttributes::GetNoCase(std::wstring_view name, std::wstring& value) const {
+  const XMLSize_t n = list_.getLength();
+  for (XMLSize_t i = 0; i < n; ++i) {
+    if (EqualsNoCase(ToWString(list_.getName(i)), name)) {
+      value = ToWString(list_.getValue(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+void CSaxHandler::OnStartElement(const std::wstring&, const CAttributes&) {}
+
+void CSaxHandler::OnEndElement(const std::wstring&) {}
+
+int64_t CSaxHandler::CurrentLine() const {
+  return locator_ ? static_cast<int64_t>(locator_->getLineNumber()) : 0;
+}
+
+int64_t CSaxHandler::CurrentColumn() const {
+  return locator_ ? static_cast<int64_t>(locator_->getColumnNumber()) : 0;
+}
+
+void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& attributes) {
+  const CAttributes attrs(attributes);
+  OnStartElement(ToWString(name), attrs);
+}
+
+void CSaxHandler::endElement(const XMLCh* const name) { OnEndElement(ToWString(name)); }
+
+void CSaxHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
+
+xercesc::InputSource* CSaxHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+  static const XMLByte kNothing[1] = {0};
+  return new xercesc::MemBufInputSource(kNothing, 0, "empty");
+}
+
+void CStrictSaxHandler::warning(const xercesc::SAXParseException& exc) { throw exc; }
+
+void CStrictSaxHandler::error(const xercesc::SAXParseException& exc) { throw exc; }
+
+void CStrictSaxHandler::fatalError(const xercesc::SAXParseException& exc) { throw exc; }
+
+}  // namespace dw::xml

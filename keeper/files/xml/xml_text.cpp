@@ -1,0 +1,63 @@
+#include "keeper/files/xml/xml_text.h"
+
+namespace dw::xml {
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+
+wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c; }
+
+}  // namespace
+
+std::wstring ToWString(const XMLCh* text, std::size_t length) {
+  std::wstring out;
+  if (!text) return out;
+  out.reserve(length);
+  for (std::size_t i = 0; i < length; ++i) {
+    const char16_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      out.push_back(static_cast<wchar_t>(cp));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      out.push_back(kReplacement);
+    } else {
+      out.push_back(static_cast<wchar_t>(u));
+    }
+  }
+  return out;
+}
+
+std::wstring ToWString(const XMLCh* text) {
+  if (!text) return {};
+  std::size_t n = 0;
+  while (text[n]) ++n;
+  return ToWString(text, n);
+}
+
+std::u16string ToXmlString(std::wstring_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (wchar_t ch : text) {
+    const auto cp = static_cast<char32_t>(ch);
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(static_cast<char16_t>(kReplacement));
+    } else if (cp >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace dw::xml

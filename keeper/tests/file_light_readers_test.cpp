@@ -1,0 +1,158 @@
+// The light readers: catalogue entries, the first drawing format and the header record, read
+// without a store; and the parse routine they share with the defaults file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "keeper/files/light_readers.h"
+#include "keeper/files/xml/safe_sax_parser.h"
+#include "keeper/tests/file_test_support.h"
+#include "records/base/file_profile.h"
+#include "records/kinds/record_classes.h"
+
+namespace dw::filetest {
+namespace {
+
+class ProjectFileLightReaders : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+
+  std::wstring File13(const std::string& name, const std::wstring& body) {
+    WriteBytes(dir_ / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
+                                       L"</pipedata>\n"));
+    return xml::FromFsPath(dir_ / name);
+  }
+  std::wstring File16(const std::string& name, const std::wstring& body) {
+    WriteBytes(dir_ / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
+                                      L"</pipedata>\n</xrroot>\n"));
+    return xml::FromFsPath(dir_ / name);
+  }
+
+  CEnglishScope english_;
+  fs::path dir_;
+  std::wstring message_;
+};
+
+// Entries carry the keys a selection list needs; an entry that lacks a value gets the empty
+// value, not the one of the entry before it; names keep characters outside code page 932.
+TEST_F(ProjectFileLightReaders, Catalogues) {
+  const std::wstring sections = File16(
+      "sections.xml",
+      L"\t<section id = \"1\" setype = \"2\">\n\t\t<sekeyword contents = \"HP\"/>\n"
+      L"\t\t<sename contents = \"ヒューム管 \U00020B9F\"/>\n\t\t<other contents = \"x\"/>\n\t</section>\n"
+      L"\t<pipe id = \"2\">\n\t\t<sename contents = \"not a section\"/>\n\t</pipe>\n"
+      L"\t<SECTION id = \"3\">\n\t\t<sename/>\n\t</SECTION>\n");
+  OwnedRecordList records;
+  records.push_back(std::make_unique<CNode>(77));  // the list is appended to
+  ASSERT_TRUE(ReadSectionFile(sections, records, message_)) << U8(message_);
+  ASSERT_EQ(3u, records.size());
+  auto it = std::next(records.begin());
+  const auto* first = dynamic_cast<const CSection*>(it->get());
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(0u, first->GetObjectId());
+  EXPECT_EQ(2, first->GetSeType());
+  EXPECT_EQ(L"HP", first->GetSubAttribute(L"sekeyword"));
+  EXPECT_EQ(L"ヒューム管 \U00020B9F", first->GetSubAttribute(L"sename"));
+  EXPECT_FALSE(first->IsSubAttribute(L"other"));
+  const auto* second = dynamic_cast<const CSection*>(std::next(it)->get());
+  ASSERT_NE(nullptr, second);
+  EXPECT_EQ(0, second->GetSeType());
+  EXPECT_EQ(L"", second->GetSubAttribute(L"sekeyword"));
+  EXPECT_EQ(L"", second->GetSubAttribute(L"sename"));
+
+  const std::wstring manholes = File13("manholes.xml",
+                                       L"\t<manhole id = \"5\">\n\t\t<mhcode contents = \"1号\"/>\n"
+                                       L"\t\t<mhname contents = \"組立人孔\"/>\n\t</manhole>\n");
+  OwnedRecordList holes;
+  ASSERT_TRUE(ReadManholeFile(manholes, holes, message_)) << U8(message_);
+  ASSERT_EQ(1u, holes.size());
+  EXPECT_NE(nullptr, dynamic_cast<const CManHole*>(holes.front().get()));
+  EXPECT_EQ(L"1号", holes.front()->GetSubAttribute(L"mhcode"));
+  EXPECT_EQ(L"組立人孔", holes.front()->GetSubAttribute(L"mhname"));
+}
+
+TEST_F(ProjectFileLightReaders, FailedReadLeavesTheListAlone) {
+  const std::wstring bad = File16("bad.xml", L"\t<section id = \"1\" setype = \"2\">\n\t</sectio>\n");
+  OwnedRecordList records;
+  EXPECT_FALSE(ReadSectionFile(bad, records, message_));
+  EXPECT_TRUE(records.empty());
+  EXPECT_EQ(0u, message_.find(L"Error at file.\n")) << U8(message_);
+  EXPECT_FALSE(ReadManholeFile(xml::FromFsPath(dir_ / "missing.xml"), records, message_));
+  EXPECT_FALSE(message_.empty());
+}
+
+// The first drawing format only, and the read stops right after it.
+TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
+  const std::wstring body = L"\t<drawformdat id = \"1\">\n\t\t<dformname contents = \"A1 標準\"/>\n"
+                            L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
+                            L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
+                            L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
+  WriteBytes(dir_ / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
+  const std::wstring path = xml::FromFsPath(dir_ / "formats.xml");
+  for (bool allKeys : {false, true}) {
+    OwnedRecordList records;
+    ASSERT_TRUE(ReadDrawformdatFile(path, records, message_, allKeys)) << U8(message_);
+    ASSERT_EQ(1u, records.size());
+    const CPipeObject& format = *records.front();
+    EXPECT_NE(nullptr, dynamic_cast<const CDrawformdat*>(&format));
+    EXPECT_EQ(L"A1 標準", format.GetSubAttribute(L"dformname"));
+    EXPECT_EQ(allKeys ? 2u : 1u, format.GetSubAttribute().size());
+  }
+}
+
+TEST_F(ProjectFileLightReaders, HeaderRecord) {
+  struct Case {
+    const char* name;
+    std::wstring header;
+    bool ok;
+    std::wstring appname;  // what the header record holds afterwards
+    int32_t dataver;
+  } cases[] = {
+      {"plain", L"<appname contents = \"Prog\"/><dataver contents = \"13\"/><intention contents = \"14\"/>", true,
+       L"Prog", 13},
+      {"capitals", L"<APPNAME CONTENTS = \"Big\"/><DataVer Contents = \"16\"/>", true, L"Big", 16},
+      {"dataver not a number", L"<appname contents = \"P\"/><dataver contents = \"x\"/>", true, L"P", 0},
+      {"intention not a number", L"<appname contents = \"P\"/><intention contents = \"x\"/><dataver contents = \"9\"/>",
+       false, L"P", 5},
+      {"maxobjectid with a blank", L"<maxobjectid contents = \" 4\"/>", false, L"Old", 5},
+      {"unknown key", L"<appname contents = \"P\"/><author contents = \"me\"/>", false, L"P", 5},
+  };
+  for (const Case& c : cases) {
+    // The rest of the file is never read: the broken element after the header does not matter.
+    const std::wstring path = File16("header.xml", L"\t<profile>\n" + c.header +
+                                                       L"\n\t</profile>\n\t<node id = \"1\"><broken></node>\n");
+    CFileProfile profile;
+    profile.SetAppName(L"Old");
+    profile.SetDataver(5);
+    EXPECT_EQ(c.ok, ReadProfileFile(path, profile, message_)) << c.name;
+    if (!c.ok) {
+      EXPECT_EQ(L"Profile data is invalid.", message_) << c.name;
+    }
+    EXPECT_EQ(c.appname, profile.GetAppName()) << c.name;
+    EXPECT_EQ(c.dataver, profile.GetDataver()) << c.name;
+  }
+  // No header at all: the file is read to its end and the record is unchanged.
+  CFileProfile profile;
+  profile.SetAppName(L"Old");
+  ASSERT_TRUE(ReadProfileFile(File13("noheader.xml", L"\t<node id = \"1\">\n\t</node>\n"), profile, message_));
+  EXPECT_EQ(L"Old", profile.GetAppName());
+  // The golden project's header.
+  ASSERT_TRUE(ReadProfileFile(xml::FromFsPath(DataFile("small.v13.xml")), profile, message_)) << U8(message_);
+  EXPECT_EQ(13, profile.GetDataver());
+  EXPECT_EQ(9, profile.GetMaxObjectId());
+}
+
+TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
+  EXPECT_TRUE(ParseWithHandlers(xml::FromFsPath(DataFile("small.v16.xml")), nullptr, message_)) << U8(message_);
+  const std::wstring doctype = File13("doctype.xml", L"");
+  WriteBytes(dir_ / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
+  EXPECT_FALSE(ParseWithHandlers(doctype, nullptr, message_));
+  EXPECT_NE(std::wstring::npos, message_.find(xml::DoctypeRefusedText()));
+  // Backslashes are separators.
+  std::wstring windowsStyle = xml::FromFsPath(DataFile("small.v16.xml"));
+  std::replace(windowsStyle.begin(), windowsStyle.end(), L'/', L'\\');
+  EXPECT_TRUE(ParseWithHandlers(windowsStyle, nullptr, message_)) << U8(message_);
+}
+
+}  // namespace
+}  // namespace dw::filetest

@@ -1,0 +1,413 @@
+// The data-file reader: round trips with the writer, the layout rules, the rejection table, the
+// merge read, failed reads that leave the store as it was, progress and cancel, repeated network
+// names, and documents that try to reach outside the file.
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "base/app/user_interface.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/files/xml/safe_sax_parser.h"
+#include "keeper/tests/file_test_support.h"
+
+namespace dw::filetest {
+namespace {
+
+class ProjectFileReader : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+
+  // Writes a data-version-16 file holding the text between the root tags.
+  fs::path File16(const std::string& name, const std::wstring& body, bool withOuterRoot = true) {
+    std::wstring text = L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n";
+    text += withOuterRoot ? L"<xrroot>\n<pipedata>\n" + body + L"</pipedata>\n</xrroot>\n"
+                          : L"<pipedata>\n" + body + L"</pipedata>\n";
+    const fs::path path = dir_ / name;
+    WriteBytes(path, Utf16File(text));
+    return path;
+  }
+
+  bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
+    message_.clear();
+    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), message_, merge);
+  }
+
+  CEnglishScope english_;
+  fs::path dir_;
+  std::wstring message_;
+};
+
+// Written, read into a new store and written again: the same bytes, in both data versions, and
+// the counter is the highest id. The golden files are written by hand, so this also holds for a
+// file that our writer did not make.
+TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
+  for (const char* name : {"small.v16.xml", "small.v13.xml", "empty.v16.xml", "empty.v13.xml"}) {
+    const int32_t version = std::string(name).find("v16") != std::string::npos ? 16 : 13;
+    CObjectManager store;
+    ASSERT_TRUE(Read(store, DataFile(name))) << name << ": " << U8(message_);
+    EXPECT_EQ(ReadBytes(DataFile(name)), WrittenBytes(store, version)) << name;
+    EXPECT_EQ(std::string(name).find("small") == 0 ? 9 : 0, store.GetCurrentObjectId()) << name;
+  }
+  // From our own writer, through a real file.
+  for (int32_t version : {16, 13}) {
+    CObjectManager first;
+    BuildSmallProject(first, version);
+    first.SetCurrentObjectId(40);  // above the highest id: a read sets it to the highest id
+    const fs::path path = dir_ / ("own" + std::to_string(version) + ".xml");
+    std::wstring error;
+    ASSERT_TRUE(SavePipeDataFile(first, xml::FromFsPath(path), version, error));
+    CObjectManager second;
+    ASSERT_TRUE(Read(second, path)) << U8(message_);
+    EXPECT_EQ(9, second.GetCurrentObjectId());
+    const std::string again = WrittenBytes(second, version);
+    CObjectManager third;
+    WriteBytes(dir_ / "again.xml", again);
+    ASSERT_TRUE(Read(third, dir_ / "again.xml"));
+    EXPECT_EQ(again, WrittenBytes(third, version));
+  }
+}
+
+// Tab, line feed and carriage return inside values come back as they were after save and open.
+TEST_F(ProjectFileReader, ControlCharactersInValuesSurvive) {
+  CObjectManager store;
+  ASSERT_TRUE(Read(store, DataFile("small.v13.xml"))) << U8(message_);
+  EXPECT_EQ(L"a<b & \"c\">\t行1\n行2\r", store.GetSpanDb().GetHead()->GetSubAttribute(L"spmemo"));
+  EXPECT_EQ(L"MH-01'x", store.GetManHoleDb().GetHead()->GetSubAttribute(L"mhcode"));
+  CObjectManager utf16;
+  ASSERT_TRUE(Read(utf16, DataFile("small.v16.xml")));
+  EXPECT_EQ(L"café \U00020B9Fる", utf16.GetWebDb().GetHead()->GetSubAttribute(L"webmemo"));
+  EXPECT_EQ(L"DrainWright", utf16.GetProfileObject().GetAppName());
+}
+
+TEST_F(ProjectFileReader, LayoutRules) {
+  const std::wstring body =
+      L"\t<NODE id = \"5\">\n\t\t<nodename contents = \"a\"/>\n\t\t<empty contents = \"\"/>\n\t\t<nocontents/>\n"
+      L"\t\t<pipedata/>\n\t</NODE>\n"
+      L"\t<node id = \"-\">\n\t</node>\n"
+      L"\t<span id = \"7\" uppernode = \"5\" lowernode = \"0\" routeid = \"-3\">\n\t</span>\n";
+  for (bool outer : {true, false}) {
+    CObjectManager store;
+    ASSERT_TRUE(Read(store, File16("layout.xml", body, outer))) << U8(message_);
+    const CNode* node = store.GetNodeDb().FindObject(5);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(L"a", node->GetSubAttribute(L"nodename"));
+    EXPECT_FALSE(node->IsSubAttribute(L"empty"));
+    EXPECT_FALSE(node->IsSubAttribute(L"nocontents"));
+    EXPECT_NE(nullptr, store.GetNodeDb().FindObject(0));  // a lone "-" reads as 0
+    const CSpan* span = store.GetSpanDb().FindObject(7);
+    ASSERT_NE(nullptr, span);
+    EXPECT_EQ(L"\t<span id = \"7\" uppernode = \"5\" lowernode = \"0\" routeid = \"-3\">\n",
+              [&] {
+                CStringTextOutput t;
+                span->FileOut(t, 16, false);
+                return t.Text().substr(0, t.Text().find(L'\n') + 1);
+              }());
+    EXPECT_EQ(7, store.GetCurrentObjectId());
+  }
+}
+
+// Whether an empty value is kept is the record's choice (the drawing format keeps six keys of
+// its own even when empty): the reader stores exactly what the record accepts.
+TEST_F(ProjectFileReader, RecordDecidesWhichValuesAreKept) {
+  CObjectManager store;
+  ASSERT_TRUE(Read(store, File16("format.xml",
+                                 L"\t<drawformdat id = \"1\">\n\t\t<llslanttx1 contents = \"\"/>\n"
+                                 L"\t\t<llsectx2 contents = \"\"/>\n\t\t<dformname contents = \"\"/>\n"
+                                 L"\t\t<dformmemo contents = \"m\"/>\n\t</drawformdat>\n")))
+      << U8(message_);
+  const CDrawformdat* format = store.GetDrawformdatDb().GetHead();
+  ASSERT_NE(nullptr, format);
+  for (const wchar_t* key : {L"llslanttx1", L"llsectx2", L"dformname"}) {
+    EXPECT_EQ(format->ValidateSubAttribute(key, L""), format->IsSubAttribute(key)) << U8(key);
+  }
+  EXPECT_FALSE(format->IsSubAttribute(L"dformname"));
+  EXPECT_EQ(L"m", format->GetSubAttribute(L"dformmemo"));
+}
+
+// Each element of the table is rejected with "<element> ID=<id> data is illegal.", and a read
+// that fails, plain or merged, leaves the store exactly as it was.
+TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
+  struct Case {
+    const char* name;
+    std::wstring element;
+    std::wstring plain;  // the message of a plain read
+    std::wstring merge;  // of a merge read into a store whose counter is 100 (ids shift by 101)
+  } cases[] = {
+      {"missing id", L"<node nid = \"5\">", L"node ID=-1 data is illegal.", L"node ID=-1 data is illegal."},
+      {"empty id", L"<node id = \"\">", L"node ID=-1 data is illegal.", L"node ID=-1 data is illegal."},
+      {"plus sign", L"<node id = \"+5\">", L"node ID=-1 data is illegal.", L"node ID=-1 data is illegal."},
+      {"blank", L"<node id = \" 5\">", L"node ID=-1 data is illegal.", L"node ID=-1 data is illegal."},
+      {"not a number", L"<Node id = \"5x\">", L"Node ID=-1 data is illegal.", L"Node ID=-1 data is illegal."},
+      {"beyond 32 bits", L"<node id = \"4294967301\">", L"node ID=-1 data is illegal.",
+       L"node ID=-1 data is illegal."},
+      {"unknown element", L"<nodes id = \"5\">", L"nodes ID=5 data is illegal.", L"nodes ID=106 data is illegal."},
+      {"missing reference", L"<span id = \"5\" uppernode = \"1\" lowernode = \"2\">", L"span ID=5 data is illegal.",
+       L"span ID=106 data is illegal."},
+      {"reference not a number", L"<route id = \"5\" webid = \"x\" connectid = \"0\">",
+       L"route ID=5 data is illegal.", L"route ID=106 data is illegal."},
+      {"repeated node", L"<node id = \"3\">", L"node ID=3 data is illegal.", L"node ID=104 data is illegal."},
+      {"id above the limit", L"<node id = \"2147483547\">", L"node ID=2147483547 data is illegal.",
+       L"node ID=2147483547 data is illegal."},
+  };
+  for (bool merge : {false, true}) {
+    for (const Case& c : cases) {
+      CObjectManager store;
+      BuildSmallProject(store, 16);
+      store.SetCurrentObjectId(merge ? 100 : 9);
+      // The file first adds a record, adds to an outflow that the store holds (in a plain read),
+      // and overwrites a header value; then the bad element comes.
+      const std::wstring tag = c.element.substr(1, c.element.find(L' ') - 1);
+      const std::wstring body = L"\t<node id = \"3\">\n\t\t<nodename contents = \"new\"/>\n\t</node>\n"
+                                L"\t<areaoutq id = \"8\" aorouteid = \"3\">\n\t\t<aoname contents = \"changed\"/>\n"
+                                L"\t</areaoutq>\n\t<profile>\n\t\t<appname contents = \"Other\"/>\n\t</profile>\n\t" +
+                                c.element + L"\n\t</" + tag + L">\n";
+      const std::wstring before = StoreAccount(store);
+      const fs::path file = File16("reject.xml", body);
+      EXPECT_FALSE(Read(store, file, merge)) << c.name;
+      EXPECT_EQ(merge ? c.merge : c.plain, message_) << c.name << (merge ? " (merge)" : "");
+      EXPECT_EQ(before, StoreAccount(store)) << c.name << (merge ? " (merge)" : "");
+    }
+  }
+  // The same file without the bad element reads, and does change the store.
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  ASSERT_TRUE(Read(store, File16("good.xml", L"\t<areaoutq id = \"8\" aorouteid = \"3\">\n"
+                                             L"\t\t<aoname contents = \"changed\"/>\n\t</areaoutq>\n")));
+  EXPECT_EQ(L"changed", store.GetAreaOutqDb().FindObject(8)->GetSubAttribute(L"aoname"));
+}
+
+// The merge example: into a store whose counter is 100, span 3 with nodes 1 and 2 becomes span
+// 104 with nodes 102 and 103, route 0 stays 0; every reference sub-attribute moves with the ids,
+// aospanid included; values and other sub-attributes stay; the counter becomes the highest id.
+TEST_F(ProjectFileReader, MergeShiftsIdsAndReferences) {
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  store.SetCurrentObjectId(100);
+  const fs::path file = File16(
+      "merge.xml",
+      L"\t<profile>\n\t\t<appname contents = \"Imported\"/>\n\t\t<maxobjectid contents = \"12\"/>\n\t</profile>\n"
+      L"\t<node id = \"1\">\n\t</node>\n\t<node id = \"2\">\n\t</node>\n"
+      L"\t<span id = \"3\" uppernode = \"1\" lowernode = \"2\" routeid = \"0\">\n\t\t<splength contents = \"7\"/>\n"
+      L"\t</span>\n"
+      L"\t<web id = \"4\" disposaltype = \"2\">\n\t\t<webname contents = \"支線\"/>\n\t</web>\n"
+      L"\t<intpos id = \"5\" obj1id = \"3\" obj2id = \"0\">\n\t\t<ipspanid contents = \"7\"/>\n\t</intpos>\n"
+      L"\t<areaoutq id = \"6\" aorouteid = \"0\">\n\t\t<aospanid contents = \"7\"/>\n"
+      L"\t\t<aoname contents = \"7\"/>\n\t</areaoutq>\n"
+      L"\t<glchange id = \"8\" glrouteid = \"0\">\n\t\t<glspanid contents = \"x\"/>\n\t\t<glglid contents = \"0\"/>\n"
+      L"\t</glchange>\n"
+      L"\t<section id = \"9\" setype = \"3\">\n\t</section>\n"
+      L"\t<project id = \"10\">\n\t\t<activweb contents = \"4\"/>\n\t</project>\n");
+  ASSERT_TRUE(Read(store, file, true)) << U8(message_);
+
+  const CSpan* span = store.GetSpanDb().FindObject(104);
+  ASSERT_NE(nullptr, span);
+  EXPECT_EQ(102u, span->GetUpperNodeId());
+  EXPECT_EQ(103u, span->GetLowerNodeId());
+  EXPECT_EQ(0u, span->GetRouteId());
+  EXPECT_EQ(L"7", span->GetSubAttribute(L"splength"));
+  EXPECT_EQ(2, store.GetWebDb().FindObject(105)->GetDisposalType());  // a value, not shifted
+  EXPECT_EQ(3, store.GetSectionDb().FindObject(110)->GetSeType());
+  const CIntPos* point = store.GetIntPosDb().FindObject(106);
+  EXPECT_EQ(104u, point->GetObj1Id());
+  EXPECT_EQ(0u, point->GetObj2Id());
+  EXPECT_EQ(L"108", point->GetSubAttribute(L"ipspanid"));
+  const CAreaOutq* outflow = store.GetAreaOutqDb().FindObject(107);
+  EXPECT_EQ(L"108", outflow->GetSubAttribute(L"aospanid"));
+  EXPECT_EQ(L"7", outflow->GetSubAttribute(L"aoname"));
+  const CGlChange* change = store.GetGlChangeDb().FindObject(109);
+  EXPECT_EQ(L"0", change->GetSubAttribute(L"glspanid"));  // not a number: 0
+  EXPECT_EQ(L"0", change->GetSubAttribute(L"glglid"));
+  EXPECT_EQ(L"105", store.GetProjectDb().FindObject(111)->GetSubAttribute(L"activweb"));
+  EXPECT_EQ(L"2", store.GetProjectDb().FindObject(1)->GetSubAttribute(L"activweb"));  // the store's own
+  EXPECT_EQ(L"Imported", store.GetProfileObject().GetAppName());
+  EXPECT_EQ(111, store.GetCurrentObjectId());
+}
+
+TEST_F(ProjectFileReader, MergeShiftNearTheLimit) {
+  struct Case {
+    int64_t id;       // in the file
+    bool read;        // merged into a store whose counter is 100
+    int32_t shown;    // the id the message names
+  } cases[] = {
+      {2147483445, true, 0},            // becomes 2147483546, the largest id a container takes
+      {2147483446, false, 2147483547},  // shifted past what the container takes
+      {2147483546, false, 2147483546},  // the shifted id would reach 2147483647: unshifted in the message
+      {2147483600, false, 2147483600},  // a 32-bit sum would wrap round to a negative id
+  };
+  for (const Case& c : cases) {
+    CObjectManager store;
+    store.SetCurrentObjectId(100);
+    const fs::path file = File16("edge.xml", L"\t<node id = \"" + std::to_wstring(c.id) + L"\">\n\t</node>\n");
+    EXPECT_EQ(c.read, Read(store, file, true)) << c.id;
+    if (c.read) {
+      EXPECT_NE(nullptr, store.GetNodeDb().FindObject(static_cast<int32_t>(c.id + 101)));
+    } else {
+      EXPECT_EQ(L"node ID=" + std::to_wstring(c.shown) + L" data is illegal.", message_) << c.id;
+      EXPECT_EQ(0u, store.GetNodeDb().GetCount());
+    }
+  }
+}
+
+TEST_F(ProjectFileReader, RepeatedIds) {
+  CObjectManager store;
+  ASSERT_TRUE(Read(store, File16("outflows.xml",
+                                 L"\t<areaoutq id = \"4\" aorouteid = \"1\">\n\t\t<a contents = \"1\"/>\n\t</areaoutq>\n"
+                                 L"\t<areaoutq id = \"4\" aorouteid = \"2\">\n\t\t<b contents = \"2\"/>\n\t</areaoutq>\n")))
+      << U8(message_);
+  ASSERT_EQ(1u, store.GetAreaOutqDb().GetCount());
+  const CAreaOutq* outflow = store.GetAreaOutqDb().GetHead();
+  EXPECT_EQ(1, outflow->GetRouteId());
+  EXPECT_EQ(L"1", outflow->GetSubAttribute(L"a"));
+  EXPECT_EQ(L"2", outflow->GetSubAttribute(L"b"));
+
+  CObjectManager nodes;
+  EXPECT_FALSE(Read(nodes, File16("nodes.xml", L"\t<node id = \"4\">\n\t</node>\n\t<node id = \"4\">\n\t</node>\n")));
+  EXPECT_EQ(L"node ID=4 data is illegal.", message_);
+  EXPECT_EQ(0u, nodes.GetNodeDb().GetCount());
+}
+
+TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
+  CObjectManager store;
+  EXPECT_FALSE(Read(store, dir_ / "none.xml"));
+  EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(dir_ / "none.xml") + L".", message_);
+
+  WriteBytes(dir_ / "empty.xml", "");
+  EXPECT_FALSE(Read(store, dir_ / "empty.xml"));
+  EXPECT_EQ(0u, message_.find(L"Error at file.\n")) << U8(message_);
+
+  const fs::path cut = dir_ / "cut.xml";
+  std::string bytes = ReadBytes(DataFile("small.v16.xml"));
+  WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
+  const std::wstring before = StoreAccount(store);
+  EXPECT_FALSE(Read(store, cut));
+  EXPECT_EQ(0u, message_.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(message_);
+  EXPECT_EQ(before, StoreAccount(store));
+}
+
+// Files above 1,000,000 bytes show progress and can be cancelled; a cancelled read leaves the
+// store as it was.
+TEST_F(ProjectFileReader, ProgressAndCancel) {
+  auto fileOfSize = [&](const std::string& name, std::size_t size) {
+    std::string text = "<?xml version=\"1.0\"?>\n<pipedata>\n";
+    const std::string tail = "</pipedata>\n";
+    int id = 1;
+    while (text.size() + tail.size() + 40 < size) {
+      text += "<node id=\"" + std::to_string(id++) + "\"><n contents=\"x\"/></node>\n";
+    }
+    text += "<!--" + std::string(size - text.size() - tail.size() - 8, 'x') + "-->\n" + tail;
+    EXPECT_EQ(size, text.size());
+    WriteBytes(dir_ / name, text);
+    return dir_ / name;
+  };
+  {
+    CScriptedUserInterface ui;
+    CUserInterfaceScope scope(ui);
+    CObjectManager store;
+    ASSERT_TRUE(Read(store, fileOfSize("small.xml", 1000000))) << U8(message_);
+    EXPECT_TRUE(ui.progressPositions.empty());
+    EXPECT_EQ(0, ui.progressUpper);
+    ASSERT_TRUE(Read(store, fileOfSize("large.xml", 1000001), true)) << U8(message_);
+    EXPECT_EQ(1000001, ui.progressUpper);
+    EXPECT_FALSE(ui.progressPositions.empty());
+  }
+  CScriptedUserInterface ui;
+  ui.cancelAtPosition = 400000;
+  CUserInterfaceScope scope(ui);
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const std::wstring before = StoreAccount(store);
+  EXPECT_FALSE(Read(store, dir_ / "large.xml", true));
+  EXPECT_EQ(L"Cancelled reading.", message_);
+  EXPECT_EQ(before, StoreAccount(store));
+  const int32_t counter = store.GetCurrentObjectId();
+  EXPECT_EQ(10, store.GetNextObjectId());  // later creates do not collide with anything
+  EXPECT_EQ(9, counter);
+}
+
+// Every web name of the store ends up unique; the person is asked about the later web of each
+// repeated pair, and a question left unanswered is asked again.
+TEST_F(ProjectFileReader, RepeatedWebNamesAreRenamed) {
+  CObjectManager store;
+  BuildSmallProject(store, 16);  // web 2 "本線"
+  CScriptedUserInterface ui;
+  ui.taskAnswers = {2, 1};  // closed once, then the offered name taken
+  CUserInterfaceScope scope(ui);
+  const fs::path file = File16("webs.xml", L"\t<web id = \"1\" disposaltype = \"0\">\n\t\t<webname contents = \"本線\"/>\n"
+                                           L"\t</web>\n\t<web id = \"2\" disposaltype = \"0\">\n"
+                                           L"\t\t<webname contents = \"本線 (2)\"/>\n\t</web>\n");
+  ASSERT_TRUE(Read(store, file, true)) << U8(message_);
+  ASSERT_EQ(3u, store.GetWebDb().GetCount());
+  EXPECT_EQ(2u, ui.shownTasks.size());
+  EXPECT_NE(std::wstring::npos, ui.shownTasks[0].content.find(L"本線"));
+  std::vector<std::wstring> names;
+  for (const CWeb* web : store.GetWebDb()) names.push_back(web->GetSubAttribute(L"webname"));
+  EXPECT_EQ((std::vector<std::wstring>{L"本線", L"本線 (3)", L"本線 (2)"}), names);
+}
+
+class CAccessWatch {
+ public:
+  explicit CAccessWatch(const fs::path& path) {
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_ACCESS);
+  }
+  ~CAccessWatch() { close(fd_); }
+  bool Touched() const {
+    char buf[4096];
+    return read(fd_, buf, sizeof buf) > 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// A document type declaration naming a local file, an external entity, and the "billion laughs"
+// expansion are all refused before anything is fetched or expanded; the store stays as it was.
+TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
+  const fs::path sentinel = dir_ / "sentinel.xml";
+  WriteBytes(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
+  std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [\n<!ENTITY l0 \"ha\">\n";
+  for (int i = 1; i <= 40; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">\n";
+  }
+  laughs += "]>\n<pipedata><node id=\"1\"><name contents=\"&l40;\"/></node></pipedata>\n";
+  const std::string s = sentinel.string();
+  const std::pair<const char*, std::string> files[] = {
+      {"doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata SYSTEM \"" + s + "\">\n<pipedata/>\n"},
+      {"entity.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [<!ENTITY x SYSTEM \"" + s +
+                         "\">]>\n<pipedata>&x;<node id=\"1\"><a contents=\"&x;\"/></node></pipedata>\n"},
+      {"laughs.xml", laughs},
+  };
+  for (const auto& [name, text] : files) {
+    WriteBytes(dir_ / name, text);
+    CObjectManager store;
+    BuildSmallProject(store, 16);
+    const std::wstring before = StoreAccount(store);
+    CAccessWatch watch(sentinel);
+    EXPECT_FALSE(Read(store, dir_ / name)) << name;
+    EXPECT_EQ(0u, message_.find(L"Error at file.\n" + xml::FromFsPath(dir_ / name) + L", line ")) << U8(message_);
+    EXPECT_NE(std::wstring::npos, message_.find(xml::DoctypeRefusedText())) << name;
+    EXPECT_FALSE(watch.Touched()) << name << " read the sentinel";
+    EXPECT_EQ(before, StoreAccount(store)) << name;
+  }
+}
+
+TEST_F(ProjectFileReader, RelativePathsAndTheCurrentDirectory) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  WriteBytes(dir_ / "rel.xml", ReadBytes(DataFile("small.v16.xml")));
+  CObjectManager store;
+  const bool ok = CreatePipeObjectFromFile(store, L"rel.xml", message_, false);
+  const fs::path after = fs::current_path();
+  fs::current_path(cwd);
+  EXPECT_TRUE(ok) << U8(message_);
+  EXPECT_EQ(dir_, after);
+  EXPECT_EQ(1u, store.GetSpanDb().GetCount());
+}
+
+}  // namespace
+}  // namespace dw::filetest

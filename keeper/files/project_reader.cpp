@@ -306,7 +306,16 @@ void SAXHandlers::WriteSubAttribute(const std::wstring& key, std::wstring value)
   m_pCurrent->WriteSubAttribute(key, std::move(value));
 }
 
-void SAXHandlers::Commit() { m_pStore->SetProfileObject(m_profile); }
+void SAXHandlers::Commit() {
+  m_pStore->SetProfileObject(m_profile);
+  // Only a read that stands lists its records: a failed one has taken them out again.
+  for (const auto& [kind, id] : m_added) {
+    VisitDb(*m_pStore, kind, [this, id = id](auto& db) {
+      if (auto* record = db.FindObject(id)) m_pStore->SaveReadObject(record);
+      return true;
+    });
+  }
+}
 
 void SAXHandlers::Undo() {
   for (auto& [record, attributes] : m_originals) record->SetSubAttribute(attributes);

@@ -39,6 +39,10 @@ void CObjectManager::SetProfileObject(const CFileProfile& profile) {
   if (&profile != &m_profile) m_profile = profile;
 }
 
+void CObjectManager::SaveReadObject(CPipeObject* record) {
+  if (m_bSaveRead) m_listSaveRead.push_back(record);
+}
+
 void CObjectManager::GetSaveReadObject(dw::RecordPtrList<CPipeObject>& records) const {
   records.insert(records.end(), m_listSaveRead.begin(), m_listSaveRead.end());
 }

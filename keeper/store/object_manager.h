@@ -39,6 +39,9 @@
 #include "records/kinds/record_classes.h"
 
 class CObDefManager;
+namespace dw {
+class CEncodedWriter;
+}
 
 // ---- per-kind members generated from the kind table (defined in kind_members.cpp) ---------
 #define DW_KEEPER_DB_MEMBERS(num, Kind, copy, orig, set)                      \
@@ -110,6 +113,26 @@ class CObjectManager : public dw::CObject {
   bool IsSaveReadObject() const noexcept { return m_bSaveRead; }
   // Appends the records collected while the save-read flag was on (the store's own records).
   void GetSaveReadObject(dw::RecordPtrList<CPipeObject>& records) const;
+  // While the save-read flag is on, appends the record (not a copy, no duplicate check).
+  void SaveReadObject(CPipeObject* record);
+
+  // ---- the data files (defined in files/object_manager_files.cpp over files/project_*.h) ----
+  bool StartWritePipeData(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+  bool EndWritePipeData(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+  bool WritePipeObject(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+  bool WritePipeObject(dw::CEncodedWriter& file, std::wstring& errorText, dw::StringArray& warnings,
+                       int32_t dataVersion);
+  bool ExportAllPipeObject(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
+  bool CreatePipeObjectFromFile(const std::wstring& path, std::wstring& message, bool merge);
+  static bool ReadSection(const std::wstring& path, std::list<std::unique_ptr<CPipeObject>>& records,
+                          std::wstring& message);
+  static bool ReadManhole(const std::wstring& path, std::list<std::unique_ptr<CPipeObject>>& records,
+                          std::wstring& message);
+  static bool ReadDrawformdat(const std::wstring& path, std::list<std::unique_ptr<CPipeObject>>& records,
+                              std::wstring& message, bool allKeys);
+  // Reads only the header of the file into the store's header record; a value that fails its
+  // check ends the read, and the values applied before it stay.
+  bool GetProfileFromFile(const std::wstring& path, std::wstring& message);
 
   // The modified flag belongs to the programs; nothing in the library reads or sets it.
   bool IsModified() const noexcept { return m_bModified; }

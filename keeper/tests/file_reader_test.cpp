@@ -411,3 +411,46 @@ TEST_F(ProjectFileReader, RelativePathsAndTheCurrentDirectory) {
 
 }  // namespace
 }  // namespace dw::filetest
+
+namespace dw::filetest {
+namespace {
+
+// The store's own file members: a read with the save-read flag on lists every record it stored,
+// in file order; a failed read lists nothing; the header-only read changes only the header.
+TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
+  CEnglishScope english;
+  const fs::path dir = OutDir("store-members");
+  CObjectManager source;
+  BuildSmallProject(source, 16);
+  std::wstring error;
+  const fs::path path = dir / "small.xml";
+  ASSERT_TRUE(SavePipeDataFile(source, xml::FromFsPath(path), 16, error)) << U8(error);
+
+  CObjectManager store;
+  store.SetSaveReadObject(true);
+  std::wstring message;
+  ASSERT_TRUE(store.CreatePipeObjectFromFile(xml::FromFsPath(path), message, false)) << U8(message);
+  RecordPtrList<CPipeObject> listed;
+  store.GetSaveReadObject(listed);
+  RecordPtrList<CPipeObject> all;
+  store.GetAllObject(all);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.size(), listed.size());
+
+  CObjectManager failing;
+  failing.SetSaveReadObject(true);
+  WriteBytes(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
+                                         L"<node id = \"1\">\n</node>\n<node id = \"1\">\n</node>\n</pipedata>\n</xrroot>\n"));
+  EXPECT_FALSE(failing.CreatePipeObjectFromFile(xml::FromFsPath(dir / "bad.xml"), message, false));
+  RecordPtrList<CPipeObject> none;
+  failing.GetSaveReadObject(none);
+  EXPECT_TRUE(none.empty());
+
+  CObjectManager header;
+  ASSERT_TRUE(header.GetProfileFromFile(xml::FromFsPath(path), message)) << U8(message);
+  EXPECT_EQ(source.GetProfileObject().GetSubAttribute(), header.GetProfileObject().GetSubAttribute());
+  EXPECT_EQ(0, header.GetCurrentObjectId());
+}
+
+}  // namespace
+}  // namespace dw::filetest

@@ -27,7 +27,9 @@ std::string CDCCall::ToString() const {
   }
   if (!text.empty() || op == "TextOut") {
     if (!args.empty()) s += ",";
-    s += "\"" + platform::text::ToUtf8(text) + "\"";
+    s += '"';
+    s += platform::text::ToUtf8(text);
+    s += '"';
   }
   return s + ")";
 }

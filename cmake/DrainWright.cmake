@@ -110,7 +110,8 @@ function(dw_add_tests)
     target_link_libraries(${target} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
-      DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out")
+      DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"
+      DW_TEST_LOCALE_DIR="${CMAKE_BINARY_DIR}/test-locale")
     set(env "DW_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}.home")
     if(A_GUI)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp:print_suppressions=0")

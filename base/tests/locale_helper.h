@@ -1,19 +1,40 @@
 #pragma once
-// Switches the process to a locale that writes a decimal comma, building it locally when the
-// machine has not generated it, so tests can prove that numbers ignore the process locale.
+// Switches the process to a locale that writes a decimal comma, so tests can prove that numbers
+// ignore the process locale. When the machine has not generated one, it is compiled once into
+// the build tree (shared by every test, guarded by a lock so parallel tests wait for it).
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace dw::test {
 
 inline bool UseDecimalCommaLocale() {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
-  const std::filesystem::path dir = std::filesystem::path(DW_TEST_OUT) / "locale";
-  std::filesystem::create_directories(dir);
-  const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) == -1) return false;
+  namespace fs = std::filesystem;
+  const fs::path dir = DW_TEST_LOCALE_DIR;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const int lock = ::open((dir / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+  if (lock < 0) return false;
+  ::flock(lock, LOCK_EX);
+  const fs::path target = dir / "de_DE.UTF-8";
+  if (!fs::exists(target / "LC_NUMERIC")) {
+    const fs::path partial = dir / "de_DE.UTF-8.partial";
+    fs::remove_all(partial, ec);
+    const std::string cmd = "localedef -i de_DE -f UTF-8 '" + partial.string() + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != -1 && fs::exists(partial / "LC_NUMERIC")) {
+      fs::remove_all(target, ec);
+      fs::rename(partial, target, ec);
+    }
+  }
+  ::flock(lock, LOCK_UN);
+  ::close(lock);
   setenv("LOCPATH", dir.c_str(), 1);
   return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
 }

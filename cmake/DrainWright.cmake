@@ -116,6 +116,8 @@ function(dw_add_tests)
     if(A_GUI)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp:print_suppressions=0")
     endif()
+    # ENVIRONMENT takes a list; escape it so that PROPERTIES keeps every entry.
+    string(REPLACE ";" "\\;" env "${env}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}")
   endforeach()
 endfunction()

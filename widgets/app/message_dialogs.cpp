@@ -1,0 +1,228 @@
+#include "widgets/app/message_dialogs.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/commandlinkbutton.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
+#include "widgets/app/wx_text.h"
+
+namespace dw {
+namespace {
+
+using namespace dw::widgets;
+
+wxString Caption(const std::wstring& caption) {
+  if (!caption.empty()) return ToWx(caption);
+  return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
+}
+
+wxWindow* ParentOrMain(wxWindow* parent) {
+  if (parent) return parent;
+  return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+wxArtID ArtOf(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return wxART_INFORMATION;
+    case MsgIcon::Warning: return wxART_WARNING;
+    case MsgIcon::Error: return wxART_ERROR;
+    case MsgIcon::Question: return wxART_QUESTION;
+    case MsgIcon::None: break;
+  }
+  return wxArtID();
+}
+
+uint32_t LabelIdOf(MsgResult r) {
+  switch (r) {
+    case MsgResult::Ok: return IDS_BUTTON_OK;
+    case MsgResult::Cancel: return IDS_BUTTON_CANCEL;
+    case MsgResult::Abort: return IDS_BUTTON_ABORT;
+    case MsgResult::Retry: return IDS_BUTTON_RETRY;
+    case MsgResult::Ignore: return IDS_BUTTON_IGNORE;
+    case MsgResult::Yes: return IDS_BUTTON_YES;
+    case MsgResult::No: return IDS_BUTTON_NO;
+  }
+  return IDS_BUTTON_OK;
+}
+
+// Ends a dialog with a code whether it runs modally or was shown modeless (as tests show it).
+void Finish(wxDialog& dialog, int code) {
+  if (dialog.IsModal()) {
+    dialog.EndModal(code);
+  } else {
+    dialog.SetReturnCode(code);
+    dialog.Hide();
+  }
+}
+
+wxSizer* IconAndTexts(wxWindow* parent, MsgIcon icon, wxSizer* texts) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  const wxArtID art = ArtOf(icon);
+  if (!art.empty()) {
+    row->Add(new wxStaticBitmap(parent, wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
+             wxALL | wxALIGN_TOP, 10);
+  }
+  row->Add(texts, 1, wxALL | wxEXPAND, 10);
+  return row;
+}
+
+}  // namespace
+
+// --- CMessageBoxDialog ------------------------------------------------------------------------
+
+std::vector<MsgResult> CMessageBoxDialog::ButtonsOf(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return {MsgResult::Ok};
+    case MsgButtons::OkCancel: return {MsgResult::Ok, MsgResult::Cancel};
+    case MsgButtons::YesNo: return {MsgResult::Yes, MsgResult::No};
+    case MsgButtons::YesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgButtons::RetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
+    case MsgButtons::AbortRetryIgnore: return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
+  }
+  return {MsgResult::Ok};
+}
+
+MsgResult CMessageBoxDialog::EscapeAnswerOf(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Ignore;
+    default: return MsgResult::Cancel;
+  }
+}
+
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text, const std::wstring& caption,
+                                     MsgButtons buttons, MsgIcon icon, MsgResult defaultResult)
+    : wxDialog(ParentOrMain(parent), wxID_ANY, Caption(caption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
+  auto* texts = new wxBoxSizer(wxVERTICAL);
+  auto* message = new wxStaticText(this, wxID_ANY, ToWx(text));
+  message->Wrap(FromDIP(480));
+  texts->Add(message, 1, wxEXPAND);
+
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->AddStretchSpacer();
+  const std::vector<MsgResult> answers = ButtonsOf(buttons);
+  const bool defaultPresent = std::find(answers.begin(), answers.end(), defaultResult) != answers.end();
+  for (MsgResult r : answers) {
+    auto* b = new wxButton(this, static_cast<int>(r), ToWx(LoadWidgetsString(LabelIdOf(r))));
+    row->Add(b, 0, wxLEFT, 6);
+    if (defaultPresent ? r == defaultResult : r == answers.front()) {
+      b->SetDefault();
+      b->SetFocus();
+    }
+    Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnButton, this, static_cast<int>(r));
+  }
+  SetEscapeId(static_cast<int>(EscapeAnswerOf(buttons)));
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(IconAndTexts(this, icon, texts), 1, wxEXPAND);
+  top->Add(row, 0, wxEXPAND | wxALL, 10);
+  SetSizerAndFit(top);
+  CentreOnParent();
+}
+
+void CMessageBoxDialog::OnButton(wxCommandEvent& event) { Finish(*this, event.GetId()); }
+
+// --- CTaskDialog ------------------------------------------------------------------------------
+
+CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std::wstring& verificationText,
+                         bool verificationChecked)
+    : wxDialog(ParentOrMain(parent), wxID_ANY, Caption(spec.title), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
+  auto* texts = new wxBoxSizer(wxVERTICAL);
+  if (!spec.mainInstruction.empty()) {
+    auto* instruction = new wxStaticText(this, wxID_ANY, ToWx(spec.mainInstruction));
+    wxFont f = instruction->GetFont();
+    f.SetPointSize(f.GetPointSize() + 3);
+    instruction->SetFont(f);
+    instruction->SetForegroundColour(wxColour(0x00, 0x33, 0x99));
+    texts->Add(instruction, 0, wxBOTTOM, 8);
+  }
+  if (!spec.content.empty()) {
+    auto* content = new wxStaticText(this, wxID_ANY, ToWx(spec.content));
+    content->Wrap(FromDIP(440));
+    texts->Add(content, 0, wxBOTTOM, 8);
+  }
+  wxWindow* first = nullptr;
+  for (std::size_t i = 0; i < spec.commandButtons.size(); ++i) {
+    const TaskDialogButton& b = spec.commandButtons[i];
+    const std::wstring::size_type nl = b.text.find(L'\n');
+    const std::wstring label = b.text.substr(0, nl);
+    const std::wstring note = nl == std::wstring::npos ? std::wstring() : b.text.substr(nl + 1);
+    // Window ids stop at 32766; command ids (such as 32867) travel beside the window.
+    const int windowId = kFirstCommandWindowId + static_cast<int>(i);
+    auto* link = new wxCommandLinkButton(this, windowId, ToWx(label), ToWx(note));
+    m_commands.push_back(b.id);
+    texts->Add(link, 0, wxEXPAND | wxTOP, 4);
+    Bind(wxEVT_BUTTON, &CTaskDialog::OnCommand, this, windowId);
+    if (!first || b.id == spec.defaultButton) first = link;
+  }
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(IconAndTexts(this, spec.icon, texts), 1, wxEXPAND);
+  auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+  if (!verificationText.empty()) {
+    m_verification = new wxCheckBox(this, wxID_ANY, ToWx(verificationText));
+    m_verification->SetValue(verificationChecked);
+    bottom->Add(m_verification, 0, wxALIGN_CENTER_VERTICAL);
+  }
+  bottom->AddStretchSpacer();
+  if (spec.cancelButton) {
+    auto* cancel = new wxButton(this, static_cast<int>(MsgResult::Cancel), ToWx(LoadWidgetsString(IDS_BUTTON_CANCEL)));
+    bottom->Add(cancel, 0);
+    Bind(wxEVT_BUTTON, &CTaskDialog::OnCommand, this, static_cast<int>(MsgResult::Cancel));
+  }
+  top->Add(bottom, 0, wxEXPAND | wxALL, 10);
+  SetSizerAndFit(top);
+
+  // Escape and the close box dismiss the dialog: the answer is 2, as for Cancel.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    if (e.GetKeyCode() == WXK_ESCAPE) {
+      Finish(*this, static_cast<int>(MsgResult::Cancel));
+    } else {
+      e.Skip();
+    }
+  });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(*this, static_cast<int>(MsgResult::Cancel)); });
+  if (first) first->SetFocus();
+  CentreOnParent();
+}
+
+bool CTaskDialog::IsVerificationChecked() const { return m_verification && m_verification->GetValue(); }
+
+wxWindow* CTaskDialog::FindCommand(int32_t commandId) const {
+  for (std::size_t i = 0; i < m_commands.size(); ++i) {
+    if (m_commands[i] == commandId) return FindWindow(kFirstCommandWindowId + static_cast<int>(i));
+  }
+  return nullptr;
+}
+
+void CTaskDialog::OnCommand(wxCommandEvent& event) {
+  const int index = event.GetId() - kFirstCommandWindowId;
+  if (index >= 0 && index < static_cast<int>(m_commands.size())) {
+    Finish(*this, m_commands[static_cast<std::size_t>(index)]);
+  } else {
+    Finish(*this, event.GetId());
+  }
+}
+
+TaskDialogAnswer RunTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std::wstring& verificationText,
+                               bool verificationChecked) {
+  CTaskDialog dialog(parent, spec, verificationText, verificationChecked);
+  TaskDialogAnswer answer;
+  answer.id = dialog.ShowModal();
+  answer.verificationChecked = dialog.IsVerificationChecked();
+  return answer;
+}
+
+}  // namespace dw

@@ -1,0 +1,30 @@
+#pragma once
+// The person-facing interface of the headless libraries, answered with real windows: the
+// programs install one CWxUserInterface at start-up (dw::SetUserInterface) so that every
+// reader, writer and engine shows its messages, questions and progress as dialogs.
+#include <memory>
+#include <string>
+
+#include "base/app/user_interface.h"
+
+class wxWindow;
+
+namespace dw {
+
+class CWxUserInterface : public IUserInterface {
+ public:
+  // parent: the window the dialogs belong to; null means the application's main window at
+  // the time each dialog opens.
+  explicit CWxUserInterface(wxWindow* parent = nullptr) : parent_(parent) {}
+
+  MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
+                       MsgResult defaultResult) override;
+  int32_t TaskDialog(const TaskDialogSpec& spec) override;
+  // A CDlgProgress captioned with the title (the standard caption when it is empty).
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+
+ private:
+  wxWindow* parent_;
+};
+
+}  // namespace dw

@@ -1,0 +1,144 @@
+#include "widgets/dialogs/progress_dialog.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/settings.h>
+
+#include "base/app/module.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
+#include "widgets/app/wx_text.h"
+
+// --- CProgressCtrlX ---------------------------------------------------------------------------
+
+CProgressCtrlX::CProgressCtrlX(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxGauge(parent, id, 100, pos, size, wxGA_HORIZONTAL | wxGA_SMOOTH),
+      m_foreColor(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
+      m_bkColor(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)),
+      m_textForeColor(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
+      m_textBkColor(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)) {}
+
+void CProgressCtrlX::SetRange(uint32_t minimum, uint32_t maximum) {
+  m_scale.SetRange(minimum, maximum);
+  wxGauge::SetRange(100);
+}
+
+void CProgressCtrlX::SetPos(int32_t position) {
+  if (const auto percent = m_scale.SetPos(position)) SetValue(*percent);
+}
+
+int32_t CProgressCtrlX::OffsetPos(int32_t delta) {
+  const int32_t previous = GetValue();
+  SetValue(std::clamp(previous + delta, 0, 100));
+  return previous;
+}
+
+int32_t CProgressCtrlX::SetStep(int32_t step) {
+  const int32_t previous = m_step;
+  m_step = step;
+  return previous;
+}
+
+int32_t CProgressCtrlX::StepIt() {
+  const int32_t previous = GetValue();
+  int32_t next = previous + m_step;
+  if (next > 100) next -= 100;
+  if (next < 0) next = 0;
+  SetValue(next);
+  return previous;
+}
+
+// --- CDlgProgress -----------------------------------------------------------------------------
+
+namespace {
+
+using dw::widgets::IDS_PROGRESS_CANCEL;
+using dw::widgets::IDS_PROGRESS_CAPTION;
+
+wxWindow* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+
+// While PeekAndPump(1) runs: Escape pressed in any window of the program cancels.
+class EscapeFilter : public wxEventFilter {
+ public:
+  explicit EscapeFilter(CDlgProgress& dialog) : dialog_(dialog) { wxEvtHandler::AddFilter(this); }
+  ~EscapeFilter() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR) {
+      if (static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE && dialog_.IsContinue()) {
+        dialog_.OnCancel();
+        return Event_Processed;
+      }
+    }
+    return Event_Skip;
+  }
+
+ private:
+  CDlgProgress& dialog_;
+};
+
+long StyleForLanguage() {
+  // The Japanese window has a sizing frame; neither has a system menu or close box.
+  return dw::GetUiLanguage() == dw::Language::Japanese ? wxCAPTION | wxRESIZE_BORDER : wxCAPTION;
+}
+
+}  // namespace
+
+CDlgProgress::CDlgProgress(wxWindow* parent)
+    : wxDialog(parent ? parent : MainWindow(), IDD, dw::ToWx(dw::LoadWidgetsString(IDS_PROGRESS_CAPTION)),
+               wxDefaultPosition, wxDefaultSize, StyleForLanguage()) {
+  const bool japanese = dw::GetUiLanguage() == dw::Language::Japanese;
+  SetClientSize(ConvertDialogToPixels(wxSize(214, 35)));
+  m_progress = new CProgressCtrlX(this, IDC_PROGRESS, ConvertDialogToPixels(wxPoint(8, 8)),
+                                  ConvertDialogToPixels(wxSize(160, 16)));
+  auto* cancel = new wxButton(this, IDC_CANCEL, dw::ToWx(dw::LoadWidgetsString(IDS_PROGRESS_CANCEL)),
+                              ConvertDialogToPixels(wxPoint(japanese ? 172 : 170, 8)),
+                              ConvertDialogToPixels(wxSize(36, 16)));
+  cancel->SetDefault();
+  SetEscapeId(IDC_CANCEL);
+  Bind(wxEVT_BUTTON, &CDlgProgress::OnCancelButton, this, IDC_CANCEL);
+  Bind(wxEVT_CLOSE_WINDOW, &CDlgProgress::OnCloseWindow, this);
+
+  CentreOnParent();
+  Show();
+  if (wxWindow* p = GetParent()) {
+    m_disabledParent = p;
+    p->Disable();
+  }
+}
+
+CDlgProgress::~CDlgProgress() {
+  if (wxWindow* p = m_disabledParent.get()) {
+    p->Enable();
+    p->Refresh(true);
+  }
+}
+
+void CDlgProgress::PeekAndPump(int32_t cancelOnEscape) {
+  if (m_bCancelled || !wxTheApp) return;
+  std::unique_ptr<EscapeFilter> filter;
+  if (cancelOnEscape) filter = std::make_unique<EscapeFilter>(*this);
+  // Yield(true) lets every waiting toolkit and program event run; a request to quit the main
+  // loop stays with the loop, so the operation goes on until it checks IsContinue.
+  wxTheApp->Yield(true);
+}
+
+void CDlgProgress::OnCancel() {
+  m_bCancelled = true;
+  if (IsShown()) Hide();
+  if (wxWindow* main = MainWindow(); main && main != this) main->Raise();
+}
+
+void CDlgProgress::OnCancelButton(wxCommandEvent&) { OnCancel(); }
+
+void CDlgProgress::OnCloseWindow(wxCloseEvent& event) {
+  // Closing the window is cancelling it; the caller still owns and destroys the object.
+  if (event.CanVeto()) event.Veto();
+  OnCancel();
+}

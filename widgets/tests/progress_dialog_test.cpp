@@ -1,0 +1,125 @@
+// The progress window with real windows.
+#include "widgets/dialogs/progress_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "base/app/module.h"
+#include "widgets/app/wx_user_interface.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+using dw::test::Pump;
+
+class ProgressDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_ = new wxFrame(nullptr, wxID_ANY, "main");
+    wxTheApp->SetTopWindow(main_);
+    main_->Show();
+    Pump();
+  }
+  void TearDown() override {
+    wxTheApp->SetTopWindow(nullptr);
+    main_->Destroy();
+    Pump();
+  }
+  wxFrame* main_ = nullptr;
+};
+
+TEST_F(ProgressDialog, CallerLoopRunsToTheEndAndTheBarFollows) {
+  auto progress = std::make_unique<CDlgProgress>(nullptr);
+  EXPECT_EQ(main_, progress->GetParent());
+  EXPECT_TRUE(progress->IsShown());
+  EXPECT_FALSE(main_->IsEnabled());
+  progress->SetRange(0, 12);
+  int done = 0;
+  for (int i = 0; i < 12; ++i) {
+    progress->SetPos(i + 1);
+    progress->PeekAndPump(1);
+    if (!progress->IsContinue()) break;
+    ++done;
+    if (i == 4) {
+      EXPECT_EQ(0, progress->GetProgressCtrl()->GetBarPos());  // five calls: still empty
+    } else if (i == 5) {
+      EXPECT_EQ(50, progress->GetProgressCtrl()->GetBarPos());  // sixth: 6 of 12
+    }
+  }
+  EXPECT_EQ(12, done);
+  progress.reset();
+  EXPECT_TRUE(main_->IsEnabled());
+}
+
+TEST_F(ProgressDialog, CancelStopsTheCallersLoop) {
+  auto progress = std::make_unique<CDlgProgress>(nullptr);
+  progress->SetRange(0, 100);
+  int done = 0;
+  for (int i = 0; i < 100; ++i) {
+    progress->SetPos(i);
+    if (i == 3) dw::test::ClickId(progress.get(), CDlgProgress::IDC_CANCEL);
+    progress->PeekAndPump(1);
+    if (!progress->IsContinue()) break;
+    ++done;
+  }
+  EXPECT_EQ(3, done);
+  EXPECT_FALSE(progress->IsShown());  // hidden at once, not destroyed
+  EXPECT_FALSE(main_->IsEnabled());   // the parent stays disabled until the object goes
+  progress->PeekAndPump(1);           // returns at once
+  EXPECT_EQ(0, progress->IsContinue());
+  progress.reset();
+  EXPECT_TRUE(main_->IsEnabled());
+}
+
+TEST_F(ProgressDialog, EscapeWhilePumpingCancels) {
+  CDlgProgress progress(nullptr);
+  // An Escape key addressed to the main window, waiting in the queue when the caller pumps.
+  auto* key = new wxKeyEvent(wxEVT_CHAR_HOOK);
+  key->m_keyCode = WXK_ESCAPE;
+  key->SetEventObject(main_);
+  main_->GetEventHandler()->QueueEvent(key);
+  progress.PeekAndPump(1);
+  EXPECT_EQ(0, progress.IsContinue());
+  EXPECT_FALSE(progress.IsShown());
+}
+
+TEST_F(ProgressDialog, EscapeIsIgnoredElsewhereWithoutTheFlag) {
+  CDlgProgress progress(nullptr);
+  auto* key = new wxKeyEvent(wxEVT_CHAR_HOOK);
+  key->m_keyCode = WXK_ESCAPE;
+  key->SetEventObject(main_);
+  main_->GetEventHandler()->QueueEvent(key);
+  progress.PeekAndPump(0);
+  EXPECT_EQ(1, progress.IsContinue());
+}
+
+TEST_F(ProgressDialog, NeverModalAndNoParentWithoutMainWindow) {
+  wxTheApp->SetTopWindow(nullptr);
+  main_->Hide();
+  {
+    CDlgProgress progress(nullptr);
+    // GetTopWindow falls back to any top-level window; the progress window never disables itself.
+    EXPECT_NE(&progress, progress.GetDisabledParent());
+    EXPECT_EQ(-1, progress.ShowModal());
+    EXPECT_TRUE(progress.IsEnabled());
+  }
+}
+
+TEST_F(ProgressDialog, UserInterfaceProgressIsTheDialog) {
+  dw::CWxUserInterface ui;
+  auto p = ui.CreateProgress(L"Reading");
+  p->SetRange(0, 6);
+  for (int i = 1; i <= 6; ++i) {
+    p->SetPos(i);
+    p->PeekAndPump();
+  }
+  EXPECT_TRUE(p->IsContinue());
+  EXPECT_FALSE(main_->IsEnabled());
+  p.reset();
+  EXPECT_TRUE(main_->IsEnabled());
+}
+
+}  // namespace

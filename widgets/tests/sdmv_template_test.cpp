@@ -1,0 +1,185 @@
+// The multi-view document template with the toolkit's document manager and real frames.
+#include "widgets/app/sdmv_template.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <wx/docview.h>
+#include <wx/frame.h>
+
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+using dw::test::Pump;
+
+class CProjectDoc : public wxDocument {
+ public:
+  bool OnOpenDocument(const wxString& path) override {
+    opened = path;
+    return wxFileExists(path);
+  }
+  wxString opened;
+  wxDECLARE_DYNAMIC_CLASS(CProjectDoc);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CProjectDoc, wxDocument);
+
+class CNetworkView : public wxView {
+ public:
+  void OnDraw(wxDC*) override {}
+  int updates = 0;
+  void OnUpdate(wxView*, wxObject*) override { ++updates; }
+  wxDECLARE_DYNAMIC_CLASS(CNetworkView);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CNetworkView, wxView);
+
+class CGridView : public CNetworkView {
+  wxDECLARE_DYNAMIC_CLASS(CGridView);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CGridView, CNetworkView);
+
+class CNetworkFrame : public wxDocChildFrame, public IDocViewFrame {
+ public:
+  bool CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) override {
+    return Create(doc, view, wxDynamicCast(parent, wxFrame), wxID_ANY, "network");
+  }
+  wxWindow* GetFrameWindow() override { return this; }
+  wxDECLARE_DYNAMIC_CLASS(CNetworkFrame);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CNetworkFrame, wxDocChildFrame);
+
+class CGridFrame : public CNetworkFrame {
+  wxDECLARE_DYNAMIC_CLASS(CGridFrame);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CGridFrame, CNetworkFrame);
+
+constexpr int32_t IDR_PROJECT = 128;
+constexpr int32_t ID_GRID = 32800;
+
+class WidgetsSDMV : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager_ = new wxDocManager;
+    tmpl_ = new CSDMVTemplate(manager_, IDR_PROJECT, wxCLASSINFO(CProjectDoc), wxCLASSINFO(CNetworkFrame),
+                              wxCLASSINFO(CNetworkView), L"\nProject\nProject\nProject files (*.hxp)\n.hxp\nDW.Project\nProject");
+    tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
+  }
+  void TearDown() override {
+    manager_->CloseDocuments(true);
+    delete manager_;  // deletes its templates
+    Pump();
+  }
+  wxDocManager* manager_ = nullptr;
+  CSDMVTemplate* tmpl_ = nullptr;
+};
+
+TEST_F(WidgetsSDMV, SwitchingPairsAndUnknownIds) {
+  EXPECT_EQ(IDR_PROJECT, tmpl_->GetCurrentID());
+  EXPECT_FALSE(tmpl_->SetCurrentFrmViewAt(4711));
+  EXPECT_EQ(IDR_PROJECT, tmpl_->GetCurrentID());
+  EXPECT_EQ(wxCLASSINFO(CNetworkView), tmpl_->GetViewClassInfo());
+  EXPECT_EQ(wxCLASSINFO(CNetworkFrame), tmpl_->GetCurrentFrameClass());
+  EXPECT_TRUE(tmpl_->SetCurrentFrmViewAt(ID_GRID));
+  EXPECT_EQ(ID_GRID, tmpl_->GetCurrentID());
+  EXPECT_EQ(wxCLASSINFO(CGridView), tmpl_->GetViewClassInfo());
+  EXPECT_EQ(wxCLASSINFO(CGridView), tmpl_->GetViewClass(ID_GRID));
+  tmpl_->RemoveFrmView(ID_GRID);
+  EXPECT_EQ(nullptr, tmpl_->GetViewClass(ID_GRID));
+  tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
+  tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CNetworkFrame), wxCLASSINFO(CNetworkView)));  // replaced
+  EXPECT_EQ(wxCLASSINFO(CNetworkView), tmpl_->GetViewClass(ID_GRID));
+}
+
+TEST_F(WidgetsSDMV, OneDocumentManyFrames) {
+  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
+  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  ASSERT_NE(nullptr, doc);
+  ASSERT_EQ(1u, doc->GetViewsVector().size());
+  wxView* first = doc->GetFirstView();
+  EXPECT_TRUE(first->IsKindOf(wxCLASSINFO(CNetworkView)));
+  EXPECT_TRUE(first->GetFrame()->IsKindOf(wxCLASSINFO(CNetworkFrame)));
+  EXPECT_TRUE(first->GetFrame()->IsShown());
+
+  // The data-entry command: its own pair, the same document.
+  ASSERT_TRUE(tmpl_->SetCurrentFrmViewAt(ID_GRID));
+  CSDMVTemplate::POSITION pos = tmpl_->GetFirstDocPosition();
+  ASSERT_NE(nullptr, pos);
+  wxDocument* same = tmpl_->GetNextDoc(pos);
+  EXPECT_EQ(doc, same);
+  EXPECT_EQ(nullptr, pos);  // enumeration yields it once
+  wxView* grid = tmpl_->CreateFrameAndView(same);
+  ASSERT_NE(nullptr, grid);
+  EXPECT_TRUE(grid->IsKindOf(wxCLASSINFO(CGridView)));
+  EXPECT_TRUE(grid->GetFrame()->IsKindOf(wxCLASSINFO(CGridFrame)));
+  EXPECT_EQ(doc, grid->GetDocument());
+  EXPECT_EQ(1, static_cast<CNetworkView*>(grid)->updates);
+  EXPECT_EQ(doc, tmpl_->CreateNewDocument());  // no second document
+  EXPECT_EQ(2u, doc->GetViewsVector().size());
+  EXPECT_EQ(1u, manager_->GetDocuments().size());
+}
+
+TEST_F(WidgetsSDMV, MakeVisibleOffOpensWithoutShowing) {
+  const std::filesystem::path file = dw::test::OutDir() / "project.hxp";
+  std::ofstream(file) << "<project/>";
+  EXPECT_TRUE(tmpl_->MakeVisible(false));  // was on
+  wxDocument* doc = tmpl_->OpenDocumentFile(file.wstring(), true);  // the caller's "visible" gives way
+  ASSERT_NE(nullptr, doc);
+  EXPECT_EQ(wxString(file.string()), static_cast<CProjectDoc*>(doc)->opened);
+  EXPECT_FALSE(doc->GetFirstView()->GetFrame()->IsShown());
+  EXPECT_FALSE(tmpl_->MakeVisible(true));
+}
+
+TEST_F(WidgetsSDMV, FailedOpenRemovesOnlyItsOwnFrame) {
+  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  ASSERT_NE(nullptr, doc);
+  EXPECT_EQ(nullptr, tmpl_->OpenDocumentFile(L"/no/such/project.hxp", true));
+  Pump();
+  EXPECT_EQ(1u, doc->GetViewsVector().size());  // the project's first window stays
+}
+
+TEST_F(WidgetsSDMV, DocumentStringsAndRemoval) {
+  std::wstring text;
+  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::docName));
+  EXPECT_EQ(L"Project", text);
+  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::windowTitle));
+  EXPECT_EQ(L"", text);
+  tmpl_->SetDDEFlg(true);
+  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::windowTitle));
+  EXPECT_EQ(L"appname", text);
+  tmpl_->SetDDEFlg(false);
+  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::filterExt));
+  EXPECT_EQ(L".hxp", text);
+
+  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  ASSERT_NE(nullptr, doc);
+  tmpl_->RemoveDocument(doc);
+  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
+  EXPECT_EQ(nullptr, doc->GetDocumentTemplate());
+  doc->SetDocumentTemplate(tmpl_);
+
+  tmpl_->SetKandanmenArray({L"縦断1", L"縦断2"});
+  tmpl_->SetManholeArray({L"MH-1"});
+  tmpl_->SetWParam(7);
+  tmpl_->SetLParam(-3);
+  EXPECT_EQ(2u, tmpl_->GetKandanmenArray().size());
+  EXPECT_EQ(L"MH-1", tmpl_->GetManholeArray()[0]);
+  EXPECT_EQ(7u, tmpl_->GetWParam());
+  EXPECT_EQ(-3, tmpl_->GetLParam());
+}
+
+TEST_F(WidgetsSDMV, ClosedDocumentLeavesTheTemplate) {
+  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  ASSERT_NE(nullptr, doc);
+  ASSERT_NE(nullptr, tmpl_->GetFirstDocPosition());
+  manager_->CloseDocument(doc, true);
+  Pump();
+  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
+  wxDocument* fresh = tmpl_->CreateNewDocument();  // a new one now
+  ASSERT_NE(nullptr, fresh);
+  manager_->CloseDocument(fresh, true);
+}
+
+}  // namespace

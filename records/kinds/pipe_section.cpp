@@ -7,7 +7,7 @@ CPipeSection::CPipeSection(const CPipeSection& other) : CPipeObject(other) {
 CPipeSection::~CPipeSection() = default;
 
 const CPipeSection::tagSPEC& CPipeSection::GetSpec() const {
-  // Before a load there is nothing to read; a blank specification is safer than none.
+  // Before a load there is nothing to read; a blank dimension record is safer than none.
   static const tagSPEC blank;
   return m_pSpec ? *m_pSpec : blank;
 }

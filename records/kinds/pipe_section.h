@@ -48,7 +48,7 @@ class CPipeSection : public CPipeObject {
   };
 
   explicit CPipeSection(uint32_t id = 0) noexcept : CPipeObject(id) {}
-  // Copies through Copy, the specification included when the source's is valid.
+  // Copies through Copy, the dimension record included when the source's is valid.
   CPipeSection(const CPipeSection& other);
   CPipeSection& operator=(const CPipeSection& other) {
     Copy(&other);
@@ -56,25 +56,25 @@ class CPipeSection : public CPipeObject {
   }
   ~CPipeSection() override;
 
-  // Makes the specification current: without reload a valid cached one is kept; otherwise it
+  // Makes the dimension record current: without reload a valid cached one is kept; otherwise it
   // is filled from the attributes and the outer sizes derived. False when the record has no
-  // object id (the specification then stays, invalid).
+  // object id (the dimension record then stays, invalid).
   bool LoadSpec(bool reload);
-  // A specification exists and was filled for this record's current id. A record without an
+  // A dimension record exists and was filled for this record's current id. A record without an
   // id never has a valid one: its failed load leaves owner id 0, which must not pass for a match.
   bool IsValidSpec() const noexcept {
     return m_pSpec && m_pSpec->ownerId != 0 && m_pSpec->ownerId == GetObjectId();
   }
-  // The specification; meaningful only after a successful LoadSpec.
+  // The dimension record; meaningful only after a successful LoadSpec.
   const tagSPEC& GetSpec() const;
   void ClearSpec() noexcept { m_pSpec.reset(); }
 
-  // Copies the record and then the specification: a copy of the source's when it is valid,
+  // Copies the record and then the dimension record: a copy of the source's when it is valid,
   // none otherwise.
   void Copy(const CPipeObject* source) override;
 
  protected:
-  // Fills the specification from this shape's attributes; false when the record has no id.
+  // Fills the dimension record from this shape's attributes; false when the record has no id.
   virtual bool LoadSpec(tagSPEC& spec) = 0;
 
   // The attribute names of one shape; null where the shape does not set the field.

@@ -10,6 +10,7 @@
 
 #include "base/files/path_text.h"
 #include "base/tests/registry_home.h"
+#include "base/tests/scoped_env.h"
 #include "platform/shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -17,31 +18,7 @@ namespace shell = dw::platform::shell;
 
 namespace {
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
+using dw::test::ScopedEnv;
 
 class FilesShell : public ::testing::Test {
  protected:

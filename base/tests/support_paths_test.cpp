@@ -16,34 +16,14 @@
 #include "base/registry/reg_value.h"
 #include "base/support/support_file_path.h"
 #include "base/tests/registry_home.h"
+#include "base/tests/scoped_env.h"
 
 namespace fs = std::filesystem;
 using P = CSupportFilePathParam;
 
 namespace {
 
-// Restores an environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
+using dw::test::ScopedEnv;
 
 class SupportPaths : public ::testing::Test {
  protected:

@@ -354,21 +354,30 @@ Status CloseKey(Key key) {
   return Status::Ok;
 }
 
-Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<uint8_t>* data) {
+// Checks the key and its access, reads the store's file again and runs read on the key's node,
+// all under the store's lock; problems found in the file are reported after the lock is released.
+template <typename Read>
+Status ReadKeyNode(Key key, uint32_t access, Read&& read) {
   if (!IsLive(key)) return Status::InvalidArgument;
-  if (!(key->access & kQueryValue)) return Status::AccessDenied;
+  if (!(key->access & access)) return Status::AccessDenied;
   RootStore& store = StoreOf(key->root);
   ProblemDelivery delivery;
   std::lock_guard lock(store.mutex);
   const Status status = store.Refresh();
   if (status != Status::Ok) return status;
-  Node* node = detail::Find(store.Tree(), key->names);
+  const Node* node = detail::Find(store.Tree(), key->names);
   if (!node) return Status::NotFound;
-  const detail::Value* value = node->FindValue(name);
-  if (!value) return Status::NotFound;
-  if (type) *type = value->type;
-  if (data) *data = value->data;
-  return Status::Ok;
+  return read(*node);
+}
+
+Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<uint8_t>* data) {
+  return ReadKeyNode(key, kQueryValue, [&](const Node& node) {
+    const detail::Value* value = node.FindValue(name);
+    if (!value) return Status::NotFound;
+    if (type) *type = value->type;
+    if (data) *data = value->data;
+    return Status::Ok;
+  });
 }
 
 Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const uint8_t> data) {
@@ -464,7 +473,7 @@ Status CopyTree(Key source, std::wstring_view sourceSubKey, Key target) {
   {
     RootStore& store = StoreOf(source->root);
     ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
+    std::lock_guard lock(store.mutex);
     const Status status = store.Refresh();
     if (status != Status::Ok) return status;
     Node* node = detail::Find(store.Tree(), names);
@@ -484,61 +493,40 @@ Status CopyTree(Key source, std::wstring_view sourceSubKey, Key target) {
 }
 
 Status QueryInfo(Key key, KeyInfo& info) {
-  if (!IsLive(key)) return Status::InvalidArgument;
-  if (!(key->access & kQueryValue)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  const Status status = store.Refresh();
-  if (status != Status::Ok) return status;
-  const Node* node = detail::Find(store.Tree(), key->names);
-  if (!node) return Status::NotFound;
-  info = KeyInfo();
-  info.subKeys = static_cast<uint32_t>(node->children.size());
-  for (const auto& [folded, child] : node->children) {
-    info.maxSubKeyLength = std::max(info.maxSubKeyLength, static_cast<uint32_t>(text::Utf16Length(child->name)));
-  }
-  info.values = static_cast<uint32_t>(node->values.size());
-  for (const detail::Value& v : node->values) {
-    info.maxValueNameLength = std::max(info.maxValueNameLength, static_cast<uint32_t>(text::Utf16Length(v.name)));
-    info.maxValueDataLength = std::max(info.maxValueDataLength, static_cast<uint32_t>(v.data.size()));
-  }
-  return Status::Ok;
+  return ReadKeyNode(key, kQueryValue, [&](const Node& node) {
+    info = KeyInfo();
+    info.subKeys = static_cast<uint32_t>(node.children.size());
+    for (const auto& [folded, child] : node.children) {
+      info.maxSubKeyLength = std::max(info.maxSubKeyLength, static_cast<uint32_t>(text::Utf16Length(child->name)));
+    }
+    info.values = static_cast<uint32_t>(node.values.size());
+    for (const detail::Value& v : node.values) {
+      info.maxValueNameLength = std::max(info.maxValueNameLength, static_cast<uint32_t>(text::Utf16Length(v.name)));
+      info.maxValueDataLength = std::max(info.maxValueDataLength, static_cast<uint32_t>(v.data.size()));
+    }
+    return Status::Ok;
+  });
 }
 
 Status EnumKey(Key key, uint32_t index, std::wstring& name) {
-  if (!IsLive(key)) return Status::InvalidArgument;
-  if (!(key->access & kEnumerateSubKeys)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  const Status status = store.Refresh();
-  if (status != Status::Ok) return status;
-  const Node* node = detail::Find(store.Tree(), key->names);
-  if (!node) return Status::NotFound;
-  if (index >= node->children.size()) return Status::NoMoreItems;
-  auto it = node->children.begin();
-  std::advance(it, index);
-  name = it->second->name;
-  return Status::Ok;
+  return ReadKeyNode(key, kEnumerateSubKeys, [&](const Node& node) {
+    if (index >= node.children.size()) return Status::NoMoreItems;
+    auto it = node.children.begin();
+    std::advance(it, index);
+    name = it->second->name;
+    return Status::Ok;
+  });
 }
 
 Status EnumValue(Key key, uint32_t index, std::wstring& name, uint32_t* type, std::vector<uint8_t>* data) {
-  if (!IsLive(key)) return Status::InvalidArgument;
-  if (!(key->access & kQueryValue)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  const Status status = store.Refresh();
-  if (status != Status::Ok) return status;
-  const Node* node = detail::Find(store.Tree(), key->names);
-  if (!node) return Status::NotFound;
-  if (index >= node->values.size()) return Status::NoMoreItems;
-  const detail::Value& v = node->values[index];
-  name = v.name;
-  if (type) *type = v.type;
-  if (data) *data = v.data;
-  return Status::Ok;
+  return ReadKeyNode(key, kQueryValue, [&](const Node& node) {
+    if (index >= node.values.size()) return Status::NoMoreItems;
+    const detail::Value& v = node.values[index];
+    name = v.name;
+    if (type) *type = v.type;
+    if (data) *data = v.data;
+    return Status::Ok;
+  });
 }
 
 fs::path StoreFile(Root root) {

@@ -50,12 +50,16 @@ Node* Node::MakeChild(const std::wstring& name, bool& created) {
   return slot.get();
 }
 
-Value* Node::FindValue(std::wstring_view name) {
+const Value* Node::FindValue(std::wstring_view name) const {
   const std::wstring folded = FoldName(name);
-  for (Value& v : values) {
+  for (const Value& v : values) {
     if (FoldName(v.name) == folded) return &v;
   }
   return nullptr;
+}
+
+Value* Node::FindValue(std::wstring_view name) {
+  return const_cast<Value*>(static_cast<const Node&>(*this).FindValue(name));
 }
 
 std::unique_ptr<Node> Node::Clone() const {

@@ -32,6 +32,7 @@ struct Node {
   // The child of that name, made when missing; created tells which.
   Node* MakeChild(const std::wstring& name, bool& created);
   Value* FindValue(std::wstring_view name);
+  const Value* FindValue(std::wstring_view name) const;
   std::unique_ptr<Node> Clone() const;
   // Merges a copy of source's values and sub-keys into this node.
   void MergeFrom(const Node& source);

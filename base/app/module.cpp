@@ -25,8 +25,8 @@ std::atomic<ModuleHandle> g_resource{nullptr};
 }  // namespace
 
 CModule::CModule(std::string name, std::span<const StringResource> strings)
-    : name_(std::move(name)) {
-  if (!strings.empty()) tables_.push_back(strings);
+    : m_name(std::move(name)) {
+  if (!strings.empty()) m_tables.push_back(strings);
   Chain& c = TheChain();
   std::lock_guard lock(c.mutex);
   c.modules.push_back(this);
@@ -45,13 +45,13 @@ CModule::~CModule() {
 }
 
 void CModule::AddStrings(std::span<const StringResource> strings) {
-  std::lock_guard lock(mutex_);
-  tables_.push_back(strings);
+  std::lock_guard lock(m_mutex);
+  m_tables.push_back(strings);
 }
 
 bool CModule::FindString(uint32_t id, Language language, std::wstring& text) const {
-  std::lock_guard lock(mutex_);
-  for (const auto& table : tables_) {
+  std::lock_guard lock(m_mutex);
+  for (const auto& table : m_tables) {
     for (const StringResource& s : table) {
       if (s.id != id) continue;
       const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;

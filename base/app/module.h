@@ -29,7 +29,7 @@ class CModule {
   CModule(const CModule&) = delete;
   CModule& operator=(const CModule&) = delete;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return m_name; }
 
   // Adds a further table to the module (a library may keep one table per area); the strings
   // must outlive the module.
@@ -39,9 +39,9 @@ class CModule {
   bool FindString(uint32_t id, Language language, std::wstring& text) const;
 
  private:
-  std::string name_;
-  mutable std::mutex mutex_;
-  std::vector<std::span<const StringResource>> tables_;
+  std::string m_name;
+  mutable std::mutex m_mutex;
+  std::vector<std::span<const StringResource>> m_tables;
 };
 
 using ModuleHandle = const CModule*;

@@ -40,7 +40,7 @@ CObject* CRuntimeClass::CreateObject(std::string_view name) {
   return c ? c->CreateObject() : nullptr;
 }
 
-CClassRegistration::CClassRegistration(const CRuntimeClass* cls) : cls_(cls) {
+CClassRegistration::CClassRegistration(const CRuntimeClass* cls) : m_cls(cls) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   r.byName[cls->m_lpszClassName] = cls;
@@ -49,8 +49,8 @@ CClassRegistration::CClassRegistration(const CRuntimeClass* cls) : cls_(cls) {
 CClassRegistration::~CClassRegistration() {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  auto it = r.byName.find(cls_->m_lpszClassName);
-  if (it != r.byName.end() && it->second == cls_) r.byName.erase(it);
+  auto it = r.byName.find(m_cls->m_lpszClassName);
+  if (it != r.byName.end() && it->second == m_cls) r.byName.erase(it);
 }
 
 const CRuntimeClass* CObject::GetThisClass() {

@@ -31,7 +31,7 @@ class CClassRegistration {
   CClassRegistration& operator=(const CClassRegistration&) = delete;
 
  private:
-  const CRuntimeClass* cls_;
+  const CRuntimeClass* m_cls;
 };
 
 class CObject {

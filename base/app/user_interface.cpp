@@ -31,19 +31,19 @@ class HeadlessProgress : public IProgress {
 
 class ScriptedProgress : public IProgress {
  public:
-  explicit ScriptedProgress(CScriptedUserInterface& owner) : owner_(owner) {}
-  void SetRange(int32_t, int32_t upper) override { owner_.progressUpper = upper; }
+  explicit ScriptedProgress(CScriptedUserInterface& owner) : m_owner(owner) {}
+  void SetRange(int32_t, int32_t upper) override { m_owner.progressUpper = upper; }
   void SetPos(int32_t position) override {
-    owner_.progressPositions.push_back(position);
-    if (owner_.cancelAtPosition >= 0 && position >= owner_.cancelAtPosition) cancelled_ = true;
+    m_owner.progressPositions.push_back(position);
+    if (m_owner.cancelAtPosition >= 0 && position >= m_owner.cancelAtPosition) m_cancelled = true;
   }
   void SetText(const std::wstring&) override {}
   void PeekAndPump() override {}
-  bool IsContinue() const override { return !cancelled_; }
+  bool IsContinue() const override { return !m_cancelled; }
 
  private:
-  CScriptedUserInterface& owner_;
-  bool cancelled_ = false;
+  CScriptedUserInterface& m_owner;
+  bool m_cancelled = false;
 };
 
 int32_t DefaultTaskAnswer(const TaskDialogSpec& spec) {
@@ -97,8 +97,8 @@ std::unique_ptr<IProgress> CScriptedUserInterface::CreateProgress(const std::wst
   return std::make_unique<ScriptedProgress>(*this);
 }
 
-CUserInterfaceScope::CUserInterfaceScope(IUserInterface& ui) : previous_(g_ui.exchange(&ui)) {}
+CUserInterfaceScope::CUserInterfaceScope(IUserInterface& ui) : m_previous(g_ui.exchange(&ui)) {}
 
-CUserInterfaceScope::~CUserInterfaceScope() { g_ui.store(previous_); }
+CUserInterfaceScope::~CUserInterfaceScope() { g_ui.store(m_previous); }
 
 }  // namespace dw

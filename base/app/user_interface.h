@@ -102,7 +102,7 @@ class CUserInterfaceScope {
   CUserInterfaceScope& operator=(const CUserInterfaceScope&) = delete;
 
  private:
-  IUserInterface* previous_;
+  IUserInterface* m_previous;
 };
 
 }  // namespace dw

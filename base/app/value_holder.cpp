@@ -9,9 +9,9 @@ namespace dw {
 
 // --- CArchive ---------------------------------------------------------------------------------
 
-CArchive::CArchive() : mode_(store) {}
+CArchive::CArchive() : m_mode(store) {}
 
-CArchive::CArchive(std::vector<uint8_t> bytes) : mode_(load), buffer_(std::move(bytes)) {}
+CArchive::CArchive(std::vector<uint8_t> bytes) : m_mode(load), m_buffer(std::move(bytes)) {}
 
 void CArchive::CheckStoring() const {
   if (!IsStoring()) throw CArchiveException(CArchiveException::readOnly, "archive opened for loading");
@@ -24,17 +24,17 @@ void CArchive::CheckLoading() const {
 void CArchive::Write(const void* data, std::size_t size) {
   CheckStoring();
   const auto* p = static_cast<const uint8_t*>(data);
-  buffer_.insert(buffer_.end(), p, p + size);
+  m_buffer.insert(m_buffer.end(), p, p + size);
 }
 
 void CArchive::Read(void* data, std::size_t size) {
   CheckLoading();
   if (size > Remaining()) {
-    position_ = buffer_.size();
+    m_position = m_buffer.size();
     throw CArchiveException(CArchiveException::endOfFile, "unexpected end of archive");
   }
-  if (size) std::memcpy(data, buffer_.data() + position_, size);
-  position_ += size;
+  if (size) std::memcpy(data, m_buffer.data() + m_position, size);
+  m_position += size;
 }
 
 namespace {
@@ -145,7 +145,7 @@ std::wstring CArchive::ReadString() {
   const uint64_t bytes = unicode ? length * 2 : length;
   // A damaged or hostile length must not make us reserve memory the data cannot fill.
   if (bytes > Remaining()) {
-    position_ = buffer_.size();
+    m_position = m_buffer.size();
     throw CArchiveException(CArchiveException::endOfFile, "unexpected end of archive");
   }
   std::string raw(static_cast<std::size_t>(bytes), '\0');

@@ -61,13 +61,13 @@ class CArchive {
   // A loading archive over a copy of the bytes.
   explicit CArchive(std::vector<uint8_t> bytes);
 
-  bool IsLoading() const { return mode_ == load; }
-  bool IsStoring() const { return mode_ == store; }
+  bool IsLoading() const { return m_mode == load; }
+  bool IsStoring() const { return m_mode == store; }
 
   // The bytes stored so far (storing) or given (loading).
-  const std::vector<uint8_t>& GetBuffer() const { return buffer_; }
+  const std::vector<uint8_t>& GetBuffer() const { return m_buffer; }
   // Bytes not yet read by a loading archive.
-  std::size_t Remaining() const { return buffer_.size() - position_; }
+  std::size_t Remaining() const { return m_buffer.size() - m_position; }
 
   void Write(const void* data, std::size_t size);
   // Reads exactly size bytes or throws endOfFile.
@@ -105,9 +105,9 @@ class CArchive {
   void CheckStoring() const;
   void CheckLoading() const;
 
-  Mode mode_;
-  std::vector<uint8_t> buffer_;
-  std::size_t position_ = 0;
+  Mode m_mode;
+  std::vector<uint8_t> m_buffer;
+  std::size_t m_position = 0;
 };
 
 }  // namespace dw

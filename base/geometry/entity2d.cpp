@@ -59,40 +59,40 @@ bool ZUEntity2d::IsInside(const dw::CRect&) const { return false; }
 // ---------------------------------------------------------------- ZULine2d
 
 void ZULine2d::Offset(int32_t dx, int32_t dy) {
-  start_ = {Add(start_.x, dx), Add(start_.y, dy)};
-  end_ = {Add(end_.x, dx), Add(end_.y, dy)};
+  m_start = {Add(m_start.x, dx), Add(m_start.y, dy)};
+  m_end = {Add(m_end.x, dx), Add(m_end.y, dy)};
 }
 
 void ZULine2d::Draw(dw::CDC* dc) const {
   if (!dc) return;
-  dc->MoveTo(start_);
-  dc->LineTo(end_);
+  dc->MoveTo(m_start);
+  dc->LineTo(m_end);
 }
 
 std::unique_ptr<ZUEntity2d> ZULine2d::CreateZUObject() const {
-  return std::make_unique<ZULine2d>(start_, end_);
+  return std::make_unique<ZULine2d>(m_start, m_end);
 }
 
 bool ZULine2d::IsInside(const dw::CRect& rc) const {
   const dw::CRect test = TestRect(rc);
-  return Inside(test, start_) && Inside(test, end_);
+  return Inside(test, m_start) && Inside(test, m_end);
 }
 
 int ZULine2d::IsIntersect(const dw::CRect& rc, int& count, dw::CPoint& p1, dw::CPoint& p2) const {
   count = 0;
   const dw::CRect test = TestRect(rc);
-  const bool startIn = Inside(test, start_);
-  const bool endIn = Inside(test, end_);
+  const bool startIn = Inside(test, m_start);
+  const bool endIn = Inside(test, m_end);
   if (startIn && endIn) return NeedsNoCut;
-  const bool vertical = start_.x == end_.x;
-  const bool horizontal = !vertical && start_.y == end_.y;
+  const bool vertical = m_start.x == m_end.x;
+  const bool horizontal = !vertical && m_start.y == m_end.y;
 
   if (startIn || endIn) {
-    const dw::CPoint& in = startIn ? start_ : end_;
-    const dw::CPoint& out = startIn ? end_ : start_;
+    const dw::CPoint& in = startIn ? m_start : m_end;
+    const dw::CPoint& out = startIn ? m_end : m_start;
     count = 1;
     if (vertical) {
-      const bool towardsBottom = startIn ? end_.y < rc.bottom : !(rc.top < start_.y);
+      const bool towardsBottom = startIn ? m_end.y < rc.bottom : !(rc.top < m_start.y);
       p1 = {in.x, towardsBottom ? rc.bottom : rc.top};
     } else if (horizontal) {
       p1 = {out.x > rc.right ? rc.right : rc.left, in.y};
@@ -107,18 +107,18 @@ int ZULine2d::IsIntersect(const dw::CRect& rc, int& count, dw::CPoint& p1, dw::C
   }
 
   if (vertical) {
-    const int32_t x = start_.x;
+    const int32_t x = m_start.x;
     if (StrictlyBetween(x, rc.left, rc.right) &&
-        ((rc.top < start_.y && end_.y < rc.bottom) || (rc.top < end_.y && start_.y < rc.bottom))) {
+        ((rc.top < m_start.y && m_end.y < rc.bottom) || (rc.top < m_end.y && m_start.y < rc.bottom))) {
       count = 2;
       p1 = {x, rc.top};
       p2 = {x, rc.bottom};
       return Crossing;
     }
   } else if (horizontal) {
-    const int32_t y = start_.y;
+    const int32_t y = m_start.y;
     if (StrictlyBetween(y, rc.top, rc.bottom) &&
-        ((rc.left < start_.x && end_.x < rc.right) || (rc.left < end_.x && start_.x < rc.right))) {
+        ((rc.left < m_start.x && m_end.x < rc.right) || (rc.left < m_end.x && m_start.x < rc.right))) {
       count = 2;
       p1 = {rc.left, y};
       p2 = {rc.right, y};
@@ -130,47 +130,47 @@ int ZULine2d::IsIntersect(const dw::CRect& rc, int& count, dw::CPoint& p1, dw::C
 
 // ---------------------------------------------------------------- ZUText2d
 
-void ZUText2d::Offset(int32_t dx, int32_t dy) { point_ = {Add(point_.x, dx), Add(point_.y, dy)}; }
+void ZUText2d::Offset(int32_t dx, int32_t dy) { m_point = {Add(m_point.x, dx), Add(m_point.y, dy)}; }
 
 void ZUText2d::Draw(dw::CDC* dc) const {
-  if (!dc || text_.empty()) return;
-  dc->TextOut(point_.x, point_.y, text_);
+  if (!dc || m_text.empty()) return;
+  dc->TextOut(m_point.x, m_point.y, m_text);
 }
 
 std::unique_ptr<ZUEntity2d> ZUText2d::CreateZUObject() const {
-  return std::make_unique<ZUText2d>(text_.c_str(), point_);
+  return std::make_unique<ZUText2d>(m_text.c_str(), m_point);
 }
 
-bool ZUText2d::IsInside(const dw::CRect& rc) const { return Inside(TestRect(rc), point_); }
+bool ZUText2d::IsInside(const dw::CRect& rc) const { return Inside(TestRect(rc), m_point); }
 
 // ---------------------------------------------------------------- ZURect2d
 
 ZURect2d::ZURect2d(const dw::RECT* rc, const dw::POINT* round) {
   SetRect(rc);
   if (round && !(round->x == 0 && round->y == 0)) {
-    isRound_ = true;
-    round_ = *round;
+    m_isRound = true;
+    m_round = *round;
   }
 }
 
 void ZURect2d::Offset(int32_t dx, int32_t dy) {
-  if (rect_.IsRectNull()) return;
-  rect_ = {Add(rect_.left, dx), Add(rect_.top, dy), Add(rect_.right, dx), Add(rect_.bottom, dy)};
+  if (m_rect.IsRectNull()) return;
+  m_rect = {Add(m_rect.left, dx), Add(m_rect.top, dy), Add(m_rect.right, dx), Add(m_rect.bottom, dy)};
 }
 
 void ZURect2d::Draw(dw::CDC* dc) const {
-  if (!dc || rect_.IsRectNull()) return;
-  if (isRound_)
-    dc->RoundRect(rect_.left, rect_.top, rect_.right, rect_.bottom, round_.x, round_.y);
+  if (!dc || m_rect.IsRectNull()) return;
+  if (m_isRound)
+    dc->RoundRect(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, m_round.x, m_round.y);
   else
-    dc->Rectangle(rect_.left, rect_.top, rect_.right, rect_.bottom);
+    dc->Rectangle(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
 }
 
 std::unique_ptr<ZUEntity2d> ZURect2d::CreateZUObject() const {
-  return std::make_unique<ZURect2d>(&rect_, &round_);
+  return std::make_unique<ZURect2d>(&m_rect, &m_round);
 }
 
 bool ZURect2d::IsInside(const dw::CRect& rc) const {
   const dw::CRect test = TestRect(rc);
-  return Inside(test, rect_.TopLeft()) && Inside(test, rect_.BottomRight());
+  return Inside(test, m_rect.TopLeft()) && Inside(test, m_rect.BottomRight());
 }

@@ -43,14 +43,14 @@ class ZULine2d : public ZUEntity2d {
 
   ZULine2d() = default;
   ZULine2d(const ZULine2d&) = default;
-  ZULine2d(dw::POINT start, dw::POINT end) : start_(start), end_(end) {}
+  ZULine2d(dw::POINT start, dw::POINT end) : m_start(start), m_end(end) {}
   ~ZULine2d() override = default;
   ZULine2d& operator=(const ZULine2d&) = default;
 
-  dw::CPoint GetSpt() const { return start_; }
-  dw::CPoint GetEpt() const { return end_; }
-  void SetSpt(dw::POINT p) { start_ = p; }
-  void SetEpt(dw::POINT p) { end_ = p; }
+  dw::CPoint GetSpt() const { return m_start; }
+  dw::CPoint GetEpt() const { return m_end; }
+  void SetSpt(dw::POINT p) { m_start = p; }
+  void SetEpt(dw::POINT p) { m_end = p; }
 
   void Offset(int32_t dx, int32_t dy) override;
   // MoveTo the start, LineTo the end.
@@ -68,8 +68,8 @@ class ZULine2d : public ZUEntity2d {
   int IsIntersect(const dw::CRect& rc, int& count, dw::CPoint& p1, dw::CPoint& p2) const;
 
  private:
-  dw::CPoint start_;
-  dw::CPoint end_;
+  dw::CPoint m_start;
+  dw::CPoint m_end;
 };
 
 class ZUText2d : public ZUEntity2d {
@@ -78,14 +78,14 @@ class ZUText2d : public ZUEntity2d {
  public:
   ZUText2d() = default;
   ZUText2d(const ZUText2d&) = default;
-  ZUText2d(const wchar_t* text, dw::POINT pt) : text_(text ? text : L""), point_(pt) {}
+  ZUText2d(const wchar_t* text, dw::POINT pt) : m_text(text ? text : L""), m_point(pt) {}
   ~ZUText2d() override = default;
   ZUText2d& operator=(const ZUText2d&) = default;
 
-  std::wstring GetText() const { return text_; }
-  void SetText(const wchar_t* text) { text_ = text ? text : L""; }
-  dw::CPoint GetPoint() const { return point_; }
-  void SetPoint(dw::POINT pt) { point_ = pt; }
+  std::wstring GetText() const { return m_text; }
+  void SetText(const wchar_t* text) { m_text = text ? text : L""; }
+  dw::CPoint GetPoint() const { return m_point; }
+  void SetPoint(dw::POINT pt) { m_point = pt; }
 
   void Offset(int32_t dx, int32_t dy) override;
   // TextOut of the whole text at the reference point; nothing for an empty text.
@@ -95,8 +95,8 @@ class ZUText2d : public ZUEntity2d {
   bool IsInside(const dw::CRect& rc) const override;
 
  private:
-  std::wstring text_;
-  dw::CPoint point_;
+  std::wstring m_text;
+  dw::CPoint m_point;
 };
 
 class ZURect2d : public ZUEntity2d {
@@ -110,13 +110,13 @@ class ZURect2d : public ZUEntity2d {
   ~ZURect2d() override = default;
   ZURect2d& operator=(const ZURect2d&) = default;
 
-  dw::CRect GetRect() const { return rect_; }
-  void SetRect(const dw::RECT* rc) { rect_ = rc ? dw::CRect(*rc) : dw::CRect(); }
-  dw::CPoint GetRound() const { return round_; }
+  dw::CRect GetRect() const { return m_rect; }
+  void SetRect(const dw::RECT* rc) { m_rect = rc ? dw::CRect(*rc) : dw::CRect(); }
+  dw::CPoint GetRound() const { return m_round; }
   // Sets the ellipse size and the round flag.
-  void SetRound(dw::POINT round) { round_ = round, isRound_ = true; }
-  bool IsRound() const { return isRound_; }
-  void SetRoundFlg(bool flag) { isRound_ = flag; }
+  void SetRound(dw::POINT round) { m_round = round, m_isRound = true; }
+  bool IsRound() const { return m_isRound; }
+  void SetRoundFlg(bool flag) { m_isRound = flag; }
 
   // A box whose four values are all 0 neither moves nor draws.
   void Offset(int32_t dx, int32_t dy) override;
@@ -128,7 +128,7 @@ class ZURect2d : public ZUEntity2d {
   bool IsInside(const dw::CRect& rc) const override;
 
  private:
-  dw::CRect rect_;
-  bool isRound_ = false;
-  dw::CPoint round_;
+  dw::CRect m_rect;
+  bool m_isRound = false;
+  dw::CPoint m_round;
 };

@@ -2,24 +2,24 @@
 
 ZUDEntity::ZUDEntity(const ZUDEntity* src) {
   if (src) {
-    extents_ = src->extents_;
-    colour_ = src->colour_;
+    m_extents = src->m_extents;
+    m_colour = src->m_colour;
   }
 }
 
 void ZUDEntity::Initialize() {
-  extents_.Initialize();
-  colour_ = 0;
+  m_extents.Initialize();
+  m_colour = 0;
 }
 
 ZUDEntity* ZUDEntity::Copy(const ZUDEntity* src) {
   if (src && src != this) {
-    extents_ = src->extents_;
-    colour_ = src->colour_;
+    m_extents = src->m_extents;
+    m_colour = src->m_colour;
   }
   return this;
 }
 
 bool ZUDEntity::IsEqual(const ZUDEntity* other) const {
-  return other && extents_.IsEqual(other->extents_) && colour_ == other->colour_;
+  return other && m_extents.IsEqual(other->m_extents) && m_colour == other->m_colour;
 }

@@ -34,10 +34,10 @@ class ZUDEntity : public dw::CObject {
   virtual void UpdateExtents() = 0;
   virtual void Draw(dw::CDC* dc, double scale) const = 0;
 
-  const ZUDExtents& GetExtents() const { return extents_; }
-  void SetExtents(const ZUDExtents& extents) { extents_ = extents; }
-  dw::COLORREF GetColor() const { return colour_; }
-  void SetColor(dw::COLORREF colour) { colour_ = colour; }
+  const ZUDExtents& GetExtents() const { return m_extents; }
+  void SetExtents(const ZUDExtents& extents) { m_extents = extents; }
+  dw::COLORREF GetColor() const { return m_colour; }
+  void SetColor(dw::COLORREF colour) { m_colour = colour; }
 
  protected:
   ZUDEntity() = default;
@@ -50,6 +50,6 @@ class ZUDEntity : public dw::CObject {
   ~ZUDEntity() override = default;
 
  private:
-  ZUDExtents extents_;
-  dw::COLORREF colour_ = 0;
+  ZUDExtents m_extents;
+  dw::COLORREF m_colour = 0;
 };

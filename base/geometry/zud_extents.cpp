@@ -12,27 +12,27 @@ const ZUDExtents& ZUDExtents::Copy(const ZUDExtents& other) {
 }
 
 bool ZUDExtents::IsEqual(const ZUDExtents& other) const {
-  return lb_.IsEqual(other.lb_) && rt_.IsEqual(other.rt_);
+  return m_lb.IsEqual(other.m_lb) && m_rt.IsEqual(other.m_rt);
 }
 
 bool ZUDExtents::Contains(const ZUDPoint& p) const {
-  return lb_.GetX() <= p.GetX() && p.GetX() <= rt_.GetX() && lb_.GetY() <= p.GetY() &&
-         p.GetY() <= rt_.GetY();
+  return m_lb.GetX() <= p.GetX() && p.GetX() <= m_rt.GetX() && m_lb.GetY() <= p.GetY() &&
+         p.GetY() <= m_rt.GetY();
 }
 
 bool ZUDExtents::IsInside(const ZUDExtents& other) const {
-  return other.Contains(lb_) && other.Contains(rt_);
+  return other.Contains(m_lb) && other.Contains(m_rt);
 }
 
 void ZUDExtents::Normalize() {
-  const ZUDPoint lb(std::min(lb_.GetX(), rt_.GetX()), std::min(lb_.GetY(), rt_.GetY()));
-  const ZUDPoint rt(std::max(lb_.GetX(), rt_.GetX()), std::max(lb_.GetY(), rt_.GetY()));
-  lb_ = lb;
-  rt_ = rt;
+  const ZUDPoint lb(std::min(m_lb.GetX(), m_rt.GetX()), std::min(m_lb.GetY(), m_rt.GetY()));
+  const ZUDPoint rt(std::max(m_lb.GetX(), m_rt.GetX()), std::max(m_lb.GetY(), m_rt.GetY()));
+  m_lb = lb;
+  m_rt = rt;
 }
 
 void ZUDExtents::GetLines(std::vector<std::unique_ptr<ZUDEntity>>& lines) const {
-  const double l = lb_.GetX(), b = lb_.GetY(), r = rt_.GetX(), t = rt_.GetY();
+  const double l = m_lb.GetX(), b = m_lb.GetY(), r = m_rt.GetX(), t = m_rt.GetY();
   lines.push_back(std::make_unique<ZUDLine>(ZUDPoint(l, b), ZUDPoint(r, b)));
   lines.push_back(std::make_unique<ZUDLine>(ZUDPoint(r, b), ZUDPoint(r, t)));
   lines.push_back(std::make_unique<ZUDLine>(ZUDPoint(r, t), ZUDPoint(l, t)));

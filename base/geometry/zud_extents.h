@@ -15,17 +15,17 @@ class ZUDExtents : public dw::CObject {
  public:
   ZUDExtents() = default;
   ZUDExtents(const ZUDExtents& other) = default;
-  ZUDExtents(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) : lb_(leftBottom), rt_(rightTop) {}
-  ZUDExtents(double x1, double y1, double x2, double y2) : lb_(x1, y1), rt_(x2, y2) {}
+  ZUDExtents(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) : m_lb(leftBottom), m_rt(rightTop) {}
+  ZUDExtents(double x1, double y1, double x2, double y2) : m_lb(x1, y1), m_rt(x2, y2) {}
   ~ZUDExtents() override = default;
 
-  const ZUDPoint& GetLeftBottomPos() const { return lb_; }
-  const ZUDPoint& GetRightTopPos() const { return rt_; }
-  void SetLeftBottomPos(const ZUDPoint& p) { lb_ = p; }
-  void SetRightTopPos(const ZUDPoint& p) { rt_ = p; }
-  void Set(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) { lb_ = leftBottom, rt_ = rightTop; }
-  void Set(double x1, double y1, double x2, double y2) { lb_.Set(x1, y1), rt_.Set(x2, y2); }
-  void Initialize() { lb_.Initialize(), rt_.Initialize(); }
+  const ZUDPoint& GetLeftBottomPos() const { return m_lb; }
+  const ZUDPoint& GetRightTopPos() const { return m_rt; }
+  void SetLeftBottomPos(const ZUDPoint& p) { m_lb = p; }
+  void SetRightTopPos(const ZUDPoint& p) { m_rt = p; }
+  void Set(const ZUDPoint& leftBottom, const ZUDPoint& rightTop) { m_lb = leftBottom, m_rt = rightTop; }
+  void Set(double x1, double y1, double x2, double y2) { m_lb.Set(x1, y1), m_rt.Set(x2, y2); }
+  void Initialize() { m_lb.Initialize(), m_rt.Initialize(); }
 
   const ZUDExtents& Copy(const ZUDExtents& other);
   ZUDExtents& operator=(const ZUDExtents& other) = default;
@@ -49,6 +49,6 @@ class ZUDExtents : public dw::CObject {
   void Draw(dw::CDC* dc, double scale) const;
 
  private:
-  ZUDPoint lb_;
-  ZUDPoint rt_;
+  ZUDPoint m_lb;
+  ZUDPoint m_rt;
 };

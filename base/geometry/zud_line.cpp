@@ -46,7 +46,7 @@ bool CollinearMeet(const ZUDPoint& p1, const ZUDPoint& p2, const ZUDPoint& q1, c
 
 }  // namespace
 
-ZUDLine::ZUDLine(const ZUDLine& other) : ZUDEntity(other), start_(other.start_), end_(other.end_) {}
+ZUDLine::ZUDLine(const ZUDLine& other) : ZUDEntity(other), m_start(other.m_start), m_end(other.m_end) {}
 
 ZUDLine& ZUDLine::operator=(const ZUDLine& other) {
   Copy(&other);
@@ -54,12 +54,12 @@ ZUDLine& ZUDLine::operator=(const ZUDLine& other) {
 }
 
 void ZUDLine::SetSpt(const ZUDPoint& p, bool update) {
-  start_ = p;
+  m_start = p;
   if (update) UpdateExtents();
 }
 
 void ZUDLine::SetEpt(const ZUDPoint& p, bool update) {
-  end_ = p;
+  m_end = p;
   if (update) UpdateExtents();
 }
 
@@ -74,14 +74,14 @@ void ZUDLine::Initialize() {
 }
 
 void ZUDLine::Move(double dx, double dy) {
-  start_.Move(dx, dy);
-  end_.Move(dx, dy);
+  m_start.Move(dx, dy);
+  m_end.Move(dx, dy);
   UpdateExtents();
 }
 
 void ZUDLine::Rotate(double angle, const ZUDPoint& centre) {
-  start_.Rotate(angle, centre);
-  end_.Rotate(angle, centre);
+  m_start.Rotate(angle, centre);
+  m_end.Rotate(angle, centre);
   UpdateExtents();
 }
 
@@ -90,25 +90,25 @@ std::unique_ptr<ZUDEntity> ZUDLine::CreateZUDEntity() const { return std::make_u
 ZUDEntity* ZUDLine::Copy(const ZUDEntity* src) {
   ZUDEntity::Copy(src);
   if (const auto* line = dynamic_cast<const ZUDLine*>(src)) {
-    start_ = line->start_;
-    end_ = line->end_;
+    m_start = line->m_start;
+    m_end = line->m_end;
   }
   return this;
 }
 
 bool ZUDLine::IsEqual(const ZUDEntity* other) const {
   const auto* line = dynamic_cast<const ZUDLine*>(other);
-  return line && ZUDEntity::IsEqual(other) && start_.IsEqual(line->start_) &&
-         end_.IsEqual(line->end_);
+  return line && ZUDEntity::IsEqual(other) && m_start.IsEqual(line->m_start) &&
+         m_end.IsEqual(line->m_end);
 }
 
 bool ZUDLine::IsInside(const ZUDExtents& box) const {
-  return box.Contains(start_) && box.Contains(end_);
+  return box.Contains(m_start) && box.Contains(m_end);
 }
 
 void ZUDLine::UpdateExtents() {
-  SetExtents(ZUDExtents(std::min(start_.GetX(), end_.GetX()), std::min(start_.GetY(), end_.GetY()),
-                        std::max(start_.GetX(), end_.GetX()), std::max(start_.GetY(), end_.GetY())));
+  SetExtents(ZUDExtents(std::min(m_start.GetX(), m_end.GetX()), std::min(m_start.GetY(), m_end.GetY()),
+                        std::max(m_start.GetX(), m_end.GetX()), std::max(m_start.GetY(), m_end.GetY())));
 }
 
 bool ZUDLine::IsIntersect(const ZUDLine& other) const {
@@ -118,10 +118,10 @@ bool ZUDLine::IsIntersect(const ZUDLine& other) const {
 
 bool ZUDLine::IsIntersect(const ZUDLine& other, ZUDPoint& at) const {
   at.Set(0, 0);
-  const ZUDPoint& p1 = start_;
-  const ZUDPoint& q1 = other.start_;
-  const ZUDPoint& q2 = other.end_;
-  const double ax = end_.GetX() - p1.GetX(), ay = end_.GetY() - p1.GetY();
+  const ZUDPoint& p1 = m_start;
+  const ZUDPoint& q1 = other.m_start;
+  const ZUDPoint& q2 = other.m_end;
+  const double ax = m_end.GetX() - p1.GetX(), ay = m_end.GetY() - p1.GetY();
   const double bx = q2.GetX() - q1.GetX(), by = q2.GetY() - q1.GetY();
   const double rx = q2.GetX() - p1.GetX(), ry = q2.GetY() - p1.GetY();
   const double denom = by * ax - ay * bx;
@@ -129,7 +129,7 @@ bool ZUDLine::IsIntersect(const ZUDLine& other, ZUDPoint& at) const {
   const double numB = ry * ax - ay * rx;
   if (denom == 0 && numA == 0 && numB == 0) {
     ZUDPoint meet;
-    if (!CollinearMeet(p1, end_, q1, q2, meet)) return false;
+    if (!CollinearMeet(p1, m_end, q1, q2, meet)) return false;
     at = meet;
     return true;
   }
@@ -165,7 +165,7 @@ void ZUDLine::Draw(dw::CDC* dc, double scale) const {
   const dw::LOGBRUSH brush{dw::BS_SOLID, GetColor(), 0};
   if (!pen.CreatePen(dw::PS_GEOMETRIC | dw::PS_SOLID, 2, brush)) return;
   const dw::CPen old = dc->SelectObject(pen);
-  dc->MoveTo(dw::TruncToInt32(scale * start_.GetX()), dw::TruncToInt32(scale * start_.GetY()));
-  dc->LineTo(dw::TruncToInt32(scale * end_.GetX()), dw::TruncToInt32(scale * end_.GetY()));
+  dc->MoveTo(dw::TruncToInt32(scale * m_start.GetX()), dw::TruncToInt32(scale * m_start.GetY()));
+  dc->LineTo(dw::TruncToInt32(scale * m_end.GetX()), dw::TruncToInt32(scale * m_end.GetY()));
   dc->SelectObject(old);
 }

@@ -14,8 +14,8 @@ class ZUDLine : public ZUDEntity {
   ZUDLine(const ZUDPoint& start, const ZUDPoint& end) { Set(start, end); }
   ~ZUDLine() override = default;
 
-  const ZUDPoint& GetSpt() const { return start_; }
-  const ZUDPoint& GetEpt() const { return end_; }
+  const ZUDPoint& GetSpt() const { return m_start; }
+  const ZUDPoint& GetEpt() const { return m_end; }
   // Set one end; the extents follow only when `update` is true.
   void SetSpt(const ZUDPoint& p, bool update);
   void SetEpt(const ZUDPoint& p, bool update);
@@ -54,6 +54,6 @@ class ZUDLine : public ZUDEntity {
   void Draw(dw::CDC* dc, double scale) const override;
 
  private:
-  ZUDPoint start_;
-  ZUDPoint end_;
+  ZUDPoint m_start;
+  ZUDPoint m_end;
 };

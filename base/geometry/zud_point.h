@@ -11,16 +11,16 @@ class ZUDPoint : public dw::CObject {
 
  public:
   ZUDPoint() = default;
-  ZUDPoint(double x, double y) : x_(x), y_(y) {}
+  ZUDPoint(double x, double y) : m_x(x), m_y(y) {}
   ZUDPoint(const ZUDPoint& other) = default;
   ~ZUDPoint() override = default;
 
-  double GetX() const { return x_; }
-  double GetY() const { return y_; }
-  void SetX(double x) { x_ = x; }
-  void SetY(double y) { y_ = y; }
-  void Set(double x, double y) { x_ = x, y_ = y; }
-  void Initialize() { x_ = y_ = 0; }
+  double GetX() const { return m_x; }
+  double GetY() const { return m_y; }
+  void SetX(double x) { m_x = x; }
+  void SetY(double y) { m_y = y; }
+  void Set(double x, double y) { m_x = x, m_y = y; }
+  void Initialize() { m_x = m_y = 0; }
 
   const ZUDPoint& Copy(const ZUDPoint& other);
   ZUDPoint& operator=(const ZUDPoint& other) = default;
@@ -30,7 +30,7 @@ class ZUDPoint : public dw::CObject {
   bool operator==(const ZUDPoint& other) const { return IsEqual(other); }
   bool operator!=(const ZUDPoint& other) const { return !IsEqual(other); }
 
-  void Move(double dx, double dy) { x_ += dx, y_ += dy; }
+  void Move(double dx, double dy) { m_x += dx, m_y += dy; }
   // Turns the point by `angle` radians, counter-clockwise in a y-up plane, about `centre`.
   void Rotate(double angle, const ZUDPoint& centre);
 
@@ -39,6 +39,6 @@ class ZUDPoint : public dw::CObject {
   void Draw(dw::CDC* dc, double scale) const;
 
  private:
-  double x_ = 0;
-  double y_ = 0;
+  double m_x = 0;
+  double m_y = 0;
 };

@@ -11,7 +11,7 @@
 DW_IMPLEMENT_DYNCREATE(ZUDRectangle, dw::CObject)
 
 ZUDRectangle::ZUDRectangle(const ZUDRectangle& other) : ZUDEntity(other) {
-  for (int i = 0; i < 4; ++i) v_[i] = other.v_[i];
+  for (int i = 0; i < 4; ++i) m_v[i] = other.m_v[i];
 }
 
 ZUDRectangle& ZUDRectangle::operator=(const ZUDRectangle& other) {
@@ -20,34 +20,34 @@ ZUDRectangle& ZUDRectangle::operator=(const ZUDRectangle& other) {
 }
 
 void ZUDRectangle::SetVertex(int i, const ZUDPoint& p, bool update) {
-  v_[i] = p;
+  m_v[i] = p;
   if (update) UpdateExtents();
 }
 
 void ZUDRectangle::Set(const ZUDPoint& pt0, const ZUDPoint& pt1, const ZUDPoint& pt2,
                        const ZUDPoint& pt3) {
-  v_[0] = pt0;
-  v_[1] = pt1;
-  v_[2] = pt2;
-  v_[3] = pt3;
+  m_v[0] = pt0;
+  m_v[1] = pt1;
+  m_v[2] = pt2;
+  m_v[3] = pt3;
   UpdateExtents();
 }
 
 void ZUDRectangle::Initialize() {
   ZUDEntity::Initialize();
-  for (ZUDPoint& v : v_) v.Initialize();
+  for (ZUDPoint& v : m_v) v.Initialize();
   UpdateExtents();
 }
 
 void ZUDRectangle::Move(double dx, double dy) {
-  for (ZUDPoint& v : v_) v.Move(dx, dy);
+  for (ZUDPoint& v : m_v) v.Move(dx, dy);
   UpdateExtents();
 }
 
 void ZUDRectangle::Rotate(double angle, const ZUDPoint& centre) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);
-  for (ZUDPoint& v : v_) {
+  for (ZUDPoint& v : m_v) {
     const double dx = v.GetX() - centre.GetX();
     const double dy = v.GetY() - centre.GetY();
     v.Set(dx * c - dy * s + centre.GetX(), dx * s + dy * c + centre.GetY());
@@ -62,7 +62,7 @@ std::unique_ptr<ZUDEntity> ZUDRectangle::CreateZUDEntity() const {
 ZUDEntity* ZUDRectangle::Copy(const ZUDEntity* src) {
   ZUDEntity::Copy(src);
   if (const auto* r = dynamic_cast<const ZUDRectangle*>(src))
-    for (int i = 0; i < 4; ++i) v_[i] = r->v_[i];
+    for (int i = 0; i < 4; ++i) m_v[i] = r->m_v[i];
   return this;
 }
 
@@ -70,18 +70,18 @@ bool ZUDRectangle::IsEqual(const ZUDEntity* other) const {
   const auto* r = dynamic_cast<const ZUDRectangle*>(other);
   if (!r || !ZUDEntity::IsEqual(other)) return false;
   for (int i = 0; i < 4; ++i)
-    if (!v_[i].IsEqual(r->v_[i])) return false;
+    if (!m_v[i].IsEqual(r->m_v[i])) return false;
   return true;
 }
 
 bool ZUDRectangle::IsInside(const ZUDExtents& box) const {
-  return std::all_of(std::begin(v_), std::end(v_), [&](const ZUDPoint& v) { return box.Contains(v); });
+  return std::all_of(std::begin(m_v), std::end(m_v), [&](const ZUDPoint& v) { return box.Contains(v); });
 }
 
 void ZUDRectangle::UpdateExtents() {
   double minX = std::numeric_limits<double>::max(), minY = minX;
   double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
-  for (const ZUDPoint& v : v_) {
+  for (const ZUDPoint& v : m_v) {
     minX = std::min(minX, v.GetX());
     minY = std::min(minY, v.GetY());
     maxX = std::max(maxX, v.GetX());
@@ -91,13 +91,13 @@ void ZUDRectangle::UpdateExtents() {
 }
 
 bool ZUDRectangle::Contains(const ZUDPoint& p) const {
-  const tagDPOINT2D polygon[4] = {{v_[0].GetX(), v_[0].GetY()}, {v_[1].GetX(), v_[1].GetY()},
-                                  {v_[2].GetX(), v_[2].GetY()}, {v_[3].GetX(), v_[3].GetY()}};
+  const tagDPOINT2D polygon[4] = {{m_v[0].GetX(), m_v[0].GetY()}, {m_v[1].GetX(), m_v[1].GetY()},
+                                  {m_v[2].GetX(), m_v[2].GetY()}, {m_v[3].GetX(), m_v[3].GetY()}};
   return zun_IsInsideRegion({p.GetX(), p.GetY()}, polygon, dw::kGeometryTolerance);
 }
 
 void ZUDRectangle::GetLines(std::vector<std::unique_ptr<ZUDEntity>>& lines) const {
-  for (int i = 0; i < 4; ++i) lines.push_back(std::make_unique<ZUDLine>(v_[i], v_[(i + 1) % 4]));
+  for (int i = 0; i < 4; ++i) lines.push_back(std::make_unique<ZUDLine>(m_v[i], m_v[(i + 1) % 4]));
 }
 
 ZUDEntity::eIntersectStatus ZUDRectangle::IsIntersect(const ZUDLine& line,
@@ -121,7 +121,7 @@ bool ZUDRectangle::IsIntersect(const ZUDLine& line) const {
 ZUDEntity::eIntersectStatus ZUDRectangle::IsIntersect(const ZUDRectangle& other,
                                                       std::vector<ZUDPoint>& points) const {
   points.clear();
-  if (std::all_of(std::begin(other.v_), std::end(other.v_),
+  if (std::all_of(std::begin(other.m_v), std::end(other.m_v),
                   [&](const ZUDPoint& v) { return Contains(v); }))
     return eInside;
   std::vector<std::unique_ptr<ZUDEntity>> mine, theirs;

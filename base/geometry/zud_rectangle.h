@@ -20,7 +20,7 @@ class ZUDRectangle : public ZUDEntity {
   ~ZUDRectangle() override = default;
 
   // Vertex 0 to 3; other indexes are a caller error and are not checked.
-  const ZUDPoint& GetVertex(int i) const { return v_[i]; }
+  const ZUDPoint& GetVertex(int i) const { return m_v[i]; }
   void SetVertex(int i, const ZUDPoint& p, bool update);
   void Set(const ZUDPoint& pt0, const ZUDPoint& pt1, const ZUDPoint& pt2, const ZUDPoint& pt3);
 
@@ -57,5 +57,5 @@ class ZUDRectangle : public ZUDEntity {
   void Draw(dw::CDC* dc, double scale) const override;
 
  private:
-  ZUDPoint v_[4];
+  ZUDPoint m_v[4];
 };

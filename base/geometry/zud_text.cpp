@@ -55,14 +55,14 @@ void ZUDText::Set(const wchar_t* text, const ZUDPoint& pos, double width, double
                   double hMargin, double vMargin, double angle, bool flag) {
   Initialize();
   SetText(text);
-  pos_ = pos;
-  width_ = width;
-  height_ = height;
-  hMargin_ = hMargin;
-  vMargin_ = vMargin;
-  angle_ = angle;
+  m_pos = pos;
+  m_width = width;
+  m_height = height;
+  m_hMargin = hMargin;
+  m_vMargin = vMargin;
+  m_angle = angle;
   UpdateExtents();
-  setFlag_ = flag;
+  m_setFlag = flag;
 }
 
 ZUDText& ZUDText::operator=(const ZUDText& other) {
@@ -71,76 +71,76 @@ ZUDText& ZUDText::operator=(const ZUDText& other) {
 }
 
 void ZUDText::SetTextPos(const ZUDPoint& pos, bool update) {
-  pos_ = pos;
+  m_pos = pos;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetHeight(double height, bool update) {
-  height_ = height;
+  m_height = height;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetLinespacing(double spacing, bool update) {
-  linespacing_ = spacing;
+  m_linespacing = spacing;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetWidth(double width, bool update) {
-  width_ = width;
+  m_width = width;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetAngle(double angle, bool update) {
-  angle_ = angle;
+  m_angle = angle;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetChAngle(double angle, bool update) {
-  chAngle_ = angle;
+  m_chAngle = angle;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetHMargin(double margin, bool update) {
-  hMargin_ = margin;
+  m_hMargin = margin;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetVMargin(double margin, bool update) {
-  vMargin_ = margin;
+  m_vMargin = margin;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetHpos(int code, bool update) {
-  hpos_ = code;
+  m_hpos = code;
   if (update) UpdateExtents();
 }
 
 void ZUDText::SetVpos(int code, bool update) {
-  vpos_ = code;
+  m_vpos = code;
   if (update) UpdateExtents();
 }
 
 void ZUDText::Initialize() {
   ZUDEntity::Initialize();
-  text_.clear();
-  pos_.Initialize();
-  height_ = linespacing_ = width_ = angle_ = chAngle_ = hMargin_ = vMargin_ = 0;
-  hpos_ = 0;
-  vpos_ = 8;
-  textdir_ = 0;
-  useVectorFont_ = true;
-  vectorScale_ = 1.0;
-  font_ = dw::LOGFONTW{};
-  setFlag_ = false;
+  m_text.clear();
+  m_pos.Initialize();
+  m_height = m_linespacing = m_width = m_angle = m_chAngle = m_hMargin = m_vMargin = 0;
+  m_hpos = 0;
+  m_vpos = 8;
+  m_textdir = 0;
+  m_useVectorFont = true;
+  m_vectorScale = 1.0;
+  m_font = dw::LOGFONTW{};
+  m_setFlag = false;
 }
 
 void ZUDText::Move(double dx, double dy) {
-  pos_.Move(dx, dy);
+  m_pos.Move(dx, dy);
   UpdateExtents();
 }
 
 void ZUDText::Rotate(double angle, const ZUDPoint& centre) {
-  pos_.Rotate(angle, centre);
+  m_pos.Rotate(angle, centre);
   UpdateExtents();
 }
 
@@ -150,64 +150,64 @@ ZUDEntity* ZUDText::Copy(const ZUDEntity* src) {
   ZUDEntity::Copy(src);
   const auto* t = dynamic_cast<const ZUDText*>(src);
   if (!t || t == this) return this;
-  text_ = t->text_;
-  pos_ = t->pos_;
-  height_ = t->height_;
-  linespacing_ = t->linespacing_;
-  width_ = t->width_;
-  angle_ = t->angle_;
-  chAngle_ = t->chAngle_;
-  hMargin_ = t->hMargin_;
-  vMargin_ = t->vMargin_;
-  hpos_ = t->hpos_;
-  vpos_ = t->vpos_;
-  textdir_ = t->textdir_;
-  useVectorFont_ = t->useVectorFont_;
-  vectorScale_ = t->vectorScale_;
-  font_ = t->font_;
-  setFlag_ = t->setFlag_;
+  m_text = t->m_text;
+  m_pos = t->m_pos;
+  m_height = t->m_height;
+  m_linespacing = t->m_linespacing;
+  m_width = t->m_width;
+  m_angle = t->m_angle;
+  m_chAngle = t->m_chAngle;
+  m_hMargin = t->m_hMargin;
+  m_vMargin = t->m_vMargin;
+  m_hpos = t->m_hpos;
+  m_vpos = t->m_vpos;
+  m_textdir = t->m_textdir;
+  m_useVectorFont = t->m_useVectorFont;
+  m_vectorScale = t->m_vectorScale;
+  m_font = t->m_font;
+  m_setFlag = t->m_setFlag;
   return this;
 }
 
 bool ZUDText::IsEqual(const ZUDEntity* other) const {
   const auto* t = dynamic_cast<const ZUDText*>(other);
   if (!t || !ZUDEntity::IsEqual(other)) return false;
-  if (text_ != t->text_ || !pos_.IsEqual(t->pos_)) return false;
+  if (m_text != t->m_text || !m_pos.IsEqual(t->m_pos)) return false;
   constexpr double eps = dw::kGeometryTolerance;
-  if (!zun_same_double(height_, t->height_, eps) ||
-      !zun_same_double(linespacing_, t->linespacing_, eps) ||
-      !zun_same_double(width_, t->width_, eps) || !zun_same_double(angle_, t->angle_, eps) ||
-      !zun_same_double(chAngle_, t->chAngle_, eps) ||
-      !zun_same_double(hMargin_, t->hMargin_, eps) || !zun_same_double(vMargin_, t->vMargin_, eps))
+  if (!zun_same_double(m_height, t->m_height, eps) ||
+      !zun_same_double(m_linespacing, t->m_linespacing, eps) ||
+      !zun_same_double(m_width, t->m_width, eps) || !zun_same_double(m_angle, t->m_angle, eps) ||
+      !zun_same_double(m_chAngle, t->m_chAngle, eps) ||
+      !zun_same_double(m_hMargin, t->m_hMargin, eps) || !zun_same_double(m_vMargin, t->m_vMargin, eps))
     return false;
-  if (hpos_ != t->hpos_ || vpos_ != t->vpos_ || textdir_ != t->textdir_ ||
-      useVectorFont_ != t->useVectorFont_ || !zun_same_double(vectorScale_, t->vectorScale_, eps))
+  if (m_hpos != t->m_hpos || m_vpos != t->m_vpos || m_textdir != t->m_textdir ||
+      m_useVectorFont != t->m_useVectorFont || !zun_same_double(m_vectorScale, t->m_vectorScale, eps))
     return false;
-  return SameFont(font_, t->font_) && setFlag_ == t->setFlag_;
+  return SameFont(m_font, t->m_font) && m_setFlag == t->m_setFlag;
 }
 
 bool ZUDText::IsInside(const ZUDExtents& box) const { return GetRectangle().IsInside(box); }
 
 ZUDRectangle ZUDText::GetRectangle() const {
-  const double w = width_ + hMargin_;
-  const double h = std::max(height_, linespacing_) + vMargin_;
-  const double x = pos_.GetX() - HorizontalShift(hpos_, w);
-  const double y = pos_.GetY() - VerticalShift(vpos_, h);
+  const double w = m_width + m_hMargin;
+  const double h = std::max(m_height, m_linespacing) + m_vMargin;
+  const double x = m_pos.GetX() - HorizontalShift(m_hpos, w);
+  const double y = m_pos.GetY() - VerticalShift(m_vpos, h);
   ZUDRectangle outline;
   outline.SetVertex(0, ZUDPoint(x, y), true);
   outline.SetVertex(1, ZUDPoint(x + w, y), true);
   outline.SetVertex(2, ZUDPoint(x + w, y + h), true);
   outline.SetVertex(3, ZUDPoint(x, y + h), true);
-  outline.Rotate(angle_, pos_);
+  outline.Rotate(m_angle, m_pos);
   return outline;
 }
 
 void ZUDText::UpdateExtents() {
-  const double length = width_ + hMargin_;
-  const double dx = std::cos(angle_) * length;
-  const double dy = std::sin(angle_) * length;
-  const double x = pos_.GetX() - HorizontalShift(hpos_, dx);
-  const double y = pos_.GetY() - VerticalShift(vpos_, dy);
+  const double length = m_width + m_hMargin;
+  const double dx = std::cos(m_angle) * length;
+  const double dy = std::sin(m_angle) * length;
+  const double x = m_pos.GetX() - HorizontalShift(m_hpos, dx);
+  const double y = m_pos.GetY() - VerticalShift(m_vpos, dy);
   SetExtents(ZUDExtents(x, y, x + dx, y + dy));
 }
 
@@ -236,19 +236,19 @@ bool ZUDText::CalcInsPos(dw::CDC*, unsigned int, unsigned int, const ZUDPoint&, 
 }
 
 void ZUDText::Draw(dw::CDC* dc, double scale) const {
-  if (!dc || text_.empty()) return;
-  dw::LOGFONTW lf = font_;
-  lf.lfHeight = dw::TruncToInt32(scale * height_);
-  lf.lfEscapement = dw::TruncToInt32(angle_ * kDegreesPerRadian * (-10));
-  lf.lfOrientation = dw::TruncToInt32(chAngle_ * kDegreesPerRadian * (-10));
+  if (!dc || m_text.empty()) return;
+  dw::LOGFONTW lf = m_font;
+  lf.lfHeight = dw::TruncToInt32(scale * m_height);
+  lf.lfEscapement = dw::TruncToInt32(m_angle * kDegreesPerRadian * (-10));
+  lf.lfOrientation = dw::TruncToInt32(m_chAngle * kDegreesPerRadian * (-10));
   dw::CFont font;
   font.CreateFontIndirect(lf);
   const dw::CFont oldFont = dc->SelectObject(font);
   const uint32_t oldAlign =
-      dc->SetTextAlign(static_cast<uint32_t>(vpos_) | static_cast<uint32_t>(hpos_));
+      dc->SetTextAlign(static_cast<uint32_t>(m_vpos) | static_cast<uint32_t>(m_hpos));
   dc->SetBkMode(dw::TRANSPARENT);
   dc->SetTextColor(GetColor());
-  dc->TextOut(dw::TruncToInt32(scale * pos_.GetX()), dw::TruncToInt32(scale * pos_.GetY()), text_);
+  dc->TextOut(dw::TruncToInt32(scale * m_pos.GetX()), dw::TruncToInt32(scale * m_pos.GetY()), m_text);
   dc->SetTextAlign(oldAlign);
   dc->SelectObject(oldFont);
 }

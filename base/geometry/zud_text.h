@@ -27,39 +27,39 @@ class ZUDText : public ZUDEntity {
            double vMargin, double angle, bool flag);
 
   // ---- fields; a setter with `update` recomputes the extents when it is true
-  std::wstring GetText() const { return text_; }
-  void SetText(const wchar_t* text) { text_ = text ? text : L""; }
-  void SetText(const std::wstring& text) { text_ = text; }
-  const ZUDPoint& GetTextPos() const { return pos_; }
+  std::wstring GetText() const { return m_text; }
+  void SetText(const wchar_t* text) { m_text = text ? text : L""; }
+  void SetText(const std::wstring& text) { m_text = text; }
+  const ZUDPoint& GetTextPos() const { return m_pos; }
   void SetTextPos(const ZUDPoint& pos, bool update);
-  double GetHeight() const { return height_; }
+  double GetHeight() const { return m_height; }
   void SetHeight(double height, bool update);
-  double GetLinespacing() const { return linespacing_; }
+  double GetLinespacing() const { return m_linespacing; }
   void SetLinespacing(double spacing, bool update);
-  double GetWidth() const { return width_; }  // the length of the text run
+  double GetWidth() const { return m_width; }  // the length of the text run
   void SetWidth(double width, bool update);
-  double GetAngle() const { return angle_; }  // radians
+  double GetAngle() const { return m_angle; }  // radians
   void SetAngle(double angle, bool update);
-  double GetChAngle() const { return chAngle_; }  // radians
+  double GetChAngle() const { return m_chAngle; }  // radians
   void SetChAngle(double angle, bool update);
-  double GetHMargin() const { return hMargin_; }
+  double GetHMargin() const { return m_hMargin; }
   void SetHMargin(double margin, bool update);
-  double GetVMargin() const { return vMargin_; }
+  double GetVMargin() const { return m_vMargin; }
   void SetVMargin(double margin, bool update);
-  int GetHpos() const { return hpos_; }
+  int GetHpos() const { return m_hpos; }
   void SetHpos(int code, bool update);
-  int GetVpos() const { return vpos_; }
+  int GetVpos() const { return m_vpos; }
   void SetVpos(int code, bool update);
   // Direction, vector-font flag and scale are kept for their readers; nothing here acts on them.
-  int GetTextdir() const { return textdir_; }
-  void SetTextdir(int dir) { textdir_ = dir; }
-  bool IsUseVectorFont() const { return useVectorFont_; }
-  void SetUseVectorFontFlg(bool flag) { useVectorFont_ = flag; }
-  double GetVectorScale() const { return vectorScale_; }
-  void SetVectorScale(double scale) { vectorScale_ = scale; }
-  const dw::LOGFONTW& GetLogfont() const { return font_; }
-  void SetLogfont(const dw::LOGFONTW& font) { font_ = font; }
-  bool GetSetFlg() const { return setFlag_; }
+  int GetTextdir() const { return m_textdir; }
+  void SetTextdir(int dir) { m_textdir = dir; }
+  bool IsUseVectorFont() const { return m_useVectorFont; }
+  void SetUseVectorFontFlg(bool flag) { m_useVectorFont = flag; }
+  double GetVectorScale() const { return m_vectorScale; }
+  void SetVectorScale(double scale) { m_vectorScale = scale; }
+  const dw::LOGFONTW& GetLogfont() const { return m_font; }
+  void SetLogfont(const dw::LOGFONTW& font) { m_font = font; }
+  bool GetSetFlg() const { return m_setFlag; }
 
   // The outline: a box of (width + horizontal margin) by (max(height, line spacing) + vertical
   // margin) placed by the position codes for a y-up model, turned by the angle about the
@@ -99,20 +99,20 @@ class ZUDText : public ZUDEntity {
                           ZUDPoint& out) const;
 
  private:
-  std::wstring text_;
-  ZUDPoint pos_;
-  double height_ = 0;
-  double linespacing_ = 0;
-  double width_ = 0;
-  double angle_ = 0;
-  double chAngle_ = 0;
-  double hMargin_ = 0;
-  double vMargin_ = 0;
-  int hpos_ = 0;
-  int vpos_ = 8;
-  int textdir_ = 0;
-  bool useVectorFont_ = true;
-  double vectorScale_ = 1.0;
-  dw::LOGFONTW font_;
-  bool setFlag_ = false;
+  std::wstring m_text;
+  ZUDPoint m_pos;
+  double m_height = 0;
+  double m_linespacing = 0;
+  double m_width = 0;
+  double m_angle = 0;
+  double m_chAngle = 0;
+  double m_hMargin = 0;
+  double m_vMargin = 0;
+  int m_hpos = 0;
+  int m_vpos = 8;
+  int m_textdir = 0;
+  bool m_useVectorFont = true;
+  double m_vectorScale = 1.0;
+  dw::LOGFONTW m_font;
+  bool m_setFlag = false;
 };

@@ -11,18 +11,18 @@ class ZUDVector : public dw::CObject {
 
  public:
   ZUDVector() = default;
-  ZUDVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
+  ZUDVector(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
   ZUDVector(const ZUDVector& other) = default;
   ~ZUDVector() override = default;
 
-  double GetX() const { return x_; }
-  double GetY() const { return y_; }
-  double GetZ() const { return z_; }
-  void SetX(double x) { x_ = x; }
-  void SetY(double y) { y_ = y; }
-  void SetZ(double z) { z_ = z; }
-  void Set(double x, double y, double z) { x_ = x, y_ = y, z_ = z; }
-  void Initialize() { x_ = y_ = z_ = 0; }
+  double GetX() const { return m_x; }
+  double GetY() const { return m_y; }
+  double GetZ() const { return m_z; }
+  void SetX(double x) { m_x = x; }
+  void SetY(double y) { m_y = y; }
+  void SetZ(double z) { m_z = z; }
+  void Set(double x, double y, double z) { m_x = x, m_y = y, m_z = z; }
+  void Initialize() { m_x = m_y = m_z = 0; }
 
   const ZUDVector& Copy(const ZUDVector& other);
   ZUDVector& operator=(const ZUDVector& other) = default;
@@ -39,13 +39,13 @@ class ZUDVector : public dw::CObject {
   // (x, y) transformed as a point [x y 1] x m and divided by the homogeneous coordinate; a
   // result coordinate below 1e-5 in magnitude becomes exactly 0. z is kept.
   ZUDVector operator*(const ZUDMatrix& m) const;
-  ZUDVector operator+(const ZUDVector& v) const { return {x_ + v.x_, y_ + v.y_, z_ + v.z_}; }
+  ZUDVector operator+(const ZUDVector& v) const { return {m_x + v.m_x, m_y + v.m_y, m_z + v.m_z}; }
   // The point moved by (x, y).
   ZUDPoint operator+(const ZUDPoint& p) const;
-  ZUDVector operator*(double s) const { return {s * x_, s * y_, s * z_}; }
+  ZUDVector operator*(double s) const { return {s * m_x, s * m_y, s * m_z}; }
 
  private:
-  double x_ = 0;
-  double y_ = 0;
-  double z_ = 0;
+  double m_x = 0;
+  double m_y = 0;
+  double m_z = 0;
 };

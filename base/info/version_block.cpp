@@ -21,26 +21,26 @@ constexpr uint64_t kMaxNames = 16 << 20;
 
 class FileReader {
  public:
-  explicit FileReader(const fs::path& file) : in_(file, std::ios::binary) {
-    if (in_) {
-      in_.seekg(0, std::ios::end);
-      size_ = static_cast<uint64_t>(in_.tellg());
+  explicit FileReader(const fs::path& file) : m_in(file, std::ios::binary) {
+    if (m_in) {
+      m_in.seekg(0, std::ios::end);
+      m_size = static_cast<uint64_t>(m_in.tellg());
     }
   }
-  bool Ok() const { return static_cast<bool>(in_); }
+  bool Ok() const { return static_cast<bool>(m_in); }
   // Reads exactly n bytes at offset; false when they are not all in the file.
   bool Read(uint64_t offset, uint64_t n, std::vector<uint8_t>& out) {
-    if (offset > size_ || n > size_ - offset) return false;
+    if (offset > m_size || n > m_size - offset) return false;
     out.resize(n);
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
-    return static_cast<uint64_t>(in_.gcount()) == n;
+    m_in.clear();
+    m_in.seekg(static_cast<std::streamoff>(offset));
+    m_in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
+    return static_cast<uint64_t>(m_in.gcount()) == n;
   }
 
  private:
-  std::ifstream in_;
-  uint64_t size_ = 0;
+  std::ifstream m_in;
+  uint64_t m_size = 0;
 };
 
 uint64_t Little(const std::vector<uint8_t>& b, size_t offset, size_t width) {

@@ -23,15 +23,15 @@ class FilesTree : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    m_root = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(m_root);
+    fs::create_directories(m_root);
   }
   std::wstring W(const fs::path& p) const { return dw::TextFromPath(p); }
-  std::wstring W(const char* relative) const { return dw::TextFromPath(root_ / relative); }
-  void File(const char* relative, const std::string& content = "x") { WriteWholeFile(root_ / relative, content); }
+  std::wstring W(const char* relative) const { return dw::TextFromPath(m_root / relative); }
+  void File(const char* relative, const std::string& content = "x") { WriteWholeFile(m_root / relative, content); }
 
-  fs::path root_;
+  fs::path m_root;
 };
 
 TEST_F(FilesTree, CopyFolderCopiesTheTreeAndKeepsOrReplacesFiles) {
@@ -40,22 +40,22 @@ TEST_F(FilesTree, CopyFolderCopiesTheTreeAndKeepsOrReplacesFiles) {
   File("src/.hidden", "secret");
   File("dst/a.txt", "old a");
   ASSERT_TRUE(zun_copy_folder(W("dst").c_str(), W("src").c_str(), false));
-  EXPECT_EQ("old a", ReadWholeFile(root_ / "dst/a.txt"));  // kept without overwrite
-  EXPECT_EQ("new b", ReadWholeFile(root_ / "dst/sub/b.txt"));
-  EXPECT_FALSE(fs::exists(root_ / "dst/.hidden"));
+  EXPECT_EQ("old a", ReadWholeFile(m_root / "dst/a.txt"));  // kept without overwrite
+  EXPECT_EQ("new b", ReadWholeFile(m_root / "dst/sub/b.txt"));
+  EXPECT_FALSE(fs::exists(m_root / "dst/.hidden"));
   ASSERT_TRUE(zun_copy_folder(W("dst").c_str(), W("src").c_str(), true));
-  EXPECT_EQ("new a", ReadWholeFile(root_ / "dst/a.txt"));
+  EXPECT_EQ("new a", ReadWholeFile(m_root / "dst/a.txt"));
 
   // A missing target is made; an empty source copies nothing and succeeds.
-  fs::create_directories(root_ / "empty");
+  fs::create_directories(m_root / "empty");
   EXPECT_TRUE(zun_copy_folder(W("made").c_str(), W("empty").c_str(), false));
-  EXPECT_TRUE(fs::is_directory(root_ / "made"));
+  EXPECT_TRUE(fs::is_directory(m_root / "made"));
   // Paths written with backslashes work as well.
   const std::wstring back = W("src");
   std::wstring backslashed = back;
   for (wchar_t& c : backslashed) if (c == L'/') c = L'\\';
   EXPECT_TRUE(zun_copy_folder(W("dst2").c_str(), backslashed.c_str(), false));
-  EXPECT_TRUE(fs::exists(root_ / "dst2/sub/b.txt"));
+  EXPECT_TRUE(fs::exists(m_root / "dst2/sub/b.txt"));
 }
 
 TEST_F(FilesTree, CopyFolderRefusesItselfItsSubFoldersAndNonFolders) {
@@ -77,13 +77,13 @@ TEST_F(FilesTree, CopyFolderRefusesItselfItsSubFoldersAndNonFolders) {
   for (const Case& c : cases) {
     EXPECT_FALSE(zun_copy_folder(c.target.c_str(), c.source.c_str(), true)) << dw::platform::text::ToUtf8(c.target);
   }
-  EXPECT_FALSE(fs::exists(root_ / "src/sub/copy"));
-  EXPECT_FALSE(fs::exists(root_ / "src/sub/a.txt"));
+  EXPECT_FALSE(fs::exists(m_root / "src/sub/copy"));
+  EXPECT_FALSE(fs::exists(m_root / "src/sub/a.txt"));
   EXPECT_FALSE(zun_copy_folder(nullptr, W("src").c_str(), true));
   // A link inside the source that leads back into it is copied as a link.
-  fs::create_directory_symlink(root_ / "src", root_ / "src/loop");
+  fs::create_directory_symlink(m_root / "src", m_root / "src/loop");
   EXPECT_TRUE(zun_copy_folder(W("dst").c_str(), W("src").c_str(), false));
-  EXPECT_TRUE(fs::is_symlink(root_ / "dst/loop"));
+  EXPECT_TRUE(fs::is_symlink(m_root / "dst/loop"));
   // A target reached through a link into the source is inside the source too.
   EXPECT_FALSE(zun_copy_folder(W("src/loop/inner").c_str(), W("src").c_str(), false));
 }
@@ -93,10 +93,10 @@ TEST_F(FilesTree, LinksAreNeverFollowedOutOfTheTree) {
   File("outside/o2.txt");
   File("outside/o3.txt");
   File("tree/f.txt");
-  fs::create_directories(root_ / "tree/sub");
+  fs::create_directories(m_root / "tree/sub");
   File("tree/sub/g.txt");
-  fs::create_directory_symlink(root_ / "outside", root_ / "tree/out");
-  fs::create_symlink(root_ / "outside/o1.txt", root_ / "tree/o1.lnk");
+  fs::create_directory_symlink(m_root / "outside", m_root / "tree/out");
+  fs::create_symlink(m_root / "outside/o1.txt", m_root / "tree/o1.lnk");
 
   EXPECT_EQ(4u, zun_count_file(W("tree").c_str(), false));  // f.txt, sub, out, o1.lnk
   EXPECT_EQ(5u, zun_count_file(W("tree").c_str(), true));   // and g.txt; nothing behind "out"
@@ -105,16 +105,16 @@ TEST_F(FilesTree, LinksAreNeverFollowedOutOfTheTree) {
   EXPECT_EQ((std::vector<std::wstring>{W("tree/sub")}), subs);
 
   ASSERT_TRUE(zun_copy_folder(W("copy").c_str(), W("tree").c_str(), false));
-  EXPECT_TRUE(fs::is_symlink(root_ / "copy/out"));
-  EXPECT_EQ(root_ / "outside", fs::read_symlink(root_ / "copy/out"));
-  EXPECT_TRUE(fs::is_symlink(root_ / "copy/o1.lnk"));
+  EXPECT_TRUE(fs::is_symlink(m_root / "copy/out"));
+  EXPECT_EQ(m_root / "outside", fs::read_symlink(m_root / "copy/out"));
+  EXPECT_TRUE(fs::is_symlink(m_root / "copy/o1.lnk"));
 
   ASSERT_TRUE(zun_delete_folder(W("tree").c_str()));
-  EXPECT_FALSE(fs::exists(root_ / "tree"));
+  EXPECT_FALSE(fs::exists(m_root / "tree"));
   EXPECT_EQ(3u, zun_count_file(W("outside").c_str(), false));  // what the links led to is untouched
   // A link given as the folder itself: the link goes, its target stays.
   EXPECT_TRUE(zun_delete_folder(W("copy/out").c_str()));
-  EXPECT_TRUE(fs::exists(root_ / "outside/o3.txt"));
+  EXPECT_TRUE(fs::exists(m_root / "outside/o3.txt"));
   EXPECT_FALSE(zun_delete_folder(W("missing").c_str()));
 }
 
@@ -128,9 +128,9 @@ TEST_F(FilesTree, CountCreateAndListFolders) {
   EXPECT_EQ(6u, zun_count_file(W("count").c_str(), true));
   EXPECT_EQ(0u, zun_count_file(W("missing").c_str(), true));
 
-  fs::create_directories(root_ / "a");
+  fs::create_directories(m_root / "a");
   EXPECT_TRUE(zun_create_folder((W("a") + L"/b/c/").c_str()));
-  EXPECT_TRUE(fs::is_directory(root_ / "a/b/c"));
+  EXPECT_TRUE(fs::is_directory(m_root / "a/b/c"));
   EXPECT_TRUE(zun_create_folder((W("a") + L"\\b\\c\\").c_str()));
   File("file");
   EXPECT_FALSE(zun_create_folder((W("file") + L"/below").c_str()));
@@ -158,22 +158,22 @@ TEST_F(FilesTree, FileSizes) {
   EXPECT_EQ(0, zun_get_filesize(W("").c_str(), message));
   EXPECT_FALSE(message.empty());
   message.clear();
-  fs::create_directories(root_ / "folder");
+  fs::create_directories(m_root / "folder");
   EXPECT_EQ(0, zun_get_filesize(W("folder").c_str(), message));
   EXPECT_FALSE(message.empty());
 
   // Sizes beyond 32 bits (sparse files take no room).
-  fs::resize_file(root_ / "five", 3ull << 30);
+  fs::resize_file(m_root / "five", 3ull << 30);
   EXPECT_EQ(static_cast<int32_t>(0xC0000000u), zun_get_filesize(W("five").c_str(), message));
-  fs::resize_file(root_ / "five", 5ull << 30);
+  fs::resize_file(m_root / "five", 5ull << 30);
   EXPECT_EQ(-1, zun_get_filesize(W("five").c_str(), message));
 }
 
 TEST_F(FilesTree, ComparingFoldersAndFiles) {
   File("Data/file.txt");
   File("b.txt");
-  fs::create_directories(root_ / "a");
-  fs::create_hard_link(root_ / "b.txt", root_ / "hard.txt");
+  fs::create_directories(m_root / "a");
+  fs::create_hard_link(m_root / "b.txt", m_root / "hard.txt");
   File("copy.txt");
 
   struct Case {
@@ -264,7 +264,7 @@ TEST_F(FilesTree, ShortcutIsALauncherWithQuotedArguments) {
   ASSERT_TRUE(zun_create_shortcut_icon(link.c_str(), L"/opt/drain wright/bin/DrainWright",
                                        L"--open \"my project.hxp\" 100% $HOME", L"/home/user/work", L"Sewer design",
                                        L"/opt/dw/icon.png", 0));
-  const std::string text = ReadWholeFile(root_ / "DrainWright.desktop");
+  const std::string text = ReadWholeFile(m_root / "DrainWright.desktop");
   EXPECT_EQ("[Desktop Entry]\n"
             "Type=Application\n"
             "Name=DrainWright\n"
@@ -274,7 +274,7 @@ TEST_F(FilesTree, ShortcutIsALauncherWithQuotedArguments) {
             "Icon=/opt/dw/icon.png\n",
             text);
   struct stat st {};
-  ASSERT_EQ(0, ::stat((root_ / "DrainWright.desktop").c_str(), &st));
+  ASSERT_EQ(0, ::stat((m_root / "DrainWright.desktop").c_str(), &st));
   EXPECT_TRUE(st.st_mode & S_IXUSR);
   EXPECT_FALSE(zun_create_shortcut_icon(link.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, 0));
   EXPECT_FALSE(zun_create_shortcut_icon(W("no/such/folder/x.desktop").c_str(), L"/bin/true", nullptr, nullptr, nullptr,

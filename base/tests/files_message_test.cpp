@@ -21,16 +21,16 @@ const dw::StringResource kStrings[] = {
 class FilesMessage : public ::testing::Test {
  protected:
   void SetUp() override {
-    dw::SetResourceHandle(&module_);
+    dw::SetResourceHandle(&m_module);
     dw::SetUiLanguage(dw::Language::English);
   }
   void TearDown() override {
     dw::SetResourceHandle(nullptr);
     dw::SetUiLanguage(dw::Language::Japanese);
   }
-  dw::CModule module_{"files-message-test", kStrings};
-  dw::CScriptedUserInterface ui_;
-  dw::CUserInterfaceScope scope_{ui_};
+  dw::CModule m_module{"files-message-test", kStrings};
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_scope{m_ui};
 };
 
 TEST_F(FilesMessage, ArgumentsGoInLiterally) {
@@ -51,13 +51,13 @@ TEST_F(FilesMessage, ArgumentsGoInLiterally) {
   };
   for (const Case& c : cases) {
     zun_confirm_dialog(c.id, 9002, c.arg1, c.arg2, nullptr, MB_OK);
-    ASSERT_FALSE(ui_.shownMessages.empty());
-    EXPECT_EQ(c.shown, ui_.shownMessages.back().text);
-    EXPECT_EQ(L"Confirm", ui_.shownMessages.back().caption);
+    ASSERT_FALSE(m_ui.shownMessages.empty());
+    EXPECT_EQ(c.shown, m_ui.shownMessages.back().text);
+    EXPECT_EQ(L"Confirm", m_ui.shownMessages.back().caption);
   }
   dw::SetUiLanguage(dw::Language::Japanese);
   zun_confirm_dialog(9001, 9002, L"R1", L"W2", nullptr, MB_OK);
-  EXPECT_EQ(L"W2からR1を削除しますか?", ui_.shownMessages.back().text);
+  EXPECT_EQ(L"W2からR1を削除しますか?", m_ui.shownMessages.back().text);
 }
 
 TEST_F(FilesMessage, StyleGivesButtonsIconAndDefault) {
@@ -78,10 +78,10 @@ TEST_F(FilesMessage, StyleGivesButtonsIconAndDefault) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.headlessAnswer, zun_confirm_dialog(9001, 9002, nullptr, nullptr, nullptr, c.style));
-    EXPECT_EQ(c.buttons, ui_.shownMessages.back().buttons);
-    EXPECT_EQ(c.icon, ui_.shownMessages.back().icon);
+    EXPECT_EQ(c.buttons, m_ui.shownMessages.back().buttons);
+    EXPECT_EQ(c.icon, m_ui.shownMessages.back().icon);
   }
-  ui_.messageAnswers = {dw::MsgResult::No};
+  m_ui.messageAnswers = {dw::MsgResult::No};
   EXPECT_EQ(7, zun_confirm_dialog(9001, 9002, nullptr, nullptr, nullptr, MB_YESNO));
 }
 

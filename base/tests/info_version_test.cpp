@@ -83,15 +83,15 @@ class InfoVersion : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    m_dir = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
   }
   std::wstring Write(const char* name, const std::string& bytes) {
-    dw::test::WriteWholeFile(dir_ / name, bytes);
-    return (dir_ / name).wstring();
+    dw::test::WriteWholeFile(m_dir / name, bytes);
+    return (m_dir / name).wstring();
   }
-  fs::path dir_;
+  fs::path m_dir;
 };
 
 TEST_F(InfoVersion, ReadsTheBlockOfAModuleFile) {
@@ -149,7 +149,7 @@ TEST_F(InfoVersion, FilesWithoutABlockAndDamagedFilesGiveNothing) {
     EXPECT_TRUE(info.GetVersionInfoSearchPath().empty()) << name;
     EXPECT_EQ(L"", info.GetVersionInfo(CVersionInfo::VI_COMMENTS)) << name;
   }
-  const CVersionInfo missing((dir_ / "missing").wstring().c_str());
+  const CVersionInfo missing((m_dir / "missing").wstring().c_str());
   EXPECT_EQ(0, missing.GetMajorVersion());
 }
 

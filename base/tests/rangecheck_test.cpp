@@ -81,47 +81,47 @@ class RangeCheck : public ::testing::Test {
  protected:
   void SetUp() override { dw::SetUiLanguage(dw::Language::English); }
   void TearDown() override { dw::SetUiLanguage(dw::Language::Japanese); }
-  dw::CScriptedUserInterface ui_;
+  dw::CScriptedUserInterface m_ui;
 };
 
 TEST_F(RangeCheck, TableOfChecks) {
-  dw::CUserInterfaceScope scope(ui_);
+  dw::CUserInterfaceScope scope(m_ui);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    ui_.shownMessages.clear();
+    m_ui.shownMessages.clear();
     CDataExchange dx(true);
     EXPECT_EQ(c.passes, c.check(&dx));
     EXPECT_EQ(!c.passes, dx.IsFailed());
     if (c.passes) {
-      EXPECT_TRUE(ui_.shownMessages.empty());
+      EXPECT_TRUE(m_ui.shownMessages.empty());
       continue;
     }
-    ASSERT_EQ(1u, ui_.shownMessages.size());
-    EXPECT_EQ(c.message, ui_.shownMessages[0].text);
-    EXPECT_EQ(dw::MsgButtons::Ok, ui_.shownMessages[0].buttons);
-    EXPECT_EQ(dw::MsgIcon::Warning, ui_.shownMessages[0].icon);
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(c.message, m_ui.shownMessages[0].text);
+    EXPECT_EQ(dw::MsgButtons::Ok, m_ui.shownMessages[0].buttons);
+    EXPECT_EQ(dw::MsgIcon::Warning, m_ui.shownMessages[0].icon);
   }
 }
 
 TEST_F(RangeCheck, FillingTheControlsNeverComplains) {
-  dw::CUserInterfaceScope scope(ui_);
+  dw::CUserInterfaceScope scope(m_ui);
   for (const Case& c : kCases) {
     CDataExchange dx(false);
     EXPECT_TRUE(c.check(&dx)) << c.name;
     EXPECT_FALSE(dx.IsFailed()) << c.name;
   }
-  EXPECT_TRUE(ui_.shownMessages.empty());
+  EXPECT_TRUE(m_ui.shownMessages.empty());
 }
 
 TEST_F(RangeCheck, JapaneseMessageAndDecimalPointWhateverTheLocale) {
-  dw::CUserInterfaceScope scope(ui_);
+  dw::CUserInterfaceScope scope(m_ui);
   dw::SetUiLanguage(dw::Language::Japanese);
   const bool comma = dw::test::UseDecimalCommaLocale();
   CDataExchange dx(true);
   EXPECT_FALSE(XRDDV_NotLessThanDouble(&dx, 0.5, 0.75, 0.01));
   std::setlocale(LC_ALL, "C");
-  ASSERT_EQ(1u, ui_.shownMessages.size());
-  EXPECT_EQ(L"0.75 より大きい数字を入力してください。", ui_.shownMessages[0].text) << "comma locale: " << comma;
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"0.75 より大きい数字を入力してください。", m_ui.shownMessages[0].text) << "comma locale: " << comma;
 }
 
 }  // namespace

@@ -197,18 +197,18 @@ TEST(RegistryEntry, MultiStringBlocks) {
 class RegistryEntryStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(reg::Status::Ok, reg::CreateKey(HKEY_CURRENT_USER, L"Software\\Entries", KEY_ALL_ACCESS, key_));
+    ASSERT_EQ(reg::Status::Ok, reg::CreateKey(HKEY_CURRENT_USER, L"Software\\Entries", KEY_ALL_ACCESS, m_key));
   }
-  void TearDown() override { reg::CloseKey(key_); }
+  void TearDown() override { reg::CloseKey(m_key); }
   std::vector<uint8_t> Stored(const wchar_t* name, uint32_t* type = nullptr) {
     std::vector<uint8_t> data;
-    EXPECT_EQ(reg::Status::Ok, reg::QueryValue(key_, name, type, &data));
+    EXPECT_EQ(reg::Status::Ok, reg::QueryValue(m_key, name, type, &data));
     return data;
   }
-  bool Exists(const wchar_t* name) { return reg::QueryValue(key_, name, nullptr, nullptr) == reg::Status::Ok; }
+  bool Exists(const wchar_t* name) { return reg::QueryValue(m_key, name, nullptr, nullptr) == reg::Status::Ok; }
 
-  dw::test::ScopedConfigHome home_;
-  HKEY key_ = nullptr;
+  dw::test::ScopedConfigHome m_home;
+  HKEY m_key = nullptr;
 };
 
 TEST_F(RegistryEntryStore, SaveAndLoadEveryType) {
@@ -218,7 +218,7 @@ TEST_F(RegistryEntryStore, SaveAndLoadEveryType) {
       CRegEntry(L"bool", false),      CRegEntry(L"bytes", std::vector<uint8_t>{9, 8}),
       CRegEntry(L"texts", std::vector<std::wstring>{L"a", L"", L"b"}),
   };
-  for (const CRegEntry& e : entries) EXPECT_TRUE(e.Save(key_)) << e.GetEntryName().size();
+  for (const CRegEntry& e : entries) EXPECT_TRUE(e.Save(m_key)) << e.GetEntryName().size();
   uint32_t type = 0;
   EXPECT_EQ(DoubleBytes(0.1), Stored(L"double", &type));
   EXPECT_EQ(REG_BINARY, type);
@@ -230,7 +230,7 @@ TEST_F(RegistryEntryStore, SaveAndLoadEveryType) {
   for (const CRegEntry& saved : entries) {
     CRegEntry loaded;
     loaded.SetEntryName(saved.GetEntryName());
-    ASSERT_TRUE(loaded.Load(key_));
+    ASSERT_TRUE(loaded.Load(m_key));
     EXPECT_EQ(saved.GetDataType(), loaded.GetDataType());
     EXPECT_EQ(AsText(saved), AsText(loaded));
     EXPECT_EQ(AsBytes(saved), AsBytes(loaded));
@@ -239,52 +239,52 @@ TEST_F(RegistryEntryStore, SaveAndLoadEveryType) {
   }
   CRegEntry rect;
   rect.SetEntryName(L"rect");
-  ASSERT_TRUE(rect.Load(key_));
+  ASSERT_TRUE(rect.Load(m_key));
   EXPECT_EQ((dw::RectL{1, -2, 3, 4}), static_cast<dw::RectL>(rect));
 }
 
 TEST_F(RegistryEntryStore, FailuresOfLoadSaveAndDelete) {
   CRegEntry unnamed(L"", 1u);
-  EXPECT_FALSE(unnamed.Save(key_));
-  EXPECT_FALSE(unnamed.Load(key_));
-  EXPECT_FALSE(unnamed.Delete(key_));
+  EXPECT_FALSE(unnamed.Save(m_key));
+  EXPECT_FALSE(unnamed.Load(m_key));
+  EXPECT_FALSE(unnamed.Delete(m_key));
   EXPECT_FALSE(CRegEntry(L"n", 1u).Save(nullptr));
 
   // A value of an unsupported type: not loaded, its type kept.
-  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key_, L"expand", REG_EXPAND_SZ, reg::StringBytes(L"%HOME%")));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(m_key, L"expand", REG_EXPAND_SZ, reg::StringBytes(L"%HOME%")));
   CRegEntry expand;
   expand.SetEntryName(L"expand");
-  EXPECT_FALSE(expand.Load(key_));
+  EXPECT_FALSE(expand.Load(m_key));
   EXPECT_FALSE(expand.IsLoaded());
   EXPECT_EQ(REG_EXPAND_SZ, expand.GetDataType());
 
   // A missing value leaves the entry as it was.
   CRegEntry missing(L"missing", 3u);
-  EXPECT_FALSE(missing.Load(key_));
+  EXPECT_FALSE(missing.Load(m_key));
   EXPECT_TRUE(missing.IsLoaded());
   EXPECT_EQ(3u, missing.GetDwordData());
 
   // An entry that is not loaded is still written with what it holds.
-  EXPECT_TRUE(NotLoaded().Save(key_));
+  EXPECT_TRUE(NotLoaded().Save(m_key));
   EXPECT_EQ(reg::DwordBytes(42), Stored(L"n"));
-  EXPECT_TRUE(CRegEntry(L"n", 0u).Delete(key_));
+  EXPECT_TRUE(CRegEntry(L"n", 0u).Delete(m_key));
   EXPECT_FALSE(Exists(L"n"));
-  EXPECT_FALSE(CRegEntry(L"n", 0u).Delete(key_));
+  EXPECT_FALSE(CRegEntry(L"n", 0u).Delete(m_key));
 }
 
 TEST_F(RegistryEntryStore, ValuesOf2048BytesOrMoreAreNeverWritten) {
-  EXPECT_TRUE(CRegEntry(L"bin 2047", std::vector<uint8_t>(2047, 1)).Save(key_));
+  EXPECT_TRUE(CRegEntry(L"bin 2047", std::vector<uint8_t>(2047, 1)).Save(m_key));
   EXPECT_EQ(2047u, Stored(L"bin 2047").size());
-  EXPECT_FALSE(CRegEntry(L"bin 2048", std::vector<uint8_t>(2048, 1)).Save(key_));
+  EXPECT_FALSE(CRegEntry(L"bin 2048", std::vector<uint8_t>(2048, 1)).Save(m_key));
   EXPECT_FALSE(Exists(L"bin 2048"));
   // 1021 characters: (1021 + 1 + 1) units = 2046 bytes; 1022 characters make 2048.
-  EXPECT_TRUE(CRegEntry(L"multi 2046", std::vector<std::wstring>{std::wstring(1021, L'x')}).Save(key_));
+  EXPECT_TRUE(CRegEntry(L"multi 2046", std::vector<std::wstring>{std::wstring(1021, L'x')}).Save(m_key));
   EXPECT_EQ(2046u, Stored(L"multi 2046").size());
-  EXPECT_FALSE(CRegEntry(L"multi 2048", std::vector<std::wstring>{std::wstring(1022, L'x')}).Save(key_));
+  EXPECT_FALSE(CRegEntry(L"multi 2048", std::vector<std::wstring>{std::wstring(1022, L'x')}).Save(m_key));
   EXPECT_FALSE(Exists(L"multi 2048"));
   // Characters beyond U+FFFF count two units.
-  EXPECT_FALSE(CRegEntry(L"multi pairs", std::vector<std::wstring>{std::wstring(511, L'😀')}).Save(key_));
-  EXPECT_TRUE(CRegEntry(L"multi none", std::vector<std::wstring>{}).Save(key_));
+  EXPECT_FALSE(CRegEntry(L"multi pairs", std::vector<std::wstring>{std::wstring(511, L'😀')}).Save(m_key));
+  EXPECT_TRUE(CRegEntry(L"multi none", std::vector<std::wstring>{}).Save(m_key));
   EXPECT_TRUE(Stored(L"multi none").empty());
 }
 
@@ -323,7 +323,7 @@ TEST(RegistryEntry, ArchiveForm) {
 
 class RegistryKey : public ::testing::Test {
  protected:
-  dw::test::ScopedConfigHome home_;
+  dw::test::ScopedConfigHome m_home;
 };
 
 TEST_F(RegistryKey, SaveAndLoadAWholeKeyThroughTheFile) {
@@ -336,7 +336,7 @@ TEST_F(RegistryKey, SaveAndLoadAWholeKeyThroughTheFile) {
   settings.SetEntry(L"Title", L"オプション");
   settings.SetEntry(L"Scale", 0.5);
   ASSERT_TRUE(settings.Save());
-  const std::string file = dw::test::ReadWholeFile(home_.UserFile());
+  const std::string file = dw::test::ReadWholeFile(m_home.UserFile());
   EXPECT_NE(std::string::npos, file.find("[Software\\KELDMARROW\\DrainWright\\DialogData\\CDlgOptions]\n"
                                          "\"NormalPosition\"=hex:0a,00,00,00,14,00,00,00,80,02,00,00,e0,01,00,00\n"
                                          "\"ActivePage\"=dword:00000002\n"));

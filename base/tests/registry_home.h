@@ -15,31 +15,31 @@ class ScopedConfigHome {
  public:
   ScopedConfigHome() {
     const char* previous = std::getenv("DW_CONFIG_HOME");
-    if (previous) previous_ = previous;
+    if (previous) m_previous = previous;
     const std::filesystem::path base = previous ? std::filesystem::path(previous) : std::filesystem::path(DW_TEST_OUT);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = base / (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    setenv("DW_CONFIG_HOME", dir_.c_str(), 1);
+    m_dir = base / (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    setenv("DW_CONFIG_HOME", m_dir.c_str(), 1);
   }
   ~ScopedConfigHome() {
-    if (previous_.empty()) {
+    if (m_previous.empty()) {
       unsetenv("DW_CONFIG_HOME");
     } else {
-      setenv("DW_CONFIG_HOME", previous_.c_str(), 1);
+      setenv("DW_CONFIG_HOME", m_previous.c_str(), 1);
     }
   }
   ScopedConfigHome(const ScopedConfigHome&) = delete;
   ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
 
-  const std::filesystem::path& Dir() const { return dir_; }
-  std::filesystem::path UserFile() const { return dir_ / "user" / "registry.txt"; }
-  std::filesystem::path MachineFile() const { return dir_ / "machine" / "registry.txt"; }
+  const std::filesystem::path& Dir() const { return m_dir; }
+  std::filesystem::path UserFile() const { return m_dir / "user" / "registry.txt"; }
+  std::filesystem::path MachineFile() const { return m_dir / "machine" / "registry.txt"; }
 
  private:
-  std::string previous_;
-  std::filesystem::path dir_;
+  std::string m_previous;
+  std::filesystem::path m_dir;
 };
 
 inline std::string ReadWholeFile(const std::filesystem::path& file) {

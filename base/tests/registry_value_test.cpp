@@ -26,14 +26,14 @@ Stored Read(HKEY key, const wchar_t* name) {
 class RegistryValue : public ::testing::Test {
  protected:
   void SetUp() override {
-    key_ = zun_get_section_key(L"Tests", L"DrainWright", L"KELDMARROW");
-    ASSERT_NE(nullptr, key_);
+    m_key = zun_get_section_key(L"Tests", L"DrainWright", L"KELDMARROW");
+    ASSERT_NE(nullptr, m_key);
   }
   void TearDown() override {
-    if (key_) reg::CloseKey(key_);
+    if (m_key) reg::CloseKey(m_key);
   }
-  dw::test::ScopedConfigHome home_;
-  HKEY key_ = nullptr;
+  dw::test::ScopedConfigHome m_home;
+  HKEY m_key = nullptr;
 };
 
 TEST_F(RegistryValue, AppKeyPathIsBelowSoftwareAndCreatedOnce) {
@@ -54,12 +54,12 @@ TEST_F(RegistryValue, AppKeyPathIsBelowSoftwareAndCreatedOnce) {
 // What each writer stores.
 TEST_F(RegistryValue, WritersStoreTheirForms) {
   const dw::RectL rect{1, 2, 3, 4};
-  ASSERT_TRUE(zun_write_reg_int(key_, L"int", -2));
-  ASSERT_TRUE(zun_write_reg_int64(key_, L"int64", 1099511627776));
-  ASSERT_TRUE(zun_write_reg_bool(key_, L"bool", true));
-  ASSERT_TRUE(zun_write_reg_string(key_, L"text", L"日本"));
-  ASSERT_TRUE(zun_write_reg_double(key_, L"double", 2.5, 3));
-  ASSERT_TRUE(zun_write_reg_rect(key_, L"rect", &rect));
+  ASSERT_TRUE(zun_write_reg_int(m_key, L"int", -2));
+  ASSERT_TRUE(zun_write_reg_int64(m_key, L"int64", 1099511627776));
+  ASSERT_TRUE(zun_write_reg_bool(m_key, L"bool", true));
+  ASSERT_TRUE(zun_write_reg_string(m_key, L"text", L"日本"));
+  ASSERT_TRUE(zun_write_reg_double(m_key, L"double", 2.5, 3));
+  ASSERT_TRUE(zun_write_reg_rect(m_key, L"rect", &rect));
 
   struct Case {
     const wchar_t* name;
@@ -75,7 +75,7 @@ TEST_F(RegistryValue, WritersStoreTheirForms) {
       {L"rect", REG_SZ, reg::StringBytes(L"1,2,3,4")},
   };
   for (const Case& c : cases) {
-    const Stored s = Read(key_, c.name);
+    const Stored s = Read(m_key, c.name);
     EXPECT_EQ(c.type, s.type) << c.name;
     EXPECT_EQ(c.data, s.data) << c.name;
   }
@@ -83,45 +83,45 @@ TEST_F(RegistryValue, WritersStoreTheirForms) {
 
 // What the readers make of stored values, whatever type they were stored with.
 TEST_F(RegistryValue, ReadersTakeTheDataWhateverItsType) {
-  ASSERT_TRUE(zun_write_reg_string(key_, L"one char", L"1"));   // 4 bytes: fits an int
-  ASSERT_TRUE(zun_write_reg_string(key_, L"two chars", L"12"));  // 6 bytes: too long for an int
-  ASSERT_TRUE(zun_write_reg_int(key_, L"dword", 7));
-  ASSERT_TRUE(zun_write_reg_int64(key_, L"qword", 5));
-  ASSERT_TRUE(zun_write_reg_string(key_, L"letters", L"abc"));
-  ASSERT_TRUE(zun_write_reg_string(key_, L"number", L"3.75xyz"));
-  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key_, L"no terminator", REG_BINARY, std::vector<uint8_t>{0x41, 0, 0x42, 0}));
+  ASSERT_TRUE(zun_write_reg_string(m_key, L"one char", L"1"));   // 4 bytes: fits an int
+  ASSERT_TRUE(zun_write_reg_string(m_key, L"two chars", L"12"));  // 6 bytes: too long for an int
+  ASSERT_TRUE(zun_write_reg_int(m_key, L"dword", 7));
+  ASSERT_TRUE(zun_write_reg_int64(m_key, L"qword", 5));
+  ASSERT_TRUE(zun_write_reg_string(m_key, L"letters", L"abc"));
+  ASSERT_TRUE(zun_write_reg_string(m_key, L"number", L"3.75xyz"));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(m_key, L"no terminator", REG_BINARY, std::vector<uint8_t>{0x41, 0, 0x42, 0}));
 
-  EXPECT_EQ(0x31u, zun_get_reg_int(key_, L"one char", 9));
-  EXPECT_EQ(9u, zun_get_reg_int(key_, L"two chars", 9));
-  EXPECT_EQ(static_cast<uint32_t>(-3), zun_get_reg_int(key_, L"missing", -3));
+  EXPECT_EQ(0x31u, zun_get_reg_int(m_key, L"one char", 9));
+  EXPECT_EQ(9u, zun_get_reg_int(m_key, L"two chars", 9));
+  EXPECT_EQ(static_cast<uint32_t>(-3), zun_get_reg_int(m_key, L"missing", -3));
   int32_t i = 99;
-  EXPECT_FALSE(zun_get_reg_int2(key_, L"two chars", i));
-  EXPECT_FALSE(zun_get_reg_int2(key_, L"qword", i));  // 8 bytes do not fit
+  EXPECT_FALSE(zun_get_reg_int2(m_key, L"two chars", i));
+  EXPECT_FALSE(zun_get_reg_int2(m_key, L"qword", i));  // 8 bytes do not fit
   EXPECT_EQ(99, i);
   int64_t i64 = 0;
-  EXPECT_TRUE(zun_get_reg_int64(key_, L"dword", i64));
+  EXPECT_TRUE(zun_get_reg_int64(m_key, L"dword", i64));
   EXPECT_EQ(7, i64);
-  EXPECT_TRUE(zun_get_reg_int64(key_, L"qword", i64));
+  EXPECT_TRUE(zun_get_reg_int64(m_key, L"qword", i64));
   EXPECT_EQ(5, i64);
   bool b = false;
-  EXPECT_TRUE(zun_get_reg_bool(key_, L"dword", b));
+  EXPECT_TRUE(zun_get_reg_bool(m_key, L"dword", b));
   EXPECT_TRUE(b);
 
-  EXPECT_EQ(L"AB", zun_get_reg_string(key_, L"no terminator", L"default"));
-  EXPECT_EQ(L"default", zun_get_reg_string(key_, L"missing", L"default"));
+  EXPECT_EQ(L"AB", zun_get_reg_string(m_key, L"no terminator", L"default"));
+  EXPECT_EQ(L"default", zun_get_reg_string(m_key, L"missing", L"default"));
   std::wstring text = L"untouched";
-  EXPECT_FALSE(zun_get_reg_string2(key_, L"missing", text));
+  EXPECT_FALSE(zun_get_reg_string2(m_key, L"missing", text));
   EXPECT_EQ(L"untouched", text);
-  EXPECT_TRUE(zun_get_reg_string2(key_, L"dword", text));
+  EXPECT_TRUE(zun_get_reg_string2(m_key, L"dword", text));
   EXPECT_EQ(L"\x07", text);
 
-  EXPECT_DOUBLE_EQ(1.23, zun_get_reg_double(key_, L"missing", 1.23456, 2));
-  EXPECT_DOUBLE_EQ(0.0, zun_get_reg_double(key_, L"letters", 1.5, 2));
-  EXPECT_DOUBLE_EQ(3.75, zun_get_reg_double(key_, L"number", 0, 2));
+  EXPECT_DOUBLE_EQ(1.23, zun_get_reg_double(m_key, L"missing", 1.23456, 2));
+  EXPECT_DOUBLE_EQ(0.0, zun_get_reg_double(m_key, L"letters", 1.5, 2));
+  EXPECT_DOUBLE_EQ(3.75, zun_get_reg_double(m_key, L"number", 0, 2));
   double d = -1;
-  EXPECT_FALSE(zun_get_reg_double2(key_, L"missing", d));
+  EXPECT_FALSE(zun_get_reg_double2(m_key, L"missing", d));
   EXPECT_DOUBLE_EQ(-1, d);
-  EXPECT_TRUE(zun_get_reg_double2(key_, L"letters", d));
+  EXPECT_TRUE(zun_get_reg_double2(m_key, L"letters", d));
   EXPECT_DOUBLE_EQ(0, d);
 }
 
@@ -141,9 +141,9 @@ TEST_F(RegistryValue, RectangleTexts) {
       {L"1,2,3,4,", true, {1, 2, 3, 4}},  // an empty last field is no field
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(zun_write_reg_string(key_, L"r", c.text));
+    ASSERT_TRUE(zun_write_reg_string(m_key, L"r", c.text));
     dw::RectL r = untouched;
-    EXPECT_EQ(c.ok, zun_get_reg_rect(key_, L"r", &r)) << c.text;
+    EXPECT_EQ(c.ok, zun_get_reg_rect(m_key, L"r", &r)) << c.text;
     EXPECT_EQ(c.rect, r) << c.text;
   }
 }

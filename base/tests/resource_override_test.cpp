@@ -17,72 +17,72 @@ const dw::StringResource kDwbaseTest[] = {{9101, L"基本", L"base"}};
 class ResourceOverride : public ::testing::Test {
  protected:
   void SetUp() override {
-    dw::SetInstanceHandle(&program_);
+    dw::SetInstanceHandle(&m_program);
     dw::SetResourceHandle(nullptr);
   }
   void TearDown() override {
     dw::SetResourceHandle(nullptr);
     dw::SetInstanceHandle(nullptr);
   }
-  dw::CModule program_{"program", kProgram};
-  dw::CModule a_{"a", kA};
-  dw::CModule b_{"b", kB};
+  dw::CModule m_program{"program", kProgram};
+  dw::CModule m_a{"a", kA};
+  dw::CModule m_b{"b", kB};
 };
 
 TEST_F(ResourceOverride, GuardsNestAndRestore) {
   dw::SetUiLanguage(dw::Language::English);
-  dw::SetResourceHandle(&b_);
+  dw::SetResourceHandle(&m_b);
   {
-    ZUResourceOverride outer(&a_);
-    EXPECT_EQ(&a_, dw::GetResourceHandle());
+    ZUResourceOverride outer(&m_a);
+    EXPECT_EQ(&m_a, dw::GetResourceHandle());
     EXPECT_EQ(L"module A", dw::LoadResString(9100));
     {
-      ZUResourceOverride inner(&program_);
-      EXPECT_EQ(&program_, dw::GetResourceHandle());
+      ZUResourceOverride inner(&m_program);
+      EXPECT_EQ(&m_program, dw::GetResourceHandle());
       EXPECT_EQ(L"program", dw::LoadResString(9100));
     }
-    EXPECT_EQ(&a_, dw::GetResourceHandle());
+    EXPECT_EQ(&m_a, dw::GetResourceHandle());
   }
-  EXPECT_EQ(&b_, dw::GetResourceHandle());
+  EXPECT_EQ(&m_b, dw::GetResourceHandle());
   dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 TEST_F(ResourceOverride, NullMeansTheProgramInstance) {
-  dw::SetResourceHandle(&a_);
+  dw::SetResourceHandle(&m_a);
   {
     ZUResourceOverride guard;
-    EXPECT_EQ(&program_, dw::GetResourceHandle());
+    EXPECT_EQ(&m_program, dw::GetResourceHandle());
     ZUResourceOverride explicitNull(nullptr);
-    EXPECT_EQ(&program_, dw::GetResourceHandle());
+    EXPECT_EQ(&m_program, dw::GetResourceHandle());
   }
-  EXPECT_EQ(&a_, dw::GetResourceHandle());
+  EXPECT_EQ(&m_a, dw::GetResourceHandle());
 }
 
 TEST_F(ResourceOverride, CopiesRestoreTheSameModule) {
-  dw::SetResourceHandle(&b_);
-  auto guard = std::make_unique<ZUResourceOverride>(&a_);
+  dw::SetResourceHandle(&m_b);
+  auto guard = std::make_unique<ZUResourceOverride>(&m_a);
   {
     ZUResourceOverride copy(*guard);  // copying switches nothing
-    EXPECT_EQ(&a_, dw::GetResourceHandle());
-    dw::SetResourceHandle(&program_);
+    EXPECT_EQ(&m_a, dw::GetResourceHandle());
+    dw::SetResourceHandle(&m_program);
   }
-  EXPECT_EQ(&b_, dw::GetResourceHandle());  // the copy restored the saved module
-  dw::SetResourceHandle(&program_);
+  EXPECT_EQ(&m_b, dw::GetResourceHandle());  // the copy restored the saved module
+  dw::SetResourceHandle(&m_program);
 
-  ZUResourceOverride assigned(&a_);  // saved: the program
+  ZUResourceOverride assigned(&m_a);  // saved: the program
   assigned = *guard;                 // saved: b, current untouched
-  EXPECT_EQ(&a_, dw::GetResourceHandle());
+  EXPECT_EQ(&m_a, dw::GetResourceHandle());
   guard.reset();  // deleting through a pointer restores as well
-  EXPECT_EQ(&b_, dw::GetResourceHandle());
+  EXPECT_EQ(&m_b, dw::GetResourceHandle());
 }
 
 TEST_F(ResourceOverride, ExceptionLeavingTheScopeRestores) {
   try {
-    ZUResourceOverride guard(&a_);
+    ZUResourceOverride guard(&m_a);
     throw 1;
   } catch (int) {
   }
-  EXPECT_EQ(&program_, dw::GetResourceHandle());
+  EXPECT_EQ(&m_program, dw::GetResourceHandle());
 }
 
 TEST_F(ResourceOverride, DwbaseModuleIsTheLibrarysOwn) {
@@ -95,7 +95,7 @@ TEST_F(ResourceOverride, DwbaseModuleIsTheLibrarysOwn) {
   // Strings added by an area of dwbase are found in that module and through the chain.
   ASSERT_TRUE(dw::AddDwbaseStrings(kDwbaseTest));
   EXPECT_EQ(L"基本", dw::LoadResString(dwbase, 9101));
-  EXPECT_EQ(L"", dw::LoadResString(&program_, 9101));
+  EXPECT_EQ(L"", dw::LoadResString(&m_program, 9101));
   ZUResourceOverride guard(GetDwbaseModuleHandle());
   EXPECT_EQ(dwbase, dw::GetResourceHandle());
   EXPECT_EQ(L"基本", dw::LoadResString(9101));

@@ -8,10 +8,10 @@ namespace dw::test {
 
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
+  ScopedEnv(const char* name, const char* value) : m_name(name) {
     const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
+    m_had = old != nullptr;
+    if (m_had) m_old = old;
     if (value) {
       setenv(name, value, 1);
     } else {
@@ -20,19 +20,19 @@ class ScopedEnv {
   }
   ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
   ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
+    if (m_had) {
+      setenv(m_name, m_old.c_str(), 1);
     } else {
-      unsetenv(name_);
+      unsetenv(m_name);
     }
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 
  private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
+  const char* m_name;
+  bool m_had = false;
+  std::string m_old;
 };
 
 }  // namespace dw::test

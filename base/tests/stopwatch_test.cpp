@@ -12,13 +12,13 @@ int32_t FakeClock() { return g_now; }
 class StopWatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = CStopWatch::SetClock(&FakeClock);
+    m_previous = CStopWatch::SetClock(&FakeClock);
     g_now = 5000;
   }
-  void TearDown() override { CStopWatch::SetClock(previous_); }
-  CStopWatch::Clock previous_ = nullptr;
-  dw::CScriptedUserInterface ui_;
-  dw::CUserInterfaceScope scope_{ui_};
+  void TearDown() override { CStopWatch::SetClock(m_previous); }
+  CStopWatch::Clock m_previous = nullptr;
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_scope{m_ui};
 };
 
 TEST_F(StopWatch, ReportsSplitsWhenDestroyed) {
@@ -30,9 +30,9 @@ TEST_F(StopWatch, ReportsSplitsWhenDestroyed) {
     watch.splittime(L"draw %s %n");  // a label is text, never a format
     g_now += 50;
   }
-  ASSERT_EQ(1u, ui_.shownMessages.size());
-  EXPECT_EQ(L"load : 0.1\nparse : 0.25\ndraw %s %n : 0.05\n", ui_.shownMessages[0].text);
-  EXPECT_EQ(dw::MsgButtons::Ok, ui_.shownMessages[0].buttons);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"load : 0.1\nparse : 0.25\ndraw %s %n : 0.05\n", m_ui.shownMessages[0].text);
+  EXPECT_EQ(dw::MsgButtons::Ok, m_ui.shownMessages[0].buttons);
 }
 
 TEST_F(StopWatch, DurationsAndRestarts) {
@@ -44,7 +44,7 @@ TEST_F(StopWatch, DurationsAndRestarts) {
   watch.end();
   EXPECT_EQ(2.5, watch.duration());
   watch.report();
-  EXPECT_EQ(L"duration is 2.5", ui_.shownMessages.back().text);
+  EXPECT_EQ(L"duration is 2.5", m_ui.shownMessages.back().text);
 
   watch.splittime(L"old");
   watch.start(L"again");
@@ -53,10 +53,10 @@ TEST_F(StopWatch, DurationsAndRestarts) {
   g_now += 500;
   watch.end();
   watch.report();
-  EXPECT_EQ(L"again : 1\nsecond : 0.5\n", ui_.shownMessages.back().text);
+  EXPECT_EQ(L"again : 1\nsecond : 0.5\n", m_ui.shownMessages.back().text);
   watch.reset();
   EXPECT_EQ(0.0, watch.duration());
-  EXPECT_EQ(2u, ui_.shownMessages.size());  // nothing shown by a watch that doesn't report itself
+  EXPECT_EQ(2u, m_ui.shownMessages.size());  // nothing shown by a watch that doesn't report itself
 }
 
 }  // namespace

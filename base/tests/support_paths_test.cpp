@@ -28,24 +28,24 @@ using dw::test::ScopedEnv;
 class SupportPaths : public ::testing::Test {
  protected:
   SupportPaths()
-      : root_(home_.Dir()),
-        homeVar_("HOME", root_.string()),
-        configVar_("XDG_CONFIG_HOME", (root_ / "config").string()),
-        tempVar_("TMPDIR", (root_ / "tmp").string()) {
-    dw::test::WriteWholeFile(root_ / "config/user-dirs.dirs", "# written by the test\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+      : m_root(m_home.Dir()),
+        m_homeVar("HOME", m_root.string()),
+        m_configVar("XDG_CONFIG_HOME", (m_root / "config").string()),
+        m_tempVar("TMPDIR", (m_root / "tmp").string()) {
+    dw::test::WriteWholeFile(m_root / "config/user-dirs.dirs", "# written by the test\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
     dw::SetUiLanguage(dw::Language::English);
   }
   ~SupportPaths() override { dw::SetUiLanguage(dw::Language::Japanese); }
 
   std::wstring W(const fs::path& p) const { return dw::TextFromPath(p); }
-  std::wstring W(const char* relative) const { return dw::TextFromPath(root_ / relative); }
-  void MakeFile(const char* relative) { dw::test::WriteWholeFile(root_ / relative, "x"); }
+  std::wstring W(const char* relative) const { return dw::TextFromPath(m_root / relative); }
+  void MakeFile(const char* relative) { dw::test::WriteWholeFile(m_root / relative, "x"); }
 
-  dw::test::ScopedConfigHome home_;
-  fs::path root_;
-  ScopedEnv homeVar_;
-  ScopedEnv configVar_;
-  ScopedEnv tempVar_;
+  dw::test::ScopedConfigHome m_home;
+  fs::path m_root;
+  ScopedEnv m_homeVar;
+  ScopedEnv m_configVar;
+  ScopedEnv m_tempVar;
 };
 
 TEST_F(SupportPaths, RowDefaults) {
@@ -166,8 +166,8 @@ TEST_F(SupportPaths, LoadProfileTakesOnlyPathsThatPassTheirTest) {
 }
 
 TEST_F(SupportPaths, SaveProfileWritesDeletesAndRoundTrips) {
-  fs::create_directories(root_ / "u/support");
-  fs::create_directories(root_ / "u/sample");
+  fs::create_directories(m_root / "u/support");
+  fs::create_directories(m_root / "u/sample");
   CSupportFilePath table;
   table.SetDefault(L"M", L"P", L"V");
   table.SetSupportFilePath(P::PATH_USER_FOLDER, W("u") + L"/");

@@ -17,9 +17,9 @@ locale_t CLocale() {
 
 }  // namespace
 
-CCLocaleScope::CCLocaleScope() : previous_(uselocale(CLocale())) {}
+CCLocaleScope::CCLocaleScope() : m_previous(uselocale(CLocale())) {}
 
-CCLocaleScope::~CCLocaleScope() { uselocale(static_cast<locale_t>(previous_)); }
+CCLocaleScope::~CCLocaleScope() { uselocale(static_cast<locale_t>(m_previous)); }
 
 std::wstring VFormatW(const wchar_t* format, va_list args) {
   CCLocaleScope c;

@@ -16,7 +16,7 @@ class CCLocaleScope {
   CCLocaleScope& operator=(const CCLocaleScope&) = delete;
 
  private:
-  void* previous_;
+  void* m_previous;
 };
 
 // swprintf with a buffer that grows as needed ("%d", "%.*f", "%6d"; wide texts are "%ls", since

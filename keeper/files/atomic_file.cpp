@@ -42,18 +42,18 @@ CAtomicFile::~CAtomicFile() { Discard(); }
 
 bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& message) {
   Discard();
-  failure_.clear();
-  buffer_.clear();
-  target_ = ResolveTarget(target);
-  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-  const std::string name = target_.filename().native();
+  m_failure.clear();
+  m_buffer.clear();
+  m_target = ResolveTarget(target);
+  const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
+  const std::string name = m_target.filename().native();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::filesystem::path candidate = folder / ("." + name + "." + RandomSuffix() + ".tmp");
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      fd_ = fd;
-      temporary_ = std::move(candidate);
-      buffer_.reserve(kBufferSize);
+      m_fd = fd;
+      m_temporary = std::move(candidate);
+      m_buffer.reserve(kBufferSize);
       return true;
     }
     if (errno != EEXIST) {
@@ -67,35 +67,35 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
 
 void CAtomicFile::Flush() {
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < m_buffer.size()) {
+    const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      failure_ = SystemText(errno);
-      buffer_.clear();
-      throw CFileWriteError(failure_);
+      m_failure = SystemText(errno);
+      m_buffer.clear();
+      throw CFileWriteError(m_failure);
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  m_buffer.clear();
 }
 
 void CAtomicFile::WriteBytes(std::string_view bytes) {
-  if (fd_ < 0) throw CFileWriteError(SystemText(EBADF));
-  if (!failure_.empty()) throw CFileWriteError(failure_);
-  if (buffer_.size() + bytes.size() > kBufferSize) {
+  if (m_fd < 0) throw CFileWriteError(SystemText(EBADF));
+  if (!m_failure.empty()) throw CFileWriteError(m_failure);
+  if (m_buffer.size() + bytes.size() > kBufferSize) {
     Flush();
     if (bytes.size() >= kBufferSize) {
-      buffer_.assign(bytes);
+      m_buffer.assign(bytes);
       Flush();
       return;
     }
   }
-  buffer_.append(bytes);
+  m_buffer.append(bytes);
 }
 
 bool CAtomicFile::Commit(std::wstring& message) {
-  if (fd_ < 0) {
+  if (m_fd < 0) {
     message = SystemText(EBADF);
     return false;
   }
@@ -104,7 +104,7 @@ bool CAtomicFile::Commit(std::wstring& message) {
     Discard();
     return false;
   };
-  if (!failure_.empty()) return fail(failure_);
+  if (!m_failure.empty()) return fail(m_failure);
   try {
     Flush();
   } catch (const CFileWriteError& e) {
@@ -112,27 +112,27 @@ bool CAtomicFile::Commit(std::wstring& message) {
   }
   // Keep the permissions of the file being replaced; a new file has those that the umask allowed.
   struct stat st {};
-  if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-  if (::fsync(fd_) != 0) return fail(SystemText(errno));
-  const int fd = fd_;
-  fd_ = -1;
+  if (::stat(m_target.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
+  if (::fsync(m_fd) != 0) return fail(SystemText(errno));
+  const int fd = m_fd;
+  m_fd = -1;
   if (::close(fd) != 0) {
     const int error = errno;
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
     message = SystemText(error);
     return false;
   }
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
     const int error = errno;
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
     message = SystemText(error);
     return false;
   }
-  temporary_.clear();
+  m_temporary.clear();
   // Make the rename itself durable.
-  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
@@ -142,15 +142,15 @@ bool CAtomicFile::Commit(std::wstring& message) {
 }
 
 void CAtomicFile::Discard() noexcept {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
   }
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+  if (!m_temporary.empty()) {
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
   }
-  buffer_.clear();
+  m_buffer.clear();
 }
 
 }  // namespace dw

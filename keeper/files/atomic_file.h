@@ -23,7 +23,7 @@ class CAtomicFile : public IByteOutput {
   // Creates the temporary file beside the target. A target that is a symbolic link is saved
   // through the link, to the file it names. False with the system's account in message.
   bool Open(const std::filesystem::path& target, std::wstring& message);
-  bool IsOpen() const noexcept { return fd_ >= 0; }
+  bool IsOpen() const noexcept { return m_fd >= 0; }
 
   // Buffers the bytes; throws CFileWriteError with the system's text when a write fails. After
   // a failure every further write throws too, and Commit refuses.
@@ -37,17 +37,17 @@ class CAtomicFile : public IByteOutput {
   // Removes the temporary file; the target is untouched.
   void Discard() noexcept;
 
-  const std::filesystem::path& Target() const noexcept { return target_; }
-  const std::filesystem::path& TemporaryPath() const noexcept { return temporary_; }
+  const std::filesystem::path& Target() const noexcept { return m_target; }
+  const std::filesystem::path& TemporaryPath() const noexcept { return m_temporary; }
 
  private:
   void Flush();  // throws CFileWriteError
 
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  int fd_ = -1;
-  std::string buffer_;
-  std::wstring failure_;  // the first write error, when there was one
+  std::filesystem::path m_target;
+  std::filesystem::path m_temporary;
+  int m_fd = -1;
+  std::string m_buffer;
+  std::wstring m_failure;  // the first write error, when there was one
 };
 
 }  // namespace dw

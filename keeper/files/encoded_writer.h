@@ -24,24 +24,24 @@ class IByteOutput {
 // Keeps the bytes in memory (tests, and the snapshot of a store as file bytes).
 class CMemoryByteOutput : public IByteOutput {
  public:
-  void WriteBytes(std::string_view bytes) override { bytes_.append(bytes); }
-  const std::string& Bytes() const noexcept { return bytes_; }
+  void WriteBytes(std::string_view bytes) override { m_bytes.append(bytes); }
+  const std::string& Bytes() const noexcept { return m_bytes; }
 
  private:
-  std::string bytes_;
+  std::string m_bytes;
 };
 
 class CEncodedWriter : public ITextOutput {
  public:
   // displayName: the file's path as shown in progress titles and messages (may be empty).
   CEncodedWriter(IByteOutput& out, int32_t dataVersion, std::wstring displayName = {})
-      : out_(out), dataVersion_(dataVersion), displayName_(std::move(displayName)) {}
+      : m_out(out), m_dataVersion(dataVersion), m_displayName(std::move(displayName)) {}
 
   // Whether a data version is written as UTF-16 (else code page 932).
   static bool IsUnicodeVersion(int32_t dataVersion) noexcept { return dataVersion >= 14; }
 
-  int32_t DataVersion() const noexcept { return dataVersion_; }
-  const std::wstring& DisplayName() const noexcept { return displayName_; }
+  int32_t DataVersion() const noexcept { return m_dataVersion; }
+  const std::wstring& DisplayName() const noexcept { return m_displayName; }
   // The two bytes FF FE.
   void WriteByteOrderMark();
   // Encodes the text as the data version says; throws CFileWriteError when the bytes can't be
@@ -50,10 +50,10 @@ class CEncodedWriter : public ITextOutput {
   void WriteString(std::wstring_view text) override;
 
  private:
-  IByteOutput& out_;
-  int32_t dataVersion_;
-  std::wstring displayName_;
-  std::string buffer_;
+  IByteOutput& m_out;
+  int32_t m_dataVersion;
+  std::wstring m_displayName;
+  std::string m_buffer;
 };
 
 }  // namespace dw

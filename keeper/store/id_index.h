@@ -19,16 +19,16 @@ class CIdIndex {
  public:
   // Adds a position for the id; positions must be added in list order (appends at the tail).
   void Add(int32_t id, Position position) {
-    auto [it, inserted] = slots_.try_emplace(id, Slot{position, {}});
+    auto [it, inserted] = m_slots.try_emplace(id, Slot{position, {}});
     if (!inserted) it->second.more.push_back(position);
   }
 
-  bool Contains(int32_t id) const { return slots_.find(id) != slots_.end(); }
+  bool Contains(int32_t id) const { return m_slots.find(id) != m_slots.end(); }
 
   // The first position of the id in list order; false when the id is not indexed.
   bool First(int32_t id, Position& position) const {
-    auto it = slots_.find(id);
-    if (it == slots_.end()) return false;
+    auto it = m_slots.find(id);
+    if (it == m_slots.end()) return false;
     position = it->second.first;
     return true;
   }
@@ -36,8 +36,8 @@ class CIdIndex {
   // Every position of the id, in list order.
   std::vector<Position> All(int32_t id) const {
     std::vector<Position> result;
-    auto it = slots_.find(id);
-    if (it == slots_.end()) return result;
+    auto it = m_slots.find(id);
+    if (it == m_slots.end()) return result;
     result.reserve(1 + it->second.more.size());
     result.push_back(it->second.first);
     result.insert(result.end(), it->second.more.begin(), it->second.more.end());
@@ -46,12 +46,12 @@ class CIdIndex {
 
   // Forgets one position of the id; false when it was not indexed under that id.
   bool Remove(int32_t id, Position position) {
-    auto it = slots_.find(id);
-    if (it == slots_.end()) return false;
+    auto it = m_slots.find(id);
+    if (it == m_slots.end()) return false;
     Slot& slot = it->second;
     if (slot.first == position) {
       if (slot.more.empty()) {
-        slots_.erase(it);
+        m_slots.erase(it);
       } else {
         slot.first = slot.more.front();
         slot.more.erase(slot.more.begin());
@@ -67,9 +67,9 @@ class CIdIndex {
     return false;
   }
 
-  void Clear() noexcept { slots_.clear(); }
-  void Reserve(std::size_t count) { slots_.reserve(count); }
-  std::size_t IdCount() const noexcept { return slots_.size(); }
+  void Clear() noexcept { m_slots.clear(); }
+  void Reserve(std::size_t count) { m_slots.reserve(count); }
+  std::size_t IdCount() const noexcept { return m_slots.size(); }
 
  private:
   // Nearly every id has one position; the rest are rare enough to live in a vector.
@@ -77,7 +77,7 @@ class CIdIndex {
     Position first;
     std::vector<Position> more;
   };
-  std::unordered_map<int32_t, Slot> slots_;
+  std::unordered_map<int32_t, Slot> m_slots;
 };
 
 }  // namespace dw

@@ -10,44 +10,44 @@ namespace dw {
 
 int32_t ObjectIdOf(const CPipeObject& record) noexcept { return static_cast<int32_t>(record.GetObjectId()); }
 
-CObjectContainer::CObjectContainer(int32_t kind, CopyFunction copy) : kind_(kind), copy_(copy) {}
+CObjectContainer::CObjectContainer(int32_t kind, CopyFunction copy) : m_kind(kind), m_copy(copy) {}
 
 CObjectContainer::~CObjectContainer() { Clear(); }
 
 bool CObjectContainer::AddRecord(int32_t id, CPipeObject* record) {
   // A null record would break every later walk, and a record the container holds already
   // would be freed twice: both are refused like a taken id.
-  if (record == nullptr || id > kMaxObjectId || idIndex_.Contains(id)) return false;
+  if (record == nullptr || id > kMaxObjectId || m_idIndex.Contains(id)) return false;
   if (IsOwned(record)) return false;
   AppendLive(id, record);
   return true;
 }
 
 void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
-  live_.emplace_back();  // may throw; nothing is taken over yet
-  LivePosition position = std::prev(live_.end());
+  m_live.emplace_back();  // may throw; nothing is taken over yet
+  LivePosition position = std::prev(m_live.end());
   try {
-    ids_.push_back(id);
+    m_ids.push_back(id);
   } catch (...) {
-    live_.pop_back();
+    m_live.pop_back();
     throw;
   }
-  IdPosition idPosition = std::prev(ids_.end());
+  IdPosition idPosition = std::prev(m_ids.end());
   try {
-    idIndex_.Add(id, idPosition);
-    liveIndex_.Add(ObjectIdOf(*record), position);
+    m_idIndex.Add(id, idPosition);
+    m_liveIndex.Add(ObjectIdOf(*record), position);
   } catch (...) {
-    idIndex_.Remove(id, idPosition);
-    ids_.pop_back();
-    live_.pop_back();
+    m_idIndex.Remove(id, idPosition);
+    m_ids.pop_back();
+    m_live.pop_back();
     throw;
   }
   position->reset(record);
 }
 
 bool CObjectContainer::IsOwned(const CPipeObject* record) const {
-  if (deferredSet_.count(record) != 0) return true;
-  for (LivePosition position : liveIndex_.All(ObjectIdOf(*record)))
+  if (m_deferredSet.count(record) != 0) return true;
+  for (LivePosition position : m_liveIndex.All(ObjectIdOf(*record)))
     if (position->get() == record) return true;
   return false;
 }
@@ -58,14 +58,14 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   std::vector<LivePosition> positions = VerifiedLivePositions(id);
   if (positions.empty()) return false;
   for (LivePosition position : positions) {
-    liveIndex_.Remove(id, position);
+    m_liveIndex.Remove(id, position);
     std::unique_ptr<CPipeObject> stored = std::move(*position);
-    live_.erase(position);
+    m_live.erase(position);
     Defer(std::move(stored));
     IdPosition idPosition;
-    if (idIndex_.First(id, idPosition)) {
-      idIndex_.Remove(id, idPosition);
-      ids_.erase(idPosition);
+    if (m_idIndex.First(id, idPosition)) {
+      m_idIndex.Remove(id, idPosition);
+      m_ids.erase(idPosition);
     }
   }
   return true;
@@ -73,20 +73,20 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
 
 CPipeObject* CObjectContainer::FindRecord(int32_t id) const {
   LivePosition position;
-  if (!liveIndex_.First(id, position)) return nullptr;
+  if (!m_liveIndex.First(id, position)) return nullptr;
   if (ObjectIdOf(**position) == id) return position->get();
   // The record's id was changed in place since it was indexed: walk as the list reads.
-  for (const auto& record : live_)
+  for (const auto& record : m_live)
     if (ObjectIdOf(*record) == id) return record.get();
   return nullptr;
 }
 
 std::vector<CObjectContainer::LivePosition> CObjectContainer::VerifiedLivePositions(int32_t id) {
-  std::vector<LivePosition> positions = liveIndex_.All(id);
+  std::vector<LivePosition> positions = m_liveIndex.All(id);
   for (LivePosition position : positions) {
     if (ObjectIdOf(**position) != id) {
       RebuildIndexes();
-      return liveIndex_.All(id);
+      return m_liveIndex.All(id);
     }
   }
   return positions;
@@ -94,7 +94,7 @@ std::vector<CObjectContainer::LivePosition> CObjectContainer::VerifiedLivePositi
 
 bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProgress* progress,
                                       int32_t dataVersion) const {
-  for (const auto& record : live_) {
+  for (const auto& record : m_live) {
     if (counter != nullptr && progress != nullptr) {
       progress->SetPos(*counter);
       progress->PeekAndPump();
@@ -111,12 +111,12 @@ bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProg
 }
 
 void CObjectContainer::Clear() {
-  FreeObjects(live_, &ids_);
-  liveIndex_.Clear();
-  idIndex_.Clear();
-  backup_.clear();
-  deferredSet_.clear();
-  deferred_.clear();
+  FreeObjects(m_live, &m_ids);
+  m_liveIndex.Clear();
+  m_idIndex.Clear();
+  m_backup.clear();
+  m_deferredSet.clear();
+  m_deferred.clear();
 }
 
 void CObjectContainer::FreeObjects(RecordList& list, IdList* idList) {
@@ -125,35 +125,35 @@ void CObjectContainer::FreeObjects(RecordList& list, IdList* idList) {
 }
 
 std::unique_ptr<CPipeObject> CObjectContainer::CopyRecord(const CPipeObject& record) const {
-  return std::unique_ptr<CPipeObject>(copy_(record));
+  return std::unique_ptr<CPipeObject>(m_copy(record));
 }
 
 void CObjectContainer::DeferFreeRecord(CPipeObject* object) {
-  if (object == nullptr || deferredSet_.count(object) != 0) return;
-  deferred_.emplace_back();
-  deferred_.back().reset(object);
+  if (object == nullptr || m_deferredSet.count(object) != 0) return;
+  m_deferred.emplace_back();
+  m_deferred.back().reset(object);
   try {
-    deferredSet_.insert(object);
+    m_deferredSet.insert(object);
   } catch (...) {
-    deferred_.back().release();  // the object stays the caller's
-    deferred_.pop_back();
+    m_deferred.back().release();  // the object stays the caller's
+    m_deferred.pop_back();
     throw;
   }
 }
 
 void CObjectContainer::Defer(std::unique_ptr<CPipeObject> record) {
   const CPipeObject* raw = record.get();
-  deferred_.push_back(std::move(record));
-  deferredSet_.insert(raw);
+  m_deferred.push_back(std::move(record));
+  m_deferredSet.insert(raw);
 }
 
 void CObjectContainer::AppendLiveRecords(std::list<CPipeObject*>& records) const {
-  for (const auto& record : live_) records.push_back(record.get());
+  for (const auto& record : m_live) records.push_back(record.get());
 }
 
 int32_t CObjectContainer::GetMaxObjectId(int32_t start) const {
   int32_t result = start;
-  for (const auto& record : live_) {
+  for (const auto& record : m_live) {
     const int32_t id = ObjectIdOf(*record);
     if (id > result) result = id;
   }
@@ -162,53 +162,53 @@ int32_t CObjectContainer::GetMaxObjectId(int32_t start) const {
 
 void CObjectContainer::ResetIdList() {
   IdList rebuilt;
-  for (const auto& record : live_) rebuilt.push_back(ObjectIdOf(*record));
-  ids_.swap(rebuilt);
+  for (const auto& record : m_live) rebuilt.push_back(ObjectIdOf(*record));
+  m_ids.swap(rebuilt);
   RebuildIndexes();
 }
 
 void CObjectContainer::RebuildIndexes() {
-  liveIndex_.Clear();
-  idIndex_.Clear();
-  liveIndex_.Reserve(live_.size());
-  idIndex_.Reserve(ids_.size());
-  for (LivePosition position = live_.begin(); position != live_.end(); ++position)
-    liveIndex_.Add(ObjectIdOf(**position), position);
-  for (IdPosition position = ids_.begin(); position != ids_.end(); ++position) idIndex_.Add(*position, position);
+  m_liveIndex.Clear();
+  m_idIndex.Clear();
+  m_liveIndex.Reserve(m_live.size());
+  m_idIndex.Reserve(m_ids.size());
+  for (LivePosition position = m_live.begin(); position != m_live.end(); ++position)
+    m_liveIndex.Add(ObjectIdOf(**position), position);
+  for (IdPosition position = m_ids.begin(); position != m_ids.end(); ++position) m_idIndex.Add(*position, position);
 }
 
 void CObjectContainer::TransactionBegin() {
-  if (depth_ == 0) {
+  if (m_depth == 0) {
     RecordList copies;
-    for (const auto& record : live_) copies.push_back(CopyRecord(*record));
-    IdList idCopies(ids_);
-    snapshot_.swap(copies);
-    snapshotIds_.swap(idCopies);
+    for (const auto& record : m_live) copies.push_back(CopyRecord(*record));
+    IdList idCopies(m_ids);
+    m_snapshot.swap(copies);
+    m_snapshotIds.swap(idCopies);
   }
-  ++depth_;
+  ++m_depth;
 }
 
 void CObjectContainer::TransactionUndoBegin() {
-  if (depth_ <= 0) return;
-  if (--depth_ == 0) FreeObjects(snapshot_, &snapshotIds_);
+  if (m_depth <= 0) return;
+  if (--m_depth == 0) FreeObjects(m_snapshot, &m_snapshotIds);
 }
 
 void CObjectContainer::TransactionCommit() {
-  if (depth_ <= 0) return;
-  if (--depth_ == 0) {
-    FreeObjects(snapshot_, &snapshotIds_);
-    deferredSet_.clear();
-    deferred_.clear();
+  if (m_depth <= 0) return;
+  if (--m_depth == 0) {
+    FreeObjects(m_snapshot, &m_snapshotIds);
+    m_deferredSet.clear();
+    m_deferred.clear();
   }
 }
 
 void CObjectContainer::TransactionAbort() {
-  if (depth_ <= 0) return;
-  if (--depth_ == 0) {
-    FreeObjects(live_, &ids_);
-    backup_.clear();
-    live_.swap(snapshot_);
-    ids_.swap(snapshotIds_);
+  if (m_depth <= 0) return;
+  if (--m_depth == 0) {
+    FreeObjects(m_live, &m_ids);
+    m_backup.clear();
+    m_live.swap(m_snapshot);
+    m_ids.swap(m_snapshotIds);
     RebuildIndexes();
   }
 }

@@ -52,14 +52,14 @@ class CObjectContainer {
   CObjectContainer(const CObjectContainer&) = delete;
   CObjectContainer& operator=(const CObjectContainer&) = delete;
 
-  int32_t GetKind() const noexcept { return kind_; }
+  int32_t GetKind() const noexcept { return m_kind; }
 
   // ---- the live records ----
-  std::size_t GetCount() const noexcept { return live_.size(); }
-  bool IsEmpty() const noexcept { return live_.empty(); }
-  const RecordList& GetObjectList() const noexcept { return live_; }
-  const IdList& GetIdList() const noexcept { return ids_; }
-  CPipeObject* GetHeadRecord() const noexcept { return live_.empty() ? nullptr : live_.front().get(); }
+  std::size_t GetCount() const noexcept { return m_live.size(); }
+  bool IsEmpty() const noexcept { return m_live.empty(); }
+  const RecordList& GetObjectList() const noexcept { return m_live; }
+  const IdList& GetIdList() const noexcept { return m_ids; }
+  CPipeObject* GetHeadRecord() const noexcept { return m_live.empty() ? nullptr : m_live.front().get(); }
 
   // Stores the record under the id and takes it over; false (the record stays the caller's)
   // when the id is above kMaxObjectId, when the id list already holds the id, and for a null
@@ -87,14 +87,14 @@ class CObjectContainer {
 
   // ---- lists that other parts of the library fill or read ----
   // The copies of the auto-save snapshot; the backup output frees them.
-  RecordList& GetBackupList() noexcept { return backup_; }
-  const RecordList& GetBackupList() const noexcept { return backup_; }
+  RecordList& GetBackupList() noexcept { return m_backup; }
+  const RecordList& GetBackupList() const noexcept { return m_backup; }
   // A new copy of a record of this container's class (for the backup snapshot).
   std::unique_ptr<CPipeObject> CopyRecord(const CPipeObject& record) const;
-  const RecordList& GetSnapshotList() const noexcept { return snapshot_; }
-  const IdList& GetSnapshotIdList() const noexcept { return snapshotIds_; }
-  std::size_t GetDeferredCount() const noexcept { return deferred_.size(); }
-  bool IsDeferredRecord(const CPipeObject* record) const { return deferredSet_.count(record) != 0; }
+  const RecordList& GetSnapshotList() const noexcept { return m_snapshot; }
+  const IdList& GetSnapshotIdList() const noexcept { return m_snapshotIds; }
+  std::size_t GetDeferredCount() const noexcept { return m_deferred.size(); }
+  bool IsDeferredRecord(const CPipeObject* record) const { return m_deferredSet.count(record) != 0; }
   // Takes an object that is not a stored record over into the deferred-free list, unless the
   // list holds it already. The updates keep the caller's object this way until the outermost
   // commit.
@@ -119,7 +119,7 @@ class CObjectContainer {
   // Lowers the depth; at 0 frees the live and backup records and makes the snapshot the live
   // records again. Nothing at depth 0.
   void TransactionAbort();
-  int32_t GetDepth() const noexcept { return depth_; }
+  int32_t GetDepth() const noexcept { return m_depth; }
 
  private:
   using LivePosition = RecordList::iterator;
@@ -131,19 +131,19 @@ class CObjectContainer {
   std::vector<LivePosition> VerifiedLivePositions(int32_t id);
   void RebuildIndexes();
 
-  int32_t kind_;
-  CopyFunction copy_;
-  RecordList live_;
-  RecordList snapshot_;
-  RecordList backup_;
-  IdList ids_;
-  IdList snapshotIds_;
-  std::vector<std::unique_ptr<CPipeObject>> deferred_;
-  int32_t depth_ = 0;
+  int32_t m_kind;
+  CopyFunction m_copy;
+  RecordList m_live;
+  RecordList m_snapshot;
+  RecordList m_backup;
+  IdList m_ids;
+  IdList m_snapshotIds;
+  std::vector<std::unique_ptr<CPipeObject>> m_deferred;
+  int32_t m_depth = 0;
 
-  CIdIndex<LivePosition> liveIndex_;  // by the ids the live records hold
-  CIdIndex<IdPosition> idIndex_;      // by the entries of the id list
-  std::unordered_set<const CPipeObject*> deferredSet_;
+  CIdIndex<LivePosition> m_liveIndex;  // by the ids the live records hold
+  CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
+  std::unordered_set<const CPipeObject*> m_deferredSet;
 };
 
 }  // namespace dw

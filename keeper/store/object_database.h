@@ -29,30 +29,30 @@ class CObjectDataBase final : public dw::CObjectContainer {
     using reference = T*;
 
     const_iterator() = default;
-    explicit const_iterator(RecordList::const_iterator it) : it_(it) {}
-    T* operator*() const { return static_cast<T*>(it_->get()); }
+    explicit const_iterator(RecordList::const_iterator it) : m_it(it) {}
+    T* operator*() const { return static_cast<T*>(m_it->get()); }
     const_iterator& operator++() {
-      ++it_;
+      ++m_it;
       return *this;
     }
     const_iterator operator++(int) {
       const_iterator copy = *this;
-      ++it_;
+      ++m_it;
       return copy;
     }
     const_iterator& operator--() {
-      --it_;
+      --m_it;
       return *this;
     }
     const_iterator operator--(int) {
       const_iterator copy = *this;
-      --it_;
+      --m_it;
       return copy;
     }
-    bool operator==(const const_iterator& other) const { return it_ == other.it_; }
+    bool operator==(const const_iterator& other) const { return m_it == other.m_it; }
 
    private:
-    RecordList::const_iterator it_;
+    RecordList::const_iterator m_it;
   };
 
   CObjectDataBase() : CObjectContainer(T::kObjectType, &Duplicate) {}

@@ -116,7 +116,7 @@ class CObjectManager : public dw::CObject {
   // While the save-read flag is on, appends the record (not a copy, no duplicate check).
   void SaveReadObject(CPipeObject* record);
 
-  // ---- the data files (defined in files/object_manager_files.cpp over files/project_*.h) ----
+  // ---- the data files (defined in files/object_manager_files.cpp over files/m_project*.h) ----
   bool StartWritePipeData(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
   bool EndWritePipeData(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);
   bool WritePipeObject(dw::CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);

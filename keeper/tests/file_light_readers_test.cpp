@@ -15,22 +15,22 @@ namespace {
 
 class ProjectFileLightReaders : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
 
   std::wstring File13(const std::string& name, const std::wstring& body) {
-    WriteBytes(dir_ / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
+    WriteBytes(m_dir / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
                                        L"</pipedata>\n"));
-    return xml::FromFsPath(dir_ / name);
+    return xml::FromFsPath(m_dir / name);
   }
   std::wstring File16(const std::string& name, const std::wstring& body) {
-    WriteBytes(dir_ / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
+    WriteBytes(m_dir / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
                                       L"</pipedata>\n</xrroot>\n"));
-    return xml::FromFsPath(dir_ / name);
+    return xml::FromFsPath(m_dir / name);
   }
 
-  CEnglishScope english_;
-  fs::path dir_;
-  std::wstring message_;
+  CEnglishScope m_english;
+  fs::path m_dir;
+  std::wstring m_message;
 };
 
 // Entries carry the keys a selection list needs; an entry that lacks a value gets the empty
@@ -44,7 +44,7 @@ TEST_F(ProjectFileLightReaders, Catalogues) {
       L"\t<SECTION id = \"3\">\n\t\t<sename/>\n\t</SECTION>\n");
   OwnedRecordList records;
   records.push_back(std::make_unique<CNode>(77));  // the list is appended to
-  ASSERT_TRUE(ReadSectionFile(sections, records, message_)) << U8(message_);
+  ASSERT_TRUE(ReadSectionFile(sections, records, m_message)) << U8(m_message);
   ASSERT_EQ(3u, records.size());
   auto it = std::next(records.begin());
   const auto* first = dynamic_cast<const CSection*>(it->get());
@@ -64,7 +64,7 @@ TEST_F(ProjectFileLightReaders, Catalogues) {
                                        L"\t<manhole id = \"5\">\n\t\t<mhcode contents = \"1号\"/>\n"
                                        L"\t\t<mhname contents = \"組立人孔\"/>\n\t</manhole>\n");
   OwnedRecordList holes;
-  ASSERT_TRUE(ReadManholeFile(manholes, holes, message_)) << U8(message_);
+  ASSERT_TRUE(ReadManholeFile(manholes, holes, m_message)) << U8(m_message);
   ASSERT_EQ(1u, holes.size());
   EXPECT_NE(nullptr, dynamic_cast<const CManHole*>(holes.front().get()));
   EXPECT_EQ(L"1号", holes.front()->GetSubAttribute(L"mhcode"));
@@ -74,11 +74,11 @@ TEST_F(ProjectFileLightReaders, Catalogues) {
 TEST_F(ProjectFileLightReaders, FailedReadLeavesTheListAlone) {
   const std::wstring bad = File16("bad.xml", L"\t<section id = \"1\" setype = \"2\">\n\t</sectio>\n");
   OwnedRecordList records;
-  EXPECT_FALSE(ReadSectionFile(bad, records, message_));
+  EXPECT_FALSE(ReadSectionFile(bad, records, m_message));
   EXPECT_TRUE(records.empty());
-  EXPECT_EQ(0u, message_.find(L"Error at file.\n")) << U8(message_);
-  EXPECT_FALSE(ReadManholeFile(xml::FromFsPath(dir_ / "missing.xml"), records, message_));
-  EXPECT_FALSE(message_.empty());
+  EXPECT_EQ(0u, m_message.find(L"Error at file.\n")) << U8(m_message);
+  EXPECT_FALSE(ReadManholeFile(xml::FromFsPath(m_dir / "missing.xml"), records, m_message));
+  EXPECT_FALSE(m_message.empty());
 }
 
 // The first drawing format only, and the read stops right after it.
@@ -87,11 +87,11 @@ TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
                             L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
-  WriteBytes(dir_ / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
-  const std::wstring path = xml::FromFsPath(dir_ / "formats.xml");
+  WriteBytes(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
+  const std::wstring path = xml::FromFsPath(m_dir / "formats.xml");
   for (bool allKeys : {false, true}) {
     OwnedRecordList records;
-    ASSERT_TRUE(ReadDrawformdatFile(path, records, message_, allKeys)) << U8(message_);
+    ASSERT_TRUE(ReadDrawformdatFile(path, records, m_message, allKeys)) << U8(m_message);
     ASSERT_EQ(1u, records.size());
     const CPipeObject& format = *records.front();
     EXPECT_NE(nullptr, dynamic_cast<const CDrawformdat*>(&format));
@@ -124,9 +124,9 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
     CFileProfile profile;
     profile.SetAppName(L"Old");
     profile.SetDataver(5);
-    EXPECT_EQ(c.ok, ReadProfileFile(path, profile, message_)) << c.name;
+    EXPECT_EQ(c.ok, ReadProfileFile(path, profile, m_message)) << c.name;
     if (!c.ok) {
-      EXPECT_EQ(L"Profile data is invalid.", message_) << c.name;
+      EXPECT_EQ(L"Profile data is invalid.", m_message) << c.name;
     }
     EXPECT_EQ(c.appname, profile.GetAppName()) << c.name;
     EXPECT_EQ(c.dataver, profile.GetDataver()) << c.name;
@@ -134,24 +134,24 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
   // No header at all: the file is read to its end and the record is unchanged.
   CFileProfile profile;
   profile.SetAppName(L"Old");
-  ASSERT_TRUE(ReadProfileFile(File13("noheader.xml", L"\t<node id = \"1\">\n\t</node>\n"), profile, message_));
+  ASSERT_TRUE(ReadProfileFile(File13("noheader.xml", L"\t<node id = \"1\">\n\t</node>\n"), profile, m_message));
   EXPECT_EQ(L"Old", profile.GetAppName());
   // The golden project's header.
-  ASSERT_TRUE(ReadProfileFile(xml::FromFsPath(DataFile("small.v13.xml")), profile, message_)) << U8(message_);
+  ASSERT_TRUE(ReadProfileFile(xml::FromFsPath(DataFile("small.v13.xml")), profile, m_message)) << U8(m_message);
   EXPECT_EQ(13, profile.GetDataver());
   EXPECT_EQ(9, profile.GetMaxObjectId());
 }
 
 TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
-  EXPECT_TRUE(ParseWithHandlers(xml::FromFsPath(DataFile("small.v16.xml")), nullptr, message_)) << U8(message_);
+  EXPECT_TRUE(ParseWithHandlers(xml::FromFsPath(DataFile("small.v16.xml")), nullptr, m_message)) << U8(m_message);
   const std::wstring doctype = File13("doctype.xml", L"");
-  WriteBytes(dir_ / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
-  EXPECT_FALSE(ParseWithHandlers(doctype, nullptr, message_));
-  EXPECT_NE(std::wstring::npos, message_.find(xml::DoctypeRefusedText()));
+  WriteBytes(m_dir / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
+  EXPECT_FALSE(ParseWithHandlers(doctype, nullptr, m_message));
+  EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText()));
   // Backslashes are separators.
   std::wstring windowsStyle = xml::FromFsPath(DataFile("small.v16.xml"));
   std::replace(windowsStyle.begin(), windowsStyle.end(), L'/', L'\\');
-  EXPECT_TRUE(ParseWithHandlers(windowsStyle, nullptr, message_)) << U8(message_);
+  EXPECT_TRUE(ParseWithHandlers(windowsStyle, nullptr, m_message)) << U8(m_message);
 }
 
 }  // namespace

@@ -18,26 +18,26 @@ namespace {
 
 class ProjectFileReader : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
 
   // Writes a data-version-16 file holding the text between the root tags.
   fs::path File16(const std::string& name, const std::wstring& body, bool withOuterRoot = true) {
     std::wstring text = L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n";
     text += withOuterRoot ? L"<xrroot>\n<pipedata>\n" + body + L"</pipedata>\n</xrroot>\n"
                           : L"<pipedata>\n" + body + L"</pipedata>\n";
-    const fs::path path = dir_ / name;
+    const fs::path path = m_dir / name;
     WriteBytes(path, Utf16File(text));
     return path;
   }
 
   bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
-    message_.clear();
-    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), message_, merge);
+    m_message.clear();
+    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), m_message, merge);
   }
 
-  CEnglishScope english_;
-  fs::path dir_;
-  std::wstring message_;
+  CEnglishScope m_english;
+  fs::path m_dir;
+  std::wstring m_message;
 };
 
 // Written, read into a new store and written again: the same bytes, in both data versions, and
@@ -47,7 +47,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
   for (const char* name : {"small.v16.xml", "small.v13.xml", "empty.v16.xml", "empty.v13.xml"}) {
     const int32_t version = std::string(name).find("v16") != std::string::npos ? 16 : 13;
     CObjectManager store;
-    ASSERT_TRUE(Read(store, DataFile(name))) << name << ": " << U8(message_);
+    ASSERT_TRUE(Read(store, DataFile(name))) << name << ": " << U8(m_message);
     EXPECT_EQ(ReadBytes(DataFile(name)), WrittenBytes(store, version)) << name;
     EXPECT_EQ(std::string(name).find("small") == 0 ? 9 : 0, store.GetCurrentObjectId()) << name;
   }
@@ -56,16 +56,16 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     CObjectManager first;
     BuildSmallProject(first, version);
     first.SetCurrentObjectId(40);  // above the highest id: a read sets it to the highest id
-    const fs::path path = dir_ / ("own" + std::to_string(version) + ".xml");
+    const fs::path path = m_dir / ("own" + std::to_string(version) + ".xml");
     std::wstring error;
     ASSERT_TRUE(SavePipeDataFile(first, xml::FromFsPath(path), version, error));
     CObjectManager second;
-    ASSERT_TRUE(Read(second, path)) << U8(message_);
+    ASSERT_TRUE(Read(second, path)) << U8(m_message);
     EXPECT_EQ(9, second.GetCurrentObjectId());
     const std::string again = WrittenBytes(second, version);
     CObjectManager third;
-    WriteBytes(dir_ / "again.xml", again);
-    ASSERT_TRUE(Read(third, dir_ / "again.xml"));
+    WriteBytes(m_dir / "again.xml", again);
+    ASSERT_TRUE(Read(third, m_dir / "again.xml"));
     EXPECT_EQ(again, WrittenBytes(third, version));
   }
 }
@@ -73,7 +73,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
 // Tab, line feed and carriage return inside values come back as they were after save and open.
 TEST_F(ProjectFileReader, ControlCharactersInValuesSurvive) {
   CObjectManager store;
-  ASSERT_TRUE(Read(store, DataFile("small.v13.xml"))) << U8(message_);
+  ASSERT_TRUE(Read(store, DataFile("small.v13.xml"))) << U8(m_message);
   EXPECT_EQ(L"a<b & \"c\">\t行1\n行2\r", store.GetSpanDb().GetHead()->GetSubAttribute(L"spmemo"));
   EXPECT_EQ(L"MH-01'x", store.GetManHoleDb().GetHead()->GetSubAttribute(L"mhcode"));
   CObjectManager utf16;
@@ -90,7 +90,7 @@ TEST_F(ProjectFileReader, LayoutRules) {
       L"\t<span id = \"7\" uppernode = \"5\" lowernode = \"0\" routeid = \"-3\">\n\t</span>\n";
   for (bool outer : {true, false}) {
     CObjectManager store;
-    ASSERT_TRUE(Read(store, File16("layout.xml", body, outer))) << U8(message_);
+    ASSERT_TRUE(Read(store, File16("layout.xml", body, outer))) << U8(m_message);
     const CNode* node = store.GetNodeDb().FindObject(5);
     ASSERT_NE(nullptr, node);
     EXPECT_EQ(L"a", node->GetSubAttribute(L"nodename"));
@@ -117,7 +117,7 @@ TEST_F(ProjectFileReader, RecordDecidesWhichValuesAreKept) {
                                  L"\t<drawformdat id = \"1\">\n\t\t<llslanttx1 contents = \"\"/>\n"
                                  L"\t\t<llsectx2 contents = \"\"/>\n\t\t<dformname contents = \"\"/>\n"
                                  L"\t\t<dformmemo contents = \"m\"/>\n\t</drawformdat>\n")))
-      << U8(message_);
+      << U8(m_message);
   const CDrawformdat* format = store.GetDrawformdatDb().GetHead();
   ASSERT_NE(nullptr, format);
   for (const wchar_t* key : {L"llslanttx1", L"llsectx2", L"dformname"}) {
@@ -167,7 +167,7 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
       const std::wstring before = StoreAccount(store);
       const fs::path file = File16("reject.xml", body);
       EXPECT_FALSE(Read(store, file, merge)) << c.name;
-      EXPECT_EQ(merge ? c.merge : c.plain, message_) << c.name << (merge ? " (merge)" : "");
+      EXPECT_EQ(merge ? c.merge : c.plain, m_message) << c.name << (merge ? " (merge)" : "");
       EXPECT_EQ(before, StoreAccount(store)) << c.name << (merge ? " (merge)" : "");
     }
   }
@@ -200,7 +200,7 @@ TEST_F(ProjectFileReader, MergeShiftsIdsAndReferences) {
       L"\t</glchange>\n"
       L"\t<section id = \"9\" setype = \"3\">\n\t</section>\n"
       L"\t<project id = \"10\">\n\t\t<activweb contents = \"4\"/>\n\t</project>\n");
-  ASSERT_TRUE(Read(store, file, true)) << U8(message_);
+  ASSERT_TRUE(Read(store, file, true)) << U8(m_message);
 
   const CSpan* span = store.GetSpanDb().FindObject(104);
   ASSERT_NE(nullptr, span);
@@ -245,7 +245,7 @@ TEST_F(ProjectFileReader, MergeShiftNearTheLimit) {
     if (c.read) {
       EXPECT_NE(nullptr, store.GetNodeDb().FindObject(static_cast<int32_t>(c.id + 101)));
     } else {
-      EXPECT_EQ(L"node ID=" + std::to_wstring(c.shown) + L" data is illegal.", message_) << c.id;
+      EXPECT_EQ(L"node ID=" + std::to_wstring(c.shown) + L" data is illegal.", m_message) << c.id;
       EXPECT_EQ(0u, store.GetNodeDb().GetCount());
     }
   }
@@ -256,7 +256,7 @@ TEST_F(ProjectFileReader, RepeatedIds) {
   ASSERT_TRUE(Read(store, File16("outflows.xml",
                                  L"\t<areaoutq id = \"4\" aorouteid = \"1\">\n\t\t<a contents = \"1\"/>\n\t</areaoutq>\n"
                                  L"\t<areaoutq id = \"4\" aorouteid = \"2\">\n\t\t<b contents = \"2\"/>\n\t</areaoutq>\n")))
-      << U8(message_);
+      << U8(m_message);
   ASSERT_EQ(1u, store.GetAreaOutqDb().GetCount());
   const CAreaOutq* outflow = store.GetAreaOutqDb().GetHead();
   EXPECT_EQ(1, outflow->GetRouteId());
@@ -265,25 +265,25 @@ TEST_F(ProjectFileReader, RepeatedIds) {
 
   CObjectManager nodes;
   EXPECT_FALSE(Read(nodes, File16("nodes.xml", L"\t<node id = \"4\">\n\t</node>\n\t<node id = \"4\">\n\t</node>\n")));
-  EXPECT_EQ(L"node ID=4 data is illegal.", message_);
+  EXPECT_EQ(L"node ID=4 data is illegal.", m_message);
   EXPECT_EQ(0u, nodes.GetNodeDb().GetCount());
 }
 
 TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
   CObjectManager store;
-  EXPECT_FALSE(Read(store, dir_ / "none.xml"));
-  EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(dir_ / "none.xml") + L".", message_);
+  EXPECT_FALSE(Read(store, m_dir / "none.xml"));
+  EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(m_dir / "none.xml") + L".", m_message);
 
-  WriteBytes(dir_ / "empty.xml", "");
-  EXPECT_FALSE(Read(store, dir_ / "empty.xml"));
-  EXPECT_EQ(0u, message_.find(L"Error at file.\n")) << U8(message_);
+  WriteBytes(m_dir / "empty.xml", "");
+  EXPECT_FALSE(Read(store, m_dir / "empty.xml"));
+  EXPECT_EQ(0u, m_message.find(L"Error at file.\n")) << U8(m_message);
 
-  const fs::path cut = dir_ / "cut.xml";
+  const fs::path cut = m_dir / "cut.xml";
   std::string bytes = ReadBytes(DataFile("small.v16.xml"));
   WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
   const std::wstring before = StoreAccount(store);
   EXPECT_FALSE(Read(store, cut));
-  EXPECT_EQ(0u, message_.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(message_);
+  EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(m_message);
   EXPECT_EQ(before, StoreAccount(store));
 }
 
@@ -299,17 +299,17 @@ TEST_F(ProjectFileReader, ProgressAndCancel) {
     }
     text += "<!--" + std::string(size - text.size() - tail.size() - 8, 'x') + "-->\n" + tail;
     EXPECT_EQ(size, text.size());
-    WriteBytes(dir_ / name, text);
-    return dir_ / name;
+    WriteBytes(m_dir / name, text);
+    return m_dir / name;
   };
   {
     CScriptedUserInterface ui;
     CUserInterfaceScope scope(ui);
     CObjectManager store;
-    ASSERT_TRUE(Read(store, fileOfSize("small.xml", 1000000))) << U8(message_);
+    ASSERT_TRUE(Read(store, fileOfSize("small.xml", 1000000))) << U8(m_message);
     EXPECT_TRUE(ui.progressPositions.empty());
     EXPECT_EQ(0, ui.progressUpper);
-    ASSERT_TRUE(Read(store, fileOfSize("large.xml", 1000001), true)) << U8(message_);
+    ASSERT_TRUE(Read(store, fileOfSize("large.xml", 1000001), true)) << U8(m_message);
     EXPECT_EQ(1000001, ui.progressUpper);
     EXPECT_FALSE(ui.progressPositions.empty());
   }
@@ -319,8 +319,8 @@ TEST_F(ProjectFileReader, ProgressAndCancel) {
   CObjectManager store;
   BuildSmallProject(store, 16);
   const std::wstring before = StoreAccount(store);
-  EXPECT_FALSE(Read(store, dir_ / "large.xml", true));
-  EXPECT_EQ(L"Cancelled reading.", message_);
+  EXPECT_FALSE(Read(store, m_dir / "large.xml", true));
+  EXPECT_EQ(L"Cancelled reading.", m_message);
   EXPECT_EQ(before, StoreAccount(store));
   const int32_t counter = store.GetCurrentObjectId();
   EXPECT_EQ(10, store.GetNextObjectId());  // later creates do not collide with anything
@@ -338,7 +338,7 @@ TEST_F(ProjectFileReader, RepeatedWebNamesAreRenamed) {
   const fs::path file = File16("webs.xml", L"\t<web id = \"1\" disposaltype = \"0\">\n\t\t<webname contents = \"本線\"/>\n"
                                            L"\t</web>\n\t<web id = \"2\" disposaltype = \"0\">\n"
                                            L"\t\t<webname contents = \"本線 (2)\"/>\n\t</web>\n");
-  ASSERT_TRUE(Read(store, file, true)) << U8(message_);
+  ASSERT_TRUE(Read(store, file, true)) << U8(m_message);
   ASSERT_EQ(3u, store.GetWebDb().GetCount());
   EXPECT_EQ(2u, ui.shownTasks.size());
   EXPECT_NE(std::wstring::npos, ui.shownTasks[0].content.find(L"本線"));
@@ -350,23 +350,23 @@ TEST_F(ProjectFileReader, RepeatedWebNamesAreRenamed) {
 class CAccessWatch {
  public:
   explicit CAccessWatch(const fs::path& path) {
-    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_ACCESS);
+    m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_ACCESS);
   }
-  ~CAccessWatch() { close(fd_); }
+  ~CAccessWatch() { close(m_fd); }
   bool Touched() const {
     char buf[4096];
-    return read(fd_, buf, sizeof buf) > 0;
+    return read(m_fd, buf, sizeof buf) > 0;
   }
 
  private:
-  int fd_;
+  int m_fd;
 };
 
 // A document type declaration naming a local file, an external entity, and the "billion laughs"
 // expansion are all refused before anything is fetched or expanded; the store stays as it was.
 TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
-  const fs::path sentinel = dir_ / "sentinel.xml";
+  const fs::path sentinel = m_dir / "sentinel.xml";
   WriteBytes(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
   std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [\n<!ENTITY l0 \"ha\">\n";
   for (int i = 1; i <= 40; ++i) {
@@ -383,14 +383,14 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
       {"laughs.xml", laughs},
   };
   for (const auto& [name, text] : files) {
-    WriteBytes(dir_ / name, text);
+    WriteBytes(m_dir / name, text);
     CObjectManager store;
     BuildSmallProject(store, 16);
     const std::wstring before = StoreAccount(store);
     CAccessWatch watch(sentinel);
-    EXPECT_FALSE(Read(store, dir_ / name)) << name;
-    EXPECT_EQ(0u, message_.find(L"Error at file.\n" + xml::FromFsPath(dir_ / name) + L", line ")) << U8(message_);
-    EXPECT_NE(std::wstring::npos, message_.find(xml::DoctypeRefusedText())) << name;
+    EXPECT_FALSE(Read(store, m_dir / name)) << name;
+    EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(m_dir / name) + L", line ")) << U8(m_message);
+    EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText())) << name;
     EXPECT_FALSE(watch.Touched()) << name << " read the sentinel";
     EXPECT_EQ(before, StoreAccount(store)) << name;
   }
@@ -398,14 +398,14 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
 
 TEST_F(ProjectFileReader, RelativePathsAndTheCurrentDirectory) {
   const fs::path cwd = fs::current_path();
-  fs::current_path(dir_);
-  WriteBytes(dir_ / "rel.xml", ReadBytes(DataFile("small.v16.xml")));
+  fs::current_path(m_dir);
+  WriteBytes(m_dir / "rel.xml", ReadBytes(DataFile("small.v16.xml")));
   CObjectManager store;
-  const bool ok = CreatePipeObjectFromFile(store, L"rel.xml", message_, false);
+  const bool ok = CreatePipeObjectFromFile(store, L"rel.xml", m_message, false);
   const fs::path after = fs::current_path();
   fs::current_path(cwd);
-  EXPECT_TRUE(ok) << U8(message_);
-  EXPECT_EQ(dir_, after);
+  EXPECT_TRUE(ok) << U8(m_message);
+  EXPECT_EQ(m_dir, after);
   EXPECT_EQ(1u, store.GetSpanDb().GetCount());
 }
 

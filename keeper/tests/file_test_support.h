@@ -145,11 +145,11 @@ inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion, std::strin
 // Switches the user interface to English for a test and back.
 class CEnglishScope {
  public:
-  CEnglishScope() : previous_(GetUiLanguage()) { SetUiLanguage(Language::English); }
-  ~CEnglishScope() { SetUiLanguage(previous_); }
+  CEnglishScope() : m_previous(GetUiLanguage()) { SetUiLanguage(Language::English); }
+  ~CEnglishScope() { SetUiLanguage(m_previous); }
 
  private:
-  Language previous_;
+  Language m_previous;
 };
 
 }  // namespace dw::filetest

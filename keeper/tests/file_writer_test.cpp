@@ -17,7 +17,7 @@ namespace {
 
 class ProjectFileWriter : public ::testing::Test {
  protected:
-  CEnglishScope english_;
+  CEnglishScope m_english;
 };
 
 // The golden files are written by hand (source/*.txt, encoded by make_golden.sh with iconv).

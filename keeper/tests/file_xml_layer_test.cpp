@@ -197,18 +197,18 @@ TEST_F(ProjectFileXmlLayer, MalformedAndMissingFilesGiveTheReadersMessages) {
 class CAccessWatch {
  public:
   explicit CAccessWatch(const fs::path& path) {
-    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(fd_, 0);
-    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_ACCESS), 0);
+    m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(m_fd, 0);
+    EXPECT_GE(inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_ACCESS), 0);
   }
-  ~CAccessWatch() { close(fd_); }
+  ~CAccessWatch() { close(m_fd); }
   bool Touched() const {
     char buf[4096];
-    return read(fd_, buf, sizeof buf) > 0;
+    return read(m_fd, buf, sizeof buf) > 0;
   }
 
  private:
-  int fd_ = -1;
+  int m_fd = -1;
 };
 
 // Every document with a document type declaration is refused before anything it names is
@@ -276,54 +276,54 @@ TEST(ProjectFileEncodedWriter, BytesByDataVersion) {
 class ProjectFileAtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    target_ = dir_ / "project.xml";
+    m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_target = m_dir / "project.xml";
   }
   // Files in the folder other than the target (left-over temporary files).
   std::vector<fs::path> Others() const {
     std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir_)) {
-      if (e.path() != target_ && !fs::is_symlink(e.path()) && e.path().filename() != "real.xml") out.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(m_dir)) {
+      if (e.path() != m_target && !fs::is_symlink(e.path()) && e.path().filename() != "real.xml") out.push_back(e.path());
     }
     return out;
   }
-  fs::path dir_;
-  fs::path target_;
+  fs::path m_dir;
+  fs::path m_target;
 };
 
 TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
-  WriteBytes(target_, "old");
-  chmod(target_.c_str(), 0640);
+  WriteBytes(m_target, "old");
+  chmod(m_target.c_str(), 0640);
   CAtomicFile file;
   std::wstring message;
-  ASSERT_TRUE(file.Open(target_, message));
-  EXPECT_EQ(dir_, file.TemporaryPath().parent_path());
+  ASSERT_TRUE(file.Open(m_target, message));
+  EXPECT_EQ(m_dir, file.TemporaryPath().parent_path());
   file.WriteBytes("new ");
   file.WriteBytes(std::string(600 * 1024, 'x'));  // more than the buffer holds
-  EXPECT_EQ("old", ReadBytes(target_));           // nothing reaches the target before the commit
+  EXPECT_EQ("old", ReadBytes(m_target));           // nothing reaches the target before the commit
   ASSERT_TRUE(file.Commit(message)) << platform::text::ToUtf8(message);
-  EXPECT_EQ(4u + 600 * 1024, ReadBytes(target_).size());
+  EXPECT_EQ(4u + 600 * 1024, ReadBytes(m_target).size());
   struct stat st {};
-  stat(target_.c_str(), &st);
+  stat(m_target.c_str(), &st);
   EXPECT_EQ(0640u, st.st_mode & 0777);
   EXPECT_TRUE(Others().empty());
 }
 
 TEST_F(ProjectFileAtomicSave, DiscardAndDestructionLeaveTheOldFile) {
-  WriteBytes(target_, "old");
+  WriteBytes(m_target, "old");
   std::wstring message;
   {
     CAtomicFile file;
-    ASSERT_TRUE(file.Open(target_, message));
+    ASSERT_TRUE(file.Open(m_target, message));
     file.WriteBytes(std::string(300 * 1024, 'x'));
   }
-  EXPECT_EQ("old", ReadBytes(target_));
+  EXPECT_EQ("old", ReadBytes(m_target));
   EXPECT_TRUE(Others().empty());
 }
 
 // A write error part-way (the file size limit of the process stands in for a full disk).
 TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
-  WriteBytes(target_, std::string(10000, 'o'));
+  WriteBytes(m_target, std::string(10000, 'o'));
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -335,7 +335,7 @@ TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
   bool committed = true;
   {
     CAtomicFile file;
-    EXPECT_TRUE(file.Open(target_, message));
+    EXPECT_TRUE(file.Open(m_target, message));
     try {
       for (int i = 0; i < 100; ++i) file.WriteBytes(std::string(10000, 'n'));
     } catch (const CFileWriteError& e) {
@@ -348,27 +348,27 @@ TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
   EXPECT_TRUE(threw);
   EXPECT_FALSE(committed);
   EXPECT_FALSE(message.empty());
-  EXPECT_EQ(std::string(10000, 'o'), ReadBytes(target_));
+  EXPECT_EQ(std::string(10000, 'o'), ReadBytes(m_target));
   EXPECT_TRUE(Others().empty());
 }
 
 TEST_F(ProjectFileAtomicSave, SymbolicLinkIsSavedThrough) {
-  const fs::path real = dir_ / "real.xml";
+  const fs::path real = m_dir / "real.xml";
   WriteBytes(real, "old");
-  fs::create_symlink(real, target_);
+  fs::create_symlink(real, m_target);
   CAtomicFile file;
   std::wstring message;
-  ASSERT_TRUE(file.Open(target_, message));
+  ASSERT_TRUE(file.Open(m_target, message));
   file.WriteBytes("new");
   ASSERT_TRUE(file.Commit(message));
-  EXPECT_TRUE(fs::is_symlink(target_));
+  EXPECT_TRUE(fs::is_symlink(m_target));
   EXPECT_EQ("new", ReadBytes(real));
 }
 
 TEST_F(ProjectFileAtomicSave, UnwritableFolderFailsAtOpen) {
   CAtomicFile file;
   std::wstring message;
-  EXPECT_FALSE(file.Open(dir_ / "no-such-folder" / "p.xml", message));
+  EXPECT_FALSE(file.Open(m_dir / "no-such-folder" / "p.xml", message));
   EXPECT_FALSE(message.empty());
 }
 

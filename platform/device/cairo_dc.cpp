@@ -110,43 +110,43 @@ CCairoDC::CCairoDC(double widthPx, double heightPx, double dpi, bool printing)
     : CDC(widthPx, heightPx, dpi, printing) {}
 
 CCairoDC::~CCairoDC() {
-  if (last_.desc) pango_font_description_free(last_.desc);
-  if (pango_) g_object_unref(pango_);
-  if (cr_) cairo_destroy(cr_);
+  if (m_last.desc) pango_font_description_free(m_last.desc);
+  if (m_pango) g_object_unref(m_pango);
+  if (m_cr) cairo_destroy(m_cr);
 }
 
 void CCairoDC::Attach(cairo_t* cr) {
-  cr_ = cairo_reference(cr);
-  pango_ = pango_cairo_create_context(cr_);
+  m_cr = cairo_reference(cr);
+  m_pango = pango_cairo_create_context(m_cr);
   // Glyphs stay where the font puts them: rounded positions would make a run's width depend on
   // the size in a jagged way.
-  pango_context_set_round_glyph_positions(pango_, FALSE);
-  SetFontOptions(pango_, true);
+  pango_context_set_round_glyph_positions(m_pango, FALSE);
+  SetFontOptions(m_pango, true);
 }
 
 bool CCairoDC::IsOk() const {
-  return cr_ && cairo_status(cr_) == CAIRO_STATUS_SUCCESS &&
-         cairo_surface_status(cairo_get_target(cr_)) == CAIRO_STATUS_SUCCESS;
+  return m_cr && cairo_status(m_cr) == CAIRO_STATUS_SUCCESS &&
+         cairo_surface_status(cairo_get_target(m_cr)) == CAIRO_STATUS_SUCCESS;
 }
 
 void CCairoDC::ApplyClip() const {
   const CDCState& s = State();
   if (!s.clipped) return;
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, s.clipMin.x, s.clipMin.y, s.clipMax.x - s.clipMin.x,
+  cairo_new_path(m_cr);
+  cairo_rectangle(m_cr, s.clipMin.x, s.clipMin.y, s.clipMax.x - s.clipMin.x,
                   s.clipMax.y - s.clipMin.y);
-  cairo_clip(cr_);
+  cairo_clip(m_cr);
 }
 
 void CCairoDC::SetSource(COLORREF colour) const {
-  cairo_set_source_rgb(cr_, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
+  cairo_set_source_rgb(m_cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
                        GetBValue(colour) / 255.0);
 }
 
 void CCairoDC::SetBrushSource(const CBrush& brush) const {
   if (brush.GetStyle() == BS_HATCHED) {
     cairo_pattern_t* pattern = HatchPattern(brush.GetHatch(), brush.GetColor());
-    cairo_set_source(cr_, pattern);
+    cairo_set_source(m_cr, pattern);
     cairo_pattern_destroy(pattern);
   } else {
     SetSource(brush.GetColor());
@@ -155,44 +155,44 @@ void CCairoDC::SetBrushSource(const CBrush& brush) const {
 
 void CCairoDC::RenderPath(const CGraphicsPath& path, const CBrush* fill, int32_t fillMode,
                           const CDeviceStroke* stroke, bool antialias) {
-  if (!cr_ || path.IsEmpty()) return;
-  cairo_save(cr_);
+  if (!m_cr || path.IsEmpty()) return;
+  cairo_save(m_cr);
   ApplyClip();
-  cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
-  EmitPath(cr_, path);
+  cairo_set_antialias(m_cr, antialias ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
+  EmitPath(m_cr, path);
   if (fill) {
-    cairo_set_fill_rule(cr_, fillMode == WINDING ? CAIRO_FILL_RULE_WINDING
+    cairo_set_fill_rule(m_cr, fillMode == WINDING ? CAIRO_FILL_RULE_WINDING
                                                  : CAIRO_FILL_RULE_EVEN_ODD);
     if (fill->GetStyle() == BS_HATCHED && State().bkMode == OPAQUE) {
       SetSource(State().bkColour);
-      cairo_fill_preserve(cr_);
+      cairo_fill_preserve(m_cr);
     }
     SetBrushSource(*fill);
-    cairo_fill(cr_);
+    cairo_fill(m_cr);
   }
   if (stroke) {
     SetSource(stroke->colour);
-    cairo_set_line_width(cr_, stroke->width);
-    cairo_set_line_cap(cr_, stroke->cap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
+    cairo_set_line_width(m_cr, stroke->width);
+    cairo_set_line_cap(m_cr, stroke->cap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
                             : stroke->cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
                                                               : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr_, stroke->join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+    cairo_set_line_join(m_cr, stroke->join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
                              : stroke->join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
                                                              : CAIRO_LINE_JOIN_ROUND);
-    cairo_set_dash(cr_, stroke->dashes.empty() ? nullptr : stroke->dashes.data(),
+    cairo_set_dash(m_cr, stroke->dashes.empty() ? nullptr : stroke->dashes.data(),
                    static_cast<int>(stroke->dashes.size()), 0);
-    cairo_stroke(cr_);
+    cairo_stroke(m_cr);
   }
-  cairo_restore(cr_);
+  cairo_restore(m_cr);
 }
 
 const CCairoDC::Resolved& CCairoDC::Resolve(const CDeviceFont& font) const {
-  if (last_.desc && SameRequest(last_.request, font)) return last_;
-  if (last_.desc) pango_font_description_free(last_.desc);
-  last_ = Resolved{};
-  last_.request = font;
+  if (m_last.desc && SameRequest(m_last.request, font)) return m_last;
+  if (m_last.desc) pango_font_description_free(m_last.desc);
+  m_last = Resolved{};
+  m_last.request = font;
 
-  pango_cairo_update_context(cr_, pango_);
+  pango_cairo_update_context(m_cr, m_pango);
   PangoLanguage* latin = pango_language_from_string("en");
   const double defaultEm = GetDpi() / 6;  // 12 points
   double em = font.height > 0 ? font.height : defaultEm;
@@ -200,32 +200,32 @@ const CCairoDC::Resolved& CCairoDC::Resolve(const CDeviceFont& font) const {
     // A cell height: find the em whose ascent + descent is that height.
     const double reference = 100;
     PangoFontDescription* probe = Describe(font, reference);
-    PangoFontMetrics* pm = pango_context_get_metrics(pango_, probe, latin);
+    PangoFontMetrics* pm = pango_context_get_metrics(m_pango, probe, latin);
     const double cell = (pango_font_metrics_get_ascent(pm) + pango_font_metrics_get_descent(pm)) /
                         static_cast<double>(PANGO_SCALE);
     pango_font_metrics_unref(pm);
     pango_font_description_free(probe);
     if (cell > 0) em = font.height * reference / cell;
   }
-  last_.desc = Describe(font, em);
-  PangoFontMetrics* pm = pango_context_get_metrics(pango_, last_.desc, latin);
+  m_last.desc = Describe(font, em);
+  PangoFontMetrics* pm = pango_context_get_metrics(m_pango, m_last.desc, latin);
   const double ascent = pango_font_metrics_get_ascent(pm) / static_cast<double>(PANGO_SCALE);
   const double descent = pango_font_metrics_get_descent(pm) / static_cast<double>(PANGO_SCALE);
   const double average =
       pango_font_metrics_get_approximate_char_width(pm) / static_cast<double>(PANGO_SCALE);
   pango_font_metrics_unref(pm);
-  if (font.width > 0 && average > 0) last_.stretch = font.width / average;
-  last_.metrics.ascent = ascent;
-  last_.metrics.descent = descent;
-  last_.metrics.internalLeading = std::max(0.0, ascent + descent - em);
-  last_.metrics.externalLeading = 0;
-  last_.metrics.aveCharWidth = average * last_.stretch;
-  last_.metrics.maxCharWidth = std::max(average, em) * last_.stretch;
-  return last_;
+  if (font.width > 0 && average > 0) m_last.stretch = font.width / average;
+  m_last.metrics.ascent = ascent;
+  m_last.metrics.descent = descent;
+  m_last.metrics.internalLeading = std::max(0.0, ascent + descent - em);
+  m_last.metrics.externalLeading = 0;
+  m_last.metrics.aveCharWidth = average * m_last.stretch;
+  m_last.metrics.maxCharWidth = std::max(average, em) * m_last.stretch;
+  return m_last;
 }
 
 CDeviceFontMetrics CCairoDC::MeasureFont(const CDeviceFont& font) const {
-  if (!cr_) return {};
+  if (!m_cr) return {};
   return Resolve(font).metrics;
 }
 
@@ -257,10 +257,10 @@ double LayoutWidth(PangoLayout* layout) {
 }  // namespace
 
 double CCairoDC::MeasureText(const CDeviceFont& font, std::wstring_view text) const {
-  if (!cr_ || text.empty()) return 0;
+  if (!m_cr || text.empty()) return 0;
   const Resolved& r = Resolve(font);
-  pango_cairo_update_context(cr_, pango_);
-  PangoLayout* layout = MakeLayout(pango_, r.desc, font, text);
+  pango_cairo_update_context(m_cr, m_pango);
+  PangoLayout* layout = MakeLayout(m_pango, r.desc, font, text);
   const double width = LayoutWidth(layout) * r.stretch;
   g_object_unref(layout);
   return width;
@@ -268,36 +268,36 @@ double CCairoDC::MeasureText(const CDeviceFont& font, std::wstring_view text) co
 
 void CCairoDC::RenderText(const CDeviceFont& font, std::wstring_view text, PointF origin,
                           double angle, COLORREF colour, const COLORREF* background) {
-  if (!cr_ || text.empty()) return;
+  if (!m_cr || text.empty()) return;
   const Resolved& r = Resolve(font);
   const double stretch = r.stretch;
   const CDeviceFontMetrics metrics = r.metrics;
-  PangoLayout* layout = MakeLayout(pango_, r.desc, font, text);
+  PangoLayout* layout = MakeLayout(m_pango, r.desc, font, text);
 
-  cairo_save(cr_);
+  cairo_save(m_cr);
   ApplyClip();
-  cairo_translate(cr_, origin.x, origin.y);
-  cairo_rotate(cr_, -angle);  // device y grows downwards
+  cairo_translate(m_cr, origin.x, origin.y);
+  cairo_rotate(m_cr, -angle);  // device y grows downwards
   if (background) {
-    pango_cairo_update_context(cr_, pango_);
+    pango_cairo_update_context(m_cr, m_pango);
     pango_layout_context_changed(layout);
     const double width = LayoutWidth(layout) * stretch;
-    cairo_new_path(cr_);
-    cairo_rectangle(cr_, 0, -metrics.ascent, width, metrics.ascent + metrics.descent);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, 0, -metrics.ascent, width, metrics.ascent + metrics.descent);
     SetSource(*background);
-    cairo_fill(cr_);
+    cairo_fill(m_cr);
   }
-  cairo_scale(cr_, stretch, 1);
-  SetFontOptions(pango_, font.antialias);
-  pango_cairo_update_context(cr_, pango_);
+  cairo_scale(m_cr, stretch, 1);
+  SetFontOptions(m_pango, font.antialias);
+  pango_cairo_update_context(m_cr, m_pango);
   pango_layout_context_changed(layout);
   const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
-  cairo_new_path(cr_);
-  cairo_move_to(cr_, 0, -baseline);
+  cairo_new_path(m_cr);
+  cairo_move_to(m_cr, 0, -baseline);
   SetSource(colour);
-  pango_cairo_show_layout(cr_, layout);
-  cairo_restore(cr_);
-  SetFontOptions(pango_, true);
+  pango_cairo_show_layout(m_cr, layout);
+  cairo_restore(m_cr);
+  SetFontOptions(m_pango, true);
   g_object_unref(layout);
 }
 
@@ -305,10 +305,10 @@ void CCairoDC::RenderText(const CDeviceFont& font, std::wstring_view text, Point
 
 CImageDC::CImageDC(int32_t widthPx, int32_t heightPx, double dpi, COLORREF background)
     : CCairoDC(std::max(0, widthPx), std::max(0, heightPx), dpi, false),
-      width_(std::max(0, widthPx)),
-      height_(std::max(0, heightPx)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {
-  cairo_t* cr = cairo_create(surface_);
+      m_width(std::max(0, widthPx)),
+      m_height(std::max(0, heightPx)),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height)) {
+  cairo_t* cr = cairo_create(m_surface);
   cairo_set_source_rgb(cr, GetRValue(background) / 255.0, GetGValue(background) / 255.0,
                        GetBValue(background) / 255.0);
   cairo_paint(cr);
@@ -316,32 +316,32 @@ CImageDC::CImageDC(int32_t widthPx, int32_t heightPx, double dpi, COLORREF backg
   cairo_destroy(cr);
 }
 
-CImageDC::~CImageDC() { cairo_surface_destroy(surface_); }
+CImageDC::~CImageDC() { cairo_surface_destroy(m_surface); }
 
 COLORREF CImageDC::GetPixel(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ ||
-      cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height ||
+      cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS)
     return 0xFFFFFFFFu;
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
+  cairo_surface_flush(m_surface);
+  const unsigned char* data = cairo_image_surface_get_data(m_surface);
+  const int stride = cairo_image_surface_get_stride(m_surface);
   const uint32_t px = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
   return RGB(static_cast<uint8_t>((px >> 16) & 0xFF), static_cast<uint8_t>((px >> 8) & 0xFF),
              static_cast<uint8_t>(px & 0xFF));
 }
 
 bool CImageDC::WritePng(const std::filesystem::path& path) const {
-  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_surface_flush(surface_);
-  return cairo_surface_write_to_png(surface_, path.string().c_str()) == CAIRO_STATUS_SUCCESS;
+  if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_surface_flush(m_surface);
+  return cairo_surface_write_to_png(m_surface, path.string().c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 // ---------------------------------------------------------------- files
 
 CCairoFileDC::CCairoFileDC(cairo_surface_t* surface, double widthPx, double heightPx, double dpi,
                            bool printing)
-    : CCairoDC(widthPx, heightPx, dpi, printing), surface_(surface) {
-  cairo_t* cr = cairo_create(surface_);
+    : CCairoDC(widthPx, heightPx, dpi, printing), m_surface(surface) {
+  cairo_t* cr = cairo_create(m_surface);
   const double points = 72.0 / GetDpi();
   cairo_scale(cr, points, points);
   Attach(cr);
@@ -350,19 +350,19 @@ CCairoFileDC::CCairoFileDC(cairo_surface_t* surface, double widthPx, double heig
 
 CCairoFileDC::~CCairoFileDC() {
   Finish();
-  cairo_surface_destroy(surface_);
+  cairo_surface_destroy(m_surface);
 }
 
 void CCairoFileDC::NewPage() {
-  if (!finished_) cairo_show_page(GetCairo());
+  if (!m_finished) cairo_show_page(GetCairo());
 }
 
 bool CCairoFileDC::Finish() {
-  if (!finished_) {
-    cairo_surface_finish(surface_);
-    finished_ = true;
+  if (!m_finished) {
+    cairo_surface_finish(m_surface);
+    m_finished = true;
   }
-  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
 }
 
 CPdfDC::CPdfDC(const std::filesystem::path& path, double widthPx, double heightPx, double dpi,

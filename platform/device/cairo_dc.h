@@ -24,7 +24,7 @@ class CCairoDC : public CDC {
   CCairoDC(cairo_t* cr, double widthPx, double heightPx, double dpi = 96, bool printing = false);
   ~CCairoDC() override;
 
-  cairo_t* GetCairo() const { return cr_; }
+  cairo_t* GetCairo() const { return m_cr; }
   // False when the context (or its surface) is in an error state.
   bool IsOk() const;
 
@@ -52,9 +52,9 @@ class CCairoDC : public CDC {
   void SetSource(COLORREF colour) const;
   void SetBrushSource(const CBrush& brush) const;
 
-  cairo_t* cr_ = nullptr;
-  _PangoContext* pango_ = nullptr;
-  mutable Resolved last_;  // the last font used: consecutive texts mostly share one
+  cairo_t* m_cr = nullptr;
+  _PangoContext* m_pango = nullptr;
+  mutable Resolved m_last;  // the last font used: consecutive texts mostly share one
 };
 
 // A raster page in memory, RGB, starting filled with a background colour.
@@ -64,18 +64,18 @@ class CImageDC : public CCairoDC {
            COLORREF background = RGB(255, 255, 255));
   ~CImageDC() override;
 
-  int32_t GetWidth() const { return width_; }
-  int32_t GetHeight() const { return height_; }
+  int32_t GetWidth() const { return m_width; }
+  int32_t GetHeight() const { return m_height; }
   // The colour of a device pixel; 0xFFFFFFFF outside the image.
   COLORREF GetPixel(int32_t x, int32_t y) const;
   // False when the file can't be written.
   bool WritePng(const std::filesystem::path& path) const;
-  cairo_surface_t* GetSurface() const { return surface_; }
+  cairo_surface_t* GetSurface() const { return m_surface; }
 
  private:
-  int32_t width_;
-  int32_t height_;
-  cairo_surface_t* surface_;
+  int32_t m_width;
+  int32_t m_height;
+  cairo_surface_t* m_surface;
 };
 
 // A document written as it is drawn: PDF (pages) or SVG (one drawing).
@@ -92,8 +92,8 @@ class CCairoFileDC : public CCairoDC {
                bool printing);
 
  private:
-  cairo_surface_t* surface_;
-  bool finished_ = false;
+  cairo_surface_t* m_surface;
+  bool m_finished = false;
 };
 
 class CPdfDC : public CCairoFileDC {

@@ -86,7 +86,7 @@ std::vector<double> DashPattern(const CPen& pen, double width, double logicalSca
 }  // namespace
 
 CDC::CDC(double widthPx, double heightPx, double dpi, bool printing)
-    : widthPx_(widthPx), heightPx_(heightPx), dpi_(dpi > 0 ? dpi : 96), printing_(printing) {}
+    : m_widthPx(widthPx), m_heightPx(heightPx), m_dpi(dpi > 0 ? dpi : 96), m_printing(printing) {}
 
 void CDC::Trace(std::string_view, std::span<const double>, std::wstring_view) {}
 
@@ -116,17 +116,17 @@ int32_t CDC::GetDeviceCaps(int32_t index) const {
   switch (index) {
     case HORZRES:
     case PHYSICALWIDTH:
-      return RoundToInt32(widthPx_);
+      return RoundToInt32(m_widthPx);
     case VERTRES:
     case PHYSICALHEIGHT:
-      return RoundToInt32(heightPx_);
+      return RoundToInt32(m_heightPx);
     case HORZSIZE:
-      return RoundToInt32(widthPx_ / dpi_ * 25.4);
+      return RoundToInt32(m_widthPx / m_dpi * 25.4);
     case VERTSIZE:
-      return RoundToInt32(heightPx_ / dpi_ * 25.4);
+      return RoundToInt32(m_heightPx / m_dpi * 25.4);
     case LOGPIXELSX:
     case LOGPIXELSY:
-      return RoundToInt32(dpi_);
+      return RoundToInt32(m_dpi);
     default:
       return 0;
   }
@@ -135,24 +135,24 @@ int32_t CDC::GetDeviceCaps(int32_t index) const {
 // ---------------------------------------------------------------- objects and attributes
 
 CPen CDC::SelectObject(const CPen& pen) {
-  CPen old = state_.pen;
-  state_.pen = pen;
+  CPen old = m_state.pen;
+  m_state.pen = pen;
   T("SelectPen", {static_cast<double>(pen.GetStyle()), pen.GetWidth(),
                   static_cast<double>(pen.GetColor())});
   return old;
 }
 
 CBrush CDC::SelectObject(const CBrush& brush) {
-  CBrush old = state_.brush;
-  state_.brush = brush;
+  CBrush old = m_state.brush;
+  m_state.brush = brush;
   T("SelectBrush", {static_cast<double>(brush.GetStyle()), static_cast<double>(brush.GetColor()),
                     static_cast<double>(brush.GetHatch())});
   return old;
 }
 
 CFont CDC::SelectObject(const CFont& font) {
-  CFont old = state_.font;
-  state_.font = font;
+  CFont old = m_state.font;
+  m_state.font = font;
   const LOGFONTW& lf = font.GetLogFont();
   T("SelectFont",
     {static_cast<double>(lf.lfHeight), static_cast<double>(lf.lfWidth),
@@ -163,69 +163,69 @@ CFont CDC::SelectObject(const CFont& font) {
 }
 
 COLORREF CDC::SetTextColor(COLORREF colour) {
-  const COLORREF old = state_.textColour;
-  state_.textColour = colour & 0x00FFFFFF;
-  T("SetTextColor", {static_cast<double>(state_.textColour)});
+  const COLORREF old = m_state.textColour;
+  m_state.textColour = colour & 0x00FFFFFF;
+  T("SetTextColor", {static_cast<double>(m_state.textColour)});
   return old;
 }
 
 COLORREF CDC::SetBkColor(COLORREF colour) {
-  const COLORREF old = state_.bkColour;
-  state_.bkColour = colour & 0x00FFFFFF;
-  T("SetBkColor", {static_cast<double>(state_.bkColour)});
+  const COLORREF old = m_state.bkColour;
+  m_state.bkColour = colour & 0x00FFFFFF;
+  T("SetBkColor", {static_cast<double>(m_state.bkColour)});
   return old;
 }
 
 int32_t CDC::SetBkMode(int32_t mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  const int32_t old = state_.bkMode;
-  state_.bkMode = mode;
+  const int32_t old = m_state.bkMode;
+  m_state.bkMode = mode;
   T("SetBkMode", {static_cast<double>(mode)});
   return old;
 }
 
 uint32_t CDC::SetTextAlign(uint32_t align) {
-  const uint32_t old = state_.textAlign;
-  state_.textAlign = align;
+  const uint32_t old = m_state.textAlign;
+  m_state.textAlign = align;
   T("SetTextAlign", {static_cast<double>(align)});
   return old;
 }
 
 int32_t CDC::SetPolyFillMode(int32_t mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
-  const int32_t old = state_.polyFillMode;
-  state_.polyFillMode = mode;
+  const int32_t old = m_state.polyFillMode;
+  m_state.polyFillMode = mode;
   T("SetPolyFillMode", {static_cast<double>(mode)});
   return old;
 }
 
 int32_t CDC::SetArcDirection(int32_t direction) {
   if (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE) return 0;
-  const int32_t old = state_.arcDirection;
-  state_.arcDirection = direction;
+  const int32_t old = m_state.arcDirection;
+  m_state.arcDirection = direction;
   T("SetArcDirection", {static_cast<double>(direction)});
   return old;
 }
 
 bool CDC::SetSmoothingMode(bool smooth) {
-  const bool old = state_.smoothing;
-  state_.smoothing = smooth;
+  const bool old = m_state.smoothing;
+  m_state.smoothing = smooth;
   T("SetSmoothingMode", {smooth ? 1.0 : 0.0});
   return old;
 }
 
 // ---------------------------------------------------------------- mapping
 
-double CDC::ScaleX() const { return state_.viewportExt.x / state_.windowExt.x; }
-double CDC::ScaleY() const { return state_.viewportExt.y / state_.windowExt.y; }
+double CDC::ScaleX() const { return m_state.viewportExt.x / m_state.windowExt.x; }
+double CDC::ScaleY() const { return m_state.viewportExt.y / m_state.windowExt.y; }
 
 int32_t CDC::SetMapMode(int32_t mode) {
-  const int32_t old = state_.mapMode;
+  const int32_t old = m_state.mapMode;
   double unitsPerInch = 0;
   switch (mode) {
     case MM_TEXT:
-      state_.windowExt = {1, 1};
-      state_.viewportExt = {1, 1};
+      m_state.windowExt = {1, 1};
+      m_state.viewportExt = {1, 1};
       break;
     case MM_LOMETRIC:
       unitsPerInch = 254;
@@ -249,18 +249,18 @@ int32_t CDC::SetMapMode(int32_t mode) {
       return 0;
   }
   if (unitsPerInch > 0) {
-    state_.windowExt = {unitsPerInch, unitsPerInch};
-    state_.viewportExt = {dpi_, -dpi_};
+    m_state.windowExt = {unitsPerInch, unitsPerInch};
+    m_state.viewportExt = {m_dpi, -m_dpi};
   }
-  state_.mapMode = mode;
+  m_state.mapMode = mode;
   if (mode == MM_ISOTROPIC) FixIsotropic();
   T("SetMapMode", {static_cast<double>(mode)});
   return old;
 }
 
 void CDC::FixIsotropic() {
-  PointF& w = state_.windowExt;
-  PointF& v = state_.viewportExt;
+  PointF& w = m_state.windowExt;
+  PointF& v = m_state.viewportExt;
   const double sx = std::fabs(v.x / w.x);
   const double sy = std::fabs(v.y / w.y);
   if (sx > sy) v.x = std::copysign(sy * std::fabs(w.x), v.x);
@@ -269,62 +269,62 @@ void CDC::FixIsotropic() {
 
 CPoint CDC::SetWindowOrg(int32_t x, int32_t y) {
   const CPoint old = GetWindowOrg();
-  state_.windowOrg = {static_cast<double>(x), static_cast<double>(y)};
+  m_state.windowOrg = {static_cast<double>(x), static_cast<double>(y)};
   T("SetWindowOrg", {static_cast<double>(x), static_cast<double>(y)});
   return old;
 }
 
 CPoint CDC::GetWindowOrg() const {
-  return {RoundToInt32(state_.windowOrg.x), RoundToInt32(state_.windowOrg.y)};
+  return {RoundToInt32(m_state.windowOrg.x), RoundToInt32(m_state.windowOrg.y)};
 }
 
 CPoint CDC::SetViewportOrg(int32_t x, int32_t y) {
   const CPoint old = GetViewportOrg();
-  state_.viewportOrg = {static_cast<double>(x), static_cast<double>(y)};
+  m_state.viewportOrg = {static_cast<double>(x), static_cast<double>(y)};
   T("SetViewportOrg", {static_cast<double>(x), static_cast<double>(y)});
   return old;
 }
 
 CPoint CDC::GetViewportOrg() const {
-  return {RoundToInt32(state_.viewportOrg.x), RoundToInt32(state_.viewportOrg.y)};
+  return {RoundToInt32(m_state.viewportOrg.x), RoundToInt32(m_state.viewportOrg.y)};
 }
 
 CSize CDC::SetWindowExt(int32_t cx, int32_t cy) {
-  if ((state_.mapMode != MM_ISOTROPIC && state_.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0)
+  if ((m_state.mapMode != MM_ISOTROPIC && m_state.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0)
     return {};
   const CSize old = GetWindowExt();
-  state_.windowExt = {static_cast<double>(cx), static_cast<double>(cy)};
-  if (state_.mapMode == MM_ISOTROPIC) FixIsotropic();
+  m_state.windowExt = {static_cast<double>(cx), static_cast<double>(cy)};
+  if (m_state.mapMode == MM_ISOTROPIC) FixIsotropic();
   T("SetWindowExt", {static_cast<double>(cx), static_cast<double>(cy)});
   return old;
 }
 
 CSize CDC::GetWindowExt() const {
-  return {RoundToInt32(state_.windowExt.x), RoundToInt32(state_.windowExt.y)};
+  return {RoundToInt32(m_state.windowExt.x), RoundToInt32(m_state.windowExt.y)};
 }
 
 CSize CDC::SetViewportExt(int32_t cx, int32_t cy) {
-  if ((state_.mapMode != MM_ISOTROPIC && state_.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0)
+  if ((m_state.mapMode != MM_ISOTROPIC && m_state.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0)
     return {};
   const CSize old = GetViewportExt();
-  state_.viewportExt = {static_cast<double>(cx), static_cast<double>(cy)};
-  if (state_.mapMode == MM_ISOTROPIC) FixIsotropic();
+  m_state.viewportExt = {static_cast<double>(cx), static_cast<double>(cy)};
+  if (m_state.mapMode == MM_ISOTROPIC) FixIsotropic();
   T("SetViewportExt", {static_cast<double>(cx), static_cast<double>(cy)});
   return old;
 }
 
 CSize CDC::GetViewportExt() const {
-  return {RoundToInt32(state_.viewportExt.x), RoundToInt32(state_.viewportExt.y)};
+  return {RoundToInt32(m_state.viewportExt.x), RoundToInt32(m_state.viewportExt.y)};
 }
 
 PointF CDC::LogicalToDevice(PointF p) const {
-  return {(p.x - state_.windowOrg.x) * ScaleX() + state_.viewportOrg.x,
-          (p.y - state_.windowOrg.y) * ScaleY() + state_.viewportOrg.y};
+  return {(p.x - m_state.windowOrg.x) * ScaleX() + m_state.viewportOrg.x,
+          (p.y - m_state.windowOrg.y) * ScaleY() + m_state.viewportOrg.y};
 }
 
 PointF CDC::DeviceToLogical(PointF p) const {
-  return {(p.x - state_.viewportOrg.x) / ScaleX() + state_.windowOrg.x,
-          (p.y - state_.viewportOrg.y) / ScaleY() + state_.windowOrg.y};
+  return {(p.x - m_state.viewportOrg.x) / ScaleX() + m_state.windowOrg.x,
+          (p.y - m_state.viewportOrg.y) / ScaleY() + m_state.windowOrg.y};
 }
 
 void CDC::LPtoDP(POINT* points, int32_t count) const {
@@ -371,18 +371,18 @@ void CDC::DeviceBox(int32_t left, int32_t top, int32_t right, int32_t bottom, Po
 // ---------------------------------------------------------------- state stack and clipping
 
 int32_t CDC::SaveDC() {
-  saved_.push_back(state_);
-  const int32_t depth = static_cast<int32_t>(saved_.size());
+  m_saved.push_back(m_state);
+  const int32_t depth = static_cast<int32_t>(m_saved.size());
   T("SaveDC", {static_cast<double>(depth)});
   return depth;
 }
 
 bool CDC::RestoreDC(int32_t saved) {
-  const int64_t size = static_cast<int64_t>(saved_.size());
+  const int64_t size = static_cast<int64_t>(m_saved.size());
   const int64_t index = saved < 0 ? size + saved : static_cast<int64_t>(saved) - 1;
   if (saved == 0 || index < 0 || index >= size) return false;
-  state_ = saved_[static_cast<size_t>(index)];
-  saved_.resize(static_cast<size_t>(index));
+  m_state = m_saved[static_cast<size_t>(index)];
+  m_saved.resize(static_cast<size_t>(index));
   T("RestoreDC", {static_cast<double>(saved)});
   return true;
 }
@@ -390,14 +390,14 @@ bool CDC::RestoreDC(int32_t saved) {
 int32_t CDC::IntersectClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   PointF min, max;
   DeviceBox(left, top, right, bottom, min, max);
-  if (state_.clipped) {
-    min = {std::max(min.x, state_.clipMin.x), std::max(min.y, state_.clipMin.y)};
-    max = {std::min(max.x, state_.clipMax.x), std::min(max.y, state_.clipMax.y)};
+  if (m_state.clipped) {
+    min = {std::max(min.x, m_state.clipMin.x), std::max(min.y, m_state.clipMin.y)};
+    max = {std::min(max.x, m_state.clipMax.x), std::min(max.y, m_state.clipMax.y)};
     max = {std::max(max.x, min.x), std::max(max.y, min.y)};
   }
-  state_.clipped = true;
-  state_.clipMin = min;
-  state_.clipMax = max;
+  m_state.clipped = true;
+  m_state.clipMin = min;
+  m_state.clipMax = max;
   T("IntersectClipRect", {static_cast<double>(left), static_cast<double>(top),
                           static_cast<double>(right), static_cast<double>(bottom)});
   return (max.x > min.x && max.y > min.y) ? SIMPLEREGION : NULLREGION;
@@ -409,19 +409,19 @@ int32_t CDC::IntersectClipRect(const RECT& r) {
 
 int32_t CDC::SelectClipRect(const RECT* rect) {
   if (!rect) {
-    state_.clipped = false;
+    m_state.clipped = false;
     T("SelectClipRect", {});
     return SIMPLEREGION;
   }
-  state_.clipped = false;
+  m_state.clipped = false;
   return IntersectClipRect(*rect);
 }
 
 int32_t CDC::GetClipBox(RECT* rect) const {
-  PointF min{0, 0}, max{widthPx_, heightPx_};
-  if (state_.clipped) {
-    min = state_.clipMin;
-    max = state_.clipMax;
+  PointF min{0, 0}, max{m_widthPx, m_heightPx};
+  if (m_state.clipped) {
+    min = m_state.clipMin;
+    max = m_state.clipMax;
   }
   if (rect) {
     const PointF a = DeviceToLogical(min);
@@ -451,8 +451,8 @@ bool CDC::MakeStroke(const CPen& pen, CDeviceStroke& stroke) const {
 
 double CDC::FrameInset() const {
   double inset = 0.5;
-  if (state_.pen.GetLineStyle() == PS_INSIDEFRAME)
-    inset += std::max(0.0, (PenDeviceWidth(state_.pen) - 1) / 2);
+  if (m_state.pen.GetLineStyle() == PS_INSIDEFRAME)
+    inset += std::max(0.0, (PenDeviceWidth(m_state.pen) - 1) / 2);
   return inset;
 }
 
@@ -460,31 +460,31 @@ double CDC::FrameInset() const {
 
 bool CDC::Output(const CGraphicsPath& outline, const CGraphicsPath* fillFigure, bool fill,
                  bool continues) {
-  if (inPath_) {
-    AppendPath(path_, outline, continues);
+  if (m_inPath) {
+    AppendPath(m_path, outline, continues);
     return true;
   }
-  if (fill && !state_.brush.IsNull())
-    RenderPath(fillFigure ? *fillFigure : outline, &state_.brush, state_.polyFillMode, nullptr,
+  if (fill && !m_state.brush.IsNull())
+    RenderPath(fillFigure ? *fillFigure : outline, &m_state.brush, m_state.polyFillMode, nullptr,
                false);
   CDeviceStroke stroke;
-  if (MakeStroke(state_.pen, stroke)) RenderPath(outline, nullptr, 0, &stroke, false);
+  if (MakeStroke(m_state.pen, stroke)) RenderPath(outline, nullptr, 0, &stroke, false);
   return true;
 }
 
 CPoint CDC::MoveTo(int32_t x, int32_t y) {
-  const CPoint old = state_.currentPos;
-  state_.currentPos = {x, y};
-  if (inPath_) path_.MoveTo(ToDevicePixel(x, y));
+  const CPoint old = m_state.currentPos;
+  m_state.currentPos = {x, y};
+  if (m_inPath) m_path.MoveTo(ToDevicePixel(x, y));
   T("MoveTo", {static_cast<double>(x), static_cast<double>(y)});
   return old;
 }
 
 bool CDC::LineTo(int32_t x, int32_t y) {
   CGraphicsPath p;
-  p.MoveTo(ToDevicePixel(state_.currentPos.x, state_.currentPos.y));
+  p.MoveTo(ToDevicePixel(m_state.currentPos.x, m_state.currentPos.y));
   p.LineTo(ToDevicePixel(x, y));
-  state_.currentPos = {x, y};
+  m_state.currentPos = {x, y};
   Output(p, nullptr, false, true);
   T("LineTo", {static_cast<double>(x), static_cast<double>(y)});
   return true;
@@ -503,9 +503,9 @@ bool CDC::PolylineTo(const POINT* points, int32_t count) {
   TracePoints("PolylineTo", points, count);
   if (!points || count < 1) return false;
   CGraphicsPath p;
-  p.MoveTo(ToDevicePixel(state_.currentPos.x, state_.currentPos.y));
+  p.MoveTo(ToDevicePixel(m_state.currentPos.x, m_state.currentPos.y));
   for (int32_t i = 0; i < count; ++i) p.LineTo(ToDevicePixel(points[i].x, points[i].y));
-  state_.currentPos = points[count - 1];
+  m_state.currentPos = points[count - 1];
   return Output(p, nullptr, false, true);
 }
 
@@ -525,12 +525,12 @@ bool CDC::PolyBezierTo(const POINT* points, int32_t count) {
   TracePoints("PolyBezierTo", points, count);
   if (!points || count < 3 || count % 3 != 0) return false;
   CGraphicsPath p;
-  p.MoveTo(ToDevicePixel(state_.currentPos.x, state_.currentPos.y));
+  p.MoveTo(ToDevicePixel(m_state.currentPos.x, m_state.currentPos.y));
   for (int32_t i = 0; i + 2 < count; i += 3)
     p.CurveTo(ToDevicePixel(points[i].x, points[i].y),
               ToDevicePixel(points[i + 1].x, points[i + 1].y),
               ToDevicePixel(points[i + 2].x, points[i + 2].y));
-  state_.currentPos = points[count - 1];
+  m_state.currentPos = points[count - 1];
   return Output(p, nullptr, false, true);
 }
 
@@ -604,7 +604,7 @@ bool CDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t 
   const double t1 = ParameterOf(std::atan2(e.y - c.y, e.x - c.x), rx, ry);
   // Device y grows downwards: counter-clockwise as seen is a falling parameter.
   double dt = t1 - t0;
-  if (state_.arcDirection == AD_COUNTERCLOCKWISE) {
+  if (m_state.arcDirection == AD_COUNTERCLOCKWISE) {
     while (dt >= 0) dt -= 2 * kPi;
     while (dt < -2 * kPi) dt += 2 * kPi;
   } else {
@@ -648,7 +648,7 @@ bool CDC::FillRect(const RECT& rect, const CBrush& brush) {
 // ---------------------------------------------------------------- text
 
 CDeviceFont CDC::MakeDeviceFont() const {
-  const LOGFONTW& lf = state_.font.GetLogFont();
+  const LOGFONTW& lf = m_state.font.GetLogFont();
   CDeviceFont f;
   f.face = GetFaceName(lf);
   const double h = std::fabs(static_cast<double>(lf.lfHeight));
@@ -665,30 +665,30 @@ CDeviceFont CDC::MakeDeviceFont() const {
 
 bool CDC::TextOut(int32_t x, int32_t y, std::wstring_view text) {
   T("TextOut", {static_cast<double>(x), static_cast<double>(y)}, text);
-  if (inPath_) return false;
+  if (m_inPath) return false;
   if (text.empty()) return true;
   const CDeviceFont font = MakeDeviceFont();
   const CDeviceFontMetrics m = MeasureFont(font);
   const double width = MeasureText(font, text);
-  const bool updateCp = (state_.textAlign & TA_UPDATECP) != 0;
-  const POINT at = updateCp ? POINT(state_.currentPos) : POINT{x, y};
+  const bool updateCp = (m_state.textAlign & TA_UPDATECP) != 0;
+  const POINT at = updateCp ? POINT(m_state.currentPos) : POINT{x, y};
   const PointF d = LogicalToDevice({static_cast<double>(at.x), static_cast<double>(at.y)});
 
-  const double angle = state_.font.GetLogFont().lfEscapement / 10.0 * kPi / 180;
+  const double angle = m_state.font.GetLogFont().lfEscapement / 10.0 * kPi / 180;
   const PointF along{std::cos(angle), -std::sin(angle)};  // reading direction, device space
   const PointF down{std::sin(angle), std::cos(angle)};    // from the glyph tops to their feet
-  const uint32_t h = state_.textAlign & TA_HMASK;
-  const uint32_t v = state_.textAlign & TA_VMASK;
+  const uint32_t h = m_state.textAlign & TA_HMASK;
+  const uint32_t v = m_state.textAlign & TA_VMASK;
   const double dx = h == TA_CENTER ? -width / 2 : h == TA_RIGHT ? -width : 0;
   const double dy = v == TA_BASELINE ? 0 : v == TA_BOTTOM ? -m.descent : m.ascent;
   const PointF origin{d.x + along.x * dx + down.x * dy, d.y + along.y * dx + down.y * dy};
-  const COLORREF bk = state_.bkColour;
-  RenderText(font, text, origin, angle, state_.textColour, state_.bkMode == OPAQUE ? &bk : nullptr);
+  const COLORREF bk = m_state.bkColour;
+  RenderText(font, text, origin, angle, m_state.textColour, m_state.bkMode == OPAQUE ? &bk : nullptr);
 
   if (updateCp && h != TA_CENTER) {
     const double run = h == TA_RIGHT ? -width : width;
     const PointF l = DeviceToLogical({d.x + along.x * run, d.y + along.y * run});
-    state_.currentPos = {RoundToInt32(l.x), RoundToInt32(l.y)};
+    m_state.currentPos = {RoundToInt32(l.x), RoundToInt32(l.y)};
   }
   return true;
 }
@@ -730,62 +730,62 @@ bool CDC::GetTextMetrics(TEXTMETRICW* metrics) const {
 // ---------------------------------------------------------------- path bracket
 
 bool CDC::BeginPath() {
-  path_.Reset();
-  inPath_ = true;
-  pathReady_ = false;
+  m_path.Reset();
+  m_inPath = true;
+  m_pathReady = false;
   T("BeginPath", {});
   return true;
 }
 
 bool CDC::EndPath() {
   T("EndPath", {});
-  if (!inPath_) return false;
-  inPath_ = false;
-  pathReady_ = true;
+  if (!m_inPath) return false;
+  m_inPath = false;
+  m_pathReady = true;
   return true;
 }
 
 bool CDC::AbortPath() {
   T("AbortPath", {});
-  inPath_ = pathReady_ = false;
-  path_.Reset();
+  m_inPath = m_pathReady = false;
+  m_path.Reset();
   return true;
 }
 
 bool CDC::CloseFigure() {
   T("CloseFigure", {});
-  if (!inPath_) return false;
-  path_.CloseFigure();
+  if (!m_inPath) return false;
+  m_path.CloseFigure();
   return true;
 }
 
 bool CDC::StrokePath() {
   T("StrokePath", {});
-  if (!pathReady_) return false;
+  if (!m_pathReady) return false;
   CDeviceStroke stroke;
-  if (MakeStroke(state_.pen, stroke)) RenderPath(path_, nullptr, 0, &stroke, false);
-  path_.Reset();
-  pathReady_ = false;
+  if (MakeStroke(m_state.pen, stroke)) RenderPath(m_path, nullptr, 0, &stroke, false);
+  m_path.Reset();
+  m_pathReady = false;
   return true;
 }
 
 bool CDC::FillPath() {
   T("FillPath", {});
-  if (!pathReady_) return false;
-  if (!state_.brush.IsNull()) RenderPath(path_, &state_.brush, state_.polyFillMode, nullptr, false);
-  path_.Reset();
-  pathReady_ = false;
+  if (!m_pathReady) return false;
+  if (!m_state.brush.IsNull()) RenderPath(m_path, &m_state.brush, m_state.polyFillMode, nullptr, false);
+  m_path.Reset();
+  m_pathReady = false;
   return true;
 }
 
 bool CDC::StrokeAndFillPath() {
   T("StrokeAndFillPath", {});
-  if (!pathReady_) return false;
-  if (!state_.brush.IsNull()) RenderPath(path_, &state_.brush, state_.polyFillMode, nullptr, false);
+  if (!m_pathReady) return false;
+  if (!m_state.brush.IsNull()) RenderPath(m_path, &m_state.brush, m_state.polyFillMode, nullptr, false);
   CDeviceStroke stroke;
-  if (MakeStroke(state_.pen, stroke)) RenderPath(path_, nullptr, 0, &stroke, false);
-  path_.Reset();
-  pathReady_ = false;
+  if (MakeStroke(m_state.pen, stroke)) RenderPath(m_path, nullptr, 0, &stroke, false);
+  m_path.Reset();
+  m_pathReady = false;
   return true;
 }
 
@@ -801,14 +801,14 @@ CGraphicsPath CDC::ToDevice(const CGraphicsPath& logical) const {
 bool CDC::StrokeWith(const CPen& pen, const CGraphicsPath& logicalPath) {
   CDeviceStroke stroke;
   if (!logicalPath.IsEmpty() && MakeStroke(pen, stroke))
-    RenderPath(ToDevice(logicalPath), nullptr, 0, &stroke, state_.smoothing);
+    RenderPath(ToDevice(logicalPath), nullptr, 0, &stroke, m_state.smoothing);
   return true;
 }
 
 bool CDC::FillWith(const CBrush& brush, const CGraphicsPath& logicalPath) {
   if (!logicalPath.IsEmpty() && !brush.IsNull())
     RenderPath(ToDevice(logicalPath), &brush, logicalPath.GetFillMode(), nullptr,
-               state_.smoothing);
+               m_state.smoothing);
   return true;
 }
 
@@ -886,7 +886,7 @@ bool CDC::FillEllipse(const CBrush& brush, double x, double y, double w, double 
 bool CDC::FillPolygon(const CBrush& brush, std::span<const PointF> points) {
   TracePoints("FillPolygon", points, {});
   if (points.size() < 2) return false;
-  CGraphicsPath p(state_.polyFillMode);
+  CGraphicsPath p(m_state.polyFillMode);
   p.AddPolygon(points);
   return FillWith(brush, p);
 }

@@ -93,8 +93,8 @@ class CDC {
   CDC& operator=(const CDC&) = delete;
 
   // ---- the device
-  bool IsPrinting() const { return printing_; }
-  double GetDpi() const { return dpi_; }
+  bool IsPrinting() const { return m_printing; }
+  double GetDpi() const { return m_dpi; }
   // HORZRES, VERTRES, HORZSIZE, VERTSIZE (mm), LOGPIXELSX, LOGPIXELSY, PHYSICALWIDTH,
   // PHYSICALHEIGHT, PHYSICALOFFSETX, PHYSICALOFFSETY; 0 for other indexes.
   int32_t GetDeviceCaps(int32_t index) const;
@@ -103,32 +103,32 @@ class CDC {
   CPen SelectObject(const CPen& pen);
   CBrush SelectObject(const CBrush& brush);
   CFont SelectObject(const CFont& font);
-  const CPen& GetCurrentPen() const { return state_.pen; }
-  const CBrush& GetCurrentBrush() const { return state_.brush; }
-  const CFont& GetCurrentFont() const { return state_.font; }
+  const CPen& GetCurrentPen() const { return m_state.pen; }
+  const CBrush& GetCurrentBrush() const { return m_state.brush; }
+  const CFont& GetCurrentFont() const { return m_state.font; }
   COLORREF SetTextColor(COLORREF colour);
-  COLORREF GetTextColor() const { return state_.textColour; }
+  COLORREF GetTextColor() const { return m_state.textColour; }
   COLORREF SetBkColor(COLORREF colour);
-  COLORREF GetBkColor() const { return state_.bkColour; }
+  COLORREF GetBkColor() const { return m_state.bkColour; }
   // TRANSPARENT or OPAQUE; 0 (and no change) for another value.
   int32_t SetBkMode(int32_t mode);
-  int32_t GetBkMode() const { return state_.bkMode; }
+  int32_t GetBkMode() const { return m_state.bkMode; }
   uint32_t SetTextAlign(uint32_t align);
-  uint32_t GetTextAlign() const { return state_.textAlign; }
+  uint32_t GetTextAlign() const { return m_state.textAlign; }
   // ALTERNATE or WINDING; 0 (and no change) for another value.
   int32_t SetPolyFillMode(int32_t mode);
-  int32_t GetPolyFillMode() const { return state_.polyFillMode; }
+  int32_t GetPolyFillMode() const { return m_state.polyFillMode; }
   // AD_COUNTERCLOCKWISE or AD_CLOCKWISE, as seen on the output; 0 for another value.
   int32_t SetArcDirection(int32_t direction);
-  int32_t GetArcDirection() const { return state_.arcDirection; }
+  int32_t GetArcDirection() const { return m_state.arcDirection; }
   // Anti-aliasing of the smoothed functions (off by default, as GDI+'s default mode).
   bool SetSmoothingMode(bool smooth);
-  bool GetSmoothingMode() const { return state_.smoothing; }
+  bool GetSmoothingMode() const { return m_state.smoothing; }
 
   // ---- mapping of logical to device coordinates
   // MM_TEXT ... MM_ANISOTROPIC; 0 (and no change) for another value.
   int32_t SetMapMode(int32_t mode);
-  int32_t GetMapMode() const { return state_.mapMode; }
+  int32_t GetMapMode() const { return m_state.mapMode; }
   CPoint SetWindowOrg(int32_t x, int32_t y);
   CPoint GetWindowOrg() const;
   CPoint SetViewportOrg(int32_t x, int32_t y);
@@ -164,7 +164,7 @@ class CDC {
   // All return false for invalid point counts and draw nothing then.
   CPoint MoveTo(int32_t x, int32_t y);
   CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
-  CPoint GetCurrentPosition() const { return state_.currentPos; }
+  CPoint GetCurrentPosition() const { return m_state.currentPos; }
   bool LineTo(int32_t x, int32_t y);
   bool LineTo(POINT p) { return LineTo(p.x, p.y); }
   bool Polyline(const POINT* points, int32_t count);   // at least 2
@@ -228,7 +228,7 @@ class CDC {
   // device capabilities and the clip box); dpi: device pixels per inch.
   CDC(double widthPx, double heightPx, double dpi, bool printing);
 
-  const CDCState& State() const { return state_; }
+  const CDCState& State() const { return m_state; }
 
   // ---- what a renderer provides, in device pixels. The clip box is State().clipped/clipMin/
   // clipMax; hatched fills use State().bkMode and bkColour.
@@ -275,15 +275,15 @@ class CDC {
   CGraphicsPath ToDevice(const CGraphicsPath& logical) const;
   double PenDeviceWidth(const CPen& pen) const;
 
-  double widthPx_;
-  double heightPx_;
-  double dpi_;
-  bool printing_;
-  CDCState state_;
-  std::vector<CDCState> saved_;
-  bool inPath_ = false;
-  bool pathReady_ = false;
-  CGraphicsPath path_;  // device pixels
+  double m_widthPx;
+  double m_heightPx;
+  double m_dpi;
+  bool m_printing;
+  CDCState m_state;
+  std::vector<CDCState> m_saved;
+  bool m_inPath = false;
+  bool m_pathReady = false;
+  CGraphicsPath m_path;  // device pixels
 };
 
 }  // namespace dw

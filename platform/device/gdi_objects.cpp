@@ -20,11 +20,11 @@ bool CPen::CreatePen(uint32_t style, double width, COLORREF colour) {
     return false;
   // Dashed pens keep flat ends; a round end would grow into the gaps of a wide pen.
   const bool dashed = line >= PS_DASH && line <= PS_DASHDOTDOT;
-  style_ = line | (width > 0 ? PS_GEOMETRIC : PS_COSMETIC) |
+  m_style = line | (width > 0 ? PS_GEOMETRIC : PS_COSMETIC) |
            (dashed ? PS_ENDCAP_FLAT : PS_ENDCAP_ROUND) | PS_JOIN_ROUND;
-  width_ = width;
-  colour_ = colour & 0x00FFFFFF;
-  entries_.clear();
+  m_width = width;
+  m_colour = colour & 0x00FFFFFF;
+  m_entries.clear();
   return true;
 }
 
@@ -43,25 +43,25 @@ bool CPen::CreatePen(uint32_t style, double width, const LOGBRUSH& brush,
   }
   if (brush.lbStyle == BS_NULL) line = PS_NULL;
   else if (brush.lbStyle != BS_SOLID && brush.lbStyle != BS_HATCHED) return false;
-  style_ = (style & ~PS_STYLE_MASK) | line;
-  width_ = geometric ? width : 1;
-  colour_ = brush.lbColor & 0x00FFFFFF;
-  entries_.assign(styleEntries.begin(), styleEntries.end());
+  m_style = (style & ~PS_STYLE_MASK) | line;
+  m_width = geometric ? width : 1;
+  m_colour = brush.lbColor & 0x00FFFFFF;
+  m_entries.assign(styleEntries.begin(), styleEntries.end());
   return true;
 }
 
 bool CBrush::CreateSolidBrush(COLORREF colour) {
-  style_ = BS_SOLID;
-  colour_ = colour & 0x00FFFFFF;
-  hatch_ = 0;
+  m_style = BS_SOLID;
+  m_colour = colour & 0x00FFFFFF;
+  m_hatch = 0;
   return true;
 }
 
 bool CBrush::CreateHatchBrush(int32_t index, COLORREF colour) {
   if (index < HS_HORIZONTAL || index > HS_DIAGCROSS) return false;
-  style_ = BS_HATCHED;
-  colour_ = colour & 0x00FFFFFF;
-  hatch_ = index;
+  m_style = BS_HATCHED;
+  m_colour = colour & 0x00FFFFFF;
+  m_hatch = index;
   return true;
 }
 
@@ -81,14 +81,14 @@ bool CBrush::CreateBrushIndirect(const LOGBRUSH& brush) {
 
 CBrush CBrush::Null() {
   CBrush b;
-  b.style_ = BS_NULL;
-  b.colour_ = 0;
+  b.m_style = BS_NULL;
+  b.m_colour = 0;
   return b;
 }
 
 bool CFont::CreateFontIndirect(const LOGFONTW& lf) {
-  lf_ = lf;
-  lf_.lfFaceName[LF_FACESIZE - 1] = L'\0';  // a face that fills the array still ends
+  m_lf = lf;
+  m_lf.lfFaceName[LF_FACESIZE - 1] = L'\0';  // a face that fills the array still ends
   return true;
 }
 
@@ -115,8 +115,8 @@ bool CFont::CreateFont(int32_t height, int32_t width, int32_t escapement, int32_
 }
 
 bool operator==(const CFont& a, const CFont& b) {
-  const LOGFONTW& x = a.lf_;
-  const LOGFONTW& y = b.lf_;
+  const LOGFONTW& x = a.m_lf;
+  const LOGFONTW& y = b.m_lf;
   return x.lfHeight == y.lfHeight && x.lfWidth == y.lfWidth && x.lfEscapement == y.lfEscapement &&
          x.lfOrientation == y.lfOrientation && x.lfWeight == y.lfWeight &&
          x.lfItalic == y.lfItalic && x.lfUnderline == y.lfUnderline &&

@@ -32,21 +32,21 @@ class CPen {
   bool CreatePen(uint32_t style, double width, const LOGBRUSH& brush,
                  std::span<const uint32_t> styleEntries = {});
 
-  uint32_t GetStyle() const { return style_; }
-  uint32_t GetLineStyle() const { return style_ & PS_STYLE_MASK; }
-  bool IsGeometric() const { return (style_ & PS_TYPE_MASK) == PS_GEOMETRIC; }
+  uint32_t GetStyle() const { return m_style; }
+  uint32_t GetLineStyle() const { return m_style & PS_STYLE_MASK; }
+  bool IsGeometric() const { return (m_style & PS_TYPE_MASK) == PS_GEOMETRIC; }
   bool IsNull() const { return GetLineStyle() == PS_NULL; }
-  double GetWidth() const { return width_; }
-  COLORREF GetColor() const { return colour_; }
-  const std::vector<uint32_t>& GetStyleEntries() const { return entries_; }
+  double GetWidth() const { return m_width; }
+  COLORREF GetColor() const { return m_colour; }
+  const std::vector<uint32_t>& GetStyleEntries() const { return m_entries; }
 
   friend bool operator==(const CPen&, const CPen&) = default;
 
  private:
-  uint32_t style_ = PS_SOLID;
-  double width_ = 0;
-  COLORREF colour_ = 0;
-  std::vector<uint32_t> entries_;
+  uint32_t m_style = PS_SOLID;
+  double m_width = 0;
+  COLORREF m_colour = 0;
+  std::vector<uint32_t> m_entries;
 };
 
 class CBrush {
@@ -54,7 +54,7 @@ class CBrush {
   // The default brush of a fresh device: solid white.
   CBrush() = default;
   // A solid brush of the colour.
-  explicit CBrush(COLORREF colour) : style_(BS_SOLID), colour_(colour) {}
+  explicit CBrush(COLORREF colour) : m_style(BS_SOLID), m_colour(colour) {}
 
   bool CreateSolidBrush(COLORREF colour);
   // HS_HORIZONTAL ... HS_DIAGCROSS; false for another index.
@@ -64,25 +64,25 @@ class CBrush {
   // The hollow brush: fills nothing.
   static CBrush Null();
 
-  uint32_t GetStyle() const { return style_; }
-  bool IsNull() const { return style_ == BS_NULL; }
-  COLORREF GetColor() const { return colour_; }
-  int32_t GetHatch() const { return hatch_; }
-  LOGBRUSH GetLogBrush() const { return {style_, colour_, hatch_}; }
+  uint32_t GetStyle() const { return m_style; }
+  bool IsNull() const { return m_style == BS_NULL; }
+  COLORREF GetColor() const { return m_colour; }
+  int32_t GetHatch() const { return m_hatch; }
+  LOGBRUSH GetLogBrush() const { return {m_style, m_colour, m_hatch}; }
 
   friend bool operator==(const CBrush&, const CBrush&) = default;
 
  private:
-  uint32_t style_ = BS_SOLID;
-  COLORREF colour_ = RGB(255, 255, 255);
-  int32_t hatch_ = 0;
+  uint32_t m_style = BS_SOLID;
+  COLORREF m_colour = RGB(255, 255, 255);
+  int32_t m_hatch = 0;
 };
 
 class CFont {
  public:
   // The default font of a fresh device: the default face at the default height.
   CFont() = default;
-  explicit CFont(const LOGFONTW& lf) : lf_(lf) {}
+  explicit CFont(const LOGFONTW& lf) : m_lf(lf) {}
 
   // Always succeeds; the face is mapped to an installed one when the font is used.
   bool CreateFontIndirect(const LOGFONTW& lf);
@@ -91,12 +91,12 @@ class CFont {
                   uint8_t charSet, uint8_t outPrecision, uint8_t clipPrecision, uint8_t quality,
                   uint8_t pitchAndFamily, const wchar_t* face);
 
-  const LOGFONTW& GetLogFont() const { return lf_; }
+  const LOGFONTW& GetLogFont() const { return m_lf; }
 
   friend bool operator==(const CFont& a, const CFont& b);
 
  private:
-  LOGFONTW lf_;
+  LOGFONTW m_lf;
 };
 
 }  // namespace dw

@@ -18,36 +18,36 @@ double ParameterOf(double phi, double rx, double ry) {
 }  // namespace
 
 void CGraphicsPath::MoveTo(PointF p) {
-  elements_.push_back({Kind::Move, {p, {}, {}}});
-  open_ = true;
-  current_ = start_ = p;
+  m_elements.push_back({Kind::Move, {p, {}, {}}});
+  m_open = true;
+  m_current = m_start = p;
 }
 
 void CGraphicsPath::LineTo(PointF p) {
-  if (!open_) {
+  if (!m_open) {
     MoveTo(p);
     return;
   }
-  elements_.push_back({Kind::Line, {p, {}, {}}});
-  current_ = p;
+  m_elements.push_back({Kind::Line, {p, {}, {}}});
+  m_current = p;
 }
 
 void CGraphicsPath::CurveTo(PointF c1, PointF c2, PointF end) {
-  if (!open_) MoveTo(c1);
-  elements_.push_back({Kind::Curve, {c1, c2, end}});
-  current_ = end;
+  if (!m_open) MoveTo(c1);
+  m_elements.push_back({Kind::Curve, {c1, c2, end}});
+  m_current = end;
 }
 
 void CGraphicsPath::CloseFigure() {
-  if (!open_) return;
-  elements_.push_back({Kind::Close, {}});
-  open_ = false;
-  current_ = start_;
+  if (!m_open) return;
+  m_elements.push_back({Kind::Close, {}});
+  m_open = false;
+  m_current = m_start;
 }
 
 void CGraphicsPath::Begin(PointF p, bool connect) {
-  if (connect && open_) {
-    if (!(p == current_)) LineTo(p);
+  if (connect && m_open) {
+    if (!(p == m_current)) LineTo(p);
   } else {
     MoveTo(p);
   }
@@ -161,14 +161,14 @@ void CGraphicsPath::AddRoundRect(double x0, double y0, double x1, double y1, dou
 }
 
 void CGraphicsPath::Reset() {
-  elements_.clear();
-  open_ = false;
-  current_ = start_ = {};
+  m_elements.clear();
+  m_open = false;
+  m_current = m_start = {};
 }
 
 int32_t CGraphicsPath::GetPointCount() const {
   int32_t n = 0;
-  for (const Element& e : elements_) {
+  for (const Element& e : m_elements) {
     if (e.kind == Kind::Curve) n += 3;
     else if (e.kind != Kind::Close) n += 1;
   }
@@ -177,7 +177,7 @@ int32_t CGraphicsPath::GetPointCount() const {
 
 bool CGraphicsPath::GetBounds(PointF& min, PointF& max) const {
   bool any = false;
-  for (const Element& e : elements_) {
+  for (const Element& e : m_elements) {
     const int count = e.kind == Kind::Curve ? 3 : e.kind == Kind::Close ? 0 : 1;
     for (int i = 0; i < count; ++i) {
       if (!any) {

@@ -20,10 +20,10 @@ class CGraphicsPath {
   };
 
   // ALTERNATE (even-odd) or WINDING.
-  explicit CGraphicsPath(int32_t fillMode = ALTERNATE) : fillMode_(fillMode) {}
+  explicit CGraphicsPath(int32_t fillMode = ALTERNATE) : m_fillMode(fillMode) {}
 
-  int32_t GetFillMode() const { return fillMode_; }
-  void SetFillMode(int32_t mode) { fillMode_ = mode; }
+  int32_t GetFillMode() const { return m_fillMode; }
+  void SetFillMode(int32_t mode) { m_fillMode = mode; }
 
   // ---- figure building: a figure starts at MoveTo and ends at the next MoveTo or CloseFigure.
   void MoveTo(PointF p);
@@ -34,9 +34,9 @@ class CGraphicsPath {
   // Joins the figure's last point to its first and ends the figure.
   void CloseFigure();
   // Ends the current figure without closing it; the next addition starts a new one.
-  void StartFigure() { open_ = false; }
-  bool HasOpenFigure() const { return open_; }
-  PointF GetCurrentPoint() const { return current_; }
+  void StartFigure() { m_open = false; }
+  bool HasOpenFigure() const { return m_open; }
+  PointF GetCurrentPoint() const { return m_current; }
 
   // ---- additions as the smoothed drawing offers them. Lines, Beziers and arcs continue an open
   // figure (joined to it by a straight line when they don't start at its last point);
@@ -62,34 +62,34 @@ class CGraphicsPath {
   void AddEllipticArc(double cx, double cy, double rx, double ry, double t0, double dt, bool connect);
 
   void Reset();
-  bool IsEmpty() const { return elements_.empty(); }
+  bool IsEmpty() const { return m_elements.empty(); }
   // Number of points, a curve counting three.
   int32_t GetPointCount() const;
-  const std::vector<Element>& GetElements() const { return elements_; }
+  const std::vector<Element>& GetElements() const { return m_elements; }
   // The box around every point (control points included); false for an empty path.
   bool GetBounds(PointF& min, PointF& max) const;
 
   // A copy with every point mapped by `map` (a PointF -> PointF function).
   template <class Map>
   CGraphicsPath Transformed(Map map) const {
-    CGraphicsPath out(fillMode_);
-    out.elements_ = elements_;
-    for (Element& e : out.elements_)
+    CGraphicsPath out(m_fillMode);
+    out.m_elements = m_elements;
+    for (Element& e : out.m_elements)
       for (PointF& p : e.p) p = map(p);
-    out.open_ = open_;
-    out.current_ = map(current_);
-    out.start_ = map(start_);
+    out.m_open = m_open;
+    out.m_current = map(m_current);
+    out.m_start = map(m_start);
     return out;
   }
 
  private:
   void Begin(PointF p, bool connect);
 
-  int32_t fillMode_;
-  std::vector<Element> elements_;
-  bool open_ = false;
-  PointF current_;
-  PointF start_;
+  int32_t m_fillMode;
+  std::vector<Element> m_elements;
+  bool m_open = false;
+  PointF m_current;
+  PointF m_start;
 };
 
 }  // namespace dw

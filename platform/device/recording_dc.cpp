@@ -39,7 +39,7 @@ CRecordingDC::CRecordingDC(double widthPx, double heightPx, double dpi, bool pri
 
 std::vector<CDCCall> CRecordingDC::GetCalls(std::string_view op) const {
   std::vector<CDCCall> out;
-  for (const CDCCall& c : calls_)
+  for (const CDCCall& c : m_calls)
     if (c.op == op) out.push_back(c);
   return out;
 }
@@ -47,7 +47,7 @@ std::vector<CDCCall> CRecordingDC::GetCalls(std::string_view op) const {
 std::vector<std::string> CRecordingDC::GetCallStrings(
     std::initializer_list<std::string_view> ops) const {
   std::vector<std::string> out;
-  for (const CDCCall& c : calls_)
+  for (const CDCCall& c : m_calls)
     if (ops.size() == 0 || std::find(ops.begin(), ops.end(), c.op) != ops.end())
       out.push_back(c.ToString());
   return out;
@@ -71,7 +71,7 @@ CDeviceFontMetrics CRecordingDC::MeasureFont(const CDeviceFont& font) const {
 }
 
 void CRecordingDC::Trace(std::string_view op, std::span<const double> args, std::wstring_view text) {
-  calls_.push_back(CDCCall{std::string(op), std::vector<double>(args.begin(), args.end()),
+  m_calls.push_back(CDCCall{std::string(op), std::vector<double>(args.begin(), args.end()),
                            std::wstring(text), State()});
 }
 

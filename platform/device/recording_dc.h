@@ -25,12 +25,12 @@ class CRecordingDC : public CDC {
   explicit CRecordingDC(double widthPx = 1000, double heightPx = 1000, double dpi = 96,
                         bool printing = false);
 
-  const std::vector<CDCCall>& GetCalls() const { return calls_; }
+  const std::vector<CDCCall>& GetCalls() const { return m_calls; }
   // The calls of one function, in order.
   std::vector<CDCCall> GetCalls(std::string_view op) const;
   // Every call's ToString, or those of the listed functions only.
   std::vector<std::string> GetCallStrings(std::initializer_list<std::string_view> ops = {}) const;
-  void Clear() { calls_.clear(); }
+  void Clear() { m_calls.clear(); }
 
  protected:
   void RenderPath(const CGraphicsPath&, const CBrush*, int32_t, const CDeviceStroke*,
@@ -45,7 +45,7 @@ class CRecordingDC : public CDC {
   void Trace(std::string_view op, std::span<const double> args, std::wstring_view text) override;
 
  private:
-  std::vector<CDCCall> calls_;
+  std::vector<CDCCall> m_calls;
 };
 
 }  // namespace dw

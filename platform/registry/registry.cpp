@@ -106,31 +106,31 @@ Stamp StampOf(const struct stat& st) {
 // One root: the tree as last read from its file, and the file's stamp at that time.
 class RootStore {
  public:
-  explicit RootStore(Root root) : root_(root) {}
+  explicit RootStore(Root root) : m_root(root) {}
 
   std::mutex mutex;
 
   // Brings the tree up to the file's current state (mutex held).
   Status Refresh() {
-    const fs::path file = StoreFile(root_);
-    if (file != file_) {
-      file_ = file;
-      loaded_ = false;
+    const fs::path file = StoreFile(m_root);
+    if (file != m_file) {
+      m_file = file;
+      m_loaded = false;
     }
-    if (file_.empty()) {
-      tree_ = Node();
-      EnsureSoftwareKey(root_, tree_);
-      loaded_ = false;
+    if (m_file.empty()) {
+      m_tree = Node();
+      EnsureSoftwareKey(m_root, m_tree);
+      m_loaded = false;
       return Status::Ok;
     }
-    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       if (errno != ENOENT) return FromErrno(errno);
-      tree_ = Node();
-      EnsureSoftwareKey(root_, tree_);
-      stamp_ = Stamp();
-      loaded_ = true;
-      damaged_ = false;
+      m_tree = Node();
+      EnsureSoftwareKey(m_root, m_tree);
+      m_stamp = Stamp();
+      m_loaded = true;
+      m_damaged = false;
       return Status::Ok;
     }
     struct stat st {};
@@ -139,9 +139,9 @@ class RootStore {
       return Status::IoError;
     }
     const Stamp stamp = StampOf(st);
-    if (loaded_ && stamp == stamp_) {
+    if (m_loaded && stamp == m_stamp) {
       ::close(fd);
-      return damaged_ ? Status::Damaged : Status::Ok;
+      return m_damaged ? Status::Damaged : Status::Ok;
     }
     std::string content;
     char buf[65536];
@@ -157,17 +157,17 @@ class RootStore {
     }
     ::close(fd);
     Node tree;
-    Problem problem{file_, 0, {}};
+    Problem problem{m_file, 0, {}};
     const bool ok = detail::ParseTree(content, tree, problem.line, problem.detail);
-    stamp_ = stamp;
-    loaded_ = true;
-    damaged_ = !ok;
-    tree_ = ok ? std::move(tree) : Node();
-    if (ok) EnsureSoftwareKey(root_, tree_);
+    m_stamp = stamp;
+    m_loaded = true;
+    m_damaged = !ok;
+    m_tree = ok ? std::move(tree) : Node();
+    if (ok) EnsureSoftwareKey(m_root, m_tree);
     if (!ok) {
-      if (!(reported_ == stamp && reportedFile_ == file_)) {
-        reported_ = stamp;
-        reportedFile_ = file_;
+      if (!(m_reported == stamp && m_reportedFile == m_file)) {
+        m_reported = stamp;
+        m_reportedFile = m_file;
         t_pendingProblems.push_back(problem);
       }
       return Status::Damaged;
@@ -179,7 +179,7 @@ class RootStore {
   // it reports a change, writes the file (mutex held). change(Node&, bool& changed) -> Status.
   template <class Change>
   Status Modify(Change change) {
-    const fs::path file = StoreFile(root_);
+    const fs::path file = StoreFile(m_root);
     if (file.empty()) return Status::IoError;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -192,29 +192,29 @@ class RootStore {
         return Status::IoError;
       }
     }
-    loaded_ = false;  // whatever another process saved must be in the tree we change
+    m_loaded = false;  // whatever another process saved must be in the tree we change
     Status status = Refresh();
     if (status == Status::Ok) {
       bool changed = false;
-      status = change(tree_, changed);
+      status = change(m_tree, changed);
       if (status == Status::Ok && changed) status = Save();
-      if (status != Status::Ok) loaded_ = false;  // the tree may differ from the file now
+      if (status != Status::Ok) m_loaded = false;  // the tree may differ from the file now
     }
     ::flock(lock, LOCK_UN);
     ::close(lock);
     return status;
   }
 
-  Node& Tree() { return tree_; }
+  Node& Tree() { return m_tree; }
 
  private:
-  mode_t Mode() const { return root_ == Root::CurrentUser ? 0600 : 0644; }
+  mode_t Mode() const { return m_root == Root::CurrentUser ? 0600 : 0644; }
 
   // Writes the tree beside the file and renames it into place (lock held).
   Status Save() {
-    const std::string text = detail::WriteTree(tree_);
+    const std::string text = detail::WriteTree(m_tree);
     static std::atomic<unsigned> counter{0};
-    const std::string temp = file_.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const std::string temp = m_file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode());
     if (fd < 0) return FromErrno(errno);
     size_t done = 0;
@@ -227,35 +227,35 @@ class RootStore {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (!ok || ::rename(temp.c_str(), m_file.c_str()) != 0) {
       const int error = errno;
       ::unlink(temp.c_str());
       return FromErrno(error);
     }
-    const int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(m_file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);
     }
     struct stat st {};
-    if (::stat(file_.c_str(), &st) == 0) {
-      stamp_ = StampOf(st);
-      loaded_ = true;
-      damaged_ = false;
+    if (::stat(m_file.c_str(), &st) == 0) {
+      m_stamp = StampOf(st);
+      m_loaded = true;
+      m_damaged = false;
     } else {
-      loaded_ = false;
+      m_loaded = false;
     }
     return Status::Ok;
   }
 
-  Root root_;
-  fs::path file_;
-  Node tree_;
-  Stamp stamp_;
-  bool loaded_ = false;
-  bool damaged_ = false;
-  Stamp reported_;
-  fs::path reportedFile_;
+  Root m_root;
+  fs::path m_file;
+  Node m_tree;
+  Stamp m_stamp;
+  bool m_loaded = false;
+  bool m_damaged = false;
+  Stamp m_reported;
+  fs::path m_reportedFile;
 };
 
 RootStore& StoreOf(Root root) {

@@ -162,21 +162,21 @@ class LineReader {
  public:
   explicit LineReader(std::wstring_view line) : s_(line) {}
 
-  bool AtEnd() const { return i_ >= s_.size(); }
+  bool AtEnd() const { return m_i >= s_.size(); }
   bool Take(wchar_t c) {
-    if (i_ < s_.size() && s_[i_] == c) {
-      ++i_;
+    if (m_i < s_.size() && s_[m_i] == c) {
+      ++m_i;
       return true;
     }
     return false;
   }
   bool TakeWord(std::wstring_view word) {
-    if (s_.substr(i_, word.size()) != word) return false;
-    i_ += word.size();
+    if (s_.substr(m_i, word.size()) != word) return false;
+    m_i += word.size();
     return true;
   }
   void SkipSpaces() {
-    while (i_ < s_.size() && (s_[i_] == L' ' || s_[i_] == L'\t')) ++i_;
+    while (m_i < s_.size() && (s_[m_i] == L' ' || s_[m_i] == L'\t')) ++m_i;
   }
 
   // hex digits up to a closing '}' (after "{"); nullopt when malformed.
@@ -187,20 +187,20 @@ class LineReader {
     return v;
   }
 
-  size_t Position() const { return i_; }
+  size_t Position() const { return m_i; }
 
   std::optional<std::wstring> Quoted() {
     if (!Take(L'"')) return std::nullopt;
     std::wstring out;
-    while (i_ < s_.size()) {
-      const wchar_t c = s_[i_++];
+    while (m_i < s_.size()) {
+      const wchar_t c = s_[m_i++];
       if (c == L'"') return out;
       if (c != L'\\') {
         out += c;
         continue;
       }
-      if (i_ >= s_.size()) return std::nullopt;
-      const wchar_t e = s_[i_++];
+      if (m_i >= s_.size()) return std::nullopt;
+      const wchar_t e = s_[m_i++];
       switch (e) {
         case L'\\': out += L'\\'; break;
         case L'"': out += L'"'; break;
@@ -224,19 +224,19 @@ class LineReader {
   std::optional<uint32_t> HexNumber() {
     uint32_t v = 0;
     int digits = 0;
-    while (i_ < s_.size() && HexDigit(s_[i_]) >= 0) {
+    while (m_i < s_.size() && HexDigit(s_[m_i]) >= 0) {
       if (++digits > 8) return std::nullopt;
-      v = v * 16 + static_cast<uint32_t>(HexDigit(s_[i_++]));
+      v = v * 16 + static_cast<uint32_t>(HexDigit(s_[m_i++]));
     }
     if (!digits) return std::nullopt;
     return v;
   }
 
   std::optional<uint64_t> FixedHex(size_t digits) {
-    if (s_.size() - i_ < digits) return std::nullopt;
+    if (s_.size() - m_i < digits) return std::nullopt;
     uint64_t v = 0;
     for (size_t k = 0; k < digits; ++k) {
-      const int d = HexDigit(s_[i_++]);
+      const int d = HexDigit(s_[m_i++]);
       if (d < 0) return std::nullopt;
       v = v * 16 + static_cast<uint64_t>(d);
     }
@@ -267,7 +267,7 @@ class LineReader {
   }
 
   std::wstring_view s_;
-  size_t i_ = 0;
+  size_t m_i = 0;
 };
 
 bool ParseKeyPath(std::wstring_view text, std::vector<std::wstring>& names) {

@@ -34,31 +34,31 @@ void SetError(std::wstring* error, const std::wstring& what) {
 class ArgumentVector {
  public:
   explicit ArgumentVector(const std::vector<std::wstring>& argv) {
-    for (const std::wstring& a : argv) strings_.push_back(text::ToUtf8(a));
-    for (std::string& s : strings_) pointers_.push_back(s.data());
-    pointers_.push_back(nullptr);
+    for (const std::wstring& a : argv) m_strings.push_back(text::ToUtf8(a));
+    for (std::string& s : m_strings) m_pointers.push_back(s.data());
+    m_pointers.push_back(nullptr);
   }
-  char* const* Get() { return pointers_.data(); }
-  const char* Program() const { return strings_.front().c_str(); }
+  char* const* Get() { return m_pointers.data(); }
+  const char* Program() const { return m_strings.front().c_str(); }
 
  private:
-  std::vector<std::string> strings_;
-  std::vector<char*> pointers_;
+  std::vector<std::string> m_strings;
+  std::vector<char*> m_pointers;
 };
 
 class SpawnActions {
  public:
   explicit SpawnActions(const fs::path& folder) {
-    posix_spawn_file_actions_init(&actions_);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
+    posix_spawn_file_actions_init(&m_actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str());
   }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&m_actions); }
   SpawnActions(const SpawnActions&) = delete;
   SpawnActions& operator=(const SpawnActions&) = delete;
-  const posix_spawn_file_actions_t* Get() const { return &actions_; }
+  const posix_spawn_file_actions_t* Get() const { return &m_actions; }
 
  private:
-  posix_spawn_file_actions_t actions_;
+  posix_spawn_file_actions_t m_actions;
 };
 
 bool Absolute(const char* value, fs::path& path) {

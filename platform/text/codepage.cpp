@@ -17,12 +17,12 @@ constexpr wchar_t kReplacement = 0xFFFD;
 // safe to share between threads.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+    if (m_cd == reinterpret_cast<iconv_t>(-1)) {
       throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
     }
   }
-  ~Converter() { iconv_close(cd_); }
+  ~Converter() { iconv_close(m_cd); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
@@ -35,16 +35,16 @@ class Converter {
     size_t inleft = sizeof in;
     char* outp = buf;
     size_t outleft = sizeof buf;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd_, &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1)) return false;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(m_cd, &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1)) return false;
     out.append(buf, static_cast<size_t>(outp - buf));
     return true;
   }
 
-  iconv_t get() const { return cd_; }
+  iconv_t get() const { return m_cd; }
 
  private:
-  iconv_t cd_;
+  iconv_t m_cd;
 };
 
 bool IsValidScalar(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }

@@ -43,17 +43,17 @@ const std::vector<CAttributeMap::value_type>& EmptyEntries() {
 }
 }  // namespace
 
-CAttributeMap::CAttributeMap(const CAttributeMap& other) noexcept : data_(other.data_) {
-  if (data_) data_->refs.fetch_add(1, std::memory_order_relaxed);
+CAttributeMap::CAttributeMap(const CAttributeMap& other) noexcept : m_data(other.m_data) {
+  if (m_data) m_data->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-CAttributeMap::CAttributeMap(CAttributeMap&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
+CAttributeMap::CAttributeMap(CAttributeMap&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
 
 CAttributeMap& CAttributeMap::operator=(const CAttributeMap& other) noexcept {
-  if (data_ != other.data_) {
-    if (other.data_) other.data_->refs.fetch_add(1, std::memory_order_relaxed);
+  if (m_data != other.m_data) {
+    if (other.m_data) other.m_data->refs.fetch_add(1, std::memory_order_relaxed);
     Release();
-    data_ = other.data_;
+    m_data = other.m_data;
   }
   return *this;
 }
@@ -61,8 +61,8 @@ CAttributeMap& CAttributeMap::operator=(const CAttributeMap& other) noexcept {
 CAttributeMap& CAttributeMap::operator=(CAttributeMap&& other) noexcept {
   if (this != &other) {
     Release();
-    data_ = other.data_;
-    other.data_ = nullptr;
+    m_data = other.m_data;
+    other.m_data = nullptr;
   }
   return *this;
 }
@@ -72,30 +72,30 @@ CAttributeMap::~CAttributeMap() { Release(); }
 void CAttributeMap::Release() noexcept {
   // The last owner frees the storage; acquire-release so that every other owner's reads of it
   // happen before the delete.
-  if (data_ && data_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete data_;
-  data_ = nullptr;
+  if (m_data && m_data->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_data;
+  m_data = nullptr;
 }
 
 CAttributeMap::Data& CAttributeMap::Own() {
-  if (!data_) {
-    data_ = new Data;
-    data_->Rebuild(0);
-  } else if (data_->refs.load(std::memory_order_acquire) != 1) {
-    Data* own = new Data(*data_);
+  if (!m_data) {
+    m_data = new Data;
+    m_data->Rebuild(0);
+  } else if (m_data->refs.load(std::memory_order_acquire) != 1) {
+    Data* own = new Data(*m_data);
     Release();
-    data_ = own;
+    m_data = own;
   }
-  return *data_;
+  return *m_data;
 }
 
-std::size_t CAttributeMap::size() const noexcept { return data_ ? data_->entries.size() : 0; }
+std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->entries.size() : 0; }
 
 CAttributeMap::const_iterator CAttributeMap::begin() const noexcept {
-  return data_ ? data_->entries.cbegin() : EmptyEntries().cbegin();
+  return m_data ? m_data->entries.cbegin() : EmptyEntries().cbegin();
 }
 
 CAttributeMap::const_iterator CAttributeMap::end() const noexcept {
-  return data_ ? data_->entries.cend() : EmptyEntries().cend();
+  return m_data ? m_data->entries.cend() : EmptyEntries().cend();
 }
 
 std::size_t CAttributeMap::FindIndex(const Data& d, std::wstring_view name) noexcept {
@@ -109,16 +109,16 @@ std::size_t CAttributeMap::FindIndex(const Data& d, std::wstring_view name) noex
 }
 
 const std::wstring* CAttributeMap::Lookup(std::wstring_view name) const noexcept {
-  if (!data_) return nullptr;
-  const std::size_t i = FindIndex(*data_, name);
-  return i == kNotFound ? nullptr : &data_->entries[i].second;
+  if (!m_data) return nullptr;
+  const std::size_t i = FindIndex(*m_data, name);
+  return i == kNotFound ? nullptr : &m_data->entries[i].second;
 }
 
 void CAttributeMap::SetAt(std::wstring_view name, std::wstring value) {
-  if (data_) {
+  if (m_data) {
     // Writing the value a name already has changes nothing, so a shared storage stays shared.
-    const std::size_t i = FindIndex(*data_, name);
-    if (i != kNotFound && data_->entries[i].second == value) return;
+    const std::size_t i = FindIndex(*m_data, name);
+    if (i != kNotFound && m_data->entries[i].second == value) return;
   }
   Data& d = Own();
   const std::size_t i = FindIndex(d, name);
@@ -135,7 +135,7 @@ void CAttributeMap::SetAt(std::wstring_view name, std::wstring value) {
 }
 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {
-  if (!data_ || FindIndex(*data_, name) == kNotFound) return false;
+  if (!m_data || FindIndex(*m_data, name) == kNotFound) return false;
   Data& d = Own();
   const std::size_t i = FindIndex(d, name);
   d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -153,7 +153,7 @@ void CAttributeMap::Reserve(std::size_t n) {
 }
 
 bool CAttributeMap::operator==(const CAttributeMap& other) const noexcept {
-  if (data_ == other.data_) return true;
+  if (m_data == other.m_data) return true;
   if (size() != other.size()) return false;
   for (const value_type& e : *this) {
     const std::wstring* v = other.Lookup(e.first);

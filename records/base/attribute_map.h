@@ -60,7 +60,7 @@ class CAttributeMap {
 
   // True when both maps share one storage (a test of the copy-on-write behaviour).
   bool SharesStorageWith(const CAttributeMap& other) const noexcept {
-    return data_ != nullptr && data_ == other.data_;
+    return m_data != nullptr && m_data == other.m_data;
   }
 
  private:
@@ -71,7 +71,7 @@ class CAttributeMap {
   Data& Own();
   static std::size_t FindIndex(const Data& d, std::wstring_view name) noexcept;
 
-  Data* data_ = nullptr;
+  Data* m_data = nullptr;
 };
 
 }  // namespace dw

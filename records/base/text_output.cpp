@@ -5,6 +5,6 @@
 namespace dw {
 
 CFileWriteError::CFileWriteError(std::wstring description)
-    : std::runtime_error(platform::text::ToUtf8(description)), description_(std::move(description)) {}
+    : std::runtime_error(platform::text::ToUtf8(description)), m_description(std::move(description)) {}
 
 }  // namespace dw

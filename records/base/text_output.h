@@ -12,10 +12,10 @@ namespace dw {
 class CFileWriteError : public std::runtime_error {
  public:
   explicit CFileWriteError(std::wstring description);
-  const std::wstring& Description() const noexcept { return description_; }
+  const std::wstring& Description() const noexcept { return m_description; }
 
  private:
-  std::wstring description_;
+  std::wstring m_description;
 };
 
 class ITextOutput {
@@ -29,12 +29,12 @@ class ITextOutput {
 // Collects everything written in one text; used for snapshots and by tests.
 class CStringTextOutput : public ITextOutput {
  public:
-  void WriteString(std::wstring_view text) override { text_.append(text); }
-  const std::wstring& Text() const noexcept { return text_; }
-  void Clear() noexcept { text_.clear(); }
+  void WriteString(std::wstring_view text) override { m_text.append(text); }
+  const std::wstring& Text() const noexcept { return m_text; }
+  void Clear() noexcept { m_text.clear(); }
 
  private:
-  std::wstring text_;
+  std::wstring m_text;
 };
 
 }  // namespace dw

@@ -62,18 +62,18 @@ class RecordOutput : public ::testing::Test {
 class FailingOutput : public dw::ITextOutput {
  public:
   explicit FailingOutput(std::set<int> failing, std::wstring description = L"Disk full")
-      : failing_(std::move(failing)), description_(std::move(description)) {}
+      : m_failing(std::move(failing)), m_description(std::move(description)) {}
   void WriteString(std::wstring_view text) override {
-    if (failing_.count(++count_)) throw dw::CFileWriteError(description_);
-    text_.append(text);
+    if (m_failing.count(++m_count)) throw dw::CFileWriteError(m_description);
+    m_text.append(text);
   }
-  const std::wstring& Text() const { return text_; }
+  const std::wstring& Text() const { return m_text; }
 
  private:
-  std::set<int> failing_;
-  std::wstring description_;
-  int count_ = 0;
-  std::wstring text_;
+  std::set<int> m_failing;
+  std::wstring m_description;
+  int m_count = 0;
+  std::wstring m_text;
 };
 
 TEST_F(RecordOutput, SpanElementMatchesGolden) {

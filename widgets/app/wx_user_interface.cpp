@@ -9,35 +9,35 @@ namespace {
 
 class WxProgress : public IProgress {
  public:
-  WxProgress(wxWindow* parent, const std::wstring& title) : dialog_(parent) {
-    if (!title.empty()) dialog_.SetTitle(ToWx(title));
+  WxProgress(wxWindow* parent, const std::wstring& title) : m_dialog(parent) {
+    if (!title.empty()) m_dialog.SetTitle(ToWx(title));
   }
   void SetRange(int32_t lower, int32_t upper) override {
-    dialog_.SetRange(static_cast<uint32_t>(lower), static_cast<uint32_t>(upper));
+    m_dialog.SetRange(static_cast<uint32_t>(lower), static_cast<uint32_t>(upper));
   }
-  void SetPos(int32_t position) override { dialog_.SetPos(position); }
-  void SetText(const std::wstring& text) override { dialog_.SetTitle(ToWx(text)); }
-  void PeekAndPump() override { dialog_.PeekAndPump(1); }
-  bool IsContinue() const override { return dialog_.IsContinue() != 0; }
+  void SetPos(int32_t position) override { m_dialog.SetPos(position); }
+  void SetText(const std::wstring& text) override { m_dialog.SetTitle(ToWx(text)); }
+  void PeekAndPump() override { m_dialog.PeekAndPump(1); }
+  bool IsContinue() const override { return m_dialog.IsContinue() != 0; }
 
  private:
-  CDlgProgress dialog_;
+  CDlgProgress m_dialog;
 };
 
 }  // namespace
 
 MsgResult CWxUserInterface::MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons,
                                        MsgIcon icon, MsgResult defaultResult) {
-  CMessageBoxDialog dialog(parent_, text, caption, buttons, icon, defaultResult);
+  CMessageBoxDialog dialog(m_parent, text, caption, buttons, icon, defaultResult);
   return static_cast<MsgResult>(dialog.ShowModal());
 }
 
 int32_t CWxUserInterface::TaskDialog(const TaskDialogSpec& spec) {
-  return RunTaskDialog(parent_, spec, std::wstring(), false).id;
+  return RunTaskDialog(m_parent, spec, std::wstring(), false).id;
 }
 
 std::unique_ptr<IProgress> CWxUserInterface::CreateProgress(const std::wstring& title) {
-  return std::make_unique<WxProgress>(parent_, title);
+  return std::make_unique<WxProgress>(m_parent, title);
 }
 
 }  // namespace dw

@@ -15,7 +15,7 @@ class CWxUserInterface : public IUserInterface {
  public:
   // parent: the window the dialogs belong to; null means the application's main window at
   // the time each dialog opens.
-  explicit CWxUserInterface(wxWindow* parent = nullptr) : parent_(parent) {}
+  explicit CWxUserInterface(wxWindow* parent = nullptr) : m_parent(parent) {}
 
   MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
                        MsgResult defaultResult) override;
@@ -24,7 +24,7 @@ class CWxUserInterface : public IUserInterface {
   std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
 
  private:
-  wxWindow* parent_;
+  wxWindow* m_parent;
 };
 
 }  // namespace dw

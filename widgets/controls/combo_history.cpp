@@ -7,20 +7,20 @@ namespace {
 // The combo box's items seen through the rules' interface.
 class ComboItems : public dw::IComboItems {
  public:
-  explicit ComboItems(wxComboBox& combo) : combo_(combo) {}
-  std::size_t Count() const override { return combo_.GetCount(); }
-  std::wstring Text(std::size_t i) const override { return dw::FromWx(combo_.GetString(static_cast<unsigned>(i))); }
+  explicit ComboItems(wxComboBox& combo) : m_combo(combo) {}
+  std::size_t Count() const override { return m_combo.GetCount(); }
+  std::wstring Text(std::size_t i) const override { return dw::FromWx(m_combo.GetString(static_cast<unsigned>(i))); }
   void Insert(std::size_t i, const std::wstring& text) override {
-    combo_.Insert(dw::ToWx(text), static_cast<unsigned>(i));
+    m_combo.Insert(dw::ToWx(text), static_cast<unsigned>(i));
   }
-  void Append(const std::wstring& text) override { combo_.Append(dw::ToWx(text)); }
-  void Delete(std::size_t i) override { combo_.Delete(static_cast<unsigned>(i)); }
-  void Clear() override { combo_.Clear(); }
-  int32_t GetSelection() const override { return combo_.GetSelection(); }
-  void SetSelection(int32_t i) override { combo_.SetSelection(i); }
+  void Append(const std::wstring& text) override { m_combo.Append(dw::ToWx(text)); }
+  void Delete(std::size_t i) override { m_combo.Delete(static_cast<unsigned>(i)); }
+  void Clear() override { m_combo.Clear(); }
+  int32_t GetSelection() const override { return m_combo.GetSelection(); }
+  void SetSelection(int32_t i) override { m_combo.SetSelection(i); }
 
  private:
-  wxComboBox& combo_;
+  wxComboBox& m_combo;
 };
 
 }  // namespace

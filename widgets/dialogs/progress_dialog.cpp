@@ -65,14 +65,14 @@ wxWindow* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 // While PeekAndPump(1) runs: Escape pressed in any window of the program cancels.
 class EscapeFilter : public wxEventFilter {
  public:
-  explicit EscapeFilter(CDlgProgress& dialog) : dialog_(dialog) { wxEvtHandler::AddFilter(this); }
+  explicit EscapeFilter(CDlgProgress& dialog) : m_dialog(dialog) { wxEvtHandler::AddFilter(this); }
   ~EscapeFilter() override { wxEvtHandler::RemoveFilter(this); }
 
   int FilterEvent(wxEvent& event) override {
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR) {
-      if (static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE && dialog_.IsContinue()) {
-        dialog_.OnCancel();
+      if (static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE && m_dialog.IsContinue()) {
+        m_dialog.OnCancel();
         return Event_Processed;
       }
     }
@@ -80,7 +80,7 @@ class EscapeFilter : public wxEventFilter {
   }
 
  private:
-  CDlgProgress& dialog_;
+  CDlgProgress& m_dialog;
 };
 
 long StyleForLanguage() {

@@ -18,18 +18,18 @@ class CProgressScale {
   // range is empty (no division by zero: an empty range never moves the bar).
   std::optional<int32_t> SetPos(int32_t position);
 
-  uint32_t GetSkipCount() const { return skip_; }
-  void SetSkipCount(uint32_t skip) { skip_ = skip; }
-  uint32_t GetMinimum() const { return minimum_; }
-  uint32_t GetMaximum() const { return maximum_; }
-  double GetScale() const { return scale_; }
+  uint32_t GetSkipCount() const { return m_skip; }
+  void SetSkipCount(uint32_t skip) { m_skip = skip; }
+  uint32_t GetMinimum() const { return m_minimum; }
+  uint32_t GetMaximum() const { return m_maximum; }
+  double GetScale() const { return m_scale; }
 
  private:
-  uint32_t skip_ = 5;
-  uint32_t maximum_ = 100;
-  uint32_t minimum_ = 0;
-  double scale_ = 5.0;  // positions per percent until the first SetRange
-  uint32_t counter_ = 0;
+  uint32_t m_skip = 5;
+  uint32_t m_maximum = 100;
+  uint32_t m_minimum = 0;
+  double m_scale = 5.0;  // positions per percent until the first SetRange
+  uint32_t m_counter = 0;
 };
 
 }  // namespace dw

@@ -83,8 +83,8 @@ class RecordingApp : public dw::CXRAppCore {
 class WidgetsAppStart : public ::testing::Test {
  protected:
   void TearDown() override { dw::SetUiLanguage(dw::Language::Japanese); }
-  dw::CScriptedUserInterface ui_;
-  dw::CUserInterfaceScope scope_{ui_};
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_scope{m_ui};
 };
 
 TEST_F(WidgetsAppStart, SequenceInOrder) {
@@ -97,7 +97,7 @@ TEST_F(WidgetsAppStart, SequenceInOrder) {
       "ShowMainWindow"};
   EXPECT_EQ(expected, app.calls);
   EXPECT_TRUE(app.IsInit());
-  EXPECT_TRUE(ui_.shownMessages.empty());
+  EXPECT_TRUE(m_ui.shownMessages.empty());
   EXPECT_NE(0u, app.GetCBFormatStr());
   EXPECT_NE(app.GetCBFormatStr(), app.GetCBFormatInt());
 }
@@ -124,7 +124,7 @@ TEST_F(WidgetsAppStart, FailuresAndTheirMessages) {
   dw::SetUiLanguage(dw::Language::English);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failAt);
-    ui_.shownMessages.clear();
+    m_ui.shownMessages.clear();
     RecordingApp app;
     app.failAt = c.failAt;
     app.supported = c.supported;
@@ -137,10 +137,10 @@ TEST_F(WidgetsAppStart, FailuresAndTheirMessages) {
       EXPECT_EQ(L"", app.GetAppRegistryKeyPath());
     }
     if (*c.message) {
-      ASSERT_EQ(1u, ui_.shownMessages.size());
-      EXPECT_EQ(c.message, ui_.shownMessages[0].text);
+      ASSERT_EQ(1u, m_ui.shownMessages.size());
+      EXPECT_EQ(c.message, m_ui.shownMessages[0].text);
     } else {
-      EXPECT_TRUE(ui_.shownMessages.empty());
+      EXPECT_TRUE(m_ui.shownMessages.empty());
     }
     // A failed start saves nothing when the program ends.
     app.ExitInstance();
@@ -167,13 +167,13 @@ TEST_F(WidgetsAppStart, ExitAfterSuccessSavesTheSettings) {
 class WidgetsAppShell : public WidgetsAppStart {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(DW_TEST_OUT) / "shell";
-    std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "a.hxp") << "a";
-    std::ofstream(dir_ / "b.hxp") << "b";
-    a_ = (dir_ / "a.hxp").wstring();
-    b_ = (dir_ / "b.hxp").wstring();
-    missing_ = (dir_ / "gone.hxp").wstring();
+    m_dir = std::filesystem::path(DW_TEST_OUT) / "shell";
+    std::filesystem::create_directories(m_dir);
+    std::ofstream(m_dir / "a.hxp") << "a";
+    std::ofstream(m_dir / "b.hxp") << "b";
+    m_a = (m_dir / "a.hxp").wstring();
+    m_b = (m_dir / "b.hxp").wstring();
+    m_missing = (m_dir / "gone.hxp").wstring();
   }
   // A program whose stored settings reopen the given files.
   void PrepareAutoOpen(RecordingApp& app, std::vector<std::wstring> previous) {
@@ -183,8 +183,8 @@ class WidgetsAppShell : public WidgetsAppStart {
     writer.SetPrevFileName(previous);
     writer.ExitInstance();
   }
-  std::filesystem::path dir_;
-  std::wstring a_, b_, missing_;
+  std::filesystem::path m_dir;
+  std::wstring m_a, m_b, m_missing;
 };
 
 TEST_F(WidgetsAppShell, StartWithoutArgumentsOpensNoEmptyDocument) {
@@ -196,52 +196,52 @@ TEST_F(WidgetsAppShell, StartWithoutArgumentsOpensNoEmptyDocument) {
 
 TEST_F(WidgetsAppShell, AutoOpenReopensAndListsTheMissingFiles) {
   RecordingApp app;
-  PrepareAutoOpen(app, {missing_, a_});
-  app.openable = {a_};
+  PrepareAutoOpen(app, {m_missing, m_a});
+  app.openable = {m_a};
   app.SetPrimaryLangId(9);  // the derived program chose English before the start
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(std::vector<std::wstring>{a_}, app.opened);
-  ASSERT_EQ(1u, ui_.shownMessages.size());
+  EXPECT_EQ(std::vector<std::wstring>{m_a}, app.opened);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(L"The following files can not be read. Please confirm that the pass of the file which I appointed is "
-            L"right.\n" + missing_,
-            ui_.shownMessages[0].text);
+            L"right.\n" + m_missing,
+            m_ui.shownMessages[0].text);
 }
 
 TEST_F(WidgetsAppShell, FileArgumentWinsOverAutoOpen) {
   RecordingApp app;
-  PrepareAutoOpen(app, {a_});
-  app.openable = {a_, b_};
-  app.arguments = {L"-v", b_};
+  PrepareAutoOpen(app, {m_a});
+  app.openable = {m_a, m_b};
+  app.arguments = {L"-v", m_b};
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(std::vector<std::wstring>{b_}, app.opened);
-  EXPECT_TRUE(ui_.shownMessages.empty());
+  EXPECT_EQ(std::vector<std::wstring>{m_b}, app.opened);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
 
   RecordingApp failing;
-  failing.arguments = {missing_};
+  failing.arguments = {m_missing};
   EXPECT_FALSE(failing.InitInstance());  // the file of the command line could not be opened
 }
 
 TEST_F(WidgetsAppShell, RecentFilesFollowTheForceAddRules) {
   RecordingApp app;
   ASSERT_TRUE(app.InitInstance());
-  app.openable = {a_, b_};
+  app.openable = {m_a, m_b};
   // A plain open adds through the framework.
-  app.OpenDocumentFile(a_, true);
-  EXPECT_EQ(a_, (*app.GetRecentFileList())[0]);
+  app.OpenDocumentFile(m_a, true);
+  EXPECT_EQ(m_a, (*app.GetRecentFileList())[0]);
   // Opened without the list, but code run while opening asked for it.
   app.forceAddWhileOpening = true;
-  app.OpenDocumentFile(b_, false);
-  EXPECT_EQ(b_, (*app.GetRecentFileList())[0]);
+  app.OpenDocumentFile(m_b, false);
+  EXPECT_EQ(m_b, (*app.GetRecentFileList())[0]);
   EXPECT_FALSE(app.IsForceAddMRU());
   // From the menu: the chosen entry goes back to the top, once.
   app.OnOpenRecentFile(1);
-  EXPECT_EQ(a_, (*app.GetRecentFileList())[0]);
+  EXPECT_EQ(m_a, (*app.GetRecentFileList())[0]);
   EXPECT_EQ(2, app.GetRecentFileList()->GetSize());
   EXPECT_FALSE(app.IsOpenRecentFile());
   EXPECT_FALSE(app.OnOpenRecentFile(7));  // past the end: nothing, no failure of the program
   // An entry that no longer opens leaves the list.
   app.forceAddWhileOpening = false;
-  app.openable.erase(b_);
+  app.openable.erase(m_b);
   EXPECT_FALSE(app.OnOpenRecentFile(1));
   EXPECT_EQ(1, app.GetRecentFileList()->GetSize());
 }

@@ -42,8 +42,8 @@ std::wstring UniqueCompany() {
 class WidgetsAppSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    company_ = UniqueCompany();
-    s_ = std::make_unique<TestSettings>(company_);
+    m_company = UniqueCompany();
+    s_ = std::make_unique<TestSettings>(m_company);
     s_->SetRegKey();
     s_->InitMember();
   }
@@ -54,14 +54,14 @@ class WidgetsAppSettings : public ::testing::Test {
     CRegistry::Save(HKEY_CURRENT_USER, s_->GetAppRegistryKeyPath() + L"\\" + section, CRegEntry(name, value), KEY_WRITE);
   }
 
-  std::wstring company_;
+  std::wstring m_company;
   std::unique_ptr<TestSettings> s_;
 };
 
 TEST_F(WidgetsAppSettings, IdentityAndDefaults) {
-  EXPECT_EQ(company_ + L".Layouter.210", s_->GetAppID());
+  EXPECT_EQ(m_company + L".Layouter.210", s_->GetAppID());
   EXPECT_EQ(L"2.1.0", s_->GetVersionString());
-  EXPECT_EQ(L"Software\\" + company_ + L"\\Layouter\\2.1.0", s_->GetAppRegistryKeyPath());
+  EXPECT_EQ(L"Software\\" + m_company + L"\\Layouter\\2.1.0", s_->GetAppRegistryKeyPath());
   EXPECT_EQ(L"Layouter.chm", std::filesystem::path(s_->GetHelpFilePath()).filename().wstring());
   EXPECT_EQ(L"/opt/drainwright/bin", s_->GetBinFolder());
   EXPECT_EQ(L"hxcheckbox", s_->GetCBFormatCheckboxName());
@@ -187,7 +187,7 @@ TEST_F(WidgetsAppSettings, SavedSettingsLoadBack) {
   s_->SetGridLogFont(f);
   s_->SaveProfile();
 
-  TestSettings again(company_);
+  TestSettings again(m_company);
   again.SetRegKey();
   again.InitMember();
   again.LoadProfile();

@@ -38,18 +38,18 @@ class ScriptedBrowse : public CXREditBrowseCtrl {
 class WidgetsBrowseControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = new wxFrame(nullptr, wxID_ANY, "controls");
-    frame_->Show();
+    m_frame = new wxFrame(nullptr, wxID_ANY, "controls");
+    m_frame->Show();
   }
   void TearDown() override {
-    frame_->Destroy();
+    m_frame->Destroy();
     Pump();
   }
-  wxFrame* frame_ = nullptr;
+  wxFrame* m_frame = nullptr;
 };
 
 TEST_F(WidgetsBrowseControls, BrowseEditFollowsThePlan) {
-  auto* edit = new ScriptedBrowse(frame_, wxID_ANY);
+  auto* edit = new ScriptedBrowse(m_frame, wxID_ANY);
   edit->EnableFileBrowseButton(L"hxp", L"Projects (*.hxp)|*.hxp||");
 
   edit->SetText(L"/data/projects/");
@@ -76,7 +76,7 @@ TEST_F(WidgetsBrowseControls, BrowseEditFollowsThePlan) {
 }
 
 TEST_F(WidgetsBrowseControls, ComboHistoryChoosingBrowseNotifiesTheParent) {
-  auto* combo = new CComboBoxWithBrowse(frame_, 3001);
+  auto* combo = new CComboBoxWithBrowse(m_frame, 3001);
   combo->SetBrowseLabel(L"参照...");
   combo->PreSubclassWindow();
   combo->AddHistory(L"form_b.hxd");
@@ -85,7 +85,7 @@ TEST_F(WidgetsBrowseControls, ComboHistoryChoosingBrowseNotifiesTheParent) {
   EXPECT_EQ(L"参照...", combo->GetString(2));
 
   int browseNotices = 0;
-  frame_->Bind(DW_EVT_COMBO_BROWSE, [&](wxCommandEvent& e) {
+  m_frame->Bind(DW_EVT_COMBO_BROWSE, [&](wxCommandEvent& e) {
     ++browseNotices;
     EXPECT_EQ(combo, e.GetEventObject());
   });
@@ -104,7 +104,7 @@ TEST_F(WidgetsBrowseControls, ComboHistoryChoosingBrowseNotifiesTheParent) {
 
   const std::wstring key = L"Software\\DrainWright\\ComboTest";
   EXPECT_TRUE(combo->SaveHistoryToRegistry(key));
-  auto* again = new CComboBoxWithBrowse(frame_, 3002);
+  auto* again = new CComboBoxWithBrowse(m_frame, 3002);
   again->SetBrowseLabel(L"参照...");
   EXPECT_TRUE(again->LoadHistoryFromRegistry(key));
   ASSERT_EQ(3u, again->GetCount());

@@ -29,19 +29,19 @@ class ScriptedColorList : public CColorListCtrl {
 class WidgetsControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(0, 0), wxSize(600, 500));
-    frame_->Show();
+    m_frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(0, 0), wxSize(600, 500));
+    m_frame->Show();
     Pump();
   }
   void TearDown() override {
-    frame_->Destroy();
+    m_frame->Destroy();
     Pump();
   }
-  wxFrame* frame_ = nullptr;
+  wxFrame* m_frame = nullptr;
 };
 
 TEST_F(WidgetsControls, ColorListTellsTheParentOfANewColourOnly) {
-  auto* list = new ScriptedColorList(frame_, 1401, wxPoint(0, 0), wxSize(400, 300));
+  auto* list = new ScriptedColorList(m_frame, 1401, wxPoint(0, 0), wxSize(400, 300));
   list->AppendColumn("name", wxLIST_FORMAT_LEFT, 120);
   list->AppendColumn("colour", wxLIST_FORMAT_LEFT, 120);
   list->InsertItem(0, "pipe");
@@ -52,7 +52,7 @@ TEST_F(WidgetsControls, ColorListTellsTheParentOfANewColourOnly) {
   Pump(100);
 
   std::vector<CColorListEvent> notices;
-  frame_->Bind(DW_EVT_COLORLIST_CHANGED, [&](CColorListEvent& e) { notices.push_back(e); });
+  m_frame->Bind(DW_EVT_COLORLIST_CHANGED, [&](CColorListEvent& e) { notices.push_back(e); });
   wxRect cell;
   ASSERT_TRUE(list->GetSubItemRect(1, 1, cell));
   const wxPoint inCell = cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2);
@@ -76,13 +76,13 @@ TEST_F(WidgetsControls, ColorListTellsTheParentOfANewColourOnly) {
 }
 
 TEST_F(WidgetsControls, SmallColouredControls) {
-  auto* box = new XRCGroupBox(frame_, wxID_ANY, wxPoint(10, 10), wxSize(200, 100));
+  auto* box = new XRCGroupBox(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(200, 100));
   EXPECT_EQ(box->GetFontHeight() * 2, box->GetTitleBandHeight());
   box->SetMaxTitleHeight(box->GetFontHeight());
   EXPECT_EQ(box->GetFontHeight(), box->GetTitleBandHeight());
   EXPECT_EQ(L"XRCGroupBox", box->GetTitle());
 
-  auto* combo = new CColorComboBox(frame_, wxID_ANY, wxPoint(10, 120));
+  auto* combo = new CColorComboBox(m_frame, wxID_ANY, wxPoint(10, 120));
   EXPECT_EQ(0, combo->AddColor(L"赤", dw::RGB(255, 0, 0)));
   EXPECT_EQ(1, combo->AddColor(L"Blue", dw::RGB(0, 0, 255)));
   dw::COLORREF c = 0;
@@ -96,14 +96,14 @@ TEST_F(WidgetsControls, SmallColouredControls) {
   ASSERT_TRUE(combo->GetSelectColorname(name));
   EXPECT_EQ(L"Blue", name);
 
-  auto* label = new CColorStatic(frame_, wxID_ANY, "label", dw::RGB(1, 2, 3), dw::RGB(4, 5, 6));
+  auto* label = new CColorStatic(m_frame, wxID_ANY, "label", dw::RGB(1, 2, 3), dw::RGB(4, 5, 6));
   label->SetFontpointsize(14);
   label->SetFontWeight(700);
   EXPECT_EQ(14, label->GetFont().GetPointSize());
   EXPECT_EQ(wxFONTWEIGHT_BOLD, label->GetFont().GetWeight());
   EXPECT_EQ(dw::ToWxColour(dw::RGB(1, 2, 3)), label->GetForegroundColour());
 
-  auto* button = new CFlatButton(frame_, wxID_ANY, "flat", wxPoint(10, 200));
+  auto* button = new CFlatButton(m_frame, wxID_ANY, "flat", wxPoint(10, 200));
   button->SetCustumColorFace(0x123456);
   EXPECT_EQ(0x123456u, button->GetColorFace());
   button->SetCustumColorFace(-1);
@@ -122,7 +122,7 @@ TEST_F(WidgetsControls, SmallColouredControls) {
 }
 
 TEST_F(WidgetsControls, LockedSplitterIgnoresDrags) {
-  auto* splitter = new CLockSplitterWnd(frame_);
+  auto* splitter = new CLockSplitterWnd(m_frame);
   splitter->SetSize(0, 0, 500, 400);
   splitter->SplitVertically(new wxPanel(splitter), new wxPanel(splitter), 200);
   Pump();
@@ -142,11 +142,11 @@ TEST_F(WidgetsControls, LockedSplitterIgnoresDrags) {
 
 TEST_F(WidgetsControls, TopBarGrowsByItsDraggedEdge) {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  auto* bar = new COutputBar(frame_, 5950, dw::DockSide::Top, wxSize(600, 100));
+  auto* bar = new COutputBar(m_frame, 5950, dw::DockSide::Top, wxSize(600, 100));
   column->Add(bar, 0, wxEXPAND);
-  column->Add(new wxPanel(frame_), 1, wxEXPAND);
-  frame_->SetSizer(column);
-  frame_->Layout();
+  column->Add(new wxPanel(m_frame), 1, wxEXPAND);
+  m_frame->SetSizer(column);
+  m_frame->Layout();
   Pump(100);
   ASSERT_EQ(100, bar->GetBarExtent());
   EXPECT_TRUE(bar->IsHorzDocked());
@@ -162,14 +162,14 @@ TEST_F(WidgetsControls, TopBarGrowsByItsDraggedEdge) {
   dw::test::Click(bar->GetCloseButton());
   EXPECT_FALSE(bar->IsShown());
 
-  auto* treeBar = new CTreeBar(frame_, 5951, dw::DockSide::Left);
+  auto* treeBar = new CTreeBar(m_frame, 5951, dw::DockSide::Left);
   EXPECT_EQ(CTreeBar::IDC_TREE, treeBar->GetTreeCtrl()->GetId());
   EXPECT_TRUE(treeBar->IsVertDocked());
 }
 
 TEST_F(WidgetsControls, FloatingPaneOffScreenComesBack) {
-  wxAuiManager manager(frame_);
-  auto* pane = new CXRDockablePane(frame_);
+  wxAuiManager manager(m_frame);
+  auto* pane = new CXRDockablePane(m_frame);
   manager.AddPane(pane, wxAuiPaneInfo().Name("network").Float().FloatingPosition(100, 100).FloatingSize(200, 150));
   manager.Update();
   Pump(100);

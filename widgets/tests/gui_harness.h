@@ -51,20 +51,20 @@ class GuiEnvironment : public ::testing::Environment {
       ADD_FAILURE() << "toolkit assertion " << cond << " " << msg << " in " << func << " at " << file << ":" << line;
     });
     wxInitAllImageHandlers();
-    loop_ = new wxGUIEventLoop;
-    wxEventLoopBase::SetActive(loop_);
+    m_loop = new wxGUIEventLoop;
+    wxEventLoopBase::SetActive(m_loop);
   }
 
   void TearDown() override {
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
     wxTheApp->ProcessPendingEvents();
     wxEventLoopBase::SetActive(nullptr);
-    delete loop_;
+    delete m_loop;
     wxEntryCleanup();
   }
 
  private:
-  wxGUIEventLoop* loop_ = nullptr;
+  wxGUIEventLoop* m_loop = nullptr;
 };
 
 // Lets the toolkit run for a while: pending events, redraws, idle handlers.
@@ -101,19 +101,19 @@ inline void SetText(wxWindow* edit, const wxString& text) {
 template <typename T>
 class ModalDriver : public wxTimer {
  public:
-  explicit ModalDriver(std::function<void(T*)> act) : act_(std::move(act)) { Start(20); }
+  explicit ModalDriver(std::function<void(T*)> act) : m_act(std::move(act)) { Start(20); }
   ~ModalDriver() override { Stop(); }
-  bool Acted() const { return acted_; }
+  bool Acted() const { return m_acted; }
 
   void Notify() override {
     for (wxWindow* w : wxTopLevelWindows) {
       auto* dialog = dynamic_cast<T*>(w);
       if (!dialog || !dialog->IsModal()) continue;
-      if (!acted_) {
-        acted_ = true;
-        act_(dialog);
-        started_ = std::chrono::steady_clock::now();
-      } else if (std::chrono::steady_clock::now() - started_ > std::chrono::seconds(2)) {
+      if (!m_acted) {
+        m_acted = true;
+        m_act(dialog);
+        m_started = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - m_started > std::chrono::seconds(2)) {
         ADD_FAILURE() << "the dialog was still open after the test acted on it";
         dialog->EndModal(wxID_CANCEL);
       }
@@ -122,9 +122,9 @@ class ModalDriver : public wxTimer {
   }
 
  private:
-  std::function<void(T*)> act_;
-  bool acted_ = false;
-  std::chrono::steady_clock::time_point started_;
+  std::function<void(T*)> m_act;
+  bool m_acted = false;
+  std::chrono::steady_clock::time_point m_started;
 };
 
 // Runs a dialog modally while `act` presses its buttons; returns the dialog's return code.

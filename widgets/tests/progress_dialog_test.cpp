@@ -18,24 +18,24 @@ using dw::test::Pump;
 class ProgressDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    main_ = new wxFrame(nullptr, wxID_ANY, "main");
-    wxTheApp->SetTopWindow(main_);
-    main_->Show();
+    m_main = new wxFrame(nullptr, wxID_ANY, "main");
+    wxTheApp->SetTopWindow(m_main);
+    m_main->Show();
     Pump();
   }
   void TearDown() override {
     wxTheApp->SetTopWindow(nullptr);
-    main_->Destroy();
+    m_main->Destroy();
     Pump();
   }
-  wxFrame* main_ = nullptr;
+  wxFrame* m_main = nullptr;
 };
 
 TEST_F(ProgressDialog, CallerLoopRunsToTheEndAndTheBarFollows) {
   auto progress = std::make_unique<CDlgProgress>(nullptr);
-  EXPECT_EQ(main_, progress->GetParent());
+  EXPECT_EQ(m_main, progress->GetParent());
   EXPECT_TRUE(progress->IsShown());
-  EXPECT_FALSE(main_->IsEnabled());
+  EXPECT_FALSE(m_main->IsEnabled());
   progress->SetRange(0, 12);
   int done = 0;
   for (int i = 0; i < 12; ++i) {
@@ -51,7 +51,7 @@ TEST_F(ProgressDialog, CallerLoopRunsToTheEndAndTheBarFollows) {
   }
   EXPECT_EQ(12, done);
   progress.reset();
-  EXPECT_TRUE(main_->IsEnabled());
+  EXPECT_TRUE(m_main->IsEnabled());
 }
 
 TEST_F(ProgressDialog, CancelStopsTheCallersLoop) {
@@ -67,11 +67,11 @@ TEST_F(ProgressDialog, CancelStopsTheCallersLoop) {
   }
   EXPECT_EQ(3, done);
   EXPECT_FALSE(progress->IsShown());  // hidden at once, not destroyed
-  EXPECT_FALSE(main_->IsEnabled());   // the parent stays disabled until the object goes
+  EXPECT_FALSE(m_main->IsEnabled());   // the parent stays disabled until the object goes
   progress->PeekAndPump(1);           // returns at once
   EXPECT_EQ(0, progress->IsContinue());
   progress.reset();
-  EXPECT_TRUE(main_->IsEnabled());
+  EXPECT_TRUE(m_main->IsEnabled());
 }
 
 TEST_F(ProgressDialog, EscapeWhilePumpingCancels) {
@@ -79,8 +79,8 @@ TEST_F(ProgressDialog, EscapeWhilePumpingCancels) {
   // An Escape key addressed to the main window, waiting in the queue when the caller pumps.
   auto* key = new wxKeyEvent(wxEVT_CHAR_HOOK);
   key->m_keyCode = WXK_ESCAPE;
-  key->SetEventObject(main_);
-  main_->GetEventHandler()->QueueEvent(key);
+  key->SetEventObject(m_main);
+  m_main->GetEventHandler()->QueueEvent(key);
   progress.PeekAndPump(1);
   EXPECT_EQ(0, progress.IsContinue());
   EXPECT_FALSE(progress.IsShown());
@@ -90,15 +90,15 @@ TEST_F(ProgressDialog, EscapeIsIgnoredElsewhereWithoutTheFlag) {
   CDlgProgress progress(nullptr);
   auto* key = new wxKeyEvent(wxEVT_CHAR_HOOK);
   key->m_keyCode = WXK_ESCAPE;
-  key->SetEventObject(main_);
-  main_->GetEventHandler()->QueueEvent(key);
+  key->SetEventObject(m_main);
+  m_main->GetEventHandler()->QueueEvent(key);
   progress.PeekAndPump(0);
   EXPECT_EQ(1, progress.IsContinue());
 }
 
 TEST_F(ProgressDialog, NeverModalAndNoParentWithoutMainWindow) {
   wxTheApp->SetTopWindow(nullptr);
-  main_->Hide();
+  m_main->Hide();
   {
     CDlgProgress progress(nullptr);
     // GetTopWindow falls back to any top-level window; the progress window never disables itself.
@@ -117,9 +117,9 @@ TEST_F(ProgressDialog, UserInterfaceProgressIsTheDialog) {
     p->PeekAndPump();
   }
   EXPECT_TRUE(p->IsContinue());
-  EXPECT_FALSE(main_->IsEnabled());
+  EXPECT_FALSE(m_main->IsEnabled());
   p.reset();
-  EXPECT_TRUE(main_->IsEnabled());
+  EXPECT_TRUE(m_main->IsEnabled());
 }
 
 }  // namespace

@@ -62,40 +62,40 @@ constexpr int32_t ID_GRID = 32800;
 class WidgetsSDMV : public ::testing::Test {
  protected:
   void SetUp() override {
-    manager_ = new wxDocManager;
-    tmpl_ = new CSDMVTemplate(manager_, IDR_PROJECT, wxCLASSINFO(CProjectDoc), wxCLASSINFO(CNetworkFrame),
+    m_manager = new wxDocManager;
+    m_tmpl = new CSDMVTemplate(m_manager, IDR_PROJECT, wxCLASSINFO(CProjectDoc), wxCLASSINFO(CNetworkFrame),
                               wxCLASSINFO(CNetworkView), L"\nProject\nProject\nProject files (*.hxp)\n.hxp\nDW.Project\nProject");
-    tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
+    m_tmpl->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
   }
   void TearDown() override {
-    manager_->CloseDocuments(true);
-    delete manager_;  // deletes its templates
+    m_manager->CloseDocuments(true);
+    delete m_manager;  // deletes its templates
     Pump();
   }
-  wxDocManager* manager_ = nullptr;
-  CSDMVTemplate* tmpl_ = nullptr;
+  wxDocManager* m_manager = nullptr;
+  CSDMVTemplate* m_tmpl = nullptr;
 };
 
 TEST_F(WidgetsSDMV, SwitchingPairsAndUnknownIds) {
-  EXPECT_EQ(IDR_PROJECT, tmpl_->GetCurrentID());
-  EXPECT_FALSE(tmpl_->SetCurrentFrmViewAt(4711));
-  EXPECT_EQ(IDR_PROJECT, tmpl_->GetCurrentID());
-  EXPECT_EQ(wxCLASSINFO(CNetworkView), tmpl_->GetViewClassInfo());
-  EXPECT_EQ(wxCLASSINFO(CNetworkFrame), tmpl_->GetCurrentFrameClass());
-  EXPECT_TRUE(tmpl_->SetCurrentFrmViewAt(ID_GRID));
-  EXPECT_EQ(ID_GRID, tmpl_->GetCurrentID());
-  EXPECT_EQ(wxCLASSINFO(CGridView), tmpl_->GetViewClassInfo());
-  EXPECT_EQ(wxCLASSINFO(CGridView), tmpl_->GetViewClass(ID_GRID));
-  tmpl_->RemoveFrmView(ID_GRID);
-  EXPECT_EQ(nullptr, tmpl_->GetViewClass(ID_GRID));
-  tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
-  tmpl_->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CNetworkFrame), wxCLASSINFO(CNetworkView)));  // replaced
-  EXPECT_EQ(wxCLASSINFO(CNetworkView), tmpl_->GetViewClass(ID_GRID));
+  EXPECT_EQ(IDR_PROJECT, m_tmpl->GetCurrentID());
+  EXPECT_FALSE(m_tmpl->SetCurrentFrmViewAt(4711));
+  EXPECT_EQ(IDR_PROJECT, m_tmpl->GetCurrentID());
+  EXPECT_EQ(wxCLASSINFO(CNetworkView), m_tmpl->GetViewClassInfo());
+  EXPECT_EQ(wxCLASSINFO(CNetworkFrame), m_tmpl->GetCurrentFrameClass());
+  EXPECT_TRUE(m_tmpl->SetCurrentFrmViewAt(ID_GRID));
+  EXPECT_EQ(ID_GRID, m_tmpl->GetCurrentID());
+  EXPECT_EQ(wxCLASSINFO(CGridView), m_tmpl->GetViewClassInfo());
+  EXPECT_EQ(wxCLASSINFO(CGridView), m_tmpl->GetViewClass(ID_GRID));
+  m_tmpl->RemoveFrmView(ID_GRID);
+  EXPECT_EQ(nullptr, m_tmpl->GetViewClass(ID_GRID));
+  m_tmpl->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CGridFrame), wxCLASSINFO(CGridView)));
+  m_tmpl->AddFrmView(ID_GRID, new CFrmViewPackage(wxCLASSINFO(CNetworkFrame), wxCLASSINFO(CNetworkView)));  // replaced
+  EXPECT_EQ(wxCLASSINFO(CNetworkView), m_tmpl->GetViewClass(ID_GRID));
 }
 
 TEST_F(WidgetsSDMV, OneDocumentManyFrames) {
-  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
-  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  EXPECT_EQ(nullptr, m_tmpl->GetFirstDocPosition());
+  wxDocument* doc = m_tmpl->OpenDocumentFile(L"", true);
   ASSERT_NE(nullptr, doc);
   ASSERT_EQ(1u, doc->GetViewsVector().size());
   wxView* first = doc->GetFirstView();
@@ -104,82 +104,82 @@ TEST_F(WidgetsSDMV, OneDocumentManyFrames) {
   EXPECT_TRUE(first->GetFrame()->IsShown());
 
   // The data-entry command: its own pair, the same document.
-  ASSERT_TRUE(tmpl_->SetCurrentFrmViewAt(ID_GRID));
-  CSDMVTemplate::POSITION pos = tmpl_->GetFirstDocPosition();
+  ASSERT_TRUE(m_tmpl->SetCurrentFrmViewAt(ID_GRID));
+  CSDMVTemplate::POSITION pos = m_tmpl->GetFirstDocPosition();
   ASSERT_NE(nullptr, pos);
-  wxDocument* same = tmpl_->GetNextDoc(pos);
+  wxDocument* same = m_tmpl->GetNextDoc(pos);
   EXPECT_EQ(doc, same);
   EXPECT_EQ(nullptr, pos);  // enumeration yields it once
-  wxView* grid = tmpl_->CreateFrameAndView(same);
+  wxView* grid = m_tmpl->CreateFrameAndView(same);
   ASSERT_NE(nullptr, grid);
   EXPECT_TRUE(grid->IsKindOf(wxCLASSINFO(CGridView)));
   EXPECT_TRUE(grid->GetFrame()->IsKindOf(wxCLASSINFO(CGridFrame)));
   EXPECT_EQ(doc, grid->GetDocument());
   EXPECT_EQ(1, static_cast<CNetworkView*>(grid)->updates);
-  EXPECT_EQ(doc, tmpl_->CreateNewDocument());  // no second document
+  EXPECT_EQ(doc, m_tmpl->CreateNewDocument());  // no second document
   EXPECT_EQ(2u, doc->GetViewsVector().size());
-  EXPECT_EQ(1u, manager_->GetDocuments().size());
+  EXPECT_EQ(1u, m_manager->GetDocuments().size());
 }
 
 TEST_F(WidgetsSDMV, MakeVisibleOffOpensWithoutShowing) {
   const std::filesystem::path file = dw::test::OutDir() / "project.hxp";
   std::ofstream(file) << "<project/>";
-  EXPECT_TRUE(tmpl_->MakeVisible(false));  // was on
-  wxDocument* doc = tmpl_->OpenDocumentFile(file.wstring(), true);  // the caller's "visible" gives way
+  EXPECT_TRUE(m_tmpl->MakeVisible(false));  // was on
+  wxDocument* doc = m_tmpl->OpenDocumentFile(file.wstring(), true);  // the caller's "visible" gives way
   ASSERT_NE(nullptr, doc);
   EXPECT_EQ(wxString(file.string()), static_cast<CProjectDoc*>(doc)->opened);
   EXPECT_FALSE(doc->GetFirstView()->GetFrame()->IsShown());
-  EXPECT_FALSE(tmpl_->MakeVisible(true));
+  EXPECT_FALSE(m_tmpl->MakeVisible(true));
 }
 
 TEST_F(WidgetsSDMV, FailedOpenRemovesOnlyItsOwnFrame) {
-  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  wxDocument* doc = m_tmpl->OpenDocumentFile(L"", true);
   ASSERT_NE(nullptr, doc);
-  EXPECT_EQ(nullptr, tmpl_->OpenDocumentFile(L"/no/such/project.hxp", true));
+  EXPECT_EQ(nullptr, m_tmpl->OpenDocumentFile(L"/no/such/project.hxp", true));
   Pump();
   EXPECT_EQ(1u, doc->GetViewsVector().size());  // the project's first window stays
 }
 
 TEST_F(WidgetsSDMV, DocumentStringsAndRemoval) {
   std::wstring text;
-  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::docName));
+  EXPECT_TRUE(m_tmpl->GetDocString(text, CSDMVTemplate::docName));
   EXPECT_EQ(L"Project", text);
-  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::windowTitle));
+  EXPECT_TRUE(m_tmpl->GetDocString(text, CSDMVTemplate::windowTitle));
   EXPECT_EQ(L"", text);
-  tmpl_->SetDDEFlg(true);
-  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::windowTitle));
+  m_tmpl->SetDDEFlg(true);
+  EXPECT_TRUE(m_tmpl->GetDocString(text, CSDMVTemplate::windowTitle));
   EXPECT_EQ(L"appname", text);
-  tmpl_->SetDDEFlg(false);
-  EXPECT_TRUE(tmpl_->GetDocString(text, CSDMVTemplate::filterExt));
+  m_tmpl->SetDDEFlg(false);
+  EXPECT_TRUE(m_tmpl->GetDocString(text, CSDMVTemplate::filterExt));
   EXPECT_EQ(L".hxp", text);
 
-  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  wxDocument* doc = m_tmpl->OpenDocumentFile(L"", true);
   ASSERT_NE(nullptr, doc);
-  tmpl_->RemoveDocument(doc);
-  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
+  m_tmpl->RemoveDocument(doc);
+  EXPECT_EQ(nullptr, m_tmpl->GetFirstDocPosition());
   EXPECT_EQ(nullptr, doc->GetDocumentTemplate());
-  doc->SetDocumentTemplate(tmpl_);
+  doc->SetDocumentTemplate(m_tmpl);
 
-  tmpl_->SetKandanmenArray({L"縦断1", L"縦断2"});
-  tmpl_->SetManholeArray({L"MH-1"});
-  tmpl_->SetWParam(7);
-  tmpl_->SetLParam(-3);
-  EXPECT_EQ(2u, tmpl_->GetKandanmenArray().size());
-  EXPECT_EQ(L"MH-1", tmpl_->GetManholeArray()[0]);
-  EXPECT_EQ(7u, tmpl_->GetWParam());
-  EXPECT_EQ(-3, tmpl_->GetLParam());
+  m_tmpl->SetKandanmenArray({L"縦断1", L"縦断2"});
+  m_tmpl->SetManholeArray({L"MH-1"});
+  m_tmpl->SetWParam(7);
+  m_tmpl->SetLParam(-3);
+  EXPECT_EQ(2u, m_tmpl->GetKandanmenArray().size());
+  EXPECT_EQ(L"MH-1", m_tmpl->GetManholeArray()[0]);
+  EXPECT_EQ(7u, m_tmpl->GetWParam());
+  EXPECT_EQ(-3, m_tmpl->GetLParam());
 }
 
 TEST_F(WidgetsSDMV, ClosedDocumentLeavesTheTemplate) {
-  wxDocument* doc = tmpl_->OpenDocumentFile(L"", true);
+  wxDocument* doc = m_tmpl->OpenDocumentFile(L"", true);
   ASSERT_NE(nullptr, doc);
-  ASSERT_NE(nullptr, tmpl_->GetFirstDocPosition());
-  manager_->CloseDocument(doc, true);
+  ASSERT_NE(nullptr, m_tmpl->GetFirstDocPosition());
+  m_manager->CloseDocument(doc, true);
   Pump();
-  EXPECT_EQ(nullptr, tmpl_->GetFirstDocPosition());
-  wxDocument* fresh = tmpl_->CreateNewDocument();  // a new one now
+  EXPECT_EQ(nullptr, m_tmpl->GetFirstDocPosition());
+  wxDocument* fresh = m_tmpl->CreateNewDocument();  // a new one now
   ASSERT_NE(nullptr, fresh);
-  manager_->CloseDocument(fresh, true);
+  m_manager->CloseDocument(fresh, true);
 }
 
 }  // namespace

@@ -50,110 +50,110 @@ TEST(WidgetsTreePaging, Extent) {
 class WidgetsTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = new wxFrame(nullptr, wxID_ANY, "tree", wxDefaultPosition, wxSize(400, 400));
-    tree_ = new CTreeCtrlX(frame_, 2024);
-    root_ = tree_->AddRoot("hidden");
-    frame_->Show();
+    m_frame = new wxFrame(nullptr, wxID_ANY, "tree", wxDefaultPosition, wxSize(400, 400));
+    m_tree = new CTreeCtrlX(m_frame, 2024);
+    m_root = m_tree->AddRoot("hidden");
+    m_frame->Show();
     Pump();
   }
   void TearDown() override {
-    frame_->Destroy();
+    m_frame->Destroy();
     Pump();
   }
   wxTreeItemId Add(const wxTreeItemId& parent, const wchar_t* text, uintptr_t value) {
-    return tree_->AddItem(parent, text, wxTreeItemId(), 1, 0, value);
+    return m_tree->AddItem(parent, text, wxTreeItemId(), 1, 0, value);
   }
-  wxFrame* frame_ = nullptr;
-  CTreeCtrlX* tree_ = nullptr;
-  wxTreeItemId root_;
+  wxFrame* m_frame = nullptr;
+  CTreeCtrlX* m_tree = nullptr;
+  wxTreeItemId m_root;
 };
 
 TEST_F(WidgetsTree, SearchMoveAndMeasure) {
-  const wxTreeItemId net = Add(root_, L"ネットワーク", 1);
+  const wxTreeItemId net = Add(m_root, L"ネットワーク", 1);
   const wxTreeItemId route = Add(net, L"路線A", 7);
   const wxTreeItemId span = Add(route, L"スパン1", 9);
   Add(span, L"人孔", 11);
-  const wxTreeItemId other = Add(root_, L"縦断", 7);  // the value again, later in depth-first order
-  const wxTreeItemId target = Add(root_, L"保管", 3);
+  const wxTreeItemId other = Add(m_root, L"縦断", 7);  // the value again, later in depth-first order
+  const wxTreeItemId target = Add(m_root, L"保管", 3);
 
-  EXPECT_EQ(route, tree_->FindItemData(7));
-  EXPECT_EQ(other, tree_->FindItemData(7, other));
-  EXPECT_FALSE(tree_->FindItemData(42).IsOk());
-  EXPECT_TRUE(tree_->IsChildNode(span, route));
-  EXPECT_TRUE(tree_->IsDescendantNode(span, net));
-  EXPECT_TRUE(tree_->IsDescendantNode(net, net));
-  EXPECT_FALSE(tree_->IsDescendantNode(net, span));
-  EXPECT_FALSE(tree_->IsDescendantNode(net, wxTreeItemId()));
+  EXPECT_EQ(route, m_tree->FindItemData(7));
+  EXPECT_EQ(other, m_tree->FindItemData(7, other));
+  EXPECT_FALSE(m_tree->FindItemData(42).IsOk());
+  EXPECT_TRUE(m_tree->IsChildNode(span, route));
+  EXPECT_TRUE(m_tree->IsDescendantNode(span, net));
+  EXPECT_TRUE(m_tree->IsDescendantNode(net, net));
+  EXPECT_FALSE(m_tree->IsDescendantNode(net, span));
+  EXPECT_FALSE(m_tree->IsDescendantNode(net, wxTreeItemId()));
 
-  const dw::TreeExtent size = tree_->GetSize();
+  const dw::TreeExtent size = m_tree->GetSize();
   EXPECT_EQ(3, size.width);  // the leaf under the span, "縦断", "保管"
   EXPECT_EQ(3, size.depth);
 
   // Moving a branch three levels deep: texts, images and numbers come along, the source goes.
-  const wxTreeItemId moved = tree_->TransferItem(route, target, true);
+  const wxTreeItemId moved = m_tree->TransferItem(route, target, true);
   ASSERT_TRUE(moved.IsOk());
-  EXPECT_TRUE(tree_->IsExpanded(target));
-  EXPECT_EQ(L"路線A", tree_->GetItemText(moved));
-  EXPECT_EQ(7u, tree_->GetItemValue(moved));
-  EXPECT_EQ(1, tree_->GetItemImage(moved, wxTreeItemIcon_Selected));
-  EXPECT_EQ(0, tree_->GetItemImage(moved, wxTreeItemIcon_Normal));
-  const wxTreeItemId leaf = tree_->FindItemData(11);
+  EXPECT_TRUE(m_tree->IsExpanded(target));
+  EXPECT_EQ(L"路線A", m_tree->GetItemText(moved));
+  EXPECT_EQ(7u, m_tree->GetItemValue(moved));
+  EXPECT_EQ(1, m_tree->GetItemImage(moved, wxTreeItemIcon_Selected));
+  EXPECT_EQ(0, m_tree->GetItemImage(moved, wxTreeItemIcon_Normal));
+  const wxTreeItemId leaf = m_tree->FindItemData(11);
   ASSERT_TRUE(leaf.IsOk());
-  EXPECT_TRUE(tree_->IsDescendantNode(leaf, target));
-  EXPECT_FALSE(tree_->ItemHasChildren(net));
-  EXPECT_EQ(other, tree_->FindItemData(7));  // the source branch is gone
+  EXPECT_TRUE(m_tree->IsDescendantNode(leaf, target));
+  EXPECT_FALSE(m_tree->ItemHasChildren(net));
+  EXPECT_EQ(other, m_tree->FindItemData(7));  // the source branch is gone
 
   // Copying a branch into itself would never end: refused.
-  EXPECT_FALSE(tree_->TransferItem(target, moved, false).IsOk());
+  EXPECT_FALSE(m_tree->TransferItem(target, moved, false).IsOk());
 }
 
 TEST_F(WidgetsTree, RenamingRules) {
-  const wxTreeItemId item = Add(root_, L"人孔 MH-1", 5);
-  tree_->SelectItem(item);
-  tree_->SetFocusedItem(item);
-  tree_->SetFocus();
+  const wxTreeItemId item = Add(m_root, L"人孔 MH-1", 5);
+  m_tree->SelectItem(item);
+  m_tree->SetFocusedItem(item);
+  m_tree->SetFocus();
 
   wxKeyEvent seven(wxEVT_KEY_DOWN);
   seven.m_keyCode = WXK_NUMPAD7;
-  seven.SetEventObject(tree_);
-  tree_->GetEventHandler()->ProcessEvent(seven);
+  seven.SetEventObject(m_tree);
+  m_tree->GetEventHandler()->ProcessEvent(seven);
   Pump();
-  wxTextCtrl* edit = tree_->GetEditControl();
+  wxTextCtrl* edit = m_tree->GetEditControl();
   ASSERT_NE(nullptr, edit);
   EXPECT_EQ("7", edit->GetValue());
-  tree_->EndEditLabel(item, true);
+  m_tree->EndEditLabel(item, true);
   Pump();
 
-  wxTreeEvent empty(wxEVT_TREE_END_LABEL_EDIT, tree_, item);
+  wxTreeEvent empty(wxEVT_TREE_END_LABEL_EDIT, m_tree, item);
   empty.SetLabel(wxEmptyString);
-  tree_->GetEventHandler()->ProcessEvent(empty);
+  m_tree->GetEventHandler()->ProcessEvent(empty);
   EXPECT_FALSE(empty.IsAllowed());  // an empty name keeps the old text
-  wxTreeEvent named(wxEVT_TREE_END_LABEL_EDIT, tree_, item);
+  wxTreeEvent named(wxEVT_TREE_END_LABEL_EDIT, m_tree, item);
   named.SetLabel("MH-2");
-  tree_->GetEventHandler()->ProcessEvent(named);
+  m_tree->GetEventHandler()->ProcessEvent(named);
   EXPECT_TRUE(named.IsAllowed());
-  EXPECT_EQ(L"人孔 MH-1", tree_->GetItemText(item));
+  EXPECT_EQ(L"人孔 MH-1", m_tree->GetItemText(item));
 
-  EXPECT_EQ(127u, tree_->GetItemText(tree_->AddItem(root_, std::wstring(200, L'x'), wxTreeItemId(), 0, 0, 0)).size());
+  EXPECT_EQ(127u, m_tree->GetItemText(m_tree->AddItem(m_root, std::wstring(200, L'x'), wxTreeItemId(), 0, 0, 0)).size());
 }
 
 TEST_F(WidgetsTree, PrintingCoversTheExpandedItems) {
-  const wxTreeItemId a = Add(root_, L"A", 1);
+  const wxTreeItemId a = Add(m_root, L"A", 1);
   for (int i = 0; i < 30; ++i) Add(a, L"child", 100 + i);
-  const wxTreeItemId b = Add(root_, L"B", 2);
+  const wxTreeItemId b = Add(m_root, L"B", 2);
   Add(b, L"hidden child", 3);
-  tree_->Expand(a);
+  m_tree->Expand(a);
   const int32_t rows = 32;  // A, its 30 children, B (B's child is collapsed)
-  const int32_t pages = tree_->MakePaging(1000, (tree_->GetCharHeight() + 4) * 10);
+  const int32_t pages = m_tree->MakePaging(1000, (m_tree->GetCharHeight() + 4) * 10);
   EXPECT_EQ((rows + 9) / 10, pages);
   int32_t total = 0;
-  for (const auto& p : tree_->GetPages()) total += p.itemCount;
+  for (const auto& p : m_tree->GetPages()) total += p.itemCount;
   EXPECT_EQ(rows, total);
   wxBitmap bitmap(600, 600);
   wxMemoryDC dc(bitmap);
   for (int32_t page = 1; page <= pages; ++page) {
-    tree_->DrawTreeCtrl(dc, page);
-    EXPECT_EQ(page < pages ? 1 : 0, tree_->GetContinuePrinting());
+    m_tree->DrawTreeCtrl(dc, page);
+    EXPECT_EQ(page < pages ? 1 : 0, m_tree->GetContinuePrinting());
   }
 }
 

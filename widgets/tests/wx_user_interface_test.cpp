@@ -23,7 +23,7 @@ using dw::MsgResult;
 class WidgetsUserInterface : public ::testing::Test {
  protected:
   void TearDown() override { dw::SetUiLanguage(dw::Language::Japanese); }
-  dw::CWxUserInterface ui_;
+  dw::CWxUserInterface m_ui;
 };
 
 TEST_F(WidgetsUserInterface, EveryButtonGivesItsAnswer) {
@@ -33,7 +33,7 @@ TEST_F(WidgetsUserInterface, EveryButtonGivesItsAnswer) {
     for (MsgResult answer : CMessageBoxDialog::ButtonsOf(kind)) {
       dw::test::ModalDriver<CMessageBoxDialog> driver(
           [answer](CMessageBoxDialog* d) { dw::test::ClickId(d, static_cast<int>(answer)); });
-      EXPECT_EQ(answer, ui_.MessageBox(L"text", L"caption", kind, MsgIcon::Question, MsgResult::Ok));
+      EXPECT_EQ(answer, m_ui.MessageBox(L"text", L"caption", kind, MsgIcon::Question, MsgResult::Ok));
       EXPECT_TRUE(driver.Acted());
     }
   }
@@ -52,7 +52,7 @@ TEST_F(WidgetsUserInterface, EscapeGivesTheSafeAnswer) {
       escape.SetEventObject(d);
       d->GetEventHandler()->ProcessEvent(escape);
     });
-    EXPECT_EQ(c.answer, ui_.MessageBox(L"text", L"", c.kind, MsgIcon::Warning, MsgResult::Yes));
+    EXPECT_EQ(c.answer, m_ui.MessageBox(L"text", L"", c.kind, MsgIcon::Warning, MsgResult::Yes));
   }
 }
 
@@ -73,9 +73,9 @@ TEST_F(WidgetsUserInterface, TaskDialogAnswersWithTheCommandId) {
   spec.mainInstruction = L"instruction";
   spec.commandButtons = {{40001, L"first\nits note"}, {40002, L"second"}};
   dw::test::ModalDriver<CTaskDialog> second([](CTaskDialog* d) { dw::test::Click(d->FindCommand(40002)); });
-  EXPECT_EQ(40002, ui_.TaskDialog(spec));
+  EXPECT_EQ(40002, m_ui.TaskDialog(spec));
   dw::test::ModalDriver<CTaskDialog> cancel([](CTaskDialog* d) { dw::test::ClickId(d, static_cast<int>(MsgResult::Cancel)); });
-  EXPECT_EQ(2, ui_.TaskDialog(spec));
+  EXPECT_EQ(2, m_ui.TaskDialog(spec));
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ struct Point {
 // The right half of a cross-section's boundary, rising from the middle of the invert.
 class Outline {
  public:
-  explicit Outline(Point start) : points_{start} {}
+  explicit Outline(Point start) : m_points{start} {}
 
   Outline& LineTo(double x, double z) {
-    points_.push_back({x, z});
+    m_points.push_back({x, z});
     return *this;
   }
   // An arc about (cx, cz) from one angle to another (radians, anticlockwise from +x).
@@ -37,7 +37,7 @@ class Outline {
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / 1e-4)));
     for (int i = 1; i <= steps; ++i) {
       const double t = from + (to - from) * i / steps;
-      points_.push_back({cx + radius * std::cos(t), cz + radius * std::sin(t)});
+      m_points.push_back({cx + radius * std::cos(t), cz + radius * std::sin(t)});
     }
     return *this;
   }
@@ -53,11 +53,11 @@ class Outline {
 
   // Water area and wetted perimeter of the whole section below level y.
   void Measure(double y, double* area, double* perimeter) const {
-    std::vector<Point> wet{points_[0]};
+    std::vector<Point> wet{m_points[0]};
     double length = 0.0;
-    for (size_t i = 1; i < points_.size(); ++i) {
-      const Point& a = points_[i - 1];
-      const Point& b = points_[i];
+    for (size_t i = 1; i < m_points.size(); ++i) {
+      const Point& a = m_points[i - 1];
+      const Point& b = m_points[i];
       if (b.z <= y + 1e-12) {
         length += std::hypot(b.x - a.x, b.z - a.z);
         wet.push_back(b);
@@ -83,7 +83,7 @@ class Outline {
   }
 
  private:
-  std::vector<Point> points_;
+  std::vector<Point> m_points;
 };
 
 // The outline's arcs are divided every 1e-4 rad: areas and perimeters measured on it are good

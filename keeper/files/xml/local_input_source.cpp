@@ -37,60 +37,60 @@ ssize_t ReadFully(int fd, unsigned char* buffer, std::size_t size) {
 // The file's bytes as they are; the parser detects the encoding.
 class RawFileStream : public xercesc::BinInputStream {
  public:
-  RawFileStream(int fd, uint64_t* counter) : fd_(fd), counter_(counter) {}
-  ~RawFileStream() override { ::close(fd_); }
+  RawFileStream(int fd, uint64_t* counter) : m_fd(fd), m_counter(counter) {}
+  ~RawFileStream() override { ::close(m_fd); }
 
-  XMLFilePos curPos() const override { return pos_; }
+  XMLFilePos curPos() const override { return m_pos; }
   XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
-    const ssize_t n = ReadFully(fd_, toFill, maxToRead);
+    const ssize_t n = ReadFully(m_fd, toFill, maxToRead);
     if (n <= 0) return 0;  // a read error ends the document; the parser reports it as malformed
-    pos_ += static_cast<XMLFilePos>(n);
-    *counter_ = pos_;
+    m_pos += static_cast<XMLFilePos>(n);
+    *m_counter = m_pos;
     return static_cast<XMLSize_t>(n);
   }
   const XMLCh* getContentType() const override { return nullptr; }
 
  private:
-  int fd_;
-  uint64_t* counter_;
-  XMLFilePos pos_ = 0;
+  int m_fd;
+  uint64_t* m_counter;
+  XMLFilePos m_pos = 0;
 };
 
 // Code page 932 bytes decoded chunk by chunk and handed on as UTF-16LE. A lead byte at the end
 // of a chunk waits for its trail byte in the next one.
 class Cp932FileStream : public xercesc::BinInputStream {
  public:
-  Cp932FileStream(int fd, uint64_t* counter) : fd_(fd), counter_(counter) {}
-  ~Cp932FileStream() override { ::close(fd_); }
+  Cp932FileStream(int fd, uint64_t* counter) : m_fd(fd), m_counter(counter) {}
+  ~Cp932FileStream() override { ::close(m_fd); }
 
-  XMLFilePos curPos() const override { return pos_; }
+  XMLFilePos curPos() const override { return m_pos; }
   XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
-    if (outPos_ == out_.size() && !Refill()) return 0;
-    const std::size_t n = std::min<std::size_t>(maxToRead, out_.size() - outPos_);
-    std::memcpy(toFill, out_.data() + outPos_, n);
-    outPos_ += n;
-    pos_ += n;
+    if (m_outPos == m_out.size() && !Refill()) return 0;
+    const std::size_t n = std::min<std::size_t>(maxToRead, m_out.size() - m_outPos);
+    std::memcpy(toFill, m_out.data() + m_outPos, n);
+    m_outPos += n;
+    m_pos += n;
     return n;
   }
   const XMLCh* getContentType() const override { return nullptr; }
 
  private:
   bool Refill() {
-    out_.clear();
-    outPos_ = 0;
-    while (out_.empty()) {
-      if (eof_ && carry_.empty()) return false;
-      std::vector<unsigned char> raw(carry_.begin(), carry_.end());
-      carry_.clear();
-      if (!eof_) {
+    m_out.clear();
+    m_outPos = 0;
+    while (m_out.empty()) {
+      if (m_eof && m_carry.empty()) return false;
+      std::vector<unsigned char> raw(m_carry.begin(), m_carry.end());
+      m_carry.clear();
+      if (!m_eof) {
         const std::size_t had = raw.size();
         raw.resize(had + kChunk);
-        const ssize_t n = ReadFully(fd_, raw.data() + had, kChunk);
+        const ssize_t n = ReadFully(m_fd, raw.data() + had, kChunk);
         if (n < 0) return false;
         raw.resize(had + static_cast<std::size_t>(n));
-        rawRead_ += static_cast<uint64_t>(n);
-        *counter_ = rawRead_;
-        if (static_cast<std::size_t>(n) < kChunk) eof_ = true;
+        m_rawRead += static_cast<uint64_t>(n);
+        *m_counter = m_rawRead;
+        if (static_cast<std::size_t>(n) < kChunk) m_eof = true;
       }
       // Walk character by character so a trail byte is never taken for a lead byte.
       std::size_t i = 0;
@@ -99,23 +99,23 @@ class Cp932FileStream : public xercesc::BinInputStream {
         if (i + len > raw.size()) break;
         i += len;
       }
-      if (i < raw.size() && !eof_) carry_.assign(raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end());
+      if (i < raw.size() && !m_eof) m_carry.assign(raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end());
       else i = raw.size();  // at the end a lone lead byte is decoded (as U+FFFD)
       const std::wstring text =
           platform::text::FromCp932(std::string_view(reinterpret_cast<const char*>(raw.data()), i));
-      out_ = platform::text::ToUtf16Le(text);
+      m_out = platform::text::ToUtf16Le(text);
     }
     return true;
   }
 
-  int fd_;
-  uint64_t* counter_;
-  XMLFilePos pos_ = 0;
-  uint64_t rawRead_ = 0;
-  bool eof_ = false;
-  std::vector<unsigned char> carry_;
-  std::string out_;
-  std::size_t outPos_ = 0;
+  int m_fd;
+  uint64_t* m_counter;
+  XMLFilePos m_pos = 0;
+  uint64_t m_rawRead = 0;
+  bool m_eof = false;
+  std::vector<unsigned char> m_carry;
+  std::string m_out;
+  std::size_t m_outPos = 0;
 };
 
 bool IsShiftJisName(std::string_view name) {
@@ -161,35 +161,35 @@ SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size) {
 }
 
 CLocalFileInputSource::CLocalFileInputSource(const std::filesystem::path& path)
-    : path_(path), displayName_(FromFsPath(path)) {
-  const std::u16string id = ToXmlString(displayName_);
+    : m_path(path), m_displayName(FromFsPath(path)) {
+  const std::u16string id = ToXmlString(m_displayName);
   setSystemId(id.c_str());
-  fd_ = OpenForReading(path_);
-  if (fd_ < 0) {
-    openErrno_ = errno;
+  m_fd = OpenForReading(m_path);
+  if (m_fd < 0) {
+    m_openErrno = errno;
     return;
   }
   unsigned char head[512];
   ssize_t n;
   do {
-    n = ::pread(fd_, head, sizeof head, 0);
+    n = ::pread(m_fd, head, sizeof head, 0);
   } while (n < 0 && errno == EINTR);
-  if (n > 0) encoding_ = SniffEncoding(head, static_cast<std::size_t>(n));
-  if (encoding_ == SourceEncoding::Cp932) setEncoding(u"UTF-16LE");
+  if (n > 0) m_encoding = SniffEncoding(head, static_cast<std::size_t>(n));
+  if (m_encoding == SourceEncoding::Cp932) setEncoding(u"UTF-16LE");
 }
 
 CLocalFileInputSource::~CLocalFileInputSource() {
-  if (fd_ >= 0) ::close(fd_);
+  if (m_fd >= 0) ::close(m_fd);
 }
 
 xercesc::BinInputStream* CLocalFileInputSource::makeStream() const {
-  int fd = fd_;
-  fd_ = -1;
-  if (fd < 0) fd = OpenForReading(path_);  // a second parse of the same source
+  int fd = m_fd;
+  m_fd = -1;
+  if (fd < 0) fd = OpenForReading(m_path);  // a second parse of the same source
   if (fd < 0) return nullptr;
-  bytesRead_ = 0;
-  if (encoding_ == SourceEncoding::Cp932) return new Cp932FileStream(fd, &bytesRead_);
-  return new RawFileStream(fd, &bytesRead_);
+  m_bytesRead = 0;
+  if (m_encoding == SourceEncoding::Cp932) return new Cp932FileStream(fd, &m_bytesRead);
+  return new RawFileStream(fd, &m_bytesRead);
 }
 
 std::filesystem::path ToFsPath(std::wstring_view path) { return std::filesystem::path(platform::text::ToUtf8(path)); }

@@ -34,21 +34,21 @@ class CLocalFileInputSource : public xercesc::InputSource {
   // Null when the file can't be opened; the parser then reports it as a parse failure.
   xercesc::BinInputStream* makeStream() const override;
 
-  bool IsOpen() const { return fd_ >= 0; }
-  int OpenError() const { return openErrno_; }
-  SourceEncoding Encoding() const { return encoding_; }
+  bool IsOpen() const { return m_fd >= 0; }
+  int OpenError() const { return m_openErrno; }
+  SourceEncoding Encoding() const { return m_encoding; }
   // Bytes of the file consumed by the parser so far (the progress position).
-  uint64_t BytesRead() const { return bytesRead_; }
+  uint64_t BytesRead() const { return m_bytesRead; }
   // The path as shown in messages.
-  const std::wstring& DisplayName() const { return displayName_; }
+  const std::wstring& DisplayName() const { return m_displayName; }
 
  private:
-  std::filesystem::path path_;
-  std::wstring displayName_;
-  mutable int fd_ = -1;
-  int openErrno_ = 0;
-  SourceEncoding encoding_ = SourceEncoding::Declared;
-  mutable uint64_t bytesRead_ = 0;
+  std::filesystem::path m_path;
+  std::wstring m_displayName;
+  mutable int m_fd = -1;
+  int m_openErrno = 0;
+  SourceEncoding m_encoding = SourceEncoding::Declared;
+  mutable uint64_t m_bytesRead = 0;
 };
 
 // Paths in our texts are code points; the file system takes UTF-8 bytes. These convert

@@ -29,8 +29,8 @@ CSafeSaxParser::CSafeSaxParser() {
   setSkipDTDValidation(true);
   setDisableDefaultEntityResolution(true);
   setExitOnFirstFatalError(true);
-  security_.setEntityExpansionLimit(kEntityExpansionLimit);
-  setSecurityManager(&security_);
+  m_security.setEntityExpansionLimit(kEntityExpansionLimit);
+  setSecurityManager(&m_security);
   // The parser does not report document type declarations to itself unless asked to; this makes
   // the scanner call doctypeDecl below as soon as it has read the DOCTYPE's name, before any of
   // its internal or external subset.

@@ -26,7 +26,7 @@ class CSafeSaxParser : public xercesc::SAXParser {
                    const XMLCh* const systemId, const bool hasIntSubset, const bool hasExtSubset) override;
 
  private:
-  xercesc::SecurityManager security_;
+  xercesc::SecurityManager m_security;
 };
 
 // The text that ends a document with a DOCTYPE (after "Exception message:").

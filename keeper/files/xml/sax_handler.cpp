@@ -7,25 +7,25 @@
 
 namespace dw::xml {
 
-std::size_t CAttributes::Count() const { return list_.getLength(); }
+std::size_t CAttributes::Count() const { return m_list.getLength(); }
 
-std::wstring CAttributes::Name(std::size_t index) const { return ToWString(list_.getName(index)); }
+std::wstring CAttributes::Name(std::size_t index) const { return ToWString(m_list.getName(index)); }
 
-std::wstring CAttributes::Value(std::size_t index) const { return ToWString(list_.getValue(index)); }
+std::wstring CAttributes::Value(std::size_t index) const { return ToWString(m_list.getValue(index)); }
 
 bool CAttributes::Get(std::wstring_view name, std::wstring& value) const {
   const std::u16string key = ToXmlString(name);
-  const XMLCh* v = list_.getValue(key.c_str());
+  const XMLCh* v = m_list.getValue(key.c_str());
   if (!v) return false;
   value = ToWString(v);
   return true;
 }
 
 bool CAttributes::GetNoCase(std::wstring_view name, std::wstring& value) const {
-  const XMLSize_t n = list_.getLength();
+  const XMLSize_t n = m_list.getLength();
   for (XMLSize_t i = 0; i < n; ++i) {
-    if (EqualsNoCase(ToWString(list_.getName(i)), name)) {
-      value = ToWString(list_.getValue(i));
+    if (EqualsNoCase(ToWString(m_list.getName(i)), name)) {
+      value = ToWString(m_list.getValue(i));
       return true;
     }
   }
@@ -37,11 +37,11 @@ void CSaxHandler::OnStartElement(const std::wstring&, const CAttributes&) {}
 void CSaxHandler::OnEndElement(const std::wstring&) {}
 
 int64_t CSaxHandler::CurrentLine() const {
-  return locator_ ? static_cast<int64_t>(locator_->getLineNumber()) : 0;
+  return m_locator ? static_cast<int64_t>(m_locator->getLineNumber()) : 0;
 }
 
 int64_t CSaxHandler::CurrentColumn() const {
-  return locator_ ? static_cast<int64_t>(locator_->getColumnNumber()) : 0;
+  return m_locator ? static_cast<int64_t>(m_locator->getColumnNumber()) : 0;
 }
 
 void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& attributes) {
@@ -51,7 +51,7 @@ void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& 
 
 void CSaxHandler::endElement(const XMLCh* const name) { OnEndElement(ToWString(name)); }
 
-void CSaxHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
+void CSaxHandler::setDocumentLocator(const xercesc::Locator* const locator) { m_locator = locator; }
 
 xercesc::InputSource* CSaxHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
   static const XMLByte kNothing[1] = {0};

@@ -16,7 +16,7 @@ namespace dw::xml {
 // The attributes of one element, fetched by name.
 class CAttributes {
  public:
-  explicit CAttributes(xercesc::AttributeList& list) : list_(list) {}
+  explicit CAttributes(xercesc::AttributeList& list) : m_list(list) {}
   std::size_t Count() const;
   std::wstring Name(std::size_t index) const;
   std::wstring Value(std::size_t index) const;
@@ -26,7 +26,7 @@ class CAttributes {
   bool GetNoCase(std::wstring_view name, std::wstring& value) const;
 
  private:
-  xercesc::AttributeList& list_;
+  xercesc::AttributeList& m_list;
 };
 
 class CSaxHandler : public xercesc::HandlerBase {
@@ -46,7 +46,7 @@ class CSaxHandler : public xercesc::HandlerBase {
   xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) final;
 
  private:
-  const xercesc::Locator* locator_ = nullptr;
+  const xercesc::Locator* m_locator = nullptr;
 };
 
 // A handler for which any problem the parser reports, a warning or a recoverable error as much as

@@ -16,20 +16,20 @@ class PlatformHolder {
   PlatformHolder() {
     try {
       xercesc::XMLPlatformUtils::Initialize();
-      ok_ = true;
+      m_ok = true;
     } catch (const xercesc::XMLException& e) {
-      error_ = ToWString(e.getMessage());
+      m_error = ToWString(e.getMessage());
     }
   }
   ~PlatformHolder() {
-    if (ok_) xercesc::XMLPlatformUtils::Terminate();
+    if (m_ok) xercesc::XMLPlatformUtils::Terminate();
   }
-  bool ok() const { return ok_; }
-  const std::wstring& error() const { return error_; }
+  bool ok() const { return m_ok; }
+  const std::wstring& error() const { return m_error; }
 
  private:
-  bool ok_ = false;
-  std::wstring error_;
+  bool m_ok = false;
+  std::wstring m_error;
 };
 
 }  // namespace

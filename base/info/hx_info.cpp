@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/info/version_block.h"
+#include "base/registry/product_key.h"
 #include "base/registry/reg_registry.h"
 #include "base/text/format.h"
 
@@ -16,8 +17,8 @@ constexpr const wchar_t kCompany[] = L"KELDMARROW";
 constexpr const wchar_t kProduct[] = L"DRAIN WRIGHT";
 
 std::wstring ProductKeyPath(const CHxInfo& info) {
-  std::wstring path = dw::FormatW(L"Software\\%ls\\%ls\\%d.0.0", info.GetCompanyName().c_str(),
-                                  info.GetProductName().c_str(), static_cast<int>(info.GetMajorVersion()));
+  std::wstring path = zun_product_key_path(L"Software", info.GetCompanyName(), info.GetProductName(),
+                                           zun_product_key_version(info.GetMajorVersion()));
   if (info.IsHx()) path += L"N";
   return path;
 }

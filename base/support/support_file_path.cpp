@@ -8,6 +8,7 @@
 #include "base/files/message_box.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
+#include "base/registry/product_key.h"
 #include "base/registry/reg_registry.h"
 #include "base/registry/reg_value.h"
 #include "base/support/support_rows.h"
@@ -125,7 +126,7 @@ void CSupportFilePath::SetDefault(const wchar_t* maker, const wchar_t* product, 
   const std::wstring v = version ? version : L"";
   std::wstring userData;
   HKEY key = nullptr;
-  if (dw::platform::registry::OpenKey(HKEY_LOCAL_MACHINE, dw::FormatW(L"SOFTWARE\\%ls\\%ls\\%ls", m.c_str(), p.c_str(), v.c_str()),
+  if (dw::platform::registry::OpenKey(HKEY_LOCAL_MACHINE, zun_product_key_path(L"SOFTWARE", m, p, v),
                                       KEY_READ, key) == dw::platform::registry::Status::Ok) {
     userData = zun_get_reg_string(key, P::LITERAL_REG_USERDATA_FOLDER, L"");
     const std::wstring install = zun_get_reg_string(key, P::LITERAL_REG_INSTALL_FOLDER, L"");

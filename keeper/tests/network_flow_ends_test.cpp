@@ -51,7 +51,9 @@ TEST_F(NetworkFlowEnds, GeneratedWebsAreWrittenWithTheirFlowEnds) {
     ASSERT_TRUE(store.GetFlowEndNodeIdList(web, ends));
     int32_t first = 0;
     EXPECT_EQ(!ends.empty(), store.GetFlowEndNodeId(web, first));
-    if (!ends.empty()) EXPECT_EQ(ends.front(), first);
+    if (!ends.empty()) {
+      EXPECT_EQ(ends.front(), first);
+    }
 
     std::ofstream out(folder / ("web" + std::to_string(sample) + ".txt"));
     for (const auto& [upper, lower] : edges) out << upper << ' ' << lower << '\n';

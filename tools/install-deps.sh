@@ -21,6 +21,8 @@ PACKAGES=(
   xvfb xauth fonts-ipafont-gothic
   # independent readers that tests hold our output files against
   libxml2-utils
+  # independent graph library that tests hold the network's flow ends against
+  python3-networkx
 )
 
 missing=()

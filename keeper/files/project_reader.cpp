@@ -188,18 +188,6 @@ int32_t HighestIdInStore(const CObjectManager& store) {
   throw e;
 }
 
-// The later web of the first pair of webs (in stored order) whose names are equal, or null.
-CWeb* FindDuplicateWebName(CObjectManager& store) {
-  std::vector<CWeb*> webs(store.GetWebDb().begin(), store.GetWebDb().end());
-  for (std::size_t i = 0; i < webs.size(); ++i) {
-    const std::wstring name = webs[i]->GetSubAttribute(L"webname");
-    for (std::size_t j = i + 1; j < webs.size(); ++j) {
-      if (webs[j]->GetSubAttribute(L"webname") == name) return webs[j];
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- SAXHandlers ----
@@ -458,7 +446,7 @@ bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, s
 
   // Every web name unique: the person names each web whose name an earlier web has (all webs of
   // the store, not only those just read). Leaving the question unanswered offers it again.
-  while (CWeb* web = FindDuplicateWebName(store)) {
+  for (CWeb* web = nullptr; !store.CheckDuplicateWebName(&web);) {
     CDuplicateWebDlg dialog(web->GetSubAttribute(L"webname"));
     for (const CWeb* other : store.GetWebDb()) dialog.m_takenNames.push_back(other->GetSubAttribute(L"webname"));
     if (dialog.DoModal() == 1) web->WriteSubAttribute(L"webname", dialog.m_strName);

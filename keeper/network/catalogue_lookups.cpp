@@ -37,3 +37,167 @@ uint32_t CObjectManager::GetSectRecId(const std::wstring& name, std::wstring& el
   if (record != nullptr) *record = found;
   return found->GetObjectId();
 }
+
+// ---- other catalogue lookups ----
+
+namespace {
+
+template <class T>
+T* FirstWith(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& value) {
+  for (T* record : db)
+    if (record->GetSubAttribute(attribute) == value) return record;
+  return nullptr;
+}
+
+template <class T>
+int32_t IdOrZero(const T* record) {
+  return record != nullptr ? dw::ObjectIdOf(*record) : 0;
+}
+
+}  // namespace
+
+bool CObjectManager::GetSectRecObject(const std::wstring& name, const std::wstring& kindName,
+                                      const wchar_t* nameAttribute, const CPipeSection* record, uint32_t& id,
+                                      std::wstring& outKindName) const {
+  outKindName.clear();
+  id = 0;
+  if (record == nullptr || nameAttribute == nullptr || record->GetSubAttribute(nameAttribute) != name) return false;
+  outKindName = kindName;
+  id = record->GetObjectId();
+  return true;
+}
+
+int32_t CObjectManager::GetSectionId(const std::wstring& keyword) const {
+  return IdOrZero(FirstWith(m_dbSection, L"sekeyword", keyword));
+}
+
+bool CObjectManager::GetSectId(const std::wstring& sectionKey, int32_t& sectionId) const {
+  const bool carried = FirstWith(m_dbPipe, L"pesectionkey", sectionKey) || FirstWith(m_dbObox, L"obsectionkey", sectionKey) ||
+                       FirstWith(m_dbCbox, L"cbsectionkey", sectionKey) || FirstWith(m_dbUbox, L"ubsectionkey", sectionKey) ||
+                       FirstWith(m_dbEgg, L"egsectionkey", sectionKey);
+  if (!carried) return false;
+  const CSection* section = FirstWith(m_dbSection, L"sekeyword", sectionKey);
+  if (section == nullptr) return false;
+  sectionId = dw::ObjectIdOf(*section);
+  return true;
+}
+
+int32_t CObjectManager::GetSectGroupId(const std::wstring& groupName) const {
+  return IdOrZero(FirstWith(m_dbSectGroup, L"sgname", groupName));
+}
+
+uint32_t CObjectManager::GetManHoleId(const std::wstring& code) const {
+  return static_cast<uint32_t>(IdOrZero(FirstWith(m_dbManHole, L"mhcode", code)));
+}
+
+uint32_t CObjectManager::GetRaitoSetId(int32_t setNumber) const {
+  for (const CRaitoSet* set : m_dbRaitoSet)
+    if (set->GetSubAttributeInt(L"rtnumber", 0) == setNumber) return set->GetObjectId();
+  return 0;
+}
+
+int32_t CObjectManager::GetFuncRecId(const std::wstring& methodName, std::wstring& elementName) const {
+  struct Kind {
+    const dw::CObjectContainer* db;
+    const wchar_t* element;
+    const wchar_t* attribute;
+  };
+  const Kind kinds[] = {{&m_dbSvperarea, L"svperarea", L"saname"},     {&m_dbSvperpopula, L"svperpopula", L"spname"},
+                        {&m_dbSvyokohama, L"svyokohama", L"syname"},   {&m_dbQrrational, L"qrrational", L"qrname"},
+                        {&m_dbQrexperiment, L"qrexperiment", L"qename"}, {&m_dbQrmulti, L"qrmulti", L"qmname"},
+                        {&m_dbQrline, L"qrline", L"qlname"},           {&m_dbQrriver, L"qrriver", L"qvname"},
+                        {&m_dbCombi, L"combi", L"csname"},             {&m_dbRural, L"rural", L"rrname"}};
+  for (const Kind& kind : kinds) {
+    for (const auto& record : kind.db->GetObjectList()) {
+      if (record->GetSubAttribute(kind.attribute) == methodName) {
+        elementName = kind.element;
+        return dw::ObjectIdOf(*record);
+      }
+    }
+  }
+  return 0;
+}
+
+bool CObjectManager::GetSectType(int32_t sectionRecordId, int32_t& type) const {
+  if (m_dbPipe.FindObject(sectionRecordId)) type = 0;
+  else if (m_dbObox.FindObject(sectionRecordId)) type = 2;
+  else if (m_dbCbox.FindObject(sectionRecordId)) type = 1;
+  else if (m_dbUbox.FindObject(sectionRecordId)) type = 3;
+  else if (m_dbEgg.FindObject(sectionRecordId)) type = 4;
+  else return false;
+  return true;
+}
+
+bool CObjectManager::GetPipeIdListOfSection(int32_t sectionId, dw::IdList& ids, int32_t& sectionType) const {
+  const CSection* section = m_dbSection.FindObject(sectionId);
+  if (section == nullptr) return false;
+  const std::wstring keyword = section->GetSubAttribute(L"sekeyword");
+  sectionType = section->GetSeType();
+  auto append = [&](const auto& db, const wchar_t* attribute) {
+    for (const auto* record : db)
+      if (record->GetSubAttribute(attribute) == keyword) ids.push_back(dw::ObjectIdOf(*record));
+  };
+  append(m_dbPipe, L"pesectionkey");
+  append(m_dbCbox, L"cbsectionkey");
+  append(m_dbObox, L"obsectionkey");
+  append(m_dbUbox, L"ubsectionkey");
+  append(m_dbEgg, L"egsectionkey");
+  return !ids.empty();
+}
+
+bool CObjectManager::GetSectGroupRecIdListOfSectGroup(int32_t groupId, dw::IdList& ids) const {
+  const CSectGroup* group = m_dbSectGroup.FindObject(groupId);
+  if (group == nullptr) return false;
+  const std::wstring name = group->GetSubAttribute(L"sgname");
+  for (const CSectGroupRec* row : m_dbSectGroupRec)
+    if (row->GetSubAttribute(L"srsecgroupname") == name) ids.push_back(dw::ObjectIdOf(*row));
+  return !ids.empty();
+}
+
+void CObjectManager::GetAllSectName(std::list<dw::tagSeekSect>& names) const {
+  auto append = [&](const auto& db, const wchar_t* attribute) {
+    for (const auto* record : db) names.push_back({dw::ObjectIdOf(*record), record->GetSubAttribute(attribute)});
+  };
+  append(m_dbPipe, L"pename");
+  append(m_dbObox, L"obname");
+  append(m_dbCbox, L"cbname");
+  append(m_dbUbox, L"ubname");
+  append(m_dbEgg, L"egname");
+}
+
+bool CObjectManager::GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall,
+                                 double* bottomWall, double* base, std::wstring& kindName) const {
+  for (double* out : {height, width, topWall, bottomWall, base})
+    if (out != nullptr) *out = 0.0;
+  kindName.clear();
+  CPipeSection* record = nullptr;
+  std::wstring element;
+  if (GetSectRecId(name, element, &record) == 0 || record == nullptr) return false;
+  struct Dimensions {
+    const wchar_t* element;
+    const wchar_t* height;
+    const wchar_t* width;
+    const wchar_t* top;
+    const wchar_t* bottom;
+    const wchar_t* base;
+  };
+  static const Dimensions kTable[] = {{L"pipe", L"pedia", L"pedia", L"pethick", L"pethick", L"pebase"},
+                                      {L"obox", L"obheight", L"obbwidth", L"obtthick", L"obbthick", L"obbase"},
+                                      {L"cbox", L"cbheight", L"cbwidth", L"cbtthick", L"cbbthick", L"cbbase"},
+                                      {L"ubox", L"ubheight", L"ubbwidth", L"ubtthick", L"ubbthick", L"ubbase"},
+                                      {L"egg", L"egdia", L"egdia", L"egthick", L"egthick", L"egbase"}};
+  for (const Dimensions& row : kTable) {
+    if (element != row.element) continue;
+    auto read = [record](double* out, const wchar_t* attribute) {
+      if (out != nullptr) *out = record->GetSubAttributeDouble(attribute, 0.0);
+    };
+    read(height, row.height);
+    read(width, row.width);
+    read(topWall, row.top);
+    read(bottomWall, row.bottom);
+    read(base, row.base);
+    kindName = element;
+    return true;
+  }
+  return false;
+}

@@ -39,8 +39,12 @@
 #include "records/kinds/record_classes.h"
 
 class CObDefManager;
+class CObjectManager;
 namespace dw {
 class CEncodedWriter;
+class IProgress;
+// The project reader asks the person to rename the webs whose names repeat.
+bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge);
 }
 
 // ---- per-kind members generated from the kind table (defined in kind_members.cpp) ---------
@@ -85,8 +89,24 @@ class CEncodedWriter;
 
 #define DW_KEEPER_CONTAINER_MEMBER(num, Kind, copy, orig, set) CObjectDataBase<C##Kind> m_db##Kind;
 
+// Plain deletes of one record by id, Delete<Kind>Object.
+#define DW_KEEPER_PLAIN_DELETES(X)                                                                        \
+  X(SectGroupRec) X(DivideSpanRec) X(SubSecRec) X(Profilearang) X(Sheetarang) X(Profilearea) X(Sheetarea)   \
+  X(Profilelayout) X(Drawformdat) X(Drawpendat) X(Drawfontdat) X(Drawbeltdat) X(Drawsecinfodat)             \
+  X(Drawindxfdat) X(Drawintextdat) X(Rural) X(Svperarea) X(Svperpopula) X(Svyokohama) X(Qrmultidat)         \
+  X(Areasupve) X(AreaSet) X(Inareaset) X(Outareaset) X(Lateral) X(Drawfig) X(Calcfig) X(Sheetfig)           \
+  X(Spdxfin) X(Drawbelttx) X(Retainauto) X(Timberauto) X(Founsecauto) X(Founcovauto) X(Execution)           \
+  X(Retain) X(Timber) X(Foundation) X(FixInq) X(IcpInq) X(MountInq) X(GlChange) X(Outq) X(RaitoSet)         \
+  X(Inters) X(IntPos) X(Qrrivertime) X(Combi) X(SectGroup) X(Egg) X(Ubox) X(Obox) X(Cbox) X(Pipe)           \
+  X(Section) X(ManHole) X(PpMark) X(AttBox) X(AttBoxvu) X(Nodeunit) X(Launit) X(Attuser) X(Vjoint)          \
+  X(Vacunit) X(Secvalve) X(Ohaul) X(Border) X(Divide) X(Usedarea) X(Noarea) X(Publine) X(Glline)            \
+  X(Roadcode) X(Aspcode) X(Manholecapcode) X(Execdivide) X(Execreport) X(Lcarry)
+#define DW_KEEPER_PLAIN_DELETE_MEMBER(Kind) bool Delete##Kind##Object(int32_t id);
+
 class CObjectManager : public dw::CObject {
   DW_DECLARE_DYNCREATE(CObjectManager)
+  friend bool dw::CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message,
+                                           bool merge);
 
  public:
   CObjectManager();
@@ -360,6 +380,356 @@ class CObjectManager : public dw::CObject {
   // record. 0, an empty element name and a null record when none has the name.
   uint32_t GetSectRecId(const std::wstring& name, std::wstring& elementName, CPipeSection** record) const;
 
+  // ==== the network graph (network/*.cpp) ====
+  // A web's routes carry its "webid"; a route's spans its "routeid"; a span runs from its upper
+  // node down to its lower node; a route flows into the route named by its "connectid" (0: the
+  // web's flow end). Nothing else stores the graph, so every member below answers by scanning
+  // the containers in store order. Lists are appended to, never emptied first, unless a member
+  // says so. Walks that follow connections or spans carry a visited set or a step bound, so a
+  // looped file ends them (with false where they answer) instead of spinning.
+
+  // ---- flow ends and membership (network/flow_ends.cpp) ----
+  // The web's routes as stored records; sorted: by "order" (route quicksort), then appended
+  // (ascending) or put one by one at the head (descending). False, list unchanged, for none.
+  bool GetRouteObjectListFromWeb(int32_t webId, dw::RecordPtrList<CRoute>& routes, bool ascending, bool sorted);
+  // Record form: a span whose route is gone is passed over. Whether the list is not empty.
+  bool GetSpanFromWeb(int32_t webId, dw::RecordPtrList<CSpan>& spans);
+  // The first lower node of the web's spans (store order) that is no span's upper node. False,
+  // id unchanged, for a web without spans, a span naming a missing route, or a ring.
+  bool GetFlowEndNodeId(int32_t webId, int32_t& nodeId) const;
+  // Every such node once, not yet in the list; true unless the web's spans cannot be listed.
+  bool GetFlowEndNodeIdList(int32_t webId, dw::IdList& nodeIds) const;
+  // The web's decided flow-end routes (connect id 0, "rtstate" 1) in "order" order; true with
+  // nothing for a web without routes, false when routes exist but none qualifies.
+  bool GetFlowEndFixedRoute(int32_t webId, dw::IdList& routeIds) const;
+  // "divno" 1: the node owns its diversion (owner = itself); 2: owner = "divownerid"; else false.
+  bool IsDivideNode(int32_t nodeId, int32_t& ownerId) const;
+  // Clears "divno" and "divownerid" of every node owned by the owner and lists them; whether the
+  // list is not empty afterwards.
+  bool ReleaseDivideNode(int32_t ownerId, dw::IdList& nodeIds);
+  // Every span with the node at either end; false, list unchanged, for none.
+  bool GetConnectALlSpanToNode(int32_t nodeId, dw::IdList& spanIds) const;
+  // The candidates that end at the node; whether the out list is not empty afterwards.
+  bool GetFlowInSpanToNode(int32_t nodeId, const dw::IdList& candidates, dw::IdList& result) const;
+  // The web's spans that end at the span's upper node; whether the list is not empty afterwards.
+  bool GetFlowInSpanToSpan(int32_t webId, int32_t spanId, dw::IdList& result) const;
+  // Emptied first: every span of any web ending at the span's upper node; their number.
+  int32_t GetFlowInSpanToSpan(uint32_t spanId, std::vector<const CSpan*>& result) const;
+  // The web's spans by their lower node, route by route in store order; false, map untouched,
+  // when there are no routes, no web routes or no spans. True when the map holds a key.
+  bool CreateMapLowNodeSpan(int32_t webId, dw::IdListMap& spansByLowerNode) const;
+
+  // ---- route connections (network/route_connections.cpp, route_connection_edits.cpp) ----
+  // Joins the route's bottom span to the target's top node (0: the web's outlet) and sets the
+  // connect id. The target is checked before anything changes, and the node the route leaves is
+  // deleted only when no span uses it any more.
+  bool ConnectRoute(int32_t routeId, int32_t targetRouteId);
+  // Moves the route with everything above it into the web, flowing into the target (0: the
+  // web's outlet, or a new node when the web has no routes). The connect id is set first.
+  bool ChangeConnectRoute(int32_t routeId, int32_t targetRouteId, int32_t unused, int32_t webId);
+  // Makes the route its web's flow end by reversing the path down to the old end.
+  bool ReSetFlowEndNode(int32_t routeId, const std::wstring& flowEndText, dw::IdList& unused);
+  // Makes the node the outlet, reversing the path from the route down; both lists emptied first.
+  bool ReSetFlowEndNodeByNode(int32_t routeId, int32_t nodeId, const std::wstring& flowEndText,
+                              dw::IdList& touchedRoutes, dw::IdList& reversedRoutes);
+  // Copies the "routenum" of each decided target route into "connectnum".
+  void UpdateConnectRouteNum(int32_t webId);
+  // Renumbers "floworder" of the tree above the route (0: the flow-end routes): 1 for a sole
+  // inflow, 2, 3 ... for several in their present order.
+  void ReSetRouteSortOrder(int32_t webId, int32_t routeId);
+  // The routes of the array flowing into the route, appended; the number found.
+  int32_t GetConnectRoute(const std::vector<CRoute*>& routes, uint32_t routeId, std::vector<CRoute*>& result) const;
+  int32_t GetConnectRoute(const std::vector<const CRoute*>& routes, uint32_t routeId,
+                          std::vector<const CRoute*>& result) const;
+  // Moves the routes flowing into the route out of the array (last index first), sorted by
+  // "floworder" when asked, appends them, and with recursive repeats for each found route from
+  // the last; the out array's size, 0 when nothing was found at the first level.
+  int32_t GetConnectRoute(std::vector<CRoute*>& routes, uint32_t routeId, bool recursive, bool sorted,
+                          std::vector<CRoute*>& result) const;
+  int32_t GetConnectRoute(std::vector<const CRoute*>& routes, uint32_t routeId, bool recursive, bool sorted,
+                          std::vector<const CRoute*>& result) const;
+  // Every route above the route among the candidates, each after all routes above it.
+  void GetConnectRouteUpperAll(int32_t routeId, const dw::IdList& candidates, dw::IdList& result) const;
+  void GetConnectRouteUpperAll(int32_t routeId, const dw::IdListMap& connections, dw::IdList& result) const;
+  // Every route above the route, each before the routes above it; siblings in candidate order.
+  void GetConnectRouteUpperAllByOrder(int32_t routeId, const dw::IdList& candidates, dw::IdList& result) const;
+  // The chain below the route while it stays among the candidates (the route itself not listed).
+  void GetConnectRouteLowerAll(int32_t routeId, const dw::IdList& candidates, dw::IdList& result) const;
+  // From, the chain below it, up to and including to; false, nothing appended, when to is not on
+  // that chain.
+  bool GetRouteIdListFromTo(int32_t fromRouteId, int32_t toRouteId, int32_t webId, dw::IdList& result) const;
+
+  // ---- sort orders (network/sort_orders.cpp) ----
+  // Exchange sorts by "order" (equal keys come out as the exchanges leave them); an id that
+  // names no record of the kind sorts as order 0.
+  void SortOrderWeb(dw::IdList& ids) const;
+  void SortOrderAreaInq(dw::IdList& ids) const;
+  void SortOrderAreaOutq(dw::IdList& ids) const;
+  void SortOrderFixInq(dw::IdList& ids) const;
+  void SortOrderIcpInq(dw::IdList& ids) const;
+  void SortOrderMountInq(dw::IdList& ids) const;
+  void SortOrderOutq(dw::IdList& ids) const;
+  void SortOrderProfilearea(dw::IdList& ids) const;
+  void SortOrderSheetarea(dw::IdList& ids) const;
+  void SortOrderProfilelayout(dw::IdList& ids) const;
+  void SortOrderDrawbeltdat(dw::IdList& ids) const;
+  void SortOrderDrawsecinfodat(dw::IdList& ids) const;
+  // By "lowercentinv", values within 1e-5 counting as equal.
+  void SortOrderSpanLowercentinv(dw::IdList& ids) const;
+  // Quicksort by "order" over first .. last (last negative: to the end); stops at an id that
+  // names no route, leaving the list partly sorted.
+  void SortOrderRoute(dw::IdList& ids, int32_t first, int32_t last) const;
+  void SortOrderRoute(dw::RecordPtrList<CRoute>& routes, int32_t first, int32_t last) const;
+  void SortFlowOrder(dw::RecordPtrList<CRoute>& routes) const;
+  static void sort_route_by_floworder(std::vector<CRoute*>& routes, int32_t first, int32_t last);
+  static void sort_route_by_floworder(std::vector<const CRoute*>& routes, int32_t first, int32_t last);
+  // Stable sorts by a number; ids naming no record are dropped; true.
+  bool SortInareasetIdList(dw::IdList& ids) const;
+  bool SortOutareasetIdList(dw::IdList& ids) const;
+  bool SortAreasetIDList(dw::IdList& ids) const;
+  bool SortDrawbelttxIDList(dw::IdList& ids) const;
+  bool SortExecutionIDList(dw::IdList& ids) const;
+  bool SortRetainIDList(dw::IdList& ids) const;
+  bool SortTimberIDList(dw::IdList& ids) const;
+  bool SortFoundIDList(dw::IdList& ids) const;
+  bool SortManholeIDList(dw::IdList& ids) const;
+  bool SortSectIDList(dw::IdList& ids) const;
+  bool SortSectGroupIDList(dw::IdList& ids) const;
+  bool SortSectGroupRecIDList(dw::IdList& ids) const;
+  // Shape 0 pipe, 1 closed box, 2 open box, 3 U-shaped, 4 egg. Ids of another shape, of no
+  // record or with a negative "order" move to the rejected list (emptied first); false then.
+  bool SortPipeIDList(int32_t shape, dw::IdList& ids, dw::IdList& rejected) const;
+  // By "gldist" (within 1e-5 equal), then "order".
+  void SortGLChange(std::vector<CGlChange*>& points) const;
+  void SortGLChange(dw::RecordPtrList<CGlChange>& points) const;
+  void GLChangeArrayToList(const std::vector<CGlChange*>& points, dw::RecordPtrList<CGlChange>& result) const;
+  void GLChangeListToArray(const dw::RecordPtrList<CGlChange>& points, std::vector<CGlChange*>& result) const;
+  // Sorts the list by "order" and writes "order" 1, 2, 3 ... in that order.
+  void ReNumberOrderWeb(dw::IdList& webIds);
+  // Writes "order" 1, 2, 3 ... in list order; ids naming no row use no number.
+  void ReNumberOrderSecgrouprec(const dw::IdList& ids);
+
+  // ---- spans and nodes along a route (network/route_walks.cpp, span_walks.cpp) ----
+  // The route's bottom (top) node: the first lower (upper) node, in store order, that is no
+  // span's upper (lower) node. False for no spans or a ring.
+  bool GetMostLowerNodeId(int32_t routeId, int32_t& nodeId) const;
+  bool GetMostUpperNodeId(int32_t routeId, int32_t& nodeId) const;
+  // The route's spans in chain order, walking exactly as many steps as the route has spans.
+  // Id and typed forms: bottom first appended at the tail, or (fromBottom false) flow order in
+  // front of the list's content. Read-only form: walks down from the top for fromBottom false
+  // and appends in walking order. False, list unchanged, when the chain is broken.
+  bool GetSortSpanInRoute(int32_t routeId, dw::IdList& spanIds, bool fromBottom) const;
+  bool GetSortSpanInRoute(int32_t routeId, dw::RecordPtrList<CSpan>& spans, bool fromBottom);
+  bool GetSortSpanInRoute(uint32_t routeId, dw::RecordPtrList<const CSpan>& spans, bool fromBottom) const;
+  // The upper node of each span in flow order.
+  bool GetSortUpNodeInRoute(int32_t routeId, dw::IdList& nodeIds) const;
+  int32_t GetSpanNumInRoute(int32_t routeId) const;
+  void ReverseIdList(dw::IdList& ids) const;
+  // One step downstream: the first span starting at the span's lower node.
+  bool GetLowerSpan(int32_t spanId, int32_t& lowerSpanId) const;
+  // The span and every span downstream. The typed form puts the stored span first and then
+  // copies, which it hands to `copies` (the caller keeps them alive while it uses the list).
+  void GetLowerSpanObjectList(int32_t spanId, dw::RecordPtrList<CSpan>& spans, std::list<std::unique_ptr<CSpan>>& copies);
+  void GetLowerSpanObjectList(int32_t spanId, dw::IdList& spanIds) const;
+  bool GetLowerSpanObjectList(int32_t fromSpanId, int32_t toSpanId, dw::IdList& spanIds) const;
+  // Emptied first: the spans flowing into the span, by lower invert when sorted; their number.
+  int32_t GetUpperSpan(uint32_t spanId, bool sorted, dw::IdList& spanIds) const;
+  // Upstream along the lowest-invert inflow of the web at every junction.
+  void GetUpperSpanObjectList(int32_t webId, int32_t spanId, dw::IdList& spanIds) const;
+  // The routes met walking upstream from the route's last span (not the route itself).
+  void GetUpperRouteObjectList(int32_t routeId, dw::IdList& routeIds) const;
+  // The top nodes of the web's upper routes; all or nothing.
+  bool GetMostUpperNode(int32_t webId, dw::IdList& nodeIds) const;
+  // The bottom nodes of other webs' lowest routes lying where the node lies; all or nothing.
+  bool GetOverlapNodeFromOtherWebs(int32_t webId, int32_t nodeId, dw::IdList& nodeIds) const;
+  // Of the spans at the interceptor inflow's node with a section name, the lowest lower invert.
+  int32_t GetIcpinqLowinvSpanID(int32_t icpInqId) const;
+  // Sorted: chain order; unsorted: store order. The typed form: whether the list is not empty
+  // afterwards; the read-only form: whether it appended.
+  bool GetSpanObjectListFromRoute(int32_t routeId, bool fromBottom, dw::RecordPtrList<CSpan>& spans, bool sorted);
+  bool GetSpanObjectListFromRoute(uint32_t routeId, bool fromBottom, dw::RecordPtrList<const CSpan>& spans,
+                                  bool sorted) const;
+  // The first span where the summed "splength" reaches the distance, along the given spans (flow
+  // order; reversed from downstream) or the route's. False, with the last span, when never.
+  bool GetSpanFromDistAndDir(uint32_t routeId, double distance, int32_t fromDownstream, int32_t* spanId,
+                             const dw::RecordPtrList<const CSpan>* spans, double* unused) const;
+  // Direction 1: whether a lies downstream of b; otherwise whether b lies downstream of a.
+  bool CheckLinkSpan(uint32_t spanA, uint32_t spanB, int32_t direction) const;
+
+  // ---- areas and catalogue lookups (network/catalogue_lookups.cpp, areas.cpp) ----
+  bool GetSectRecObject(const std::wstring& name, const std::wstring& kindName, const wchar_t* nameAttribute,
+                        const CPipeSection* record, uint32_t& id, std::wstring& outKindName) const;
+  int32_t GetSectionId(const std::wstring& keyword) const;
+  bool GetSectId(const std::wstring& sectionKey, int32_t& sectionId) const;
+  int32_t GetSectGroupId(const std::wstring& groupName) const;
+  uint32_t GetManHoleId(const std::wstring& code) const;
+  uint32_t GetRaitoSetId(int32_t setNumber) const;
+  // The calculation method of that name: its id and element name (left alone when not found).
+  int32_t GetFuncRecId(const std::wstring& methodName, std::wstring& elementName) const;
+  // 0 pipe, 1 closed box, 2 open box, 3 U-shaped, 4 egg.
+  bool GetSectType(int32_t sectionRecordId, int32_t& type) const;
+  bool GetPipeIdListOfSection(int32_t sectionId, dw::IdList& ids, int32_t& sectionType) const;
+  bool GetSectGroupRecIdListOfSectGroup(int32_t groupId, dw::IdList& ids) const;
+  // Dimensions of the named cross-section; each out pointer may be null.
+  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall, double* bottomWall,
+                   double* base, std::wstring& kindName) const;
+  bool GetSpanArea(uint32_t spanId, double& area) const;
+  bool GetRouteArea(uint32_t routeId, double& area) const;
+  bool GetRouteAreaT(uint32_t routeId, double& area, bool failWhenNothingUpstream) const;
+  bool GetWebArea(uint32_t webId, double& area) const;
+  int32_t GetWbareasetflg(int32_t spanId) const;
+  bool GetSumHouseAreaOfAreainq(uint32_t areaInqId, double& houses, double& area, dw::StringArray& setNumbers,
+                                dw::StringArray& setComments) const;
+  bool GetSumHouseAreaOfAreaoutq(uint32_t areaOutqId, double& houses, double& area, dw::StringArray& setNumbers,
+                                 dw::StringArray& setComments) const;
+  bool GetSpanSyakyori(uint32_t spanId, double& slopeLength) const;
+  bool GetIdFromIntpos(uint32_t intPosId, int32_t* routeId, int32_t* intersId, int32_t* spanId) const;
+  void UpdateManHoleNumSameRouteNum(int32_t routeId, dw::StringArray& oldNumbers, dw::StringArray& newNumbers,
+                                    bool fromBottom);
+
+  // ---- dependant lists (network/dependant_lists.cpp) ----
+  // Id forms gather privately (ordered where the kind has an "order") and append; record forms
+  // append stored records in store order. False, list unchanged, when nothing was found.
+  bool GetIntPosIdList(int32_t objectId, dw::IdList& ids) const;
+  bool GetIntPosIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetIntPosObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIntPos>& records);
+  bool GetIntPosObjectListAll(dw::RecordPtrList<CIntPos>& records);
+  bool GetIntersIdList(dw::IdList& ids) const;
+  bool GetIntersIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  // Appends as it goes; true when the list is not empty afterwards (earlier content counts).
+  bool GetIntersObjectListFromWeb(int32_t webId, dw::RecordPtrList<CInters>& records);
+  bool GetIntersObjectListFromWeb(uint32_t webId, dw::RecordPtrList<const CInters>& records) const;
+  bool GetIntersObjectListAll(dw::RecordPtrList<CInters>& records);
+  bool GetGlChangeIdList(int32_t routeId, dw::IdList& ids) const;
+  bool GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) const;
+  bool GetGlChangeIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetGlChangeObjectListFromWeb(int32_t webId, dw::RecordPtrList<CGlChange>& records);
+  bool GetGlChangeObjectListAll(dw::RecordPtrList<CGlChange>& records);
+  bool GetLateralIdList(int32_t routeId, dw::IdList& ids) const;
+  bool GetLateralIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetLateralObjectListFromWeb(int32_t webId, dw::RecordPtrList<CLateral>& records);
+  bool GetLateralObjectListAll(dw::RecordPtrList<CLateral>& records);
+  bool GetOutqIdList(int32_t routeId, dw::IdList& ids) const;
+  bool GetOutqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetOutqObjectListFromWeb(int32_t webId, dw::RecordPtrList<COutq>& records);
+  bool GetOutqObjectListAll(dw::RecordPtrList<COutq>& records);
+  bool GetAreaInqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetAreaInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CAreaInq>& records);
+  bool GetAreaInqObjectListAll(dw::RecordPtrList<CAreaInq>& records);
+  bool GetAreaOutqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetAreaOutqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CAreaOutq>& records);
+  bool GetAreaOutqObjectListAll(dw::RecordPtrList<CAreaOutq>& records);
+  bool GetFixInqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetFixInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CFixInq>& records);
+  bool GetFixInqObjectListAll(dw::RecordPtrList<CFixInq>& records);
+  bool GetMountInqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetMountInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CMountInq>& records);
+  bool GetMountInqObjectListAll(dw::RecordPtrList<CMountInq>& records);
+  bool GetIcpInqIdListFromWeb(int32_t webId, dw::IdList& ids) const;
+  bool GetIcpInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIcpInq>& records);
+  bool GetIcpInqObjectListAll(dw::RecordPtrList<CIcpInq>& records);
+  bool GetRaitoSetIdList(dw::IdList& ids) const;
+  bool GetRaitoSetObjectListFromWeb(dw::RecordPtrList<CRaitoSet>& records);
+  bool GetRaitoSetObjectListFromWeb(dw::RecordPtrList<const CRaitoSet>& records) const;
+  bool GetCalcfigIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetDrawfigIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetSheetfigIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetSpdxfinIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetDrawbelttxIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetRetainautoIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetTimberautoIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetFounsecautoIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetFouncovautoIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetDivideSpanRecIdList(int32_t webId, dw::IdList& ids) const;
+  bool GetSubSecRecIdList(int32_t webId, dw::IdList& ids) const;
+  // The web a record belongs to, through its route (or span, or node); 0 when it cannot be found.
+  int32_t GetWebIdFromSpan(const CSpan* span) const;
+  int32_t GetWebIdFromNode(const CNode* node) const;
+  int32_t GetWebIdFromAreaSet(const CAreaSet* areaSet) const;
+  int32_t GetWebIdFromVjoint(const CVjoint* vjoint) const;
+  int32_t GetWebIdFromIcpInq(const CIcpInq* icpInq) const;
+  // The first web (in "order" order) one of whose facilities is this stored record.
+  int32_t GetWebIdFromInters(const CInters* inters) const;
+  int32_t GetWebIdFromAreaInq(const CAreaInq* areaInq) const;
+  int32_t GetWebIdFromFixInq(const CFixInq* fixInq) const;
+  int32_t GetWebIdFromMountInq(const CMountInq* mountInq) const;
+  int32_t GetWebIdFromOutq(const COutq* outq) const;
+  // The web of the point's route (either id may name it).
+  int32_t GetWebIdFromIntPos(const CIntPos* intPos) const;
+  int32_t GetWebIdFromGlChange(const CGlChange* glChange) const;
+  int32_t GetWebIdFromLateral(const CLateral* lateral) const;
+
+  // ---- route-wise deletion (network/route_deletion.cpp) ----
+  // Each removes the records of the kind linked to the route (node); false at the first failed
+  // removal, true otherwise, also when nothing matched.
+  bool DeleteGlchangeByRoute(int32_t routeId);
+  bool DeleteLateralByRoute(int32_t routeId);
+  bool DeleteVjointByRoute(int32_t routeId);
+  bool DeleteAreaInqByRoute(int32_t routeId);
+  bool DeleteAreaOutqByRoute(int32_t routeId);
+  bool DeleteFixInqByRoute(int32_t routeId);
+  bool DeleteMountInqByRoute(int32_t routeId);
+  bool DeleteOutqByRoute(int32_t routeId);
+  bool DeleteIcpInqByNode(int32_t nodeId);
+  // The route's intersection points, and each facility they name that no other point names.
+  bool DeleteIntersAndPointByRoute(int32_t routeId);
+  // The route's intersection points only.
+  bool DeleteIntersAndPointByRouteForP3Export(int32_t routeId);
+  // The routes with their spans and every dependant; the web's outlet node when no route of the
+  // web is left. False before anything changes when the web has no outlet.
+  bool DeleteRouteObjectListAll(int32_t webId, const dw::IdList& routeIds);
+
+  // ==== deletion (store/record_delete.cpp, store/record_delete_cascades.cpp) ====
+  // A delete removes records from their containers (to the deferred-free lists, so the caller's
+  // transaction keeps or undoes it); it shows nothing, leaves the modified flag and the id
+  // counter alone and stops at the first failed removal, keeping what it removed before.
+  // Plain deletes: the record of the kind with the id; false when there is none.
+  DW_KEEPER_PLAIN_DELETES(DW_KEEPER_PLAIN_DELETE_MEMBER)
+  bool DeleteGeometrySelfObject(int32_t id);
+  // The node's node units, its interceptor inflows, then the node (false when there is none;
+  // the dependants carrying the id go all the same).
+  bool DeleteNodeObject(int32_t id);
+  // The span with its dependants; the spans above it re-pointed to its lower node; its upper
+  // node, its lower node when unused, and its route when empty unless keepRoute.
+  bool DeleteSpanObject(int32_t id, bool keepRoute);
+  // The span with its dependants and the end nodes no span starts or ends at any more.
+  bool DeleteSpanObjectOnly(int32_t id);
+  // The route (with its spans unless keepSpans) and its dependants; its tributaries flow where
+  // it flowed.
+  bool DeleteRouteObject(int32_t id, bool keepSpans);
+  // The same, its tributaries becoming flow ends named by the web's "wbendrname".
+  bool DeleteRouteObjectConnectEnd(int32_t id);
+  // The route and every route above it (DeleteRouteObjectListAll); the flag is not read.
+  bool DeleteRouteObjectUpperAll(int32_t id, bool unused);
+  // The web with its routes, spans, their upper nodes, route dependants and its outlet node;
+  // the remaining webs are renumbered 1 ... n.
+  bool DeleteWebObject(int32_t id);
+  // The same, leaving the underground facilities crossing its routes.
+  bool DeleteWebObjectForP3Export(int32_t id);
+  bool DeleteAreaInqObject(int32_t id);
+  bool DeleteAreaOutqObject(int32_t id);
+  // A runoff method with the assumed-velocity rows of its name.
+  bool DeleteQrrationalObject(int32_t id);
+  bool DeleteQrexperimentObject(int32_t id);
+  bool DeleteQrlineObject(int32_t id);
+  bool DeleteQrriverObject(int32_t id);
+  // A method combination with its per-area rows and river concentration-time rows.
+  bool DeleteQrmultiObject(int32_t id);
+  bool DeleteExecObject(int32_t id);
+  // Bulk deletes by parent: true when at least one matched, except where noted.
+  bool DeleteSpanAreaset(int32_t spanId);
+  bool DeleteSpanAreatset(int32_t spanId);
+  bool DeleteAreatset(int32_t spanId);  // always true
+  bool DeleteSpanSpdxfin(int32_t spanId);     // false only at a failed removal
+  bool DeleteSpanDrawbelttx(int32_t spanId);  // false only at a failed removal
+  bool DeleteAreaInqInareaset(int32_t areaInqId);
+  bool DeleteAreaOutqOutareaset(int32_t areaOutqId);
+  bool DeleteGeometryObject(int32_t objectId);
+  // By name (exact): every row of that method.
+  void DeleteAreasupveObject(const std::wstring& methodName);
+  void DeleteQrmultidatObject(const std::wstring& methodName);
+  void DeleteQrrivertimeObject(const std::wstring& methodName);
+
  protected:
   int32_t GetAllDataCount() const;
   void SetObjectId(int32_t id) noexcept { m_nObjectId = id; }
@@ -367,6 +737,52 @@ class CObjectManager : public dw::CObject {
   int32_t GetMaxObjectId() const;
   // Raises the counter by one and returns it: the id of the record being created.
   int32_t IssueObjectId() noexcept;
+
+  // ---- network helpers for the store and derived documents ----
+  // The route's most downstream span (the first ending at its bottom node).
+  bool GetLastSpanFromRoute(int32_t routeId, int32_t& spanId) const;
+  // The first span of the route (of the list) ending (starting) at the node.
+  bool GetSpanConnectLowerNode(int32_t nodeId, int32_t routeId, int32_t& spanId) const;
+  bool GetSpanConnectUpperNode(int32_t nodeId, int32_t routeId, int32_t& spanId) const;
+  bool GetSpanConnectLowerNode(int32_t nodeId, const dw::IdList& spanIds, int32_t& spanId) const;
+  bool GetSpanConnectUpperNode(int32_t nodeId, const dw::IdList& spanIds, int32_t& spanId) const;
+  bool IsConnectSpanToNode(int32_t nodeId, const dw::IdList& spanIds) const;
+  bool GetAllLowerNodeFromSpan(const dw::IdList& spanIds, dw::IdList& nodeIds) const;
+  bool GetAllUpperNodeFromSpan(const dw::IdList& spanIds, dw::IdList& nodeIds) const;
+  bool IsIdContain(int32_t id, const dw::IdList& ids) const;
+  void GetSpanFormProject(dw::IdList& spanIds) const;
+  // The tree above the route, depth first, each route before those above it, siblings by
+  // "floworder".
+  void GetConnectRouteSortOrder(int32_t webId, int32_t routeId, dw::RecordPtrList<CRoute>& routes);
+  // Route numbers mixing text and numbers: runs of digits compare by value.
+  int32_t StrNumCmp(const std::wstring& a, const std::wstring& b) const;
+  int32_t _fatoi(const wchar_t* text) const;
+  const wchar_t* SkipDigit(const wchar_t* text) const;
+  // The route's spans bottom first with the upper node of each (bottom node first when the list
+  // does not hold it yet); null entries for missing nodes.
+  bool GetSortSpanNodeInRoute(int32_t routeId, dw::RecordPtrList<CSpan>& spans, dw::RecordPtrList<CNode>& nodes);
+  int32_t GetSpanNumInWeb(int32_t webId) const;
+  int32_t GetRouteNumInWeb(int32_t webId) const;
+  bool IsFirstSpanAndGetSecondSpan(int32_t spanId, int32_t& secondSpanId) const;
+  bool IsEqualCoordNode(int32_t nodeA, int32_t nodeB) const;
+  double GetDistancePtPt(double x1, double y1, double z1, double x2, double y2, double z2) const;
+  // Swaps the ends (and drawn points, curve direction) of every span and renumbers "spno".
+  void ReverseSpanInRoute(int32_t routeId);
+  // Moves every route above the route into the web.
+  void SetUpperRouteObject(int32_t routeId, int32_t webId);
+  void GetAllSectName(std::list<dw::tagSeekSect>& names) const;
+  // The critical path of a vacuum sewer upstream of the route (0: the flow ends), following
+  // the greatest "sphst" ("sphfdt") at the inflows' last spans.
+  bool GetRouteBySphstSub(int32_t routeId, const dw::IdList& webRouteIds, dw::IdList& result) const;
+  bool GetRouteBySphdtSub(int32_t routeId, const dw::IdList& webRouteIds, dw::IdList& result) const;
+  // The project's default calculation method for the disposal type; empty for none.
+  std::wstring GetDefFunctionName(int32_t disposalType) const;
+  int32_t ExportWebDataCount() const;
+  int32_t ExportSectDataCount() const;
+  // Moves the progress to the counter, lets it run, raises the counter; false once cancelled.
+  bool IsContinueProgress(int32_t* counter, dw::IProgress* progress) const;
+  // False, with the later web of the first pair sharing a "webname", when names repeat.
+  bool CheckDuplicateWebName(CWeb** duplicate);
 
  private:
   // Reads the defaults of the kind into the map; false when there are none.
@@ -404,3 +820,10 @@ class CObjectManager : public dw::CObject {
 #undef DW_KEEPER_CREATE_FORMAT_MEMBERS
 #undef DW_KEEPER_CREATE_PARENT_MEMBERS
 #undef DW_KEEPER_CONTAINER_MEMBER
+#undef DW_KEEPER_PLAIN_DELETE_MEMBER
+
+// Groups the route ids of the candidates under the route each flows into.
+void BuildConnectRouteMap(const dw::IdList& candidates, const CObjectManager& store, dw::IdListMap& connections);
+// Array-sort comparison of two entries that point at span records: by "lowercentinv", values
+// within 1e-5 equal, the lowest first.
+int CompareSpanLowerInvert(const void* a, const void* b);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CKeyValue;
@@ -16,5 +17,14 @@ template <class T>
 using RecordPtrList = std::list<T*>;
 using KeyValueArray = std::vector<CKeyValue>;
 using StringArray = std::vector<std::wstring>;
+// Id lists by a key id (spans by their lower node, routes by the route they flow into); the
+// lists belong to the map.
+using IdListMap = std::unordered_map<int32_t, IdList>;
+
+// One entry of the cross-section catalogue list: the record's id and its name.
+struct tagSeekSect {
+  int32_t id = 0;
+  std::wstring name;
+};
 
 }  // namespace dw

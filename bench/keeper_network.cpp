@@ -1,0 +1,100 @@
+// The network graph at project size: webs of 1,000, 5,000 and 20,000 spans in 100 to 2,000
+// routes (a random tree of routes, each a chain of spans). Measured: every route's spans in
+// flow order, a web's flow-end list, and deleting a web of 5,000 spans inside a transaction
+// that is then aborted. Reports only.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "keeper/store/object_manager.h"
+
+namespace {
+
+struct Network {
+  int32_t web = 0;
+  std::vector<int32_t> routes;
+};
+
+// Builds one web: route i flows into a random earlier route and ends at that route's top node.
+Network Build(CObjectManager& store, int32_t spanCount, int32_t routeCount) {
+  std::mt19937 random(7);
+  int32_t id = store.GetCurrentObjectId();
+  Network network;
+  network.web = ++id;
+  store.GetWebDb().AddObject(network.web, new CWeb(static_cast<uint32_t>(network.web)));
+  std::vector<int32_t> topNode;
+  const int32_t perRoute = std::max(1, spanCount / routeCount);
+  for (int32_t r = 0; r < routeCount; ++r) {
+    const int32_t target = r == 0 ? 0 : network.routes[random() % network.routes.size()];
+    const int32_t routeId = ++id;
+    store.GetRouteDb().AddObject(routeId, new CRoute(static_cast<uint32_t>(routeId), static_cast<uint32_t>(network.web),
+                                                     static_cast<uint32_t>(target)));
+    int32_t lower = 0;
+    if (r == 0) {
+      lower = ++id;
+      store.GetNodeDb().AddObject(lower, new CNode(static_cast<uint32_t>(lower)));
+    } else {
+      lower = topNode[static_cast<std::size_t>(std::find(network.routes.begin(), network.routes.end(), target) -
+                                               network.routes.begin())];
+    }
+    for (int32_t s = 0; s < perRoute; ++s) {
+      const int32_t upper = ++id;
+      store.GetNodeDb().AddObject(upper, new CNode(static_cast<uint32_t>(upper)));
+      const int32_t spanId = ++id;
+      store.GetSpanDb().AddObject(spanId, new CSpan(static_cast<uint32_t>(spanId), static_cast<uint32_t>(upper),
+                                                    static_cast<uint32_t>(lower), static_cast<uint32_t>(routeId)));
+      lower = upper;
+    }
+    network.routes.push_back(routeId);
+    topNode.push_back(lower);
+  }
+  store.SetCurrentObjectId(id);
+  return network;
+}
+
+int32_t RoutesFor(int32_t spans) { return std::clamp(spans / 10, 100, 2000); }
+
+void BM_SortedSpansOfEveryRoute(benchmark::State& state) {
+  CObjectManager store;
+  const auto spans = static_cast<int32_t>(state.range(0));
+  const Network network = Build(store, spans, RoutesFor(spans));
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (int32_t route : network.routes) {
+      dw::IdList ordered;
+      store.GetSortSpanInRoute(route, ordered, false);
+      total += ordered.size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_SortedSpansOfEveryRoute)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_FlowEndList(benchmark::State& state) {
+  CObjectManager store;
+  const auto spans = static_cast<int32_t>(state.range(0));
+  const Network network = Build(store, spans, RoutesFor(spans));
+  for (auto _ : state) {
+    dw::IdList ends;
+    store.GetFlowEndNodeIdList(network.web, ends);
+    benchmark::DoNotOptimize(ends.size());
+  }
+}
+BENCHMARK(BM_FlowEndList)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteWebThenAbort(benchmark::State& state) {
+  CObjectManager store;
+  const auto spans = static_cast<int32_t>(state.range(0));
+  const Network network = Build(store, spans, RoutesFor(spans));
+  for (auto _ : state) {
+    store.BeginTransaction();
+    benchmark::DoNotOptimize(store.DeleteWebObject(network.web));
+    store.AbortTransaction();
+  }
+}
+BENCHMARK(BM_DeleteWebThenAbort)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "entities/base/hx_object.h"
 
+#include <charconv>
 #include <climits>
 #include <cwctype>
 #include <map>
@@ -115,6 +116,7 @@ void CHxObject::GetSubAttrib(std::vector<CKeyValue>& list) const { set_keyvalue(
 
 void CHxObject::Flush(CPipeObject* record) const {
   std::vector<CKeyValue> list;
+  list.reserve(128);  // the largest record kinds write about a hundred pairs
   GetSubAttrib(list);
   record->AddSubAttribute(list);
 }
@@ -190,12 +192,29 @@ void set_keyvalue(const wchar_t* key, const std::wstring& text, std::vector<CKey
   list.emplace_back(key, text);
 }
 
+// std::to_chars never looks at a locale and gives the same digits as printf's "%d" and
+// "%.13f" (both are exact), at a fraction of the cost of a formatted print: a span writes some
+// seventy numbers on every flush.
+namespace {
+
+std::wstring Widen(const char* first, const char* last) { return std::wstring(first, last); }
+
+}  // namespace
+
 void set_keyvalue(const wchar_t* key, int32_t value, std::vector<CKeyValue>& list) {
-  list.emplace_back(key, dw::FormatW(L"%d", value));
+  char buffer[16];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  list.emplace_back(key, Widen(buffer, end));
 }
 
 void set_keyvalue(const wchar_t* key, double value, std::vector<CKeyValue>& list) {
-  list.emplace_back(key, dw::FormatW(L"%.*f", 13, value));
+  char buffer[512];  // DBL_MAX has 309 digits before the point
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 13);
+  if (result.ec == std::errc()) {
+    list.emplace_back(key, Widen(buffer, result.ptr));
+  } else {
+    list.emplace_back(key, dw::FormatW(L"%.*f", 13, value));
+  }
 }
 
 void set_order(CPipeObject* record, int32_t order) { record->WriteSubAttribute(L"order", dw::FormatW(L"%d", order)); }

@@ -138,15 +138,19 @@ void CHxObject::Copy(const CHxObject* other) {
 
 int CHxObject::IsEqual(const CHxObject* other) const { return EqualBase(*other) ? 1 : 0; }
 
-void CHxObject::flush() const { Flush(m_object); }
+// An unbound wrapper has nothing to write into and no attribute: a no-op and false rather than
+// a crash in the pane that asks.
+void CHxObject::flush() const {
+  if (m_object) Flush(m_object);
+}
 
-bool CHxObject::IsSubAttribute(const wchar_t* key) const { return m_object->IsSubAttribute(key); }
+bool CHxObject::IsSubAttribute(const wchar_t* key) const { return m_object && m_object->IsSubAttribute(key); }
 
 stTRANSFORMEDSUBATTRIB CHxObject::GetTransformedSubAttribute(const wchar_t* key, std::vector<std::wstring>& values) {
   values.clear();
   stTRANSFORMEDSUBATTRIB result;
   result.key = key;
-  if (const std::wstring* stored = m_object->FindSubAttribute(key)) result.value = *stored;
+  if (const std::wstring* stored = m_object ? m_object->FindSubAttribute(key) : nullptr) result.value = *stored;
   result.name = key;
   result.dispvalue = result.value;
   return result;

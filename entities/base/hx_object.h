@@ -124,10 +124,10 @@ class CHxObject : public dw::CObject {
   virtual void Copy(const CHxObject* other);
   // 1 when order, xdata, state and the members are equal (record and id are not compared).
   virtual int IsEqual(const CHxObject* other) const;
-  // Flush into the bound record; needs one.
+  // Flush into the bound record; nothing when the wrapper is not bound.
   virtual void flush() const;
-  // The display record of one attribute, with its value list in `values` (emptied first).
-  // Needs a bound record. Raises dw::CInvalidArgException for a stored index outside its list.
+  // The display record of one attribute, with its value list in `values` (emptied first); an
+  // unbound wrapper shows every stored value as empty. Raises dw::CInvalidArgException for a stored index outside its list.
   virtual stTRANSFORMEDSUBATTRIB GetTransformedSubAttribute(const wchar_t* key, std::vector<std::wstring>& values);
 
   bool IsNew() const { return (m_state & STATE_NEW) != 0; }
@@ -146,7 +146,7 @@ class CHxObject : public dw::CObject {
   // A free word for the caller, wide enough for an address; copied and compared, never stored.
   uintptr_t GetXData() const { return m_xdata; }
   void SetXData(uintptr_t xdata) { m_xdata = xdata; }
-  // Whether the bound record has the attribute; needs a bound record.
+  // Whether the bound record has the attribute; false when the wrapper is not bound.
   bool IsSubAttribute(const wchar_t* key) const;
 
  protected:

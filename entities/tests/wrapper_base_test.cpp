@@ -218,6 +218,11 @@ TEST(WrapperDisplay, UnknownAttributeGivesTheBaseRecord) {
     EXPECT_EQ(0, r.fileflg);
     EXPECT_TRUE(values.empty());
   }
+  // An unbound wrapper answers without a record: empty values, nothing to flush into.
+  CHxNode loose;
+  EXPECT_EQ(L"", loose.GetTransformedSubAttribute(L"mholeno", values).value);
+  EXPECT_FALSE(loose.IsSubAttribute(L"mholeno"));
+  loose.flush();
 }
 
 TEST(WrapperHelpers, KeyValuesAppendAndValueListsSplit) {

@@ -1,0 +1,90 @@
+// The wrappers at the size of a large project: binding a wrapper to each of 50,000 span records
+// and flushing it back, and one refresh of the properties pane (the display record of every
+// key) for a span and for a web. Reports only.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/text/format.h"
+#include "entities/network/hx_span.h"
+#include "entities/network/hx_web.h"
+
+namespace {
+
+constexpr int32_t kSpans = 50000;
+
+// A span record as a calculated project holds it: every written key plus a few of its own.
+std::unique_ptr<CSpan> MakeSpan(uint32_t id) {
+  auto record = std::make_unique<CSpan>(id, id, id + 1, 1);
+  std::vector<CKeyValue> pairs;
+  CHxSpan().GetSubAttrib(pairs);
+  record->AddSubAttribute(pairs);
+  record->WriteSubAttribute(L"splength", dw::FormatW(L"%.*f", 13, 20.0 + id % 17));
+  record->WriteSubAttribute(L"spsecrecname", L"D300");
+  record->WriteSubAttribute(L"mwhigh", L"12.5000000000000");
+  return record;
+}
+
+void BM_WrapAndFlushSpans(benchmark::State& state) {
+  std::vector<std::unique_ptr<CSpan>> records;
+  for (int32_t id = 1; id <= kSpans; ++id) records.push_back(MakeSpan(static_cast<uint32_t>(id)));
+  for (auto _ : state) {
+    for (const auto& record : records) {
+      CHxSpan span(record.get());
+      span.SetSplength(span.GetSplength() + 1.0);
+      span.flush();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kSpans);
+}
+BENCHMARK(BM_WrapAndFlushSpans)->Unit(benchmark::kMillisecond);
+
+// Every key the pane lists: the record's own keys and the wrapper's written ones.
+template <class Wrapper>
+void RefreshAll(Wrapper& wrapper, const std::vector<std::wstring>& keys, std::vector<std::wstring>& values) {
+  for (const std::wstring& key : keys) {
+    try {
+      benchmark::DoNotOptimize(wrapper.GetTransformedSubAttribute(key.c_str(), values));
+    } catch (const dw::CInvalidArgException&) {
+    }
+  }
+}
+
+template <class Wrapper>
+std::vector<std::wstring> PaneKeys(const Wrapper& wrapper, const CPipeObject& record) {
+  std::vector<CKeyValue> pairs;
+  wrapper.GetSubAttrib(pairs);
+  std::vector<std::wstring> keys;
+  for (const CKeyValue& kv : pairs) keys.push_back(kv.GetKeyRef());
+  for (const auto& [key, value] : record.GetSubAttribute()) keys.push_back(key);
+  return keys;
+}
+
+void BM_DisplayRefreshSpan(benchmark::State& state) {
+  auto record = MakeSpan(1);
+  CHxSpan span(record.get());
+  const std::vector<std::wstring> keys = PaneKeys(span, *record);
+  std::vector<std::wstring> values;
+  for (auto _ : state) RefreshAll(span, keys, values);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_DisplayRefreshSpan)->Unit(benchmark::kMicrosecond);
+
+void BM_DisplayRefreshWeb(benchmark::State& state) {
+  CWeb record(1, 2);
+  std::vector<CKeyValue> pairs;
+  CHxWeb().GetSubAttrib(pairs);
+  record.AddSubAttribute(pairs);
+  record.WriteSubAttribute(L"wbcalsta", L"2");
+  CHxWeb web(&record);
+  const std::vector<std::wstring> keys = PaneKeys(web, record);
+  std::vector<std::wstring> values;
+  for (auto _ : state) RefreshAll(web, keys, values);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_DisplayRefreshWeb)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -37,6 +37,24 @@ TEST(Codepage, BrokenCp932IsReportedNotDropped) {
   const std::wstring t = FromCp932(std::string("ab\x8A", 3), &bad);  // a lead byte at the end
   EXPECT_EQ(1u, bad);
   EXPECT_EQ(L"ab\uFFFD", t);
+
+  // Undefined bytes and pairs each become one U+FFFD; a byte that can't be a trail byte is kept.
+  struct {
+    std::string bytes;
+    std::wstring text;
+    std::size_t bad;
+  } cases[] = {
+      {"a\x80z", L"a\uFFFDz", 1},           // a single byte the code page leaves undefined
+      {"a\xFDz", L"a\uFFFDz", 1},
+      {"a\x85\x40z", L"a\uFFFDz", 1},       // an unassigned double-byte row
+      {"a\x81\"z", L"a\uFFFD\"z", 1},       // a lead byte before a quote keeps the quote
+      {"\x81\r\n", L"\uFFFD\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    bad = 0;
+    EXPECT_EQ(c.text, FromCp932(c.bytes, &bad)) << c.bytes;
+    EXPECT_EQ(c.bad, bad) << c.bytes;
+  }
 }
 
 TEST(Codepage, Utf16LeWithSurrogates) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -211,7 +212,9 @@ TEST(RegistryFile, RoundTripKeepsEveryByte) {
     for (const Case& c : cases) ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, c.name, c.type, c.data));
   }
   const std::string text = dw::test::ReadWholeFile(home.UserFile());
-  EXPECT_EQ(0u, text.find("; DrainWright settings store, format 1\n"));
+  EXPECT_EQ(0u, text.find("; DrainWright settings store, format 2\n"));
+  const std::string end = "\n\n; end of the settings store\n";
+  EXPECT_EQ(text.size() - end.size(), text.rfind(end));
   EXPECT_NE(std::string::npos, text.find("\"dword\"=dword:deadbeef\n")) << text;
   EXPECT_NE(std::string::npos, text.find("\"qword\"=qword:0000010000000000\n"));
   EXPECT_NE(std::string::npos, text.find("\"binary\"=hex:00,ff,10\n"));
@@ -309,6 +312,73 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
   // Once the file is removed the store starts empty again.
   fs::remove(home.UserFile());
   EXPECT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, key.key));
+}
+
+// A file that lost its end is damaged even where what is left still reads: it is reported once
+// and left as it is, and no change is saved over it. A missing file is an empty root; a file of
+// the earlier format, which had no end line, still reads and gets one at the next change.
+TEST(RegistryFile, IncompleteFilesAreDamagedAndLeftAlone) {
+  dw::test::ScopedConfigHome home;
+  {
+    OpenedKey key;
+    ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Maker", reg::kAllAccess, key.key));
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"Name", reg::kTypeString, reg::StringBytes(L"a long name")));
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"Bytes", reg::kTypeBinary, Bytes({1, 2, 3, 4})));
+  }
+  const std::string whole = dw::test::ReadWholeFile(home.UserFile());
+  const size_t name = whole.find("a long name");
+  const size_t bytes = whole.find("01,02,03,04");
+  ASSERT_NE(std::string::npos, name);
+  ASSERT_NE(std::string::npos, bytes);
+  const auto lineOf = [&](size_t at) {
+    return static_cast<int32_t>(std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
+  };
+
+  const struct {
+    const char* name;
+    std::string text;
+    int32_t line;  // 0: the file as a whole
+  } cases[] = {
+      {"cut inside a text value", whole.substr(0, name + 4), lineOf(name)},
+      {"cut inside a byte list (what is left still reads)", whole.substr(0, bytes + 5), 0},
+      {"cut after a whole line", whole.substr(0, whole.find('\n', bytes) + 1), 0},
+      {"zero length", "", 0},
+      {"text after the end line", whole + "[Software\\Later]\n", lineOf(whole.size())},
+  };
+  const reg::ProblemHandler previous = reg::SetProblemHandler(&RecordProblem);
+  for (const auto& c : cases) {
+    g_problems.clear();
+    dw::test::WriteWholeFile(home.UserFile(), c.text);
+    OpenedKey key;
+    EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software\\Maker", reg::kRead, key.key))
+        << c.name;
+    EXPECT_EQ(reg::Status::Damaged, reg::SetValue(reg::CurrentUser(), L"x", reg::kTypeDword, reg::DwordBytes(1)))
+        << c.name;
+    EXPECT_EQ(reg::Status::Damaged, reg::DeleteTree(reg::CurrentUser(), L"Software\\Maker")) << c.name;
+    EXPECT_EQ(c.text, dw::test::ReadWholeFile(home.UserFile())) << c.name;
+    ASSERT_EQ(1u, g_problems.size()) << c.name;
+    EXPECT_EQ(c.line, g_problems[0].line) << c.name;
+  }
+  reg::SetProblemHandler(previous);
+
+  fs::remove(home.UserFile());
+  {
+    OpenedKey key;
+    EXPECT_EQ(reg::Status::NotFound, reg::OpenKey(reg::CurrentUser(), L"Software\\Maker", reg::kRead, key.key));
+    EXPECT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
+  }
+
+  dw::test::WriteWholeFile(home.UserFile(),
+                           "; DrainWright settings store, format 1\n\n[Software\\Old]\n\"n\"=dword:00000007\n");
+  OpenedKey old;
+  ASSERT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), L"Software\\Old", reg::kAllAccess, old.key));
+  std::vector<uint8_t> data;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryValue(old.key, L"n", nullptr, &data));
+  EXPECT_EQ(reg::DwordBytes(7), data);
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(old.key, L"m", reg::kTypeDword, reg::DwordBytes(8)));
+  EXPECT_EQ("; DrainWright settings store, format 2\n\n[Software]\n\n[Software\\Old]\n\"n\"=dword:00000007\n"
+            "\"m\"=dword:00000008\n\n; end of the settings store\n",
+            dw::test::ReadWholeFile(home.UserFile()));
 }
 
 // The person learns which file is damaged and where, in the program's language.

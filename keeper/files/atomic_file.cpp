@@ -8,12 +8,14 @@
 #include <random>
 #include <system_error>
 
+#include "keeper/files/xml/file_strings.h"
 #include "platform/text/codepage.h"
 
 namespace dw {
 namespace {
 
 constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr int kNameAttempts = 100;
 
 std::wstring SystemText(int error) {
   return platform::text::FromUtf8(std::system_category().message(error));
@@ -28,6 +30,10 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& target) {
   return target;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 std::string RandomSuffix() {
   static thread_local std::mt19937_64 engine{std::random_device{}()};
   static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -36,7 +42,22 @@ std::string RandomSuffix() {
   return s;
 }
 
+std::filesystem::path HiddenName(const std::filesystem::path& target) {
+  return FolderOf(target) / ("." + target.filename().native() + "." + RandomSuffix() + ".tmp");
+}
+
+// The errors with which a kernel or a file system says it has no unnamed files; any other error
+// (no such folder, no permission) would hit the named form as well and is reported.
+bool RefusesUnnamed(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
 }  // namespace
+
+bool IsWriteProtected(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
@@ -45,24 +66,77 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
   m_failure.clear();
   m_buffer.clear();
   m_target = ResolveTarget(target);
-  const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
-  const std::string name = m_target.filename().native();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path candidate = folder / ("." + name + "." + RandomSuffix() + ".tmp");
+  // Renaming over a file needs only the folder's permission; the file's own bits would go
+  // unheeded, and a file the person protected would be replaced.
+  if (IsWriteProtected(m_target)) {
+    message = xml::LoadFileString(xml::kIdsWriteProtected);
+    return false;
+  }
+  const std::filesystem::path folder = FolderOf(m_target);
+  int error = 0;
+  bool opened = false;
+  if (!m_namedOnly) {
+    opened = OpenUnnamed(folder, error);
+    if (!opened && !RefusesUnnamed(error)) {
+      message = SystemText(error);
+      return false;
+    }
+  }
+  if (!opened && !OpenNamed(error)) {
+    message = SystemText(error);
+    return false;
+  }
+  m_buffer.reserve(kBufferSize);
+  return true;
+}
+
+bool CAtomicFile::OpenUnnamed(const std::filesystem::path& folder, int& error) {
+  int fd;
+  do {
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  m_fd = fd;
+  m_form = Temporary::Unnamed;
+  return true;
+}
+
+bool CAtomicFile::OpenNamed(int& error) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::filesystem::path candidate = HiddenName(m_target);
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       m_fd = fd;
       m_temporary = std::move(candidate);
-      m_buffer.reserve(kBufferSize);
+      m_form = Temporary::Named;
       return true;
     }
-    if (errno != EEXIST) {
-      message = SystemText(errno);
+    if (errno != EEXIST && errno != EINTR) {
+      error = errno;
       return false;
     }
   }
-  message = SystemText(EEXIST);
+  error = EEXIST;
   return false;
+}
+
+int CAtomicFile::LinkUnnamed() {
+  const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::filesystem::path candidate = HiddenName(m_target);
+    int result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+    // Without /proc the descriptor itself can be linked (where the process may do so).
+    if (result != 0 && errno == ENOENT) result = ::linkat(m_fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+    if (result == 0) {
+      m_temporary = std::move(candidate);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 void CAtomicFile::Flush() {
@@ -114,26 +188,18 @@ bool CAtomicFile::Commit(std::wstring& message) {
   struct stat st {};
   if (::stat(m_target.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
   if (::fsync(m_fd) != 0) return fail(SystemText(errno));
+  // The unnamed file gets its name only now: a link cannot replace a file, so it takes a hidden
+  // name first, and the rename below replaces the target in one step.
+  if (m_form == Temporary::Unnamed) {
+    if (const int error = LinkUnnamed(); error != 0) return fail(SystemText(error));
+  }
   const int fd = m_fd;
   m_fd = -1;
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(m_temporary.c_str());
-    m_temporary.clear();
-    message = SystemText(error);
-    return false;
-  }
-  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(m_temporary.c_str());
-    m_temporary.clear();
-    message = SystemText(error);
-    return false;
-  }
+  if (::close(fd) != 0) return fail(SystemText(errno));
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) return fail(SystemText(errno));
   m_temporary.clear();
   // Make the rename itself durable.
-  const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -143,7 +209,7 @@ bool CAtomicFile::Commit(std::wstring& message) {
 
 void CAtomicFile::Discard() noexcept {
   if (m_fd >= 0) {
-    ::close(m_fd);
+    ::close(m_fd);  // an unnamed file goes with its last descriptor
     m_fd = -1;
   }
   if (!m_temporary.empty()) {

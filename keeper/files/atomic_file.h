@@ -4,6 +4,14 @@
 // flushes it to the disk and renames it over the target in one step. Until then, and whenever
 // the save fails or is abandoned, the target keeps its earlier content, and the temporary file
 // is removed.
+//
+// The temporary file is created without a name (O_TMPFILE) where the file system allows it, and
+// is given one only at the commit, just before the rename: so a process that dies while it is
+// saving leaves nothing behind in the folder. Where the file system refuses unnamed files, a
+// hidden named file (".<target>.<random>.tmp") stands in; only then can a crash leave one.
+//
+// A target that exists and that the user may not write (its permission bits say so) is never
+// replaced: Open refuses, and nothing is written.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -15,39 +23,65 @@ namespace dw {
 
 class CAtomicFile : public IByteOutput {
  public:
+  enum class Temporary {
+    Unnamed,  // O_TMPFILE: no name until the commit
+    Named,    // a hidden file beside the target from the start
+  };
+
   CAtomicFile() = default;
   ~CAtomicFile() override;  // discards a file that was not committed
   CAtomicFile(const CAtomicFile&) = delete;
   CAtomicFile& operator=(const CAtomicFile&) = delete;
 
+  // The named form even where the unnamed one would work (for file systems that accept
+  // O_TMPFILE but handle it badly, and for tests of the named form). Takes effect at Open.
+  void UseNamedTemporary(bool named) noexcept { m_namedOnly = named; }
+
   // Creates the temporary file beside the target. A target that is a symbolic link is saved
-  // through the link, to the file it names. False with the system's account in message.
+  // through the link, to the file it names. False with a message when the target is
+  // write-protected, or with the system's account when the file can't be created.
   bool Open(const std::filesystem::path& target, std::wstring& message);
   bool IsOpen() const noexcept { return m_fd >= 0; }
+  // The form Open chose (meaningful while open).
+  Temporary Form() const noexcept { return m_form; }
 
   // Buffers the bytes; throws CFileWriteError with the system's text when a write fails. After
   // a failure every further write throws too, and Commit refuses.
   void WriteBytes(std::string_view bytes) override;
 
-  // Writes what is buffered, flushes the file to the disk, gives it the target's permissions and
-  // renames it over the target. False with the system's account in message when any step
-  // fails; the target is then
-  // untouched and the temporary file removed.
+  // The system's account of the first write that failed; empty while every write succeeded.
+  const std::wstring& WriteFailure() const noexcept { return m_failure; }
+
+  // Writes what is buffered, flushes the file to the disk, gives it the target's permissions,
+  // names it (the unnamed form) and renames it over the target. False with the system's account
+  // in message when any step fails; the target is then untouched and the temporary file removed.
   bool Commit(std::wstring& message);
   // Removes the temporary file; the target is untouched.
   void Discard() noexcept;
 
   const std::filesystem::path& Target() const noexcept { return m_target; }
+  // The named temporary file; empty for the unnamed form.
   const std::filesystem::path& TemporaryPath() const noexcept { return m_temporary; }
 
  private:
   void Flush();  // throws CFileWriteError
+  bool OpenUnnamed(const std::filesystem::path& folder, int& error);
+  bool OpenNamed(int& error);
+  // Gives the unnamed file a hidden name beside the target (in m_temporary); errno value or 0.
+  int LinkUnnamed();
 
   std::filesystem::path m_target;
   std::filesystem::path m_temporary;
   int m_fd = -1;
+  Temporary m_form = Temporary::Unnamed;
+  bool m_namedOnly = false;
   std::string m_buffer;
   std::wstring m_failure;  // the first write error, when there was one
 };
+
+// Whether a file exists and its permission bits keep the user from writing it: the user lacks
+// write permission, or the file has no write bit at all (which even the superuser respects here,
+// as a file the person has marked read-only).
+bool IsWriteProtected(const std::filesystem::path& file);
 
 }  // namespace dw

@@ -196,7 +196,8 @@ SAXHandlers::SAXHandlers(CObjectManager* store, bool merge)
     : m_pStore(store),
       m_bMerge(merge),
       m_nShift(static_cast<int64_t>(store->GetCurrentObjectId()) + 1),
-      m_profile(store->GetProfileObject()) {}
+      m_profile(store->GetProfileObject()),
+      m_idKinds(*store) {}
 
 SAXHandlers::~SAXHandlers() = default;
 
@@ -257,6 +258,8 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
     if (!ReadIdAttribute(attributes, spec.names[i], m_bMerge && !spec.isValue[i], values[i])) Reject(name, id);
   }
 
+  RejectIdOfAnotherKind(id, kind);
+
   const bool repeatedIdMerges = kind == objectdata::AREAOUTQ || kind == objectdata::OUTAREASET;
   CPipeObject* current = VisitDb(*m_pStore, kind, [&](auto& db) -> CPipeObject* {
     using T = RecordOf<decltype(db)>;
@@ -279,8 +282,30 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
   m_pCurrent = current;
 }
 
+void SAXHandlers::RejectIdOfAnotherKind(int32_t id, int32_t kind) {
+  const int32_t other = m_idKinds.Claim(id, kind);
+  if (other < 0) return;
+  // The message names the id as the file has it.
+  const int64_t fileId = m_bMerge && id != 0 ? id - m_nShift : id;
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::FormatFileString(
+      dw::xml::kIdsIdOfTwoKinds, {std::to_wstring(fileId), objectdata::Type2Name(other), objectdata::Type2Name(kind)}));
+  throw e;
+}
+
+void SAXHandlers::NoteUndecodable(const std::wstring& key) {
+  if (m_pCurrent == &m_profile) {
+    m_undecodable.Note(L"profile", 0, key);
+    return;
+  }
+  const auto id = static_cast<int32_t>(m_pCurrent->GetObjectId());
+  const int32_t kind = m_idKinds.KindOf(id);
+  m_undecodable.Note(kind < 0 ? std::wstring() : objectdata::Type2Name(kind), id, key);
+}
+
 void SAXHandlers::WriteSubAttribute(const std::wstring& key, std::wstring value) {
   if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, value)) return;
+  if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, value)) NoteUndecodable(key);
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
     int64_t reference = dw::xml::LeadingInteger(value);
     if (reference != 0) {
@@ -382,6 +407,7 @@ bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std:
   const dw::xml::CLocalFileInputSource source(path);
   ZUSaxParser parser(fileName, static_cast<int64_t>(size), source);
   SAXHandlers handler(m_pStore, merge);
+  if (source.Encoding() == dw::xml::SourceEncoding::Cp932) handler.WatchUndecodableBytes();
   parser.setDocumentHandler(&handler);
   parser.setErrorHandler(&handler);
   parser.setEntityResolver(&handler);
@@ -400,6 +426,7 @@ bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std:
     return false;
   }
   handler.Commit();
+  handler.UndecodableValues().Report(source.DisplayName());
   return true;
 }
 

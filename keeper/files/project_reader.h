@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "keeper/files/read_checks.h"
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/sax_handler.h"
 #include "records/base/attribute_map.h"
@@ -47,6 +48,10 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   bool ReadIdAttribute(const dw::xml::CAttributes& attributes, const std::wstring& name, bool shift,
                        int32_t& value) const;
 
+  // Watches the values for bytes the code page could not decode (a Shift-JIS file).
+  void WatchUndecodableBytes() noexcept { m_bWatchUndecodable = true; }
+  const dw::CUndecodableValues& UndecodableValues() const noexcept { return m_undecodable; }
+
   // After a successful parse: the header values read become the store's header record.
   void Commit();
   // After a failed parse: the store goes back to what it held before the read.
@@ -54,6 +59,10 @@ class SAXHandlers : public dw::xml::CSaxHandler {
 
  private:
   [[noreturn]] void Reject(const std::wstring& element, int32_t id) const;
+  // Throws when a record of another kind holds the id already.
+  void RejectIdOfAnotherKind(int32_t id, int32_t kind);
+  // Counts a value of the current record that holds bytes the code page could not decode.
+  void NoteUndecodable(const std::wstring& key);
   void StartRecord(const std::wstring& name, const dw::xml::CAttributes& attributes);
   void WriteSubAttribute(const std::wstring& key, std::wstring value);
 
@@ -69,6 +78,9 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   // change (the repeated-id rule of the area outflows lets a file add to an existing record).
   std::map<CPipeObject*, dw::CAttributeMap> m_originals;
   bool m_bKeepCurrent = false;  // the current record is such an older record
+  dw::CIdKindRegister m_idKinds;  // one id, one kind: across the store and the file
+  bool m_bWatchUndecodable = false;
+  dw::CUndecodableValues m_undecodable;
 };
 
 // The parser of a read: the safe parser with a progress window for files above 1,000,000 bytes.
@@ -127,7 +139,9 @@ namespace dw {
 // On success the id counter becomes the highest id in the store and every web name is made
 // unique (asking the person for each repeated one). On failure false with the reason in message
 // ("Can not find the file ...", a parse error, "<element> ID=<id> data is illegal.",
-// "Cancelled reading.") and the store as it was.
+// "ID=<id> is used by both <kind> and <kind>.", "Cancelled reading.") and the store as it was.
+// A Shift-JIS file with bytes that code page 932 does not define still reads; a warning through
+// the user interface names the first value concerned and how many there are.
 bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge);
 
 }  // namespace dw

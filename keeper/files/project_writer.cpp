@@ -134,6 +134,9 @@ bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t d
                                          : ExportAllPipeObject(store, file, errorText, dataVersion);
   if (warnings) GetFileOutErrorString(*warnings);
   if (!ok) {
+    // The writer names the part it was writing; a full disk or a lost device is the reason the
+    // person can act on, so it is named as well.
+    if (!out.WriteFailure().empty()) errorText += L"\n" + out.WriteFailure();
     out.Discard();
     return false;
   }

@@ -148,7 +148,7 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
        L"span ID=106 data is illegal."},
       {"reference not a number", L"<route id = \"5\" webid = \"x\" connectid = \"0\">",
        L"route ID=5 data is illegal.", L"route ID=106 data is illegal."},
-      {"repeated node", L"<node id = \"3\">", L"node ID=3 data is illegal.", L"node ID=104 data is illegal."},
+      {"repeated node", L"<node id = \"10\">", L"node ID=10 data is illegal.", L"node ID=111 data is illegal."},
       {"id above the limit", L"<node id = \"2147483547\">", L"node ID=2147483547 data is illegal.",
        L"node ID=2147483547 data is illegal."},
   };
@@ -157,10 +157,11 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
       CObjectManager store;
       BuildSmallProject(store, 16);
       store.SetCurrentObjectId(merge ? 100 : 9);
-      // The file first adds a record, adds to an outflow that the store holds (in a plain read),
+      // The file first adds a record (under an id no record of the store holds: one id never
+      // serves two kinds), adds to an outflow that the store holds (in a plain read),
       // and overwrites a header value; then the bad element comes.
       const std::wstring tag = c.element.substr(1, c.element.find(L' ') - 1);
-      const std::wstring body = L"\t<node id = \"3\">\n\t\t<nodename contents = \"new\"/>\n\t</node>\n"
+      const std::wstring body = L"\t<node id = \"10\">\n\t\t<nodename contents = \"new\"/>\n\t</node>\n"
                                 L"\t<areaoutq id = \"8\" aorouteid = \"3\">\n\t\t<aoname contents = \"changed\"/>\n"
                                 L"\t</areaoutq>\n\t<profile>\n\t\t<appname contents = \"Other\"/>\n\t</profile>\n\t" +
                                 c.element + L"\n\t</" + tag + L">\n";

@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <gtest/gtest.h>
 
 #include "base/app/user_interface.h"
@@ -171,8 +174,8 @@ TEST_F(ProjectFileWriter, CancelledWriteAndSave) {
 }
 
 // A write error part-way (the process's file size limit stands in for a full disk): the save
-// fails with the message of the kind being written, the system's account is among the warnings,
-// and the earlier file is untouched.
+// fails with the message of the kind being written and the system's account of the cause, which
+// is among the warnings too, and the earlier file is untouched.
 TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   CObjectManager store;
   for (int32_t id = 1; id <= 3000; ++id) Add<CNode>(store, id)->WriteSubAttribute(L"nodename", std::wstring(100, L'x'));
@@ -193,7 +196,10 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(L"Failed to write the data node.", error);
+  // The message names the kind and the cause (here "File too large"; a full disk gives "No space
+  // left on device" the same way).
+  EXPECT_EQ(L"Failed to write the data node.\n" + platform::text::FromUtf8(std::system_category().message(EFBIG)),
+            error);
   EXPECT_FALSE(warnings.empty());
   EXPECT_EQ("earlier content", ReadBytes(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));

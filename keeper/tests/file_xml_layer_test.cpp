@@ -291,34 +291,50 @@ class ProjectFileAtomicSave : public ::testing::Test {
   fs::path m_target;
 };
 
+// Both forms of the temporary file: the unnamed one (this file system takes O_TMPFILE) shows no
+// file in the folder until the commit; the named one is a hidden file beside the target.
 TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
-  WriteBytes(m_target, "old");
-  chmod(m_target.c_str(), 0640);
-  CAtomicFile file;
-  std::wstring message;
-  ASSERT_TRUE(file.Open(m_target, message));
-  EXPECT_EQ(m_dir, file.TemporaryPath().parent_path());
-  file.WriteBytes("new ");
-  file.WriteBytes(std::string(600 * 1024, 'x'));  // more than the buffer holds
-  EXPECT_EQ("old", ReadBytes(m_target));           // nothing reaches the target before the commit
-  ASSERT_TRUE(file.Commit(message)) << platform::text::ToUtf8(message);
-  EXPECT_EQ(4u + 600 * 1024, ReadBytes(m_target).size());
-  struct stat st {};
-  stat(m_target.c_str(), &st);
-  EXPECT_EQ(0640u, st.st_mode & 0777);
-  EXPECT_TRUE(Others().empty());
+  for (const bool named : {false, true}) {
+    WriteBytes(m_target, "old");
+    chmod(m_target.c_str(), 0640);
+    CAtomicFile file;
+    file.UseNamedTemporary(named);
+    std::wstring message;
+    ASSERT_TRUE(file.Open(m_target, message));
+    file.WriteBytes("new ");
+    file.WriteBytes(std::string(600 * 1024, 'x'));  // more than the buffer holds
+    EXPECT_EQ("old", ReadBytes(m_target));           // nothing reaches the target before the commit
+    if (named) {
+      EXPECT_EQ(CAtomicFile::Temporary::Named, file.Form());
+      EXPECT_EQ(m_dir, file.TemporaryPath().parent_path());
+      EXPECT_EQ(std::vector<fs::path>{file.TemporaryPath()}, Others());
+    } else {
+      EXPECT_EQ(CAtomicFile::Temporary::Unnamed, file.Form());
+      EXPECT_TRUE(file.TemporaryPath().empty());
+      EXPECT_TRUE(Others().empty());
+    }
+    ASSERT_TRUE(file.Commit(message)) << platform::text::ToUtf8(message);
+    EXPECT_EQ(4u + 600 * 1024, ReadBytes(m_target).size());
+    struct stat st {};
+    stat(m_target.c_str(), &st);
+    EXPECT_EQ(0640u, st.st_mode & 0777);
+    EXPECT_TRUE(Others().empty()) << named;
+  }
 }
 
 TEST_F(ProjectFileAtomicSave, DiscardAndDestructionLeaveTheOldFile) {
   WriteBytes(m_target, "old");
   std::wstring message;
-  {
-    CAtomicFile file;
-    ASSERT_TRUE(file.Open(m_target, message));
-    file.WriteBytes(std::string(300 * 1024, 'x'));
+  for (const bool named : {false, true}) {
+    {
+      CAtomicFile file;
+      file.UseNamedTemporary(named);
+      ASSERT_TRUE(file.Open(m_target, message));
+      file.WriteBytes(std::string(300 * 1024, 'x'));
+    }
+    EXPECT_EQ("old", ReadBytes(m_target));
+    EXPECT_TRUE(Others().empty()) << named;
   }
-  EXPECT_EQ("old", ReadBytes(m_target));
-  EXPECT_TRUE(Others().empty());
 }
 
 // A write error part-way (the file size limit of the process stands in for a full disk).

@@ -1,15 +1,28 @@
 #include "platform/registry/registry_file.h"
 
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
 
 namespace dw::platform::registry::detail {
 
-const char kFileHeader[] = "; DrainWright settings store, format 1";
+const char kFileHeader[] = "; DrainWright settings store, format 2";
+const char kFileEnd[] = "; end of the settings store";
+const char kFileHeaderWithoutEnd[] = "; DrainWright settings store, format 1";
 
 namespace {
+
+// Whether a line is exactly the given ASCII text.
+bool IsLine(std::wstring_view line, std::string_view ascii) {
+  if (line.size() != ascii.size()) return false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != static_cast<wchar_t>(static_cast<unsigned char>(ascii[i]))) return false;
+  }
+  return true;
+}
 
 bool IsPlainChar(char32_t c) {
   return c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
@@ -383,14 +396,19 @@ std::string WriteTree(const Node& root) {
     for (const Value& v : root.values) out += Quote(v.name) + L"=" + ValueForm(v) + L"\n";
   }
   for (const auto& [folded, child] : root.children) WriteNode(*child, EscapeKeyName(child->name), out);
-  return std::string(kFileHeader) + "\n" + dw::platform::text::ToUtf8(out);
+  return std::string(kFileHeader) + "\n" + dw::platform::text::ToUtf8(out) + "\n" + kFileEnd + "\n";
 }
 
 bool ParseTree(std::string_view text, Node& root, int32_t& line, std::wstring& detail) {
   root.values.clear();
   root.children.clear();
   line = 0;
-  if (text.empty()) return true;
+  if (text.empty()) {
+    // Every save writes at least the first and the end line; an empty file is what is left of
+    // one after a failure, and reading it as an empty root would erase every setting.
+    detail = L"the file is empty";
+    return false;
+  }
   size_t invalid = 0;
   const std::wstring all = dw::platform::text::FromUtf8(text, &invalid);
   if (invalid) {
@@ -398,6 +416,10 @@ bool ParseTree(std::string_view text, Node& root, int32_t& line, std::wstring& d
     return false;
   }
   Node* current = nullptr;
+  // The folded names of the values read so far, per key: each name is folded once.
+  std::unordered_map<const Node*, std::unordered_set<std::wstring>> valueNames;
+  bool needsEnd = true;
+  bool ended = false;
   size_t start = 0;
   int32_t number = 0;
   while (start < all.size()) {
@@ -409,10 +431,20 @@ bool ParseTree(std::string_view text, Node& root, int32_t& line, std::wstring& d
     if (!l.empty() && l.back() == L'\r') l.remove_suffix(1);
     line = number;
     if (number == 1) {
-      if (dw::platform::text::ToUtf8(l) != kFileHeader) {
+      needsEnd = IsLine(l, kFileHeader);
+      if (!needsEnd && !IsLine(l, kFileHeaderWithoutEnd)) {
         detail = L"the first line is not the header of a settings file of this format";
         return false;
       }
+      continue;
+    }
+    if (ended) {
+      if (l.empty()) continue;
+      detail = L"text follows the end line";
+      return false;
+    }
+    if (needsEnd && IsLine(l, kFileEnd)) {
+      ended = true;
       continue;
     }
     if (l.empty() || l.front() == L';' || l.front() == L'#') continue;
@@ -439,13 +471,17 @@ bool ParseTree(std::string_view text, Node& root, int32_t& line, std::wstring& d
     }
     Value value;
     if (!ParseValue(l, value, detail)) return false;
-    if (current->FindValue(value.name)) {
+    if (!valueNames[current].insert(FoldName(value.name)).second) {
       detail = L"the value \"" + value.name + L"\" appears twice in one key";
       return false;
     }
     current->values.push_back(std::move(value));
   }
   line = 0;
+  if (needsEnd && !ended) {
+    detail = L"the end line is missing: the file was cut short";
+    return false;
+  }
   return true;
 }
 

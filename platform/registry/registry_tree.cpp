@@ -51,9 +51,14 @@ Node* Node::MakeChild(const std::wstring& name, bool& created) {
 }
 
 const Value* Node::FindValue(std::wstring_view name) const {
+  // The name asked for is folded once; each value's name is folded as it is compared, without
+  // making a copy of it.
   const std::wstring folded = FoldName(name);
   for (const Value& v : values) {
-    if (FoldName(v.name) == folded) return &v;
+    if (v.name.size() != folded.size()) continue;
+    size_t i = 0;
+    while (i < folded.size() && FoldChar(v.name[i]) == folded[i]) ++i;
+    if (i == folded.size()) return &v;
   }
   return nullptr;
 }

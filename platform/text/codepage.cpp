@@ -49,6 +49,11 @@ class Converter {
 
 bool IsValidScalar(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
+// The second byte of a double-byte character lies in 0x40-0x7E or 0x80-0xFC. Any other byte after
+// a lead byte (a quote, '<', a line end) stands for itself: taking it into the broken character
+// would swallow markup.
+bool IsCp932TrailByte(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC); }
+
 }  // namespace
 
 bool IsCp932LeadByte(unsigned char byte) {
@@ -104,7 +109,7 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
         outleft != sizeof buf - 4) {
       out.push_back(kReplacement);
       ++bad;
-      i += (IsCp932LeadByte(b) ? len : 1);
+      i += (len == 2 && IsCp932TrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 1;
       continue;
     }
     out.push_back(static_cast<wchar_t>(buf[0] | (buf[1] << 8) | (buf[2] << 16) | (buf[3] << 24)));

@@ -146,6 +146,14 @@ const StringResource kFileStrings[] = {
     {kIdsDuplicateWebRename, L"管網名を \"%s\" に変更する", L"Rename the web to \"%s\""},
     {kIdsFileWriteError, L"%s への書き込みに失敗しました: %s", L"Failed to write to %s: %s"},
     {kIdsSaveCommitError, L"%s を保存できませんでした: %s", L"Could not save %s: %s"},
+    {kIdsWriteProtected, L"ファイルは書き込み禁止になっています。上書きしませんでした。",
+     L"the file is write-protected and was left as it is."},
+    {kIdsIdOfTwoKinds, L"ID=%d が %s と %s の両方で使われています。", L"ID=%d is used by both %s and %s."},
+    {kIdsUndecodableValues,
+     L"%s ID=%d の \"%s\" の値に Shift-JIS として読めないバイトがあります (該当する値は全部で %d 個)。"
+     L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",
+     L"%s ID=%d: the value of \"%s\" holds bytes that are not Shift-JIS (%d values in all hold such bytes). They "
+     L"were read as replacement characters and will be saved as \"?\"."},
 };
 
 }  // namespace

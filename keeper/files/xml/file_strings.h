@@ -16,6 +16,9 @@ inline constexpr uint32_t kIdsDuplicateWebChange = 9104;       // "Change the na
 inline constexpr uint32_t kIdsDuplicateWebRename = 9105;       // command button: rename to %s
 inline constexpr uint32_t kIdsFileWriteError = 9106;           // "%s: %s" a write failed
 inline constexpr uint32_t kIdsSaveCommitError = 9107;          // the finished file could not replace the old
+inline constexpr uint32_t kIdsWriteProtected = 9108;           // the reason a save over a protected file gives
+inline constexpr uint32_t kIdsIdOfTwoKinds = 9109;             // "ID=%d is used by both %s and %s."
+inline constexpr uint32_t kIdsUndecodableValues = 9110;        // values with bytes that are not Shift-JIS
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).
 void RegisterFileStrings();

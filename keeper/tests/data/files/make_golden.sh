@@ -13,3 +13,6 @@ for src in source/*.v13.txt; do
   out=$(basename "$src" .txt).xml
   iconv -f UTF-8 -t CP932 "$src" | sed 's/$/\r/' > "$out"
 done
+# undecodable.v13.xml is not made here: iconv will not write bytes that code page 932 leaves
+# undefined. It is kept as written byte by byte: node 5 holds 0x80 and the unassigned pair
+# 85 40, web 6 ends its name with a lead byte right before the closing quote.

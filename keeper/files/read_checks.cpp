@@ -1,0 +1,49 @@
+#include "keeper/files/read_checks.h"
+
+#include "base/app/user_interface.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/store/object_manager.h"
+
+namespace dw {
+
+CIdKindRegister::CIdKindRegister(const CObjectManager& store) {
+  for (int32_t kind = 0; kind < kStoredKindCount; ++kind) {
+    for (const int32_t id : store.GetContainer(kind)->GetIdList()) m_kinds.emplace(id, kind);
+  }
+}
+
+int32_t CIdKindRegister::Claim(int32_t id, int32_t kind) {
+  const auto [it, added] = m_kinds.emplace(id, kind);
+  return added || it->second == kind ? -1 : it->second;
+}
+
+int32_t CIdKindRegister::KindOf(int32_t id) const {
+  const auto it = m_kinds.find(id);
+  return it == m_kinds.end() ? -1 : it->second;
+}
+
+bool CUndecodableValues::Holds(const std::wstring& key, const std::wstring& value) {
+  constexpr wchar_t kReplacement = L'\uFFFD';
+  return value.find(kReplacement) != std::wstring::npos || key.find(kReplacement) != std::wstring::npos;
+}
+
+void CUndecodableValues::Note(const std::wstring& element, int32_t id, const std::wstring& key) {
+  if (m_count++ == 0) {
+    m_firstElement = element;
+    m_firstId = id;
+    m_firstKey = key;
+  }
+}
+
+std::wstring CUndecodableValues::Message() const {
+  if (m_count == 0) return {};
+  return xml::FormatFileString(xml::kIdsUndecodableValues,
+                               {m_firstElement, std::to_wstring(m_firstId), m_firstKey, std::to_wstring(m_count)});
+}
+
+void CUndecodableValues::Report(const std::wstring& fileName) const {
+  if (m_count == 0) return;
+  GetUserInterface().MessageBox(Message(), fileName, MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+}  // namespace dw

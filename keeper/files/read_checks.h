@@ -1,0 +1,56 @@
+#pragma once
+// Checks the data-file reader makes beside the parse, each fed one event at a time:
+//  - CIdKindRegister: ids are unique among all records of a store, whatever their kind, and
+//    later code finds records by id alone; a file that gives one id to records of two kinds is
+//    refused. Repeats within one kind stay the containers' business (they refuse them, or the
+//    area-outflow rule merges them).
+//  - CUndecodableValues: a Shift-JIS file whose bytes code page 932 does not define reads with
+//    U+FFFD in their place, and the next save would write "?" for good; the person is told which
+//    values are concerned, while the rest of the file reads as usual.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+class CObjectManager;
+
+namespace dw {
+
+class CIdKindRegister {
+ public:
+  // Knows every id the store holds already.
+  explicit CIdKindRegister(const CObjectManager& store);
+
+  // Notes that a record of kind takes id. Returns the kind of a record of another kind that
+  // holds the id (in the store or earlier in the file), or -1 when there is none.
+  int32_t Claim(int32_t id, int32_t kind);
+  // The kind that holds the id, or -1.
+  int32_t KindOf(int32_t id) const;
+
+ private:
+  std::unordered_map<int32_t, int32_t> m_kinds;
+};
+
+class CUndecodableValues {
+ public:
+  // Whether the name or value holds U+FFFD (what the code page decoder puts for undefined bytes;
+  // code page 932 has no character of its own for it).
+  static bool Holds(const std::wstring& key, const std::wstring& value);
+  // Counts one such value of the record element with that id; the first is named in the warning.
+  void Note(const std::wstring& element, int32_t id, const std::wstring& key);
+
+  std::size_t Count() const noexcept { return m_count; }
+  // The warning naming the first such value (kind, id, attribute) and how many there are; empty
+  // when there are none.
+  std::wstring Message() const;
+  // Shows the warning, when there is one, through the user interface in force.
+  void Report(const std::wstring& fileName) const;
+
+ private:
+  std::size_t m_count = 0;
+  std::wstring m_firstElement;
+  int32_t m_firstId = 0;
+  std::wstring m_firstKey;
+};
+
+}  // namespace dw

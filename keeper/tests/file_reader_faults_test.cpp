@@ -1,0 +1,126 @@
+// The reader and damaged input: bytes a Shift-JIS file does not define, and one id given to
+// records of two kinds.
+#include <gtest/gtest.h>
+
+#include "base/app/user_interface.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/tests/file_test_support.h"
+
+namespace dw::filetest {
+namespace {
+
+class ProjectFileReaderFaults : public ::testing::Test {
+ protected:
+  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+
+  fs::path File(const std::string& name, const std::string& bytes) {
+    const fs::path path = m_dir / name;
+    WriteBytes(path, bytes);
+    return path;
+  }
+
+  bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
+    m_message.clear();
+    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), m_message, merge);
+  }
+
+  CEnglishScope m_english;
+  fs::path m_dir;
+  std::wstring m_message;
+};
+
+// A Shift-JIS file with undefined bytes reads, and the person is warned once about the first
+// value concerned; files without such bytes, and a UTF-16 file that holds U+FFFD as a character
+// of its own, read without a word.
+TEST_F(ProjectFileReaderFaults, UndecodableBytesReadWithOneWarning) {
+  const std::wstring ffdInUtf16 = L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
+                                  L"\t<node id = \"5\">\n\t\t<nodename contents = \"a\uFFFDb\"/>\n\t</node>\n"
+                                  L"</pipedata>\n</xrroot>\n";
+  struct Case {
+    const char* name;
+    fs::path file;
+    bool merge;
+    std::wstring warning;  // empty: none
+  } cases[] = {
+      {"undefined bytes", DataFile("undecodable.v13.xml"), false,
+       L"node ID=5: the value of \"nodename\" holds bytes that are not Shift-JIS (3 values in all hold such "
+       L"bytes). They were read as replacement characters and will be saved as \"?\"."},
+      {"undefined bytes, merged", DataFile("undecodable.v13.xml"), true,
+       L"node ID=106: the value of \"nodename\" holds bytes that are not Shift-JIS (3 values in all hold such "
+       L"bytes). They were read as replacement characters and will be saved as \"?\"."},
+      {"sound Shift-JIS", DataFile("small.v13.xml"), false, L""},
+      {"U+FFFD written in UTF-16", File("ffd.v16.xml", Utf16File(ffdInUtf16)), false, L""},
+  };
+  for (const Case& c : cases) {
+    CScriptedUserInterface ui;
+    CUserInterfaceScope scope(ui);
+    CObjectManager store;
+    store.SetCurrentObjectId(c.merge ? 100 : 0);
+    ASSERT_TRUE(Read(store, c.file, c.merge)) << c.name << ": " << U8(m_message);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(ui.shownMessages.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(1u, ui.shownMessages.size()) << c.name;
+    EXPECT_EQ(c.warning, ui.shownMessages[0].text) << c.name;
+    EXPECT_EQ(MsgIcon::Warning, ui.shownMessages[0].icon);
+    EXPECT_EQ(xml::FromFsPath(c.file), ui.shownMessages[0].caption);
+  }
+
+  // What decodes stays as it was; each undefined place is one U+FFFD, and the quote after a lone
+  // lead byte still closes its value.
+  CScriptedUserInterface ui;
+  CUserInterfaceScope scope(ui);
+  CObjectManager store;
+  ASSERT_TRUE(Read(store, DataFile("undecodable.v13.xml")));
+  EXPECT_EQ(L"人孔1", store.GetNodeDb().FindObject(4)->GetSubAttribute(L"nodename"));
+  EXPECT_EQ(L"MH\uFFFD 2", store.GetNodeDb().FindObject(5)->GetSubAttribute(L"nodename"));
+  EXPECT_EQ(L"\uFFFD", store.GetNodeDb().FindObject(5)->GetSubAttribute(L"ndmemo"));
+  EXPECT_EQ(L"本線\uFFFD", store.GetWebDb().FindObject(6)->GetSubAttribute(L"webname"));
+}
+
+// One id on records of two kinds is refused like a repeated id, in a plain and in a merge read,
+// and the store keeps what it held. The message names the id as the file gives it.
+TEST_F(ProjectFileReaderFaults, IdOfTwoKindsIsRefused) {
+  const std::wstring webAndSpan = L"\t<web id = \"4\" disposaltype = \"0\">\n\t\t<webname contents = \"w\"/>\n\t</web>\n"
+                                  L"\t<span id = \"4\" uppernode = \"0\" lowernode = \"0\" routeid = \"0\">\n\t</span>\n";
+  struct Case {
+    const char* name;
+    std::wstring body;
+    bool filledStore;  // the small project (node 4 among its records) is in the store first
+    bool merge;
+    std::wstring message;
+  } cases[] = {
+      {"web and span, plain", webAndSpan, false, false, L"ID=4 is used by both web and span."},
+      {"web and span, merged", webAndSpan, true, true, L"ID=4 is used by both web and span."},
+      {"a store record's id in a plain read", L"\t<route id = \"4\" webid = \"2\" connectid = \"0\">\n\t</route>\n",
+       true, false, L"ID=4 is used by both node and route."},
+      {"after other records", L"\t<node id = \"1\">\n\t</node>\n\t<node id = \"2\">\n\t</node>\n"
+                              L"\t<manhole id = \"2\">\n\t</manhole>\n",
+       false, false, L"ID=2 is used by both node and manhole."},
+  };
+  for (const Case& c : cases) {
+    CObjectManager store;
+    if (c.filledStore) BuildSmallProject(store, 16);
+    if (c.merge) store.SetCurrentObjectId(100);
+    const std::wstring before = StoreAccount(store);
+    const fs::path file = File("kinds.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" +
+                                                      c.body + L"</pipedata>\n"));
+    EXPECT_FALSE(Read(store, file, c.merge)) << c.name;
+    EXPECT_EQ(c.message, m_message) << c.name;
+    EXPECT_EQ(before, StoreAccount(store)) << c.name;
+  }
+
+  // Merged twice, the same file's ids are shifted apart and never meet the first copy's.
+  CObjectManager store;
+  const fs::path file = File("one.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n"
+                                                  L"\t<web id = \"1\" disposaltype = \"0\">\n\t</web>\n"
+                                                  L"\t<node id = \"2\">\n\t</node>\n</pipedata>\n"));
+  ASSERT_TRUE(Read(store, file, true)) << U8(m_message);
+  ASSERT_TRUE(Read(store, file, true)) << U8(m_message);
+  EXPECT_EQ(2u, store.GetWebDb().GetCount());
+  EXPECT_EQ(2u, store.GetNodeDb().GetCount());
+}
+
+}  // namespace
+}  // namespace dw::filetest

@@ -1,0 +1,238 @@
+// Saves that meet trouble: a target the person protected, a full disk, and a process killed
+// while it saves.
+#include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/app/user_interface.h"
+#include "keeper/files/atomic_file.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/tests/file_test_support.h"
+
+namespace dw::filetest {
+namespace {
+
+class ProjectFileSaveFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_target = m_dir / "project.xml";
+  }
+
+  // Every name in the folder.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  CEnglishScope m_english;
+  fs::path m_dir;
+  fs::path m_target;
+};
+
+mode_t ModeOf(const fs::path& file) {
+  struct stat st {};
+  ::stat(file.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// A file whose permission bits forbid writing is not replaced, even though the folder would let
+// a rename replace it; nothing is written. The superuser (as these tests run) is held to a file
+// that has no write bit at all.
+TEST_F(ProjectFileSaveFaults, WriteProtectedTargetIsNotReplaced) {
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool throughLink;
+    bool saved;
+  } cases[] = {
+      {"read-only for all", 0444, false, false},
+      {"read-only for its owner alone", 0400, false, false},
+      {"a link to a read-only file", 0444, true, false},
+      {"writable", 0644, false, true},
+      {"writable by its owner alone", 0600, false, true},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    const fs::path real = m_dir / "real.xml";
+    WriteBytes(real, "earlier content");
+    ASSERT_EQ(0, ::chmod(real.c_str(), c.mode));
+    const fs::path target = c.throughLink ? m_target : real;
+    if (c.throughLink) fs::create_symlink(real, m_target);
+    const std::vector<std::string> before = Names();
+
+    std::wstring error;
+    EXPECT_EQ(c.saved, SavePipeDataFile(store, xml::FromFsPath(target), 16, error)) << c.name;
+    EXPECT_EQ(before, Names()) << c.name;
+    EXPECT_EQ(c.mode, ModeOf(real)) << c.name;
+    if (c.saved) {
+      EXPECT_EQ(WrittenBytes(store, 16), ReadBytes(real)) << c.name;
+    } else {
+      EXPECT_EQ(L"Failed to write to " + xml::FromFsPath(target) + L": the file is write-protected and was left as it is.",
+                error)
+          << c.name;
+      EXPECT_EQ("earlier content", ReadBytes(real)) << c.name;
+    }
+  }
+}
+
+// Another user's file that this user may not write: refused by its permissions alone. (The tests
+// run as the superuser; the file-system user id is switched for the check.)
+TEST_F(ProjectFileSaveFaults, AnotherUsersFileIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to own a file for another user";
+  WriteBytes(m_target, "root's content");
+  ASSERT_EQ(0, ::chmod(m_target.c_str(), 0644));
+  ::setfsuid(65534);
+  const bool protectedFile = IsWriteProtected(m_target);
+  CAtomicFile file;
+  std::wstring message;
+  const bool opened = file.Open(m_target, message);
+  ::setfsuid(0);
+  EXPECT_TRUE(protectedFile);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(L"the file is write-protected and was left as it is.", message);
+  EXPECT_FALSE(IsWriteProtected(m_target));
+  EXPECT_FALSE(IsWriteProtected(m_dir / "missing.xml"));
+}
+
+// ---- a save killed part-way ----
+
+// The progress window of the saving child: at one record it tells the parent through the pipe
+// that it is there and waits to be killed.
+[[noreturn]] void StopHere(int fd) {
+  const char signal = 'x';
+  (void)!::write(fd, &signal, 1);
+  for (;;) ::pause();
+}
+
+class CStoppingProgress : public IProgress {
+ public:
+  CStoppingProgress(int32_t stopAt, int fd) : m_stopAt(stopAt), m_fd(fd) {}
+  void SetRange(int32_t, int32_t) override {}
+  void SetPos(int32_t position) override {
+    if (position == m_stopAt) StopHere(m_fd);
+  }
+  void SetText(const std::wstring&) override {}
+  void PeekAndPump() override {}
+  bool IsContinue() const override { return true; }
+
+ private:
+  int32_t m_stopAt;
+  int m_fd;
+};
+
+class CStoppingInterface : public CHeadlessUserInterface {
+ public:
+  CStoppingInterface(int32_t stopAt, int fd) : m_stopAt(stopAt), m_fd(fd) {}
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring&) override {
+    return std::make_unique<CStoppingProgress>(m_stopAt, m_fd);
+  }
+
+ private:
+  int32_t m_stopAt;
+  int m_fd;
+};
+
+// The size of the largest file the process holds open in the folder that has no name there
+// (the unnamed temporary file); -1 when there is none.
+off_t UnnamedFileSize(pid_t pid, const fs::path& folder) {
+  off_t size = -1;
+  const fs::path fds = fs::path("/proc") / std::to_string(pid) / "fd";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fds, ec)) {
+    const fs::path link = fs::read_symlink(e.path(), ec);
+    if (ec || link.parent_path() != folder || link.filename().string().find(" (deleted)") == std::string::npos) continue;
+    struct stat st {};
+    if (::stat(e.path().c_str(), &st) == 0) size = std::max(size, st.st_size);
+  }
+  return size;
+}
+
+constexpr int32_t kAfterCommit = -2;
+
+// A child process saves a large store over the target and is killed with SIGKILL: as the write
+// begins, part-way and at its last record (the content already in the unnamed file), and after
+// the commit. Each time the folder holds the target alone, and the target is whole: the earlier
+// file before the commit, the new one after it, and the reader reads it.
+TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
+  CObjectManager earlier;
+  BuildSmallProject(earlier, 16);
+  CObjectManager large;
+  constexpr int32_t kNodes = 2000;
+  for (int32_t id = 1; id <= kNodes; ++id) {
+    Add<CNode>(large, id)->WriteSubAttribute(L"nodename", L"人孔" + std::wstring(500, L'x') + std::to_wstring(id));
+  }
+  large.SetCurrentObjectId(kNodes);
+  const std::string earlierBytes = WrittenBytes(earlier, 16);
+  const std::string largeBytes = WrittenBytes(large, 16);
+
+  const struct {
+    const char* name;
+    int32_t stopAt;     // the record at which the child stops, or kAfterCommit
+    bool dataWritten;   // the unnamed file holds data when the child is killed
+  } points[] = {
+      {"at the first record", 0, false},
+      {"part-way", kNodes / 2, true},
+      {"at the last record", kNodes - 1, true},
+      {"after the commit", kAfterCommit, false},
+  };
+  for (const auto& p : points) {
+    std::wstring error;
+    ASSERT_TRUE(SavePipeDataFile(earlier, xml::FromFsPath(m_target), 16, error)) << U8(error);
+    int pipeFds[2];
+    ASSERT_EQ(0, ::pipe(pipeFds));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      CStoppingInterface ui(p.stopAt, pipeFds[1]);
+      CUserInterfaceScope scope(ui);
+      std::wstring childError;
+      const bool saved = SavePipeDataFile(large, xml::FromFsPath(m_target), 16, childError);
+      if (saved && p.stopAt == kAfterCommit) StopHere(pipeFds[1]);
+      ::_exit(3);  // not reached when the child stops as planned
+    }
+    ::close(pipeFds[1]);
+    char signal = 0;
+    const ssize_t got = ::read(pipeFds[0], &signal, 1);
+    ::close(pipeFds[0]);
+    const off_t unnamedSize = UnnamedFileSize(child, m_dir);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_EQ(1, got) << p.name << ": the child ended before its stop";
+    EXPECT_TRUE(WIFSIGNALED(status)) << p.name;
+
+    if (p.stopAt != kAfterCommit) {
+      EXPECT_GE(unnamedSize, 0) << p.name << ": no unnamed file while saving";
+    }
+    if (p.dataWritten) {
+      EXPECT_GT(unnamedSize, 0) << p.name;
+    }
+    EXPECT_EQ(std::vector<std::string>{"project.xml"}, Names()) << p.name;
+    const bool committed = p.stopAt == kAfterCommit;
+    EXPECT_TRUE(ReadBytes(m_target) == (committed ? largeBytes : earlierBytes)) << p.name;
+    CObjectManager readBack;
+    std::wstring message;
+    ASSERT_TRUE(CreatePipeObjectFromFile(readBack, xml::FromFsPath(m_target), message, false)) << p.name << U8(message);
+    EXPECT_EQ(committed ? static_cast<size_t>(kNodes) : 2u, readBack.GetNodeDb().GetCount()) << p.name;
+  }
+}
+
+}  // namespace
+}  // namespace dw::filetest

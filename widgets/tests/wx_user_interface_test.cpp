@@ -77,7 +77,11 @@ TEST_F(WidgetsUserInterface, TaskDialogAnswersWithTheCommandId) {
   spec.title = L"title";
   spec.mainInstruction = L"instruction";
   spec.commandButtons = {{40001, L"first\nits note"}, {40002, L"second"}};
-  dw::test::ModalDriver<CTaskDialog> second([](CTaskDialog* d) { dw::test::Click(d->FindCommand(40002)); });
+  dw::test::ModalDriver<CTaskDialog> second([](CTaskDialog* d) {
+    EXPECT_EQ(wxString(L"first\nits note"), d->FindCommand(40001)->GetLabel());
+    EXPECT_EQ(wxString(L"second"), d->FindCommand(40002)->GetLabel());
+    dw::test::Click(d->FindCommand(40002));
+  });
   EXPECT_EQ(40002, m_ui.TaskDialog(spec));
   dw::test::ModalDriver<CTaskDialog> cancel([](CTaskDialog* d) { dw::test::ClickId(d, static_cast<int>(MsgResult::Cancel)); });
   EXPECT_EQ(2, m_ui.TaskDialog(spec));

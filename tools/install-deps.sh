@@ -21,6 +21,8 @@ PACKAGES=(
   xvfb xauth fonts-ipafont-gothic
   # independent readers that tests hold our output files against
   libxml2-utils
+  # help files and documents open in the desktop's viewer through xdg-open
+  xdg-utils
 )
 
 missing=()

@@ -284,7 +284,9 @@ TEST(DeviceCairo, ARequestedWidthStretchesGlyphsAndAdvancesAlike) {
     // The first and last glyphs keep a little side bearing inside their advance.
     EXPECT_LE(run, extent + 1) << what;
     EXPECT_GE(run, 0.95 * extent - 2) << what;
-    if (c.text[0] == L'H') EXPECT_NEAR(18 * c.width, extent, 1) << what;
+    if (c.text[0] == L'H') {
+      EXPECT_NEAR(18 * c.width, extent, 1) << what;
+    }
   }
 }
 

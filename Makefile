@@ -26,6 +26,9 @@ run: build-release
 	  exec $(RELEASE_BUILD)/app/DrainWright; \
 	else \
 	  echo "Everything is built in $(RELEASE_BUILD); the main program DrainWright does not exist yet."; \
+	  echo "Meanwhile: 'make test' runs every test and leaves the dialogs' screenshots in"; \
+	  echo "build/test/widgets/*.out/ (the about box, message boxes, property sheets...);"; \
+	  echo "'make bench' runs the benchmarks. The README says what works today."; \
 	fi
 
 bench: build-release

@@ -94,8 +94,9 @@ endfunction()
 # dw_add_tests(DIR <folder> LINK <libraries...> [GUI])
 # One test program per <folder>/*.cpp file, named <folder>_<file>, discovered by CTest.
 # Fixtures in <folder>/data are reachable through the DW_TEST_DATA definition.
-# GUI tests run under the X server that `make test` starts and suppress leaks reported
-# inside the toolkit's process-wide caches.
+# GUI tests suppress leaks reported inside the toolkit's process-wide caches, and each test
+# case runs on an X server of its own (tools/own-display.sh), so that tests running side by
+# side never see each other's windows and a screenshot shows only its own.
 function(dw_add_tests)
   if(NOT DW_BUILD_TESTS)
     return()
@@ -115,9 +116,16 @@ function(dw_add_tests)
     set(env "DW_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}.home")
     if(A_GUI)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp:print_suppressions=0")
+      # gtest_discover_tests runs every test through the target's emulator (CMake 3.25; later
+      # versions name it TEST_LAUNCHER and use the emulator only when cross-compiling).
+      set_target_properties(${target} PROPERTIES
+        CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/own-display.sh
+        TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/own-display.sh)
     endif()
     # ENVIRONMENT takes a list; escape it so that PROPERTIES keeps every entry.
     string(REPLACE ";" "\\;" env "${env}")
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}")
+    # Listing the tests of a sanitizer-built program can take long on a loaded machine: load may
+    # make the run slower, never fail it.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${env}")
   endforeach()
 endfunction()

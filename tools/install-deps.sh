@@ -25,6 +25,8 @@ PACKAGES=(
   libxml2-utils
   # independent graph library that tests hold the network's flow ends against
   python3-networkx
+  # help files and documents open in the desktop's viewer through xdg-open
+  xdg-utils
 )
 
 missing=()

@@ -252,6 +252,44 @@ TEST(DeviceCairo, TextMeasuresComeFromTheFont) {
   EXPECT_NEAR(widths[0], widths[1], 1);
 }
 
+TEST(DeviceCairo, ARequestedWidthStretchesGlyphsAndAdvancesAlike) {
+  // Band and profile texts ask for a character width: the ink must span what the measure
+  // says, narrow or wide, along the run or turned up the page.
+  struct Case {
+    int32_t width;
+    int32_t escapement;  // tenths of a degree
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {8, 0, L"H123456.789+0.123H"},   {20, 0, L"H123456.789+0.123H"},   {40, 0, L"H123456.789+0.123H"},
+      {8, 900, L"H123456.789+0.123H"}, {20, 900, L"H123456.789+0.123H"}, {40, 900, L"H123456.789+0.123H"},
+      {8, 0, L"管渠延長計画"},          {40, 900, L"管渠延長計画"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "width " + std::to_string(c.width) + " at " + std::to_string(c.escapement / 10);
+    CImageDC dc(900, 900);
+    LOGFONTW lf = Gothic(-40);
+    lf.lfWidth = c.width;
+    lf.lfEscapement = c.escapement;
+    CFont font;
+    font.CreateFontIndirect(lf);
+    dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    const bool turned = c.escapement != 0;
+    ASSERT_TRUE(dc.TextOut(turned ? 450 : 40, turned ? 860 : 450, c.text)) << what;
+    const double extent = dc.GetTextExtentF(c.text).x;
+    const Ink ink = InkBox(dc, 0, 0, 900, 900);
+    ASSERT_TRUE(ink.Any()) << what;
+    const int run = turned ? ink.Height() : ink.Width();
+    // The first and last glyphs keep a little side bearing inside their advance.
+    EXPECT_LE(run, extent + 1) << what;
+    EXPECT_GE(run, 0.95 * extent - 2) << what;
+    if (c.text[0] == L'H') {
+      EXPECT_NEAR(18 * c.width, extent, 1) << what;
+    }
+  }
+}
+
 TEST(DeviceCairo, ClippingDashesHatchesAndArcs) {
   CImageDC dc(300, 300);
   dc.IntersectClipRect(10, 10, 20, 20);

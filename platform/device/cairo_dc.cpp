@@ -287,10 +287,14 @@ void CCairoDC::RenderText(const CDeviceFont& font, std::wstring_view text, Point
     SetSource(*background);
     cairo_fill(m_cr);
   }
-  cairo_scale(m_cr, stretch, 1);
+  // Pango lays the run out in the turned but unstretched space, as the measure does; the
+  // stretch comes after, so that it scales the glyphs and their advances alike. With the stretch
+  // in the context's matrix the advances no longer follow the stretched shapes: narrow runs
+  // spread apart and wide ones overlap themselves.
   SetFontOptions(m_pango, font.antialias);
   pango_cairo_update_context(m_cr, m_pango);
   pango_layout_context_changed(layout);
+  cairo_scale(m_cr, stretch, 1);
   const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
   cairo_new_path(m_cr);
   cairo_move_to(m_cr, 0, -baseline);

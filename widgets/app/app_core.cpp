@@ -170,8 +170,15 @@ bool CXRAppCore::StartDetached(const std::vector<std::wstring>& argv) { return p
 
 void CXRAppCore::WinHelp(uintptr_t, uint32_t) {
   // The help file opens in the desktop's viewer for its type; the path is one argument of its
-  // own, never part of a command text. A failure to start is not reported.
-  StartDetached({L"xdg-open", GetHelpFilePath()});
+  // own, never part of a command text. When nothing can show it, the person learns which file
+  // was looked for, rather than seeing nothing happen.
+  ZUResourceOverride guard(GetDwwidgetsModuleHandle());
+  const std::wstring help = GetHelpFilePath();
+  if (help.empty() || !FileExists(help)) {
+    ShowMessage(IDS_HELP_NOT_FOUND, L"\n" + help);
+  } else if (!StartDetached({L"xdg-open", help})) {
+    ShowMessage(IDS_HELP_NOT_OPENED, L"\n" + help);
+  }
 }
 
 }  // namespace dw

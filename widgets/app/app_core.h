@@ -40,7 +40,8 @@ class CXRAppCore : public CXRAppSettings {
   wxDocument* OpenDocumentFile(const std::wstring& name) { return OpenDocumentFile(name, true); }
   // The recent-file command of entry `index` (0 for the first).
   bool OnOpenRecentFile(int32_t index);
-  // Starts the help viewer on the help file, without waiting.
+  // Starts the desktop's viewer on the help file, without waiting. A missing help file, or a
+  // viewer that can't be started, is reported in a message naming the file.
   void WinHelp(uintptr_t data = 0, uint32_t command = 0);
 
  protected:

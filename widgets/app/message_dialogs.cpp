@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/text_wrap.h"
 #include "widgets/app/widgets_strings.h"
 #include "widgets/app/wx_text.h"
 
@@ -64,6 +65,49 @@ void Finish(wxDialog& dialog, int code) {
   }
 }
 
+// A text of the dialog's, broken into lines that fit `width` pixels (at any character where
+// words are not divided by spaces, as in Japanese, and inside paths). The toolkit's own wrap
+// breaks at spaces only. Mnemonic marks in the text are shown as they are.
+wxStaticText* WrappedText(wxWindow* parent, const std::wstring& text, int width, const wxFont* font = nullptr) {
+  auto* label = new wxStaticText(parent, wxID_ANY, wxString());
+  if (font) label->SetFont(*font);
+  const std::wstring wrapped = WrapText(text, width, [label](std::wstring_view piece) {
+    return static_cast<double>(label->GetTextExtent(ToWx(std::wstring(piece))).x);
+  });
+  label->SetLabel(wxControl::EscapeMnemonics(ToWx(wrapped)));
+  return label;
+}
+
+// A command link whose label stands alone when it has no note: the toolkit's link always
+// keeps a second line for the note, which lifts a lone label above the middle.
+class CCommandLink : public wxCommandLinkButton {
+ public:
+  CCommandLink(wxWindow* parent, int id, const wxString& label, const wxString& note)
+      : wxCommandLinkButton(parent, id, label, note) {
+    SetMainLabelAndNote(label, note);
+  }
+  void SetMainLabelAndNote(const wxString& label, const wxString& note) override {
+    wxButton::SetLabel(note.empty() ? label : label + '\n' + note);
+  }
+};
+
+// Which slot of the desktop's button row an answer takes: the affirmative one at the end of
+// the row, the cancelling one before it, the alternative before that.
+enum class ButtonRole { Affirmative, Negative, Cancel };
+
+ButtonRole RoleOf(MsgResult r) {
+  switch (r) {
+    case MsgResult::Ok:
+    case MsgResult::Yes:
+    case MsgResult::Retry: return ButtonRole::Affirmative;
+    case MsgResult::No:
+    case MsgResult::Abort: return ButtonRole::Negative;
+    case MsgResult::Cancel:
+    case MsgResult::Ignore: return ButtonRole::Cancel;
+  }
+  return ButtonRole::Affirmative;
+}
+
 wxSizer* IconAndTexts(wxWindow* parent, MsgIcon icon, wxSizer* texts) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxArtID art = ArtOf(icon);
@@ -105,23 +149,26 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
     : wxDialog(ParentOrMain(parent), wxID_ANY, Caption(caption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
   auto* texts = new wxBoxSizer(wxVERTICAL);
-  auto* message = new wxStaticText(this, wxID_ANY, ToWx(text));
-  message->Wrap(FromDIP(480));
-  texts->Add(message, 1, wxEXPAND);
+  texts->Add(WrappedText(this, text, FromDIP(kMessageWrapWidth)), 1, wxEXPAND);
 
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->AddStretchSpacer();
+  // The desktop's order of the row; the buttons keep the answers as their ids.
+  auto* row = new wxStdDialogButtonSizer;
   const std::vector<MsgResult> answers = ButtonsOf(buttons);
   const bool defaultPresent = std::find(answers.begin(), answers.end(), defaultResult) != answers.end();
   for (MsgResult r : answers) {
     auto* b = new wxButton(this, static_cast<int>(r), ToWx(LoadWidgetsString(LabelIdOf(r))));
-    row->Add(b, 0, wxLEFT, 6);
+    switch (RoleOf(r)) {
+      case ButtonRole::Affirmative: row->SetAffirmativeButton(b); break;
+      case ButtonRole::Negative: row->SetNegativeButton(b); break;
+      case ButtonRole::Cancel: row->SetCancelButton(b); break;
+    }
     if (defaultPresent ? r == defaultResult : r == answers.front()) {
       b->SetDefault();
       b->SetFocus();
     }
     Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnButton, this, static_cast<int>(r));
   }
+  row->Realize();
   SetEscapeId(static_cast<int>(EscapeAnswerOf(buttons)));
 
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -141,17 +188,14 @@ CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std
                wxDEFAULT_DIALOG_STYLE) {
   auto* texts = new wxBoxSizer(wxVERTICAL);
   if (!spec.mainInstruction.empty()) {
-    auto* instruction = new wxStaticText(this, wxID_ANY, ToWx(spec.mainInstruction));
-    wxFont f = instruction->GetFont();
+    wxFont f = GetFont();
     f.SetPointSize(f.GetPointSize() + 3);
-    instruction->SetFont(f);
+    auto* instruction = WrappedText(this, spec.mainInstruction, FromDIP(kTaskWrapWidth), &f);
     instruction->SetForegroundColour(wxColour(0x00, 0x33, 0x99));
     texts->Add(instruction, 0, wxBOTTOM, 8);
   }
   if (!spec.content.empty()) {
-    auto* content = new wxStaticText(this, wxID_ANY, ToWx(spec.content));
-    content->Wrap(FromDIP(440));
-    texts->Add(content, 0, wxBOTTOM, 8);
+    texts->Add(WrappedText(this, spec.content, FromDIP(kTaskWrapWidth)), 0, wxBOTTOM, 8);
   }
   wxWindow* first = nullptr;
   for (std::size_t i = 0; i < spec.commandButtons.size(); ++i) {
@@ -161,7 +205,7 @@ CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std
     const std::wstring note = nl == std::wstring::npos ? std::wstring() : b.text.substr(nl + 1);
     // Window ids stop at 32766; command ids (such as 32867) travel beside the window.
     const int windowId = kFirstCommandWindowId + static_cast<int>(i);
-    auto* link = new wxCommandLinkButton(this, windowId, ToWx(label), ToWx(note));
+    auto* link = new CCommandLink(this, windowId, ToWx(label), ToWx(note));
     m_commands.push_back(b.id);
     texts->Add(link, 0, wxEXPAND | wxTOP, 4);
     Bind(wxEVT_BUTTON, &CTaskDialog::OnCommand, this, windowId);
@@ -178,8 +222,12 @@ CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std
   }
   bottom->AddStretchSpacer();
   if (spec.cancelButton) {
+    // In the cancelling slot of the desktop's row, as in the message box.
+    auto* row = new wxStdDialogButtonSizer;
     auto* cancel = new wxButton(this, static_cast<int>(MsgResult::Cancel), ToWx(LoadWidgetsString(IDS_BUTTON_CANCEL)));
-    bottom->Add(cancel, 0);
+    row->SetCancelButton(cancel);
+    row->Realize();
+    bottom->Add(row, 0);
     Bind(wxEVT_BUTTON, &CTaskDialog::OnCommand, this, static_cast<int>(MsgResult::Cancel));
   }
   top->Add(bottom, 0, wxEXPAND | wxALL, 10);

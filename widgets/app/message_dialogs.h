@@ -4,6 +4,10 @@
 // wx dialogs rather than the native ones, so that their button texts follow the program's
 // language setting (not the process locale, which we never change) and tests can drive them.
 //
+// Texts break into lines within a set width, at any character where no space divides words
+// (Japanese) and inside paths. The buttons sit in the desktop's order (the affirmative answer
+// last), whatever the order of their answers.
+//
 // Each dialog ends with the answer as its return code: a dw::MsgResult value for the message
 // box, the chosen command id (or 2 when dismissed) for the task dialog.
 #include <cstdint>
@@ -17,6 +21,11 @@
 class wxCheckBox;
 
 namespace dw {
+
+// The width, in pixels at the standard resolution, within which the message of a box and the
+// texts of a task dialog are broken into lines; the icon and margins come beside it.
+constexpr int kMessageWrapWidth = 480;
+constexpr int kTaskWrapWidth = 440;
 
 class CMessageBoxDialog : public wxDialog {
  public:

@@ -38,6 +38,8 @@ enum : uint32_t {
   IDS_ABOUT_ADDITIONAL,
   IDS_FILE_OPEN_TITLE,
   IDS_FILE_SAVE_TITLE,
+  IDS_HELP_NOT_FOUND,
+  IDS_HELP_NOT_OPENED,
 };
 
 // The table that the module carries from the start.

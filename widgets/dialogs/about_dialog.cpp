@@ -1,9 +1,11 @@
 #include "widgets/dialogs/about_dialog.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -49,8 +51,9 @@ wxBitmap MakeLogo(int side) {
 
 CDlgAbout::CDlgAbout(wxWindow* parent) : CResizeDialog(IDD) {
   const bool ja = Japanese();
-  // The Japanese box has a sizing frame and a rule table; the English one a fixed frame.
-  const long style = ja ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER : wxDEFAULT_DIALOG_STYLE;
+  // Both boxes have a sizing frame: the system facts are long on some machines, and a fixed
+  // frame would leave the English reader no way to see more of them.
+  const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
   m_captionTemplate = dw::LoadWidgetsString(IDS_ABOUT_CAPTION);
   Create(parent, IDD, dw::ToWx(m_captionTemplate), wxDefaultPosition, wxDefaultSize, style);
   const wxSize du = ja ? wxSize(300, 244) : wxSize(283, 215);
@@ -93,10 +96,49 @@ dw::AboutSystemFacts CDlgAbout::ReadSystemFacts() const {
   return dw::ReadAboutSystem(system);
 }
 
+void CDlgAbout::FitInfoListToRows() {
+  // A row of the list is a line of text and the theme's padding around it. Half a line of
+  // padding is more than the usual themes draw, so the last row never shows cut in half; the
+  // box grows no taller than most of the screen (the list scrolls beyond that).
+  const int count = static_cast<int>(m_infoList->GetCount());
+  const int pitch = m_infoList->GetCharHeight() * 3 / 2;
+  const int needed = pitch * count + pitch / 2;
+  int extra = needed - m_infoList->GetSize().y;
+  const int screen = wxDisplay(this).GetClientArea().height;
+  if (screen > 0) extra = std::min(extra, screen * 9 / 10 - GetSize().y);
+  if (extra <= 0) return;
+  SetClientSize(GetClientSize() + wxSize(0, extra));
+  m_infoList->SetSize(m_infoList->GetSize() + wxSize(0, extra));
+  for (int id : {static_cast<int>(IDC_SEPARATOR), static_cast<int>(wxID_OK)}) {
+    if (wxWindow* w = FindWindow(id)) w->Move(w->GetPosition() + wxPoint(0, extra));
+  }
+}
+
 bool CDlgAbout::OnInitDialog() {
   SetDialogName(L"CDlgAbout");
+  // The lists are filled first, so that the box's first size already shows every fact.
+  FillContent();
+  FitInfoListToRows();
   CResizeDialog::OnInitDialog();
+  SetTitle(dw::ToWx(m_content.caption));
+  if (m_bDisplayLogo && m_bmpLogo.IsOk()) m_logo->SetBitmap(m_bmpLogo);
 
+  static const tagDLGCTLINFO rules[] = {
+      {wxID_OK, DLGCTL_MOVE_X, 90, {}},        {wxID_OK, DLGCTL_STRETCH_X, 10, {}},
+      {IDC_PRODUCT, DLGCTL_STRETCH_X, 80, {}}, {IDC_COPYRIGHT, DLGCTL_STRETCH_X, 40, {}},
+      {IDC_COMPANY, DLGCTL_MOVE_X, 40, {}},    {IDC_COMPANY, DLGCTL_STRETCH_X, 40, {}},
+      {IDC_USER_LABEL, DLGCTL_STRETCH_X, 100, {}},
+      {IDC_USER_LIST, DLGCTL_STRETCH_X, 100, {}}, {IDC_USER_LIST, DLGCTL_STRETCH_Y, 50, {}},
+      {IDC_ADDITIONAL_LABEL, DLGCTL_MOVE_Y, 50, {}}, {IDC_ADDITIONAL_LABEL, DLGCTL_STRETCH_X, 100, {}},
+      {IDC_INFO_LIST, DLGCTL_MOVE_Y, 50, {}},  {IDC_INFO_LIST, DLGCTL_STRETCH_X, 100, {}},
+      {IDC_INFO_LIST, DLGCTL_STRETCH_Y, 50, {}},
+      {IDC_SEPARATOR, DLGCTL_MOVE_Y, 100, {}}, {IDC_SEPARATOR, DLGCTL_STRETCH_X, 100, {}},
+  };
+  SetControlProperty(rules, static_cast<int32_t>(std::size(rules)));
+  return true;
+}
+
+void CDlgAbout::FillContent() {
   m_content = dw::BuildAboutContent(dw::ReadAboutVersion(ReadProgramVersion()), ReadSystemFacts(),
                                     m_bDisplayPrivateBuild, m_additionalInfo, m_captionTemplate);
   m_company->SetLabel(dw::ToWx(m_content.company));
@@ -104,22 +146,4 @@ bool CDlgAbout::OnInitDialog() {
   m_product->SetLabel(dw::ToWx(m_content.productLine));
   for (const std::wstring& line : m_content.userLines) m_userList->Append(dw::ToWx(line));
   for (const std::wstring& line : m_content.infoLines) m_infoList->Append(line.empty() ? wxString(" ") : dw::ToWx(line));
-  SetTitle(dw::ToWx(m_content.caption));
-  if (m_bDisplayLogo && m_bmpLogo.IsOk()) m_logo->SetBitmap(m_bmpLogo);
-
-  if (Japanese()) {
-    static const tagDLGCTLINFO rules[] = {
-        {wxID_OK, DLGCTL_MOVE_X, 90, {}},        {wxID_OK, DLGCTL_STRETCH_X, 10, {}},
-        {IDC_PRODUCT, DLGCTL_STRETCH_X, 80, {}}, {IDC_COPYRIGHT, DLGCTL_STRETCH_X, 40, {}},
-        {IDC_COMPANY, DLGCTL_MOVE_X, 40, {}},    {IDC_COMPANY, DLGCTL_STRETCH_X, 40, {}},
-        {IDC_USER_LABEL, DLGCTL_STRETCH_X, 100, {}},
-        {IDC_USER_LIST, DLGCTL_STRETCH_X, 100, {}}, {IDC_USER_LIST, DLGCTL_STRETCH_Y, 50, {}},
-        {IDC_ADDITIONAL_LABEL, DLGCTL_MOVE_Y, 50, {}}, {IDC_ADDITIONAL_LABEL, DLGCTL_STRETCH_X, 100, {}},
-        {IDC_INFO_LIST, DLGCTL_MOVE_Y, 50, {}},  {IDC_INFO_LIST, DLGCTL_STRETCH_X, 100, {}},
-        {IDC_INFO_LIST, DLGCTL_STRETCH_Y, 50, {}},
-        {IDC_SEPARATOR, DLGCTL_MOVE_Y, 100, {}}, {IDC_SEPARATOR, DLGCTL_STRETCH_X, 100, {}},
-    };
-    SetControlProperty(rules, static_cast<int32_t>(std::size(rules)));
-  }
-  return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The about box of every program: product name and major version, copyright and company from
 // the program's own version block, the user and computer, the version and system facts, and
-// the caller's extra lines. It is a resizable dialog (on the Japanese interface) and
-// remembers its placement under "CDlgAbout".
+// the caller's extra lines. It is a resizable dialog whose list of facts starts tall enough for
+// all of them, and it remembers its placement under "CDlgAbout".
 //
 //   CDlgAbout about(mainFrame);
 //   about.SetAppRootKey(L"maker\\Program\\1.0");
@@ -58,6 +58,11 @@ class CDlgAbout : public CResizeDialog {
   virtual dw::AboutSystemFacts ReadSystemFacts() const;
 
  private:
+  // Reads the version and system facts into the texts and lists.
+  void FillContent();
+  // Makes the information list tall enough for all its rows, the box growing with it.
+  void FitInfoListToRows();
+
   std::vector<std::wstring> m_additionalInfo;
   wxBitmap m_bmpLogo;
   int32_t m_bDisplayLogo = 0;

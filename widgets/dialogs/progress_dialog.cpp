@@ -8,6 +8,7 @@
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 
 #include "base/app/module.h"
 #include "widgets/app/dwwidgets_module.h"
@@ -93,13 +94,20 @@ long StyleForLanguage() {
 CDlgProgress::CDlgProgress(wxWindow* parent)
     : wxDialog(parent ? parent : MainWindow(), IDD, dw::ToWx(dw::LoadWidgetsString(IDS_PROGRESS_CAPTION)),
                wxDefaultPosition, wxDefaultSize, StyleForLanguage()) {
-  const bool japanese = dw::GetUiLanguage() == dw::Language::Japanese;
-  SetClientSize(ConvertDialogToPixels(wxSize(214, 35)));
-  m_progress = new CProgressCtrlX(this, IDC_PROGRESS, ConvertDialogToPixels(wxPoint(8, 8)),
-                                  ConvertDialogToPixels(wxSize(160, 16)));
-  auto* cancel = new wxButton(this, IDC_CANCEL, dw::ToWx(dw::LoadWidgetsString(IDS_PROGRESS_CANCEL)),
-                              ConvertDialogToPixels(wxPoint(japanese ? 172 : 170, 8)),
-                              ConvertDialogToPixels(wxSize(36, 16)));
+  // The bar and the button share one centre line; the button takes at least its label and the
+  // theme's padding, the bar the rest of the width.
+  m_progress = new CProgressCtrlX(this, IDC_PROGRESS, wxDefaultPosition, wxSize(ConvertDialogToPixels(wxSize(160, 0)).x, -1));
+  auto* cancel = new wxButton(this, IDC_CANCEL, dw::ToWx(dw::LoadWidgetsString(IDS_PROGRESS_CANCEL)));
+  const wxSize least = ConvertDialogToPixels(wxSize(36, 14));
+  cancel->SetMinSize(wxSize(std::max(least.x, cancel->GetBestSize().x), std::max(least.y, cancel->GetBestSize().y)));
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(m_progress, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, ConvertDialogToPixels(wxSize(4, 0)).x);
+  row->Add(cancel, 0, wxALIGN_CENTER_VERTICAL);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(row, 1, wxEXPAND | wxALL, ConvertDialogToPixels(wxSize(8, 0)).x);
+  SetSizer(top);
+  SetMinClientSize(top->GetMinSize());
+  SetClientSize(wxSize(std::max(ConvertDialogToPixels(wxSize(214, 0)).x, top->GetMinSize().x), top->GetMinSize().y));
   cancel->SetDefault();
   SetEscapeId(IDC_CANCEL);
   Bind(wxEVT_BUTTON, &CDlgProgress::OnCancelButton, this, IDC_CANCEL);

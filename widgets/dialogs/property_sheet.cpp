@@ -4,7 +4,11 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <utility>
+
 #include "base/text/format.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
 #include "widgets/app/wx_text.h"
 
 namespace dw {
@@ -97,7 +101,13 @@ CResizePropertySheet::CResizePropertySheet(wxWindow* parent, const std::wstring&
   SetWndObjPtr(this);
   m_dwSizeFlags = (style & wxRESIZE_BORDER) ? (DLGSIZE_WIDTH | DLGSIZE_HEIGHT) : 0;
   ApplySheetFont(this);
+  // The toolkit's row puts the buttons in the desktop's order, as our message boxes do; their
+  // texts are ours, so that they follow the program's language and not the process locale.
   CreateButtons(wxOK | wxCANCEL);
+  for (const auto& [id, text] : {std::pair{wxID_OK, dw::widgets::IDS_BUTTON_OK},
+                                 std::pair{wxID_CANCEL, dw::widgets::IDS_BUTTON_CANCEL}}) {
+    if (wxWindow* button = FindWindow(id)) button->SetLabel(dw::ToWx(dw::LoadWidgetsString(text)));
+  }
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndWithOk(); }, wxID_OK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     CResizePropertyPage* active = GetActivePage();

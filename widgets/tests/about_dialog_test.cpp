@@ -60,7 +60,9 @@ TEST_F(AboutDialog, ShowsProductVersionAndSystemLinesInBothLanguages) {
     for (const std::wstring& line : c.infoLines) empties += line.empty();
     EXPECT_EQ(1, empties);
     EXPECT_EQ(c.infoLines.back(), info->GetString(info->GetCount() - 1).ToStdWstring());
-    EXPECT_EQ(lang == dw::Language::Japanese ? (DLGSIZE_WIDTH | DLGSIZE_HEIGHT) : 0u, about->GetFlags());
+    EXPECT_EQ(DLGSIZE_WIDTH | DLGSIZE_HEIGHT, about->GetFlags());
+    // Every fact shows in full: no row is cut at the foot of the list.
+    EXPECT_GE(info->GetCountPerPage(), static_cast<int>(info->GetCount()));
 
     const auto path = dw::test::SaveScreenshot(about, lang == dw::Language::Japanese ? "about_ja" : "about_en");
     EXPECT_FALSE(path.empty());

@@ -76,8 +76,11 @@ class RecordingApp : public dw::CXRAppCore {
   }
   bool StartDetached(const std::vector<std::wstring>& argv) override {
     started.push_back(argv);
-    return true;
+    return startable;
   }
+
+ public:
+  bool startable = true;
 };
 
 class WidgetsAppStart : public ::testing::Test {
@@ -249,10 +252,31 @@ TEST_F(WidgetsAppShell, RecentFilesFollowTheForceAddRules) {
 TEST_F(WidgetsAppShell, HelpStartsTheViewerWithAnArgumentVector) {
   RecordingApp app;
   ASSERT_TRUE(app.InitInstance());
-  app.SetHelpFilePath(L"/opt/dw/Viewer; rm -rf ~.chm");
+  const std::wstring help = (m_dir / "Viewer; rm -rf ~.chm").wstring();
+  std::ofstream(m_dir / "Viewer; rm -rf ~.chm") << "help";
+  app.SetHelpFilePath(help);
   app.WinHelp();
   ASSERT_EQ(1u, app.started.size());
-  EXPECT_EQ((std::vector<std::wstring>{L"xdg-open", L"/opt/dw/Viewer; rm -rf ~.chm"}), app.started[0]);
+  EXPECT_EQ((std::vector<std::wstring>{L"xdg-open", help}), app.started[0]);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+}
+
+TEST_F(WidgetsAppShell, HelpThatCannotBeShownNamesTheFile) {
+  RecordingApp app;
+  ASSERT_TRUE(app.InitInstance());
+  dw::SetUiLanguage(dw::Language::English);
+  // No help file: nothing is started, and the message names the file looked for.
+  app.SetHelpFilePath(m_missing);
+  app.WinHelp();
+  EXPECT_TRUE(app.started.empty());
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"The help file was not found.\n" + m_missing, m_ui.shownMessages[0].text);
+  // A file, but no viewer could be started.
+  app.SetHelpFilePath(m_a);
+  app.startable = false;
+  app.WinHelp();
+  ASSERT_EQ(2u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"The help file could not be opened.\n" + m_a, m_ui.shownMessages[1].text);
 }
 
 TEST(WidgetsAppDocManager, FilterIndexFollowsTheDefaultExtension) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include "base/app/module.h"
 #include "widgets/app/wx_user_interface.h"
@@ -120,6 +121,45 @@ TEST_F(ProgressDialog, UserInterfaceProgressIsTheDialog) {
   EXPECT_FALSE(m_main->IsEnabled());
   p.reset();
   EXPECT_TRUE(m_main->IsEnabled());
+}
+
+TEST_F(ProgressDialog, BarAndButtonShareACentreLineAndTheLabelHasRoom) {
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    {
+      CDlgProgress progress(nullptr);
+      Pump();
+      const wxRect bar = progress.GetProgressCtrl()->GetRect();
+      wxWindow* cancel = progress.FindWindow(CDlgProgress::IDC_CANCEL);
+      ASSERT_TRUE(cancel);
+      const wxRect button = cancel->GetRect();
+      EXPECT_NEAR(bar.y + bar.height / 2.0, button.y + button.height / 2.0, 1);
+      EXPECT_LT(bar.GetRight(), button.x);
+      // The label keeps a margin on either side inside the button.
+      const int label = cancel->GetTextExtent(wxControl::RemoveMnemonics(cancel->GetLabel())).x;
+      EXPECT_GE(button.width, label + 16);
+      // The whole row lies inside the window.
+      EXPECT_LE(button.GetRight(), progress.GetClientSize().x);
+      // On the screen: the drawn trough of the bar (the themes draw it thinner than its window)
+      // is centred on the button too.
+      const auto shot = dw::test::SaveScreenshot(&progress, lang == dw::Language::Japanese ? "progress_ja" : "progress_en");
+      wxImage image;
+      ASSERT_TRUE(image.LoadFile(wxString(shot.string()), wxBITMAP_TYPE_PNG));
+      const wxPoint offset = progress.GetProgressCtrl()->GetScreenPosition() - progress.GetScreenPosition();
+      const int x = offset.x + bar.width / 2;
+      const wxColour background(image.GetRed(x, 1), image.GetGreen(x, 1), image.GetBlue(x, 1));
+      int top = -1, bottom = -1;
+      for (int y = 0; y < image.GetHeight(); ++y) {
+        if (wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == background) continue;
+        if (top < 0) top = y;
+        bottom = y;
+      }
+      ASSERT_GE(top, 0) << "no bar on the screen";
+      const wxPoint buttonOffset = cancel->GetScreenPosition() - progress.GetScreenPosition();
+      EXPECT_NEAR((top + bottom) / 2.0, buttonOffset.y + button.height / 2.0, 2);
+    }
+  }
+  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 }  // namespace

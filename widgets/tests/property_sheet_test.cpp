@@ -160,4 +160,25 @@ TEST_F(WidgetsPropertySheet, FontFollowsTheLanguage) {
   ja.sheet->Destroy();
 }
 
+TEST_F(WidgetsPropertySheet, ButtonTextsFollowTheLanguage) {
+  struct Case {
+    dw::Language language;
+    const wchar_t* ok;
+    const wchar_t* cancel;
+    const char* shot;
+  };
+  for (const Case& c : {Case{dw::Language::Japanese, L"OK", L"キャンセル", "property_sheet_ja"},
+                        Case{dw::Language::English, L"OK", L"Cancel", "property_sheet_en"}}) {
+    dw::SetUiLanguage(c.language);
+    Sheet s = MakeSheet();
+    s.sheet->Show();
+    Pump();
+    EXPECT_EQ(c.ok, s.sheet->FindWindow(wxID_OK)->GetLabel());
+    EXPECT_EQ(c.cancel, s.sheet->FindWindow(wxID_CANCEL)->GetLabel());
+    EXPECT_FALSE(dw::test::SaveScreenshot(s.sheet, c.shot).empty());
+    s.sheet->Destroy();
+    Pump();
+  }
+}
+
 }  // namespace

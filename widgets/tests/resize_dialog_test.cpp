@@ -245,6 +245,8 @@ TEST_F(ResizeDialog, RealQuestionIsATaskDialogWithCommandLinks) {
     EXPECT_NE(nullptr, task->FindCommand(IDC_SAVECONFIRM_SAVE));
     ASSERT_NE(nullptr, task->FindCommand(IDC_SAVECONFIRM_BACK));
     EXPECT_EQ(nullptr, task->FindWindow(wxID_CANCEL));  // no common buttons
+    // A link without a note keeps no empty note line, which would lift its label.
+    EXPECT_EQ(wxString(L"ダイアログに戻る"), task->FindCommand(IDC_SAVECONFIRM_BACK)->GetLabel());
     dw::test::SaveScreenshot(task, "save_confirmation_ja");
     task->GetVerificationCheckBox()->SetValue(true);
     dw::test::Click(task->FindCommand(IDC_SAVECONFIRM_BACK));

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, started for it and stopped after it: windows of
+# tests running side by side never meet, so a screenshot shows the one program's windows.
+# The server chooses a free display number itself (-displayfd), so servers started at the same
+# moment can't race for one number. Listing a test program's tests needs no display.
+#   tools/own-display.sh <program> [arguments...]
+set -u
+
+for arg in "$@"; do
+  if [ "$arg" = "--gtest_list_tests" ]; then exec "$@"; fi
+done
+
+ready=$(mktemp) || exit 1
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# The number is written once the server accepts connections; a loaded machine may take a while.
+for _ in $(seq 1 600); do
+  [ -s "$ready" ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "own-display.sh: the X server did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -s "$ready" ]; then
+  echo "own-display.sh: the X server did not start within a minute" >&2
+  exit 1
+fi
+
+DISPLAY=":$(head -n 1 "$ready")" "$@"
+status=$?
+exit "$status"

@@ -15,15 +15,15 @@ namespace {
 
 class ProjectFileLightReaders : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = test::ScratchFolder(DW_TEST_OUT); }
 
   std::wstring File13(const std::string& name, const std::wstring& body) {
-    WriteBytes(m_dir / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
+    WriteWholeFile(m_dir / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
                                        L"</pipedata>\n"));
     return xml::FromFsPath(m_dir / name);
   }
   std::wstring File16(const std::string& name, const std::wstring& body) {
-    WriteBytes(m_dir / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
+    WriteWholeFile(m_dir / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
                                       L"</pipedata>\n</xrroot>\n"));
     return xml::FromFsPath(m_dir / name);
   }
@@ -87,7 +87,7 @@ TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
                             L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
-  WriteBytes(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
+  WriteWholeFile(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
   const std::wstring path = xml::FromFsPath(m_dir / "formats.xml");
   for (bool allKeys : {false, true}) {
     OwnedRecordList records;
@@ -145,7 +145,7 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
 TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
   EXPECT_TRUE(ParseWithHandlers(xml::FromFsPath(DataFile("small.v16.xml")), nullptr, m_message)) << U8(m_message);
   const std::wstring doctype = File13("doctype.xml", L"");
-  WriteBytes(m_dir / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
+  WriteWholeFile(m_dir / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
   EXPECT_FALSE(ParseWithHandlers(doctype, nullptr, m_message));
   EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText()));
   // Backslashes are separators.

@@ -18,7 +18,7 @@ namespace {
 
 class ProjectFileReader : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = test::ScratchFolder(DW_TEST_OUT); }
 
   // Writes a data-version-16 file holding the text between the root tags.
   fs::path File16(const std::string& name, const std::wstring& body, bool withOuterRoot = true) {
@@ -26,7 +26,7 @@ class ProjectFileReader : public ::testing::Test {
     text += withOuterRoot ? L"<xrroot>\n<pipedata>\n" + body + L"</pipedata>\n</xrroot>\n"
                           : L"<pipedata>\n" + body + L"</pipedata>\n";
     const fs::path path = m_dir / name;
-    WriteBytes(path, Utf16File(text));
+    WriteWholeFile(path, Utf16File(text));
     return path;
   }
 
@@ -48,7 +48,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     const int32_t version = std::string(name).find("v16") != std::string::npos ? 16 : 13;
     CObjectManager store;
     ASSERT_TRUE(Read(store, DataFile(name))) << name << ": " << U8(m_message);
-    EXPECT_EQ(ReadBytes(DataFile(name)), WrittenBytes(store, version)) << name;
+    EXPECT_EQ(ReadWholeFile(DataFile(name)), WrittenBytes(store, version)) << name;
     EXPECT_EQ(std::string(name).find("small") == 0 ? 9 : 0, store.GetCurrentObjectId()) << name;
   }
   // From our own writer, through a real file.
@@ -64,7 +64,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     EXPECT_EQ(9, second.GetCurrentObjectId());
     const std::string again = WrittenBytes(second, version);
     CObjectManager third;
-    WriteBytes(m_dir / "again.xml", again);
+    WriteWholeFile(m_dir / "again.xml", again);
     ASSERT_TRUE(Read(third, m_dir / "again.xml"));
     EXPECT_EQ(again, WrittenBytes(third, version));
   }
@@ -274,13 +274,13 @@ TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
   EXPECT_FALSE(Read(store, m_dir / "none.xml"));
   EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(m_dir / "none.xml") + L".", m_message);
 
-  WriteBytes(m_dir / "empty.xml", "");
+  WriteWholeFile(m_dir / "empty.xml", "");
   EXPECT_FALSE(Read(store, m_dir / "empty.xml"));
   EXPECT_EQ(0u, m_message.find(L"Error at file.\n")) << U8(m_message);
 
   const fs::path cut = m_dir / "cut.xml";
-  std::string bytes = ReadBytes(DataFile("small.v16.xml"));
-  WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
+  std::string bytes = ReadWholeFile(DataFile("small.v16.xml"));
+  WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   const std::wstring before = StoreAccount(store);
   EXPECT_FALSE(Read(store, cut));
   EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(m_message);
@@ -299,7 +299,7 @@ TEST_F(ProjectFileReader, ProgressAndCancel) {
     }
     text += "<!--" + std::string(size - text.size() - tail.size() - 8, 'x') + "-->\n" + tail;
     EXPECT_EQ(size, text.size());
-    WriteBytes(m_dir / name, text);
+    WriteWholeFile(m_dir / name, text);
     return m_dir / name;
   };
   {
@@ -367,7 +367,7 @@ class CAccessWatch {
 // expansion are all refused before anything is fetched or expanded; the store stays as it was.
 TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
   const fs::path sentinel = m_dir / "sentinel.xml";
-  WriteBytes(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
+  WriteWholeFile(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
   std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [\n<!ENTITY l0 \"ha\">\n";
   for (int i = 1; i <= 40; ++i) {
     laughs += "<!ENTITY l" + std::to_string(i) + " \"";
@@ -383,7 +383,7 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
       {"laughs.xml", laughs},
   };
   for (const auto& [name, text] : files) {
-    WriteBytes(m_dir / name, text);
+    WriteWholeFile(m_dir / name, text);
     CObjectManager store;
     BuildSmallProject(store, 16);
     const std::wstring before = StoreAccount(store);
@@ -399,7 +399,7 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
 TEST_F(ProjectFileReader, RelativePathsAndTheCurrentDirectory) {
   const fs::path cwd = fs::current_path();
   fs::current_path(m_dir);
-  WriteBytes(m_dir / "rel.xml", ReadBytes(DataFile("small.v16.xml")));
+  WriteWholeFile(m_dir / "rel.xml", ReadWholeFile(DataFile("small.v16.xml")));
   CObjectManager store;
   const bool ok = CreatePipeObjectFromFile(store, L"rel.xml", m_message, false);
   const fs::path after = fs::current_path();
@@ -439,7 +439,7 @@ TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
 
   CObjectManager failing;
   failing.SetSaveReadObject(true);
-  WriteBytes(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
+  WriteWholeFile(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
                                          L"<node id = \"1\">\n</node>\n<node id = \"1\">\n</node>\n</pipedata>\n</xrroot>\n"));
   EXPECT_FALSE(failing.CreatePipeObjectFromFile(xml::FromFsPath(dir / "bad.xml"), message, false));
   RecordPtrList<CPipeObject> none;

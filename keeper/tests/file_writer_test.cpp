@@ -24,7 +24,7 @@ class ProjectFileWriter : public ::testing::Test {
 TEST_F(ProjectFileWriter, EmptyStoreMatchesGoldenFiles) {
   for (int32_t version : {16, 13}) {
     CObjectManager store;
-    const std::string golden = ReadBytes(DataFile(version == 16 ? "empty.v16.xml" : "empty.v13.xml"));
+    const std::string golden = ReadWholeFile(DataFile(version == 16 ? "empty.v16.xml" : "empty.v13.xml"));
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(golden, WrittenBytes(store, version)) << "data version " << version;
   }
@@ -36,7 +36,7 @@ TEST_F(ProjectFileWriter, SmallProjectMatchesGoldenFiles) {
     BuildSmallProject(store, version);
     StringArray warnings;
     const std::string bytes = WrittenBytes(store, version, nullptr, &warnings);
-    EXPECT_EQ(ReadBytes(DataFile(version == 16 ? "small.v16.xml" : "small.v13.xml")), bytes) << "data version " << version;
+    EXPECT_EQ(ReadWholeFile(DataFile(version == 16 ? "small.v16.xml" : "small.v13.xml")), bytes) << "data version " << version;
     EXPECT_EQ(9, store.GetProfileObject().GetMaxObjectId());
     if (version == 16) {
       EXPECT_TRUE(warnings.empty());
@@ -163,10 +163,10 @@ TEST_F(ProjectFileWriter, CancelledWriteAndSave) {
 
   const fs::path dir = OutDir("cancel");
   const fs::path target = dir / "project.xml";
-  WriteBytes(target, "earlier content");
+  WriteWholeFile(target, "earlier content");
   EXPECT_FALSE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error));
   EXPECT_EQ(L"Saved to file has been canceled.", error);
-  EXPECT_EQ("earlier content", ReadBytes(target));
+  EXPECT_EQ("earlier content", ReadWholeFile(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
@@ -179,7 +179,7 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   store.SetCurrentObjectId(3000);
   const fs::path dir = OutDir("write_error");
   const fs::path target = dir / "project.xml";
-  WriteBytes(target, "earlier content");
+  WriteWholeFile(target, "earlier content");
 
   signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
@@ -195,12 +195,12 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(L"Failed to write the data node.", error);
   EXPECT_FALSE(warnings.empty());
-  EXPECT_EQ("earlier content", ReadBytes(target));
+  EXPECT_EQ("earlier content", ReadWholeFile(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 
   // With room again the same save goes through and replaces the file.
   ASSERT_TRUE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error)) << U8(error);
-  EXPECT_GT(ReadBytes(target).size(), 64u * 1024);
+  EXPECT_GT(ReadWholeFile(target).size(), 64u * 1024);
 }
 
 TEST_F(ProjectFileWriter, SaveIntoMissingFolderFails) {

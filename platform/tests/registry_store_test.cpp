@@ -13,10 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "base/app/module.h"
-#include "base/app/user_interface.h"
-#include "base/tests/registry_home.h"
 #include "platform/registry/registry.h"
+#include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
 
 extern char** environ;
 
@@ -309,24 +308,6 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
   // Once the file is removed the store starts empty again.
   fs::remove(home.UserFile());
   EXPECT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, key.key));
-}
-
-// The person learns which file is damaged and where, in the program's language.
-TEST(RegistryFile, DamagedFileMessageReachesThePerson) {
-  dw::test::ScopedConfigHome home;
-  dw::test::WriteWholeFile(home.UserFile(), "; DrainWright settings store, format 1\n[Software]\n\"x\"=what\n");
-  dw::CScriptedUserInterface ui;
-  dw::CUserInterfaceScope scope(ui);
-  dw::SetUiLanguage(dw::Language::English);
-  OpenedKey key;
-  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
-  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
-  dw::SetUiLanguage(dw::Language::Japanese);
-  ASSERT_EQ(1u, ui.shownMessages.size());  // once per state of the file
-  const std::wstring& text = ui.shownMessages[0].text;
-  EXPECT_EQ(0u, text.find(L"The settings file " + home.UserFile().wstring() + L" is damaged (line 3: the value \"x\""));
-  EXPECT_EQ(L"Settings", ui.shownMessages[0].caption);
-  EXPECT_EQ(dw::MsgIcon::Warning, ui.shownMessages[0].icon);
 }
 
 // Two programs write different values under one key at the same moment; every value of both

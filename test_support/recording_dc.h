@@ -1,7 +1,7 @@
 #pragma once
-// A drawing device that draws nothing and keeps every call, with its arguments and the device
-// state in force, so that tests can check what a drawing asked for. Text is measured by a fixed
-// rule (below), independent of the installed fonts.
+// A drawing device for tests: it draws nothing and keeps every call, with its arguments and the
+// device state in force, so that tests can check what a drawing asked for. Text is measured by a
+// fixed rule (below), independent of the installed fonts.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 #include <algorithm>
 

@@ -32,7 +32,7 @@ class ProjectFileReader : public ::testing::Test {
 
   bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
     m_message.clear();
-    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), m_message, merge);
+    return CreatePipeObjectFromFile(store, TextFromPath(path), m_message, merge);
   }
 
   CEnglishScope m_english;
@@ -58,7 +58,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     first.SetCurrentObjectId(40);  // above the highest id: a read sets it to the highest id
     const fs::path path = m_dir / ("own" + std::to_string(version) + ".xml");
     std::wstring error;
-    ASSERT_TRUE(SavePipeDataFile(first, xml::FromFsPath(path), version, error));
+    ASSERT_TRUE(SavePipeDataFile(first, TextFromPath(path), version, error));
     CObjectManager second;
     ASSERT_TRUE(Read(second, path)) << U8(m_message);
     EXPECT_EQ(9, second.GetCurrentObjectId());
@@ -272,7 +272,7 @@ TEST_F(ProjectFileReader, RepeatedIds) {
 TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
   CObjectManager store;
   EXPECT_FALSE(Read(store, m_dir / "none.xml"));
-  EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(m_dir / "none.xml") + L".", m_message);
+  EXPECT_EQ(L"Can not find the file " + TextFromPath(m_dir / "none.xml") + L".", m_message);
 
   WriteWholeFile(m_dir / "empty.xml", "");
   EXPECT_FALSE(Read(store, m_dir / "empty.xml"));
@@ -283,7 +283,7 @@ TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
   WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   const std::wstring before = StoreAccount(store);
   EXPECT_FALSE(Read(store, cut));
-  EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(m_message);
+  EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + TextFromPath(cut) + L", line ")) << U8(m_message);
   EXPECT_EQ(before, StoreAccount(store));
 }
 
@@ -389,7 +389,7 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
     const std::wstring before = StoreAccount(store);
     CAccessWatch watch(sentinel);
     EXPECT_FALSE(Read(store, m_dir / name)) << name;
-    EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(m_dir / name) + L", line ")) << U8(m_message);
+    EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + TextFromPath(m_dir / name) + L", line ")) << U8(m_message);
     EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText())) << name;
     EXPECT_FALSE(watch.Touched()) << name << " read the sentinel";
     EXPECT_EQ(before, StoreAccount(store)) << name;
@@ -424,12 +424,12 @@ TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
   BuildSmallProject(source, 16);
   std::wstring error;
   const fs::path path = dir / "small.xml";
-  ASSERT_TRUE(SavePipeDataFile(source, xml::FromFsPath(path), 16, error)) << U8(error);
+  ASSERT_TRUE(SavePipeDataFile(source, TextFromPath(path), 16, error)) << U8(error);
 
   CObjectManager store;
   store.SetSaveReadObject(true);
   std::wstring message;
-  ASSERT_TRUE(store.CreatePipeObjectFromFile(xml::FromFsPath(path), message, false)) << U8(message);
+  ASSERT_TRUE(store.CreatePipeObjectFromFile(TextFromPath(path), message, false)) << U8(message);
   RecordPtrList<CPipeObject> listed;
   store.GetSaveReadObject(listed);
   RecordPtrList<CPipeObject> all;
@@ -441,13 +441,13 @@ TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
   failing.SetSaveReadObject(true);
   WriteWholeFile(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
                                          L"<node id = \"1\">\n</node>\n<node id = \"1\">\n</node>\n</pipedata>\n</xrroot>\n"));
-  EXPECT_FALSE(failing.CreatePipeObjectFromFile(xml::FromFsPath(dir / "bad.xml"), message, false));
+  EXPECT_FALSE(failing.CreatePipeObjectFromFile(TextFromPath(dir / "bad.xml"), message, false));
   RecordPtrList<CPipeObject> none;
   failing.GetSaveReadObject(none);
   EXPECT_TRUE(none.empty());
 
   CObjectManager header;
-  ASSERT_TRUE(header.GetProfileFromFile(xml::FromFsPath(path), message)) << U8(message);
+  ASSERT_TRUE(header.GetProfileFromFile(TextFromPath(path), message)) << U8(message);
   EXPECT_EQ(source.GetProfileObject().GetSubAttribute(), header.GetProfileObject().GetSubAttribute());
   EXPECT_EQ(0, header.GetCurrentObjectId());
 }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/app/module.h"
+#include "base/files/path_text.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/files/project_writer.h"
-#include "keeper/files/xml/local_input_source.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 #include "records/base/text_output.h"

@@ -63,7 +63,7 @@ TEST_F(ProjectFileWriter, IndependentReaderAcceptsWhatWeWrite) {
       node->WriteSubAttribute(L"bad key", L"dropped");
       const fs::path file = dir / ("v" + std::to_string(version) + (small ? "small" : "empty") + ".xml");
       std::wstring error;
-      ASSERT_TRUE(SavePipeDataFile(store, xml::FromFsPath(file), version, error)) << U8(error);
+      ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), version, error)) << U8(error);
       std::string report;
       EXPECT_TRUE(XmllintAccepts(file, version, &report)) << file << ": " << report;
     }
@@ -164,7 +164,7 @@ TEST_F(ProjectFileWriter, CancelledWriteAndSave) {
   const fs::path dir = OutDir("cancel");
   const fs::path target = dir / "project.xml";
   WriteWholeFile(target, "earlier content");
-  EXPECT_FALSE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error));
+  EXPECT_FALSE(SavePipeDataFile(store, TextFromPath(target), 16, error));
   EXPECT_EQ(L"Saved to file has been canceled.", error);
   EXPECT_EQ("earlier content", ReadWholeFile(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
@@ -189,7 +189,7 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
   std::wstring error;
   StringArray warnings;
-  const bool saved = SavePipeDataFile(store, xml::FromFsPath(target), 16, error, &warnings);
+  const bool saved = SavePipeDataFile(store, TextFromPath(target), 16, error, &warnings);
   setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_FALSE(saved);
@@ -199,7 +199,7 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 
   // With room again the same save goes through and replaces the file.
-  ASSERT_TRUE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error)) << U8(error);
+  ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(target), 16, error)) << U8(error);
   EXPECT_GT(ReadWholeFile(target).size(), 64u * 1024);
 }
 
@@ -207,8 +207,8 @@ TEST_F(ProjectFileWriter, SaveIntoMissingFolderFails) {
   CObjectManager store;
   std::wstring error;
   const fs::path target = OutDir("missing_folder") / "no" / "project.xml";
-  EXPECT_FALSE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error));
-  EXPECT_EQ(0u, error.find(L"Failed to write to " + xml::FromFsPath(target) + L": ")) << U8(error);
+  EXPECT_FALSE(SavePipeDataFile(store, TextFromPath(target), 16, error));
+  EXPECT_EQ(0u, error.find(L"Failed to write to " + TextFromPath(target) + L": ")) << U8(error);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(ProjectFileXmlLayer, MalformedAndMissingFilesGiveTheReadersMessages) {
   WriteWholeFile(dir / "bad.xml", "<pipedata>\n<node id=\"1\">\n</pipedata>\n");
   const ParseRun bad = Parse(dir / "bad.xml");
   EXPECT_FALSE(bad.ok);
-  const std::wstring prefix = L"Error at file.\n" + FromFsPath(dir / "bad.xml") + L", line 3, column ";
+  const std::wstring prefix = L"Error at file.\n" + TextFromPath(dir / "bad.xml") + L", line 3, column ";
   EXPECT_EQ(prefix, bad.message.substr(0, prefix.size())) << platform::text::ToUtf8(bad.message);
   EXPECT_NE(std::wstring::npos, bad.message.find(L"\nException message:"));
 
@@ -231,7 +231,7 @@ TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
     const ParseRun run = Parse(dir / c.name);
     EXPECT_FALSE(run.ok) << c.name;
     EXPECT_TRUE(run.events.empty()) << c.name;
-    EXPECT_EQ(0u, run.message.find(L"Error at file.\n" + FromFsPath(dir / c.name) + L", line ")) << c.name;
+    EXPECT_EQ(0u, run.message.find(L"Error at file.\n" + TextFromPath(dir / c.name) + L", line ")) << c.name;
     EXPECT_NE(std::wstring::npos, run.message.find(DoctypeRefusedText())) << c.name;
     EXPECT_FALSE(watch.Touched()) << c.name << " opened the sentinel";
   }
@@ -239,11 +239,11 @@ TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
 
 // A path is a local file, whatever it looks like: a URL is a (missing) relative file name.
 TEST_F(ProjectFileXmlLayer, PathsAreLocalFilesOnly) {
-  const fs::path p = MakeAbsoluteLocalPath(L"http://127.0.0.1:9/x.xml");
+  const fs::path p = AbsolutePathFromText(L"http://127.0.0.1:9/x.xml");
   EXPECT_TRUE(p.is_absolute());
   EXPECT_EQ(fs::current_path() / "http:" / "127.0.0.1:9" / "x.xml", p);
-  EXPECT_EQ(fs::path("/a/b/c.xml"), MakeAbsoluteLocalPath(L"\\a\\b\\c.xml"));
-  EXPECT_EQ(L"/tmp/管渠.xml", FromFsPath(ToFsPath(L"/tmp/管渠.xml")));
+  EXPECT_EQ(fs::path("/a/b/c.xml"), AbsolutePathFromText(L"\\a\\b\\c.xml"));
+  EXPECT_EQ(L"/tmp/管渠.xml", TextFromPath(PathFromText(L"/tmp/管渠.xml")));
   EXPECT_FALSE(Parse(p).ok);
 }
 

@@ -15,6 +15,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 #include "records/base/text_output.h"
+#include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::filetest {
@@ -130,14 +131,6 @@ inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion, std::strin
   return status == 0;
 }
 
-// Switches the user interface to English for a test and back.
-class CEnglishScope {
- public:
-  CEnglishScope() : m_previous(GetUiLanguage()) { SetUiLanguage(Language::English); }
-  ~CEnglishScope() { SetUiLanguage(m_previous); }
-
- private:
-  Language m_previous;
-};
+using test::CEnglishScope;
 
 }  // namespace dw::filetest

@@ -252,6 +252,15 @@ TEST(FilesSelectFolder, StartsAtThePreviousChoice) {
   dw::SetPathChooser(nullptr);
   EXPECT_EQ((std::vector<std::wstring>{L"/start", L"/work/first", L"/work/first"}), chooser.initials);
   EXPECT_EQ(127u, chooser.titles[0].size());
+
+  // A scope installs a chooser for its life only; without one the headless chooser cancels.
+  {
+    dw::CPathChooserScope scope(chooser);
+    EXPECT_EQ(&chooser, &dw::GetPathChooser());
+  }
+  std::wstring chosen = L"kept";
+  EXPECT_FALSE(dw::GetPathChooser().ChooseFile(L"t", L"", L"", true, chosen));
+  EXPECT_EQ(L"kept", chosen);
 }
 
 TEST_F(FilesTree, ShortcutIsALauncherWithQuotedArguments) {

@@ -71,8 +71,8 @@ class ProblemDelivery {
   ~ProblemDelivery() {
     std::vector<Problem> problems;
     problems.swap(t_pendingProblems);
-    ProblemHandler handler = g_problemHandler.load();
-    for (const Problem& p : problems) (handler ? handler : &DefaultProblemHandler)(p);
+    const ProblemHandler handler = GetProblemHandler();
+    for (const Problem& p : problems) handler(p);
   }
 };
 
@@ -554,7 +554,15 @@ void SetMachineFolder(const fs::path& folder) {
   MachineFolder() = folder;
 }
 
-ProblemHandler SetProblemHandler(ProblemHandler handler) { return g_problemHandler.exchange(handler); }
+ProblemHandler GetProblemHandler() {
+  const ProblemHandler handler = g_problemHandler.load();
+  return handler ? handler : &DefaultProblemHandler;
+}
+
+ProblemHandler SetProblemHandler(ProblemHandler handler) {
+  const ProblemHandler previous = g_problemHandler.exchange(handler);
+  return previous ? previous : &DefaultProblemHandler;
+}
 
 std::vector<uint8_t> StringBytes(std::wstring_view text) {
   const std::string units = text::ToUtf16Le(text);

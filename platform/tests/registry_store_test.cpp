@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -276,7 +277,7 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
       "\"Name\"=sz:\"kept\"\n";
   dw::test::WriteWholeFile(home.UserFile(), damaged);
   g_problems.clear();
-  const reg::ProblemHandler previous = reg::SetProblemHandler(&RecordProblem);
+  std::optional<reg::ProblemHandlerScope> recording(std::in_place, &RecordProblem);
 
   OpenedKey key;
   EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software\\Maker", reg::kAllAccess, key.key));
@@ -303,11 +304,28 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
     ASSERT_EQ(1u, g_problems.size()) << text;
     EXPECT_EQ(line, g_problems[0].line) << text;
   }
-  reg::SetProblemHandler(previous);
+  recording.reset();
 
   // Once the file is removed the store starts empty again.
   fs::remove(home.UserFile());
   EXPECT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, key.key));
+}
+
+// The handler hook is never empty: a scope installs one and puts the one before back, and
+// removing every handler leaves the default in force.
+TEST(RegistryFile, ProblemHandlerHookIsNeverEmpty) {
+  const reg::ProblemHandler before = reg::GetProblemHandler();
+  ASSERT_NE(nullptr, before);
+  {
+    reg::ProblemHandlerScope scope(&RecordProblem);
+    EXPECT_EQ(&RecordProblem, reg::GetProblemHandler());
+  }
+  EXPECT_EQ(before, reg::GetProblemHandler());
+  const reg::ProblemHandler installed = reg::SetProblemHandler(nullptr);
+  EXPECT_EQ(before, installed);
+  EXPECT_NE(nullptr, reg::GetProblemHandler());
+  EXPECT_NE(nullptr, reg::SetProblemHandler(installed));
+  EXPECT_EQ(before, reg::GetProblemHandler());
 }
 
 // Two programs write different values under one key at the same moment; every value of both

@@ -8,7 +8,7 @@
 
 #include "platform/device/dc.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 struct CDCCall {
   std::string op;            // the public function, e.g. "MoveTo", "SelectPen", "TextOut"
@@ -48,4 +48,4 @@ class CRecordingDC : public CDC {
   std::vector<CDCCall> m_calls;
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

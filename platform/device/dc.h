@@ -29,7 +29,7 @@
 #include "platform/device/gdi_types.h"
 #include "platform/device/graphics_path.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 // A font as the renderer sees it: the logical font turned into device pixels.
 struct CDeviceFont {
@@ -286,4 +286,4 @@ class CDC {
   CGraphicsPath m_path;  // device pixels
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

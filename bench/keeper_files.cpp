@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/files/path_text.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
-#include "keeper/files/xml/local_input_source.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -61,7 +61,7 @@ void BM_WriteProject(benchmark::State& state) {
   FillProject(store);
   std::wstring error;
   for (auto _ : state) {
-    const bool ok = dw::SavePipeDataFile(store, dw::xml::FromFsPath(ProjectFile(version)), version, error);
+    const bool ok = dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
     if (!ok) state.SkipWithError("the save failed");
   }
   const auto bytes = static_cast<int64_t>(fs::file_size(ProjectFile(version)));
@@ -76,12 +76,12 @@ void BM_ReadProject(benchmark::State& state) {
     CObjectManager store;
     FillProject(store);
     std::wstring error;
-    dw::SavePipeDataFile(store, dw::xml::FromFsPath(ProjectFile(version)), version, error);
+    dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
   }
   std::wstring message;
   for (auto _ : state) {
     CObjectManager store;
-    if (!dw::CreatePipeObjectFromFile(store, dw::xml::FromFsPath(ProjectFile(version)), message, false)) {
+    if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(ProjectFile(version)), message, false)) {
       state.SkipWithError("the read failed");
     }
     benchmark::DoNotOptimize(store.GetSpanDb().GetCount());
@@ -98,7 +98,7 @@ void BM_XmllintStream(benchmark::State& state) {
     CObjectManager store;
     FillProject(store);
     std::wstring error;
-    dw::SavePipeDataFile(store, dw::xml::FromFsPath(ProjectFile(version)), version, error);
+    dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
   }
   fs::path file = ProjectFile(version);
   if (version < 14) {

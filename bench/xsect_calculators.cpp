@@ -5,36 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <utility>
 
-#include "records/kinds/record_classes.h"
-#include "xsect/cbox_cale.h"
-#include "xsect/egg_cale.h"
-#include "xsect/obox_cale.h"
-#include "xsect/pipe_cale.h"
-#include "xsect/ubox_cale.h"
+#include "xsect/tests/xsect_test_support.h"
 
 namespace {
 
-using Attributes = std::initializer_list<std::pair<const wchar_t*, double>>;
+using xsect_test::Attributes;
 
-template <class Cale, class Record>
-struct Section {
-  CSection header;
-  Record shape;
-  Cale cale{&header, &shape};
-
-  explicit Section(Attributes attributes) {
-    for (const auto& [key, value] : attributes) shape.WriteSubAttributeDouble(key, value, 13);
-    // Stored design values, as the section grids fill them: area and perimeter at 80 %.
-    double area = 0.0, perimeter = 0.0;
-    cale.calcWaWp(&area, &perimeter, 0.8 * cale.getInnerHeight());
-    cale.SetWaMng(area);
-    cale.SetWpMng(perimeter);
-    cale.SetWaKtr(area);
-    cale.SetWpKtr(perimeter);
-  }
-};
+// Stored design values, as the section grids fill them: area and perimeter at 80 %.
+void FillDesignValues(CSectionCale& cale) {
+  double area = 0.0, perimeter = 0.0;
+  cale.calcWaWp(&area, &perimeter, 0.8 * cale.getInnerHeight());
+  cale.SetWaMng(area);
+  cale.SetWpMng(perimeter);
+  cale.SetWaKtr(area);
+  cale.SetWpKtr(perimeter);
+}
 
 // The five shapes, each with curved parts where it can have them (the solves run there).
 enum Shape { kPipe, kCbox, kObox, kUbox, kEgg };
@@ -47,27 +33,28 @@ struct AnySection {
 template <class S>
 AnySection Make(Attributes attributes) {
   auto s = std::make_shared<S>(attributes);
+  FillDesignValues(s->cale);
   return {s, &s->cale};
 }
 
 AnySection MakeShape(int shape) {
   switch (shape) {
     case kPipe:
-      return Make<Section<CPipeCale, CPipe>>({{L"pedia", 0.8}, {L"penv", 0.013}, {L"perate", 1}});
+      return Make<xsect_test::PipeSection>({{L"pedia", 0.8}, {L"penv", 0.013}, {L"perate", 1}});
     case kCbox:
-      return Make<Section<CCboxCale, CCbox>>({{L"cbwidth", 2.0}, {L"cbheight", 1.5}, {L"cbbhunchr", 0.2},
-                                              {L"cbtrad", 1.5}, {L"cbbnv", 0.013}, {L"cbsnv", 0.013},
-                                              {L"cbtnv", 0.013}, {L"cbrate", 1}});
+      return Make<xsect_test::CboxSection>({{L"cbwidth", 2.0}, {L"cbheight", 1.5}, {L"cbbhunchr", 0.2},
+                                            {L"cbtrad", 1.5}, {L"cbbnv", 0.013}, {L"cbsnv", 0.013},
+                                            {L"cbtnv", 0.013}, {L"cbrate", 1}});
     case kObox:
-      return Make<Section<COboxCale, CObox>>({{L"obbwidth", 1.0}, {L"obtwidth", 1.6}, {L"obheight", 1.0},
-                                              {L"obbhunchr", 0.15}, {L"obbnv", 0.013}, {L"obsnv", 0.015},
-                                              {L"obrate", 1}});
+      return Make<xsect_test::OboxSection>({{L"obbwidth", 1.0}, {L"obtwidth", 1.6}, {L"obheight", 1.0},
+                                            {L"obbhunchr", 0.15}, {L"obbnv", 0.013}, {L"obsnv", 0.015},
+                                            {L"obrate", 1}});
     case kUbox:
-      return Make<Section<CUboxCale, CUbox>>({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3},
-                                              {L"ubbhunchr", 0.05}, {L"ubbnv", 0.013}, {L"ubsnv", 0.015},
-                                              {L"ubrate", 1}});
+      return Make<xsect_test::UboxSection>({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3},
+                                            {L"ubbhunchr", 0.05}, {L"ubbnv", 0.013}, {L"ubsnv", 0.015},
+                                            {L"ubrate", 1}});
     default:
-      return Make<Section<CEggCale, CEgg>>({{L"egdia", 0.9}, {L"egnv", 0.013}, {L"egrate", 1}});
+      return Make<xsect_test::EggSection>({{L"egdia", 0.9}, {L"egnv", 0.013}, {L"egrate", 1}});
   }
 }
 

@@ -92,7 +92,8 @@ namespace {
 endfunction()
 
 # dw_add_tests(DIR <folder> LINK <libraries...> [GUI])
-# One test program per <folder>/*.cpp file, named <folder>_<file>, discovered by CTest.
+# One test program per <folder>/*.cpp file, named <folder>_<file>, discovered by CTest, linked
+# with the shared test helpers (dw_test_support).
 # Fixtures in <folder>/data are reachable through the DW_TEST_DATA definition.
 # GUI tests suppress leaks reported inside the toolkit's process-wide caches, and each test
 # case runs on an X server of its own (tools/own-display.sh), so that tests running side by
@@ -108,7 +109,7 @@ function(dw_add_tests)
     get_filename_component(stem ${t} NAME_WE)
     set(target ${prefix}_${stem})
     add_executable(${target} ${t})
-    target_link_libraries(${target} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
       DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"

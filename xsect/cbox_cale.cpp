@@ -52,13 +52,14 @@ double ArchRise(double radius, double width) {
 bool ZonePart(const Zone& zone, double width, double height, double y, bool top, double* area, double* perimeter) {
   switch (zone.kind) {
     case ZoneKind::Haunch:
-      return CSectionCale::calcHunchPart(area, perimeter, width, width, height, zone.height, y) == 1;
+      return CSectionCale::calcHunchPart(area, perimeter, width, width, height, zone.height, y) ==
+             CSectionCale::kSolveDone;
     case ZoneKind::Arch:
-      return CSectionCale::calcCirclePart(area, perimeter, zone.radius, y) == 1;
+      return CSectionCale::calcCirclePart(area, perimeter, zone.radius, y) == CSectionCale::kSolveDone;
     case ZoneKind::Fillet: {
       const double flat = width - 2.0 * zone.radius;
       double a = 0.0, l = 0.0;
-      if (CSectionCale::calcCirclePart(&a, &l, zone.radius, y) != 1) return false;
+      if (CSectionCale::calcCirclePart(&a, &l, zone.radius, y) != CSectionCale::kSolveDone) return false;
       *area = a + flat * y;
       *perimeter = l + ((!top || y > kTiny) ? flat : 0.0);
       return true;
@@ -142,7 +143,7 @@ double CCboxCale::GetNv() const {
 
 double CCboxCale::getPipeExpDia() const {
   double area = 0.0, perimeter = 0.0;
-  if (calcWaWp(&area, &perimeter, GetHeight()) != 0 || !(area >= 0.0)) return 0.0;
+  if (calcWaWp(&area, &perimeter, GetHeight()) != kCaleDone || !(area >= 0.0)) return 0.0;
   return 2.0 * std::sqrt(area / kPi9);
 }
 
@@ -179,23 +180,23 @@ bool CCboxCale::IsLegalInputData(std::wstring& text) const {
 
 int32_t CCboxCale::calcWaWp(double* area, double* perimeter, double depth) const {
   const double h = GetHeight();
-  if (!(depth >= -kTiny) || depth > h + kTiny) return -1;
+  if (!(depth >= -kTiny) || depth > h + kTiny) return kCaleOutOfSection;
   if (depth < kTiny) {
     *area = 0.0;
     *perimeter = 0.0;
-    return 0;
+    return kCaleDone;
   }
   const double w = GetWidth();
   const Zone bottom = MakeZone(GetBhunch(), getBottomRH(), GetBrad(), GetBhunchR());
   const Zone top = MakeZone(GetThunch(), getTopRH(), GetTrad(), GetThunchR());
-  if (!CanForm(w, h, bottom, top)) return 1;
+  if (!CanForm(w, h, bottom, top)) return kCaleNotFormed;
 
   // Bottom zone: the water stands in it, or it is full (u, o).
   const double g = bottom.height;
   double u = 0.0, o = w;
   if (bottom.kind != ZoneKind::Flat) {
     if (depth < g + kTiny) return ZonePart(bottom, w, h, depth, false, area, perimeter) ? 0 : 1;
-    if (!ZonePart(bottom, w, h, g, false, &u, &o)) return 1;
+    if (!ZonePart(bottom, w, h, g, false, &u, &o)) return kCaleNotFormed;
   }
 
   // Middle zone of straight walls.
@@ -205,53 +206,53 @@ int32_t CCboxCale::calcWaWp(double* area, double* perimeter, double depth) const
     *area = u + w * (depth - g);
     *perimeter = o + 2.0 * (depth - g);
     if (depth > h - kTiny) *perimeter += w;  // the box runs full: the top is wetted
-    return 0;
+    return kCaleDone;
   }
 
   // Top zone: the full zone less its empty part of depth y below the crown.
   double fullArea = 0.0, fullPerimeter = w, emptyArea = 0.0, emptyPerimeter = 0.0;
   if (top.kind != ZoneKind::Flat) {
     const double y = h - depth;
-    if (!ZonePart(top, w, h, c, true, &fullArea, &fullPerimeter)) return 1;
-    if (!ZonePart(top, w, h, y, true, &emptyArea, &emptyPerimeter)) return 1;
+    if (!ZonePart(top, w, h, c, true, &fullArea, &fullPerimeter)) return kCaleNotFormed;
+    if (!ZonePart(top, w, h, y, true, &emptyArea, &emptyPerimeter)) return kCaleNotFormed;
   }
   *area = u + w * v + (fullArea - emptyArea);
   *perimeter = o + 2.0 * v + (fullPerimeter - emptyPerimeter);
-  return 0;
+  return kCaleDone;
 }
 
 int32_t CCboxCale::calcWaToWh(double* depth, double area) const {
   *depth = 0.0;
-  if (!(area >= kTiny)) return 0;
+  if (!(area >= kTiny)) return kCaleDone;
   const int32_t rate = GetRate();
   if (rate > 1) area /= rate;
   const double w = GetWidth();
   const double h = GetHeight();
   const Zone bottom = MakeZone(GetBhunch(), getBottomRH(), GetBrad(), GetBhunchR());
   const Zone top = MakeZone(GetThunch(), getTopRH(), GetTrad(), GetThunchR());
-  if (!CanForm(w, h, bottom, top)) return 1;
+  if (!CanForm(w, h, bottom, top)) return kCaleNotFormed;
 
   // Bottom zone, full area b.
   const double g = bottom.height;
   double b = 0.0, unused = 0.0;
   switch (bottom.kind) {
     case ZoneKind::Haunch: {
-      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return 1;
+      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return kCaleNotFormed;
       if (area <= b) {
         const double flat = w - 2.0 * g;
         const double arg = flat * flat + 4.0 * area;
         *depth = arg < 0.0 ? 0.0 : (std::sqrt(arg) - flat) / 2.0;
-        return 0;
+        return kCaleDone;
       }
       break;
     }
     case ZoneKind::Arch:
-      if (!(bottom.radius > kTiny) || !(g < 2.0 * bottom.radius + kTiny)) return 1;
-      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return 1;
+      if (!(bottom.radius > kTiny) || !(g < 2.0 * bottom.radius + kTiny)) return kCaleNotFormed;
+      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return kCaleNotFormed;
       if (area <= b) return SolveCircleDepth(depth, area, bottom.radius) ? 0 : 3;
       break;
     case ZoneKind::Fillet:
-      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return 1;
+      if (!ZonePart(bottom, w, h, g, false, &b, &unused)) return kCaleNotFormed;
       if (area <= b) return SolveFilletDepth(depth, area, bottom.radius, w - 2.0 * bottom.radius) ? 0 : 3;
       break;
     case ZoneKind::Flat:
@@ -263,48 +264,48 @@ int32_t CCboxCale::calcWaToWh(double* depth, double area) const {
   const double m = w * (h - g - c);
   if (area < b + m + kTiny) {
     *depth = w > kTiny ? g + (area - b) / w : g;
-    return 0;
+    return kCaleDone;
   }
 
   // Top zone, full area t; above it the box is full.
   double t = 0.0;
-  if (top.kind != ZoneKind::Flat && !ZonePart(top, w, h, c, true, &t, &unused)) return 1;
+  if (top.kind != ZoneKind::Flat && !ZonePart(top, w, h, c, true, &t, &unused)) return kCaleNotFormed;
   if (area - kTiny > b + m + t) {
     *depth = h;
-    return 0;
+    return kCaleDone;
   }
   const double empty = b + m + t - area;
   // The full box's own area (to within 1e-10) is the full box: a solve for an empty part of
   // nothing would settle a step short of the crown, where the top is no longer wetted.
   if (empty <= kTiny) {
     *depth = h;
-    return 0;
+    return kCaleDone;
   }
   double e = 0.0;
   switch (top.kind) {
     case ZoneKind::Haunch:
       *depth = (h - c) + TableHeight(area - b - m, w, 1.0);
-      return 0;
+      return kCaleDone;
     case ZoneKind::Arch:
     case ZoneKind::Fillet: {
       const bool solved = top.kind == ZoneKind::Arch ? SolveCircleDepth(&e, empty, top.radius)
                                                      : SolveFilletDepth(&e, empty, top.radius, w - 2.0 * top.radius);
       if (solved) {
         *depth = h - e;
-        return 0;
+        return kCaleDone;
       }
       // The solver cannot settle on an empty part that is next to nothing (the slope of the
       // segment vanishes at the crown), so an area within the full-area tolerance of the full
       // box is the full box, as for the circular pipe.
       if (empty < kFullAreaTolerance) {
         *depth = h;
-        return 0;
+        return kCaleDone;
       }
-      return 3;
+      return kCaleNotConverged;
     }
     case ZoneKind::Flat:
       break;
   }
   *depth = h;
-  return 0;
+  return kCaleDone;
 }

@@ -126,11 +126,11 @@ bool CEggCale::IsLegalInputData(std::wstring& text) const {
 
 int32_t CEggCale::calcWaWp(double* area, double* perimeter, double depth) const {
   const double h = GetDia();
-  if (!(depth >= -kTiny) || depth > h + kTiny) return -1;
+  if (!(depth >= -kTiny) || depth > h + kTiny) return kCaleOutOfSection;
   if (depth < kTiny) {
     *area = 0.0;
     *perimeter = 0.0;
-    return 0;
+    return kCaleDone;
   }
   const double a = h / 3.0;
   const double v[2] = {depth, a};
@@ -144,17 +144,17 @@ int32_t CEggCale::calcWaWp(double* area, double* perimeter, double depth) const 
     *area = EggA3(v);
     *perimeter = EggP3(v);
   }
-  return 0;
+  return kCaleDone;
 }
 
 int32_t CEggCale::calcWaToWh(double* depth, double area) const {
   *depth = 0.0;
-  if (!(area >= kTiny)) return 0;
+  if (!(area >= kTiny)) return kCaleDone;
   const int32_t rate = GetRate();
   if (rate > 1) area /= rate;
   const double h = GetDia();
   // An egg without a height holds nothing.
-  if (!(h >= kTiny)) return 1;
+  if (!(h >= kTiny)) return kCaleNotFormed;
   const double a = h / 3.0;
   const double top[2] = {h, a};
   const double full = EggA3(top);
@@ -173,11 +173,11 @@ int32_t CEggCale::calcWaToWh(double* depth, double area) const {
   }
   if (full < area + kFullAreaTolerance) {
     *depth = h;
-    return 0;
+    return kCaleDone;
   }
   double v[2] = {start, a};
   const double tolerance = kSolveTolerance;
-  if (calcNewton(f, df, v, &area, &tolerance, kSolveIterations) != 1) return 3;
+  if (calcNewton(f, df, v, &area, &tolerance, kSolveIterations) != kSolveDone) return kCaleNotConverged;
   *depth = v[0];
-  return 0;
+  return kCaleDone;
 }

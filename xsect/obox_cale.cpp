@@ -83,7 +83,7 @@ double COboxCale::GetNv() const {
 
 double COboxCale::getPipeExpDia() const {
   double area = 0.0, perimeter = 0.0;
-  if (calcWaWp(&area, &perimeter, GetHeight()) != 0 || !(area >= 0.0)) return 0.0;
+  if (calcWaWp(&area, &perimeter, GetHeight()) != kCaleDone || !(area >= 0.0)) return 0.0;
   return 2.0 * std::sqrt(area / kPi9);
 }
 
@@ -150,12 +150,12 @@ bool CanForm(double bb, double bt, double h, const Bottom& z) {
 bool BottomPart(const Bottom& z, double bb, double bt, double h, double y, double* area, double* perimeter) {
   switch (z.kind) {
     case ZoneKind::Haunch:
-      return CSectionCale::calcHunchPart(area, perimeter, bb, bt, h, z.size, y) == 1;
+      return CSectionCale::calcHunchPart(area, perimeter, bb, bt, h, z.size, y) == CSectionCale::kSolveDone;
     case ZoneKind::Arch:
-      return CSectionCale::calcCirclePart(area, perimeter, z.size, y) == 1;
+      return CSectionCale::calcCirclePart(area, perimeter, z.size, y) == CSectionCale::kSolveDone;
     case ZoneKind::Fillet: {
       double a = 0.0, l = 0.0;
-      if (CSectionCale::calcCirclePart(&a, &l, z.size, y) != 1) return false;
+      if (CSectionCale::calcCirclePart(&a, &l, z.size, y) != CSectionCale::kSolveDone) return false;
       *area = a + z.flat * y;
       *perimeter = l + z.flat;
       return true;
@@ -192,22 +192,22 @@ double HaunchDepth(double area, double bb, double bt, double h, double haunch) {
 
 int32_t COboxCale::calcWaWp(double* area, double* perimeter, double depth) const {
   const double h = GetHeight();
-  if (!(depth >= -kTiny) || depth > h + kTiny) return -1;
+  if (!(depth >= -kTiny) || depth > h + kTiny) return kCaleOutOfSection;
   if (depth < kTiny) {
     *area = 0.0;
     *perimeter = 0.0;
-    return 0;
+    return kCaleDone;
   }
   const double bb = GetBwidth();
   const double bt = GetTwidth();
   const Bottom z = MakeBottom(bb, bt, h, GetBhunch(), getBottomRH(), GetBrad(), GetBhunchR());
-  if (!CanForm(bb, bt, h, z)) return 1;
+  if (!CanForm(bb, bt, h, z)) return kCaleNotFormed;
 
   const double g = z.height;
   double u = 0.0, o = bb;
   if (z.kind != ZoneKind::Flat) {
     if (depth < g + kTiny) return BottomPart(z, bb, bt, h, depth, area, perimeter) ? 0 : 1;
-    if (!BottomPart(z, bb, bt, h, g, &u, &o)) return 1;
+    if (!BottomPart(z, bb, bt, h, g, &u, &o)) return kCaleNotFormed;
   }
 
   // Above the zone the walls lean from wg to Bt.
@@ -215,38 +215,38 @@ int32_t COboxCale::calcWaWp(double* area, double* perimeter, double depth) const
   const double k = h - g > kTiny ? (bt - z.topWidth) / 2.0 * y / (h - g) : 0.0;
   *area = u + z.topWidth * y + k * y;
   *perimeter = o + 2.0 * std::sqrt(k * k + y * y);
-  return 0;
+  return kCaleDone;
 }
 
 int32_t COboxCale::calcWaToWh(double* depth, double area) const {
   *depth = 0.0;
-  if (!(area >= kTiny)) return 0;
+  if (!(area >= kTiny)) return kCaleDone;
   const int32_t rate = GetRate();
   if (rate > 1) area /= rate;
   const double h = GetHeight();
   const double bb = GetBwidth();
   const double bt = GetTwidth();
   const Bottom z = MakeBottom(bb, bt, h, GetBhunch(), getBottomRH(), GetBrad(), GetBhunchR());
-  if (!CanForm(bb, bt, h, z)) return 1;
+  if (!CanForm(bb, bt, h, z)) return kCaleNotFormed;
 
   // Bottom zone, full area m.
   const double g = z.height;
   double m = 0.0, unused = 0.0;
   switch (z.kind) {
     case ZoneKind::Haunch:
-      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return 1;
+      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) {
         *depth = HaunchDepth(area, bb, bt, h, z.size);
-        return 0;
+        return kCaleDone;
       }
       break;
     case ZoneKind::Arch:
-      if (!(z.size > kTiny) || !(g < 2.0 * z.size + kTiny)) return 1;
-      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return 1;
+      if (!(z.size > kTiny) || !(g < 2.0 * z.size + kTiny)) return kCaleNotFormed;
+      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) return SolveCircleDepth(depth, area, z.size) ? 0 : 3;
       break;
     case ZoneKind::Fillet:
-      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return 1;
+      if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) return SolveFilletDepth(depth, area, z.size, z.flat) ? 0 : 3;
       break;
     case ZoneKind::Flat:
@@ -265,5 +265,5 @@ int32_t COboxCale::calcWaToWh(double* depth, double area) const {
   } else {
     *depth = h;
   }
-  return 0;
+  return kCaleDone;
 }

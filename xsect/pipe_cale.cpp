@@ -52,34 +52,34 @@ bool CPipeCale::IsLegalInputData(std::wstring& text) const {
 
 int32_t CPipeCale::calcWaWp(double* area, double* perimeter, double depth) const {
   const double dia = GetDia();
-  if (!(depth >= -kTiny) || depth > dia + kTiny) return -1;
+  if (!(depth >= -kTiny) || depth > dia + kTiny) return kCaleOutOfSection;
   if (depth < kTiny) {
     *area = 0.0;
     *perimeter = 0.0;
-    return 0;
+    return kCaleDone;
   }
   const double r = dia / 2.0;
   if (std::abs(dia - depth) < kTiny) {
     *area = r * kPi9 * r;
     *perimeter = r * kTwoPi9;
-    return 0;
+    return kCaleDone;
   }
-  return calcCirclePart(area, perimeter, r, depth) == 1 ? 0 : 1;
+  return calcCirclePart(area, perimeter, r, depth) == kSolveDone ? kCaleDone : kCaleNotFormed;
 }
 
 int32_t CPipeCale::calcWaToWh(double* depth, double area) const {
   *depth = 0.0;
-  if (!(area >= kTiny)) return 0;
+  if (!(area >= kTiny)) return kCaleDone;
   const int32_t rate = GetRate();
   if (rate > 1) area /= rate;
   const double dia = GetDia();
   const double r = dia / 2.0;
   // A pipe without a diameter holds nothing; a negative one would give a negative depth.
-  if (!(r > kTiny)) return 1;
+  if (!(r > kTiny)) return kCaleNotFormed;
   const double full = r * kPi9 * r;
   if (full < area + kFullAreaTolerance) {
     *depth = dia;
-    return 0;
+    return kCaleDone;
   }
   return SolveCircleDepth(depth, area, r) ? 0 : 3;
 }

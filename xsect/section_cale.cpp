@@ -146,25 +146,25 @@ double CSectionCale::VelocityK(double gradient) const {
 int32_t CSectionCale::calcRevVelocityM(double* gradient, double velocity) const {
   if (velocity < kTiny) {
     *gradient = 0.0;
-    return 1;
+    return kSolveDone;
   }
   const double area = GetWaMng();
   const double perimeter = GetWpMng();
   const double n = GetNv();
-  if (!(area >= kTiny) || !(perimeter >= kTiny) || !(n >= kTiny)) return 0;
+  if (!(area >= kTiny) || !(perimeter >= kTiny) || !(n >= kTiny)) return kSolveFailed;
   const double result = n * n * velocity * velocity / std::pow(area / perimeter, kManningRevExp);
-  if (!std::isfinite(result)) return 0;
+  if (!std::isfinite(result)) return kSolveFailed;
   *gradient = result;
-  return 1;
+  return kSolveDone;
 }
 
 int32_t CSectionCale::calcRevVelocityK(double* gradient, double velocity) const {
   if (velocity < kTiny) {
     *gradient = 0.0;
-    return 1;
+    return kSolveDone;
   }
   const double area = GetWaKtr();
-  if (!(area >= kTiny) || !(GetWpKtr() >= kTiny) || !(GetNv() >= kTiny)) return 0;
+  if (!(area >= kTiny) || !(GetWpKtr() >= kTiny) || !(GetNv() >= kTiny)) return kSolveFailed;
   double slope = area > 1.0 ? kKutterStartLarge : kKutterStartSmall;
   for (int i = 0; i < kKutterIterations; ++i) {
     if (slope < kKutterMinGradient) slope = kKutterMinGradient;
@@ -177,17 +177,17 @@ int32_t CSectionCale::calcRevVelocityK(double* gradient, double velocity) const 
     slope += step;
     if (std::fabs(step) <= kKutterDelta) {
       *gradient = slope;
-      return 1;
+      return kSolveDone;
     }
   }
   *gradient = slope;
-  return 0;
+  return kSolveFailed;
 }
 
 int32_t CSectionCale::calcWaToWp(double* perimeter, double area) const {
   double depth = 0.0;
   const int32_t code = calcWaToWh(&depth, area);
-  if (code != 0) return code;
+  if (code != kCaleDone) return code;
   double wetArea = 0.0;
   return calcWaWp(&wetArea, perimeter, depth);
 }

@@ -16,9 +16,10 @@
 //   Y depth, A water area, P wetted perimeter, R hydraulic radius A/P, I gradient (a ratio),
 //   n roughness coefficient, V mean velocity; lengths in metres, areas in square metres.
 //
-// Result codes of calcWaWp, calcWaToWh and calcWaToWp: 0 done, -1 depth outside the section,
-// 1 geometry that cannot be formed, 3 the Newton solver did not converge. The gradient
-// operations give 1 on success and 0 on failure.
+// Result codes (int32_t, named below): calcWaWp, calcWaToWh and calcWaToWp give kCaleDone (0),
+// kCaleOutOfSection (-1) for a depth outside the section, kCaleNotFormed (1) for geometry that
+// cannot be formed and kCaleNotConverged (3) when the Newton solver did not converge. The
+// gradient operations and the building blocks give kSolveDone (1) or kSolveFailed (0).
 //
 // A calculator caches nothing: every getter reads the record when it is called and every
 // setter writes the record at once (doubles with 13 decimals). The records are not owned and
@@ -33,6 +34,15 @@ class CSectionCale {
  public:
   // f(v) and df(v) of the Newton solver; v[0] is the value sought, v[1] and v[2] parameters.
   typedef double (*NEWTONFUNC)(const double* v);
+
+  // Results of calcWaWp, calcWaToWh and calcWaToWp.
+  static constexpr int32_t kCaleDone = 0;
+  static constexpr int32_t kCaleOutOfSection = -1;  // the depth lies outside the section
+  static constexpr int32_t kCaleNotFormed = 1;      // the dimensions form no section
+  static constexpr int32_t kCaleNotConverged = 3;   // the Newton solver did not converge
+  // Results of calcRevVelocityM/K, calcCirclePart, calcHunchPart and calcNewton.
+  static constexpr int32_t kSolveFailed = 0;
+  static constexpr int32_t kSolveDone = 1;
 
   explicit CSectionCale(CSection* pSection);
   CSectionCale(const CSectionCale& other) = default;

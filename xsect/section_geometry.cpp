@@ -32,11 +32,11 @@ constexpr double kRightAngle = 1.570796327;
 int32_t CSectionCale::calcCirclePart(double* area, double* arc, double radius, double depth) {
   *area = 0.0;
   *arc = 0.0;
-  if (!(radius > kTiny) || !(depth < 2.0 * radius + kTiny)) return 0;
+  if (!(radius > kTiny) || !(depth < 2.0 * radius + kTiny)) return kSolveFailed;
   const double theta = 2.0 * zun_acos((radius - depth) / radius);
   *arc = theta * radius;
   *area = (theta - std::sin(theta)) * radius * radius / 2.0;
-  return 1;
+  return kSolveDone;
 }
 
 double CSectionCale::TableDivideLen(double bottom, double top, double height, double y) {
@@ -48,18 +48,18 @@ int32_t CSectionCale::calcHunchPart(double* area, double* perimeter, double bott
                                     double haunch, double depth) {
   *area = 0.0;
   *perimeter = 0.0;
-  if (depth < kTiny) return 1;
+  if (depth < kTiny) return kSolveDone;
   // Without a height the wall has no slope, and without a haunch size the corner has no
   // extent: both would divide by zero.
-  if (!(height >= kTiny) || !(haunch >= kTiny)) return 0;
+  if (!(height >= kTiny) || !(haunch >= kTiny)) return kSolveFailed;
   const double slant = std::sqrt(height * height + ((top - bottom) / 2.0) * ((top - bottom) / 2.0));
   const double flat = bottom - 2.0 * haunch * slant / height;
   // Haunches wider than the bottom overlap: no corner zone can be formed.
-  if (flat < -kTiny) return 0;
+  if (flat < -kTiny) return kSolveFailed;
   const double spread = TableDivideLen(bottom, top, height, haunch) - flat;
   *area = (flat + (spread / haunch) * depth + flat) * depth / 2.0;
   *perimeter = 2.0 * depth * std::sqrt((spread / 2.0) * (spread / 2.0) + haunch * haunch) / haunch + flat;
-  return 1;
+  return kSolveDone;
 }
 
 double CSectionCale::TableHeight(double area, double width, double factor) {
@@ -76,14 +76,14 @@ int32_t CSectionCale::calcNewton(NEWTONFUNC f, NEWTONFUNC df, double* x, const d
     const double slope = df(x);
     // Written so that a slope that is not a number (the solver has left the function's
     // domain) fails as a flat one does.
-    if (!(slope >= *tolerance)) return 0;
+    if (!(slope >= *tolerance)) return kSolveFailed;
     double step = -(f(x) - *target) / slope;
-    if (!std::isfinite(step)) return 0;
+    if (!std::isfinite(step)) return kSolveFailed;
     if (x[1] < 1.0) step /= 2.0;
     x[0] += step;
-    if (std::fabs(step) <= *tolerance) return 1;
+    if (std::fabs(step) <= *tolerance) return kSolveDone;
   }
-  return 0;
+  return kSolveFailed;
 }
 
 double CSectionCale::CircleAS(const double* v) { return v[0] - std::sin(v[0]); }
@@ -105,7 +105,7 @@ bool CSectionCale::SolveCircleDepth(double* depth, double area, double radius) {
   const double target = 2.0 * area / (radius * radius);
   const double tolerance = kSolveTolerance;
   double v[2] = {kSolveStartAngle, radius};
-  if (calcNewton(&CircleAS, &CircleASD, v, &target, &tolerance, kSolveIterations) != 1) return false;
+  if (calcNewton(&CircleAS, &CircleASD, v, &target, &tolerance, kSolveIterations) != kSolveDone) return false;
   *depth = radius - radius * std::cos(v[0] / 2.0);
   return true;
 }
@@ -113,7 +113,7 @@ bool CSectionCale::SolveCircleDepth(double* depth, double area, double radius) {
 bool CSectionCale::SolveFilletDepth(double* depth, double area, double radius, double flat) {
   const double tolerance = kSolveTolerance;
   double v[3] = {radius / 2.0, radius, flat};
-  if (calcNewton(&UBottomS, &UBottomSD, v, &area, &tolerance, kSolveIterations) != 1) return false;
+  if (calcNewton(&UBottomS, &UBottomSD, v, &area, &tolerance, kSolveIterations) != kSolveDone) return false;
   *depth = v[0];
   return true;
 }

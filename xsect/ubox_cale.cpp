@@ -78,7 +78,7 @@ double CUboxCale::GetNv() const {
 
 double CUboxCale::getPipeExpDia() const {
   double area = 0.0, perimeter = 0.0;
-  if (calcWaWp(&area, &perimeter, GetHeight()) != 0 || !(area >= 0.0)) return 0.0;
+  if (calcWaWp(&area, &perimeter, GetHeight()) != kCaleDone || !(area >= 0.0)) return 0.0;
   return 2.0 * std::sqrt(area / kPi9);
 }
 
@@ -99,50 +99,50 @@ bool CUboxCale::IsLegalInputData(std::wstring& text) const {
 
 int32_t CUboxCale::calcWaWp(double* area, double* perimeter, double depth) const {
   const double h = GetHeight();
-  if (!(depth >= -kTiny) || depth > h + kTiny) return -1;
+  if (!(depth >= -kTiny) || depth > h + kTiny) return kCaleOutOfSection;
   if (depth < kTiny) {
     *area = 0.0;
     *perimeter = 0.0;
-    return 0;
+    return kCaleDone;
   }
   const Gutter g = MakeGutter(GetTwidth(), GetBwidth(), h, GetBhunchR());
-  if (!CanForm(g)) return 1;
+  if (!CanForm(g)) return kCaleNotFormed;
   const double bx = g.Width(depth);
 
   if (g.r < kTiny) {
     *area = (bx + g.bb) * depth / 2.0;
     *perimeter = 2.0 * std::sqrt(((bx - g.bb) / 2.0) * ((bx - g.bb) / 2.0) + depth * depth) + g.bb;
-    return 0;
+    return kCaleDone;
   }
 
   // The fillets and the flat between them, up to the top of the fillet zone.
   const double m = std::min(depth, g.zone);
   double a = 0.0, l = 0.0;
-  if (CSectionCale::calcCirclePart(&a, &l, g.r, m) != 1) return 1;
+  if (calcCirclePart(&a, &l, g.r, m) != kSolveDone) return kCaleNotFormed;
   *area = a + g.flat * m;
   *perimeter = l + g.flat;
-  if (depth <= g.zone) return 0;
+  if (depth <= g.zone) return kCaleDone;
 
   // The straight walls above it.
   const double ge = g.Width(g.zone);
   *area += (ge + bx) * (depth - g.zone) / 2.0;
   *perimeter += 2.0 * std::sqrt((depth - g.zone) * (depth - g.zone) + ((bx - ge) / 2.0) * ((bx - ge) / 2.0));
-  return 0;
+  return kCaleDone;
 }
 
 int32_t CUboxCale::calcWaToWh(double* depth, double area) const {
   *depth = 0.0;
-  if (!(area >= kTiny)) return 0;
+  if (!(area >= kTiny)) return kCaleDone;
   const int32_t rate = GetRate();
   if (rate > 1) area /= rate;
   const double h = GetHeight();
   const Gutter g = MakeGutter(GetTwidth(), GetBwidth(), h, GetBhunchR());
-  if (!CanForm(g)) return 1;
+  if (!CanForm(g)) return kCaleNotFormed;
 
   // Area of the fillet zone.
   double fillets = 0.0;
   if (g.r > kTiny) {
-    if (!(g.zone < 2.0 * g.r + kTiny)) return 1;
+    if (!(g.zone < 2.0 * g.r + kTiny)) return kCaleNotFormed;
     double arc = 0.0;
     CSectionCale::calcCirclePart(&fillets, &arc, g.r, g.zone);
   }
@@ -163,7 +163,7 @@ int32_t CUboxCale::calcWaToWh(double* depth, double area) const {
       // Vertical walls: the depth goes on rising above the top with the area.
       *depth = t > kTiny ? g.zone + rest / t : g.zone;
     }
-    return 0;
+    return kCaleDone;
   }
   return SolveFilletDepth(depth, area, g.r, g.flat) ? 0 : 3;
 }

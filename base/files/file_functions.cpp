@@ -223,8 +223,7 @@ int32_t zun_get_filesize(const wchar_t* path, std::wstring& message) {
 }
 
 bool zun_select_folder(std::wstring& folder, const wchar_t* title) {
-  dw::IPathChooser* chooser = dw::GetPathChooser();
-  if (!chooser) return false;
+  dw::IPathChooser& chooser = dw::GetPathChooser();
   std::wstring initial = folder;
   if (initial.empty()) {
     std::lock_guard lock(g_lastFolderMutex);
@@ -232,7 +231,7 @@ bool zun_select_folder(std::wstring& folder, const wchar_t* title) {
   }
   const std::wstring caption = std::wstring(title ? title : L"").substr(0, 127);
   std::wstring chosen;
-  if (!chooser->ChooseFolder(caption, initial, chosen)) return false;
+  if (!chooser.ChooseFolder(caption, initial, chosen)) return false;
   folder = chosen;
   std::lock_guard lock(g_lastFolderMutex);
   g_lastFolder = chosen;

@@ -5,10 +5,32 @@
 namespace dw {
 
 namespace {
+
 std::atomic<IPathChooser*> g_chooser{nullptr};
+
+CHeadlessPathChooser& Headless() {
+  static CHeadlessPathChooser headless;
+  return headless;
 }
 
-IPathChooser* GetPathChooser() { return g_chooser.load(); }
+}  // namespace
+
+IPathChooser& GetPathChooser() {
+  IPathChooser* chooser = g_chooser.load();
+  return chooser ? *chooser : Headless();
+}
+
 void SetPathChooser(IPathChooser* chooser) { g_chooser.store(chooser); }
+
+bool CHeadlessPathChooser::ChooseFolder(const std::wstring&, const std::wstring&, std::wstring&) { return false; }
+
+bool CHeadlessPathChooser::ChooseFile(const std::wstring&, const std::wstring&, const std::wstring&, bool,
+                                      std::wstring&) {
+  return false;
+}
+
+CPathChooserScope::CPathChooserScope(IPathChooser& chooser) : m_previous(g_chooser.exchange(&chooser)) {}
+
+CPathChooserScope::~CPathChooserScope() { g_chooser.store(m_previous); }
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #pragma once
-// Letting a person pick a folder or a file. The programs install the toolkit's dialogs; without
-// them (headless, or no chooser installed) every choice is cancelled. Tests install a fake.
+// Letting a person pick a folder or a file. A process-wide hook shaped like the user interface
+// (base/app/user_interface.h): the programs install the toolkit's dialogs; without them the
+// headless chooser cancels every choice. Tests install a fake for a scope.
 #include <string>
 
 namespace dw {
@@ -17,9 +18,29 @@ class IPathChooser {
                           bool fileMustExist, std::wstring& chosen) = 0;
 };
 
-// The chooser in force; null when none is installed.
-IPathChooser* GetPathChooser();
-// Installs a chooser (not owned); null removes it.
+// The chooser in force for the process; never null (the headless one by default).
+IPathChooser& GetPathChooser();
+// Installs a chooser (not owned); null puts the headless one back.
 void SetPathChooser(IPathChooser* chooser);
+
+// Cancels every choice: no person can answer.
+class CHeadlessPathChooser : public IPathChooser {
+ public:
+  bool ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) override;
+  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& initialFolder,
+                  bool fileMustExist, std::wstring& chosen) override;
+};
+
+// Installs a chooser for the lifetime of a scope and puts the previous one back.
+class CPathChooserScope {
+ public:
+  explicit CPathChooserScope(IPathChooser& chooser);
+  ~CPathChooserScope();
+  CPathChooserScope(const CPathChooserScope&) = delete;
+  CPathChooserScope& operator=(const CPathChooserScope&) = delete;
+
+ private:
+  IPathChooser* m_previous;
+};
 
 }  // namespace dw

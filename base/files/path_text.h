@@ -1,6 +1,9 @@
 #pragma once
-// Paths between the program's texts and the file system. Paths that come from settings or
-// project files may have been written on Windows: their backslashes are read as separators.
+// Paths between the program's texts and the file system: the one place that converts them.
+// Texts are code points and the file system takes UTF-8 bytes; these convert explicitly, so no
+// path depends on the process locale (std::filesystem's own wide conversion does, and fails
+// under the C locale). Paths that come from settings or project files may have been written on
+// Windows: their backslashes are read as separators.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,5 +15,10 @@ std::filesystem::path PathFromText(std::wstring_view text);
 
 // The text of a path as the program keeps it (forward slashes, as the file system gives them).
 std::wstring TextFromPath(const std::filesystem::path& path);
+
+// The absolute, lexically normal path a text names, relative to the current directory (which
+// is read, never changed). Every backslash is a separator; nothing in the text is resolved as
+// a URL or looked up elsewhere.
+std::filesystem::path AbsolutePathFromText(std::wstring_view text);
 
 }  // namespace dw

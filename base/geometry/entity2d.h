@@ -11,11 +11,8 @@
 #include <string>
 
 #include "base/app/runtime_class.h"
+#include "platform/device/dc_fwd.h"
 #include "platform/device/gdi_types.h"
-
-namespace dw {
-class CDC;
-}
 
 class ZUEntity2d : public dw::CObject {
   DW_DECLARE_DYNCREATE(ZUEntity2d)

@@ -1,10 +1,7 @@
 #pragma once
 // A point of the plane in model units, double precision.
 #include "base/app/runtime_class.h"
-
-namespace dw {
-class CDC;
-}
+#include "platform/device/dc_fwd.h"
 
 class ZUDPoint : public dw::CObject {
   DW_DECLARE_DYNCREATE(ZUDPoint)

@@ -114,36 +114,28 @@ bool CHxInfo::QueryValueFromVersionInfo(std::span<const uint8_t> block, const st
   return true;
 }
 
-CHxInfoLM::CHxInfoLM(const CHxInfoLM& other) : CHxInfo(other), m_strInstallFolder(other.m_strInstallFolder) {}
-
-CHxInfoLM& CHxInfoLM::Copy(const CHxInfoLM& other) {
+template <class Self>
+Self& CHxInfoInstalled<Self>::Copy(const Self& other) {
   CHxInfo::Copy(other);
-  m_strInstallFolder = other.m_strInstallFolder;
-  return *this;
+  m_strInstallFolder = other.GetInstallFolder();
+  return static_cast<Self&>(*this);
 }
 
-void CHxInfoLM::Init() {
+template <class Self>
+void CHxInfoInstalled<Self>::Init() {
   CHxInfo::Init();
   m_strInstallFolder.clear();
 }
 
-std::wstring CHxInfoLM::GetProductKeyPath() const { return ProductKeyPath(*this); }
-
-bool CHxInfoLM::LoadFromRegistry() { return ReadProductKey(*this); }
-
-CHxInfoCU::CHxInfoCU(const CHxInfoCU& other) : CHxInfo(other), m_strInstallFolder(other.m_strInstallFolder) {}
-
-CHxInfoCU& CHxInfoCU::Copy(const CHxInfoCU& other) {
-  CHxInfo::Copy(other);
-  m_strInstallFolder = other.m_strInstallFolder;
-  return *this;
+template <class Self>
+std::wstring CHxInfoInstalled<Self>::GetProductKeyPath() const {
+  return ProductKeyPath(*this);
 }
 
-void CHxInfoCU::Init() {
-  CHxInfo::Init();
-  m_strInstallFolder.clear();
+template <class Self>
+bool CHxInfoInstalled<Self>::LoadFromRegistry() {
+  return ReadProductKey(*this);
 }
 
-std::wstring CHxInfoCU::GetProductKeyPath() const { return ProductKeyPath(*this); }
-
-bool CHxInfoCU::LoadFromRegistry() { return ReadProductKey(*this); }
+template class CHxInfoInstalled<CHxInfoLM>;
+template class CHxInfoInstalled<CHxInfoCU>;

@@ -65,15 +65,13 @@ class CHxInfo : public dw::CObject {
   bool m_bHx = true;
 };
 
-// The product as installed on the machine.
-class CHxInfoLM : public CHxInfo {
-  DW_DECLARE_DYNCREATE(CHxInfoLM)
-
+// What the per-machine and per-user classes share: an install folder and a read of the product
+// key. The two behave alike in every operation and differ only in their run-time class; Self is
+// the class itself, so that Copy gives it back.
+template <class Self>
+class CHxInfoInstalled : public CHxInfo {
  public:
-  CHxInfoLM() = default;
-  CHxInfoLM(const CHxInfoLM& other);
-  CHxInfoLM& operator=(const CHxInfoLM& other) { return Copy(other); }
-  CHxInfoLM& Copy(const CHxInfoLM& other);
+  Self& Copy(const Self& other);
   void Init();
 
   std::wstring GetInstallFolder() const { return m_strInstallFolder; }
@@ -83,26 +81,34 @@ class CHxInfoLM : public CHxInfo {
   // Reads the product key below HKEY_LOCAL_MACHINE; changes no field and always gives true.
   virtual bool LoadFromRegistry();
 
+ protected:
+  CHxInfoInstalled() = default;
+  CHxInfoInstalled(const CHxInfoInstalled&) = default;
+  CHxInfoInstalled& operator=(const CHxInfoInstalled&) = default;
+
  private:
   std::wstring m_strInstallFolder;
 };
 
+// The product as installed on the machine.
+class CHxInfoLM : public CHxInfoInstalled<CHxInfoLM> {
+  DW_DECLARE_DYNCREATE(CHxInfoLM)
+
+ public:
+  CHxInfoLM() = default;
+  CHxInfoLM(const CHxInfoLM& other) = default;
+  CHxInfoLM& operator=(const CHxInfoLM& other) = default;
+};
+
 // The product as set up for the user; behaves as CHxInfoLM.
-class CHxInfoCU : public CHxInfo {
+class CHxInfoCU : public CHxInfoInstalled<CHxInfoCU> {
   DW_DECLARE_DYNCREATE(CHxInfoCU)
 
  public:
   CHxInfoCU() = default;
-  CHxInfoCU(const CHxInfoCU& other);
-  CHxInfoCU& operator=(const CHxInfoCU& other) { return Copy(other); }
-  CHxInfoCU& Copy(const CHxInfoCU& other);
-  void Init();
-
-  std::wstring GetInstallFolder() const { return m_strInstallFolder; }
-  void SetInstallFolder(const std::wstring& folder) { m_strInstallFolder = folder; }
-  std::wstring GetProductKeyPath() const;
-  virtual bool LoadFromRegistry();
-
- private:
-  std::wstring m_strInstallFolder;
+  CHxInfoCU(const CHxInfoCU& other) = default;
+  CHxInfoCU& operator=(const CHxInfoCU& other) = default;
 };
+
+extern template class CHxInfoInstalled<CHxInfoLM>;
+extern template class CHxInfoInstalled<CHxInfoCU>;

@@ -216,15 +216,13 @@ bool CSupportFilePath::SelectFile(PathID id, std::wstring& path, void*, bool wit
   std::wstring chosen;
   if (row->IsFolder()) {
     if (withShellManager) {
-      dw::IPathChooser* chooser = dw::GetPathChooser();
-      if (!chooser || !chooser->ChooseFolder(title, path, chosen)) return false;
+      if (!dw::GetPathChooser().ChooseFolder(title, path, chosen)) return false;
     } else {
       chosen = path;
       if (!zun_select_folder(chosen, title.c_str())) return false;
     }
   } else {
-    dw::IPathChooser* chooser = dw::GetPathChooser();
-    if (!chooser) return false;
+    dw::IPathChooser& chooser = dw::GetPathChooser();
     const std::wstring filter = row->GetFilter().empty() ? std::wstring() : FillFilter(row->GetFilter(), name);
     std::wstring initial;
     const size_t last = path.find_last_of(L"/\\");
@@ -236,7 +234,7 @@ bool CSupportFilePath::SelectFile(PathID id, std::wstring& path, void*, bool wit
     }
     // The calculation log need not exist yet: only its folder must.
     const bool mustExist = id != P::PATH_CALCLOG_FILE;
-    if (!chooser->ChooseFile(title, filter, initial, mustExist, chosen)) return false;
+    if (!chooser.ChooseFile(title, filter, initial, mustExist, chosen)) return false;
   }
   if (chosen == path) return false;
   path = chosen;

@@ -9,7 +9,7 @@
 
 #include "base/app/acad_info.h"
 #include "base/registry/reg_value.h"
-#include "base/tests/registry_home.h"
+#include "test_support/config_home.h"
 
 namespace fs = std::filesystem;
 namespace reg = dw::platform::registry;

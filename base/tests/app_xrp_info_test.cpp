@@ -12,8 +12,9 @@
 #include "base/info/version_block.h"
 #include "base/registry/product_key.h"
 #include "base/registry/reg_value.h"
-#include "base/tests/registry_home.h"
-#include "base/tests/scoped_env.h"
+#include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
+#include "test_support/scoped_env.h"
 #include "base/text/format.h"
 
 namespace fs = std::filesystem;

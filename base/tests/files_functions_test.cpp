@@ -10,8 +10,8 @@
 #include "base/files/file_functions.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
-#include "base/tests/registry_home.h"
 #include "platform/text/codepage.h"
+#include "test_support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using dw::test::ReadWholeFile;
@@ -21,12 +21,7 @@ namespace {
 
 class FilesTree : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_root = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(m_root);
-    fs::create_directories(m_root);
-  }
+  void SetUp() override { m_root = dw::test::ScratchFolder(DW_TEST_OUT); }
   std::wstring W(const fs::path& p) const { return dw::TextFromPath(p); }
   std::wstring W(const char* relative) const { return dw::TextFromPath(m_root / relative); }
   void File(const char* relative, const std::string& content = "x") { WriteWholeFile(m_root / relative, content); }
@@ -257,6 +252,15 @@ TEST(FilesSelectFolder, StartsAtThePreviousChoice) {
   dw::SetPathChooser(nullptr);
   EXPECT_EQ((std::vector<std::wstring>{L"/start", L"/work/first", L"/work/first"}), chooser.initials);
   EXPECT_EQ(127u, chooser.titles[0].size());
+
+  // A scope installs a chooser for its life only; without one the headless chooser cancels.
+  {
+    dw::CPathChooserScope scope(chooser);
+    EXPECT_EQ(&chooser, &dw::GetPathChooser());
+  }
+  std::wstring chosen = L"kept";
+  EXPECT_FALSE(dw::GetPathChooser().ChooseFile(L"t", L"", L"", true, chosen));
+  EXPECT_EQ(L"kept", chosen);
 }
 
 TEST_F(FilesTree, ShortcutIsALauncherWithQuotedArguments) {

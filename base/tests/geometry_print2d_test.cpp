@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/geometry/entity2d.h"
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 namespace {
 

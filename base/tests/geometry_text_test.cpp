@@ -8,7 +8,7 @@
 
 #include "base/geometry/zud_line.h"
 #include "base/geometry/zud_text.h"
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "base/geometry/zud_point.h"
 #include "base/geometry/zud_rectangle.h"
 #include "base/geometry/zud_vector.h"
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 namespace {
 

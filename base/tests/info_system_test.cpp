@@ -6,9 +6,9 @@
 
 #include "base/info/system_info.h"
 #include "base/registry/reg_value.h"
-#include "base/tests/registry_home.h"
 #include "platform/sysinfo/sysinfo.h"
 #include "platform/text/codepage.h"
+#include "test_support/config_home.h"
 
 namespace sys = dw::platform::sysinfo;
 

@@ -11,8 +11,9 @@
 #include "base/info/version_block.h"
 #include "base/info/version_info.h"
 #include "base/registry/reg_registry.h"
-#include "base/tests/registry_home.h"
 #include "base/text/format.h"
+#include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -81,12 +82,7 @@ const char kBlock19[] =
 
 class InfoVersion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
+  void SetUp() override { m_dir = dw::test::ScratchFolder(DW_TEST_OUT); }
   std::wstring Write(const char* name, const std::string& bytes) {
     dw::test::WriteWholeFile(m_dir / name, bytes);
     return (m_dir / name).wstring();

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "base/registry/reg_registry.h"
-#include "base/tests/registry_home.h"
 #include "base/text/format.h"
+#include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
 
 namespace reg = dw::platform::registry;
 

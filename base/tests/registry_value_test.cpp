@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/registry/reg_value.h"
-#include "base/tests/registry_home.h"
+#include "test_support/config_home.h"
 
 namespace reg = dw::platform::registry;
 

@@ -15,8 +15,9 @@
 #include "base/registry/reg_registry.h"
 #include "base/registry/reg_value.h"
 #include "base/support/support_file_path.h"
-#include "base/tests/registry_home.h"
-#include "base/tests/scoped_env.h"
+#include "test_support/config_home.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using P = CSupportFilePathParam;

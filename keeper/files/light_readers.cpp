@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/files/path_text.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/files/xml/integer_text.h"
@@ -48,7 +49,7 @@ bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, 
   parser.setDocumentHandler(h);
   parser.setErrorHandler(h);
   parser.setEntityResolver(h);
-  const dw::xml::CLocalFileInputSource source(dw::xml::MakeAbsoluteLocalPath(path));
+  const dw::xml::CLocalFileInputSource source(dw::AbsolutePathFromText(path));
   try {
     return dw::xml::ParseLocalFile(parser, source, message);
   } catch (const SAXEndElementException&) {

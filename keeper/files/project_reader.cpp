@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/files/path_text.h"
 #include "base/text/abbreviate.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
@@ -389,6 +390,10 @@ void ZUSaxParser::startElement(const xercesc::XMLElementDecl& elemDecl, const un
 CSaxParser::~CSaxParser() = default;
 
 bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std::wstring& message) {
+  return ReadPipeDataFile(dw::AbsolutePathFromText(fileName), merge, message);
+}
+
+bool CSaxParser::ReadPipeDataFile(const std::filesystem::path& path, bool merge, std::wstring& message) {
   (void)m_pDefManager;
   dw::xml::RegisterFileStrings();
   std::wstring platformError;
@@ -396,7 +401,6 @@ bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std:
     message = dw::xml::LibraryErrorMessage(platformError);
     return false;
   }
-  const std::filesystem::path path = dw::xml::MakeAbsoluteLocalPath(fileName);
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) {
@@ -405,7 +409,7 @@ bool CSaxParser::ReadPipeDataFile(const std::wstring& fileName, bool merge, std:
   }
 
   const dw::xml::CLocalFileInputSource source(path);
-  ZUSaxParser parser(fileName, static_cast<int64_t>(size), source);
+  ZUSaxParser parser(source.DisplayName(), static_cast<int64_t>(size), source);
   SAXHandlers handler(m_pStore, merge);
   if (source.Encoding() == dw::xml::SourceEncoding::Cp932) handler.WatchUndecodableBytes();
   parser.setDocumentHandler(&handler);
@@ -461,14 +465,14 @@ namespace dw {
 bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge) {
   xml::RegisterFileStrings();
   std::error_code ec;
-  const std::filesystem::path absolute = xml::MakeAbsoluteLocalPath(path);
+  const std::filesystem::path absolute = AbsolutePathFromText(path);
   if (!std::filesystem::exists(std::filesystem::status(absolute, ec))) {
     message = xml::FormatFileString(kIdsFileNotFound, {path});
     return false;
   }
 
   CSaxParser context(&store);
-  if (!context.ReadPipeDataFile(xml::FromFsPath(absolute), merge, message)) return false;
+  if (!context.ReadPipeDataFile(absolute, merge, message)) return false;
   store.SetCurrentObjectId(HighestIdInStore(store));
 
   // Every web name unique: the person names each web whose name an earlier web has (all webs of

@@ -114,6 +114,8 @@ class CSaxParser {
   // Parses the file (absolute, or relative to the current directory, which is never changed).
   // False with the reason in message; the store is then as it was before the call.
   bool ReadPipeDataFile(const std::wstring& fileName, bool merge, std::wstring& message);
+  // The same for a path already made absolute and normal (AbsolutePathFromText).
+  bool ReadPipeDataFile(const std::filesystem::path& file, bool merge, std::wstring& message);
 
  private:
   CObjectManager* m_pStore;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "base/text/abbreviate.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
-#include "keeper/files/xml/local_input_source.h"
 #include "keeper/store/kind_orders.h"
 #include "keeper/store/object_manager.h"
 #include "records/base/file_output.h"
@@ -121,15 +121,15 @@ bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstri
 
 bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
                       StringArray* warnings, PipeDataWrite what) {
-  const std::filesystem::path target = xml::MakeAbsoluteLocalPath(path);
+  const std::filesystem::path target = AbsolutePathFromText(path);
   CAtomicFile out;
   std::wstring message;
   if (!out.Open(target, message)) {
-    errorText = xml::FormatFileString(xml::kIdsFileWriteError, {xml::FromFsPath(target), message});
+    errorText = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), message});
     if (warnings) warnings->clear();
     return false;
   }
-  CEncodedWriter file(out, dataVersion, xml::FromFsPath(target));
+  CEncodedWriter file(out, dataVersion, TextFromPath(target));
   bool ok = what == PipeDataWrite::Whole ? WritePipeObject(store, file, errorText, dataVersion)
                                          : ExportAllPipeObject(store, file, errorText, dataVersion);
   if (warnings) GetFileOutErrorString(*warnings);
@@ -141,7 +141,7 @@ bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t d
     return false;
   }
   if (!out.Commit(message)) {
-    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {xml::FromFsPath(target), message});
+    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
     return false;
   }
   return true;

@@ -15,17 +15,17 @@ namespace {
 
 class ProjectFileLightReaders : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = test::ScratchFolder(DW_TEST_OUT); }
 
   std::wstring File13(const std::string& name, const std::wstring& body) {
-    WriteBytes(m_dir / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
+    WriteWholeFile(m_dir / name, Cp932Lines(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n<pipedata>\n" + body +
                                        L"</pipedata>\n"));
-    return xml::FromFsPath(m_dir / name);
+    return TextFromPath(m_dir / name);
   }
   std::wstring File16(const std::string& name, const std::wstring& body) {
-    WriteBytes(m_dir / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
+    WriteWholeFile(m_dir / name, Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n" + body +
                                       L"</pipedata>\n</xrroot>\n"));
-    return xml::FromFsPath(m_dir / name);
+    return TextFromPath(m_dir / name);
   }
 
   CEnglishScope m_english;
@@ -77,7 +77,7 @@ TEST_F(ProjectFileLightReaders, FailedReadLeavesTheListAlone) {
   EXPECT_FALSE(ReadSectionFile(bad, records, m_message));
   EXPECT_TRUE(records.empty());
   EXPECT_EQ(0u, m_message.find(L"Error at file.\n")) << U8(m_message);
-  EXPECT_FALSE(ReadManholeFile(xml::FromFsPath(m_dir / "missing.xml"), records, m_message));
+  EXPECT_FALSE(ReadManholeFile(TextFromPath(m_dir / "missing.xml"), records, m_message));
   EXPECT_FALSE(m_message.empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
                             L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
-  WriteBytes(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
-  const std::wstring path = xml::FromFsPath(m_dir / "formats.xml");
+  WriteWholeFile(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
+  const std::wstring path = TextFromPath(m_dir / "formats.xml");
   for (bool allKeys : {false, true}) {
     OwnedRecordList records;
     ASSERT_TRUE(ReadDrawformdatFile(path, records, m_message, allKeys)) << U8(m_message);
@@ -137,19 +137,19 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
   ASSERT_TRUE(ReadProfileFile(File13("noheader.xml", L"\t<node id = \"1\">\n\t</node>\n"), profile, m_message));
   EXPECT_EQ(L"Old", profile.GetAppName());
   // The golden project's header.
-  ASSERT_TRUE(ReadProfileFile(xml::FromFsPath(DataFile("small.v13.xml")), profile, m_message)) << U8(m_message);
+  ASSERT_TRUE(ReadProfileFile(TextFromPath(DataFile("small.v13.xml")), profile, m_message)) << U8(m_message);
   EXPECT_EQ(13, profile.GetDataver());
   EXPECT_EQ(9, profile.GetMaxObjectId());
 }
 
 TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
-  EXPECT_TRUE(ParseWithHandlers(xml::FromFsPath(DataFile("small.v16.xml")), nullptr, m_message)) << U8(m_message);
+  EXPECT_TRUE(ParseWithHandlers(TextFromPath(DataFile("small.v16.xml")), nullptr, m_message)) << U8(m_message);
   const std::wstring doctype = File13("doctype.xml", L"");
-  WriteBytes(m_dir / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
+  WriteWholeFile(m_dir / "doctype.xml", "<!DOCTYPE pipedata [<!ENTITY x \"y\">]><pipedata>&x;</pipedata>");
   EXPECT_FALSE(ParseWithHandlers(doctype, nullptr, m_message));
   EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText()));
   // Backslashes are separators.
-  std::wstring windowsStyle = xml::FromFsPath(DataFile("small.v16.xml"));
+  std::wstring windowsStyle = TextFromPath(DataFile("small.v16.xml"));
   std::replace(windowsStyle.begin(), windowsStyle.end(), L'/', L'\\');
   EXPECT_TRUE(ParseWithHandlers(windowsStyle, nullptr, m_message)) << U8(m_message);
 }

@@ -15,13 +15,13 @@ class ProjectFileReaderFaults : public ::testing::Test {
 
   fs::path File(const std::string& name, const std::string& bytes) {
     const fs::path path = m_dir / name;
-    WriteBytes(path, bytes);
+    WriteWholeFile(path, bytes);
     return path;
   }
 
   bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
     m_message.clear();
-    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), m_message, merge);
+    return CreatePipeObjectFromFile(store, TextFromPath(path), m_message, merge);
   }
 
   CEnglishScope m_english;
@@ -64,7 +64,7 @@ TEST_F(ProjectFileReaderFaults, UndecodableBytesReadWithOneWarning) {
     ASSERT_EQ(1u, ui.shownMessages.size()) << c.name;
     EXPECT_EQ(c.warning, ui.shownMessages[0].text) << c.name;
     EXPECT_EQ(MsgIcon::Warning, ui.shownMessages[0].icon);
-    EXPECT_EQ(xml::FromFsPath(c.file), ui.shownMessages[0].caption);
+    EXPECT_EQ(TextFromPath(c.file), ui.shownMessages[0].caption);
   }
 
   // What decodes stays as it was; each undefined place is one U+FFFD, and the quote after a lone

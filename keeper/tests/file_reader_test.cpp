@@ -18,7 +18,7 @@ namespace {
 
 class ProjectFileReader : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { m_dir = test::ScratchFolder(DW_TEST_OUT); }
 
   // Writes a data-version-16 file holding the text between the root tags.
   fs::path File16(const std::string& name, const std::wstring& body, bool withOuterRoot = true) {
@@ -26,13 +26,13 @@ class ProjectFileReader : public ::testing::Test {
     text += withOuterRoot ? L"<xrroot>\n<pipedata>\n" + body + L"</pipedata>\n</xrroot>\n"
                           : L"<pipedata>\n" + body + L"</pipedata>\n";
     const fs::path path = m_dir / name;
-    WriteBytes(path, Utf16File(text));
+    WriteWholeFile(path, Utf16File(text));
     return path;
   }
 
   bool Read(CObjectManager& store, const fs::path& path, bool merge = false) {
     m_message.clear();
-    return CreatePipeObjectFromFile(store, xml::FromFsPath(path), m_message, merge);
+    return CreatePipeObjectFromFile(store, TextFromPath(path), m_message, merge);
   }
 
   CEnglishScope m_english;
@@ -48,7 +48,7 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     const int32_t version = std::string(name).find("v16") != std::string::npos ? 16 : 13;
     CObjectManager store;
     ASSERT_TRUE(Read(store, DataFile(name))) << name << ": " << U8(m_message);
-    EXPECT_EQ(ReadBytes(DataFile(name)), WrittenBytes(store, version)) << name;
+    EXPECT_EQ(ReadWholeFile(DataFile(name)), WrittenBytes(store, version)) << name;
     EXPECT_EQ(std::string(name).find("small") == 0 ? 9 : 0, store.GetCurrentObjectId()) << name;
   }
   // From our own writer, through a real file.
@@ -58,13 +58,13 @@ TEST_F(ProjectFileReader, RoundTripKeepsTheBytes) {
     first.SetCurrentObjectId(40);  // above the highest id: a read sets it to the highest id
     const fs::path path = m_dir / ("own" + std::to_string(version) + ".xml");
     std::wstring error;
-    ASSERT_TRUE(SavePipeDataFile(first, xml::FromFsPath(path), version, error));
+    ASSERT_TRUE(SavePipeDataFile(first, TextFromPath(path), version, error));
     CObjectManager second;
     ASSERT_TRUE(Read(second, path)) << U8(m_message);
     EXPECT_EQ(9, second.GetCurrentObjectId());
     const std::string again = WrittenBytes(second, version);
     CObjectManager third;
-    WriteBytes(m_dir / "again.xml", again);
+    WriteWholeFile(m_dir / "again.xml", again);
     ASSERT_TRUE(Read(third, m_dir / "again.xml"));
     EXPECT_EQ(again, WrittenBytes(third, version));
   }
@@ -273,18 +273,18 @@ TEST_F(ProjectFileReader, RepeatedIds) {
 TEST_F(ProjectFileReader, MissingAndMalformedFiles) {
   CObjectManager store;
   EXPECT_FALSE(Read(store, m_dir / "none.xml"));
-  EXPECT_EQ(L"Can not find the file " + xml::FromFsPath(m_dir / "none.xml") + L".", m_message);
+  EXPECT_EQ(L"Can not find the file " + TextFromPath(m_dir / "none.xml") + L".", m_message);
 
-  WriteBytes(m_dir / "empty.xml", "");
+  WriteWholeFile(m_dir / "empty.xml", "");
   EXPECT_FALSE(Read(store, m_dir / "empty.xml"));
   EXPECT_EQ(0u, m_message.find(L"Error at file.\n")) << U8(m_message);
 
   const fs::path cut = m_dir / "cut.xml";
-  std::string bytes = ReadBytes(DataFile("small.v16.xml"));
-  WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
+  std::string bytes = ReadWholeFile(DataFile("small.v16.xml"));
+  WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   const std::wstring before = StoreAccount(store);
   EXPECT_FALSE(Read(store, cut));
-  EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(cut) + L", line ")) << U8(m_message);
+  EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + TextFromPath(cut) + L", line ")) << U8(m_message);
   EXPECT_EQ(before, StoreAccount(store));
 }
 
@@ -300,7 +300,7 @@ TEST_F(ProjectFileReader, ProgressAndCancel) {
     }
     text += "<!--" + std::string(size - text.size() - tail.size() - 8, 'x') + "-->\n" + tail;
     EXPECT_EQ(size, text.size());
-    WriteBytes(m_dir / name, text);
+    WriteWholeFile(m_dir / name, text);
     return m_dir / name;
   };
   {
@@ -368,7 +368,7 @@ class CAccessWatch {
 // expansion are all refused before anything is fetched or expanded; the store stays as it was.
 TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
   const fs::path sentinel = m_dir / "sentinel.xml";
-  WriteBytes(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
+  WriteWholeFile(sentinel, "<!ENTITY leak \"secret\">\n<node id=\"99\"/>\n");
   std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [\n<!ENTITY l0 \"ha\">\n";
   for (int i = 1; i <= 40; ++i) {
     laughs += "<!ENTITY l" + std::to_string(i) + " \"";
@@ -384,13 +384,13 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
       {"laughs.xml", laughs},
   };
   for (const auto& [name, text] : files) {
-    WriteBytes(m_dir / name, text);
+    WriteWholeFile(m_dir / name, text);
     CObjectManager store;
     BuildSmallProject(store, 16);
     const std::wstring before = StoreAccount(store);
     CAccessWatch watch(sentinel);
     EXPECT_FALSE(Read(store, m_dir / name)) << name;
-    EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + xml::FromFsPath(m_dir / name) + L", line ")) << U8(m_message);
+    EXPECT_EQ(0u, m_message.find(L"Error at file.\n" + TextFromPath(m_dir / name) + L", line ")) << U8(m_message);
     EXPECT_NE(std::wstring::npos, m_message.find(xml::DoctypeRefusedText())) << name;
     EXPECT_FALSE(watch.Touched()) << name << " read the sentinel";
     EXPECT_EQ(before, StoreAccount(store)) << name;
@@ -400,7 +400,7 @@ TEST_F(ProjectFileReader, DocumentsThatReachOutsideAreRefused) {
 TEST_F(ProjectFileReader, RelativePathsAndTheCurrentDirectory) {
   const fs::path cwd = fs::current_path();
   fs::current_path(m_dir);
-  WriteBytes(m_dir / "rel.xml", ReadBytes(DataFile("small.v16.xml")));
+  WriteWholeFile(m_dir / "rel.xml", ReadWholeFile(DataFile("small.v16.xml")));
   CObjectManager store;
   const bool ok = CreatePipeObjectFromFile(store, L"rel.xml", m_message, false);
   const fs::path after = fs::current_path();
@@ -425,12 +425,12 @@ TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
   BuildSmallProject(source, 16);
   std::wstring error;
   const fs::path path = dir / "small.xml";
-  ASSERT_TRUE(SavePipeDataFile(source, xml::FromFsPath(path), 16, error)) << U8(error);
+  ASSERT_TRUE(SavePipeDataFile(source, TextFromPath(path), 16, error)) << U8(error);
 
   CObjectManager store;
   store.SetSaveReadObject(true);
   std::wstring message;
-  ASSERT_TRUE(store.CreatePipeObjectFromFile(xml::FromFsPath(path), message, false)) << U8(message);
+  ASSERT_TRUE(store.CreatePipeObjectFromFile(TextFromPath(path), message, false)) << U8(message);
   RecordPtrList<CPipeObject> listed;
   store.GetSaveReadObject(listed);
   RecordPtrList<CPipeObject> all;
@@ -440,15 +440,15 @@ TEST(ProjectFileStoreMembers, SaveReadListAndHeaderRead) {
 
   CObjectManager failing;
   failing.SetSaveReadObject(true);
-  WriteBytes(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
+  WriteWholeFile(dir / "bad.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n<pipedata>\n"
                                          L"<node id = \"1\">\n</node>\n<node id = \"1\">\n</node>\n</pipedata>\n</xrroot>\n"));
-  EXPECT_FALSE(failing.CreatePipeObjectFromFile(xml::FromFsPath(dir / "bad.xml"), message, false));
+  EXPECT_FALSE(failing.CreatePipeObjectFromFile(TextFromPath(dir / "bad.xml"), message, false));
   RecordPtrList<CPipeObject> none;
   failing.GetSaveReadObject(none);
   EXPECT_TRUE(none.empty());
 
   CObjectManager header;
-  ASSERT_TRUE(header.GetProfileFromFile(xml::FromFsPath(path), message)) << U8(message);
+  ASSERT_TRUE(header.GetProfileFromFile(TextFromPath(path), message)) << U8(message);
   EXPECT_EQ(source.GetProfileObject().GetSubAttribute(), header.GetProfileObject().GetSubAttribute());
   EXPECT_EQ(0, header.GetCurrentObjectId());
 }

@@ -70,23 +70,23 @@ TEST_F(ProjectFileSaveFaults, WriteProtectedTargetIsNotReplaced) {
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
     const fs::path real = m_dir / "real.xml";
-    WriteBytes(real, "earlier content");
+    WriteWholeFile(real, "earlier content");
     ASSERT_EQ(0, ::chmod(real.c_str(), c.mode));
     const fs::path target = c.throughLink ? m_target : real;
     if (c.throughLink) fs::create_symlink(real, m_target);
     const std::vector<std::string> before = Names();
 
     std::wstring error;
-    EXPECT_EQ(c.saved, SavePipeDataFile(store, xml::FromFsPath(target), 16, error)) << c.name;
+    EXPECT_EQ(c.saved, SavePipeDataFile(store, TextFromPath(target), 16, error)) << c.name;
     EXPECT_EQ(before, Names()) << c.name;
     EXPECT_EQ(c.mode, ModeOf(real)) << c.name;
     if (c.saved) {
-      EXPECT_EQ(WrittenBytes(store, 16), ReadBytes(real)) << c.name;
+      EXPECT_EQ(WrittenBytes(store, 16), ReadWholeFile(real)) << c.name;
     } else {
-      EXPECT_EQ(L"Failed to write to " + xml::FromFsPath(target) + L": the file is write-protected and was left as it is.",
+      EXPECT_EQ(L"Failed to write to " + TextFromPath(target) + L": the file is write-protected and was left as it is.",
                 error)
           << c.name;
-      EXPECT_EQ("earlier content", ReadBytes(real)) << c.name;
+      EXPECT_EQ("earlier content", ReadWholeFile(real)) << c.name;
     }
   }
 }
@@ -95,7 +95,7 @@ TEST_F(ProjectFileSaveFaults, WriteProtectedTargetIsNotReplaced) {
 // run as the superuser; the file-system user id is switched for the check.)
 TEST_F(ProjectFileSaveFaults, AnotherUsersFileIsNotReplaced) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to own a file for another user";
-  WriteBytes(m_target, "root's content");
+  WriteWholeFile(m_target, "root's content");
   ASSERT_EQ(0, ::chmod(m_target.c_str(), 0644));
   ::setfsuid(65534);
   const bool protectedFile = IsWriteProtected(m_target);
@@ -193,7 +193,7 @@ TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
   };
   for (const auto& p : points) {
     std::wstring error;
-    ASSERT_TRUE(SavePipeDataFile(earlier, xml::FromFsPath(m_target), 16, error)) << U8(error);
+    ASSERT_TRUE(SavePipeDataFile(earlier, TextFromPath(m_target), 16, error)) << U8(error);
     int pipeFds[2];
     ASSERT_EQ(0, ::pipe(pipeFds));
     const pid_t child = ::fork();
@@ -203,7 +203,7 @@ TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
       CStoppingInterface ui(p.stopAt, pipeFds[1]);
       CUserInterfaceScope scope(ui);
       std::wstring childError;
-      const bool saved = SavePipeDataFile(large, xml::FromFsPath(m_target), 16, childError);
+      const bool saved = SavePipeDataFile(large, TextFromPath(m_target), 16, childError);
       if (saved && p.stopAt == kAfterCommit) StopHere(pipeFds[1]);
       ::_exit(3);  // not reached when the child stops as planned
     }
@@ -226,10 +226,10 @@ TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
     }
     EXPECT_EQ(std::vector<std::string>{"project.xml"}, Names()) << p.name;
     const bool committed = p.stopAt == kAfterCommit;
-    EXPECT_TRUE(ReadBytes(m_target) == (committed ? largeBytes : earlierBytes)) << p.name;
+    EXPECT_TRUE(ReadWholeFile(m_target) == (committed ? largeBytes : earlierBytes)) << p.name;
     CObjectManager readBack;
     std::wstring message;
-    ASSERT_TRUE(CreatePipeObjectFromFile(readBack, xml::FromFsPath(m_target), message, false)) << p.name << U8(message);
+    ASSERT_TRUE(CreatePipeObjectFromFile(readBack, TextFromPath(m_target), message, false)) << p.name << U8(message);
     EXPECT_EQ(committed ? static_cast<size_t>(kNodes) : 2u, readBack.GetNodeDb().GetCount()) << p.name;
   }
 }

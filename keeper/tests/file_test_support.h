@@ -5,17 +5,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "base/app/module.h"
+#include "base/files/path_text.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/files/project_writer.h"
-#include "keeper/files/xml/local_input_source.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 #include "records/base/text_output.h"
+#include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
 
 namespace dw::filetest {
 
@@ -23,23 +24,11 @@ namespace fs = std::filesystem;
 
 inline fs::path DataFile(const std::string& name) { return fs::path(DW_TEST_DATA) / "files" / name; }
 
-// A fresh folder for one test.
-inline fs::path OutDir(const std::string& name) {
-  fs::path dir = fs::path(DW_TEST_OUT) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// A fresh folder of the given name below the test program's scratch folder.
+inline fs::path OutDir(const std::string& name) { return test::FreshFolder(fs::path(DW_TEST_OUT) / name); }
 
-inline std::string ReadBytes(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadWholeFile;
+using test::WriteWholeFile;
 
 inline std::string U8(const std::wstring& text) { return platform::text::ToUtf8(text); }
 
@@ -138,18 +127,10 @@ inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion, std::strin
               "' && xmllint --noout '" + utf8.string() + "' > '" + log.string() + "' 2>&1";
   }
   const int status = std::system(command.c_str());
-  if (report) *report = ReadBytes(log);
+  if (report) *report = ReadWholeFile(log);
   return status == 0;
 }
 
-// Switches the user interface to English for a test and back.
-class CEnglishScope {
- public:
-  CEnglishScope() : m_previous(GetUiLanguage()) { SetUiLanguage(Language::English); }
-  ~CEnglishScope() { SetUiLanguage(m_previous); }
-
- private:
-  Language m_previous;
-};
+using test::CEnglishScope;
 
 }  // namespace dw::filetest

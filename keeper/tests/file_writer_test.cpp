@@ -27,7 +27,7 @@ class ProjectFileWriter : public ::testing::Test {
 TEST_F(ProjectFileWriter, EmptyStoreMatchesGoldenFiles) {
   for (int32_t version : {16, 13}) {
     CObjectManager store;
-    const std::string golden = ReadBytes(DataFile(version == 16 ? "empty.v16.xml" : "empty.v13.xml"));
+    const std::string golden = ReadWholeFile(DataFile(version == 16 ? "empty.v16.xml" : "empty.v13.xml"));
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(golden, WrittenBytes(store, version)) << "data version " << version;
   }
@@ -39,7 +39,7 @@ TEST_F(ProjectFileWriter, SmallProjectMatchesGoldenFiles) {
     BuildSmallProject(store, version);
     StringArray warnings;
     const std::string bytes = WrittenBytes(store, version, nullptr, &warnings);
-    EXPECT_EQ(ReadBytes(DataFile(version == 16 ? "small.v16.xml" : "small.v13.xml")), bytes) << "data version " << version;
+    EXPECT_EQ(ReadWholeFile(DataFile(version == 16 ? "small.v16.xml" : "small.v13.xml")), bytes) << "data version " << version;
     EXPECT_EQ(9, store.GetProfileObject().GetMaxObjectId());
     if (version == 16) {
       EXPECT_TRUE(warnings.empty());
@@ -66,7 +66,7 @@ TEST_F(ProjectFileWriter, IndependentReaderAcceptsWhatWeWrite) {
       node->WriteSubAttribute(L"bad key", L"dropped");
       const fs::path file = dir / ("v" + std::to_string(version) + (small ? "small" : "empty") + ".xml");
       std::wstring error;
-      ASSERT_TRUE(SavePipeDataFile(store, xml::FromFsPath(file), version, error)) << U8(error);
+      ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), version, error)) << U8(error);
       std::string report;
       EXPECT_TRUE(XmllintAccepts(file, version, &report)) << file << ": " << report;
     }
@@ -166,10 +166,10 @@ TEST_F(ProjectFileWriter, CancelledWriteAndSave) {
 
   const fs::path dir = OutDir("cancel");
   const fs::path target = dir / "project.xml";
-  WriteBytes(target, "earlier content");
-  EXPECT_FALSE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error));
+  WriteWholeFile(target, "earlier content");
+  EXPECT_FALSE(SavePipeDataFile(store, TextFromPath(target), 16, error));
   EXPECT_EQ(L"Saved to file has been canceled.", error);
-  EXPECT_EQ("earlier content", ReadBytes(target));
+  EXPECT_EQ("earlier content", ReadWholeFile(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
@@ -182,7 +182,7 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   store.SetCurrentObjectId(3000);
   const fs::path dir = OutDir("write_error");
   const fs::path target = dir / "project.xml";
-  WriteBytes(target, "earlier content");
+  WriteWholeFile(target, "earlier content");
 
   signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
@@ -192,7 +192,7 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
   std::wstring error;
   StringArray warnings;
-  const bool saved = SavePipeDataFile(store, xml::FromFsPath(target), 16, error, &warnings);
+  const bool saved = SavePipeDataFile(store, TextFromPath(target), 16, error, &warnings);
   setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_FALSE(saved);
@@ -201,20 +201,20 @@ TEST_F(ProjectFileWriter, WriteErrorLeavesTheEarlierFile) {
   EXPECT_EQ(L"Failed to write the data node.\n" + platform::text::FromUtf8(std::system_category().message(EFBIG)),
             error);
   EXPECT_FALSE(warnings.empty());
-  EXPECT_EQ("earlier content", ReadBytes(target));
+  EXPECT_EQ("earlier content", ReadWholeFile(target));
   EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 
   // With room again the same save goes through and replaces the file.
-  ASSERT_TRUE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error)) << U8(error);
-  EXPECT_GT(ReadBytes(target).size(), 64u * 1024);
+  ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(target), 16, error)) << U8(error);
+  EXPECT_GT(ReadWholeFile(target).size(), 64u * 1024);
 }
 
 TEST_F(ProjectFileWriter, SaveIntoMissingFolderFails) {
   CObjectManager store;
   std::wstring error;
   const fs::path target = OutDir("missing_folder") / "no" / "project.xml";
-  EXPECT_FALSE(SavePipeDataFile(store, xml::FromFsPath(target), 16, error));
-  EXPECT_EQ(0u, error.find(L"Failed to write to " + xml::FromFsPath(target) + L": ")) << U8(error);
+  EXPECT_FALSE(SavePipeDataFile(store, TextFromPath(target), 16, error));
+  EXPECT_EQ(0u, error.find(L"Failed to write to " + TextFromPath(target) + L": ")) << U8(error);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/sax_handler.h"
 #include "keeper/files/xml/xerces_platform.h"
+#include "keeper/tests/file_test_support.h"
 #include "platform/text/codepage.h"
 
 namespace fs = std::filesystem;
@@ -28,22 +29,9 @@ namespace fs = std::filesystem;
 namespace dw::xml {
 namespace {
 
-fs::path OutDir(const std::string& name) {
-  fs::path dir = fs::path(DW_TEST_OUT) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using filetest::OutDir;
+using test::ReadWholeFile;
+using test::WriteWholeFile;
 
 // Records every element start as "name:attr=value;attr=value".
 class CRecorder : public CSaxHandler {
@@ -89,13 +77,13 @@ class ProjectFileXmlLayer : public ::testing::Test {
 TEST_F(ProjectFileXmlLayer, EncodingsReadAlike) {
   const fs::path dir = OutDir("encodings");
   const std::wstring body = L"<pipedata>\n\t<node id = \"5\">\n\t\t<nodename contents = \"人孔 A&amp;B\"/>\n\t</node>\n</pipedata>\n";
-  WriteBytes(dir / "v16.xml", "\xFF\xFE" + platform::text::ToUtf16Le(
+  WriteWholeFile(dir / "v16.xml", "\xFF\xFE" + platform::text::ToUtf16Le(
                                   L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<xrroot>\n" + body + L"</xrroot>\n"));
   std::string sjis = platform::text::ToCp932(L"<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\n" + body);
   std::string crlf;
   for (char c : sjis) c == '\n' ? crlf += "\r\n" : crlf += c;
-  WriteBytes(dir / "v13.xml", crlf);
-  WriteBytes(dir / "utf8.xml", platform::text::ToUtf8(body));
+  WriteWholeFile(dir / "v13.xml", crlf);
+  WriteWholeFile(dir / "utf8.xml", platform::text::ToUtf8(body));
 
   const std::vector<std::wstring> expected = {L"pipedata:", L"node:id=5;", L"nodename:contents=人孔 A&B;"};
   for (const char* name : {"v13.xml", "utf8.xml"}) {
@@ -110,7 +98,7 @@ TEST_F(ProjectFileXmlLayer, EncodingsReadAlike) {
   EXPECT_EQ(L"nodename:contents=人孔 A&B;", v16.events[3]);
 
   // A character outside the basic plane comes through UTF-16 whole.
-  WriteBytes(dir / "astral.xml", "\xFF\xFE" + platform::text::ToUtf16Le(L"<a v=\"\U00020B9F\"/>"));
+  WriteWholeFile(dir / "astral.xml", "\xFF\xFE" + platform::text::ToUtf16Le(L"<a v=\"\U00020B9F\"/>"));
   const ParseRun astral = Parse(dir / "astral.xml");
   ASSERT_TRUE(astral.ok);
   EXPECT_EQ(std::vector<std::wstring>{L"a:v=\U00020B9F;"}, astral.events);
@@ -145,7 +133,7 @@ TEST_F(ProjectFileXmlLayer, ShiftJisCharacterAcrossChunkBoundary) {
     std::wstring value(65536 - head.size() - 1 + pad, L'x');  // puts a lead byte at offset 65535 or 65536
     value += L"管渠";
     const std::string doc = head + platform::text::ToCp932(value) + "\"/>\r\n";
-    WriteBytes(dir / "big.xml", doc);
+    WriteWholeFile(dir / "big.xml", doc);
     const ParseRun run = Parse(dir / "big.xml");
     ASSERT_TRUE(run.ok) << platform::text::ToUtf8(run.message);
     ASSERT_EQ(1u, run.events.size());
@@ -157,7 +145,7 @@ TEST_F(ProjectFileXmlLayer, ShiftJisCharacterAcrossChunkBoundary) {
 // written raw the parser (as any XML reader) turns them into blanks. The writer relies on this.
 TEST_F(ProjectFileXmlLayer, ControlCharactersNeedReferences) {
   const fs::path dir = OutDir("controls");
-  WriteBytes(dir / "refs.xml", "<a v=\"1&#9;2&#10;3&#13;4\" w=\"1\t2\n3\r\n4\"/>");
+  WriteWholeFile(dir / "refs.xml", "<a v=\"1&#9;2&#10;3&#13;4\" w=\"1\t2\n3\r\n4\"/>");
   const ParseRun run = Parse(dir / "refs.xml");
   ASSERT_TRUE(run.ok);
   EXPECT_EQ(std::vector<std::wstring>{L"a:v=1\t2\n3\r4;w=1 2 3 4;"}, run.events);
@@ -169,7 +157,7 @@ TEST_F(ProjectFileXmlLayer, PredefinedReferencesAreNotLimited) {
   const fs::path dir = OutDir("predefined");
   std::string value;
   for (int i = 0; i < 20000; ++i) value += "&amp;&lt;&#10;";
-  WriteBytes(dir / "many.xml", "<a v=\"" + value + "\"/>");
+  WriteWholeFile(dir / "many.xml", "<a v=\"" + value + "\"/>");
   const ParseRun run = Parse(dir / "many.xml");
   ASSERT_TRUE(run.ok) << platform::text::ToUtf8(run.message);
   ASSERT_EQ(1u, run.events.size());
@@ -178,14 +166,14 @@ TEST_F(ProjectFileXmlLayer, PredefinedReferencesAreNotLimited) {
 
 TEST_F(ProjectFileXmlLayer, MalformedAndMissingFilesGiveTheReadersMessages) {
   const fs::path dir = OutDir("malformed");
-  WriteBytes(dir / "bad.xml", "<pipedata>\n<node id=\"1\">\n</pipedata>\n");
+  WriteWholeFile(dir / "bad.xml", "<pipedata>\n<node id=\"1\">\n</pipedata>\n");
   const ParseRun bad = Parse(dir / "bad.xml");
   EXPECT_FALSE(bad.ok);
-  const std::wstring prefix = L"Error at file.\n" + FromFsPath(dir / "bad.xml") + L", line 3, column ";
+  const std::wstring prefix = L"Error at file.\n" + TextFromPath(dir / "bad.xml") + L", line 3, column ";
   EXPECT_EQ(prefix, bad.message.substr(0, prefix.size())) << platform::text::ToUtf8(bad.message);
   EXPECT_NE(std::wstring::npos, bad.message.find(L"\nException message:"));
 
-  WriteBytes(dir / "empty.xml", "");
+  WriteWholeFile(dir / "empty.xml", "");
   EXPECT_FALSE(Parse(dir / "empty.xml").ok);
 
   const ParseRun missing = Parse(dir / "missing.xml");
@@ -216,7 +204,7 @@ class CAccessWatch {
 TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
   const fs::path dir = OutDir("doctype");
   const fs::path sentinel = dir / "sentinel.dtd";
-  WriteBytes(sentinel, "<!ENTITY secret \"leaked\">\n");
+  WriteWholeFile(sentinel, "<!ENTITY secret \"leaked\">\n");
   const std::string s = sentinel.native();
   std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE pipedata [\n<!ENTITY l0 \"ha\">\n";
   for (int i = 1; i <= 30; ++i) {
@@ -238,12 +226,12 @@ TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
       {"laughs.xml", laughs},
   };
   for (const Case& c : cases) {
-    WriteBytes(dir / c.name, c.doc);
+    WriteWholeFile(dir / c.name, c.doc);
     CAccessWatch watch(sentinel);
     const ParseRun run = Parse(dir / c.name);
     EXPECT_FALSE(run.ok) << c.name;
     EXPECT_TRUE(run.events.empty()) << c.name;
-    EXPECT_EQ(0u, run.message.find(L"Error at file.\n" + FromFsPath(dir / c.name) + L", line ")) << c.name;
+    EXPECT_EQ(0u, run.message.find(L"Error at file.\n" + TextFromPath(dir / c.name) + L", line ")) << c.name;
     EXPECT_NE(std::wstring::npos, run.message.find(DoctypeRefusedText())) << c.name;
     EXPECT_FALSE(watch.Touched()) << c.name << " opened the sentinel";
   }
@@ -251,11 +239,11 @@ TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
 
 // A path is a local file, whatever it looks like: a URL is a (missing) relative file name.
 TEST_F(ProjectFileXmlLayer, PathsAreLocalFilesOnly) {
-  const fs::path p = MakeAbsoluteLocalPath(L"http://127.0.0.1:9/x.xml");
+  const fs::path p = AbsolutePathFromText(L"http://127.0.0.1:9/x.xml");
   EXPECT_TRUE(p.is_absolute());
   EXPECT_EQ(fs::current_path() / "http:" / "127.0.0.1:9" / "x.xml", p);
-  EXPECT_EQ(fs::path("/a/b/c.xml"), MakeAbsoluteLocalPath(L"\\a\\b\\c.xml"));
-  EXPECT_EQ(L"/tmp/管渠.xml", FromFsPath(ToFsPath(L"/tmp/管渠.xml")));
+  EXPECT_EQ(fs::path("/a/b/c.xml"), AbsolutePathFromText(L"\\a\\b\\c.xml"));
+  EXPECT_EQ(L"/tmp/管渠.xml", TextFromPath(PathFromText(L"/tmp/管渠.xml")));
   EXPECT_FALSE(Parse(p).ok);
 }
 
@@ -276,7 +264,7 @@ TEST(ProjectFileEncodedWriter, BytesByDataVersion) {
 class ProjectFileAtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = OutDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_dir = test::ScratchFolder(DW_TEST_OUT);
     m_target = m_dir / "project.xml";
   }
   // Files in the folder other than the target (left-over temporary files).
@@ -295,7 +283,7 @@ class ProjectFileAtomicSave : public ::testing::Test {
 // file in the folder until the commit; the named one is a hidden file beside the target.
 TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
   for (const bool named : {false, true}) {
-    WriteBytes(m_target, "old");
+    WriteWholeFile(m_target, "old");
     chmod(m_target.c_str(), 0640);
     CAtomicFile file;
     file.UseNamedTemporary(named);
@@ -303,7 +291,7 @@ TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
     ASSERT_TRUE(file.Open(m_target, message));
     file.WriteBytes("new ");
     file.WriteBytes(std::string(600 * 1024, 'x'));  // more than the buffer holds
-    EXPECT_EQ("old", ReadBytes(m_target));           // nothing reaches the target before the commit
+    EXPECT_EQ("old", ReadWholeFile(m_target));           // nothing reaches the target before the commit
     if (named) {
       EXPECT_EQ(CAtomicFile::Temporary::Named, file.Form());
       EXPECT_EQ(m_dir, file.TemporaryPath().parent_path());
@@ -314,7 +302,7 @@ TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
       EXPECT_TRUE(Others().empty());
     }
     ASSERT_TRUE(file.Commit(message)) << platform::text::ToUtf8(message);
-    EXPECT_EQ(4u + 600 * 1024, ReadBytes(m_target).size());
+    EXPECT_EQ(4u + 600 * 1024, ReadWholeFile(m_target).size());
     struct stat st {};
     stat(m_target.c_str(), &st);
     EXPECT_EQ(0640u, st.st_mode & 0777);
@@ -323,7 +311,7 @@ TEST_F(ProjectFileAtomicSave, CommitReplacesAndKeepsPermissions) {
 }
 
 TEST_F(ProjectFileAtomicSave, DiscardAndDestructionLeaveTheOldFile) {
-  WriteBytes(m_target, "old");
+  WriteWholeFile(m_target, "old");
   std::wstring message;
   for (const bool named : {false, true}) {
     {
@@ -332,14 +320,14 @@ TEST_F(ProjectFileAtomicSave, DiscardAndDestructionLeaveTheOldFile) {
       ASSERT_TRUE(file.Open(m_target, message));
       file.WriteBytes(std::string(300 * 1024, 'x'));
     }
-    EXPECT_EQ("old", ReadBytes(m_target));
+    EXPECT_EQ("old", ReadWholeFile(m_target));
     EXPECT_TRUE(Others().empty()) << named;
   }
 }
 
 // A write error part-way (the file size limit of the process stands in for a full disk).
 TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
-  WriteBytes(m_target, std::string(10000, 'o'));
+  WriteWholeFile(m_target, std::string(10000, 'o'));
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -364,13 +352,13 @@ TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
   EXPECT_TRUE(threw);
   EXPECT_FALSE(committed);
   EXPECT_FALSE(message.empty());
-  EXPECT_EQ(std::string(10000, 'o'), ReadBytes(m_target));
+  EXPECT_EQ(std::string(10000, 'o'), ReadWholeFile(m_target));
   EXPECT_TRUE(Others().empty());
 }
 
 TEST_F(ProjectFileAtomicSave, SymbolicLinkIsSavedThrough) {
   const fs::path real = m_dir / "real.xml";
-  WriteBytes(real, "old");
+  WriteWholeFile(real, "old");
   fs::create_symlink(real, m_target);
   CAtomicFile file;
   std::wstring message;
@@ -378,7 +366,7 @@ TEST_F(ProjectFileAtomicSave, SymbolicLinkIsSavedThrough) {
   file.WriteBytes("new");
   ASSERT_TRUE(file.Commit(message));
   EXPECT_TRUE(fs::is_symlink(m_target));
-  EXPECT_EQ("new", ReadBytes(real));
+  EXPECT_EQ("new", ReadWholeFile(real));
 }
 
 TEST_F(ProjectFileAtomicSave, UnwritableFolderFailsAtOpen) {

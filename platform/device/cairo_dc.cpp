@@ -11,7 +11,7 @@
 #include "platform/device/font_map.h"
 #include "platform/text/codepage.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -382,4 +382,4 @@ CSvgDC::CSvgDC(const std::filesystem::path& path, double widthPx, double heightP
                                             heightPx * 72.0 / (dpi > 0 ? dpi : 96)),
                    widthPx, heightPx, dpi, false) {}
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -15,7 +15,7 @@
 struct _PangoContext;
 struct _PangoFontDescription;
 
-namespace dw {
+namespace dw::platform::device {
 
 class CCairoDC : public CDC {
  public:
@@ -108,4 +108,4 @@ class CSvgDC : public CCairoFileDC {
   CSvgDC(const std::filesystem::path& path, double widthPx, double heightPx, double dpi = 96);
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -896,4 +896,4 @@ bool CDC::FillPath(const CBrush& brush, const CGraphicsPath& path) {
   return FillWith(brush, path);
 }
 
-}  // namespace dw
+}  // namespace dw::platform::device

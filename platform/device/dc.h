@@ -2,7 +2,7 @@
 // The drawing device: what the drawing code had from a Windows device context (GDI) and from the
 // smoothed drawing that went with it (GDI+), behind one class. Renderers derive from it: the
 // Cairo device (cairo_dc.h) paints windows, printers, PNG, PDF and SVG; the recording device
-// (recording_dc.h) keeps every call for tests.
+// (test_support/recording_dc.h) keeps every call for tests.
 //
 // Coordinates. Drawing calls take logical coordinates; the mapping mode, window and viewport
 // turn them into device pixels as GDI does (MM_TEXT: one unit per pixel, y down; the metric and
@@ -29,7 +29,7 @@
 #include "platform/device/gdi_types.h"
 #include "platform/device/graphics_path.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 // A font as the renderer sees it: the logical font turned into device pixels.
 struct CDeviceFont {
@@ -286,4 +286,4 @@ class CDC {
   CGraphicsPath m_path;  // device pixels
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -9,7 +9,7 @@
 
 #include "platform/text/codepage.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::wstring ResolveInstalledFontFace(std::wstring_view face) {
   return resolved;
 }
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dw {
+namespace dw::platform::device {
 
 struct FontFaceMapping {
   std::wstring_view face;        // as drawings name it
@@ -34,4 +34,4 @@ std::wstring ResolveInstalledFontFace(std::wstring_view face);
 // True when fontconfig knows a family of that name (case-insensitive).
 bool IsFontFamilyInstalled(std::wstring_view family);
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -126,4 +126,4 @@ bool operator==(const CFont& a, const CFont& b) {
          GetFaceName(x) == GetFaceName(y);
 }
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -8,7 +8,7 @@
 
 #include "platform/device/gdi_types.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 class CPen {
  public:
@@ -99,4 +99,4 @@ class CFont {
   LOGFONTW m_lf;
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

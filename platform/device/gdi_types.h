@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dw {
+namespace dw::platform::device {
 
 // 0x00BBGGRR, as Windows stores a colour.
 using COLORREF = uint32_t;
@@ -241,4 +241,11 @@ constexpr int32_t PHYSICALHEIGHT = 111;
 constexpr int32_t PHYSICALOFFSETX = 112;
 constexpr int32_t PHYSICALOFFSETY = 113;
 
+}  // namespace dw::platform::device
+
+// The drawing code of every layer is written against these names as it was against the Windows
+// drawing interface (CDC, CPen, RGB, PS_SOLID, TA_BASELINE...): they are named in dw as well.
+// The device headers that use these names include this one, so each of them brings them in.
+namespace dw {
+using namespace platform::device;
 }  // namespace dw

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool CGraphicsPath::GetBounds(PointF& min, PointF& max) const {
   return any;
 }
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -8,7 +8,7 @@
 
 #include "platform/device/gdi_types.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 class CGraphicsPath {
  public:
@@ -92,4 +92,4 @@ class CGraphicsPath {
   PointF m_start;
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/registry/registry_file.h"
 #include "platform/registry/registry_tree.h"
@@ -71,8 +72,8 @@ class ProblemDelivery {
   ~ProblemDelivery() {
     std::vector<Problem> problems;
     problems.swap(t_pendingProblems);
-    ProblemHandler handler = g_problemHandler.load();
-    for (const Problem& p : problems) (handler ? handler : &DefaultProblemHandler)(p);
+    const ProblemHandler handler = GetProblemHandler();
+    for (const Problem& p : problems) handler(p);
   }
 };
 
@@ -265,6 +266,38 @@ RootStore& StoreOf(Root root) {
   return root == Root::CurrentUser ? *user : *machine;
 }
 
+// The opening every operation on a root shares, for the life of a scope: the root's mutex held,
+// and the problems found meanwhile delivered once it is released (the delivery is made first so
+// that it ends last).
+class LockedStore {
+ public:
+  explicit LockedStore(Root root) : m_store(StoreOf(root)), m_lock(m_store.mutex) {}
+  LockedStore(const LockedStore&) = delete;
+  LockedStore& operator=(const LockedStore&) = delete;
+
+  // Brings the tree up to the file.
+  Status Refresh() { return m_store.Refresh(); }
+  // The node at names in the tree as last refreshed; null when there is none.
+  Node* Lookup(const std::vector<std::wstring>& names) { return detail::Find(m_store.Tree(), names); }
+  // Refresh, then the node at names (Status::NotFound without one).
+  Status Find(const std::vector<std::wstring>& names, Node*& node) {
+    node = nullptr;
+    const Status status = Refresh();
+    if (status != Status::Ok) return status;
+    node = Lookup(names);
+    return node ? Status::Ok : Status::NotFound;
+  }
+  template <class Change>
+  Status Modify(Change change) {
+    return m_store.Modify(change);
+  }
+
+ private:
+  ProblemDelivery m_delivery;
+  RootStore& m_store;
+  std::lock_guard<std::mutex> m_lock;
+};
+
 bool IsLive(Key key) {
   if (key == &g_currentUser || key == &g_localMachine) return true;
   if (!key) return false;
@@ -301,12 +334,10 @@ Status OpenKey(Key parent, std::wstring_view subKey, uint32_t access, Key& key) 
   if (!IsLive(parent)) return Status::InvalidArgument;
   std::vector<std::wstring> names;
   if (!Join(parent, subKey, names)) return Status::InvalidArgument;
-  RootStore& store = StoreOf(parent->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  const Status status = store.Refresh();
+  LockedStore store(parent->root);
+  Node* node = nullptr;
+  const Status status = store.Find(names, node);
   if (status != Status::Ok) return status;
-  if (!detail::Find(store.Tree(), names)) return Status::NotFound;
   key = NewHandle(parent->root, std::move(names), access);
   return Status::Ok;
 }
@@ -317,14 +348,12 @@ Status CreateKey(Key parent, std::wstring_view subKey, uint32_t access, Key& key
   if (!IsLive(parent)) return Status::InvalidArgument;
   std::vector<std::wstring> names;
   if (!Join(parent, subKey, names)) return Status::InvalidArgument;
-  RootStore& store = StoreOf(parent->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  Status status = store.Refresh();
+  LockedStore store(parent->root);
+  Node* node = nullptr;
+  Status status = store.Find(parent->names, node);
   if (status != Status::Ok) return status;
-  if (!detail::Find(store.Tree(), parent->names)) return Status::NotFound;
   bool made = false;
-  if (!detail::Find(store.Tree(), names)) {
+  if (!store.Lookup(names)) {
     if (!(parent->access & kCreateSubKey)) return Status::AccessDenied;
     status = store.Modify([&](Node& tree, bool& changed) {
       Node* node = detail::Find(tree, parent->names);
@@ -360,14 +389,11 @@ template <typename Read>
 Status ReadKeyNode(Key key, uint32_t access, Read&& read) {
   if (!IsLive(key)) return Status::InvalidArgument;
   if (!(key->access & access)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  const Status status = store.Refresh();
+  LockedStore store(key->root);
+  Node* node = nullptr;
+  const Status status = store.Find(key->names, node);
   if (status != Status::Ok) return status;
-  const Node* node = detail::Find(store.Tree(), key->names);
-  if (!node) return Status::NotFound;
-  return read(*node);
+  return read(std::as_const(*node));
 }
 
 Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<uint8_t>* data) {
@@ -383,9 +409,7 @@ Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<u
 Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const uint8_t> data) {
   if (!IsLive(key) || !ValidValueName(name)) return Status::InvalidArgument;
   if (!(key->access & kSetValue)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
+  LockedStore store(key->root);
   return store.Modify([&](Node& tree, bool& changed) {
     Node* node = detail::Find(tree, key->names);
     if (!node) return Status::NotFound;
@@ -405,14 +429,11 @@ Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const 
 Status DeleteValue(Key key, std::wstring_view name) {
   if (!IsLive(key)) return Status::InvalidArgument;
   if (!(key->access & kSetValue)) return Status::AccessDenied;
-  RootStore& store = StoreOf(key->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
+  LockedStore store(key->root);
   // Look first so that deleting nothing writes nothing.
-  Status status = store.Refresh();
+  Node* current = nullptr;
+  const Status status = store.Find(key->names, current);
   if (status != Status::Ok) return status;
-  Node* current = detail::Find(store.Tree(), key->names);
-  if (!current) return Status::NotFound;
   if (!current->FindValue(name)) return Status::NotFound;
   return store.Modify([&](Node& tree, bool& changed) {
     Node* node = detail::Find(tree, key->names);
@@ -434,12 +455,10 @@ Status RemoveKey(Key parent, std::wstring_view subKey, bool tree) {
   const bool itself = names.size() == parent->names.size();
   if (itself && !tree) return Status::InvalidArgument;
   if (IsSoftwareKey(names)) return Status::AccessDenied;
-  RootStore& store = StoreOf(parent->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
-  Status status = store.Refresh();
+  LockedStore store(parent->root);
+  Node* current = nullptr;
+  const Status status = store.Find(names, current);
   if (status != Status::Ok) return status;
-  if (!detail::Find(store.Tree(), names)) return Status::NotFound;
   return store.Modify([&](Node& root, bool& changed) {
     Node* node = detail::Find(root, names);
     if (!node) return Status::NotFound;
@@ -471,18 +490,13 @@ Status CopyTree(Key source, std::wstring_view sourceSubKey, Key target) {
   if (!Join(source, sourceSubKey, names)) return Status::InvalidArgument;
   std::unique_ptr<Node> snapshot;  // a copy first, so a key copied into itself stays finite
   {
-    RootStore& store = StoreOf(source->root);
-    ProblemDelivery delivery;
-    std::lock_guard lock(store.mutex);
-    const Status status = store.Refresh();
+    LockedStore store(source->root);
+    Node* node = nullptr;
+    const Status status = store.Find(names, node);
     if (status != Status::Ok) return status;
-    Node* node = detail::Find(store.Tree(), names);
-    if (!node) return Status::NotFound;
     snapshot = node->Clone();
   }
-  RootStore& store = StoreOf(target->root);
-  ProblemDelivery delivery;
-  std::lock_guard lock(store.mutex);
+  LockedStore store(target->root);
   return store.Modify([&](Node& tree, bool& changed) {
     Node* node = detail::Find(tree, target->names);
     if (!node) return Status::NotFound;
@@ -554,7 +568,15 @@ void SetMachineFolder(const fs::path& folder) {
   MachineFolder() = folder;
 }
 
-ProblemHandler SetProblemHandler(ProblemHandler handler) { return g_problemHandler.exchange(handler); }
+ProblemHandler GetProblemHandler() {
+  const ProblemHandler handler = g_problemHandler.load();
+  return handler ? handler : &DefaultProblemHandler;
+}
+
+ProblemHandler SetProblemHandler(ProblemHandler handler) {
+  const ProblemHandler previous = g_problemHandler.exchange(handler);
+  return previous ? previous : &DefaultProblemHandler;
+}
 
 std::vector<uint8_t> StringBytes(std::wstring_view text) {
   const std::string units = text::ToUtf16Le(text);

@@ -135,10 +135,24 @@ struct Problem {
 };
 
 // Receives each damaged file once per state of the file, on the calling thread, after the
-// store has let go of its locks. Null selects the default handler, which writes to standard
-// error. Returns the handler that was installed before.
+// store has let go of its locks. A process-wide hook shaped like the user interface of dwbase:
+// the handler in force is never null; by default it writes to standard error.
 using ProblemHandler = void (*)(const Problem& problem);
+ProblemHandler GetProblemHandler();
+// Installs a handler; null puts the default back. Returns the handler in force before.
 ProblemHandler SetProblemHandler(ProblemHandler handler);
+
+// Installs a handler for the lifetime of a scope and puts the previous one back.
+class ProblemHandlerScope {
+ public:
+  explicit ProblemHandlerScope(ProblemHandler handler) : m_previous(SetProblemHandler(handler)) {}
+  ~ProblemHandlerScope() { SetProblemHandler(m_previous); }
+  ProblemHandlerScope(const ProblemHandlerScope&) = delete;
+  ProblemHandlerScope& operator=(const ProblemHandlerScope&) = delete;
+
+ private:
+  ProblemHandler m_previous;
+};
 
 // The byte forms of the types the suite writes.
 std::vector<uint8_t> StringBytes(std::wstring_view text);

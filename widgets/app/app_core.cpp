@@ -7,8 +7,8 @@
 
 #include "base/app/resource_override.h"
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "platform/shell/shell.h"
-#include "platform/text/codepage.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/widgets_strings.h"
 
@@ -95,7 +95,7 @@ bool CXRAppCore::SetClipboardFormat() {
 
 bool CXRAppCore::FileExists(const std::wstring& path) const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(platform::text::ToUtf8(path)), ec);
+  return std::filesystem::is_regular_file(PathFromText(path), ec);
 }
 
 bool CXRAppCore::ProcShellCommand() {

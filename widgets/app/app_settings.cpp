@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "base/app/module.h"
+#include "base/files/path_text.h"
 #include "base/info/version_block.h"
 #include "base/registry/reg_registry.h"
 #include "platform/registry/registry.h"
-#include "platform/text/codepage.h"
 
 namespace dw {
 namespace reg = platform::registry;
@@ -28,8 +28,6 @@ std::wstring FolderOf(const std::wstring& path) {
   const auto sep = path.find_last_of(L"\\/");
   return sep == std::wstring::npos ? std::wstring() : path.substr(0, sep);
 }
-
-std::filesystem::path FsPath(const std::wstring& text) { return std::filesystem::path(platform::text::ToUtf8(text)); }
 
 // A value of the loaded set converted to the member's type; the member keeps its value when
 // the value is missing or does not convert.
@@ -78,7 +76,7 @@ CXRAppSettings::~CXRAppSettings() = default;
 void CXRAppSettings::SetModuleName(ModuleHandle module) {
   m_moduleName.clear();
   std::filesystem::path file;
-  if (GetModuleFilePath(module, file)) m_moduleName = platform::text::FromUtf8(file.string());
+  if (GetModuleFilePath(module, file)) m_moduleName = TextFromPath(file);
 }
 
 void CXRAppSettings::SetOFInitialDir(const std::wstring& folder) {
@@ -106,7 +104,7 @@ void CXRAppSettings::SetLastSaveFolder(const std::wstring& path) {
   std::wstring p = path;
   if (p.size() > 1 && (p.back() == L'\\' || p.back() == L'/')) p.pop_back();
   std::error_code ec;
-  const auto status = std::filesystem::status(FsPath(p), ec);
+  const auto status = std::filesystem::status(PathFromText(p), ec);
   if (ec || !std::filesystem::exists(status)) return;
   if (!std::filesystem::is_directory(status)) p = FolderOf(p);
   SetSupportPath(21, p);
@@ -143,7 +141,7 @@ std::wstring CXRAppSettings::GetDefaultHelpFilePath() const {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::wstring();
   exe.replace_extension(".chm");
-  return platform::text::FromUtf8(exe.string());
+  return TextFromPath(exe);
 }
 
 HKEY CXRAppSettings::OpenAppKey() const {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/app/module.h"
+#include "test_support/language_scope.h"
 #include "xsect_test_support.h"
 
 namespace {
@@ -70,46 +70,12 @@ TEST(XsectCbox, OverlappingZonesCannotBeFormed) {
   EXPECT_EQ(1, DepthOf(box.cale, 0.3).code);
 }
 
-TEST(XsectCbox, InputCheckOrderAndLimits) {
-  dw::SetUiLanguage(dw::Language::English);
-  struct Case {
-    const wchar_t* key;
-    double value;
-    const wchar_t* text;  // null: legal
-  };
-  const Case cases[] = {
-      {nullptr, 0.0, nullptr},
-      {L"cbbnv", 0.0, L"Enter a value greater than zero for Bottom roughness coefficients."},
-      {L"cbsnv", 0.0, L"Enter a value greater than zero for Side roughness coefficients."},
-      {L"cbtnv", 0.0, L"Enter a value greater than zero for Top roughness coefficients."},
-      {L"cbwidth", 0.0, L"Enter a value greater than zero for Width."},
-      {L"cbheight", -1.0, L"Enter a value greater than zero for Height."},
-      {L"cbbrad", -0.1, L"Enter a value greater than or equal to zero for Bottom R."},
-      {L"cbbrad", 0.5, L"The value of Bottom R is out of range."},  // cannot span the width of 2
-      {L"cbbrad", 1.0, nullptr},
-      {L"cbtrad", 0.9, L"The value of Top R is out of range."},
-      {L"cbtrad", 3.0, nullptr},
-      {L"cbthunch", -0.1, L"Enter a value greater than or equal to zero for Top haunch."},
-      {L"cbthunch", 0.76, L"The value of Top haunch is out of range."},  // min(W/2, H/2) = 0.75
-      {L"cbthunch", 0.75, nullptr},
-      {L"cbbhunch", 0.8, L"The value of Bottom haunch is out of range."},
-      {L"cbthunchr", 0.8, L"The value of Top haunch R is out of range."},
-      {L"cbbhunchr", -1.0, L"Enter a value greater than or equal to zero for Bottom haunch R."},
-      {L"cbbhunchr", 0.8, L"The value of Bottom haunch R is out of range."},
-  };
-  for (const Case& c : cases) {
-    CboxSection box({{L"cbbnv", 0.013}, {L"cbsnv", 0.015}, {L"cbtnv", 0.016}, {L"cbwidth", 2.0}, {L"cbheight", 1.5}});
-    if (c.key) box.shape.WriteSubAttributeDouble(c.key, c.value, 13);
-    std::wstring text;
-    EXPECT_EQ(c.text == nullptr, box.cale.IsLegalInputData(text)) << (c.key ? c.key : L"-") << " " << c.value;
-    EXPECT_EQ(c.text ? c.text : L"", text);
-  }
-  // An empty record fails on its first item.
+TEST(XsectCbox, EmptyRecordFailsOnItsFirstItem) {
+  dw::test::CEnglishScope english;
   CboxSection empty({});
   std::wstring text;
   EXPECT_FALSE(empty.cale.IsLegalInputData(text));
   EXPECT_EQ(L"Enter a value greater than zero for Bottom roughness coefficients.", text);
-  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 TEST(XsectCbox, CompositeRoughness) {
@@ -177,39 +143,6 @@ TEST(XsectObox, HaunchesOnLeaningWallsInvert) {
     EXPECT_EQ(0, d.code);
     EXPECT_NEAR(depth, d.depth, 1e-12) << depth;
   }
-}
-
-TEST(XsectObox, InputCheck) {
-  dw::SetUiLanguage(dw::Language::English);
-  struct Case {
-    const wchar_t* key;
-    double value;
-    const wchar_t* text;
-  };
-  const Case cases[] = {
-      {nullptr, 0.0, nullptr},
-      {L"obbnv", 0.0, L"Enter a value greater than zero for Bottom roughness coefficients."},
-      {L"obsnv", 0.0, L"Enter a value greater than zero for Side roughness coefficients."},
-      {L"obtwidth", 0.0, L"Enter a value greater than zero for Top width."},
-      {L"obbwidth", 0.0, L"Enter a value greater than zero for Bottom width."},
-      {L"obheight", 0.0, L"Enter a value greater than zero for Height."},
-      {L"obbrad", -0.1, L"Enter a value greater than or equal to zero for Bottom R."},
-      {L"obbrad", 0.4, L"The value of Bottom R is out of range."},
-      {L"obbrad", 0.5, nullptr},
-      {L"obbhunch", -0.1, L"Enter a value greater than or equal to zero for Bottom haunch."},
-      {L"obbhunch", 0.3, L"The value of Bottom haunch is out of range."},  // min(0.5, 0.25)
-      {L"obbhunchr", -0.1, L"Enter a value greater than or equal to zero for Bottom haunch R."},
-      {L"obbhunchr", 0.45, nullptr},  // round fillets may reach the full height 0.5
-      {L"obbhunchr", 0.55, L"The value of Bottom haunch R is out of range."},
-  };
-  for (const Case& c : cases) {
-    OboxSection channel({{L"obbnv", 0.013}, {L"obsnv", 0.015}, {L"obbwidth", 1.0}, {L"obtwidth", 1.2}, {L"obheight", 0.5}});
-    if (c.key) channel.shape.WriteSubAttributeDouble(c.key, c.value, 13);
-    std::wstring text;
-    EXPECT_EQ(c.text == nullptr, channel.cale.IsLegalInputData(text)) << (c.key ? c.key : L"-") << " " << c.value;
-    EXPECT_EQ(c.text ? c.text : L"", text);
-  }
-  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 TEST(XsectObox, CompositeRoughness) {

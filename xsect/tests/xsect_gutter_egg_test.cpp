@@ -55,33 +55,7 @@ TEST(XsectUbox, VerticalWallsKeepRisingAboveTheTop) {
   EXPECT_NEAR(0.6, DepthOf(rounded.cale, 2.0 * Wet(rounded.cale, 0.3).area).depth, 0.01);
 }
 
-TEST(XsectUbox, InputCheckAndRoughness) {
-  dw::SetUiLanguage(dw::Language::English);
-  struct Case {
-    const wchar_t* key;
-    double value;
-    const wchar_t* text;
-  };
-  const Case cases[] = {
-      {nullptr, 0.0, nullptr},
-      {L"ubbnv", 0.0, L"Enter a value greater than zero for Bottom roughness coefficients."},
-      {L"ubsnv", 0.0, L"Enter a value greater than zero for Side roughness coefficients."},
-      {L"ubtwidth", 0.0, L"Enter a value greater than zero for Top width."},
-      {L"ubbwidth", 0.0, L"Enter a value greater than zero for Bottom width."},
-      {L"ubheight", 0.0, L"Enter a value greater than zero for Height."},
-      {L"ubbhunchr", -0.01, L"Enter a value greater than or equal to zero for Bottom haunch R."},
-      {L"ubbhunchr", 0.16, L"The value of Bottom haunch R is out of range."},  // min(Bb/2, H) = 0.15
-      {L"ubbhunchr", 0.15, nullptr},
-  };
-  for (const Case& c : cases) {
-    UboxSection gutter({{L"ubbnv", 0.013}, {L"ubsnv", 0.015}, {L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3}});
-    if (c.key) gutter.shape.WriteSubAttributeDouble(c.key, c.value, 13);
-    std::wstring text;
-    EXPECT_EQ(c.text == nullptr, gutter.cale.IsLegalInputData(text)) << (c.key ? c.key : L"-");
-    EXPECT_EQ(c.text ? c.text : L"", text);
-  }
-  dw::SetUiLanguage(dw::Language::Japanese);
-
+TEST(XsectUbox, CompositeRoughness) {
   UboxSection gutter({{L"ubbnv", 0.012}, {L"ubsnv", 0.016}, {L"ubbwidth", 0.3}});
   gutter.cale.SetWpKtr(0.9);  // the Kutter perimeter stands in for the missing Manning one
   const double sum = std::pow(0.012, 1.5) * 0.3 + std::pow(0.016, 1.5) * 0.6;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files/path_text.h"
 #include "keeper/files/xml/xml_text.h"
 #include "platform/text/codepage.h"
 
@@ -161,7 +162,7 @@ SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size) {
 }
 
 CLocalFileInputSource::CLocalFileInputSource(const std::filesystem::path& path)
-    : m_path(path), m_displayName(FromFsPath(path)) {
+    : m_path(path), m_displayName(TextFromPath(path)) {
   const std::u16string id = ToXmlString(m_displayName);
   setSystemId(id.c_str());
   m_fd = OpenForReading(m_path);
@@ -190,20 +191,6 @@ xercesc::BinInputStream* CLocalFileInputSource::makeStream() const {
   m_bytesRead = 0;
   if (m_encoding == SourceEncoding::Cp932) return new Cp932FileStream(fd, &m_bytesRead);
   return new RawFileStream(fd, &m_bytesRead);
-}
-
-std::filesystem::path ToFsPath(std::wstring_view path) { return std::filesystem::path(platform::text::ToUtf8(path)); }
-
-std::wstring FromFsPath(const std::filesystem::path& path) { return platform::text::FromUtf8(path.native()); }
-
-std::filesystem::path MakeAbsoluteLocalPath(const std::wstring& path) {
-  std::wstring p = path;
-  std::replace(p.begin(), p.end(), L'\\', L'/');
-  const std::filesystem::path given = ToFsPath(p);
-  std::error_code ec;
-  std::filesystem::path abs = std::filesystem::absolute(given, ec);
-  if (ec) abs = given;
-  return abs.lexically_normal();
 }
 
 }  // namespace dw::xml

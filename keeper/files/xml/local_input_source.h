@@ -25,7 +25,8 @@ SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size);
 
 class CLocalFileInputSource : public xercesc::InputSource {
  public:
-  // path should be absolute (see MakeAbsoluteLocalPath); the file is opened here.
+  // path should be absolute (see AbsolutePathFromText, base/files/path_text.h); the file is
+  // opened here.
   explicit CLocalFileInputSource(const std::filesystem::path& path);
   ~CLocalFileInputSource() override;
   CLocalFileInputSource(const CLocalFileInputSource&) = delete;
@@ -50,15 +51,5 @@ class CLocalFileInputSource : public xercesc::InputSource {
   SourceEncoding m_encoding = SourceEncoding::Declared;
   mutable uint64_t m_bytesRead = 0;
 };
-
-// Paths in our texts are code points; the file system takes UTF-8 bytes. These convert
-// explicitly, so no path depends on the process locale (std::filesystem's own wide conversion
-// does, and fails under the C locale).
-std::filesystem::path ToFsPath(std::wstring_view path);
-std::wstring FromFsPath(const std::filesystem::path& path);
-
-// The absolute, lexically normal form of a path given relative to the current directory, which
-// is read and never changed. Backslashes of paths from other machines count as separators.
-std::filesystem::path MakeAbsoluteLocalPath(const std::wstring& path);
 
 }  // namespace dw::xml

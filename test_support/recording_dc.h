@@ -1,14 +1,14 @@
 #pragma once
-// A drawing device that draws nothing and keeps every call, with its arguments and the device
-// state in force, so that tests can check what a drawing asked for. Text is measured by a fixed
-// rule (below), independent of the installed fonts.
+// A drawing device for tests: it draws nothing and keeps every call, with its arguments and the
+// device state in force, so that tests can check what a drawing asked for. Text is measured by a
+// fixed rule (below), independent of the installed fonts.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/device/dc.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 struct CDCCall {
   std::string op;            // the public function, e.g. "MoveTo", "SelectPen", "TextOut"
@@ -48,4 +48,4 @@ class CRecordingDC : public CDC {
   std::vector<CDCCall> m_calls;
 };
 
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -6,7 +6,7 @@
 
 #include "platform/device/font_map.h"
 
-namespace dw {
+namespace dw::platform::device {
 namespace {
 
 auto Installed(std::set<std::wstring> families) {
@@ -53,4 +53,4 @@ TEST(DeviceFontMap, EveryRowNamesCandidates) {
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::platform::device

@@ -1,11 +1,11 @@
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 #include <algorithm>
 
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
 
-namespace dw {
+namespace dw::platform::device {
 
 namespace {
 
@@ -75,4 +75,4 @@ void CRecordingDC::Trace(std::string_view op, std::span<const double> args, std:
                            std::wstring(text), State()});
 }
 
-}  // namespace dw
+}  // namespace dw::platform::device

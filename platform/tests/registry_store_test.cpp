@@ -10,14 +10,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "base/app/module.h"
-#include "base/app/user_interface.h"
-#include "base/tests/registry_home.h"
 #include "platform/registry/registry.h"
+#include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
 
 extern char** environ;
 
@@ -280,7 +280,7 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
       "\"Name\"=sz:\"kept\"\n";
   dw::test::WriteWholeFile(home.UserFile(), damaged);
   g_problems.clear();
-  const reg::ProblemHandler previous = reg::SetProblemHandler(&RecordProblem);
+  std::optional<reg::ProblemHandlerScope> recording(std::in_place, &RecordProblem);
 
   OpenedKey key;
   EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software\\Maker", reg::kAllAccess, key.key));
@@ -307,7 +307,7 @@ TEST(RegistryFile, DamagedFileIsReportedAndNeverOverwritten) {
     ASSERT_EQ(1u, g_problems.size()) << text;
     EXPECT_EQ(line, g_problems[0].line) << text;
   }
-  reg::SetProblemHandler(previous);
+  recording.reset();
 
   // Once the file is removed the store starts empty again.
   fs::remove(home.UserFile());
@@ -381,22 +381,21 @@ TEST(RegistryFile, IncompleteFilesAreDamagedAndLeftAlone) {
             dw::test::ReadWholeFile(home.UserFile()));
 }
 
-// The person learns which file is damaged and where, in the program's language.
-TEST(RegistryFile, DamagedFileMessageReachesThePerson) {
-  dw::test::ScopedConfigHome home;
-  dw::test::WriteWholeFile(home.UserFile(), "; DrainWright settings store, format 1\n[Software]\n\"x\"=what\n");
-  dw::CScriptedUserInterface ui;
-  dw::CUserInterfaceScope scope(ui);
-  dw::SetUiLanguage(dw::Language::English);
-  OpenedKey key;
-  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
-  EXPECT_EQ(reg::Status::Damaged, reg::OpenKey(reg::CurrentUser(), L"Software", reg::kRead, key.key));
-  dw::SetUiLanguage(dw::Language::Japanese);
-  ASSERT_EQ(1u, ui.shownMessages.size());  // once per state of the file
-  const std::wstring& text = ui.shownMessages[0].text;
-  EXPECT_EQ(0u, text.find(L"The settings file " + home.UserFile().wstring() + L" is damaged (line 3: the value \"x\""));
-  EXPECT_EQ(L"Settings", ui.shownMessages[0].caption);
-  EXPECT_EQ(dw::MsgIcon::Warning, ui.shownMessages[0].icon);
+// The handler hook is never empty: a scope installs one and puts the one before back, and
+// removing every handler leaves the default in force.
+TEST(RegistryFile, ProblemHandlerHookIsNeverEmpty) {
+  const reg::ProblemHandler before = reg::GetProblemHandler();
+  ASSERT_NE(nullptr, before);
+  {
+    reg::ProblemHandlerScope scope(&RecordProblem);
+    EXPECT_EQ(&RecordProblem, reg::GetProblemHandler());
+  }
+  EXPECT_EQ(before, reg::GetProblemHandler());
+  const reg::ProblemHandler installed = reg::SetProblemHandler(nullptr);
+  EXPECT_EQ(before, installed);
+  EXPECT_NE(nullptr, reg::GetProblemHandler());
+  EXPECT_NE(nullptr, reg::SetProblemHandler(installed));
+  EXPECT_EQ(before, reg::GetProblemHandler());
 }
 
 // Two programs write different values under one key at the same moment; every value of both

@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "base/files/path_text.h"
-#include "base/tests/registry_home.h"
-#include "base/tests/scoped_env.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 namespace shell = dw::platform::shell;
@@ -22,18 +22,13 @@ using dw::test::ScopedEnv;
 
 class FilesShell : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(DW_TEST_OUT) / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
+  void SetUp() override { m_dir = dw::test::ScratchFolder(DW_TEST_OUT); }
   // A detached program finishes on its own time: wait for the file it writes (a minute at most).
   static bool WaitFor(const fs::path& file) {
     for (int i = 0; i < 6000 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return fs::exists(file);
   }
-  std::wstring W(const fs::path& p) const { return dw::TextFromPath(p); }
+  std::wstring W(const fs::path& p) const { return dw::platform::text::FromUtf8(p.native()); }
   fs::path m_dir;
 };
 

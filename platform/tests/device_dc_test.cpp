@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/recording_dc.h"
+#include "test_support/recording_dc.h"
 
 namespace dw {
 namespace {

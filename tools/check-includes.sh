@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The layers of the suite, as the build enforces them: each top folder may include our headers
+# only from the folders its row names, and only the rows that name "wx" may include a toolkit
+# header (wx/, gtk/, gdk/). A file in <folder>/tests/ may include what <folder> may, plus
+# <folder>/tests and test_support. Includes are written from the project root; one without a
+# folder names a header beside the file. A folder that holds code and has no row fails: give it
+# one, below the folders it builds on (docs/decisions.md, "Layers").
+#
+# Usage: check-includes.sh [root]   (the repository by default). Prints every include that breaks
+# a rule as "file:line: include (folder may include: ...)" and exits 1 when there is one.
+set -u
+cd "${1:-$(dirname "$0")/..}" || exit 2
+
+libraries="platform base records keeper entities xsect solver drawing flowtable tabular plotlib intake emit setupext widgets"
+declare -A allowed=(
+  [platform]="platform"
+  [base]="base platform"
+  [test_support]="test_support base platform"
+  [records]="records base platform"
+  [keeper]="keeper records base platform"
+  [entities]="entities keeper records base platform"
+  [xsect]="xsect records base platform"
+  [widgets]="$libraries wx"
+  [bench]="$libraries test_support"
+)
+# Folders that hold no code of the suite.
+skipped=" build cmake docs support tools "
+
+status=0
+report() {
+  echo "$1"
+  status=1
+}
+
+for dir in */; do
+  folder=${dir%/}
+  [[ $skipped == *" $folder "* ]] && continue
+  if ! find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print -quit | grep -q .; then continue; fi
+  if [[ -z ${allowed[$folder]+set} ]]; then
+    report "$folder: no row in the include rules of tools/check-includes.sh"
+    continue
+  fi
+  while IFS=: read -r file line text; do
+    may=${allowed[$folder]}
+    [[ $file == "$folder"/tests/* ]] && may="$may $folder/tests test_support"
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx|gtk|gdk)/ ]]; then
+      [[ " $may " == *" wx "* ]] || report "$file:$line: $text (toolkit headers belong to the window layer; $folder may include: $may)"
+      continue
+    fi
+    [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]] || continue
+    target=${BASH_REMATCH[1]}
+    [[ $target == */* ]] || continue  # beside the file
+    ok=0
+    for prefix in $may; do
+      [[ $target == "$prefix"/* ]] && ok=1 && break
+    done
+    [[ $ok == 1 ]] || report "$file:$line: $text ($folder may include: $may)"
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$folder" --include='*.h' --include='*.cpp' | sort -t: -k1,1 -k2,2n)
+done
+
+[[ $status == 0 ]] && echo "every include keeps to its layer"
+exit $status

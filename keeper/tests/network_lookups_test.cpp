@@ -65,6 +65,19 @@ TEST_F(NetworkLookups, DimensionsAndTypesOfCrossSections) {
     EXPECT_TRUE(kind.empty());
   }
 
+  const CPipeSection* eggRecord = store.GetEggObjectOriginal(egg);
+  uint32_t id = 7;
+  kind = L"x";
+  EXPECT_TRUE(store.GetSectRecObject(L"E", L"egg", L"egname", eggRecord, id, kind));
+  EXPECT_EQ(static_cast<uint32_t>(egg), id);
+  EXPECT_EQ(L"egg", kind);
+  EXPECT_FALSE(store.GetSectRecObject(L"E ", L"egg", L"egname", eggRecord, id, kind));
+  EXPECT_EQ(0u, id);
+  EXPECT_TRUE(kind.empty());
+  id = 7;
+  EXPECT_FALSE(store.GetSectRecObject(L"E", L"egg", L"egname", nullptr, id, kind));
+  EXPECT_EQ(0u, id);
+
   const std::pair<int32_t, int32_t> types[] = {{pipe, 0}, {cbox, 1}, {obox, 2}, {ubox, 3}, {egg, 4}};
   for (const auto& [id, expected] : types) {
     int32_t type = -1;

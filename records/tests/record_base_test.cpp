@@ -138,7 +138,7 @@ TEST(RecordMap, KeepsInsertionOrderThroughChangesAndRemovals) {
   for (const auto& [name, value] : map) order.push_back(name);
   EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"beta", L"omega", L"mid"}), order);
   EXPECT_EQ(L"changed", *map.Lookup(L"alpha"));
-  EXPECT_EQ(nullptr, map.Lookup(L"gamma"));
+  EXPECT_FALSE(map.Lookup(L"gamma"));
 }
 
 TEST(RecordMap, ManyAttributesStayFindable) {
@@ -147,11 +147,11 @@ TEST(RecordMap, ManyAttributesStayFindable) {
   for (int i = 0; i < 500; ++i) map.SetAt(L"attr" + std::to_wstring(i), std::to_wstring(i));
   for (int i = 0; i < 500; i += 3) EXPECT_TRUE(map.RemoveKey(L"attr" + std::to_wstring(i)));
   for (int i = 0; i < 500; ++i) {
-    const std::wstring* v = map.Lookup(L"attr" + std::to_wstring(i));
+    const auto v = map.Lookup(L"attr" + std::to_wstring(i));
     if (i % 3 == 0) {
-      EXPECT_EQ(nullptr, v) << i;
+      EXPECT_FALSE(v) << i;
     } else {
-      ASSERT_NE(nullptr, v) << i;
+      ASSERT_TRUE(v) << i;
       EXPECT_EQ(std::to_wstring(i), *v);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 
 namespace dw {
@@ -50,6 +51,19 @@ bool CAttributeValue::operator==(const CAttributeValue& other) const noexcept {
     if ((*this)[i] != other[i]) return false;
   }
   return true;
+}
+
+void PrintTo(const CAttributeValue& value, std::ostream* out) {
+  *out << '"';
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<uint32_t>(value[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      *out << static_cast<char>(c);
+    } else {
+      *out << "\\u{" << std::hex << c << std::dec << '}';
+    }
+  }
+  *out << '"';
 }
 
 // ---- the storage ----

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class CAttributeValue {
 
   bool operator==(std::wstring_view text) const noexcept;
   bool operator==(const CAttributeValue& other) const noexcept;
+  // For test failure messages: the text, characters outside ASCII as \u{...}.
+  friend void PrintTo(const CAttributeValue& value, std::ostream* out);
 
  private:
   const void* m_data = nullptr;

@@ -241,6 +241,7 @@ void PrintSummary() {
   std::printf("\nFigures of this run (measured / reference = ratio):\n");
   for (int64_t spans : {10000, 100000}) {
     for (int64_t version : {16, 13}) {
+      if (!HasFigure(Key("file_bytes", spans, version))) continue;  // filtered out of this run
       std::printf(" %lld spans, data version %lld (file %.1f MB)\n", static_cast<long long>(spans),
                   static_cast<long long>(version), Figure(Key("file_bytes", spans, version)) / 1e6);
       PrintRatio("read ms / xmllint --stream ms", Key("read_ms", spans, version), Key("xmllint_ms", spans, version),
@@ -248,9 +249,9 @@ void PrintSummary() {
       PrintRatio("read ms / bare Xerces SAX2 ms", Key("read_ms", spans, version), Key("xerces_ms", spans, version),
                  "<= 2x");
       PrintRatio("peak RSS of a load / attributes (B per attribute)", Key("peak_rss_bytes", spans, version),
-                 Key("attributes", spans, version), "<= 80");
+                 Key("attributes", spans, version), "<= 80 B", " B");
       PrintRatio("heap after a load / attributes (B per attribute)", Key("heap_bytes", spans, version),
-                 Key("attributes", spans, version), "-");
+                 Key("attributes", spans, version), "-", " B");
       PrintRatio("peak RSS of a load / file bytes", Key("peak_rss_bytes", spans, version),
                  Key("file_bytes", spans, version), "<= 1.2x");
     }

@@ -127,12 +127,13 @@ inline std::string Key(const char* what, int64_t spans, int64_t version = 0) {
 inline bool HasFigure(const std::string& key) { return Figures().count(key) != 0; }
 inline double Figure(const std::string& key) { return HasFigure(key) ? Figures()[key] : 0.0; }
 
-// One line of the summary: the figure, what it is measured against, and the ratio.
+// One line of the summary: the figure, what it is measured against, and the ratio (a factor,
+// or with unit "B" bytes per item).
 inline void PrintRatio(const char* what, const std::string& measured, const std::string& reference,
-                       const char* target) {
+                       const char* target, const char* unit = "x") {
   if (!HasFigure(measured) || !HasFigure(reference) || Figure(reference) <= 0.0) return;
-  std::printf("  %-58s %10.1f / %10.1f = %6.2fx   (target %s)\n", (what + std::string(" ") + measured).c_str(),
-              Figure(measured), Figure(reference), Figure(measured) / Figure(reference), target);
+  std::printf("  %-50s %14.1f / %12.1f = %7.2f%s  (target %s)\n", what, Figure(measured), Figure(reference),
+              Figure(measured) / Figure(reference), unit, target);
 }
 
 }  // namespace dw::bench

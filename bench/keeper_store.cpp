@@ -134,8 +134,10 @@ BENCHMARK(BM_AbortChangedEverySpan)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(be
 void PrintSummary() {
   using dw::bench::Key;
   std::printf("\nFigures of this run (measured / reference = ratio):\n");
-  for (int64_t spans : {1000, 10000, 100000})
-    dw::bench::PrintRatio("abort ms / its begin ms", Key("abort_ms", spans), Key("begin_ms", spans), "<= 3x");
+  for (int64_t spans : {1000, 10000, 100000}) {
+    const std::string what = "abort ms / its begin ms, " + std::to_string(spans) + " spans";
+    dw::bench::PrintRatio(what.c_str(), Key("abort_ms", spans), Key("begin_ms", spans), "<= 3x");
+  }
   dw::bench::PrintRatio("abort growth 1k -> 10k spans", Key("abort_ms", 10000), Key("abort_ms", 1000), "linear: 10x");
   dw::bench::PrintRatio("abort growth 10k -> 100k spans", Key("abort_ms", 100000), Key("abort_ms", 10000),
                         "linear: 10x");

@@ -253,14 +253,14 @@ void CAttributeMap::Release() noexcept {
   m_data = nullptr;
 }
 
-CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes) {
+CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntry) {
   if (!m_data) {
     m_data = Data::Make(4, std::max<std::size_t>(moreTextBytes, 32));
     return *m_data;
   }
   const Data& d = *m_data;
   const bool shared = d.refs.load(std::memory_order_acquire) != 1;
-  const bool entriesFull = d.count >= d.capacity;
+  const bool entriesFull = addsEntry && d.count >= d.capacity;
   const bool textFull = d.used + moreTextBytes > d.room;
   if (!shared && !entriesFull && !textFull) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all.
@@ -338,7 +338,7 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     if (m_data->Value(e) == incoming) return;
     if (((e.length & kWideBit) != 0) == wide && Data::ValueBytes(e) >= bytes) {
       // The new text fits where the old one was.
-      Data& d = Own(0);
+      Data& d = Own(0, false);
       Entry& own = d.Entries()[i];
       std::memcpy(d.Text() + own.offset, text, bytes);
       d.garbage += static_cast<uint32_t>(Data::ValueBytes(own) - bytes);
@@ -346,7 +346,7 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
       return;
     }
   }
-  Data& d = Own(bytes + alignof(wchar_t));
+  Data& d = Own(bytes + alignof(wchar_t), i == kNotFound);
   const std::size_t at = wide ? AlignUp(d.used, alignof(wchar_t)) : d.used;
   std::memcpy(d.Text() + at, text, bytes);
   d.used = static_cast<uint32_t>(at + bytes);
@@ -366,7 +366,7 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {
   CAttributeName handle;
   if (!m_data || !FindAttributeName(name, handle) || m_data->Find(handle.id) == kNotFound) return false;
-  Data& d = Own(0);
+  Data& d = Own(0, false);
   const std::size_t i = d.Find(handle.id);
   Entry* entries = d.Entries();
   d.garbage += static_cast<uint32_t>(Data::ValueBytes(entries[i]));
@@ -380,7 +380,7 @@ bool CAttributeMap::RemoveKey(std::wstring_view name) {
 void CAttributeMap::RemoveAll() noexcept { Release(); }
 
 void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
-  if (n > kIndexedLimit * 64 || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
+  if (n >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
   if (!m_data) {
     m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(n), 4), std::max<std::size_t>(textBytes, 32));
     return;

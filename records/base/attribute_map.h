@@ -155,9 +155,9 @@ class CAttributeMap {
   struct Data;
 
   void Release() noexcept;
-  // Makes the storage this map's own (creating it when missing) with room for one more
-  // attribute and `textBytes` more bytes of text, before a change.
-  Data& Own(std::size_t moreTextBytes);
+  // Makes the storage this map's own (creating it when missing) before a change, with room for
+  // moreTextBytes more bytes of text and, when addsEntry, one more attribute.
+  Data& Own(std::size_t moreTextBytes, bool addsEntry);
   void SetValue(CAttributeName name, const void* text, std::size_t length, bool wide);
 
   Data* m_data = nullptr;

@@ -1,9 +1,13 @@
 # The two ways in: `make test` and `make run`. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/test
+TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
+# The tests of code that threads share, built once more under the thread sanitizer (which the
+# address sanitizer of the test build excludes). Only these programs are built there.
+TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test
 
-.PHONY: test run deps build-test build-release bench clean
+.PHONY: test run deps build-test build-tsan build-release bench clean
 
 deps:
 	./tools/install-deps.sh
@@ -12,10 +16,19 @@ build-test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
-# Every test, headless and windowed, runs under a private X server.
-test: build-test
+build-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+
+# Every test, headless and windowed, runs under a private X server; then the thread-sanitizer
+# programs, where a reported race fails the run.
+test: build-test build-tsan
 	cd $(TEST_BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	@for t in $(TSAN_TESTS); do \
+	  echo "== $$t (thread sanitizer)"; \
+	  TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/$$t --gtest_brief=1 || exit 1; \
+	done
 
 build-release: deps
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDW_BUILD_TESTS=OFF -DDW_BUILD_BENCH=ON

@@ -1,23 +1,44 @@
-// Writing and reading a generated project of 10,000 spans in both data versions, with xmllint's
-// streaming parser on the same files for comparison. It reports; it asserts nothing.
+// Writing and reading generated projects of 10,000 and 100,000 spans in both data versions, each
+// beside its yardstick measured in the same run:
+//  - the read against a bare Xerces SAX2 parse of the same file with an empty handler (the
+//    parser's own share) and against `xmllint --stream --noout` (when it is installed);
+//  - the memory of a read (peak resident size of a process that only loads the file, and the
+//    heap the allocator holds afterwards) per stored attribute and per byte of the file;
+//  - the version-13 write against the version-16 write of the same store.
+// The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/files/path_text.h"
+#include "bench/keeper_project.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
+#include "keeper/files/xml/local_input_source.h"
+#include "keeper/files/xml/xerces_platform.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using dw::bench::Figures;
+using dw::bench::Key;
+using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kSpans = 10000;
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 fs::path BenchFolder() {
   const fs::path dir = fs::temp_directory_path() / "dw_bench_keeper_files";
@@ -25,95 +46,233 @@ fs::path BenchFolder() {
   return dir;
 }
 
-fs::path ProjectFile(int32_t dataVersion) { return BenchFolder() / ("project.v" + std::to_string(dataVersion) + ".xml"); }
+fs::path ProjectFile(int64_t spans, int64_t version) {
+  return BenchFolder() / ("project." + std::to_string(spans) + ".v" + std::to_string(version) + ".xml");
+}
 
-// One web, one route, a chain of nodes and spans with the attributes a computed project carries.
-void FillProject(CObjectManager& store) {
-  auto* web = new CWeb(1, 0);
-  web->WriteSubAttribute(L"webname", L"本線");
-  store.GetWebDb().AddObject(1, web);
-  store.GetRouteDb().AddObject(2, new CRoute(2, 1, 0));
-  int32_t id = 3;
-  for (int32_t i = 0; i <= kSpans; ++i, ++id) {
-    auto* node = new CNode(static_cast<uint32_t>(id));
-    node->WriteSubAttribute(L"nodename", L"人孔" + std::to_wstring(i));
-    node->WriteSubAttribute(L"cx", std::to_wstring(1000.0 + i * 25.0));
-    node->WriteSubAttribute(L"cy", std::to_wstring(2000.0 + i * 3.5));
-    node->WriteSubAttribute(L"ndnewgl", L"12.3450000000000");
-    store.GetNodeDb().AddObject(id, node);
+// The files written in this run (an older file of an earlier build is never trusted).
+std::set<fs::path>& Written() {
+  static std::set<fs::path> written;
+  return written;
+}
+
+bool WriteProject(CObjectManager& store, int64_t spans, int64_t version) {
+  std::wstring error;
+  const bool ok = dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(spans, version)),
+                                       static_cast<int32_t>(version), error);
+  if (ok) Written().insert(ProjectFile(spans, version));
+  return ok;
+}
+
+// The project file of the size and version, written now unless this run has written it.
+fs::path EnsureProjectFile(int64_t spans, int64_t version) {
+  const fs::path file = ProjectFile(spans, version);
+  if (Written().count(file) == 0) {
+    CObjectManager store;
+    dw::bench::BuildProject(store, static_cast<int32_t>(spans));
+    WriteProject(store, spans, version);
   }
-  const int32_t firstNode = 3;
-  for (int32_t i = 0; i < kSpans; ++i, ++id) {
-    auto* span = new CSpan(static_cast<uint32_t>(id), static_cast<uint32_t>(firstNode + i),
-                           static_cast<uint32_t>(firstNode + i + 1), 2);
-    for (int32_t k = 0; k < 24; ++k) {
-      span->WriteSubAttribute(L"spvalue" + std::to_wstring(k), std::to_wstring(k * 0.125 + i) + L"00000");
-    }
-    span->WriteSubAttribute(L"spmemo", L"区間 <" + std::to_wstring(i) + L"> & 備考");
-    store.GetSpanDb().AddObject(id, span);
-  }
-  store.SetCurrentObjectId(id - 1);
+  return file;
 }
 
 void BM_WriteProject(benchmark::State& state) {
-  const auto version = static_cast<int32_t>(state.range(0));
+  const int64_t spans = state.range(0);
+  const int64_t version = state.range(1);
   CObjectManager store;
-  FillProject(store);
-  std::wstring error;
+  dw::bench::BuildProject(store, static_cast<int32_t>(spans));
+  Clock::duration total{};
   for (auto _ : state) {
-    const bool ok = dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
-    if (!ok) state.SkipWithError("the save failed");
+    const auto start = Clock::now();
+    if (!WriteProject(store, spans, version)) state.SkipWithError("the save failed");
+    total += Clock::now() - start;
   }
-  const auto bytes = static_cast<int64_t>(fs::file_size(ProjectFile(version)));
+  const auto bytes = static_cast<int64_t>(fs::file_size(ProjectFile(spans, version)));
   state.SetBytesProcessed(state.iterations() * bytes);
-  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+  Figures()[Key("write_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+  Figures()[Key("file_bytes", spans, version)] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_WriteProject)->Arg(16)->Arg(13)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProject(benchmark::State& state) {
-  const auto version = static_cast<int32_t>(state.range(0));
-  {
-    CObjectManager store;
-    FillProject(store);
-    std::wstring error;
-    dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
-  }
+  const int64_t spans = state.range(0);
+  const int64_t version = state.range(1);
+  const fs::path file = EnsureProjectFile(spans, version);
   std::wstring message;
+  Clock::duration total{};
   for (auto _ : state) {
     CObjectManager store;
-    if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(ProjectFile(version)), message, false)) {
+    const auto start = Clock::now();
+    if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), message, false)) {
       state.SkipWithError("the read failed");
     }
+    total += Clock::now() - start;
     benchmark::DoNotOptimize(store.GetSpanDb().GetCount());
+    state.PauseTiming();  // freeing the store is not part of the read
+    store.Initialize();
+    state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(ProjectFile(version))));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+  Figures()[Key("read_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ReadProject)->Arg(16)->Arg(13)->Unit(benchmark::kMillisecond);
 
-// xmllint --stream on the same file (version 13 after conversion to UTF-8, as xmllint's own
-// Shift-JIS table differs from code page 932), as a yardstick for the parse alone.
-void BM_XmllintStream(benchmark::State& state) {
-  const auto version = static_cast<int32_t>(state.range(0));
-  {
-    CObjectManager store;
-    FillProject(store);
-    std::wstring error;
-    dw::SavePipeDataFile(store, dw::TextFromPath(ProjectFile(version)), version, error);
+// The parser alone: Xerces' SAX2 reader with a handler that does nothing, on the same input
+// source the reader uses (which hands a version-13 file over as code page 932 decoded).
+void BM_BareXercesParse(benchmark::State& state) {
+  const int64_t spans = state.range(0);
+  const int64_t version = state.range(1);
+  const fs::path file = EnsureProjectFile(spans, version);
+  dw::xml::EnsureXercesPlatform();
+  std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+  reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
+  reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+  xercesc::DefaultHandler handler;
+  reader->setContentHandler(&handler);
+  reader->setErrorHandler(&handler);
+  Clock::duration total{};
+  for (auto _ : state) {
+    const dw::xml::CLocalFileInputSource source(file);
+    const auto start = Clock::now();
+    try {
+      reader->parse(source);
+    } catch (...) {
+      state.SkipWithError("the parse failed");
+    }
+    total += Clock::now() - start;
   }
-  fs::path file = ProjectFile(version);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+  Figures()[Key("xerces_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+}
+
+// xmllint's streaming parser on the same file (version 13 after conversion to UTF-8, as xmllint's
+// own Shift-JIS table differs from code page 932).
+void BM_XmllintStream(benchmark::State& state) {
+  const int64_t spans = state.range(0);
+  const int64_t version = state.range(1);
+  if (std::system("command -v xmllint > /dev/null 2>&1") != 0) {
+    state.SkipWithError("xmllint is not installed");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  fs::path file = EnsureProjectFile(spans, version);
   if (version < 14) {
-    const fs::path utf8 = BenchFolder() / "project.v13.utf8.xml";
+    const fs::path utf8 = BenchFolder() / ("project." + std::to_string(spans) + ".v13.utf8.xml");
     const std::string convert = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" +
                                 utf8.string() + "'";
     if (std::system(convert.c_str()) != 0) state.SkipWithError("iconv failed");
     file = utf8;
   }
   const std::string command = "xmllint --stream --noout '" + file.string() + "'";
+  Clock::duration total{};
   for (auto _ : state) {
+    const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) state.SkipWithError("xmllint failed");
+    total += Clock::now() - start;
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+  Figures()[Key("xmllint_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_XmllintStream)->Arg(16)->Arg(13)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The memory of a read, measured in a process of its own (this program started again with
+// --dw-measure-load) so that nothing of the benchmarks before it is counted or reused.
+void BM_LoadMemory(benchmark::State& state) {
+  const int64_t spans = state.range(0);
+  const int64_t version = state.range(1);
+  const fs::path file = EnsureProjectFile(spans, version);
+  double attributes = 0, peakBytes = 0, heapBytes = 0;
+  for (auto _ : state) {
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --dw-measure-load='" + file.string() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    if (!child || std::fscanf(child, "%lf %lf %lf", &attributes, &peakBytes, &heapBytes) != 3) {
+      state.SkipWithError("the measuring process failed");
+    }
+    if (child) pclose(child);
+  }
+  const auto fileBytes = static_cast<double>(fs::file_size(file));
+  if (attributes > 0) {
+    state.counters["attributes"] = attributes;
+    state.counters["peak_rss_B_per_attr"] = peakBytes / attributes;
+    state.counters["heap_B_per_attr"] = heapBytes / attributes;
+    state.counters["peak_rss_per_file_B"] = peakBytes / fileBytes;
+    Figures()[Key("peak_rss_bytes", spans, version)] = peakBytes;
+    Figures()[Key("heap_bytes", spans, version)] = heapBytes;
+    Figures()[Key("attributes", spans, version)] = attributes;
+    Figures()[Key("file_bytes", spans, version)] = fileBytes;
+  }
+}
+
+// The child's side of BM_LoadMemory: prints the attributes stored, the growth of the peak
+// resident size over the read, and the heap in use after it.
+int MeasureLoad(const char* path) {
+  const int64_t rssBefore = dw::bench::StatusKilobytes("VmRSS:");
+  const struct mallinfo2 heapBefore = mallinfo2();
+  CObjectManager store;
+  std::wstring message;
+  if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(path)), message, false)) return 1;
+  const int64_t peak = dw::bench::StatusKilobytes("VmHWM:");
+  const struct mallinfo2 heapAfter = mallinfo2();
+  const double heap = static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd) -
+                      static_cast<double>(heapBefore.uordblks + heapBefore.hblkhd);
+  std::printf("%lld %lld %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
+              static_cast<long long>((peak - rssBefore) * 1024), heap);
+  std::fflush(stdout);
+  std::_Exit(0);  // the measurement is taken; freeing the store would only cost time
+}
+
+void Sizes(benchmark::internal::Benchmark* b, int64_t spans) {
+  b->Args({spans, 16})->Args({spans, 13})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The smaller project runs a few times; the large one once (a read of it takes seconds).
+#define DW_BENCH_SIZES(fn)                                                                       \
+  BENCHMARK(fn)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 10000); })->Iterations(3); \
+  BENCHMARK(fn)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 100000); })->Iterations(1);
+
+DW_BENCH_SIZES(BM_WriteProject)
+DW_BENCH_SIZES(BM_ReadProject)
+DW_BENCH_SIZES(BM_BareXercesParse)
+DW_BENCH_SIZES(BM_XmllintStream)
+BENCHMARK(BM_LoadMemory)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 10000); })->Iterations(1);
+BENCHMARK(BM_LoadMemory)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 100000); })->Iterations(1);
+
+void PrintSummary() {
+  using dw::bench::Figure;
+  using dw::bench::HasFigure;
+  using dw::bench::PrintRatio;
+  std::printf("\nFigures of this run (measured / reference = ratio):\n");
+  for (int64_t spans : {10000, 100000}) {
+    for (int64_t version : {16, 13}) {
+      if (!HasFigure(Key("file_bytes", spans, version))) continue;  // filtered out of this run
+      std::printf(" %lld spans, data version %lld (file %.1f MB)\n", static_cast<long long>(spans),
+                  static_cast<long long>(version), Figure(Key("file_bytes", spans, version)) / 1e6);
+      PrintRatio("read ms / xmllint --stream ms", Key("read_ms", spans, version), Key("xmllint_ms", spans, version),
+                 "<= 2.5x");
+      PrintRatio("read ms / bare Xerces SAX2 ms", Key("read_ms", spans, version), Key("xerces_ms", spans, version),
+                 "<= 2x");
+      PrintRatio("peak RSS of a load / attributes (B per attribute)", Key("peak_rss_bytes", spans, version),
+                 Key("attributes", spans, version), "<= 80 B", " B");
+      PrintRatio("heap after a load / attributes (B per attribute)", Key("heap_bytes", spans, version),
+                 Key("attributes", spans, version), "-", " B");
+      PrintRatio("peak RSS of a load / file bytes", Key("peak_rss_bytes", spans, version),
+                 Key("file_bytes", spans, version), "<= 1.2x");
+    }
+    PrintRatio("version-13 write ms / version-16 write ms", Key("write_ms", spans, 13), Key("write_ms", spans, 16),
+               "<= 1.2x");
+  }
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  constexpr const char* kMeasure = "--dw-measure-load=";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kMeasure, std::strlen(kMeasure)) == 0) return MeasureLoad(argv[i] + std::strlen(kMeasure));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  dw::bench::InstallProjectDefaults();
+  benchmark::RunSpecifiedBenchmarks();
+  PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

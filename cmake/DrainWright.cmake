@@ -10,9 +10,16 @@ add_compile_definitions(
   DW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
   DW_VERSION_TEXT="${PROJECT_VERSION}")
 
+if(DW_SANITIZE AND DW_TSAN)
+  message(FATAL_ERROR "DW_SANITIZE and DW_TSAN exclude each other: the thread sanitizer needs a build of its own")
+endif()
 if(DW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(DW_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Collects the C++ sources of the given folders, recursively, leaving out tests/ folders.

@@ -21,7 +21,7 @@ declare -A allowed=(
   [entities]="entities keeper records base platform"
   [xsect]="xsect records base platform"
   [widgets]="$libraries wx"
-  [bench]="$libraries test_support"
+  [bench]="bench $libraries test_support"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

@@ -346,7 +346,7 @@ def gen_fields(cls, fields, display, strings, table_name):
         out.append(f'void {cls}::ReadFields{part}(const dw::CAttributeMap& map) {{\n')
         for row in rows:
             key = cpp_string(row['key'])
-            out.append(f'  if (const std::wstring* text = map.Lookup({key})) {{\n')
+            out.append(f'  if (const auto text = dw::LookupText(map, {key})) {{\n')
             if row['accepts']:
                 ctype = CPP_TYPE[row['type']]
                 if row['type'] == 'text':

@@ -109,7 +109,7 @@ void CHxObject::Initialize(const dw::CAttributeMap& map) {
 }
 
 void CHxObject::ReadOrder(const dw::CAttributeMap& map) {
-  if (const std::wstring* text = map.Lookup(L"order")) m_order = dw::HxReadInt(*text);
+  if (const auto text = dw::LookupText(map, L"order")) m_order = dw::HxReadInt(*text);
 }
 
 void CHxObject::GetSubAttrib(std::vector<CKeyValue>& list) const { set_keyvalue(L"order", m_order, list); }
@@ -150,7 +150,9 @@ stTRANSFORMEDSUBATTRIB CHxObject::GetTransformedSubAttribute(const wchar_t* key,
   values.clear();
   stTRANSFORMEDSUBATTRIB result;
   result.key = key;
-  if (const std::wstring* stored = m_object ? m_object->FindSubAttribute(key) : nullptr) result.value = *stored;
+  if (m_object) {
+    if (const auto stored = m_object->FindSubAttribute(key)) result.value = stored->str();
+  }
   result.name = key;
   result.dispvalue = result.value;
   return result;

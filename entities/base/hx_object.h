@@ -20,6 +20,7 @@
 // The attribute members of each derived class come from its table in entities/tables/ through
 // tools/gen-entity-tables.py (docs/entity-tables.md); this header holds what they share.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,11 @@ class CInvalidArgException : public std::invalid_argument {
 int32_t HxReadInt(std::wstring_view text);
 // The leading decimal number of a text (fraction and exponent included); 0 when there is none.
 double HxReadDouble(const std::wstring& text);
+// The text stored under a key of a record's map, or nothing when the map lacks the key.
+inline std::optional<std::wstring> LookupText(const CAttributeMap& map, std::wstring_view key) {
+  if (const auto value = map.Lookup(key)) return value->str();
+  return std::nullopt;
+}
 
 // How a display row shows its attribute.
 enum class EDisplay : uint8_t {

@@ -65,9 +65,9 @@ CHxProfileArea& CHxProfileArea::Copy(const CHxProfileArea& other) {
 }
 
 void CHxProfileArea::Initialize(const dw::CAttributeMap& map) {
-  if (const std::wstring* text = map.Lookup(L"pareawebid")) m_pareawebid = dw::HxReadInt(*text);
-  if (const std::wstring* text = map.Lookup(L"pareastrouteid")) m_pareastrouteid = dw::HxReadInt(*text);
-  if (const std::wstring* text = map.Lookup(L"pareaendrouteid")) m_pareaendrouteid = dw::HxReadInt(*text);
+  if (const auto text = dw::LookupText(map, L"pareawebid")) m_pareawebid = dw::HxReadInt(*text);
+  if (const auto text = dw::LookupText(map, L"pareastrouteid")) m_pareastrouteid = dw::HxReadInt(*text);
+  if (const auto text = dw::LookupText(map, L"pareaendrouteid")) m_pareaendrouteid = dw::HxReadInt(*text);
   m_pareastroute.clear();
   m_pareaendroute.clear();
 }

@@ -228,9 +228,9 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
   if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
   ++m_nDepth;
   if (m_nDepth == 2) {
-    std::wstring value;
-    attributes.Get(L"contents", value);
-    WriteSubAttribute(name, std::move(value));
+    m_value.clear();
+    attributes.Get(L"contents", m_value);
+    WriteSubAttribute(dw::InternAttributeName(name));
   } else {
     StartRecord(name, attributes);
   }
@@ -238,7 +238,16 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
 
 void SAXHandlers::OnEndElement(const std::wstring& name) {
   if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
-  --m_nDepth;
+  if (--m_nDepth == 0 && m_pCurrent) {
+    // The record is complete: give back the room its attributes grew into, and size the next
+    // record of the kind like this one (records of a kind mostly carry the same attributes).
+    m_pCurrent->ShrinkSubAttributes();
+    if (m_nCurrentKind >= 0) {
+      SizeHint& hint = m_sizeHints[static_cast<std::size_t>(m_nCurrentKind)];
+      hint.count = m_pCurrent->GetSubAttribute().size();
+      hint.textBytes = m_pCurrent->GetSubAttribute().TextBytes();
+    }
+  }
 }
 
 void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attributes) {
@@ -246,6 +255,7 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
   const bool idRead = ReadIdAttribute(attributes, L"id", m_bMerge, id);
   if (EqualsNoCase(name, L"profile")) {
     m_pCurrent = &m_profile;
+    m_nCurrentKind = -1;
     m_bKeepCurrent = false;
     return;
   }
@@ -272,6 +282,8 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
     }
     std::unique_ptr<T> record = MakeRecord<T>(id, values, spec.count);
     if (!record) return nullptr;
+    const SizeHint& hint = m_sizeHints[static_cast<std::size_t>(kind)];
+    if (hint.count != 0) record->ReserveSubAttributes(hint.count, hint.textBytes);
     T* stored = record.get();
     if (!db.AddObject(id, record)) return nullptr;  // a refused record is freed with `record`
     m_added.emplace_back(kind, id);
@@ -281,6 +293,7 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
   });
   if (!current) Reject(name, id);
   m_pCurrent = current;
+  m_nCurrentKind = kind;
 }
 
 void SAXHandlers::RejectIdOfAnotherKind(int32_t id, int32_t kind) {
@@ -304,20 +317,21 @@ void SAXHandlers::NoteUndecodable(const std::wstring& key) {
   m_undecodable.Note(kind < 0 ? std::wstring() : objectdata::Type2Name(kind), id, key);
 }
 
-void SAXHandlers::WriteSubAttribute(const std::wstring& key, std::wstring value) {
-  if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, value)) return;
-  if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, value)) NoteUndecodable(key);
+void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
+  const std::wstring& key = dw::AttributeNameText(name);
+  if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, m_value)) return;
+  if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, m_value)) NoteUndecodable(key);
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
-    int64_t reference = dw::xml::LeadingInteger(value);
+    int64_t reference = dw::xml::LeadingInteger(m_value);
     if (reference != 0) {
       reference += m_nShift;
       if (reference >= kIdCeiling) Reject(key, static_cast<int32_t>(reference - m_nShift));
     }
-    value = std::to_wstring(reference);
+    m_value = std::to_wstring(reference);
   }
   // Records this read added are taken out whole on failure; older ones get their values back.
   if (m_bKeepCurrent) m_originals.try_emplace(m_pCurrent, m_pCurrent->GetSubAttribute());
-  m_pCurrent->WriteSubAttribute(key, std::move(value));
+  m_pCurrent->WriteSubAttribute(name, m_value);
 }
 
 void SAXHandlers::Commit() {

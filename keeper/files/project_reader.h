@@ -12,6 +12,7 @@
 // before the read: the records it added are taken out again, records it had changed get their
 // attributes back, and the header record and the id counter keep their values. Records that
 // were in the store keep their addresses.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,7 @@
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/sax_handler.h"
 #include "records/base/attribute_map.h"
+#include "records/base/attribute_name.h"
 #include "records/base/file_profile.h"
 
 class CObjectManager;
@@ -64,10 +66,20 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   // Counts a value of the current record that holds bytes the code page could not decode.
   void NoteUndecodable(const std::wstring& key);
   void StartRecord(const std::wstring& name, const dw::xml::CAttributes& attributes);
-  void WriteSubAttribute(const std::wstring& key, std::wstring value);
+  // Stores the value read (m_value) under the name in the current record.
+  void WriteSubAttribute(dw::CAttributeName name);
+
+  // The size of the last record of a kind, to reserve for the next one.
+  struct SizeHint {
+    std::size_t count = 0;
+    std::size_t textBytes = 0;
+  };
 
   CObjectManager* m_pStore;
   CPipeObject* m_pCurrent = nullptr;
+  int32_t m_nCurrentKind = -1;  // the kind of m_pCurrent; -1 for the header record
+  std::wstring m_value;         // the value being read, its room reused from one to the next
+  std::array<SizeHint, 93> m_sizeHints{};
   bool m_bMerge;
   int32_t m_nDepth = 0;
   int64_t m_nShift;                // the id counter plus 1 when the read began

@@ -8,8 +8,8 @@ namespace {
 template <class T>
 T* FindNamed(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name) {
   for (T* record : db) {
-    const std::wstring* value = record->FindSubAttribute(attribute);
-    if (value != nullptr ? *value == name : name.empty()) return record;
+    const auto value = record->FindSubAttribute(attribute);
+    if (value ? *value == name : name.empty()) return record;
   }
   return nullptr;
 }

@@ -70,8 +70,8 @@ template <class T>
 bool RecordsNamed(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name,
                   dw::RecordPtrList<T>& result) {
   return RecordsOf(db, result, [&](const T& record) {
-    const std::wstring* value = record.FindSubAttribute(attribute);
-    return value != nullptr ? *value == name : name.empty();
+    const auto value = record.FindSubAttribute(attribute);
+    return value ? *value == name : name.empty();
   });
 }
 

@@ -32,6 +32,7 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
     m_live.pop_back();
     throw;
   }
+  ++m_shapeChanges;
   IdPosition idPosition = std::prev(m_ids.end());
   try {
     m_idIndex.Add(id, idPosition);
@@ -57,6 +58,7 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   const int32_t id = ObjectIdOf(*record);
   std::vector<LivePosition> positions = VerifiedLivePositions(id);
   if (positions.empty()) return false;
+  ++m_shapeChanges;
   for (LivePosition position : positions) {
     m_liveIndex.Remove(id, position);
     std::unique_ptr<CPipeObject> stored = std::move(*position);
@@ -111,6 +113,7 @@ bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProg
 }
 
 void CObjectContainer::Clear() {
+  ++m_shapeChanges;
   FreeObjects(m_live, &m_ids);
   m_liveIndex.Clear();
   m_idIndex.Clear();
@@ -168,6 +171,7 @@ void CObjectContainer::ResetIdList() {
 }
 
 void CObjectContainer::RebuildIndexes() {
+  ++m_shapeChanges;
   m_liveIndex.Clear();
   m_idIndex.Clear();
   m_liveIndex.Reserve(m_live.size());
@@ -184,6 +188,7 @@ void CObjectContainer::TransactionBegin() {
     IdList idCopies(m_ids);
     m_snapshot.swap(copies);
     m_snapshotIds.swap(idCopies);
+    m_shapeAtBegin = m_shapeChanges;
   }
   ++m_depth;
 }
@@ -205,8 +210,17 @@ void CObjectContainer::TransactionCommit() {
 void CObjectContainer::TransactionAbort() {
   if (m_depth <= 0) return;
   if (--m_depth == 0) {
-    FreeObjects(m_live, &m_ids);
     m_backup.clear();
+    if (m_shapeChanges == m_shapeAtBegin && m_live.size() == m_snapshot.size()) {
+      // No record was added or removed and no index rebuilt: the lists still match place for
+      // place, and the ids and indexes are those of the begin. Each copy takes its record's
+      // place in the list, and only the records the transaction had are freed.
+      auto copy = m_snapshot.begin();
+      for (auto& record : m_live) (copy++)->swap(record);
+      FreeObjects(m_snapshot, &m_snapshotIds);
+      return;
+    }
+    FreeObjects(m_live, &m_ids);
     m_live.swap(m_snapshot);
     m_ids.swap(m_snapshotIds);
     RebuildIndexes();

@@ -117,7 +117,9 @@ class CObjectContainer {
   // Lowers the depth; at 0 frees the snapshot and the deferred records. Nothing at depth 0.
   void TransactionCommit();
   // Lowers the depth; at 0 frees the live and backup records and makes the snapshot the live
-  // records again. Nothing at depth 0.
+  // records again. Nothing at depth 0. When the transaction added and removed nothing, the
+  // copies are swapped into the places of the live records and the indexes stay as they are, so
+  // the abort costs no more than freeing what the transaction held.
   void TransactionAbort();
   int32_t GetDepth() const noexcept { return m_depth; }
 
@@ -144,6 +146,10 @@ class CObjectContainer {
   CIdIndex<LivePosition> m_liveIndex;  // by the ids the live records hold
   CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
   std::unordered_set<const CPipeObject*> m_deferredSet;
+  // Counts the changes to the shape of the live list (records added or removed, indexes
+  // rebuilt); an abort whose transaction made none puts the snapshot back place for place.
+  uint64_t m_shapeChanges = 0;
+  uint64_t m_shapeAtBegin = 0;
 };
 
 }  // namespace dw

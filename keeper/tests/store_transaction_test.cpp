@@ -2,6 +2,7 @@
 // unmatched closing calls, and records removed, changed or cleared inside a transaction.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,35 @@ TEST_F(StoreTransaction, AbortBringsBackEarlierValuesAsNewObjects) {
   ASSERT_NE(nullptr, restored);
   EXPECT_EQ(L"A", restored->GetSubAttribute(L"ndname"));
   EXPECT_EQ(4, restored->GetStatus());
+}
+
+// A transaction that only changes values puts its copies back into the places of the records;
+// the lists and indexes must then read exactly as before the begin.
+TEST_F(StoreTransaction, AbortOfValueChangesRestoresEveryRecordInItsPlace) {
+  for (int32_t i = 0; i < 5; ++i) store.CreateNode({CKeyValue(L"ndname", std::to_wstring(i))});
+  store.BeginTransaction();
+  for (CNode* node : store.GetNodeDb()) {
+    node->WriteSubAttribute(L"ndname", L"changed");
+    node->WriteSubAttribute(L"added", L"1");
+    node->SetStatus(7);
+  }
+  store.AbortTransaction();
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), NodeIds());
+  EXPECT_EQ((std::list<int32_t>{1, 2, 3, 4, 5}), store.GetNodeDb().GetIdList());
+  for (int32_t id = 1; id <= 5; ++id) {
+    const CNode* node = store.GetNodeObjectOriginal(id);
+    ASSERT_NE(nullptr, node) << id;
+    EXPECT_EQ(id, IdOf(node));
+    EXPECT_EQ(std::to_wstring(id - 1), node->GetSubAttribute(L"ndname"));
+    EXPECT_FALSE(node->IsSubAttribute(L"added"));
+    EXPECT_EQ(0, node->GetStatus());
+  }
+  // The indexes follow the restored records: removing and adding work as on any store.
+  ASSERT_TRUE(store.GetNodeDb().RemoveObject(store.GetNodeObjectOriginal(3)));
+  EXPECT_EQ(nullptr, store.GetNodeObjectOriginal(3));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 4, 5}), NodeIds());
+  EXPECT_EQ(6, IdOf(store.CreateNode(none)));
+  EXPECT_NE(nullptr, store.GetNodeObjectOriginal(6));
 }
 
 TEST_F(StoreTransaction, CommitFreesWhatWasRemovedBeforeAndDuring) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace dw::platform::text {
 namespace {
 
@@ -23,6 +26,28 @@ TEST(Codepage, UnmappableBecomesQuestionMark) {
   EXPECT_EQ(2u, bad);
   EXPECT_FALSE(IsCp932Representable(L"\u00e9"));
   EXPECT_TRUE(IsCp932Representable(L"人孔"));
+}
+
+TEST(Codepage, ConvertersOfOneThreadSurviveFailuresAndOtherThreads) {
+  // Each thread keeps its converters between calls: a character that fails must not leave
+  // state behind for the next text, and threads must not share a converter.
+  auto work = [](int rounds, std::vector<std::string>& seen) {
+    for (int i = 0; i < rounds; ++i) {
+      std::size_t bad = 0;
+      seen.push_back(ToCp932(L"\u00e9", &bad));  // fails
+      seen.push_back(ToCp932(L"人孔" + std::to_wstring(i % 3), &bad));
+      seen.push_back(FromCp932(std::string("\x8A\xC7\xFF", 3)) == L"管\uFFFD" ? "ok" : "broken");
+    }
+  };
+  std::vector<std::string> first, second;
+  std::thread other([&] { work(200, second); });
+  work(200, first);
+  other.join();
+  ASSERT_EQ(first, second);
+  EXPECT_EQ("?", first[0]);
+  EXPECT_EQ(FromCp932(first[1]), L"人孔0");
+  EXPECT_EQ("ok", first[2]);
+  EXPECT_EQ(std::string("abc"), ToCp932(L"abc"));  // ASCII needs no converter at all
 }
 
 TEST(Codepage, LeadBytes) {

@@ -13,8 +13,9 @@ static_assert(sizeof(wchar_t) == 4, "texts in memory hold one code point per wch
 
 constexpr wchar_t kReplacement = 0xFFFD;
 
-// One iconv conversion descriptor, opened per call: descriptors carry shift state and are not
-// safe to share between threads.
+// One iconv conversion descriptor. Descriptors carry shift state and are not safe to share
+// between threads, and opening one costs far more than a conversion: each thread keeps its own
+// pair, opened on first use (ThreadConverter) and reset before every character.
 class Converter {
  public:
   Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
@@ -54,6 +55,24 @@ bool IsValidScalar(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 
 // would swallow markup.
 bool IsCp932TrailByte(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC); }
 
+enum class Direction { ToCp932, FromCp932 };
+
+Converter& ThreadConverter(Direction direction) {
+  if (direction == Direction::ToCp932) {
+    thread_local Converter encoder("CP932", "UTF-32LE");
+    return encoder;
+  }
+  thread_local Converter decoder("UTF-32LE", "CP932");
+  return decoder;
+}
+
+bool IsAscii(std::wstring_view text) {
+  for (wchar_t ch : text) {
+    if (static_cast<char32_t>(ch) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsCp932LeadByte(unsigned char byte) {
@@ -62,9 +81,11 @@ bool IsCp932LeadByte(unsigned char byte) {
 
 std::string ToCp932(std::wstring_view text, std::size_t* unmappable) {
   std::string out;
+  if (unmappable) *unmappable = 0;
+  if (IsAscii(text)) return std::string(text.begin(), text.end());  // the same bytes in code page 932
   out.reserve(text.size() * 2);
   std::size_t bad = 0;
-  Converter conv("CP932", "UTF-32LE");
+  Converter& conv = ThreadConverter(Direction::ToCp932);
   for (wchar_t ch : text) {
     const auto cp = static_cast<char32_t>(ch);
     if (cp < 0x80) {
@@ -79,6 +100,7 @@ std::string ToCp932(std::wstring_view text, std::size_t* unmappable) {
 }
 
 bool IsCp932Representable(std::wstring_view text) {
+  if (IsAscii(text)) return true;
   std::size_t bad = 0;
   ToCp932(text, &bad);
   return bad == 0;
@@ -88,7 +110,7 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
   std::wstring out;
   out.reserve(bytes.size());
   std::size_t bad = 0;
-  Converter conv("UTF-32LE", "CP932");
+  Converter& conv = ThreadConverter(Direction::FromCp932);
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto b = static_cast<unsigned char>(bytes[i]);

@@ -1,47 +1,224 @@
 #include "records/base/attribute_map.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <stdexcept>
 
 namespace dw {
 
-// Shared storage: the pairs in insertion order and an open-addressing index of them. The index
-// holds positions + 1 (0 marks a free slot) in a power-of-two table kept at most half full, so
-// a lookup is one hash and a short probe, and copying the storage copies the index as it is
-// instead of hashing every name again.
-struct CAttributeMap::Data {
-  std::atomic<uint32_t> refs{1};
-  std::vector<value_type> entries;
-  std::vector<uint32_t> slots;
+// ---- CAttributeValue ----
 
-  Data() = default;
-  Data(const Data& other) : entries(other.entries), slots(other.slots) {}
+std::wstring CAttributeValue::str() const {
+  std::wstring out;
+  AssignTo(out);
+  return out;
+}
 
-  static std::size_t Hash(std::wstring_view name) noexcept { return std::hash<std::wstring_view>{}(name); }
+void CAttributeValue::AssignTo(std::wstring& out) const {
+  out.clear();
+  AppendTo(out);
+}
 
-  void Insert(uint32_t position) {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t i = Hash(entries[position].first) & mask;
-    while (slots[i] != 0) i = (i + 1) & mask;
-    slots[i] = position + 1;
+void CAttributeValue::AppendTo(std::wstring& out) const {
+  if (m_wide) {
+    out.append(WideData(), m_length);
+    return;
   }
+  const std::size_t start = out.size();
+  out.resize(start + m_length);
+  const unsigned char* bytes = NarrowData();
+  for (std::size_t i = 0; i < m_length; ++i) out[start + i] = static_cast<wchar_t>(bytes[i]);
+}
 
-  void Rebuild(std::size_t capacity) {
-    std::size_t n = 16;
-    while (n < capacity * 2) n *= 2;
-    slots.assign(n, 0);
-    for (uint32_t p = 0; p < entries.size(); ++p) Insert(p);
+bool CAttributeValue::operator==(std::wstring_view text) const noexcept {
+  if (text.size() != m_length) return false;
+  if (m_wide) return std::wmemcmp(WideData(), text.data(), m_length) == 0;
+  const unsigned char* bytes = NarrowData();
+  for (std::size_t i = 0; i < m_length; ++i) {
+    if (static_cast<wchar_t>(bytes[i]) != text[i]) return false;
   }
-};
+  return true;
+}
+
+bool CAttributeValue::operator==(const CAttributeValue& other) const noexcept {
+  if (m_length != other.m_length) return false;
+  if (m_wide == other.m_wide) {
+    return std::memcmp(m_data, other.m_data, m_length * (m_wide ? sizeof(wchar_t) : 1)) == 0;
+  }
+  for (std::size_t i = 0; i < m_length; ++i) {
+    if ((*this)[i] != other[i]) return false;
+  }
+  return true;
+}
+
+void PrintTo(const CAttributeValue& value, std::ostream* out) {
+  *out << '"';
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<uint32_t>(value[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      *out << static_cast<char>(c);
+    } else {
+      *out << "\\u{" << std::hex << c << std::dec << '}';
+    }
+  }
+  *out << '"';
+}
+
+// ---- the storage ----
 
 namespace {
-constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-// What an empty map iterates over: begin and end must come from the same vector.
-const std::vector<CAttributeMap::value_type>& EmptyEntries() {
-  static const std::vector<CAttributeMap::value_type> empty;
-  return empty;
+constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+// Up to this many attributes a map has no index: comparing handles in a row is as quick.
+constexpr uint32_t kLinearLimit = 8;
+// Index slots hold position + 1 in 16 bits; larger maps are searched in a row.
+constexpr uint32_t kIndexedLimit = 32767;
+constexpr uint32_t kWideBit = 0x80000000u;
+
+struct Entry {
+  uint32_t name;    // the handle's id
+  uint32_t offset;  // of the value's first byte in the text area
+  uint32_t length;  // characters; kWideBit set when stored four bytes a character
+};
+
+uint32_t IndexSizeFor(uint32_t capacity) {
+  if (capacity <= kLinearLimit || capacity > kIndexedLimit) return 0;
+  uint32_t n = 16;
+  while (n < capacity * 2) n *= 2;
+  return n;
 }
+
+std::size_t SlotOf(uint32_t name, uint32_t indexSize) {
+  uint32_t h = name * 0x9E3779B1u;
+  h ^= h >> 15;
+  return h & (indexSize - 1);
+}
+
+std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+bool FitsNarrow(std::wstring_view text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
+}
+
 }  // namespace
+
+// One block: this header, the entries in insertion order, the index slots, then the texts.
+struct CAttributeMap::Data {
+  std::atomic<uint32_t> refs{1};
+  uint32_t count = 0;
+  uint32_t capacity = 0;
+  uint32_t indexSize = 0;  // 0: no index
+  uint32_t used = 0;       // text bytes taken, including those of replaced values
+  uint32_t room = 0;       // text bytes available
+  uint32_t garbage = 0;    // text bytes of replaced or removed values
+
+  static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
+    return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * sizeof(uint16_t), alignof(wchar_t));
+  }
+
+  Entry* Entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
+  const Entry* Entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
+  uint16_t* Slots() noexcept { return reinterpret_cast<uint16_t*>(Entries() + capacity); }
+  const uint16_t* Slots() const noexcept { return reinterpret_cast<const uint16_t*>(Entries() + capacity); }
+  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + TextStart(capacity, indexSize); }
+  const unsigned char* Text() const noexcept {
+    return reinterpret_cast<const unsigned char*>(this) + TextStart(capacity, indexSize);
+  }
+  std::size_t BlockSize() const noexcept { return TextStart(capacity, indexSize) + room; }
+
+  static std::size_t ValueBytes(const Entry& e) noexcept {
+    return (e.length & ~kWideBit) * ((e.length & kWideBit) ? sizeof(wchar_t) : 1);
+  }
+
+  CAttributeValue Value(const Entry& e) const noexcept {
+    return CAttributeValue(Text() + e.offset, e.length & ~kWideBit, (e.length & kWideBit) != 0);
+  }
+
+  static Data* Make(uint32_t capacity, std::size_t room) {
+    if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
+    const uint32_t indexSize = IndexSizeFor(capacity);
+    void* block = ::operator new(TextStart(capacity, indexSize) + room);
+    Data* d = new (block) Data;
+    d->capacity = capacity;
+    d->indexSize = indexSize;
+    d->room = static_cast<uint32_t>(room);
+    if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * sizeof(uint16_t));
+    return d;
+  }
+
+  static void Free(Data* d) noexcept {
+    d->~Data();
+    ::operator delete(d);
+  }
+
+  // The text bytes the values take when packed in order (wide ones aligned).
+  std::size_t PackedBytes() const noexcept {
+    std::size_t n = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+      const Entry& e = Entries()[i];
+      if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
+      n += ValueBytes(e);
+    }
+    return n;
+  }
+
+  // A copy with room for newCapacity attributes and extraRoom bytes of text beyond the values,
+  // which are packed in order (replaced texts dropped).
+  Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom) const {
+    Data* d = Make(std::max(newCapacity, count), PackedBytes() + extraRoom);
+    const Entry* from = Entries();
+    Entry* to = d->Entries();
+    for (uint32_t i = 0; i < count; ++i) {
+      to[i] = from[i];
+      const std::size_t bytes = ValueBytes(from[i]);
+      const std::size_t at = (from[i].length & kWideBit) ? AlignUp(d->used, alignof(wchar_t)) : d->used;
+      std::memcpy(d->Text() + at, Text() + from[i].offset, bytes);
+      to[i].offset = static_cast<uint32_t>(at);
+      d->used = static_cast<uint32_t>(at + bytes);
+    }
+    d->count = count;
+    d->RebuildIndex();
+    return d;
+  }
+
+  void RebuildIndex() noexcept {
+    if (indexSize == 0) return;
+    std::memset(Slots(), 0, indexSize * sizeof(uint16_t));
+    for (uint32_t i = 0; i < count; ++i) Index(i);
+  }
+
+  void Index(uint32_t position) noexcept {
+    if (indexSize == 0) return;
+    uint16_t* slots = Slots();
+    std::size_t s = SlotOf(Entries()[position].name, indexSize);
+    while (slots[s] != 0) s = (s + 1) & (indexSize - 1);
+    slots[s] = static_cast<uint16_t>(position + 1);
+  }
+
+  std::size_t Find(uint32_t name) const noexcept {
+    const Entry* entries = Entries();
+    if (indexSize == 0) {
+      for (uint32_t i = 0; i < count; ++i) {
+        if (entries[i].name == name) return i;
+      }
+      return kNotFound;
+    }
+    const uint16_t* slots = Slots();
+    for (std::size_t s = SlotOf(name, indexSize);; s = (s + 1) & (indexSize - 1)) {
+      const uint16_t slot = slots[s];
+      if (slot == 0) return kNotFound;
+      if (entries[slot - 1].name == name) return slot - 1u;
+    }
+  }
+
+  bool Holds(const void* p) const noexcept {
+    const auto* bytes = static_cast<const unsigned char*>(p);
+    const auto* start = reinterpret_cast<const unsigned char*>(this);
+    return bytes >= start && bytes < start + BlockSize();
+  }
+};
 
 CAttributeMap::CAttributeMap(const CAttributeMap& other) noexcept : m_data(other.m_data) {
   if (m_data) m_data->refs.fetch_add(1, std::memory_order_relaxed);
@@ -71,93 +248,171 @@ CAttributeMap::~CAttributeMap() { Release(); }
 
 void CAttributeMap::Release() noexcept {
   // The last owner frees the storage; acquire-release so that every other owner's reads of it
-  // happen before the delete.
-  if (m_data && m_data->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_data;
+  // happen before the free.
+  if (m_data && m_data->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Data::Free(m_data);
   m_data = nullptr;
 }
 
-CAttributeMap::Data& CAttributeMap::Own() {
+CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntry) {
   if (!m_data) {
-    m_data = new Data;
-    m_data->Rebuild(0);
-  } else if (m_data->refs.load(std::memory_order_acquire) != 1) {
-    Data* own = new Data(*m_data);
-    Release();
-    m_data = own;
+    m_data = Data::Make(4, std::max<std::size_t>(moreTextBytes, 32));
+    return *m_data;
   }
+  const Data& d = *m_data;
+  const bool shared = d.refs.load(std::memory_order_acquire) != 1;
+  const bool entriesFull = addsEntry && d.count >= d.capacity;
+  const bool textFull = d.used + moreTextBytes > d.room;
+  if (!shared && !entriesFull && !textFull) return *m_data;
+  // Growing doubles what is short, so that filling a map costs linear time in all.
+  const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
+  const std::size_t live = d.used - d.garbage;
+  const std::size_t extra = (textFull || d.garbage > live) ? std::max(live, moreTextBytes) + 32
+                                                           : std::max<std::size_t>(d.room - d.used, moreTextBytes);
+  Data* own = d.Rebuilt(capacity, extra);
+  Release();
+  m_data = own;
   return *m_data;
 }
 
-std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->entries.size() : 0; }
+std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->count : 0; }
 
-CAttributeMap::const_iterator CAttributeMap::begin() const noexcept {
-  return m_data ? m_data->entries.cbegin() : EmptyEntries().cbegin();
+CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAttributeName{m_data->Entries()[i].name}; }
+
+CAttributeValue CAttributeMap::ValueAt(std::size_t i) const noexcept { return m_data->Value(m_data->Entries()[i]); }
+
+std::optional<CAttributeValue> CAttributeMap::Lookup(CAttributeName name) const noexcept {
+  if (!m_data) return std::nullopt;
+  const std::size_t i = m_data->Find(name.id);
+  if (i == kNotFound) return std::nullopt;
+  return m_data->Value(m_data->Entries()[i]);
 }
 
-CAttributeMap::const_iterator CAttributeMap::end() const noexcept {
-  return m_data ? m_data->entries.cend() : EmptyEntries().cend();
+std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) const noexcept {
+  CAttributeName handle;
+  if (!m_data || !FindAttributeName(name, handle)) return std::nullopt;
+  return Lookup(handle);
 }
 
-std::size_t CAttributeMap::FindIndex(const Data& d, std::wstring_view name) noexcept {
-  if (d.entries.empty()) return kNotFound;
-  const std::size_t mask = d.slots.size() - 1;
-  for (std::size_t i = Data::Hash(name) & mask;; i = (i + 1) & mask) {
-    const uint32_t s = d.slots[i];
-    if (s == 0) return kNotFound;
-    if (d.entries[s - 1].first == name) return s - 1;
+void CAttributeMap::SetAt(std::wstring_view name, std::wstring_view value) { SetAt(InternAttributeName(name), value); }
+
+void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
+  if (FitsNarrow(value)) {
+    // Narrowed into a stack buffer for the short values that are nearly all of them.
+    unsigned char small[64];
+    std::string large;
+    unsigned char* bytes = small;
+    if (value.size() > sizeof small) {
+      large.resize(value.size());
+      bytes = reinterpret_cast<unsigned char*>(large.data());
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) bytes[i] = static_cast<unsigned char>(value[i]);
+    SetValue(name, bytes, value.size(), false);
+  } else {
+    SetValue(name, value.data(), value.size(), true);
   }
 }
 
-const std::wstring* CAttributeMap::Lookup(std::wstring_view name) const noexcept {
-  if (!m_data) return nullptr;
-  const std::size_t i = FindIndex(*m_data, name);
-  return i == kNotFound ? nullptr : &m_data->entries[i].second;
+void CAttributeMap::SetAt(std::wstring_view name, const CAttributeValue& value) {
+  const CAttributeName handle = InternAttributeName(name);
+  if (value.IsNarrow()) {
+    SetValue(handle, value.NarrowData(), value.size(), false);
+  } else {
+    SetValue(handle, value.WideData(), value.size(), true);
+  }
 }
 
-void CAttributeMap::SetAt(std::wstring_view name, std::wstring value) {
-  if (m_data) {
-    // Writing the value a name already has changes nothing, so a shared storage stays shared.
-    const std::size_t i = FindIndex(*m_data, name);
-    if (i != kNotFound && m_data->entries[i].second == value) return;
-  }
-  Data& d = Own();
-  const std::size_t i = FindIndex(d, name);
-  if (i != kNotFound) {
-    d.entries[i].second = std::move(value);
+void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {
+  if (length >= kWideBit) throw std::length_error("attribute value too long");
+  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
+  if (m_data && length != 0 && m_data->Holds(text)) {
+    // The text lies in this map's own storage, which the change may move or free.
+    const std::string copy(static_cast<const char*>(text), bytes);
+    SetValue(name, copy.data(), length, wide);
     return;
   }
-  d.entries.emplace_back(std::wstring(name), std::move(value));
-  if (d.entries.size() * 2 > d.slots.size()) {
-    d.Rebuild(d.entries.size());
-  } else {
-    d.Insert(static_cast<uint32_t>(d.entries.size() - 1));
+  const CAttributeValue incoming(text, length, wide);
+  std::size_t i = m_data ? m_data->Find(name.id) : kNotFound;
+  if (i != kNotFound) {
+    const Entry& e = m_data->Entries()[i];
+    // Writing the value a name already has changes nothing, so a shared storage stays shared.
+    if (m_data->Value(e) == incoming) return;
+    if (((e.length & kWideBit) != 0) == wide && Data::ValueBytes(e) >= bytes) {
+      // The new text fits where the old one was.
+      Data& d = Own(0, false);
+      Entry& own = d.Entries()[i];
+      std::memcpy(d.Text() + own.offset, text, bytes);
+      d.garbage += static_cast<uint32_t>(Data::ValueBytes(own) - bytes);
+      own.length = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+      return;
+    }
   }
+  Data& d = Own(bytes + alignof(wchar_t), i == kNotFound);
+  const std::size_t at = wide ? AlignUp(d.used, alignof(wchar_t)) : d.used;
+  std::memcpy(d.Text() + at, text, bytes);
+  d.used = static_cast<uint32_t>(at + bytes);
+  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+  if (i != kNotFound) {
+    Entry& e = d.Entries()[i];
+    d.garbage += static_cast<uint32_t>(Data::ValueBytes(e));
+    e.offset = static_cast<uint32_t>(at);
+    e.length = stored;
+    return;
+  }
+  d.Entries()[d.count] = Entry{name.id, static_cast<uint32_t>(at), stored};
+  d.Index(d.count);
+  ++d.count;
 }
 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {
-  if (!m_data || FindIndex(*m_data, name) == kNotFound) return false;
-  Data& d = Own();
-  const std::size_t i = FindIndex(d, name);
-  d.entries.erase(d.entries.begin() + static_cast<std::ptrdiff_t>(i));
+  CAttributeName handle;
+  if (!m_data || !FindAttributeName(name, handle) || m_data->Find(handle.id) == kNotFound) return false;
+  Data& d = Own(0, false);
+  const std::size_t i = d.Find(handle.id);
+  Entry* entries = d.Entries();
+  d.garbage += static_cast<uint32_t>(Data::ValueBytes(entries[i]));
+  std::memmove(entries + i, entries + i + 1, (d.count - i - 1) * sizeof(Entry));
+  --d.count;
   // Removals are rare (the editors delete single attributes); rebuilding keeps probing simple.
-  d.Rebuild(d.entries.size());
+  d.RebuildIndex();
   return true;
 }
 
 void CAttributeMap::RemoveAll() noexcept { Release(); }
 
-void CAttributeMap::Reserve(std::size_t n) {
-  Data& d = Own();
-  d.entries.reserve(n);
-  if (n * 2 > d.slots.size()) d.Rebuild(n);
+void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
+  if (n >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
+  if (!m_data) {
+    m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(n), 4), std::max<std::size_t>(textBytes, 32));
+    return;
+  }
+  const Data& d = *m_data;
+  const std::size_t live = d.used - d.garbage;
+  if (d.refs.load(std::memory_order_acquire) == 1 && d.capacity >= n && d.room >= std::max(live, textBytes)) return;
+  Data* own = d.Rebuilt(std::max<uint32_t>(d.capacity, static_cast<uint32_t>(n)),
+                        textBytes > live ? textBytes - live + 8 : std::max<std::size_t>(d.room - d.used, 0));
+  Release();
+  m_data = own;
 }
+
+void CAttributeMap::ShrinkToFit() {
+  if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
+  const Data& d = *m_data;
+  // Room of an eighth or less is left: packing again would cost more than it gives back.
+  const std::size_t waste = (d.capacity - d.count) * sizeof(Entry) + (d.room - d.used) + d.garbage;
+  if (waste * 8 <= d.BlockSize()) return;
+  Data* own = d.Rebuilt(d.count, 0);
+  Release();
+  m_data = own;
+}
+
+std::size_t CAttributeMap::TextBytes() const noexcept { return m_data ? m_data->used - m_data->garbage : 0; }
 
 bool CAttributeMap::operator==(const CAttributeMap& other) const noexcept {
   if (m_data == other.m_data) return true;
   if (size() != other.size()) return false;
-  for (const value_type& e : *this) {
-    const std::wstring* v = other.Lookup(e.first);
-    if (!v || *v != e.second) return false;
+  for (std::size_t i = 0; i < size(); ++i) {
+    const std::optional<CAttributeValue> v = other.Lookup(NameAt(i));
+    if (!v || !(*v == ValueAt(i))) return false;
   }
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The attribute map of a record: attribute name to text value, names compared exactly.
 //
-// Two properties matter more than anything else here:
+// Three properties matter more than anything else here:
 //  - Insertion order. A new name goes to the end and keeps its place when its value changes, so
 //    a file that is read and written again lists its attributes in the same order and comes out
 //    with the same bytes. Lookups still go through a hash index.
@@ -10,22 +10,100 @@
 //    their storage and take their own only when one of them is changed (copy on write). The
 //    shared storage is never changed while shared, so a copy handed to another thread (the
 //    auto-save snapshot) stays valid while the original is edited.
+//  - Little memory. A map is one allocation: the attributes in order (a name handle from the
+//    process-wide name table, attribute_name.h, and where its value lies), a small index, and
+//    the value texts one after another, a byte per character when every character of a value
+//    is below U+0100 (numbers, flags, most names) and four otherwise.
+//
+// Values are handed out as CAttributeValue views into the storage: a view stays valid until the
+// map it came from is next changed (or destroyed), like a pointer into a container.
 //
 // A map itself is used from one thread at a time, like the record that holds it.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "records/base/attribute_name.h"
 
 namespace dw {
 
+// A stored value, read-only: one byte or one wchar_t per character.
+class CAttributeValue {
+ public:
+  CAttributeValue() noexcept = default;
+  CAttributeValue(const void* data, std::size_t length, bool wide) noexcept
+      : m_data(data), m_length(length), m_wide(wide) {}
+
+  std::size_t size() const noexcept { return m_length; }
+  bool empty() const noexcept { return m_length == 0; }
+  wchar_t operator[](std::size_t i) const noexcept {
+    return m_wide ? static_cast<const wchar_t*>(m_data)[i]
+                  : static_cast<wchar_t>(static_cast<const unsigned char*>(m_data)[i]);
+  }
+  // Every character below U+0100, stored a byte each (the bytes are the characters).
+  bool IsNarrow() const noexcept { return !m_wide; }
+  const unsigned char* NarrowData() const noexcept { return static_cast<const unsigned char*>(m_data); }
+  const wchar_t* WideData() const noexcept { return static_cast<const wchar_t*>(m_data); }
+
+  std::wstring str() const;
+  operator std::wstring() const { return str(); }  // NOLINT: a value reads as the text it is
+  // Replaces / extends the text with the value.
+  void AssignTo(std::wstring& out) const;
+  void AppendTo(std::wstring& out) const;
+
+  bool operator==(std::wstring_view text) const noexcept;
+  bool operator==(const CAttributeValue& other) const noexcept;
+  // For test failure messages: the text, characters outside ASCII as \u{...}.
+  friend void PrintTo(const CAttributeValue& value, std::ostream* out);
+
+ private:
+  const void* m_data = nullptr;
+  std::size_t m_length = 0;
+  bool m_wide = false;
+};
+
 class CAttributeMap {
  public:
-  using value_type = std::pair<std::wstring, std::wstring>;
-  using const_iterator = std::vector<value_type>::const_iterator;
+  // What iteration gives: the name's text (held by the name table, valid for the process) and
+  // the value's view.
+  using value_type = std::pair<const std::wstring&, CAttributeValue>;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CAttributeMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    using reference = value_type;
+    struct pointer {
+      value_type pair;
+      const value_type* operator->() const noexcept { return &pair; }
+    };
+
+    const_iterator() noexcept = default;
+    value_type operator*() const noexcept { return {AttributeNameText(m_map->NameAt(m_i)), m_map->ValueAt(m_i)}; }
+    pointer operator->() const noexcept { return pointer{**this}; }
+    const_iterator& operator++() noexcept {
+      ++m_i;
+      return *this;
+    }
+    const_iterator operator++(int) noexcept {
+      const_iterator copy = *this;
+      ++m_i;
+      return copy;
+    }
+    bool operator==(const const_iterator& other) const noexcept { return m_i == other.m_i; }
+
+   private:
+    friend class CAttributeMap;
+    const_iterator(const CAttributeMap* map, std::size_t i) noexcept : m_map(map), m_i(i) {}
+    const CAttributeMap* m_map = nullptr;
+    std::size_t m_i = 0;
+  };
 
   CAttributeMap() noexcept = default;
   CAttributeMap(const CAttributeMap& other) noexcept;
@@ -38,22 +116,32 @@ class CAttributeMap {
   bool empty() const noexcept { return size() == 0; }
 
   // Iteration in insertion order; the pairs are read-only.
-  const_iterator begin() const noexcept;
-  const_iterator end() const noexcept;
+  const_iterator begin() const noexcept { return const_iterator(this, 0); }
+  const_iterator end() const noexcept { return const_iterator(this, size()); }
+  // The same by position (0 to size() - 1), with the name's handle.
+  CAttributeName NameAt(std::size_t i) const noexcept;
+  CAttributeValue ValueAt(std::size_t i) const noexcept;
 
-  // The value of the name, or null when the map has no such name. The pointer stays valid until
-  // the map is next changed.
-  const std::wstring* Lookup(std::wstring_view name) const noexcept;
-  bool Contains(std::wstring_view name) const noexcept { return Lookup(name) != nullptr; }
+  // The value of the name, or nothing when the map has no such name.
+  std::optional<CAttributeValue> Lookup(std::wstring_view name) const noexcept;
+  std::optional<CAttributeValue> Lookup(CAttributeName name) const noexcept;
+  bool Contains(std::wstring_view name) const noexcept { return Lookup(name).has_value(); }
 
   // Sets the value, adding the name at the end when it is new; an existing name keeps its place.
-  void SetAt(std::wstring_view name, std::wstring value);
+  void SetAt(std::wstring_view name, std::wstring_view value);
+  void SetAt(CAttributeName name, std::wstring_view value);
+  void SetAt(std::wstring_view name, const CAttributeValue& value);
   // Removes the name; false when there was none.
   bool RemoveKey(std::wstring_view name);
   void RemoveAll() noexcept;
 
-  // Reserves room for n attributes (used when a map is built from a known number of pairs).
-  void Reserve(std::size_t n);
+  // Reserves room for n attributes with textBytes bytes of values in all (used when a map is
+  // built from a known number of pairs, and by the reader from the last record of a kind).
+  void Reserve(std::size_t n, std::size_t textBytes = 0);
+  // Gives back the room that growing left unused; a storage shared with another map stays.
+  void ShrinkToFit();
+  // Bytes of text the values take (the size to reserve for a map like this one).
+  std::size_t TextBytes() const noexcept;
 
   // Same names with the same values, whatever their order.
   bool operator==(const CAttributeMap& other) const noexcept;
@@ -67,9 +155,10 @@ class CAttributeMap {
   struct Data;
 
   void Release() noexcept;
-  // Makes the storage this map's own (creating it when missing) before a change.
-  Data& Own();
-  static std::size_t FindIndex(const Data& d, std::wstring_view name) noexcept;
+  // Makes the storage this map's own (creating it when missing) before a change, with room for
+  // moreTextBytes more bytes of text and, when addsEntry, one more attribute.
+  Data& Own(std::size_t moreTextBytes, bool addsEntry);
+  void SetValue(CAttributeName name, const void* text, std::size_t length, bool wide);
 
   Data* m_data = nullptr;
 };

@@ -19,6 +19,7 @@
 
 #include "base/text/tag_value.h"
 #include "platform/text/codepage.h"
+#include "records/base/attribute_name.h"
 #include "records/base/pipe_object.h"
 #include "records/base/records_module.h"
 
@@ -182,8 +183,10 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
 
   // Decides whether and how one attribute is written; false leaves it out. The record's own
   // value is never changed.
-  auto prepare = [&](const std::wstring& name, const std::wstring& value, OutputAttribute& out) {
-    if (!dw::IsXmlElementName(name) || (codePage932 && !dw::platform::text::IsCp932Representable(name))) {
+  // The name's checks were made once, when the name table took the name in.
+  auto prepare = [&](dw::CAttributeName handle, const std::wstring& value, OutputAttribute& out) {
+    const std::wstring& name = dw::AttributeNameText(handle);
+    if (!dw::IsElementName(handle) || (codePage932 && !dw::IsCp932Name(handle))) {
       dw::AddFileOutErrorString(FormatMessageText(dw::LoadRecordsString(dw::IDS_FILEOUT_XML_NAME),
                                                   {std::wstring_view(ReplaceNonXml(name))}));
       return false;
@@ -206,6 +209,7 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
   };
 
   std::wstring line;
+  std::wstring value;  // the value being written, reused from one attribute to the next
   auto write = [&](const OutputAttribute& a) {
     line.assign(L"\t\t<");
     AppendEscaped(line, *a.name);
@@ -219,8 +223,9 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
     if (!sorted) {
       // Each attribute is written when it is reached, in the map's (insertion) order.
       OutputAttribute a;
-      for (const auto& [name, value] : m_mapSubAttribute) {
-        if (prepare(name, value, a)) write(a);
+      for (std::size_t i = 0; i < m_mapSubAttribute.size(); ++i) {
+        m_mapSubAttribute.ValueAt(i).AssignTo(value);
+        if (prepare(m_mapSubAttribute.NameAt(i), value, a)) write(a);
       }
       return true;
     }
@@ -229,8 +234,9 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
     std::vector<CTagValueStr> pairs;
     pairs.reserve(m_mapSubAttribute.size());
     OutputAttribute a;
-    for (const auto& [name, value] : m_mapSubAttribute) {
-      if (prepare(name, value, a)) pairs.emplace_back(name.c_str(), a.Value().c_str(), 0);
+    for (std::size_t i = 0; i < m_mapSubAttribute.size(); ++i) {
+      m_mapSubAttribute.ValueAt(i).AssignTo(value);
+      if (prepare(m_mapSubAttribute.NameAt(i), value, a)) pairs.emplace_back(a.name->c_str(), a.Value().c_str(), 0);
     }
     if (pairs.size() >= 2) SortCTagValueStrArray(pairs, CTagValueBase::SORT_TAG);
     for (const CTagValueStr& pair : pairs) {

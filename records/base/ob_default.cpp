@@ -121,18 +121,21 @@ bool CObDefaultToCStringArray(int32_t type, const CObDefault& set, std::vector<s
   std::wstring countKey, prefix;
   if (!ListKeys(type, countKey, prefix)) return false;
   const dw::CAttributeMap& attributes = set.GetSubattribute();
-  const std::wstring* count = attributes.Lookup(countKey);
+  const auto count = attributes.Lookup(countKey);
   if (!count) return false;
-  const int32_t n = dw::ReadLeadingInt32(count->c_str());
+  const int32_t n = dw::ReadLeadingInt32(count->str().c_str());
   // The items are found among the attributes rather than by counting up to n, so that a
   // damaged count in a defaults file costs nothing; the order is the item order all the same.
-  std::vector<std::pair<int32_t, const std::wstring*>> items;
-  for (const auto& [key, value] : attributes) {
+  std::vector<std::pair<int32_t, std::size_t>> items;  // item index, position in the map
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
     int32_t index = 0;
-    if (ItemIndex(key, prefix, index) && index < n && !value.empty()) items.emplace_back(index, &value);
+    if (ItemIndex(dw::AttributeNameText(attributes.NameAt(i)), prefix, index) && index < n &&
+        !attributes.ValueAt(i).empty()) {
+      items.emplace_back(index, i);
+    }
   }
   std::sort(items.begin(), items.end());
-  for (const auto& item : items) texts.push_back(*item.second);
+  for (const auto& item : items) texts.push_back(attributes.ValueAt(item.second).str());
   const bool appended = !items.empty();
   return appended;
 }

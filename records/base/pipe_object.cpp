@@ -46,7 +46,7 @@ bool CPipeObject::ValidateSubAttribute(const std::wstring&, const std::wstring& 
 void CPipeObject::GetSubAttribute(std::vector<CKeyValue>& target) const {
   target.clear();
   target.reserve(m_mapSubAttribute.size());
-  for (const auto& [name, value] : m_mapSubAttribute) target.emplace_back(name, value);
+  for (const auto& [name, value] : m_mapSubAttribute) target.emplace_back(name, value.str());
 }
 
 void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
@@ -54,43 +54,61 @@ void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
 }
 
 std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const {
-  const std::wstring* v = m_mapSubAttribute.Lookup(name);
-  return v ? *v : std::wstring();
+  const auto v = m_mapSubAttribute.Lookup(name);
+  return v ? v->str() : std::wstring();
 }
 
 std::wstring CPipeObject::GetSubAttribute(std::wstring_view name, const wchar_t* defaultValue) const {
-  if (const std::wstring* v = m_mapSubAttribute.Lookup(name)) return *v;
+  if (const auto v = m_mapSubAttribute.Lookup(name)) return v->str();
   return defaultValue ? std::wstring(defaultValue) : std::wstring();
 }
 
 bool CPipeObject::GetSubAttribute(std::wstring_view name, std::wstring& value) const {
-  const std::wstring* v = m_mapSubAttribute.Lookup(name);
+  const auto v = m_mapSubAttribute.Lookup(name);
   if (!v) return false;
-  value = *v;
+  v->AssignTo(value);
   return true;
 }
 
+namespace {
+
+// Hands the value to a parser of null-terminated wide text; short values (every number) go
+// through a buffer on the stack.
+template <class Parse>
+auto ParseValue(const dw::CAttributeValue& value, Parse parse) {
+  wchar_t buffer[80];
+  if (value.size() < sizeof buffer / sizeof buffer[0]) {
+    for (std::size_t i = 0; i < value.size(); ++i) buffer[i] = value[i];
+    buffer[value.size()] = L'\0';
+    return parse(static_cast<const wchar_t*>(buffer));
+  }
+  const std::wstring text = value.str();
+  return parse(text.c_str());
+}
+
+}  // namespace
+
 int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const {
-  const std::wstring* v = m_mapSubAttribute.Lookup(name);
-  return v ? dw::ReadLeadingInt32(v->c_str()) : defaultValue;
+  const auto v = m_mapSubAttribute.Lookup(name);
+  return v ? ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); }) : defaultValue;
 }
 
 double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
-  const std::wstring* v = m_mapSubAttribute.Lookup(name);
-  return v ? dw::ReadLeadingDouble(v->c_str()) : defaultValue;
+  const auto v = m_mapSubAttribute.Lookup(name);
+  return v ? ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); }) : defaultValue;
 }
 
 bool CPipeObject::GetSubAttributeBool(std::wstring_view name, bool defaultValue) const {
-  const std::wstring* v = m_mapSubAttribute.Lookup(name);
-  return v ? zun_wtob(v->c_str()) : defaultValue;
+  const auto v = m_mapSubAttribute.Lookup(name);
+  return v ? ParseValue(*v, [](const wchar_t* t) { return zun_wtob(t); }) : defaultValue;
 }
 
 void CPipeObject::WriteSubAttribute(std::wstring_view name, const wchar_t* value) {
-  m_mapSubAttribute.SetAt(name, value ? std::wstring(value) : std::wstring());
+  m_mapSubAttribute.SetAt(name, value ? std::wstring_view(value) : std::wstring_view());
 }
 
-void CPipeObject::WriteSubAttribute(std::wstring_view name, std::wstring value) {
-  m_mapSubAttribute.SetAt(name, std::move(value));
+void CPipeObject::WriteSubAttribute(std::wstring_view name, std::wstring_view value) {
+  m_mapSubAttribute.SetAt(name, value);
 }
 
 void CPipeObject::WriteSubAttributeInt(std::wstring_view name, int32_t value) {

@@ -14,6 +14,7 @@
 // CPipeObjectContainer pairs a record pointer (not owned) with a kind number and two message
 // words.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,20 +80,27 @@ class CPipeObject : public dw::CObject {
   int32_t GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const;
   double GetSubAttributeDouble(std::wstring_view name, double defaultValue) const;
   bool GetSubAttributeBool(std::wstring_view name, bool defaultValue) const;
-  // The stored value itself, or null when missing; valid until the record is next changed.
-  const std::wstring* FindSubAttribute(std::wstring_view name) const noexcept {
+  // The stored value itself, or nothing when missing; the view is valid until the record is
+  // next changed.
+  std::optional<dw::CAttributeValue> FindSubAttribute(std::wstring_view name) const noexcept {
     return m_mapSubAttribute.Lookup(name);
   }
 
   // A null value stores an empty text.
   void WriteSubAttribute(std::wstring_view name, const wchar_t* value);
-  void WriteSubAttribute(std::wstring_view name, std::wstring value);
+  void WriteSubAttribute(std::wstring_view name, std::wstring_view value);
+  // The same by the name's handle (the reader's path: no lookup of the name's text).
+  void WriteSubAttribute(dw::CAttributeName name, std::wstring_view value) { m_mapSubAttribute.SetAt(name, value); }
   void WriteSubAttributeInt(std::wstring_view name, int32_t value);
   // "%.*f": exactly `digits` decimals, no exponent; a negative count gives six.
   void WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits);
   void WriteSubAttributeBool(std::wstring_view name, bool value);
   bool IsSubAttribute(std::wstring_view name) const noexcept { return m_mapSubAttribute.Contains(name); }
   bool DeleteSubAttribute(std::wstring_view name) { return m_mapSubAttribute.RemoveKey(name); }
+  // Room for the attributes (a reader that knows their number); and giving back what growing
+  // left unused once a record is complete. Neither changes an attribute.
+  void ReserveSubAttributes(std::size_t count, std::size_t textBytes) { m_mapSubAttribute.Reserve(count, textBytes); }
+  void ShrinkSubAttributes() { m_mapSubAttribute.ShrinkToFit(); }
 
   // Writes the record as one element of a data file: the start tag with id and references, one
   // line per attribute, the end tag. Below data version 14 values are checked against code

@@ -138,7 +138,7 @@ TEST(RecordMap, KeepsInsertionOrderThroughChangesAndRemovals) {
   for (const auto& [name, value] : map) order.push_back(name);
   EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"beta", L"omega", L"mid"}), order);
   EXPECT_EQ(L"changed", *map.Lookup(L"alpha"));
-  EXPECT_EQ(nullptr, map.Lookup(L"gamma"));
+  EXPECT_FALSE(map.Lookup(L"gamma"));
 }
 
 TEST(RecordMap, ManyAttributesStayFindable) {
@@ -147,15 +147,72 @@ TEST(RecordMap, ManyAttributesStayFindable) {
   for (int i = 0; i < 500; ++i) map.SetAt(L"attr" + std::to_wstring(i), std::to_wstring(i));
   for (int i = 0; i < 500; i += 3) EXPECT_TRUE(map.RemoveKey(L"attr" + std::to_wstring(i)));
   for (int i = 0; i < 500; ++i) {
-    const std::wstring* v = map.Lookup(L"attr" + std::to_wstring(i));
+    const auto v = map.Lookup(L"attr" + std::to_wstring(i));
     if (i % 3 == 0) {
-      EXPECT_EQ(nullptr, v) << i;
+      EXPECT_FALSE(v) << i;
     } else {
-      ASSERT_NE(nullptr, v) << i;
+      ASSERT_TRUE(v) << i;
       EXPECT_EQ(std::to_wstring(i), *v);
     }
   }
   EXPECT_EQ(333u, map.size());
+}
+
+TEST(RecordMap, ValuesOfEveryWidthSurviveReplacementGrowthAndPacking) {
+  // Values are kept a byte a character when they can be; each change below moves a value
+  // between the two widths, to a longer or a shorter text, or onto a neighbour's old room.
+  const std::wstring longText(300, L'x');
+  const std::wstring values[] = {L"",           L"12.5000000000000", L"caf\u00e9 \u00ff", L"人孔 No.1",
+                                 L"\U0001F600",  longText,             std::wstring(L"a\0b", 3), L"0"};
+  constexpr std::size_t kCount = sizeof values / sizeof values[0];
+  dw::CAttributeMap map;
+  for (std::size_t round = 0; round < kCount; ++round) {
+    for (std::size_t i = 0; i < 20; ++i) map.SetAt(L"v" + std::to_wstring(i), values[(i + round) % kCount]);
+    for (std::size_t i = 0; i < 20; ++i) {
+      const auto v = map.Lookup(L"v" + std::to_wstring(i));
+      ASSERT_TRUE(v);
+      EXPECT_EQ(values[(i + round) % kCount], v->str()) << round << " " << i;
+    }
+  }
+  dw::CAttributeMap copy = map;
+  copy.ShrinkToFit();  // shared: stays as it is
+  EXPECT_TRUE(copy.SharesStorageWith(map));
+  copy.SetAt(L"v0", L"own");
+  copy.SetAt(L"v0", *map.Lookup(L"v0"));
+  copy.ShrinkToFit();
+  EXPECT_EQ(map, copy);
+  std::size_t i = 0;
+  for (const auto& [name, value] : copy) {
+    EXPECT_EQ(L"v" + std::to_wstring(i), name);
+    EXPECT_EQ(*map.Lookup(name), value);
+    ++i;
+  }
+  EXPECT_EQ(20u, i);
+}
+
+TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {
+  dw::CAttributeMap map;
+  map.SetAt(L"Name", L"upper");
+  map.SetAt(L"name", L"lower");
+  EXPECT_EQ(L"upper", *map.Lookup(L"Name"));
+  EXPECT_EQ(L"lower", *map.Lookup(L"name"));
+  EXPECT_FALSE(map.Lookup(L"NAME"));
+  // Copying a value of the map onto a new name makes it grow; the value must not be read from
+  // the room it left.
+  for (int k = 0; k < 40; ++k) map.SetAt(L"n" + std::to_wstring(k), *map.Lookup(L"Name"));
+  EXPECT_EQ(L"upper", *map.Lookup(L"n39"));
+  map.SetAt(L"n0", L"\u4eba\u5b54");
+  map.SetAt(L"name", *map.Lookup(L"n0"));
+  EXPECT_EQ(L"\u4eba\u5b54", *map.Lookup(L"name"));
+}
+
+TEST(RecordAccessors, LongNumbersAreReadWhole) {
+  // A value too long for the parse buffer on the stack is read from its whole text.
+  CNode node;
+  node.WriteSubAttribute(L"v", L"0." + std::wstring(100, L'0') + L"1");
+  EXPECT_GT(node.GetSubAttributeDouble(L"v", -1.0), 0.0);
+  node.WriteSubAttribute(L"v", std::wstring(100, L' ') + L"42");
+  EXPECT_EQ(42, node.GetSubAttributeInt(L"v", -1));
 }
 
 TEST(RecordMap, CopiesShareStorageUntilOneChanges) {

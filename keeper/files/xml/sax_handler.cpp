@@ -14,11 +14,14 @@ std::wstring CAttributes::Name(std::size_t index) const { return ToWString(m_lis
 std::wstring CAttributes::Value(std::size_t index) const { return ToWString(m_list.getValue(index)); }
 
 bool CAttributes::Get(std::wstring_view name, std::wstring& value) const {
-  const std::u16string key = ToXmlString(name);
-  const XMLCh* v = m_list.getValue(key.c_str());
-  if (!v) return false;
-  value = ToWString(v);
-  return true;
+  const XMLSize_t n = m_list.getLength();
+  for (XMLSize_t i = 0; i < n; ++i) {
+    if (EqualsName(m_list.getName(i), name)) {
+      AssignWString(value, m_list.getValue(i));
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CAttributes::GetNoCase(std::wstring_view name, std::wstring& value) const {
@@ -46,10 +49,14 @@ int64_t CSaxHandler::CurrentColumn() const {
 
 void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& attributes) {
   const CAttributes attrs(attributes);
-  OnStartElement(ToWString(name), attrs);
+  AssignWString(m_name, name);
+  OnStartElement(m_name, attrs);
 }
 
-void CSaxHandler::endElement(const XMLCh* const name) { OnEndElement(ToWString(name)); }
+void CSaxHandler::endElement(const XMLCh* const name) {
+  AssignWString(m_name, name);
+  OnEndElement(m_name);
+}
 
 void CSaxHandler::setDocumentLocator(const xercesc::Locator* const locator) { m_locator = locator; }
 

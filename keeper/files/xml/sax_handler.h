@@ -1,6 +1,8 @@
 #pragma once
 // Document handlers in our own texts. CSaxHandler receives Xerces' SAX events, converts names
 // and values to std::wstring at this edge and passes them on; its subclasses never see XMLCh.
+// A project file has millions of elements, so the conversions reuse their texts' room instead
+// of making new texts per element.
 // Element-start and element-end are the only document events the readers use: text content,
 // white space and processing instructions are ignored.
 #include <xercesc/sax/AttributeList.hpp>
@@ -20,7 +22,8 @@ class CAttributes {
   std::size_t Count() const;
   std::wstring Name(std::size_t index) const;
   std::wstring Value(std::size_t index) const;
-  // The value of the attribute with exactly this name; false when there is none.
+  // The value of the attribute with exactly this name; false (value untouched) when there is
+  // none. The value's text reuses the room it has.
   bool Get(std::wstring_view name, std::wstring& value) const;
   // The value of the first attribute whose name equals name without regard to ASCII case.
   bool GetNoCase(std::wstring_view name, std::wstring& value) const;
@@ -47,6 +50,7 @@ class CSaxHandler : public xercesc::HandlerBase {
 
  private:
   const xercesc::Locator* m_locator = nullptr;
+  std::wstring m_name;  // the element name of the current event, its room reused
 };
 
 // A handler for which any problem the parser reports, a warning or a recoverable error as much as

@@ -9,10 +9,7 @@ wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wch
 
 }  // namespace
 
-std::wstring ToWString(const XMLCh* text, std::size_t length) {
-  std::wstring out;
-  if (!text) return out;
-  out.reserve(length);
+void AppendCodePoints(std::wstring& out, const XMLCh* text, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     const char16_t u = text[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -25,7 +22,39 @@ std::wstring ToWString(const XMLCh* text, std::size_t length) {
       out.push_back(static_cast<wchar_t>(u));
     }
   }
+}
+
+std::wstring ToWString(const XMLCh* text, std::size_t length) {
+  std::wstring out;
+  if (!text) return out;
+  out.reserve(length);
+  AppendCodePoints(out, text, length);
   return out;
+}
+
+void AssignWString(std::wstring& out, const XMLCh* text) {
+  out.clear();
+  if (!text) return;
+  std::size_t n = 0;
+  bool plain = true;  // no surrogates: one unit is one character
+  for (; text[n]; ++n) plain = plain && (text[n] < 0xD800 || text[n] > 0xDFFF);
+  if (plain) {
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<wchar_t>(text[i]);
+    return;
+  }
+  AppendCodePoints(out, text, n);
+}
+
+bool EqualsName(const XMLCh* text, std::wstring_view name) {
+  if (!text) return false;
+  std::size_t i = 0;
+  for (; text[i] && i < name.size(); ++i) {
+    const char16_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDFFF) return ToWString(text) == name;  // rare: compare converted
+    if (static_cast<wchar_t>(u) != name[i]) return false;
+  }
+  return text[i] == 0 && i == name.size();
 }
 
 std::wstring ToWString(const XMLCh* text) {

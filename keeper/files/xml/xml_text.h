@@ -13,6 +13,12 @@ namespace dw::xml {
 // A null pointer gives an empty text.
 std::wstring ToWString(const XMLCh* text);
 std::wstring ToWString(const XMLCh* text, std::size_t length);
+// The same into an existing text, whose room is reused (the reader's per-attribute path).
+void AssignWString(std::wstring& out, const XMLCh* text);
+
+// True when the UTF-16 text is exactly the name (compared as code points; a null text equals
+// nothing).
+bool EqualsName(const XMLCh* text, std::wstring_view name);
 
 // Code points to a null-terminated UTF-16 text for the parser's interfaces.
 std::u16string ToXmlString(std::wstring_view text);

@@ -887,6 +887,29 @@ class CObjectManager : public dw::CObject {
   int32_t GetTimberId(int32_t number) const;
   int32_t GetFoundationId(int32_t number) const;
 
+  // ==== points and levels along spans (network/span_positions.cpp) ====
+  // Places the web's ground-level change points (vacuum house connections) of every route: span
+  // number n >= 1 puts a point on the n-th span in flow order ("0" as span id when the route is
+  // shorter or the distance exceeds that span); n = 0 measures the distance along the route from
+  // either end, a point on a boundary going to the span beyond it, the route's very end to the
+  // last span (at its length) walking from upstream or the first (at 0) from downstream.
+  // Relative ground-level changes ("glhilevel" 0) then take the ground level minus "glinhi";
+  // absolute ones take "glinhi" when asked. False for a web without routes or at a route whose
+  // spans cannot be ordered (earlier routes keep their values).
+  bool update_GlChange(int32_t webId, bool setAbsolute);
+  bool update_Vjoint(int32_t webId, bool unused);
+  // The planned (ground type other than 1) or existing ground at distance x from the span's
+  // upper end, interpolated between the nearest anchors (anchor mode 0: the span's ends only;
+  // 1: plus absolute ground-level changes; 2: plus all of them), rounded half up to millimetres.
+  double get_PosGl(int32_t spanId, int32_t groundType, double x, int32_t anchorMode) const;
+  // Interpolates "newgl" and "oldgl" over the spans (flow order) towards the end node, or towards
+  // the last span, which is then not rewritten ("%13f"). False, nothing written, for a run of no
+  // length or an id naming no record.
+  bool SupplementGl(const dw::IdList& spanIds, const int32_t* endNodeId);
+  // Whole metres of T / n on each span, the rest on the last ("%13f"). False, nothing written,
+  // when the spans cannot be ordered or T / n is below one metre.
+  bool SpanEqualityLength(int32_t routeId);
+
  protected:
   int32_t GetAllDataCount() const;
   void SetObjectId(int32_t id) noexcept { m_nObjectId = id; }

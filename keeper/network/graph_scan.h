@@ -3,6 +3,7 @@
 // store order and builds what a single call needs (sets of ids, spans by route); nothing is kept
 // between calls, so a record changed in place is always read as it is now.
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +42,55 @@ inline std::unordered_set<int32_t> ToSet(const IdList& ids) { return std::unorde
 // Reads a decimal id out of a text attribute (0 when absent or not a number).
 inline int32_t IntAttribute(const CPipeObject* record, const wchar_t* name) {
   return record->GetSubAttributeInt(name, 0);
+}
+
+// ---- the chain of one route's spans ----
+
+// The first lower (upper) node of the spans that is no span's upper (lower) node.
+inline bool EndNode(const std::vector<CSpan*>& spans, bool bottom, int32_t& nodeId) {
+  std::unordered_set<int32_t> other;
+  for (const CSpan* span : spans) other.insert(RefId(bottom ? span->GetUpperNodeId() : span->GetLowerNodeId()));
+  for (const CSpan* span : spans) {
+    const int32_t node = RefId(bottom ? span->GetLowerNodeId() : span->GetUpperNodeId());
+    if (other.count(node) == 0) {
+      nodeId = node;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Walks the chain from the start node: upward keyed on lower nodes, downward on upper nodes.
+// When two spans share the key node the later one in store order is taken.
+inline bool WalkChain(const std::vector<CSpan*>& spans, int32_t start, bool upward, std::vector<CSpan*>& walked) {
+  std::unordered_map<int32_t, CSpan*> byEnd;
+  byEnd.reserve(spans.size());
+  for (CSpan* span : spans) byEnd[RefId(upward ? span->GetLowerNodeId() : span->GetUpperNodeId())] = span;
+  walked.reserve(spans.size());
+  int32_t node = start;
+  for (std::size_t step = 0; step < spans.size(); ++step) {
+    auto it = byEnd.find(node);
+    if (it == byEnd.end()) return false;
+    walked.push_back(it->second);
+    node = RefId(upward ? it->second->GetUpperNodeId() : it->second->GetLowerNodeId());
+  }
+  return true;
+}
+
+
+// The spans of every route, each in store order: one pass for a call that walks many routes.
+inline std::unordered_map<int32_t, std::vector<CSpan*>> SpansByRoute(const CObjectDataBase<CSpan>& spans) {
+  std::unordered_map<int32_t, std::vector<CSpan*>> result;
+  for (CSpan* span : spans) result[RefId(span->GetRouteId())].push_back(span);
+  return result;
+}
+
+// The route's spans (given in store order) walked up from its bottom node, lowest first; the
+// walk of GetSortSpanInRoute.
+inline bool WalkUpFromBottom(const std::vector<CSpan*>& spans, std::vector<CSpan*>& walked) {
+  int32_t bottom = 0;
+  if (spans.empty() || !EndNode(spans, true, bottom)) return false;
+  return WalkChain(spans, bottom, true, walked);
 }
 
 }  // namespace dw::graph

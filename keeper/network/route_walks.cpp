@@ -13,40 +13,8 @@
 using dw::graph::IdOf;
 using dw::graph::RefId;
 
-namespace {
-
-// The first lower (upper) node of the spans that is no span's upper (lower) node.
-bool EndNode(const std::vector<CSpan*>& spans, bool bottom, int32_t& nodeId) {
-  std::unordered_set<int32_t> other;
-  for (const CSpan* span : spans) other.insert(RefId(bottom ? span->GetUpperNodeId() : span->GetLowerNodeId()));
-  for (const CSpan* span : spans) {
-    const int32_t node = RefId(bottom ? span->GetLowerNodeId() : span->GetUpperNodeId());
-    if (other.count(node) == 0) {
-      nodeId = node;
-      return true;
-    }
-  }
-  return false;
-}
-
-// Walks the chain from the start node: upward keyed on lower nodes, downward on upper nodes.
-// When two spans share the key node the later one in store order is taken.
-bool WalkChain(const std::vector<CSpan*>& spans, int32_t start, bool upward, std::vector<CSpan*>& walked) {
-  std::unordered_map<int32_t, CSpan*> byEnd;
-  byEnd.reserve(spans.size());
-  for (CSpan* span : spans) byEnd[RefId(upward ? span->GetLowerNodeId() : span->GetUpperNodeId())] = span;
-  walked.reserve(spans.size());
-  int32_t node = start;
-  for (std::size_t step = 0; step < spans.size(); ++step) {
-    auto it = byEnd.find(node);
-    if (it == byEnd.end()) return false;
-    walked.push_back(it->second);
-    node = RefId(upward ? it->second->GetUpperNodeId() : it->second->GetLowerNodeId());
-  }
-  return true;
-}
-
-}  // namespace
+using dw::graph::EndNode;
+using dw::graph::WalkChain;
 
 bool CObjectManager::GetMostLowerNodeId(int32_t routeId, int32_t& nodeId) const {
   const std::vector<CSpan*> spans = dw::graph::SpansOfRoute<CSpan>(m_dbSpan, routeId);

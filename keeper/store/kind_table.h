@@ -128,3 +128,12 @@
   X(Areatset) X(Outq) X(Calcfig) X(Drawfig) X(Sheetfig) X(Profilearea) X(Profilelayout)           \
   X(Sheetarea) X(Spdxfin) X(Drawbelttx) X(Retainauto) X(Timberauto) X(Founsecauto) X(Founcovauto) \
   X(Inareaset) X(Outareaset)
+
+// Creates of the later kinds (69 to 86); the plan-view lines and regions (87 to 92) are only
+// read from files and have none.
+#define DW_KEEPER_CREATE_LATER_PLAIN(X)                                                          \
+  X(PpMark) X(AttBox) X(AttBoxvu) X(Exec) X(Roadcode) X(Aspcode) X(Execreport) X(Manholecapcode) \
+  X(Launit) X(Vacunit) X(Secvalve) X(Ohaul)
+// The parent of each: the object (Geometry), the work area (Execdivide, Lcarry), the node
+// (Nodeunit), the house connection (Attuser) and the route (Vjoint).
+#define DW_KEEPER_CREATE_LATER_PARENT(X) X(Geometry) X(Execdivide) X(Lcarry) X(Nodeunit) X(Attuser) X(Vjoint)

@@ -192,6 +192,9 @@ class CObjectManager : public dw::CObject {
   DW_KEEPER_CREATE_PLAIN(DW_KEEPER_CREATE_PLAIN_MEMBERS)
   DW_KEEPER_CREATE_FORMAT(DW_KEEPER_CREATE_FORMAT_MEMBERS)
   DW_KEEPER_CREATE_PARENT(DW_KEEPER_CREATE_PARENT_MEMBERS)
+  // The later kinds, created the same way.
+  DW_KEEPER_CREATE_LATER_PLAIN(DW_KEEPER_CREATE_PLAIN_MEMBERS)
+  DW_KEEPER_CREATE_LATER_PARENT(DW_KEEPER_CREATE_PARENT_MEMBERS)
 
   // A span and its area set (the id is written before the area set is created).
   bool CreateSpan(int32_t upperNodeId, int32_t lowerNodeId, int32_t routeId, const dw::KeyValueArray& attributes,
@@ -729,6 +732,183 @@ class CObjectManager : public dw::CObject {
   void DeleteAreasupveObject(const std::wstring& methodName);
   void DeleteQrmultidatObject(const std::wstring& methodName);
   void DeleteQrrivertimeObject(const std::wstring& methodName);
+
+  // ==== the later kinds (store/later_kind_lists.cpp) ====
+  // Id lists as above (appended, false and unchanged for none). Valves and access holes belong
+  // to the span whose id their "svspid" or "ohspid" reads as (0 when absent).
+  bool GetNodeunitIdList(int32_t nodeId, dw::IdList& result) const;
+  bool GetLaunitIdList(dw::IdList& result) const;
+  bool GetAttuserIdList(int32_t lateralId, dw::IdList& result) const;
+  bool GetVjointIdList(int32_t routeId, dw::IdList& result) const;
+  bool GetVacunitIdList(dw::IdList& result) const;
+  bool GetExecIdList(dw::IdList& result) const;
+  bool GetManholecapcodeIdList(dw::IdList& result) const;
+  bool GetRoadcodeIdList(dw::IdList& result) const;
+  bool GetAspcodeIdList(dw::IdList& result) const;
+  bool GetExecreportIdList(dw::IdList& result) const;
+  bool GetExecdivideIdList(int32_t execId, dw::IdList& result) const;
+  bool GetLcarryIdList(int32_t execId, dw::IdList& result) const;
+  bool GetSecvalveIdList(int32_t spanId, dw::IdList& result) const;
+  bool GetOhaulIdList(int32_t spanId, dw::IdList& result) const;
+  // The web through the first house connection naming the unit ("launitid"), the first vacuum
+  // house connection naming it ("vjinletid"), or the span the valve or hole names; 0 for none.
+  int32_t GetWebIdFromLaunit(const CLaunit* unit) const;
+  int32_t GetWebIdFromVacunit(const CVacunit* unit) const;
+  int32_t GetWebIdFromSecvalve(const CSecvalve* valve) const;
+  int32_t GetWebIdFromOhaul(const COhaul* hole) const;
+  // The valves (access holes, vacuum house connections) on the web's spans (routes), store
+  // order; true when at least one was appended.
+  bool GetSecvalveIdListFromWeb(int32_t webId, dw::IdList& result) const;
+  bool GetOhaulIdListFromWeb(int32_t webId, dw::IdList& result) const;
+  bool GetSecvalveObjectListFromWeb(int32_t webId, dw::RecordPtrList<CSecvalve>& result);
+  bool GetOhaulObjectListFromWeb(int32_t webId, dw::RecordPtrList<COhaul>& result);
+  bool GetVjointObjectListFromWeb(int32_t webId, dw::RecordPtrList<CVjoint>& result);
+  // Emptied first: the web's routes (the route's spans) in store order; the const form answers
+  // their number.
+  void GetRouteObjectArrayFromWeb(int32_t webId, std::vector<CRoute*>& routes);
+  int32_t GetRouteObjectArrayFromWeb(uint32_t webId, std::vector<const CRoute*>& routes) const;
+  void GetSpanObjectArrayFromRoute(int32_t routeId, std::vector<CSpan*>& spans);
+  // The routes of the web's head spans (spans starting at a node no span flows into); whether
+  // the list is not empty afterwards. The argument is a web id.
+  bool GetMostUpperRouteByNode(int32_t webId, dw::IdList& result) const;
+  // matchedNodeIds is emptied first. For each given node and each span of the web not starting
+  // at a given node, a span starting at the node's place pairs the span (appended to spanIds)
+  // with the node (appended to matchedNodeIds). False when nothing paired.
+  bool GetOverlapRouteFromWebs(int32_t webId, const dw::IdList& nodeIds, dw::IdList& spanIds,
+                               dw::IdList& matchedNodeIds) const;
+  // The web's trunk line from the flow end upward, by the greatest accumulated loss.
+  bool GetRouteBySphst(int32_t webId, dw::IdList& result) const;
+  bool GetRouteBySphdt(int32_t webId, dw::IdList& result) const;
+
+  // ==== route orders (network/branch_sort.cpp) ====
+  // Each takes the input routes and appends them, reordered, to the result (never emptied).
+  // The branch patterns cut the input into branches, one per upstream end running down the
+  // connections while they stay in the input, rank them longest first and emit them branch by
+  // branch; routes the result already holds are not added again. False, result unchanged, for
+  // an empty input, no stored route among it, connections that close a loop, or a route of a
+  // branch without spans.
+  // Every route after all input routes flowing into it; longer tributaries first.
+  bool SortRouteBranchUpper(const dw::IdList& routes, dw::IdList& result) const;
+  // The same, then the whole result (earlier content included) reversed.
+  bool SortRouteBranchLower(const dw::IdList& routes, dw::IdList& result) const;
+  // Whole branches: the longest, then the one joining it nearest its upstream end, and so on.
+  bool SortRouteMaxExtendUpper(const dw::IdList& routes, dw::IdList& result) const;
+  // The branches longest first, each down to where it meets a branch already listed.
+  bool SortRouteMaxExtendLower(const dw::IdList& routes, dw::IdList& result) const;
+  // Writes "splent" (13 decimals) on the spans of the branches reached from the web's longest
+  // branch: the length from the upstream end of the branch on which a span is first reached
+  // down to the span's lower end. Trees of other flow-end routes keep their values. False for
+  // a web without routes, as above, or when the longest branch's spans cannot be walked (what
+  // was written stays for the caller's transaction).
+  bool SetSpanMaxExtend(int32_t webId);
+  // By "routenum": as text ("10" before "2"), or by StrNumCmp ("2" before "10").
+  void SortRouteRouteNumber(const dw::IdList& routes, dw::IdList& result) const;
+  void SortRouteRouteNumberN3(const dw::IdList& routes, dw::IdList& result) const;
+  // By "order" (the route quicksort).
+  void SortRouteInputNumber(const dw::IdList& routes, dw::IdList& result) const;
+  // The sum of the route's "splength"; false, and 0, for a route without spans.
+  bool GetRouteLength(int32_t routeId, double& length) const;
+  // The ranking: an ascending quicksort by length over first .. last (last negative: to the
+  // end), exact comparison; shortest first; longest first, equal lengths in the reverse of the
+  // ascending result.
+  void SortRouteLength(std::vector<dw::tagSortBranch*>& branches, int32_t first, int32_t last) const;
+  void SortRouteLengthForBuranchSortShort(std::vector<dw::tagSortBranch*>& branches) const;
+  void SortRouteLengthForBuranchSortLong(std::vector<dw::tagSortBranch*>& branches) const;
+
+  // ==== spans and nodes of a web, points of a span (network/web_lists.cpp) ====
+  // The web's spans route by route, each route from its downstream end upward: routes by
+  // "order" (stored spans), or the route tree from the flow end up (copies the caller owns).
+  // False, list unchanged, for a web without routes or a route whose chain cannot be walked.
+  bool GetSpanObjectListFromWeb(int32_t webId, dw::RecordPtrList<CSpan>& spans);
+  bool GetSpanObjectListFromWebCopy(int32_t webId, std::list<std::unique_ptr<CSpan>>& copies);
+  // Sorted: the route tree from the flow end up, each route's bottom node (once) then its
+  // upper nodes upward; false, list unchanged, as above. Unsorted: the distinct end nodes of the
+  // web's spans in no meaningful order. Both append stored nodes only; whether the list is not
+  // empty afterwards.
+  bool GetNodeObjectListFromWeb(int32_t webId, dw::RecordPtrList<CNode>& nodes, bool sorted);
+  bool GetNodeObjectListAll(dw::RecordPtrList<CNode>& nodes);
+  // Emptied first: the ground-level change points of the span's route that lie on the span,
+  // bound by "glspanid", placed by "glspannum" (beyond the route: the last span, status flag 1)
+  // or by distance "glindist" along the route (beyond it: the last span, flag 2). Ground line 0
+  // skips existing-ground points, 1 planned-ground points. Flag 2 also marks a distance beyond
+  // the span. The status of the points examined is written though the member is const. Sorted:
+  // by "gldist" (within 1e-5 equal), then "order". The id forms leave the output alone when no
+  // span has the id. Whether a point was found.
+  bool GetAllGlChangeObjectArrayFromSpan(const CSpan* span, std::vector<CGlChange*>& points,
+                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
+                                         int32_t groundLine) const;
+  bool GetAllGlChangeObjectArrayFromSpan(uint32_t spanId, std::vector<CGlChange*>& points,
+                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
+                                         int32_t groundLine) const;
+  bool GetAllGlChangeObjectListFromSpan(const CSpan* span, dw::RecordPtrList<CGlChange>& points,
+                                        const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
+                                        int32_t groundLine) const;
+  bool GetAllGlChangeObjectListFromSpan(uint32_t spanId, dw::RecordPtrList<CGlChange>& points,
+                                        const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
+                                        int32_t groundLine) const;
+
+  // ==== formats, layouts and catalogues (network/format_lists.cpp) ====
+  // Every record of the kind in store order (appended; false, unchanged, for none).
+  bool GetExecutionIdList(dw::IdList& result) const;
+  bool GetRetainIdList(dw::IdList& result) const;
+  bool GetTimberIdList(dw::IdList& result) const;
+  bool GetFoundationIdList(dw::IdList& result) const;
+  bool GetPpMarkIdList(dw::IdList& result) const;
+  bool GetAttBoxIdList(dw::IdList& result) const;
+  bool GetAttBoxvuIdList(dw::IdList& result) const;
+  bool GetProfilearangIdList(dw::IdList& result) const;
+  bool GetSheetarangIdList(dw::IdList& result) const;
+  bool GetDrawformdatIdList(dw::IdList& result) const;
+  bool GetDrawpendatIdList(dw::IdList& result) const;
+  bool GetDrawfontdatIdList(dw::IdList& result) const;
+  bool GetDrawindxfdatIdList(dw::IdList& result) const;
+  bool GetDrawintextdatIdList(dw::IdList& result) const;
+  // By "order" when sorted.
+  bool GetDrawbeltdatIdList(dw::IdList& result, bool sorted) const;
+  bool GetDrawsecinfodatIdList(dw::IdList& result, bool sorted) const;
+  // By "order": all, or those of one layout group.
+  bool GetProfileareaIdList(dw::IdList& result) const;
+  bool GetSheetareaIdList(dw::IdList& result) const;
+  bool GetProfileareaIdList(int32_t groupId, dw::IdList& result) const;
+  bool GetSheetareaIdList(int32_t groupId, dw::IdList& result) const;
+  bool GetProfilelayoutIdList(int32_t groupId, dw::IdList& result) const;
+  // Emptied first: the group's rows of the page whose start and end spans are linked along the
+  // flow (CheckLinkSpan with "ploutdir"), by "ploutstpos" (within 1e-5 equal) when sorted. False
+  // for group 0, a page below 1 or no linked row.
+  bool GetProfilelayoutIdList(uint32_t groupId, int32_t page, bool sorted,
+                              std::vector<const CProfilelayout*>& rows) const;
+  // The rows of one runoff method, by its exact name.
+  bool GetQrrivertimeIdList(const std::wstring& methodName, dw::IdList& result) const;
+  bool GetAreasupveIdList(const std::wstring& methodName, dw::IdList& result) const;
+  bool GetQrmultidatIdList(const std::wstring& methodName, dw::IdList& result) const;
+  // The first record carrying the number ("ecnum", "ernum", "tbnum", "fdnum"; absent reads 0), or 0.
+  int32_t GetExecutionId(int32_t number) const;
+  int32_t GetRetainId(int32_t number) const;
+  int32_t GetTimberId(int32_t number) const;
+  int32_t GetFoundationId(int32_t number) const;
+
+  // ==== points and levels along spans (network/span_positions.cpp) ====
+  // Places the web's ground-level change points (vacuum house connections) of every route: span
+  // number n >= 1 puts a point on the n-th span in flow order ("0" as span id when the route is
+  // shorter or the distance exceeds that span); n = 0 measures the distance along the route from
+  // either end, a point on a boundary going to the span beyond it, the route's very end to the
+  // last span (at its length) walking from upstream or the first (at 0) from downstream.
+  // Relative ground-level changes ("glhilevel" 0) then take the ground level minus "glinhi";
+  // absolute ones take "glinhi" when asked. False for a web without routes or at a route whose
+  // spans cannot be ordered (earlier routes keep their values).
+  bool update_GlChange(int32_t webId, bool setAbsolute);
+  bool update_Vjoint(int32_t webId, bool unused);
+  // The planned (ground type other than 1) or existing ground at distance x from the span's
+  // upper end, interpolated between the nearest anchors (anchor mode 0: the span's ends only;
+  // 1: plus absolute ground-level changes; 2: plus all of them), rounded half up to millimetres.
+  double get_PosGl(int32_t spanId, int32_t groundType, double x, int32_t anchorMode) const;
+  // Interpolates "newgl" and "oldgl" over the spans (flow order) towards the end node, or towards
+  // the last span, which is then not rewritten ("%13f"). False, nothing written, for a run of no
+  // length or an id naming no record.
+  bool SupplementGl(const dw::IdList& spanIds, const int32_t* endNodeId);
+  // Whole metres of T / n on each span, the rest on the last ("%13f"). False, nothing written,
+  // when the spans cannot be ordered or T / n is below one metre.
+  bool SpanEqualityLength(int32_t routeId);
 
  protected:
   int32_t GetAllDataCount() const;

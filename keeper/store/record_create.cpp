@@ -1,4 +1,4 @@
-// Creation of the kinds 0 to 68: the next id, the record with the references the caller names,
+// Creation of the stored kinds: the next id, the record with the references the caller names,
 // the kind's defaults overlaid by the caller's pairs, and for four kinds the records that always
 // accompany them. The simple kinds are generated in the class declaration from the kind table;
 // this file holds the kinds with references of their own, the companions, the pen records by
@@ -82,6 +82,8 @@ bool CObjectManager::ReadDefaults(int32_t kind, dw::CAttributeMap& defaults) {
 DW_KEEPER_CREATE_PLAIN(DW_KEEPER_DEFINE_PLAIN)
 DW_KEEPER_CREATE_FORMAT(DW_KEEPER_DEFINE_FORMAT)
 DW_KEEPER_CREATE_PARENT(DW_KEEPER_DEFINE_PARENT)
+DW_KEEPER_CREATE_LATER_PLAIN(DW_KEEPER_DEFINE_PLAIN)
+DW_KEEPER_CREATE_LATER_PARENT(DW_KEEPER_DEFINE_PARENT)
 
 #undef DW_KEEPER_DEFINE_PLAIN
 #undef DW_KEEPER_DEFINE_FORMAT

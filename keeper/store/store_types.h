@@ -27,4 +27,10 @@ struct tagSeekSect {
   std::wstring name;
 };
 
+// One branch of the route ranking: its routes from its upstream end down, and their total length.
+struct tagSortBranch {
+  IdList routes;
+  double length = 0.0;
+};
+
 }  // namespace dw

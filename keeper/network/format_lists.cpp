@@ -39,8 +39,8 @@ bool InGroup(const CObjectDataBase<T>& db, int32_t groupId, dw::IdList& result) 
 template <class T>
 bool Named(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name, dw::IdList& result) {
   return AppendIds(db, result, false, [&](const T& r) {
-    const std::wstring* value = r.FindSubAttribute(attribute);
-    return value != nullptr && *value == name;
+    const auto value = r.FindSubAttribute(attribute);
+    return value && *value == std::wstring_view(name);
   });
 }
 

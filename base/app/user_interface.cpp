@@ -101,4 +101,26 @@ CUserInterfaceScope::CUserInterfaceScope(IUserInterface& ui) : m_previous(g_ui.e
 
 CUserInterfaceScope::~CUserInterfaceScope() { g_ui.store(m_previous); }
 
+namespace {
+std::atomic<IMessageOutput*> g_messageOutput{nullptr};
+}  // namespace
+
+IMessageOutput& GetMessageOutput() {
+  static CHeadlessMessageOutput headless;
+  IMessageOutput* output = g_messageOutput.load();
+  return output ? *output : headless;
+}
+
+void SetMessageOutput(IMessageOutput* output) { g_messageOutput.store(output); }
+
+void CHeadlessMessageOutput::ShowMessage(const std::wstring& text) {
+  std::fprintf(stderr, "%s\n", platform::text::ToUtf8(text).c_str());
+}
+
+CMessageOutputScope::CMessageOutputScope(IMessageOutput& output) : m_previous(g_messageOutput.load()) {
+  SetMessageOutput(&output);
+}
+
+CMessageOutputScope::~CMessageOutputScope() { SetMessageOutput(m_previous); }
+
 }  // namespace dw

@@ -105,4 +105,49 @@ class CUserInterfaceScope {
   IUserInterface* m_previous;
 };
 
+// Where a calculation run's messages go: the main window's message pane. One text per call,
+// shown before the call returns (the caller's text need not outlive it); a beep draws the
+// person's attention. The programs install the pane's implementation; without one, texts go to
+// standard error. Tests install CScriptedMessageOutput.
+class IMessageOutput {
+ public:
+  virtual ~IMessageOutput() = default;
+  virtual void ShowMessage(const std::wstring& text) = 0;
+  virtual void Beep() = 0;
+};
+
+// The message output in force for the process; never null (the headless one by default).
+IMessageOutput& GetMessageOutput();
+// Installs an output (not owned); null puts the headless one back.
+void SetMessageOutput(IMessageOutput* output);
+
+// Writes each text as a line to standard error; a beep does nothing.
+class CHeadlessMessageOutput : public IMessageOutput {
+ public:
+  void ShowMessage(const std::wstring& text) override;
+  void Beep() override {}
+};
+
+// For tests: keeps every text in order and counts the beeps.
+class CScriptedMessageOutput : public IMessageOutput {
+ public:
+  std::vector<std::wstring> shownTexts;
+  int32_t beeps = 0;
+
+  void ShowMessage(const std::wstring& text) override { shownTexts.push_back(text); }
+  void Beep() override { ++beeps; }
+};
+
+// Installs a message output for the lifetime of a scope and puts the previous one back.
+class CMessageOutputScope {
+ public:
+  explicit CMessageOutputScope(IMessageOutput& output);
+  ~CMessageOutputScope();
+  CMessageOutputScope(const CMessageOutputScope&) = delete;
+  CMessageOutputScope& operator=(const CMessageOutputScope&) = delete;
+
+ private:
+  IMessageOutput* m_previous;
+};
+
 }  // namespace dw

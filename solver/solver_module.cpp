@@ -1,0 +1,111 @@
+#include "solver/solver_module.h"
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+const dw::StringResource kSolverStrings[] = {
+    {2315, L"径間データの取得に失敗しました。", L"Failed to get a span data."},
+    {2331, L"管断面の口径が不正です。", L"Incorrect diameter called Pipe cross-section."},
+    {2354, L"集水時間の分単位の丸め値が不正です。",
+     L"This counting value by minutes for Concentration time is illegal."},
+    {2356, L"流入時間の取得に失敗しました。", L"Failed to get Inflow time."},
+    {2370, L"下流径間の段差の取得に失敗しました。", L"Failed to get the steps of downstream span."},
+    {2376, L"地下埋設物データの取得に失敗しました。", L"Failed to get the data of underground installations."},
+    {2378, L"取付管データの取得に失敗しました。", L"Failed to get house connection data."},
+    {2380, L"集水時間の取得に失敗しました。", L"Failed to get Concentration time."},
+    {2384, L"基本流出係数の取得に失敗しました。", L"Failed to get the coefficient of basis."},
+    {2388, L"管底高の決定に失敗しました。", L"Failed to define the elevation of inside bottom of pipe."},
+    {2392, L"地盤線の交差位置が径間長を超えています。",
+     L"Cross-section of ground lines and a span exceeds the span length."},
+    {2393, L"地下埋設物の接続位置が径間長を超えています。",
+     L"Underground facilities connecting location exceeds span length."},
+    {2394, L"取付管の接続位置が径間長を超えています。", L"House connection connecting location exceeds span length."},
+    {2395, L"地下埋設物のサイズの取得に失敗しました。", L"Failed to get the size of Underground facilities."},
+    {2396, L"取付管のサイズの取得に失敗しました。", L"Failed to get the size of house connection."},
+    {2399, L"管断面データの設定に失敗しました。", L"Failed to set Pipe cross section data."},
+    {2400, L"流量計算式の初期化に失敗しました。", L"Failed to initialize Flow calculation method."},
+    {2401, L"計算桁数データの取得に失敗しました。", L"Failed to get the digit data for the calculation."},
+    {2412, L"管底高と勾配が固定されています。", L"The elevation of inside bottom and gradient are fixed."},
+    {2415, L"管断面データの値が不正です。", L"Pipe cross-section data value is invalid."},
+    {2443, L"エラー：", L"Error:"},
+    {2444, L"警告：", L"Warning messege:"},
+    {2445, L"注意：", L"Notice:"},
+    {2446, L"確認：", L"Confirmation:"},
+    {2447, L"路線番号[%1(%2)] : ", L"Route number [%1(%2)] : "},
+    {2451, L"[%1]を開けません。", L"can not open the [%1]."},
+    {2535, L"地盤線の接続位置が路線長を超えています。",
+     L"The connected position of ground line exceeds the Route length."},
+    {2536, L"地盤線の径間番号が不正です。", L"Number of spans of ground line are illegal."},
+    {2571, L"地下埋設物の接続位置が路線長を超えています。",
+     L"Underground facilities connecting location exceeds Route length."},
+    {2572, L"取付管の接続位置が路線長を超えています。", L"House connection connecting location exceeds Route length."},
+    {2600, L"地下埋設物の径間番号が不正です。", L"Span number of Underground facilities are illegal."},
+    {2601, L"取付管の径間番号が不正です。", L"Number of spans for house connection are illegal."},
+    {2602, L"区域外流入の径間番号が不正です。", L"Number of spans of inflow from outside of district are illegal."},
+    {2603, L"固定流入の径間番号が不正です。", L"Inlet inflow span number of Invalid."},
+    {2604, L"山地流入の径間番号が不正です。", L"Number of span for Inflow from the mountain is illegal."},
+    {2605, L"固定流出の径間番号が不正です。", L"Span number for outflow to fixed outside district is invalid."},
+    {2620, L"取付管の高さの計算に失敗しました。", L"Failed to calculate the elevation of house connection."},
+    {2621, L"地下埋設物の高さの計算に失敗しました。",
+     L"Failed to calculate the elevation of underground installations."},
+    {2625, L"不正な処理式です。初期値が設定されます。", L"Flow calculation method is illegal."},
+    {2626, L"区域外流出の径間番号が不正です。", L"Span number for outflow to outside district is invalid."},
+    {2635, L"遮集流入データが不正です。", L"Interceptor inflow data is invalid."},
+    {2700, L"段差の丸め方が不正です。四捨五入で計算します。",
+     L"The rounding way of drops is invalid; they are rounded half up."},
+};
+
+enum class State { NotYet, Attached, Detached };
+
+// Constant-initialised, so it is valid before any dynamic initialisation of the library.
+std::atomic<State> g_state{State::NotYet};
+
+struct SolverModule {
+  dw::CModule module{"dwsolver", kSolverStrings};
+  SolverModule() { g_state.store(State::Attached); }
+  ~SolverModule() { g_state.store(State::Detached); }
+};
+
+SolverModule* TheModule() {
+  if (g_state.load() == State::Detached) return nullptr;
+  static SolverModule m;
+  return &m;
+}
+
+[[maybe_unused]] const bool g_attachedAtLoad = TheModule() != nullptr;
+
+}  // namespace
+
+dw::ModuleHandle GetDwsolverModuleHandle() {
+  SolverModule* m = TheModule();
+  return m ? &m->module : nullptr;
+}
+
+namespace dw::solver {
+
+std::wstring LoadSolverString(uint32_t id) {
+  CDwsolverResourceOverride guard;
+  return dw::LoadResString(GetDwsolverModuleHandle(), id);
+}
+
+std::wstring FormatPositional(const std::wstring& pattern, std::initializer_list<std::wstring> arguments) {
+  const std::vector<std::wstring> args(arguments);
+  std::wstring text;
+  text.reserve(pattern.size());
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] >= L'1' && pattern[i + 1] <= L'9') {
+      const size_t n = static_cast<size_t>(pattern[i + 1] - L'1');
+      if (n < args.size()) {
+        text += args[n];
+        ++i;
+        continue;
+      }
+    }
+    text += pattern[i];
+  }
+  return text;
+}
+
+}  // namespace dw::solver

@@ -1,0 +1,76 @@
+#pragma once
+// dwsolver's own module and string table: the messages of a calculation run (labels, prefixes
+// and the span state's errors and warnings) in Japanese and English. Ids overlap with other
+// libraries' tables, so every text is loaded from this module explicitly.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "base/app/module.h"
+#include "base/app/resource_override.h"
+
+// The module from which dwsolver loads its texts; null once the library has been unloaded.
+dw::ModuleHandle GetDwsolverModuleHandle();
+
+// Makes dwsolver's module the current resource module for a scope.
+class CDwsolverResourceOverride : public ZUResourceOverride {
+ public:
+  CDwsolverResourceOverride() : ZUResourceOverride(GetDwsolverModuleHandle()) {}
+};
+
+namespace dw::solver {
+
+// The text of the id from dwsolver's table in the current language (empty for an unknown id).
+std::wstring LoadSolverString(uint32_t id);
+
+// The pattern with each %1 ... %9 replaced by the argument of that position. Arguments are
+// inserted as they are and never scanned again, so a record text holding '%' stays literal.
+std::wstring FormatPositional(const std::wstring& pattern, std::initializer_list<std::wstring> arguments);
+
+// Message ids used across the span state.
+enum : uint32_t {
+  IDS_SV_LABEL_ERROR = 2443,
+  IDS_SV_LABEL_WARNING = 2444,
+  IDS_SV_LABEL_NOTICE = 2445,
+  IDS_SV_LABEL_CONFIRM = 2446,
+  IDS_SV_ROUTE_PREFIX = 2447,
+  IDS_SV_CANNOT_OPEN = 2451,
+  IDS_SV_NO_SPAN_DATA = 2315,
+  IDS_SV_BAD_SECTION_NAME = 2331,
+  IDS_SV_BAD_TIME_UNIT = 2354,
+  IDS_SV_NO_INFLOW_TIME = 2356,
+  IDS_SV_NO_LOWER_STEP = 2370,
+  IDS_SV_NO_INTERS = 2376,
+  IDS_SV_NO_LATERAL = 2378,
+  IDS_SV_NO_CONC_TIME = 2380,
+  IDS_SV_NO_RATIO_BASE = 2384,
+  IDS_SV_NO_INVERT = 2388,
+  IDS_SV_GL_BEYOND_SPAN = 2392,
+  IDS_SV_IP_BEYOND_SPAN = 2393,
+  IDS_SV_LA_BEYOND_SPAN = 2394,
+  IDS_SV_NO_INTERS_SIZE = 2395,
+  IDS_SV_NO_LATERAL_SIZE = 2396,
+  IDS_SV_SECTION_SET_FAILED = 2399,
+  IDS_SV_STYLE_FAILED = 2400,
+  IDS_SV_NO_CALCFIG = 2401,
+  IDS_SV_INVERT_AND_SLANT_FIXED = 2412,
+  IDS_SV_BAD_SECTION_DATA = 2415,
+  IDS_SV_GL_BEYOND_ROUTE = 2535,
+  IDS_SV_GL_BAD_SPANNUM = 2536,
+  IDS_SV_IP_BEYOND_ROUTE = 2571,
+  IDS_SV_LA_BEYOND_ROUTE = 2572,
+  IDS_SV_IP_BAD_SPANNUM = 2600,
+  IDS_SV_LA_BAD_SPANNUM = 2601,
+  IDS_SV_AREAINQ_BAD_SPANNUM = 2602,
+  IDS_SV_FIXINQ_BAD_SPANNUM = 2603,
+  IDS_SV_MOUNTINQ_BAD_SPANNUM = 2604,
+  IDS_SV_OUTQ_BAD_SPANNUM = 2605,
+  IDS_SV_LA_NO_ELEVATION = 2620,
+  IDS_SV_IP_NO_ELEVATION = 2621,
+  IDS_SV_STYLE_REPLACED = 2625,
+  IDS_SV_AREAOUTQ_BAD_SPANNUM = 2626,
+  IDS_SV_ICPINQ_INVALID = 2635,
+  IDS_SV_BAD_ROUNDING_WAY = 2700,
+};
+
+}  // namespace dw::solver

@@ -1,0 +1,148 @@
+#include "solver/span/err_out.h"
+
+#include "base/app/user_interface.h"
+#include "platform/text/codepage.h"
+#include "solver/solver_module.h"
+#include "solver/span/span_cale.h"
+
+using namespace dw::solver;
+
+namespace {
+
+bool InRange(uint32_t id, uint32_t first, uint32_t last) { return id >= first && id <= last; }
+
+// Progress texts of the engine (start and end of the runs) go out bare.
+bool IsProgressMessage(uint32_t id) { return InRange(id, 2508, 2513); }
+
+}  // namespace
+
+CErrOut::CErrOut() = default;
+
+CErrOut::~CErrOut() {
+  if (m_pLogFile != nullptr) std::fclose(m_pLogFile);
+}
+
+int32_t CErrOut::ErrOutInit(const std::wstring& logPath, int32_t flags, int32_t outputMode,
+                            dw::IMessageOutput* output) {
+  if (flags >= 0) {
+    m_bShowGeneral |= (flags & 0x1) != 0;
+    m_bShowLevel |= (flags & 0x2) != 0;
+    m_bShowSection |= (flags & 0x4) != 0;
+    m_bShowVelocity |= (flags & 0x8) != 0;
+    m_bShowObstacle |= (flags & 0x10) != 0;
+    m_bBreakGeneral |= (flags & 0x100) != 0;
+    m_bBreakLevel |= (flags & 0x200) != 0;
+    m_bBreakSection |= (flags & 0x400) != 0;
+    m_bBreakVelocity |= (flags & 0x800) != 0;
+    m_bBreakObstacle |= (flags & 0x1000) != 0;
+  } else {
+    m_bShowGeneral = m_bShowLevel = m_bShowSection = m_bShowVelocity = m_bShowObstacle = true;
+    m_bBreakGeneral = m_bBreakLevel = m_bBreakSection = m_bBreakVelocity = m_bBreakObstacle = false;
+  }
+  // The output is stored before the log is opened: a run whose log cannot be created still
+  // shows its messages where the caller asked.
+  m_nOutputMode = outputMode;
+  m_pOutput = output;
+  m_strLogPath = logPath;
+  if (logPath.empty()) return 1;
+  if (m_pLogFile != nullptr) {
+    std::fclose(m_pLogFile);
+    m_pLogFile = nullptr;
+    m_bLogToFile = false;
+  }
+  m_pLogFile = std::fopen(dw::platform::text::ToUtf8(logPath).c_str(), "wb");
+  if (m_pLogFile == nullptr) {
+    const std::wstring text = FormatPositional(LoadSolverString(IDS_SV_CANNOT_OPEN), {logPath});
+    dw::GetUserInterface().MessageBox(text, L"", dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
+    return 0;
+  }
+  m_bLogToFile = true;
+  return 1;
+}
+
+int32_t CErrOut::ErrOutInit(int32_t outputMode, dw::IMessageOutput* output) {
+  m_nOutputMode = outputMode;
+  m_pOutput = output;
+  return 1;
+}
+
+int32_t CErrOut::MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span) {
+  return MakeMessage(LoadSolverString(messageId), kind, span, messageId);
+}
+
+bool CErrOut::IsShown(uint32_t id, bool& breakHere) const {
+  breakHere = false;
+  if (InRange(id, 2306, 2308)) {
+    breakHere = m_bBreakObstacle;
+    return m_bShowObstacle;
+  }
+  if (InRange(id, 2320, 2324) || id == 2343) {
+    breakHere = m_bBreakLevel;
+    return m_bShowLevel;
+  }
+  if (id == 2325 || id == 2341) {
+    breakHere = m_bBreakVelocity;
+    return m_bShowVelocity;
+  }
+  if (id == 2326 || id == 2342) {
+    breakHere = m_bBreakSection;
+    return m_bShowSection;
+  }
+  if (id == 2327 || id == 2354) {
+    breakHere = m_bBreakLevel || m_bBreakGeneral;
+    return m_bShowLevel || m_bShowGeneral;
+  }
+  if (id == 2328 || id == 2329) {
+    breakHere = m_bBreakSection || m_bBreakGeneral;
+    return m_bShowSection || m_bShowGeneral;
+  }
+  if (InRange(id, 2392, 2394)) {
+    breakHere = m_bBreakObstacle || m_bBreakGeneral;
+    return m_bShowObstacle || m_bShowGeneral;
+  }
+  return true;
+}
+
+int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
+  if (m_nDispout == 2) return 1;
+
+  std::wstring prefix;
+  if (span != nullptr && span->GetCalcSpanID() != 0) {
+    // The route number is a record text: it only fills a position of the pattern.
+    prefix = L"[" + std::to_wstring(span->GetCalcSpanID()) + L"]" +
+             FormatPositional(LoadSolverString(IDS_SV_ROUTE_PREFIX),
+                              {span->GetRouteNum(), std::to_wstring(span->GetCalcSpanOerder())});
+  }
+  std::wstring label;
+  if (kind >= 0 && kind <= 3) label = LoadSolverString(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));
+  const std::wstring fullText = IsProgressMessage(messageId) ? text : prefix + label + text;
+
+  bool shown = false;
+  bool breakHere = false;
+  if (kind == 1) {
+    shown = IsShown(messageId, breakHere);
+  } else {
+    shown = kind < 4;
+  }
+  if (fullText == m_strLastMessage) shown = false;
+  if (m_nDispout == 1 && kind != 0 && !prefix.empty()) shown = false;
+  if (!shown) return 1;
+
+  Emit(fullText);
+  if (kind == 1 && breakHere && span != nullptr && span->IsLoaded()) span->SetBreakFlg(2);
+  return 1;
+}
+
+void CErrOut::Emit(const std::wstring& fullText) {
+  if (m_nOutputMode == 0) {
+    dw::GetMessageOutput().ShowMessage(fullText);
+  } else if (m_nOutputMode == 1 && m_pOutput != nullptr) {
+    m_pOutput->ShowMessage(fullText);
+  }
+  m_strLastMessage = fullText;
+  if (m_bLogToFile && m_pLogFile != nullptr) {
+    const std::string bytes = dw::platform::text::ToCp932(fullText) + "\r\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), m_pLogFile);
+    std::fflush(m_pLogFile);
+  }
+}

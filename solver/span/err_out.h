@@ -1,0 +1,70 @@
+#pragma once
+// CErrOut: the message sink of one calculation run. Every part of the calculation reports
+// through it by message id or with a prepared text, optionally naming the span concerned. The
+// sink prefixes the span's route and number, labels the kind (0 error, 1 warning, 2 notice,
+// 3 confirmation), filters warnings by the web's show flags, drops an exact repeat of the text
+// just put out, shows the text in the message pane (dw::IMessageOutput), appends it to the run's
+// log file in code page 932 with CR LF, and marks a span for review ("breakflg" 2) when the
+// warning's break flag is on.
+//
+// Flags word (the web's "wbcalflg"; negative: show everything, break nowhere):
+//   0x1 general, 0x2 levels, 0x4 sections, 0x8 velocity, 0x10 obstacles: show those warnings
+//   0x100, 0x200, 0x400, 0x800, 0x1000: the same groups stop the run at the span.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace dw {
+class IMessageOutput;
+}
+class CSpanCale;
+
+class CErrOut {
+ public:
+  CErrOut();
+  virtual ~CErrOut();
+  CErrOut(const CErrOut&) = delete;
+  CErrOut& operator=(const CErrOut&) = delete;
+
+  // Accumulates the flags, stores the output mode (0 the process's message pane, 1 `output`,
+  // other values no pane) and the sink, then creates or truncates the log at the path (empty:
+  // no log). 1, or 0 when the log cannot be created: that is shown in a message box and the run
+  // goes on without a log.
+  int32_t ErrOutInit(const std::wstring& logPath, int32_t flags, int32_t outputMode, dw::IMessageOutput* output);
+  // Sets only the output mode and sink; 1.
+  int32_t ErrOutInit(int32_t outputMode, dw::IMessageOutput* output);
+  // 0 all messages, 1 only errors among those naming a span, 2 nothing at all.
+  void set_dispout(int32_t mode) { m_nDispout = mode; }
+
+  // Loads the id's text from dwsolver's table and puts it out; always 1.
+  int32_t MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span);
+  // Puts out a prepared text; the id selects the warning group. Always 1.
+  int32_t MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
+
+  bool IsLogToFile() const noexcept { return m_bLogToFile; }
+  int32_t GetOutputMode() const noexcept { return m_nOutputMode; }
+  const std::wstring& GetLastMessage() const noexcept { return m_strLastMessage; }
+
+ private:
+  // Whether a warning of the id passes the show flags, and whether it marks the span.
+  bool IsShown(uint32_t messageId, bool& breakHere) const;
+  void Emit(const std::wstring& fullText);
+
+  std::wstring m_strLogPath;
+  bool m_bLogToFile = false;
+  bool m_bShowGeneral = false;
+  bool m_bShowLevel = false;
+  bool m_bShowSection = false;
+  bool m_bShowVelocity = false;
+  bool m_bShowObstacle = false;
+  bool m_bBreakGeneral = false;
+  bool m_bBreakLevel = false;
+  bool m_bBreakSection = false;
+  bool m_bBreakVelocity = false;
+  bool m_bBreakObstacle = false;
+  std::FILE* m_pLogFile = nullptr;
+  int32_t m_nOutputMode = 0;
+  dw::IMessageOutput* m_pOutput = nullptr;  // not owned; mode 1
+  std::wstring m_strLastMessage;
+  int32_t m_nDispout = 0;
+};

@@ -1,0 +1,277 @@
+// Loading a span into the calculation state, handing its records back, and releasing them.
+#include "keeper/store/object_manager.h"
+#include "solver/solver_module.h"
+#include "solver/span/err_out.h"
+#include "solver/span/route_cache.h"
+#include "solver/span/span_calc_style.h"
+#include "solver/span/span_cale.h"
+#include "xsect/cbox_cale.h"
+#include "xsect/egg_cale.h"
+#include "xsect/obox_cale.h"
+#include "xsect/pipe_cale.h"
+#include "xsect/ubox_cale.h"
+
+using namespace dw::solver;
+
+CSpanCale::CSpanCale() = default;
+
+CSpanCale::~CSpanCale() { SpanCaleFree(); }
+
+void CSpanCale::MakeMessage(const std::wstring& text, int32_t kind, uint32_t messageId) {
+  if (m_pErrOut != nullptr) m_pErrOut->MakeMessage(text, kind, this, messageId);
+}
+
+void CSpanCale::MakeMessage(uint32_t messageId, int32_t kind) {
+  if (m_pErrOut == nullptr) return;
+  CDwsolverResourceOverride guard;
+  MakeMessage(LoadSolverString(messageId), kind, messageId);
+}
+
+// Steps shared by both set-ups: project, span, route, web, nodes, route order, lower span and
+// the section name's repair.
+int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache* cache) {
+  m_pObjectManager = store;
+  m_nSpanId = spanId;
+  m_bUpperInvHeld = false;
+  if (!store->GetProjectId(m_nProjectId)) return 0;
+  m_pProjectRec = store->GetProjectObject(m_nProjectId);
+  if (!m_pProjectRec) return 0;
+  m_pSpanRec = store->GetSpanObject(spanId);
+  if (!m_pSpanRec) return 0;
+  m_nSpanNo = m_pSpanRec->GetSubAttributeInt(L"spno", 0);
+  m_nRouteId = static_cast<int32_t>(m_pSpanRec->GetRouteId());
+  m_pRouteRec = store->GetRouteObject(m_nRouteId);
+  if (!m_pRouteRec) return 0;
+  m_nWebId = static_cast<int32_t>(m_pRouteRec->GetWebId());
+  m_pWebRec = store->GetWebObject(m_nWebId);
+  if (!m_pWebRec) return 0;
+  m_nUpperNodeId = static_cast<int32_t>(m_pSpanRec->GetUpperNodeId());
+  m_pUpperNodeRec = store->GetNodeObject(m_nUpperNodeId);
+  m_nLowerNodeId = static_cast<int32_t>(m_pSpanRec->GetLowerNodeId());
+  m_pLowerNodeRec = store->GetNodeObject(m_nLowerNodeId);
+  if (!set_RouteLengNum(cache)) return 0;
+  int32_t lowerId = 0;
+  m_pLowerSpan = store->GetLowerSpan(spanId, lowerId) ? store->GetSpanObjectOriginal(lowerId) : nullptr;
+
+  std::wstring name = GetSecRecName();
+  std::wstring kind;
+  if (GetSecRecFixFlg() == 0 && store->GetSectRecId(name, kind, nullptr) == 0) {
+    SetSecRecName(L"");
+  }
+  return 1;
+}
+
+int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
+                                CRouteCache* cache) {
+  CDwsolverResourceOverride guard;
+  m_pErrOut = errOut;
+  if (BindCommon(store, spanId, cache) != 1) return 0;
+
+  const std::wstring name = GetSecRecName();
+  if (!name.empty() && SetSectionData(name) != 1) {
+    MakeMessage(IDS_SV_SECTION_SET_FAILED, 0);
+    return 0;
+  }
+
+  if (GetDisposaltype() < 4) {
+    m_pCalcStyle = std::make_unique<CSpanCalcStyle>();
+    const int32_t check = m_pCalcStyle->chk_calcstyle(store, spanId);
+    if (check < 0) {
+      MakeMessage(IDS_SV_STYLE_FAILED, 0);
+      return 0;
+    }
+    if (check > 0) {
+      MakeMessage(IDS_SV_STYLE_REPLACED, 1);
+      // The copy is taken again so that it carries the replacement name; what the check kept
+      // of the old copy (the section name repair) is carried over.
+      auto fresh = store->GetSpanObject(spanId);
+      if (!fresh) return 0;
+      const std::wstring style = fresh->GetSubAttribute(L"calcstylename");
+      m_pSpanRec->WriteSubAttribute(L"calcstylename", style);
+    }
+    if (m_pCalcStyle->SpanCalcStyleInit(store, spanId) == 0) {
+      MakeMessage(IDS_SV_STYLE_FAILED, 0);
+      return 0;
+    }
+  }
+
+  m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
+  dw::IdList ids;
+  if (store->GetAreaSetIdList(spanId, ids)) {
+    for (int32_t id : ids) {
+      if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
+    }
+  }
+  m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
+  ids.clear();
+  if (store->GetAreatsetIdList(spanId, ids)) {
+    for (int32_t id : ids) {
+      if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
+    }
+  }
+
+  ids.clear();
+  if (!store->GetCalcfigIdList(m_nWebId, ids) || ids.empty()) {
+    MakeMessage(IDS_SV_NO_CALCFIG, 0);
+    return 0;
+  }
+  m_nCalcFigId = ids.front();
+  m_pCalcFigRec = store->GetCalcfigObject(m_nCalcFigId);
+
+  if (m_pCalcStyle) {
+    m_pCalcStyle->SetTimeRoundMode(GetClacFig(L"cftimecalcmode"));
+    m_pCalcStyle->SetTimeRoundUnit(m_pProjectRec->GetSubAttributeDouble(L"timestepcalc", 0.0));
+    m_pCalcStyle->SetTimeRoundUnitSec(GetClacFig(L"cftimecalcfig"));
+    m_pCalcStyle->SetQrRoundMode(GetClacFig(L"cfqrmode"));
+    m_pCalcStyle->SetQrRoundUnit(GetClacFig(L"cfqrfig"));
+    m_pCalcStyle->SetHaQrRound(m_pProjectRec->GetSubAttributeInt(L"perharound", 0));
+  }
+
+  set_lstAreaInq(report);
+  set_lstAreaOutq(report);
+  set_lstFixInq(report);
+  set_lstIcpInq(report);
+  set_lstMountInq(report);
+  set_lstOutq(report);
+  set_lstGlChange(report);
+  if (!set_lstIntersDat(report) && strict) {
+    MakeMessage(IDS_SV_NO_INTERS, 0);
+    return 0;
+  }
+  if (!set_lstLateral(report) && strict) {
+    MakeMessage(IDS_SV_NO_LATERAL, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CSpanCale::SpanCaleInitGIL(CObjectManager* store, int32_t spanId) {
+  CDwsolverResourceOverride guard;
+  m_pCalcStyle.reset();
+  m_pAreaSet.reset();
+  m_pAreaTSet.reset();
+  m_pErrOut = nullptr;
+  if (BindCommon(store, spanId, nullptr) != 1) return 0;
+  const std::wstring name = GetSecRecName();
+  if (!name.empty() && SetSectionData(name) != 1) return 0;
+  dw::IdList ids;
+  if (!store->GetCalcfigIdList(m_nWebId, ids) || ids.empty()) return 0;
+  m_nCalcFigId = ids.front();
+  m_pCalcFigRec = store->GetCalcfigObject(m_nCalcFigId);
+  set_lstGlChange(true);
+  set_lstIntersDat(true);
+  set_lstLateral(true);
+  return 1;
+}
+
+namespace {
+
+template <class Shape, class Cale>
+std::unique_ptr<CSectionCale> MakeCale(std::unique_ptr<CPipeObject>& shape, CSection* section) {
+  return std::make_unique<Cale>(section, static_cast<Shape*>(shape.get()));
+}
+
+}  // namespace
+
+int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
+  CDwsolverResourceOverride guard;
+  m_pSectionCale.reset();
+  m_pSectionRec.reset();
+  m_pShapeRec.reset();
+  const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(sectionName, m_strShapeKind, nullptr));
+  if (id == 0) {
+    MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
+    return 0;
+  }
+  const wchar_t* keyName = nullptr;
+  if (m_strShapeKind == L"pipe") {
+    m_pShapeRec = m_pObjectManager->GetPipeObject(id);
+    keyName = L"pesectionkey";
+  } else if (m_strShapeKind == L"cbox") {
+    m_pShapeRec = m_pObjectManager->GetCboxObject(id);
+    keyName = L"cbsectionkey";
+  } else if (m_strShapeKind == L"obox") {
+    m_pShapeRec = m_pObjectManager->GetOboxObject(id);
+    keyName = L"obsectionkey";
+  } else if (m_strShapeKind == L"ubox") {
+    m_pShapeRec = m_pObjectManager->GetUboxObject(id);
+    keyName = L"ubsectionkey";
+  } else if (m_strShapeKind == L"egg") {
+    m_pShapeRec = m_pObjectManager->GetEggObject(id);
+    keyName = L"egsectionkey";
+  }
+  if (!m_pShapeRec) return 0;
+  const int32_t sectionId = m_pObjectManager->GetSectionId(m_pShapeRec->GetSubAttribute(keyName));
+  if (sectionId == 0) {
+    MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
+    return 0;
+  }
+  m_pSectionRec = m_pObjectManager->GetSectionObject(sectionId);
+  if (!m_pSectionRec) return 0;
+  CSection* section = m_pSectionRec.get();
+  if (m_strShapeKind == L"pipe") m_pSectionCale = MakeCale<CPipe, CPipeCale>(m_pShapeRec, section);
+  else if (m_strShapeKind == L"cbox") m_pSectionCale = MakeCale<CCbox, CCboxCale>(m_pShapeRec, section);
+  else if (m_strShapeKind == L"obox") m_pSectionCale = MakeCale<CObox, COboxCale>(m_pShapeRec, section);
+  else if (m_strShapeKind == L"ubox") m_pSectionCale = MakeCale<CUbox, CUboxCale>(m_pShapeRec, section);
+  else m_pSectionCale = MakeCale<CEgg, CEggCale>(m_pShapeRec, section);
+  return 1;
+}
+
+int32_t CSpanCale::SpanCaleUpDate() {
+  m_pProjectRec.reset();
+  if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(L"spcalcflg", L"1");
+  if (m_pObjectManager != nullptr) {
+    m_pObjectManager->SetSpanObjectData(m_pSpanRec);
+    m_pObjectManager->SetRouteObjectData(m_pRouteRec);
+    m_pObjectManager->SetWebObjectData(m_pWebRec);
+    m_pObjectManager->SetNodeObjectData(m_pUpperNodeRec);
+    m_pObjectManager->SetNodeObjectData(m_pLowerNodeRec);
+  }
+  // A copy the store did not take (its record is gone) is freed here.
+  m_pSpanRec.reset();
+  m_pRouteRec.reset();
+  m_pWebRec.reset();
+  m_pUpperNodeRec.reset();
+  m_pLowerNodeRec.reset();
+  m_pSectionCale.reset();
+  m_pSectionRec.reset();
+  m_pShapeRec.reset();
+  if (m_pCalcStyle) {
+    m_pCalcStyle->SpanCalcStyleFree();
+    m_pCalcStyle.reset();
+  }
+  m_pAreaSet.reset();
+  if (m_pAreaTSet) {
+    for (auto& set : *m_pAreaTSet) {
+      const int32_t n = set->GetSubAttributeInt(L"atratiosetnum", 0);
+      if (n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size()) {
+        const double sqr = set->GetSubAttributeDouble(L"atsqr", 0.0) + m_ratioSetSqr[static_cast<size_t>(n - 1)];
+        set->WriteSubAttributeDouble(L"atsqr", sqr, 13);
+      }
+      if (m_pObjectManager != nullptr) m_pObjectManager->SetAreatsetObjectData(set);
+    }
+    m_pAreaTSet.reset();
+  }
+  m_pCalcFigRec.reset();
+  return 1;
+}
+
+void CSpanCale::SpanCaleFree() {
+  m_pSpanRec.reset();
+  m_pRouteRec.reset();
+  m_pWebRec.reset();
+  m_pProjectRec.reset();
+  m_pUpperNodeRec.reset();
+  m_pLowerNodeRec.reset();
+  // The calculator points at the section and shape records: it goes before them.
+  m_pSectionCale.reset();
+  m_pSectionRec.reset();
+  m_pShapeRec.reset();
+  if (m_pCalcStyle) {
+    m_pCalcStyle->SpanCalcStyleFree();
+    m_pCalcStyle.reset();
+  }
+  m_pAreaSet.reset();
+  m_pAreaTSet.reset();
+  m_pCalcFigRec.reset();
+}

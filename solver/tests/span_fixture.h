@@ -1,0 +1,45 @@
+#pragma once
+// A store with one web, routes of a few spans, a pipe catalogue entry and calculation digits,
+// for the span-state tests and the engine tests that follow.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "keeper/tests/store_fixture.h"
+
+namespace dw::test {
+
+class SpanStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store.ReSetDefManager(MakeDefaults());
+    store.CreateProject(KeyValueArray{CKeyValue(L"defsv", L"SV1"), CKeyValue(L"timestepcalc", L"5")});
+    web = IdOf(store.CreateWeb(disposalType, KeyValueArray{CKeyValue(L"webname", L"W")}));
+  }
+  void TearDown() override { store.ReSetDefManager(new CObDefManager); }
+
+  int32_t Node() { return IdOf(store.CreateNode(KeyValueArray{})); }
+  int32_t Route(const wchar_t* number) {
+    return IdOf(store.CreateRoute(web, 0, KeyValueArray{CKeyValue(L"routenum", number)}));
+  }
+  // A route of spans of the given lengths, numbered from 1 at the top.
+  std::vector<int32_t> Spans(int32_t route, std::initializer_list<double> lengths, KeyValueArray extra = {}) {
+    std::vector<int32_t> ids;
+    int32_t upper = Node();
+    int32_t no = 1;
+    for (double length : lengths) {
+      const int32_t lower = Node();
+      KeyValueArray pairs{CKeyValue(L"splength", std::to_wstring(length)), CKeyValue(L"spno", std::to_wstring(no++))};
+      pairs.insert(pairs.end(), extra.begin(), extra.end());
+      ids.push_back(IdOf(store.CreateSpanNoarea(upper, lower, route, pairs)));
+      upper = lower;
+    }
+    return ids;
+  }
+
+  int32_t disposalType = 5;  // no flow method unless a test asks for one
+  CTestStore store;
+  int32_t web = 0;
+};
+
+}  // namespace dw::test

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "platform/text/codepage.h"
+#include "solver/solver_module.h"
+#include "solver/span/err_out.h"
+#include "solver/span/span_cale.h"
+#include "solver/tests/span_fixture.h"
+
+namespace dw::test {
+namespace {
+
+class ErrOutTest : public SpanStoreTest {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    SpanStoreTest::SetUp();
+    route = Route(L"R%1x");
+    spans = Spans(route, {30.0, 40.0});
+  }
+  CScriptedMessageOutput pane;
+  int32_t route = 0;
+  std::vector<int32_t> spans;
+};
+
+TEST(FormatPositionalTest, ArgumentsAreNeverReadAsPatterns) {
+  EXPECT_EQ(solver::FormatPositional(L"A[%1(%2)]", {L"%2%s", L"7"}), L"A[%2%s(7)]");
+}
+
+TEST_F(ErrOutTest, FlagsFilterGroupsAndMarkBreaks) {
+  CSpanCale span;
+  ASSERT_EQ(span.SpanCaleInit(&store, nullptr, spans[1], false, false), 1);
+  {
+    CErrOut all;
+    all.ErrOutInit(L"", -1, 1, &pane);
+    all.MakeMessage(L"lvl", 1, &span, 2320);
+    all.MakeMessage(L"vel", 1, &span, 2325);
+    EXPECT_EQ(pane.shownTexts.size(), 2u);
+    EXPECT_EQ(span.GetBreakFlg(), 0);
+  }
+  pane.shownTexts.clear();
+  CErrOut some;
+  some.ErrOutInit(L"", 0x206, 1, &pane);  // show levels and sections, break on levels
+  some.MakeMessage(L"vel", 1, &span, 2325);   // velocity: hidden
+  some.MakeMessage(L"sec", 1, &span, 2326);   // section: shown, no break
+  EXPECT_EQ(span.GetBreakFlg(), 0);
+  some.MakeMessage(L"lvl", 1, &span, 2320);   // level: shown and marked
+  some.MakeMessage(L"lvl", 1, &span, 2320);   // repeat: once
+  some.MakeMessage(L"other", 1, &span, 2999);  // ungrouped: always
+  ASSERT_EQ(pane.shownTexts.size(), 3u);
+  EXPECT_EQ(pane.shownTexts[1], L"[" + std::to_wstring(spans[1]) + L"]Route number [R%1x(2)] : Warning messege:lvl");
+  EXPECT_EQ(span.GetBreakFlg(), 2);
+}
+
+TEST_F(ErrOutTest, SpanWithoutIdHasNoPrefixAndDisplayModeOneHidesSpanWarnings) {
+  CErrOut out;
+  out.ErrOutInit(1, &pane);
+  CSpanCale unloaded;
+  out.MakeMessage(L"x", 0, &unloaded, 1);
+  EXPECT_EQ(pane.shownTexts.back(), L"Error:x");
+  CSpanCale span;
+  ASSERT_EQ(span.SpanCaleInit(&store, nullptr, spans[0], false, false), 1);
+  out.set_dispout(1);
+  out.MakeMessage(L"w", 1, &span, 2999);
+  out.MakeMessage(L"e", 0, &span, 1);
+  out.MakeMessage(L"started", 2, nullptr, 2508);
+  ASSERT_EQ(pane.shownTexts.size(), 3u);
+  EXPECT_NE(pane.shownTexts[1].find(L"Error:e"), std::wstring::npos);
+  EXPECT_EQ(pane.shownTexts[2], L"started");
+}
+
+TEST_F(ErrOutTest, LogIsCodePage932WithCrLf) {
+  const std::string path = std::string(DW_TEST_OUT) + "_log.txt";
+  {
+    CErrOut out;
+    ASSERT_EQ(out.ErrOutInit(platform::text::FromUtf8(path), -1, 2, nullptr), 1);
+    SetUiLanguage(Language::Japanese);
+    out.MakeMessage(solver::IDS_SV_NO_SPAN_DATA, 0, nullptr);
+    SetUiLanguage(Language::English);
+  }
+  const std::string command = "iconv -f CP932 -t UTF-8 '" + path + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string utf8;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) utf8.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(utf8, "エラー：径間データの取得に失敗しました。\r\n");
+}
+
+TEST_F(ErrOutTest, UnwritableLogStillStoresTheOutput) {
+  CScriptedUserInterface ui;
+  CUserInterfaceScope scope(ui);
+  CErrOut out;
+  EXPECT_EQ(out.ErrOutInit(L"/nonexistent-folder/x.log", -1, 1, &pane), 0);
+  EXPECT_EQ(out.GetOutputMode(), 1);
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"can not open the [/nonexistent-folder/x.log].");
+  out.MakeMessage(L"x", 2, nullptr, 1);
+  EXPECT_EQ(pane.shownTexts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dw::test

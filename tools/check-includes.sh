@@ -20,6 +20,7 @@ declare -A allowed=(
   [keeper]="keeper records base platform"
   [entities]="entities keeper records base platform"
   [xsect]="xsect records base platform"
+  [solver]="solver xsect keeper records base platform"
   [widgets]="$libraries wx"
   [bench]="bench $libraries test_support"
 )

@@ -7,10 +7,12 @@ namespace {
 
 const dw::StringResource kSolverStrings[] = {
     {2315, L"径間データの取得に失敗しました。", L"Failed to get a span data."},
+    {2318, L"径間長が不正です。", L"Span length is invalid."},
     {2331, L"管断面の口径が不正です。", L"Incorrect diameter called Pipe cross-section."},
     {2354, L"集水時間の分単位の丸め値が不正です。",
      L"This counting value by minutes for Concentration time is illegal."},
     {2356, L"流入時間の取得に失敗しました。", L"Failed to get Inflow time."},
+    {2357, L"面積セットデータの初期化に失敗しました。", L"Failed to initialize Area set data."},
     {2370, L"下流径間の段差の取得に失敗しました。", L"Failed to get the steps of downstream span."},
     {2376, L"地下埋設物データの取得に失敗しました。", L"Failed to get the data of underground installations."},
     {2378, L"取付管データの取得に失敗しました。", L"Failed to get house connection data."},
@@ -24,6 +26,8 @@ const dw::StringResource kSolverStrings[] = {
     {2394, L"取付管の接続位置が径間長を超えています。", L"House connection connecting location exceeds span length."},
     {2395, L"地下埋設物のサイズの取得に失敗しました。", L"Failed to get the size of Underground facilities."},
     {2396, L"取付管のサイズの取得に失敗しました。", L"Failed to get the size of house connection."},
+    {2397, L"面積セットデータの作成に失敗しました。", L"Failed to create Area set data"},
+    {2398, L"流量計算式が不正です。", L"Flow calculation method is illegal."},
     {2399, L"管断面データの設定に失敗しました。", L"Failed to set Pipe cross section data."},
     {2400, L"流量計算式の初期化に失敗しました。", L"Failed to initialize Flow calculation method."},
     {2401, L"計算桁数データの取得に失敗しました。", L"Failed to get the digit data for the calculation."},

@@ -1,6 +1,8 @@
 // Attribute accessors of the span state's record copies.
 #include <cmath>
+#include <cwchar>
 
+#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
 #include "xsect/section_cale.h"
@@ -92,3 +94,177 @@ double CSpanCale::getSstd() const {
   if (!m_pSectionCale) return 0.0;
   return (GetCvType() != 0 ? m_pSectionCale->GetStdSlantMng() : m_pSectionCale->GetStdSlantKtr()) / 1000.0;
 }
+
+// ---- web, route and span rules ----
+
+std::wstring CSpanCale::GetWebname() const { return m_pWebRec ? m_pWebRec->GetSubAttribute(L"webname") : L""; }
+
+int32_t CSpanCale::GetWbpeneflg() const { return GetDisposaltype() == 2 ? WebInt(L"wbpeneflg") : 0; }
+
+namespace {
+
+// The C library's text-to-integer reading: leading digits, 0 when there are none.
+int32_t AtoiOf(const CPipeObject* record, const wchar_t* key) {
+  if (record == nullptr) return 0;
+  const std::wstring text = record->GetSubAttribute(key);
+  return static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10));
+}
+
+}  // namespace
+
+int32_t CSpanCale::GetCapatestflg() const { return AtoiOf(m_pWebRec.get(), L"capatestflg"); }
+int32_t CSpanCale::GetCoeffflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrqflg"); }
+int32_t CSpanCale::GetKchflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrq2flg"); }
+bool CSpanCale::IsPressurePipeAvoiding() const { return WebInt(L"pressurepipeavoidingflg") != 0; }
+
+std::wstring CSpanCale::GetRouteConnectNum() const {
+  return m_pRouteRec ? m_pRouteRec->GetSubAttribute(L"connectnum") : L"";
+}
+
+void CSpanCale::SetTimeT(int32_t flag, int32_t id, double seconds) {
+  if (flag < 0 || flag > 3) return;
+  PutInt(L"sptimetflg", flag);
+  PutInt(L"sptimetid", id);
+  if (GetTimeTFix() == 0) PutDouble(L"sptimet", seconds);
+}
+
+double CSpanCale::GetQrAll(bool raw) const {
+  const double q = GetSpCalcDouble(L"spqrall");
+  if (raw || GetDisposaltype() != 2 || WebInt(L"wbpeneflg") == 0) return q;
+  const double spanTotal = GetSpCalcDouble(L"sppenet");
+  if (SpanInt(L"spcalcflg") != 0) return q - spanTotal;
+  const double node = m_pUpperNodeRec ? m_pUpperNodeRec->GetSubAttributeDouble(L"ndpene", 0.0) : 0.0;
+  return q - (node + spanTotal + GetSpCalcDouble(L"sppene"));
+}
+
+// ---- nodes ----
+
+namespace {
+
+std::wstring NodeText(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttribute(key) : L""; }
+int32_t NodeInt(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttributeInt(key, 0) : 0; }
+double NodeDouble(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttributeDouble(key, 0.0) : 0.0; }
+
+// A node that stands in for a vacuum valve pit ("vpdummy") keeps its depths.
+void WriteDepth(CNode* node, const wchar_t* key, double depth) {
+  if (node != nullptr && !node->FindSubAttribute(L"vpdummy")) node->WriteSubAttributeDouble(key, depth, 13);
+}
+
+int32_t FixFlagOf(CNode* node) {
+  if (node == nullptr) return 0;
+  if (node->GetSubAttribute(L"manholecode").empty()) {
+    node->WriteSubAttributeInt(L"mholefixflg", 0);
+    return 0;
+  }
+  return node->GetSubAttributeInt(L"mholefixflg", 0);
+}
+
+void WriteFixFlag(CNode* node, int32_t flag) {
+  if (node != nullptr) node->WriteSubAttributeInt(L"mholefixflg", node->GetSubAttribute(L"manholecode").empty() ? 0 : flag);
+}
+
+}  // namespace
+
+std::wstring CSpanCale::GetMholeCode() const { return NodeText(m_pUpperNodeRec.get(), L"manholecode"); }
+void CSpanCale::SetMholeCode(const std::wstring& code) { m_pUpperNodeRec->WriteSubAttribute(L"manholecode", code); }
+std::wstring CSpanCale::GetLowerMholeCode() const { return NodeText(m_pLowerNodeRec.get(), L"manholecode"); }
+void CSpanCale::SetLowerMholeCode(const std::wstring& code) { m_pLowerNodeRec->WriteSubAttribute(L"manholecode", code); }
+std::wstring CSpanCale::GetMholeNo() const { return NodeText(m_pUpperNodeRec.get(), L"mholeno"); }
+int32_t CSpanCale::GetMholeType() const { return NodeInt(m_pUpperNodeRec.get(), L"ndtype"); }
+std::wstring CSpanCale::GetMholeStation() const { return NodeText(m_pUpperNodeRec.get(), L"ndstationno"); }
+int32_t CSpanCale::GetMholeFixFlg() { return FixFlagOf(m_pUpperNodeRec.get()); }
+void CSpanCale::SetMholeFixFlg(int32_t flag) { WriteFixFlag(m_pUpperNodeRec.get(), flag); }
+int32_t CSpanCale::GetLowerMholeFixFlg() { return FixFlagOf(m_pLowerNodeRec.get()); }
+void CSpanCale::SetLowerMholeFixFlg(int32_t flag) { WriteFixFlag(m_pLowerNodeRec.get(), flag); }
+double CSpanCale::GetMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), L"mholedepth"); }
+void CSpanCale::SetMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), L"mholedepth", depth); }
+double CSpanCale::GetMholeLowDepth() const { return NodeDouble(m_pLowerNodeRec.get(), L"mholedepth"); }
+void CSpanCale::SetMholeLowDepth(double depth) { WriteDepth(m_pLowerNodeRec.get(), L"mholedepth", depth); }
+int32_t CSpanCale::GetNdFixDepthFlg() const { return NodeInt(m_pUpperNodeRec.get(), L"ndfixdepthflg"); }
+int32_t CSpanCale::GetLowNdFixDepthFlg() const { return NodeInt(m_pLowerNodeRec.get(), L"ndfixdepthflg"); }
+double CSpanCale::GetOldMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), L"oldmholedepth"); }
+void CSpanCale::SetOldMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), L"oldmholedepth", depth); }
+double CSpanCale::GetOldMholeDepthLow() const { return NodeDouble(m_pLowerNodeRec.get(), L"oldmholedepth"); }
+void CSpanCale::SetOldMholeDepthLow(double depth) { WriteDepth(m_pLowerNodeRec.get(), L"oldmholedepth", depth); }
+int32_t CSpanCale::IsFixOldMholeDepth() const { return NodeInt(m_pUpperNodeRec.get(), L"ndfixolddepthflg"); }
+int32_t CSpanCale::IsFixOldMholeDepthLow() const { return NodeInt(m_pLowerNodeRec.get(), L"ndfixolddepthflg"); }
+double CSpanCale::GetUpPene() const { return NodeDouble(m_pUpperNodeRec.get(), L"ndpene"); }
+void CSpanCale::SetUpPene(double v) { m_pUpperNodeRec->WriteSubAttributeDouble(L"ndpene", v, 13); }
+double CSpanCale::GetLowPene() const { return NodeDouble(m_pLowerNodeRec.get(), L"ndpene"); }
+void CSpanCale::SetLowPene(double v) { m_pLowerNodeRec->WriteSubAttributeDouble(L"ndpene", v, 13); }
+
+// ---- manhole catalogue ----
+
+CManHole* CSpanCale::ManholeOf(const CPipeObject* node) const {
+  if (node == nullptr || m_pObjectManager == nullptr) return nullptr;
+  const uint32_t id = m_pObjectManager->GetManHoleId(node->GetSubAttribute(L"manholecode"));
+  return id != 0 ? m_pObjectManager->GetManHoleObjectOriginal(static_cast<int32_t>(id)) : nullptr;
+}
+
+double CSpanCale::GetMHoleHeight() const {
+  const CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
+  return hole ? hole->GetSubAttributeDouble(L"mhheight", 0.0) : 0.0;
+}
+
+double CSpanCale::GetMHoleLowHeight() const {
+  const CManHole* hole = ManholeOf(m_pLowerNodeRec.get());
+  return hole ? dw::WcstodC(hole->GetSubAttribute(L"mhheight").c_str(), nullptr) : 0.0;
+}
+
+int32_t CSpanCale::GetMHoleStepfixFlg() const {
+  const CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
+  return hole ? hole->GetSubAttributeInt(L"mhstepfixflg", 0) : 0;
+}
+
+bool CSpanCale::InflowSpans(dw::IdList& ids) const {
+  ids.clear();
+  if (m_pMapSpan != nullptr) {
+    const auto found = m_pMapSpan->find(m_nUpperNodeId);
+    if (found != m_pMapSpan->end()) {
+      ids.assign(found->second.begin(), found->second.end());
+      return true;
+    }
+  }
+  return m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, ids);
+}
+
+double CSpanCale::ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflows, bool firstOfRoute, bool fill) {
+  // A two- or three-pipe value left empty takes its family's single value; the catalogue is
+  // completed with it so that the next reader finds it.
+  const auto variant = [&](const wchar_t* key, const wchar_t* single) {
+    const std::wstring text = hole.GetSubAttribute(key);
+    if (!text.empty()) return dw::WcstodC(text.c_str(), nullptr);
+    const std::wstring value = hole.GetSubAttribute(single);
+    if (fill) hole.WriteSubAttribute(key, value);
+    return dw::WcstodC(value.c_str(), nullptr);
+  };
+  const auto single = [&](const wchar_t* key) { return hole.GetSubAttributeDouble(key, 0.0); };
+  struct Family { const wchar_t *two, *three, *single; };
+  static const Family kFamilies[4] = {{L"mhpipe2step", L"mhpipe3step", L"mhcrsstep"},
+                                      {L"mhcbox2step", L"mhcbox3step", L"mhcboxstep"},
+                                      {L"mhobox2step", L"mhobox3step", L"mhoboxstep"},
+                                      {L"mhubox2step", L"mhubox3step", L"mhuboxstep"}};
+  int32_t family = -1;
+  if (seType == 0 || seType == 4) family = 0;
+  else if (seType >= 1 && seType <= 3) family = seType;
+  if (family < 0) return 0.0;
+  const Family& f = kFamilies[family];
+  if (inflows == 2) return variant(f.two, f.single);
+  if (inflows > 2) return variant(f.three, f.single);
+  if (family == 0) return single(firstOfRoute ? L"mhcrsstep" : L"mhmidstep");
+  return single(f.single);
+}
+
+double CSpanCale::GetMholeStep() {
+  CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
+  if (hole == nullptr) return 0.0;
+  dw::IdList inflows;
+  m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows);
+  return ChooseManholeStep(*hole, GetSeType(), inflows.size(), m_nSpanNo == 1, true);
+}
+
+// ---- section ----
+
+int32_t CSpanCale::GetSeType() const { return m_pSectionRec ? static_cast<int32_t>(m_pSectionRec->GetSeType()) : 0; }
+double CSpanCale::GetStdV() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeDouble(L"sestdv", 0.0) : 0.0; }
+int32_t CSpanCale::GetSecAttib() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeInt(L"seattib", 0) : 0; }

@@ -20,9 +20,11 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "records/kinds/record_classes.h"
+#include "keeper/store/store_types.h"
 #include "records/kinds/span.h"
 
 class CObjectManager;
@@ -142,6 +144,295 @@ class CSpanCale {
   double getSmax() const;
   double getSstd() const;
 
+  // ---- further record accessors (inline: one attribute each; span_accessors.cpp for rules) ----
+  // Web.
+  int32_t GetStepPos() const { return WebInt(L"steppos"); }
+  int32_t GetStepRoundFlg() const { return WebInt(L"steproundupflg"); }
+  int32_t GetSUbSecStepinFlg() const { return WebInt(L"subsecstepinflg"); }
+  int32_t GetMainSewerFlg() const { return WebInt(L"mainsewerflg"); }
+  double GetMainSewerArea() const { return WebDouble(L"mainsewerarea"); }
+  double GetMainSewerQr() const { return WebDouble(L"mainsewerqr"); }
+  double GetMainSewerHouse() const { return WebDouble(L"mainsewerhouse"); }
+  int32_t GetAidFlg() const { return WebInt(L"aidflg"); }
+  int32_t GetAidInAreaFlg() const { return WebInt(L"aidinareaflg"); }
+  double GetAidFai() const { return WebDouble(L"aidfai"); }
+  double GetAidQr() const { return WebDouble(L"aidqr"); }
+  double GetAidArea() const { return WebDouble(L"aidarea"); }
+  int32_t GetDivSpanFlg() const { return WebInt(L"divspanflg"); }
+  double GetDivSpanMaxLeng() const { return WebDouble(L"divspanmaxleng"); }
+  int32_t GetStairsFlg() const { return WebInt(L"stairsflg"); }
+  double GetStairsMaxStep() const { return WebDouble(L"stairsmaxstep"); }
+  int32_t GetSubSecFlg() const { return WebInt(L"wbsubsecflg"); }
+  double GetSubSecMax() const { return WebDouble(L"wbsubsecmax"); }
+  int32_t GetRouteVroundFlg() const { return WebInt(L"routevroundflg"); }
+  int32_t GetRouteSecFlg() const { return WebInt(L"routesecflg"); }
+  int32_t GetRouteSlantFlg() const { return WebInt(L"routeslant"); }
+  int32_t GetMholeTypeFlg() const { return WebInt(L"mholetypeflg"); }
+  int32_t IsMholeDepth() const { return WebInt(L"mholedepthflg"); }
+  int32_t IsMholeDepthTip() const { return WebInt(L"mholedeptipflg"); }
+  int32_t GetAreaSetFlg() const { return WebInt(L"wbareasetflg"); }
+  double getVMin() const { return WebDouble(L"wbminv"); }
+  double GetWbMinV() const { return getVMin(); }
+  double getVMax() const { return WebDouble(L"wbmaxv"); }
+  double GetWbMaxV() const { return getVMax(); }
+  double GetWbStdV() const { return WebDouble(L"wbstdv"); }
+  double GetMaxCoverMain() const { return WebDouble(L"wbmaxcovermain"); }
+  double GetMaxCoverSub() const { return WebDouble(L"wbmaxcoversub"); }
+  int32_t GetPipebaseDefine() const { return WebInt(L"pipebasedefine"); }
+  std::wstring GetWebname() const;
+  // "wbpeneflg" only on a storm web; 0 on every other.
+  int32_t GetWbpeneflg() const;
+  // Read as text and converted as the C library's atoi does.
+  int32_t GetCapatestflg() const;
+  int32_t GetCoeffflg() const;
+  int32_t GetKchflg() const;
+  bool IsPressurePipeAvoiding() const;
+  // Project.
+  int32_t GetConvArea() const { return ProjectInt(L"convareaflg"); }
+  double GetTimeStep() const { return ProjectDouble(L"timestep"); }
+  double GetTimeStepCalc() const { return ProjectDouble(L"timestepcalc"); }
+  int32_t GetPopuRoundBy() const { return ProjectInt(L"popuroundby"); }
+  int32_t GetQrRoundBy() const { return ProjectInt(L"qrroundby"); }
+  int32_t GetPerHaRound() const { return ProjectInt(L"perharound"); }
+  int32_t GetHaRatioRound() const { return ProjectInt(L"haratioround"); }
+  int32_t GetAreaRatioRound() const { return ProjectInt(L"arearatioround"); }
+  int32_t GetAreaHaRound() const { return ProjectInt(L"areaharound"); }
+  // Route.
+  std::wstring GetRouteConnectNum() const;
+  int32_t GetType() const { return RouteInt(L"rttype"); }
+  void SetType(int32_t type) { m_pRouteRec->WriteSubAttributeInt(L"rttype", type); }
+  int32_t GetAttrib() const { return RouteInt(L"rtattrib"); }
+  int32_t GetSpanFigFixFllg() const { return RouteInt(L"spanfigfixflg"); }
+  int32_t GetStartMvFlg() const { return RouteInt(L"mvwaflg"); }
+  double GetStartMvH() const { return RouteDouble(L"stwalvl"); }
+  double GetRtpeneconi() const { return RouteDouble(L"rtpeneconi"); }
+  double GetRtpeneconh() const { return RouteDouble(L"rtpeneconh"); }
+  // Span.
+  void SetSpanAttrib(int32_t v) { PutInt(L"spattrib", v); }
+  int32_t GetSplengthFix() const { return SpanInt(L"splengthfix"); }
+  int32_t GetMinStepFixFlg() const { return SpanInt(L"minstepfixflg"); }
+  double GetMinStep() const { return GetSpCalcDouble(L"minstep"); }
+  double getSpanHighEndNewGl() const { return GetNewgl(); }
+  double getSpanHighEndOldGl() const { return GetOldgl(); }
+  void SetSlantFixFlg(int32_t v) { PutInt(L"slantfixflg", v); }
+  void SetFixUpperInv(int32_t v) { PutInt(L"upperinvfixflg", v); }
+  void SetFixLowerInv(int32_t v) { PutInt(L"lowerinvfixflg", v); }
+  double GetUpCentCover() const { return GetSpCalcDouble(L"uppercentcover"); }
+  void SetUpCentCover(double v) { PutDouble(L"uppercentcover", v); }
+  void SetUpCentCover(double v, int32_t mode) { m_pSpanRec->WriteUPPERCENTCOVER(v, mode); }
+  int32_t IsFixUpperCover() const { return SpanInt(L"uppercoverfixflg"); }
+  void SetFixUpperCover(int32_t v) { PutInt(L"uppercoverfixflg", v); }
+  void SetFixUpperCover(int32_t v, int32_t mode) { m_pSpanRec->WriteUPPERCOVERFIXFLG(v, mode); }
+  double GetLowCentCover() const { return GetSpCalcDouble(L"lowercentcover"); }
+  void SetLowCentCover(double v) { PutDouble(L"lowercentcover", v); }
+  void SetLowCentCover(double v, int32_t mode, const CSpan* lowerSpan, const CNode* lowerNode) {
+    m_pSpanRec->WriteLOWERCENTCOVER(v, mode, lowerSpan, lowerNode);
+  }
+  int32_t IsFixLowerCover() const { return SpanInt(L"lowercoverfixflg"); }
+  void SetFixLowerCover(int32_t v) { PutInt(L"lowercoverfixflg", v); }
+  void SetFixLowerCover(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWERCOVERFIXFLG(v, mode); }
+  double GetUpCoverNew() const { return GetSpCalcDouble(L"upcovernew"); }
+  void SetUpCoverNew(double v) { PutDouble(L"upcovernew", v); }
+  void SetUpCoverNew(double v, int32_t mode) { m_pSpanRec->WriteUPCOVERNEW(v, mode); }
+  int32_t GetUpCoverNewFixFlg() const { return SpanInt(L"upcovernewfixflg"); }
+  void SetUpCoverNewFixFlg(int32_t v) { PutInt(L"upcovernewfixflg", v); }
+  void SetUpCoverNewFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteUPCOVERNEWFIXFLG(v, mode); }
+  double GetLowCoverNew() const { return GetSpCalcDouble(L"lowcovernew"); }
+  void SetLowCoverNew(double v) { PutDouble(L"lowcovernew", v); }
+  void SetLowCoverNew(double v, int32_t mode) { m_pSpanRec->WriteLOWCOVERNEW(v, mode); }
+  int32_t GetLowCoverNewFixFlg() const { return SpanInt(L"lowcovernewfixflg"); }
+  void SetLowCoverNewFixFlg(int32_t v) { PutInt(L"lowcovernewfixflg", v); }
+  void SetLowCoverNewFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWCOVERNEWFIXFLG(v, mode); }
+  double GetUpCoverOld() const { return GetSpCalcDouble(L"upcoverold"); }
+  void SetUpCoverOld(double v) { PutDouble(L"upcoverold", v); }
+  void SetUpCoverOld(double v, int32_t mode) { m_pSpanRec->WriteUPCOVEROLD(v, mode); }
+  int32_t GetUpCoverOldFixFlg() const { return SpanInt(L"upcoveroldfixflg"); }
+  void SetUpCoverOldFixFlg(int32_t v) { PutInt(L"upcoveroldfixflg", v); }
+  void SetUpCoverOldFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteUPCOVEROLDFIXFLG(v, mode); }
+  double GetLowCoverOld() const { return GetSpCalcDouble(L"lowcoverold"); }
+  void SetLowCoverOld(double v) { PutDouble(L"lowcoverold", v); }
+  void SetLowCoverOld(double v, int32_t mode) { m_pSpanRec->WriteLOWCOVEROLD(v, mode); }
+  int32_t GetLowCoverOldFixFlg() const { return SpanInt(L"lowcoveroldfixflg"); }
+  void SetLowCoverOldFixFlg(int32_t v) { PutInt(L"lowcoveroldfixflg", v); }
+  void SetLowCoverOldFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWCOVEROLDFIXFLG(v, mode); }
+  double GetSubSecFai() const { return GetSpCalcDouble(L"subsecfai"); }
+  void SetSubSecFai(double v) { PutDouble(L"subsecfai", v); }
+  int32_t GetSubSecFaiFixFlg() const { return SpanInt(L"subsecfaifixflg"); }
+  void SetSubSecFaiFixFlg(int32_t v) { PutInt(L"subsecfaifixflg", v); }
+  int32_t GetVelocType() const { return SpanInt(L"spveloctype"); }
+  int32_t GetLastVelocType() const { return SpanInt(L"splastvetype"); }
+  void SetLastVelocType(int32_t v) { PutInt(L"splastvetype", v); }
+  int32_t GetJointType() const { return SpanInt(L"jointtype"); }
+  double GetWaterlebel() const { return GetSpCalcDouble(L"spwaterlevel"); }
+  double GetMargin() const { return GetSpCalcDouble(L"spmargin"); }
+  void SetMargin(double v) { PutDouble(L"spmargin", v); }
+  double GetSpMinCover() const { return GetSpCalcDouble(L"spmincover"); }
+  double GetInMinus() const { return GetSpCalcDouble(L"spinminus"); }
+  void SetInMinus(double v) { PutDouble(L"spinminus", v); }
+  int32_t GetInMinusFix() const { return SpanInt(L"spinminusfix"); }
+  double GetOutMinus() const { return GetSpCalcDouble(L"spoutminus"); }
+  void SetOutMinus(double v) { PutDouble(L"spoutminus", v); }
+  int32_t GetOutMinusFix() const { return SpanInt(L"spoutminusfix"); }
+  double GetManT() const { return GetSpCalcDouble(L"spmant"); }
+  void SetManT(double v) { PutDouble(L"spmant", v); }
+  void SetInManT(double v) { PutDouble(L"spinmant", v); }
+  void SetOutManT(double v) { PutDouble(L"spoutmant", v); }
+  double GetHareaT() const { return GetSpCalcDouble(L"sphareat"); }
+  void SetHareaT(double v) { PutDouble(L"sphareat", v); }
+  double GetRareaR() const { return GetSpCalcDouble(L"sprarear"); }
+  void SetRareaR(double v) { PutDouble(L"sprarear", v); }
+  double GetRareaS() const { return GetSpCalcDouble(L"sprareas"); }
+  void SetRareaS(double v) { PutDouble(L"sprareas", v); }
+  double GetRHouse() const { return GetSpCalcDouble(L"sprhouse"); }
+  void SetRHouse(double v) { PutDouble(L"sprhouse", v); }
+  double GetRareaRT() const { return GetSpCalcDouble(L"sprareart"); }
+  void SetRareaRT(double v) { PutDouble(L"sprareart", v); }
+  double GetRareaST() const { return GetSpCalcDouble(L"sprareast"); }
+  void SetRareaST(double v) { PutDouble(L"sprareast", v); }
+  double GetRHouseT() const { return GetSpCalcDouble(L"sprhouset"); }
+  void SetRHouseT(double v) { PutDouble(L"sprhouset", v); }
+  double GetRINareaRT() const { return GetSpCalcDouble(L"sprinareart"); }
+  void SetRINareaRT(double v) { PutDouble(L"sprinareart", v); }
+  double GetRINareaST() const { return GetSpCalcDouble(L"sprinareast"); }
+  void SetRINareaST(double v) { PutDouble(L"sprinareast", v); }
+  double GetRINhouseT() const { return GetSpCalcDouble(L"sprinhouset"); }
+  void SetRINhouseT(double v) { PutDouble(L"sprinhouset", v); }
+  double GetROUTareaRT() const { return GetSpCalcDouble(L"sproutareart"); }
+  void SetROUTareaRT(double v) { PutDouble(L"sproutareart", v); }
+  double GetROUTareaST() const { return GetSpCalcDouble(L"sproutareast"); }
+  void SetROUTareaST(double v) { PutDouble(L"sproutareast", v); }
+  double GetROUThouseT() const { return GetSpCalcDouble(L"sprouthouset"); }
+  void SetROUThouseT(double v) { PutDouble(L"sprouthouset", v); }
+  double GetTimeT() const { return GetSpCalcDouble(L"sptimet"); }
+  // Nothing unless 0 <= flag <= 3; a fixed time of flow keeps its value, flag and id still change.
+  void SetTimeT(int32_t flag, int32_t id, double seconds);
+  int32_t GetTimeTFix() const { return SpanInt(L"sptimetfix"); }
+  int32_t GetTimeTFlg() const { return SpanInt(L"sptimetflg"); }
+  void SetTimeTFlg(int32_t flag) {
+    if (flag >= 0 && flag <= 3) PutInt(L"sptimetflg", flag);
+  }
+  int32_t GetTimeTID() const { return SpanInt(L"sptimetid"); }
+  void SetTimeTID(int32_t id) { PutInt(L"sptimetid", id); }
+  double GetTimeInRef() const { return GetSpCalcDouble(L"sptimeinref"); }
+  void SetTimeInRef(double v) { PutDouble(L"sptimeinref", v); }
+  double GetSpVe() const { return GetSpCalcDouble(L"spve"); }
+  void SetSpVe(double v) { PutDouble(L"spve", v); }
+  double GetQu() const { return GetSpCalcDouble(L"spqu"); }
+  void SetQu(double v) { PutDouble(L"spqu", v); }
+  double GetQin() const { return GetSpCalcDouble(L"spqin"); }
+  void SetQin(double v) { PutDouble(L"spqin", v); }
+  double GetIcpQin() const { return GetSpCalcDouble(L"spicpqin"); }
+  void SetIcpQin(double v) { PutDouble(L"spicpqin", v); }
+  double GetQout() const { return GetSpCalcDouble(L"spqout"); }
+  void SetQout(double v) { PutDouble(L"spqout", v); }
+  double GetLenT() const { return GetSpCalcDouble(L"splent"); }
+  void SetLenT(double v) { PutDouble(L"splent", v); }
+  // "spqrall"; unless raw, a storm web with penetration flows ("wbpeneflg") takes them off.
+  double GetQrAll(bool raw) const;
+  void SetQrAll(double v) { PutDouble(L"spqrall", v); }
+  double GetQrAllT() const { return GetSpCalcDouble(L"spqrallt"); }
+  void SetQrAllT(double v) { PutDouble(L"spqrallt", v); }
+  double GetQrR() const { return GetSpCalcDouble(L"rainqrall"); }
+  void SetQrR(double v) { PutDouble(L"rainqrall", v); }
+  double GetQrS() const { return GetSpCalcDouble(L"sewageqrall"); }
+  void SetQrS(double v) { PutDouble(L"sewageqrall", v); }
+  // Nodes: the upper node's accessors and their lower-node twins.
+  std::wstring GetMholeCode() const;
+  void SetMholeCode(const std::wstring& code);
+  std::wstring GetLowerMholeCode() const;
+  void SetLowerMholeCode(const std::wstring& code);
+  std::wstring GetMholeNo() const;
+  int32_t GetMholeType() const;
+  std::wstring GetMholeStation() const;
+  // "mholefixflg", always 0 (and rewritten 0) on a node without a manhole code.
+  int32_t GetMholeFixFlg();
+  void SetMholeFixFlg(int32_t flag);
+  int32_t GetLowerMholeFixFlg();
+  void SetLowerMholeFixFlg(int32_t flag);
+  // Depth setters leave a node marked "vpdummy" alone.
+  double GetMholeDepth() const;
+  void SetMholeDepth(double depth);
+  double GetMholeLowDepth() const;
+  void SetMholeLowDepth(double depth);
+  int32_t GetNdFixDepthFlg() const;
+  int32_t GetLowNdFixDepthFlg() const;  // 0 without a lower node
+  double GetOldMholeDepth() const;
+  void SetOldMholeDepth(double depth);
+  double GetOldMholeDepthLow() const;
+  void SetOldMholeDepthLow(double depth);
+  int32_t IsFixOldMholeDepth() const;
+  int32_t IsFixOldMholeDepthLow() const;
+  double GetUpPene() const;
+  void SetUpPene(double v);
+  double GetLowPene() const;
+  void SetLowPene(double v);
+  // Manhole catalogue through the nodes' "manholecode" (0 when the code names no manhole).
+  double GetMHoleHeight() const;
+  double GetMHoleLowHeight() const;
+  int32_t GetMHoleStepfixFlg() const;
+  // The drop to allow in the upper manhole, by section kind and the number of inflowing spans;
+  // an empty two- or three-pipe value takes its family's single value, which is also stored.
+  double GetMholeStep();
+  // Section.
+  int32_t GetSeType() const;
+  double GetStdV() const;
+  int32_t GetSecAttib() const;  // 0 without a section
+  // Engine-supplied lists and inputs (not owned).
+  std::list<CManHole*>* GetMholeRecList() const { return m_pMholeRecList; }
+  void SetMholeRecList(std::list<CManHole*>* list) { m_pMholeRecList = list; }
+  std::list<std::wstring>* GetMainSecList() const { return m_pMainSecList; }
+  void SetMainSecList(std::list<std::wstring>* list) { m_pMainSecList = list; }
+  std::list<std::wstring>* GetSubSecList() const { return m_pSubSecList; }
+  void SetSubSecList(std::list<std::wstring>* list) { m_pSubSecList = list; }
+  // Node id -> the spans ending at that node; the caller's, consulted before the store.
+  using SpanMap = std::unordered_map<int32_t, std::list<int32_t>>;
+  int32_t SetMapSpan(const SpanMap* map) {
+    m_pMapSpan = map;
+    return 1;
+  }
+  std::vector<std::unique_ptr<CAreaSet>>* GetAreaSet() { return m_pAreaSet.get(); }
+  std::vector<std::unique_ptr<CAreatset>>* GetAreaTSet() { return m_pAreaTSet.get(); }
+  void GetLowerObject(CObjectManager*, CSpan*& lowerSpan, CNode*& lowerNode) {
+    lowerSpan = m_pLowerSpan;
+    lowerNode = m_pLowerNodeRec.get();
+  }
+  void GetAreaInq(std::list<CAreaInq*>& out) const { out.assign(m_lstAreaInq.begin(), m_lstAreaInq.end()); }
+  void GetAreaOutq(std::list<CAreaOutq*>& out) const { out.assign(m_lstAreaOutq.begin(), m_lstAreaOutq.end()); }
+  void GetlstFixInq(std::list<CFixInq*>& out) const { out.assign(m_lstFixInq.begin(), m_lstFixInq.end()); }
+  void GetlstIcpInq(std::list<CIcpInq*>& out) const { out.assign(m_lstIcpInq.begin(), m_lstIcpInq.end()); }
+  void GetlstMountInq(std::list<CMountInq*>& out) const { out.assign(m_lstMountInq.begin(), m_lstMountInq.end()); }
+  void GetlstOutq(std::list<COutq*>& out) const { out.assign(m_lstOutq.begin(), m_lstOutq.end()); }
+  int32_t GetClacFigMode(const std::wstring& key) const { return GetClacFig(key); }
+
+  // ---- heights, covers and matching (span_heights.cpp) ----
+  // Covers from the inverts; a negative mode takes the route's "rtglmode". 1 written, 0 refused.
+  int32_t setSpanHighCover(int32_t mode);
+  int32_t setSpanLowCover(int32_t mode);
+  bool setSpanHighCoverNew(int32_t flag);
+  bool setSpanLowCoverNew(int32_t flag);
+  bool setSpanHighCoverOld(int32_t flag);
+  bool setSpanLowCoverOld(int32_t flag);
+  // Inverts from the covers in force (ground of the route's "rtglmode"); 1 set, 0 refused.
+  int32_t setSpanHighHeight();
+  int32_t setSpanLowHeight();
+  // Sets an invert unless it is fixed (or, at the upper end, held).
+  int32_t setSpanHighHeight(double level);
+  int32_t setSpanLowHeight(double level);
+  bool matchSpanHeight(EDITITEM item, int32_t groundMode);
+  int32_t matchHeight();
+  int32_t moveSpanHeight(double difference);
+  double JointHeightToBottom(double level);
+  double JointHeightToBottomLower(double level);
+  bool RoundAdjustGradient(int32_t direction, bool useColumnRounding);
+  double get_RoundAdjustGradient(int32_t direction, double ratio) const;
+  // Gradient from the two inverts over getCSpanLen; 0 when the gradient is fixed, may not change,
+  // there is no section, or the length is not positive (message).
+  int32_t setGradient();
+  // Stores the ratio as "spslant" unless the gradient is fixed.
+  int32_t setGradient(double ratio);
+  // The length the gradient runs over: the pipe length with inverts at the pipe ends, else the span.
+  double getCSpanLen() const;
+
   // ---- rounding rules (span_rounding.cpp) ----
   double RoundHeight(double level, int32_t mode) const;
   double RoundTime(double seconds, int32_t mode, double unitMinutes);
@@ -185,10 +476,99 @@ class CSpanCale {
   int32_t getRouteMaxGradient(double* result, bool sub) const;
   int32_t getRouteAveGradient(double* result, int32_t mode, bool sub) const;
   double getTotalDrop() const;
+  bool get_zengogl(double distance, int32_t kind, double& previousDistance, double& previousLevel,
+                   double& nextDistance, double& nextLevel) const;
+  double getSpanHighHeightLower(int32_t atPipeEnd) const;
+  double getSpanHighTopHeight(int32_t atPipeEnd) const;
+  double getSpanLowTopHeight(int32_t atPipeEnd) const;
+  double getPipeExpDia() const;
+  // Inner height of the next span's section from the catalogue; 0 without one (2331 when its
+  // name is unknown).
+  double getInnerHeightLower();
+  double getJointHeight(CSpanCale* upper);
+  double getJointHeightLower();
+  bool IsMoveUpper() const;
+  int32_t IsFixMinStepLower() const;
+  int32_t IsHighCover() const;
+  int32_t IsLowCover() const;
+  double getMinCover() const;
+  int32_t getSpanAveCover(double* out, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
+  int32_t getSpanAveDepth(double* out, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
+  int32_t getMinStep(double* out);
+  int32_t getMinStepLower(double* out) const;
+  double GetStep() const { return GetSpCalcDouble(L"spstep"); }
+  void SetStep(double step) { PutDouble(L"spstep", step); }
+  double getUpperStep(int32_t kind, int32_t spanId) const;
+  double getLowerStep(bool withMinimum);
+  int32_t getSubPipeDrop(double* out);
+  int32_t setSection(const std::wstring& sectionName);
+  int32_t setupHighCoverToBottom();
+  int32_t setupLowCoverToBottom();
+  int32_t setupOpenBox();
+
+  // ---- inflow, outflow, area and flow-method queries (span_inflows.cpp) ----
+  double GetAreaAll() const;
+  double GetHouseR() const;
+  double GetHouseL() const;
+  double GetHouseT() const;
+  int32_t GetRouteAreaAll(double* out) const;
+  int32_t GetRouteInArea(double* out) const;
+  int32_t GetAllUpRouteInArea(double& out) const;
+  int32_t GetAllUpSpanInArea(double& out);
+  int32_t GetSpanInArea(double* out) const;
+  int32_t GetSpanOutArea(double& out) const;
+  int32_t GetRouteOutArea(double& out);
+  int32_t GetAllUpRouteOutArea(double& out) const;
+  int32_t GetAllUpSpanOutArea(double& out);
+  int32_t IsAreaInq() const;
+  int32_t IsAreaOutq() const;
+  int32_t IsFixInq() const;
+  int32_t IsOutq() const;
+  int32_t IsIcpInq();
+  double GetFixAllInq() const;
+  double GetIcpAllInq();
+  double GetAllOutq() const;
+  double GetFixSpanAllInq() const;
+  double GetIcpSpanAllInq();
+  int32_t GetMountInqSize() const;
+  double GetMtAreaAll() const;
+  double GetMtArea(int32_t i) const;
+  double GetMtLength(int32_t i) const;
+  double GetMtSlant(int32_t i) const;
+  double GetMtRainRatio(int32_t i) const;
+  double GetMtLaterRatio(int32_t i) const;
+  double GetAreaInqMaxTime(int32_t& id) const;
+  double GetAreaInqMaxLen(int32_t& id) const;
+  bool get_AinqMaxtimeData(int32_t& id, double& time, double& length) const;
+  bool get_AinqMaxlenData(int32_t& id, double& time, double& length) const;
+  bool get_AinqThisData(int32_t& id, double& time, double& length) const;
+  int32_t get_Tlsetmode() const;
+  double GetAreaInqLowInv() const;
+  double GetFixInqLowInv() const;
+  double GetAreaInqMaxWa(std::wstring* name);
+  double GetFixInqMaxWa(std::wstring* name);
+  double GetIcpInqLowInv();
+  int32_t GetIcpInqLowInvSpan();
+  double GetIcpInqMaxWa(std::wstring* name);
+  int32_t AreaTInit();
+  int32_t GetSvType();
+  int32_t GetQrTimeIn(double* minutes);
+  int32_t GetQrArrTime(int32_t* value);
+  int32_t GetSvRatioBase(double* ratio);
+  int32_t GetQrRatioBase(double* ratio);
+  int32_t get_RouteVemode();
 
   // ---- related-object lists (span_lists.cpp) ----
   bool IsSpanIntpos(int32_t id) const;
   bool IsSpanLateral(int32_t id) const;
+  bool SetIntPosInvSize(CIntPos* position);
+  // Outer width W, height above the invert Hu, below it Hb, section record id, inner height Hi,
+  // top and bottom thickness; false when the obstacle's section is unknown.
+  bool GetIntersSize(const CInters* obstacle, double* w, double* hu, double* hb, int32_t* id, double* hi,
+                     double* tt, double* tb) const;
+  bool SetLateralInvSize(CLateral* lateral);
+  bool GetLateralSize(const CLateral* lateral, double* w, double* hu, double* hb, int32_t* id, double* hi,
+                      double* tt, double* tb) const;
 
   // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
   // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
@@ -197,7 +577,22 @@ class CSpanCale {
   int32_t calcWaterDepth(double* depth);
   double VelocF(double gradient);
   double getWaforQu(double flow);
+  double getWaforQu(const std::wstring& sectionName);  // the design water area of a named section
   double GetConvArea(double area);
+  // Converted areas and sizes of other spans (supplied with the flow conversions and section
+  // information).
+  int32_t convertAreaSet(const std::vector<const CAreaSet*>& sets, double* rain, double* sewage);
+  int32_t convertAreaInSet(const dw::IdList& ids, double* rain, double* sewage);
+  int32_t convertAreaOutSet(const dw::IdList& ids, double* rain, double* sewage);
+  double getDropInHoleLower(double gradient, int32_t mode);
+  int32_t get_UpperFixState();
+  bool get_secinfo(const std::wstring& sectionName, double* w, double* hu, double* hb, int32_t* id, double* hi,
+                   double* tt, double* tb) const;
+  bool SpanHeightAtSub(double distance, double* level);
+  // Area sums that hand their sets to the conversions above.
+  int32_t GetRouteConvAreaAll(double* rain, double* sewage);
+  int32_t GetRouteConvInArea(double* rain, double* sewage);
+  int32_t GetRouteConvOutArea(double* rain, double* sewage);
 
  protected:
   // Message through the run's sink; nothing without one.
@@ -236,8 +631,47 @@ class CSpanCale {
   void ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t* numberKey, const wchar_t* idKey,
                         uint32_t message, bool report);
   void ClearLists();
+  // The object a crossing position of this route crosses: an obstacle, or a span of another route.
+  CPipeObject* CrossedObject(const CIntPos& position) const;
   int32_t BindCommon(CObjectManager* store, int32_t spanId, dw::solver::CRouteCache* cache);
   const CPipeObject* LowerShapeSpanRecord() const { return m_pLowerSpan; }
+  int32_t WebInt(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(key, 0) : 0; }
+  double WebDouble(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeDouble(key, 0.0) : 0.0; }
+  int32_t ProjectInt(const wchar_t* key) const {
+    return m_pProjectRec ? m_pProjectRec->GetSubAttributeInt(key, 0) : 0;
+  }
+  double ProjectDouble(const wchar_t* key) const {
+    return m_pProjectRec ? m_pProjectRec->GetSubAttributeDouble(key, 0.0) : 0.0;
+  }
+  int32_t RouteInt(const wchar_t* key) const { return m_pRouteRec ? m_pRouteRec->GetSubAttributeInt(key, 0) : 0; }
+  double RouteDouble(const wchar_t* key) const {
+    return m_pRouteRec ? m_pRouteRec->GetSubAttributeDouble(key, 0.0) : 0.0;
+  }
+  int32_t SpanInt(const wchar_t* key) const { return m_pSpanRec ? m_pSpanRec->GetSubAttributeInt(key, 0) : 0; }
+  void PutInt(const wchar_t* key, int32_t v) { m_pSpanRec->WriteSubAttributeInt(key, v); }
+  void PutDouble(const wchar_t* key, double v) { m_pSpanRec->WriteSubAttributeDouble(key, v, 13); }
+  // The stored manhole that the node's "manholecode" names, or null.
+  CManHole* ManholeOf(const CPipeObject* node) const;
+  // The spans flowing into this span at its upper node: the engine's map first, else the store.
+  bool InflowSpans(dw::IdList& ids) const;
+  // The step of the manhole for a span of the section kind, n inflows, first-of-route or not.
+  static double ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflows, bool firstOfRoute, bool fill);
+  int32_t AverageAlongSpan(double* out, bool cover, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
+  // Whether the record of the route belongs to this span by its span-number attribute.
+  template <class T>
+  bool OnThisSpan(const T* record, const wchar_t* key) const {
+    return record->GetSubAttributeInt(key, 0) == SpanInt(L"spno");
+  }
+  double SumInflowAreas(const dw::IdList& areaInqIds, bool allMustHaveSets, bool* complete) const;
+  double SumOutflowAreas(const dw::IdList& areaOutqIds, bool allMustHaveSets, bool* complete) const;
+  double MaxAreaInq(int32_t& id, const wchar_t* key) const;
+  // Height rules on one end: the cover from the ground of the mode (0 planned, else existing).
+  double CoverAt(bool upper, bool existing) const;
+  double LowerEndGl(bool existing) const { return existing ? getSpanLowEndOldGl() : getSpanLowEndNewGl(); }
+  // The cover of one ground and, unless fixed, the other; the cover in force too when asked.
+  bool WriteGroundCovers(bool upper, bool existing, bool inForce);
+  void LowerFromUpper();
+  void UpperFromLower();
 
   CObjectManager* m_pObjectManager = nullptr;
   CErrOut* m_pErrOut = nullptr;
@@ -288,4 +722,8 @@ class CSpanCale {
   int32_t m_nCantChangeSect = 0;
   int32_t m_nCantChangeGradient = 0;
   bool m_bUpperInvHeld = false;
+  std::list<CManHole*>* m_pMholeRecList = nullptr;
+  std::list<std::wstring>* m_pMainSecList = nullptr;
+  std::list<std::wstring>* m_pSubSecList = nullptr;
+  const SpanMap* m_pMapSpan = nullptr;
 };

@@ -1,5 +1,5 @@
 // The span operations that belong to the design engine (water depth, velocity, invert along the
-// span, converted areas). They are declared with the span state because its rules and the
+// span, converted areas, section information of other spans). They are declared with the span state because its rules and the
 // exported functions call them; until the engine supplies them, each call throws
 // CNotYetAvailable so that a caller never computes on a made-up value.
 #include "solver/span/not_yet_available.h"
@@ -13,3 +13,17 @@ int32_t CSpanCale::calcWaterDepth(double*) { throw CNotYetAvailable("calcWaterDe
 double CSpanCale::VelocF(double) { throw CNotYetAvailable("VelocF"); }
 double CSpanCale::getWaforQu(double) { throw CNotYetAvailable("getWaforQu"); }
 double CSpanCale::GetConvArea(double) { throw CNotYetAvailable("GetConvArea"); }
+double CSpanCale::getWaforQu(const std::wstring&) { throw CNotYetAvailable("getWaforQu"); }
+int32_t CSpanCale::convertAreaSet(const std::vector<const CAreaSet*>&, double*, double*) {
+  throw CNotYetAvailable("convertAreaSet");
+}
+int32_t CSpanCale::convertAreaInSet(const dw::IdList&, double*, double*) { throw CNotYetAvailable("convertAreaInSet"); }
+int32_t CSpanCale::convertAreaOutSet(const dw::IdList&, double*, double*) {
+  throw CNotYetAvailable("convertAreaOutSet");
+}
+double CSpanCale::getDropInHoleLower(double, int32_t) { throw CNotYetAvailable("getDropInHoleLower"); }
+int32_t CSpanCale::get_UpperFixState() { throw CNotYetAvailable("get_UpperFixState"); }
+bool CSpanCale::get_secinfo(const std::wstring&, double*, double*, double*, int32_t*, double*, double*, double*) const {
+  throw CNotYetAvailable("get_secinfo");
+}
+bool CSpanCale::SpanHeightAtSub(double, double*) { throw CNotYetAvailable("SpanHeightAtSub"); }

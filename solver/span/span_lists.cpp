@@ -86,9 +86,53 @@ void CSpanCale::set_lstOutq(bool report) {
                    L"oqspannum", L"oqspanid", IDS_SV_OUTQ_BAD_SPANNUM, report);
 }
 
-void CSpanCale::set_lstIcpInq(bool) {
-  // Interceptor inflows come with the flow queries of the span; until then the list is empty.
+void CSpanCale::set_lstIcpInq(bool report) {
   m_lstIcpInq.clear();
+  dw::IdList spans;
+  if (!m_pObjectManager->GetSpanIdList(m_nRouteId, spans)) return;
+  for (int32_t spanId : spans) {
+    const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
+    if (span == nullptr) continue;
+    const auto node = static_cast<int32_t>(span->GetUpperNodeId());
+    dw::IdList ids;
+    if (!m_pObjectManager->GetIcpInqIdList(node, ids)) continue;
+    for (int32_t id : ids) {
+      CIcpInq* inflow = m_pObjectManager->GetIcpInqObjectOriginal(id);
+      if (inflow == nullptr) continue;
+      // The intercepted flow must come from a flow end of its own web.
+      const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
+      const CNode* sourceNode = m_pObjectManager->GetNodeObjectOriginal(source);
+      bool valid = false;
+      if (sourceNode != nullptr) {
+        dw::IdList ends;
+        const int32_t sourceWeb = m_pObjectManager->GetWebIdFromNode(sourceNode);
+        valid = m_pObjectManager->GetFlowEndNodeIdList(sourceWeb, ends) &&
+                std::find(ends.begin(), ends.end(), source) != ends.end();
+      }
+      const bool here = node == m_nUpperNodeId;
+      if (!valid) {
+        if (here && report) MakeMessage(IDS_SV_ICPINQ_INVALID, 0);
+        continue;
+      }
+      if (here) {
+        static const wchar_t* const kFlows[3] = {L"spqrall", L"sewageqrall", L"rainqrall"};
+        const int32_t which = inflow->GetSubAttributeInt(L"icinqflg", 0);
+        double sum = 0.0;
+        dw::IdList connected;
+        // A selector outside 0-2 names no flow: such an inflow carries nothing.
+        if (which >= 0 && which <= 2 && m_pObjectManager->GetConnectALlSpanToNode(source, connected)) {
+          for (int32_t c : connected) {
+            const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
+            if (from != nullptr && !from->GetSubAttribute(L"spsecrecname").empty()) {
+              sum += from->GetSubAttributeDouble(kFlows[which], 0.0);
+            }
+          }
+        }
+        inflow->WriteSubAttributeDouble(L"icinq", inflow->GetSubAttributeDouble(L"icinqcoef", 0.0) * sum, 13);
+      }
+      m_lstIcpInq.push_back(inflow);
+    }
+  }
 }
 
 bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, bool report) {
@@ -172,15 +216,8 @@ bool CSpanCale::set_lstIntersDat(bool report) {
   for (int32_t id : ids) {
     CIntPos* position = m_pObjectManager->GetIntPosObjectOriginal(id);
     if (position == nullptr || !PlaceOnRoute(*position, keys, report)) continue;
-    CPipeObject* crossed = nullptr;
-    const auto first = static_cast<int32_t>(position->GetObj1Id());
-    const auto second = static_cast<int32_t>(position->GetObj2Id());
-    if (first == m_nRouteId) {
-      crossed = m_pObjectManager->GetIntersObjectOriginal(second);
-      if (crossed == nullptr) crossed = m_pObjectManager->GetSpanObjectOriginal(second);
-    } else if (second == m_nRouteId) {
-      crossed = m_pObjectManager->GetIntersObjectOriginal(first);
-    }
+    if (report && !SetIntPosInvSize(position)) continue;
+    CPipeObject* crossed = CrossedObject(*position);
     if (crossed == nullptr) continue;
     m_lstInterPos.push_back(position);
     m_lstInters.push_back(crossed);
@@ -202,6 +239,7 @@ bool CSpanCale::set_lstLateral(bool report) {
   for (int32_t id : ids) {
     CLateral* lateral = m_pObjectManager->GetLateralObjectOriginal(id);
     if (lateral == nullptr || !PlaceOnRoute(*lateral, keys, report)) continue;
+    if (report && !SetLateralInvSize(lateral)) continue;
     m_lstLateral.push_back(lateral);
     if (lateral->GetSubAttributeInt(L"laspanid", 0) == m_nSpanId) m_lstLateralSpan.push_back(lateral);
   }
@@ -216,4 +254,174 @@ bool CSpanCale::IsSpanIntpos(int32_t id) const {
 bool CSpanCale::IsSpanLateral(int32_t id) const {
   return std::any_of(m_lstLateral.begin(), m_lstLateral.end(),
                      [&](const CLateral* p) { return dw::ObjectIdOf(*p) == id; });
+}
+
+CPipeObject* CSpanCale::CrossedObject(const CIntPos& position) const {
+  const auto first = static_cast<int32_t>(position.GetObj1Id());
+  const auto second = static_cast<int32_t>(position.GetObj2Id());
+  if (first == m_nRouteId) {
+    if (CInters* obstacle = m_pObjectManager->GetIntersObjectOriginal(second)) return obstacle;
+    return m_pObjectManager->GetSpanObjectOriginal(second);
+  }
+  if (second == m_nRouteId) return m_pObjectManager->GetIntersObjectOriginal(first);
+  return nullptr;
+}
+
+namespace {
+
+struct Sizes {
+  double w = 0, hu = 0, hb = 0, hi = 0, tt = 0, tb = 0;
+  int32_t id = 0;
+};
+
+// The sizes of a catalogue section by its kind text; false for a kind outside the five.
+bool SectionSizes(const CObjectManager& store, const std::wstring& name, Sizes& out) {
+  std::wstring kind;
+  out.id = static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr));
+  if (out.id == 0) return false;
+  const CPipeObject* shape = nullptr;
+  const wchar_t *width = nullptr, *height = nullptr, *top = nullptr, *bottom = nullptr;
+  if (kind == L"pipe" || kind == L"egg") {
+    shape = kind == L"pipe" ? static_cast<const CPipeObject*>(store.GetPipeObjectOriginal(out.id))
+                            : store.GetEggObjectOriginal(out.id);
+    width = height = kind == L"pipe" ? L"pedia" : L"egdia";
+    top = bottom = kind == L"pipe" ? L"pethick" : L"egthick";
+  } else if (kind == L"cbox") {
+    shape = store.GetCboxObjectOriginal(out.id);
+    width = L"cbwidth", height = L"cbheight", top = L"cbtthick", bottom = L"cbbthick";
+  } else if (kind == L"obox") {
+    shape = store.GetOboxObjectOriginal(out.id);
+    width = L"obbwidth", height = L"obheight", top = L"obtthick", bottom = L"obbthick";
+  } else if (kind == L"ubox") {
+    shape = store.GetUboxObjectOriginal(out.id);
+    width = L"ubbwidth", height = L"ubheight", top = L"ubtthick", bottom = L"ubbthick";
+  }
+  if (shape == nullptr) return false;
+  const double w = shape->GetSubAttributeDouble(width, 0.0);
+  out.hi = shape->GetSubAttributeDouble(height, 0.0);
+  out.tt = shape->GetSubAttributeDouble(top, 0.0);
+  out.tb = shape->GetSubAttributeDouble(bottom, 0.0);
+  out.w = w + 2.0 * out.tt;
+  out.hu = out.hi + out.tt;
+  out.hb = out.tb;
+  return true;
+}
+
+void HandOut(const Sizes& s, double* w, double* hu, double* hb, int32_t* id, double* hi, double* tt, double* tb) {
+  *w = s.w, *hu = s.hu, *hb = s.hb, *id = s.id, *hi = s.hi, *tt = s.tt, *tb = s.tb;
+}
+
+}  // namespace
+
+bool CSpanCale::GetIntersSize(const CInters* obstacle, double* w, double* hu, double* hb, int32_t* id, double* hi,
+                              double* tt, double* tb) const {
+  Sizes s;
+  const int32_t shape = obstacle->GetSubAttributeInt(L"shape", 0);
+  bool ok = true;
+  if (shape == 0) {
+    ok = SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(L"inwidth"), s) ||
+         SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(L"danmencode"), s);
+    if (!ok) s = Sizes{};
+  } else if (shape == 1 || shape == 2 || shape == 3) {
+    s.w = obstacle->GetSubAttributeDouble(L"inwidth", 0.0);
+    s.hu = s.hb = obstacle->GetSubAttributeDouble(shape == 3 ? L"inheight" : L"inwidth", 0.0) / 2.0;
+  }
+  HandOut(s, w, hu, hb, id, hi, tt, tb);
+  return ok;
+}
+
+bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
+  if (position->GetSubAttributeInt(L"ipspanid", 0) != m_nSpanId) return true;
+  const double d = position->GetSubAttributeDouble(L"ipdist", 0.0);
+  const double length = GetSpanLen();
+  CPipeObject* crossed = CrossedObject(*position);
+  if (crossed == nullptr) {
+    MakeMessage(IDS_SV_NO_INTERS, 0);
+    return false;
+  }
+  Sizes s;
+  int32_t shape = 0;
+  double scale = 1.0;
+  if (auto* obstacle = dynamic_cast<CInters*>(crossed)) {
+    if (!GetIntersSize(obstacle, &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
+      MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
+      return false;
+    }
+    shape = obstacle->GetSubAttributeInt(L"shape", 0);
+    obstacle->WriteSubAttributeInt(L"itsecrecid", s.id);
+    if (shape != 4) {
+      obstacle->WriteSubAttributeDouble(L"itwidth", s.w, 13);
+      obstacle->WriteSubAttributeDouble(L"itheight", s.hu + s.hb, 13);
+    }
+    scale = obstacle->GetSubAttributeDouble(L"itcol", 1.0);  // a facility without columns is one
+  } else if (!get_secinfo(crossed->GetSubAttribute(L"spsecrecname"), &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
+    MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
+    return false;
+  }
+  const double h = (s.hu + s.hb) * scale;
+  const double v = position->GetSubAttributeDouble(L"ipinhi", 0.0);
+  double z = 0.0;
+  const int32_t level = position->GetSubAttributeInt(L"iphilevel", 0);
+  if (level == 0 || level == 4) {
+    const int32_t base = position->GetSubAttributeInt(L"defbase", 0);
+    if (base >= 0 && base <= 2) {
+      const double x = base == 0 ? d : base == 1 ? 0.0 : length;
+      double g = 0.0;
+      const int32_t ok = level == 0 ? getSpanNewGlPt(x, 0, &g, 1, 1e-5) : getSpanOldGlPt(x, 0, &g, 1, 1e-5);
+      if (ok == 0) {
+        MakeMessage(IDS_SV_IP_NO_ELEVATION, 0);
+        return false;
+      }
+      z = g - h - v;
+    } else {
+      z = -h - v;
+    }
+  } else if (level == 1) {
+    z = v - h + (shape == 0 ? s.tt : 0.0);
+  } else if (level == 2) {
+    z = v - h / 2.0;
+  } else if (level == 3) {
+    z = v - (shape == 0 ? s.hb : 0.0);
+  }
+  position->WriteSubAttributeDouble(L"ipinv", z, 13);
+  return true;
+}
+
+bool CSpanCale::GetLateralSize(const CLateral* lateral, double* w, double* hu, double* hb, int32_t* id, double* hi,
+                               double* tt, double* tb) const {
+  Sizes s;
+  const bool ok = SectionSizes(*m_pObjectManager, lateral->GetSubAttribute(L"lasecrecname"), s);
+  if (!ok) s = Sizes{};
+  HandOut(s, w, hu, hb, id, hi, tt, tb);
+  return ok;
+}
+
+bool CSpanCale::SetLateralInvSize(CLateral* lateral) {
+  if (lateral->GetSubAttributeInt(L"laspanid", 0) != m_nSpanId) return true;
+  const double d = lateral->GetSubAttributeDouble(L"ladist", 0.0);
+  Sizes s;
+  if (!GetLateralSize(lateral, &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
+    MakeMessage(IDS_SV_NO_LATERAL_SIZE, 0);
+    return false;
+  }
+  lateral->WriteSubAttributeDouble(L"lawidth", s.w, 13);
+  lateral->WriteSubAttributeDouble(L"laheight", s.hu + s.hb, 13);
+  const double v = lateral->GetSubAttributeDouble(L"lainhi", 0.0);
+  double z = 0.0;
+  switch (lateral->GetSubAttributeInt(L"lahilevel", 0)) {
+    case 0: {
+      double g = 0.0;
+      if (getSpanNewGlPt(d, 0, &g, 1, 1e-5) == 0) {
+        MakeMessage(IDS_SV_LA_NO_ELEVATION, 0);
+        return false;
+      }
+      z = g - s.hu - s.hb - v;
+      break;
+    }
+    case 1: z = v; break;
+    case 2: z = v - s.tb; break;
+    default: z = 0.0; break;
+  }
+  lateral->WriteSubAttributeDouble(L"laelev", z, 13);
+  return true;
 }

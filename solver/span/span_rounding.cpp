@@ -142,12 +142,16 @@ double CSpanCale::GetGradientCfslmode4(double ratio, int32_t direction) {
           subSecOff = hole->GetSubAttributeInt(L"mhsubsecflg", 0) == 0;
         }
       }
-      const bool stepOk = m_pSpanRec->GetSubAttributeInt(L"minstepfixflg", 0) == 0 ||
-                          !zun_is_zero(GetSpCalcDouble(L"minstep"), 1e-5);
+      bool stepOk = m_pSpanRec->GetSubAttributeInt(L"minstepfixflg", 0) == 0;
+      if (!stepOk) {
+        double minStep = 0.0;
+        getMinStep(&minStep);
+        stepOk = !zun_is_zero(minStep, 1e-5);
+      }
       down = subSecOff && stepOk;
+    } else if (sim == 3) {
+      down = get_UpperFixState() == 0;
     }
-    // The "simtype" 3 case asks the engine whether the upper end is fixed; that query comes
-    // with the engine.
   }
   return StepGradient(ratio, step, down, getSmin(), getSmax());
 }

@@ -37,6 +37,16 @@ class SpanStoreTest : public ::testing::Test {
     return ids;
   }
 
+  // A circular pipe of the catalogue with its section record; returns the pipe's name.
+  std::wstring Pipe(const wchar_t* name, const wchar_t* diameter, const wchar_t* thickness) {
+    const std::wstring key = std::wstring(L"K") + name;
+    store.CreateSection(0, KeyValueArray{CKeyValue(L"sekeyword", key)});
+    store.CreatePipe(KeyValueArray{CKeyValue(L"pename", name), CKeyValue(L"pedia", diameter),
+                                   CKeyValue(L"pethick", thickness), CKeyValue(L"pesectionkey", key)});
+    return name;
+  }
+  CSpan* Stored(int32_t spanId) { return store.GetSpanObjectOriginal(spanId); }
+
   int32_t disposalType = 5;  // no flow method unless a test asks for one
   CTestStore store;
   int32_t web = 0;

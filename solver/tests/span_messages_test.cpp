@@ -55,6 +55,16 @@ TEST_F(ErrOutTest, FlagsFilterGroupsAndMarkBreaks) {
   ASSERT_EQ(pane.shownTexts.size(), 3u);
   EXPECT_EQ(pane.shownTexts[1], L"[" + std::to_wstring(spans[1]) + L"]Route number [R%1x(2)] : Warning messege:lvl");
   EXPECT_EQ(span.GetBreakFlg(), 2);
+
+  // 0x204 is "show sections, break on levels": a level warning is not shown, so it marks nothing.
+  span.SetBreakFlg(0);
+  pane.shownTexts.clear();
+  CErrOut breakOnly;
+  breakOnly.ErrOutInit(L"", 0x204, 1, &pane);
+  breakOnly.MakeMessage(L"lvl", 1, &span, 2320);
+  breakOnly.MakeMessage(L"sec", 1, &span, 2326);
+  ASSERT_EQ(pane.shownTexts.size(), 1u);
+  EXPECT_EQ(span.GetBreakFlg(), 0);
 }
 
 TEST_F(ErrOutTest, SpanWithoutIdHasNoPrefixAndDisplayModeOneHidesSpanWarnings) {

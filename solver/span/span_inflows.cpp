@@ -1,0 +1,563 @@
+// What drains into or out of a loaded span: its areas and households, the areas of inflows
+// from and outflows to outside the district, the fixed, interceptor, mountain and outflow
+// records of the span, and the flow method that applies. A record belongs to this span when
+// its span number equals the span's "spno" (interceptor inflows: when it sits at the upper node).
+#include <algorithm>
+#include <limits>
+
+#include "base/numeric/compare.h"
+#include "base/text/format.h"
+#include "keeper/store/object_manager.h"
+#include "solver/solver_module.h"
+#include "solver/span/span_calc_style.h"
+#include "solver/span/span_cale.h"
+
+using namespace dw::solver;
+
+namespace {
+
+constexpr double kNoLevel = std::numeric_limits<double>::max();
+
+template <class List, class Value>
+double SumOver(const List& list, Value value) {
+  double sum = 0.0;
+  for (const auto& record : list) sum += value(*record);
+  return sum;
+}
+
+}  // namespace
+
+double CSpanCale::GetAreaAll() const {
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"asarea", 0.0); })
+                    : 0.0;
+}
+double CSpanCale::GetHouseR() const {
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"ashouser", 0.0); })
+                    : 0.0;
+}
+double CSpanCale::GetHouseL() const {
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"ashousel", 0.0); })
+                    : 0.0;
+}
+double CSpanCale::GetHouseT() const {
+  return m_pAreaTSet ? SumOver(*m_pAreaTSet,
+                               [](const CAreatset& s) {
+                                 return s.GetSubAttributeDouble(L"athouser", 0.0) + s.GetSubAttributeDouble(L"athousel", 0.0);
+                               })
+                     : 0.0;
+}
+
+int32_t CSpanCale::GetRouteAreaAll(double* out) const {
+  double sum = 0.0;
+  for (int32_t spanId : m_routeSpanIds) {
+    dw::IdList ids;
+    if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
+    for (int32_t id : ids) {
+      if (const CAreaSet* set = m_pObjectManager->GetAreaSetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"asarea", 0.0);
+    }
+  }
+  *out = sum;
+  return 1;
+}
+
+int32_t CSpanCale::GetRouteConvAreaAll(double* rain, double* sewage) {
+  std::vector<const CAreaSet*> sets;
+  for (int32_t spanId : m_routeSpanIds) {
+    dw::IdList ids;
+    if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
+    for (int32_t id : ids) {
+      if (const CAreaSet* set = m_pObjectManager->GetAreaSetObjectOriginal(id)) sets.push_back(set);
+    }
+  }
+  return convertAreaSet(sets, rain, sewage);
+}
+
+double CSpanCale::SumInflowAreas(const dw::IdList& areaInqIds, bool allMustHaveSets, bool* complete) const {
+  double sum = 0.0;
+  if (complete) *complete = true;
+  for (int32_t inq : areaInqIds) {
+    dw::IdList ids;
+    if (!m_pObjectManager->GetInareasetIdList(inq, ids)) {
+      if (allMustHaveSets) {
+        if (complete) *complete = false;
+        return sum;
+      }
+      continue;
+    }
+    for (int32_t id : ids) {
+      if (const CInareaset* set = m_pObjectManager->GetInareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"iasarea", 0.0);
+    }
+  }
+  return sum;
+}
+
+double CSpanCale::SumOutflowAreas(const dw::IdList& areaOutqIds, bool allMustHaveSets, bool* complete) const {
+  double sum = 0.0;
+  if (complete) *complete = true;
+  for (int32_t outq : areaOutqIds) {
+    dw::IdList ids;
+    if (!m_pObjectManager->GetOutareasetIdList(outq, ids)) {
+      if (allMustHaveSets) {
+        if (complete) *complete = false;
+        return sum;
+      }
+      continue;
+    }
+    for (int32_t id : ids) {
+      if (const COutareaset* set = m_pObjectManager->GetOutareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"oasareat", 0.0);
+    }
+  }
+  return sum;
+}
+
+int32_t CSpanCale::GetRouteInArea(double* out) const {
+  dw::IdList inflows;
+  m_pObjectManager->GetAreaInqIdList(m_nRouteId, inflows);
+  *out = SumInflowAreas(inflows, false, nullptr);
+  return 1;
+}
+
+namespace {
+
+// The sets of every inflow (outflow) listed, gathered for a conversion.
+template <class ListSets>
+dw::IdList GatherSets(const dw::IdList& owners, ListSets list) {
+  dw::IdList all;
+  for (int32_t owner : owners) {
+    dw::IdList ids;
+    if (list(owner, ids)) all.insert(all.end(), ids.begin(), ids.end());
+  }
+  return all;
+}
+
+}  // namespace
+
+int32_t CSpanCale::GetRouteConvInArea(double* rain, double* sewage) {
+  dw::IdList inflows;
+  m_pObjectManager->GetAreaInqIdList(m_nRouteId, inflows);
+  const dw::IdList sets =
+      GatherSets(inflows, [&](int32_t id, dw::IdList& l) { return m_pObjectManager->GetInareasetIdList(id, l); });
+  return convertAreaInSet(sets, rain, sewage);
+}
+
+int32_t CSpanCale::GetRouteConvOutArea(double* rain, double* sewage) {
+  dw::IdList outflows;
+  m_pObjectManager->GetAreaOutqIdList(m_nRouteId, outflows);
+  const dw::IdList sets =
+      GatherSets(outflows, [&](int32_t id, dw::IdList& l) { return m_pObjectManager->GetOutareasetIdList(id, l); });
+  return convertAreaOutSet(sets, rain, sewage);
+}
+
+namespace {
+
+dw::IdList UpperRoutes(const CObjectManager& store, int32_t webId, int32_t routeId) {
+  dw::IdList routes;
+  dw::IdList upper;
+  if (store.GetRouteIdList(webId, routes)) store.GetConnectRouteUpperAll(routeId, routes, upper);
+  return upper;
+}
+
+}  // namespace
+
+int32_t CSpanCale::GetAllUpRouteInArea(double& out) const {
+  dw::IdList inflows;
+  for (int32_t route : UpperRoutes(*m_pObjectManager, m_nWebId, m_nRouteId)) {
+    m_pObjectManager->GetAreaInqIdList(route, inflows);
+  }
+  bool complete = true;
+  out = SumInflowAreas(inflows, true, &complete);
+  return complete ? 1 : 0;
+}
+
+int32_t CSpanCale::GetAllUpRouteOutArea(double& out) const {
+  dw::IdList outflows;
+  for (int32_t route : UpperRoutes(*m_pObjectManager, m_nWebId, m_nRouteId)) {
+    m_pObjectManager->GetAreaOutqIdList(route, outflows);
+  }
+  bool complete = true;
+  out = SumOutflowAreas(outflows, true, &complete);
+  return complete ? 1 : 0;
+}
+
+int32_t CSpanCale::GetAllUpSpanInArea(double& out) {
+  dw::IdList inflows;
+  const int32_t no = SpanInt(L"spno");
+  for (const CAreaInq* inq : m_lstAreaInq) {
+    if (inq->GetSubAttributeInt(L"arspannum", 0) <= no) inflows.push_back(dw::ObjectIdOf(*inq));
+  }
+  bool complete = true;
+  out = SumInflowAreas(inflows, true, &complete);
+  return complete ? 1 : 0;
+}
+
+int32_t CSpanCale::GetAllUpSpanOutArea(double& out) {
+  dw::IdList outflows;
+  const int32_t no = SpanInt(L"spno");
+  for (const CAreaOutq* outq : m_lstAreaOutq) {
+    if (outq->GetSubAttributeInt(L"aospannum", 0) <= no) outflows.push_back(dw::ObjectIdOf(*outq));
+  }
+  bool complete = true;
+  out = SumOutflowAreas(outflows, true, &complete);
+  return complete ? 1 : 0;
+}
+
+int32_t CSpanCale::GetSpanInArea(double* out) const {
+  dw::IdList inflows;
+  for (const CAreaInq* inq : m_lstAreaInq) {
+    if (OnThisSpan(inq, L"arspannum")) inflows.push_back(dw::ObjectIdOf(*inq));
+  }
+  *out = SumInflowAreas(inflows, false, nullptr);
+  return 1;
+}
+
+int32_t CSpanCale::GetSpanOutArea(double& out) const {
+  dw::IdList outflows;
+  for (const CAreaOutq* outq : m_lstAreaOutq) {
+    if (OnThisSpan(outq, L"aospannum")) outflows.push_back(dw::ObjectIdOf(*outq));
+  }
+  out = SumOutflowAreas(outflows, false, nullptr);
+  return 1;
+}
+
+int32_t CSpanCale::GetRouteOutArea(double& out) {
+  dw::IdList outflows;
+  m_pObjectManager->GetAreaOutqIdList(m_nRouteId, outflows);
+  out = SumOutflowAreas(outflows, false, nullptr);
+  return 1;
+}
+
+int32_t CSpanCale::IsAreaInq() const {
+  return std::any_of(m_lstAreaInq.begin(), m_lstAreaInq.end(), [&](auto* r) { return OnThisSpan(r, L"arspannum"); });
+}
+int32_t CSpanCale::IsAreaOutq() const {
+  return std::any_of(m_lstAreaOutq.begin(), m_lstAreaOutq.end(), [&](auto* r) { return OnThisSpan(r, L"aospannum"); });
+}
+int32_t CSpanCale::IsFixInq() const {
+  return std::any_of(m_lstFixInq.begin(), m_lstFixInq.end(), [&](auto* r) { return OnThisSpan(r, L"fxspannum"); });
+}
+int32_t CSpanCale::IsOutq() const {
+  return std::any_of(m_lstOutq.begin(), m_lstOutq.end(), [&](auto* r) { return OnThisSpan(r, L"oqspannum"); });
+}
+int32_t CSpanCale::IsIcpInq() {
+  return std::any_of(m_lstIcpInq.begin(), m_lstIcpInq.end(),
+                     [&](const CIcpInq* r) { return r->GetNodeID() == m_nUpperNodeId; });
+}
+
+double CSpanCale::GetFixAllInq() const {
+  return SumOver(m_lstFixInq, [](const CFixInq& r) { return r.GetSubAttributeDouble(L"fxinq", 0.0); });
+}
+double CSpanCale::GetIcpAllInq() {
+  return SumOver(m_lstIcpInq, [](const CIcpInq& r) { return r.GetSubAttributeDouble(L"icinq", 0.0); });
+}
+double CSpanCale::GetAllOutq() const {
+  return SumOver(m_lstOutq, [](const COutq& r) { return r.GetSubAttributeDouble(L"oqoutq", 0.0); });
+}
+double CSpanCale::GetFixSpanAllInq() const {
+  return SumOver(m_lstFixInq,
+                 [&](const CFixInq& r) { return OnThisSpan(&r, L"fxspannum") ? r.GetSubAttributeDouble(L"fxinq", 0.0) : 0.0; });
+}
+double CSpanCale::GetIcpSpanAllInq() {
+  return SumOver(m_lstIcpInq, [&](const CIcpInq& r) {
+    return r.GetNodeID() == m_nUpperNodeId ? r.GetSubAttributeDouble(L"icinq", 0.0) : 0.0;
+  });
+}
+
+namespace {
+
+// The i-th (from 0) of the span's mountain inflows, or null.
+template <class Span>
+const CMountInq* NthMountInq(const Span& span, const std::list<CMountInq*>& list, int32_t i) {
+  for (const CMountInq* r : list) {
+    if (span(r) && i-- == 0) return r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int32_t CSpanCale::GetMountInqSize() const {
+  return static_cast<int32_t>(
+      std::count_if(m_lstMountInq.begin(), m_lstMountInq.end(), [&](auto* r) { return OnThisSpan(r, L"mtspannum"); }));
+}
+double CSpanCale::GetMtAreaAll() const {
+  return SumOver(m_lstMountInq, [&](const CMountInq& r) {
+    return OnThisSpan(&r, L"mtspannum") ? r.GetSubAttributeDouble(L"mtarea", 0.0) : 0.0;
+  });
+}
+
+#define DW_MOUNT_VALUE(Name, key)                                                                   \
+  double CSpanCale::Name(int32_t i) const {                                                         \
+    const CMountInq* r = NthMountInq([&](const CMountInq* m) { return OnThisSpan(m, L"mtspannum"); }, \
+                                     m_lstMountInq, i);                                             \
+    return r ? r->GetSubAttributeDouble(key, 0.0) : 0.0;                                            \
+  }
+DW_MOUNT_VALUE(GetMtArea, L"mtarea")
+DW_MOUNT_VALUE(GetMtLength, L"mtlength")
+DW_MOUNT_VALUE(GetMtSlant, L"mtslant")
+DW_MOUNT_VALUE(GetMtRainRatio, L"mtrainratio")
+DW_MOUNT_VALUE(GetMtLaterRatio, L"mtlateratio")
+#undef DW_MOUNT_VALUE
+
+double CSpanCale::MaxAreaInq(int32_t& id, const wchar_t* key) const {
+  double best = 0.0;
+  id = 0;
+  for (const CAreaInq* r : m_lstAreaInq) {
+    if (!OnThisSpan(r, L"arspannum") || r->GetSubAttributeInt(L"artlsetflg", 0) == 5) continue;
+    const double v = r->GetSubAttributeDouble(key, 0.0);
+    if (zun_compare_double(v, best, 1e-10) < 0) {
+      best = v;
+      id = dw::ObjectIdOf(*r);
+    }
+  }
+  return best;
+}
+
+double CSpanCale::GetAreaInqMaxTime(int32_t& id) const { return MaxAreaInq(id, L"ararrivetime"); }
+double CSpanCale::GetAreaInqMaxLen(int32_t& id) const { return MaxAreaInq(id, L"arlength"); }
+
+namespace {
+
+void TimeAndLength(const CObjectManager& store, int32_t id, double& time, double& length) {
+  time = length = 0.0;
+  if (const CAreaInq* r = id ? store.GetAreaInqObjectOriginal(id) : nullptr) {
+    time = r->GetSubAttributeDouble(L"ararrivetime", 0.0);
+    length = r->GetSubAttributeDouble(L"arlength", 0.0);
+  }
+}
+
+}  // namespace
+
+bool CSpanCale::get_AinqMaxtimeData(int32_t& id, double& time, double& length) const {
+  MaxAreaInq(id, L"ararrivetime");
+  TimeAndLength(*m_pObjectManager, id, time, length);
+  return true;
+}
+
+bool CSpanCale::get_AinqMaxlenData(int32_t& id, double& time, double& length) const {
+  MaxAreaInq(id, L"arlength");
+  TimeAndLength(*m_pObjectManager, id, time, length);
+  return true;
+}
+
+bool CSpanCale::get_AinqThisData(int32_t& id, double& time, double& length) const {
+  id = 0;
+  for (const CAreaInq* r : m_lstAreaInq) {
+    if (OnThisSpan(r, L"arspannum") && r->GetSubAttributeInt(L"artlsetflg", 0) == 3) {
+      id = dw::ObjectIdOf(*r);
+      break;
+    }
+  }
+  TimeAndLength(*m_pObjectManager, id, time, length);
+  return true;
+}
+
+int32_t CSpanCale::get_Tlsetmode() const {
+  if (m_lstAreaInq.empty()) return 5;
+  std::vector<int32_t> flags;
+  for (const CAreaInq* r : m_lstAreaInq) {
+    if (OnThisSpan(r, L"arspannum")) flags.push_back(r->GetSubAttributeInt(L"artlsetflg", 0));
+  }
+  for (int32_t mode : {3, 4, 0, 1, 2}) {
+    const auto count = std::count(flags.begin(), flags.end(), mode);
+    const bool fits = std::all_of(flags.begin(), flags.end(), [&](int32_t f) { return f == mode || f == 5; });
+    if (fits && count > 0) return (mode == 3 && count > 1) ? -1 : mode;
+  }
+  if (!flags.empty() && std::all_of(flags.begin(), flags.end(), [](int32_t f) { return f == 5; })) return 5;
+  return -1;
+}
+
+namespace {
+
+template <class List>
+double LowestFlagged(const CSpanCale& span, const List& list, const wchar_t* numberKey, const wchar_t* flagKey,
+                     const wchar_t* levelKey) {
+  double best = kNoLevel;
+  const int32_t no = span.GetCalcSpanOerder();
+  for (const auto* r : list) {
+    if (r->GetSubAttributeInt(numberKey, 0) != no || r->GetSubAttributeInt(flagKey, 0) == 0) continue;
+    const double v = r->GetSubAttributeDouble(levelKey, 0.0);
+    if (zun_compare_double(v, best, 1e-10) > 0) best = v;
+  }
+  return best;
+}
+
+}  // namespace
+
+double CSpanCale::GetAreaInqLowInv() const {
+  return LowestFlagged(*this, m_lstAreaInq, L"arspannum", L"arsecdefflg", L"arinv");
+}
+double CSpanCale::GetFixInqLowInv() const {
+  return LowestFlagged(*this, m_lstFixInq, L"fxspannum", L"fxsecdefflg", L"fxinv");
+}
+
+double CSpanCale::GetAreaInqMaxWa(std::wstring* name) {
+  double best = 0.0;
+  name->clear();
+  for (const CAreaInq* r : m_lstAreaInq) {
+    if (!OnThisSpan(r, L"arspannum") || r->GetSubAttributeInt(L"arsecdefflg", 0) == 0) continue;
+    const std::wstring section = r->GetSubAttribute(L"arsecrecname");
+    const double wa = getWaforQu(section);
+    if (zun_compare_double(wa, best, 1e-10) < 0) {
+      best = wa;
+      *name = section;
+    }
+  }
+  return best;
+}
+
+double CSpanCale::GetFixInqMaxWa(std::wstring* name) {
+  double best = 0.0;
+  name->clear();
+  for (const CFixInq* r : m_lstFixInq) {
+    if (!OnThisSpan(r, L"fxspannum") || r->GetSubAttributeInt(L"fxsecdefflg", 0) == 0) continue;
+    const std::wstring section = r->GetSubAttribute(L"fxsecrecname");
+    const double wa = getWaforQu(section);
+    if (zun_compare_double(wa, best, 1e-10) < 0) {
+      best = wa;
+      *name = section;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// The spans with a section that the flagged interceptor inflows at the node draw from.
+std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const std::list<CIcpInq*>& list,
+                                           int32_t nodeId) {
+  std::vector<const CSpan*> spans;
+  for (const CIcpInq* r : list) {
+    if (r->GetNodeID() != nodeId || r->GetSubAttributeInt(L"icsecdefflg", 0) == 0) continue;
+    dw::IdList ids;
+    if (!store.GetConnectALlSpanToNode(r->GetSubAttributeInt(L"icinnodeid", 0), ids)) continue;
+    for (int32_t id : ids) {
+      const CSpan* span = store.GetSpanObjectOriginal(id);
+      if (span != nullptr && !span->GetSubAttribute(L"spsecrecname").empty()) spans.push_back(span);
+    }
+  }
+  return spans;
+}
+
+}  // namespace
+
+double CSpanCale::GetIcpInqLowInv() {
+  double best = kNoLevel;
+  for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
+    best = std::min(best, span->GetSubAttributeDouble(L"lowercentinv", 0.0));
+  }
+  return best;
+}
+
+int32_t CSpanCale::GetIcpInqLowInvSpan() {
+  double best = kNoLevel;
+  int32_t id = 0;
+  for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
+    const double v = span->GetSubAttributeDouble(L"lowercentinv", 0.0);
+    if (v < best) {
+      best = v;
+      id = dw::ObjectIdOf(*span);
+    }
+  }
+  return id;
+}
+
+double CSpanCale::GetIcpInqMaxWa(std::wstring* name) {
+  double best = 0.0;
+  name->clear();
+  for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
+    const std::wstring section = span->GetSubAttribute(L"spsecrecname");
+    const double wa = getWaforQu(section);
+    if (wa > best) {
+      best = wa;
+      *name = section;
+    }
+  }
+  return best;
+}
+
+int32_t CSpanCale::AreaTInit() {
+  if (!m_pObjectManager->DeleteAreatset(m_nSpanId)) {
+    MakeMessage(IDS_SV_AREATSET_INIT_FAILED, 0);
+    return 0;
+  }
+  if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
+  m_pAreaTSet->clear();
+  if (GetAreaSetFlg() == 0 && SpanInt(L"spno") != 1) return 1;
+  if (!m_pAreaSet) return 1;
+  for (const auto& set : *m_pAreaSet) {
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", set->GetSubAttribute(L"asarea")),
+                                       CKeyValue(L"athouser", set->GetSubAttribute(L"ashouser")),
+                                       CKeyValue(L"athousel", set->GetSubAttribute(L"ashousel")),
+                                       CKeyValue(L"atratiosetnum", set->GetSubAttribute(L"asratiosetnum"))};
+    int32_t id = 0;
+    if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id)) {
+      MakeMessage(IDS_SV_AREATSET_CREATE_FAILED, 0);
+      return 0;
+    }
+    if (auto copy = m_pObjectManager->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
+  }
+  return 1;
+}
+
+// ---- flow method ----
+
+int32_t CSpanCale::GetSvType() {
+  if (GetDisposaltype() == 2) return 0;
+  CDwsolverResourceOverride guard;
+  const std::wstring main = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : L"";
+  if (main == L"svperarea") return 1;
+  if (main == L"svperpopula") return 2;
+  if (main == L"svyokohama") return 3;
+  if (main == L"rural") return 4;
+  if (main == L"combi") {
+    const std::wstring sewage = m_pCalcStyle->GetCombiSvTag();
+    if (sewage == L"svperarea") return 1;
+    if (sewage == L"svperpopula") return 2;
+    if (sewage == L"svyokohama") return 3;
+  }
+  MakeMessage(IDS_SV_BAD_FLOW_METHOD, 0);
+  return -1;
+}
+
+int32_t CSpanCale::GetQrTimeIn(double* minutes) {
+  CDwsolverResourceOverride guard;
+  if (!m_pCalcStyle || m_pCalcStyle->GetQrTimeIn(GetAreaAll(), minutes) == -1) {
+    MakeMessage(IDS_SV_NO_INFLOW_TIME, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CSpanCale::GetQrArrTime(int32_t* value) {
+  CDwsolverResourceOverride guard;
+  if (!m_pCalcStyle || m_pCalcStyle->GetQrArrTime(GetAreaAll(), value) == -1) {
+    MakeMessage(IDS_SV_NO_CONC_TIME, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CSpanCale::GetSvRatioBase(double* ratio) {
+  CDwsolverResourceOverride guard;
+  if (!m_pCalcStyle || m_pCalcStyle->GetSvRatioBase(ratio) == 0) {
+    MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CSpanCale::GetQrRatioBase(double* ratio) {
+  CDwsolverResourceOverride guard;
+  if (!m_pCalcStyle || m_pCalcStyle->GetQrRatioBase(GetAreaAll(), ratio) == 0) {
+    MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+    return 0;
+  }
+  return 1;
+}
+
+int32_t CSpanCale::get_RouteVemode() {
+  CDwsolverResourceOverride guard;
+  const int32_t mode = m_pCalcStyle ? m_pCalcStyle->get_RouteVemode(GetAreaAll()) : -1;
+  if (mode == -1) MakeMessage(IDS_SV_NO_CONC_TIME, 0);
+  return mode;
+}

@@ -13,6 +13,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,8 @@
 #include "base/files/path_text.h"
 #include "bench/keeper_project.h"
 #include "keeper/files/project_reader.h"
+#include "keeper/files/renumber.h"
+#include "keeper/files/encoded_writer.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/files/xml/local_input_source.h"
 #include "keeper/files/xml/xerces_platform.h"
@@ -234,6 +237,60 @@ DW_BENCH_SIZES(BM_BareXercesParse)
 DW_BENCH_SIZES(BM_XmllintStream)
 BENCHMARK(BM_LoadMemory)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 10000); })->Iterations(1);
 BENCHMARK(BM_LoadMemory)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, 100000); })->Iterations(1);
+
+// Renumbering, the auto-save output (both encodings) and the merge by name, at 100k records
+// and 50k catalogue rows.
+int64_t RecordCount(const CObjectManager& store) {
+  int64_t count = 0;
+  for (int32_t kind = 0; kind < 93; ++kind) count += static_cast<int64_t>(store.GetContainer(kind)->GetCount());
+  return count;
+}
+
+void BM_Renumber(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    CObjectManager store;
+    dw::bench::BuildProject(store, static_cast<int32_t>(state.range(0)));
+    state.counters["records"] = static_cast<double>(RecordCount(store));
+    state.ResumeTiming();
+    std::wstring message;
+    CRenumber renumber(&store);
+    if (!renumber.Run(message)) state.SkipWithError("the renumbering failed");
+  }
+}
+BENCHMARK(BM_Renumber)->Arg(25000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BackupFileOut(benchmark::State& state) {
+  const auto version = static_cast<int32_t>(state.range(1));
+  CObjectManager store;
+  dw::bench::BuildProject(store, static_cast<int32_t>(state.range(0)));
+  state.counters["records"] = static_cast<double>(RecordCount(store));
+  std::atomic<int32_t> run{1};
+  for (auto _ : state) {
+    store.Backup();
+    dw::CMemoryByteOutput out;
+    dw::CEncodedWriter file(out, version);
+    if (!store.BackupFileOut(file, &run, version)) state.SkipWithError("the output was incomplete");
+    state.counters["file_MB"] = static_cast<double>(out.Bytes().size()) / 1e6;
+  }
+}
+BENCHMARK(BM_BackupFileOut)->Args({25000, 16})->Args({25000, 13})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeByName(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    CObjectManager store;
+    const auto rows = static_cast<int32_t>(state.range(0));
+    for (int32_t i = 1; i <= rows; ++i) {
+      auto* pipe = new CPipe(static_cast<uint32_t>(i));
+      pipe->WriteSubAttribute(L"pename", L"P" + std::to_wstring(i % (rows / 2)));  // every name twice
+      store.GetPipeDb().AddObject(i, pipe);
+    }
+    state.ResumeTiming();
+    if (!store.MergePipData()) state.SkipWithError("the merge failed");
+  }
+}
+BENCHMARK(BM_MergeByName)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
   using dw::bench::Figure;

@@ -4,6 +4,8 @@
 // that is then aborted. Reports only.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -96,5 +98,42 @@ void BM_DeleteWebThenAbort(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeleteWebThenAbort)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+
+// The span loop check at 20,000 nodes: the web's chains closed into rings every 50 spans, with
+// the peak resident memory of the process.
+void BM_CheckSpanLoop(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, static_cast<int32_t>(state.range(0)), RoutesFor(static_cast<int32_t>(state.range(0))));
+  int32_t id = store.GetCurrentObjectId();
+  std::vector<CSpan*> spans(store.GetSpanDb().begin(), store.GetSpanDb().end());
+  for (std::size_t i = 50; i < spans.size(); i += 50) {
+    const int32_t spanId = ++id;
+    store.GetSpanDb().AddObject(spanId, new CSpan(static_cast<uint32_t>(spanId), spans[i]->GetLowerNodeId(),
+                                                  spans[i - 50]->GetUpperNodeId(), spans[i]->GetRouteId()));
+  }
+  store.SetCurrentObjectId(id);
+  for (auto _ : state) {
+    dw::IdList loops;
+    benchmark::DoNotOptimize(store.CheckSpanLoop(network.web, loops));
+    state.counters["loop_spans"] = static_cast<double>(loops.size());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_CheckSpanLoop)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The route integrity walk over every route of a web of 2,000 routes.
+void BM_GetAbnormalRoute(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, 20000, static_cast<int32_t>(state.range(0)));
+  const dw::IdList routes(network.routes.begin(), network.routes.end());
+  for (auto _ : state) {
+    dw::IdList pair, renumbered;
+    benchmark::DoNotOptimize(store.GetAbnormalRoute(routes, pair, renumbered));
+  }
+}
+BENCHMARK(BM_GetAbnormalRoute)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

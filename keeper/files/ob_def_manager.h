@@ -4,6 +4,7 @@
 // has one, gpObDefManager, made empty when the library is loaded and deleted when it is
 // unloaded; the programs fill it from the defaults file and the settings of the main program
 // change it. It has no lock: every store of the process reads it, from one thread at a time.
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -48,6 +49,26 @@ class CObDefManager : public dw::CObject {
   // Empties the list, then appends every set of the name in list order; true when there was at
   // least one. The sets stay the manager's and live until its list is cleared or replaced.
   bool GetDefValueAll(const std::wstring& name, std::list<CObDefault*>& sets) const;
+
+  // ---- the defaults file (defaults_file.cpp) ----
+  // Appends the sets of the file: every element named exactly as a kind's element starts a
+  // set, its child elements are the pairs (value: the attribute named "contents" in any case);
+  // the root and other elements are passed over. The file is read by the hardened parser from
+  // its absolute path; the current directory is never changed. On success the edit flag is
+  // cleared. False with "File(%s) not found." or the parser's message; sets read before a
+  // failure stay.
+  bool ReadDefFile(const std::wstring& path, std::wstring& message);
+  // Results of SaveDefFile.
+  static constexpr int32_t kSaveDone = 0;            // saved, or nothing to save (edit flag clear)
+  static constexpr int32_t kSaveXmlError = 1;        // "Error Message:%s"
+  static constexpr int32_t kSaveDomError = 2;        // "DOMException code is:%d"
+  static constexpr int32_t kSaveWriteFailed = 3;     // the file could not be written; it is as it was
+  static constexpr int32_t kSaveNoImplementation = 4;  // "Requested implementation is not supported"
+  static constexpr int32_t kSaveOutOfMemory = 5;     // "OutOfMemoryException"
+  // When the edit flag is set, writes every set under the root "pipedata" after a comment
+  // naming the version, through a temporary file that replaces the file only when complete.
+  // The message is set only on failure.
+  int32_t SaveDefFile(const std::wstring& path, const std::wstring& version, std::wstring& message);
 
  private:
   CObDefault* FindFirst(const std::wstring& name) const;

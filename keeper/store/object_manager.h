@@ -22,6 +22,7 @@
 //
 // The store has no lock: it is used from one thread at a time.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -43,6 +44,7 @@ class CObjectManager;
 namespace dw {
 class CEncodedWriter;
 class IProgress;
+struct CBackupSnapshot;
 // The project reader asks the person to rename the webs whose names repeat.
 bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge);
 }
@@ -910,6 +912,105 @@ class CObjectManager : public dw::CObject {
   // when the spans cannot be ordered or T / n is below one metre.
   bool SpanEqualityLength(int32_t routeId);
 
+  // ==== the auto-save snapshot (files/backup.cpp) ====
+  // Takes the snapshot on the calling thread, the one that owns the store: a copy of every live
+  // record of the kinds of a whole-store write, and of the header record with "maxobjectid" set
+  // to the id counter now. The store keeps it for BackupFileOut; a snapshot not yet written is
+  // replaced.
+  void Backup();
+  // Writes the snapshot as a data file (the bytes a whole-store write gave at the Backup) and
+  // frees it. It reads nothing of the live store, so it may run on another thread while the
+  // owner goes on changing the store (but not while it calls Backup again, or destroys the
+  // store). *run is read before each kind: when it is not 1 the output stops there, the current
+  // kind written completely, and the kinds not written stay for a later call. True only when
+  // every record and the closing lines were written; a caller copies the file over the
+  // auto-save file only then (SaveBackupFile, files/backup.h, does so).
+  bool BackupFileOut(dw::CEncodedWriter& file, const std::atomic<int32_t>* run, int32_t dataVersion);
+  bool HasBackup() const noexcept { return m_backupSnapshot != nullptr; }
+
+  // ==== selective exports (files/exports.cpp) ====
+  // Results of the record exports: everything written; the person cancelled; a record could not
+  // be written (for the web export also: the web has no flow end). The file then holds what was
+  // written before. They write record elements only: the caller adds the prolog and closing
+  // lines (StartWritePipeData, EndWritePipeData) and may put several exports into one file.
+  static constexpr int32_t kExportDone = 0;
+  static constexpr int32_t kExportCancelled = 1;
+  static constexpr int32_t kExportFailed = -1;
+  // One web: a header record copy (the id counter as "maxobjectid", intention 14), the web, its
+  // routes, each span followed by its upper node (every node written once), the flow-end node,
+  // then every record that depends on them and the calculation catalogues. Outflows only for
+  // data version 14 and above.
+  int32_t ExportWebData(int32_t webId, dw::CEncodedWriter& file, int32_t dataVersion);
+  // The pipe-section catalogue: section, pipe, obox, cbox, ubox, egg, secgroup, secgrouprec.
+  int32_t ExportSectData(dw::CEncodedWriter& file, int32_t dataVersion);
+  // Every record of one kind.
+  int32_t ExportManHoleData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportPublineData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportGllineData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportIntersData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportUsedareaData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportNoareaData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportDivideData(dw::CEncodedWriter& file, int32_t dataVersion);
+  int32_t ExportBorderData(dw::CEncodedWriter& file, int32_t dataVersion);
+  // A whole drawing-format file: the seven drawing-format kinds, each by ascending id, written
+  // as copies numbered 1, 2, 3 ... across the kinds ("maxobjectid" the count plus 1, intention
+  // 17); the stored records keep their ids. True when the whole file was written.
+  bool ExportDrawFigureData(dw::CEncodedWriter& file, int32_t dataVersion);
+
+  // ==== merge of catalogue records by name (files/catalogue_merge.cpp) ====
+  // Each keeps the first record of every name (or compound key) of its kind and takes the later
+  // ones out of the store (to the deferred-free list: the list form hands them back borrowed,
+  // appended to `removed`). Nothing else changes: no id, no counter, no flag. False when a
+  // removal failed; the duplicates before it stay removed.
+#define DW_KEEPER_MERGE_MEMBERS(Name)        \
+  bool Merge##Name##Data();                  \
+  bool Merge##Name##Data(dw::RecordPtrList<CPipeObject>& removed);
+  DW_KEEPER_MERGE_MEMBERS(ManHole) DW_KEEPER_MERGE_MEMBERS(Section) DW_KEEPER_MERGE_MEMBERS(Pip)
+  DW_KEEPER_MERGE_MEMBERS(Obox) DW_KEEPER_MERGE_MEMBERS(Cbox) DW_KEEPER_MERGE_MEMBERS(Ubox)
+  DW_KEEPER_MERGE_MEMBERS(Egg) DW_KEEPER_MERGE_MEMBERS(Secgroup) DW_KEEPER_MERGE_MEMBERS(SecgroupRec)
+  DW_KEEPER_MERGE_MEMBERS(RatioSet) DW_KEEPER_MERGE_MEMBERS(Svperarea) DW_KEEPER_MERGE_MEMBERS(Svperpopula)
+  DW_KEEPER_MERGE_MEMBERS(Svyokohama) DW_KEEPER_MERGE_MEMBERS(Qrrational) DW_KEEPER_MERGE_MEMBERS(Qrexperiment)
+  DW_KEEPER_MERGE_MEMBERS(Qrmulti) DW_KEEPER_MERGE_MEMBERS(Qrmultidat) DW_KEEPER_MERGE_MEMBERS(Qrline)
+  DW_KEEPER_MERGE_MEMBERS(Qrriver) DW_KEEPER_MERGE_MEMBERS(Areasupve) DW_KEEPER_MERGE_MEMBERS(Qrrivertime)
+  DW_KEEPER_MERGE_MEMBERS(Combi) DW_KEEPER_MERGE_MEMBERS(Rural) DW_KEEPER_MERGE_MEMBERS(PpMark)
+#undef DW_KEEPER_MERGE_MEMBERS
+  bool MergeAttboxData(dw::RecordPtrList<CPipeObject>& removed);
+  bool MergeAttboxvuData(dw::RecordPtrList<CPipeObject>& removed);
+  // Puts first .. last (negative: 0, and the last position) in the order of "order", read as
+  // an integer (absent: 0); not stable. Throws std::invalid_argument for a position outside.
+  bool SortOrderPipeObject(dw::RecordPtrList<CPipeObject>& records, int32_t first, int32_t last);
+
+  // ==== integrity checks (network/integrity_checks.cpp, network/span_loop.cpp) ====
+  // Removes the pipe-section groups with an empty or repeated "sgname" (each repeated name once
+  // in names, which is emptied first) after numbering the ranges of each repeated name 1, 2 ...
+  // by their "order"; whether a group was removed.
+  bool DuplicateCheckSecgroup(dw::StringArray& names);
+  // Removes the ranges whose group, section key, start and end names repeat an earlier range;
+  // their section keys (once each) in keys, emptied first. Whether a range was removed.
+  bool DuplicateCheckSecgrouprec(dw::StringArray& keys);
+  // The first pair (i < j in store order) of equal texts: true with the later id (the catalogue
+  // names: both ids); false, ids untouched, for none.
+  bool CheckManHoleCode(int32_t& id) const;
+  bool CheckSectGroupName(int32_t& id) const;
+  bool CheckSectGroupName(int32_t& id, std::wstring& name) const;
+  bool CheckSection(int32_t& id) const;
+  bool CheckAllPipeName(int32_t& firstId, int32_t& secondId) const;
+  // True when the chain of connect ids from the route ends at 0 without meeting a route twice.
+  bool CheckLoopRoute(int32_t routeId) const;
+  // Walks each route's chain down: 0 sound; -2 sound with "connectnum" corrected on the routes
+  // listed in renumbered; 1 cancelled; -1 a loop, -3 a route not ending at the top span of the
+  // route it flows into, -4 a route flowing into another web (faultyPair: the two route ids).
+  int32_t GetAbnormalRoute(const dw::IdList& routes, dw::IdList& faultyPair, dw::IdList& renumbered);
+  // True when no route of the web has the "routenum".
+  bool CheckDuplicateFlowEndName(int32_t webId, const std::wstring& name);
+  // True when a span of the web uses the calculation style.
+  bool IsUsedFunctionName(int32_t webId, const std::wstring& name);
+  // The spans of the web on directed loops (and on paths between loops), appended to spanIds:
+  // -1 the web has no spans, 0 no loop, 1 loops found, 2 cancelled.
+  int32_t CheckSpanLoop(int32_t webId, dw::IdList& spanIds);
+  // Removes every drawing-format record (kinds 52 to 58).
+  void DrawFigureInitialize();
+
  protected:
   int32_t GetAllDataCount() const;
   void SetObjectId(int32_t id) noexcept { m_nObjectId = id; }
@@ -985,6 +1086,7 @@ class CObjectManager : public dw::CObject {
   int32_t m_nTransactionDepth = 0;
   std::wstring m_strRegKey;
   bool m_bModified = false;
+  std::shared_ptr<dw::CBackupSnapshot> m_backupSnapshot;  // taken by Backup, written by BackupFileOut
 };
 
 #undef DW_KEEPER_DB_MEMBERS

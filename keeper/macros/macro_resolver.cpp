@@ -16,7 +16,10 @@ XRCMacro& XRCMacro::operator=(const XRCMacro& other) {
   return *this;
 }
 
-bool XRCMacro::IsTargetObjectType(objectdata::OBJECTTYPE kind) const { return kind == m_objectType; }
+bool XRCMacro::IsTargetObjectType(objectdata::OBJECTTYPE kind) const {
+  // A resolver without a kind (a copy) claims none, not even "no kind".
+  return m_objectType != objectdata::NOTYPE && kind == m_objectType;
+}
 
 int XRCMacro::GetUIInfo(XRCMacroItemArray& /*items*/) const { return 0; }
 

@@ -125,25 +125,27 @@ void XRCMacroArgSpan::SetUpperAndLowerSpanId() {
   const int32_t webId = manager->GetWebIdFromSpan(span);
   if (webId == 0) return;
 
+  // A span with nothing flowing in keeps its upper ids; the span below is still looked for.
   dw::IdList inflows;
-  if (!manager->GetFlowInSpanToSpan(webId, spanId, inflows)) return;
-  double lowest = std::numeric_limits<double>::max();
-  double highest = -std::numeric_limits<double>::max();
-  for (int32_t id : inflows) {
-    const CSpan* upper = manager->GetSpanObjectOriginal(id);
-    if (upper == nullptr) continue;
-    const double invert = upper->GetSubAttributeDouble(L"lowercentinv", 0.0);
-    // Strict tests: of equal inverts the earlier span wins both.
-    if (invert < lowest) {
-      m_upperMinSpanId = static_cast<uint32_t>(id);
-      lowest = invert;
+  if (manager->GetFlowInSpanToSpan(webId, spanId, inflows)) {
+    double lowest = std::numeric_limits<double>::max();
+    double highest = -std::numeric_limits<double>::max();
+    for (int32_t id : inflows) {
+      const CSpan* upper = manager->GetSpanObjectOriginal(id);
+      if (upper == nullptr) continue;
+      const double invert = upper->GetSubAttributeDouble(L"lowercentinv", 0.0);
+      // Strict tests: of equal inverts the earlier span wins both.
+      if (invert < lowest) {
+        m_upperMinSpanId = static_cast<uint32_t>(id);
+        lowest = invert;
+      }
+      if (invert > highest) {
+        m_upperMaxSpanId = static_cast<uint32_t>(id);
+        highest = invert;
+      }
     }
-    if (invert > highest) {
-      m_upperMaxSpanId = static_cast<uint32_t>(id);
-      highest = invert;
-    }
+    if (m_upperDrwSpanId == 0) m_upperDrwSpanId = m_upperMinSpanId;
   }
-  if (m_upperDrwSpanId == 0) m_upperDrwSpanId = m_upperMinSpanId;
 
   int32_t lower = 0;
   if (manager->GetLowerSpan(spanId, lower)) m_lowerSpanId = static_cast<uint32_t>(lower);

@@ -79,8 +79,8 @@ class XRCMacroArgSpan : public XRCMacroArgPipeObject {
 
   // Fills the inflowing spans with the lowest and highest lower invert (earlier span on
   // equal values), the drawn one (the lowest, unless the caller set one) and the span below,
-  // from the store. Leaves the fields as they are when the span, its web or its inflows can't
-  // be found.
+  // from the store. Leaves the fields as they are when the span or its web can't be found;
+  // with nothing flowing in, only the span below is filled.
   void SetUpperAndLowerSpanId();
 
   int32_t GetDir() const { return m_dir; }

@@ -33,6 +33,31 @@ TEST(Format, LongOutputGrowsTheBuffer) {
   EXPECT_EQ(std::string(3000, 'y'), FormatA("%s", std::string(3000, 'y').c_str()));
 }
 
+// Exact binary halves round away from zero (printf would give "1234", "0.12", "2"); everything
+// else matches "%.*f" / "%+.*f".
+TEST(Format, FixedPointRoundsHalvesAwayFromZero) {
+  const FormatCase cases[] = {
+      {L"1235", FormatFixedW(1234.5, 0)},
+      {L"-1235", FormatFixedW(-1234.5, 0)},
+      {L"0.13", FormatFixedW(0.125, 2)},
+      {L"3", FormatFixedW(2.5, 0)},
+      {L"1235", FormatFixedW(1.2345 * 1000, 0)},  // exactly 1234.5 in binary
+      {L"12.35", FormatFixedW(12.35, 2)},
+      {L"1.00", FormatFixedW(0.999, 2)},
+      {L"10.0", FormatFixedW(9.96, 1)},
+      {L"0.500", FormatFixedW(0.5, 3)},
+      {L"0", FormatFixedW(0.0, 0)},
+      {L"2.500000", FormatFixedW(2.5, -1)},
+      {L"-0.00", FormatFixedW(-0.001, 2)},
+      {L"123456789012345680", FormatFixedW(123456789012345678.0, 0)},
+      {L"+1.50", FormatSignedFixedW(1.5, 2)},
+      {L"-1.50", FormatSignedFixedW(-1.5, 2)},
+      {L"+0.000", FormatSignedFixedW(0.0, 3)},
+      {L"inf", FormatFixedW(1.0 / 0.0, 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
+}
+
 // The process runs in a locale with a decimal comma; files must still say "2.5".
 TEST(Format, IgnoresTheProcessLocale) {
   ASSERT_TRUE(test::UseDecimalCommaLocale()) << "no decimal-comma locale could be made";
@@ -46,6 +71,8 @@ TEST(Format, IgnoresTheProcessLocale) {
   const wchar_t* text = L"2.5";
   EXPECT_DOUBLE_EQ(2.5, WcstodC(text, &end));
   EXPECT_EQ(text + 3, end);
+  EXPECT_EQ(L"1235", FormatFixedW(1234.5, 0));
+  EXPECT_EQ(L"-1.50", FormatSignedFixedW(-1.5, 2));
 
   // The locale of the process is left as the program set it.
   std::snprintf(probe, sizeof probe, "%.1f", 2.5);

@@ -1,6 +1,8 @@
 #include "base/text/format.h"
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <locale.h>
@@ -73,6 +75,55 @@ std::string FormatA(const char* format, ...) {
   va_end(args);
   return s;
 }
+
+std::string RoundedFixedDigits(double magnitude, int decimals) {
+  if (decimals < 0) decimals = 0;
+  // glibc's printf rounds the exact binary value and breaks exact ties to even (2.5 -> "2"),
+  // while our texts have always shown halves rounded up (2.5 -> "3", 0.125 -> "0.13"). So the
+  // exact decimal expansion (one decimal per fractional bit of the significand) is taken from
+  // printf and the rounding is done here on its digits.
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  const int exactDigits = std::max(0, 53 - exponent);
+  const std::string exact = FormatA("%.*f", std::max(exactDigits, decimals + 1), magnitude);
+  const std::size_t point = exact.find('.');
+  if (point == std::string::npos) return exact;
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+  return digits.substr(0, intLen) + "." + digits.substr(intLen);
+}
+
+namespace {
+
+std::wstring FixedText(double value, int decimals, bool plus) {
+  if (decimals < 0) decimals = 6;
+  if (!std::isfinite(value)) return plus ? FormatW(L"%+.*f", decimals, value) : FormatW(L"%.*f", decimals, value);
+  std::string digits = RoundedFixedDigits(std::fabs(value), decimals);
+  if (decimals == 0) digits.pop_back();  // "%.0f" writes no point
+  std::wstring text;
+  if (std::signbit(value)) {
+    text = L"-";
+  } else if (plus) {
+    text = L"+";
+  }
+  text.append(digits.begin(), digits.end());
+  return text;
+}
+
+}  // namespace
+
+std::wstring FormatFixedW(double value, int decimals) { return FixedText(value, decimals, false); }
+
+std::wstring FormatSignedFixedW(double value, int decimals) { return FixedText(value, decimals, true); }
 
 double WcstodC(const wchar_t* text, wchar_t** end) {
   CCLocaleScope c;

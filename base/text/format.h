@@ -28,6 +28,18 @@ std::wstring VFormatW(const wchar_t* format, va_list args);
 std::string FormatA(const char* format, ...);
 std::string VFormatA(const char* format, va_list args);
 
+// "%.*f" (signed: "%+.*f") in the C locale, except that an exact binary half rounds away from
+// zero (1234.5 at 0 decimals gives "1235", 0.125 at 2 gives "0.13") where printf would round it
+// to even. Every displayed value that the old run time printed with "%.*f" goes through here.
+// A negative count gives six decimals, as printf's; infinities and NaNs print as printf does.
+std::wstring FormatFixedW(double value, int decimals);
+std::wstring FormatSignedFixedW(double value, int decimals);
+
+// The non-negative magnitude rounded to `decimals` places (0 or more), halves away from zero, as
+// "I.F" (just "I." for 0 decimals): the digits both formatters above and the grids' number
+// check round by.
+std::string RoundedFixedDigits(double magnitude, int decimals);
+
 // wcstod / wcstol in the C locale; same contracts as the standard functions.
 double WcstodC(const wchar_t* text, wchar_t** end);
 long long WcstollC(const wchar_t* text, wchar_t** end, int base);

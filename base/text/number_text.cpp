@@ -12,42 +12,13 @@ namespace {
 // fit into 349 bytes; longer results are a conversion error.
 constexpr std::size_t kDigitBufferSize = 349;
 
-// Number of fractional digits that write the value exactly: one per fractional bit of its
-// 53-bit significand (a double m * 2^-k has exactly k decimals).
-int32_t ExactFractionDigits(double magnitude) {
-  int exponent = 0;
-  std::frexp(magnitude, &exponent);
-  return std::max(0, 53 - exponent);
-}
-
 // Rounds the non-negative value to `decimals` places, halves away from zero, and writes it
 // as "I.F" (no fraction digits but the point for 0 decimals). False when too long.
-//
-// glibc's printf rounds the exact binary value and breaks exact ties to even (2.5 -> "2"),
-// while the grids have always shown halves rounded up (2.5 -> "3", 0.125 -> "0.13"). So the
-// exact decimal expansion is taken from printf and the rounding is done here on its digits.
 bool RoundedText(double magnitude, int32_t decimals, std::string& out) {
   if (decimals >= static_cast<int32_t>(kDigitBufferSize)) return false;
-  const int32_t precision = std::max(ExactFractionDigits(magnitude), decimals + 1);
-  const std::string exact = dw::FormatA("%.*f", precision, magnitude);
-  const std::size_t point = exact.find('.');
-  if (point == std::string::npos) return false;
-  const std::size_t intDigits = (point == 1 && exact[0] == '0') ? 0 : point;
+  const std::size_t intDigits = magnitude < 1.0 ? 0 : dw::FormatA("%.0f", std::floor(magnitude)).size();
   if (intDigits + static_cast<std::size_t>(decimals) + 1 > kDigitBufferSize) return false;
-
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
-  const char next = exact[point + 1 + static_cast<std::size_t>(decimals)];
-  if (next >= '5') {
-    std::size_t k = digits.size();
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) {
-      digits.insert(digits.begin(), '1');
-    } else {
-      ++digits[k - 1];
-    }
-  }
-  const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
-  out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+  out = dw::RoundedFixedDigits(magnitude, decimals);
   return true;
 }
 

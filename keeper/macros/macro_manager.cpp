@@ -1,0 +1,3 @@
+#include "keeper/macros/macro_manager.h"
+
+DW_IMPLEMENT_DYNCREATE(XRCMacroManager, dw::CObject)

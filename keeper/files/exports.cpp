@@ -9,6 +9,7 @@
 #include "keeper/files/project_writer.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/keeper_module.h"
+#include "keeper/store/keeper_resource_override.h"
 #include "keeper/store/object_manager.h"
 
 namespace {

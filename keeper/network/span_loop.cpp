@@ -6,6 +6,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/keeper_module.h"
+#include "keeper/store/keeper_resource_override.h"
 #include "keeper/store/object_manager.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "base/app/module.h"
-#include "base/app/resource_override.h"
 
 namespace dw {
 
@@ -19,10 +18,3 @@ CModule& GetKeeperModule();
 void RegisterKeeperStrings();
 
 }  // namespace dw
-
-// Makes dwkeeper's module the current resource module for a scope, so that texts looked up
-// through the search chain come from dwkeeper's table first.
-class CDwkeeperResourceOverride : public ZUResourceOverride {
- public:
-  CDwkeeperResourceOverride() : ZUResourceOverride(&dw::GetKeeperModule()) {}
-};

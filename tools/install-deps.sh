@@ -23,6 +23,8 @@ PACKAGES=(
   xvfb xauth fonts-ipafont-gothic
   # independent readers that tests hold our output files against
   libxml2-utils
+  # DXF reader that tests hold the drawing writer's files against
+  python3-ezdxf
   # independent graph library that tests hold the network's flow ends against
   python3-networkx
   # help files and documents open in the desktop's viewer through xdg-open

@@ -25,6 +25,8 @@ PACKAGES=(
   libxml2-utils
   # an independent query of written files (ids unique per kind after renumbering)
   xmlstarlet
+  # DXF reader that tests hold the drawing writer's files against
+  python3-ezdxf
   # independent graph library that tests hold the network's flow ends against
   python3-networkx
   # help files and documents open in the desktop's viewer through xdg-open

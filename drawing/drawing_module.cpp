@@ -1,0 +1,62 @@
+#include "drawing/drawing_module.h"
+
+#include <atomic>
+
+namespace {
+
+const dw::StringResource kDrawingStrings[] = {
+    {170, L"DXFファイル(%1)の書き込みに失敗しました。", L"Failed to write (%1) DXF file."},
+    {171, L"DXFヘッダファイル(%1)の読み込みに失敗しました。", L"Failure to read DXF header file (%1)."},
+    {172, L"DXFファイルテーブル(%1)の読み込みに失敗しました。", L"Failed to load (%1) DXF file table."},
+    {173, L"DXFブロックファイル(%1)の読み込みに失敗しました。", L"Failure to read DXF block file (%1)."},
+    {185, L"‰", L"per mille sign"},
+    {192, L"ＭＳ ゴシック", L"MS Gothic"},
+};
+
+enum class State { NotYet, Attached, Detached };
+
+// Constant-initialised, so it is valid before any dynamic initialisation of the library.
+std::atomic<State> g_state{State::NotYet};
+
+struct DrawingModule {
+  dw::CModule module{"dwdrawing", kDrawingStrings};
+  DrawingModule() { g_state.store(State::Attached); }
+  ~DrawingModule() { g_state.store(State::Detached); }
+};
+
+DrawingModule* TheModule() {
+  if (g_state.load() == State::Detached) return nullptr;
+  static DrawingModule m;
+  return &m;
+}
+
+[[maybe_unused]] const bool g_attachedAtLoad = TheModule() != nullptr;
+
+}  // namespace
+
+dw::ModuleHandle GetDwdrawingModuleHandle() {
+  DrawingModule* m = TheModule();
+  return m ? &m->module : nullptr;
+}
+
+namespace dw::drawing {
+
+std::wstring LoadDrawingString(uint32_t id) {
+  CProfileDrawRcOverride guard;
+  return dw::LoadResString(GetDwdrawingModuleHandle(), id);
+}
+
+std::wstring ReplaceArgument(const std::wstring& pattern, const std::wstring& argument) {
+  std::wstring text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L'1') {
+      text += argument;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace dw::drawing

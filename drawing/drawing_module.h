@@ -1,0 +1,39 @@
+#pragma once
+// dwdrawing's own module and string table (Japanese and English per id), which is all the
+// library sets up when it is loaded: the table follows the program's language setting, as the
+// English satellite library did. Ids overlap with other libraries' tables, so every text is
+// loaded from this module explicitly, under CProfileDrawRcOverride.
+#include <cstdint>
+#include <string>
+
+#include "base/app/module.h"
+#include "base/app/resource_override.h"
+
+// The module from which dwdrawing loads its texts; null once the library has been unloaded.
+dw::ModuleHandle GetDwdrawingModuleHandle();
+
+// Makes dwdrawing's module the current resource module for a scope (every public writer).
+class CProfileDrawRcOverride : public ZUResourceOverride {
+ public:
+  CProfileDrawRcOverride() : ZUResourceOverride(GetDwdrawingModuleHandle()) {}
+};
+
+namespace dw::drawing {
+
+enum : uint32_t {
+  IDS_DXF_WRITE_FAILED = 170,   // %1: the output path
+  IDS_DXF_HEADER_FAILED = 171,  // %1: the header template
+  IDS_DXF_TABLE_FAILED = 172,   // %1: the table template
+  IDS_DXF_BLOCK_FAILED = 173,   // %1: the block template
+  IDS_PER_MILLE = 185,          // the sign that DXF output replaces by an inserted block
+  IDS_DEFAULT_FACE = 192,       // the face of system-font texts that name none
+};
+
+// The text of the id from dwdrawing's table in the current language (empty for an unknown id).
+std::wstring LoadDrawingString(uint32_t id);
+
+// The pattern with each %1 ... %9 replaced by the argument of that position; inserted texts are
+// not scanned again.
+std::wstring ReplaceArgument(const std::wstring& pattern, const std::wstring& argument);
+
+}  // namespace dw::drawing

@@ -1,0 +1,247 @@
+#include "drawing/entities/ent_base.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/text/format.h"
+#include "keeper/store/object_manager.h"
+
+DW_IMPLEMENT_DYNAMIC(CProfileEntBase, dw::CObject)
+
+const int16_t CProfileEntBase::HPGL_LINETYPE_DEF[kLineTypes][kStrokes] = {
+    {0, 0, 0, 0, 0, 0, 0},
+    {50, -15, 0, 0, 0, 0, 0},
+    {20, -10, 0, 0, 0, 0, 0},
+    {80, -10, 6, -10, 0, 0, 0},
+    {80, -10, 6, -10, 6, -10, 0},
+};
+
+namespace {
+
+constexpr dw::COLORREF kPalette[16] = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF,
+                                       0x00FFFF, 0xFFFFFF, 0x800000, 0x008000, 0x808000, 0x000080,
+                                       0x800080, 0x008080, 0x808080, 0xC0C0C0};
+constexpr int kWidths[9] = {1, 2, 3, 4, 5, 7, 10, 14, 20};
+
+int RowOf(int lineType) { return lineType >= 1 && lineType <= CProfileEntBase::kLineTypes ? lineType - 1 : 0; }
+
+// An attribute of the pen record with its default, replaced when outside [low, high].
+int PenValue(const CPipeObject& pen, const wchar_t* key, int32_t absent, int low, int high, int replacement) {
+  const int32_t v = pen.GetSubAttributeInt(key, absent);
+  return v < low || v > high ? replacement : v;
+}
+
+}  // namespace
+
+CProfileEntBase::CProfileEntBase(uint32_t parentId) {
+  Init();
+  m_parentId = parentId;
+}
+
+CProfileEntBase::CProfileEntBase(int colour, int lineType, uint32_t parentId) {
+  Init();
+  m_parentId = parentId;
+  m_dplcolorView = colour;
+  m_dpltypeView = lineType;
+}
+
+CProfileEntBase::CProfileEntBase(DrawPenType penType, uint32_t parentId) {
+  Init();
+  m_parentId = parentId;
+  m_dpdtype = penType;
+}
+
+CProfileEntBase::CProfileEntBase(const CProfileEntBase& other) : dw::CObject() {
+  Init();
+  CProfileEntBase::Copy(&other);
+  std::copy(&other.m_viewStroke[0][0], &other.m_viewStroke[0][0] + kLineTypes * kStrokes, &m_viewStroke[0][0]);
+  m_fragment = m_fragmentView = RowOf(GetLineType()) * kStrokes;
+}
+
+dw::COLORREF CProfileEntBase::PaletteColour(int viewColour) {
+  const int index = std::max(viewColour - 1, 0);
+  return index > 15 ? 0 : kPalette[index];
+}
+
+int CProfileEntBase::WidthOfClass(int widthClass) {
+  const int index = std::max(widthClass - 1, 0);
+  return index > 8 ? 1 : kWidths[index];
+}
+
+int CProfileEntBase::GetLineTypePen() const {
+  return m_dpltypeView >= 2 && m_dpltypeView <= 5 ? m_dpltypeView - 1 : 0;
+}
+
+const wchar_t* CProfileEntBase::GetLineTypeDxf() const {
+  switch (m_dpltypedxf) {
+    case 2: return L"DASHED";
+    case 3: return L"DOT";
+    case 4: return L"DASHDOT";
+    case 5: return L"DIVIDE";
+    default: return L"CONTINUOUS";
+  }
+}
+
+std::wstring CProfileEntBase::GetPenBuff() const { return dw::FormatW(L"PU;SP%d;\n", m_dpdpen); }
+
+dw::CRect CProfileEntBase::GetScaledRect() const {
+  auto t = [this](double v) { return static_cast<int32_t>(std::trunc(v * m_dcScale)); };
+  return dw::CRect(t(m_left), t(m_top), t(m_right), t(m_bottom));
+}
+
+int CProfileEntBase::CycleCursor(int& cursor, int restart, int row, const int* table) const {
+  const int first = row * kStrokes;
+  if (restart != 0 || table[cursor] == 0) {
+    cursor = first;
+    return table[cursor];
+  }
+  ++cursor;
+  if (cursor >= kLineTypes * kStrokes || table[cursor] == 0) cursor = first;
+  return table[cursor];
+}
+
+int CProfileEntBase::getLineFragment(int restart) {
+  static const auto flat = [] {
+    std::array<int, kLineTypes * kStrokes> t{};
+    for (int i = 0; i < kLineTypes * kStrokes; ++i) t[i] = HPGL_LINETYPE_DEF[i / kStrokes][i % kStrokes];
+    return t;
+  }();
+  return CycleCursor(m_fragment, restart, RowOf(m_dpltypeView), flat.data());
+}
+
+int CProfileEntBase::getLineFragmentView(int restart) {
+  return CycleCursor(m_fragmentView, restart, RowOf(m_dpltypeView), &m_viewStroke[0][0]);
+}
+
+int CProfileEntBase::GetPattern(unsigned* out) const {
+  int count = 0;
+  switch (m_dpltypeView) {
+    case 2: case 3: count = 2; break;
+    case 4: count = 4; break;
+    case 5: count = 6; break;
+    default: return 0;
+  }
+  for (int i = 0; i < count; ++i) out[i] = static_cast<unsigned>(std::abs(m_viewStroke[m_dpltypeView - 1][i]));
+  return count;
+}
+
+void CProfileEntBase::SetViewLtypeStroke(int lineType, int count, const int* strokes) {
+  if (lineType < 1 || lineType > 4 || count > kStrokes || count <= 0 || strokes == nullptr) return;
+  if (std::all_of(strokes, strokes + count, [](int v) { return v == 0; })) return;
+  std::copy(strokes, strokes + count, m_viewStroke[lineType]);
+}
+
+int CProfileEntBase::ScaledPattern(int* out, int minimumAsOne) const {
+  unsigned raw[kStrokes] = {};
+  const int count = GetPattern(raw);
+  for (int i = 0; i < count; ++i) {
+    const int v = static_cast<int>(std::trunc(raw[i] * m_dcScale / 10.0));
+    out[i] = v <= minimumAsOne ? 1 : v;
+  }
+  return count;
+}
+
+bool CProfileEntBase::SetDpdinfo(const CObjectManager* store) {
+  if (store == nullptr) return false;
+  dw::IdList ids;
+  if (!store->GetDrawpendatIdList(ids)) return false;
+  const CDrawpendat* pen = nullptr;
+  for (int32_t id : ids) {
+    const CDrawpendat* candidate = store->GetDrawpendatObjectOriginal(id);
+    if (candidate && candidate->GetSubAttributeInt(L"dpdtype", 0) == m_dpdtype) {
+      pen = candidate;
+      break;
+    }
+  }
+  if (pen == nullptr) return false;
+  m_dpdpen = PenValue(*pen, L"dpdpen", 0, 0, 8, 1);
+  m_dpltypeView = PenValue(*pen, L"dpltype", 1, 1, 5, 1);
+  m_dplcolorView = PenValue(*pen, L"dplcolor", 1, 1, 16, 1);
+  m_dplwidthView = PenValue(*pen, L"dplwidth", 0, 1, 9, 1);
+  m_dpltypedxf = PenValue(*pen, L"dpltypedxf", 0, 1, 5, 1);
+  m_dplcolordxf = PenValue(*pen, L"dplcolordxf", 0, 1, 256, 256);
+  m_dplayerdxf = pen->GetSubAttribute(L"dplayerdxf");
+  m_dpltypesfc = PenValue(*pen, L"dpltypesfc", 0, 1, 15, 1);
+  m_dplcolorsfc = PenValue(*pen, L"dplcolorsfc", 0, 1, 16, 1);
+  m_dplwidthsfc = PenValue(*pen, L"dplwidthsfc", 0, 1, 9, 1);
+  m_dplayersfc = pen->GetSubAttribute(L"dplayersfc");
+  m_dpltypep21 = PenValue(*pen, L"dpltypep21", 0, 1, 15, 1);
+  m_dplcolorp21 = PenValue(*pen, L"dplcolorp21", 0, 1, 16, 1);
+  m_dplwidthp21 = PenValue(*pen, L"dplwidthp21", 0, 1, 9, 1);
+  m_dplayerp21 = pen->GetSubAttribute(L"dplayerp21");
+  return true;
+}
+
+bool CProfileEntBase::IsEqual(const CProfileEntBase* other) const {
+  if (other == nullptr) return false;
+  const CProfileEntBase& o = *other;
+  return GetColorref() == o.GetColorref() && GetLineType() == o.GetLineType() &&
+         GetLineWidth() == o.GetLineWidth() && m_dcScale == o.m_dcScale && m_dpdtype == o.m_dpdtype &&
+         m_dpdpen == o.m_dpdpen && m_dpltypeView == o.m_dpltypeView && m_dplcolorView == o.m_dplcolorView &&
+         m_dplwidthView == o.m_dplwidthView && m_dpltypedxf == o.m_dpltypedxf &&
+         m_dplcolordxf == o.m_dplcolordxf && m_dplayerdxf == o.m_dplayerdxf && m_dpltypesfc == o.m_dpltypesfc &&
+         m_dplcolorsfc == o.m_dplcolorsfc && m_dplwidthsfc == o.m_dplwidthsfc && m_dplayersfc == o.m_dplayersfc &&
+         m_dpltypep21 == o.m_dpltypep21 && m_dplcolorp21 == o.m_dplcolorp21 &&
+         m_dplwidthp21 == o.m_dplwidthp21 && m_dplayerp21 == o.m_dplayerp21;
+}
+
+void CProfileEntBase::CopyPenAttributesFrom(const CProfileEntBase& o) {
+  m_dpdpen = o.m_dpdpen;
+  m_dpltypeView = o.m_dpltypeView;
+  m_dplcolorView = o.m_dplcolorView;
+  m_dplwidthView = o.m_dplwidthView;
+  m_dpltypedxf = o.m_dpltypedxf;
+  m_dplcolordxf = o.m_dplcolordxf;
+  m_dplayerdxf = o.m_dplayerdxf;
+  m_dpltypesfc = o.m_dpltypesfc;
+  m_dplcolorsfc = o.m_dplcolorsfc;
+  m_dplwidthsfc = o.m_dplwidthsfc;
+  m_dplayersfc = o.m_dplayersfc;
+  m_dpltypep21 = o.m_dpltypep21;
+  m_dplcolorp21 = o.m_dplcolorp21;
+  m_dplwidthp21 = o.m_dplwidthp21;
+  m_dplayerp21 = o.m_dplayerp21;
+}
+
+void CProfileEntBase::Copy(const CProfileEntBase* other) {
+  if (other == nullptr || other == this) return;
+  const CProfileEntBase& o = *other;
+  m_parentId = o.m_parentId;
+  m_colour = o.GetColorref();
+  m_lineType = o.GetLineType();
+  m_lineWidth = o.GetLineWidth();
+  m_colourSet = m_lineTypeSet = m_lineWidthSet = true;
+  m_top = o.m_top, m_bottom = o.m_bottom, m_left = o.m_left, m_right = o.m_right;
+  m_dcScale = o.m_dcScale;
+  m_fragment = o.m_fragment;
+  m_fragmentView = o.m_fragmentView;
+  m_dpdtype = o.m_dpdtype;
+  CopyPenAttributesFrom(o);
+}
+
+void CProfileEntBase::Init() {
+  m_top = m_bottom = m_left = m_right = 0;
+  m_parentId = 0;
+  m_colour = 0, m_lineType = 1, m_lineWidth = 1;
+  m_colourSet = m_lineTypeSet = m_lineWidthSet = false;
+  m_dcScale = 1.0;
+  for (int r = 0; r < kLineTypes; ++r)
+    for (int c = 0; c < kStrokes; ++c) m_viewStroke[r][c] = HPGL_LINETYPE_DEF[r][c];
+  m_fragment = m_fragmentView = 0;
+  m_dpdtype = 0;
+  m_dpdpen = 1;
+  m_dpltypeView = m_dplcolorView = m_dplwidthView = 1;
+  m_dpltypedxf = 1;
+  m_dplcolordxf = 256;
+  m_dplayerdxf.clear();
+  m_dpltypesfc = m_dplcolorsfc = m_dplwidthsfc = 1;
+  m_dplayersfc.clear();
+  m_dpltypep21 = m_dplcolorp21 = m_dplwidthp21 = 1;
+  m_dplayerp21.clear();
+}
+
+bool CProfileEntBase::drawDC(dw::CDC*, const dw::CRect&, bool, bool) { return false; }
+
+int CProfileEntBase::DxfOut(CDxfFile&, uint32_t&, bool, bool, int) { return 0; }

@@ -1,0 +1,23 @@
+// Writes the sample page of the DXF tests to the path given, for the outside reader's check
+// (check_dxf.py). Exit status 0 when the writer succeeded.
+#include <cstdio>
+#include <string>
+
+#include "drawing/tests/dxf_sample.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: dxf_samples <support folder> <output.dxf>\n");
+    return 2;
+  }
+  const std::string support = argv[1];
+  CObjectManager store;
+  dw::drawing::test::FillSamplePens(store);
+  CProfileDrawPage page(&store);
+  dw::drawing::test::FillSamplePage(page);
+  auto wide = [](const std::string& s) { return std::wstring(s.begin(), s.end()); };
+  return page.DxfOutProfile13(wide(argv[2]), wide(support + "/header.dxf"), wide(support + "/table.dxf"),
+                              wide(support + "/blocks.dxf")) == 1
+             ? 0
+             : 1;
+}

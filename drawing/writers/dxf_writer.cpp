@@ -1,0 +1,183 @@
+// The DXF writer of a drawing page, release 14. The finished file is: the generated HEADER
+// section ($ACADVER, $HANDSEED), the header template, the generated LAYER table, the table
+// template, the ENTITIES section and the block template. Handles start at hexadecimal 75 (the
+// templates use those below) and $HANDSEED is the first one not given out, which is known only
+// at the end: so the body goes to a temporary file first (mkstemp, in the output's folder), and
+// then header and body go to the output through an atomic save. A failure at any step removes
+// the temporary files and leaves the output as it was.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/files/path_text.h"
+#include "drawing/drawing_module.h"
+#include "drawing/entities/dxf_file.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/atomic_file.h"
+#include "keeper/store/object_manager.h"
+
+namespace {
+
+constexpr uint32_t kFirstHandle = 0x75;
+constexpr int kRelease14 = 13;
+
+// A temporary file beside the output, removed when it goes out of scope.
+class CBodyFile {
+ public:
+  explicit CBodyFile(const std::filesystem::path& output) {
+    std::filesystem::path folder = output.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string name = (folder / (".tmp" + output.filename().string() + ".XXXXXX")).string();
+    m_fd = ::mkstemp(name.data());
+    if (m_fd >= 0) m_path = name;
+  }
+  ~CBodyFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_path.empty()) ::unlink(m_path.c_str());
+  }
+  CBodyFile(const CBodyFile&) = delete;
+  CBodyFile& operator=(const CBodyFile&) = delete;
+  int Fd() const { return m_fd; }
+  bool IsOpen() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+  std::string m_path;
+};
+
+// Copies a template line by line (each line written back with CR LF); false when it can't be read.
+bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
+  std::ifstream in(dw::PathFromText(path), std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = bytes.size();
+    std::string_view line(bytes.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.PutLine(line);
+    start = end + 1;
+  }
+  return true;
+}
+
+const wchar_t* LineTypeName(int type) {
+  switch (type) {
+    case 2: return L"DASHED";
+    case 3: return L"DOT";
+    case 4: return L"DASHDOT";
+    case 5: return L"DIVIDE";
+    default: return L"CONTINUOUS";
+  }
+}
+
+void LayerRecord(CDxfFile& f, uint32_t& handle, const std::wstring& name, int colour, const wchar_t* lineType) {
+  f.Printf("  0\nLAYER\n  5\n%X\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n", handle++);
+  f.PutGroup("  2", name);
+  f.Printf(" 70\n     0\n 62\n%d\n", colour);
+  f.PutGroup("  6", lineType);
+}
+
+}  // namespace
+
+int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wstring& headerTemplate,
+                                      const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
+  CProfileDrawRcOverride guard;
+  using namespace dw::drawing;
+  auto fail = [&](uint32_t id, const std::wstring& path) {
+    ErrOut(id, ReplaceArgument(LoadDrawingString(id), path));
+    return 0;
+  };
+  const std::filesystem::path outputPath = dw::PathFromText(output);
+  CBodyFile body(outputPath);
+  if (!body.IsOpen()) return fail(IDS_DXF_WRITE_FAILED, output);
+  CDxfFile f(body.Fd());
+  if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
+
+  m_layerNames.clear();
+  m_dxfLayers.clear();
+  dw::IdList penIds;
+  if (m_store == nullptr || !m_store->GetDrawpendatIdList(penIds)) return 0;
+
+  uint32_t handle = kFirstHandle;
+  f.Put("  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     1\n");
+  std::unordered_map<DrawPenType, const CDrawpendat*> penOfType;
+  std::unordered_set<std::wstring> written;
+  bool zeroWritten = false;
+  for (int32_t id : penIds) {
+    const CDrawpendat* pen = m_store->GetDrawpendatObjectOriginal(id);
+    if (pen == nullptr) continue;
+    const std::wstring name = pen->GetSubAttribute(L"dplayerdxf");
+    if (name.empty()) continue;
+    penOfType[pen->GetSubAttributeInt(L"dpdtype", 0)] = pen;
+    if (!written.insert(name).second) continue;
+    m_layerNames.push_back(name);
+    if (name == L"0") zeroWritten = true;
+    int colour = pen->IsSubAttribute(L"dplcolorlayer") ? pen->GetSubAttributeInt(L"dplcolorlayer", 0)
+                                                       : pen->GetSubAttributeInt(L"dplcolordxf", 0);
+    if (colour < 1 || colour > 255) colour = 7;
+    const int lineType = pen->GetSubAttributeInt(L"dpltypedxf", 0);
+    LayerRecord(f, handle, name, colour, LineTypeName(lineType));
+    m_dxfLayers.push_back({name, colour, lineType});
+  }
+  if (!zeroWritten) LayerRecord(f, handle, L"0", 7, L"CONTINUOUS");
+  f.Put("  0\nENDTAB\n");
+  if (!CopyTemplate(tableTemplate, f)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+
+  // Each entity looks its layer up once, by hash; the first row of a name counts.
+  std::unordered_map<std::wstring, const tagDXFTBLLAY*> rowOfLayer;
+  for (const tagDXFTBLLAY& row : m_dxfLayers) rowOfLayer.emplace(row.name, &row);
+  f.Put("  0\nSECTION\n  2\nENTITIES\n");
+  for (auto& entity : m_entities) {
+    if (!penOfType.empty()) {
+      const auto pen = penOfType.find(entity->GetDpdtype());
+      if (pen != penOfType.end()) {
+        entity->SetDplayerdxf(pen->second->GetSubAttribute(L"dplayerdxf"));
+        entity->SetDplcolordxf(pen->second->GetSubAttributeInt(L"dplcolordxf", 0));
+        entity->SetDpltypedxf(pen->second->GetSubAttributeInt(L"dpltypedxf", 0));
+      }
+    }
+    bool colourByLayer = false, typeByLayer = false;
+    const auto row = rowOfLayer.find(entity->GetDplayerdxf());
+    if (row != rowOfLayer.end()) {
+      colourByLayer = entity->GetDplcolordxf() == row->second->colour;
+      typeByLayer = entity->GetDpltypedxf() == row->second->lineType;
+    }
+    entity->DxfOut(f, handle, colourByLayer, typeByLayer, kRelease14);
+  }
+  f.Put("  0\nENDSEC\n");
+  if (!CopyTemplate(blockTemplate, f)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
+  if (!f.Flush()) return fail(IDS_DXF_WRITE_FAILED, output);
+
+  std::wstring why;
+  dw::CAtomicFile out;
+  if (!out.Open(outputPath, why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  try {
+    CDxfFile header;
+    header.Printf("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1014\n  9\n$HANDSEED\n  5\n%X\n  0\nENDSEC\n",
+                  handle);
+    out.WriteBytes(header.Buffer());
+    if (::lseek(body.Fd(), 0, SEEK_SET) != 0) return fail(IDS_DXF_WRITE_FAILED, output);
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(body.Fd(), buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return fail(IDS_DXF_WRITE_FAILED, output);
+      if (n == 0) break;
+      out.WriteBytes(std::string_view(buffer, static_cast<size_t>(n)));
+    }
+  } catch (const std::exception&) {
+    return fail(IDS_DXF_WRITE_FAILED, output);
+  }
+  if (!out.Commit(why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  return 1;
+}

@@ -21,6 +21,7 @@ declare -A allowed=(
   [entities]="entities keeper records base platform"
   [xsect]="xsect records base platform"
   [solver]="solver xsect keeper records base platform"
+  [emit]="emit keeper records base platform"
   [widgets]="$libraries wx"
   [bench]="bench $libraries test_support"
 )

@@ -60,6 +60,7 @@ class CTestExport : public CCsvExport {
   using CCsvExport::GetLateralDir;
   using CCsvExport::GetSpanDat;
   using CCsvExport::GetVjointDir;
+  void Bind(CObjectManager& store) { m_pStore = &store; }
 };
 
 }  // namespace dw::test

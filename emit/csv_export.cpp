@@ -193,7 +193,7 @@ std::wstring CCsvExport::GetZeroAttribute(std::wstring text) const { return text
 std::wstring CCsvExport::CreateCSVRecord(int32_t callApp, uint32_t code, const tagSUBATTRIBTAG* columns, int32_t count,
                                          const tagSUBATTRIBTAG* extra, int32_t extraCount) const {
   std::wstring line;
-  line.reserve(1024);
+  line.reserve(dw::emit::detail::kLineRoom);
   line += dw::FormatW(L"%u", code);
   for (int32_t i = 0; i < count; ++i) AppendValue(line, columns[i]);
   if (callApp == 1) {
@@ -211,9 +211,7 @@ std::wstring CCsvExport::CreateCSVRecord(int32_t callApp, uint32_t code, const t
 
 bool CCsvExport::WriteCSV(CCsvTextFile& file, int32_t callApp, uint32_t code, const tagSUBATTRIBTAG* columns,
                           int32_t count, const tagSUBATTRIBTAG* extra, int32_t extraCount) const {
-  std::wstring line;
-  line.reserve(65536);
-  line = CreateCSVRecord(callApp, code, columns, count, extra, extraCount);
+  std::wstring line = CreateCSVRecord(callApp, code, columns, count, extra, extraCount);
   line += m_strReturn;
   return Guarded([&] { file.Write(line); });
 }

@@ -69,9 +69,7 @@ bool CCsvExport::WriteLateralCSV(CCsvTextFile& file, int32_t mode, uint32_t code
                                  int32_t count, const tagSUBATTRIBTAG* extra, int32_t extraCount,
                                  const CPipeObject* unit, const CPipeObject* geometry, int32_t side,
                                  const std::vector<const CPipeObject*>& users) const {
-  std::wstring line;
-  line.reserve(65536);
-  line = CreateCSVRecord(mode, code, columns, count, extra, extraCount);
+  std::wstring line = CreateCSVRecord(mode, code, columns, count, extra, extraCount);
   if (mode == 1) {
     if (unit == nullptr || geometry == nullptr) {
       SendMess(IDS_CSV_FAILED, 1);

@@ -59,7 +59,7 @@ bool CCsvExport::BelttxExport2(int32_t id, int32_t rowNumber) {
   const SpanPlace p = PlaceOf(*m_pStore, text->GetSubAttributeInt(L"dbtspanid", 0), Id(text->GetWebId()));
   const int32_t mode = text->GetSubAttributeInt(L"dbtmode", 0);
   std::wstring line;
-  line.reserve(65536);
+  line.reserve(dw::emit::detail::kLineRoom);
   line += dw::FormatW(L"109,%d", rowNumber);
   line += CreateCSVStr({L"webname", p.web, 0, -1});
   line += CreateCSVStr({L"routenum", p.route, 0, -1});

@@ -21,6 +21,9 @@ void SortIdsByOrder(dw::IdList& ids, Fetch fetch) {
   });
 }
 
+// The room a line builder starts with: a span line with its area groups fits, longer lines grow.
+constexpr std::size_t kLineRoom = 4096;
+
 inline int32_t Id(uint32_t reference) { return static_cast<int32_t>(reference); }
 
 inline std::wstring Attr(const CPipeObject* record, std::wstring_view key) {

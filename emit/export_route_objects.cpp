@@ -138,9 +138,8 @@ bool CCsvExport::RouteKindExport(const RouteKind& kind, const dw::emit::detail::
     if (sets == nullptr)
       return WriteCSV(FileOf(kind.slot), m_nCallApp, 100 + kind.keyCode, columns.data(),
                       static_cast<int32_t>(columns.size()), extra, 3);
-    std::wstring line;
-    line.reserve(65536);
-    line = CreateCSVRecord(m_nCallApp, 100 + kind.keyCode, columns.data(), static_cast<int32_t>(columns.size()), extra, 3);
+    std::wstring line =
+        CreateCSVRecord(m_nCallApp, 100 + kind.keyCode, columns.data(), static_cast<int32_t>(columns.size()), extra, 3);
     AppendGroups(line, sets, kind.groupKeys);
     line += m_strReturn;
     return Guarded([&] { FileOf(kind.slot).Write(line); });

@@ -135,7 +135,7 @@ bool CCsvExport::WriteWebCSV(CCsvTextFile& file, uint32_t code, const CWeb* web,
                              const std::vector<const CPipeObject*>* areaSets) const {
   const WebRecords records{web, route, span, upper, lower};
   std::wstring line;
-  line.reserve(65536);
+  line.reserve(dw::emit::detail::kLineRoom);
   line += dw::FormatW(L"%u,%d", code, web->GetDisposalType());
   for (const WebColumn& c : kColumns) {
     tagSUBATTRIBTAG column{c.attr, records.Of(c.src), c.type, c.decimals};

@@ -910,6 +910,50 @@ class CObjectManager : public dw::CObject {
   // when the spans cannot be ordered or T / n is below one metre.
   bool SpanEqualityLength(int32_t routeId);
 
+  // ==== span, route and node edits (store/span_edits.cpp) ====
+  // The edits change the stored spans in place and make new records with the creates above;
+  // they open no transaction: a caller that wants a failed edit to leave no trace runs it in
+  // one and aborts on false (what was made before the failing step stays). Out lists are
+  // appended to. The default calculation-style name written on new spans is the project's for
+  // the web's disposal type, empty when the store holds no project record.
+  // Appends count new spans (and nodes) at the route's downstream end, above its bottom node;
+  // the new spans upstream first. False for a route without spans.
+  bool AddSpan(int32_t routeId, uint32_t count, dw::IdList& spanIds);
+  bool AddSpan(int32_t routeId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // The same between the span and its lower node; the route id is not read.
+  bool InsertSpan(int32_t routeId, int32_t spanId, uint32_t count, dw::IdList& spanIds);
+  bool InsertSpan(int32_t routeId, int32_t spanId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // Divides the span into parts consecutive spans at new nodes ("planesetflg" 0): the span keeps
+  // its attributes on the first part, the new parts carry the span defaults. The span's id and
+  // then the new ids. False, nothing listed, for parts 0 or an id naming no span.
+  bool DivideSpan(int32_t spanId, uint32_t parts, dw::IdList& spanIds);
+  // Joins the lower span into the upper one of the same route: lengths and the area sets of
+  // equal "asratiosetnum" summed (13 decimals), the other area sets handed over, the lower span
+  // deleted with its joining node. False, nothing changed, unless the spans meet in one route.
+  bool ConnectSpan(int32_t upperSpanId, int32_t lowerSpanId);
+  // Removes the route's count lowest spans with the nodes above them; the route keeps its
+  // bottom node. The removed spans' own records (area sets, area totals, belt texts, drawing
+  // imports) go with them, and spans of other routes ending at a removed node are moved to the
+  // bottom node. False, nothing changed, when count would leave the route without a span.
+  bool RemoveSpan(int32_t routeId, uint32_t count);
+  // Also appends the removed span records (valid until the deferred records are freed).
+  bool RemoveSpan(int32_t routeId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // A new node and a new span at the span: divide splits the span at the node (the new span
+  // takes over the lower part); otherwise the new span flows into the span's upper node.
+  bool CreateSpanNode(int32_t spanId, const dw::KeyValueArray& attributes, int32_t* newSpanId, bool divide);
+  // The same, numbering the new span and node ("order" one past the web's span count) and
+  // naming the span's calculation style. Both out pointers are required.
+  bool CreateSpanNode(int32_t spanId, const dw::KeyValueArray& attributes, int32_t* newSpanId, int32_t* newNodeId,
+                      bool divide);
+  // A new route of the web with its first span: into the web's flow end (a new node for an
+  // empty web) when connectId is 0, else into the top node of the route connectId. The stored
+  // route, and the stored span through `span`; null (span untouched) on failure.
+  CRoute* CreateRouteSpanNode(int32_t webId, int32_t connectId, const dw::KeyValueArray& attributes, CSpan*& span);
+  // Lengthens the route by count spans inserted between its last span and its bottom node,
+  // numbered "spno" on from the last span's and "order" on from the web's span count.
+  bool CreateMultiSpanNode(int32_t routeId, const dw::KeyValueArray& attributes, int32_t count, dw::IdList& spanIds,
+                           dw::IdList& nodeIds);
+
  protected:
   int32_t GetAllDataCount() const;
   void SetObjectId(int32_t id) noexcept { m_nObjectId = id; }

@@ -909,6 +909,25 @@ class CObjectManager : public dw::CObject {
   // Whole metres of T / n on each span, the rest on the last ("%13f"). False, nothing written,
   // when the spans cannot be ordered or T / n is below one metre.
   bool SpanEqualityLength(int32_t routeId);
+  // Intersection points and house connections placed as update_GlChange places its points
+  // (route by route, span id "0" for a point that cannot be placed); with levels, each placed
+  // point's level is recomputed as below. False as update_GlChange.
+  bool update_IntPos(int32_t webId, bool withLevels);
+  bool update_Lateral(int32_t webId, bool withLevels);
+  // The bottom level "ipinv" of the intersection point from its facility (a catalogue, circular
+  // or rectangular underground facility, or a span crossing it), writing the facility's size.
+  // False for a point, span or facility that is not stored, a facility of unknown shape or a
+  // catalogue section that cannot be found (nothing written then).
+  bool update_IntPosLevel(int32_t intPosId);
+  // The size ("lawidth", "laheight") and level "laelev" of the house connection from its
+  // catalogue section "lasecrecname"; false, nothing written, when the section is not found.
+  bool update_LateralLevel(int32_t lateralId);
+  // The outer size of the named catalogue section (pipe, closed, open or U-shaped box, egg):
+  // outer width, inner height plus top wall, bottom wall, inner height, top wall, bottom wall.
+  // Everything is set to 0 (the kind emptied) first; false when no section has the name.
+  bool get_sectinfo(const std::wstring& name, int32_t& sectionId, std::wstring& kindName, double& outerWidth,
+                    double& heightWithTop, double& bottomWall, double& innerHeight, double& topWall,
+                    double& baseWall) const;
 
   // ==== span, route and node edits (store/span_edits.cpp) ====
   // The edits change the stored spans in place and make new records with the creates above;

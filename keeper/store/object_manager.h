@@ -973,6 +973,41 @@ class CObjectManager : public dw::CObject {
   bool CreateMultiSpanNode(int32_t routeId, const dw::KeyValueArray& attributes, int32_t count, dw::IdList& spanIds,
                            dw::IdList& nodeIds);
 
+  // ==== copies of nodes, spans, routes and webs (network/web_copy.cpp) ====
+  // A copy has every attribute of its source (names and attributes holding ids included) and a
+  // new id from the counter, issued in the order the copies are made; only its references are
+  // pointed at the other copies. Nothing that hangs on a span or route (inflows, points along
+  // it, facilities) is copied. The out id is written when it is issued, so after a false result
+  // it may name no record; what was copied before the failure stays (run the copy in a
+  // transaction to undo it). Ids naming no record give false.
+  bool CopyNodeObject(int32_t nodeId, int32_t& newId);
+  // Copies nothing: true, the out id untouched.
+  bool CopyAreaInqObject(int32_t areaInqId, int32_t& newId);
+  // The span with a copy of its upper node and, for lowerNodeId 0, of its lower node (else the
+  // copy ends at lowerNodeId), and its area sets; the copy keeps the source's route.
+  bool CopySpanObject(int32_t spanId, int32_t lowerNodeId, int32_t& newId);
+  // New area sets of the new span with the attributes of the source span's; false when the
+  // source span has none.
+  bool CopyAreasetObjectFromSpan(int32_t sourceSpanId, int32_t newSpanId);
+  // The route's spans as one new chain, ending at the top node of the route connectId (0: at a
+  // copy of the route's bottom node), then the route itself (its id above all its new records),
+  // flowing into connectId and kept in the source's web.
+  bool CopyRouteObject(int32_t routeId, int32_t connectId, int32_t& newId);
+  // The route and every route above it, each copy flowing into the copy below it; the new ids,
+  // each route before those above it, inflows by "floworder". False when the connections close
+  // a loop.
+  bool CopyAllUpperRouteObject(int32_t routeId, int32_t connectId, dw::IdList& newRouteIds);
+  // A new web with copies of all the web's routes connected as the originals, its flow-end
+  // routes into one new outlet node, and copies of its calculation, drawing and sheet settings,
+  // divided-span and sub-section records. Every node of the store that no span uses any more is
+  // deleted. False when a route of the web flows into a route of another web.
+  bool CopyWebObject(int32_t webId, int32_t& newId);
+
+ protected:
+  bool CopyAllUpperRouteObjectSub(int32_t routeId, int32_t connectId, dw::IdList& newRouteIds);
+
+ public:
+
  protected:
   int32_t GetAllDataCount() const;
   void SetObjectId(int32_t id) noexcept { m_nObjectId = id; }

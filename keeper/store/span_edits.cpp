@@ -38,10 +38,10 @@ bool InsertBelow(CObjectManager& store, int32_t spanId, uint32_t count, Out& out
 
 bool CObjectManager::CreateSpanNode(int32_t spanId, const dw::KeyValueArray& attributes, int32_t* newSpanId,
                                     bool divide) {
+  CSpan* span = m_dbSpan.FindObject(spanId);
+  if (span == nullptr) return false;  // before anything is made
   int32_t node = 0;
   if (!CreateNode(kNoAttributes, &node)) return false;
-  CSpan* span = m_dbSpan.FindObject(spanId);
-  if (span == nullptr) return false;
   const int32_t lower = divide ? RefId(span->GetLowerNodeId()) : RefId(span->GetUpperNodeId());
   if (divide) span->SetLowerNodeId(static_cast<uint32_t>(node));
   return CreateSpan(node, lower, RefId(span->GetRouteId()), attributes, newSpanId);

@@ -1,7 +1,8 @@
 // The network graph at project size: webs of 1,000, 5,000 and 20,000 spans in 100 to 2,000
 // routes (a random tree of routes, each a chain of spans). Measured: every route's spans in
-// flow order, a web's flow-end list, and deleting a web of 5,000 spans inside a transaction
-// that is then aborted. Reports only.
+// flow order, a web's flow-end list, deleting and copying a web of 5,000 spans inside a
+// transaction that is then aborted, the ground-level change points of every span, and the
+// branch order with the accumulated lengths of a web of about 2,000 upstream ends. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -135,5 +136,101 @@ void BM_GetAbnormalRoute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetAbnormalRoute)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Gives every span of the store a length and an area set (as the editors make spans), and each
+// route two ground-level change points, one by span number and one by distance along the route.
+void Furnish(CObjectManager& store, const Network& network) {
+  int32_t id = store.GetCurrentObjectId();
+  std::vector<int32_t> spans;
+  for (CSpan* span : store.GetSpanDb()) {
+    span->WriteSubAttribute(L"splength", std::to_wstring(5 + spans.size() % 7));
+    spans.push_back(static_cast<int32_t>(span->GetObjectId()));
+  }
+  for (int32_t span : spans) {
+    ++id;
+    store.GetAreaSetDb().AddObject(id, new CAreaSet(static_cast<uint32_t>(id), static_cast<uint32_t>(span)));
+  }
+  for (int32_t route : network.routes) {
+    for (const wchar_t* number : {L"1", L"0"}) {
+      ++id;
+      auto* point = new CGlChange(static_cast<uint32_t>(id), static_cast<uint32_t>(route));
+      point->WriteSubAttribute(L"glspannum", number);
+      point->WriteSubAttribute(L"glindist", L"3");
+      store.GetGlChangeDb().AddObject(id, point);
+    }
+  }
+  store.SetCurrentObjectId(id);
+}
+
+// The branch order and the accumulated lengths of a web with about 2,000 upstream ends (a random
+// tree of 4,000 routes has about half of them as leaves).
+void BM_BranchSortAndSplent(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, 8000, 4000);
+  Furnish(store, network);
+  dw::IdList routes(network.routes.begin(), network.routes.end());
+  for (auto _ : state) {
+    dw::IdList ordered;
+    benchmark::DoNotOptimize(store.SortRouteBranchUpper(routes, ordered));
+    benchmark::DoNotOptimize(store.SetSpanMaxExtend(network.web));
+  }
+}
+BENCHMARK(BM_BranchSortAndSplent)->Unit(benchmark::kMillisecond);
+
+// The ground-level change points of every span of a 5,000-span web, as the drawing asks for them.
+void BM_GroundLevelPointsOfEverySpan(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, 5000, RoutesFor(5000));
+  Furnish(store, network);
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const CSpan* span : store.GetSpanDb()) {
+      std::vector<CGlChange*> points;
+      store.GetAllGlChangeObjectArrayFromSpan(span, points, nullptr, true, 0);
+      total += points.size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_GroundLevelPointsOfEverySpan)->Unit(benchmark::kMillisecond);
+
+// The same as the drawing walks a web: route by route, handing each call the route's spans.
+void BM_GroundLevelPointsRouteByRoute(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, 5000, RoutesFor(5000));
+  Furnish(store, network);
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (int32_t route : network.routes) {
+      dw::RecordPtrList<const CSpan> spans;
+      store.GetSortSpanInRoute(static_cast<uint32_t>(route), spans, false);
+      for (const CSpan* span : spans) {
+        std::vector<CGlChange*> points;
+        store.GetAllGlChangeObjectArrayFromSpan(span, points, &spans, true, 0);
+        total += points.size();
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_GroundLevelPointsRouteByRoute)->Unit(benchmark::kMillisecond);
+
+// A copy of a 5,000-span web inside a transaction that is then aborted.
+void BM_CopyWebThenAbort(benchmark::State& state) {
+  CObjectManager store;
+  const Network network = Build(store, 5000, RoutesFor(5000));
+  Furnish(store, network);
+  for (auto _ : state) {
+    store.BeginTransaction();
+    int32_t copy = 0;
+    benchmark::DoNotOptimize(store.CopyWebObject(network.web, copy));
+    store.AbortTransaction();
+  }
+}
+BENCHMARK(BM_CopyWebThenAbort)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,6 +74,8 @@ struct PointKeys {
 
 constexpr PointKeys kGlChangeKeys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist"};
 constexpr PointKeys kVjointKeys{L"vjspnum", L"vjindist", nullptr, L"vjspid", L"vjdist"};
+constexpr PointKeys kIntPosKeys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist"};
+constexpr PointKeys kLateralKeys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist"};
 
 // Places the point and writes the result; whether it could be placed.
 bool PlacePoint(CPipeObject* point, const std::vector<CSpan*>& flow, const PointKeys& keys) {
@@ -140,6 +142,20 @@ bool CObjectManager::update_GlChange(int32_t webId, bool setAbsolute) {
 bool CObjectManager::update_Vjoint(int32_t webId, bool /*unused*/) {
   return PlacePointsOfWeb(*this, dw::graph::RoutesOfWeb(m_dbRoute, webId), m_dbVjoint,
                           &CObjectManager::GetVjointIdList, kVjointKeys, [](CVjoint*) {});
+}
+
+bool CObjectManager::update_IntPos(int32_t webId, bool withLevels) {
+  return PlacePointsOfWeb(*this, dw::graph::RoutesOfWeb(m_dbRoute, webId), m_dbIntPos,
+                          &CObjectManager::GetIntPosIdList, kIntPosKeys, [&](CIntPos* point) {
+                            if (withLevels) update_IntPosLevel(IdOf(point));
+                          });
+}
+
+bool CObjectManager::update_Lateral(int32_t webId, bool withLevels) {
+  return PlacePointsOfWeb(*this, dw::graph::RoutesOfWeb(m_dbRoute, webId), m_dbLateral,
+                          &CObjectManager::GetLateralIdList, kLateralKeys, [&](CLateral* point) {
+                            if (withLevels) update_LateralLevel(IdOf(point));
+                          });
 }
 
 // ---- ground level at a point ----
@@ -228,5 +244,157 @@ bool CObjectManager::SpanEqualityLength(int32_t routeId) {
   if (each < 1.0) return false;
   for (CSpan* span : spans) span->WriteSubAttribute(L"splength", dw::FormatW(L"%*f", 13, each));
   spans.back()->WriteSubAttribute(L"splength", dw::FormatW(L"%*f", 13, total - (n - 1.0) * each));
+  return true;
+}
+
+// ---- sizes of catalogue sections and the levels of points ----
+
+bool CObjectManager::get_sectinfo(const std::wstring& name, int32_t& sectionId, std::wstring& kindName,
+                                  double& outerWidth, double& heightWithTop, double& bottomWall, double& innerHeight,
+                                  double& topWall, double& baseWall) const {
+  sectionId = 0;
+  outerWidth = heightWithTop = bottomWall = innerHeight = topWall = baseWall = 0.0;
+  kindName.clear();
+  CPipeSection* record = nullptr;
+  std::wstring kind;
+  const uint32_t id = GetSectRecId(name, kind, &record);
+  if (id == 0 || record == nullptr) return false;
+  // Width, inner height, bottom wall and top wall of each kind; round sections have one wall.
+  struct Keys {
+    const wchar_t *kind, *width, *height, *bottom, *top;
+  };
+  static const Keys kKeys[] = {
+      {L"pipe", L"pedia", L"pedia", L"pethick", L"pethick"},
+      {L"cbox", L"cbwidth", L"cbheight", L"cbbthick", L"cbtthick"},
+      {L"obox", L"obbwidth", L"obheight", L"obbthick", L"obtthick"},
+      {L"ubox", L"ubbwidth", L"ubheight", L"ubbthick", L"ubtthick"},
+      {L"egg", L"egdia", L"egdia", L"egthick", L"egthick"},
+  };
+  for (const Keys& keys : kKeys) {
+    if (kind != keys.kind) continue;
+    const double w = record->GetSubAttributeDouble(keys.width, 0.0);
+    const double h = record->GetSubAttributeDouble(keys.height, 0.0);
+    const double b = record->GetSubAttributeDouble(keys.bottom, 0.0);
+    const double t = record->GetSubAttributeDouble(keys.top, 0.0);
+    sectionId = static_cast<int32_t>(id);
+    kindName = kind;
+    outerWidth = w + 2.0 * t;
+    heightWithTop = h + t;
+    bottomWall = b;
+    innerHeight = h;
+    topWall = t;
+    baseWall = b;
+    return true;
+  }
+  return false;
+}
+
+bool CObjectManager::update_IntPosLevel(int32_t intPosId) {
+  CIntPos* point = m_dbIntPos.FindObject(intPosId);
+  if (point == nullptr) return false;
+  const int32_t spanId = point->GetSubAttributeInt(L"ipspanid", 0);
+  const CSpan* span = m_dbSpan.FindObject(spanId);
+  if (span == nullptr) return false;
+
+  // The facility: the record on the other side of the point from the span's route; a span of
+  // that id when no facility record has it (a pipe crossing a pipe).
+  CInters* facility = nullptr;
+  const CSpan* crossing = nullptr;
+  if (RefId(point->GetObj1Id()) == RefId(span->GetRouteId())) {
+    facility = m_dbInters.FindObject(RefId(point->GetObj2Id()));
+    if (facility == nullptr) crossing = m_dbSpan.FindObject(RefId(point->GetObj2Id()));
+  } else {
+    facility = m_dbInters.FindObject(RefId(point->GetObj1Id()));
+  }
+  if (facility == nullptr && crossing == nullptr) return false;
+
+  double upper = 0.0, lower = 0.0, topWall = 0.0;  // above the bottom wall, the bottom wall, the top wall
+  bool catalogue = true;                            // sized from a catalogue section
+  int32_t sectionId = 0;
+  std::wstring kind;
+  double outerWidth = 0.0, heightWithTop = 0.0, bottom = 0.0, inner = 0.0, top = 0.0, base = 0.0;
+  if (crossing != nullptr) {
+    if (!get_sectinfo(crossing->GetSubAttribute(L"spsecrecname"), sectionId, kind, outerWidth, heightWithTop, bottom,
+                      inner, top, base))
+      return false;
+    upper = heightWithTop;
+    lower = bottom;
+    topWall = top;
+  } else {
+    const int32_t shape = facility->GetSubAttributeInt(L"shape", 0);
+    if (shape == 0) {
+      const std::wstring name = facility->GetSubAttribute(L"inwidth");
+      if (name.empty() ||
+          !get_sectinfo(name, sectionId, kind, outerWidth, heightWithTop, bottom, inner, top, base))
+        return false;
+      facility->WriteSubAttributeInt(L"itsecrecid", sectionId);
+      facility->WriteSubAttributeDouble(L"itwidth", outerWidth, 13);
+      upper = heightWithTop;
+      lower = bottom;
+      topWall = top;
+    } else if (shape >= 1 && shape <= 3) {
+      // A facility of no defined shape has no size to take a level from.
+      const double width = facility->GetSubAttributeDouble(L"inwidth", 0.0);
+      upper = lower = (shape == 3 ? facility->GetSubAttributeDouble(L"inheight", 0.0) : width) / 2.0;
+      catalogue = false;
+      facility->WriteSubAttribute(L"itsecrecid", L"0");
+      facility->WriteSubAttributeDouble(L"itwidth", width, 13);
+    } else {
+      return false;
+    }
+    facility->WriteSubAttributeDouble(L"itheight", upper + lower, 13);
+  }
+  const double height = (upper + lower) * (facility != nullptr ? facility->GetSubAttributeInt(L"itcol", 0) : 1);
+
+  const double v = point->GetSubAttributeDouble(L"ipinhi", 0.0);
+  auto belowGround = [&](int32_t groundType) {
+    // An unknown base takes the ground as 0, as the stored value has always been read.
+    double ground = 0.0;
+    switch (point->GetSubAttributeInt(L"defbase", 0)) {
+      case 0: ground = get_PosGl(spanId, groundType, point->GetSubAttributeDouble(L"ipdist", 0.0), 2); break;
+      case 1: ground = get_PosGl(spanId, groundType, 0.0, 2); break;
+      case 2: ground = get_PosGl(spanId, groundType, LengthOf(span), 2); break;
+      default: break;
+    }
+    return ground - height - v;
+  };
+  double level = 0.0;
+  switch (point->GetSubAttributeInt(L"iphilevel", 0)) {
+    case 0: level = belowGround(0); break;
+    case 1: level = v - height + (catalogue ? topWall : 0.0); break;
+    case 2: level = v - height / 2.0; break;
+    case 3: level = v - (catalogue ? lower : 0.0); break;
+    case 4: level = belowGround(1); break;
+    default: break;
+  }
+  point->WriteSubAttributeDouble(L"ipinv", level, 13);
+  return true;
+}
+
+bool CObjectManager::update_LateralLevel(int32_t lateralId) {
+  CLateral* lateral = m_dbLateral.FindObject(lateralId);
+  if (lateral == nullptr) return false;
+  const std::wstring name = lateral->GetSubAttribute(L"lasecrecname");
+  int32_t sectionId = 0;
+  std::wstring kind;
+  double outerWidth = 0.0, heightWithTop = 0.0, bottom = 0.0, inner = 0.0, top = 0.0, base = 0.0;
+  if (name.empty() || !get_sectinfo(name, sectionId, kind, outerWidth, heightWithTop, bottom, inner, top, base))
+    return false;
+  const double height = inner + bottom + top;
+  lateral->WriteSubAttributeDouble(L"lawidth", outerWidth, 13);
+  lateral->WriteSubAttributeDouble(L"laheight", height, 13);
+  const double v = lateral->GetSubAttributeDouble(L"lainhi", 0.0);
+  double level = 0.0;
+  switch (lateral->GetSubAttributeInt(L"lahilevel", 0)) {
+    case 0:
+      level = get_PosGl(lateral->GetSubAttributeInt(L"laspanid", 0), 0, lateral->GetSubAttributeDouble(L"ladist", 0.0),
+                        2) -
+              height - v;
+      break;
+    case 1: level = v; break;
+    case 2: level = v - bottom; break;
+    default: break;
+  }
+  lateral->WriteSubAttributeDouble(L"laelev", level, 13);
   return true;
 }

@@ -911,6 +911,104 @@ class CObjectManager : public dw::CObject {
   // Whole metres of T / n on each span, the rest on the last ("%13f"). False, nothing written,
   // when the spans cannot be ordered or T / n is below one metre.
   bool SpanEqualityLength(int32_t routeId);
+  // Intersection points and house connections placed as update_GlChange places its points
+  // (route by route, span id "0" for a point that cannot be placed); with levels, each placed
+  // point's level is recomputed as below. False as update_GlChange.
+  bool update_IntPos(int32_t webId, bool withLevels);
+  bool update_Lateral(int32_t webId, bool withLevels);
+  // The bottom level "ipinv" of the intersection point from its facility (a catalogue, circular
+  // or rectangular underground facility, or a span crossing it), writing the facility's size.
+  // False for a point, span or facility that is not stored, a facility of unknown shape or a
+  // catalogue section that cannot be found (nothing written then).
+  bool update_IntPosLevel(int32_t intPosId);
+  // The size ("lawidth", "laheight") and level "laelev" of the house connection from its
+  // catalogue section "lasecrecname"; false, nothing written, when the section is not found.
+  bool update_LateralLevel(int32_t lateralId);
+  // The outer size of the named catalogue section (pipe, closed, open or U-shaped box, egg):
+  // outer width, inner height plus top wall, bottom wall, inner height, top wall, bottom wall.
+  // Everything is set to 0 (the kind emptied) first; false when no section has the name.
+  bool get_sectinfo(const std::wstring& name, int32_t& sectionId, std::wstring& kindName, double& outerWidth,
+                    double& heightWithTop, double& bottomWall, double& innerHeight, double& topWall,
+                    double& baseWall) const;
+
+  // ==== span, route and node edits (store/span_edits.cpp) ====
+  // The edits change the stored spans in place and make new records with the creates above;
+  // they open no transaction: a caller that wants a failed edit to leave no trace runs it in
+  // one and aborts on false (what was made before the failing step stays). Out lists are
+  // appended to. The default calculation-style name written on new spans is the project's for
+  // the web's disposal type, empty when the store holds no project record.
+  // Appends count new spans (and nodes) at the route's downstream end, above its bottom node;
+  // the new spans upstream first. False for a route without spans.
+  bool AddSpan(int32_t routeId, uint32_t count, dw::IdList& spanIds);
+  bool AddSpan(int32_t routeId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // The same between the span and its lower node; the route id is not read.
+  bool InsertSpan(int32_t routeId, int32_t spanId, uint32_t count, dw::IdList& spanIds);
+  bool InsertSpan(int32_t routeId, int32_t spanId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // Divides the span into parts consecutive spans at new nodes ("planesetflg" 0): the span keeps
+  // its attributes on the first part, the new parts carry the span defaults. The span's id and
+  // then the new ids. False, nothing listed, for parts 0 or an id naming no span.
+  bool DivideSpan(int32_t spanId, uint32_t parts, dw::IdList& spanIds);
+  // Joins the lower span into the upper one of the same route: lengths and the area sets of
+  // equal "asratiosetnum" summed (13 decimals), the other area sets handed over, the lower span
+  // deleted with its joining node. False, nothing changed, unless the spans meet in one route.
+  bool ConnectSpan(int32_t upperSpanId, int32_t lowerSpanId);
+  // Removes the route's count lowest spans with the nodes above them; the route keeps its
+  // bottom node. The removed spans' own records (area sets, area totals, belt texts, drawing
+  // imports) go with them, and spans of other routes ending at a removed node are moved to the
+  // bottom node. False, nothing changed, when count would leave the route without a span.
+  bool RemoveSpan(int32_t routeId, uint32_t count);
+  // Also appends the removed span records (valid until the deferred records are freed).
+  bool RemoveSpan(int32_t routeId, uint32_t count, dw::RecordPtrList<CSpan>& spans);
+  // A new node and a new span at the span: divide splits the span at the node (the new span
+  // takes over the lower part); otherwise the new span flows into the span's upper node.
+  bool CreateSpanNode(int32_t spanId, const dw::KeyValueArray& attributes, int32_t* newSpanId, bool divide);
+  // The same, numbering the new span and node ("order" one past the web's span count) and
+  // naming the span's calculation style. Both out pointers are required.
+  bool CreateSpanNode(int32_t spanId, const dw::KeyValueArray& attributes, int32_t* newSpanId, int32_t* newNodeId,
+                      bool divide);
+  // A new route of the web with its first span: into the web's flow end (a new node for an
+  // empty web) when connectId is 0, else into the top node of the route connectId. The stored
+  // route, and the stored span through `span`; null (span untouched) on failure.
+  CRoute* CreateRouteSpanNode(int32_t webId, int32_t connectId, const dw::KeyValueArray& attributes, CSpan*& span);
+  // Lengthens the route by count spans inserted between its last span and its bottom node,
+  // numbered "spno" on from the last span's and "order" on from the web's span count.
+  bool CreateMultiSpanNode(int32_t routeId, const dw::KeyValueArray& attributes, int32_t count, dw::IdList& spanIds,
+                           dw::IdList& nodeIds);
+
+  // ==== copies of nodes, spans, routes and webs (network/web_copy.cpp) ====
+  // A copy has every attribute of its source (names and attributes holding ids included) and a
+  // new id from the counter, issued in the order the copies are made; only its references are
+  // pointed at the other copies. Nothing that hangs on a span or route (inflows, points along
+  // it, facilities) is copied. The out id is written when it is issued, so after a false result
+  // it may name no record; what was copied before the failure stays (run the copy in a
+  // transaction to undo it). Ids naming no record give false.
+  bool CopyNodeObject(int32_t nodeId, int32_t& newId);
+  // Copies nothing: true, the out id untouched.
+  bool CopyAreaInqObject(int32_t areaInqId, int32_t& newId);
+  // The span with a copy of its upper node and, for lowerNodeId 0, of its lower node (else the
+  // copy ends at lowerNodeId), and its area sets; the copy keeps the source's route.
+  bool CopySpanObject(int32_t spanId, int32_t lowerNodeId, int32_t& newId);
+  // New area sets of the new span with the attributes of the source span's; false when the
+  // source span has none.
+  bool CopyAreasetObjectFromSpan(int32_t sourceSpanId, int32_t newSpanId);
+  // The route's spans as one new chain, ending at the top node of the route connectId (0: at a
+  // copy of the route's bottom node), then the route itself (its id above all its new records),
+  // flowing into connectId and kept in the source's web.
+  bool CopyRouteObject(int32_t routeId, int32_t connectId, int32_t& newId);
+  // The route and every route above it, each copy flowing into the copy below it; the new ids,
+  // each route before those above it, inflows by "floworder". False when the connections close
+  // a loop.
+  bool CopyAllUpperRouteObject(int32_t routeId, int32_t connectId, dw::IdList& newRouteIds);
+  // A new web with copies of all the web's routes connected as the originals, its flow-end
+  // routes into one new outlet node, and copies of its calculation, drawing and sheet settings,
+  // divided-span and sub-section records. Every node of the store that no span uses any more is
+  // deleted. False when a route of the web flows into a route of another web.
+  bool CopyWebObject(int32_t webId, int32_t& newId);
+
+ protected:
+  bool CopyAllUpperRouteObjectSub(int32_t routeId, int32_t connectId, dw::IdList& newRouteIds);
+
+ public:
 
   // ==== the auto-save snapshot (files/backup.cpp) ====
   // Takes the snapshot on the calling thread, the one that owns the store: a copy of every live

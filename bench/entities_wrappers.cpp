@@ -1,6 +1,6 @@
 // The wrappers at the size of a large project: binding a wrapper to each of 50,000 span records
-// and flushing it back, and one refresh of the properties pane (the display record of every
-// key) for a span and for a web. Reports only.
+// and flushing it back, one refresh of the properties pane (the display record of every key)
+// for a span, a web and a route, and a copy of a large section catalogue. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "base/text/format.h"
+#include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
+#include "entities/section/hx_section.h"
 
 namespace {
 
@@ -86,5 +88,40 @@ void BM_DisplayRefreshWeb(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
 BENCHMARK(BM_DisplayRefreshWeb)->Unit(benchmark::kMicrosecond);
+
+// A catalogue of 10,000 sections with three cross-sections each, copied whole: every copy clones
+// its cross-sections.
+void BM_CopySections(benchmark::State& state) {
+  constexpr int kSections = 10000;
+  std::vector<CHxSection> sections(kSections);
+  for (CHxSection& section : sections) {
+    section.SetSekeyword(L"VU");
+    for (int i = 0; i < 3; ++i) {
+      auto pipe = std::make_unique<CHxPipe>();
+      pipe->SetPedia(0.2 + 0.05 * i);
+      section.GetKandanmenList().push_back(std::move(pipe));
+    }
+  }
+  for (auto _ : state) {
+    std::vector<CHxSection> copies(sections.begin(), sections.end());
+    benchmark::DoNotOptimize(copies.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kSections);
+}
+BENCHMARK(BM_CopySections)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayRefreshRoute(benchmark::State& state) {
+  CRoute record(1, 2, 3);
+  std::vector<CKeyValue> pairs;
+  CHxRoute().GetSubAttrib(pairs);
+  record.AddSubAttribute(pairs);
+  for (const wchar_t* key : {L"mvwaflg", L"stwalvl", L"rtpstyle", L"cx", L"cy", L"cz"}) record.WriteSubAttribute(key, L"0");
+  CHxRoute route(&record);
+  const std::vector<std::wstring> keys = PaneKeys(route, record);
+  std::vector<std::wstring> values;
+  for (auto _ : state) RefreshAll(route, keys, values);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_DisplayRefreshRoute)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

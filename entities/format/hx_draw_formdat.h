@@ -151,6 +151,23 @@ class CHxDrawFormdat : public CHxObject {
 
   OBJECT_VERSION GetVersion() const { return m_version; }
 
+  // Fills the format from the first "drawformdat" element of a format file and brings an older
+  // format's values to their present meaning. On failure (unreadable file, no format element)
+  // the object is left exactly as it was and the reader's reason is in errorText, so that a
+  // caller never shows stale values as if they had been loaded. Id and bound record stay.
+  bool Load(const std::wstring& path, std::wstring& errorText);
+  bool Load(const std::wstring& path);
+  // The up-conversion of an older format; each returns whether a value changed. The target
+  // version of the first two is not looked at: they always convert to the current version.
+  // With the bound record's attributes (false without a bound format record).
+  bool UpConversion(OBJECT_VERSION version, bool flush);
+  // With the attributes the format was read from: the generations whose marker keys the map
+  // lacks; false, and no flush, when it holds them all. With flush, a change is written back
+  // into the bound record.
+  bool UpConversion(OBJECT_VERSION version, const dw::CAttributeMap& map, bool flush);
+  // Runs the steps up to the target whose flags are set. The version itself is not raised.
+  bool UpConversion(OBJECT_VERSION version, const stCONVERTINFO& info);
+
   const RoutenumFormatData& GetRTableRoutenumFormatData() const { return m_rtableFormat; }
   void SetRTableRoutenumFormatData(const RoutenumFormatData& format) { m_rtableFormat.Copy(format); }
   const RoutenumFormatData& GetMLeadRoutenumFormatData() const { return m_mleadFormat; }

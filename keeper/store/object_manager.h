@@ -232,6 +232,21 @@ class CObjectManager : public dw::CObject {
   bool CreateDrawpendat(int32_t firstType, int32_t lastType, dw::CAttributeMap& attributeMap,
                         std::map<int32_t, int32_t>& typeIds);
 
+  // ---- drawing-format conversion (files/format_conversion.cpp) ----
+  // Brings a drawing format written by an older version up to date after a format or project
+  // was read: decides per kind (format, bands, section items, fonts, pens) from marker
+  // attributes of a reference record which generations of change the records predate and lets
+  // every record of the kind convert itself. A pen of type 49 without a pen of type 50 is
+  // retyped to 200 (the elevation horizon line, which once had type 49). True when some record
+  // was converted; the programs then mark the document modified.
+  virtual bool VersionConvert();
+  // Adds the pens that newer versions have: 37, 38 and 43 to 48 when missing, the lateral and
+  // ground-change leaders 39 to 42, the underground facilities by kind 49 to 70 and the
+  // subsidy variants 71 to 92, each from a related pen of the format or from the pen defaults.
+  // Each creation's id (0 when it failed) goes into typeIds under its type. True when the store
+  // changed.
+  virtual bool CreateNewVersionDrawpendat(std::map<int32_t, int32_t>& typeIds);
+
   // Installs another defaults manager for the whole process and deletes the one installed; the
   // library owns the new one. Handing in the installed manager changes nothing.
   void ReSetDefManager(CObDefManager* manager);

@@ -120,9 +120,10 @@ TEST_F(ProjectFileReader, RecordDecidesWhichValuesAreKept) {
       << U8(m_message);
   const CDrawformdat* format = store.GetDrawformdatDb().GetHead();
   ASSERT_NE(nullptr, format);
-  for (const wchar_t* key : {L"llslanttx1", L"llsectx2", L"dformname"}) {
-    EXPECT_EQ(format->ValidateSubAttribute(key, L""), format->IsSubAttribute(key)) << U8(key);
-  }
+  // The lower leader's texts are settings even when empty; other empty values are dropped.
+  EXPECT_TRUE(format->IsSubAttribute(L"llslanttx1"));
+  EXPECT_TRUE(format->IsSubAttribute(L"llsectx2"));
+  EXPECT_EQ(L"", format->GetSubAttribute(L"llsectx2", L"absent"));
   EXPECT_FALSE(format->IsSubAttribute(L"dformname"));
   EXPECT_EQ(L"m", format->GetSubAttribute(L"dformmemo"));
 }

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string_view>
 
+#include "records/kinds/draw_format.h"
 #include "records/kinds/pipe_section.h"
 #include "records/kinds/qr_experiment.h"
 #include "records/kinds/record_kind.h"
@@ -84,11 +85,11 @@
   PLAIN(PROFILEARANG, CProfilearang)                                                                              \
   REF1(PROFILEAREA, CProfilearea, parangid, GetRangeId, SetRangeId)                                               \
   REF1(PROFILELAYOUT, CProfilelayout, plrangid, GetRangeId, SetRangeId)                                           \
-  PLAIN(DRAWFORMDAT, CDrawformdat)                                                                                \
-  PLAIN(DRAWPENDAT, CDrawpendat)                                                                                  \
-  PLAIN(DRAWFONTDAT, CDrawfontdat)                                                                                \
-  PLAIN(DRAWBELTDAT, CDrawbeltdat)                                                                                \
-  PLAIN(DRAWSECINFODAT, CDrawsecinfodat)                                                                          \
+  OWN(DRAWFORMDAT, CDrawformdat)                                                                                  \
+  OWN(DRAWPENDAT, CDrawpendat)                                                                                    \
+  OWN(DRAWFONTDAT, CDrawfontdat)                                                                                  \
+  OWN(DRAWBELTDAT, CDrawbeltdat)                                                                                  \
+  OWN(DRAWSECINFODAT, CDrawsecinfodat)                                                                            \
   PLAIN(DRAWINDXFDAT, CDrawindxfdat)                                                                              \
   PLAIN(DRAWINTEXTDAT, CDrawintextdat)                                                                            \
   REF1(SHEETAREA, CSheetarea, sarangid, GetRangeId, SetRangeId)                                                   \

@@ -1,6 +1,7 @@
 #include "entities/holder/hx_auto_setting.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 DW_IMPLEMENT_DYNAMIC(CHxFnCovAutoRec, CHxObject)
 DW_IMPLEMENT_DYNAMIC(CHxFnSecAutoRec, CHxObject)
@@ -53,7 +54,7 @@ bool CHxRetainAutoData::IsGrname(const std::wstring& name) const {
 }
 
 bool CHxRetainAutoData::del_Grname(const std::wstring& name) {
-  std::vector<CHxRetainAutoRec*> dropped;
+  std::unordered_set<CHxRetainAutoRec*> dropped;
   for (auto it = m_rows.begin(); it != m_rows.end();) {
     CHxRetainAutoRec* rule = *it;
     if (!rule || rule->get_Grname() != name) {
@@ -62,17 +63,16 @@ bool CHxRetainAutoData::del_Grname(const std::wstring& name) {
     }
     if (rule->GetID() == 0) {
       it = m_rows.erase(it);
-      if (std::find(dropped.begin(), dropped.end(), rule) == dropped.end()) dropped.push_back(rule);
+      dropped.insert(rule);
       continue;
     }
     if (rule->GetID() > 0) rule->SetID(-rule->GetID());
     ++it;
   }
-  // A dropped rule this holder owns is freed once no entry lists it any more.
-  for (CHxRetainAutoRec* rule : dropped) {
-    if (std::find(m_rows.begin(), m_rows.end(), rule) != m_rows.end()) continue;
-    std::erase_if(m_owned, [rule](const std::unique_ptr<CHxRetainAutoRec>& owned) { return owned.get() == rule; });
-  }
+  // Every entry of a new rule of the setting is gone now, so the dropped rules this holder
+  // owns are listed nowhere and are freed.
+  if (!dropped.empty())
+    std::erase_if(m_owned, [&](const std::unique_ptr<CHxRetainAutoRec>& owned) { return dropped.contains(owned.get()); });
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The wrappers at the size of a large project: binding a wrapper to each of 50,000 span records
 // and flushing it back, one refresh of the properties pane (the display record of every key)
-// for a span, a web and a route, and a copy of a large section catalogue. Reports only.
+// for a span, a web, a route and a rainfall method, a copy of a large section catalogue, and the
+// deletion of earth-retaining settings over 10,000 rules. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "base/text/format.h"
+#include "entities/holder/hx_auto_setting.h"
+#include "entities/method/hx_rainfall.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
@@ -123,5 +126,38 @@ void BM_DisplayRefreshRoute(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
 BENCHMARK(BM_DisplayRefreshRoute)->Unit(benchmark::kMicrosecond);
+
+void BM_DisplayRefreshRainfallMethod(benchmark::State& state) {
+  CQrrational record(1);
+  std::vector<CKeyValue> pairs;
+  CHxQrrational().GetSubAttrib(pairs);
+  record.AddSubAttribute(pairs);
+  CHxQrrational method(&record);
+  const std::vector<std::wstring> keys = PaneKeys(method, record);
+  std::vector<std::wstring> values;
+  for (auto _ : state) RefreshAll(method, keys, values);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_DisplayRefreshRainfallMethod)->Unit(benchmark::kMicrosecond);
+
+// Deleting every setting of a web with 10,000 rules in 100 settings, half of them new.
+void BM_DeleteRetainSettings(benchmark::State& state) {
+  constexpr int32_t kRules = 10000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CHxRetainAutoData data;
+    for (int32_t i = 0; i < kRules; ++i) {
+      auto rule = std::make_unique<CHxRetainAutoRec>();
+      rule->SetID(i % 2 == 0 ? 0 : i);
+      rule->set_Grname(L"S" + std::to_wstring(i % 100));
+      data.AdoptRetainAutoRec(std::move(rule));
+    }
+    state.ResumeTiming();
+    for (int32_t s = 0; s < 100; ++s) data.del_Grname(L"S" + std::to_wstring(s));
+    benchmark::DoNotOptimize(data.IsGrname(L"S0"));
+  }
+  state.SetItemsProcessed(state.iterations() * kRules);
+}
+BENCHMARK(BM_DeleteRetainSettings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

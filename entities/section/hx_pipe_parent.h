@@ -78,6 +78,51 @@ class CHxPipeParent : public CHxObject {
   int IsEqual(const CHxObject* other) const override;                                                \
   std::unique_ptr<CHxPipeParent> Clone() const override;
 
+// Their definitions, in the shapes' source files.
+#define DW_HX_SHAPE_DEFINITIONS(Cls, Record, Kind)                                   \
+  Cls::Cls() : CHxPipeParent() { Cls::Initialize(); }                               \
+  Cls::Cls(const Cls& other) : CHxPipeParent() {                                    \
+    Cls::Initialize();                                                              \
+    Cls::Copy(static_cast<const CHxObject*>(&other));                               \
+  }                                                                                 \
+  Cls::Cls(Record* record) : CHxPipeParent() {                                      \
+    Cls::Initialize();                                                              \
+    Cls::Copy(static_cast<CPipeObject*>(record));                                   \
+  }                                                                                 \
+  void Cls::Initialize() {                                                          \
+    CHxPipeParent::Initialize();                                                    \
+    SetType(Kind);                                                                  \
+    InitFields();                                                                   \
+  }                                                                                 \
+  void Cls::Initialize(const dw::CAttributeMap& map) {                              \
+    Initialize();                                                                   \
+    ReadOrder(map);                                                                 \
+    ReadFields(map);                                                                \
+  }                                                                                 \
+  void Cls::GetSubAttrib(std::vector<CKeyValue>& list) const {                      \
+    CHxObject::GetSubAttrib(list);                                                  \
+    WriteFields(list);                                                              \
+  }                                                                                 \
+  void Cls::Copy(CPipeObject* record) {                                             \
+    CHxObject::Copy(record);                                                        \
+    SetType(Kind);                                                                  \
+  }                                                                                 \
+  void Cls::Copy(const CHxObject* other) {                                          \
+    const Cls* shape = dynamic_cast<const Cls*>(other);                             \
+    if (!shape || shape == this) return;                                            \
+    CHxPipeParent::Copy(other);                                                     \
+    CopyFields(*shape);                                                             \
+  }                                                                                 \
+  int Cls::IsEqual(const CHxObject* other) const {                                  \
+    const Cls* shape = dynamic_cast<const Cls*>(other);                             \
+    return shape && CHxPipeParent::IsEqual(other) && EqualFields(*shape) ? 1 : 0;   \
+  }                                                                                 \
+  std::unique_ptr<CHxPipeParent> Cls::Clone() const {                               \
+    auto clone = std::make_unique<Cls>();                                           \
+    clone->Copy(static_cast<const CHxObject*>(this));                               \
+    return clone;                                                                   \
+  }
+
 class CHxPipe : public CHxPipeParent {
   DW_HX_SHAPE_DECLARATIONS(CHxPipe, CPipe)
 #include "entities/generated/hx_pipe_members.inc"

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSupport = fs::path(DW_TEST_DATA) / ".." / ".." / ".." / "support";
+// The data folder may not exist (the tests keep no fixtures of their own), so the path is taken
+// apart lexically rather than through "..".
+const fs::path kSupport = fs::path(DW_TEST_DATA).parent_path().parent_path().parent_path() / "support";
 
 struct Written {
   int result = 0;

@@ -31,6 +31,7 @@ CSpanCalcStyle::CSpanCalcStyle() = default;
 CSpanCalcStyle::~CSpanCalcStyle() { SpanCalcStyleFree(); }
 
 int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
+  if (store == nullptr) return -1;
   const CSpan* span = store->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return -1;
   const int32_t spanNo = span->GetSubAttributeInt(L"spno", 0);
@@ -69,6 +70,7 @@ int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
 
 int32_t CSpanCalcStyle::SpanCalcStyleInit(CObjectManager* store, int32_t spanId) {
   m_pStore = store;
+  if (store == nullptr) return 0;
   const CSpan* span = store->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return 0;
   std::wstring kind;
@@ -115,6 +117,7 @@ int32_t CSpanCalcStyle::LoadRainByKind(const std::wstring& kind, int32_t id) {
 }
 
 int32_t CSpanCalcStyle::LoadSewage(int32_t id, const wchar_t* ratioKey) {
+  if (m_pStore == nullptr) return 0;  // never loaded through SpanCalcStyleInit
   m_strSewageTag = m_strMainTag;
   std::unique_ptr<CPipeObject> method;
   if (m_strMainTag == L"svperarea") method = m_pStore->GetSvperareaObject(id);
@@ -136,7 +139,7 @@ int32_t CSpanCalcStyle::SetCombiObject(int32_t id) { return LoadSewage(id, L"rrr
 
 int32_t CSpanCalcStyle::LoadRain(int32_t id, const std::wstring& kind, double multiArea) {
   const wchar_t* prefix = StormPrefix(kind);
-  if (prefix == nullptr) return 0;
+  if (prefix == nullptr || m_pStore == nullptr) return 0;
   std::unique_ptr<CQrMultiArea> method;
   if (kind == L"qrrational") method = m_pStore->GetQrrationalObject(id);
   else if (kind == L"qrexperiment") method = m_pStore->GetQrexperimentObject(id);
@@ -173,6 +176,7 @@ int32_t CSpanCalcStyle::SetQrLineObject(int32_t id) { return LoadRain(id, L"qrli
 int32_t CSpanCalcStyle::SetQrRiverObject(int32_t id) { return LoadRain(id, L"qrriver", 0.0); }
 
 int32_t CSpanCalcStyle::SetQrMultiObject(int32_t id) {
+  if (m_pStore == nullptr) return 0;
   auto multi = m_pStore->GetQrmultiObject(id);
   if (!multi) return 0;
   dw::RecordPtrList<CQrmultidat> bands;

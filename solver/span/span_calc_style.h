@@ -35,12 +35,14 @@ class CSpanCalcStyle {
   // Checks that the span's method fits its web's disposal type. 0 it fits; 1 the span is the
   // first of its route and every span of the route now names the project's default; 0 also
   // when a later span took the first span's name; -1 unknown name, disposal type, project or
-  // route order. The repair writes into the stored span records.
+  // route order, or no store. The repair writes into the stored span records.
   int32_t chk_calcstyle(CObjectManager* store, int32_t spanId);
-  // Loads the span's method; 1 on success, 0 on failure.
+  // Loads the span's method; 1 on success, 0 on failure (a null store included).
   int32_t SpanCalcStyleInit(CObjectManager* store, int32_t spanId);
   void SpanCalcStyleFree();
 
+  // Load one method record of the store that SpanCalcStyleInit bound; 1 on success, 0 on
+  // failure, also on a style that was never bound to a store.
   int32_t SetSvPerAreaObject(int32_t id);
   int32_t SetSvPerPopulaObject(int32_t id);
   int32_t SetSvYokohamaObject(int32_t id);

@@ -23,6 +23,42 @@ class CalcStyleTest : public SpanStoreTest {
   }
 };
 
+// A style that no set-up bound to a store answers every load with a failure, never a crash;
+// the ids name real records, so only the missing store can make the loads fail.
+TEST_F(CalcStyleTest, UnboundStyleFailsEveryLoad) {
+  std::wstring kind;
+  const int32_t rational = store.GetFuncRecId(L"QR1", kind);
+  const int32_t sewage = store.GetFuncRecId(L"SV1", kind);
+  ASSERT_NE(rational, 0);
+  ASSERT_NE(sewage, 0);
+  struct Row {
+    const char* name;
+    int32_t (CSpanCalcStyle::*load)(int32_t);
+    int32_t id;
+  };
+  const Row rows[] = {
+      {"SetSvPerAreaObject", &CSpanCalcStyle::SetSvPerAreaObject, sewage},
+      {"SetSvPerPopulaObject", &CSpanCalcStyle::SetSvPerPopulaObject, sewage},
+      {"SetSvYokohamaObject", &CSpanCalcStyle::SetSvYokohamaObject, sewage},
+      {"SetCombiObject", &CSpanCalcStyle::SetCombiObject, sewage},
+      {"SetQrRationalObject", &CSpanCalcStyle::SetQrRationalObject, rational},
+      {"SetQrExPerimentObject", &CSpanCalcStyle::SetQrExPerimentObject, rational},
+      {"SetQrLineObject", &CSpanCalcStyle::SetQrLineObject, rational},
+      {"SetQrRiverObject", &CSpanCalcStyle::SetQrRiverObject, rational},
+      {"SetQrMultiObject", &CSpanCalcStyle::SetQrMultiObject, rational},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSpanCalcStyle style;
+    EXPECT_EQ((style.*row.load)(row.id), 0);
+    EXPECT_EQ(style.GetMultiFromArea(1.0, nullptr, nullptr, nullptr), 0);
+  }
+  CSpanCalcStyle style;
+  EXPECT_EQ(style.chk_calcstyle(nullptr, 1), -1);
+  EXPECT_EQ(style.SpanCalcStyleInit(nullptr, 1), 0);
+  EXPECT_EQ(style.SetQrRationalObject(rational), 0);  // a null store binds nothing
+}
+
 TEST_F(CalcStyleTest, SanitaryWebRepairsAStormMethod) {
   const int32_t route = Route(L"1");
   auto ids = Spans(route, {10.0, 10.0, 10.0}, KeyValueArray{CKeyValue(L"calcstylename", L"QR1")});

@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "entities/format/hx_draw_base.h"
+#include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
+
+class CHxDrawFormdat;
 
 class CHxDrawbeltFontinfo : public dw::CObject {
   DW_DECLARE_DYNAMIC(CHxDrawbeltFontinfo)
@@ -138,7 +141,22 @@ class CHxDrawbeltdat : public CHxDrawBase {
   bool IsNeedFigFlg() const { return IsNeedFigFlg(m_dbdtype); }
   bool IsNeedDrawBeltline() const { return IsNeedDrawBeltline(m_dbdtype); }
 
+  // Brings a band read from an older format to the present meaning of its attributes, taking
+  // the settings older formats kept on the format itself; each step runs only up to the
+  // target and when the conversion information says the stored data lacks what it fills. The
+  // steps that ask which layout the format was written in need a format bound to its record;
+  // without one they don't run. The band's version and record stay as they are. True when a
+  // step ran.
+  bool UpConversion(OBJECT_VERSION version, const CHxDrawFormdat& format, const stCONVERTINFO& info);
+
 #include "entities/generated/hx_drawbeltdat_members.inc"
+
+ protected:
+  // The single correction of older bands (value, and flags 6 to 8 for switch, operation and
+  // rounding) becomes the first of the four. Always true.
+  bool UpConvertRevision();
+  // The conversion of the band's kind; kinds 5, 27 and 43 to 49 have none.
+  bool UpConvertKind(OBJECT_VERSION version, const CHxDrawFormdat& format, const stCONVERTINFO& info);
 
  private:
   // Inside a band every font member starts false, empty or 0 (Initialize sets them so).

@@ -22,6 +22,8 @@
 #include "entities/format/hx_draw_base.h"
 #include "records/kinds/record_classes.h"
 
+class CHxDrawFormdat;
+
 class CHxDrawsecinfodat : public CHxDrawBase {
   DW_DECLARE_DYNAMIC(CHxDrawsecinfodat)
 
@@ -57,7 +59,18 @@ class CHxDrawsecinfodat : public CHxDrawBase {
   bool IsNeedCodeZeroMhole() const { return IsNeedCodeZeroMhole(m_dsidtype); }
   bool IsNeedCodeZeroMholeSumMode() const { return IsNeedCodeZeroMholeSumMode(m_dsidtype); }
 
+  // Brings a row read from an older format to the present meaning of its attributes: with
+  // convert, the settings older formats kept per item kind on the format itself; the four
+  // retired kinds 28 to 31 become items of kind 35; for a format bound to a record of the older
+  // layout (no "openpipetop"), the line pitch of the size plus 0.5. Each step runs only up to
+  // the target. The row's version stays. True when a step ran.
+  bool UpConversion(OBJECT_VERSION version, const CHxDrawFormdat& format, bool convert);
+
 #include "entities/generated/hx_drawsecinfodat_members.inc"
+
+ protected:
+  // The conversion of the row's kind; kinds 0, 5, 27 and 33 onwards have none.
+  bool UpConvertKind(OBJECT_VERSION version, const CHxDrawFormdat& format, bool convert);
 
  private:
   OBJECT_VERSION m_version = VERSION_CURRENT;

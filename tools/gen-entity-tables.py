@@ -406,7 +406,10 @@ def gen_read_write(cls, rows, part):
 
 def gen_copy_equal(cls, short, rows, part):
     rows = own_fields(rows)
-    out = [f'void {cls}::CopyFields{part}(const {short}& other) {{\n']
+    # A class whose members are all inherited or compared nowhere names no parameter it ignores.
+    copied = 'other' if rows else '/*other*/'
+    compared = 'other' if any(r['compare'] != 'skip' for r in rows) else '/*other*/'
+    out = [f'void {cls}::CopyFields{part}(const {short}& {copied}) {{\n']
     for row in rows:
         m = member(row)
         replaced = replace_expr(row['accepts'], 'other.' + m, None) if row['accepts'] else None
@@ -418,7 +421,7 @@ def gen_copy_equal(cls, short, rows, part):
             out.append(f'  {m} = other.{m};\n')
     out.append('}\n\n')
 
-    out.append(f'bool {cls}::EqualFields{part}(const {short}& other) const {{\n')
+    out.append(f'bool {cls}::EqualFields{part}(const {short}& {compared}) const {{\n')
     for row in rows:
         m, cmp = member(row), row['compare']
         if cmp == 'skip':

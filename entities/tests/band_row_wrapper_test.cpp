@@ -65,7 +65,9 @@ void CheckVersionGate(const Kind& kind) {
   EXPECT_EQ(expected, KeysOf(defaults));
   EXPECT_EQ(kind.currentPairs, defaults.size());
   for (const drawtest::TableRow& row : rows)
-    if (!row.local) EXPECT_EQ(row.defaultText, *ValueOf(defaults, row.key)) << std::string(row.key.begin(), row.key.end());
+    if (!row.local) {
+      EXPECT_EQ(row.defaultText, *ValueOf(defaults, row.key)) << std::string(row.key.begin(), row.key.end());
+    }
 
   // A record holding every key reads and writes back exactly what it holds.
   R record(7);

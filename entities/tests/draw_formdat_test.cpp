@@ -124,7 +124,9 @@ TEST(DrawFormat, EmptyMapKeepsTheTwelveHeldMembersAndGivesVersionZero) {
   format.Initialize(map);
   EXPECT_TRUE(format.GetRTableRoutenumFormatData().IsJapaneseHyphenation());
   for (const CKeyValue& kv : Written(format))
-    if (kv.GetKeyRef() == L"rtablerfracexp5") EXPECT_EQ(L"1", kv.GetValueRef());
+    if (kv.GetKeyRef() == L"rtablerfracexp5") {
+      EXPECT_EQ(L"1", kv.GetValueRef());
+    }
 }
 
 TEST(DrawFormat, ComparisonToleratesTinyDifferencesExceptWhereExact) {
@@ -260,5 +262,7 @@ TEST(DrawFormat, NumberTextsMatchPython) {
   const std::vector<CKeyValue> list = Written(format);
   for (size_t i = 0; i < values.size(); ++i)
     for (const CKeyValue& kv : list)
-      if (kv.GetKeyRef() == doubleKeys[i]) EXPECT_EQ(drawtest::Wide(expected[i]), kv.GetValueRef()) << values[i];
+      if (kv.GetKeyRef() == doubleKeys[i]) {
+        EXPECT_EQ(drawtest::Wide(expected[i]), kv.GetValueRef()) << values[i];
+      }
 }

@@ -56,7 +56,9 @@ TEST_F(SpanPositions, PlacementTable) {
     SCOPED_TRACE(i);
     const int32_t expected = c.span < 0 ? 0 : spans[static_cast<std::size_t>(c.span)];
     EXPECT_EQ(std::to_wstring(expected), Attr(points[i], L"glspanid"));
-    if (c.span >= 0) EXPECT_NEAR(c.at, points[i]->GetSubAttributeDouble(L"gldist", -1), 1e-12);
+    if (c.span >= 0) {
+      EXPECT_NEAR(c.at, points[i]->GetSubAttributeDouble(L"gldist", -1), 1e-12);
+    }
   }
   EXPECT_EQ(std::to_wstring(spans[2]), Attr(joints[2], L"vjspid")) << "vacuum joints measure from upstream";
   EXPECT_FALSE(store.update_GlChange(Web(L"empty"), false));

@@ -61,6 +61,7 @@ XRCMacroManager* XRCMacroManager::Copy(const XRCMacroManager& source) {
   m_macroWeb.Copy(&source.m_macroWeb);
   m_macroRoute.Copy(&source.m_macroRoute);
   m_macroSpan.Copy(&source.m_macroSpan);
+  m_macroSection.Copy(&source.m_macroSection);
   m_macroNode.Copy(&source.m_macroNode);
   m_webId = source.m_webId;
   m_routeId = source.m_routeId;
@@ -80,6 +81,9 @@ XRCMacro* XRCMacroManager::CreateMacro(objectdata::OBJECTTYPE kind) {
     case objectdata::SPAN: return new XRCMacroSpan;
     case objectdata::ROUTE: return new XRCMacroRoute;
     case objectdata::WEB: return new XRCMacroWeb;
+    case objectdata::SECTION: return new XRCMacroSection;
+    case objectdata::PROFILELAYOUT: return new XRCMacroProfilelayout;
+    case objectdata::DRAWFORMDAT: return new XRCMacroDrawformdat;
     default: return nullptr;
   }
 }
@@ -88,6 +92,9 @@ bool XRCMacroManager::CreateMacroResolver(objectdata::OBJECTTYPE primary,
                                           const std::vector<objectdata::OBJECTTYPE>& others) {
   ClearMacroResolver();
   m_primary = CreateMacro(primary);
+  // The drawing format and the page layouts serve every text of a sheet, whatever it names.
+  m_drawformdat = new XRCMacroDrawformdat;
+  m_profilelayout = new XRCMacroProfilelayout;
   for (objectdata::OBJECTTYPE kind : others) AddToMap(kind);
   return true;
 }
@@ -425,6 +432,14 @@ bool XRCMacroManager::GetMacroValue(const XRCMacroArgPipeObject* argument, const
       case objectdata::SPAN: member = &m_macroSpan; break;
       case objectdata::ROUTE: member = &m_macroRoute; break;
       case objectdata::WEB: member = &m_macroWeb; break;
+      case objectdata::SECTION: {
+        // The section macros of a span: the span's section argument, the span as record.
+        m_macroSection.SetParameter(store, id, drawfig, item);
+        XRCMacroArgSection section(argument);
+        section.SetSpanId(id);
+        return m_macroSection.ResolveMacro(&section, this, store->GetSpanObjectOriginal(static_cast<int32_t>(id)),
+                                           item);
+      }
       default: return false;
     }
     member->SetParameter(store, id, drawfig, item);
@@ -459,6 +474,11 @@ bool XRCMacroManager::LoadValue(const XRCMacroArgPipeObject* argument, XRCMacroI
     XRCMacroArgSpan span(clone.get());
     span.SetPipeObjectId(m_spanId);
     take(span, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroSpan::get_uiinfo(a, l); });
+    if (m_spanSection) {
+      XRCMacroArgSection section(clone.get());
+      section.SetSpanId(m_spanId);
+      take(section, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroSection::get_uiinfo(a, l); });
+    }
   }
   if (m_nodeId != 0) {
     any = true;
@@ -486,6 +506,13 @@ void XRCMacroManager::ResolveMacro(const XRCMacroArgPipeObject* argument, XRCMac
       case objectdata::SPAN: member = &m_macroSpan; break;
       case objectdata::ROUTE: member = &m_macroRoute; break;
       case objectdata::WEB: member = &m_macroWeb; break;
+      case objectdata::SECTION: {
+        XRCMacroArgSection section(argument);
+        section.SetSpanId(item.GetObjectId());
+        m_macroSection.ResolveMacro(&section, this, store->GetSpanObjectOriginal(static_cast<int32_t>(item.GetObjectId())),
+                                    item);
+        continue;
+      }
       default: continue;
     }
     member->ResolveMacro(argument, this, item.GetPipeObject(store), item);

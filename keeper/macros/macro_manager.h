@@ -25,6 +25,7 @@
 #include "keeper/macros/macro_args.h"
 #include "keeper/macros/macro_item.h"
 #include "keeper/macros/project_resolvers.h"
+#include "keeper/macros/section_layout_resolvers.h"
 #include "keeper/macros/span_node_resolvers.h"
 #include "records/kinds/record_classes.h"
 
@@ -84,6 +85,8 @@ class XRCMacroManager : public dw::CObject {
   void SetMacroRoute(const XRCMacroRoute& resolver) { m_macroRoute.Copy(&resolver); }
   XRCMacroSpan GetMacroSpan() const { return m_macroSpan; }
   void SetMacroSpan(const XRCMacroSpan& resolver) { m_macroSpan.Copy(&resolver); }
+  XRCMacroSection GetMacroSection() const { return m_macroSection; }
+  void SetMacroSection(const XRCMacroSection& resolver) { m_macroSection.Copy(&resolver); }
   XRCMacroNode GetMacroNode() const { return m_macroNode; }
   void SetMacroNode(const XRCMacroNode& resolver) { m_macroNode.Copy(&resolver); }
 
@@ -210,6 +213,7 @@ class XRCMacroManager : public dw::CObject {
   XRCMacroWeb m_macroWeb;
   XRCMacroRoute m_macroRoute;
   XRCMacroSpan m_macroSpan;
+  XRCMacroSection m_macroSection;
   XRCMacroNode m_macroNode;
   uint32_t m_webId = 0;
   uint32_t m_routeId = 0;

@@ -169,6 +169,29 @@ class XRCMacroManager : public dw::CObject {
   static bool get_mholeinfomacro(const CObjectManager* manager, const std::wstring& text, uint32_t nodeId,
                                  std::wstring& out);
 
+  // ---- point notes (point_notes.cpp) ----
+  // The note of one point from a template of the note settings file at iniPath: each key of
+  // the template is replaced by its value (trimmed; an empty value drops the key, a key the
+  // kind does not know stays upper-cased). False, with an empty note, when the point is not
+  // stored, and in the few cases each kind names.
+  static bool ResolveIntersMacro(const CObjectManager* manager, const std::wstring& iniPath, const std::wstring& text,
+                                 uint32_t intposId, uint32_t intersId, std::wstring& out);
+  static bool ResolveGlchangeMacro(const CObjectManager* manager, const std::wstring& iniPath,
+                                   const std::wstring& text, uint32_t id, std::wstring& out);
+  static bool ResolveLateralMacro(const CObjectManager* manager, const std::wstring& iniPath,
+                                  const std::wstring& text, uint32_t id, std::wstring& out);
+  static bool ResolveAreainqMacro(const CObjectManager* manager, const std::wstring& iniPath,
+                                  const std::wstring& text, uint32_t id, std::wstring& out);
+  static bool ResolveFixinqMacro(const CObjectManager* manager, const std::wstring& iniPath, const std::wstring& text,
+                                 uint32_t id, std::wstring& out);
+  static bool ResolveMountinqMacro(const CObjectManager* manager, const std::wstring& iniPath,
+                                   const std::wstring& text, uint32_t id, std::wstring& out);
+  // The note number is given, not read from the control section.
+  static bool ResolveAreaoutqMacro(const CObjectManager* manager, const std::wstring& iniPath,
+                                   const std::wstring& text, uint32_t id, int noteNumber, std::wstring& out);
+  static bool ResolveOutqMacro(const CObjectManager* manager, const std::wstring& iniPath, const std::wstring& text,
+                               uint32_t id, std::wstring& out);
+
   // The kind bits of the static catalogue listing below.
   static constexpr uint32_t kBitWeb = 0x1, kBitRoute = 0x2, kBitSpan = 0x4, kBitNode = 0x8, kBitIntpos = 0x2000,
                             kBitSection = 0x100000;

@@ -63,6 +63,7 @@ XRCMacroManager* XRCMacroManager::Copy(const XRCMacroManager& source) {
   m_macroSpan.Copy(&source.m_macroSpan);
   m_macroSection.Copy(&source.m_macroSection);
   m_macroNode.Copy(&source.m_macroNode);
+  m_macroIntpos.Copy(&source.m_macroIntpos);
   m_webId = source.m_webId;
   m_routeId = source.m_routeId;
   m_spanId = source.m_spanId;
@@ -82,6 +83,7 @@ XRCMacro* XRCMacroManager::CreateMacro(objectdata::OBJECTTYPE kind) {
     case objectdata::ROUTE: return new XRCMacroRoute;
     case objectdata::WEB: return new XRCMacroWeb;
     case objectdata::SECTION: return new XRCMacroSection;
+    case objectdata::INTPOS: return new XRCMacroIntpos;
     case objectdata::PROFILELAYOUT: return new XRCMacroProfilelayout;
     case objectdata::DRAWFORMDAT: return new XRCMacroDrawformdat;
     default: return nullptr;
@@ -419,6 +421,7 @@ bool XRCMacroManager::GetMacroValue(const XRCMacroArgPipeObject* argument, const
   const CObjectManager* store = argument->GetObjMan();
   if (text.empty() || store == nullptr) return false;
   const CDrawfig* drawfig = argument->GetDrawfig();
+  const std::wstring iniPath = argument->GetInifilePath();
   XRCMacroItemArray catalogue;
   if (!LoadValue(argument, catalogue, false)) {
     result = text;
@@ -432,6 +435,10 @@ bool XRCMacroManager::GetMacroValue(const XRCMacroArgPipeObject* argument, const
       case objectdata::SPAN: member = &m_macroSpan; break;
       case objectdata::ROUTE: member = &m_macroRoute; break;
       case objectdata::WEB: member = &m_macroWeb; break;
+      case objectdata::INTPOS:
+        // The point reads its note settings where the argument says.
+        m_macroIntpos.SetParameter(store, id, &iniPath, item);
+        return m_macroIntpos.ResolveMacro(argument, this, item.GetPipeObject(store), item);
       case objectdata::SECTION: {
         // The section macros of a span: the span's section argument, the span as record.
         m_macroSection.SetParameter(store, id, drawfig, item);
@@ -492,7 +499,12 @@ bool XRCMacroManager::LoadValue(const XRCMacroArgPipeObject* argument, XRCMacroI
                         static_cast<uint32_t>(flowEnd) == m_nodeId);
     take(node, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroNode::get_uiinfo(a, l); });
   }
-  if (m_intposId != 0) any = true;
+  if (m_intposId != 0) {
+    any = true;
+    clone->SetPipeObjectType(objectdata::INTPOS);
+    clone->SetPipeObjectId(m_intposId);
+    take(*clone, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroIntpos::get_uiinfo(a, l); });
+  }
   return any;
 }
 
@@ -506,6 +518,7 @@ void XRCMacroManager::ResolveMacro(const XRCMacroArgPipeObject* argument, XRCMac
       case objectdata::SPAN: member = &m_macroSpan; break;
       case objectdata::ROUTE: member = &m_macroRoute; break;
       case objectdata::WEB: member = &m_macroWeb; break;
+      case objectdata::INTPOS: member = &m_macroIntpos; break;
       case objectdata::SECTION: {
         XRCMacroArgSection section(argument);
         section.SetSpanId(item.GetObjectId());

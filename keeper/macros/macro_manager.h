@@ -24,6 +24,7 @@
 #include "base/app/runtime_class.h"
 #include "keeper/macros/macro_args.h"
 #include "keeper/macros/macro_item.h"
+#include "keeper/macros/intpos_resolver.h"
 #include "keeper/macros/project_resolvers.h"
 #include "keeper/macros/section_layout_resolvers.h"
 #include "keeper/macros/span_node_resolvers.h"
@@ -87,6 +88,8 @@ class XRCMacroManager : public dw::CObject {
   void SetMacroSpan(const XRCMacroSpan& resolver) { m_macroSpan.Copy(&resolver); }
   XRCMacroSection GetMacroSection() const { return m_macroSection; }
   void SetMacroSection(const XRCMacroSection& resolver) { m_macroSection.Copy(&resolver); }
+  XRCMacroIntpos GetMacroIntpos() const { return m_macroIntpos; }
+  void SetMacroIntpos(const XRCMacroIntpos& resolver) { m_macroIntpos.Copy(&resolver); }
   XRCMacroNode GetMacroNode() const { return m_macroNode; }
   void SetMacroNode(const XRCMacroNode& resolver) { m_macroNode.Copy(&resolver); }
 
@@ -238,6 +241,7 @@ class XRCMacroManager : public dw::CObject {
   XRCMacroSpan m_macroSpan;
   XRCMacroSection m_macroSection;
   XRCMacroNode m_macroNode;
+  XRCMacroIntpos m_macroIntpos;
   uint32_t m_webId = 0;
   uint32_t m_routeId = 0;
   uint32_t m_spanId = 0;

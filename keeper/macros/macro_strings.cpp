@@ -101,6 +101,20 @@ const StringResource kMacroStrings[] = {
     {812, L"補助対象", L"Subsidy"},
     // layouts and formats
     {901, L"～", L"~"},
+    // intersection points
+    {528, L"形状", L"Shape"},
+    {702, L"入力高さ", L"Input height"},
+    {711, L"列", L"Column"},
+    {712, L"行", L"Row"},
+    {818, L"底高", L"Bottom elevation"},
+    {831, L"スパン始点距離", L"Span startpoint distance"},
+    {832, L"スパン終点距離", L"Span endpoint distance"},
+    {833, L"高さ情報", L"Height Info"},
+    {834, L"距離", L"Distance"},
+    {850, L"管幅(m) 断面コードの場合は出力しない", L"Pipe width (m) No output for cross-sectional codes."},
+    {851, L"管幅(mm) 断面コードの場合は出力しない", L"Pipe width (mm) No output for cross-sectional codes."},
+    {852, L"管高(m) 矩形の場合のみ出力", L"Pipe height (m) Output only in the case of a rectangle."},
+    {853, L"管高(mm) 矩形の場合のみ出力", L"Pipe height (mm) Output only in the case of a rectangle."},
     // sections, drawing format and layouts
     {854, L"管種記号 断面コードの場合のみ出力", L"Pipe section symbol. Output only for cross-sectional codes."},
     {855, L"呼び径(m) 管・卵形の場合のみ出力", L"Nominal diameter (m) Output only in the case of a pipe/egg-shaped."},

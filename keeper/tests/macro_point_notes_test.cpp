@@ -110,3 +110,52 @@ TEST_F(PointNoteTest, FacilityShapesAndOtherKinds) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// The intersection-point resolver reads its note set by the name as written, and a point
+// without facility as a round one.
+TEST_F(PointNoteTest, IntersectionResolverThroughTheContextPath) {
+  const int32_t point = Point(storm, 0, {CKeyValue(L"ipinv", L"2.5")});
+  const std::wstring ini = Ini(
+      "[IntersControl]\nActiveNoteEx=01\n"
+      "[IntersNotesEx01]\nIntDistFig=2\nType1Shape1Fig=1\nType1Level0Macro=[M:INTHI]!\nShapeXText=*\n"
+      "[IntersNotesEx1]\nIntDistFig=0\n");
+  XRCMacroArgPipeObject argument;
+  argument.SetObjMan(&store);
+  argument.SetDrawfig(&drawfig);
+  argument.SetInifilePath(ini);
+  manager.SetIntposId(static_cast<uint32_t>(point));
+  std::wstring result;
+  InBothLocales([&] {
+    ASSERT_TRUE(manager.GetMacroValue(&argument, L"[M:INTEPDIST] ([M:inthiinfo])", result));
+    EXPECT_EQ(L"27.66 (0!)", result);  // the note reads set 1: notes take the number
+  });
+
+  XRCMacroIntpos resolver;
+  XRCMacroItem item;
+  item.SetMacro(L"[M:SECHIX]");
+  EXPECT_TRUE(resolver.SetParameter(&store, static_cast<uint32_t>(point), &ini, item));
+  EXPECT_EQ(1, item.GetRoundFig());  // "Type1Shape1Fig"
+  EXPECT_EQ(L"*", resolver.GetSeparator());
+  item.SetMacro(L"[M:ROUTENUM]");
+  EXPECT_FALSE(resolver.SetParameter(&store, static_cast<uint32_t>(point), &ini, item));
+
+  XRCMacroItemArray items;
+  EXPECT_EQ(47, XRCMacroIntpos::get_uiinfo(items));
+  EXPECT_EQ(2, items[4].GetRoundFig());
+  argument.SetPipeObjectId(static_cast<uint32_t>(point));
+  argument.SetInifilePath(Ini("[Other]\nx=1\n"));
+  EXPECT_EQ(0, XRCMacroIntpos::get_uiinfo(&argument, items));
+
+  // Copy takes the parameters from an intersection-point resolver only.
+  XRCMacroIntpos copy;
+  EXPECT_EQ(&copy, copy.Copy(static_cast<const XRCMacro*>(&resolver)));
+  EXPECT_EQ(L"*", copy.GetSeparator());
+  XRCMacroNode other;
+  EXPECT_EQ(nullptr, copy.Copy(static_cast<const XRCMacro*>(&other)));
+}
+
+}  // namespace
+}  // namespace dw::test

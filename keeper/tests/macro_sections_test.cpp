@@ -118,8 +118,8 @@ TEST_F(MacroSectionTest, SectionResolverOverTheManager) {
   } cases[] = {
       {L"P250", L"[M:DIA]", L"0.250"},      {L"P250", L"[M:DIAMM]", L"250"},
       {L"P250", L"[M:DDIACM]", L"30"},      {L"P250", L"[M:HEI]", L"unresolved"},
-      {L"P250", L"[M:SECNAME]", L"Pipe 250"}, {L"P250", L"[M:SECSIZE]", L"250 / "},
-      {L"P250", L"[M:SECFAIMM]", L"250"},   {L"B1", L"[M:WID]", L"1.500"},  // "[M:HEI]" of the size is a pipe key with no value: dropped
+      {L"P250", L"[M:SECNAME]", L"Pipe 250"}, {L"P250", L"[M:SECSIZE]", L"250 / "},  // its "[M:HEI]": no value for a pipe, dropped
+      {L"P250", L"[M:SECFAIMM]", L"250"},   {L"B1", L"[M:WID]", L"1.500"},
       {L"B1", L"[M:HEI]", L"1.100"},        {L"B1", L"[M:DIA]", L"unresolved"},
   };
   for (const auto& c : cases) {

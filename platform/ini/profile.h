@@ -1,0 +1,31 @@
+#pragma once
+// Settings files in the private-profile form ("[section]" lines followed by "key=value"
+// lines), read the way the programs have always read their note and system settings:
+//  - the file may be code page 932, or UTF-8 or UTF-16LE when it starts with a byte-order mark;
+//  - section and key names compare without regard to case; the first of two equal keys wins;
+//  - a value loses the white space at both ends and one pair of enclosing quotes, and is cut
+//    to its first 255 UTF-16 code units (never in the middle of a surrogate pair);
+//  - a missing file, section or key gives the caller's default.
+// Parsed files are kept by path and modification time, so a file read for every note costs one
+// parse until it changes. Safe to call from several threads.
+#include <cstdint>
+#include <string>
+
+namespace dw::platform::ini {
+
+// The longest value handed out, in UTF-16 code units.
+inline constexpr std::size_t kMaxValueUnits = 255;
+
+// The value of the key in the section, or the default when either is missing.
+std::wstring GetPrivateProfileString(const std::wstring& section, const std::wstring& key,
+                                     const std::wstring& defaultValue, const std::wstring& path);
+
+// The value read as a decimal integer: an optional sign and the leading digits (no digits
+// give 0); the default when the key is missing.
+int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& key, int32_t defaultValue,
+                             const std::wstring& path);
+
+// Forgets every parsed file (tests that rewrite a file within one clock tick).
+void ClearProfileCache();
+
+}  // namespace dw::platform::ini

@@ -1,0 +1,145 @@
+#include "platform/ini/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/text/codepage.h"
+
+namespace dw::platform::ini {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() /
+               ("dw-ini-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_folder);
+    ClearProfileCache();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+    ClearProfileCache();
+  }
+
+  std::wstring Write(const std::string& name, const std::string& bytes) {
+    const fs::path file = m_folder / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return text::FromUtf8(file.string());
+  }
+  std::string Path(const std::string& name) const { return (m_folder / name).string(); }
+
+  fs::path m_folder;
+};
+
+TEST_F(IniProfileTest, WindowsReadingRules) {
+  const std::string long300(300, 'a');
+  const std::wstring path = Write("rules.ini",
+                                  "; a comment\r\n"
+                                  "[IntersControl]\r\n"
+                                  "ActiveNoteEx =  01  \r\n"
+                                  "activenoteex=second\r\n"
+                                  "Quoted=\"  keep inner  \"\r\n"
+                                  "Long=" + long300 + "\r\n"
+                                  "Fig=12abc\r\n"
+                                  "Neg= -7\r\n"
+                                  "NoDigits=abc\r\n"
+                                  "Empty=\r\n"
+                                  "[ intersnotesex01 ]\n"
+                                  "ShapeXText=x\n");
+  struct Case {
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"IntersControl", L"ActiveNoteEx", L"01"},   // trimmed; the first of two equal keys
+      {L"INTERSCONTROL", L"activeNOTEex", L"01"},   // names without case
+      {L"IntersControl", L"Quoted", L"  keep inner  "},
+      {L"IntersControl", L"Empty", L""},
+      {L"IntersControl", L"Missing", L"dflt"},
+      {L"NoSuchSection", L"ActiveNoteEx", L"dflt"},
+      {L"IntersNotesEx01", L"shapextext", L"x"},   // section line trimmed, LF endings
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section, c.section + wcslen(c.section)));
+    EXPECT_EQ(c.expected, GetPrivateProfileString(c.section, c.key, L"dflt", path));
+  }
+  EXPECT_EQ(std::wstring(kMaxValueUnits, L'a'), GetPrivateProfileString(L"IntersControl", L"Long", L"", path));
+  EXPECT_EQ(L"dflt", GetPrivateProfileString(L"IntersControl", L"x", L"dflt", text::FromUtf8(Path("none.ini"))));
+
+  EXPECT_EQ(12, GetPrivateProfileInt(L"IntersControl", L"Fig", 5, path));
+  EXPECT_EQ(-7, GetPrivateProfileInt(L"IntersControl", L"Neg", 5, path));
+  EXPECT_EQ(0, GetPrivateProfileInt(L"IntersControl", L"NoDigits", 5, path));
+  EXPECT_EQ(0, GetPrivateProfileInt(L"IntersControl", L"Empty", 5, path));
+  EXPECT_EQ(5, GetPrivateProfileInt(L"IntersControl", L"Missing", 5, path));
+}
+
+TEST_F(IniProfileTest, CutsAtUtf16UnitsNeverInsideAPair) {
+  // 254 letters and an emoji (two UTF-16 units): the emoji would end at unit 256, so it goes.
+  std::wstring value(254, L'b');
+  value += L"\U0001F600";
+  const std::wstring path = Write("wide.ini", "\xEF\xBB\xBF[S]\nK=" + text::ToUtf8(value) + "\n");
+  EXPECT_EQ(std::wstring(254, L'b'), GetPrivateProfileString(L"S", L"K", L"", path));
+}
+
+TEST_F(IniProfileTest, ByteOrderMarksAndRereadOnChange) {
+  const std::wstring utf16 = Write("u16.ini", "\xFF\xFE" + text::ToUtf16Le(L"[節]\r\n鍵=値 1\r\n"));
+  EXPECT_EQ(L"値 1", GetPrivateProfileString(L"節", L"鍵", L"", utf16));
+
+  const std::wstring path = Write("change.ini", "[S]\nK=1\n");
+  EXPECT_EQ(1, GetPrivateProfileInt(L"S", L"K", 0, path));
+  Write("change.ini", "[S]\nK=22\n");  // a different size counts as a change within one tick
+  EXPECT_EQ(22, GetPrivateProfileInt(L"S", L"K", 0, path));
+}
+
+// A code page 932 file made by iconv, read by us and by Python's configparser: the same values.
+TEST_F(IniProfileTest, Cp932FileAgreesWithAnIndependentReader) {
+  const std::string utf8 =
+      "[IntersNotesEx1]\n"
+      "ShapeXText = ×\n"
+      "Type1Level1Macro = 土被り [M:INTHI] ｍ\n"
+      "IntDistFig = 2\n"
+      "[LateralNotesEx0]\n"
+      "LaLevel0Macro = 取付管 [M:LADIST]\n";
+  std::ofstream(m_folder / "src.txt", std::ios::binary) << utf8;
+  const std::string iconv = "iconv -f UTF-8 -t CP932 '" + Path("src.txt") + "' > '" + Path("notes.ini") + "'";
+  ASSERT_EQ(0, std::system(iconv.c_str()));
+  const std::string script =
+      "import configparser,sys\n"
+      "c=configparser.ConfigParser(interpolation=None)\n"
+      "c.read(sys.argv[1],encoding='cp932')\n"
+      "out=open(sys.argv[2],'w',encoding='utf-8',newline='\\n')\n"
+      "[out.write(s+'|'+k+'|'+v+'\\n') for s in c.sections() for k,v in c[s].items()]\n";
+  std::ofstream(m_folder / "dump.py") << script;
+  const std::string python =
+      "python3 '" + Path("dump.py") + "' '" + Path("notes.ini") + "' '" + Path("dump.txt") + "'";
+  if (std::system(python.c_str()) != 0) GTEST_SKIP() << "python3 not available";
+
+  std::ifstream dump(m_folder / "dump.txt", std::ios::binary);
+  std::string line;
+  int compared = 0;
+  const std::wstring path = text::FromUtf8(Path("notes.ini"));
+  while (std::getline(dump, line)) {
+    const std::wstring row = text::FromUtf8(line);
+    const std::size_t a = row.find(L'|');
+    const std::size_t b = row.find(L'|', a + 1);
+    const std::wstring section = row.substr(0, a);
+    const std::wstring key = row.substr(a + 1, b - a - 1);
+    SCOPED_TRACE(line);
+    EXPECT_EQ(row.substr(b + 1), GetPrivateProfileString(section, key, L"?", path));
+    ++compared;
+  }
+  EXPECT_EQ(4, compared);
+}
+
+}  // namespace
+}  // namespace dw::platform::ini

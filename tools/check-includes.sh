@@ -22,6 +22,7 @@ declare -A allowed=(
   [xsect]="xsect records base platform"
   [solver]="solver xsect keeper records base platform"
   [drawing]="drawing solver xsect keeper records base platform"
+  [intake]="intake emit keeper records base platform"
   [emit]="emit keeper records base platform"
   [widgets]="$libraries wx"
   [bench]="bench $libraries test_support"

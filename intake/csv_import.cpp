@@ -1,0 +1,179 @@
+// The importer's frame: log, progress, the record lists, the entry and the loop of a kind.
+#include "intake/csv_import.h"
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "intake/intake_module.h"
+
+using namespace dw::intake;
+
+CCsvImport::CCsvImport() = default;
+
+CCsvImport::~CCsvImport() = default;
+
+// ---- log and progress ---------------------------------------------------------------------
+
+void CCsvImport::SoundBeep() const {
+  if (m_pOutput != nullptr)
+    m_pOutput->Beep();
+  else
+    dw::GetMessageOutput().Beep();
+}
+
+void CCsvImport::SendMess(const std::wstring& text, int32_t beep) const {
+  if (beep == 1 || beep == 2) SoundBeep();
+  if (m_pOutput != nullptr) m_pOutput->ShowMessage(text);
+}
+
+void CCsvImport::SendMess(uint32_t id, int32_t beep) const {
+  CDwintakeResourceOverride guard;
+  SendMess(LoadIntakeString(id), beep);
+}
+
+void CCsvImport::InitProgre() {
+  CDwintakeResourceOverride guard;
+  m_pProgress.reset();
+  m_pProgress = dw::GetUserInterface().CreateProgress(LoadIntakeString(IDS_PROGRESS_TITLE));
+  m_pProgress->SetRange(0, m_nProgreMax);
+  m_nProgrePos = 1;
+  m_pProgress->SetPos(m_nProgrePos);
+}
+
+bool CCsvImport::StepProgre() {
+  if (!m_pProgress) return true;
+  m_pProgress->SetPos(m_nProgrePos);
+  ++m_nProgrePos;
+  m_pProgress->PeekAndPump();
+  return m_pProgress->IsContinue();
+}
+
+// ---- the record lists ---------------------------------------------------------------------
+
+void CCsvImport::AddNewObj(int32_t id) { m_newObjs.Add(id); }
+
+void CCsvImport::AddChObj(int32_t id) {
+  if (m_newObjs.Contains(id)) return;
+  m_chObjs.Add(id);
+}
+
+void CCsvImport::AddDelObj(int32_t id) {
+  if (m_newObjs.Remove(id)) return;
+  m_chObjs.Remove(id);
+  m_delObjs.Add(id);
+}
+
+namespace {
+void CopyIds(const CIdOrderList& from, dw::IdList& to) {
+  to.clear();
+  to.insert(to.end(), from.Ids().begin(), from.Ids().end());
+}
+}  // namespace
+
+void CCsvImport::GetNewObj(dw::IdList& ids) const { CopyIds(m_newObjs, ids); }
+void CCsvImport::GetDelObj(dw::IdList& ids) const { CopyIds(m_delObjs, ids); }
+void CCsvImport::GetChObj(dw::IdList& ids) const { CopyIds(m_chObjs, ids); }
+
+// ---- the entry ----------------------------------------------------------------------------
+
+int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
+  CDwintakeResourceOverride guard;
+  m_pStore = &store;
+  if (store.GetProfileObject().GetIntention() >= kIntentionRefused) {
+    SendMess(IDS_IMPORT_ABORTED, 1);
+    return -1;
+  }
+  SendMess(IDS_IMPORT_START, 0);
+  m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
+  InitProgre();
+  if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
+
+  bool ok = true;
+  for (int32_t slot = kWeb; slot < kSlotCount && ok; ++slot) {
+    if (slot == kVjoint && m_nCallApp != 1) break;
+    if (m_slots[slot].import) ok = RunSlot(slot, legacy);
+    // The web kind advances the progress itself; every later kind advances it once, run or not.
+    if (ok && slot >= kAreaInq && !StepProgre()) ok = false;
+  }
+  if (!ok) {
+    m_file.Close();
+    SendMess(L"", 0);
+    SendMess(IDS_IMPORT_ABORTED, 1);
+    return -1;
+  }
+  areaInspection();
+  SendMess(L"", 0);
+  SendMess(IDS_IMPORT_DONE, 0);
+  return 0;
+}
+
+bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
+  (void)slot;
+  (void)legacy;
+  // The kinds are read by their own drivers, which this library does not have yet.
+  return true;
+}
+
+// ---- the loop of a kind -------------------------------------------------------------------
+
+bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32_t startMessage, bool legacy,
+                         const LineHandler& handle, const DeleteStep& deleteStep) {
+  CDwintakeResourceOverride guard;
+  m_file.Close();
+  const std::wstring& name = m_slots[slot].fileName;
+  std::wstring error;
+  if (!m_file.Open(dw::PathFromText(name), error)) {
+    SendMess(error, 0);
+    return false;
+  }
+  SendMess(L"", 0);
+  SendMess(startMessage, 0);
+  SendMess(FormatMessage2(LoadIntakeString(IDS_LOADING_FILE), name), 0);
+
+  if (GetKeyData(keyCode) <= 0) {
+    m_file.Close();
+    SendMess(IDS_NO_KEY, 1);
+    return true;
+  }
+  try {
+    m_file.Rewind();
+  } catch (const CCsvReadError& failure) {
+    ReportReadError(failure);
+    m_file.Close();
+    return false;
+  }
+  m_handledIds.clear();
+
+  for (;;) {
+    const int32_t read = legacy ? ReadCsvData(dataCode) : ReadCsvData2(dataCode);
+    switch (read) {
+      case -1:
+        m_file.Close();
+        return false;
+      case 0:
+        m_file.Close();
+        SendMess(IDS_KEY_COUNT, 1);
+        return true;
+      case 2:
+        m_file.Close();
+        if (m_slots[slot].remove && deleteStep) return deleteStep();
+        return true;
+      default:
+        if (!handle()) {
+          m_file.Close();
+          return false;
+        }
+        break;
+    }
+  }
+}
+
+void CCsvImport::areaInspection() {
+  if (m_pStore == nullptr) return;
+  dw::RecordPtrList<CAreaSet> sets;
+  if (!m_pStore->GetAreaSetObjectListAll(sets)) return;
+  std::vector<int32_t> orphans;
+  for (const CAreaSet* set : sets)
+    if (m_pStore->GetSpanObjectOriginal(set->GetSpanId()) == nullptr) orphans.push_back(ObjectIdOf(*set));
+  for (int32_t id : orphans)
+    if (m_pStore->DeleteAreaSetObject(id)) AddDelObj(id);
+}

@@ -1,0 +1,193 @@
+#pragma once
+// CCsvImport: reads keyed-CSV files (the exporter's format, current or legacy layout) back into
+// a project's store.
+//
+// Use: construct, set the message output, the options, the kinds and their file names, call
+// ImportCSV once with the store, read the new, deleted and changed ids, destroy. ImportCSV
+// returns 0 when it ran to its end and -1 when it was refused (the project's intention value is
+// 50 or more), a kind failed, a file could not be read or the person cancelled. Nothing is
+// rolled back: what was written before a failure stays in the store.
+//
+// Every kind is read from its own file (one file may serve all kinds, since a kind takes only
+// the key line and the data lines of its own codes): the key line first, then, from the start
+// again, every data line. A file without the kind's key line is reported and passed over; a
+// data line with more values than the key line has keys ends the kind, without its delete step.
+//
+// The importer works on the store's own records. Its lists of new, deleted and changed records
+// hold object ids: a record the import deleted is gone from the store and must not be reached
+// through a list.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "intake/csv_line_file.h"
+#include "intake/id_order_list.h"
+#include "keeper/store/object_manager.h"
+
+namespace dw {
+class IMessageOutput;
+class IProgress;
+}  // namespace dw
+
+class CCsvImport {
+ public:
+  // Kind slots, in the order they are imported.
+  enum Slot : int32_t {
+    kWeb, kAreaInq, kAreaOutq, kFixInq, kMountInq, kOutq, kInters, kGlchange, kLateral, kBelttx, kSpdxfin, kVjoint,
+    kSlotCount
+  };
+  // A project whose intention value is this or more is not imported into.
+  static constexpr int32_t kIntentionRefused = 50;
+
+  CCsvImport();
+  virtual ~CCsvImport();
+  CCsvImport(const CCsvImport&) = delete;
+  CCsvImport& operator=(const CCsvImport&) = delete;
+
+  // ---- settings: each stores its argument as given ----
+  void SetCallApp(int32_t code) { m_nCallApp = code; }
+  void SetImportMode(int32_t mode) { m_nImportMode = mode; }
+  void SetAreaNum(int32_t count) { m_nAreaNum = count; }
+  void SetAttuserNum(int32_t count) { m_nAttuserNum = count; }
+  void SetUpdateonly(bool updateOnly) { m_bUpdateOnly = updateOnly; }
+  void SetHxfFname(const std::wstring& name) { m_strHxfName = name; }
+  // Where log lines go (not owned); null sends none, beeps then sound on the process's output.
+  void SetOutputhandle(dw::IMessageOutput* output) { m_pOutput = output; }
+
+  // The import and delete setters switch the kind on; nothing switches it off. The web kind has
+  // no delete step: DelteWeb is accepted and changes nothing.
+  void ImportWeb() { m_slots[kWeb].import = true; }
+  void ImportAreainq() { m_slots[kAreaInq].import = true; }
+  void ImportAreaoutq() { m_slots[kAreaOutq].import = true; }
+  void ImportFixinq() { m_slots[kFixInq].import = true; }
+  void ImportMountinq() { m_slots[kMountInq].import = true; }
+  void ImportOutq() { m_slots[kOutq].import = true; }
+  void ImportInters() { m_slots[kInters].import = true; }
+  void ImportGlchange() { m_slots[kGlchange].import = true; }
+  void ImportLateral() { m_slots[kLateral].import = true; }
+  void ImportBelttx() { m_slots[kBelttx].import = true; }
+  void ImportSpdxfin() { m_slots[kSpdxfin].import = true; }
+  void ImportVjoint() { m_slots[kVjoint].import = true; }
+  void DelteWeb() {}
+  void DelteAreainq() { m_slots[kAreaInq].remove = true; }
+  void DelteAreaoutq() { m_slots[kAreaOutq].remove = true; }
+  void DelteFixinq() { m_slots[kFixInq].remove = true; }
+  void DelteMountinq() { m_slots[kMountInq].remove = true; }
+  void DelteOutq() { m_slots[kOutq].remove = true; }
+  void DelteInters() { m_slots[kInters].remove = true; }
+  void DelteGlchange() { m_slots[kGlchange].remove = true; }
+  void DelteLateral() { m_slots[kLateral].remove = true; }
+  void DelteBelttx() { m_slots[kBelttx].remove = true; }
+  void DelteSpdxfin() { m_slots[kSpdxfin].remove = true; }
+  void DelteVjoint() { m_slots[kVjoint].remove = true; }
+  void SetWebCsv(const std::wstring& name) { m_slots[kWeb].fileName = name; }
+  void SetAreaInqCsv(const std::wstring& name) { m_slots[kAreaInq].fileName = name; }
+  void SetAreaOutqCsv(const std::wstring& name) { m_slots[kAreaOutq].fileName = name; }
+  void SetFixInqCsv(const std::wstring& name) { m_slots[kFixInq].fileName = name; }
+  void SetMountInqCsv(const std::wstring& name) { m_slots[kMountInq].fileName = name; }
+  void SetOutqCsv(const std::wstring& name) { m_slots[kOutq].fileName = name; }
+  void SetIntersCsv(const std::wstring& name) { m_slots[kInters].fileName = name; }
+  void SetGlchangeCsv(const std::wstring& name) { m_slots[kGlchange].fileName = name; }
+  void SetLateralCsv(const std::wstring& name) { m_slots[kLateral].fileName = name; }
+  void SetBelttxCsv(const std::wstring& name) { m_slots[kBelttx].fileName = name; }
+  void SetSpdxfinCsv(const std::wstring& name) { m_slots[kSpdxfin].fileName = name; }
+  void SetVjointCsv(const std::wstring& name) { m_slots[kVjoint].fileName = name; }
+
+  // Imports every selected kind; 0 when the import ran to its end, -1 otherwise.
+  int32_t ImportCSV(CObjectManager& store, bool legacy);
+
+  // The ids of the records created, deleted and changed, in the order of the first event; the
+  // list is emptied first. A record created and deleted by one import is in none of them.
+  void GetNewObj(dw::IdList& ids) const;
+  void GetDelObj(dw::IdList& ids) const;
+  void GetChObj(dw::IdList& ids) const;
+
+ protected:
+  // What the driver of a kind does with one data line: false aborts the import.
+  using LineHandler = std::function<bool()>;
+  // A kind's delete step, run at the end of its file when its delete flag is set.
+  using DeleteStep = std::function<bool()>;
+
+  struct KindSlot {
+    bool import = false;
+    bool remove = false;
+    std::wstring fileName;
+  };
+
+  // ---- log and progress ----
+  // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.
+  void SendMess(const std::wstring& text, int32_t beep) const;
+  void SendMess(uint32_t id, int32_t beep) const;
+  void SoundBeep() const;
+  void InitProgre();
+  bool StepProgre();
+
+  // ---- the record lists ----
+  void AddNewObj(int32_t id);
+  // Not listed when the record is new or already changed.
+  void AddChObj(int32_t id);
+  // A new record leaves the new list and is listed nowhere; otherwise it leaves the changed list
+  // and joins the deleted one.
+  void AddDelObj(int32_t id);
+  int32_t IsNewObj(int32_t id) const { return m_newObjs.Contains(id) ? 1 : 0; }
+  int32_t IsDelObj(int32_t id) const { return m_delObjs.Contains(id) ? 1 : 0; }
+  int32_t IsChObj(int32_t id) const { return m_chObjs.Contains(id) ? 1 : 0; }
+
+  // ---- the line readers ----
+  // Reads the key line of the code from the current position: the number of lines of the file
+  // plus 1 when found, 0 when there is none, -1 after a read error (reported).
+  int32_t GetKeyData(int32_t keyCode);
+  // The next data line of the code, legacy layout (ReadCsvData) or current layout (ReadCsvData2):
+  // 1 a line with no more values than keys, 0 a line with more, 2 end of file, -1 read error
+  // (reported).
+  int32_t ReadCsvData(int32_t dataCode);
+  int32_t ReadCsvData2(int32_t dataCode);
+  // The value of the current data line under the key's first occurrence; empty when the key is
+  // unknown or the line is shorter.
+  std::wstring GetCsvData(const std::wstring& key) const;
+  std::wstring GetFileData(int32_t index) const;
+  // A line of the current layout continues across a line end inside a quoted field; the line
+  // break stays in the field. `rawCode` is the first field as written. False at the end of the file.
+  bool ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode);
+
+  // ---- the driver ----
+  // The loop of one kind: opens the kind's file, reads its key line, then every data line of its
+  // data code, handing each to `handle`; at the end of the file runs `deleteStep` when the kind's
+  // delete flag is set. False aborts the import.
+  bool RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32_t startMessage, bool legacy,
+               const LineHandler& handle, const DeleteStep& deleteStep);
+  // The driver of one selected kind; false aborts the import.
+  bool RunSlot(int32_t slot, bool legacy);
+  // Deletes the area sets whose span is gone.
+  void areaInspection();
+
+  CObjectManager* m_pStore = nullptr;
+  std::unique_ptr<dw::IProgress> m_pProgress;
+  int32_t m_nProgreMax = 1;
+  int32_t m_nProgrePos = 1;
+  int32_t m_nCallApp = 0;
+  dw::IMessageOutput* m_pOutput = nullptr;
+  std::vector<std::wstring> m_arrayKey;
+  std::unordered_map<std::wstring, size_t> m_keyIndex;  // first position of each key
+  std::vector<std::wstring> m_arrayData;
+  dw::intake::CCsvLineFile m_file;
+  int32_t m_nImportMode = 0;
+  int32_t m_nAreaNum = 20;
+  int32_t m_nAttuserNum = 5;
+  bool m_bUpdateOnly = false;
+  std::wstring m_strHxfName;
+  std::unordered_set<int32_t> m_handledIds;
+  dw::intake::CIdOrderList m_newObjs;
+  dw::intake::CIdOrderList m_delObjs;
+  dw::intake::CIdOrderList m_chObjs;
+  std::array<KindSlot, kSlotCount> m_slots;
+
+ private:
+  void SetKeys(std::vector<std::wstring> keys);
+  void ReportReadError(const dw::intake::CCsvReadError& error);
+};

@@ -1,0 +1,181 @@
+// The line readers of keyed-CSV files: the key line of a kind and its data lines in the legacy
+// and the current layout. They accept what the writer never produces (blank fields, unquoted
+// texts, quotes inside a field) the way the files have always been read.
+#include "intake/csv_import.h"
+
+#include <cwctype>
+
+#include "intake/intake_module.h"
+#include "records/base/record_text.h"
+
+using namespace dw::intake;
+
+namespace {
+
+std::vector<std::wstring> SplitAtCommas(const std::wstring& line) {
+  std::vector<std::wstring> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = line.find(L',', start);
+    if (comma == std::wstring::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+void TrimRight(std::wstring& text) {
+  while (!text.empty() && std::iswspace(text.back())) text.pop_back();
+}
+
+void TrimLeft(std::wstring& text) {
+  size_t n = 0;
+  while (n < text.size() && std::iswspace(text[n])) ++n;
+  text.erase(0, n);
+}
+
+void DropTrailingEmpty(std::vector<std::wstring>& fields) {
+  while (!fields.empty() && fields.back().empty()) fields.pop_back();
+}
+
+int32_t CodeOf(const std::wstring& field) { return dw::ReadLeadingInt32(field.c_str()); }
+
+// A field that begins and ends with a double quote loses both, and its doubled quotes become one.
+std::wstring Unquote(std::wstring field) {
+  if (field.size() < 2 || field.front() != L'"' || field.back() != L'"') return field;
+  std::wstring text;
+  text.reserve(field.size() - 2);
+  for (size_t i = 1; i + 1 < field.size(); ++i) {
+    text += field[i];
+    if (field[i] == L'"' && i + 2 < field.size() && field[i + 1] == L'"') ++i;
+  }
+  return text;
+}
+
+}  // namespace
+
+void CCsvImport::ReportReadError(const CCsvReadError& error) {
+  SendMess(error.What(), 0);
+  SendMess(IDS_CSV_FAILED, 1);
+}
+
+void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
+  m_arrayKey = std::move(keys);
+  m_keyIndex.clear();
+  for (size_t i = 0; i < m_arrayKey.size(); ++i) m_keyIndex.emplace(m_arrayKey[i], i);
+}
+
+int32_t CCsvImport::GetKeyData(int32_t keyCode) {
+  CDwintakeResourceOverride guard;
+  SetKeys({});
+  std::vector<std::wstring> keys;
+  bool found = false;
+  int32_t lines = 0;
+  try {
+    std::wstring line;
+    while (m_file.ReadLine(line)) {
+      ++lines;
+      if (found) continue;
+      std::vector<std::wstring> fields = SplitAtCommas(line);
+      for (std::wstring& field : fields) {
+        TrimLeft(field);
+        TrimRight(field);
+      }
+      if (CodeOf(fields.front()) != keyCode) continue;
+      keys = std::move(fields);
+      found = true;
+    }
+  } catch (const CCsvReadError& error) {
+    ReportReadError(error);
+    return -1;
+  }
+  DropTrailingEmpty(keys);
+  SetKeys(std::move(keys));
+  return m_arrayKey.empty() ? 0 : lines + 1;
+}
+
+int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
+  CDwintakeResourceOverride guard;
+  m_arrayData.clear();
+  try {
+    std::wstring line;
+    for (;;) {
+      if (!m_file.ReadLine(line)) return 2;
+      std::vector<std::wstring> fields = SplitAtCommas(line);
+      for (std::wstring& field : fields) {
+        if (!field.empty() && field.front() == L' ') field.erase(0, 1);
+        TrimRight(field);
+      }
+      if (CodeOf(fields.front()) != dataCode) continue;
+      DropTrailingEmpty(fields);
+      m_arrayData = std::move(fields);
+      return m_arrayData.size() <= m_arrayKey.size() ? 1 : 0;
+    }
+  } catch (const CCsvReadError& error) {
+    ReportReadError(error);
+    return -1;
+  }
+}
+
+bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode) {
+  fields.clear();
+  rawCode.clear();
+  std::wstring line;
+  if (!m_file.ReadLine(line)) return false;
+  std::wstring field;
+  bool inQuotes = false;
+  for (;;) {
+    for (wchar_t c : line) {
+      if (c == L'"') {
+        if (field.empty() || field.front() == L'"') inQuotes = !inQuotes;
+        field += c;
+      } else if (c == L',' && !inQuotes) {
+        if (fields.empty()) rawCode = field;
+        fields.push_back(Unquote(std::move(field)));
+        field.clear();
+      } else {
+        field += c;
+      }
+    }
+    // A quoted field open at the line end goes on with the next line, line break included;
+    // at the end of the file it ends where the file does.
+    if (!inQuotes || !m_file.ReadLine(line)) break;
+    field += L'\n';
+  }
+  if (fields.empty()) rawCode = field;
+  fields.push_back(Unquote(std::move(field)));
+  return true;
+}
+
+int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
+  CDwintakeResourceOverride guard;
+  m_arrayData.clear();
+  try {
+    std::vector<std::wstring> fields;
+    std::wstring rawCode;
+    for (;;) {
+      if (!ReadCurrentRecord(fields, rawCode)) return 2;
+      // The code is read as written: a quoted code is no code.
+      if (CodeOf(rawCode) != dataCode) continue;
+      DropTrailingEmpty(fields);
+      m_arrayData = std::move(fields);
+      return m_arrayData.size() <= m_arrayKey.size() ? 1 : 0;
+    }
+  } catch (const CCsvReadError& error) {
+    ReportReadError(error);
+    return -1;
+  }
+}
+
+std::wstring CCsvImport::GetCsvData(const std::wstring& key) const {
+  auto it = m_keyIndex.find(key);
+  if (it == m_keyIndex.end() || it->second >= m_arrayData.size()) return {};
+  return m_arrayData[it->second];
+}
+
+std::wstring CCsvImport::GetFileData(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_arrayData.size()) return {};
+  return m_arrayData[static_cast<size_t>(index)];
+}

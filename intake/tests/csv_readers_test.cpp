@@ -1,0 +1,115 @@
+// The keyed-CSV line readers: key lines, legacy and current data lines, lookups by key.
+#include <string>
+#include <vector>
+
+#include "intake/tests/import_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using Values = std::vector<std::wstring>;
+
+struct DataCase {
+  const char* name;
+  bool legacy;
+  std::wstring file;    // key line of code 3 and data lines
+  Values expected;      // the values of the first line of code 103, code included
+  int32_t result = 1;   // the reader's result for that line
+};
+
+class ReaderTest : public ImportTest {
+ protected:
+  Values ReadFirst(const DataCase& c, int32_t& result) {
+    EXPECT_TRUE(importer.OpenFile(WriteText("data.csv", c.file)));
+    EXPECT_GT(importer.GetKeyData(3), 0);
+    importer.RewindFile();
+    result = c.legacy ? importer.ReadCsvData(103) : importer.ReadCsvData2(103);
+    Values values;
+    for (size_t i = 0; i < importer.ValueCount(); ++i) values.push_back(importer.GetFileData(static_cast<int32_t>(i)));
+    return values;
+  }
+};
+
+TEST_F(ReaderTest, DataLinesReadAsTheLayoutSays) {
+  const DataCase cases[] = {
+      {"quoted comma and doubled quotes", false, L"3,a,b\n103,\"a,\"\"b\"\"\",x\n", {L"103", L"a,\"b\"", L"x"}},
+      {"quotes inside an unquoted field stay", false, L"3,a\n103,x\"\"y\n", {L"103", L"x\"\"y"}},
+      {"current layout keeps blanks", false, L"3,a,b\n103, a ,b  \n", {L"103", L" a ", L"b  "}},
+      {"legacy drops one leading blank and trailing ones", true, L"3,a,b,c\n103,  two, trail  ,\"q\"\n",
+       {L"103", L" two", L"trail", L"\"q\""}},
+      {"trailing empties dropped before the count", false, L"3,a,b\n103,1,2,,\n", {L"103", L"1", L"2"}},
+      {"legacy trailing empties dropped", true, L"3,a,b\n103,1,2, ,\n", {L"103", L"1", L"2"}},
+      {"too many values", false, L"3,a\n103,1,2\n", {L"103", L"1", L"2"}, 0},
+      {"a lone other code is passed over", false, L"3,a\n105\n103\n", {L"103"}},
+      {"a lone other code, legacy", true, L"3,a\n105\n103\n", {L"103"}},
+      {"a quoted code is no code", false, L"3,a\n\"103\",no\n103,yes\n", {L"103", L"yes"}},
+      {"a quoted code is no code, legacy", true, L"3,a\n\"103\",no\n103,yes\n", {L"103", L"yes"}},
+      {"CR LF line ends", false, L"3,a,b\r\n103,x,y\r\n", {L"103", L"x", L"y"}},
+      {"Japanese text through code page 932", false, L"3,a\n103,\"管網１\"\n", {L"103", L"管網１"}},
+      {"a quoted line break continues the field", false, L"3,a,b\n103,\"one\ntwo, still\",z\n103,next\n",
+       {L"103", L"one\ntwo, still", L"z"}},
+      {"key line after the data lines", false, L"103,x\n3,a\n", {L"103", L"x"}},
+  };
+  for (const DataCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t result = -2;
+    EXPECT_EQ(ReadFirst(c, result), c.expected);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+TEST_F(ReaderTest, AQuotedLineBreakLeavesTheNextRecordWhole) {
+  ASSERT_TRUE(importer.OpenFile(WriteText("data.csv", L"3,a,b\n103,\"one\n\",z\n103,next,2\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"one\n");
+  EXPECT_EQ(importer.GetCsvData(L"b"), L"z");
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"next");
+  EXPECT_EQ(importer.ReadCsvData2(103), 2);
+}
+
+TEST_F(ReaderTest, KeyLines) {
+  struct KeyCase {
+    const char* name;
+    std::wstring file;
+    size_t keys;  // code included; 0 when there is none
+  } cases[] = {
+      {"trailing empty keys dropped", L"3,k1,k2,k3,,,\n103,1\n", 4},
+      {"trailing blank keys dropped", L"3,k1, k2 ,  ,\n", 3},
+      {"only the first key line counts", L"3,a\n3,b,c,d\n", 2},
+      {"a lone other code contributes nothing", L"13\n3,a\n", 2},
+      {"a quoted code is no code", L"\"3\",a\n", 0},
+      {"no key line", L"4,a\n104,1\n", 0},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(importer.OpenFile(WriteText("keys.csv", c.file)));
+    const int32_t result = importer.GetKeyData(3);
+    EXPECT_EQ(importer.KeyCount(), c.keys);
+    if (c.keys == 0)
+      EXPECT_EQ(result, 0);
+    else
+      EXPECT_GT(result, 0);
+  }
+}
+
+TEST_F(ReaderTest, ValuesByKey) {
+  ASSERT_TRUE(importer.OpenFile(WriteText("data.csv", L"3,k, spaced ,k,more,last\n103,first,s,second\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"k"), L"first");  // a key that stands twice gives its first value
+  EXPECT_EQ(importer.GetCsvData(L"spaced"), L"s");  // keys are trimmed
+  EXPECT_EQ(importer.GetCsvData(L"last"), L"");     // fewer values than keys
+  EXPECT_EQ(importer.GetCsvData(L"K"), L"");        // exact comparison
+  EXPECT_EQ(importer.GetFileData(9), L"");
+}
+
+TEST_F(ReaderTest, AMissingFileIsReportedByName) {
+  EXPECT_FALSE(importer.OpenFile(folder / "none.csv"));
+}
+
+}  // namespace
+}  // namespace dw::test

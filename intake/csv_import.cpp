@@ -109,8 +109,10 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
 bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
   (void)slot;
   (void)legacy;
-  // The kinds are read by their own drivers, which this library does not have yet.
-  return true;
+  // The kinds are read by their own drivers, which this library does not have yet. Until they
+  // exist an import that asks for a kind fails (and says so) rather than report a success that
+  // read nothing.
+  return false;
 }
 
 // ---- the loop of a kind -------------------------------------------------------------------

@@ -1,8 +1,46 @@
 #include "solver/span/route_cache.h"
 
+#include <algorithm>
+
+#include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::solver {
+
+namespace {
+
+template <class T>
+int32_t Ref(T value) {
+  return static_cast<int32_t>(value);
+}
+
+using Groups = std::unordered_map<int32_t, std::vector<int32_t>>;
+
+// One pass over the container: each record's id goes to the group of its key, in store order.
+template <class T, class KeyOf>
+void Group(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
+  for (const T* record : db) groups[keyOf(*record)].push_back(dw::ObjectIdOf(*record));
+}
+
+// The store's lists of these kinds come in the exchange order of "order", applied to the
+// matches in store order: the same pass over each group gives the same lists.
+template <class T>
+void SortGroupsByOrder(const CObjectDataBase<T>& db, Groups& groups) {
+  for (auto& [key, ids] : groups) {
+    dw::ExchangeSortByKey(ids, [&db](int32_t id) {
+      const T* record = db.FindObject(id);
+      return record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0;
+    });
+  }
+}
+
+template <class T, class KeyOf>
+void GroupByOrder(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
+  Group(db, groups, keyOf);
+  SortGroupsByOrder(db, groups);
+}
+
+}  // namespace
 
 bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::RouteOrder& order) {
   dw::IdList ids;
@@ -22,6 +60,95 @@ const CRouteCache::RouteOrder* CRouteCache::Get(const CObjectManager& store, int
   RouteOrder order;
   if (!ReadRouteOrder(store, routeId, order)) return nullptr;
   return &m_routes.emplace(routeId, std::move(order)).first->second;
+}
+
+void CRouteCache::Index(const CObjectManager& store) {
+  if (m_indexed) return;
+  const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
+  for (Groups& g : m_related) g.clear();
+  m_firstSpanLeaving.clear();
+  m_lowerNodeOfSpan.clear();
+  m_flowEnds.clear();
+
+  Groups& ofRoute = groups(Related::kSpanOfRoute);
+  Groups& atNode = groups(Related::kSpanAtNode);
+  for (const CSpan* span : store.GetSpanDb()) {
+    const int32_t id = dw::ObjectIdOf(*span);
+    const int32_t upper = Ref(span->GetUpperNodeId());
+    const int32_t lower = Ref(span->GetLowerNodeId());
+    ofRoute[Ref(span->GetRouteId())].push_back(id);
+    atNode[upper].push_back(id);
+    if (lower != upper) atNode[lower].push_back(id);
+    m_firstSpanLeaving.try_emplace(upper, id);
+    m_lowerNodeOfSpan.emplace(id, lower);
+  }
+  Group(store.GetAreaSetDb(), groups(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
+  Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId()); });
+  GroupByOrder(store.GetAreaInqDb(), groups(Related::kAreaInqOfRoute),
+               [](const CAreaInq& r) { return Ref(r.GetRouteId()); });
+  GroupByOrder(store.GetAreaOutqDb(), groups(Related::kAreaOutqOfRoute),
+               [](const CAreaOutq& r) { return Ref(r.GetRouteId()); });
+  GroupByOrder(store.GetFixInqDb(), groups(Related::kFixInqOfRoute), [](const CFixInq& r) { return Ref(r.GetRouteId()); });
+  GroupByOrder(store.GetMountInqDb(), groups(Related::kMountInqOfRoute),
+               [](const CMountInq& r) { return Ref(r.GetRouteId()); });
+  GroupByOrder(store.GetOutqDb(), groups(Related::kOutqOfRoute), [](const COutq& r) { return Ref(r.GetRouteId()); });
+  GroupByOrder(store.GetIcpInqDb(), groups(Related::kIcpInqOfNode), [](const CIcpInq& r) { return Ref(r.GetNodeID()); });
+  Group(store.GetGlChangeDb(), groups(Related::kGlChangeOfRoute), [](const CGlChange& r) { return Ref(r.GetRouteId()); });
+  Group(store.GetLateralDb(), groups(Related::kLateralOfRoute), [](const CLateral& r) { return Ref(r.GetRouteId()); });
+  Groups& ofObject = groups(Related::kIntPosOfObject);
+  for (const CIntPos* point : store.GetIntPosDb()) {
+    const int32_t id = dw::ObjectIdOf(*point);
+    const int32_t first = Ref(point->GetObj1Id());
+    const int32_t second = Ref(point->GetObj2Id());
+    ofObject[first].push_back(id);
+    if (second != first) ofObject[second].push_back(id);  // a point names its object once
+  }
+  m_indexed = true;
+}
+
+const std::vector<int32_t>& CRouteCache::Ids(const CObjectManager& store, Related group, int32_t key) {
+  static const std::vector<int32_t> kNone;
+  Index(store);
+  const Groups& groups = m_related[static_cast<size_t>(group)];
+  auto it = groups.find(key);
+  return it != groups.end() ? it->second : kNone;
+}
+
+bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId) {
+  Index(store);
+  auto lower = m_lowerNodeOfSpan.find(spanId);
+  if (lower == m_lowerNodeOfSpan.end()) return false;
+  auto next = m_firstSpanLeaving.find(lower->second);
+  if (next == m_firstSpanLeaving.end()) return false;
+  lowerSpanId = next->second;
+  return true;
+}
+
+int32_t CRouteCache::WebOfNode(const CObjectManager& store, int32_t nodeId) {
+  const std::vector<int32_t>& spans = Ids(store, Related::kSpanAtNode, nodeId);
+  return spans.empty() ? 0 : store.GetWebIdFromSpan(store.GetSpanObjectOriginal(spans.back()));
+}
+
+bool CRouteCache::IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t nodeId) {
+  auto it = m_flowEnds.find(webId);
+  if (it == m_flowEnds.end()) {
+    dw::IdList ends;
+    store.GetFlowEndNodeIdList(webId, ends);  // a web without spans has no ends: the set stays empty
+    it = m_flowEnds.emplace(webId, std::unordered_set<int32_t>(ends.begin(), ends.end())).first;
+  }
+  return it->second.count(nodeId) != 0;
+}
+
+void CRouteCache::Forget(int32_t routeId) {
+  m_routes.erase(routeId);
+  m_indexed = false;
+  m_flowEnds.clear();
+}
+
+void CRouteCache::Clear() {
+  m_routes.clear();
+  m_indexed = false;
+  m_flowEnds.clear();
 }
 
 }  // namespace dw::solver

@@ -1,11 +1,27 @@
 #pragma once
-// CRouteCache: the span order and span lengths of each route, listed once per scan. A set-up
-// otherwise asks the store for the route order of every span it loads, which walks the whole
-// route each time; a scan that loads every span of a web holds one cache and hands it to each
-// set-up. The cache reflects the store when the route was first asked for: a scan that adds,
-// removes or reorders spans, or changes "splength", must call Forget (or Clear) for the route.
+// CRouteCache: what a set-up reads of a whole route or web, listed once per scan. A set-up
+// otherwise asks the store for the route order, the lower span, the route's spans and the
+// records related to its span and route, and each of those questions walks a whole container of
+// the store; a scan that loads every span of a web would walk each container once per span. A
+// scan holds one cache and hands it to each set-up.
+//
+// Two parts, each filled on first use:
+// - the span order and span lengths of each route (one route walk per route);
+// - an index of related records: every container a set-up asks about is read once, in store
+//   order, and its ids grouped by the key the store's own list is asked by (span, route, node or
+//   linked object). Each group holds the ids the store's list gives for that key, in the same
+//   order (the lists the store sorts by "order" are sorted the same way).
+//
+// The cache reflects the store when each part was first asked for. A scan that adds or removes
+// records, relinks them (route, span, nodes, linked objects), changes an "order" or "splength",
+// must call Forget for a changed route or Clear; either drops the whole index of related records.
+// Attribute writes that set-up itself makes (resolved span ids, distances, levels) change none of
+// these keys.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CObjectManager;
@@ -19,13 +35,47 @@ class CRouteCache {
     std::vector<double> lengths;   // "splength" of each span
   };
 
+  // The groups of the index of related records, each named by the store list it stands for.
+  enum class Related {
+    kAreaSetOfSpan,     // GetAreaSetIdList(span)
+    kAreatsetOfSpan,    // GetAreatsetIdList(span)
+    kAreaInqOfRoute,    // GetAreaInqIdList(route), by "order"
+    kAreaOutqOfRoute,   // GetAreaOutqIdList(route), by "order"
+    kFixInqOfRoute,     // GetFixInqIdList(route), by "order"
+    kMountInqOfRoute,   // GetMountInqIdList(route), by "order"
+    kOutqOfRoute,       // GetOutqIdList(route), by "order"
+    kIcpInqOfNode,      // GetIcpInqIdList(node), by "order"
+    kGlChangeOfRoute,   // GetGlChangeIdList(route)
+    kLateralOfRoute,    // GetLateralIdList(route)
+    kIntPosOfObject,    // GetIntPosIdList(object): points naming it as either end
+    kSpanOfRoute,       // GetSpanIdList(route), in store order
+    kSpanAtNode,        // GetConnectALlSpanToNode(node): spans ending or starting there
+    kCount
+  };
+
   // The route's order, listed from the store on first use; null when the store cannot list it.
   const RouteOrder* Get(const CObjectManager& store, int32_t routeId);
-  void Forget(int32_t routeId) { m_routes.erase(routeId); }
-  void Clear() { m_routes.clear(); }
+  // The ids the store's list for the group and key gives; empty where the store finds none.
+  const std::vector<int32_t>& Ids(const CObjectManager& store, Related group, int32_t key);
+  // GetLowerSpan: the first span in store order that leaves the span's lower node.
+  bool LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId);
+  // GetWebIdFromNode: the web of the last span (store order) that touches the node; 0 for none.
+  int32_t WebOfNode(const CObjectManager& store, int32_t nodeId);
+  // Whether the node is among GetFlowEndNodeIdList(web); that list is read once per web.
+  bool IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t nodeId);
+
+  void Forget(int32_t routeId);
+  void Clear();
 
  private:
+  void Index(const CObjectManager& store);
+
   std::unordered_map<int32_t, RouteOrder> m_routes;
+  bool m_indexed = false;
+  std::array<std::unordered_map<int32_t, std::vector<int32_t>>, static_cast<std::size_t>(Related::kCount)> m_related;
+  std::unordered_map<int32_t, int32_t> m_firstSpanLeaving;  // node -> first span whose upper node it is
+  std::unordered_map<int32_t, int32_t> m_lowerNodeOfSpan;
+  std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
 };
 
 // Lists the route's order from the store; false when it cannot.

@@ -26,15 +26,12 @@
 #include "records/kinds/record_classes.h"
 #include "keeper/store/store_types.h"
 #include "records/kinds/span.h"
+#include "solver/span/route_cache.h"
 
 class CObjectManager;
 class CErrOut;
 class CSectionCale;
 class CSpanCalcStyle;
-
-namespace dw::solver {
-class CRouteCache;
-}
 
 class CSpanCale {
  public:
@@ -58,7 +55,10 @@ class CSpanCale {
   // 1 loaded, 0 failed (what was bound stays bound until SpanCaleFree). `report` turns on the
   // list builders' checks and messages; `strict` makes a failed obstacle or house-connection
   // list fail the set-up. A route cache, when given, supplies the route's span order and
-  // lengths so a scan over one route does not list them for every span.
+  // lengths, the lower span, and the ids of the related records (area sets, inflows, outflows,
+  // change points, crossings, house connections) that the set-up would otherwise ask the store
+  // for span by span; the state set up is the same either way. The cache is read only during
+  // this call.
   int32_t SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                        dw::solver::CRouteCache* cache = nullptr);
   // The light set-up for geometric queries: no method, area sets or inflow lists.
@@ -634,6 +634,11 @@ class CSpanCale {
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.
   CPipeObject* CrossedObject(const CIntPos& position) const;
   int32_t BindCommon(CObjectManager* store, int32_t spanId, dw::solver::CRouteCache* cache);
+  // The ids of the group's records for the key: from the set-up's route cache when it holds one,
+  // else from the store's list. False when there are none (the list is then left empty).
+  bool RelatedIds(dw::solver::CRouteCache::Related group, int32_t key, dw::IdList& ids) const;
+  // The web of the node and whether the node is a flow end of the web, by the cache or the store.
+  bool IsFlowEndOfItsWeb(int32_t nodeId) const;
   const CPipeObject* LowerShapeSpanRecord() const { return m_pLowerSpan; }
   int32_t WebInt(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(key, 0) : 0; }
   double WebDouble(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeDouble(key, 0.0) : 0.0; }
@@ -675,6 +680,7 @@ class CSpanCale {
 
   CObjectManager* m_pObjectManager = nullptr;
   CErrOut* m_pErrOut = nullptr;
+  dw::solver::CRouteCache* m_pRouteCache = nullptr;  // the scan's, during SpanCaleInit only
   int32_t m_nProjectId = 0;
   std::unique_ptr<CProject> m_pProjectRec;
   int32_t m_nCalcFigId = 0;

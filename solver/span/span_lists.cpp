@@ -35,6 +35,42 @@ bool CSpanCale::set_RouteLengNum(CRouteCache* cache) {
   return true;
 }
 
+bool CSpanCale::RelatedIds(CRouteCache::Related group, int32_t key, dw::IdList& ids) const {
+  ids.clear();
+  if (m_pRouteCache != nullptr) {
+    const std::vector<int32_t>& found = m_pRouteCache->Ids(*m_pObjectManager, group, key);
+    ids.assign(found.begin(), found.end());
+    return !ids.empty();
+  }
+  const CObjectManager& store = *m_pObjectManager;
+  switch (group) {
+    case CRouteCache::Related::kAreaSetOfSpan: return store.GetAreaSetIdList(key, ids);
+    case CRouteCache::Related::kAreatsetOfSpan: return store.GetAreatsetIdList(key, ids);
+    case CRouteCache::Related::kAreaInqOfRoute: return store.GetAreaInqIdList(key, ids);
+    case CRouteCache::Related::kAreaOutqOfRoute: return store.GetAreaOutqIdList(key, ids);
+    case CRouteCache::Related::kFixInqOfRoute: return store.GetFixInqIdList(key, ids);
+    case CRouteCache::Related::kMountInqOfRoute: return store.GetMountInqIdList(key, ids);
+    case CRouteCache::Related::kOutqOfRoute: return store.GetOutqIdList(key, ids);
+    case CRouteCache::Related::kIcpInqOfNode: return store.GetIcpInqIdList(key, ids);
+    case CRouteCache::Related::kGlChangeOfRoute: return store.GetGlChangeIdList(key, ids);
+    case CRouteCache::Related::kLateralOfRoute: return store.GetLateralIdList(key, ids);
+    case CRouteCache::Related::kIntPosOfObject: return store.GetIntPosIdList(key, ids);
+    case CRouteCache::Related::kSpanOfRoute: return store.GetSpanIdList(key, ids);
+    case CRouteCache::Related::kSpanAtNode: return store.GetConnectALlSpanToNode(key, ids);
+    case CRouteCache::Related::kCount: break;
+  }
+  return false;
+}
+
+bool CSpanCale::IsFlowEndOfItsWeb(int32_t nodeId) const {
+  if (m_pRouteCache != nullptr) {
+    return m_pRouteCache->IsFlowEnd(*m_pObjectManager, m_pRouteCache->WebOfNode(*m_pObjectManager, nodeId), nodeId);
+  }
+  dw::IdList ends;
+  const int32_t web = m_pObjectManager->GetWebIdFromNode(m_pObjectManager->GetNodeObjectOriginal(nodeId));
+  return m_pObjectManager->GetFlowEndNodeIdList(web, ends) && std::find(ends.begin(), ends.end(), nodeId) != ends.end();
+}
+
 template <class T, class Getter>
 void CSpanCale::ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t* numberKey, const wchar_t* idKey,
                                  uint32_t message, bool report) {
@@ -66,49 +102,42 @@ void CSpanCale::ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t*
 }
 
 void CSpanCale::set_lstAreaInq(bool report) {
-  ListBySpanNumber(m_lstAreaInq, [&](dw::IdList& l) { return m_pObjectManager->GetAreaInqIdList(m_nRouteId, l); },
+  ListBySpanNumber(m_lstAreaInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kAreaInqOfRoute, m_nRouteId, l); },
                    L"arspannum", L"arspanid", IDS_SV_AREAINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstAreaOutq(bool report) {
-  ListBySpanNumber(m_lstAreaOutq, [&](dw::IdList& l) { return m_pObjectManager->GetAreaOutqIdList(m_nRouteId, l); },
+  ListBySpanNumber(m_lstAreaOutq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kAreaOutqOfRoute, m_nRouteId, l); },
                    L"aospannum", L"aospanid", IDS_SV_AREAOUTQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstFixInq(bool report) {
-  ListBySpanNumber(m_lstFixInq, [&](dw::IdList& l) { return m_pObjectManager->GetFixInqIdList(m_nRouteId, l); },
+  ListBySpanNumber(m_lstFixInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kFixInqOfRoute, m_nRouteId, l); },
                    L"fxspannum", L"fxspanid", IDS_SV_FIXINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstMountInq(bool report) {
-  ListBySpanNumber(m_lstMountInq, [&](dw::IdList& l) { return m_pObjectManager->GetMountInqIdList(m_nRouteId, l); },
+  ListBySpanNumber(m_lstMountInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kMountInqOfRoute, m_nRouteId, l); },
                    L"mtspannum", L"mtspanid", IDS_SV_MOUNTINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstOutq(bool report) {
-  ListBySpanNumber(m_lstOutq, [&](dw::IdList& l) { return m_pObjectManager->GetOutqIdList(m_nRouteId, l); },
+  ListBySpanNumber(m_lstOutq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kOutqOfRoute, m_nRouteId, l); },
                    L"oqspannum", L"oqspanid", IDS_SV_OUTQ_BAD_SPANNUM, report);
 }
 
 void CSpanCale::set_lstIcpInq(bool report) {
   m_lstIcpInq.clear();
   dw::IdList spans;
-  if (!m_pObjectManager->GetSpanIdList(m_nRouteId, spans)) return;
+  if (!RelatedIds(CRouteCache::Related::kSpanOfRoute, m_nRouteId, spans)) return;
   for (int32_t spanId : spans) {
     const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
     if (span == nullptr) continue;
     const auto node = static_cast<int32_t>(span->GetUpperNodeId());
     dw::IdList ids;
-    if (!m_pObjectManager->GetIcpInqIdList(node, ids)) continue;
+    if (!RelatedIds(CRouteCache::Related::kIcpInqOfNode, node, ids)) continue;
     for (int32_t id : ids) {
       CIcpInq* inflow = m_pObjectManager->GetIcpInqObjectOriginal(id);
       if (inflow == nullptr) continue;
       // The intercepted flow must come from a flow end of its own web.
       const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
-      const CNode* sourceNode = m_pObjectManager->GetNodeObjectOriginal(source);
-      bool valid = false;
-      if (sourceNode != nullptr) {
-        dw::IdList ends;
-        const int32_t sourceWeb = m_pObjectManager->GetWebIdFromNode(sourceNode);
-        valid = m_pObjectManager->GetFlowEndNodeIdList(sourceWeb, ends) &&
-                std::find(ends.begin(), ends.end(), source) != ends.end();
-      }
+      const bool valid = m_pObjectManager->GetNodeObjectOriginal(source) != nullptr && IsFlowEndOfItsWeb(source);
       const bool here = node == m_nUpperNodeId;
       if (!valid) {
         if (here && report) MakeMessage(IDS_SV_ICPINQ_INVALID, 0);
@@ -120,7 +149,7 @@ void CSpanCale::set_lstIcpInq(bool report) {
         double sum = 0.0;
         dw::IdList connected;
         // A selector outside 0-2 names no flow: such an inflow carries nothing.
-        if (which >= 0 && which <= 2 && m_pObjectManager->GetConnectALlSpanToNode(source, connected)) {
+        if (which >= 0 && which <= 2 && RelatedIds(CRouteCache::Related::kSpanAtNode, source, connected)) {
           for (int32_t c : connected) {
             const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
             if (from != nullptr && !from->GetSubAttribute(L"spsecrecname").empty()) {
@@ -180,7 +209,7 @@ void CSpanCale::set_lstGlChange(bool report) {
   m_lstGlChange.clear();
   m_lstGlChangeSpan.clear();
   dw::IdList ids;
-  if (!m_pObjectManager->GetGlChangeIdList(m_nRouteId, ids)) return;
+  if (!RelatedIds(CRouteCache::Related::kGlChangeOfRoute, m_nRouteId, ids)) return;
   const PlaceKeys keys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist", nullptr,
                        IDS_SV_GL_BAD_SPANNUM, IDS_SV_GL_BEYOND_SPAN, IDS_SV_GL_BEYOND_ROUTE};
   for (int32_t id : ids) {
@@ -210,7 +239,7 @@ bool CSpanCale::set_lstIntersDat(bool report) {
   m_lstIntersSpan.clear();
   m_lstInterPosSpan.clear();
   dw::IdList ids;
-  if (!m_pObjectManager->GetIntPosIdList(m_nRouteId, ids)) return true;
+  if (!RelatedIds(CRouteCache::Related::kIntPosOfObject, m_nRouteId, ids)) return true;
   const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
                        IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
   for (int32_t id : ids) {
@@ -233,7 +262,7 @@ bool CSpanCale::set_lstLateral(bool report) {
   m_lstLateral.clear();
   m_lstLateralSpan.clear();
   dw::IdList ids;
-  if (!m_pObjectManager->GetLateralIdList(m_nRouteId, ids)) return true;
+  if (!RelatedIds(CRouteCache::Related::kLateralOfRoute, m_nRouteId, ids)) return true;
   const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
                        IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
   for (int32_t id : ids) {

@@ -51,7 +51,9 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
   m_pLowerNodeRec = store->GetNodeObject(m_nLowerNodeId);
   if (!set_RouteLengNum(cache)) return 0;
   int32_t lowerId = 0;
-  m_pLowerSpan = store->GetLowerSpan(spanId, lowerId) ? store->GetSpanObjectOriginal(lowerId) : nullptr;
+  const bool hasLower =
+      cache != nullptr ? cache->LowerSpan(*store, spanId, lowerId) : store->GetLowerSpan(spanId, lowerId);
+  m_pLowerSpan = hasLower ? store->GetSpanObjectOriginal(lowerId) : nullptr;
 
   std::wstring name = GetSecRecName();
   std::wstring kind;
@@ -65,6 +67,12 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
                                 CRouteCache* cache) {
   CDwsolverResourceOverride guard;
   m_pErrOut = errOut;
+  // The cache is the scan's: the list builders read it during this set-up only.
+  struct CacheScope {
+    dw::solver::CRouteCache*& slot;
+    ~CacheScope() { slot = nullptr; }
+  } cacheScope{m_pRouteCache};
+  m_pRouteCache = cache;
   if (BindCommon(store, spanId, cache) != 1) return 0;
 
   const std::wstring name = GetSecRecName();
@@ -97,14 +105,14 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
 
   m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
   dw::IdList ids;
-  if (store->GetAreaSetIdList(spanId, ids)) {
+  if (RelatedIds(CRouteCache::Related::kAreaSetOfSpan, spanId, ids)) {
     for (int32_t id : ids) {
       if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
     }
   }
   m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
   ids.clear();
-  if (store->GetAreatsetIdList(spanId, ids)) {
+  if (RelatedIds(CRouteCache::Related::kAreatsetOfSpan, spanId, ids)) {
     for (int32_t id : ids) {
       if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
     }

@@ -12,6 +12,10 @@
 #include "platform/device/cairo_dc.h"
 #include "test_support/recording_dc.h"
 
+// Rendering text on an image device loads fonts through fontconfig, whose process-wide caches
+// stay allocated at exit; those are the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 using dw::platform::device::CRecordingDC;

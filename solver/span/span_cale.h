@@ -570,6 +570,42 @@ class CSpanCale {
   bool GetLateralSize(const CLateral* lateral, double* w, double* hu, double* hb, int32_t* id, double* hi,
                       double* tt, double* tb) const;
 
+  // ---- flows, velocity and water depth (span_hydraulics.cpp) ----
+  // One unit of the last flow digit ("cfqrfig") when the project's "minqrset" asks for it, else 0.
+  double getMinQr() const;
+  // The span's velocity; a pressure pipe ("seattib" 1) always runs at its standard velocity.
+  double getVe() const;
+  void setVe(double velocity);
+  // 1 + the section's capacity margin (percent) for new or existing routes; 0 without a section.
+  double getSectRoomRatio() const;
+  // Water area that carries the capacity under the span's velocity formula (all barrels).
+  double getWaForQu() const;
+  // Full-flow velocity at gradient I: 0, or the id of the reason it cannot be had (v = -1).
+  int32_t VelocF(double gradient, double& velocity) const;
+  // Actual (part-full) velocity by fixed-point iteration on the water area Q / V; with
+  // flowFixed 0 the time of flow and the flows are recomputed in every round. 1 or 0.
+  int32_t calcVj(double* velocity, double gradient, double seconds, int32_t flowFixed);
+  int32_t calcVFullToVj(double* velocity);
+  // Raises the velocity by 5 % up to the web's "wbmaxv"; 1 or 0 (2424 at the maximum, 2425 on a
+  // pressure pipe).
+  int32_t IncreaseVelocity();
+  int32_t calcWaterDepthAdd(double* depth, double area);
+  // Writes the water depth (0 when it cannot be had) to "spvacnextinv".
+  bool set_WaterDepth();
+  int32_t get_LowerFixState() const;
+  // Peak coefficient for a flow in m3/s by the stepped table; written to "spincrq2val".
+  double cal_kch(double flow);
+  double GetIncrq1val() const { return GetSpCalcDouble(L"spincrq1val"); }
+  double GetIncrq2val() const { return GetSpCalcDouble(L"spincrq2val"); }
+  // Storm infiltration of the span and of its upper manhole (0 unless a storm web asks for it).
+  double cal_spanpene();
+  double cal_nodepene();
+  // Plain mean of the sets' rain ratios. An empty list has no mean: 0 and *defined false.
+  double get_TanaveRRatio(const std::vector<const CAreaSet*>& sets, bool* defined = nullptr);
+  // Time of flow and design flows of the span (written to the span copy).
+  int32_t calcTimeT(double seconds);
+  int32_t setQrAll();
+
   // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
   // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
   bool SpanHeightAt(double distance, double* level);

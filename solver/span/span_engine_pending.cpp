@@ -7,10 +7,6 @@
 
 using dw::solver::CNotYetAvailable;
 
-bool CSpanCale::SpanHeightAt(double, double*) { throw CNotYetAvailable("SpanHeightAt"); }
-bool CSpanCale::SpanHeightAt2(double, double*) { throw CNotYetAvailable("SpanHeightAt2"); }
-int32_t CSpanCale::calcWaterDepth(double*) { throw CNotYetAvailable("calcWaterDepth"); }
-double CSpanCale::VelocF(double) { throw CNotYetAvailable("VelocF"); }
 double CSpanCale::getWaforQu(double) { throw CNotYetAvailable("getWaforQu"); }
 double CSpanCale::GetConvArea(double) { throw CNotYetAvailable("GetConvArea"); }
 double CSpanCale::getWaforQu(const std::wstring&) { throw CNotYetAvailable("getWaforQu"); }
@@ -22,8 +18,9 @@ int32_t CSpanCale::convertAreaOutSet(const dw::IdList&, double*, double*) {
   throw CNotYetAvailable("convertAreaOutSet");
 }
 double CSpanCale::getDropInHoleLower(double, int32_t) { throw CNotYetAvailable("getDropInHoleLower"); }
-int32_t CSpanCale::get_UpperFixState() { throw CNotYetAvailable("get_UpperFixState"); }
 bool CSpanCale::get_secinfo(const std::wstring&, double*, double*, double*, int32_t*, double*, double*, double*) const {
   throw CNotYetAvailable("get_secinfo");
 }
 bool CSpanCale::SpanHeightAtSub(double, double*) { throw CNotYetAvailable("SpanHeightAtSub"); }
+int32_t CSpanCale::calcTimeT(double) { throw CNotYetAvailable("calcTimeT"); }
+int32_t CSpanCale::setQrAll() { throw CNotYetAvailable("setQrAll"); }

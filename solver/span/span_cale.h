@@ -602,9 +602,30 @@ class CSpanCale {
   double cal_nodepene();
   // Plain mean of the sets' rain ratios. An empty list has no mean: 0 and *defined false.
   double get_TanaveRRatio(const std::vector<const CAreaSet*>& sets, bool* defined = nullptr);
-  // Time of flow and design flows of the span (written to the span copy).
+  // Time of flow of the span (written to the span copy).
   int32_t calcTimeT(double seconds);
+
+  // ---- design flows (span_flows.cpp) ----
+  double getSewagePerManSec() const;
+  // Area-weighted rain ratio of the span's cumulative sets (sets that run off weigh in).
+  int32_t getAverageRvRatioAreaT(double* ratio);
+  int32_t getRainRatioForQr(double* ratio);
+  // The flow method's runoff per hectare; a river time only when the method gives one.
+  int32_t GetCQperHa(double area, double seconds, double length, double* qPerHa, double* riverTime, bool report);
+  // Runoff per unit: type 0 per hectare x area, 1 ratio x area, 2 per hectare x ratio.
+  int32_t getCQperUnit(double area, double seconds, double length, int32_t type, double* value);
+  // Storm flow (part 0) or fixed flows added (part 1); sewage flow (part 0) or fixed flows (part 1).
+  int32_t getQrR(double* flow, int32_t part);
+  int32_t getQrS(double* flow, int32_t part);
+  // Computes the storm, sewage, total and design flows and the storm infiltration of the span
+  // and its upper manhole, and writes them; 1, or 0 with nothing written.
   int32_t setQrAll();
+  int32_t setQRatio();
+  // Inflow time at the top of the span in seconds; on a rational-method storm web a longer
+  // overland time of a mountain inflow (Kerby) takes its place.
+  int32_t getFinTime(double* seconds);
+  // Kerby's overland flow time in minutes for length, retardance coefficient and slope.
+  static double KerbyMinutes(double length, double retardance, double slope);
 
   // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
   // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
@@ -708,6 +729,8 @@ class CSpanCale {
   bool WriteGroundCovers(bool upper, bool existing, bool inForce);
   void LowerFromUpper();
   void UpperFromLower();
+  // Sewage flow of the area sets by the method name (the sets' sewage terms and additions).
+  int32_t SewageFlowOfSets(const std::wstring& method, double* flow);
 
   CObjectManager* m_pObjectManager = nullptr;
   CErrOut* m_pErrOut = nullptr;

@@ -23,4 +23,4 @@ bool CSpanCale::get_secinfo(const std::wstring&, double*, double*, double*, int3
 }
 bool CSpanCale::SpanHeightAtSub(double, double*) { throw CNotYetAvailable("SpanHeightAtSub"); }
 int32_t CSpanCale::calcTimeT(double) { throw CNotYetAvailable("calcTimeT"); }
-int32_t CSpanCale::setQrAll() { throw CNotYetAvailable("setQrAll"); }
+int32_t CSpanCale::SewageFlowOfSets(const std::wstring&, double*) { throw CNotYetAvailable("SewageFlowOfSets"); }

@@ -233,5 +233,84 @@ TEST_F(SpanHydraulicsTest, PlainMeanOfAnEmptyListIsUndefined) {
   EXPECT_TRUE(Said(L"Failed to get Coefficient set number."));
 }
 
+// A storm web with the rational method whose coefficient set runs off at 0.5.
+class StormFlowTest : public SpanHydraulicsTest {
+ protected:
+  void SetUp() override {
+    disposalType = 2;
+    SpanHydraulicsTest::SetUp();
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1")});
+  }
+  int32_t StormSpan(KeyValueArray extra = {}) {
+    const int32_t route = Route(L"1");
+    KeyValueArray pairs{CKeyValue(L"calcstylename", L"QR1")};
+    pairs.insert(pairs.end(), extra.begin(), extra.end());
+    return Spans(route, {40.0}, pairs)[0];
+  }
+};
+
+// When the flow cannot hold what the manhole and the span would let in, the manhole takes what
+// is left above the minimum flow and the span nothing.
+TEST_F(StormFlowTest, InfiltrationIsBoundedByTheFlow) {
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"minqrset", L"1");
+  Figures()->WriteSubAttribute(L"cfqrfig", L"3");
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbpeneflg", L"1");
+  const int32_t id = StormSpan({CKeyValue(L"spqin", L"0.049"), CKeyValue(L"sppenet", L"0.02")});
+  CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(Stored(id)->GetRouteId()));
+  route->WriteSubAttribute(L"rtpeneconh", L"1");
+  route->WriteSubAttribute(L"rtpeneconi", L"1");
+  store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"mhpene", L"144")});
+  const int32_t upper = static_cast<int32_t>(Stored(id)->GetUpperNodeId());
+  store.GetNodeObjectOriginal(upper)->WriteSubAttribute(L"manholecode", L"M1");
+  CSpanCale span;
+  Load(span, id);
+  EXPECT_NEAR(span.cal_nodepene(), 0.04, 1e-12);
+  ASSERT_EQ(span.setQrAll(), 1);
+  EXPECT_NEAR(span.GetQrR(), 0.001, 1e-12);  // no area: the minimum flow
+  EXPECT_EQ(span.GetQrS(), 0.0);              // a storm web has no sewage flow
+  EXPECT_NEAR(span.GetQrAllT(), 0.05, 1e-12);
+  EXPECT_NEAR(span.GetQrAll(true), 0.05, 1e-12);
+  ASSERT_EQ(span.SpanCaleUpDate(), 1);
+  EXPECT_NEAR(store.GetNodeObjectOriginal(upper)->GetSubAttributeDouble(L"ndpene", -1), 0.029, 1e-12);
+  EXPECT_EQ(Stored(id)->GetSubAttributeDouble(L"sppene", -1), 0.0);
+}
+
+TEST_F(StormFlowTest, PeakFactorsAndMargin) {
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbincrq2flg", L"2");
+  Figures()->WriteSubAttribute(L"cfqrfig", L"4");
+  const int32_t id = StormSpan({CKeyValue(L"spqin", L"0.1"), CKeyValue(L"spincrq2val", L"0"),
+                                CKeyValue(L"spqu", L"0.12")});
+  CSpanCale span;
+  Load(span, id);
+  ASSERT_EQ(span.setQrAll(), 1);
+  EXPECT_NEAR(span.GetQrAll(true), 0.1, 1e-12);  // a second factor of 0 counts as 1
+  span.setQRatio();
+  EXPECT_NEAR(span.GetMargin(), 20.0, 1e-9);
+  span.SetQrAll(0.0);
+  span.setQRatio();
+  EXPECT_EQ(span.GetMargin(), 1000000.0);
+}
+
+// A mountain inflow far above the span sets a longer inflow time by Kerby's formula.
+TEST_F(StormFlowTest, MountainInflowTimeByKerby) {
+  EXPECT_NEAR(CSpanCale::KerbyMinutes(100, 0.2, 0.01), 17.11, 0.005);
+  const int32_t id = StormSpan();
+  const int32_t route = static_cast<int32_t>(Stored(id)->GetRouteId());
+  store.CreateMountInq(route, KeyValueArray{CKeyValue(L"mtspannum", L"1"), CKeyValue(L"mtlength", L"100"),
+                                            CKeyValue(L"mtlateratio", L"0.2"), CKeyValue(L"mtslant", L"0.01")});
+  CSpanCale span;
+  Load(span, id);
+  double seconds = 0.0;
+  ASSERT_EQ(span.getFinTime(&seconds), 1);
+  EXPECT_NEAR(seconds, CSpanCale::KerbyMinutes(100, 0.2, 0.01) * 60.0, 1e-9);
+  // A flat mountain slope has no overland time.
+  span.GetlstMountInq()->front()->WriteSubAttribute(L"mtslant", L"0");  // the stored record
+  CSpanCale flat;
+  Load(flat, id);
+  EXPECT_EQ(flat.getFinTime(&seconds), 0);
+  EXPECT_TRUE(Said(L"the gradient value is invalid"));
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -71,6 +71,7 @@ const dw::StringResource kSolverStrings[] = {
      L"Failed to calculate the elevation of underground installations."},
     {2625, L"不正な処理式です。初期値が設定されます。", L"Flow calculation method is illegal."},
     {2626, L"区域外流出の径間番号が不正です。", L"Span number for outflow to outside district is invalid."},
+    {2634, L"現在の流速が0.0のため仮の水深を設定しました。", L"Provisional depth by current velocity of 0.0 has been set."},
     {2635, L"遮集流入データが不正です。", L"Interceptor inflow data is invalid."},
     {2700, L"段差の丸め方が不正です。四捨五入で計算します。",
      L"The rounding way of drops is invalid; they are rounded half up."},

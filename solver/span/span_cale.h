@@ -590,6 +590,9 @@ class CSpanCale {
   // pressure pipe).
   int32_t IncreaseVelocity();
   int32_t calcWaterDepthAdd(double* depth, double area);
+  // -1 failure, 0 the flow stays within the section, 2 it reaches or passes the full-flow depth.
+  // A velocity of 0 gives depth 0 with warning 2634.
+  int32_t calcWaterDepthOver(double* depth);
   // Writes the water depth (0 when it cannot be had) to "spvacnextinv".
   bool set_WaterDepth();
   int32_t get_LowerFixState() const;

@@ -187,6 +187,40 @@ int32_t CSpanCale::calcWaterDepth(double* depth) {
   return 1;
 }
 
+int32_t CSpanCale::calcWaterDepthOver(double* depth) {
+  CDwsolverResourceOverride guard;
+  *depth = 0.0;
+  double v = 0.0;
+  const int32_t used = GetLastVelocType();
+  if (used == 0) {
+    if (calcVj(&v, GetSlant() / 1000.0, 10.0, 1) == 0) return -1;
+  } else if (used == 1 || used == 2) {
+    v = getVe();
+  } else {
+    return -1;
+  }
+  if (v <= 1e-5) {
+    if (std::fabs(v) > 1e-5) return -1;
+    MakeMessage(IDS_SV_ZERO_VELOCITY_DEPTH, 1);
+    return 0;
+  }
+  if (!m_pSectionCale) return -1;
+  const double q = GetQrAll(false);
+  double h = 0.0;
+  if (m_pSectionCale->calcWaToWh(&h, q / v) != CSectionCale::kCaleDone) return -1;
+  const int32_t digits = GetClacFig(L"cfwdepthfig");
+  const int32_t mode = GetClacFig(L"cfwdepthmode");
+  const double rounded = FRoundCol(h, digits, mode);
+  *depth = rounded;
+  const double full = FRoundCol(m_pSectionCale->getFullWh(), digits, mode);
+  if (full < rounded - 1e-10) return 2;
+  if (rounded < full - 1e-10) return 0;
+  double area = 0.0;
+  double perimeter = 0.0;
+  if (m_pSectionCale->calcWaWp(&area, &perimeter, full) != CSectionCale::kCaleDone) return -1;
+  return q < area * v - 1e-10 ? 0 : 2;
+}
+
 int32_t CSpanCale::calcWaterDepthAdd(double* depth, double area) {
   double h = 0.0;
   if (!m_pSectionCale || m_pSectionCale->calcWaToWh(&h, area) != CSectionCale::kCaleDone) {

@@ -32,6 +32,8 @@ class SpanHydraulicsTest : public SpanStoreTest {
     pipe->WriteSubAttributeDouble(L"pewpmng", 2.0 * kPi * r, 13);
     pipe->WriteSubAttributeInt(L"perate", 1);
     pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    // Designed to run at most 80 % deep.
+    store.GetSectionObjectOriginal(store.GetSectionId(L"KP"))->WriteSubAttribute(L"sewdepth", L"80");
     KeyValueArray pairs{CKeyValue(L"spsecrecname", name), CKeyValue(L"spcvtype", L"1")};
     pairs.insert(pairs.end(), extra.begin(), extra.end());
     return Spans(Route(L"1"), {50.0}, pairs)[0];
@@ -166,11 +168,21 @@ TEST_F(SpanHydraulicsTest, PartFullVelocityAndWaterDepth) {
   EXPECT_EQ(span.calcWaterDepth(&depth), 0);
   EXPECT_FALSE(span.set_WaterDepth());
   EXPECT_EQ(span.GetSpCalcDouble(L"spvacnextinv"), 0.0);
-  // A stored velocity of 0 gives depth 0.
+  EXPECT_EQ(span.calcWaterDepthOver(&depth), -1);
+  // A stored velocity of 0 gives depth 0, and the over-full test says so.
   span.SetLastVelocType(1);
   span.setVe(0.0);
   EXPECT_EQ(span.calcWaterDepth(&depth), 1);
   EXPECT_EQ(depth, 0.0);
+  EXPECT_EQ(span.calcWaterDepthOver(&depth), 0);
+  EXPECT_EQ(depth, 0.0);
+  EXPECT_TRUE(Said(L"Provisional depth by current velocity of 0.0"));
+  // At 0.9 m/s the flow stays below the design depth; at 0.2887 m/s it needs 98 % of the bore.
+  span.setVe(0.9);
+  EXPECT_EQ(span.calcWaterDepthOver(&depth), 0);
+  EXPECT_GT(depth, 0.0);
+  span.setVe(0.2887);
+  EXPECT_EQ(span.calcWaterDepthOver(&depth), 2) << depth;
 }
 
 // Writes the part-full results of a table of flows and gradients for tools/check_part_full.py,

@@ -16,6 +16,7 @@ const dw::StringResource kSolverStrings[] = {
     {2370, L"下流径間の段差の取得に失敗しました。", L"Failed to get the steps of downstream span."},
     {2376, L"地下埋設物データの取得に失敗しました。", L"Failed to get the data of underground installations."},
     {2378, L"取付管データの取得に失敗しました。", L"Failed to get house connection data."},
+    {2337, L"流速の設定に失敗しました。", L"Failed to set Flow velocity."},
     {2338, L"集水時間の設定に失敗しました。", L"Failed to set Concentration time."},
     {2339, L"総流出量の設定に失敗しました。", L"Failed to set Total runoff amount."},
     {2380, L"集水時間の取得に失敗しました。", L"Failed to get Concentration time."},

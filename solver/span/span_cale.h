@@ -586,6 +586,11 @@ class CSpanCale {
   // flowFixed 0 the time of flow and the flows are recomputed in every round. 1 or 0.
   int32_t calcVj(double* velocity, double gradient, double seconds, int32_t flowFixed);
   int32_t calcVFullToVj(double* velocity);
+  // Velocity at gradient I by the span's velocity type (full-flow, or part-full by calcVj); a
+  // pressure pipe runs at its standard velocity.
+  int32_t calcVeloc(double* velocity, double gradient, double seconds);
+  // Velocity ("spve") and full-flow capacity ("spqu") at the stored gradient.
+  int32_t setVQ(double seconds);
   // Raises the velocity by 5 % up to the web's "wbmaxv"; 1 or 0 (2424 at the maximum, 2425 on a
   // pressure pipe).
   int32_t IncreaseVelocity();

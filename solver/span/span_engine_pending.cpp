@@ -1,7 +1,7 @@
-// The span operations that belong to the design engine (water depth, velocity, invert along the
-// span, converted areas, section information of other spans). They are declared with the span state because its rules and the
-// exported functions call them; until the engine supplies them, each call throws
-// CNotYetAvailable so that a caller never computes on a made-up value.
+// The span operations still to come with the design engine (converted areas, the sewage terms of
+// the area sets, the time of flow, section information of other spans). They are declared with
+// the span state because its rules and the exported functions call them; until they are built,
+// each call throws CNotYetAvailable so that a caller never computes on a made-up value.
 #include "solver/span/not_yet_available.h"
 #include "solver/span/span_cale.h"
 

@@ -145,6 +145,78 @@ int32_t CSpanCale::calcVj(double* velocity, double gradient, double seconds, int
   }
 }
 
+int32_t CSpanCale::calcVeloc(double* velocity, double gradient, double seconds) {
+  CDwsolverResourceOverride guard;
+  if (IsSetdanmen() && GetSecAttib() == 1) {
+    *velocity = GetStdV();
+    return 1;
+  }
+  if (gradient <= 1e-5) {
+    *velocity = 0.0;
+    return 1;
+  }
+  const double full = VelocF(gradient);
+  if (full == -1.0) return 0;
+  *velocity = full;
+  const int32_t velocType = GetVelocType();
+  if (velocType != 0 && WebInt(L"autofullvflg") != 0 && full <= getVMax() + 1e-10) {
+    SetLastVelocType(0);
+    return 1;
+  }
+  SetLastVelocType(velocType);
+  if (velocType == 0) return 1;
+  setVe(full);
+  int32_t flowFixed = 1;
+  bool recompute = true;
+  if (GetDisposaltype() == 2) {
+    int32_t arrival = 0;
+    if (GetQrArrTime(&arrival) == 0) {
+      MakeMessage(IDS_SV_NO_CONC_TIME, 0);
+      return 0;
+    }
+    if (arrival == 0 || arrival == 1) {
+      flowFixed = 0;
+      recompute = false;
+    }
+  }
+  if (recompute) {
+    if (calcTimeT(seconds) == 0) {
+      MakeMessage(IDS_SV_NO_CONC_TIME_SET, 0);
+      return 0;
+    }
+    if (setQrAll() == 0) {
+      MakeMessage(IDS_SV_NO_TOTAL_RUNOFF, 0);
+      return 0;
+    }
+  }
+  return calcVj(velocity, gradient, seconds, flowFixed);
+}
+
+int32_t CSpanCale::setVQ(double seconds) {
+  CDwsolverResourceOverride guard;
+  const double gradient = GetSlant() / 1000.0;
+  double v = 0.0;
+  if (calcVeloc(&v, gradient, seconds) == 0) {
+    MakeMessage(IDS_SV_NO_VELOCITY_SET, 0);
+    return 0;
+  }
+  const bool round = GetRouteVroundFlg() != 0;
+  if (round) v = FRoundCol(v, GetClacFig(L"cfvfig"), GetClacFig(L"cfvmode"));
+  setVe(v);
+  double capacityVelocity = 0.0;
+  if (IsSetdanmen() && GetSecAttib() == 1) {
+    capacityVelocity = GetStdV();
+  } else if (GetLastVelocType() == 0) {
+    capacityVelocity = v;
+  } else if (gradient > 1e-5) {
+    capacityVelocity = VelocF(gradient);
+    if (std::fabs(capacityVelocity + 1.0) <= 1e-5) return 0;
+    if (round) capacityVelocity = FRoundCol(capacityVelocity, GetClacFig(L"cfvfig"), GetClacFig(L"cfvmode"));
+  }
+  SetQu(getWaForQu() * capacityVelocity);
+  return 1;
+}
+
 int32_t CSpanCale::calcVFullToVj(double* velocity) { return calcVj(velocity, GetSlant() / 1000.0, 10.0, 1); }
 
 int32_t CSpanCale::IncreaseVelocity() {

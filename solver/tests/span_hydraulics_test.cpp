@@ -124,6 +124,31 @@ TEST_F(SpanHydraulicsTest, VelocityIncreaseStopsAtTheMaximum) {
   EXPECT_TRUE(Said(L"velocity of Pressure Pipe"));
 }
 
+TEST_F(SpanHydraulicsTest, VelocityAndCapacityAtTheStoredGradient) {
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbmaxv", L"3.0");
+  const int32_t id = PipeSpan(0.3, {CKeyValue(L"spslant", L"5")});
+  CSpanCale span;
+  Load(span, id);
+  const double r = 0.15, area = kPi * r * r;
+  const double full = std::pow(r / 2.0, 2.0 / 3.0) * std::sqrt(0.005) / 0.013;
+  ASSERT_EQ(span.setVQ(0.0), 1);
+  EXPECT_NEAR(span.getVe(), full, 1e-9);
+  EXPECT_NEAR(span.GetQu(), area * full, 1e-9);
+  EXPECT_EQ(span.GetLastVelocType(), 0);
+  double v = -1.0;
+  EXPECT_EQ(span.calcVeloc(&v, 1e-5, 0.0), 1);  // flat: no velocity
+  EXPECT_EQ(v, 0.0);
+  // An actual-velocity span whose full-flow velocity stays below the maximum keeps it.
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"autofullvflg", L"1");
+  CSpanCale keep;
+  Stored(id)->WriteSubAttribute(L"spveloctype", L"1");
+  Stored(id)->WriteSubAttribute(L"splastvetype", L"1");
+  Load(keep, id);
+  EXPECT_EQ(keep.calcVeloc(&v, 0.005, 0.0), 1);
+  EXPECT_NEAR(v, full, 1e-9);
+  EXPECT_EQ(keep.GetLastVelocType(), 0);
+}
+
 // Manning's part-full velocity by bisection on the depth, independent of the iteration under test.
 double PartFullDepth(double d, double n, double gradient, double flow) {
   const double r = d / 2.0;

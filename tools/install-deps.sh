@@ -29,6 +29,8 @@ PACKAGES=(
   python3-ezdxf
   # independent graph library that tests hold the network's flow ends against
   python3-networkx
+  # root finder that tests hold the part-full depth of a circular pipe against
+  python3-scipy
   # help files and documents open in the desktop's viewer through xdg-open
   xdg-utils
 )

@@ -46,6 +46,27 @@ class ScriptedProgress : public IProgress {
   bool m_cancelled = false;
 };
 
+class TerminatingReview : public IStepReview {
+ public:
+  int32_t Review(CObjectManager*, int32_t, int32_t, int32_t) override { return kStepTerminate; }
+};
+
+class ScriptedReview : public IStepReview {
+ public:
+  explicit ScriptedReview(CScriptedUserInterface& owner) : m_owner(owner) { ++m_owner.stepReviewsOpened; }
+  ~ScriptedReview() override { ++m_owner.stepReviewsClosed; }
+  int32_t Review(CObjectManager*, int32_t spanId, int32_t position, int32_t projectId) override {
+    m_owner.reviewedSpans.push_back({spanId, position, projectId});
+    if (m_owner.stepAnswers.empty()) return kStepTerminate;
+    const int32_t r = m_owner.stepAnswers.front();
+    m_owner.stepAnswers.pop_front();
+    return r;
+  }
+
+ private:
+  CScriptedUserInterface& m_owner;
+};
+
 int32_t DefaultTaskAnswer(const TaskDialogSpec& spec) {
   if (spec.defaultButton != 0) return spec.defaultButton;
   if (!spec.commandButtons.empty()) return spec.commandButtons.front().id;
@@ -95,6 +116,27 @@ int32_t CScriptedUserInterface::TaskDialog(const TaskDialogSpec& spec) {
 
 std::unique_ptr<IProgress> CScriptedUserInterface::CreateProgress(const std::wstring&) {
   return std::make_unique<ScriptedProgress>(*this);
+}
+
+int32_t IUserInterface::AskContinueCalculation(const std::wstring&, const std::wstring& text) {
+  Print(L"", text);
+  return kConfirmNo;
+}
+
+std::unique_ptr<IStepReview> IUserInterface::OpenStepReview(const std::wstring&) {
+  return std::make_unique<TerminatingReview>();
+}
+
+int32_t CScriptedUserInterface::AskContinueCalculation(const std::wstring&, const std::wstring& text) {
+  shownConfirmations.push_back(text);
+  if (confirmAnswers.empty()) return kConfirmNo;
+  const int32_t r = confirmAnswers.front();
+  confirmAnswers.pop_front();
+  return r;
+}
+
+std::unique_ptr<IStepReview> CScriptedUserInterface::OpenStepReview(const std::wstring&) {
+  return std::make_unique<ScriptedReview>(*this);
 }
 
 CUserInterfaceScope::CUserInterfaceScope(IUserInterface& ui) : m_previous(g_ui.exchange(&ui)) {}

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CObjectManager;
+
 namespace dw {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -42,9 +44,31 @@ class IProgress {
   virtual bool IsContinue() const = 0;  // false once the person has cancelled
 };
 
+// Answers to a calculation's question whether it goes on. "Yes all" is meant to stop the
+// questions for the rest of the run; remembering that is the caller's.
+enum : int32_t { kConfirmYes = 1, kConfirmNo = 2, kConfirmYesAll = 2037 };
+// Answers of the step review at a breakpoint of a calculation.
+enum : int32_t { kStepContinue = 1, kStepTerminate = 2, kStepPauseNext = 2000, kStepUpdateDrawing = 2002 };
+
+// The step review of one calculation run: opened when the scan starts and released when it
+// ends, so that the preview keeps its view state from one breakpoint to the next. Review shows
+// the span (its 1-based position in its route) and returns one of the step answers; the values
+// the person fixes in it are written to the span's record before it returns.
+class IStepReview {
+ public:
+  virtual ~IStepReview() = default;
+  virtual int32_t Review(CObjectManager* store, int32_t spanId, int32_t position, int32_t projectId) = 0;
+};
+
 class IUserInterface {
  public:
   virtual ~IUserInterface() = default;
+  // The calculation's confirmation question (the text says why it asks): kConfirmYes, kConfirmNo
+  // or kConfirmYesAll. The dialog keeps its size under the registry key. Unless overridden the
+  // answer is No: an unattended run never goes on past a doubt.
+  virtual int32_t AskContinueCalculation(const std::wstring& registryKey, const std::wstring& text);
+  // Unless overridden the review answers Terminate at every breakpoint, as Esc would.
+  virtual std::unique_ptr<IStepReview> OpenStepReview(const std::wstring& registryKey);
   virtual MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons,
                                MsgIcon icon, MsgResult defaultResult) = 0;
   // Returns the id of the chosen command button, or 2 (Cancel).
@@ -78,9 +102,22 @@ class CScriptedUserInterface : public IUserInterface {
     MsgIcon icon;
   };
 
+  struct Reviewed {
+    int32_t spanId;
+    int32_t position;
+    int32_t projectId;
+  };
+
   std::deque<MsgResult> messageAnswers;
   std::deque<int32_t> taskAnswers;
+  std::deque<int32_t> confirmAnswers;  // empty: No
+  std::deque<int32_t> stepAnswers;     // empty: Terminate
   int32_t cancelAtPosition = -1;
+
+  std::vector<std::wstring> shownConfirmations;
+  std::vector<Reviewed> reviewedSpans;
+  int32_t stepReviewsOpened = 0;
+  int32_t stepReviewsClosed = 0;
 
   std::vector<Shown> shownMessages;
   std::vector<TaskDialogSpec> shownTasks;
@@ -91,6 +128,8 @@ class CScriptedUserInterface : public IUserInterface {
                        MsgResult defaultResult) override;
   int32_t TaskDialog(const TaskDialogSpec& spec) override;
   std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+  int32_t AskContinueCalculation(const std::wstring& registryKey, const std::wstring& text) override;
+  std::unique_ptr<IStepReview> OpenStepReview(const std::wstring& registryKey) override;
 };
 
 // Installs a user interface for the lifetime of a scope and puts the previous one back.

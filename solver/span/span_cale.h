@@ -570,6 +570,71 @@ class CSpanCale {
   bool GetLateralSize(const CLateral* lateral, double* w, double* hu, double* hb, int32_t* id, double* hi,
                       double* tt, double* tb) const;
 
+  // ---- flows, velocity and water depth (span_hydraulics.cpp) ----
+  // One unit of the last flow digit ("cfqrfig") when the project's "minqrset" asks for it, else 0.
+  double getMinQr() const;
+  // The span's velocity; a pressure pipe ("seattib" 1) always runs at its standard velocity.
+  double getVe() const;
+  void setVe(double velocity);
+  // 1 + the section's capacity margin (percent) for new or existing routes; 0 without a section.
+  double getSectRoomRatio() const;
+  // Water area that carries the capacity under the span's velocity formula (all barrels).
+  double getWaForQu() const;
+  // Full-flow velocity at gradient I: 0, or the id of the reason it cannot be had (v = -1).
+  int32_t VelocF(double gradient, double& velocity) const;
+  // Actual (part-full) velocity by fixed-point iteration on the water area Q / V; with
+  // flowFixed 0 the time of flow and the flows are recomputed in every round. 1 or 0.
+  int32_t calcVj(double* velocity, double gradient, double seconds, int32_t flowFixed);
+  int32_t calcVFullToVj(double* velocity);
+  // Velocity at gradient I by the span's velocity type (full-flow, or part-full by calcVj); a
+  // pressure pipe runs at its standard velocity.
+  int32_t calcVeloc(double* velocity, double gradient, double seconds);
+  // Velocity ("spve") and full-flow capacity ("spqu") at the stored gradient.
+  int32_t setVQ(double seconds);
+  // Raises the velocity by 5 % up to the web's "wbmaxv"; 1 or 0 (2424 at the maximum, 2425 on a
+  // pressure pipe).
+  int32_t IncreaseVelocity();
+  int32_t calcWaterDepthAdd(double* depth, double area);
+  // -1 failure, 0 the flow stays within the section, 2 it reaches or passes the full-flow depth.
+  // A velocity of 0 gives depth 0 with warning 2634.
+  int32_t calcWaterDepthOver(double* depth);
+  // Writes the water depth (0 when it cannot be had) to "spvacnextinv".
+  bool set_WaterDepth();
+  int32_t get_LowerFixState() const;
+  // Peak coefficient for a flow in m3/s by the stepped table; written to "spincrq2val".
+  double cal_kch(double flow);
+  double GetIncrq1val() const { return GetSpCalcDouble(L"spincrq1val"); }
+  double GetIncrq2val() const { return GetSpCalcDouble(L"spincrq2val"); }
+  // Storm infiltration of the span and of its upper manhole (0 unless a storm web asks for it).
+  double cal_spanpene();
+  double cal_nodepene();
+  // Plain mean of the sets' rain ratios. An empty list has no mean: 0 and *defined false.
+  double get_TanaveRRatio(const std::vector<const CAreaSet*>& sets, bool* defined = nullptr);
+  // Time of flow of the span (written to the span copy).
+  int32_t calcTimeT(double seconds);
+
+  // ---- design flows (span_flows.cpp) ----
+  double getSewagePerManSec() const;
+  // Area-weighted rain ratio of the span's cumulative sets (sets that run off weigh in).
+  int32_t getAverageRvRatioAreaT(double* ratio);
+  int32_t getRainRatioForQr(double* ratio);
+  // The flow method's runoff per hectare; a river time only when the method gives one.
+  int32_t GetCQperHa(double area, double seconds, double length, double* qPerHa, double* riverTime, bool report);
+  // Runoff per unit: type 0 per hectare x area, 1 ratio x area, 2 per hectare x ratio.
+  int32_t getCQperUnit(double area, double seconds, double length, int32_t type, double* value);
+  // Storm flow (part 0) or fixed flows added (part 1); sewage flow (part 0) or fixed flows (part 1).
+  int32_t getQrR(double* flow, int32_t part);
+  int32_t getQrS(double* flow, int32_t part);
+  // Computes the storm, sewage, total and design flows and the storm infiltration of the span
+  // and its upper manhole, and writes them; 1, or 0 with nothing written.
+  int32_t setQrAll();
+  int32_t setQRatio();
+  // Inflow time at the top of the span in seconds; on a rational-method storm web a longer
+  // overland time of a mountain inflow (Kerby) takes its place.
+  int32_t getFinTime(double* seconds);
+  // Kerby's overland flow time in minutes for length, retardance coefficient and slope.
+  static double KerbyMinutes(double length, double retardance, double slope);
+
   // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
   // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
   bool SpanHeightAt(double distance, double* level);
@@ -677,6 +742,8 @@ class CSpanCale {
   bool WriteGroundCovers(bool upper, bool existing, bool inForce);
   void LowerFromUpper();
   void UpperFromLower();
+  // Sewage flow of the area sets by the method name (the sets' sewage terms and additions).
+  int32_t SewageFlowOfSets(const std::wstring& method, double* flow);
 
   CObjectManager* m_pObjectManager = nullptr;
   CErrOut* m_pErrOut = nullptr;

@@ -1,16 +1,12 @@
-// The span operations that belong to the design engine (water depth, velocity, invert along the
-// span, converted areas, section information of other spans). They are declared with the span state because its rules and the
-// exported functions call them; until the engine supplies them, each call throws
-// CNotYetAvailable so that a caller never computes on a made-up value.
+// The span operations still to come with the design engine (converted areas, the sewage terms of
+// the area sets, the time of flow, section information of other spans). They are declared with
+// the span state because its rules and the exported functions call them; until they are built,
+// each call throws CNotYetAvailable so that a caller never computes on a made-up value.
 #include "solver/span/not_yet_available.h"
 #include "solver/span/span_cale.h"
 
 using dw::solver::CNotYetAvailable;
 
-bool CSpanCale::SpanHeightAt(double, double*) { throw CNotYetAvailable("SpanHeightAt"); }
-bool CSpanCale::SpanHeightAt2(double, double*) { throw CNotYetAvailable("SpanHeightAt2"); }
-int32_t CSpanCale::calcWaterDepth(double*) { throw CNotYetAvailable("calcWaterDepth"); }
-double CSpanCale::VelocF(double) { throw CNotYetAvailable("VelocF"); }
 double CSpanCale::getWaforQu(double) { throw CNotYetAvailable("getWaforQu"); }
 double CSpanCale::GetConvArea(double) { throw CNotYetAvailable("GetConvArea"); }
 double CSpanCale::getWaforQu(const std::wstring&) { throw CNotYetAvailable("getWaforQu"); }
@@ -22,8 +18,9 @@ int32_t CSpanCale::convertAreaOutSet(const dw::IdList&, double*, double*) {
   throw CNotYetAvailable("convertAreaOutSet");
 }
 double CSpanCale::getDropInHoleLower(double, int32_t) { throw CNotYetAvailable("getDropInHoleLower"); }
-int32_t CSpanCale::get_UpperFixState() { throw CNotYetAvailable("get_UpperFixState"); }
 bool CSpanCale::get_secinfo(const std::wstring&, double*, double*, double*, int32_t*, double*, double*, double*) const {
   throw CNotYetAvailable("get_secinfo");
 }
 bool CSpanCale::SpanHeightAtSub(double, double*) { throw CNotYetAvailable("SpanHeightAtSub"); }
+int32_t CSpanCale::calcTimeT(double) { throw CNotYetAvailable("calcTimeT"); }
+int32_t CSpanCale::SewageFlowOfSets(const std::wstring&, double*) { throw CNotYetAvailable("SewageFlowOfSets"); }

@@ -128,8 +128,8 @@ TEST_F(SpanGeometryTest, PlacementGroundLevelsAndDrops) {
   span.SpanCaleFree();
   ASSERT_EQ(span.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
   EXPECT_DOUBLE_EQ(span.calcDrop(0.0234, 1), 0.024);
-  EXPECT_THROW(span.VelocF(0.01), solver::CNotYetAvailable);
-  EXPECT_THROW(span.SpanHeightAt(1.0, &level), solver::CNotYetAvailable);
+  EXPECT_EQ(span.VelocF(0.01), -1.0);  // no section: no velocity
+  EXPECT_THROW(span.SpanHeightAtSub(1.0, &level), solver::CNotYetAvailable);
 }
 
 TEST_F(SpanGeometryTest, CrossingsOnTheRoute) {

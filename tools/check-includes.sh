@@ -25,6 +25,7 @@ declare -A allowed=(
   [intake]="intake emit keeper records base platform"
   [emit]="emit keeper records base platform"
   [widgets]="$libraries wx"
+  [app]="app $libraries wx"
   [bench]="bench $libraries test_support"
 )
 # Folders that hold no code of the suite.
@@ -46,7 +47,7 @@ for dir in */; do
   fi
   while IFS=: read -r file line text; do
     may=${allowed[$folder]}
-    [[ $file == "$folder"/tests/* ]] && may="$may $folder/tests test_support"
+    [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx|gtk|gdk)/ ]]; then
       [[ " $may " == *" wx "* ]] || report "$file:$line: $text (toolkit headers belong to the window layer; $folder may include: $may)"
       continue

@@ -1,0 +1,188 @@
+// The shell's services and records: the project-defaults comparison, the two record sorts,
+// the command-state rule, starting external programs and the help file of the look.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/shell/model/ob_default_project.h"
+#include "app/shell/model/record_sort.h"
+#include "app/shell/model/shell_services.h"
+#include "app/shell/model/shell_strings.h"
+#include "base/app/module.h"
+#include "records/kinds/span.h"
+
+using namespace dw::shell;
+
+namespace {
+
+TEST(ObDefaultProject, CopiesAreEqualAndOrderAndCaseCount) {
+  CObDefaultProject a;
+  a.GetSubattribute().SetAt(L"prname", L"Town");
+  a.m_pipeSectionFiles = {L"/c/pipes.hxs", L"/c/more.hxs"};
+  a.m_manholeFiles = {L"/c/holes.hxm"};
+  a.m_supportFolder = L"/support";
+  a.m_longitudinalFormatFolder = L"/support/forms";
+  a.m_flowReportFormatFolder = L"/support/sheets";
+  const CObDefaultProject copy(a);
+  EXPECT_TRUE(copy.IsEqual(a));
+  EXPECT_EQ(copy.m_pipeSectionFiles, a.m_pipeSectionFiles);
+  EXPECT_EQ(copy.GetObjType(), objectdata::PROJECT);
+
+  CObDefaultProject reordered(a);
+  std::swap(reordered.m_pipeSectionFiles[0], reordered.m_pipeSectionFiles[1]);
+  EXPECT_FALSE(reordered.IsEqual(a));
+  CObDefaultProject recased(a);
+  recased.m_longitudinalFormatFolder = L"/support/Forms";
+  EXPECT_FALSE(recased.IsEqual(a));
+
+  // Copy through the base's slot brings the lists along.
+  CObDefaultProject target;
+  static_cast<CObDefault&>(target).Copy(a);
+  EXPECT_TRUE(target.IsEqual(a));
+  EXPECT_EQ(CObDefaultSubsec().GetObjType(), objectdata::WEB);
+}
+
+std::vector<std::unique_ptr<CSpan>> Spans(std::initializer_list<const wchar_t*> keys, const wchar_t* attribute) {
+  std::vector<std::unique_ptr<CSpan>> spans;
+  uint32_t id = 1;
+  for (const wchar_t* k : keys) {
+    auto s = std::make_unique<CSpan>(id++);
+    if (k) s->WriteSubAttribute(attribute, k);
+    spans.push_back(std::move(s));
+  }
+  return spans;
+}
+
+std::vector<uint32_t> Ids(const std::vector<CPipeObject*>& records) {
+  std::vector<uint32_t> ids;
+  for (const CPipeObject* r : records) ids.push_back(r->GetObjectId());
+  return ids;
+}
+
+TEST(RecordSort, ByOrderAndBySpanNumber) {
+  auto spans = Spans({L"3", L"1", L"2", nullptr, L"1"}, L"order");
+  std::list<CPipeObject*> list;
+  for (auto& s : spans) list.push_back(s.get());
+  SortObListByOrder(list, 0, static_cast<int32_t>(list.size()) - 1);
+  std::vector<int32_t> keys;
+  for (const CPipeObject* r : list) keys.push_back(r->GetSubAttributeInt(L"order", 0));
+  EXPECT_EQ(keys, (std::vector<int32_t>{0, 1, 1, 2, 3}));
+  EXPECT_EQ(list.front()->GetObjectId(), 4u);  // the record without a key
+
+  auto numbered = Spans({L"10", L"x", L"2", L"7", L"-1", L"2"}, L"spno");
+  std::vector<CPipeObject*> array;
+  for (auto& s : numbered) array.push_back(s.get());
+  SortObArrayBySpanNo(array, 0, 5);
+  std::vector<std::wstring> texts;
+  for (const CPipeObject* r : array) texts.push_back(r->GetSubAttribute(L"spno"));
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"-1", L"x", L"2", L"2", L"7", L"10"}));
+
+  // A part of the array, and ranges of one or no element.
+  auto part = Spans({L"9", L"5", L"3", L"1"}, L"spno");
+  std::vector<CPipeObject*> p;
+  for (auto& s : part) p.push_back(s.get());
+  SortObArrayBySpanNo(p, 1, 2);
+  EXPECT_EQ(Ids(p), (std::vector<uint32_t>{1, 3, 2, 4}));
+  SortObArrayBySpanNo(p, 3, 3);
+  SortObArrayBySpanNo(p, 2, 1);
+  EXPECT_EQ(Ids(p), (std::vector<uint32_t>{1, 3, 2, 4}));
+  std::vector<CPipeObject*> none;
+  SortObArrayBySpanNo(none, 0, -1);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(RecordSort, LongRandomRangesEndSorted) {
+  std::vector<std::unique_ptr<CSpan>> spans;
+  std::vector<CPipeObject*> array;
+  uint32_t seed = 7;
+  for (uint32_t i = 0; i < 500; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    spans.push_back(std::make_unique<CSpan>(i));
+    spans.back()->WriteSubAttributeInt(L"spno", static_cast<int32_t>((seed >> 16) % 40));
+    array.push_back(spans.back().get());
+  }
+  SortObArrayBySpanNo(array, 0, 499);
+  for (size_t i = 1; i < array.size(); ++i) {
+    EXPECT_LE(array[i - 1]->GetSubAttributeInt(L"spno", 0), array[i]->GetSubAttributeInt(L"spno", 0));
+  }
+}
+
+TEST(CmdUIItemInfo, EachKindOfElement) {
+  CmdUIElement menu{CmdUIElement::MenuItem, true, L"Fix", true, true};
+  const CmdUIItemInfo m = GetCmdUIItemInfo(menu);
+  EXPECT_EQ(m.kind, 1);
+  EXPECT_TRUE(m.checked);
+  EXPECT_FALSE(m.enabled);
+  EXPECT_EQ(m.text, L"Fix");
+  const CmdUIItemInfo r = GetCmdUIItemInfo({CmdUIElement::Ribbon, true, L"Fix", false, true});
+  EXPECT_EQ(r.kind, 3);
+  EXPECT_FALSE(r.enabled);
+  EXPECT_EQ(r.text, L"Fix");
+  const CmdUIItemInfo missing = GetCmdUIItemInfo({CmdUIElement::Ribbon, false, L"Fix", true, false});
+  EXPECT_EQ(missing.kind, 3);
+  EXPECT_EQ(missing.text, L"");
+  EXPECT_FALSE(missing.checked);
+  const CmdUIItemInfo t = GetCmdUIItemInfo({CmdUIElement::ToolbarButton, true, L"Fix", true, false});
+  EXPECT_EQ(t.kind, 2);
+  EXPECT_TRUE(t.enabled);
+  EXPECT_EQ(t.text, L"");
+  EXPECT_EQ(GetCmdUIItemInfo({}).kind, 0);
+}
+
+class RecordingPane : public IOutputPane {
+ public:
+  int beeps = 0;
+  std::vector<std::wstring> lines;
+  void Beep() override { ++beeps; }
+  void AppendText(const std::wstring& text) override { lines.push_back(text); }
+  intptr_t AppendResourceText(uint32_t id) override { return static_cast<intptr_t>(id); }
+};
+
+TEST(ShellServices, ExternalProgramsStartByArgvAndFailuresReachThePane) {
+  std::vector<std::wstring> started;
+  auto ok = [&](const std::vector<std::wstring>& argv) {
+    started = argv;
+    return true;
+  };
+  RecordingPane pane;
+  LaunchExternalProgram(L"/opt/dw/dwshaft", L"", &pane, ok);
+  EXPECT_EQ(started, (std::vector<std::wstring>{L"/opt/dw/dwshaft", L""}));
+  // Quotes and shell characters stay one argument as they are.
+  LaunchExternalProgram(L"/opt/dw/dwlayouter", L"a \"b\"; rm -rf x", &pane, ok);
+  EXPECT_EQ(started[1], L"a \"b\"; rm -rf x");
+  EXPECT_TRUE(pane.lines.empty());
+
+  dw::SetUiLanguage(dw::Language::English);
+  LaunchExternalProgram(L"/nowhere/prog", L"x", &pane, [](const std::vector<std::wstring>&) { return false; });
+  ASSERT_EQ(pane.lines.size(), 1u);
+  EXPECT_EQ(pane.lines[0], L"Failed to start external program (/nowhere/prog).");
+  EXPECT_EQ(pane.beeps, 1);
+  dw::SetUiLanguage(dw::Language::Japanese);
+
+  // A relative program path becomes absolute.
+  EXPECT_EQ(ExternalProgramArgv(L"rel/prog", L"").front().front(), L'/');
+}
+
+TEST(ShellServices, PaneHelpFileSupportPathAndKey) {
+  EXPECT_EQ(ShowResourceTextInOutputPane(nullptr, 2373), 0);
+  ShowTextInOutputPane(nullptr, L"nothing happens");
+  RecordingPane pane;
+  EXPECT_EQ(ShowResourceTextInOutputPane(&pane, 2373), 2373);
+  EXPECT_EQ(pane.beeps, 1);
+
+  EXPECT_EQ(HelpFilePathForLook(L"/opt/dw/DrainWright.chm", 0), L"/opt/dw/DrainWright.chm");
+  EXPECT_EQ(HelpFilePathForLook(L"/opt/dw/DrainWright.chm", 1), L"/opt/dw/DrainWrightClassic.chm");
+
+  CSupportFilePath files;
+  files.SetDefault();
+  const std::wstring before = files.GetSupportFilePath(static_cast<CSupportFilePathParam::PathID>(1));
+  EXPECT_FALSE(UpdateSupportFilePath(files, 1, before));
+  EXPECT_FALSE(files.IsEdit());
+  EXPECT_TRUE(UpdateSupportFilePath(files, 1, L"/Other/Support"));
+  EXPECT_TRUE(files.IsEdit());
+  // Names are case-sensitive here: another letter case is another folder.
+  EXPECT_TRUE(UpdateSupportFilePath(files, 1, L"/other/support"));
+  EXPECT_EQ(BuildAppRegistryKey(L"KELDMARROW\\DRAIN WRIGHT", L"19.0.5"), L"KELDMARROW\\DRAIN WRIGHT\\19.0.5");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// What the program decides at start: the command line and its mode, the version text, and the
+// file it opens after an abnormal end or by auto open, on a scratch folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/model/command_line.h"
+#include "app/shell/model/start_file.h"
+#include "base/files/path_text.h"
+#include "test_support/scratch_folder.h"
+
+using namespace dw::shell;
+
+namespace {
+
+TEST(HxCommandLine, SwitchesAndTheirMode) {
+  struct Case {
+    std::vector<std::wstring> args;
+    bool master;
+    bool classic;
+    std::wstring file;
+  };
+  const Case cases[] = {
+      {{L"-slave"}, false, false, L""},
+      {{L"/slave"}, false, false, L""},
+      {{L"/SLAVE"}, true, false, L"/SLAVE"},
+      {{L"-Slave"}, true, false, L""},
+      {{L"-classic"}, true, true, L""},
+      {{L"/classic", L"/data/p.hxf"}, true, true, L"/data/p.hxf"},
+      {{L"/data/p.hxf", L"-slave"}, false, false, L"/data/p.hxf"},
+      {{}, true, false, L""},
+  };
+  for (const Case& c : cases) {
+    CHxCommandLineInfo info;
+    info.Parse(c.args);
+    EXPECT_EQ(info.m_bMaster, c.master);
+    EXPECT_EQ(info.m_bClassic, c.classic);
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_nShellCommand, c.file.empty() ? dw::CCommandLineInfo::FileNew : dw::CCommandLineInfo::FileOpen);
+  }
+  const ModeResources slave = ResourcesOfMode(false);
+  EXPECT_EQ(slave.frameResource, 103);
+  EXPECT_EQ(slave.templateResource, 113);
+  EXPECT_STREQ(slave.projectExtension, L"phxf");
+  EXPECT_STREQ(slave.recentFileSection, L"Recent Slave File List");
+  const ModeResources master = ResourcesOfMode(true);
+  EXPECT_EQ(master.frameResource, 100);
+  EXPECT_EQ(master.templateResource, 101);
+  EXPECT_STREQ(master.recentFileSection, L"Recent File List");
+
+  EXPECT_TRUE(IsRecentFileExtension(L"/a/b.HXF", true));
+  EXPECT_TRUE(IsRecentFileExtension(L"/a/b.hxx", true));
+  EXPECT_FALSE(IsRecentFileExtension(L"/a/b.phxf", true));
+  EXPECT_TRUE(IsRecentFileExtension(L"/a/b.phxf", false));
+  EXPECT_FALSE(IsRecentFileExtension(L"/a.hxf/b", true));
+}
+
+TEST(HxVersionText, FirstThreePartsAndTheKey) {
+  EXPECT_EQ(VersionTextOfProductVersion(L"19, 0, 5, 0"), L"19.0.5");
+  EXPECT_EQ(VersionTextOfProductVersion(L"1.0.0"), L"1.0.0");
+  EXPECT_EQ(VersionTextOfProductVersion(L"7, , 2"), L"7.2");
+  EXPECT_EQ(VersionTextOfProductVersion(L"8"), L"8");
+  EXPECT_EQ(AppKeyPath(L"19.0.5"), L"Software\\KELDMARROW\\DRAIN WRIGHT\\19.0.5");
+}
+
+// --- the start file ---
+
+class StartFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  CStartFileSystem files;
+
+  std::wstring Make(const char* name, const std::string& bytes = "x") {
+    dw::test::WriteWholeFile(dir / name, bytes);
+    return Path(name);
+  }
+  std::wstring Path(const char* name) const { return dw::TextFromPath(dir / name); }
+  StartFileInputs AbnormalEnd() const {
+    StartFileInputs in;
+    in.processingModeFound = true;
+    in.autoSave = true;
+    in.recoveryMode = true;
+    in.autoSaveFileName = Path("x.hx$");
+    return in;
+  }
+};
+
+TEST_F(StartFileTest, TheAutoSaveFileMovesToTheFirstFreeName) {
+  Make("x.hx$", "saved");
+  Make("x.hxf");
+  Make("x_1.hxf");
+  StartFileInputs in = AbnormalEnd();
+  in.autoOpen = true;
+  in.currentProject = Make("current.hxf");
+  const StartFileDecision d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, Path("x_2.hxf"));
+  EXPECT_EQ(d.recoveredPath, Path("x_2.hxf"));
+  EXPECT_EQ(d.notFoundPath, L"");
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_2.hxf"), "saved");
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.hx$"));
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxf"), "x");
+
+  // Slave mode restores to the slave extension.
+  Make("x.hx$", "again");
+  in.masterMode = false;
+  EXPECT_EQ(DecideStartFile(in, files).openPath, Path("x.phxf"));
+}
+
+// A name that appears between the look and the move is never overwritten.
+class RacingFiles : public CStartFileSystem {
+ public:
+  std::filesystem::path dir;
+  bool raced = false;
+  bool MoveNoReplace(const std::wstring& from, const std::wstring& to) override {
+    if (!raced) {
+      raced = true;
+      dw::test::WriteWholeFile(dw::PathFromText(to), "theirs");
+    }
+    return CStartFileSystem::MoveNoReplace(from, to);
+  }
+};
+
+TEST_F(StartFileTest, ANameTakenMeanwhileIsSkipped) {
+  Make("x.hx$", "saved");
+  RacingFiles racing;
+  const StartFileDecision d = DecideStartFile(AbnormalEnd(), racing);
+  EXPECT_EQ(d.openPath, Path("x_1.hxf"));
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxf"), "theirs");
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_1.hxf"), "saved");
+}
+
+TEST_F(StartFileTest, WhenNothingIsRecoveredOrRecoveryDoesNotApply) {
+  StartFileInputs in = AbnormalEnd();
+  in.autoOpen = true;
+  in.currentProject = Make("current.hxf");
+  // No auto-save file: nothing opens, not the current project either.
+  StartFileDecision d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, L"");
+  EXPECT_EQ(d.recoveredPath, L"");
+  // An empty auto-save file was never written: the same.
+  Make("x.hx$", "");
+  d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, L"");
+  EXPECT_TRUE(std::filesystem::exists(dir / "x.hx$"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.hxf"));
+  // Auto save off: no recovery, auto open applies.
+  in.autoSave = false;
+  EXPECT_EQ(DecideStartFile(in, files).openPath, in.currentProject);
+  // A normal end with auto open off: no file.
+  StartFileInputs normal;
+  normal.currentProject = in.currentProject;
+  EXPECT_EQ(DecideStartFile(normal, files).openPath, L"");
+}
+
+// The restored file is gone before it can be opened: message 2635, empty workspace.
+class VanishingFiles : public CStartFileSystem {
+ public:
+  bool MoveNoReplace(const std::wstring& from, const std::wstring& to) override {
+    const bool moved = CStartFileSystem::MoveNoReplace(from, to);
+    std::filesystem::remove(dw::PathFromText(to));
+    return moved;
+  }
+};
+
+TEST_F(StartFileTest, ARestoredFileThatIsGoneEndsInAnEmptyWorkspace) {
+  Make("x.hx$", "saved");
+  VanishingFiles vanishing;
+  StartFileInputs in = AbnormalEnd();
+  in.currentProject = Path("missing.hxf");
+  const StartFileDecision d = DecideStartFile(in, vanishing);
+  EXPECT_EQ(d.openPath, L"");
+  EXPECT_EQ(d.recoveredPath, Path("x.hxf"));
+  EXPECT_EQ(d.notFoundPath, Path("x.hxf"));
+  // With the current project still there, it opens instead.
+  Make("x.hx$", "saved");
+  in.currentProject = Make("current.hxf");
+  EXPECT_EQ(DecideStartFile(in, vanishing).openPath, in.currentProject);
+}
+
+}  // namespace

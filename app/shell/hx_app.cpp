@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
@@ -18,15 +19,25 @@
 
 namespace {
 
-// The desktop ends a session with SIGTERM: close the main window, so the settings are saved
-// and the next start does not take the run for an abnormal end.
-void OnTerminate(int) {
-  if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
-    top->Close(true);
-  } else if (wxTheApp) {
-    wxTheApp->ExitMainLoop();
+// The desktop ends a session with SIGTERM. The handler only notes it (nothing else is safe in a
+// signal handler); a timer on the interface thread then closes the main window, so the settings
+// are saved and the next start does not take the run for an abnormal end.
+volatile std::sig_atomic_t g_terminateRequested = 0;
+
+extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
+
+class CTerminateWatch : public wxTimer {
+ public:
+  void Notify() override {
+    if (!g_terminateRequested) return;
+    g_terminateRequested = 0;
+    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
+      top->Close(true);
+    } else if (wxTheApp) {
+      wxTheApp->ExitMainLoop();
+    }
   }
-}
+};
 
 // The message pane of the main frame.
 class CFramePane : public dw::shell::IOutputPane {
@@ -63,7 +74,9 @@ CHxApp::~CHxApp() = default;
 void CHxApp::InitModuleName() { SetModuleName(m_strExePath); }
 
 bool CHxApp::OnInit() {
-  SetSignalHandler(SIGTERM, OnTerminate);
+  std::signal(SIGTERM, NoteTerminate);
+  m_terminateWatch = std::make_unique<CTerminateWatch>();
+  m_terminateWatch->Start(200);
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::CWxUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
@@ -151,6 +164,8 @@ bool CHxApp::CreateMainFrame() {
 }
 
 int CHxApp::OnExit() {
+  if (m_terminateWatch) m_terminateWatch->Stop();
+  m_terminateWatch.reset();
   if (m_bStarted) {
     m_settings.SetProcessingMode(false);
     m_settings.SaveSettings();

@@ -13,6 +13,8 @@
 #include "app/shell/model/shell_services.h"
 #include "widgets/app/xr_app.h"
 
+class wxTimer;
+
 class wxFrame;
 
 class CHxApp : public CXRApp {
@@ -44,6 +46,7 @@ class CHxApp : public CXRApp {
   bool CreateMainFrame() override;
 
  private:
+  std::unique_ptr<wxTimer> m_terminateWatch;  // turns a noted SIGTERM into closing the window
   dw::shell::CHxSettings m_settings;
   dw::shell::CGridColumnSettingMap m_gridColumnSettings;
   dw::shell::CObDefaultProject m_projectDefaults;

@@ -87,6 +87,27 @@ CHxDrawFormdat::CLdrLowerData& CHxDrawFormdat::CLdrLowerData::Copy(const CLdrLow
   return *this;
 }
 
+void CHxDrawFormdat::CLdrLowerData::Copy(const CHxObject* object) {
+  if (const auto* format = dynamic_cast<const CHxDrawFormdat*>(object))
+    Copy(format->m_ldrLower);
+  else
+    Initialize();
+}
+
+void CHxDrawFormdat::CLdrLowerData::CLdrTextData::Copy(const CHxObject* object) {
+  if (const auto* format = dynamic_cast<const CHxDrawFormdat*>(object))
+    Copy(format->m_ldrLower.m_text);
+  else
+    Initialize();
+}
+
+void CHxDrawFormdat::CLdrLowerData::CLdrSectionData::Copy(const CHxObject* object) {
+  if (const auto* format = dynamic_cast<const CHxDrawFormdat*>(object))
+    Copy(format->m_ldrLower.m_section);
+  else
+    Initialize();
+}
+
 bool CHxDrawFormdat::CLdrLowerData::IsEqual(const CLdrLowerData& other) const {
   return EqualFields(other) && m_text.IsEqual(other.m_text) && m_section.IsEqual(other.m_section);
 }

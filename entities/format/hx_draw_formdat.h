@@ -59,6 +59,9 @@ class CHxDrawFormdat : public CHxObject {
       // 31 pairs.
       void GetSubAttrib(std::vector<CKeyValue>& list) const { WriteFields(list); }
       CLdrTextData& Copy(const CLdrTextData& other);
+      // From a drawing format: its lower leader's texts, by the rules of the copy above. Any
+      // other object resets the texts to their defaults.
+      void Copy(const CHxObject* object);
       bool IsEqual(const CLdrTextData& other) const { return EqualFields(other); }
       bool operator==(const CLdrTextData& other) const { return IsEqual(other); }
       bool operator!=(const CLdrTextData& other) const { return !IsEqual(other); }
@@ -90,6 +93,9 @@ class CHxDrawFormdat : public CHxObject {
       // 3 pairs.
       void GetSubAttrib(std::vector<CKeyValue>& list) const { WriteFields(list); }
       CLdrSectionData& Copy(const CLdrSectionData& other);
+      // From a drawing format: its lower leader's section widths. Any other object resets
+      // them to 3, 2, 0.
+      void Copy(const CHxObject* object);
       bool IsEqual(const CLdrSectionData& other) const { return EqualFields(other); }
       bool operator==(const CLdrSectionData& other) const { return IsEqual(other); }
       bool operator!=(const CLdrSectionData& other) const { return !IsEqual(other); }
@@ -108,6 +114,9 @@ class CHxDrawFormdat : public CHxObject {
     // The nine own keys, the 31 of the texts and the 3 of the section widths: 43 pairs.
     void GetSubAttrib(std::vector<CKeyValue>& list) const;
     CLdrLowerData& Copy(const CLdrLowerData& other);
+    // From a drawing format: its whole lower leader block. Any other object (a band, a row, a
+    // null pointer) resets the block to its defaults, so the editor never shows a stale block.
+    void Copy(const CHxObject* object);
     // Every field exactly, then the texts, then the section widths.
     bool IsEqual(const CLdrLowerData& other) const;
     bool operator==(const CLdrLowerData& other) const { return IsEqual(other); }

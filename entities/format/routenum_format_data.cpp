@@ -1,5 +1,6 @@
 #include "entities/format/routenum_format_data.h"
 
+#include "entities/format/hx_draw_formdat.h"
 #include "entities/format/hx_drawbeltdat.h"
 #include "entities/format/hx_drawsecinfodat.h"
 
@@ -124,4 +125,20 @@ void RoutenumFormatData::Set(const CHxDrawsecinfodat& row) {
   m_separatorMode = row.GetDsidrtfraexp4();
   m_japaneseHyphenation = row.GetDsidrtfraexp5();
   m_newlineWithDelimiterMode = row.GetDsidrtfraexp6();
+}
+
+void RoutenumFormatData::GetToRTable(CHxDrawFormdat& format) const { format.SetRTableRoutenumFormatData(*this); }
+
+void RoutenumFormatData::GetToMLeader(CHxDrawFormdat& format) const { format.SetMLeadRoutenumFormatData(*this); }
+
+void RoutenumFormatData::GetToLLeader(CHxDrawFormdat& format) const {
+  format.GetLdrLowerData().GetLdrTextData().SetLLeadRoutenumFormatData(*this);
+}
+
+void RoutenumFormatData::SetFormRTable(const CHxDrawFormdat& format) { Copy(format.GetRTableRoutenumFormatData()); }
+
+void RoutenumFormatData::SetFormMLeader(const CHxDrawFormdat& format) { Copy(format.GetMLeadRoutenumFormatData()); }
+
+void RoutenumFormatData::SetFormLLeader(const CHxDrawFormdat& format) {
+  Copy(format.GetLdrLowerData().GetLdrTextData().GetLLeadRoutenumFormatData());
 }

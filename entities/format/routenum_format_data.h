@@ -46,6 +46,16 @@ class RoutenumFormatData : public dw::CObject {
   void Set(const CHxDrawbeltdat& band);
   void Set(const CHxDrawsecinfodat& row);
 
+  // Into a drawing format: its route-table format, its manhole-leader format, or the format of
+  // its lower leader's route-number text.
+  void GetToRTable(CHxDrawFormdat& format) const;
+  void GetToMLeader(CHxDrawFormdat& format) const;
+  void GetToLLeader(CHxDrawFormdat& format) const;
+  // Out of a drawing format: the same three, copied into this object.
+  void SetFormRTable(const CHxDrawFormdat& format);
+  void SetFormMLeader(const CHxDrawFormdat& format);
+  void SetFormLLeader(const CHxDrawFormdat& format);
+
   int32_t GetMode() const { return m_mode; }
   void SetMode(int32_t value) { m_mode = value; }
   int32_t GetType() const { return m_type; }

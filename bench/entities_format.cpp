@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/files/path_text.h"
+#include "entities/format/disp_pen.h"
 #include "entities/format/hx_draw_formdat.h"
+#include "entities/format/hx_drawpendat.h"
 
 static void BM_FormatRoundTrip(benchmark::State& state) {
   CHxDrawFormdat format;
@@ -46,3 +49,32 @@ static void BM_FormatLoad(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_FormatLoad)->Unit(benchmark::kMillisecond);
+
+// The pen page's open: the three views of the tree built from a format's 92 pens. Every eighth
+// pen has a colour of 0, so the correction from the default pen runs as it does for old files.
+static void BM_PenTreeInitialize(benchmark::State& state) {
+  std::vector<std::unique_ptr<CHxDrawpendat>> owned;
+  std::vector<CHxDrawpendat*> pens;
+  for (int32_t type = 1; type <= 92; ++type) {
+    auto pen = std::make_unique<CHxDrawpendat>();
+    pen->SetDpdtype(type);
+    pen->SetDpltype(1);
+    pen->SetDplwidth(2);
+    pen->SetDplcolordxf(7);
+    pen->SetDplayerdxf(L"PEN");
+    if (type % 8 != 0) pen->SetDplcolor(3);
+    owned.push_back(std::move(pen));
+    pens.push_back(owned.back().get());
+  }
+  dw::CAttributeMap defaults;
+  defaults.SetAt(L"dplcolor", L"4");
+  defaults.SetAt(L"dplwidth", L"1");
+  CDispPen tree;
+  for (auto _ : state) {
+    for (int i = 0; i < 10000; ++i) {
+      tree.Initialize(pens, defaults);
+      benchmark::DoNotOptimize(tree.GetDetailArray().size());
+    }
+  }
+}
+BENCHMARK(BM_PenTreeInitialize)->Unit(benchmark::kMillisecond);

@@ -73,7 +73,9 @@ TEST(DrawFormatTransfer, RouteNumberFormatsGoIntoTheirOwnSlotAndComeBackEqual) {
     RoutenumFormatData back;
     (back.*slot.set_from)(format);
     EXPECT_TRUE(back == edited) << slot.name;
-    if (slot.type_key) EXPECT_EQ(L"3", ValueOf(format, slot.type_key)) << slot.name;
+    if (slot.type_key) {
+      EXPECT_EQ(L"3", ValueOf(format, slot.type_key)) << slot.name;
+    }
 
     // The other two slots keep their defaults.
     int changed = 0;

@@ -212,13 +212,7 @@ bool CCsvExport::LateralExport(int32_t id) {
       }
       out.Text(mainEnd, L"cx");
       out.Text(mainEnd, L"cy");
-      int32_t count = 0;
-      for (const CPipeObject* user : *users) {
-        if (count >= m_nAttuserNum) break;
-        out.Text(user, L"auname");
-        ++count;
-      }
-      for (; count < m_nAttuserNum; ++count) out.Bare();
+      out.UserNames(*users, m_nAttuserNum);
     }
     out.Raw(m_strReturn);
   });
@@ -325,13 +319,7 @@ bool CCsvExport::VjointExport(int32_t id) {
     out.Text(unit, L"cy");
     out.Text(lastPoint, L"cx");
     out.Text(lastPoint, L"cy");
-    int32_t count = 0;
-    for (const CPipeObject* user : users) {
-      if (count >= m_nAttuserNum) break;
-      out.Text(user, L"auname");
-      ++count;
-    }
-    for (; count < m_nAttuserNum; ++count) out.Bare();
+    out.UserNames(users, m_nAttuserNum);
     out.Raw(m_strReturn);
   });
   return written && complete;

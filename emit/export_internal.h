@@ -53,6 +53,18 @@ class CLegacyLine {
   }
   void Bare() { m_file.Write(L","); }
   void Raw(const std::wstring& text) { m_file.Write(text); }
+  // The "auname" of each user attribute, at most `columns` of them, then a bare comma for every
+  // column left empty: house connections and vacuum joints end their lines alike.
+  template <class Users>
+  void UserNames(const Users& users, int32_t columns) {
+    int32_t count = 0;
+    for (const CPipeObject* user : users) {
+      if (count >= columns) break;
+      Text(user, L"auname");
+      ++count;
+    }
+    for (; count < columns; ++count) Bare();
+  }
 
  private:
   CCsvTextFile& m_file;

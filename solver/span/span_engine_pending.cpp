@@ -17,10 +17,5 @@ int32_t CSpanCale::convertAreaInSet(const dw::IdList&, double*, double*) { throw
 int32_t CSpanCale::convertAreaOutSet(const dw::IdList&, double*, double*) {
   throw CNotYetAvailable("convertAreaOutSet");
 }
-double CSpanCale::getDropInHoleLower(double, int32_t) { throw CNotYetAvailable("getDropInHoleLower"); }
-bool CSpanCale::get_secinfo(const std::wstring&, double*, double*, double*, int32_t*, double*, double*, double*) const {
-  throw CNotYetAvailable("get_secinfo");
-}
-bool CSpanCale::SpanHeightAtSub(double, double*) { throw CNotYetAvailable("SpanHeightAtSub"); }
 int32_t CSpanCale::calcTimeT(double) { throw CNotYetAvailable("calcTimeT"); }
 int32_t CSpanCale::SewageFlowOfSets(const std::wstring&, double*) { throw CNotYetAvailable("SewageFlowOfSets"); }

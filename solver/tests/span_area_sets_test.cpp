@@ -354,5 +354,154 @@ TEST_F(SewageAdditionTest, AreaSumsByFilter) {
   EXPECT_EQ(span.getSumOfAreaT(nullptr, 0), 0.0);
 }
 
+// Conversions to the method's base ratio on a sanitary web (unit sewage per area, base 2) and a
+// storm web (rational method, base 0.5). Set 1: sewage 4, rain 0.8; set 2: sewage 1, rain 0.3.
+class ConversionTest : public AreaSetTest {
+ protected:
+  void SetUp() override {
+    AreaSetTest::SetUp();
+    Ratios(L"1", {CKeyValue(L"rtsewageratio", L"4"), CKeyValue(L"rtrainratio", L"0.8"),
+                  CKeyValue(L"rtpopularatio", L"30")});
+    Ratios(L"2", {CKeyValue(L"rtsewageratio", L"1"), CKeyValue(L"rtrainratio", L"0.3"),
+                  CKeyValue(L"rtpopularatio", L"60")});
+    Ratios(L"10", {CKeyValue(L"rtsewageratio", L"2"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateSvperarea(KeyValueArray{CKeyValue(L"saname", L"SA"), CKeyValue(L"saratiosetnum", L"10")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR"), CKeyValue(L"qrratiosetnum", L"10")});
+    route = Route(L"1");
+    id = Spans(route, {10.0}, KeyValueArray{CKeyValue(L"calcstylename", webType == 2 ? L"QR" : L"SA")})[0];
+    OwnSet(id, L"1", L"3");
+    OwnSet(id, L"2", L"1.5");
+  }
+  int32_t route = 0;
+  int32_t id = 0;
+};
+
+class StormConversionTest : public ConversionTest {
+ protected:
+  StormConversionTest() { webType = 2; }
+};
+
+TEST_F(ConversionTest, SanitaryWebConvertsSewageAreasOnly) {
+  CSpanCale span;
+  Load(span, id);
+  double rain = -1.0;
+  double sewage = -1.0;
+  ASSERT_EQ(span.convertAreaSet(&rain, &sewage), 1);
+  EXPECT_DOUBLE_EQ(sewage, 6.75);  // 4 x 3 / 2 + 1 x 1.5 / 2
+  EXPECT_EQ(rain, 0.0);
+  double houses = -1.0;
+  ASSERT_EQ(span.convertHouseSet(&houses), 1);  // households only on agricultural webs
+  EXPECT_EQ(houses, 0.0);
+  // Inflow sets entering at the span round each term: 1 x 1 / 2 / 3 -> 0.17 at two digits.
+  Figures()->WriteSubAttribute(L"cfarearfig", L"2");
+  Inflow(route, L"1",
+         {{CKeyValue(L"iasratiosetnum", L"2"), CKeyValue(L"iasarea", L"0.3333333")},
+          {CKeyValue(L"iasratiosetnum", L"2"), CKeyValue(L"iasarea", L"0.3333333")}});
+  Inflow(route, L"2", {{CKeyValue(L"iasratiosetnum", L"2"), CKeyValue(L"iasarea", L"100")}});
+  CSpanCale rounded;
+  Load(rounded, id);
+  ASSERT_EQ(rounded.convertAreaInSet(&rain, &sewage), 1);
+  EXPECT_NEAR(sewage, 0.34, 1e-12);
+}
+
+TEST_F(StormConversionTest, StormWebConvertsRainAreasWithoutASewageBase) {
+  CSpanCale span;
+  Load(span, id);
+  double rain = -1.0;
+  double sewage = -1.0;
+  ASSERT_EQ(span.convertAreaSet(&rain, &sewage), 1);
+  EXPECT_DOUBLE_EQ(rain, 5.7);  // 0.8 x 3 / 0.5 + 0.3 x 1.5 / 0.5
+  EXPECT_EQ(sewage, 0.0);
+  // Mountain inflows at this span add their own runoff over the base: 0.6 x 2 / 0.5.
+  store.CreateMountInq(route, KeyValueArray{CKeyValue(L"mtspannum", L"1"), CKeyValue(L"mtarea", L"2"),
+                                            CKeyValue(L"mtrainratio", L"0.6")});
+  store.CreateMountInq(route, KeyValueArray{CKeyValue(L"mtspannum", L"2"), CKeyValue(L"mtarea", L"9"),
+                                            CKeyValue(L"mtrainratio", L"0.6")});
+  CSpanCale mountain;
+  Load(mountain, id);
+  ASSERT_EQ(mountain.convertMountSet(&rain), 1);
+  EXPECT_DOUBLE_EQ(rain, 2.4);
+  // The area-weighted runoff ratio: (0.8 x 3 + 0.3 x 1.5) / 4.5 = 0.6333 -> 0.63 at two digits.
+  Figures()->WriteSubAttribute(L"cfrratiofig", L"2");
+  CSpanCale ratio;
+  Load(ratio, id);
+  double r = 0.0;
+  ASSERT_EQ(ratio.getAverageRvRatioArea(ratio.OwnAreaSets(), &r), 1);
+  EXPECT_DOUBLE_EQ(r, 0.63);
+  EXPECT_DOUBLE_EQ(ratio.get_TanaveRRatio(ratio.OwnAreaSets()), 0.55);
+}
+
+// A base of 0 turns that side's terms to 0 with a warning, or fails when the project
+// calculates with converted areas; an unknown coefficient set fails the conversion.
+TEST_F(ConversionTest, ZeroBaseAndUnknownSets) {
+  store.GetRaitoSetObjectOriginal(static_cast<int32_t>(store.GetRaitoSetId(10)))
+      ->WriteSubAttribute(L"rtsewageratio", L"0");
+  double rain = -1.0;
+  double sewage = -1.0;
+  {
+    CSpanCale span;
+    Load(span, id);
+    ASSERT_EQ(span.convertAreaSet(&rain, &sewage), 1);
+    EXPECT_EQ(sewage, 0.0);
+    EXPECT_EQ(Count(L"Warning messege:The coefficient of basis is set as '0'."), 1);
+  }
+  Project()->WriteSubAttribute(L"convareaflg", L"1");
+  {
+    CSpanCale span;
+    Load(span, id);
+    EXPECT_EQ(span.convertAreaSet(&rain, &sewage), 0);
+    EXPECT_EQ(Count(L"Error:The coefficient of basis is set as '0'."), 1);
+  }
+  Project()->WriteSubAttribute(L"convareaflg", L"0");
+  store.GetRaitoSetObjectOriginal(static_cast<int32_t>(store.GetRaitoSetId(10)))
+      ->WriteSubAttribute(L"rtsewageratio", L"2");
+  OwnSet(id, L"77", L"1");
+  CSpanCale span;
+  Load(span, id);
+  EXPECT_EQ(span.convertAreaSet(&rain, &sewage), 0);
+  EXPECT_DOUBLE_EQ(sewage, 6.75);  // what was summed before the unknown set
+  EXPECT_TRUE(Count(L"Failed to get Coefficient set number.") > 0);
+}
+
+// Sewage-side ratios weighted by the area of the sets that carry sewage; the rounding follows
+// the key.
+TEST_F(ConversionTest, AreaWeightedSewageRatio) {
+  Ratios(L"3", {CKeyValue(L"rtrainratio", L"0.9")});  // no sewage: not weighed
+  OwnSet(id, L"3", L"10");
+  Figures()->WriteSubAttribute(L"cfpratiofig", L"1");
+  CSpanCale span;
+  Load(span, id);
+  double r = 0.0;
+  ASSERT_EQ(span.getAverageSvRatioArea(span.OwnAreaSets(), &r, L"rtpopularatio"), 1);
+  EXPECT_DOUBLE_EQ(r, 40.0);  // (30 x 3 + 60 x 1.5) / 4.5
+  ASSERT_EQ(span.getAverageSvRatioArea(span.OwnAreaSets(), &r, L"rtsewageratio"), 1);
+  EXPECT_DOUBLE_EQ(r, 3.0);  // (4 x 3 + 1 x 1.5) / 4.5, no digits: a whole number
+  ASSERT_EQ(span.getAverageSvRatioArea(span.OwnAreaSets(), &r, L"rtground"), 1);
+  EXPECT_EQ(r, 0.0);
+  ASSERT_EQ(span.getAverageSvRatioArea({}, &r, L"rtpopularatio"), 1);
+  EXPECT_EQ(r, 0.0);
+}
+
+// Households converted on an agricultural web: (1 + 0.5) x 2.6 / 1.3 per set, inflow terms
+// rounded.
+TEST_F(AgriculturalTest, HouseholdsConvertedToTheBase) {
+  Ratios(L"1", {CKeyValue(L"rtmanratio", L"2.6")});
+  Ratios(L"2", {CKeyValue(L"rtmanratio", L"1.3")});
+  store.CreateRural(KeyValueArray{CKeyValue(L"rrname", L"RR"), CKeyValue(L"rrratiosetnum", L"2")});
+  const int32_t route = Route(L"1");
+  const int32_t id = Spans(route, {10.0}, KeyValueArray{CKeyValue(L"calcstylename", L"RR")})[0];
+  OwnSet(id, L"1", L"1.0", L"1", L"0.5");
+  OwnSet(id, L"1", L"1.0", L"1", L"0.5");
+  Inflow(route, L"1", {{CKeyValue(L"iasratiosetnum", L"2"), CKeyValue(L"iashouser", L"1.234")}});
+  Figures()->WriteSubAttribute(L"cfarearfig", L"1");
+  CSpanCale span;
+  Load(span, id);
+  double houses = 0.0;
+  ASSERT_EQ(span.convertHouseSet(&houses), 1);
+  EXPECT_DOUBLE_EQ(houses, 6.0);
+  ASSERT_EQ(span.convertHouseInSet(&houses), 1);
+  EXPECT_DOUBLE_EQ(houses, 1.2);
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -237,6 +237,31 @@ class AgriculturalTest : public AreaSetTest {
   AgriculturalTest() { webType = 1; }
 };
 
+// Sewage flow by population density from the stored cumulative population: 80 persons x
+// 0.432 / 86400 per second = 0.0004, raised to the minimum flow of one unit of the last digit.
+TEST_F(PopulationTest, SewageFlowFromCumulativePopulation) {
+  Project()->WriteSubAttribute(L"popuroundby", L"0");
+  Figures()->WriteSubAttribute(L"cfqrfig", L"4");
+  Stored(id)->WriteSubAttribute(L"spmant", L"80");
+  struct Row {
+    const wchar_t* minimum;
+    const wchar_t* digits;
+    double flow;
+  } rows[] = {{L"0", L"4", 0.0004}, {L"1", L"3", 0.001}, {L"1", L"4", 0.0004}};
+  for (const Row& row : rows) {
+    Project()->WriteSubAttribute(L"minqrset", row.minimum);
+    Figures()->WriteSubAttribute(L"cfqrfig", row.digits);
+    CSpanCale span;
+    Load(span, id);
+    double men = 0.0;
+    ASSERT_EQ(span.getMenT(&men), 1);
+    EXPECT_EQ(men, 80.0);
+    double q = -1.0;
+    ASSERT_EQ(span.getQrS(&q, 0), 1);
+    EXPECT_NEAR(q, row.flow, 1e-15) << "minqrset " << row.minimum << ", cfqrfig " << row.digits;
+  }
+}
+
 // The household method with the rounding switch off keeps 3 x 1.5 x 2.6 = 11.7 persons.
 TEST_F(AgriculturalTest, HouseholdPopulationUnroundedWithoutTheSwitch) {
   Ratios(L"1", {CKeyValue(L"rtmanratio", L"2.6")});

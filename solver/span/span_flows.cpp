@@ -156,7 +156,6 @@ int32_t CSpanCale::getQrS(double* flow, int32_t part) {
     const std::wstring method =
         !m_pCalcStyle ? std::wstring() : combined ? m_pCalcStyle->GetCombiSvTag() : m_pCalcStyle->GetMainTag();
     if (method == L"svperarea" || method == L"svperpopula" || method == L"svyokohama" || method == L"rural") {
-      // The sewage terms of the area sets are not available yet: no made-up flow.
       if (SewageFlowOfSets(method, &value) == 0) return 0;
     }
   }

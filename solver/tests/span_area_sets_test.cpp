@@ -237,6 +237,26 @@ class AgriculturalTest : public AreaSetTest {
   AgriculturalTest() { webType = 1; }
 };
 
+// Population of inflows: getInMen counts every inflow it is given (0.5 and 1.0 of area at 10.4
+// persons: 15.6 -> 16), the inflows entering at this span only the first (5.2 -> 5).
+TEST_F(PopulationTest, InflowPopulation) {
+  Project()->WriteSubAttribute(L"popuroundby", L"1");
+  Figures()->WriteSubAttribute(L"cfarearfig", L"3");
+  const int32_t route = static_cast<int32_t>(Stored(id)->GetRouteId());
+  const int32_t here = Inflow(route, L"1", {{CKeyValue(L"iasratiosetnum", L"1"), CKeyValue(L"iasarea", L"0.5")}});
+  const int32_t other = Inflow(route, L"2", {{CKeyValue(L"iasratiosetnum", L"1"), CKeyValue(L"iasarea", L"1.0")}});
+  std::list<CAreaInq*> both{store.GetAreaInqObjectOriginal(here), store.GetAreaInqObjectOriginal(other)};
+  CSpanCale span;
+  Load(span, id);
+  double men = 0.0;
+  ASSERT_EQ(span.getInMen(&both, &men), 1);
+  EXPECT_EQ(men, 16.0);
+  ASSERT_EQ(span.AreaSetToMenAreaInq(&both, &men), 1);
+  EXPECT_EQ(men, 5.0);
+  ASSERT_EQ(span.getInMen(nullptr, &men), 1);
+  EXPECT_EQ(men, 0.0);
+}
+
 // Sewage flow by population density from the stored cumulative population: 80 persons x
 // 0.432 / 86400 per second = 0.0004, raised to the minimum flow of one unit of the last digit.
 TEST_F(PopulationTest, SewageFlowFromCumulativePopulation) {

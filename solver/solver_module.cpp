@@ -92,6 +92,25 @@ const dw::StringResource kSolverStrings[] = {
      L"The manhole code is zero or blank. This manhole drawer may not be drawn."},
     {2700, L"段差の丸め方が不正です。四捨五入で計算します。",
      L"The rounding way of drops is invalid; they are rounded half up."},
+    // Area sets, conversions, population and times of flow.
+    {2358, L"面積セットデータの換算に失敗しました。", L"Failed to convert Area set data."},
+    {2382, L"累加人口の取得に失敗しました。", L"Failed to get cumulative population."},
+    {2383, L"人口の換算に失敗しました。", L"Failed to convert the population."},
+    {2385, L"仮定流速の取得に失敗しました。", L"Failed to get Assumed flow velocity."},
+    {2404, L"計算流速の取得に失敗しました。", L"Failed to get Calculated flow rate."},
+    {2408, L"面積から汚水量への換算に失敗しました。", L"Failed to transfer sanitary outflow from value of Area."},
+    {2409, L"流速計算モードの取得に失敗しました。", L"Failed to get Flow velocity calculation mode."},
+    {2410, L"面積ごとの仮定流速の取得に失敗しました。", L"Failed to get Assumed flow velocity of each Areas."},
+    {2411, L"幹線・枝線ごとの仮定流速の取得に失敗しました。",
+     L"Failed to get Assumed flow velocity per Main and Branch Routes."},
+    {2417, L"路線長の取得に失敗しました。", L"Failed to get length of Route."},
+    {2529, L"基本係数が'0'に設定されています。", L"The coefficient of basis is set as '0'."},
+    {2590, L"路線[%1]は、未計算のため1番スパンの流速を採用しました。",
+     L"The Route[%1] has not been calculated, so the flow velocity of span 1 was adopted."},
+    {2591, L"路線[%1]の流速は、%2番スパンの流速を採用しました。",
+     L"Flow velocity of the Route[%1] was adopted as flow velocity of %2 th span.  "},
+    {2631, L"区域外流出データが累加面積値を超えています。",
+     L"Outflow data to outside district exceeds the cumulative area value."},
 };
 
 enum class State { NotYet, Attached, Detached };

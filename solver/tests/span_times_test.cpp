@@ -160,8 +160,11 @@ TEST_F(TimeOfFlowTest, RouteVelocityLargestOrMean) {
     double v = 0.0;
     ASSERT_EQ(span.getVAv(&v), 1);
     EXPECT_DOUBLE_EQ(v, row.v);
-    if (row.notice != nullptr) EXPECT_TRUE(Said(row.notice));
-    if (row.notice == nullptr) EXPECT_TRUE(pane.shownTexts.empty());
+    if (row.notice != nullptr) {
+      EXPECT_TRUE(Said(row.notice));
+    } else {
+      EXPECT_TRUE(pane.shownTexts.empty());
+    }
   }
 }
 

@@ -13,7 +13,7 @@ CmdUIElement DescribeCmdUIElement(const wxUpdateUIEvent& event) {
   CmdUIElement element;
   wxObject* object = event.GetEventObject();
   const int id = event.GetId();
-  if (auto* menu = wxDynamicCast(object, wxMenu)) {
+  if (auto* menu = dynamic_cast<wxMenu*>(object)) {
     element.kind = CmdUIElement::MenuItem;
     if (wxMenuItem* item = menu->FindItem(id)) {
       element.found = true;
@@ -21,11 +21,11 @@ CmdUIElement DescribeCmdUIElement(const wxUpdateUIEvent& event) {
       element.checked = item->IsCheckable() && item->IsChecked();
       element.disabled = !item->IsEnabled();
     }
-  } else if (auto* ribbon = wxDynamicCast(object, wxRibbonButtonBar)) {
+  } else if (auto* ribbon = dynamic_cast<wxRibbonButtonBar*>(object)) {
     // The toolkit's ribbon keeps no label or state to read back: only whether the button exists.
     element.kind = CmdUIElement::Ribbon;
     element.found = ribbon->GetItemById(id) != nullptr;
-  } else if (auto* toolbar = wxDynamicCast(object, wxToolBar)) {
+  } else if (auto* toolbar = dynamic_cast<wxToolBar*>(object)) {
     element.kind = CmdUIElement::ToolbarButton;
     if (const wxToolBarToolBase* tool = toolbar->FindById(id)) {
       element.found = true;

@@ -122,12 +122,7 @@ bool CHxApp::OnInit() {
   if (!LoadObjectDefinitions()) return false;
 
   // The look of this run, and its help file.
-  if (info.m_bClassic) {
-    m_settings.m_nAppLook = 33016;
-    m_settings.m_nUiMode = 1;
-  } else {
-    m_settings.m_nUiMode = m_settings.m_nUiModeSetting;
-  }
+  m_settings.ApplyLookOfRun(info.m_bClassic);
   SetHelpFilePath(m_strExePath + L".chm");
 
   UpdateDesktopIntegration();

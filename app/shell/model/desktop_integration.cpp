@@ -146,7 +146,7 @@ std::string DesktopEntryText(const DesktopEntryInputs& in, const std::vector<Des
   std::string text =
       "[Desktop Entry]\n"
       "Type=Application\n"
-      "Version=1.5\n"
+      "Version=1.4\n"
       "Name=DrainWright\n"
       "GenericName=Sewer network design\n"
       "Comment=Design of sewer networks: webs, routes, spans and manholes\n"

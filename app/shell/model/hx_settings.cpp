@@ -268,6 +268,15 @@ void CHxSettings::SaveSettings() const {
   }
 }
 
+void CHxSettings::ApplyLookOfRun(bool classic) {
+  if (classic) {
+    m_nAppLook = 33016;
+    m_nUiMode = 1;
+  } else {
+    m_nUiMode = m_nUiModeSetting;
+  }
+}
+
 void CHxSettings::WriteSetting(const wchar_t* name, int32_t value) const {
   CSectionKey s(m_appKeyPath, kSectionSettings, true);
   if (s.get()) zun_write_reg_int(s.get(), name, value);

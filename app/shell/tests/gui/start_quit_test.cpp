@@ -60,6 +60,8 @@ TEST(DrainWright, StartsAndQuitsOnTerminateLeavingANormalEnd) {
   dw::test::ScopedEnv homeVar("HOME", home.string());
   dw::test::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
   dw::test::ScopedEnv data("XDG_DATA_HOME", (dir / "data").string());
+  // The toolkit's libraries keep process-wide caches that the leak check must not count.
+  dw::test::ScopedEnv leaks("LSAN_OPTIONS", std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
 
   // The defaults file where the program's installed support set expects it.
   const std::wstring version = dw::shell::VersionTextOfProductVersion(L"" DW_VERSION_TEXT);

@@ -30,6 +30,9 @@ declare -A allowed=(
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
+# Sub-folders of a window-layer folder that stay headless (their rules are tested without a
+# display): no toolkit header there.
+headless_subfolders="app/shell/model"
 
 status=0
 report() {
@@ -48,6 +51,9 @@ for dir in */; do
   while IFS=: read -r file line text; do
     may=${allowed[$folder]}
     [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
+    for sub in $headless_subfolders; do
+      [[ $file == "$sub"/* ]] && may=${may// wx/}
+    done
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx|gtk|gdk)/ ]]; then
       [[ " $may " == *" wx "* ]] || report "$file:$line: $text (toolkit headers belong to the window layer; $folder may include: $may)"
       continue

@@ -33,6 +33,8 @@ PACKAGES=(
   python3-scipy
   # help files and documents open in the desktop's viewer through xdg-open
   xdg-utils
+  # an independent check of the desktop entry the main program writes for itself
+  desktop-file-utils
 )
 
 missing=()

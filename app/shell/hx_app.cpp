@@ -1,19 +1,29 @@
 #include "app/shell/hx_app.h"
 
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 
 #include <wx/frame.h>
+#include <wx/imaglist.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/shell/hx_doc_manager.h"
+#include "app/shell/model/desktop_integration.h"
+#include "app/shell/model/object_definitions.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
+#include "app/shell/tree_image_list.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/info/version_info.h"
+#include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/shell.h"
+#include "widgets/app/recent_file_list.h"
+#include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 
@@ -63,11 +73,30 @@ std::wstring Replace1(std::wstring text, const std::wstring& value) {
   return text;
 }
 
+void ShowOk(const std::wstring& text, dw::MsgIcon icon = dw::MsgIcon::None) {
+  dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, icon, dw::MsgResult::Ok);
+}
+
+wxClassInfo* FindClass(const char* name) { return wxClassInfo::FindClass(wxString::FromAscii(name)); }
+
+// The document string of the mode's template: title, names, the file filter and extension.
+std::wstring DocStringOfMode(bool master) {
+  const std::wstring ext = dw::shell::ResourcesOfMode(master).projectExtension;
+  return L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*." + ext + L")\n." + ext +
+         L"\nDrainWright.Project\nDRAIN WRIGHT File";
+}
+
 }  // namespace
 
 CHxApp::CHxApp()
-    : CXRApp(dw::shell::kMakerName, dw::shell::kApplicationTitle, L"1", L"0", L"0", 101, nullptr, nullptr,
-             nullptr) {}
+    : CXRApp(dw::shell::kMakerName, dw::shell::kApplicationTitle, L"1", L"0", L"0", 101, nullptr, nullptr, nullptr),
+      m_documentPort(std::make_unique<dw::shell::CNoDocumentPort>()) {
+  // The commands of the template's windows are enabled only when their window exists.
+  for (const dw::shell::TemplatePair& p : dw::shell::TemplatePairs()) {
+    Bind(wxEVT_UPDATE_UI, &CHxApp::OnUpdateTemplateCommand, this, p.commandId);
+  }
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, wxID_HELP);
+}
 
 CHxApp::~CHxApp() = default;
 
@@ -88,7 +117,33 @@ bool CHxApp::OnInit() {
   info.Parse(args);
   m_bMasterMode = info.m_bMaster;
 
-  // Program paths, the version text and the key of the settings.
+  if (!InitProgramPaths()) return false;
+  InitSettings();
+  if (!LoadObjectDefinitions()) return false;
+
+  // The look of this run, and its help file.
+  m_settings.ApplyLookOfRun(info.m_bClassic);
+  SetHelpFilePath(m_strExePath + L".chm");
+
+  UpdateDesktopIntegration();
+  m_imageList = dw::shell::CreateTreeImageList();
+  const std::wstring startFile = DecideStartFile();
+  // The new run gets a new auto-save name.
+  m_settings.m_strAutoSaveFileName.clear();
+
+  if (!CreateDocumentTemplate()) return false;
+  SetClipboardFormat();
+  if (!CreateMainFrame()) return false;
+  if (!OpenStartFile(info, startFile)) return false;
+  ShowMainWindow();
+  m_bStarted = true;
+  SetInitFlg(true);
+  m_settings.SetProcessingMode(true);
+  return true;
+}
+
+// Program paths, the version text and the key of the settings; the installed support set.
+bool CHxApp::InitProgramPaths() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return false;
@@ -103,26 +158,53 @@ bool CHxApp::OnInit() {
   m_settings.m_defaultSupportFiles.SetDefault(dw::shell::kMakerName, dw::shell::kApplicationTitle,
                                               m_versionText.c_str());
   m_settings.m_supportFiles = m_settings.m_defaultSupportFiles;
+  return true;
+}
 
+// The settings (language included), the grid column settings and the recent-file list.
+void CHxApp::InitSettings() {
+  m_gridColumnSettings.clear();
   m_settings.LoadSettings();
   m_bMasterMode = m_settings.m_bMasterMode;
-  {
-    namespace reg = dw::platform::registry;
-    HKEY app = nullptr;
-    if (reg::OpenKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kRead, app) != reg::Status::Ok) app = nullptr;
-    dw::shell::LoadGridColumnSettings(app, m_gridColumnSettings);
-    if (app) reg::CloseKey(app);
+  namespace reg = dw::platform::registry;
+  HKEY app = nullptr;
+  if (reg::OpenKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kRead, app) != reg::Status::Ok) app = nullptr;
+  dw::shell::LoadGridColumnSettings(app, m_gridColumnSettings);
+  auto recent = std::make_unique<dw::CRecentFileList>(0, dw::shell::ResourcesOfMode(m_bMasterMode).recentFileSection,
+                                                      L"File%d", m_settings.m_nMruListNum, 30);
+  if (app) {
+    recent->ReadList(app);
+    reg::CloseKey(app);
   }
+  SetRecentFileList(std::move(recent));
+}
 
-  // The look of this run.
-  if (info.m_bClassic) {
-    m_settings.m_nAppLook = 33016;
-    m_settings.m_nUiMode = 1;
-  } else {
-    m_settings.m_nUiMode = m_settings.m_nUiModeSetting;
+bool CHxApp::LoadObjectDefinitions() {
+  std::wstring message;
+  if (dw::shell::LoadObjectDefinitions(gpObDefManager, m_settings.m_supportFiles, m_settings.m_defaultSupportFiles,
+                                       m_settings.GetAppKeyPath(), {m_projectDefaults, m_projectTemplate, m_subsecDefaults},
+                                       message)) {
+    return true;
   }
+  if (!message.empty()) ShowOk(message, dw::MsgIcon::Error);
+  return false;
+}
 
-  // The file to open: recovery after an abnormal end, then auto open.
+// The desktop's entry and file types; a failure only costs the desktop's shortcuts.
+void CHxApp::UpdateDesktopIntegration() {
+  dw::shell::DesktopEntryInputs in;
+  in.exePath = m_strExePath;
+  in.appFolder = m_strAppFolder;
+  in.supportFolder = m_settings.m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
+  in.masterMode = m_bMasterMode;
+  dw::shell::UpdateDesktopIntegration(in, [](const std::vector<std::wstring>& argv) {
+    int32_t code = -1;
+    return dw::platform::shell::RunProgram(argv, code) && code == 0;
+  });
+}
+
+// The file to open: recovery after an abnormal end, then auto open.
+std::wstring CHxApp::DecideStartFile() {
   dw::shell::StartFileInputs in;
   in.processingModeFound = m_settings.m_bProcessingMode;
   in.autoSave = m_settings.m_bAutoSave;
@@ -133,22 +215,43 @@ bool CHxApp::OnInit() {
   in.autoSaveFileName = m_settings.m_strAutoSaveFileName;
   dw::shell::CStartFileSystem files;
   const dw::shell::StartFileDecision start = dw::shell::DecideStartFile(in, files);
-  auto& ui = dw::GetUserInterface();
   if (!start.recoveredPath.empty()) {
-    ui.MessageBox(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERED_FROM_AUTOSAVE), start.recoveredPath),
-                  std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::None, dw::MsgResult::Ok);
+    ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERED_FROM_AUTOSAVE), start.recoveredPath));
   }
   if (!start.notFoundPath.empty()) {
-    ui.MessageBox(Replace1(dw::shell::LoadShellString(dw::shell::IDS_AUTOSAVE_NOT_FOUND), start.notFoundPath),
-                  std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::None, dw::MsgResult::Ok);
+    ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_AUTOSAVE_NOT_FOUND), start.notFoundPath));
   }
-  // The new run gets a new auto-save name.
-  m_settings.m_strAutoSaveFileName.clear();
+  return start.openPath;
+}
 
-  if (!CreateMainFrame()) return false;
-  m_bStarted = true;
-  m_settings.SetProcessingMode(true);
+CXRDocManager* CHxApp::NewDocManager() { return new CHxDocManager; }
+
+// The document manager and the one template of the mode, with the pairs whose windows exist.
+bool CHxApp::CreateDocumentTemplate() {
+  if (!CreateDocManager() || !GetDocManager()) return false;
+  const uint32_t resource = static_cast<uint32_t>(dw::shell::ResourcesOfMode(m_bMasterMode).templateResource);
+  m_pDocTemplate = new CSDMVTemplate(GetDocManager(), resource, FindClass(dw::shell::kDocumentClass),
+                                     FindClass(dw::shell::kDefaultFrameClass), FindClass(dw::shell::kDefaultViewClass),
+                                     DocStringOfMode(m_bMasterMode));
+  m_registeredPairs = dw::shell::AvailableTemplatePairs([](const char* name) { return FindClass(name) != nullptr; });
+  for (const dw::shell::TemplatePair& p : m_registeredPairs) {
+    m_pDocTemplate->AddFrmView(p.commandId, new CFrmViewPackage(FindClass(p.frameClass), FindClass(p.viewClass)));
+  }
+  m_pDocTemplate->SetCurrentFrmViewAt(static_cast<int32_t>(resource));
   return true;
+}
+
+// The restored or auto-opened file wins over the command line; a file that can't be opened
+// ends the start (its document says why).
+bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std::wstring& startFile) {
+  std::wstring file = startFile;
+  if (file.empty() && info.m_nShellCommand == dw::CCommandLineInfo::FileOpen) file = info.m_strFileName;
+  if (file.empty()) return true;
+  m_pDocTemplate->SetCurrentFrmViewAt(m_pDocTemplate->GetCurrentID());
+  m_pDocTemplate->MakeVisible(false);
+  const bool opened = OpenDocumentFile(file) != nullptr;
+  m_pDocTemplate->MakeVisible(true);
+  return opened;
 }
 
 bool CHxApp::CreateMainFrame() {
@@ -159,7 +262,7 @@ bool CHxApp::CreateMainFrame() {
                               wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, wxT("messagePane"));
   (void)pane;
   SetTopWindow(m_mainFrame);
-  m_mainFrame->Show();
+  m_mainFrame->DragAcceptFiles(true);
   return true;
 }
 
@@ -168,10 +271,40 @@ int CHxApp::OnExit() {
   m_terminateWatch.reset();
   if (m_bStarted) {
     m_settings.SetProcessingMode(false);
+    SaveObjectDefinitions();
     m_settings.SaveSettings();
+    WriteRecentFileList();
   }
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
+}
+
+// The catalogue lists and the defaults file; the file's result is not shown.
+void CHxApp::SaveObjectDefinitions() {
+  dw::shell::SaveObjectDefinitions(gpObDefManager, m_settings.m_supportFiles, m_versionText, m_settings.GetAppKeyPath(),
+                                   m_projectDefaults);
+}
+
+void CHxApp::WriteRecentFileList() {
+  dw::CRecentFileList* recent = GetRecentFileList();
+  if (!recent) return;
+  namespace reg = dw::platform::registry;
+  HKEY app = nullptr;
+  if (reg::CreateKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kAllAccess, app) != reg::Status::Ok) return;
+  recent->WriteList(app);
+  reg::CloseKey(app);
+}
+
+void CHxApp::AddToRecentFileList(const std::wstring& path) {
+  if (dw::shell::IsRecentFileExtension(path, m_bMasterMode)) CXRApp::AddToRecentFileList(path);
+}
+
+void CHxApp::OnUpdateTemplateCommand(wxUpdateUIEvent& event) {
+  if (!dw::shell::IsTemplateCommandAvailable(event.GetId(), m_registeredPairs)) {
+    event.Enable(false);
+  } else {
+    event.Skip();
+  }
 }
 
 void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstring& argument) {
@@ -186,6 +319,26 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
 std::wstring CHxApp::BuildAppRegistryKey() const {
   return dw::shell::BuildAppRegistryKey(std::wstring(dw::shell::kMakerName) + L"\\" + dw::shell::kApplicationTitle,
                                         m_versionText);
+}
+
+bool CHxApp::IsWebSelected() const {
+  return dw::shell::IsWebSelected(*m_documentPort, dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+}
+
+bool CHxApp::IsWebWithSpansSelected() const {
+  return dw::shell::IsWebWithSpansSelected(*m_documentPort,
+                                           dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+}
+
+void CHxApp::SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port) {
+  m_documentPort = port ? std::move(port) : std::make_unique<dw::shell::CNoDocumentPort>();
+}
+
+void CHxApp::OnHelpRequest() {
+  const std::wstring base = GetHelpFilePath();
+  SetHelpFilePath(dw::shell::HelpFilePathForLook(base, m_settings.m_nUiMode));
+  WinHelp();
+  SetHelpFilePath(base);
 }
 
 wxIMPLEMENT_APP(CHxApp);

@@ -75,7 +75,8 @@ class CXRAppCore : public CXRAppSettings {
 
   // A message of this library's table in a message box with an OK button.
   void ShowMessage(uint32_t id, const std::wstring& extra = std::wstring()) const;
-  void AddToRecentFileList(const std::wstring& path);
+  // A program may keep only some files in its list.
+  virtual void AddToRecentFileList(const std::wstring& path);
 };
 
 // The id of a registered clipboard format name (the same name gives the same id).

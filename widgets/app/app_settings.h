@@ -348,6 +348,8 @@ class CXRAppSettings {
 
   // Opens (creating it) the application key; null before SetRegKey or when it fails.
   HKEY OpenAppKey() const;
+  // For a program that keeps its own settings instead of LoadProfile's: its recent-file list.
+  void SetRecentFileList(std::unique_ptr<CRecentFileList> list) { m_recentFileList = std::move(list); }
 
  private:
   std::wstring SupportPath(int32_t id) const;

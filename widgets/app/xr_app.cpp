@@ -39,7 +39,7 @@ int CXRApp::OnExit() {
 
 bool CXRApp::CreateDocManager() {
   delete m_pDocManager;
-  auto* manager = new CXRDocManager;
+  CXRDocManager* manager = NewDocManager();
   manager->SetFilter(GetOFFilter());
   manager->SetDefExt(GetOFDefExt());
   manager->SetTitle(GetOFTitle());
@@ -48,6 +48,8 @@ bool CXRApp::CreateDocManager() {
   RecentFilesChanged();
   return true;
 }
+
+CXRDocManager* CXRApp::NewDocManager() { return new CXRDocManager; }
 
 bool CXRApp::RegisterDocTemplate() {
   if (!m_pDocManager) return false;

@@ -42,6 +42,8 @@ class CXRApp : public wxApp, public dw::CXRAppCore {
          wxClassInfo* frameClass, wxClassInfo* viewClass);
 
   bool CreateDocManager() override;
+  // The document manager CreateDocManager makes; a program may make its own kind.
+  virtual CXRDocManager* NewDocManager();
   bool RegisterDocTemplate() override;
 
   bool GetSystemIconTitleFont(dw::LOGFONTW& font) const override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/shell/model/user_folder_fill.h"
 #include "base/app/module.h"
 #include "base/registry/reg_value.h"
 #include "base/text/format.h"
@@ -160,6 +161,7 @@ bool CHxSettings::LoadSettings() {
   if (CSupportFilePathParam* cad = m_supportFiles.GetSupportFilePathParam(static_cast<CSupportFilePathParam::PathID>(19))) {
     cad->SetVisibleFlg(true);
   }
+  FillUserFolderWhenFilesMissing(m_supportFiles, m_defaultSupportFiles);
 
   CSectionKey g(m_appKeyPath, kSectionGridSettings, false);
   if (HKEY k = g.get()) {
@@ -263,6 +265,15 @@ void CHxSettings::SaveSettings() const {
       zun_write_reg_int(k, QuantityDecimalName(kQuantityDecimalIds[i]).c_str(),
                         it == m_gridDecimals.end() ? kQuantityDecimalDefaults[i] : it->second);
     }
+  }
+}
+
+void CHxSettings::ApplyLookOfRun(bool classic) {
+  if (classic) {
+    m_nAppLook = 33016;
+    m_nUiMode = 1;
+  } else {
+    m_nUiMode = m_nUiModeSetting;
   }
 }
 

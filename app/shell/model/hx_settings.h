@@ -50,6 +50,10 @@ class CHxSettings {
   // (m_nUiMode 0). Never writes "Master Mode", "URL", "Mail Address", "FAQ URL".
   void SaveSettings() const;
 
+  // The look of this run: the classic switch gives look 33016 and UI mode 1 for this run
+  // only (SaveSettings then leaves the stored look alone); otherwise the stored "UI Mode".
+  void ApplyLookOfRun(bool classic);
+
   // Each stores the member and writes its one value under "Settings" at once.
   void SetAutoSave(bool on);
   void SetAutoSaveInterval(int32_t minutes);

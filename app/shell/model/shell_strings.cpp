@@ -12,6 +12,10 @@ constexpr StringResource kStrings[] = {
      L"%1\nAfter startup, please re-save the data to the data folder."},
     {IDS_AUTOSAVE_NOT_FOUND, L"自動保存ファイル\n %1 \nが見つかりません。復旧に失敗しました。",
      L"Auto save file\n %1 \nnot found.Failed to recover."},
+    {IDS_LAUNCH_MANHOLE_DB_EDITOR, L"マンホールDBエディターを起動", L"Launch manhole DB Editor"},
+    {IDS_LAUNCH_PIPE_SECTION_DB_EDITOR, L"管断面DBエディターを起動", L"Launch Pipe Section DB Editor"},
+    {IDS_LAUNCH_LONGITUDINAL_FORMAT_EDITOR, L"縦断図フォーマットエディターを起動", L"Launch Longitudinal Format Editor"},
+    {IDS_LAUNCH_LONGITUDINAL_SECTION_VIEWER, L"縦断図ビューアーを起動", L"Launch Longitudinal Section Viewer"},
     {IDS_LAUNCH_CLASSIC, L"クラシックモードで起動", L"Launch in classic mode"},
     {IDS_OPEN_SUPPORT_FOLDER, L"サポートフォルダを開く", L"Open Support Folder"},
 };

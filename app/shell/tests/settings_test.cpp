@@ -259,11 +259,29 @@ TEST(HxSettings, AClassicRunLeavesTheStoredLookAlone) {
   info.Parse({L"-classic"});
   CHxSettings s = Loaded();
   ASSERT_TRUE(info.m_bClassic);
-  // What the start-up does with the switch.
-  s.m_nAppLook = 33016;
-  s.m_nUiMode = 1;
+  s.ApplyLookOfRun(info.m_bClassic);
+  EXPECT_EQ(s.m_nAppLook, 33016);
+  EXPECT_EQ(s.m_nUiMode, 1);
   s.SaveSettings();
   EXPECT_EQ(StoredInt(L"Settings", L"AppLook"), 33020);
+  EXPECT_EQ(StoredInt(L"Settings", L"UI Mode"), 0);
+
+  // A run without the switch takes the stored look and saves a changed one.
+  CHxSettings normal = Loaded();
+  normal.ApplyLookOfRun(false);
+  EXPECT_EQ(normal.m_nAppLook, 33020);
+  EXPECT_EQ(normal.m_nUiMode, 0);
+  normal.m_nAppLook = 33021;
+  normal.SaveSettings();
+  EXPECT_EQ(StoredInt(L"Settings", L"AppLook"), 33021);
+  // The classic look chosen as the setting is that run's look too.
+  {
+    Section st(L"Settings");
+    zun_write_reg_int(st.get(), L"UI Mode", 1);
+  }
+  CHxSettings classicSetting = Loaded();
+  classicSetting.ApplyLookOfRun(false);
+  EXPECT_EQ(classicSetting.m_nUiMode, 1);
 }
 
 TEST(HxSettings, SettersWriteAtOnce) {

@@ -1,0 +1,180 @@
+// The desktop entry and MIME package the program writes for itself: what they hold, that the
+// desktop's own validators accept them, and that a start writes only what changed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/shell/model/desktop_integration.h"
+#include "base/files/path_text.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
+
+using namespace dw::shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A command's exit status and what it printed.
+int RunCommand(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void MakeProgram(const fs::path& path) {
+  dw::test::WriteWholeFile(path, "#!/bin/sh\n");
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  fs::path data = dir / "data";
+  dw::test::ScopedEnv xdgData{"XDG_DATA_HOME", data.string()};
+  DesktopEntryInputs in;
+
+  void SetUp() override {
+    fs::create_directories(dir / "bin");
+    MakeProgram(dir / "bin" / "DrainWright");
+    in.exePath = dw::TextFromPath(dir / "bin" / "DrainWright");
+    in.appFolder = dw::TextFromPath(dir / "bin");
+    in.supportFolder = dw::TextFromPath(dir / "My Support $HOME \"x\"");
+  }
+  fs::path EntryPath() const { return data / "applications" / kDesktopEntryFileName; }
+  fs::path PackagePath() const { return data / "mime" / "packages" / kMimePackageFileName; }
+};
+
+TEST(DesktopExec, ArgumentsAreQuotedAndEscapedForTheEntry) {
+  struct Case {
+    std::wstring argument;
+    std::string exec;
+  };
+  const Case cases[] = {
+      {L"/opt/dw/DrainWright", "/opt/dw/DrainWright"},
+      {L"-classic", "-classic"},
+      {L"", "\"\""},
+      {L"/home/a b/Support", "\"/home/a b/Support\""},
+      {L"/x/$HOME/`id`", "\"/x/\\$HOME/\\`id\\`\""},
+      {L"/x/\"q\"", "\"/x/\\\"q\\\"\""},
+      {L"/x/50%", "/x/50%%"},
+      {L"/x/a\\b", "\"/x/a\\\\b\""},
+      {L"/x/a;rm -rf", "\"/x/a;rm -rf\""},
+      {L"/データ/サポート", "/\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF/\xE3\x82\xB5\xE3\x83\x9D\xE3\x83\xBC\xE3\x83\x88"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DesktopExecArgument(c.argument), c.exec);
+  // The whole line is then a desktop-entry string: backslashes doubled, no raw line break.
+  EXPECT_EQ(DesktopExecLine({L"xdg-open", L"/x/a\\b"}), "xdg-open \"/x/a\\\\\\\\b\"");
+  EXPECT_EQ(DesktopExecLine({L"xdg-open", L"/x/a\nb"}), "xdg-open \"/x/a\\nb\"");
+  EXPECT_EQ(DesktopExecLine({L"/opt/DrainWright"}, "%f"), "/opt/DrainWright %f");
+}
+
+TEST_F(DesktopTest, TheActionsAreTheSiblingsFoundAndTheTwoTasks) {
+  std::vector<DesktopAction> actions = DesktopActions(in);
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0].id, "launch-classic");
+  EXPECT_EQ(actions[0].argv, (std::vector<std::wstring>{in.exePath, L"-classic"}));
+  EXPECT_EQ(actions[1].id, "open-support-folder");
+  EXPECT_EQ(actions[1].argv, (std::vector<std::wstring>{L"xdg-open", in.supportFolder}));
+
+  // Siblings count only as executable files beside the program, in their order.
+  MakeProgram(dir / "bin" / "Ravid");
+  MakeProgram(dir / "bin" / "dwshaft");
+  dw::test::WriteWholeFile(dir / "bin" / "dwconduit", "not a program");
+  fs::create_directories(dir / "bin" / "dwlayouter");
+  actions = DesktopActions(in);
+  ASSERT_EQ(actions.size(), 4u);
+  EXPECT_EQ(actions[0].id, "launch-dwshaft");
+  EXPECT_EQ(actions[0].argv, (std::vector<std::wstring>{dw::TextFromPath(dir / "bin" / "dwshaft")}));
+  EXPECT_EQ(actions[1].id, "launch-ravid");
+  EXPECT_EQ(actions[2].id, "launch-classic");
+}
+
+TEST_F(DesktopTest, TheValidatorsAcceptWhatIsWrittenInEitherMode) {
+  MakeProgram(dir / "bin" / "dwconduit");
+  for (bool master : {true, false}) {
+    SCOPED_TRACE(master ? "master" : "slave");
+    in.masterMode = master;
+    const DesktopIntegrationResult r = UpdateDesktopIntegration(in, nullptr);
+    EXPECT_EQ(r.entry, FileUpdate::Written);
+    EXPECT_EQ(r.mimePackage, FileUpdate::Written);
+    std::string out;
+    EXPECT_EQ(RunCommand("desktop-file-validate '" + EntryPath().string() + "'", out), 0) << out;
+    EXPECT_EQ(out, "") << dw::test::ReadWholeFile(EntryPath());
+    EXPECT_EQ(RunCommand("xmllint --noout '" + PackagePath().string() + "'", out), 0) << out;
+
+    const std::string entry = dw::test::ReadWholeFile(EntryPath());
+    const std::string package = dw::test::ReadWholeFile(PackagePath());
+    EXPECT_NE(entry.find("Exec=" + DesktopExecLine({in.exePath}, "%f") + "\n"), std::string::npos);
+    EXPECT_NE(entry.find("Name=Launch in classic mode\n"), std::string::npos);
+    EXPECT_NE(entry.find("Name=Launch Pipe Section DB Editor\n"), std::string::npos);
+    EXPECT_NE(entry.find("Name=Open Support Folder\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=xdg-open " + DesktopExecLine({in.supportFolder}) + "\n"), std::string::npos);
+    if (master) {
+      EXPECT_NE(package.find("<glob pattern=\"*.hxf\"/>"), std::string::npos);
+      EXPECT_NE(package.find("<glob pattern=\"*.hxx\"/>"), std::string::npos);
+      EXPECT_EQ(package.find("phxf"), std::string::npos);
+    } else {
+      EXPECT_NE(package.find("<glob pattern=\"*.phxf\"/>"), std::string::npos);
+      EXPECT_EQ(package.find("*.hxf"), std::string::npos);
+    }
+    EXPECT_NE(entry.find("MimeType=" + ProjectMimeTypes(master)[0] + ";"), std::string::npos);
+  }
+}
+
+TEST_F(DesktopTest, OnlyAChangeIsWrittenAndOnlyAChangedPackageRebuildsTheDatabase) {
+  int runs = 0;
+  std::vector<std::wstring> ran;
+  auto runner = [&](const std::vector<std::wstring>& argv) {
+    ++runs;
+    ran = argv;
+    return true;
+  };
+  DesktopIntegrationResult r = UpdateDesktopIntegration(in, runner);
+  ASSERT_EQ(r.entry, FileUpdate::Written);
+  ASSERT_EQ(r.mimePackage, FileUpdate::Written);
+  EXPECT_TRUE(r.mimeDatabaseRun);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ran, (std::vector<std::wstring>{L"update-mime-database", dw::TextFromPath(data / "mime")}));
+
+  // The same start again: nothing written (the file keeps its identity), nothing run.
+  struct stat before {};
+  ASSERT_EQ(::stat(EntryPath().c_str(), &before), 0);
+  r = UpdateDesktopIntegration(in, runner);
+  EXPECT_EQ(r.entry, FileUpdate::Unchanged);
+  EXPECT_EQ(r.mimePackage, FileUpdate::Unchanged);
+  EXPECT_EQ(runs, 1);
+  struct stat after {};
+  ASSERT_EQ(::stat(EntryPath().c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+
+  // Another support folder changes the entry alone; the package and database stay.
+  in.supportFolder = L"/elsewhere";
+  r = UpdateDesktopIntegration(in, runner);
+  EXPECT_EQ(r.entry, FileUpdate::Written);
+  EXPECT_EQ(r.mimePackage, FileUpdate::Unchanged);
+  EXPECT_EQ(runs, 1);
+  // No temporary file is left beside them.
+  for (const auto& e : fs::directory_iterator(data / "applications")) EXPECT_EQ(e.path().filename(), kDesktopEntryFileName);
+
+  // The real rebuild, when the tool is installed, makes the database of the scratch folder.
+  if (fs::exists("/usr/bin/update-mime-database")) {
+    fs::remove(PackagePath());
+    in.masterMode = false;
+    r = UpdateDesktopIntegration(in, [](const std::vector<std::wstring>& argv) {
+      std::string out;
+      return RunCommand("'" + dw::PathFromText(argv[0]).string() + "' '" + dw::PathFromText(argv[1]).string() + "'", out) == 0;
+    });
+    EXPECT_TRUE(r.mimeDatabaseRun);
+    const std::string globs = dw::test::ReadWholeFile(data / "mime" / "globs2");
+    EXPECT_NE(globs.find("application/x-drainwright-phxf:*.phxf"), std::string::npos) << globs;
+  }
+}
+
+}  // namespace

@@ -202,7 +202,8 @@ class CCsvImport {
   // Whether the current kind's file has created or updated the record.
   bool IsUpdate(int32_t id) const { return m_handledIds.count(id) != 0; }
   // Makes the web's flow-end node line (code 110) the current line; the Multi form also needs
-  // its "csx", "csy" within 1e-6 of the point. Read with the legacy reader in either layout.
+  // its "csx", "csy" within 1e-6 of the point. Read in the layout of the import, since the
+  // current layout quotes the web name that selects the line.
   bool ReadLastNodeData(int32_t webId);
   bool ReadLastNodeDataMulti(int32_t webId, double x, double y);
 
@@ -246,6 +247,8 @@ class CCsvImport {
   dw::intake::CNetworkIndex m_network;
   // The change points that GetSortGlchange placed, in the order of their route's list.
   std::vector<int32_t> m_glchangeWork;
+  // The layout that ImportCSV was asked to read.
+  bool m_bLegacyLayout = false;
 
  private:
   void SetKeys(std::vector<std::wstring> keys);

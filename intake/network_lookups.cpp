@@ -144,8 +144,7 @@ bool CCsvImport::ReadLastNodeData(int32_t webId) {
     return false;
   }
   for (;;) {
-    // Flow-end lines are written in the legacy way in either layout.
-    const int32_t read = ReadCsvData(110);
+    const int32_t read = m_bLegacyLayout ? ReadCsvData(110) : ReadCsvData2(110);
     if (read == -1 || read == 2) return false;
     if (read == 0) continue;
     const std::wstring name = GetCsvData(L"webname");
@@ -167,7 +166,7 @@ bool CCsvImport::ReadLastNodeDataMulti(int32_t webId, double x, double y) {
     return false;
   }
   for (;;) {
-    const int32_t read = ReadCsvData(110);
+    const int32_t read = m_bLegacyLayout ? ReadCsvData(110) : ReadCsvData2(110);
     if (read == -1 || read == 2) return false;
     if (read == 0) continue;
     const std::wstring name = GetCsvData(L"webname");

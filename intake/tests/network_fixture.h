@@ -37,6 +37,7 @@ class CNetworkImport : public CTestImport {
   // line's route. False at the first failure.
   bool ImportSpans(CObjectManager& store, const std::wstring& file, bool legacy) {
     Bind(store);
+    m_bLegacyLayout = legacy;
     std::wstring error;
     if (!m_file.Open(PathFromText(file), error)) return false;
     if (GetKeyData(1) <= 0) return false;
@@ -69,6 +70,7 @@ class CNetworkImport : public CTestImport {
     return true;
   }
   void Handled(int32_t id) { m_handledIds.insert(id); }
+  void SetLayout(bool legacy) { m_bLegacyLayout = legacy; }
 };
 
 class NetworkImportTest : public ImportTest {

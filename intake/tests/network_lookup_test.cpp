@@ -220,6 +220,20 @@ TEST_F(NetworkImportTest, FlowEndLinesOfAWebAreFoundByWebAndPoint) {
   EXPECT_FALSE(net.ReadLastNodeData(Web(L"west")));
 }
 
+// The current layout quotes the web name: read with the legacy reader it would keep its quotes
+// and select no web, so the line is read in the layout of the import.
+TEST_F(NetworkImportTest, FlowEndLinesAreReadInTheLayoutOfTheImport) {
+  const int32_t north = Web(L"north");
+  for (const bool legacy : {false, true}) {
+    net.SetLayout(legacy);
+    const std::wstring line = legacy ? L"110, north, N1, 2.5\n" : L"110,\"north\",\"N1\",2.5\n";
+    ASSERT_TRUE(net.OpenFile(WriteText("web.csv", L"1,webname,uppermholeno,mholedepth\n" + line)));
+    ASSERT_GT(net.GetKeyData(1), 0);
+    ASSERT_TRUE(net.ReadLastNodeData(north)) << legacy;
+    EXPECT_EQ(net.GetCsvData(L"uppermholeno"), L"N1") << legacy;
+  }
+}
+
 TEST_F(NetworkImportTest, AFlowEndLineWithoutWebNameInAProjectOfSeveralWebsFails) {
   const int32_t north = Web(L"north");
   Web(L"south");

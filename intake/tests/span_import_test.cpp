@@ -396,3 +396,50 @@ TEST_F(SpanImportTest, UpdatedAreaGroupsChangeCreateAndDeleteAreaSets) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// A hand-written file in code page 932: quoted texts with commas, doubled quotes and a line
+// break, full-width codes, manhole matching, and a flow-end line.
+TEST_F(SpanImportTest, AHandWrittenCodePageFileBuildsTheRoutesByManhole) {
+  const int32_t web = Web(L"中央");
+  const int32_t main = Route(web, L"本線");
+  const int32_t branch = Route(web, L"支線");
+  const std::wstring file = TextFromPath(std::filesystem::path(DW_TEST_DATA) / "spans_cp932.csv");
+  ASSERT_TRUE(net.ImportSpans(store, file, false));
+
+  IdList spans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(main, spans, false));
+  ASSERT_EQ(spans.size(), 2u);
+  const CSpan* first = SpanRec(spans.front());
+  const CSpan* second = SpanRec(spans.back());
+  EXPECT_EQ(first->GetLowerNodeId(), second->GetUpperNodeId());
+  EXPECT_EQ(Attr(first, L"spcommentf"), L"東側, \"仮\"");
+  EXPECT_EQ(Attr(second, L"spcommentf"), L"二行の\n注記");
+  EXPECT_EQ(Attr(NodeRec(second->GetUpperNodeId()), L"mholeno"), L"マ2");
+  EXPECT_DOUBLE_EQ(Number(NodeRec(second->GetUpperNodeId()), L"mholedepth"), 2.5);  // the later line's upper end
+  EXPECT_DOUBLE_EQ(Number(store.GetAreaSetObjectOriginal(AreaSets(spans.front()).front()), L"asarea"), 120.5);
+  EXPECT_EQ(Count(Message(IDS_NO_MANHOLE, L"１号")), 2u);
+  EXPECT_EQ(Count(Message(IDS_NO_MANHOLE, L"２号")), 1u);
+
+  // The branch ends at a manhole of the main route: until the connection checks join them, it
+  // hangs on a node of its own with the same number.
+  IdList branchSpans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(branch, branchSpans, false));
+  ASSERT_EQ(branchSpans.size(), 1u);
+  const CSpan* side = SpanRec(branchSpans.front());
+  EXPECT_NE(side->GetLowerNodeId(), second->GetUpperNodeId());
+  EXPECT_EQ(Attr(NodeRec(side->GetLowerNodeId()), L"mholeno"), L"マ2");
+  EXPECT_EQ(NodeCount(), 5u);
+
+  // The same file's flow-end line.
+  ASSERT_TRUE(net.OpenFile(std::filesystem::path(DW_TEST_DATA) / "spans_cp932.csv"));
+  ASSERT_GT(net.GetKeyData(1), 0);
+  ASSERT_TRUE(net.ReadLastNodeData(web));
+  EXPECT_EQ(net.GetCsvData(L"uppermholeno"), L"マ3");
+  EXPECT_EQ(net.GetCsvData(L"mholedepth"), L"3.0");
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -231,6 +231,16 @@ TEST_F(SpanImportTest, ANewSpanTakesItsEndNodesFromTheRoutesSpans) {
   EXPECT_EQ(net.CreateSpan(web, empty, 2), 0);
   Line(L",R2,X,,,,,,,,,,,,,,,F,G");
   EXPECT_EQ(net.CreateSpan(web, empty, 1), 0);  // no span number
+
+  // Two spans of one number: the one stored last gives the node.
+  const int32_t twice = Route(web, L"R3");
+  Span(Node(L"H"), Node(L"I"), twice, {{L"spno", L"1"}});
+  const int32_t later = Node(L"K");
+  Span(Node(L"J"), later, twice, {{L"spno", L"1"}});
+  Line(L",R3,X,2,,,,,,,,,,,,,,K,L");
+  const CSpan* two = SpanRec(net.CreateSpan(web, twice, 1));
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->GetUpperNodeId(), static_cast<uint32_t>(later));
 }
 
 TEST_F(SpanImportTest, UnknownReferencesAreReportedAndTheValuesKept) {

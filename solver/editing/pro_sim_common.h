@@ -194,9 +194,10 @@ class CProSimCommon {
   // route has no span (after the callback was told, for the messages of InitGlChange).
   template <class Visit, class Fail>
   bool WalkRoutes(Visit visit, Fail fail);
-  template <class T>
-  int32_t LoadBySpanNumber(std::list<T*>& list, bool (CObjectManager::*ids)(int32_t, dw::IdList&) const,
-                           T* (CObjectManager::*original)(int32_t), const wchar_t* numberKey, const wchar_t* idKey);
+  // Ids lists the route's objects of the kind, Original gives the stored record of an id.
+  template <class T, class Ids, class Original>
+  int32_t LoadBySpanNumber(std::list<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
+                           const wchar_t* idKey);
   void EmitLine(const std::wstring& line, bool show);
   void LogLine(const std::wstring& line);
 

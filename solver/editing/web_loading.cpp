@@ -225,17 +225,16 @@ int32_t CProSimCommon::InitVjoint() {
   return walked ? static_cast<int32_t>(m_vjoints.size()) : -1;
 }
 
-template <class T>
-int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, bool (CObjectManager::*ids)(int32_t, dw::IdList&) const,
-                                        T* (CObjectManager::*original)(int32_t), const wchar_t* numberKey,
+template <class T, class Ids, class Original>
+int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
                                         const wchar_t* idKey) {
   list.clear();
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         dw::IdList objectIds;
-        (m_pStore->*ids)(r.routeId, objectIds);
+        ids(*m_pStore, r.routeId, objectIds);
         for (int32_t id : objectIds) {
-          T* record = (m_pStore->*original)(id);
+          T* record = original(*m_pStore, id);
           if (record == nullptr) continue;
           const int32_t n = record->GetSubAttributeInt(numberKey, 0);
           if (n < 1 || n > static_cast<int32_t>(r.spans.size())) {
@@ -252,18 +251,21 @@ int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, bool (CObjectManage
 }
 
 int32_t CProSimCommon::InitAreaInq() {
-  return LoadBySpanNumber<CAreaInq>(m_areaInqs, &CObjectManager::GetAreaInqIdList,
-                                    &CObjectManager::GetAreaInqObjectOriginal, L"arspannum", L"arspanid");
+  return LoadBySpanNumber<CAreaInq>(
+      m_areaInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid");
 }
 
 int32_t CProSimCommon::InitAreaOutq() {
-  return LoadBySpanNumber<CAreaOutq>(m_areaOutqs, &CObjectManager::GetAreaOutqIdList,
-                                     &CObjectManager::GetAreaOutqObjectOriginal, L"aospannum", L"aospanid");
+  return LoadBySpanNumber<CAreaOutq>(
+      m_areaOutqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaOutqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetAreaOutqObjectOriginal(id); }, L"aospannum", L"aospanid");
 }
 
 int32_t CProSimCommon::InitFixInq() {
-  return LoadBySpanNumber<CFixInq>(m_fixInqs, &CObjectManager::GetFixInqIdList,
-                                   &CObjectManager::GetFixInqObjectOriginal, L"fxspannum", L"fxspanid");
+  return LoadBySpanNumber<CFixInq>(
+      m_fixInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetFixInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid");
 }
 
 int32_t CProSimCommon::InitMountInq() {
@@ -273,13 +275,15 @@ int32_t CProSimCommon::InitMountInq() {
   const CWeb* web = m_pStore ? m_pStore->GetWebObjectOriginal(m_nWebId) : nullptr;
   const int32_t type = web ? web->GetDisposalType() : -1;
   if (type != 2 && type != 3) return 0;
-  return LoadBySpanNumber<CMountInq>(m_mountInqs, &CObjectManager::GetMountInqIdList,
-                                     &CObjectManager::GetMountInqObjectOriginal, L"mtspannum", L"mtspanid");
+  return LoadBySpanNumber<CMountInq>(
+      m_mountInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetMountInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetMountInqObjectOriginal(id); }, L"mtspannum", L"mtspanid");
 }
 
 int32_t CProSimCommon::InitOutq() {
-  return LoadBySpanNumber<COutq>(m_outqs, &CObjectManager::GetOutqIdList, &CObjectManager::GetOutqObjectOriginal,
-                                 L"oqspannum", L"oqspanid");
+  return LoadBySpanNumber<COutq>(
+      m_outqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetOutqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid");
 }
 
 bool CProSimCommon::InitLowNodeSpanMap() {

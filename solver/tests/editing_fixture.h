@@ -5,7 +5,7 @@
 // points, crossings and laterals. Every span has an area set and the flow method "SV1", so the
 // engine's span object binds to it.
 //
-//   n0 --20-- n1 --30-- n2 --25-- n3        newgl 10.0, 12.0, 13.0; n3 "ndnewgl" 11.0
+//   n0 --30-- n1 --25-- n2 --20-- n3        newgl 12.0, 13.0, 10.0; n3 "ndnewgl" 11.0
 //   m0 --15-- m1 --10-- n1                  newgl 14.0, 13.5
 #include <string>
 #include <vector>
@@ -49,7 +49,7 @@ class EditingStoreTest : public SpanStoreTest {
     routeA = Route(L"R-1");
     routeB = Route(L"R-2");
     nodesA = {GroundNode(0.0), GroundNode(0.0), GroundNode(0.0), GroundNode(11.0)};
-    spansA = Chain(routeA, nodesA, {20.0, 30.0, 25.0}, {10.0, 12.0, 13.0});
+    spansA = Chain(routeA, nodesA, {30.0, 25.0, 20.0}, {12.0, 13.0, 10.0});
     const std::vector<int32_t> nodesB{GroundNode(0.0), GroundNode(0.0), nodesA[1]};
     spansB = Chain(routeB, nodesB, {15.0, 10.0}, {14.0, 13.5});
   }

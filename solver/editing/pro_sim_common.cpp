@@ -32,6 +32,8 @@ bool CProSimCommon::InitCommon(CObjectManager* store, int32_t webId) {
     list->Clear();
   m_newObjects.clear();
   m_delObjects.clear();
+  m_nCalcfigId = m_nDrawfigId = 0;
+  m_pCalcfig = m_pDrawfig = nullptr;
   if (store == nullptr) return false;
 
   dw::IdList ids;

@@ -72,6 +72,17 @@ TEST_F(EditingLoadingTest, PositionsResolveOnTheRoute) {
     EXPECT_EQ(lateral->GetSubAttributeInt(L"laspanid", 0), spansA[static_cast<size_t>(cases[i].span)]);
     EXPECT_NEAR(Attr(lateral, L"ladist"), cases[i].at, 1e-12);
   }
+
+  // Vacuum laterals are always measured from upstream.
+  const int32_t joint = IdOf(store.CreateVjoint(
+      routeA, KeyValueArray{CKeyValue(L"vjspnum", L"0"), CKeyValue(L"vjindist", L"40"), CKeyValue(L"ladistdir", L"1")}));
+  const int32_t off = IdOf(store.CreateVjoint(routeA, KeyValueArray{CKeyValue(L"vjspnum", L"4")}));
+  ASSERT_EQ(common.InitVjoint(), 1);
+  EXPECT_EQ(store.GetVjointObjectOriginal(joint)->GetSubAttributeInt(L"vjspid", 0), spansA[1]);
+  EXPECT_NEAR(Attr(store.GetVjointObjectOriginal(joint), L"vjdist"), 10.0, 1e-12);
+  EXPECT_EQ(store.GetVjointObjectOriginal(off)->GetSubAttribute(L"vjspid"), L"0");
+  RecordPtrList<CVjoint> joints;
+  EXPECT_EQ(common.GetVjointSpan(spansA[1], joints), 1);
 }
 
 TEST_F(EditingLoadingTest, InvalidPositionsAreMarkedAndLeftOut) {

@@ -67,6 +67,8 @@ bool CSpanCaleEx::SpanCaleInit(CProSimCommon* common, int32_t spanId) {
 
 bool CSpanCaleEx::SetSectionData(const std::wstring& sectionName) {
   m_pSectionCale.reset();
+  m_pCatalogueRecord = nullptr;
+  m_pSectionRecord = nullptr;
   CObjectManager* store = m_pCommon ? m_pCommon->GetObjectManager() : nullptr;
   if (store == nullptr) return false;
   std::wstring kind;
@@ -74,21 +76,34 @@ bool CSpanCaleEx::SetSectionData(const std::wstring& sectionName) {
   if (id == 0) return false;
   m_strSectionKind = kind;
   const wchar_t* keyName = nullptr;
-  if (kind == L"pipe") m_pCatalogueRecord = store->GetPipeObjectOriginal(id), keyName = L"pesectionkey";
-  else if (kind == L"cbox") m_pCatalogueRecord = store->GetCboxObjectOriginal(id), keyName = L"cbsectionkey";
-  else if (kind == L"obox") m_pCatalogueRecord = store->GetOboxObjectOriginal(id), keyName = L"obsectionkey";
-  else if (kind == L"ubox") m_pCatalogueRecord = store->GetUboxObjectOriginal(id), keyName = L"ubsectionkey";
-  else if (kind == L"egg") m_pCatalogueRecord = store->GetEggObjectOriginal(id), keyName = L"egsectionkey";
+  if (kind == L"pipe") {
+    m_pCatalogueRecord = store->GetPipeObjectOriginal(id);
+    keyName = L"pesectionkey";
+  } else if (kind == L"cbox") {
+    m_pCatalogueRecord = store->GetCboxObjectOriginal(id);
+    keyName = L"cbsectionkey";
+  } else if (kind == L"obox") {
+    m_pCatalogueRecord = store->GetOboxObjectOriginal(id);
+    keyName = L"obsectionkey";
+  } else if (kind == L"ubox") {
+    m_pCatalogueRecord = store->GetUboxObjectOriginal(id);
+    keyName = L"ubsectionkey";
+  } else if (kind == L"egg") {
+    m_pCatalogueRecord = store->GetEggObjectOriginal(id);
+    keyName = L"egsectionkey";
+  }
   if (m_pCatalogueRecord == nullptr) return false;
   const int32_t sectionId = store->GetSectionId(m_pCatalogueRecord->GetSubAttribute(keyName));
   if (sectionId == 0) return false;
   m_pSectionRecord = store->GetSectionObjectOriginal(sectionId);
   if (m_pSectionRecord == nullptr) return false;
-  if (kind == L"pipe") m_pSectionCale = std::make_unique<CPipeCale>(m_pSectionRecord, static_cast<CPipe*>(m_pCatalogueRecord));
-  else if (kind == L"cbox") m_pSectionCale = std::make_unique<CCboxCale>(m_pSectionRecord, static_cast<CCbox*>(m_pCatalogueRecord));
-  else if (kind == L"obox") m_pSectionCale = std::make_unique<COboxCale>(m_pSectionRecord, static_cast<CObox*>(m_pCatalogueRecord));
-  else if (kind == L"ubox") m_pSectionCale = std::make_unique<CUboxCale>(m_pSectionRecord, static_cast<CUbox*>(m_pCatalogueRecord));
-  else m_pSectionCale = std::make_unique<CEggCale>(m_pSectionRecord, static_cast<CEgg*>(m_pCatalogueRecord));
+  CSection* section = m_pSectionRecord;
+  CPipeObject* entry = m_pCatalogueRecord;
+  if (kind == L"pipe") m_pSectionCale = std::make_unique<CPipeCale>(section, static_cast<CPipe*>(entry));
+  else if (kind == L"cbox") m_pSectionCale = std::make_unique<CCboxCale>(section, static_cast<CCbox*>(entry));
+  else if (kind == L"obox") m_pSectionCale = std::make_unique<COboxCale>(section, static_cast<CObox*>(entry));
+  else if (kind == L"ubox") m_pSectionCale = std::make_unique<CUboxCale>(section, static_cast<CUbox*>(entry));
+  else m_pSectionCale = std::make_unique<CEggCale>(section, static_cast<CEgg*>(entry));
   return true;
 }
 

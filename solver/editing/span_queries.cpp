@@ -106,7 +106,9 @@ int32_t CProSimCommon::GetGlchangeSpan(int32_t spanId, int32_t typeFilter, dw::R
 int32_t CProSimCommon::GetIntPosSpan(int32_t spanId, dw::RecordPtrList<CIntPos>& out, bool takeAll) {
   EnsureSpanIndex();
   return OrderedQuery(Bucket(m_ipIndex.buckets, spanId), spanId, L"ipspanid", L"ipdist",
-                      [takeAll](const CIntPos& p) { return takeAll || p.GetSubAttributeInt(L"ipprofiledefflg", 0) != 0; },
+                      [takeAll](const CIntPos& p) {
+                        return takeAll || p.GetSubAttributeInt(L"ipprofiledefflg", 0) != 0;
+                      },
                       out);
 }
 

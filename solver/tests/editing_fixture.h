@@ -40,7 +40,8 @@ class EditingStoreTest : public SpanStoreTest {
     store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"SUB")});
     mainRange = IdOf(store.CreateSectGroupRec(
         KeyValueArray{CKeyValue(L"srsecgroupname", L"MAIN"), CKeyValue(L"srsectionkey", L"HP"),
-                      CKeyValue(L"srstsecname", L"D300"), CKeyValue(L"srendsecname", L"D600"), CKeyValue(L"order", L"1")}));
+                      CKeyValue(L"srstsecname", L"D300"), CKeyValue(L"srendsecname", L"D600"),
+                      CKeyValue(L"order", L"1")}));
     store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"SUB"), CKeyValue(L"srsectionkey", L"HP"),
                                            CKeyValue(L"order", L"1")});
     store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"2")});
@@ -55,7 +56,8 @@ class EditingStoreTest : public SpanStoreTest {
   }
 
   int32_t GroundNode(double level) {
-    return IdOf(store.CreateNode(KeyValueArray{CKeyValue(L"ndnewgl", Text(level)), CKeyValue(L"ndoldgl", Text(level))}));
+    return IdOf(
+        store.CreateNode(KeyValueArray{CKeyValue(L"ndnewgl", Text(level)), CKeyValue(L"ndoldgl", Text(level))}));
   }
 
   // Spans along the nodes, numbered from 1, each with its area set and the method "SV1".
@@ -77,7 +79,8 @@ class EditingStoreTest : public SpanStoreTest {
                    int32_t type = 0, int32_t order = 0) {
     return IdOf(store.CreateGlChange(
         route, KeyValueArray{CKeyValue(L"glspannum", std::to_wstring(spanNum)), CKeyValue(L"glindist", Text(dist)),
-                             CKeyValue(L"gldistdir", std::to_wstring(dir)), CKeyValue(L"glhilevel", std::to_wstring(hilevel)),
+                             CKeyValue(L"gldistdir", std::to_wstring(dir)),
+                             CKeyValue(L"glhilevel", std::to_wstring(hilevel)),
                              CKeyValue(L"glinhi", Text(inhi)), CKeyValue(L"gltype", std::to_wstring(type)),
                              CKeyValue(L"order", std::to_wstring(order))}));
   }
@@ -103,7 +106,8 @@ class EditingStoreTest : public SpanStoreTest {
                    KeyValueArray extra = {}) {
     KeyValueArray pairs{CKeyValue(L"ipspannum", std::to_wstring(spanNum)), CKeyValue(L"ipindist", Text(dist)),
                         CKeyValue(L"ipdistdir", L"0"), CKeyValue(L"iphilevel", std::to_wstring(hilevel)),
-                        CKeyValue(L"ipinhi", Text(inhi)), CKeyValue(L"ipprofiledefflg", L"1"), CKeyValue(L"defbase", L"0")};
+                        CKeyValue(L"ipinhi", Text(inhi)), CKeyValue(L"ipprofiledefflg", L"1"),
+                        CKeyValue(L"defbase", L"0")};
     pairs.insert(pairs.end(), extra.begin(), extra.end());
     return IdOf(store.CreateIntPos(route, object, pairs));
   }

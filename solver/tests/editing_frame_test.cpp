@@ -260,7 +260,8 @@ TEST_F(EditingMessageTest, LogIsUtf16PerRun) {
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_NE(bytes.substr(0, 2), std::string("\xFF\xFE", 2));  // no byte-order mark
   EXPECT_EQ(Decoded(log),
-            "second run\r\nRoute number [R-1()] : Error:Failed to get a span data.\r\nNotice:\xE5\x9C\xB0\xE7\x9B\xA4\r\n");
+            "second run\r\nRoute number [R-1()] : Error:Failed to get a span data.\r\n"
+            "Notice:\xE5\x9C\xB0\xE7\x9B\xA4\r\n");
   EXPECT_TRUE(pane.shownTexts.empty());
 
   // A log that cannot be created is reported, and the run does not start.

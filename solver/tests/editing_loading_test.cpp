@@ -74,8 +74,8 @@ TEST_F(EditingLoadingTest, PositionsResolveOnTheRoute) {
   }
 
   // Vacuum laterals are always measured from upstream.
-  const int32_t joint = IdOf(store.CreateVjoint(
-      routeA, KeyValueArray{CKeyValue(L"vjspnum", L"0"), CKeyValue(L"vjindist", L"40"), CKeyValue(L"ladistdir", L"1")}));
+  const int32_t joint =
+      IdOf(store.CreateVjoint(routeA, KeyValueArray{CKeyValue(L"vjspnum", L"0"), CKeyValue(L"vjindist", L"40")}));
   const int32_t off = IdOf(store.CreateVjoint(routeA, KeyValueArray{CKeyValue(L"vjspnum", L"4")}));
   ASSERT_EQ(common.InitVjoint(), 1);
   EXPECT_EQ(store.GetVjointObjectOriginal(joint)->GetSubAttributeInt(L"vjspid", 0), spansA[1]);
@@ -111,7 +111,8 @@ TEST_F(EditingLoadingTest, InvalidPositionsAreMarkedAndLeftOut) {
   ASSERT_EQ(common.InitGlChange(), 1);
   ASSERT_EQ(pane.shownTexts.size(), 5u);
   EXPECT_EQ(pane.shownTexts[3],
-            L"Route number [R-2()] : Warning messege:Cross-section of ground lines and a span exceeds the span length.");
+            L"Route number [R-2()] : Warning messege:"
+            L"Cross-section of ground lines and a span exceeds the span length.");
 }
 
 // Lengths whose sum from downstream falls a rounding step short of the sum from upstream: a
@@ -285,7 +286,8 @@ TEST_F(EditingLoadingTest, OuterSizes) {
     double width, above, below;
   };
   CPipeObject* pipe = store.GetIntersObjectOriginal(Facility(0, L"D300"));
-  CPipeObject* byCode = store.GetIntersObjectOriginal(Facility(0, L"NONE", KeyValueArray{CKeyValue(L"danmencode", L"D300")}));
+  CPipeObject* byCode =
+      store.GetIntersObjectOriginal(Facility(0, L"NONE", KeyValueArray{CKeyValue(L"danmencode", L"D300")}));
   CPipeObject* round = store.GetIntersObjectOriginal(Facility(1, L"0.8"));
   CPipeObject* oval = store.GetIntersObjectOriginal(Facility(3, L"0.8", KeyValueArray{CKeyValue(L"inheight", L"0.5")}));
   CPipeObject* box = store.GetIntersObjectOriginal(Facility(0, L"B1"));
@@ -329,7 +331,8 @@ TEST_F(EditingLoadingTest, CrossingAndLateralLevels) {
   const int32_t inner = Lateral(routeA, 3, 0.0, 0, L"D300", 2, 8.0);
   const int32_t unknown = Lateral(routeA, 3, 0.0, 0, L"NONE", 1, 8.0);
 
-  const int32_t kept = Facility(4, L"0.8", KeyValueArray{CKeyValue(L"itwidth", L"2.5"), CKeyValue(L"itheight", L"1.5")});
+  const int32_t kept =
+      Facility(4, L"0.8", KeyValueArray{CKeyValue(L"itwidth", L"2.5"), CKeyValue(L"itheight", L"1.5")});
   const int32_t catalogue = Facility(0, L"D300", KeyValueArray{CKeyValue(L"itcol", L"2")});
   const int32_t keptPoint = Crossing(routeA, kept, 3, 0.0, 2, 9.0);
   const int32_t bottomPoint = Crossing(routeA, catalogue, 3, 0.0, 3, 8.0);

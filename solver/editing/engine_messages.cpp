@@ -1,6 +1,10 @@
 // Messages of the editing engine: one line per report, shown in the message pane (or the
 // caller's output), marking the span for the step calculation when its warning group asks, and
 // written to the run's log in UTF-16LE with CR LF and no byte-order mark.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -50,6 +54,24 @@ const uint32_t kSeverityWord[4] = {IDS_SV_LABEL_ERROR, IDS_SV_LABEL_WARNING, IDS
 
 }  // namespace
 
+namespace {
+
+// Creates or truncates the log for this engine alone: a second opener (another engine writing
+// the same path) is refused before anything of the first one's log is cut away.
+std::FILE* OpenExclusive(const std::wstring& path) {
+  const int fd = ::open(dw::PathFromText(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+}  // namespace
+
 bool CProSimCommon::InitError(const std::wstring& logPath, int32_t outputMode, dw::IMessageOutput* output,
                               const bool* displaySwitches, const bool* breakSwitches) {
   m_nOutputMode = outputMode;
@@ -66,7 +88,7 @@ bool CProSimCommon::InitError(const std::wstring& logPath, int32_t outputMode, d
   }
   m_strLogPath = logPath;
   if (logPath.empty()) return true;
-  m_pLog = std::fopen(dw::PathFromText(logPath).c_str(), "wb");
+  m_pLog = OpenExclusive(logPath);
   if (m_pLog == nullptr) {
     Errout(kError, static_cast<uint32_t>(2534), L"", 0, 0);
     return false;

@@ -210,6 +210,12 @@ TEST_F(EditingMessageTest, LinesNameTheSpanOrRoute) {
   EXPECT_EQ(pane.shownTexts[3], L"Error:No detail");
   EXPECT_EQ(pane.shownTexts[4], L"Successfully completed computation of %1");
   EXPECT_EQ(pane.beeps, 5);
+
+  // The Japanese table holds the same ids.
+  SetUiLanguage(Language::Japanese);
+  common.Errout(CProSimCommon::kError, 2533u, L"", routeA, span);
+  SetUiLanguage(Language::English);
+  EXPECT_EQ(pane.shownTexts.back(), L"[1234]路線番号[R-1(3)] : エラー：共通データの初期化に失敗しました。");
 }
 
 TEST_F(EditingMessageTest, WarningGroupsShowAndMark) {
@@ -255,6 +261,12 @@ TEST_F(EditingMessageTest, LogIsUtf16PerRun) {
     common.Errout(CProSimCommon::kLogOnly, L"second run", L"", 0, 0);
     common.Errout(CProSimCommon::kError, 2315u, L"", routeA, 0);
     common.Errout(CProSimCommon::kNotice, L"地盤", L"", 0, 0);
+    // Another engine cannot take over a log in use, nor cut it short.
+    CProSimCommon other;
+    ASSERT_TRUE(other.InitCommon(&store, web));
+    EXPECT_FALSE(other.InitError(path, 0, nullptr, nullptr, nullptr));
+    ASSERT_EQ(pane.shownTexts.size(), 1u);
+    EXPECT_EQ(pane.shownTexts[0], L"Error:Failed to open log file.");
   }
   const std::string bytes = ReadWholeFile(log);
   ASSERT_GE(bytes.size(), 2u);
@@ -262,15 +274,14 @@ TEST_F(EditingMessageTest, LogIsUtf16PerRun) {
   EXPECT_EQ(Decoded(log),
             "second run\r\nRoute number [R-1()] : Error:Failed to get a span data.\r\n"
             "Notice:\xE5\x9C\xB0\xE7\x9B\xA4\r\n");
-  EXPECT_TRUE(pane.shownTexts.empty());
 
   // A log that cannot be created is reported, and the run does not start.
   CProSimCommon common;
   ASSERT_TRUE(common.InitCommon(&store, web));
   EXPECT_FALSE(common.InitError(TextFromPath(folder / "missing" / "x.log"), 0, nullptr, nullptr, nullptr));
   EXPECT_FALSE(common.IsLogOpen());
-  ASSERT_EQ(pane.shownTexts.size(), 1u);
-  EXPECT_EQ(pane.shownTexts[0], L"Error:Failed to open log file.");
+  ASSERT_EQ(pane.shownTexts.size(), 2u);
+  EXPECT_EQ(pane.shownTexts[1], L"Error:Failed to open log file.");
 }
 
 // ---- progress ----

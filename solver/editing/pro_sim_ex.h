@@ -1,0 +1,107 @@
+#pragma once
+// CProSimEx: the editing and query engine that the main program and the drawing construct for a
+// task, use and destroy. It owns the run's common data (CProSimCommon) and one span object
+// (CSpanCaleEx); every operation that works on a web begins a run the same way (BeginRun:
+// resource guard, InitCommon, InitError, the loaders), so the change lists read back after it
+// describe that run alone.
+//
+// Progress: InitProgress(total) opens a progress window through dw::IUserInterface titled with
+// the web's name and "Computing ..."; StepProgress shows the next position and answers false
+// once the person has cancelled.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "keeper/store/store_types.h"
+#include "solver/editing/pro_sim_common.h"
+#include "solver/editing/span_cale_ex.h"
+
+namespace dw {
+class IProgress;
+class IMessageOutput;
+}  // namespace dw
+
+class CProSimEx {
+ public:
+  // The message settings of a run (InitError): an empty path means no log.
+  struct RunSettings {
+    std::wstring logPath;
+    int32_t outputMode = CProSimCommon::kToMessagePane;
+    dw::IMessageOutput* output = nullptr;
+    const bool* displaySwitches = nullptr;
+    const bool* breakSwitches = nullptr;
+  };
+
+  CProSimEx();
+  virtual ~CProSimEx();
+  CProSimEx(const CProSimEx&) = delete;
+  CProSimEx& operator=(const CProSimEx&) = delete;
+
+  // Read-back of the last run's changes: each empties the caller's list first.
+  void GetUpRouteIDList(dw::IdList& out) const { m_pCommon->GetUpRoute(out); }
+  void GetAddSpanIDList(dw::IdList& out) const { m_pCommon->GetAddSpan(out); }
+  void GetUpIntersIDList(dw::IdList& out) const { m_pCommon->GetUpInters(out); }
+  void GetUpGlchIDList(dw::IdList& out) const { m_pCommon->GetUpGlch(out); }
+  void GetUpLateralIDList(dw::IdList& out) const { m_pCommon->GetUpLateral(out); }
+  void GetUpAreaInqIDList(dw::IdList& out) const { m_pCommon->GetUpAreaInq(out); }
+  void GetUpAreaOutqIDList(dw::IdList& out) const { m_pCommon->GetUpAreaOutq(out); }
+  void GetUpFixInqIDList(dw::IdList& out) const { m_pCommon->GetUpFixInq(out); }
+  void GetUpMountInqIDList(dw::IdList& out) const { m_pCommon->GetUpMountInq(out); }
+  void GetUpOutqIDList(dw::IdList& out) const { m_pCommon->GetUpOutq(out); }
+  void GetAddGlchIDList(dw::IdList& out) const { m_pCommon->GetAddGlch(out); }
+  void GetNewObj(dw::RecordPtrList<CPipeObject>& out) const { m_pCommon->GetNewObj(out); }
+  void GetDelObj(dw::RecordPtrList<CPipeObject>& out) const { m_pCommon->GetDelObj(out); }
+
+  // Per-span ids for the drawing, in order along the span: change points of both grounds,
+  // every crossing point, laterals, vacuum laterals. -1 without a run on a store and web.
+  int32_t GetGlchangeSpan(int32_t spanId, dw::IdList& out);
+  int32_t GetIntposSpan(int32_t spanId, dw::IdList& out);
+  int32_t GetLateralSpan(int32_t spanId, dw::IdList& out);
+  int32_t GetVjointSpan(int32_t spanId, dw::IdList& out);
+
+  void set_vpipeout() noexcept { m_bVpipeOut = true; }
+  void set_slave() noexcept { m_bSlave = true; }
+
+ protected:
+  // Starts a run on the web: InitCommon, InitError with the settings, then every loader in
+  // order. On a failure of InitCommon or a loader, error 2533 is reported and false returned.
+  // The caller holds the resource guard for its whole operation.
+  bool BeginRun(CObjectManager* store, int32_t webId, const RunSettings& settings);
+  CProSimCommon& GetCommon() noexcept { return *m_pCommon; }
+  CSpanCaleEx& GetSpanObject() noexcept { return m_span; }
+
+  void InitProgress(int32_t total);
+  bool StepProgress();
+
+  double GetUpperLowestTop() const noexcept { return m_dUpperLowestTop; }
+  void SetUpperLowestTop(double v) noexcept { m_dUpperLowestTop = v; }
+  double GetUpperLowestBottom() const noexcept { return m_dUpperLowestBottom; }
+  void SetUpperLowestBottom(double v) noexcept { m_dUpperLowestBottom = v; }
+  double GetUpperLowestPipesGradient() const noexcept { return m_dUpperLowestPipesGradient; }
+  void SetUpperLowestPipesGradient(double v) noexcept { m_dUpperLowestPipesGradient = v; }
+  double GetUpperJointHeight() const noexcept { return m_dUpperJointHeight; }
+  void SetUpperJointHeight(double v) noexcept { m_dUpperJointHeight = v; }
+  double GetUpperSmallestGradient() const noexcept { return m_dUpperSmallestGradient; }
+  void SetUpperSmallestGradient(double v) noexcept { m_dUpperSmallestGradient = v; }
+  int32_t GetLowestUpperType() const noexcept { return m_nLowestUpperType; }
+  void SetLowestUpperType(int32_t v) noexcept { m_nLowestUpperType = v; }
+  bool IsVpipeOut() const noexcept { return m_bVpipeOut; }
+  bool IsSlave() const noexcept { return m_bSlave; }
+
+ private:
+  bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
+
+  std::unique_ptr<CProSimCommon> m_pCommon;
+  std::unique_ptr<dw::IProgress> m_pProgress;
+  int32_t m_nProgressTotal = 0;
+  int32_t m_nProgressPos = 0;
+  CSpanCaleEx m_span;
+  bool m_bVpipeOut = false;
+  bool m_bSlave = false;
+  double m_dUpperLowestTop = 0.0;
+  double m_dUpperLowestBottom = 0.0;
+  double m_dUpperLowestPipesGradient = 0.0;
+  double m_dUpperJointHeight = 0.0;
+  double m_dUpperSmallestGradient = 0.0;
+  int32_t m_nLowestUpperType = 0;
+};

@@ -1,0 +1,229 @@
+#pragma once
+// CSpanCaleEx: the editing engine's span object. It binds one span to its records (project,
+// web, route, span, both nodes), its section (catalogue record, section record and the section
+// calculator of dwxsect) and its flow calculation method. Unlike the span calculation state
+// (CSpanCale), it keeps no copies: every getter reads the store's own record and every setter
+// writes it at once (doubles with 13 decimals), so holding one edits the store directly; the
+// caller's transaction makes that undoable. A missing attribute reads as 0.
+//
+// Section figures (metres): getSectDepth = inner height + top wall, getSectUnder = foundation +
+// bottom wall; rounded up to the millimetre on request: floor(v * 1000 + 0.9999) / 1000.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "keeper/store/store_types.h"
+#include "records/kinds/record_classes.h"
+#include "records/kinds/span.h"
+#include "solver/editing/calc_style.h"
+
+class CObjectManager;
+class CProSimCommon;
+class CSectionCale;
+
+class CSpanCaleEx {
+ public:
+  CSpanCaleEx();
+  virtual ~CSpanCaleEx();
+  CSpanCaleEx(const CSpanCaleEx&) = delete;
+  CSpanCaleEx& operator=(const CSpanCaleEx&) = delete;
+
+  // Binds the object to the span for the run's common data. False (nothing reported) when the
+  // store has no project, the span, its route, web or a node is missing, the span's section
+  // cannot be bound, its method cannot be loaded, or it has no area set. A failed binding
+  // leaves the object unusable until the next successful one.
+  bool SpanCaleInit(CProSimCommon* common, int32_t spanId);
+  bool IsSectionSet() const noexcept { return m_pSectionCale != nullptr; }
+  int32_t GetCalcSpanID() const noexcept { return m_nSpanId; }
+  int32_t GetCalcUpperNodeID() const noexcept { return m_nUpperNodeId; }
+  int32_t GetCalcLowerNodeID() const noexcept { return m_nLowerNodeId; }
+  int32_t GetCalcRouteID() const noexcept { return m_nRouteId; }
+  int32_t GetCalcWebID() const noexcept { return m_nWebId; }
+  CSpan* GetSpanRecord() const noexcept { return m_pSpan; }
+  CRoute* GetRouteRecord() const noexcept { return m_pRoute; }
+  CWeb* GetWebRecord() const noexcept { return m_pWeb; }
+  CNode* GetUpperNodeRecord() const noexcept { return m_pUpperNode; }
+  CNode* GetLowerNodeRecord() const noexcept { return m_pLowerNode; }
+  const std::wstring& GetSectionKind() const noexcept { return m_strSectionKind; }
+  CSectionCale* GetSectionCale() const noexcept { return m_pSectionCale.get(); }
+  CCalcStyle& GetCalcStyle() noexcept { return m_calcStyle; }
+  bool GetCantChangeSect() const noexcept { return m_bCantChangeSect; }
+  void SetCantChangeSect(bool on) noexcept { m_bCantChangeSect = on; }
+  bool GetCantChangeGradient() const noexcept { return m_bCantChangeGradient; }
+  void SetCantChangeGradient(bool on) noexcept { m_bCantChangeGradient = on; }
+  void GetAreaSet(dw::RecordPtrList<CAreaSet>& out) const { out.assign(m_areaSets.begin(), m_areaSets.end()); }
+  void GetAreaTSet(dw::RecordPtrList<CAreatset>& out) const { out.assign(m_areaTSets.begin(), m_areaTSets.end()); }
+  // Exactly one output is set: the stored span starting below this one, else the lower node.
+  void GetLowerObject(CObjectManager* store, CSpan*& lowerSpan, CNode*& lowerNode) const;
+
+  // ---- section data (a section must be set, except for getSectInfo) ----
+  double getInnerHeight() const;
+  double getSectDepth(bool roundUp) const;
+  double getSectUnder(bool roundUp) const;
+  // Outer diameter or height, top wall, bottom wall, foundation; false without a section.
+  bool getSectInfo(double* outer, double* topWall, double* bottomWall, double* base) const;
+  double getWaForQu() const;
+  int32_t GetSecAttib() const;
+  double GetStdV() const;
+  // A pressure pipe ("seattib" 1) runs at the section's standard velocity, whatever is given.
+  double getVe() const;
+  void setVe(double velocity);
+
+  // ---- lengths ----
+  double GetSpanLen() const { return SpanD(L"splength"); }
+  double getPipeLen() const { return SpanD(L"splength") - SpanD(L"spinminus") - SpanD(L"spoutminus"); }
+  double getCSpanLen() const { return GetInvPos() != 0 ? getPipeLen() : GetSpanLen(); }
+
+  // ---- span attributes ----
+  double GetSlant() const { return SpanD(L"spslant"); }
+  void SetSlant(double v) { PutD(L"spslant", v); }
+  double getGradient() const { return SpanD(L"spslant") / 1000.0; }
+  int32_t GetSlantFixFlg() const { return SpanI(L"slantfixflg"); }
+  void SetSlantFixFlg(int32_t v) { PutI(L"slantfixflg", v); }
+  double GetUpperCentInv() const { return SpanD(L"uppercentinv"); }
+  void SetUpperCentInv(double v) { PutD(L"uppercentinv", v); }
+  int32_t IsFixUpperInv() const { return SpanI(L"upperinvfixflg"); }
+  void SetFixUpperInv(int32_t v) { PutI(L"upperinvfixflg", v); }
+  double GetLowCentInv() const { return SpanD(L"lowercentinv"); }
+  void SetLowCentInv(double v) { PutD(L"lowercentinv", v); }
+  int32_t IsFixLowerInv() const { return SpanI(L"lowerinvfixflg"); }
+  void SetFixLowerInv(int32_t v) { PutI(L"lowerinvfixflg", v); }
+  double GetUpCentCover() const { return SpanD(L"uppercentcover"); }
+  void SetUpCentCover(double v, int32_t glMode) { m_pSpan->WriteUPPERCENTCOVER(v, glMode); }
+  int32_t IsFixUpperCover() const { return SpanI(L"uppercoverfixflg"); }
+  void SetFixUpperCover(int32_t v, int32_t glMode) { m_pSpan->WriteUPPERCOVERFIXFLG(v, glMode); }
+  double GetLowCentCover() const { return SpanD(L"lowercentcover"); }
+  void SetLowCentCover(double v, int32_t glMode, CSpan* lowerSpan, CNode* lowerNode) {
+    m_pSpan->WriteLOWERCENTCOVER(v, glMode, lowerSpan, lowerNode);
+  }
+  int32_t IsFixLowerCover() const { return SpanI(L"lowercoverfixflg"); }
+  void SetFixLowerCover(int32_t v, int32_t glMode) { m_pSpan->WriteLOWERCOVERFIXFLG(v, glMode); }
+  double GetNewgl() const { return SpanD(L"newgl"); }
+  void SetNewgl(double v) { PutD(L"newgl", v); }
+  double GetOldgl() const { return SpanD(L"oldgl"); }
+  double getSpanHighEndNewGl() const { return GetNewgl(); }
+  double getSpanHighEndOldGl() const { return GetOldgl(); }
+  std::wstring GetSecRecName() const { return m_pSpan ? m_pSpan->GetSubAttribute(L"spsecrecname") : L""; }
+  void SetSecRecName(const wchar_t* name) { m_pSpan->WriteSubAttribute(L"spsecrecname", name); }
+  // A span without a section code never reports a fixed section (and is written so).
+  int32_t GetSecRecFixFlg();
+  void SetSecRecFixFlg(int32_t flag);
+  int32_t GetCvType() const { return SpanI(L"spcvtype"); }
+  int32_t GetVelocType() const { return SpanI(L"spveloctype"); }
+  int32_t GetLastVelocType() const { return SpanI(L"splastvetype"); }
+  void SetLastVelocType(int32_t v) { PutI(L"splastvetype", v); }
+  int32_t GetSimType() const { return SpanI(L"simtype"); }
+  int32_t GetJointType() const { return SpanI(L"jointtype"); }
+  double GetWaterlebel() const { return SpanD(L"spwaterlevel"); }
+  double GetOutMinus() const { return SpanD(L"spoutminus"); }
+  void SetOutMinus(double v) { PutD(L"spoutminus", v); }
+  double GetInMinus() const { return SpanD(L"spinminus"); }
+  void SetInMinus(double v) { PutD(L"spinminus", v); }
+  double GetManT() const { return SpanD(L"spmant"); }
+  void SetManT(double v) { PutD(L"spmant", v); }
+  void SetInManT(double v) { PutD(L"spinmant", v); }
+  double GetHouseT() const { return SpanD(L"sphouset"); }
+  void SetHouseT(double v) { PutD(L"sphouset", v); }
+  double GetHareaT() const { return SpanD(L"sphareat"); }
+  void SetHareaT(double v) { PutD(L"sphareat", v); }
+  double GetRareaR() const { return SpanD(L"sprarear"); }
+  void SetRareaR(double v) { PutD(L"sprarear", v); }
+  double GetRareaS() const { return SpanD(L"sprareas"); }
+  void SetRareaS(double v) { PutD(L"sprareas", v); }
+  double GetRHouse() const { return SpanD(L"sprhouse"); }
+  void SetRHouse(double v) { PutD(L"sprhouse", v); }
+  double GetRareaRT() const { return SpanD(L"sprareart"); }
+  void SetRareaRT(double v) { PutD(L"sprareart", v); }
+  double GetRareaST() const { return SpanD(L"sprareast"); }
+  void SetRareaST(double v) { PutD(L"sprareast", v); }
+  double GetRHouseT() const { return SpanD(L"sprhouset"); }
+  void SetRHouseT(double v) { PutD(L"sprhouset", v); }
+  double GetRINareaRT() const { return SpanD(L"sprinareart"); }
+  void SetRINareaRT(double v) { PutD(L"sprinareart", v); }
+  double GetRINareaST() const { return SpanD(L"sprinareast"); }
+  void SetRINareaST(double v) { PutD(L"sprinareast", v); }
+  double GetRINhouseT() const { return SpanD(L"sprinhouset"); }
+  void SetRINhouseT(double v) { PutD(L"sprinhouset", v); }
+  double GetTimeT() const { return SpanD(L"sptimet"); }
+  void SetTimeT(double v) { PutD(L"sptimet", v); }
+  double GetTimeInRef() const { return SpanD(L"sptimeinref"); }
+  void SetTimeInRef(double v) { PutD(L"sptimeinref", v); }
+  double GetSpVe() const { return SpanD(L"spve"); }
+  void SetSpVe(double v) { PutD(L"spve", v); }
+  double GetQrAll() const { return SpanD(L"spqrall"); }
+  void SetQrAll(double v) { PutD(L"spqrall", v); }
+  double GetQin() const { return SpanD(L"spqin"); }
+  void SetQin(double v) { PutD(L"spqin", v); }
+  double GetIcpQin() const { return SpanD(L"spicpqin"); }
+  void SetIcpQin(double v) { PutD(L"spicpqin", v); }
+  double GetQout() const { return SpanD(L"spqout"); }
+  void SetQout(double v) { PutD(L"spqout", v); }
+  double GetLenT() const { return SpanD(L"splent"); }
+  void SetLenT(double v) { PutD(L"splent", v); }
+  double GetQu() const { return SpanD(L"spqu"); }
+  void SetQu(double v) { PutD(L"spqu", v); }
+  double MWGetHigh() const { return SpanD(L"mwhigh"); }
+  void MWSetHigh(double v) { PutD(L"mwhigh", v); }
+  double MWGetLow() const { return SpanD(L"mwlow"); }
+  void MWSetLow(double v) { PutD(L"mwlow", v); }
+  int32_t GetSpno() const { return SpanI(L"spno"); }
+
+  // ---- route, web and project attributes ----
+  int32_t GetType() const { return IntOf(m_pRoute, L"rttype"); }
+  int32_t GetSpanFigFixFllg() const { return IntOf(m_pRoute, L"spanfigfixflg"); }
+  int32_t GetRtglmode() const { return IntOf(m_pRoute, L"rtglmode"); }
+  int32_t GetDisposaltype() const { return m_pWeb ? m_pWeb->GetDisposalType() : 0; }
+  int32_t GetInvPos() const { return IntOf(m_pWeb, L"invpos"); }
+  int32_t GetSeInvWay() const { return IntOf(m_pWeb, L"seinvway"); }
+  int32_t GetEsInvWay() const { return IntOf(m_pWeb, L"esinvway"); }
+  int32_t GetDivSpanFlg() const { return IntOf(m_pWeb, L"divspanflg"); }
+  int32_t GetRouteSecFlg() const { return IntOf(m_pWeb, L"routesecflg"); }
+  int32_t GetRouteSlantFlg() const { return IntOf(m_pWeb, L"routeslant"); }
+  int32_t GetAreaSetFlg() const { return IntOf(m_pWeb, L"wbareasetflg"); }
+  int32_t GetRetainMode() const { return IntOf(m_pWeb, L"wbretainmode"); }
+  int32_t GetRetainMaxNo() const { return IntOf(m_pWeb, L"wbretainmax"); }
+  int32_t GetTimberMode() const { return IntOf(m_pWeb, L"wbtimbermode"); }
+  int32_t GetTimberMaxNo() const { return IntOf(m_pWeb, L"wbtimbermax"); }
+  int32_t GetFounsecMaxNo() const { return IntOf(m_pWeb, L"wbfounsecmax"); }
+  int32_t GetFouncovMaxNo() const { return IntOf(m_pWeb, L"wbfouncovmax"); }
+  int32_t GetConvArea() const { return IntOf(m_pProject, L"convareaflg"); }
+
+ protected:
+  // Binds the section of the catalogue name; false for an unknown name or kind, or a catalogue
+  // record whose section key names no section record.
+  bool SetSectionData(const std::wstring& sectionName);
+  CProSimCommon* GetCommon() const noexcept { return m_pCommon; }
+
+ private:
+  static int32_t IntOf(const CPipeObject* record, const wchar_t* key) {
+    return record ? record->GetSubAttributeInt(key, 0) : 0;
+  }
+  double SpanD(const wchar_t* key) const { return m_pSpan ? m_pSpan->GetSubAttributeDouble(key, 0.0) : 0.0; }
+  int32_t SpanI(const wchar_t* key) const { return IntOf(m_pSpan, key); }
+  void PutD(const wchar_t* key, double v) { m_pSpan->WriteSubAttributeDouble(key, v, 13); }
+  void PutI(const wchar_t* key, int32_t v) { m_pSpan->WriteSubAttributeInt(key, v); }
+
+  CProSimCommon* m_pCommon = nullptr;
+  int32_t m_nProjectId = 0;
+  CProject* m_pProject = nullptr;
+  int32_t m_nWebId = 0;
+  CWeb* m_pWeb = nullptr;
+  int32_t m_nRouteId = 0;
+  CRoute* m_pRoute = nullptr;
+  int32_t m_nSpanId = 0;
+  CSpan* m_pSpan = nullptr;
+  int32_t m_nUpperNodeId = 0;
+  CNode* m_pUpperNode = nullptr;
+  int32_t m_nLowerNodeId = 0;
+  CNode* m_pLowerNode = nullptr;
+  std::wstring m_strSectionKind;
+  CPipeObject* m_pCatalogueRecord = nullptr;
+  CSection* m_pSectionRecord = nullptr;
+  std::unique_ptr<CSectionCale> m_pSectionCale;
+  CCalcStyle m_calcStyle;
+  std::list<CAreaSet*> m_areaSets;
+  std::list<CAreatset*> m_areaTSets;
+  bool m_bCantChangeSect = false;
+  bool m_bCantChangeGradient = false;
+};

@@ -1,0 +1,303 @@
+// Loading a web's attached objects into the run: each object's position, entered as a span
+// number with a distance (or a distance along the whole route), is resolved to a span id and a
+// distance from that span's upper end and written back into the object's record.
+#include <vector>
+
+#include "keeper/store/object_manager.h"
+#include "solver/editing/pro_sim_common.h"
+#include "solver/solver_module.h"
+
+using namespace dw::solver;
+
+struct CProSimCommon::RouteSpans {
+  int32_t routeId = 0;
+  std::vector<CSpan*> spans;    // upstream first
+  std::vector<double> lengths;  // "splength" of each
+  double length = 0.0;          // summed in span order
+};
+
+namespace {
+
+enum class Placed { Ok, BadNumber, BeyondSpan, BeyondRoute };
+
+struct Placement {
+  Placed status = Placed::Ok;
+  const CSpan* span = nullptr;
+  double distance = 0.0;
+};
+
+// Span number n (0: the distance runs along the whole route), distance d, direction (0 from the
+// upstream end). The route length is compared exactly, as the running sums were made in the same
+// way; where the sums from the downstream end fall short of it by a rounding step, the object
+// lies at the route's end it was measured towards.
+Placement Resolve(const std::vector<CSpan*>& spans, const std::vector<double>& lengths, double routeLength,
+                  int32_t n, double d, int32_t direction) {
+  Placement p;
+  const auto count = static_cast<int32_t>(spans.size());
+  if (n != 0) {
+    if (n < 0 || count < n) {
+      p.status = Placed::BadNumber;
+      return p;
+    }
+    const auto i = static_cast<size_t>(n - 1);
+    if (lengths[i] < d) {
+      p.status = Placed::BeyondSpan;
+      return p;
+    }
+    p.span = spans[i];
+    p.distance = direction == 0 ? d : lengths[i] - d;
+    return p;
+  }
+  if (d > routeLength) {
+    p.status = Placed::BeyondRoute;
+    return p;
+  }
+  double s = 0.0;
+  if (direction == 0) {
+    for (size_t i = 0; i < spans.size(); ++i) {
+      if (s + lengths[i] > d) return {Placed::Ok, spans[i], d - s};
+      s += lengths[i];
+      if (s == routeLength) return {Placed::Ok, spans[i], lengths[i]};
+    }
+    return {Placed::Ok, spans.back(), lengths.back()};
+  }
+  for (size_t k = spans.size(); k-- > 0;) {
+    if (s + lengths[k] > d) return {Placed::Ok, spans[k], lengths[k] - (d - s)};
+    s += lengths[k];
+    if (s == routeLength) return {Placed::Ok, spans[k], 0.0};
+  }
+  return {Placed::Ok, spans.front(), 0.0};
+}
+
+struct PositionKeys {
+  const wchar_t* spanNum;
+  const wchar_t* inDist;
+  const wchar_t* distDir;  // null: always measured from upstream
+  const wchar_t* spanId;
+  const wchar_t* dist;
+};
+
+const PositionKeys kGlKeys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist"};
+const PositionKeys kIpKeys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist"};
+const PositionKeys kLaKeys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist"};
+const PositionKeys kVjKeys{L"vjspnum", L"vjindist", nullptr, L"vjspid", L"vjdist"};
+
+}  // namespace
+
+template <class Visit, class Fail>
+bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
+  if (m_pStore == nullptr) return false;
+  dw::RecordPtrList<CRoute> routes;
+  if (!m_pStore->GetRouteObjectListFromWeb(m_nWebId, routes, true, true) || routes.empty()) {
+    fail(0);
+    return false;
+  }
+  for (CRoute* route : routes) {
+    RouteSpans r;
+    r.routeId = static_cast<int32_t>(route->GetObjectId());
+    dw::RecordPtrList<CSpan> spans;
+    if (!m_pStore->GetSpanObjectListFromRoute(r.routeId, false, spans, true) || spans.empty()) {
+      fail(r.routeId);
+      return false;
+    }
+    for (CSpan* span : spans) {
+      const double length = span->GetSubAttributeDouble(L"splength", 0.0);
+      r.spans.push_back(span);
+      r.lengths.push_back(length);
+      r.length += length;
+    }
+    visit(r);
+  }
+  return true;
+}
+
+namespace {
+
+// Resolves and writes the record's position; the placement's status says whether it is valid.
+Placement PlaceRecord(CPipeObject& record, const PositionKeys& keys, const std::vector<CSpan*>& spans,
+                      const std::vector<double>& lengths, double routeLength) {
+  const int32_t n = record.GetSubAttributeInt(keys.spanNum, 0);
+  const double d = record.GetSubAttributeDouble(keys.inDist, 0.0);
+  const int32_t direction = keys.distDir ? record.GetSubAttributeInt(keys.distDir, 0) : 0;
+  const Placement p = Resolve(spans, lengths, routeLength, n, d, direction);
+  if (p.status != Placed::Ok) {
+    record.WriteSubAttribute(keys.spanId, L"0");
+    return p;
+  }
+  record.WriteSubAttributeInt(keys.spanId, static_cast<int32_t>(p.span->GetObjectId()));
+  record.WriteSubAttributeDouble(keys.dist, p.distance, 13);
+  return p;
+}
+
+}  // namespace
+
+int32_t CProSimCommon::InitGlChange() {
+  m_glChanges.clear();
+  m_indexStale = true;
+  const bool walked = WalkRoutes(
+      [&](const RouteSpans& r) {
+        dw::IdList ids;
+        m_pStore->GetGlChangeIdList(r.routeId, ids);
+        for (int32_t id : ids) {
+          CGlChange* point = m_pStore->GetGlChangeObjectOriginal(id);
+          if (point == nullptr) continue;
+          const Placement p = PlaceRecord(*point, kGlKeys, r.spans, r.lengths, r.length);
+          if (p.status != Placed::Ok) {
+            const uint32_t message = p.status == Placed::BadNumber    ? IDS_SV_GL_BAD_SPANNUM
+                                     : p.status == Placed::BeyondSpan ? IDS_SV_GL_BEYOND_SPAN
+                                                                      : IDS_SV_GL_BEYOND_ROUTE;
+            Errout(kWarning, message, L"", r.routeId, 0);
+            continue;
+          }
+          if (point->GetSubAttributeInt(L"glhilevel", 0) == 1)
+            point->WriteSubAttributeDouble(L"glelev", point->GetSubAttributeDouble(L"glinhi", 0.0), 13);
+          m_glChanges.push_back(point);
+        }
+      },
+      [&](int32_t routeId) {
+        if (routeId == 0) Errout(kError, static_cast<uint32_t>(2314), L"", 0, 0);
+        else Errout(kError, IDS_SV_NO_SPAN_DATA, L"", routeId, 0);
+      });
+  m_indexStale = true;
+  if (!walked) return -1;
+  // Depths below the ground become elevations once every given elevation is known; no depth
+  // point enters the ground line (use 1), so the order of this pass does not matter.
+  for (CGlChange* point : m_glChanges) {
+    if (point->GetSubAttributeInt(L"glhilevel", 0) != 0) continue;
+    const double ground = GetGl(point->GetSubAttributeInt(L"glspanid", 0), point->GetSubAttributeInt(L"gltype", 0),
+                                point->GetSubAttributeDouble(L"gldist", 0.0), 1, true);
+    point->WriteSubAttributeDouble(L"glelev", ground - point->GetSubAttributeDouble(L"glinhi", 0.0), 13);
+  }
+  return static_cast<int32_t>(m_glChanges.size());
+}
+
+int32_t CProSimCommon::InitIntPos() {
+  m_intPositions.clear();
+  const bool walked = WalkRoutes(
+      [&](const RouteSpans& r) {
+        dw::IdList ids;
+        m_pStore->GetIntPosIdList(r.routeId, ids);
+        for (int32_t id : ids) {
+          CIntPos* point = m_pStore->GetIntPosObjectOriginal(id);
+          if (point == nullptr) continue;
+          if (PlaceRecord(*point, kIpKeys, r.spans, r.lengths, r.length).status != Placed::Ok) continue;
+          if (SetIntPosInvSize(point)) m_intPositions.push_back(point);
+        }
+      },
+      [](int32_t) {});
+  m_indexStale = true;
+  return walked ? static_cast<int32_t>(m_intPositions.size()) : -1;
+}
+
+int32_t CProSimCommon::InitLateral() {
+  m_laterals.clear();
+  const bool walked = WalkRoutes(
+      [&](const RouteSpans& r) {
+        dw::IdList ids;
+        m_pStore->GetLateralIdList(r.routeId, ids);
+        for (int32_t id : ids) {
+          CLateral* lateral = m_pStore->GetLateralObjectOriginal(id);
+          if (lateral == nullptr) continue;
+          if (PlaceRecord(*lateral, kLaKeys, r.spans, r.lengths, r.length).status != Placed::Ok) continue;
+          if (SetLateralInvSize(lateral)) m_laterals.push_back(lateral);
+        }
+      },
+      [](int32_t) {});
+  m_indexStale = true;
+  return walked ? static_cast<int32_t>(m_laterals.size()) : -1;
+}
+
+int32_t CProSimCommon::InitVjoint() {
+  m_vjoints.clear();
+  const bool walked = WalkRoutes(
+      [&](const RouteSpans& r) {
+        dw::IdList ids;
+        m_pStore->GetVjointIdList(r.routeId, ids);
+        for (int32_t id : ids) {
+          CVjoint* joint = m_pStore->GetVjointObjectOriginal(id);
+          if (joint == nullptr) continue;
+          if (PlaceRecord(*joint, kVjKeys, r.spans, r.lengths, r.length).status == Placed::Ok)
+            m_vjoints.push_back(joint);
+        }
+      },
+      [](int32_t) {});
+  m_indexStale = true;
+  return walked ? static_cast<int32_t>(m_vjoints.size()) : -1;
+}
+
+template <class T, class Ids, class Original>
+int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
+                                        const wchar_t* idKey) {
+  list.clear();
+  const bool walked = WalkRoutes(
+      [&](const RouteSpans& r) {
+        dw::IdList objectIds;
+        ids(*m_pStore, r.routeId, objectIds);
+        for (int32_t id : objectIds) {
+          T* record = original(*m_pStore, id);
+          if (record == nullptr) continue;
+          const int32_t n = record->GetSubAttributeInt(numberKey, 0);
+          if (n < 1 || n > static_cast<int32_t>(r.spans.size())) {
+            record->WriteSubAttribute(idKey, L"0");
+            continue;
+          }
+          record->WriteSubAttributeInt(idKey, static_cast<int32_t>(r.spans[static_cast<size_t>(n - 1)]->GetObjectId()));
+          list.push_back(record);
+        }
+      },
+      [](int32_t) {});
+  m_indexStale = true;
+  return walked ? static_cast<int32_t>(list.size()) : -1;
+}
+
+int32_t CProSimCommon::InitAreaInq() {
+  return LoadBySpanNumber<CAreaInq>(
+      m_areaInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid");
+}
+
+int32_t CProSimCommon::InitAreaOutq() {
+  return LoadBySpanNumber<CAreaOutq>(
+      m_areaOutqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaOutqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetAreaOutqObjectOriginal(id); }, L"aospannum", L"aospanid");
+}
+
+int32_t CProSimCommon::InitFixInq() {
+  return LoadBySpanNumber<CFixInq>(
+      m_fixInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetFixInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid");
+}
+
+int32_t CProSimCommon::InitMountInq() {
+  m_mountInqs.clear();
+  m_indexStale = true;
+  // Mountain inflows only feed storm water: other webs read nothing.
+  const CWeb* web = m_pStore ? m_pStore->GetWebObjectOriginal(m_nWebId) : nullptr;
+  const int32_t type = web ? web->GetDisposalType() : -1;
+  if (type != 2 && type != 3) return 0;
+  return LoadBySpanNumber<CMountInq>(
+      m_mountInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetMountInqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetMountInqObjectOriginal(id); }, L"mtspannum", L"mtspanid");
+}
+
+int32_t CProSimCommon::InitOutq() {
+  return LoadBySpanNumber<COutq>(
+      m_outqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetOutqIdList(route, ids); },
+      [](CObjectManager& st, int32_t id) { return st.GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid");
+}
+
+bool CProSimCommon::InitLowNodeSpanMap() {
+  m_lowNodeSpans.clear();
+  return m_pStore != nullptr && m_pStore->CreateMapLowNodeSpan(m_nWebId, m_lowNodeSpans);
+}
+
+const dw::IdList* CProSimCommon::GetInSpanList(int32_t nodeId) const {
+  const auto found = m_lowNodeSpans.find(nodeId);
+  return found == m_lowNodeSpans.end() ? nullptr : &found->second;
+}
+
+bool CProSimCommon::InitAllObjects() {
+  return InitSelManhole() && InitSelSection() && InitGlChange() >= 0 && InitIntPos() >= 0 && InitLateral() >= 0 &&
+         InitVjoint() >= 0 && InitAreaInq() >= 0 && InitAreaOutq() >= 0 && InitFixInq() >= 0 &&
+         InitMountInq() >= 0 && InitOutq() >= 0 && InitLowNodeSpanMap();
+}

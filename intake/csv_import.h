@@ -27,6 +27,7 @@
 
 #include "intake/csv_line_file.h"
 #include "intake/id_order_list.h"
+#include "intake/check_indexes.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw {
@@ -166,6 +167,34 @@ class CCsvImport {
   // Deletes the area sets whose span is gone.
   void areaInspection();
 
+  // ---- the web kind: webs and routes, the network checks, the disposal and area-set steps ----
+  // The web kind's driver. Every data line names one span with its route and web, created or
+  // updated; at the end of the file the network is joined (the connection checks by route
+  // numbers or by manhole numbers, then the flow-end nodes) and every web brought into line with
+  // its disposal type and area distribution. False aborts the import.
+  bool WebImport(bool legacy);
+  // The web of the current line: its id, 0 after a failure (reported).
+  int32_t CreateWeb();
+  bool UpdateWeb(int32_t webId);
+  // The route of the current line in the web: its id, 0 after a failure.
+  int32_t CreateRoute(int32_t webId);
+  bool UpdateRoute(int32_t routeId, int32_t webId);
+  // Moves every span's end points onto its nodes' positions; false for a span of no length in plan.
+  bool WebPositionChk();
+  // Connection checks. They walk every web of the store; false after a contradiction.
+  bool MholeNoChk();
+  bool RouteNumConnectChk();
+  bool SpanNoConnectChk(int32_t routeId);
+  bool MholeNoConnectChk();
+  bool SpanMholeNoConnectChk(int32_t routeId);
+  bool NodeConnectChk();
+  bool is_multinode(int32_t webId);
+  bool MultiNodeConnectChk(int32_t webId);
+  // Disposal type and area distribution of every web.
+  bool DisposalChange();
+  bool AreasetChange();
+  int32_t create_errarea(int32_t spanId);
+
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;
   int32_t m_nProgreMax = 1;
@@ -186,8 +215,19 @@ class CCsvImport {
   dw::intake::CIdOrderList m_delObjs;
   dw::intake::CIdOrderList m_chObjs;
   std::array<KindSlot, kSlotCount> m_slots;
+  // The web kind's state: the layout being read, and the indexes of its lookups and checks.
+  bool m_bLegacyLayout = false;
+  std::unordered_map<int32_t, int32_t> m_routeCounts;  // routes per web, for a new route's "order"
+  dw::intake::CSpanIndex m_spanIndex;
+  dw::intake::CFlowEndLines m_flowEndLines;
 
  private:
   void SetKeys(std::vector<std::wstring> keys);
   void ReportReadError(const dw::intake::CCsvReadError& error);
+  // The web kind's helpers.
+  bool ImportWebLine(int32_t& matching, bool& manholesChecked);
+  bool ReadFlowEndLines();
+  void CopyFlowEndLine(int32_t webId, int32_t nodeId, bool withEndName);
+  void RelinkLower(CSpan& span, int32_t nodeId);
+  void RemoveOrphanNode(int32_t nodeId);
 };

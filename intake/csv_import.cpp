@@ -83,6 +83,7 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
     return -1;
   }
   SendMess(IDS_IMPORT_START, 0);
+  m_network.Reset();
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
@@ -146,6 +147,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
     return false;
   }
   m_handledIds.clear();
+  m_network.Reset();  // an earlier kind may have reshaped the network
 
   for (;;) {
     const int32_t read = legacy ? ReadCsvData(dataCode) : ReadCsvData2(dataCode);

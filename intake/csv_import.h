@@ -28,6 +28,7 @@
 #include "intake/csv_line_file.h"
 #include "intake/id_order_list.h"
 #include "intake/check_indexes.h"
+#include "intake/network_index.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw {
@@ -167,6 +168,62 @@ class CCsvImport {
   // Deletes the area sets whose span is gone.
   void areaInspection();
 
+  // ---- network lookups and on-span positions ----
+  // The web of the name (exact); an empty name chooses the store's only web (only storm or
+  // combined web with `stormOnly`) and says so. 0 when none.
+  int32_t SelectWeb(const std::wstring& name, bool stormOnly);
+  // The first web, by "order", of exactly that name; `stormOnly` passes over the sanitary and
+  // agricultural types. 0 when none.
+  int32_t GetWebID(const std::wstring& name, bool stormOnly);
+  // Route and span by route number and span number, or else by the manhole at the span's upper
+  // end; true when both were found.
+  bool SelectRouteSpan(int32_t webId, const std::wstring& routeNum, const std::wstring& spanNo,
+                       const std::wstring& mholeNo, int32_t& routeId, int32_t& spanId);
+  // The first span of the route (stored order) whose "spno" reads as the number; null for none.
+  CSpan* GetSpanDat(int32_t routeId, int32_t spanNo);
+  // The first route of the web (stored order) with that "routenum"; 0 for none.
+  int32_t GetRouteIdFromNum(const std::wstring& routeNum, int32_t webId);
+  // The span of the web that starts at the first node (stored order) carrying the manhole number.
+  bool GetMholeRouteSpanID(const std::wstring& mholeNo, int32_t webId, int32_t& routeId, int32_t& spanId);
+  // The span at a position of the route: span number n > 0 names the n-th span from the top and
+  // the distance lies in it; n = 0 counts the distance from the route's top.
+  bool GetSpanID(int32_t routeId, int32_t spanNo, double distance, double& inSpan, int32_t& spanId);
+  // The plan point at a distance along the span (a distance beyond its length gives its start).
+  bool GetOnSpanPos(int32_t spanId, double distance, double& x, double& y);
+  // That point and a segment across the span through it, half-length 1000 / "dwgdrawunit" * size;
+  // (x1, y1) lies to the left of the direction of flow.
+  bool GetOnSpanHigePos(int32_t spanId, double distance, double size, double& x1, double& y1, double& x2,
+                        double& y2, double& px, double& py);
+  // Places the route's ground-level change points on its spans ("glspanid", "gldist") and keeps
+  // the placed ones as the working list; a point that cannot be placed gets "glspanid" "0".
+  bool GetSortGlchange(int32_t routeId);
+  // Adds the working list's points of the span to `points`, sorted by "gldist" then "order";
+  // the list's count.
+  int32_t GetGlchangeSpan(int32_t spanId, dw::RecordPtrList<CGlChange>& points);
+  // Whether the current kind's file has created or updated the record.
+  bool IsUpdate(int32_t id) const { return m_handledIds.count(id) != 0; }
+  // Makes the web's flow-end node line (code 110) the current line; the Multi form also needs
+  // its "csx", "csy" within 1e-6 of the point. Read with the reader of the layout being
+  // imported, once per web file (flow_end_lines.cpp).
+  bool ReadLastNodeData(int32_t webId);
+  bool ReadLastNodeDataMulti(int32_t webId, double x, double y);
+
+  // ---- node and span import (the span part of a web-file line) ----
+  // The node at the span's upper end (0) or lower end (1) from the current line: its id, 0 when
+  // it could not be made.
+  int32_t CreateNode(int32_t end);
+  // Writes the current line's values for that end into the stored node; always true.
+  bool UpdateNode(int32_t nodeId, int32_t end);
+  // The current line's span in the route, its end nodes found by span number (matching 1) or by
+  // manhole number (2) among the route's spans, or made; its covers, geometry and area sets. The
+  // new span's id, 0 on failure (reported).
+  int32_t CreateSpan(int32_t webId, int32_t routeId, int32_t matching);
+  // Writes the current line's values into the stored span, its end nodes and area sets; false on
+  // failure (reported).
+  bool UpdateSpan(int32_t spanId, int32_t webId);
+  // The span's route number and span number, "%s-%s", as change lines name a span.
+  std::wstring SpanLabel(int32_t spanId) const;
+
   // ---- the web kind: webs and routes, the network checks, the disposal and area-set steps ----
   // The web kind's driver. Every data line names one span with its route and web, created or
   // updated; at the end of the file the network is joined (the connection checks by route
@@ -215,6 +272,10 @@ class CCsvImport {
   dw::intake::CIdOrderList m_delObjs;
   dw::intake::CIdOrderList m_chObjs;
   std::array<KindSlot, kSlotCount> m_slots;
+  // Webs, routes, spans and manholes by the keys the lines name; forgotten when a kind starts.
+  dw::intake::CNetworkIndex m_network;
+  // The change points that GetSortGlchange placed, in the order of their route's list.
+  std::vector<int32_t> m_glchangeWork;
   // The web kind's state: the layout being read, and the indexes of its lookups and checks.
   bool m_bLegacyLayout = false;
   std::unordered_map<int32_t, int32_t> m_routeCounts;  // routes per web, for a new route's "order"
@@ -224,6 +285,13 @@ class CCsvImport {
  private:
   void SetKeys(std::vector<std::wstring> keys);
   void ReportReadError(const dw::intake::CCsvReadError& error);
+
+  // The area groups of a span line (span_import.cpp).
+  struct AreaGroup;
+  bool ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const;
+  CAreaSet* FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber);
+  void DeleteAreaSet(const CAreaSet& set);
+  bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce);
   // The web kind's helpers.
   bool ImportWebLine(int32_t& matching, bool& manholesChecked);
   bool ReadFlowEndLines();

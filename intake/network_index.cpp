@@ -1,0 +1,320 @@
+#include "intake/network_index.h"
+
+#include "keeper/store/object_manager.h"
+#include "records/base/record_text.h"
+
+namespace dw::intake {
+
+namespace {
+
+int32_t SpanNumberOf(const CSpan& span) { return dw::ReadLeadingInt32(span.GetSubAttribute(L"spno").c_str()); }
+
+// The first entry of an ordered set, 0 when it is empty or missing.
+template <typename Map, typename Key>
+int32_t FirstOf(const Map& map, const Key& key) {
+  auto it = map.find(key);
+  if (it == map.end() || it->second.empty()) return 0;
+  return it->second.begin()->second;
+}
+
+}  // namespace
+
+void CNetworkIndex::Reset() {
+  m_store = nullptr;
+  m_built = false;
+  m_nextId = 0;
+  m_seq = 0;
+  m_webs.clear();
+  m_webEntries.clear();
+  m_routes.clear();
+  m_routeEntries.clear();
+  m_nodes.clear();
+  m_spanEntries.clear();
+  m_spansByNumber.clear();
+  m_spansFromNode.clear();
+  m_manholes.clear();
+  m_spansOfRoute.clear();
+  m_areaSets.clear();
+  m_areaSetEntries.clear();
+}
+
+std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) {
+  return std::to_wstring(web) + L'\x1f' + number;
+}
+
+std::wstring CNetworkIndex::ManholeKey(int32_t web, const std::wstring& number) {
+  return std::to_wstring(web) + L'\x1f' + number;
+}
+
+void CNetworkIndex::Bind(CObjectManager& store) {
+  if (m_store != &store) {
+    Reset();
+    m_store = &store;
+  }
+  if (!m_built) Build(store);
+  Sync(store);
+}
+
+void CNetworkIndex::Build(CObjectManager& store) {
+  m_built = true;
+  for (const CWeb* web : store.GetWebDb()) AddWeb(store, ObjectIdOf(*web));
+  for (const CRoute* route : store.GetRouteDb()) AddRoute(store, ObjectIdOf(*route));
+  for (const CNode* node : store.GetNodeDb()) AddNode(store, ObjectIdOf(*node));
+  for (const CSpan* span : store.GetSpanDb()) AddSpan(store, ObjectIdOf(*span));
+  for (const CAreaSet* set : store.GetAreaSetDb()) AddAreaSet(store, ObjectIdOf(*set));
+  m_nextId = store.GetNextObjectId();
+}
+
+void CNetworkIndex::Sync(CObjectManager& store) {
+  const int32_t next = store.GetNextObjectId();
+  for (int32_t id = m_nextId; id < next; ++id) {
+    if (id <= 0) continue;
+    if (store.GetWebObjectOriginal(id) != nullptr)
+      AddWeb(store, id);
+    else if (store.GetRouteObjectOriginal(id) != nullptr)
+      AddRoute(store, id);
+    else if (store.GetNodeObjectOriginal(id) != nullptr)
+      AddNode(store, id);
+    else if (store.GetSpanObjectOriginal(id) != nullptr)
+      AddSpan(store, id);
+    else if (store.GetAreaSetObjectOriginal(id) != nullptr)
+      AddAreaSet(store, id);
+  }
+  if (next > m_nextId) m_nextId = next;
+}
+
+void CNetworkIndex::AddWeb(CObjectManager& store, int32_t id) {
+  if (m_webEntries.count(id) != 0) return;
+  const CWeb* web = store.GetWebObjectOriginal(id);
+  if (web == nullptr) return;
+  const Seq seq = ++m_seq;
+  std::wstring name = web->GetSubAttribute(L"webname");
+  m_webs[name].emplace(seq, id);
+  m_webEntries.emplace(id, std::make_pair(seq, std::move(name)));
+}
+
+void CNetworkIndex::AddRoute(CObjectManager& store, int32_t id) {
+  if (m_routeEntries.count(id) != 0) return;
+  const CRoute* route = store.GetRouteObjectOriginal(id);
+  if (route == nullptr) return;
+  RouteEntry entry{++m_seq, static_cast<int32_t>(route->GetWebId()), route->GetSubAttribute(L"routenum")};
+  m_routes[RouteKey(entry.web, entry.number)].emplace(entry.seq, id);
+  m_routeEntries.emplace(id, std::move(entry));
+}
+
+CNetworkIndex::NodeEntry& CNetworkIndex::NodeOf(CObjectManager& store, int32_t id) {
+  auto it = m_nodes.find(id);
+  if (it != m_nodes.end()) return it->second;
+  NodeEntry entry;
+  entry.seq = ++m_seq;
+  if (const CNode* node = store.GetNodeObjectOriginal(id)) entry.mholeNo = node->GetSubAttribute(L"mholeno");
+  return m_nodes.emplace(id, std::move(entry)).first->second;
+}
+
+void CNetworkIndex::AddNode(CObjectManager& store, int32_t id) { NodeOf(store, id); }
+
+void CNetworkIndex::AddSpan(CObjectManager& store, int32_t id, Seq seq) {
+  if (m_spanEntries.count(id) != 0) return;
+  const CSpan* span = store.GetSpanObjectOriginal(id);
+  if (span == nullptr) return;
+  SpanEntry entry;
+  entry.route = static_cast<int32_t>(span->GetRouteId());
+  entry.upper = static_cast<int32_t>(span->GetUpperNodeId());
+  entry.number = SpanNumberOf(*span);
+  if (const CRoute* route = store.GetRouteObjectOriginal(entry.route)) entry.web = static_cast<int32_t>(route->GetWebId());
+  const NodeEntry& upper = NodeOf(store, entry.upper);
+  entry.seq = seq != 0 ? seq : ++m_seq;
+  m_spansByNumber[{entry.route, entry.number}].emplace(entry.seq, id);
+  m_spansFromNode[entry.upper].emplace(entry.seq, id);
+  m_spansOfRoute[entry.route].emplace(entry.seq, id);
+  m_manholes[ManholeKey(entry.web, upper.mholeNo)].emplace(std::make_pair(upper.seq, entry.seq), id);
+  m_spanEntries.emplace(id, entry);
+}
+
+void CNetworkIndex::AddAreaSet(CObjectManager& store, int32_t id) {
+  if (m_areaSetEntries.count(id) != 0) return;
+  const CAreaSet* set = store.GetAreaSetObjectOriginal(id);
+  if (set == nullptr) return;
+  const Seq seq = ++m_seq;
+  m_areaSets[static_cast<int32_t>(set->GetSpanId())].emplace(seq, id);
+  m_areaSetEntries.emplace(id, seq);
+}
+
+void CNetworkIndex::RemoveSpan(int32_t id) {
+  auto it = m_spanEntries.find(id);
+  if (it == m_spanEntries.end()) return;
+  const SpanEntry& entry = it->second;
+  m_spansByNumber[{entry.route, entry.number}].erase(entry.seq);
+  m_spansFromNode[entry.upper].erase(entry.seq);
+  m_spansOfRoute[entry.route].erase(entry.seq);
+  auto node = m_nodes.find(entry.upper);
+  if (node != m_nodes.end())
+    m_manholes[ManholeKey(entry.web, node->second.mholeNo)].erase(std::make_pair(node->second.seq, entry.seq));
+  m_spanEntries.erase(it);
+}
+
+void CNetworkIndex::RemoveRoute(int32_t id) {
+  auto it = m_routeEntries.find(id);
+  if (it == m_routeEntries.end()) return;
+  m_routes[RouteKey(it->second.web, it->second.number)].erase(it->second.seq);
+  m_routeEntries.erase(it);
+}
+
+void CNetworkIndex::Touched(CObjectManager& store, int32_t id) {
+  if (m_store != &store || !m_built) return;  // the next lookup builds from scratch anyway
+  if (auto web = m_webEntries.find(id); web != m_webEntries.end()) {
+    const CWeb* record = store.GetWebObjectOriginal(id);
+    m_webs[web->second.second].erase(web->second.first);
+    if (record == nullptr) {
+      m_webEntries.erase(web);
+      return;
+    }
+    web->second.second = record->GetSubAttribute(L"webname");
+    m_webs[web->second.second].emplace(web->second.first, id);
+    return;
+  }
+  if (auto route = m_routeEntries.find(id); route != m_routeEntries.end()) {
+    const Seq seq = route->second.seq;
+    RemoveRoute(id);
+    if (const CRoute* record = store.GetRouteObjectOriginal(id)) {
+      RouteEntry entry{seq, static_cast<int32_t>(record->GetWebId()), record->GetSubAttribute(L"routenum")};
+      m_routes[RouteKey(entry.web, entry.number)].emplace(seq, id);
+      m_routeEntries.emplace(id, std::move(entry));
+    }
+    return;
+  }
+  if (auto span = m_spanEntries.find(id); span != m_spanEntries.end()) {
+    const Seq seq = span->second.seq;
+    RemoveSpan(id);
+    AddSpan(store, id, seq);  // the same place in the stored order
+    return;
+  }
+  if (auto node = m_nodes.find(id); node != m_nodes.end()) {
+    const CNode* record = store.GetNodeObjectOriginal(id);
+    std::wstring number = record != nullptr ? record->GetSubAttribute(L"mholeno") : std::wstring();
+    if (number == node->second.mholeNo) return;
+    const Seq nodeSeq = node->second.seq;
+    for (const auto& [spanSeq, spanId] : m_spansFromNode[id]) {
+      const int32_t web = m_spanEntries[spanId].web;
+      m_manholes[ManholeKey(web, node->second.mholeNo)].erase(std::make_pair(nodeSeq, spanSeq));
+      m_manholes[ManholeKey(web, number)].emplace(std::make_pair(nodeSeq, spanSeq), spanId);
+    }
+    node->second.mholeNo = std::move(number);
+  }
+}
+
+std::vector<int32_t> CNetworkIndex::WebsNamed(CObjectManager& store, const std::wstring& name) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    std::vector<int32_t> ids;
+    bool stale = false;
+    if (auto it = m_webs.find(name); it != m_webs.end()) {
+      for (const auto& [seq, id] : it->second) {
+        const CWeb* web = store.GetWebObjectOriginal(id);
+        if (web == nullptr || web->GetSubAttribute(L"webname") != name) stale = true;
+        ids.push_back(id);
+      }
+    }
+    if (!stale) return ids;
+    Reset();
+  }
+  return {};
+}
+
+int32_t CNetworkIndex::RouteByNumber(CObjectManager& store, int32_t webId, const std::wstring& routeNum) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    const int32_t id = FirstOf(m_routes, RouteKey(webId, routeNum));
+    if (id == 0) return 0;
+    const CRoute* route = store.GetRouteObjectOriginal(id);
+    if (route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId &&
+        route->GetSubAttribute(L"routenum") == routeNum)
+      return id;
+    Reset();
+  }
+  return 0;
+}
+
+int32_t CNetworkIndex::SpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    const int32_t id = FirstOf(m_spansByNumber, std::make_pair(routeId, spanNo));
+    if (id == 0) return 0;
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    if (span != nullptr && static_cast<int32_t>(span->GetRouteId()) == routeId && SpanNumberOf(*span) == spanNo)
+      return id;
+    Reset();
+  }
+  return 0;
+}
+
+int32_t CNetworkIndex::SpanFromManhole(CObjectManager& store, int32_t webId, const std::wstring& mholeNo) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    const int32_t id = FirstOf(m_manholes, ManholeKey(webId, mholeNo));
+    if (id == 0) return 0;
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    const CNode* upper = span != nullptr ? store.GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
+    const CRoute* route = span != nullptr ? store.GetRouteObjectOriginal(span->GetRouteId()) : nullptr;
+    if (upper != nullptr && route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId &&
+        upper->GetSubAttribute(L"mholeno") == mholeNo)
+      return id;
+    Reset();
+  }
+  return 0;
+}
+
+std::vector<int32_t> CNetworkIndex::SpansOfRoute(CObjectManager& store, int32_t routeId) {
+  Bind(store);
+  std::vector<int32_t> ids;
+  auto it = m_spansOfRoute.find(routeId);
+  if (it == m_spansOfRoute.end()) return ids;
+  bool stale = false;
+  for (const auto& [seq, id] : it->second) {
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    if (span == nullptr || static_cast<int32_t>(span->GetRouteId()) != routeId) {
+      stale = true;
+      break;
+    }
+    ids.push_back(id);
+  }
+  if (!stale) return ids;
+  Reset();
+  Bind(store);
+  ids.clear();
+  for (const auto& [seq, id] : m_spansOfRoute[routeId]) ids.push_back(id);
+  return ids;
+}
+
+int32_t CNetworkIndex::FirstSpanFrom(CObjectManager& store, int32_t nodeId) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    const int32_t id = FirstOf(m_spansFromNode, nodeId);
+    if (id == 0) return 0;
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    if (span != nullptr && static_cast<int32_t>(span->GetUpperNodeId()) == nodeId) return id;
+    Reset();
+  }
+  return 0;
+}
+
+std::vector<int32_t> CNetworkIndex::AreaSetsOfSpan(CObjectManager& store, int32_t spanId) {
+  Bind(store);
+  std::vector<int32_t> ids;
+  auto it = m_areaSets.find(spanId);
+  if (it == m_areaSets.end()) return ids;
+  // Area sets deleted since are dropped here; none is ever moved to another span.
+  for (auto entry = it->second.begin(); entry != it->second.end();) {
+    const CAreaSet* set = store.GetAreaSetObjectOriginal(entry->second);
+    if (set == nullptr || static_cast<int32_t>(set->GetSpanId()) != spanId) {
+      m_areaSetEntries.erase(entry->second);
+      entry = it->second.erase(entry);
+      continue;
+    }
+    ids.push_back(entry->second);
+    ++entry;
+  }
+  return ids;
+}
+
+}  // namespace dw::intake

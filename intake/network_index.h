@@ -1,0 +1,106 @@
+#pragma once
+// CNetworkIndex: the importer's lookups of webs by name, routes by route number, spans by span
+// number and spans by the manhole number of their upper node, answered from maps instead of a
+// walk over the store per data line (a web file of n spans would otherwise cost O(n^2)).
+//
+// The maps are built from the store on the first lookup and follow it as it grows: every lookup
+// first takes in the webs, routes, spans and nodes created since the last one (the store hands
+// out ids from one rising counter, so they are exactly the ids above the last counter seen).
+// A changed key of an indexed record is taken in only when the writer says so (Touched). A hit
+// is checked against the store before it is returned; a stale one (a record deleted or re-keyed
+// behind the index's back) makes the index rebuild itself and answer again, so a lookup never
+// returns a record that does not match. Reset forgets everything, for steps that reshape the
+// network wholesale.
+//
+// Orders follow the store's walks: among several matches the one stored first wins.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class CObjectManager;
+
+namespace dw::intake {
+
+class CNetworkIndex {
+ public:
+  // Forgets everything; the next lookup rebuilds from the store.
+  void Reset();
+  // The record's keys were changed in place ("webname", "routenum", "spno", "mholeno"): index
+  // it under its present keys.
+  void Touched(CObjectManager& store, int32_t id);
+
+  // The ids of the webs of exactly that name, in stored order.
+  std::vector<int32_t> WebsNamed(CObjectManager& store, const std::wstring& name);
+  // The first route of the web with the number; 0 when none.
+  int32_t RouteByNumber(CObjectManager& store, int32_t webId, const std::wstring& routeNum);
+  // The first span of the route whose "spno" reads as the number; 0 when none.
+  int32_t SpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo);
+  // The first span of the web starting at the first node (stored order) whose "mholeno" is the
+  // number; 0 when none.
+  int32_t SpanFromManhole(CObjectManager& store, int32_t webId, const std::wstring& mholeNo);
+  // The route's spans in stored order.
+  std::vector<int32_t> SpansOfRoute(CObjectManager& store, int32_t routeId);
+  // The first span (stored order) whose upper node is the node; 0 when none.
+  int32_t FirstSpanFrom(CObjectManager& store, int32_t nodeId);
+  // The span's area sets in stored order.
+  std::vector<int32_t> AreaSetsOfSpan(CObjectManager& store, int32_t spanId);
+
+ private:
+  using Seq = uint64_t;
+  struct SpanEntry {
+    Seq seq = 0;
+    int32_t route = 0;
+    int32_t web = 0;
+    int32_t upper = 0;
+    int32_t number = 0;
+  };
+  struct NodeEntry {
+    Seq seq = 0;
+    std::wstring mholeNo;
+  };
+  struct RouteEntry {
+    Seq seq = 0;
+    int32_t web = 0;
+    std::wstring number;
+  };
+  // Spans of one web under one manhole number, ordered by (node's seq, span's seq).
+  using ManholeSpans = std::map<std::pair<Seq, Seq>, int32_t>;
+
+  void Bind(CObjectManager& store);
+  void Build(CObjectManager& store);
+  // Takes in the records whose ids the store has handed out since the last call.
+  void Sync(CObjectManager& store);
+  void AddWeb(CObjectManager& store, int32_t id);
+  void AddRoute(CObjectManager& store, int32_t id);
+  void AddNode(CObjectManager& store, int32_t id);
+  void AddAreaSet(CObjectManager& store, int32_t id);
+  // A span keeps its place in the stored order when `seq` is given.
+  void AddSpan(CObjectManager& store, int32_t id, Seq seq = 0);
+  void RemoveSpan(int32_t id);
+  void RemoveRoute(int32_t id);
+  NodeEntry& NodeOf(CObjectManager& store, int32_t id);
+  static std::wstring RouteKey(int32_t web, const std::wstring& number);
+  static std::wstring ManholeKey(int32_t web, const std::wstring& number);
+
+  CObjectManager* m_store = nullptr;
+  bool m_built = false;
+  int32_t m_nextId = 0;  // the store's next id when last synchronised
+  Seq m_seq = 0;
+  std::unordered_map<std::wstring, std::map<Seq, int32_t>> m_webs;
+  std::unordered_map<int32_t, std::pair<Seq, std::wstring>> m_webEntries;
+  std::unordered_map<std::wstring, std::map<Seq, int32_t>> m_routes;
+  std::unordered_map<int32_t, RouteEntry> m_routeEntries;
+  std::unordered_map<int32_t, NodeEntry> m_nodes;
+  std::unordered_map<int32_t, SpanEntry> m_spanEntries;
+  std::map<std::pair<int32_t, int32_t>, std::map<Seq, int32_t>> m_spansByNumber;
+  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_spansFromNode;
+  std::unordered_map<std::wstring, ManholeSpans> m_manholes;
+  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_spansOfRoute;
+  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_areaSets;
+  std::unordered_map<int32_t, Seq> m_areaSetEntries;
+};
+
+}  // namespace dw::intake

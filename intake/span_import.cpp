@@ -1,0 +1,421 @@
+// The span of a web-file line: created with its end nodes, covers, plan geometry and area sets,
+// or updated attribute by attribute with one change line each.
+#include <cmath>
+#include <string_view>
+
+#include "intake/csv_import.h"
+#include "intake/import_values.h"
+#include "intake/intake_module.h"
+#include "intake/span_covers.h"
+
+using namespace dw::intake;
+
+namespace {
+
+// How a span column is read, compared and written.
+enum class Value {
+  Flag,         // integer 0 or 1, "%d"
+  Number,       // 13 decimals, compared exactly
+  Text,         // as it stands
+  Section,      // a text whose code the catalogue should know
+  Slant,        // a number compared to 0.0001
+  UpperCover,   // the working cover, written with the covers it derives
+  LowerCover,
+  Minutes,      // minutes in the file, seconds in the record
+};
+
+struct Column {
+  const wchar_t* key;
+  Value value;
+  uint32_t message;  // 0: changed without a line
+  bool stormOnly;    // updated only in storm and combined webs
+};
+
+// In the order a line is taken.
+constexpr Column kColumns[] = {
+    {L"spattrib", Value::Flag, IDS_UP_SPATTRIB, false},
+    {L"splength", Value::Number, IDS_UP_SPLENGTH, false},
+    {L"minstep", Value::Number, IDS_UP_MINSTEP, false},
+    {L"newgl", Value::Number, IDS_UP_NEWGL, false},
+    {L"oldgl", Value::Number, IDS_UP_OLDGL, false},
+    {L"spsecrecname", Value::Section, IDS_UP_SECTION, false},
+    {L"spslant", Value::Slant, IDS_UP_SLANT, false},
+    {L"uppercentinv", Value::Number, IDS_UP_UPPERINV, false},
+    {L"lowercentinv", Value::Number, IDS_UP_LOWERINV, false},
+    {L"uppercentcover", Value::UpperCover, IDS_UP_UPPERCOVER, false},
+    {L"lowercentcover", Value::LowerCover, IDS_UP_LOWERCOVER, false},
+    {L"subsecfai", Value::Number, IDS_UP_SUBSECFAI, false},
+    {L"spoutminus", Value::Number, IDS_UP_OUTMINUS, false},
+    {L"spinminus", Value::Number, IDS_UP_INMINUS, false},
+    {L"splengthfix", Value::Flag, 0, false},
+    {L"minstepfixflg", Value::Flag, IDS_UP_MINSTEPFIX, false},
+    {L"newglfixflg", Value::Flag, IDS_UP_NEWGLFIX, false},
+    {L"oldglfixflg", Value::Flag, IDS_UP_OLDGLFIX, false},
+    {L"secrecfixflg", Value::Flag, IDS_UP_SECTIONFIX, false},
+    {L"slantfixflg", Value::Flag, IDS_UP_SLANTFIX, false},
+    {L"upperinvfixflg", Value::Flag, IDS_UP_UPPERINVFIX, false},
+    {L"lowerinvfixflg", Value::Flag, IDS_UP_LOWERINVFIX, false},
+    {L"uppercoverfixflg", Value::Flag, IDS_UP_UPPERCOVERFIX, false},
+    {L"lowercoverfixflg", Value::Flag, IDS_UP_LOWERCOVERFIX, false},
+    {L"subsecfaifixflg", Value::Flag, IDS_UP_SUBSECFAIFIX, false},
+    {L"spoutminusfix", Value::Flag, IDS_UP_OUTMINUSFIX, false},
+    {L"spinminusfix", Value::Flag, IDS_UP_INMINUSFIX, false},
+    {L"sptimet", Value::Minutes, IDS_UP_TIMET, true},
+    {L"sptimetfix", Value::Flag, IDS_UP_TIMETFIX, true},
+    {L"spsecrecnamesub", Value::Text, IDS_UP_SECTIONSUB, false},
+    {L"spslantsub", Value::Number, IDS_UP_SLANTSUB, false},
+    {L"upperinvsub", Value::Number, IDS_UP_UPPERINVSUB, false},
+    {L"lowerinvsub", Value::Number, IDS_UP_LOWERINVSUB, false},
+    {L"spcommentf", Value::Text, IDS_UP_SPCOMMENT, false},
+};
+
+bool IsNumberValue(Value value) { return value != Value::Flag && value != Value::Text && value != Value::Section; }
+
+// Only agricultural webs count households; every other web counts area.
+bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || disposalType == 5; }
+
+const wchar_t* DefaultStyleKey(int32_t disposalType) {
+  switch (disposalType) {
+    case 0:
+    case 4:
+      return L"defsv";
+    case 1:
+    case 5:
+      return L"defrural";
+    case 2:
+      return L"defqr";
+    default:
+      return L"defcombi";
+  }
+}
+
+constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
+
+}  // namespace
+
+// One area group of a line: its coefficient-set column and its three value columns, the one
+// the web's type ignores emptied.
+struct CCsvImport::AreaGroup {
+  std::wstring setText;
+  int32_t set = 0;
+  std::wstring values[3];  // "asarea", "ashouser", "ashousel"
+  double sum = 0.0;
+};
+
+int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching) {
+  CDwintakeResourceOverride guard;
+  int32_t projectId = 0;
+  const CProject* project = m_pStore->GetProjectId(projectId) ? m_pStore->GetProjectObjectOriginal() : nullptr;
+  if (project == nullptr) {
+    SendMess(IDS_NO_PROJECT, 1);
+    return 0;
+  }
+  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+  const int32_t disposalType = web != nullptr ? web->GetDisposalType() : 0;
+
+  // The end nodes shared with the route's spans; where several spans fit, the last one stored wins.
+  int32_t upperId = 0;
+  int32_t lowerId = 0;
+  const std::vector<int32_t> routeSpans = m_network.SpansOfRoute(*m_pStore, routeId);
+  if (matching == 1) {
+    const std::wstring number = GetCsvData(L"spno");
+    if (number.empty()) return 0;
+    const int32_t n = ReadInt(number);
+    for (int32_t id : routeSpans) {
+      const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
+      const int32_t spno = span->GetSubAttributeInt(L"spno", 0);
+      if (spno == n - 1) upperId = static_cast<int32_t>(span->GetLowerNodeId());
+      if (spno == n + 1) lowerId = static_cast<int32_t>(span->GetUpperNodeId());
+    }
+  } else if (matching == 2) {
+    const std::wstring upperNo = GetCsvData(L"uppermholeno");
+    const std::wstring lowerNo = GetCsvData(L"lowermholeno");
+    if (upperNo.empty() || lowerNo.empty()) return 0;
+    for (int32_t id : routeSpans) {
+      const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
+      const CNode* below = m_pStore->GetNodeObjectOriginal(span->GetLowerNodeId());
+      const CNode* above = m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId());
+      if (below != nullptr && below->GetSubAttribute(L"mholeno") == upperNo)
+        upperId = static_cast<int32_t>(span->GetLowerNodeId());
+      if (above != nullptr && above->GetSubAttribute(L"mholeno") == lowerNo)
+        lowerId = static_cast<int32_t>(span->GetUpperNodeId());
+    }
+  }
+  if (upperId != 0)
+    UpdateNode(upperId, 0);
+  else if ((upperId = CreateNode(0)) == 0)
+    return 0;
+  if (lowerId != 0)
+    UpdateNode(lowerId, 1);
+  else if ((lowerId = CreateNode(1)) == 0)
+    return 0;
+
+  dw::KeyValueArray pairs;
+  const std::wstring spno = GetCsvData(L"spno");
+  if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
+  for (const Column& column : kColumns) {
+    const std::wstring text = GetCsvData(column.key);
+    if (text.empty()) continue;
+    switch (column.value) {
+      case Value::Flag:
+        if (IsFlag(text)) pairs.emplace_back(column.key, IntText(ReadInt(text)));
+        break;
+      case Value::Text:
+        pairs.emplace_back(column.key, text);
+        break;
+      case Value::Section: {
+        std::wstring element;
+        if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
+          SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
+        pairs.emplace_back(column.key, text);
+        break;
+      }
+      case Value::Minutes:
+        pairs.emplace_back(column.key, NumberText(ReadNumber(text) * 60.0));
+        break;
+      default:
+        pairs.emplace_back(column.key, NumberText(ReadNumber(text)));
+        break;
+    }
+  }
+  pairs.emplace_back(L"calcstylename", project->GetSubAttribute(DefaultStyleKey(disposalType)));
+
+  if (m_nCallApp == 1) {
+    const double drawUnit = project->GetSubAttributeDouble(L"dwgdrawunit", 0.0);
+    for (const wchar_t* key : {L"csx", L"csy", L"cex", L"cey"}) {
+      const std::wstring text = GetCsvData(key);
+      if (text.empty()) return 0;
+      pairs.emplace_back(key, NumberText(ReadNumber(text)));
+    }
+    const std::wstring radius = GetCsvData(L"sprad");
+    if (!radius.empty()) {
+      pairs.emplace_back(L"sprad", NumberText(ReadNumber(radius)));
+      pairs.emplace_back(L"spradt", NumberText(drawUnit / 1000.0 * ReadNumber(radius)));
+      for (const wchar_t* key : {L"cx", L"cy", L"sparcdir"}) {
+        const std::wstring text = GetCsvData(key);
+        if (text.empty()) return 0;
+        const bool direction = std::wstring_view(key) == L"sparcdir";
+        pairs.emplace_back(key, direction ? IntText(ReadInt(text)) : NumberText(ReadNumber(text)));
+      }
+    }
+  }
+
+  CSpan* span = m_pStore->CreateSpanNoarea(upperId, lowerId, routeId, pairs);
+  if (span == nullptr) {
+    SendMess(IDS_SPAN_FAILED, 1);
+    return 0;
+  }
+  const int32_t spanId = ObjectIdOf(*span);
+
+  // Both grounds' covers: the line gives the one of the route's ground mode.
+  if (const CRoute* route = m_pStore->GetRouteObjectOriginal(routeId)) {
+    const int32_t nextId = m_network.FirstSpanFrom(*m_pStore, lowerId);
+    const CSpan* next = nextId != 0 ? m_pStore->GetSpanObjectOriginal(nextId) : nullptr;
+    const CNode* lowerNode = next == nullptr ? m_pStore->GetNodeObjectOriginal(lowerId) : nullptr;
+    const SpanCovers covers = CalcNewOldCover(*route, *span, next, lowerNode);
+    span->WriteSubAttributeDouble(L"upcovernew", covers.upNew, 13);
+    span->WriteSubAttributeDouble(L"lowcovernew", covers.lowNew, 13);
+    span->WriteSubAttributeDouble(L"upcoverold", covers.upOld, 13);
+    span->WriteSubAttributeDouble(L"lowcoverold", covers.lowOld, 13);
+    span->WriteSubAttributeInt(L"upcovernewfixflg", covers.upNewFix);
+    span->WriteSubAttributeInt(L"lowcovernewfixflg", covers.lowNewFix);
+    span->WriteSubAttributeInt(L"upcoveroldfixflg", covers.upOldFix);
+    span->WriteSubAttributeInt(L"lowcoveroldfixflg", covers.lowOldFix);
+  }
+  AddNewObj(spanId);
+
+  for (int32_t k = 1; k <= m_nAreaNum; ++k) {
+    AreaGroup group;
+    if (!ReadAreaGroup(k, disposalType, group)) continue;
+    const std::vector<int32_t> sets = m_network.AreaSetsOfSpan(*m_pStore, spanId);
+    CAreaSet* found = FindAreaSet(sets, group.set);
+    if (found != nullptr) {
+      if (group.sum <= 0.0 && sets.size() > 1) {
+        DeleteAreaSet(*found);
+      } else {
+        for (int i = 0; i < 3; ++i)
+          if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], ReadNumber(group.values[i]), 13);
+      }
+      continue;
+    }
+    if (!sets.empty() && group.sum <= 0.0) continue;
+    if (!NewAreaSet(spanId, group, false)) return 0;
+  }
+  if (m_network.AreaSetsOfSpan(*m_pStore, spanId).empty()) {
+    // Every span has at least one area set: coefficient set 1, nothing on it.
+    dw::KeyValueArray zeros{CKeyValue(L"asratiosetnum", L"1")};
+    for (const wchar_t* key : kAreaKeys) zeros.emplace_back(key, NumberText(0.0));
+    CAreaSet* set = m_pStore->CreateAreaSet(spanId, zeros);
+    if (set == nullptr) {
+      SendMess(IDS_AREA_FAILED, 1);
+      return 0;
+    }
+    AddNewObj(ObjectIdOf(*set));
+  }
+  return spanId;
+}
+
+bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const {
+  group.setText = GetCsvData(dw::FormatW(L"asratiosetnum%d", k));
+  if (group.setText.empty()) return false;
+  group.set = ReadInt(group.setText);
+  if (group.set < 1) return false;
+  const bool households = CountsHouseholds(disposalType);
+  group.sum = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    group.values[i] = GetCsvData(dw::FormatW(L"%ls%d", kAreaKeys[i], k));
+    if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
+    if (!group.values[i].empty()) group.sum += ReadNumber(group.values[i]);
+  }
+  return true;
+}
+
+CAreaSet* CCsvImport::FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber) {
+  for (int32_t id : sets) {
+    CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id);
+    if (set != nullptr && set->GetSubAttributeInt(L"asratiosetnum", 0) == setNumber) return set;
+  }
+  return nullptr;
+}
+
+void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
+  const int32_t id = ObjectIdOf(set);
+  if (m_pStore->DeleteAreaSetObject(id)) AddDelObj(id);
+}
+
+bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce) {
+  if (m_pStore->GetRaitoSetId(group.set) == 0) {
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
+    return true;
+  }
+  if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
+  dw::KeyValueArray pairs{CKeyValue(L"asratiosetnum", IntText(group.set))};
+  for (int i = 0; i < 3; ++i)
+    if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(ReadNumber(group.values[i])));
+  CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
+  if (set == nullptr) {
+    SendMess(IDS_AREA_FAILED, 1);
+    return false;
+  }
+  AddNewObj(ObjectIdOf(*set));
+  return true;
+}
+
+std::wstring CCsvImport::SpanLabel(int32_t spanId) const {
+  const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return {};
+  const CRoute* route = m_pStore->GetRouteObjectOriginal(span->GetRouteId());
+  return (route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring()) + L"-" +
+         span->GetSubAttribute(L"spno");
+}
+
+bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
+  CDwintakeResourceOverride guard;
+  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+  const int32_t disposalType = web != nullptr ? web->GetDisposalType() : 0;
+  CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return false;
+  const CRoute* route = m_pStore->GetRouteObjectOriginal(span->GetRouteId());
+  const std::wstring routeNum = route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring();
+  const int32_t groundMode = route != nullptr ? route->GetSubAttributeInt(L"rtglmode", 0) : 0;
+
+  // A later line naming the same span wins; the repetition is only pointed out.
+  if (IsUpdate(spanId)) SendMess(FormatMessage2(LoadIntakeString(IDS_ROUTE_TWICE), routeNum), 2);
+
+  UpdateNode(static_cast<int32_t>(span->GetUpperNodeId()), 0);
+  UpdateNode(static_cast<int32_t>(span->GetLowerNodeId()), 1);
+
+  if (!m_bUpdateOnly) {
+    const std::wstring number = GetCsvData(L"spno");
+    if (!number.empty() && ReadInt(number) > 0) {
+      span->WriteSubAttributeInt(L"spno", ReadInt(number));
+      m_network.Touched(*m_pStore, spanId);
+    }
+  }
+  const std::wstring label = SpanLabel(spanId);
+  auto report = [&](uint32_t id, const std::wstring& change) {
+    if (id != 0) SendMess(FormatMessage2(LoadIntakeString(id), label, change), 0);
+  };
+
+  for (const Column& column : kColumns) {
+    if (column.stormOnly && disposalType != 2 && disposalType != 3) continue;
+    const std::wstring text = GetCsvData(column.key);
+    if (text.empty()) continue;
+    if (column.value == Value::Flag) {
+      if (!IsFlag(text)) continue;
+      const int32_t now = ReadInt(text);
+      const int32_t old = span->GetSubAttributeInt(column.key, 0);
+      if (now == old) continue;
+      span->WriteSubAttributeInt(column.key, now);
+      report(column.message, IntChange(old, now));
+      continue;
+    }
+    if (!IsNumberValue(column.value)) {
+      if (column.value == Value::Section) {
+        std::wstring element;
+        if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
+          SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
+      }
+      const std::wstring old = span->GetSubAttribute(column.key);
+      if (text == old) continue;
+      span->WriteSubAttribute(column.key, text);
+      report(column.message, TextChange(old, text));
+      continue;
+    }
+    double now = ReadNumber(text);
+    const double old = span->GetSubAttributeDouble(column.key, 0.0);
+    switch (column.value) {
+      case Value::Slant:
+        if (std::abs(now - old) < 0.0001) continue;
+        break;
+      case Value::Minutes:
+        now *= 60.0;
+        if (!(std::abs(now - old) > 0.00001)) continue;
+        break;
+      default:
+        if (now == old) continue;
+        break;
+    }
+    if (column.value == Value::UpperCover) {
+      span->WriteUPPERCENTCOVER(now, groundMode);
+    } else if (column.value == Value::LowerCover) {
+      const int32_t lowerId = static_cast<int32_t>(span->GetLowerNodeId());
+      const int32_t nextId = m_network.FirstSpanFrom(*m_pStore, lowerId);
+      const CSpan* next = nextId != 0 ? m_pStore->GetSpanObjectOriginal(nextId) : nullptr;
+      span->WriteLOWERCENTCOVER(now, groundMode, next, next == nullptr ? m_pStore->GetNodeObjectOriginal(lowerId) : nullptr);
+    } else {
+      span->WriteSubAttributeDouble(column.key, now, 13);
+    }
+    report(column.message, NumberChange(old, now));
+  }
+
+  for (int32_t k = 1; k <= m_nAreaNum; ++k) {
+    AreaGroup group;
+    if (!ReadAreaGroup(k, disposalType, group)) continue;
+    const std::vector<int32_t> sets = m_network.AreaSetsOfSpan(*m_pStore, spanId);
+    if (sets.empty()) {
+      SendMess(IDS_NO_AREA, 1);
+      return false;
+    }
+    CAreaSet* found = FindAreaSet(sets, group.set);
+    if (found != nullptr) {
+      if (group.sum <= 0.0 && sets.size() > 1) {
+        DeleteAreaSet(*found);
+        continue;
+      }
+      static constexpr uint32_t kMessages[3] = {IDS_UP_AREA, IDS_UP_HOUSER, IDS_UP_HOUSEL};
+      for (int i = 0; i < 3; ++i) {
+        if (group.values[i].empty()) continue;
+        const double now = ReadNumber(group.values[i]);
+        const double old = found->GetSubAttributeDouble(kAreaKeys[i], 0.0);
+        if (now == old) continue;
+        found->WriteSubAttributeDouble(kAreaKeys[i], now, 13);
+        report(kMessages[i], dw::FormatW(L"[%d] %f -> %f ", group.set, old, now));
+      }
+      continue;
+    }
+    if (group.sum <= 0.0) continue;
+    if (!NewAreaSet(spanId, group, true)) return false;
+  }
+  return true;
+}

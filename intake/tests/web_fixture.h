@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/text/format.h"
 #include "intake/intake_module.h"
 #include "intake/tests/import_fixture.h"
 

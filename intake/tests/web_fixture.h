@@ -25,6 +25,7 @@ class CWebTestImport : public CTestImport {
   using CCsvImport::NodeConnectChk;
   using CCsvImport::RouteNumConnectChk;
   using CCsvImport::WebImport;
+  using CCsvImport::WebPositionChk;
   using CCsvImport::is_multinode;
   // Opens the web file and reads its key line, as the web kind does before the checks.
   bool OpenWebFile(const std::filesystem::path& path, bool legacy) {

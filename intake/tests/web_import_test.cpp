@@ -158,5 +158,36 @@ TEST_F(WebImportTest, UpdatedRouteReportsEachChange) {
   EXPECT_EQ(log.shownTexts.size(), 3u);  // the unchanged "subnum" says nothing
 }
 
+TEST_F(WebImportTest, ManholeMatchingNeedsEveryExistingSpanNumbered) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"雨水")});
+  Span(Node({CKeyValue(L"mholeno", L"M1")}), Node(), Route(web, {CKeyValue(L"routenum", L"1")}));
+  importer.ImportWeb();
+  importer.SetWebCsv(TextFromPath(WriteText("web.csv", L"1,disposaltype,webname,routenum,uppermholeno,lowermholeno\n"
+                                                       L"101,2,\"雨水\",\"2\",\"M7\",\"M8\"\n")));
+  EXPECT_EQ(importer.ImportCSV(store, false), -1);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECTION_MULTI)), 1);
+  EXPECT_EQ(Routes(), 1u);
+}
+
+TEST_F(WebImportTest, SpanEndsFollowTheirNodesAndASpanOfNoLengthInPlanFails) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"W")});
+  const int32_t route = Route(web, {CKeyValue(L"routenum", L"1")});
+  const int32_t a = Node({CKeyValue(L"cx", L"0.0"), CKeyValue(L"cy", L"0.0")});
+  const int32_t b = Node({CKeyValue(L"cx", L"30.0"), CKeyValue(L"cy", L"40.0")});
+  const int32_t moved = Span(a, b, route, {CKeyValue(L"spno", L"1"), CKeyValue(L"csx", L"0.0"), CKeyValue(L"csy", L"0.0"),
+                                           CKeyValue(L"cex", L"30.0000005"), CKeyValue(L"cey", L"41.0")});
+  EXPECT_TRUE(importer.WebPositionChk());
+  EXPECT_EQ(Attr(SpanOf(moved), L"cey"), L"40.0000000000000");
+  EXPECT_EQ(Attr(SpanOf(moved), L"cex"), L"30.0000000000000");
+  EXPECT_EQ(Attr(SpanOf(moved), L"csx"), L"0.0");  // within 1e-6 of its node: left as it is
+  dw::IdList changed;
+  importer.GetChObj(changed);
+  EXPECT_EQ(changed, (dw::IdList{moved}));
+  // A span whose two nodes lie at one point fails, named by its route and span numbers.
+  Span(b, Node({CKeyValue(L"cx", L"30.0"), CKeyValue(L"cy", L"40.0")}), route, {CKeyValue(L"spno", L"2")});
+  EXPECT_FALSE(importer.WebPositionChk());
+  EXPECT_EQ(Count(Text(IDS_BAD_COORDS, L"1-2")), 1);
+}
+
 }  // namespace
 }  // namespace dw::test

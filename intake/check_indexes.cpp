@@ -97,9 +97,10 @@ CFlowEndLines::Cell CFlowEndLines::CellOf(double x, double y) {
   return {static_cast<int64_t>(std::floor(x / kSamePoint)), static_cast<int64_t>(std::floor(y / kSamePoint))};
 }
 
-void CFlowEndLines::Set(std::vector<Line> lines) {
+void CFlowEndLines::Set(std::vector<Line> lines, bool legacy) {
   Clear();
   m_read = true;
+  m_legacy = legacy;
   m_lines = std::move(lines);
   for (size_t i = 0; i < m_lines.size(); ++i) {
     const Line& line = m_lines[i];

@@ -8,7 +8,7 @@
 //                changes which spans touch a node while a check runs.
 // CFlowEndLines  the flow-end node lines (code 110) of the web file, read once, with the web each
 //                names and its start point, so that a web's line, or the one at a point, is found
-//                without reading the file again.
+//                without reading the file again. Reading a key line clears them (a new file).
 #include <cstdint>
 #include <map>
 #include <set>
@@ -62,9 +62,10 @@ class CFlowEndLines {
   };
 
   void Clear();
-  bool IsRead() const noexcept { return m_read; }
-  // Takes the lines in file order.
-  void Set(std::vector<Line> lines);
+  // Whether the lines were read in that layout (and not cleared since).
+  bool IsRead(bool legacy) const noexcept { return m_read && m_legacy == legacy; }
+  // Takes the lines in file order, read in the layout.
+  void Set(std::vector<Line> lines, bool legacy);
 
   // The web's first line, or null; `blocked` is set when a line naming no web comes before it.
   const Line* First(int32_t webId, bool& blocked) const;
@@ -77,6 +78,7 @@ class CFlowEndLines {
   const Line* Checked(size_t index, bool& blocked) const;
 
   bool m_read = false;
+  bool m_legacy = false;
   std::vector<Line> m_lines;
   size_t m_firstBlocked = SIZE_MAX;
   std::unordered_map<int32_t, size_t> m_firstOfWeb;

@@ -203,8 +203,9 @@ class CCsvImport {
   // Whether the current kind's file has created or updated the record.
   bool IsUpdate(int32_t id) const { return m_handledIds.count(id) != 0; }
   // Makes the web's flow-end node line (code 110) the current line; the Multi form also needs
-  // its "csx", "csy" within 1e-6 of the point. Read with the reader of the layout being
-  // imported, once per web file (flow_end_lines.cpp).
+  // its "csx", "csy" within 1e-6 of the point. Read in the layout of the import, since the
+  // current layout quotes the web name that selects the line; the file's lines are read once
+  // after its key line (flow_end_lines.cpp).
   bool ReadLastNodeData(int32_t webId);
   bool ReadLastNodeDataMulti(int32_t webId, double x, double y);
 
@@ -276,9 +277,11 @@ class CCsvImport {
   dw::intake::CNetworkIndex m_network;
   // The change points that GetSortGlchange placed, in the order of their route's list.
   std::vector<int32_t> m_glchangeWork;
-  // The web kind's state: the layout being read, and the indexes of its lookups and checks.
+  // The layout that ImportCSV was asked to read.
   bool m_bLegacyLayout = false;
-  std::unordered_map<int32_t, int32_t> m_routeCounts;  // routes per web, for a new route's "order"
+  // The web kind's state: routes per web (for a new route's "order"), the checks' span index and
+  // the web file's flow-end node lines.
+  std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
 

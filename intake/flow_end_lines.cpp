@@ -1,10 +1,11 @@
 // The flow-end node lines (code 110) of the web file: found by web, or by web and start point,
 // and copied onto a flow-end node.
 //
-// The lines are read once per web import, with the reader of the layout being imported: a
-// current-layout file quotes its texts, and a legacy read would keep the quotes and so match no
-// web. A line with more values than keys is passed over; a line whose web cannot be chosen ends
-// every search that reaches it, as reading the file line by line would.
+// The lines are read once per file (after its key line, when the webs they name exist), with the
+// reader of the layout being imported: a current-layout file quotes its texts, and a legacy read
+// would keep the quotes and so match no web. A line with more values than keys is passed over; a
+// line whose web cannot be chosen ends every search that reaches it, as reading the file line by
+// line would.
 #include <cmath>
 
 #include "base/text/format.h"
@@ -22,7 +23,7 @@ int32_t IntegerOf(const std::wstring& text) { return dw::ReadLeadingInt32(text.c
 }  // namespace
 
 bool CCsvImport::ReadFlowEndLines() {
-  if (m_flowEndLines.IsRead()) return true;
+  if (m_flowEndLines.IsRead(m_bLegacyLayout)) return true;
   std::vector<CFlowEndLines::Line> lines;
   const std::vector<std::wstring> current = m_arrayData;
   bool ok = m_file.IsOpen();
@@ -49,7 +50,7 @@ bool CCsvImport::ReadFlowEndLines() {
     lines.push_back(std::move(line));
   }
   m_arrayData = current;
-  m_flowEndLines.Set(std::move(lines));
+  m_flowEndLines.Set(std::move(lines), m_bLegacyLayout);
   return ok;
 }
 

@@ -248,6 +248,20 @@ int32_t CNetworkIndex::SpanByNumber(CObjectManager& store, int32_t routeId, int3
   return 0;
 }
 
+int32_t CNetworkIndex::LastSpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Bind(store);
+    auto it = m_spansByNumber.find(std::make_pair(routeId, spanNo));
+    if (it == m_spansByNumber.end() || it->second.empty()) return 0;
+    const int32_t id = it->second.rbegin()->second;
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    if (span != nullptr && static_cast<int32_t>(span->GetRouteId()) == routeId && SpanNumberOf(*span) == spanNo)
+      return id;
+    Reset();
+  }
+  return 0;
+}
+
 int32_t CNetworkIndex::SpanFromManhole(CObjectManager& store, int32_t webId, const std::wstring& mholeNo) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Bind(store);

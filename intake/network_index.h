@@ -41,6 +41,8 @@ class CNetworkIndex {
   // The first span of the web starting at the first node (stored order) whose "mholeno" is the
   // number; 0 when none.
   int32_t SpanFromManhole(CObjectManager& store, int32_t webId, const std::wstring& mholeNo);
+  // The last span of the route (stored order) whose "spno" reads as the number; 0 when none.
+  int32_t LastSpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo);
   // The route's spans in stored order.
   std::vector<int32_t> SpansOfRoute(CObjectManager& store, int32_t routeId);
   // The first span (stored order) whose upper node is the node; 0 when none.

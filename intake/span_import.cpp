@@ -116,22 +116,19 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   // The end nodes shared with the route's spans; where several spans fit, the last one stored wins.
   int32_t upperId = 0;
   int32_t lowerId = 0;
-  const std::vector<int32_t> routeSpans = m_network.SpansOfRoute(*m_pStore, routeId);
   if (matching == 1) {
     const std::wstring number = GetCsvData(L"spno");
     if (number.empty()) return 0;
     const int32_t n = ReadInt(number);
-    for (int32_t id : routeSpans) {
-      const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
-      const int32_t spno = span->GetSubAttributeInt(L"spno", 0);
-      if (spno == n - 1) upperId = static_cast<int32_t>(span->GetLowerNodeId());
-      if (spno == n + 1) lowerId = static_cast<int32_t>(span->GetUpperNodeId());
-    }
+    if (const CSpan* above = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n - 1)))
+      upperId = static_cast<int32_t>(above->GetLowerNodeId());
+    if (const CSpan* below = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n + 1)))
+      lowerId = static_cast<int32_t>(below->GetUpperNodeId());
   } else if (matching == 2) {
     const std::wstring upperNo = GetCsvData(L"uppermholeno");
     const std::wstring lowerNo = GetCsvData(L"lowermholeno");
     if (upperNo.empty() || lowerNo.empty()) return 0;
-    for (int32_t id : routeSpans) {
+    for (int32_t id : m_network.SpansOfRoute(*m_pStore, routeId)) {
       const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
       const CNode* below = m_pStore->GetNodeObjectOriginal(span->GetLowerNodeId());
       const CNode* above = m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId());

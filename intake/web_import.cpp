@@ -67,7 +67,6 @@ bool CCsvImport::WebImport(bool legacy) {
     return false;
   }
   m_bLegacyLayout = legacy;
-  m_flowEndLines.Clear();
   m_network.Reset();
   m_routeCounts.clear();
 

@@ -31,7 +31,6 @@ class CWebTestImport : public CTestImport {
   bool OpenWebFile(const std::filesystem::path& path, bool legacy) {
     if (!OpenFile(path) || GetKeyData(1) <= 0) return false;
     m_bLegacyLayout = legacy;
-    m_flowEndLines.Clear();
     return true;
   }
   // Makes the first web line (code 101) of the file the current line.

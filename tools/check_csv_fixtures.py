@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the importer's hand-written keyed-CSV fixtures with Python's csv module and holds the
-number of fields of every line to the list in the data folder's field_counts.txt.
+number of fields of every record to the list in the data folder's field_counts.txt.
 
 The fixtures are code page 932 text; the importer's tests assume what each line holds (a line
 with one value more than its key line, say), so an outside reader confirms it.
@@ -24,7 +24,7 @@ def main() -> int:
         found = [len(row) for row in csv.reader(text.splitlines())]
         expected = [int(c) for c in counts]
         if found != expected:
-            failures.append(f"{name}: fields per line {found}, expected {expected}")
+            failures.append(f"{name}: fields per record {found}, expected {expected}")
         checked += 1
     for failure in failures:
         print(failure)

@@ -109,12 +109,14 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
 }
 
 bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
-  (void)slot;
-  (void)legacy;
-  // The kinds are read by their own drivers, which this library does not have yet. Until they
-  // exist an import that asks for a kind fails (and says so) rather than report a success that
-  // read nothing.
-  return false;
+  switch (slot) {
+    case kWeb:
+      return WebImport(legacy);
+    default:
+      // A kind whose driver this library does not have yet fails the import (and says so)
+      // rather than report a success that read nothing.
+      return false;
+  }
 }
 
 // ---- the loop of a kind -------------------------------------------------------------------

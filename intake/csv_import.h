@@ -27,6 +27,7 @@
 
 #include "intake/csv_line_file.h"
 #include "intake/id_order_list.h"
+#include "intake/check_indexes.h"
 #include "intake/network_index.h"
 #include "keeper/store/object_manager.h"
 
@@ -203,7 +204,8 @@ class CCsvImport {
   bool IsUpdate(int32_t id) const { return m_handledIds.count(id) != 0; }
   // Makes the web's flow-end node line (code 110) the current line; the Multi form also needs
   // its "csx", "csy" within 1e-6 of the point. Read in the layout of the import, since the
-  // current layout quotes the web name that selects the line.
+  // current layout quotes the web name that selects the line; the file's lines are read once
+  // after its key line (flow_end_lines.cpp).
   bool ReadLastNodeData(int32_t webId);
   bool ReadLastNodeDataMulti(int32_t webId, double x, double y);
 
@@ -222,6 +224,34 @@ class CCsvImport {
   bool UpdateSpan(int32_t spanId, int32_t webId);
   // The span's route number and span number, "%s-%s", as change lines name a span.
   std::wstring SpanLabel(int32_t spanId) const;
+
+  // ---- the web kind: webs and routes, the network checks, the disposal and area-set steps ----
+  // The web kind's driver. Every data line names one span with its route and web, created or
+  // updated; at the end of the file the network is joined (the connection checks by route
+  // numbers or by manhole numbers, then the flow-end nodes) and every web brought into line with
+  // its disposal type and area distribution. False aborts the import.
+  bool WebImport(bool legacy);
+  // The web of the current line: its id, 0 after a failure (reported).
+  int32_t CreateWeb();
+  bool UpdateWeb(int32_t webId);
+  // The route of the current line in the web: its id, 0 after a failure.
+  int32_t CreateRoute(int32_t webId);
+  bool UpdateRoute(int32_t routeId, int32_t webId);
+  // Moves every span's end points onto its nodes' positions; false for a span of no length in plan.
+  bool WebPositionChk();
+  // Connection checks. They walk every web of the store; false after a contradiction.
+  bool MholeNoChk();
+  bool RouteNumConnectChk();
+  bool SpanNoConnectChk(int32_t routeId);
+  bool MholeNoConnectChk();
+  bool SpanMholeNoConnectChk(int32_t routeId);
+  bool NodeConnectChk();
+  bool is_multinode(int32_t webId);
+  bool MultiNodeConnectChk(int32_t webId);
+  // Disposal type and area distribution of every web.
+  bool DisposalChange();
+  bool AreasetChange();
+  int32_t create_errarea(int32_t spanId);
 
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;
@@ -249,6 +279,11 @@ class CCsvImport {
   std::vector<int32_t> m_glchangeWork;
   // The layout that ImportCSV was asked to read.
   bool m_bLegacyLayout = false;
+  // The web kind's state: routes per web (for a new route's "order"), the checks' span index and
+  // the web file's flow-end node lines.
+  std::unordered_map<int32_t, int32_t> m_routeCounts;
+  dw::intake::CSpanIndex m_spanIndex;
+  dw::intake::CFlowEndLines m_flowEndLines;
 
  private:
   void SetKeys(std::vector<std::wstring> keys);
@@ -260,4 +295,10 @@ class CCsvImport {
   CAreaSet* FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber);
   void DeleteAreaSet(const CAreaSet& set);
   bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce);
+  // The web kind's helpers.
+  bool ImportWebLine(int32_t& matching, bool& manholesChecked);
+  bool ReadFlowEndLines();
+  void CopyFlowEndLine(int32_t webId, int32_t nodeId, bool withEndName);
+  void RelinkLower(CSpan& span, int32_t nodeId);
+  void RemoveOrphanNode(int32_t nodeId);
 };

@@ -70,6 +70,7 @@ void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
 int32_t CCsvImport::GetKeyData(int32_t keyCode) {
   CDwintakeResourceOverride guard;
   SetKeys({});
+  m_flowEndLines.Clear();  // the flow-end node lines read belong to the file read before
   std::vector<std::wstring> keys;
   bool found = false;
   int32_t lines = 0;

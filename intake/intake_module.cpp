@@ -114,6 +114,14 @@ const dw::StringResource kIntakeStrings[] = {
     {237, L"UP スパン[%1]のコメントを変更しました。( %2 )", L"UP Changing the comment in Span[%1].( %2 )"},
     {238, L"UP ノード[%1]のコメントを変更しました。(%2)", L"UP Change the comment node [%1]. (%2)"},
     {250, L"*** 接続関係が断定できません。", L"*** Connection relationship can not be determined."},
+    // The network checks and the disposal-type step.
+    {34, L"*** 山地流入データの削除に失敗しました。", L"*** Failed to delete the data inflow mountains."},
+    {58, L"*** 接続関係が不正です。路線番号(%1) マンホール番号(%2)",
+     L"*** Connections  is invalid  route number(%1) manhole number (%2)"},
+    {60, L"*** 路線番号(%1)を流末に接続します。", L"*** Is connected to the Ryumatsu (%1) route number."},
+    {61, L"*** 処理タイプにより山地流入データを削除します。",
+     L"*** Because the processing type is changed, the data is deleted inflow mountains."},
+    {226, L"UP スパン[%1]の面積を初期化します。", L"UP Initialize the area Span [%1]."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -115,6 +115,12 @@ enum : uint32_t {
   IDS_SPAN_NOT_UPDATED = 229,
   IDS_UP_ROUTE_COMMENT = 230,
   IDS_NO_CONNECTION_MULTI = 250,
+  // The network checks and the disposal-type step.
+  IDS_MOUNT_DELETE_FAILED = 34,
+  IDS_BAD_MHOLE_CONNECTION = 58,
+  IDS_TO_FLOW_END = 60,
+  IDS_MOUNT_DELETED = 61,
+  IDS_AREA_INITIALISED = 226,
 };
 
 }  // namespace dw::intake

@@ -1,6 +1,6 @@
 // Finding a data line's place in the network: its web by name, its route by number, its span by
-// span number or by the manhole at its upper end, a position along a route; and the flow-end
-// node lines of a web file.
+// span number or by the manhole at its upper end, a position along a route. (The flow-end node
+// lines of a web file are found in flow_end_lines.cpp.)
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -127,57 +127,4 @@ bool CCsvImport::GetSpanID(int32_t routeId, int32_t spanNo, double distance, dou
     before += length;
   }
   return false;
-}
-
-// ---- flow-end node lines ------------------------------------------------------------------
-
-namespace {
-bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
-}  // namespace
-
-bool CCsvImport::ReadLastNodeData(int32_t webId) {
-  CDwintakeResourceOverride guard;
-  try {
-    m_file.Rewind();
-  } catch (const CCsvReadError& error) {
-    ReportReadError(error);
-    return false;
-  }
-  for (;;) {
-    const int32_t read = m_bLegacyLayout ? ReadCsvData(110) : ReadCsvData2(110);
-    if (read == -1 || read == 2) return false;
-    if (read == 0) continue;
-    const std::wstring name = GetCsvData(L"webname");
-    const int32_t web = SelectWeb(name, false);
-    if (name.empty() && web == 0) {
-      SendMess(IDS_NO_WEB, 1);
-      return false;
-    }
-    if (web == webId) return true;
-  }
-}
-
-bool CCsvImport::ReadLastNodeDataMulti(int32_t webId, double x, double y) {
-  CDwintakeResourceOverride guard;
-  try {
-    m_file.Rewind();
-  } catch (const CCsvReadError& error) {
-    ReportReadError(error);
-    return false;
-  }
-  for (;;) {
-    const int32_t read = m_bLegacyLayout ? ReadCsvData(110) : ReadCsvData2(110);
-    if (read == -1 || read == 2) return false;
-    if (read == 0) continue;
-    const std::wstring name = GetCsvData(L"webname");
-    const int32_t web = SelectWeb(name, false);
-    if (name.empty() && web == 0) {
-      SendMess(IDS_NO_WEB, 1);
-      return false;
-    }
-    if (web != webId) continue;
-    if (Near(dw::ReadLeadingDouble(GetCsvData(L"csx").c_str()), x) &&
-        Near(dw::ReadLeadingDouble(GetCsvData(L"csy").c_str()), y))
-      return true;
-  }
 }

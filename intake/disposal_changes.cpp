@@ -1,0 +1,210 @@
+// The two passes that end a web import: every web's spans brought into line with the web's
+// disposal type (calculation styles, area sets, mountain inflows), and with its area
+// distribution flag (areas on the first span of a route only, when the flag is off).
+//
+// The area sets are indexed by span once per pass: the store finds a span's area sets by a walk
+// over all of them.
+#include <unordered_map>
+#include <vector>
+
+#include "base/text/format.h"
+#include "intake/csv_import.h"
+#include "intake/intake_module.h"
+
+using namespace dw::intake;
+
+namespace {
+
+enum class Group { None, Sanitary, Agricultural, Storm, Combined };
+
+Group GroupOf(int32_t disposalType) {
+  switch (disposalType) {
+    case 0:
+    case 4:
+      return Group::Sanitary;
+    case 1:
+    case 5:
+      return Group::Agricultural;
+    case 2:
+      return Group::Storm;
+    case 3:
+      return Group::Combined;
+    default:
+      return Group::None;
+  }
+}
+
+// The project attribute that names the group's default style.
+const wchar_t* DefaultKey(Group group) {
+  switch (group) {
+    case Group::Sanitary:
+      return L"defsv";
+    case Group::Agricultural:
+      return L"defrural";
+    case Group::Storm:
+      return L"defqr";
+    default:
+      return L"defcombi";
+  }
+}
+
+bool Allowed(Group group, const std::wstring& element) {
+  switch (group) {
+    case Group::Sanitary:
+      return element == L"svperarea" || element == L"svperpopula" || element == L"svyokohama";
+    case Group::Agricultural:
+      return element == L"rural";
+    case Group::Storm:
+      return element == L"qrrational" || element == L"qrexperiment" || element == L"qrmulti";
+    case Group::Combined:
+      return element == L"combi";
+    default:
+      return false;
+  }
+}
+
+// The area-set values that do not count for the group.
+std::vector<const wchar_t*> ZeroedKeys(Group group) {
+  if (group == Group::Agricultural) return {L"asarea"};
+  return {L"ashouser", L"ashousel"};
+}
+
+std::unordered_map<int32_t, std::vector<int32_t>> AreaSetsBySpan(CObjectManager& store) {
+  std::unordered_map<int32_t, std::vector<int32_t>> sets;
+  for (const CAreaSet* set : store.GetAreaSetDb()) sets[static_cast<int32_t>(set->GetSpanId())].push_back(ObjectIdOf(*set));
+  return sets;
+}
+
+}  // namespace
+
+int32_t CCsvImport::create_errarea(int32_t spanId) {
+  CDwintakeResourceOverride guard;
+  const std::wstring zero = dw::FormatW(L"%.*f", 13, 0.0);
+  const dw::KeyValueArray pairs = {CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", zero),
+                                   CKeyValue(L"ashouser", zero), CKeyValue(L"ashousel", zero)};
+  CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
+  if (set == nullptr) {
+    SendMess(IDS_AREA_FAILED, 1);
+    return 0;
+  }
+  AddNewObj(ObjectIdOf(*set));
+  return ObjectIdOf(*set);
+}
+
+bool CCsvImport::DisposalChange() {
+  CDwintakeResourceOverride guard;
+  int32_t projectId = 0;
+  if (!m_pStore->GetProjectId(projectId)) {
+    SendMess(IDS_NO_PROJECT, 1);
+    return false;
+  }
+  const CProject* project = m_pStore->GetProjectObjectOriginal();
+  dw::IdList webs;
+  if (!m_pStore->GetWebIdList(webs)) return true;
+  std::unordered_map<int32_t, std::vector<int32_t>> areaSets = AreaSetsBySpan(*m_pStore);
+  // Styles repeat over thousands of spans; each name is looked up once.
+  std::unordered_map<std::wstring, std::wstring> styleKinds;
+  auto kindOf = [&](const std::wstring& style) -> const std::wstring& {
+    auto it = styleKinds.find(style);
+    if (it != styleKinds.end()) return it->second;
+    std::wstring element;
+    if (m_pStore->GetFuncRecId(style, element) == 0) element.clear();
+    return styleKinds.emplace(style, element).first->second;
+  };
+
+  for (int32_t webId : webs) {
+    const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+    if (web == nullptr) continue;
+    const Group group = GroupOf(web->GetDisposalType());
+    if (group == Group::None) continue;
+    dw::RecordPtrList<CSpan> spans;
+    if (!m_pStore->GetSpanObjectListFromWeb(webId, spans)) continue;
+
+    if (group == Group::Sanitary || group == Group::Agricultural) {
+      dw::IdList mountains;
+      if (m_pStore->GetMountInqIdListFromWeb(webId, mountains)) {
+        SendMess(IDS_MOUNT_DELETED, 2);
+        for (int32_t id : mountains) {
+          if (m_pStore->DeleteMountInqObject(id)) {
+            AddDelObj(id);
+            continue;
+          }
+          SendMess(IDS_MOUNT_DELETE_FAILED, 1);
+          if (group == Group::Sanitary) return false;
+        }
+      }
+    }
+
+    const std::wstring defaultStyle = project->GetSubAttribute(DefaultKey(group));
+    const std::vector<const wchar_t*> zeroed = ZeroedKeys(group);
+    for (CSpan* span : spans) {
+      const int32_t spanId = ObjectIdOf(*span);
+      const std::wstring style = span->GetSubAttribute(L"calcstylename");
+      if (!Allowed(group, kindOf(style))) span->WriteSubAttribute(L"calcstylename", defaultStyle);
+
+      std::vector<int32_t>& sets = areaSets[spanId];
+      if (sets.empty()) {
+        if (group != Group::Sanitary) {
+          SendMess(IDS_NO_AREA, 1);
+          return false;
+        }
+        const int32_t created = create_errarea(spanId);
+        if (created == 0) {
+          SendMess(IDS_NO_AREA, 1);
+          return false;
+        }
+        const CRoute* route = m_pStore->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+        const std::wstring label = dw::FormatW(L"%ls-%ls", route != nullptr ? route->GetSubAttribute(L"routenum").c_str() : L"",
+                                               span->GetSubAttribute(L"spno").c_str());
+        SendMess(FormatMessage2(LoadIntakeString(IDS_AREA_INITIALISED), label), 0);
+        sets.push_back(created);
+      }
+      for (int32_t setId : sets) {
+        CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(setId);
+        if (set == nullptr) continue;
+        for (const wchar_t* key : zeroed) set->WriteSubAttribute(key, L"0.0");
+      }
+    }
+  }
+  return true;
+}
+
+bool CCsvImport::AreasetChange() {
+  CDwintakeResourceOverride guard;
+  dw::IdList webs;
+  if (!m_pStore->GetWebIdList(webs)) return true;
+  m_spanIndex.Build(*m_pStore);
+  const std::unordered_map<int32_t, std::vector<int32_t>> areaSets = AreaSetsBySpan(*m_pStore);
+  auto setsOf = [&](const CSpan* span) -> const std::vector<int32_t>* {
+    auto it = areaSets.find(ObjectIdOf(*span));
+    return it == areaSets.end() || it->second.empty() ? nullptr : &it->second;
+  };
+  for (int32_t webId : webs) {
+    const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+    if (web == nullptr || web->GetSubAttributeInt(L"wbareasetflg", 0) != 0) continue;
+    dw::IdList routes;
+    if (!m_pStore->GetRouteIdList(webId, routes)) continue;
+    for (int32_t routeId : routes) {
+      std::vector<CSpan*> spans;
+      if (!m_spanIndex.FlowOrder(routeId, spans)) return false;
+      for (size_t i = 0; i < spans.size(); ++i) {
+        const std::vector<int32_t>* sets = setsOf(spans[i]);
+        if (sets == nullptr) {
+          SendMess(IDS_NO_AREA, 1);
+          return false;
+        }
+        if (i == 0) continue;  // the route's areas stay on its first span
+        CAreaSet* first = m_pStore->GetAreaSetObjectOriginal(sets->front());
+        if (first != nullptr) {
+          first->WriteSubAttribute(L"asratiosetnum", L"1");
+          first->WriteSubAttribute(L"asarea", L"0.0");
+          first->WriteSubAttribute(L"ashouser", L"0.0");
+          first->WriteSubAttribute(L"ashousel", L"0.0");
+        }
+        for (size_t k = 1; k < sets->size(); ++k)
+          if (m_pStore->DeleteAreaSetObject((*sets)[k])) AddDelObj((*sets)[k]);
+      }
+    }
+  }
+  return true;
+}

@@ -1,0 +1,193 @@
+// The web kind's driver and its web and route steps: how a line finds its matching mode, what the
+// update-only mode leaves alone, when the whole import stops, and the values of new and updated
+// webs and routes.
+#include <string>
+
+#include "intake/tests/web_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using namespace dw::intake;
+
+const std::wstring kWebKeys = L"1,disposaltype,webname,wbareasetflg,routenum,connectid,rttype,rtattrib,subnum,rtcomment\n";
+
+class WebImportTest : public WebTest {
+ protected:
+  int32_t Import(const char* fixture, bool updateOnly = false) {
+    importer.SetUpdateonly(updateOnly);
+    importer.SetImportMode(1);
+    importer.ImportWeb();
+    importer.SetWebCsv(TextFromPath(std::filesystem::path(DW_TEST_DATA) / fixture));
+    return importer.ImportCSV(store, false);
+  }
+  size_t Webs() const { return store.GetWebDb().GetObjectList().size(); }
+  size_t Routes() const { return store.GetRouteDb().GetObjectList().size(); }
+  size_t Spans() const { return store.GetSpanDb().GetObjectList().size(); }
+  // The first web line of the text becomes the importer's current line.
+  void Line(const std::wstring& line) { ASSERT_TRUE(importer.ReadWebLine(WriteText("line.csv", kWebKeys + line))); }
+};
+
+TEST_F(WebImportTest, AFirstLineWithoutConnectionOrManholePairStopsTheImport) {
+  EXPECT_EQ(Import("web_no_connection.csv"), -1);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECTION)), 1);
+  EXPECT_EQ(Count(Text(IDS_IMPORT_ABORTED)), 1);
+  EXPECT_EQ(Webs(), 0u);
+}
+
+TEST_F(WebImportTest, ALineWithoutConnectionKeepsTheMatchingOfTheLinesBefore) {
+  ASSERT_EQ(Import("web_inherited_matching.csv"), 0);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECTION)), 0);
+  const int32_t web = store.GetWebIdFormName(L"雨水");
+  const int32_t route = store.GetRouteIdFromRouteNum(L"1", web);
+  dw::IdList spans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(route, spans, false));
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(SpanOf(spans.back())->GetSubAttribute(L"spno"), L"2");
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"2")), 1);
+}
+
+TEST_F(WebImportTest, UpdateOnlyWithAnUnknownWebCreatesNothing) {
+  Web(2, {CKeyValue(L"webname", L"既存")});
+  ASSERT_EQ(Import("web_unknown_web.csv", true), 0);
+  EXPECT_EQ(Count(Text(IDS_WEB_NOT_UPDATED, L"未登録")), 2);
+  EXPECT_EQ(Webs(), 1u);
+  EXPECT_EQ(Routes(), 0u);
+  EXPECT_EQ(Spans(), 0u);
+  dw::IdList created;
+  importer.GetNewObj(created);
+  EXPECT_TRUE(created.empty());
+}
+
+TEST_F(WebImportTest, ALineWithTooManyValuesEndsTheWholeImport) {
+  importer.ImportFixinq();  // a later kind is never reached
+  EXPECT_EQ(Import("web_too_many_values.csv"), -1);
+  EXPECT_EQ(Count(Text(IDS_KEY_COUNT)), 1);
+  EXPECT_EQ(Count(Text(IDS_IMPORT_ABORTED)), 1);
+  // What the first line made stays: there is no rollback.
+  EXPECT_EQ(Webs(), 1u);
+  EXPECT_EQ(Spans(), 1u);
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"3")), 0);
+}
+
+TEST_F(WebImportTest, NewWebTakesItsTypeAreaFlagAndSectionGroups) {
+  struct Case {
+    const wchar_t* type;
+    const wchar_t* flag;
+    uint32_t message;       // 0: created
+    const wchar_t* stored;  // "wbareasetflg" of the new web
+  };
+  const Case cases[] = {
+      {L"", L"0", IDS_NO_DISPOSAL, nullptr}, {L"6", L"0", IDS_BAD_DISPOSAL, nullptr},
+      {L"-1", L"0", IDS_BAD_DISPOSAL, nullptr}, {L"3", L"2", 0, L""},
+      {L"1", L"0", 0, L"1"},                  {L"3", L"0", 0, L"0"},
+  };
+  int32_t n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    const std::wstring name = L"網" + std::to_wstring(++n);
+    Line(dw::FormatW(L"101,%ls,\"%ls\",%ls,\"1\"\n", c.type, name.c_str(), c.flag));
+    log.shownTexts.clear();
+    const int32_t web = importer.CreateWeb();
+    if (c.message != 0) {
+      EXPECT_EQ(web, 0);
+      EXPECT_EQ(Count(Text(c.message)), 1);
+      continue;
+    }
+    ASSERT_NE(web, 0);
+    EXPECT_EQ(Attr(store.GetWebObjectOriginal(web), L"wbareasetflg"), c.stored);
+  }
+  // A second web of an existing name is refused without a line.
+  Line(L"101,3,\"網4\",0,\"1\"\n");
+  log.shownTexts.clear();
+  EXPECT_EQ(importer.CreateWeb(), 0);
+  EXPECT_TRUE(log.shownTexts.empty());
+}
+
+TEST_F(WebImportTest, NewRouteResolvesItsDestinationWhenItCan) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"W"), CKeyValue(L"wbendrname", L"0")});
+  Route(web, {CKeyValue(L"routenum", L"5")});
+  struct Case {
+    const wchar_t* line;
+    const wchar_t* connectnum;
+    const wchar_t* rtstate;
+    bool joined;
+  };
+  const Case cases[] = {
+      {L"101,2,\"W\",0,\"1\",\"\",1,2,\"1-a\",\"本管\"\n", L"0", L"1", false},  // to the flow end
+      {L"101,2,\"W\",0,\"2\",\"5\"\n", L"5", L"1", true},
+      {L"101,2,\"W\",0,\"3\",\"9\"\n", L"9", L"0", false},  // a route of a later line
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Line(c.line);
+    const int32_t id = importer.CreateRoute(web);
+    ASSERT_NE(id, 0);
+    const CRoute* route = RouteOf(id);
+    EXPECT_EQ(Attr(route, L"connectnum"), c.connectnum);
+    EXPECT_EQ(Attr(route, L"rtstate"), c.rtstate);
+    EXPECT_EQ(route->GetConnectId() != 0, c.joined);
+  }
+  const CRoute* first = RouteOf(store.GetRouteIdFromRouteNum(L"1", web));
+  EXPECT_EQ(Attr(first, L"order"), L"2");
+  EXPECT_EQ(Attr(first, L"rttype"), L"1");
+  EXPECT_EQ(Attr(first, L"rtattrib"), L"2");
+  EXPECT_EQ(Attr(first, L"rtcomment"), L"本管");
+  // A route flowing into itself is refused.
+  Line(L"101,2,\"W\",0,\"4\",\"4\"\n");
+  EXPECT_EQ(importer.CreateRoute(web), 0);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECT_ROUTE, L"4", L"4")), 1);
+}
+
+TEST_F(WebImportTest, UpdatedRouteReportsEachChange) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"W"), CKeyValue(L"wbendrname", L"0")});
+  const int32_t target = Route(web, {CKeyValue(L"routenum", L"5")});
+  const int32_t id = Route(web, {CKeyValue(L"routenum", L"1"), CKeyValue(L"connectnum", L"5"),
+                                 CKeyValue(L"rttype", L"0"), CKeyValue(L"subnum", L"x")},
+                           target);
+  Line(L"101,2,\"W\",0,\"1\",\"0\",1,7,\"x\",\"新\"\n");
+  ASSERT_TRUE(importer.UpdateRoute(id, web));
+  const CRoute* route = RouteOf(id);
+  // To the web's flow-end name: resolved, with no destination route.
+  EXPECT_EQ(route->GetConnectId(), 0u);
+  EXPECT_EQ(Attr(route, L"rtstate"), L"1");
+  EXPECT_EQ(Count(Text(IDS_UP_CONNECT, L"1", L" 5 -> 0 ")), 1);
+  EXPECT_EQ(Count(Text(IDS_UP_ROUTE_TYPE, L"1", L" 0 -> 1 ")), 1);
+  EXPECT_EQ(Attr(route, L"rtattrib"), L"");  // 7 is no route attribute
+  EXPECT_EQ(Count(Text(IDS_UP_ROUTE_COMMENT, L"1", L"  -> 新 ")), 1);
+  EXPECT_EQ(log.shownTexts.size(), 3u);  // the unchanged "subnum" says nothing
+}
+
+TEST_F(WebImportTest, ManholeMatchingNeedsEveryExistingSpanNumbered) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"雨水")});
+  Span(Node({CKeyValue(L"mholeno", L"M1")}), Node(), Route(web, {CKeyValue(L"routenum", L"1")}));
+  importer.ImportWeb();
+  importer.SetWebCsv(TextFromPath(WriteText("web.csv", L"1,disposaltype,webname,routenum,uppermholeno,lowermholeno\n"
+                                                       L"101,2,\"雨水\",\"2\",\"M7\",\"M8\"\n")));
+  EXPECT_EQ(importer.ImportCSV(store, false), -1);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECTION_MULTI)), 1);
+  EXPECT_EQ(Routes(), 1u);
+}
+
+TEST_F(WebImportTest, SpanEndsFollowTheirNodesAndASpanOfNoLengthInPlanFails) {
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"W")});
+  const int32_t route = Route(web, {CKeyValue(L"routenum", L"1")});
+  const int32_t a = Node({CKeyValue(L"cx", L"0.0"), CKeyValue(L"cy", L"0.0")});
+  const int32_t b = Node({CKeyValue(L"cx", L"30.0"), CKeyValue(L"cy", L"40.0")});
+  const int32_t moved = Span(a, b, route, {CKeyValue(L"spno", L"1"), CKeyValue(L"csx", L"0.0"), CKeyValue(L"csy", L"0.0"),
+                                           CKeyValue(L"cex", L"30.0000005"), CKeyValue(L"cey", L"41.0")});
+  EXPECT_TRUE(importer.WebPositionChk());
+  EXPECT_EQ(Attr(SpanOf(moved), L"cey"), L"40.0000000000000");
+  EXPECT_EQ(Attr(SpanOf(moved), L"cex"), L"30.0000000000000");
+  EXPECT_EQ(Attr(SpanOf(moved), L"csx"), L"0.0");  // within 1e-6 of its node: left as it is
+  dw::IdList changed;
+  importer.GetChObj(changed);
+  EXPECT_EQ(changed, (dw::IdList{moved}));
+  // A span whose two nodes lie at one point fails, named by its route and span numbers.
+  Span(b, Node({CKeyValue(L"cx", L"30.0"), CKeyValue(L"cy", L"40.0")}), route, {CKeyValue(L"spno", L"2")});
+  EXPECT_FALSE(importer.WebPositionChk());
+  EXPECT_EQ(Count(Text(IDS_BAD_COORDS, L"1-2")), 1);
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -76,6 +76,22 @@ const dw::StringResource kSolverStrings[] = {
     {2635, L"遮集流入データが不正です。", L"Interceptor inflow data is invalid."},
     {2700, L"段差の丸め方が不正です。四捨五入で計算します。",
      L"The rounding way of drops is invalid; they are rounded half up."},
+    // The design engine's runs.
+    {2314, L"路線データの取得に失敗しました。", L"Failed to get the route data."},
+    {2316, L"マンホールデータの取得に失敗しました。", L"Failed to get data manhole record."},
+    {2317, L"管断面の選択リストの取得に失敗しました。", L"Failed to get the selection list Pipe cross-section."},
+    {2334, L"径間計算データの初期化に失敗しました。", L"Failed to initialize the data span calculation."},
+    {2335, L"縦断設計計算に失敗しました。", L"Failed to calculate Longitudinal flow design."},
+    {2336, L"径間の分割に失敗しました。", L"Failed to divide a span "},
+    {2347, L"ユーザーにより計算が中断されました。", L"Calculation is aborted by user."},
+    {2351, L"径間を分割します。", L"Divide the span."},
+    {2363, L"径間データの更新に失敗しました。", L"Failed to update the data span."},
+    {2390, L"管底高の決定方法フラグの取得に失敗しました。",
+     L"Failed to get the flag to define the elevation of inside bottom of pipe."},
+    {2508, L"%1の計算を開始します。", L"Starting the calculation of %1."},
+    {2510, L"%1の計算が正常に終了しました。", L"Successfully completed computation of %1"},
+    {2514, L"計算中...", L"Computing ..."},
+    {2519, L"計算処理を終了します.......", L"Calculation end While processing......."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -635,6 +635,14 @@ class CSpanCale {
   // Kerby's overland flow time in minutes for length, retardance coefficient and slope.
   static double KerbyMinutes(double length, double retardance, double slope);
 
+  // ---- what the design engine's scan and upstream totals read and write ----
+  int32_t GetUpperNodeID() const { return m_nUpperNodeId; }
+  double GetInManT() const { return GetSpCalcDouble(L"spinmant"); }
+  double GetPeneT() const { return GetSpCalcDouble(L"sppenet"); }
+  void SetPeneT(double v) { PutDouble(L"sppenet", v); }
+  // "sppenet" grows by the span's and its upper manhole's infiltration.
+  void up_peneT() { SetPeneT(GetPeneT() + GetSpCalcDouble(L"sppene") + GetUpPene()); }
+
   // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
   // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
   bool SpanHeightAt(double distance, double* level);

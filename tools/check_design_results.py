@@ -8,8 +8,8 @@ top spans' inflow time; and Kerby's overland time of a mountain inflow. Here:
 - the full-flow velocity by Manning or Kutter at the hydraulic radius d / 4 must match;
 - the water depth at which the formula carries the design flow part-full is found with
   scipy's root finder, and the scan's depth must agree within 0.1 mm;
-- the rational unit runoff a / (t^m + b)^n / 360, the runoff of the area and the storm flow
-  C q A are recomputed;
+- the rational unit runoff a / (t^m + b)^n / 360 (t in minutes snapped half up to the
+  project's time step), the runoff of the area and the storm flow C q A are recomputed;
 - Kerby's time (2.1866666666666665 L r / sqrt(s))^0.467 in minutes must match (17.11 for
   100 / 0.2 / 0.01).
 
@@ -68,7 +68,9 @@ def main():
             want = brentq(lambda h: part_full_flow(kutter, d, n, slope, h) - q, 1e-9, 0.938 * d, xtol=1e-12)
             differ(f"depth d={d} Q={q}", depth, want, 1e-4)
         elif kind == "rational":
-            a, b, m, n, c, t, area, per_ha, unit = values
+            a, b, m, n, c, t, step, area, per_ha, unit = values
+            # The rational formula takes the time snapped half up to the project's time step.
+            t = math.floor(t / step + 0.5) * step
             q = a / (t ** m + b) ** n / 360.0
             differ(f"runoff per ha at t={t}", per_ha, q, 1e-12)
             differ(f"runoff of {area} ha", unit, q * area, 1e-12)

@@ -161,7 +161,8 @@ TEST_F(DesignResultsTest, ResultsForTheOutsideChecker) {
   ASSERT_EQ(top.GetCQperHa(1.0, seconds, 0.0, &perHa, &river, false), 1);
   for (double area : {1.0, 2.5}) {
     ASSERT_EQ(top.getCQperUnit(area, seconds, 0.0, 0, &unit), 1);
-    std::fprintf(out, "rational 5000 40 1 1 0.5 %.6f %.6f %.13f %.13f\n", seconds / 60.0, area, perHa, unit);
+    std::fprintf(out, "rational 5000 40 1 1 0.5 %.6f %.6f %.6f %.13f %.13f\n", seconds / 60.0,
+                 store.GetProjectObjectOriginal()->GetSubAttributeDouble(L"timestepcalc", 0), area, perHa, unit);
   }
   store.CreateMountInq(static_cast<int32_t>(Stored(main[0])->GetRouteId()),
                        KeyValueArray{CKeyValue(L"mtspannum", L"1"), CKeyValue(L"mtlength", L"100"),

@@ -227,8 +227,8 @@ bool CProfileSim::GetIntersList(int32_t routeId, std::list<CPipeObject*>* obstac
   for (int32_t id : ids) {
     CIntPos* crossing = m_store->GetIntPosObjectOriginal(id);
     if (crossing == nullptr) continue;
-    const int32_t first = crossing->GetSubAttributeInt(L"obj1id", 0);
-    const int32_t other = first == routeId ? crossing->GetSubAttributeInt(L"obj2id", 0) : first;
+    const auto first = static_cast<int32_t>(crossing->GetObj1Id());
+    const int32_t other = first == routeId ? static_cast<int32_t>(crossing->GetObj2Id()) : first;
     CPipeObject* object = m_store->GetIntersObjectOriginal(other);
     if (object == nullptr) object = m_store->GetSpanObjectOriginal(other);
     if (object == nullptr) continue;

@@ -176,10 +176,11 @@ int32_t CProfileSim::ScanRoutes(ScanState& state) {
 }
 
 bool CProfileSim::ChoosesManholeByDepth(const CSpanCale& span) const {
-  dw::IdList inflows;
-  m_store->GetFlowInSpanToSpan(span.GetClacWebID(), span.GetCalcSpanID(), inflows);
+  // The web's spans ending at the span's upper node are the scan's map entry for that node.
+  const auto inflows = m_lowNodeSpanMap.find(span.GetUpperNodeID());
+  const size_t count = inflows == m_lowNodeSpanMap.end() ? 0 : inflows->second.size();
   const CWeb* web = m_store->GetWebObjectOriginal(span.GetClacWebID());
-  const int32_t mode = WebInt(web, inflows.size() < 2 ? L"wbmhsmode" : L"wbmhmmode");
+  const int32_t mode = WebInt(web, count < 2 ? L"wbmhsmode" : L"wbmhmmode");
   return mode == 1 || mode == 10;
 }
 

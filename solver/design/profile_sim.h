@@ -97,9 +97,11 @@ class CProfileSim {
   // the second converts the own areas. upstreamOnly leaves the span's own mountain area out.
   int32_t TotalsStart(CSpanCale& span, bool secondPass, bool upstreamOnly, int32_t arrivalMode, bool resetPene);
   // T2: the sums from one upstream span (withPene: "sppenet" too).
-  int32_t TotalsAddUpstream(CSpanCale& span, const CSpanCale& upper, int32_t arrivalMode, bool withPene);
+  int32_t TotalsAddUpstream(CSpanCale& span, CSpanCale& upper, int32_t arrivalMode, bool withPene);
   // T3: the span's own inflows and outflows.
   int32_t TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode);
+  // The time of concentration by the span's area inflows (their common time setting).
+  int32_t InflowTimeOfConcentration(CSpanCale& span, int32_t arrivalMode);
   // T4: the longest path grows by the span's length.
   void TotalsAddOwnLength(CSpanCale& span);
 

@@ -638,20 +638,14 @@ class CSpanCale {
   // ---- what the design engine's scan and upstream totals read and write ----
   int32_t GetUpperNodeID() const { return m_nUpperNodeId; }
   double GetInManT() const { return GetSpCalcDouble(L"spinmant"); }
-  double GetPeneT() const { return GetSpCalcDouble(L"sppenet"); }
-  void SetPeneT(double v) { PutDouble(L"sppenet", v); }
-  // "sppenet" grows by the span's and its upper manhole's infiltration.
-  void up_peneT() { SetPeneT(GetPeneT() + GetSpCalcDouble(L"sppene") + GetUpPene()); }
 
-  // ---- supplied by the design engine (not yet built; see span_engine_pending.cpp) ----
-  // Each throws dw::solver::CNotYetAvailable until the engine supplies it.
+  // ---- declared for their callers; those still to come throw dw::solver::CNotYetAvailable
+  // (span_engine_pending.cpp) until they are built ----
   bool SpanHeightAt(double distance, double* level);
   bool SpanHeightAt2(double distance, double* level);
   int32_t calcWaterDepth(double* depth);
   double VelocF(double gradient);
-  double getWaforQu(double flow);
   double getWaforQu(const std::wstring& sectionName);  // the design water area of a named section
-  double GetConvArea(double area);
   // Converted areas and sizes of other spans (supplied with the flow conversions and section
   // information).
   int32_t convertAreaSet(const std::vector<const CAreaSet*>& sets, double* rain, double* sewage);
@@ -666,6 +660,168 @@ class CSpanCale {
   int32_t GetRouteConvAreaAll(double* rain, double* sewage);
   int32_t GetRouteConvInArea(double* rain, double* sewage);
   int32_t GetRouteConvOutArea(double* rain, double* sewage);
+
+  // ==== area sets, conversions, population, times of flow and levels along the span ====
+  // (span_area_sets.cpp, span_conversions.cpp, span_population.cpp, span_times.cpp,
+  // span_levels.cpp)
+  using AreaTSetList = std::vector<std::unique_ptr<CAreatset>>;
+  // One area set reduced to what the area rules read: its ratio-set number, area and households
+  // (right + left). Outflow sets give the amounts they were able to take.
+  struct AreaItem {
+    int32_t number = 0;
+    double area = 0.0;
+    double houses = 0.0;
+  };
+  // Accumulation downstream into this span's cumulative sets (one set per ratio-set number):
+  // an upstream span's cumulative sets; the area inflows entering at this span; the area
+  // outflows leaving at it (each takes at most what the set holds; a shortage warns 2631 once).
+  int32_t addAreaSetT(const AreaTSetList* sets);
+  int32_t addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows);
+  int32_t addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows);
+  // Population by the sewage method (2 and 3 by area, 4 by households; others 0). `round` is the
+  // rounding switch of the household method; the other variants always round.
+  int32_t AreaSetToMen(const std::vector<const CAreaSet*>& sets, double* men, bool round);
+  int32_t AreaSetToMen(const AreaTSetList* sets, double* men);
+  int32_t InAreaSetToMen(const dw::IdList& inSetIds, double* men);
+  int32_t OutAreaSetToMen(const dw::IdList& outSetIds, double* men);
+  int32_t AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, double* men);
+  int32_t AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, double* men);
+  // Sewage term: area x the coefficient of kind 1-6 (sewage, population, persons per household,
+  // business, groundwater, channel drainage).
+  int32_t AreaSetToSQrArea(const std::vector<const CAreaSet*>& sets, int32_t kind, double* flow);
+  int32_t AreaSetToSQrAreaT(const AreaTSetList* sets, int32_t kind, double* flow);
+  // Sewage flow from the cumulative sets plus what this span adds (kept per ratio-set number in
+  // the additions table, which SpanCaleUpDate adds to the sets' "atsqr").
+  int32_t get_sqrTaddSration(double* flow);
+  int32_t get_sqrTaddSrationCov(double* flow);
+  int32_t get_sqrTaddPration(double* flow);
+  int32_t get_sqrTaddPrationCov(double* flow);
+  int32_t get_sqrTaddMration(double* flow);
+  int32_t get_sqrTaddMrationCov(double* flow);
+  const std::vector<double>& GetRatioSetSqr() const { return m_ratioSetSqr; }
+  // Area sums; filter 0 every set, 1 sets with sewage coefficients, other sets that run off.
+  double getSumOfArea(const std::vector<const CAreaSet*>& sets, int32_t filter);
+  double getSumOfAreaT(const AreaTSetList* sets, int32_t filter);
+  double getSumOfInArea(const dw::IdList& inSetIds, int32_t filter);
+  double getSumOfOutArea(const dw::IdList& outSetIds, int32_t filter);
+  double getHouse() const;
+  std::vector<const CAreaSet*> OwnAreaSets() const;
+
+  // Areas converted to the flow method's base ratio (rain side for storm and combined webs,
+  // sewage side for every web but storm); households likewise on agricultural webs. Without a
+  // list: this span's own sets, or the inflows / outflows / mountain inflows at this span.
+  int32_t convertAreaSet(double* rain, double* sewage);
+  int32_t convertAreaInSet(double* rain, double* sewage);
+  int32_t convertAreaOutSet(double* rain, double* sewage);
+  int32_t convertMountSet(double* rain);
+  int32_t convertHouseSet(double* houses);
+  int32_t convertHouseSet(const std::vector<const CAreaSet*>& sets, double* houses);
+  int32_t convertHouseInSet(double* houses);
+  int32_t convertHouseInSet(const dw::IdList& inSetIds, double* houses);
+  int32_t convertHouseOutSet(double* houses);
+  int32_t convertHouseOutSet(const dw::IdList& outSetIds, double* houses);
+  // Area-weighted rain ratio (sets that run off weigh in) and sewage-side ratio of a key.
+  int32_t getAverageRvRatioArea(const std::vector<const CAreaSet*>& sets, double* ratio);
+  int32_t getAverageRvRatioAreaInq(const dw::IdList& inSetIds, double* ratio);
+  int32_t getAverageRvRatioAreaOutq(const dw::IdList& outSetIds, double* ratio);
+  double get_TanaveRRatioAreaInq(const dw::IdList& inSetIds, bool* defined = nullptr);
+  double get_TanaveRRatioAreaOutq(const dw::IdList& outSetIds, bool* defined = nullptr);
+  int32_t getAverageSvRatioArea(const std::vector<const CAreaSet*>& sets, double* ratio, const std::wstring& key);
+  int32_t getAverageSvRatioAreaInq(const dw::IdList& inSetIds, double* ratio, const std::wstring& key);
+  int32_t getAverageSvRatioAreaOutq(const dw::IdList& outSetIds, double* ratio, const std::wstring& key);
+
+  // Population of the span's own sets, cumulative, and of inflows and outflows.
+  int32_t getMenEach(double* men, bool round);
+  int32_t getMenT(double* men);
+  int32_t getInMenT(double* men);
+  int32_t getOutMenT(double* men);
+  int32_t getInMen(const std::list<CAreaInq*>* inflows, double* men);
+  int32_t getOutMen(const std::list<CAreaOutq*>* outflows, double* men);
+  // Assumed velocity for the time of flow, the velocity adopted for it, and the time of flow
+  // along the span (seconds); 1 or 0.
+  int32_t getSupposeVe(double* velocity);
+  int32_t getVAv(double* velocity);
+  int32_t getPathTime(double* seconds);
+  // The smallest "spve", "spqu" and "spqrall" over the route's stored spans.
+  int32_t getRouteVMin(double* value) const;
+  int32_t getRouteQuMin(double* value) const;
+  int32_t getRouteQrMin(double* value) const;
+  // Gradient (ratio) at which the span runs at the velocity; step is the probe and the bound.
+  int32_t calcVrev(double* gradient, double velocity, double seconds, double step);
+  // The largest fixed time of flow ("sptimetfix") on the route; false when none is fixed.
+  int32_t get_fixtimet(double& seconds) const;
+  // Friction gradient (ratio) of the design flow at the full section by Manning.
+  double MWCalcGradient();
+
+  // Inverts from each other, ends from their fix state, the deepest ground-level change point,
+  // the hydraulic grade line values and the infiltration totals.
+  bool set_UpperHi(int32_t mode);
+  int32_t set_LowerHi(int32_t mode);
+  bool up_UpperHi();
+  bool up_LowerHi();
+  int32_t get_deepgl(int32_t& glId, int32_t useMinimum) const;
+  double MWGetHigh() const { return GetSpCalcDouble(L"mwhigh"); }
+  void MWSetHigh(double v) { PutDouble(L"mwhigh", v); }
+  double MWGetLow() const { return GetSpCalcDouble(L"mwlow"); }
+  void MWSetLow(double v) { PutDouble(L"mwlow", v); }
+  double MWGetGradient() const { return GetSpCalcDouble(L"mwgradient"); }
+  void MWSetGradient(double v) { PutDouble(L"mwgradient", v); }
+  int32_t MWGetFlowFlg() const { return SpanInt(L"mwflowable"); }
+  void MWSetFlowFlg(int32_t v) { PutInt(L"mwflowable", v); }
+  int32_t GetMwCalcFlg() const { return SpanInt(L"mwcalcflg"); }
+  void SetMwCalcFlg(int32_t v) { PutInt(L"mwcalcflg", v); }
+  double GetPene() const { return GetSpCalcDouble(L"sppene"); }
+  void SetPene(double v) { PutDouble(L"sppene", v); }
+  double GetPeneT() const { return GetSpCalcDouble(L"sppenet"); }
+  void SetPeneT(double v) { PutDouble(L"sppenet", v); }
+  void up_peneT();
+
+ protected:
+  // Largest (or length-weighted mean) velocity of the route, or the assumed velocity; the
+  // number of the span it came from, 0 when the route is not designed yet, -1 on failure.
+  int32_t get_RouteMaxVe(double* velocity);
+  int32_t get_RouteAveVe(double* velocity);
+
+ private:
+  CRaitoSet* RatioSetOf(int32_t number) const;
+  double RoundBy(double value, const wchar_t* prefix) const;  // column rounding by "<prefix>fig/mode"
+  static std::vector<AreaItem> ItemsOf(const std::vector<const CAreaSet*>& sets);
+  static std::vector<AreaItem> ItemsOf(const AreaTSetList* sets);
+  std::vector<AreaItem> InItemsOf(const dw::IdList& inSetIds) const;
+  std::vector<AreaItem> OutItemsOf(const dw::IdList& outSetIds) const;
+  // The in-area (out-area) set ids of the inflows (outflows) of the list at this span; false
+  // when the store cannot list them.
+  bool InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const;
+  bool OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const;
+  int32_t MenOfItems(const std::vector<AreaItem>& items, bool round, double* men);
+  int32_t SewageTermOfItems(const std::vector<AreaItem>& items, int32_t kind, double* flow, bool keepZeroSum);
+  double SumOfItems(const std::vector<AreaItem>& items, int32_t filter) const;
+  // The additions table: cleared and sized to the largest cumulative ratio-set number; a number
+  // outside it is skipped with 2384 when it would add anything.
+  void ResetAdditions();
+  void AddToTable(int32_t number, double value);
+  double CumulativeWithAdditions() const;
+  int32_t FirstCumulativeNumber() const;
+  // Population per ratio-set number of the own sets and the inflows at this span, by area and
+  // the population density, or by households and persons per household; false as the steps say.
+  bool PopulationByNumber(bool byHouses, std::vector<std::pair<int32_t, double>>& population);
+  int32_t AdditionsByPopulation(bool byHouses, double* flow);
+  int32_t AdditionsConverted(int32_t which, double* flow);
+  // The bases of the conversions: false after reporting when a needed base is missing, or is 0
+  // while the project calculates with converted areas.
+  bool ConversionBases(bool sewage, bool rain, double* sewageBase, double* rainBase);
+  double SewageCoefficient(const CRaitoSet& ratios) const;
+  int32_t ConvertItems(const std::vector<AreaItem>& items, bool roundTerms, double* rain, double* sewage);
+  int32_t ConvertHouseItems(const std::vector<AreaItem>& items, bool roundTerms, double* houses);
+  int32_t AverageRainOfItems(const std::vector<AreaItem>& items, double* ratio);
+  double PlainMeanRainOfItems(const std::vector<AreaItem>& items, bool* defined);
+  int32_t AverageSewageOfItems(const std::vector<AreaItem>& items, double* ratio, const std::wstring& key);
+  int32_t RouteMinimum(const wchar_t* key, double* value) const;
+  // The route velocity of the arrival-time mode 0 rule: 1 largest, 2 length-weighted mean.
+  int32_t RouteVelocity(double* velocity, bool mean);
+  // The velocity of the route by its velocity mode, with the notices of the adopted span.
+  int32_t AdoptedRouteVelocity(double* velocity);
+  // ==== end of the area, conversion, population, time and level group ====
 
  protected:
   // Message through the run's sink; nothing without one.

@@ -11,30 +11,9 @@
 
 using namespace dw::solver;
 
-double CSpanCale::getSewagePerManSec() const { return m_pCalcStyle ? m_pCalcStyle->getSewagePerManSec() : 0.0; }
-
-int32_t CSpanCale::getAverageRvRatioAreaT(double* ratio) {
-  *ratio = 0.0;
-  if (!m_pAreaTSet) return 1;
-  double weight = 0.0;
-  double sum = 0.0;
-  for (const auto& set : *m_pAreaTSet) {
-    const uint32_t id = m_pObjectManager->GetRaitoSetId(set->GetSubAttributeInt(L"atratiosetnum", 0));
-    const std::unique_ptr<CRaitoSet> ratios =
-        id != 0 ? m_pObjectManager->GetRaitoSetObject(static_cast<int32_t>(id)) : nullptr;
-    if (!ratios) {
-      CDwsolverResourceOverride guard;
-      MakeMessage(IDS_SV_NO_RATIO_SET, 0);
-      return 0;
-    }
-    const double area = set->GetSubAttributeDouble(L"atarea", 0.0);
-    const double rain = ratios->GetSubAttributeDouble(L"rtrainratio", 0.0);
-    if (rain > 1e-5) weight += area;
-    sum += rain * area;
-  }
-  if (weight <= 1e-5) return 1;
-  *ratio = FRoundCol(sum / weight, GetClacFig(L"cfrratiofig"), GetClacFig(L"cfrratiomode"));
-  return 1;
+// The method gives a daily quantity per person; the flows are per second.
+double CSpanCale::getSewagePerManSec() const {
+  return m_pCalcStyle ? m_pCalcStyle->getSewagePerManSec() / 86400.0 : 0.0;
 }
 
 int32_t CSpanCale::getRainRatioForQr(double* ratio) {

@@ -343,7 +343,7 @@ int32_t CSpanCale::get_LowerFixState() const {
   return SpanInt(L"lowerinvfixflg") != 0 || IsFixLowerCover() != 0 ? 1 : 0;
 }
 
-// ---- peak coefficient, infiltration, mean ratios ----
+// ---- peak coefficient and infiltration ----
 
 double CSpanCale::cal_kch(double flow) {
   const double f1 = GetIncrq1val();
@@ -378,24 +378,4 @@ double CSpanCale::cal_nodepene() {
   if (hole == nullptr) return 0.0;
   const double q = GetRtpeneconh() * GetRtpeneconi() * hole->GetSubAttributeDouble(L"mhpene", 0.0) / 3600.0;
   return FRoundCol(q, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
-}
-
-double CSpanCale::get_TanaveRRatio(const std::vector<const CAreaSet*>& sets, bool* defined) {
-  if (defined != nullptr) *defined = false;
-  if (sets.empty()) return 0.0;
-  double sum = 0.0;
-  for (const CAreaSet* set : sets) {
-    const uint32_t id = m_pObjectManager->GetRaitoSetId(set->GetSubAttributeInt(L"asratiosetnum", 0));
-    const std::unique_ptr<CRaitoSet> ratios =
-        id != 0 ? m_pObjectManager->GetRaitoSetObject(static_cast<int32_t>(id)) : nullptr;
-    if (!ratios) {
-      CDwsolverResourceOverride guard;
-      MakeMessage(IDS_SV_NO_RATIO_SET, 0);
-      return 0.0;
-    }
-    sum += ratios->GetSubAttributeDouble(L"rtrainratio", 0.0);
-  }
-  if (defined != nullptr) *defined = true;
-  return FRoundCol(sum / static_cast<double>(sets.size()), GetClacFig(L"cfrratiofig"),
-                   GetClacFig(L"cfrratiomode"));
 }

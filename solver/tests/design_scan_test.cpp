@@ -139,6 +139,21 @@ TEST_F(DesignScanTest, RoutesRunFromUpstreamWithTheFirstSpansParameters) {
   EXPECT_EQ(ui.stepReviewsClosed, 1);
 }
 
+// The progress shows a range only for webs of more than ten spans; it moves once per span.
+TEST_F(DesignScanTest, ProgressRangeAboveTenSpans) {
+  CountingDesign();
+  for (const wchar_t* number : {L"1", L"2", L"3"}) Route3(number);
+  Spans(Route(L"4"), {10.0}, {CKeyValue(L"spsecrecname", L"P"), CKeyValue(L"calcstylename", L"QR1")});
+  EXPECT_EQ(Scan(), 0);
+  EXPECT_EQ(ui.progressUpper, 0);
+  EXPECT_EQ(ui.progressPositions, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  Spans(Route(L"5"), {10.0}, {CKeyValue(L"spsecrecname", L"P"), CKeyValue(L"calcstylename", L"QR1")});
+  ui.progressPositions.clear();
+  EXPECT_EQ(Scan(), 0);
+  EXPECT_EQ(ui.progressUpper, 11);
+  EXPECT_EQ(ui.progressPositions.size(), 11u);
+}
+
 // A cancel seen at the start of a span still lets that span be designed and written.
 TEST_F(DesignScanTest, CancelAtASpanStartFinishesThatSpanOnly) {
   const auto ids = Route3(L"1");

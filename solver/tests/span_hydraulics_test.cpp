@@ -255,6 +255,96 @@ TEST_F(SpanHydraulicsTest, InvertsAlongTheSpan) {
   EXPECT_EQ(span.get_UpperFixState(), 1);
 }
 
+// One invert from the other: cut, round up, or the web's drop rounding; the web's drop wins the
+// lower end when the mode's drop is the other side of it.
+TEST_F(SpanHydraulicsTest, InvertsFromEachOther) {
+  const int32_t id = Spans(Route(L"1"), {10.0}, {CKeyValue(L"uppercentinv", L"5.0"),
+                                                  CKeyValue(L"lowercentinv", L"4.0"),
+                                                  CKeyValue(L"spslant", L"2.5004")})[0];
+  CSpanCale span;
+  Load(span, id);
+  struct Row {
+    int32_t mode;
+    int32_t result;
+    double lower;
+  } rows[] = {{1, 0, 4.975}, {2, 1, 4.975}, {0, 0, 4.975}};  // 25.004 mm: cut 25, up 26, web 25
+  for (const Row& row : rows) {
+    span.SetLowCentInv(4.0);
+    EXPECT_EQ(span.set_LowerHi(row.mode), row.result) << row.mode;
+    EXPECT_NEAR(span.GetLowCentInv(), row.lower, 1e-12) << row.mode;
+  }
+  span.SetSlant(2.5);
+  EXPECT_EQ(span.set_LowerHi(1), 0);
+  EXPECT_NEAR(span.GetLowCentInv(), 4.975, 1e-12);
+  span.SetSlant(2.5004);
+  ASSERT_TRUE(span.set_UpperHi(2));  // 26 mm up from the lower end
+  EXPECT_NEAR(span.GetUpperCentInv(), 5.001, 1e-12);
+  span.SetFixUpperInv(1);
+  ASSERT_TRUE(span.set_UpperHi(1));
+  EXPECT_NEAR(span.GetUpperCentInv(), 5.001, 1e-12);
+  span.SetFixLowerInv(1);
+  span.set_LowerHi(0);
+  EXPECT_NEAR(span.GetLowCentInv(), 4.975, 1e-12);
+  int32_t gl = -1;
+  EXPECT_EQ(span.get_deepgl(gl, 0), 0);
+  EXPECT_EQ(gl, 0);
+}
+
+TEST_F(SpanHydraulicsTest, InfiltrationTotalAddsSpanAndManhole) {
+  const int32_t id = Spans(Route(L"1"), {10.0}, {CKeyValue(L"sppenet", L"0.01"), CKeyValue(L"sppene", L"0.002")})[0];
+  store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(id)->GetUpperNodeId()))->WriteSubAttribute(L"ndpene", L"0.003");
+  CSpanCale span;
+  Load(span, id);
+  span.up_peneT();
+  EXPECT_NEAR(span.GetPeneT(), 0.015, 1e-15);
+}
+
+// The gradient for 1 m/s full in a 0.5 m pipe: R = 0.125, R^(2/3) = 0.25, so
+// I = (1 x 0.013 / 0.25)^2 = 0.002704.
+TEST_F(SpanHydraulicsTest, GradientForAVelocity) {
+  const int32_t id = PipeSpan(0.5);
+  CSpanCale span;
+  Load(span, id);
+  double gradient = 0.0;
+  ASSERT_EQ(span.calcVrev(&gradient, 1.0, 0.0, 1e-5), 1);
+  EXPECT_NEAR(gradient, 0.002704, 1e-7);
+  ASSERT_EQ(span.calcVrev(&gradient, 2.5, 0.0, 1e-5), 1);
+  EXPECT_NEAR(gradient, 0.002704 * 6.25, 1e-6);
+  // A pressure pipe runs at its standard velocity whatever the gradient: no gradient to find.
+  store.GetSectionObjectOriginal(store.GetSectionId(L"KP"))->WriteSubAttribute(L"seattib", L"1");
+  CSpanCale pressure;
+  Load(pressure, id);
+  gradient = -1.0;
+  EXPECT_EQ(pressure.calcVrev(&gradient, 1.0, 0.0, 1e-5), 1);
+  EXPECT_EQ(gradient, 0.0);
+}
+
+// Friction gradient of 0.1 m3/s in a full 0.5 m pipe: s = 0.013 x 0.1 / (0.19635 x 0.25) =
+// 0.026483, s^2 x 1000 = 0.70136 -> 0.701 at three digits; two barrels share the flow.
+TEST_F(SpanHydraulicsTest, FrictionGradientOfTheGradeLine) {
+  const int32_t id = PipeSpan(0.5, {CKeyValue(L"spqrall", L"0.1")});
+  Figures()->WriteSubAttribute(L"cfdhfig", L"3");
+  CSpanCale span;
+  Load(span, id);
+  EXPECT_NEAR(span.MWCalcGradient(), 0.000701, 1e-15);
+  std::wstring kind;
+  store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(L"P", kind, nullptr)))
+      ->WriteSubAttributeInt(L"perate", 2);
+  CSpanCale twin;
+  Load(twin, id);
+  EXPECT_NEAR(twin.MWCalcGradient(), 0.000175, 1e-15);  // 0.70136 / 4
+}
+
+TEST_F(SpanHydraulicsTest, CapacityAreaOfANamedSection) {
+  const int32_t id = PipeSpan(0.5);
+  CSpanCale span;
+  Load(span, id);
+  EXPECT_NEAR(span.getWaforQu(L"P"), kPi * 0.0625, 1e-12);
+  EXPECT_EQ(span.getWaforQu(L""), 0.0);
+  EXPECT_EQ(span.getWaforQu(L"NONE"), 0.0);
+  EXPECT_TRUE(Said(L"Cannot find Section code[NONE]."));
+}
+
 TEST_F(SpanHydraulicsTest, PlainMeanOfAnEmptyListIsUndefined) {
   const int32_t id = Spans(Route(L"1"), {10.0})[0];
   CSpanCale span;

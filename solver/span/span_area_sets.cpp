@@ -1,0 +1,525 @@
+// Area sets of a span: the cumulative sets carried downstream (one per ratio-set number), the
+// population and sewage terms of a list of sets, the sewage that the span itself adds per
+// ratio-set number, and the area sums the flow table reads.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "base/numeric/compare.h"
+#include "base/text/format.h"
+#include "keeper/store/object_manager.h"
+#include "solver/solver_module.h"
+#include "solver/span/span_cale.h"
+
+using namespace dw::solver;
+
+namespace {
+
+// The coefficient of a sewage term and the digits it is rounded with.
+struct TermKind {
+  const wchar_t* coefficient;
+  const wchar_t* prefix;
+};
+const TermKind kTermKinds[6] = {{L"rtsewageratio", L"cfqr"}, {L"rtpopularatio", L"cfqr"}, {L"rtmanratio", L"cfqr"},
+                                {L"rtindus", L"cfiratio"},     {L"rtground", L"cfgratio"}, {L"rtchannel", L"cfcratio"}};
+
+const wchar_t* const kSewageCoefficients[6] = {L"rtsewageratio", L"rtpopularatio", L"rtmanratio",
+                                               L"rtindus",       L"rtground",      L"rtchannel"};
+
+double Field(const CPipeObject& record, const wchar_t* key) { return record.GetSubAttributeDouble(key, 0.0); }
+
+std::wstring Decimal13(double v) { return dw::FormatW(L"%.*f", 13, v); }
+
+}  // namespace
+
+// ---- shared helpers of the area rules ----
+
+CRaitoSet* CSpanCale::RatioSetOf(int32_t number) const {
+  if (m_pObjectManager == nullptr) return nullptr;
+  const uint32_t id = m_pObjectManager->GetRaitoSetId(number);
+  return id != 0 ? m_pObjectManager->GetRaitoSetObjectOriginal(static_cast<int32_t>(id)) : nullptr;
+}
+
+double CSpanCale::RoundBy(double value, const wchar_t* prefix) const {
+  const std::wstring p(prefix);
+  return FRoundCol(value, GetClacFig(p + L"fig"), GetClacFig(p + L"mode"));
+}
+
+std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const std::vector<const CAreaSet*>& sets) {
+  std::vector<AreaItem> items;
+  for (const CAreaSet* s : sets) {
+    items.push_back({s->GetSubAttributeInt(L"asratiosetnum", 0), Field(*s, L"asarea"),
+                     Field(*s, L"ashouser") + Field(*s, L"ashousel")});
+  }
+  return items;
+}
+
+std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const AreaTSetList* sets) {
+  std::vector<AreaItem> items;
+  if (sets == nullptr) return items;
+  for (const auto& s : *sets) {
+    items.push_back({s->GetSubAttributeInt(L"atratiosetnum", 0), Field(*s, L"atarea"),
+                     Field(*s, L"athouser") + Field(*s, L"athousel")});
+  }
+  return items;
+}
+
+std::vector<CSpanCale::AreaItem> CSpanCale::InItemsOf(const dw::IdList& inSetIds) const {
+  std::vector<AreaItem> items;
+  for (int32_t id : inSetIds) {
+    if (const CInareaset* s = m_pObjectManager->GetInareasetObjectOriginal(id)) {
+      items.push_back({s->GetSubAttributeInt(L"iasratiosetnum", 0), Field(*s, L"iasarea"),
+                       Field(*s, L"iashouser") + Field(*s, L"iashousel")});
+    }
+  }
+  return items;
+}
+
+std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetIds) const {
+  std::vector<AreaItem> items;
+  for (int32_t id : outSetIds) {
+    if (const COutareaset* s = m_pObjectManager->GetOutareasetObjectOriginal(id)) {
+      items.push_back({s->GetSubAttributeInt(L"oasratiosetnum", 0), Field(*s, L"oasareat"),
+                       Field(*s, L"oashousert") + Field(*s, L"oashouselt")});
+    }
+  }
+  return items;
+}
+
+bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const {
+  for (const CAreaInq* inflow : inflows) {
+    if (!OnThisSpan(inflow, L"arspannum")) continue;
+    dw::IdList sets;
+    if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), sets)) return false;
+    ids.insert(ids.end(), sets.begin(), sets.end());
+  }
+  return true;
+}
+
+bool CSpanCale::OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const {
+  for (const CAreaOutq* outflow : outflows) {
+    if (!OnThisSpan(outflow, L"aospannum")) continue;
+    dw::IdList sets;
+    if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), sets)) return false;
+    ids.insert(ids.end(), sets.begin(), sets.end());
+  }
+  return true;
+}
+
+std::vector<const CAreaSet*> CSpanCale::OwnAreaSets() const {
+  std::vector<const CAreaSet*> sets;
+  if (m_pAreaSet) {
+    for (const auto& s : *m_pAreaSet) sets.push_back(s.get());
+  }
+  return sets;
+}
+
+// ---- accumulation downstream ----
+
+namespace {
+
+CAreatset* SetOfNumber(std::vector<std::unique_ptr<CAreatset>>& sets, int32_t number) {
+  for (auto& s : sets) {
+    if (s->GetSubAttributeInt(L"atratiosetnum", 0) == number) return s.get();
+  }
+  return nullptr;
+}
+
+void AddTo(CPipeObject& record, const wchar_t* key, double amount) {
+  record.WriteSubAttributeDouble(key, record.GetSubAttributeDouble(key, 0.0) + amount, 13);
+}
+
+}  // namespace
+
+int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
+  if (sets == nullptr) return 1;
+  if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<AreaTSetList>();
+  for (const auto& upper : *sets) {
+    const int32_t number = upper->GetSubAttributeInt(L"atratiosetnum", 0);
+    if (CAreatset* own = SetOfNumber(*m_pAreaTSet, number)) {
+      for (const wchar_t* key : {L"atarea", L"athouser", L"athousel", L"atsqr"}) AddTo(*own, key, Field(*upper, key));
+      continue;
+    }
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(L"atarea")),
+                                       CKeyValue(L"athouser", upper->GetSubAttribute(L"athouser")),
+                                       CKeyValue(L"athousel", upper->GetSubAttribute(L"athousel")),
+                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(L"atratiosetnum")),
+                                       CKeyValue(L"atsqr", upper->GetSubAttribute(L"atsqr"))};
+    int32_t id = 0;
+    std::unique_ptr<CAreatset> copy;
+    if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id) ||
+        !(copy = m_pObjectManager->GetAreatsetObject(id))) {
+      MakeMessage(IDS_SV_AREATSET_CREATE_FAILED, 0);
+      return 0;
+    }
+    m_pAreaTSet->push_back(std::move(copy));
+  }
+  return 1;
+}
+
+int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
+  if (inflows == nullptr) return 1;
+  if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<AreaTSetList>();
+  dw::IdList ids;
+  if (!InSetIdsHere(*inflows, ids)) return 0;
+  for (int32_t id : ids) {
+    const CInareaset* in = m_pObjectManager->GetInareasetObjectOriginal(id);
+    if (in == nullptr) continue;
+    const int32_t number = in->GetSubAttributeInt(L"iasratiosetnum", 0);
+    const double area = Field(*in, L"iasarea");
+    const double right = Field(*in, L"iashouser");
+    const double left = Field(*in, L"iashousel");
+    if (CAreatset* own = SetOfNumber(*m_pAreaTSet, number)) {
+      AddTo(*own, L"atarea", area);
+      AddTo(*own, L"athouser", right);
+      AddTo(*own, L"athousel", left);
+      continue;
+    }
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", Decimal13(area)), CKeyValue(L"athouser", Decimal13(right)),
+                                       CKeyValue(L"athousel", Decimal13(left)),
+                                       CKeyValue(L"atratiosetnum", dw::FormatW(L"%d", number))};
+    int32_t newId = 0;
+    std::unique_ptr<CAreatset> copy;
+    if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &newId) ||
+        !(copy = m_pObjectManager->GetAreatsetObject(newId))) {
+      MakeMessage(IDS_SV_AREATSET_CREATE_FAILED, 0);
+      return 0;
+    }
+    m_pAreaTSet->push_back(std::move(copy));
+  }
+  return 1;
+}
+
+int32_t CSpanCale::addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows) {
+  if (outflows == nullptr) return 1;
+  dw::IdList ids;
+  if (!OutSetIdsHere(*outflows, ids)) return 0;
+  bool shortage = false;
+  static const wchar_t* const kAsked[3] = {L"oasarea", L"oashouser", L"oashousel"};
+  static const wchar_t* const kTaken[3] = {L"oasareat", L"oashousert", L"oashouselt"};
+  static const wchar_t* const kHeld[3] = {L"atarea", L"athouser", L"athousel"};
+  for (int32_t id : ids) {
+    COutareaset* out = m_pObjectManager->GetOutareasetObjectOriginal(id);
+    if (out == nullptr) continue;
+    CAreatset* own = m_pAreaTSet ? SetOfNumber(*m_pAreaTSet, out->GetSubAttributeInt(L"oasratiosetnum", 0)) : nullptr;
+    for (int k = 0; k < 3; ++k) {
+      double taken = 0.0;
+      if (own == nullptr) {
+        shortage = true;
+      } else {
+        const double asked = Field(*out, kAsked[k]);
+        const double held = Field(*own, kHeld[k]);
+        taken = asked;
+        if (zun_compare_double(held, asked, 1e-10) == 1) {
+          taken = held;
+          shortage = true;
+        }
+        own->WriteSubAttributeDouble(kHeld[k], held - taken, 13);
+      }
+      out->WriteSubAttributeDouble(kTaken[k], taken, 13);
+    }
+  }
+  if (shortage) {
+    CDwsolverResourceOverride guard;
+    MakeMessage(IDS_SV_OUTFLOW_EXCEEDS_AREA, 1);
+  }
+  return 1;
+}
+
+// ---- population ----
+
+int32_t CSpanCale::MenOfItems(const std::vector<AreaItem>& items, bool round, double* men) {
+  *men = 0.0;
+  const int32_t method = GetSvType();
+  if (method < 2 || method > 4) return 1;
+  if (method != 4) round = true;
+  const bool perItem = GetPopuRoundBy() != 0;
+  double sum = 0.0;
+  for (const AreaItem& item : items) {
+    const CRaitoSet* ratios = RatioSetOf(item.number);
+    if (ratios == nullptr) {
+      CDwsolverResourceOverride guard;
+      MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+      return 0;
+    }
+    double persons = method == 4 ? item.houses * Field(*ratios, L"rtmanratio") : item.area * Field(*ratios, L"rtpopularatio");
+    if (round && perItem) persons = RoundBy(persons, L"cfman");
+    sum += persons;
+  }
+  *men = round && !perItem ? RoundBy(sum, L"cfman") : sum;
+  return 1;
+}
+
+int32_t CSpanCale::AreaSetToMen(const std::vector<const CAreaSet*>& sets, double* men, bool round) {
+  return MenOfItems(ItemsOf(sets), round, men);
+}
+
+int32_t CSpanCale::AreaSetToMen(const AreaTSetList* sets, double* men) { return MenOfItems(ItemsOf(sets), true, men); }
+
+int32_t CSpanCale::InAreaSetToMen(const dw::IdList& inSetIds, double* men) {
+  return MenOfItems(InItemsOf(inSetIds), true, men);
+}
+
+int32_t CSpanCale::OutAreaSetToMen(const dw::IdList& outSetIds, double* men) {
+  return MenOfItems(OutItemsOf(outSetIds), true, men);
+}
+
+int32_t CSpanCale::AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, double* men) {
+  *men = 0.0;
+  const int32_t method = GetSvType();
+  if (method < 2 || method > 4 || inflows == nullptr) return 1;
+  double sum = 0.0;
+  for (const CAreaInq* inflow : *inflows) {
+    if (!OnThisSpan(inflow, L"arspannum")) continue;
+    dw::IdList ids;
+    if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), ids)) return 0;
+    double part = 0.0;
+    InAreaSetToMen(ids, &part);
+    sum += part;
+  }
+  *men = sum;
+  return 1;
+}
+
+int32_t CSpanCale::AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, double* men) {
+  *men = 0.0;
+  const int32_t method = GetSvType();
+  if (method < 2 || method > 4 || outflows == nullptr) return 1;
+  double sum = 0.0;
+  for (const CAreaOutq* outflow : *outflows) {
+    if (!OnThisSpan(outflow, L"aospannum")) continue;
+    dw::IdList ids;
+    if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), ids)) return 0;
+    double part = 0.0;
+    OutAreaSetToMen(ids, &part);
+    sum += part;
+  }
+  *men = sum;
+  return 1;
+}
+
+// ---- sewage terms by coefficient ----
+
+int32_t CSpanCale::SewageTermOfItems(const std::vector<AreaItem>& items, int32_t kind, double* flow,
+                                     bool keepZeroSum) {
+  *flow = 0.0;
+  CDwsolverResourceOverride guard;
+  const int32_t method = GetSvType();
+  if (method < 1 || method > 4 || kind < 1 || kind > 6) {
+    MakeMessage(IDS_SV_BAD_FLOW_METHOD, 0);
+    return 0;
+  }
+  const TermKind& term = kTermKinds[kind - 1];
+  const wchar_t* prefix = GetDisposaltype() == 3 ? L"cfmultisq" : term.prefix;
+  const bool perItem = GetQrRoundBy() != 0;
+  double sum = 0.0;
+  for (const AreaItem& item : items) {
+    const CRaitoSet* ratios = RatioSetOf(item.number);
+    if (ratios == nullptr) {
+      MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+      return 0;
+    }
+    const double q = item.area * Field(*ratios, term.coefficient);
+    sum += perItem ? RoundBy(q, prefix) : q;
+  }
+  if (!perItem && !(keepZeroSum && sum == 0.0)) sum = RoundBy(sum, prefix);
+  *flow = sum;
+  return 1;
+}
+
+int32_t CSpanCale::AreaSetToSQrArea(const std::vector<const CAreaSet*>& sets, int32_t kind, double* flow) {
+  *flow = 0.0;
+  if (sets.empty()) return 1;
+  return SewageTermOfItems(ItemsOf(sets), kind, flow, false);
+}
+
+int32_t CSpanCale::AreaSetToSQrAreaT(const AreaTSetList* sets, int32_t kind, double* flow) {
+  return SewageTermOfItems(ItemsOf(sets), kind, flow, true);
+}
+
+// ---- sewage additions of the span ----
+
+void CSpanCale::ResetAdditions() {
+  int32_t largest = 0;
+  if (m_pAreaTSet) {
+    for (const auto& s : *m_pAreaTSet) largest = std::max(largest, s->GetSubAttributeInt(L"atratiosetnum", 0));
+  }
+  m_ratioSetSqr.assign(static_cast<size_t>(largest), 0.0);
+}
+
+// A number that has no cumulative set of its own has no entry: its sewage cannot reach any set
+// downstream, so it is reported instead of being written past the table.
+void CSpanCale::AddToTable(int32_t number, double value) {
+  if (number >= 1 && static_cast<size_t>(number) <= m_ratioSetSqr.size()) {
+    m_ratioSetSqr[static_cast<size_t>(number - 1)] += value;
+    return;
+  }
+  if (value != 0.0) {
+    CDwsolverResourceOverride guard;
+    MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+  }
+}
+
+double CSpanCale::CumulativeWithAdditions() const {
+  double sum = 0.0;
+  if (!m_pAreaTSet) return sum;
+  for (const auto& s : *m_pAreaTSet) {
+    const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+    const double added = n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
+    sum += Field(*s, L"atsqr") + added;
+  }
+  return sum;
+}
+
+int32_t CSpanCale::FirstCumulativeNumber() const {
+  return m_pAreaTSet && !m_pAreaTSet->empty() ? m_pAreaTSet->front()->GetSubAttributeInt(L"atratiosetnum", 0) : 0;
+}
+
+int32_t CSpanCale::get_sqrTaddSration(double* flow) {
+  *flow = 0.0;
+  ResetAdditions();
+  std::vector<AreaItem> items = ItemsOf(OwnAreaSets());
+  dw::IdList ids;
+  if (!InSetIdsHere(m_lstAreaInq, ids)) return 0;
+  const std::vector<AreaItem> in = InItemsOf(ids);
+  items.insert(items.end(), in.begin(), in.end());
+  for (const AreaItem& item : items) {
+    const CRaitoSet* ratios = RatioSetOf(item.number);
+    if (ratios == nullptr) {
+      CDwsolverResourceOverride guard;
+      MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+      return 0;
+    }
+    AddToTable(item.number, item.area * Field(*ratios, L"rtsewageratio"));
+  }
+  const wchar_t* prefix = GetDisposaltype() == 3 ? L"cfmultisq" : L"cfqr";
+  if (GetQrRoundBy() == 0) {
+    *flow = RoundBy(CumulativeWithAdditions(), prefix);
+    return 1;
+  }
+  double sum = 0.0;
+  if (m_pAreaTSet) {
+    for (const auto& s : *m_pAreaTSet) {
+      const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+      const double added =
+          n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
+      sum += RoundBy(Field(*s, L"atsqr") + added, prefix);
+    }
+  }
+  *flow = sum;
+  return 1;
+}
+
+bool CSpanCale::PopulationByNumber(bool byHouses, std::vector<std::pair<int32_t, double>>& population) {
+  std::vector<AreaItem> items = ItemsOf(OwnAreaSets());
+  dw::IdList ids;
+  if (!InSetIdsHere(m_lstAreaInq, ids)) return false;
+  const std::vector<AreaItem> in = InItemsOf(ids);
+  items.insert(items.end(), in.begin(), in.end());
+  std::map<int32_t, double> byNumber;
+  for (const AreaItem& item : items) {
+    const CRaitoSet* ratios = RatioSetOf(item.number);
+    if (ratios == nullptr) {
+      CDwsolverResourceOverride guard;
+      MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+      return false;
+    }
+    byNumber[item.number] +=
+        byHouses ? item.houses * Field(*ratios, L"rtmanratio") : item.area * Field(*ratios, L"rtpopularatio");
+  }
+  population.assign(byNumber.begin(), byNumber.end());
+  return true;
+}
+
+int32_t CSpanCale::AdditionsByPopulation(bool byHouses, double* flow) {
+  *flow = 0.0;
+  ResetAdditions();
+  const double q = getSewagePerManSec();
+  std::vector<std::pair<int32_t, double>> population;
+  if (!PopulationByNumber(byHouses, population)) return 0;
+  if (GetPopuRoundBy() != 0) {
+    for (const auto& [number, persons] : population) AddToTable(number, RoundBy(persons, L"cfman") * q);
+  } else {
+    double whole = 0.0;
+    for (const auto& entry : population) whole += entry.second;
+    AddToTable(FirstCumulativeNumber(), RoundBy(whole, L"cfman") * q);
+  }
+  *flow = CumulativeWithAdditions();
+  return 1;
+}
+
+int32_t CSpanCale::get_sqrTaddPration(double* flow) { return AdditionsByPopulation(false, flow); }
+int32_t CSpanCale::get_sqrTaddMration(double* flow) { return AdditionsByPopulation(true, flow); }
+
+// which: 0 unit sewage per area, 1 population density, 2 households.
+int32_t CSpanCale::AdditionsConverted(int32_t which, double* flow) {
+  *flow = 0.0;
+  ResetAdditions();
+  CDwsolverResourceOverride guard;
+  double base = 0.0;
+  if (GetSvRatioBase(&base) == 0) {
+    MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
+    return 0;
+  }
+  double rain = 0.0;
+  double own = 0.0;
+  double in = 0.0;
+  bool converted = false;
+  if (which == 2) {
+    converted = convertHouseSet(&own) != 0 && convertHouseInSet(&in) != 0;
+  } else {
+    converted = convertAreaSet(&rain, &own) != 0 && convertAreaInSet(&rain, &in) != 0;
+  }
+  if (!converted) {
+    MakeMessage(IDS_SV_AREA_CONVERT_FAILED, 0);
+    return 0;
+  }
+  const double q = getSewagePerManSec();
+  double addition = 0.0;
+  switch (which) {
+    case 0: addition = base * (in + RoundBy(own, L"cfarear")); break;
+    case 1: addition = RoundBy(base * (own + in), L"cfman") * q; break;
+    default: addition = RoundBy(base * (in + RoundBy(own, L"cfarear")), L"cfman") * q; break;
+  }
+  AddToTable(FirstCumulativeNumber(), addition);
+  *flow = CumulativeWithAdditions();
+  return 1;
+}
+
+int32_t CSpanCale::get_sqrTaddSrationCov(double* flow) { return AdditionsConverted(0, flow); }
+int32_t CSpanCale::get_sqrTaddPrationCov(double* flow) { return AdditionsConverted(1, flow); }
+int32_t CSpanCale::get_sqrTaddMrationCov(double* flow) { return AdditionsConverted(2, flow); }
+
+// ---- area sums ----
+
+double CSpanCale::SumOfItems(const std::vector<AreaItem>& items, int32_t filter) const {
+  double sum = 0.0;
+  for (const AreaItem& item : items) {
+    if (filter != 0) {
+      const CRaitoSet* ratios = RatioSetOf(item.number);
+      if (ratios == nullptr) continue;
+      if (filter == 1) {
+        double coefficients = 0.0;
+        for (const wchar_t* key : kSewageCoefficients) coefficients += Field(*ratios, key);
+        if (coefficients <= 1e-5) continue;
+      } else if (Field(*ratios, L"rtrainratio") <= 1e-5) {
+        continue;
+      }
+    }
+    sum += item.area;
+  }
+  return sum;
+}
+
+double CSpanCale::getSumOfArea(const std::vector<const CAreaSet*>& sets, int32_t filter) {
+  return SumOfItems(ItemsOf(sets), filter);
+}
+double CSpanCale::getSumOfAreaT(const AreaTSetList* sets, int32_t filter) { return SumOfItems(ItemsOf(sets), filter); }
+double CSpanCale::getSumOfInArea(const dw::IdList& inSetIds, int32_t filter) {
+  return SumOfItems(InItemsOf(inSetIds), filter);
+}
+double CSpanCale::getSumOfOutArea(const dw::IdList& outSetIds, int32_t filter) {
+  return SumOfItems(OutItemsOf(outSetIds), filter);
+}
+
+double CSpanCale::getHouse() const { return GetHouseR() + GetHouseL(); }

@@ -9,7 +9,8 @@ top spans' inflow time; and Kerby's overland time of a mountain inflow. Here:
 - the water depth at which the formula carries the design flow part-full is found with
   scipy's root finder, and the scan's depth must agree within 0.1 mm;
 - the rational unit runoff a / (t^m + b)^n / 360 (t in minutes snapped half up to the
-  project's time step), the runoff of the area and the storm flow C q A are recomputed;
+  project's time step), the runoff of the area and the storm flow C q A are recomputed, the
+  latter also for every span from its cumulative area and time of concentration;
 - Kerby's time (2.1866666666666665 L r / sqrt(s))^0.467 in minutes must match (17.11 for
   100 / 0.2 / 0.01).
 
@@ -46,7 +47,7 @@ def main():
     env = dict(os.environ, DW_DESIGN_RESULTS_DUMP=dump)
     subprocess.run([program, "--gtest_filter=*ResultsForTheOutsideChecker*"], env=env, check=True)
     failures = 0
-    counts = {"span": 0, "rational": 0, "kerby": 0}
+    counts = {"span": 0, "rational": 0, "storm": 0, "kerby": 0}
 
     def differ(label, ours, theirs, tolerance):
         nonlocal failures
@@ -75,6 +76,11 @@ def main():
             differ(f"runoff per ha at t={t}", per_ha, q, 1e-12)
             differ(f"runoff of {area} ha", unit, q * area, 1e-12)
             differ(f"storm flow of {area} ha", c * unit, c * q * area, 1e-12)
+        elif kind == "storm":
+            a, b, m, n, c, t, step, area, flow = values
+            t = math.floor(t / step + 0.5) * step
+            q = a / (t ** m + b) ** n / 360.0
+            differ(f"storm flow of {area} ha at t={t}", flow, c * q * area, 1e-6)
         elif kind == "kerby":
             length, retardance, slope, minutes = values
             want = (2.1866666666666665 * length * retardance / math.sqrt(slope)) ** 0.467

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -268,11 +269,17 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
 
   m_spanCale.up_peneT();
   m_spanCale.set_WaterDepth();
+  // The design rebuilt the span's cumulative area sets in the store; the spans below read them
+  // through the run's cache.
+  std::vector<int32_t> cumulativeSets;
+  if (const auto* sets = m_spanCale.GetAreaTSet())
+    for (const auto& set : *sets) cumulativeSets.push_back(static_cast<int32_t>(dw::ObjectIdOf(*set)));
   if (m_spanCale.SpanCaleUpDate() == 0) {
     Report(IDS_PS_SPAN_UPDATE_FAILED, 0, true);
     m_spanCale.SpanCaleFree();
     return 1;
   }
+  m_routeCache.SetIds(CRouteCache::Related::kAreatsetOfSpan, spanId, std::move(cumulativeSets));
 
   if (divideOn && !exempt && pieces >= 2) {
     if (state.justDivided) {

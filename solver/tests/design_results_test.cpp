@@ -53,9 +53,13 @@ class DesignResultsTest : public SpanStoreTest {
     CCalcfig* digits = store.GetCalcfigObjectOriginal(figures.front());
     digits->WriteSubAttribute(L"cfwdepthfig", L"6");
     digits->WriteSubAttribute(L"cfwdepthmode", L"0");
+    digits->WriteSubAttribute(L"cfqrfig", L"6");
+    digits->WriteSubAttribute(L"cfqrmode", L"0");
+    digits->WriteSubAttribute(L"cfrratiofig", L"2");
+    digits->WriteSubAttribute(L"cfrratiomode", L"0");
 
     // A main route of three spans (Manning) and a branch of two (Kutter) joining it at the
-    // second span; fixed inflows at the top of each.
+    // second span; fixed inflows and drainage areas at the top of each.
     const int32_t mainRoute = Route(L"1");
     const int32_t branchRoute = Route(L"2");
     main = Spans(mainRoute, {30.0, 40.0, 50.0},
@@ -66,11 +70,16 @@ class DesignResultsTest : public SpanStoreTest {
                     CKeyValue(L"spcvtype", L"0"), CKeyValue(L"spveloctype", L"0")});
     const double slants[] = {5.0, 4.0, 3.0};
     for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"spslant", slants[i], 13);
+    // Below the junction the main route carries both areas in the larger pipe.
+    for (size_t i = 1; i < main.size(); ++i) Stored(main[i])->WriteSubAttribute(L"spsecrecname", L"P450");
     for (int32_t id : branch) Stored(id)->WriteSubAttributeDouble(L"spslant", 2.5, 13);
     Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
     store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
     store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
     store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
+    // Drainage areas on the top spans of both routes, running off at 0.5.
+    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
+    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
   }
 
   void PipeOf(const wchar_t* name, double d) {
@@ -152,6 +161,19 @@ TEST_F(DesignResultsTest, ResultsForTheOutsideChecker) {
                    s->GetSubAttributeDouble(L"spslant", 0) / 1000.0, s->GetSubAttributeDouble(L"spqrall", 0),
                    s->GetSubAttributeDouble(L"spve", 0), s->GetSubAttributeDouble(L"spvacnextinv", 0),
                    s->GetSubAttributeInt(L"spcvtype", 0));
+    }
+  }
+  // The storm flow of each span from its cumulative area and its time of concentration.
+  const double step = store.GetProjectObjectOriginal()->GetSubAttributeDouble(L"timestepcalc", 0);
+  for (const auto* ids : {&main, &branch}) {
+    for (int32_t id : *ids) {
+      IdList sets;
+      double area = 0.0;
+      if (store.GetAreatsetIdList(id, sets))
+        for (int32_t set : sets) area += store.GetAreatsetObjectOriginal(set)->GetSubAttributeDouble(L"atarea", 0);
+      const CSpan* s = Stored(id);
+      std::fprintf(out, "storm 5000 40 1 1 0.5 %.13f %.6f %.13f %.13f\n", s->GetSubAttributeDouble(L"sptimet", 0) / 60.0,
+                   step, area, s->GetSubAttributeDouble(L"rainqrall", 0));
     }
   }
   CSpanCale top;

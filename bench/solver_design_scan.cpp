@@ -1,6 +1,7 @@
 // The design scan over a whole web in test mode (upstream totals, flows, velocity, time of flow
 // and water depth of every span): synthetic storm webs of 1,000 and 5,000 spans, routes of 10 to
-// 200 spans each joining a node of an earlier route, 0 to 20 fixed inflows and outflows per span.
+// 200 spans each joining a node of an earlier route, a drainage area and 0 to 20 fixed inflows and
+// outflows per span.
 // The time per span should stay flat from 1,000 to 5,000 spans. Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
@@ -118,6 +119,8 @@ Web Build(int32_t spans) {
                             CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
                             CKeyValue(L"spcvtype", L"1")}));
       if (web.oneSpan == 0) web.oneSpan = id;
+      // Every span drains an area of its own, which accumulates down the web.
+      Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
       const int32_t objects = random.Next(0, 20);
       for (int32_t o = 0; o < objects; ++o) {
         if (o % 2 == 0)

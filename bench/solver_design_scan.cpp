@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
@@ -65,7 +66,9 @@ struct Web {
 
 void Catalogue(CObjectManager& store, int32_t webId) {
   const double pi = 3.14159265358979;
-  Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
+  const CRaitoSet* ratios =
+      Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
+  (void)ratios;
   Made(store.CreateQrrational(dw::KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
                                                 CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
                                                 CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1")}));
@@ -112,7 +115,7 @@ Web Build(int32_t spans) {
     std::vector<int32_t> routeNodes;
     for (int32_t k = n; k >= 1; --k) {
       const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{}));
-      const int32_t id = IdOf(store.CreateSpan(
+      const int32_t id = IdOf(store.CreateSpanNoarea(
           upper, lower, routeId,
           dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
                             CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
@@ -149,21 +152,26 @@ Web& WebOf(int32_t spans) {
   return it->second;
 }
 
+// Keeps the texts of the run, to say why a scan did not finish.
 class QuietOutput : public dw::IMessageOutput {
  public:
-  void ShowMessage(const std::wstring&) override {}
+  void ShowMessage(const std::wstring& text) override { texts.push_back(text); }
   void Beep() override {}
+  std::vector<std::wstring> texts;
 };
 
 void BM_DesignScan(benchmark::State& state) {
   const auto spans = static_cast<int32_t>(state.range(0));
   Web& web = WebOf(spans);
+  dw::SetUiLanguage(dw::Language::English);
   QuietOutput quiet;
   dw::CMessageOutputScope output(quiet);
   for (auto _ : state) {
+    quiet.texts.clear();
     CProfileSim engine;
     try {
       if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
+        for (const std::wstring& text : quiet.texts) std::fprintf(stderr, "%ls\n", text.c_str());
         state.SkipWithError("the scan did not finish");
         break;
       }

@@ -332,5 +332,47 @@ TEST_F(DesignScanTest, UpstreamTimeOfConcentration) {
   }
 }
 
+// The area inflows' time setting: "adopt this inflow" (3) takes its time even when shorter;
+// "compare times" (1) only a longer one; two inflows both asking to be adopted contradict.
+TEST_F(DesignScanTest, AreaInflowTimesOfConcentration) {
+  const auto ids = Route3(L"1");
+  const auto route = static_cast<int32_t>(Stored(ids[0])->GetRouteId());
+  struct Row {
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> inflows;  // setting, minutes
+    int32_t result;
+    int32_t flag;
+    double time;
+    double length;
+  };
+  const std::vector<Row> rows = {
+      {{{L"3", L"2"}}, 1, 2, 120.0, 80.0},
+      {{{L"1", L"20"}}, 1, 2, 1200.0, 80.0},
+      {{{L"1", L"5"}}, 1, 0, 600.0, 10.0},
+      {{{L"3", L"2"}, {L"3", L"4"}}, 0, 0, 600.0, 10.0},
+  };
+  for (const Row& row : rows) {
+    IdList old;
+    store.GetAreaInqIdList(route, old);
+    for (int32_t id : old) store.DeleteAreaInqObject(id);
+    int32_t first = 0;
+    for (const auto& [setting, minutes] : row.inflows) {
+      const int32_t id = IdOf(store.CreateAreaInq(route, KeyValueArray{CKeyValue(L"arspannum", L"2"),
+                                                                       CKeyValue(L"artlsetflg", setting),
+                                                                       CKeyValue(L"ararrivetime", minutes),
+                                                                       CKeyValue(L"arlength", L"80")}));
+      if (first == 0) first = id;
+    }
+    CSpanCale span;
+    ASSERT_EQ(span.SpanCaleInit(&store, nullptr, ids[1], false, false), 1);
+    span.SetTimeT(0, 0, 600.0);
+    span.SetLenT(10.0);
+    EXPECT_EQ(engine.InflowTimeOfConcentration(span, 0), row.result) << row.inflows.size();
+    EXPECT_EQ(span.GetTimeTFlg(), row.flag);
+    EXPECT_EQ(span.GetTimeTID(), row.flag == 2 ? first : 0);
+    EXPECT_DOUBLE_EQ(span.GetTimeT(), row.time);
+    EXPECT_DOUBLE_EQ(span.GetLenT(), row.length);
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

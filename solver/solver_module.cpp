@@ -142,6 +142,20 @@ const dw::StringResource kSolverStrings[] = {
     {2514, L"計算中...", L"Computing ..."},
     {2533, L"共通データの初期化に失敗しました。", L"Failed to initialize common data."},
     {2534, L"ログファイルを開けませんでした。", L"Failed to open log file."},
+    // The design engine's runs.
+    {2317, L"管断面の選択リストの取得に失敗しました。", L"Failed to get the selection list Pipe cross-section."},
+    {2335, L"縦断設計計算に失敗しました。", L"Failed to calculate Longitudinal flow design."},
+    {2336, L"径間の分割に失敗しました。", L"Failed to divide a span "},
+    {2347, L"ユーザーにより計算が中断されました。", L"Calculation is aborted by user."},
+    {2351, L"径間を分割します。", L"Divide the span."},
+    {2363, L"径間データの更新に失敗しました。", L"Failed to update the data span."},
+    {2381, L"面積セットデータの設定に失敗しました。", L"Failed to set Area set data."},
+    {2386, L"人口の取得に失敗しました。", L"Failed to get the population."},
+    {2628, L"区域外流入の設計の参照フラグ定義が不正です。",
+     L"Reference flag definition for design of inflow from outside district is invalid."},
+    {2390, L"管底高の決定方法フラグの取得に失敗しました。",
+     L"Failed to get the flag to define the elevation of inside bottom of pipe."},
+    {2519, L"計算処理を終了します.......", L"Calculation end While processing......."},
 };
 
 enum class State { NotYet, Attached, Detached };

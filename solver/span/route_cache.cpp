@@ -145,6 +145,15 @@ void CRouteCache::Forget(int32_t routeId) {
   m_flowEnds.clear();
 }
 
+void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
+  if (!m_indexed) return;
+  auto& groups = m_related[static_cast<size_t>(group)];
+  if (ids.empty())
+    groups.erase(key);
+  else
+    groups[key] = std::move(ids);
+}
+
 void CRouteCache::Clear() {
   m_routes.clear();
   m_indexed = false;

@@ -66,6 +66,10 @@ class CRouteCache {
 
   void Forget(int32_t routeId);
   void Clear();
+  // The scan rebuilt one key's records of a group in the store (a span's cumulative area sets
+  // after it was written back): the index takes the new ids, in store order, without being
+  // rebuilt. Nothing to do before the index is built, which then reads the store.
+  void SetIds(Related group, int32_t key, std::vector<int32_t> ids);
 
  private:
   void Index(const CObjectManager& store);

@@ -635,6 +635,10 @@ class CSpanCale {
   // Kerby's overland flow time in minutes for length, retardance coefficient and slope.
   static double KerbyMinutes(double length, double retardance, double slope);
 
+  // ---- what the design engine's scan and upstream totals read and write ----
+  int32_t GetUpperNodeID() const { return m_nUpperNodeId; }
+  double GetInManT() const { return GetSpCalcDouble(L"spinmant"); }
+
   // ---- manholes, construction bands, section information and design choices ----
   // (span_manholes.cpp, span_construction.cpp, span_section_info.cpp, span_design_choices.cpp)
   // Manholes. The choice mode of the node ("wbmhsmode" for fewer than two inflows, else

@@ -1,0 +1,323 @@
+// The engine object, its settings and the input lists its runs gather.
+#include "solver/design/profile_sim.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "keeper/store/object_manager.h"
+#include "solver/design/design_messages.h"
+#include "solver/solver_module.h"
+#include "solver/span/err_out.h"
+
+using namespace dw::solver;
+
+CProfileSim::CProfileSim() = default;
+
+CProfileSim::CProfileSim(int32_t mode) : m_mesOutMode(mode == 1 ? 1 : 0) {}
+
+CProfileSim::~CProfileSim() {
+  RouteLinkDatFree();
+  m_spanCale.SpanCaleFree();
+}
+
+double CProfileSim::FRoundCol(double value, int32_t digits, int32_t mode) {
+  static const double kAdd[] = {0.5001, 0.0001, 0.9999};
+  if (mode < 0 || mode > 2) return value;
+  const double unit = digits <= 0 ? 1.0 : std::pow(10.0, -digits);
+  return std::floor((value + unit * kAdd[mode]) / unit) * unit;
+}
+
+void CProfileSim::Report(uint32_t messageId, int32_t kind, bool bound) {
+  if (m_errOut == nullptr) return;
+  CDwsolverResourceOverride guard;
+  m_errOut->MakeMessage(messageId, kind, bound && m_spanCale.IsLoaded() ? &m_spanCale : nullptr);
+}
+
+void CProfileSim::ReportText(const std::wstring& text, uint32_t messageId, int32_t kind) {
+  if (m_errOut != nullptr) m_errOut->MakeMessage(text, kind, nullptr, messageId);
+}
+
+bool CProfileSim::SetLowestUpperType(int32_t type) {
+  if (type < 0 || type > 2) {
+    Report(IDS_PS_NO_LOWEST_UPPER_TYPE, 0, true);
+    return false;
+  }
+  m_lowestUpperType = type;
+  return true;
+}
+
+bool CProfileSim::AskContinue(uint32_t messageId) {
+  if (!m_askContinue) return true;
+  CDwsolverResourceOverride guard;
+  const int32_t answer = dw::GetUserInterface().AskContinueCalculation(m_regKey, LoadSolverString(messageId));
+  if (answer == dw::kConfirmYesAll) {
+    m_askContinue = false;
+    return true;
+  }
+  return answer == dw::kConfirmYes;
+}
+
+// ---- input lists ----
+
+int32_t CProfileSim::GetManholeList(std::list<CManHole*>* list) {
+  dw::IdList ids;
+  if (!m_store->GetManHoleIdList(ids) || ids.empty()) return 0;
+  dw::RecordPtrList<CPipeObject> records;
+  for (int32_t id : ids)
+    if (CManHole* hole = m_store->GetManHoleObjectOriginal(id)) records.push_back(hole);
+  try {
+    if (!m_store->SortOrderPipeObject(records, -1, -1)) return 0;
+  } catch (const std::invalid_argument&) {
+    return 0;
+  }
+  list->clear();
+  for (CPipeObject* record : records) list->push_back(static_cast<CManHole*>(record));
+  return 1;
+}
+
+namespace {
+
+// The names of one shape record by the section's shape type.
+const wchar_t* ShapeNameKey(int32_t shapeType) {
+  static const wchar_t* const kKeys[] = {L"pename", L"cbname", L"obname", L"ubname", L"egname"};
+  return shapeType >= 0 && shapeType <= 4 ? kKeys[shapeType] : nullptr;
+}
+
+const CPipeObject* ShapeRecord(const CObjectManager& store, int32_t shapeType, int32_t id) {
+  switch (shapeType) {
+    case 0: return store.GetPipeObjectOriginal(id);
+    case 1: return store.GetCboxObjectOriginal(id);
+    case 2: return store.GetOboxObjectOriginal(id);
+    case 3: return store.GetUboxObjectOriginal(id);
+    case 4: return store.GetEggObjectOriginal(id);
+    default: return nullptr;
+  }
+}
+
+bool SortByOrder(CObjectManager& store, dw::RecordPtrList<CPipeObject>& records) {
+  try {
+    return store.SortOrderPipeObject(records, -1, -1);
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+// The names of the group's ranges, in range order; false when a range cannot be resolved or is
+// incomplete, or a name would be listed twice.
+bool SectionNamesOfGroup(CObjectManager& store, const std::wstring& groupName, std::list<std::wstring>& names) {
+  const int32_t groupId = store.GetSectGroupId(groupName);
+  if (groupId == 0) return false;
+  dw::IdList rowIds;
+  if (!store.GetSectGroupRecIdListOfSectGroup(groupId, rowIds) || rowIds.empty()) return false;
+  dw::RecordPtrList<CPipeObject> rows;
+  for (int32_t id : rowIds)
+    if (CSectGroupRec* row = store.GetSectGroupRecObjectOriginal(id)) rows.push_back(row);
+  if (!SortByOrder(store, rows)) return false;
+  for (const CPipeObject* row : rows) {
+    const std::wstring key = row->GetSubAttribute(L"srsectionkey");
+    std::wstring first = row->GetSubAttribute(L"srstsecname");
+    const std::wstring last = row->GetSubAttribute(L"srendsecname");
+    int32_t sectionId = 0;
+    if (!store.GetSectId(key, sectionId) || sectionId == 0) return false;
+    dw::IdList shapeIds;
+    int32_t shapeType = 0;
+    if (!store.GetPipeIdListOfSection(sectionId, shapeIds, shapeType)) return false;
+    const wchar_t* nameKey = ShapeNameKey(shapeType);
+    if (nameKey == nullptr) return false;
+    dw::RecordPtrList<CPipeObject> shapes;
+    for (int32_t id : shapeIds)
+      if (const CPipeObject* shape = ShapeRecord(store, shapeType, id)) shapes.push_back(const_cast<CPipeObject*>(shape));
+    if (!SortByOrder(store, shapes)) return false;
+    bool lastMet = last.empty();
+    for (const CPipeObject* shape : shapes) {
+      const std::wstring name = shape->GetSubAttribute(nameKey);
+      if (!first.empty()) {
+        if (name != first) continue;
+        first.clear();
+      }
+      for (const std::wstring& held : names)
+        if (held == name) return false;
+      names.push_back(name);
+      if (!last.empty() && name == last) {
+        lastMet = true;
+        break;
+      }
+    }
+    if (!first.empty() || !lastMet) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CProfileSim::GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainList,
+                                   std::list<std::wstring>& subList) {
+  const CWeb* web = m_store->GetWebObjectOriginal(webId);
+  if (web == nullptr) return false;
+  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(L"wbsecgroupnamemain"), mainList) || mainList.empty())
+    return false;
+  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(L"wbsecgroupnamesub"), subList)) return false;
+  return !subList.empty();
+}
+
+namespace {
+
+template <class T, class Getter>
+void AppendStored(dw::IdList ids, std::list<T*>* list, Getter get) {
+  for (int32_t id : ids)
+    if (T* record = get(id)) list->push_back(record);
+}
+
+}  // namespace
+
+bool CProfileSim::GetAreaInqList(int32_t routeId, std::list<CAreaInq*>* list) {
+  dw::IdList ids;
+  m_store->GetAreaInqIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetAreaInqObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetAreaOutqList(int32_t routeId, std::list<CAreaOutq*>* list) {
+  dw::IdList ids;
+  m_store->GetAreaOutqIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetAreaOutqObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetFixInqList(int32_t routeId, std::list<CFixInq*>* list) {
+  dw::IdList ids;
+  m_store->GetFixInqIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetFixInqObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetMountInqList(int32_t routeId, std::list<CMountInq*>* list) {
+  dw::IdList ids;
+  m_store->GetMountInqIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetMountInqObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetOutqList(int32_t routeId, std::list<COutq*>* list) {
+  dw::IdList ids;
+  m_store->GetOutqIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetOutqObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetGlChangeList(int32_t routeId, std::list<CGlChange*>* list) {
+  dw::IdList ids;
+  m_store->GetGlChangeIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetGlChangeObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetLateralList(int32_t routeId, std::list<CLateral*>* list) {
+  dw::IdList ids;
+  m_store->GetLateralIdList(routeId, ids);
+  AppendStored(ids, list, [&](int32_t id) { return m_store->GetLateralObjectOriginal(id); });
+  return true;
+}
+
+bool CProfileSim::GetIntersList(int32_t routeId, std::list<CPipeObject*>* obstacles, std::list<CIntPos*>* crossings) {
+  dw::IdList ids;
+  m_store->GetIntPosIdList(routeId, ids);
+  for (int32_t id : ids) {
+    CIntPos* crossing = m_store->GetIntPosObjectOriginal(id);
+    if (crossing == nullptr) continue;
+    const auto first = static_cast<int32_t>(crossing->GetObj1Id());
+    const int32_t other = first == routeId ? static_cast<int32_t>(crossing->GetObj2Id()) : first;
+    CPipeObject* object = m_store->GetIntersObjectOriginal(other);
+    if (object == nullptr) object = m_store->GetSpanObjectOriginal(other);
+    if (object == nullptr) continue;
+    obstacles->push_back(object);
+    crossings->push_back(crossing);
+  }
+  return true;
+}
+
+bool CProfileSim::GetRouteLinkDat(int32_t routeId) {
+  CDwsolverResourceOverride guard;
+  GetAreaInqList(routeId, &m_areaInqList);
+  GetAreaOutqList(routeId, &m_areaOutqList);
+  GetFixInqList(routeId, &m_fixInqList);
+  GetMountInqList(routeId, &m_mountInqList);
+  GetOutqList(routeId, &m_outqList);
+  GetIntersList(routeId, &m_intersList, &m_intPosList);
+  GetGlChangeList(routeId, &m_glChangeList);
+  GetLateralList(routeId, &m_lateralList);
+  return true;
+}
+
+void CProfileSim::RouteLinkDatFree() {
+  m_areaInqList.clear();
+  m_areaOutqList.clear();
+  m_fixInqList.clear();
+  m_mountInqList.clear();
+  m_outqList.clear();
+  m_intersList.clear();
+  m_intPosList.clear();
+  m_glChangeList.clear();
+  m_lateralList.clear();
+}
+
+int32_t CProfileSim::GetSpanOrder(int32_t spanId) {
+  CDwsolverResourceOverride guard;
+  const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return -1;
+  dw::IdList order;
+  if (!m_store->GetSortSpanInRoute(static_cast<int32_t>(span->GetRouteId()), order, false)) {
+    Report(IDS_SV_NO_SPAN_DATA, 0, true);
+    return -1;
+  }
+  int32_t position = 1;
+  for (int32_t id : order) {
+    if (id == spanId) return position;
+    ++position;
+  }
+  return -1;
+}
+
+int32_t CProfileSim::GetSpanID(int32_t routeId, int32_t position) {
+  CDwsolverResourceOverride guard;
+  dw::IdList order;
+  if (position < 1 || !m_store->GetSortSpanInRoute(routeId, order, false)) return 0;
+  for (int32_t id : order)
+    if (--position == 0) return id;
+  return 0;
+}
+
+bool CProfileSim::ClearSpandata(const dw::IdList* spanIds) {
+  const std::wstring zero = dw::FormatFixedW(0.0, 13);
+  for (int32_t id : *spanIds) {
+    CSpan* span = m_store->GetSpanObjectOriginal(id);
+    if (span == nullptr) continue;
+    for (const wchar_t* key : {L"spqu", L"spqrall", L"sewageqrall", L"rainqrall", L"spmargin", L"sppene", L"sppenet"})
+      span->WriteSubAttribute(key, zero);
+    for (const wchar_t* key : {L"spcalcflg", L"sptimetflg", L"sptimetid"}) span->WriteSubAttribute(key, L"0");
+    if (CNode* upper = m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId())))
+      upper->WriteSubAttribute(L"ndpene", zero);
+  }
+  return true;
+}
+
+bool CProfileSim::ClearMwSpan(const dw::IdList* spanIds) {
+  for (int32_t id : *spanIds)
+    if (CSpan* span = m_store->GetSpanObjectOriginal(id)) span->WriteSubAttribute(L"mwcalcflg", L"0");
+  return true;
+}
+
+void CProfileSim::set_routecalcpara(const dw::IdList& spanIds) {
+  if (spanIds.empty()) return;
+  const CSpan* first = m_store->GetSpanObjectOriginal(spanIds.front());
+  if (first == nullptr) return;
+  static const wchar_t* const kKeys[] = {L"spcvtype", L"spveloctype", L"simtype", L"jointtype", L"spwaterlevel",
+                                         L"calcstylename"};
+  std::wstring values[6];
+  for (int i = 0; i < 6; ++i) values[i] = first->GetSubAttribute(kKeys[i]);
+  for (auto it = std::next(spanIds.begin()); it != spanIds.end(); ++it)
+    if (CSpan* span = m_store->GetSpanObjectOriginal(*it))
+      for (int i = 0; i < 6; ++i) span->WriteSubAttribute(kKeys[i], values[i]);
+}

@@ -1,0 +1,245 @@
+#pragma once
+// CProfileSim: the profile design engine. The main program creates one for one command, gives it
+// the registry key, runs one operation on the open store and reads the touched-id lists back to
+// refresh its views. The engine owns the span state it re-initialises for every span it designs,
+// the node-to-spans map of the web and the route cache of the run; the records in its route-link
+// lists and the manhole list are the store's own and are only ever emptied.
+//
+// CalcScan designs a web route by route from upstream, each route span by span from its top:
+// up to 10 design attempts per span, the span written back as soon as it is designed, an
+// optional division into pieces, the step review at breakpoints, progress and cancel once per
+// span. Results: 0 done, 1 stopped on an error or ended in the step review, -1 cancelled.
+//
+// The design modes and span division plug in through hooks. Until the design modes are built,
+// the default design is the test mode: section and inverts stay as stored; the upstream totals,
+// time of concentration, flows, velocity, time of flow and water depth are computed.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "keeper/store/store_types.h"
+#include "records/kinds/record_classes.h"
+#include "solver/span/route_cache.h"
+#include "solver/span/span_cale.h"
+
+class CObjectManager;
+class CErrOut;
+
+namespace dw {
+class IMessageOutput;
+class IStepReview;
+}  // namespace dw
+
+class CProfileSim {
+ public:
+  // The design of one attempt of a span: the span state (loaded, both flags true), the span's
+  // design mode "simtype" (0-3) and the attempt number k (0-9). 0 designed, non-zero failed
+  // (the hook has reported why).
+  using DesignHook = std::function<int32_t(CProfileSim& engine, CSpanCale& span, int32_t simType, int32_t attempt)>;
+  // The number of pieces a designed span needs (1: none).
+  using PiecesHook = std::function<int32_t(CProfileSim& engine, CSpanCale& span)>;
+  // Divides the span at its 1-based route position into the pieces; the upper piece keeps the
+  // span's id and the new spans follow it in the route. 0 done, non-zero failed.
+  using DivideHook = std::function<int32_t(CProfileSim& engine, int32_t spanId, int32_t position, int32_t pieces)>;
+
+  CProfileSim();
+  // Mode 1 sends the messages to the sink given by SetSendMesWnd; every other mode to the pane.
+  explicit CProfileSim(int32_t mode);
+  virtual ~CProfileSim();
+  CProfileSim(const CProfileSim&) = delete;
+  CProfileSim& operator=(const CProfileSim&) = delete;
+
+  void set_vpipeout() { m_vpipeout = true; }
+  void set_slave() { m_slave = true; }
+  void SetSendMesWnd(dw::IMessageOutput* output) { m_sendMesWnd = output; }
+  void SetRegKey(const std::wstring& key) { m_regKey = key; }
+  void set_support(const std::wstring& folder) { m_support = folder; }
+  int32_t GetMesOutMode() const { return m_mesOutMode; }
+  bool IsVpipeout() const { return m_vpipeout; }
+  bool IsSlave() const { return m_slave; }
+
+  // Column rounding: modes 0 half up, 1 cut, 2 up; every other mode leaves the value.
+  static double FRoundCol(double value, int32_t digits, int32_t mode);
+
+  // The ids a run created or changed; each empties the caller's list and copies the engine's.
+  void GetUpRouteIDList(dw::IdList& out) const { out = m_upRouteIDList; }
+  void GetAddSpanIDList(dw::IdList& out) const { out = m_addSpanIDList; }
+  void GetUpAreaInqIDList(dw::IdList& out) const { out = m_upAreaInqIDList; }
+  void GetUpAreaOutqIDList(dw::IdList& out) const { out = m_upAreaOutqIDList; }
+  void GetUpFixInqIDList(dw::IdList& out) const { out = m_upFixInqIDList; }
+  void GetUpMountInqIDList(dw::IdList& out) const { out = m_upMountInqIDList; }
+  void GetUpOutqIDList(dw::IdList& out) const { out = m_upOutqIDList; }
+  void GetIntersIDList(dw::IdList& out) const { out = m_intersIDList; }
+  void GetGlchangeIDList(dw::IdList& out) const { out = m_glchangeIDList; }
+  void GetLateralIDList(dw::IdList& out) const { out = m_lateralIDList; }
+  void GetDrawbelttxIDList(dw::IdList& out) const { out = m_drawbelttxIDList; }
+
+  // The design scan of the web; the log path may be empty (no log file).
+  int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath);
+
+  // Hooks; an empty function puts the default back (test-mode design, one piece, no division).
+  void SetDesignHook(DesignHook hook) { m_designHook = std::move(hook); }
+  void SetPiecesHook(PiecesHook hook) { m_piecesHook = std::move(hook); }
+  void SetDivideHook(DivideHook hook) { m_divideHook = std::move(hook); }
+
+  // The confirmation question of a failed design check (text of the message id): true to go on.
+  // "Yes all" answers true and stops the questions for the rest of the run.
+  bool AskContinue(uint32_t messageId);
+  bool IsAskContinue() const { return m_askContinue; }
+
+  // The test-mode design of one span (the default design hook).
+  int32_t DesignTestMode(CSpanCale& span);
+
+  // ---- upstream totals and time of concentration of a span ----
+  // T1: starting values. The first pass resets the span's cumulative area sets and own areas;
+  // the second converts the own areas. upstreamOnly leaves the span's own mountain area out.
+  int32_t TotalsStart(CSpanCale& span, bool secondPass, bool upstreamOnly, int32_t arrivalMode, bool resetPene);
+  // T2: the sums from one upstream span (withPene: "sppenet" too).
+  int32_t TotalsAddUpstream(CSpanCale& span, CSpanCale& upper, int32_t arrivalMode, bool withPene);
+  // T3: the span's own inflows and outflows.
+  int32_t TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode);
+  // The time of concentration by the span's area inflows (their common time setting).
+  int32_t InflowTimeOfConcentration(CSpanCale& span, int32_t arrivalMode);
+  // T4: the longest path grows by the span's length.
+  void TotalsAddOwnLength(CSpanCale& span);
+
+  // Read access for the hooks and tests.
+  CObjectManager* GetStore() const { return m_store; }
+  CErrOut* GetErrOut() const { return m_errOut; }
+  const CSpanCale::SpanMap& GetLowNodeSpanMap() const { return m_lowNodeSpanMap; }
+  dw::solver::CRouteCache& GetRouteCache() { return m_routeCache; }
+
+  // Upstream condition of the current span.
+  double GetUpperLowestTop() const { return m_upperLowestTop; }
+  void SetUpperLowestTop(double v) { m_upperLowestTop = v; }
+  double GetUpperLowestBottom() const { return m_upperLowestBottom; }
+  void SetUpperLowestBottom(double v) { m_upperLowestBottom = v; }
+  double GetUpperLowestPipesGradient() const { return m_upperLowestPipesGradient; }
+  void SetUpperLowestPipesGradient(double v) { m_upperLowestPipesGradient = v; }
+  double GetUpperJointHeight() const { return m_upperJointHeight; }
+  void SetUpperJointHeight(double v) { m_upperJointHeight = v; }
+  double GetUpperSmallestGradient() const { return m_upperSmallestGradient; }
+  void SetUpperSmallestGradient(double v) { m_upperSmallestGradient = v; }
+  double GetHouseTRoute() const { return m_houseTRoute; }
+  void SetHouseTRoute(double v) { m_houseTRoute = v; }
+  double GetMinStep() const { return m_minStep; }
+  void SetMinStep(double v) { m_minStep = v; }
+  int32_t GetLowestUpperType() const { return m_lowestUpperType; }
+  // Accepts 0, 1 and 2; any other value is reported (2390) and kept out.
+  bool SetLowestUpperType(int32_t type);
+
+  // ---- input lists ----
+  // The manhole catalogue in "order"; false (list untouched) when there is none.
+  int32_t GetManholeList(std::list<CManHole*>* list);
+  // The section names of the web's main and branch groups, range by range; true when both
+  // were built and the branch list is not empty.
+  bool GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainList, std::list<std::wstring>& subList);
+  // The nine route-link lists of the route; always true.
+  bool GetRouteLinkDat(int32_t routeId);
+  void RouteLinkDatFree();
+  void RouteLinkDatUpdate() { RouteLinkDatFree(); }
+  bool GetAreaInqList(int32_t routeId, std::list<CAreaInq*>* list);
+  bool GetAreaOutqList(int32_t routeId, std::list<CAreaOutq*>* list);
+  bool GetFixInqList(int32_t routeId, std::list<CFixInq*>* list);
+  bool GetMountInqList(int32_t routeId, std::list<CMountInq*>* list);
+  bool GetOutqList(int32_t routeId, std::list<COutq*>* list);
+  bool GetGlChangeList(int32_t routeId, std::list<CGlChange*>* list);
+  bool GetLateralList(int32_t routeId, std::list<CLateral*>* list);
+  // Obstacles of the route and their crossing records, paired one to one.
+  bool GetIntersList(int32_t routeId, std::list<CPipeObject*>* obstacles, std::list<CIntPos*>* crossings);
+  const std::list<CAreaInq*>& AreaInqList() const { return m_areaInqList; }
+  const std::list<CAreaOutq*>& AreaOutqList() const { return m_areaOutqList; }
+  const std::list<CFixInq*>& FixInqList() const { return m_fixInqList; }
+  const std::list<CMountInq*>& MountInqList() const { return m_mountInqList; }
+  const std::list<COutq*>& OutqList() const { return m_outqList; }
+  const std::list<CPipeObject*>& IntersList() const { return m_intersList; }
+  const std::list<CIntPos*>& IntPosList() const { return m_intPosList; }
+  const std::list<CGlChange*>& GlChangeList() const { return m_glChangeList; }
+  const std::list<CLateral*>& LateralList() const { return m_lateralList; }
+  // 1-based position of the span in its route; -1 when it is not on the route's flow order.
+  int32_t GetSpanOrder(int32_t spanId);
+  // The span at the 1-based position of the route; 0 when out of range.
+  int32_t GetSpanID(int32_t routeId, int32_t position);
+
+  // Resets the results of an earlier calculation on the spans; true.
+  bool ClearSpandata(const dw::IdList* spanIds);
+  // The hydraulic grade line of the spans is no longer valid; true.
+  bool ClearMwSpan(const dw::IdList* spanIds);
+  // Copies the route's calculation parameters from the first span to the others.
+  void set_routecalcpara(const dw::IdList& spanIds);
+
+  // Binds a store for the operations above outside a run (tests, other runs).
+  void SetStore(CObjectManager* store) { m_store = store; }
+
+ protected:
+  // The span as the engine sees it: a message bound to the current span when it is loaded.
+  void Report(uint32_t messageId, int32_t kind, bool bound);
+  void ReportText(const std::wstring& text, uint32_t messageId, int32_t kind);
+
+ private:
+  struct ScanState;
+  int32_t ScanRoutes(ScanState& state);
+  // One span of the route: 0 go on, 1 end with result 1.
+  int32_t ScanSpan(ScanState& state, int32_t routeId, std::list<int32_t>& routeSpans,
+                   std::list<int32_t>::iterator& at);
+  int32_t DesignAttempts(int32_t spanId, int32_t simType);
+  // Whether the span's upper-manhole type is chosen by depth (by the web's manhole modes).
+  bool ChoosesManholeByDepth(const CSpanCale& span) const;
+  void ReleaseRun();
+
+  CObjectManager* m_store = nullptr;
+  CSpanCale m_spanCale;
+  CErrOut* m_errOut = nullptr;
+  int32_t m_mesOutMode = 0;
+  bool m_vpipeout = false;
+  bool m_slave = false;
+  dw::IMessageOutput* m_sendMesWnd = nullptr;
+  double m_upperLowestTop = 0.0;
+  double m_upperLowestBottom = 0.0;
+  double m_upperLowestPipesGradient = 0.0;
+  double m_upperJointHeight = 0.0;
+  double m_upperSmallestGradient = 0.0;
+  int32_t m_lowestUpperType = 0;
+  double m_houseTRoute = 0.0;
+  double m_minStep = 0.0;
+  double m_stairsStep = 0.0;
+  int32_t m_aidAttrib = 0;
+  std::list<CAreaInq*> m_areaInqList;
+  std::list<CAreaOutq*> m_areaOutqList;
+  std::list<CFixInq*> m_fixInqList;
+  std::list<CMountInq*> m_mountInqList;
+  std::list<COutq*> m_outqList;
+  std::list<CPipeObject*> m_intersList;
+  std::list<CIntPos*> m_intPosList;
+  std::list<CGlChange*> m_glChangeList;
+  std::list<CLateral*> m_lateralList;
+  CSpanCale::SpanMap m_lowNodeSpanMap;
+  dw::IdList m_upRouteIDList;
+  dw::IdList m_addSpanIDList;
+  dw::IdList m_upAreaInqIDList;
+  dw::IdList m_upAreaOutqIDList;
+  dw::IdList m_upFixInqIDList;
+  dw::IdList m_upMountInqIDList;
+  dw::IdList m_upOutqIDList;
+  dw::IdList m_intersIDList;
+  dw::IdList m_glchangeIDList;
+  dw::IdList m_lateralIDList;
+  dw::IdList m_drawbelttxIDList;
+  bool m_askContinue = true;
+  double m_coverInvUpper = 0.0;
+  double m_coverInvLower = 0.0;
+  std::wstring m_regKey;
+  std::wstring m_support;
+
+  DesignHook m_designHook;
+  PiecesHook m_piecesHook;
+  DivideHook m_divideHook;
+  // The run's context handed to every span state.
+  dw::solver::CRouteCache m_routeCache;
+  std::list<CManHole*> m_manholes;
+  std::list<std::wstring> m_mainSections;
+  std::list<std::wstring> m_subSections;
+  int32_t m_flowEndNode = 0;
+};

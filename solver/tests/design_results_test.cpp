@@ -1,0 +1,201 @@
+// A test-mode scan over a small storm web: the results are the same on a second run, every
+// written number reads back, and the table the outside checker recomputes is written from them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "solver/design/profile_sim.h"
+#include "solver/span/span_cale.h"
+#include "solver/tests/span_fixture.h"
+
+namespace dw::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// The keys the scan writes on a span, all of them numbers.
+const wchar_t* const kResultKeys[] = {
+    L"spqu",      L"spqrall",     L"spqrallt",  L"sewageqrall", L"rainqrall", L"spmargin",    L"sppene",
+    L"sppenet",   L"spve",        L"sptimet",   L"sptimetflg",  L"sptimetid", L"sptimeinref", L"splent",
+    L"sphareat",  L"sprareart",   L"sprareast", L"sprhouset",   L"spqin",     L"spicpqin",    L"spqout",
+    L"spmant",    L"spinmant",    L"spcalcflg", L"spvacnextinv"};
+
+class DesignResultsTest : public SpanStoreTest {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    disposalType = 2;
+    SpanStoreTest::SetUp();
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
+                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
+                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                         CKeyValue(L"qrtimein", L"7")});
+    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+    for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
+    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),
+                                           CKeyValue(L"order", L"1")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP450"),
+                                           CKeyValue(L"order", L"2")});
+    CWeb* w = store.GetWebObjectOriginal(web);
+    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
+    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+    IdList figures;
+    ASSERT_TRUE(store.GetCalcfigIdList(web, figures));
+    CCalcfig* digits = store.GetCalcfigObjectOriginal(figures.front());
+    digits->WriteSubAttribute(L"cfwdepthfig", L"6");
+    digits->WriteSubAttribute(L"cfwdepthmode", L"0");
+    digits->WriteSubAttribute(L"cfqrfig", L"6");
+    digits->WriteSubAttribute(L"cfqrmode", L"0");
+    digits->WriteSubAttribute(L"cfrratiofig", L"2");
+    digits->WriteSubAttribute(L"cfrratiomode", L"0");
+
+    // A main route of three spans (Manning) and a branch of two (Kutter) joining it at the
+    // second span; fixed inflows and drainage areas at the top of each.
+    const int32_t mainRoute = Route(L"1");
+    const int32_t branchRoute = Route(L"2");
+    main = Spans(mainRoute, {30.0, 40.0, 50.0},
+                 {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+                  CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
+    branch = Spans(branchRoute, {25.0, 35.0},
+                   {CKeyValue(L"spsecrecname", L"P450"), CKeyValue(L"calcstylename", L"QR1"),
+                    CKeyValue(L"spcvtype", L"0"), CKeyValue(L"spveloctype", L"0")});
+    const double slants[] = {5.0, 4.0, 3.0};
+    for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"spslant", slants[i], 13);
+    // Below the junction the main route carries both areas in the larger pipe.
+    for (size_t i = 1; i < main.size(); ++i) Stored(main[i])->WriteSubAttribute(L"spsecrecname", L"P450");
+    for (int32_t id : branch) Stored(id)->WriteSubAttributeDouble(L"spslant", 2.5, 13);
+    Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
+    store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
+    store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
+    store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
+    // Drainage areas on the top spans of both routes, running off at 0.5.
+    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
+    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
+  }
+
+  void PipeOf(const wchar_t* name, double d) {
+    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
+    std::wstring kind;
+    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
+    const double r = d / 2.0;
+    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
+    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
+    pipe->WriteSubAttributeInt(L"perate", 1);
+    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    diameters[name] = d;
+  }
+
+  std::map<int32_t, std::map<std::wstring, std::wstring>> Results() {
+    std::map<int32_t, std::map<std::wstring, std::wstring>> all;
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids)
+        for (const wchar_t* key : kResultKeys) all[id][key] = Stored(id)->GetSubAttribute(key);
+    return all;
+  }
+
+  int32_t Scan() {
+    CUserInterfaceScope scope(ui);
+    CMessageOutputScope output(pane);
+    CProfileSim engine;
+    return engine.CalcScan(&store, web, L"");
+  }
+
+  std::vector<int32_t> main;
+  std::vector<int32_t> branch;
+  std::map<std::wstring, double> diameters;
+  CScriptedUserInterface ui;
+  CScriptedMessageOutput pane;
+};
+
+TEST_F(DesignResultsTest, TestModeScanIsRepeatableAndReadsBack) {
+  ASSERT_EQ(Scan(), 0);
+  const auto first = Results();
+  ASSERT_EQ(Scan(), 0);
+  EXPECT_EQ(Results(), first);
+  for (const auto& [id, values] : first) {
+    for (const auto& [key, text] : values) {
+      ASSERT_FALSE(text.empty()) << id << " " << std::string(key.begin(), key.end());
+      wchar_t* end = nullptr;
+      const double v = WcstodC(text.c_str(), &end);
+      EXPECT_EQ(*end, L'\0') << std::string(key.begin(), key.end());
+      EXPECT_TRUE(std::isfinite(v));
+      // Written with 13 decimals or as an integer: the text is the value's own.
+      const bool integral = text.find(L'.') == std::wstring::npos;
+      EXPECT_EQ(text, integral ? std::to_wstring(static_cast<long long>(v)) : FormatFixedW(v, 13));
+    }
+    EXPECT_EQ(values.at(L"spcalcflg"), L"1");
+  }
+  // The flows accumulate down the web: the branch's inflow joins the main route at its second
+  // span; the time of concentration there comes from the longer branch.
+  EXPECT_NEAR(Stored(main[0])->GetSubAttributeDouble(L"spqin", 0), 0.015, 1e-12);
+  EXPECT_NEAR(Stored(main[1])->GetSubAttributeDouble(L"spqin", 0), 0.035, 1e-12);
+  // The longest path: the branch (25 + 35) beats the main route's top (30) at the junction.
+  EXPECT_NEAR(Stored(main[1])->GetSubAttributeDouble(L"splent", 0), 60.0 + 40.0, 1e-9);
+  EXPECT_NEAR(Stored(main[2])->GetSubAttributeDouble(L"splent", 0), 60.0 + 40.0 + 50.0, 1e-9);
+  EXPECT_EQ(Stored(main[0])->GetSubAttributeInt(L"sptimetflg", -1), 0);
+  EXPECT_NEAR(Stored(main[0])->GetSubAttributeDouble(L"sptimeinref", 0), 420.0, 1e-9);
+}
+
+// The table for the outside checker: for every span its pipe, roughness, gradient, design flow,
+// written velocity and water depth and its formula; the rational runoff per hectare at the top
+// spans' inflow time; and Kerby's inflow time of a mountain inflow.
+TEST_F(DesignResultsTest, ResultsForTheOutsideChecker) {
+  const char* path = std::getenv("DW_DESIGN_RESULTS_DUMP");
+  if (path == nullptr) GTEST_SKIP() << "written only for the outside checker";
+  ASSERT_EQ(Scan(), 0);
+  std::FILE* out = std::fopen(path, "w");
+  ASSERT_NE(out, nullptr);
+  for (const auto* ids : {&main, &branch}) {
+    for (int32_t id : *ids) {
+      const CSpan* s = Stored(id);
+      std::fprintf(out, "span %.6f 0.013 %.13f %.13f %.13f %.13f %d\n", diameters[s->GetSubAttribute(L"spsecrecname")],
+                   s->GetSubAttributeDouble(L"spslant", 0) / 1000.0, s->GetSubAttributeDouble(L"spqrall", 0),
+                   s->GetSubAttributeDouble(L"spve", 0), s->GetSubAttributeDouble(L"spvacnextinv", 0),
+                   s->GetSubAttributeInt(L"spcvtype", 0));
+    }
+  }
+  // The storm flow of each span from its cumulative area and its time of concentration.
+  const double step = store.GetProjectObjectOriginal()->GetSubAttributeDouble(L"timestepcalc", 0);
+  for (const auto* ids : {&main, &branch}) {
+    for (int32_t id : *ids) {
+      IdList sets;
+      double area = 0.0;
+      if (store.GetAreatsetIdList(id, sets))
+        for (int32_t set : sets) area += store.GetAreatsetObjectOriginal(set)->GetSubAttributeDouble(L"atarea", 0);
+      const CSpan* s = Stored(id);
+      std::fprintf(out, "storm 5000 40 1 1 0.5 %.13f %.6f %.13f %.13f\n", s->GetSubAttributeDouble(L"sptimet", 0) / 60.0,
+                   step, area, s->GetSubAttributeDouble(L"rainqrall", 0));
+    }
+  }
+  CSpanCale top;
+  ASSERT_EQ(top.SpanCaleInit(&store, nullptr, main[0], false, false), 1);
+  const double seconds = Stored(main[0])->GetSubAttributeDouble(L"sptimeinref", 0);
+  double perHa = 0.0, river = 0.0, unit = 0.0;
+  ASSERT_EQ(top.GetCQperHa(1.0, seconds, 0.0, &perHa, &river, false), 1);
+  for (double area : {1.0, 2.5}) {
+    ASSERT_EQ(top.getCQperUnit(area, seconds, 0.0, 0, &unit), 1);
+    std::fprintf(out, "rational 5000 40 1 1 0.5 %.6f %.6f %.6f %.13f %.13f\n", seconds / 60.0,
+                 store.GetProjectObjectOriginal()->GetSubAttributeDouble(L"timestepcalc", 0), area, perHa, unit);
+  }
+  store.CreateMountInq(static_cast<int32_t>(Stored(main[0])->GetRouteId()),
+                       KeyValueArray{CKeyValue(L"mtspannum", L"1"), CKeyValue(L"mtlength", L"100"),
+                                     CKeyValue(L"mtlateratio", L"0.2"), CKeyValue(L"mtslant", L"0.01")});
+  CSpanCale mountain;
+  ASSERT_EQ(mountain.SpanCaleInit(&store, nullptr, main[0], false, false), 1);
+  double inflow = 0.0;
+  ASSERT_EQ(mountain.getFinTime(&inflow), 1);
+  std::fprintf(out, "kerby 100 0.2 0.01 %.13f\n", inflow / 60.0);
+  std::fclose(out);
+}
+
+}  // namespace
+}  // namespace dw::test

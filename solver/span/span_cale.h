@@ -917,6 +917,9 @@ class CSpanCale {
 
   static double FRoundCol(double value, int32_t digits, int32_t mode);
   static double FRoundCol05(double value, int32_t mode, int32_t power);
+  // Puts a calculator in place of the one the span's section gave, for checks that need one
+  // behaving as no catalogue section does (a part-full iteration that never settles).
+  void ReplaceSectionCale(std::unique_ptr<CSectionCale> cale);
 
   // ---- list builders (span_lists.cpp) ----
   bool set_RouteLengNum(dw::solver::CRouteCache* cache);

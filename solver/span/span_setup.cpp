@@ -225,6 +225,8 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   return 1;
 }
 
+void CSpanCale::ReplaceSectionCale(std::unique_ptr<CSectionCale> cale) { m_pSectionCale = std::move(cale); }
+
 int32_t CSpanCale::SpanCaleUpDate() {
   m_pProjectRec.reset();
   if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(L"spcalcflg", L"1");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -12,6 +13,7 @@
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
 #include "solver/tests/span_fixture.h"
+#include "xsect/pipe_cale.h"
 
 namespace dw::test {
 namespace {
@@ -90,6 +92,45 @@ TEST_F(SpanHydraulicsTest, MinimumFlowIsOneUnitOfTheLastDigit) {
   Load(span, id);
   EXPECT_DOUBLE_EQ(span.getMinQr(), 0.001);
   EXPECT_DOUBLE_EQ(std::max(0.0004, span.getMinQr()), 0.001);
+}
+
+// A circular pipe whose wetted perimeter alternates between two hydraulic radii, so that the
+// part-full velocity never settles within its tolerance.
+class CSwingingPipeCale : public CPipeCale {
+ public:
+  using CPipeCale::CPipeCale;
+  int32_t calcWaToWp(double* perimeter, double area) const override {
+    *perimeter = area / ((m_calls++ % 2) == 0 ? 0.05 : 0.1);
+    return kCaleDone;
+  }
+  mutable int32_t m_calls = 0;
+};
+
+class CSpanWithCale : public CSpanCale {
+ public:
+  using CSpanCale::ReplaceSectionCale;
+};
+
+TEST_F(SpanHydraulicsTest, PartFullVelocityThatNeverSettlesGivesZeroWith2420) {
+  const int32_t id = PipeSpan(0.3, {CKeyValue(L"spqrall", L"0.02"), CKeyValue(L"spve", L"1.0"),
+                                    CKeyValue(L"spslant", L"5"), CKeyValue(L"spveloctype", L"1")});
+  CSpanWithCale span;
+  ASSERT_EQ(span.SpanCaleInit(&store, &sink, id, false, false), 1);
+  std::wstring kind;
+  CPipe* pipe = store.GetPipeObjectOriginal(
+      static_cast<int32_t>(store.GetSectRecId(Stored(id)->GetSubAttribute(L"spsecrecname"), kind, nullptr)));
+  ASSERT_NE(pipe, nullptr);
+  auto swinging = std::make_unique<CSwingingPipeCale>(store.GetSectionObjectOriginal(store.GetSectionId(L"KP")), pipe);
+  const CSwingingPipeCale* cale = swinging.get();
+  span.ReplaceSectionCale(std::move(swinging));
+  pane.shownTexts.clear();
+  double v = 1.0;
+  EXPECT_EQ(span.calcVj(&v, 0.005, 10.0, 1), 0);
+  EXPECT_EQ(v, 0.0);
+  EXPECT_TRUE(Said(L"Failed to converge Actual flow velocity."));
+  // The iteration gives up after a bounded number of rounds.
+  EXPECT_GE(cale->m_calls, 400);
+  EXPECT_LE(cale->m_calls, 500);
 }
 
 TEST_F(SpanHydraulicsTest, VelocityIncreaseStopsAtTheMaximum) {

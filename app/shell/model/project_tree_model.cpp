@@ -175,8 +175,10 @@ void CProjectTreeController::DeleteCurrentWeb(IShellDocument* document, const vo
   if (document->GetRouteCount(webId) > 0) {
     const ProjectTreeWeb* item = m_tree.FindWeb(current.webId);
     const std::wstring name = item ? item->text : std::wstring();
-    if (zun_confirm_dialog(IDS_CONFIRM_WEB_DELETE, IDS_CONFIRM_WEB_DELETE_CAPTION, name.c_str(), nullptr, nullptr,
-                           MB_YESNO | MB_ICONWARNING) != static_cast<int32_t>(dw::MsgResult::Yes)) {
+    // The texts come from the frame's own table: other modules use the same numbers.
+    const std::wstring text = FormatFrameString(LoadFrameString(IDS_CONFIRM_WEB_DELETE), {name});
+    if (dw::ShowMessage(text, LoadFrameString(IDS_CONFIRM_WEB_DELETE_CAPTION), MB_YESNO | MB_ICONWARNING) !=
+        dw::MsgResult::Yes) {
       return;
     }
   }

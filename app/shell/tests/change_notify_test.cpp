@@ -200,7 +200,7 @@ TEST(NotifyObjectChangeWithoutFrame, IsSilent) {
   { CMainFrameSinkScope scope(&sink); }
   ASSERT_EQ(FindMainFrameSink(), nullptr);
   CNode node(1);
-  for (uint32_t op : {NOTIFY_CHANGED | NOTIFY_CODE_TEXT, NOTIFY_ADDED, NOTIFY_DELETED, NOTIFY_REMOVED_ID,
+  for (uint32_t op : std::initializer_list<uint32_t>{NOTIFY_CHANGED | NOTIFY_CODE_TEXT, NOTIFY_ADDED, NOTIFY_DELETED, NOTIFY_REMOVED_ID,
                       NOTIFY_SELECTED}) {
     NotifyObjectChange(nullptr, NOTIFY_NODE | op, &node, 1);
   }

@@ -6,6 +6,7 @@
 #include "app/shell/model/visual_style.h"
 
 using namespace dw::shell;
+using dw::platform::device::RGB;
 
 namespace {
 

@@ -37,7 +37,7 @@ TEST(FrameRelay, SelectionSkipsTheSendingPaneAndANullSenderReachesBoth) {
   fromGrid.sender = &grid;
   const CShellMessage fromNobody = Message(WM_OBJECT_SELECTED, 8);
 
-  for (const auto* m : {&fromProject, &fromExplorer, &fromGrid, &fromNobody}) {
+  for (const CShellMessage* m : std::initializer_list<const CShellMessage*>{&fromProject, &fromExplorer, &fromGrid, &fromNobody}) {
     EXPECT_EQ(RelayToPanes(*m, &project, &explorer), 1);
   }
   ASSERT_EQ(project.received.size(), 3u);

@@ -5,6 +5,7 @@
 #include "app/shell/model/project_tree_model.h"
 #include "app/shell/tests/shell_fakes.h"
 #include "base/app/user_interface.h"
+#include "keeper/tests/store_fixture.h"
 #include "records/base/file_profile.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
@@ -18,6 +19,8 @@ namespace {
 
 class ProjectTree : public ::testing::Test {
  protected:
+  void SetUp() override { store.ReSetDefManager(dw::test::MakeDefaults()); }
+  void TearDown() override { store.ReSetDefManager(new CObDefManager); }
   int32_t AddWeb(const wchar_t* name, int32_t disposal = 0) {
     return IdOfRecord(store.CreateWeb(disposal, {CKeyValue(L"webname", name)}));
   }
@@ -127,7 +130,6 @@ TEST_F(ProjectTree, AWebWithRoutesIsDeletedOnlyAfterYes) {
   dw::CUserInterfaceScope uiScope(ui);
   store.CreateProject({});
   const int32_t a = AddWeb(L"North");
-  store.CreateRoute(a, 0, {});
   document.routeCounts[a] = 1;
   controller.RebuildProjectTree(&document, &frame);
   document.copySource = a;

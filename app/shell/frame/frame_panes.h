@@ -8,8 +8,9 @@
 #include "widgets/controls/panes.h"
 #include "widgets/controls/tree_ctrl.h"
 
-inline constexpr int kProjectPaneId = 33028;
-inline constexpr int kMessagePaneId = 33029;
+// The panes' control ids, shifted into the toolkit's range as the command ids are.
+inline constexpr int kProjectPaneId = 33028 - 32768 + 6000;
+inline constexpr int kMessagePaneId = 33029 - 32768 + 6000;
 
 class CProjectWnd : public CXRDockablePane, public dw::shell::IRelayPane {
  public:

@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/command_art.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/model/frame_strings.h"
@@ -34,8 +35,9 @@ namespace {
 
 CMainFrame* g_mainFrame = nullptr;
 
-constexpr int kFirstCommand = 32768;
-constexpr int kLastCommand = 59999;
+// The toolkit's range of the shifted command numbers (ToolkitCommandId).
+constexpr int kFirstCommand = ToolkitCommandId(32768);
+constexpr int kLastCommand = ToolkitCommandId(59999);
 constexpr int kBarId = 0xE806;
 constexpr int kStatusBarId = 0xE801;
 
@@ -76,9 +78,8 @@ std::wstring WithoutAmpersand(const std::wstring& text) {
   return out;
 }
 
-dw::Language LanguageOf(const CHxSettings& settings) {
-  return settings.m_wUiLanguage == 9 ? dw::Language::English : dw::Language::Japanese;
-}
+// The ribbon follows the language of the program's texts.
+dw::Language LanguageOf(const CHxSettings&) { return dw::GetUiLanguage(); }
 
 wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
   auto* menu = new wxMenu;
@@ -89,12 +90,12 @@ wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
     }
     if (!e.menu.empty()) {
       wxMenu* sub = MenuOf(e.menu);
-      sub->Insert(0, e.id, dw::ToWx(e.label));
+      sub->Insert(0, ToolkitCommandId(e.id), dw::ToWx(e.label));
       menu->AppendSubMenu(sub, dw::ToWx(e.label));
     } else if (e.kind == RibbonElementKind::CheckBox) {
-      menu->AppendCheckItem(e.id, dw::ToWx(e.label));
+      menu->AppendCheckItem(ToolkitCommandId(e.id), dw::ToWx(e.label));
     } else {
-      menu->Append(e.id, dw::ToWx(e.label));
+      menu->Append(ToolkitCommandId(e.id), dw::ToWx(e.label));
     }
   }
   return menu;
@@ -134,6 +135,13 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   m_tabs = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_WINDOWLIST_BUTTON);
   m_aui.AddPane(m_tabs, wxAuiPaneInfo().Name(wxT("documents")).CenterPane().PaneBorder(false));
+  m_tabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+    const int selection = event.GetSelection();
+    if (selection != wxNOT_FOUND) {
+      if (auto* child = dynamic_cast<CChildFrame*>(m_tabs->GetPage(static_cast<size_t>(selection)))) child->OnActivated();
+    }
+    event.Skip();
+  });
   CreateBars();
   CreatePanes();
   SetAppLook(settings.m_nAppLook);
@@ -197,7 +205,7 @@ bool CMainFrame::CreateRibbon() {
   // its right end, the "Style" menu and the about box.
   m_compactBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
-  constexpr int kApplicationMenuId = 33900;
+  constexpr int kApplicationMenuId = 32700;
   m_compactBar->AddTool(kApplicationMenuId, dw::ToWx(LoadFrameString(2461)), ApplicationBitmap(16),
                         wxEmptyString, wxITEM_NORMAL);
   m_compactBar->SetToolDropDown(kApplicationMenuId, true);
@@ -208,14 +216,15 @@ bool CMainFrame::CreateRibbon() {
       if (e.id == id) label = e.label;
     }
     if (label.empty()) label = id == 57666 ? L"Help" : L"?";
-    m_compactBar->AddTool(id, dw::ToWx(WithoutAmpersand(label)), CommandBitmap(id, label, 16),
+    m_compactBar->AddTool(ToolkitCommandId(id), dw::ToWx(WithoutAmpersand(label)), CommandBitmap(id, label, 16),
                           dw::ToWx(WithoutAmpersand(label)));
   }
   m_compactBar->AddStretchSpacer();
-  constexpr int kStyleMenuId = 33901;
-  m_compactBar->AddTool(kStyleMenuId, dw::ToWx(layout.styleMenu.label), wxNullBitmap, dw::ToWx(layout.styleMenu.label));
+  constexpr int kStyleMenuId = 32701;
+  m_compactBar->AddTool(kStyleMenuId, dw::ToWx(layout.styleMenu.label), CommandBitmap(kStyleMenuId, L"Style", 16),
+                        dw::ToWx(layout.styleMenu.label));
   m_compactBar->SetToolDropDown(kStyleMenuId, true);
-  m_compactBar->AddTool(layout.aboutId, wxT("?"), CommandBitmap(layout.aboutId, L"?", 16), wxT("About"));
+  m_compactBar->AddTool(ToolkitCommandId(layout.aboutId), wxT("?"), CommandBitmap(layout.aboutId, L"?", 16), wxT("About"));
   m_compactBar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [this, &layout](wxAuiToolBarEvent& event) {
     std::unique_ptr<wxMenu> menu;
     if (event.GetId() == kApplicationMenuId) {
@@ -223,7 +232,7 @@ bool CMainFrame::CreateRibbon() {
       menu->InsertSeparator(menu->GetMenuItemCount() - 2);
     } else if (event.GetId() == kStyleMenuId) {
       menu = std::make_unique<wxMenu>();
-      for (const auto& e : layout.styleMenu.menu) menu->AppendRadioItem(e.id, dw::ToWx(e.label));
+      for (const auto& e : layout.styleMenu.menu) menu->AppendRadioItem(ToolkitCommandId(e.id), dw::ToWx(e.label));
     } else {
       event.Skip();
       return;
@@ -237,14 +246,14 @@ bool CMainFrame::CreateRibbon() {
   m_aui.AddPane(m_compactBar, wxAuiPaneInfo().Name(wxT("compactBar")).ToolbarPane().Top().Row(0).Layer(10)
                                   .Gripper(false).Dockable(false).Floatable(false).Movable(false));
 
-  m_ribbon = new wxRibbonBar(this, kBarId, wxDefaultPosition, wxDefaultSize,
+  m_ribbon = new wxRibbonBar(this, ToolkitCommandId(kBarId), wxDefaultPosition, wxDefaultSize,
                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
   for (size_t c = 0; c < layout.categories.size(); ++c) {
     const RibbonCategory& category = layout.categories[c];
     const std::wstring pageLabel =
         category.contextId ? category.contextCaption + L" " + category.caption : category.caption;
-    auto* page = new wxRibbonPage(m_ribbon, category.contextId ? category.contextId : wxID_ANY, dw::ToWx(pageLabel));
+    auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, dw::ToWx(pageLabel));
     m_pageContextIds.push_back(category.contextId);
     for (size_t p = 0; p < category.panels.size(); ++p) {
       const RibbonPanel& panel = category.panels[p];
@@ -258,11 +267,20 @@ bool CMainFrame::CreateRibbon() {
         const wxBitmap large = CommandBitmap(e.id, englishLabel, 32);
         const wxBitmap small = CommandBitmap(e.id, englishLabel, 16);
         switch (e.kind) {
-          case RibbonElementKind::CheckBox: bar->AddToggleButton(e.id, label, large)->bitmap_small = small; break;
-          case RibbonElementKind::MenuButton: bar->AddHybridButton(e.id, label, large)->bitmap_small = small; break;
+          case RibbonElementKind::CheckBox:
+            bar->AddButton(ToolkitCommandId(e.id), label, large, small, wxNullBitmap, wxNullBitmap, wxRIBBON_BUTTON_TOGGLE,
+                           wxEmptyString);
+            break;
+          case RibbonElementKind::MenuButton:
+            bar->AddButton(ToolkitCommandId(e.id), label, large, small, wxNullBitmap, wxNullBitmap, wxRIBBON_BUTTON_HYBRID,
+                           wxEmptyString);
+            break;
           // The toolkit's ribbon holds no combo box: the command stands as a button that its
           // view fills in.
-          default: bar->AddButton(e.id, label, large, small, wxNullBitmap, wxNullBitmap, wxRIBBON_BUTTON_NORMAL, wxEmptyString); break;
+          default:
+            bar->AddButton(ToolkitCommandId(e.id), label, large, small, wxNullBitmap, wxNullBitmap, wxRIBBON_BUTTON_NORMAL,
+                           wxEmptyString);
+            break;
         }
       }
       bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) {
@@ -272,7 +290,7 @@ bool CMainFrame::CreateRibbon() {
       });
       bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this, &panel](wxRibbonButtonBarEvent& event) {
         for (const RibbonElement& e : panel.elements) {
-          if (e.id != event.GetId() || e.menu.empty()) continue;
+          if (ToolkitCommandId(e.id) != event.GetId() || e.menu.empty()) continue;
           std::unique_ptr<wxMenu> menu(MenuOf(e.menu));
           event.PopupMenu(menu.get());
         }
@@ -298,7 +316,7 @@ bool CMainFrame::CreateRibbon() {
                               .MinSize(m_ribbon->GetBestSize()).Resizable(false));
 
   // Status bar: the status pane, then the file, web and route panes.
-  wxStatusBar* status = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, kStatusBarId);
+  wxStatusBar* status = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, ToolkitCommandId(kStatusBarId));
   const int widths[] = {-1, 200, 140, 120};
   status->SetStatusWidths(4, widths);
   status->SetStatusText(dw::ToWx(LoadFrameString(IDS_STATUS_READY)), 0);
@@ -314,12 +332,14 @@ bool CMainFrame::CreateClassicBars() {
     if (bars[i].toggleCommand == 32892) {  // the View menu also lists the toolbars and the styles
       auto* toolbars = new wxMenu;
       for (size_t k = 0; k < bars.size(); ++k) {
-        toolbars->AppendCheckItem(bars[k].toggleCommand, dw::ToWx(LoadFrameString(bars[k].captionId)));
+        toolbars->AppendCheckItem(ToolkitCommandId(bars[k].toggleCommand), dw::ToWx(LoadFrameString(bars[k].captionId)));
       }
       menu->AppendSeparator();
       menu->AppendSubMenu(toolbars, dw::ToWx(LoadFrameString(bars[i].captionId)));
       auto* styles = new wxMenu;
-      for (const auto& e : GetRibbonLayout(m_language).styleMenu.menu) styles->AppendRadioItem(e.id, dw::ToWx(e.label));
+      for (const auto& e : GetRibbonLayout(m_language).styleMenu.menu) {
+        styles->AppendRadioItem(ToolkitCommandId(e.id), dw::ToWx(e.label));
+      }
       menu->AppendSubMenu(styles, dw::ToWx(GetRibbonLayout(m_language).styleMenu.label));
     }
     menuBar->Append(menu, dw::ToWx(LoadFrameString(bars[i].captionId)));
@@ -337,7 +357,7 @@ bool CMainFrame::CreateClassicBars() {
       }
       const wxItemKind kind = e.kind == RibbonElementKind::CheckBox ? wxITEM_CHECK : wxITEM_NORMAL;
       const wxString label = dw::ToWx(WithoutAmpersand(e.label));
-      toolbar->AddTool(e.id, label, CommandBitmap(e.id, english[i].elements[k].label, 16), label, kind);
+      toolbar->AddTool(ToolkitCommandId(e.id), label, CommandBitmap(e.id, english[i].elements[k].label, 16), label, kind);
     }
     toolbar->Realize();
     // Three toolbars to a row, the first of a row at its left.
@@ -353,7 +373,7 @@ bool CMainFrame::CreateClassicBars() {
   }
 
   // Status bar: the message part, the web pane (32972) and the route pane (32971).
-  wxStatusBar* status = CreateStatusBar(3, wxSTB_DEFAULT_STYLE, kStatusBarId);
+  wxStatusBar* status = CreateStatusBar(3, wxSTB_DEFAULT_STYLE, ToolkitCommandId(kStatusBarId));
   const int widths[] = {-1, 140, 120};
   status->SetStatusWidths(3, widths);
   status->SetStatusText(dw::ToWx(LoadFrameString(IDS_STATUS_READY)), 0);
@@ -410,7 +430,7 @@ void CMainFrame::SetAppLook(int32_t command) {
   m_colours = ColourSchemeOf(command);
   auto colour = [this](const wchar_t* name) {
     for (const ColourEntry& e : m_colours) {
-      if (e.name == name) return wxColour(GetRValue(e.colour), GetGValue(e.colour), GetBValue(e.colour));
+      if (e.name == name) return wxColour(dw::GetRValue(e.colour), dw::GetGValue(e.colour), dw::GetBValue(e.colour));
     }
     return wxColour();
   };
@@ -536,7 +556,7 @@ void CMainFrame::OnTreeEndLabelEdit(wxTreeEvent& event) {
 void CMainFrame::OnTreeKeyDown(wxTreeEvent& event) {
   const wxKeyEvent& key = event.GetKeyEvent();
   const bool web = m_tree.Current().IsWeb();
-  auto post = [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); };
+  auto post = [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(id))); };
   const int code = key.GetKeyCode();
   const bool ctrl = key.ControlDown(), shift = key.ShiftDown(), alt = key.AltDown();
   if ((ctrl && code == 'V') || (shift && code == WXK_INSERT)) return post(ID_WEB_PASTE);
@@ -549,13 +569,13 @@ void CMainFrame::OnTreeKeyDown(wxTreeEvent& event) {
 }
 
 void CMainFrame::OnTreeActivated(wxTreeEvent& event) {
-  if (RefOfItem(GetProjectTree(), event.GetItem()).IsWeb()) wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, ID_DATA_WEB));
+  if (RefOfItem(GetProjectTree(), event.GetItem()).IsWeb()) wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(ID_DATA_WEB)));
 }
 
 // ---- commands ---------------------------------------------------------------------------------
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
-  if (!HandleFrameCommand(event.GetId())) event.Skip();
+  if (!HandleFrameCommand(CommandOfToolkitId(event.GetId()))) event.Skip();
 }
 
 bool CMainFrame::HandleFrameCommand(int32_t id) {
@@ -604,7 +624,7 @@ bool CMainFrame::HandleFrameCommand(int32_t id) {
 
 bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
   IShellDocument* document = GetCurrentShellDocument();
-  const int id = event.GetId();
+  const int id = CommandOfToolkitId(event.GetId());
   switch (id) {
     case ID_WEB_COPY: event.Enable(m_treeController.CanCopyWeb(document)); return true;
     case ID_WEB_PASTE: event.Enable(m_treeController.CanPasteWeb(document)); return true;
@@ -644,7 +664,7 @@ bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
   if (UpdateFrameCommand(event)) return;
-  if (m_handledElsewhere.count(event.GetId())) {
+  if (m_handledElsewhere.count(CommandOfToolkitId(event.GetId()))) {
     event.Enable(true);
     return;
   }
@@ -666,7 +686,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 }
 
 bool CMainFrame::IsCommandEnabled(int32_t id) {
-  wxUpdateUIEvent event(id);
+  wxUpdateUIEvent event(ToolkitCommandId(id));
   OnUpdateCommand(event);
   return !event.GetSetEnabled() || event.GetEnabled();
 }
@@ -758,7 +778,7 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
   }
   wxDocManager* manager = wxDocManager::GetDocumentManager();
   if (!manager) return;
-  for (wxDocTemplate* t : manager->GetTemplates()) {
+  for (wxObject* t : manager->GetTemplates()) {
     if (auto* multi = dynamic_cast<CSDMVTemplate*>(t)) {
       const bool visible = multi->MakeVisible(false);
       multi->OpenDocumentFile(path, true, false);

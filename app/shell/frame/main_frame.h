@@ -41,6 +41,12 @@ namespace dw::shell {
 class CHxSettings;
 }
 
+// The toolkit's menus take ids below 0x7FFF and keep 5000-5999 for their own: the program's
+// command numbers (32768 and above) are shifted down to 6000 and above in every menu, toolbar
+// and ribbon, and back in the handlers.
+constexpr int ToolkitCommandId(int32_t command) { return command >= 32768 ? command - 32768 + 6000 : command; }
+constexpr int32_t CommandOfToolkitId(int id) { return id >= 6000 && id < 32768 ? id - 6000 + 32768 : id; }
+
 class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
  public:
   // classic: the classic look (menu bar and toolbars) instead of the ribbon.

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/shell/frame/main_frame.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
 #include "base/app/module.h"
@@ -152,12 +153,8 @@ bool CHxApp::OnInit() {
 }
 
 bool CHxApp::CreateMainFrame() {
-  const dw::RectL& r = m_settings.m_rcWindow;
-  m_mainFrame = new wxFrame(nullptr, wxID_ANY, wxT("DrainWright"), wxPoint(r.left, r.top),
-                            wxSize(r.right - r.left, r.bottom - r.top));
-  auto* pane = new wxTextCtrl(m_mainFrame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, wxT("messagePane"));
-  (void)pane;
+  m_mainFrame = CreateDrainWrightMainFrame(m_settings);
+  if (!m_mainFrame) return false;
   SetTopWindow(m_mainFrame);
   m_mainFrame->Show();
   return true;

@@ -4,7 +4,7 @@
 #include <wx/docview.h>
 
 #include "app/shell/frame/main_frame.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
 
@@ -36,7 +36,7 @@ void CChildFrame::SetFrameTitle(const std::wstring& text) {
   dw::shell::IChildFrameView* view = DataView();
   const int32_t webId = view ? view->GetWebId() : 0;
   std::wstring webName;
-  if (dw::shell::IShellDocument* document = dw::shell::GetCurrentShellDocument(); document && webId) {
+  if (dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument(); document && webId) {
     if (const CWeb* web = document->GetStore().GetWebObjectOriginal(webId)) webName = web->GetSubAttribute(L"webname");
   }
   m_title = dw::shell::ChildFrameTitle(IsWebFrame(), webId, webName, text, m_title);
@@ -49,7 +49,7 @@ void CChildFrame::SetFrameTitle(const std::wstring& text) {
 bool CChildFrame::CanShowOnTabs() { return DataView() != nullptr && IsShown(); }
 
 void CChildFrame::OnActivated() {
-  dw::shell::OnChildFrameActivated(dw::shell::GetCurrentShellDocument(), DataView(), this);
+  dw::shell::OnChildFrameActivated(dw::shell::GetCurrentFrameDocument(), DataView(), this);
 }
 
 bool CChildFrame::OnWebDeleted(uint32_t webId) {

@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "widgets/app/wx_text.h"
 
 CProjectWnd::CProjectWnd(wxWindow* parent) : CXRDockablePane(parent, kProjectPaneId) {
@@ -39,7 +39,7 @@ void COutputWnd::OnDoubleClick(wxCommandEvent& event) {
   const int selection = m_list->GetSelection();
   if (selection == wxNOT_FOUND) return;
   const auto spanId = dw::shell::ParseJumpSpanId(dw::FromWx(m_list->GetString(static_cast<unsigned>(selection))));
-  dw::shell::IShellDocument* document = dw::shell::GetCurrentShellDocument();
+  dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument();
   if (!spanId || !document) return;
   (void)event;
 }

@@ -17,7 +17,7 @@
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/model/frame_strings.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "app/shell/model/support_links.h"
 #include "base/app/module.h"
 #include "base/info/version_info.h"
@@ -169,7 +169,7 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentShellDocument()); },
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentFrameDocument()); },
        kAutoSaveTimerId);
   DragAcceptFiles(true);
   if (CTreeCtrlX* tree = GetProjectTree()) {
@@ -475,18 +475,18 @@ void CMainFrame::PostShellMessage(const CShellMessage& message) {
 }
 
 void CMainFrame::OnShellMessage(CShellMessageEvent& event) {
-  event.SetResult(HandleFrameMessage(event.Message(), m_parts, GetCurrentShellDocument()));
+  event.SetResult(HandleFrameMessage(event.Message(), m_parts, GetCurrentFrameDocument()));
   SyncTree();
 }
 
 void CMainFrame::RebuildProjectTree() {
-  m_treeController.RebuildProjectTree(GetCurrentShellDocument(), this);
+  m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
   SyncTree();
   RefreshTitle();
 }
 
 void CMainFrame::DeleteCurrentWeb() {
-  m_treeController.DeleteCurrentWeb(GetCurrentShellDocument(), this);
+  m_treeController.DeleteCurrentWeb(GetCurrentFrameDocument(), this);
   SyncTree();
   RefreshTitle();
 }
@@ -534,18 +534,18 @@ void CMainFrame::OnTreeSelChanged(wxTreeEvent& event) {
   if (m_syncingTree) return;
   CTreeCtrlX* tree = GetProjectTree();
   if (!event.GetItem().IsOk()) return;
-  m_treeController.OnSelectionChanged(GetCurrentShellDocument(), RefOfItem(tree, event.GetItem()), this);
+  m_treeController.OnSelectionChanged(GetCurrentFrameDocument(), RefOfItem(tree, event.GetItem()), this);
   m_shownTreeRevision = m_tree.Revision();  // the control already shows the selection
   RefreshTitle();
 }
 
 void CMainFrame::OnTreeBeginLabelEdit(wxTreeEvent& event) {
-  if (!m_treeController.CanEditLabel(GetCurrentShellDocument())) event.Veto();
+  if (!m_treeController.CanEditLabel(GetCurrentFrameDocument())) event.Veto();
 }
 
 void CMainFrame::OnTreeEndLabelEdit(wxTreeEvent& event) {
   if (event.IsEditCancelled()) return;
-  if (!m_treeController.OnEndLabelEdit(GetCurrentShellDocument(), dw::FromWx(event.GetLabel()))) {
+  if (!m_treeController.OnEndLabelEdit(GetCurrentFrameDocument(), dw::FromWx(event.GetLabel()))) {
     event.Veto();
     return;
   }
@@ -579,7 +579,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
 }
 
 bool CMainFrame::HandleFrameCommand(int32_t id) {
-  IShellDocument* document = GetCurrentShellDocument();
+  IFrameDocument* document = GetCurrentFrameDocument();
   switch (id) {
     case ID_WEB_COPY: m_treeController.CopyWeb(document); return true;
     case ID_WEB_PASTE: m_treeController.PasteWeb(document); return true;
@@ -623,7 +623,7 @@ bool CMainFrame::HandleFrameCommand(int32_t id) {
 }
 
 bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
-  IShellDocument* document = GetCurrentShellDocument();
+  IFrameDocument* document = GetCurrentFrameDocument();
   const int id = CommandOfToolkitId(event.GetId());
   switch (id) {
     case ID_WEB_COPY: event.Enable(m_treeController.CanCopyWeb(document)); return true;
@@ -663,6 +663,13 @@ bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+  // Only commands are ruled here: the panes' own controls update themselves.
+  if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject())) {
+    if (window != this && !dynamic_cast<wxAuiToolBar*>(window) && !dynamic_cast<wxRibbonButtonBar*>(window)) {
+      event.Skip();
+      return;
+    }
+  }
   if (UpdateFrameCommand(event)) return;
   if (m_handledElsewhere.count(CommandOfToolkitId(event.GetId()))) {
     event.Enable(true);
@@ -730,7 +737,7 @@ void CMainFrame::SendSupportMail() {
 void CMainFrame::UpdateStatusPanes() {
   wxStatusBar* status = GetStatusBar();
   if (!status) return;
-  IShellDocument* document = GetCurrentShellDocument();
+  IFrameDocument* document = GetCurrentFrameDocument();
   std::wstring web, route, file;
   if (document && m_tree.Current().IsWeb()) {
     if (const CWeb* record = document->GetStore().GetWebObjectOriginal(document->GetCurrentWebId())) {
@@ -813,6 +820,5 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 CMainFrame* CreateDrainWrightMainFrame(CHxSettings& settings) {
   auto* frame = new CMainFrame(settings, settings.m_nUiMode != 0);
   SetMainFrameSink(frame);
-  frame->Show();
   return frame;
 }

@@ -159,6 +159,6 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
 // The application's main window as a CMainFrame, or null.
 CMainFrame* GetMainFrame();
 
-// Creates and shows the main frame for the settings (the look from m_nUiMode) and registers it
-// as the senders' sink. Null when creation failed.
+// Creates the main frame for the settings (the look from m_nUiMode) and registers it as the
+// senders' sink; the caller shows it. Null when creation failed.
 CMainFrame* CreateDrainWrightMainFrame(dw::shell::CHxSettings& settings);

@@ -2,7 +2,7 @@
 
 #include "app/shell/model/frame_strings.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 
 namespace dw::shell {
 
@@ -17,7 +17,7 @@ void CAutoSaveTimer::StartAutoSaveTimer() {
   if (m_settings.m_bAutoSave) m_timer.Start(AutoSaveTimerMilliseconds(m_settings.m_nAutoSaveInterval));
 }
 
-bool CAutoSaveTimer::OnTimer(int32_t timerId, IShellDocument* document) {
+bool CAutoSaveTimer::OnTimer(int32_t timerId, IFrameDocument* document) {
   if (timerId != kAutoSaveTimerId) return false;
   if (m_settings.m_bAutoSave && !m_settings.m_strAutoSaveFileName.empty() && document &&
       document->HasOperation(DocOperation::AutoSave)) {
@@ -27,7 +27,7 @@ bool CAutoSaveTimer::OnTimer(int32_t timerId, IShellDocument* document) {
   return true;
 }
 
-std::wstring CAutoSaveTimer::OnAutoSaveDone(IShellDocument* document) {
+std::wstring CAutoSaveTimer::OnAutoSaveDone(IFrameDocument* document) {
   std::wstring shown;
   if (document) {
     if (document->GetAutoSaveState() == 1 && m_settings.m_bDisplayAutoSaveMsg) {

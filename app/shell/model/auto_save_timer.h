@@ -9,7 +9,7 @@
 namespace dw::shell {
 
 class CHxSettings;
-class IShellDocument;
+class IFrameDocument;
 
 inline constexpr int32_t kAutoSaveTimerId = 2;
 
@@ -33,11 +33,11 @@ class CAutoSaveTimer {
   // A timer message: for timer 2, when "Auto Save" is on and "Auto Save Filename" is not
   // empty, stops the timer and starts the document's auto-save with that name. False for any
   // other timer id (the framework's own handling).
-  bool OnTimer(int32_t timerId, IShellDocument* document);
+  bool OnTimer(int32_t timerId, IFrameDocument* document);
   // 0x513: the auto-save ended. With a document: its state 1 and "Display Auto Save Msg" show
   // string 2621 with the file name (returned, else empty) and the state becomes 0. Then the
   // timer starts again with the full interval when "Auto Save" is on.
-  std::wstring OnAutoSaveDone(IShellDocument* document);
+  std::wstring OnAutoSaveDone(IFrameDocument* document);
 
  private:
   const CHxSettings& m_settings;

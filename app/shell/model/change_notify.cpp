@@ -1,7 +1,7 @@
 #include "app/shell/model/change_notify.h"
 
 #include "app/shell/model/frame_strings.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
 #include "records/base/pipe_object.h"
@@ -44,7 +44,7 @@ const ChangeKind* FindChangeKind(uint32_t flags) {
   return nullptr;
 }
 
-std::wstring ChangeDisplayText(const ChangeKind& kind, const CPipeObject* object, IShellDocument* document) {
+std::wstring ChangeDisplayText(const ChangeKind& kind, const CPipeObject* object, IFrameDocument* document) {
   std::wstring text;
   if (object) {
     text = object->GetSubAttribute(kind.textAttribute);
@@ -61,7 +61,7 @@ std::wstring ChangeDisplayText(const ChangeKind& kind, const CPipeObject* object
 }
 
 std::optional<CShellMessage> ResolveObjectChange(const void* sender, uint32_t flags, const CPipeObject* object,
-                                                 int32_t extra, IShellDocument* document) {
+                                                 int32_t extra, IFrameDocument* document) {
   const ChangeKind* kind = FindChangeKind(flags);
   if (!kind) return std::nullopt;
   uint32_t operation = 0;
@@ -121,7 +121,7 @@ std::optional<CShellMessage> ResolveObjectChange(const void* sender, uint32_t fl
 void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* object, int32_t extra) {
   IShellMessageSink* sink = FindMainFrameSink();
   if (!sink) return;
-  if (auto message = ResolveObjectChange(sender, flags, object, extra, GetCurrentShellDocument())) {
+  if (auto message = ResolveObjectChange(sender, flags, object, extra, GetCurrentFrameDocument())) {
     sink->SendShellMessage(*message);
   }
 }

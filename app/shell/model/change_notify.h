@@ -17,7 +17,7 @@ class CPipeObject;
 
 namespace dw::shell {
 
-class IShellDocument;
+class IFrameDocument;
 
 enum : uint32_t {
   NOTIFY_PROJECT = 0x4000,
@@ -61,11 +61,11 @@ const ChangeKind* FindChangeKind(uint32_t flags);
 // The display text of a record for the kind: a crossing whose text is empty or a macro takes
 // its facility's type name through the document (when it can resolve crossings); an empty or
 // macro text gives the kind's fallback text.
-std::wstring ChangeDisplayText(const ChangeKind& kind, const CPipeObject* object, IShellDocument* document);
+std::wstring ChangeDisplayText(const ChangeKind& kind, const CPipeObject* object, IFrameDocument* document);
 
 // The message a call would send, or none.
 std::optional<CShellMessage> ResolveObjectChange(const void* sender, uint32_t flags, const CPipeObject* object,
-                                                 int32_t extra, IShellDocument* document);
+                                                 int32_t extra, IFrameDocument* document);
 
 // Sends that message to the registered main frame (shell_message.h); silent when there is no
 // main frame or no message. The current document resolves crossings.

@@ -1,11 +1,11 @@
 #include "app/shell/model/child_frame_rules.h"
 
 #include "app/shell/model/frame_strings.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 
 namespace dw::shell {
 
-void OnChildFrameActivated(IShellDocument* document, IChildFrameView* view, const void* sender) {
+void OnChildFrameActivated(IFrameDocument* document, IChildFrameView* view, const void* sender) {
   if (!document || !view) return;
   const int32_t webId = view->GetWebId();
   if (webId == 0) return;

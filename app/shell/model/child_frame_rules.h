@@ -7,7 +7,7 @@
 
 namespace dw::shell {
 
-class IShellDocument;
+class IFrameDocument;
 
 // The active data view of a child frame as the rules see it.
 class IChildFrameView {
@@ -24,7 +24,7 @@ class IChildFrameView {
 // The frame of the view was activated: its web becomes the document's current web (telling
 // the frames), then the document's current route follows the frame's (0 when the frame has
 // none), unless the web was already current and the grid can move to the document's route.
-void OnChildFrameActivated(IShellDocument* document, IChildFrameView* view, const void* sender);
+void OnChildFrameActivated(IFrameDocument* document, IChildFrameView* view, const void* sender);
 
 // The title of a frame for the text its view gives: string 107 "%2 of Web(%1)" with the web's
 // name for a view of a web; the text as it is for a frame of views without a web; otherwise

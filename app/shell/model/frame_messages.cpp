@@ -28,7 +28,7 @@ void AddLine(FrameMessageParts& parts, const std::wstring& text) {
 
 // Selects the tree item whose data is the id (the root when no web has it), with the
 // selection handling a click would run.
-void SelectTreeItemOfId(FrameMessageParts& parts, IShellDocument* document, uint32_t id) {
+void SelectTreeItemOfId(FrameMessageParts& parts, IFrameDocument* document, uint32_t id) {
   if (!parts.tree || !parts.treeController) return;
   TreeItemRef item = TreeItemRef::Root();
   if (parts.tree->FindWeb(id)) item = TreeItemRef::Web(id);
@@ -63,7 +63,7 @@ intptr_t RelayToPanes(const CShellMessage& message, IRelayPane* projectPane, IRe
   }
 }
 
-intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& parts, IShellDocument* document) {
+intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& parts, IFrameDocument* document) {
   CProjectTreeModel* tree = parts.tree;
   switch (message.id) {
     case WM_PROJECT_ADDED:

@@ -15,7 +15,7 @@ class CAutoSaveTimer;
 class CProjectTreeController;
 class CProjectTreeModel;
 class IMessageLineList;
-class IShellDocument;
+class IFrameDocument;
 
 // A pane that takes relayed messages: the project pane or the project explorer.
 class IRelayPane {
@@ -66,6 +66,6 @@ struct FrameMessageParts {
 };
 
 // Handles one message at the frame; the message's result.
-intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& parts, IShellDocument* document);
+intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& parts, IFrameDocument* document);
 
 }  // namespace dw::shell

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/model/frame_strings.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "app/shell/model/shell_message.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
@@ -95,7 +95,7 @@ std::wstring CProjectTreeModel::FrameTitle(const std::optional<std::wstring>& pr
 namespace {
 
 // Clears the document's current route when it lies in another web than the one given.
-void ClearRouteOfOtherWeb(IShellDocument& document, int32_t webId, const void* sender) {
+void ClearRouteOfOtherWeb(IFrameDocument& document, int32_t webId, const void* sender) {
   const int32_t routeId = document.GetCurrentRouteId();
   if (routeId == 0 || !document.HasOperation(DocOperation::SetCurrentRoute)) return;
   const CRoute* route = document.GetStore().GetRouteObjectOriginal(routeId);
@@ -104,7 +104,7 @@ void ClearRouteOfOtherWeb(IShellDocument& document, int32_t webId, const void* s
 
 }  // namespace
 
-int32_t CProjectTreeController::RebuildProjectTree(IShellDocument* document, const void* frame) {
+int32_t CProjectTreeController::RebuildProjectTree(IFrameDocument* document, const void* frame) {
   m_tree.Clear();
   if (!document) return 0;
   CObjectManager& store = document->GetStore();
@@ -128,7 +128,7 @@ int32_t CProjectTreeController::RebuildProjectTree(IShellDocument* document, con
   return TreeDisplayModeOf(mode);
 }
 
-void CProjectTreeController::OnSelectionChanged(IShellDocument* document, TreeItemRef item, const void* frame) {
+void CProjectTreeController::OnSelectionChanged(IFrameDocument* document, TreeItemRef item, const void* frame) {
   if (item.IsNone()) item = TreeItemRef::Root();
   m_tree.SetCurrent(item);
   m_tree.SelectItem(item);
@@ -138,14 +138,14 @@ void CProjectTreeController::OnSelectionChanged(IShellDocument* document, TreeIt
   ClearRouteOfOtherWeb(*document, webId, frame);
 }
 
-bool CProjectTreeController::CanEditLabel(IShellDocument* document) const {
+bool CProjectTreeController::CanEditLabel(IFrameDocument* document) const {
   if (!document) return false;
   if (m_tree.Current().IsWeb()) return document->HasOperation(DocOperation::RenameWeb);
   if (m_tree.Current().IsRoot()) return document->HasOperation(DocOperation::SetProjectName);
   return false;
 }
 
-bool CProjectTreeController::OnEndLabelEdit(IShellDocument* document, const std::wstring& text) {
+bool CProjectTreeController::OnEndLabelEdit(IFrameDocument* document, const std::wstring& text) {
   if (!CanEditLabel(document)) return false;
   const TreeItemRef current = m_tree.Current();
   if (current.IsWeb()) {
@@ -158,13 +158,13 @@ bool CProjectTreeController::OnEndLabelEdit(IShellDocument* document, const std:
   return true;
 }
 
-bool CProjectTreeController::CanDeleteCurrentWeb(IShellDocument* document) const {
+bool CProjectTreeController::CanDeleteCurrentWeb(IFrameDocument* document) const {
   return document && m_tree.Current().IsWeb() && document->HasOperation(DocOperation::GetRouteCount) &&
          document->HasOperation(DocOperation::NotifyObjectFrames) &&
          document->HasOperation(DocOperation::SetCurrentWeb);
 }
 
-void CProjectTreeController::DeleteCurrentWeb(IShellDocument* document, const void* frame) {
+void CProjectTreeController::DeleteCurrentWeb(IFrameDocument* document, const void* frame) {
   const TreeItemRef current = m_tree.Current();
   if (!current.IsWeb()) {
     dw::GetMessageOutput().Beep();
@@ -194,21 +194,21 @@ void CProjectTreeController::DeleteCurrentWeb(IShellDocument* document, const vo
   document->SetCopySourceWebId(0);
 }
 
-bool CProjectTreeController::CanCopyWeb(IShellDocument* document) const {
+bool CProjectTreeController::CanCopyWeb(IFrameDocument* document) const {
   return document && document->HasOperation(DocOperation::CopyWeb) && document->GetCurrentWebId() != 0 &&
          document->GetStore().GetWebObjectOriginal(document->GetCurrentWebId()) != nullptr;
 }
 
-bool CProjectTreeController::CanPasteWeb(IShellDocument* document) const {
+bool CProjectTreeController::CanPasteWeb(IFrameDocument* document) const {
   return document && document->HasOperation(DocOperation::CopyWeb) && document->GetCopySourceWebId() != 0 &&
          document->GetStore().GetWebObjectOriginal(document->GetCopySourceWebId()) != nullptr;
 }
 
-void CProjectTreeController::CopyWeb(IShellDocument* document) {
+void CProjectTreeController::CopyWeb(IFrameDocument* document) {
   if (CanCopyWeb(document)) document->SetCopySourceWebId(document->GetCurrentWebId());
 }
 
-void CProjectTreeController::PasteWeb(IShellDocument* document) {
+void CProjectTreeController::PasteWeb(IFrameDocument* document) {
   if (m_slaveMode || !CanPasteWeb(document)) return;
   document->CopyWeb(document->GetCopySourceWebId());
 }

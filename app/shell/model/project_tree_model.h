@@ -10,7 +10,7 @@
 
 namespace dw::shell {
 
-class IShellDocument;
+class IFrameDocument;
 
 struct ProjectTreeWeb {
   uint32_t webId = 0;
@@ -92,23 +92,23 @@ class CProjectTreeController {
 
   // Refills the tree from the document (none: an empty tree). Returns the explorer's display
   // mode read from the file header.
-  int32_t RebuildProjectTree(IShellDocument* document, const void* frame);
+  int32_t RebuildProjectTree(IFrameDocument* document, const void* frame);
   // The tree's selection changed to the item (none counts as the root).
-  void OnSelectionChanged(IShellDocument* document, TreeItemRef item, const void* frame);
+  void OnSelectionChanged(IFrameDocument* document, TreeItemRef item, const void* frame);
   // An in-place edit ended with the text (a cancelled edit never comes here). True when the
   // new label stays.
-  bool OnEndLabelEdit(IShellDocument* document, const std::wstring& text);
+  bool OnEndLabelEdit(IFrameDocument* document, const std::wstring& text);
   // Whether the current item may be edited in place: only when the document can rename it.
-  bool CanEditLabel(IShellDocument* document) const;
+  bool CanEditLabel(IFrameDocument* document) const;
 
   // Deletes the web of the current item (beep on the root or no item; a web with routes is
   // only deleted after Yes to string 4001). Sends 0x506 to the main frame.
-  void DeleteCurrentWeb(IShellDocument* document, const void* frame);
-  bool CanDeleteCurrentWeb(IShellDocument* document) const;
-  bool CanCopyWeb(IShellDocument* document) const;
-  bool CanPasteWeb(IShellDocument* document) const;
-  void CopyWeb(IShellDocument* document);
-  void PasteWeb(IShellDocument* document);
+  void DeleteCurrentWeb(IFrameDocument* document, const void* frame);
+  bool CanDeleteCurrentWeb(IFrameDocument* document) const;
+  bool CanCopyWeb(IFrameDocument* document) const;
+  bool CanPasteWeb(IFrameDocument* document) const;
+  void CopyWeb(IFrameDocument* document);
+  void PasteWeb(IFrameDocument* document);
 
  private:
   CProjectTreeModel& m_tree;

@@ -77,6 +77,9 @@ enum : uint32_t {
 //  0x59B          kind, objectId (the explorer item's param), itemHasHandleAndParam
 //  0x59D          kind (-1 unknown), objectId, parentId
 struct CShellMessage {
+  CShellMessage() = default;
+  explicit CShellMessage(uint32_t messageId) : id(messageId) {}
+
   uint32_t id = 0;
   int32_t kind = -1;
   uint32_t objectId = 0;

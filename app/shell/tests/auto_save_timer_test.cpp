@@ -29,7 +29,7 @@ class CFakeClockTimer : public IAutoSaveTimerPort {
   }
   void Stop() override { running = false; }
   // Moves the clock; every time the timer comes due it fires into the frame.
-  int Advance(int64_t ms, CAutoSaveTimer& frame, IShellDocument* document) {
+  int Advance(int64_t ms, CAutoSaveTimer& frame, IFrameDocument* document) {
     int fired = 0;
     const int64_t end = now + ms;
     while (running && period > 0 && due <= end) {

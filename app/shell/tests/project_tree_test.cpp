@@ -171,7 +171,7 @@ TEST_F(ProjectTree, AnEmptyWebGoesWithoutAQuestion) {
 TEST_F(ProjectTree, MissingDocumentOperationsKeepEditingDeleteAndCopyOff) {
   store.CreateProject({});
   const int32_t a = AddWeb(L"North");
-  CShellDocumentStandIn standIn(store);
+  CFrameDocumentStandIn standIn(store);
   controller.RebuildProjectTree(&standIn, &frame);
   EXPECT_EQ(standIn.GetCurrentWebId(), a);  // the stand-in keeps the id
   EXPECT_FALSE(controller.CanEditLabel(&standIn));

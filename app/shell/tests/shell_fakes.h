@@ -7,7 +7,7 @@
 
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/frame_rules.h"
-#include "app/shell/model/shell_document.h"
+#include "app/shell/model/frame_document.h"
 #include "app/shell/model/shell_message.h"
 #include "keeper/store/object_manager.h"
 
@@ -85,7 +85,7 @@ class CFakeLineList : public shell::IMessageLineList, public shell::IMessagePane
 };
 
 // A document whose every operation exists; it records the calls and keeps the ids.
-class CFakeDocument : public shell::IShellDocument {
+class CFakeDocument : public shell::IFrameDocument {
  public:
   explicit CFakeDocument(CObjectManager& store) : m_store(store) {}
   std::vector<std::wstring> calls;
@@ -142,13 +142,13 @@ class CFakeDocument : public shell::IShellDocument {
 // Registers the document as the current one for a scope.
 class CDocumentScope {
  public:
-  explicit CDocumentScope(shell::IShellDocument* document) : m_previous(shell::GetCurrentShellDocument()) {
-    shell::SetCurrentShellDocument(document);
+  explicit CDocumentScope(shell::IFrameDocument* document) : m_previous(shell::GetCurrentFrameDocument()) {
+    shell::SetCurrentFrameDocument(document);
   }
-  ~CDocumentScope() { shell::SetCurrentShellDocument(m_previous); }
+  ~CDocumentScope() { shell::SetCurrentFrameDocument(m_previous); }
 
  private:
-  shell::IShellDocument* m_previous;
+  shell::IFrameDocument* m_previous;
 };
 
 }  // namespace dw::test

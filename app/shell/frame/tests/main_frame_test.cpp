@@ -40,13 +40,14 @@ class MainFrame : public ::testing::Test {
   void TearDown() override {
     if (frame) frame->Destroy();
     dw::test::Pump(50);
-    SetCurrentShellDocument(nullptr);
+    SetCurrentFrameDocument(nullptr);
     store.ReSetDefManager(new CObDefManager);
   }
   CMainFrame* Open(bool classic) {
     settings.m_nUiMode = classic ? 1 : 0;
     frame = CreateDrainWrightMainFrame(settings);
-    SetCurrentShellDocument(&document);
+    frame->Show();
+    SetCurrentFrameDocument(&document);
     frame->RebuildProjectTree();
     dw::test::Pump(100);
     return frame;
@@ -61,7 +62,7 @@ class MainFrame : public ::testing::Test {
   dw::test::ScopedConfigHome home;
   dw::test::CEnglishScope english;
   CObjectManager store;
-  CShellDocumentStandIn document{store, L"/data/riverside.hxp"};
+  CFrameDocumentStandIn document{store, L"/data/riverside.hxp"};
   CHxSettings settings;
   CMainFrame* frame = nullptr;
   int32_t north = 0, south = 0;
@@ -138,7 +139,7 @@ TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {
   CObjectManager fakeStore;
   dw::test::CFakeDocument fake(fakeStore);
   Open(false);
-  SetCurrentShellDocument(&fake);
+  SetCurrentFrameDocument(&fake);
   settings.m_strAutoSaveFileName = L"/tmp/riverside-auto.hxp";
   fake.autoSaveState = 1;
   const unsigned before = frame->GetMessagePane()->GetList()->GetCount();

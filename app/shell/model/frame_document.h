@@ -1,6 +1,7 @@
 #pragma once
-// The project document as the main frame sees it. The document itself (its edits, its views,
-// its auto-save) comes with later work; until then the frame talks to it through this port.
+// The project document as the main frame sees it (its tree, its messages, its timer). The
+// document itself (its edits, its views, its auto-save) comes with later work; until then the
+// frame talks to it through this port.
 // Every operation of the document that the frame calls reports whether it exists: the frame
 // keeps whatever needs a missing one switched off (no label editing of the tree, no web
 // Delete, Copy or Paste), so nothing pretends to work.
@@ -25,9 +26,9 @@ enum class DocOperation {
   AutoSave,
 };
 
-class IShellDocument {
+class IFrameDocument {
  public:
-  virtual ~IShellDocument() = default;
+  virtual ~IFrameDocument() = default;
 
   virtual bool HasOperation(DocOperation operation) const = 0;
   // The document's store; never null while the document is open.
@@ -62,14 +63,14 @@ class IShellDocument {
 };
 
 // The current document: registered by the application while a project is open, else null.
-IShellDocument* GetCurrentShellDocument();
-void SetCurrentShellDocument(IShellDocument* document);
+IFrameDocument* GetCurrentFrameDocument();
+void SetCurrentFrameDocument(IFrameDocument* document);
 
 // The document as it stands before its own work lands: a store and the current web and route
 // ids, which it only stores (no frame is told). Every other operation is reported missing.
-class CShellDocumentStandIn : public IShellDocument {
+class CFrameDocumentStandIn : public IFrameDocument {
  public:
-  explicit CShellDocumentStandIn(CObjectManager& store, std::wstring path = std::wstring())
+  explicit CFrameDocumentStandIn(CObjectManager& store, std::wstring path = std::wstring())
       : m_store(store), m_path(std::move(path)) {}
 
   bool HasOperation(DocOperation operation) const override {

@@ -46,7 +46,7 @@ void CChildFrame::SetFrameTitle(const std::wstring& text) {
   }
 }
 
-bool CChildFrame::CanShowOnTabs() { return DataView() != nullptr && IsShown(); }
+bool CChildFrame::CanShowOnTabs() { return DataView() != nullptr; }
 
 void CChildFrame::OnActivated() {
   dw::shell::OnChildFrameActivated(dw::shell::GetCurrentFrameDocument(), DataView(), this);

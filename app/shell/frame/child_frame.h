@@ -30,7 +30,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   virtual int32_t GetCurrentRouteId();
   virtual int32_t GotoRouteRow(int32_t routeId);
   virtual void SetFrameTitle(const std::wstring& text);
-  // Whether the frame may appear among the document tabs: while its view is a data view.
+  // Whether the frame may appear among the document tabs: while its view is a data view (a
+  // page behind the active tab is hidden by the notebook and still counts).
   virtual bool CanShowOnTabs();
 
   const std::wstring& GetFrameTitle() const { return m_title; }

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_document.h"
 #include "widgets/app/wx_text.h"
 
@@ -32,14 +33,14 @@ void COutputWnd::SelectLast() {
   m_list->EnsureVisible(last);
 }
 
-void COutputWnd::OnDoubleClick(wxCommandEvent& event) {
-  // A line that starts with a span id in brackets jumps to that span. The jump needs the
-  // document's current web and route and the longitudinal design view; without the document's
-  // operations nothing happens.
+void COutputWnd::OnDoubleClick(wxCommandEvent&) {
+  // A line that starts with a stored span's id in brackets makes that span's web and route
+  // current and asks for the longitudinal design view (command 32841), which shows the span.
   const int selection = m_list->GetSelection();
   if (selection == wxNOT_FOUND) return;
-  const auto spanId = dw::shell::ParseJumpSpanId(dw::FromWx(m_list->GetString(static_cast<unsigned>(selection))));
-  dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument();
-  if (!spanId || !document) return;
-  (void)event;
+  const std::wstring line = dw::FromWx(m_list->GetString(static_cast<unsigned>(selection)));
+  if (!dw::shell::JumpToMessageSpan(dw::shell::GetCurrentFrameDocument(), line, this)) return;
+  if (wxWindow* frame = wxGetTopLevelParent(this)) {
+    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(32841)));
+  }
 }

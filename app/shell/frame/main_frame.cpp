@@ -20,6 +20,7 @@
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/support_links.h"
 #include "base/app/module.h"
+#include "base/files/path_text.h"
 #include "base/info/version_info.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_web.h"
@@ -178,6 +179,15 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
     tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CMainFrame::OnTreeEndLabelEdit, this);
     tree->Bind(wxEVT_TREE_KEY_DOWN, &CMainFrame::OnTreeKeyDown, this);
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CMainFrame::OnTreeActivated, this);
+    tree->Bind(wxEVT_TREE_ITEM_MENU, [this, tree](wxTreeEvent& event) {
+      // The project's or the web's menu, while a project is shown and an item is current.
+      if (!m_tree.HasRoot() || m_tree.Current().IsNone()) return;
+      wxMenu menu;
+      for (const TreeMenuItem& item : TreeContextMenu(!m_settings.m_bMasterMode, m_tree.Current().IsWeb())) {
+        menu.Append(ToolkitCommandId(item.id), dw::ToWx(item.label));
+      }
+      tree->PopupMenu(&menu, event.GetPoint());
+    });
   }
   g_mainFrame = this;
 }
@@ -479,6 +489,31 @@ void CMainFrame::OnShellMessage(CShellMessageEvent& event) {
   SyncTree();
 }
 
+CChildFrame* CMainFrame::FindChildFrameForCommand(int32_t command, int32_t webId, CSDMVTemplate* multiView) {
+  if (!multiView) {
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager()) {
+      for (wxObject* t : manager->GetTemplates()) {
+        if ((multiView = dynamic_cast<CSDMVTemplate*>(t))) break;
+      }
+    }
+  }
+  wxClassInfo* viewClass = multiView ? multiView->GetViewClass(command) : nullptr;
+  if (!viewClass || !m_tabs) return nullptr;
+  IFrameDocument* document = GetCurrentFrameDocument();
+  if (webId == 0 && document) webId = document->GetCurrentWebId();
+  const size_t count = m_tabs->GetPageCount();
+  const int active = m_tabs->GetSelection();
+  for (size_t k = 0; active != wxNOT_FOUND && k < count; ++k) {
+    auto* child = dynamic_cast<CChildFrame*>(m_tabs->GetPage((static_cast<size_t>(active) + k) % count));
+    // Every tab counts as visible: the notebook hides the pages behind the active one.
+    if (!child) continue;
+    wxView* view = child->GetActiveView();
+    auto* data = dynamic_cast<IChildFrameView*>(view);
+    if (data && data->GetWebId() == webId && view->IsKindOf(viewClass)) return child;
+  }
+  return nullptr;
+}
+
 void CMainFrame::RebuildProjectTree() {
   m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
   SyncTree();
@@ -714,7 +749,7 @@ void CMainFrame::SendSupportMail() {
   SupportMailFacts facts;
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::wstring exePath = ec ? std::wstring() : exe.wstring();
+  const std::wstring exePath = ec ? std::wstring() : dw::TextFromPath(exe);
   const CVersionInfo version(exePath.c_str());
   facts.companyName = version.GetVersionInfo(CVersionInfo::VI_COMPANYNAME);
   facts.productName = version.GetVersionInfo(CVersionInfo::VI_PRODUCTNAME);
@@ -747,24 +782,24 @@ void CMainFrame::UpdateStatusPanes() {
       }
     }
   }
-  if (document) file = std::filesystem::path(document->GetPathName()).filename().wstring();
-  const std::wstring texts[] = {file, web, route};
-  const int first = m_classic ? 1 : 1;
+  if (document) file = dw::TextFromPath(dw::PathFromText(document->GetPathName()).filename());
   if (m_classic) {
-    // The classic panes: web (32972), then route (32971).
+    // The classic panes: web (32972), then route (32971), each text after a tab.
     const std::wstring classic[] = {web.empty() ? web : L"\t" + web, route.empty() ? route : L"\t" + route};
     for (int i = 0; i < 2; ++i) {
       if (m_shownStatus[i] != classic[i]) {
         m_shownStatus[i] = classic[i];
-        status->SetStatusText(dw::ToWx(classic[i]), first + i);
+        status->SetStatusText(dw::ToWx(classic[i]), 1 + i);
       }
     }
     return;
   }
+  // The ribbon's panes: file (32979), web (32977), route (32978).
+  const std::wstring texts[] = {file, web, route};
   for (int i = 0; i < 3; ++i) {
     if (m_shownStatus[i] != texts[i]) {
       m_shownStatus[i] = texts[i];
-      status->SetStatusText(dw::ToWx(texts[i]), first + i);
+      status->SetStatusText(dw::ToWx(texts[i]), 1 + i);
     }
   }
 }

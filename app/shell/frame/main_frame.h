@@ -29,6 +29,8 @@
 #include "app/shell/model/ribbon_layout.h"
 #include "app/shell/model/visual_style.h"
 
+class CChildFrame;
+class CSDMVTemplate;
 class CTreeCtrlX;
 class CProjectWnd;
 class COutputWnd;
@@ -75,6 +77,12 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   int32_t GetActiveCategory() const;
   bool ActivateCategory(size_t index);
   void ShowContextCategory(int32_t contextId, bool show);
+
+  // The document window that already shows the view the template registers for a data-entry
+  // command, for the web (0: the document's current web): walking the tabs from the active one
+  // on; null when none does. The template is the first multi-view template
+  // of the document manager, or the one given.
+  CChildFrame* FindChildFrameForCommand(int32_t command, int32_t webId, CSDMVTemplate* multiView = nullptr);
 
   // Refills the project tree from the current document (none: empty).
   void RebuildProjectTree();

@@ -31,15 +31,4 @@ namespace dw::shell {
 // Whether a message goes through the queue rather than a direct send.
 inline bool IsPostedShellMessage(uint32_t id) { return id == WM_AUTOSAVE_DONE || id == WM_PROPERTY_REQUEST; }
 
-// A sink that delivers messages to a window as events.
-class CWindowMessageSink : public IShellMessageSink {
- public:
-  explicit CWindowMessageSink(wxEvtHandler* target) : m_target(target) {}
-  intptr_t SendShellMessage(const CShellMessage& message) override;
-  void PostShellMessage(const CShellMessage& message) override;
-
- private:
-  wxEvtHandler* m_target;
-};
-
 }  // namespace dw::shell

@@ -2,9 +2,12 @@
 
 #include <cwctype>
 
+#include "app/shell/model/frame_document.h"
+#include "base/files/path_text.h"
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
 #include "base/text/format.h"
+#include "keeper/store/object_manager.h"
 #include "platform/registry/registry.h"
 
 namespace dw::shell {
@@ -30,6 +33,28 @@ std::optional<int32_t> ParseJumpSpanId(const std::wstring& line) {
   const long long value = dw::WcstollC(inner.c_str(), nullptr, 10);
   if (value == 0 || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(value);
+}
+
+std::optional<int32_t> JumpToMessageSpan(IFrameDocument* document, const std::wstring& line, const void* sender) {
+  const std::optional<int32_t> spanId = ParseJumpSpanId(line);
+  if (!spanId || !document) return std::nullopt;
+  CObjectManager& store = document->GetStore();
+  const CSpan* span = store.GetSpanObjectOriginal(*spanId);
+  if (!span) return std::nullopt;
+  const auto routeId = static_cast<int32_t>(span->GetRouteId());
+  const CRoute* route = store.GetRouteObjectOriginal(routeId);
+  if (!route) return std::nullopt;
+  if (document->HasOperation(DocOperation::SetCurrentWeb)) {
+    document->SetCurrentWeb(static_cast<int32_t>(route->GetWebId()), sender, true);
+  }
+  if (document->HasOperation(DocOperation::SetCurrentRoute)) document->SetCurrentRoute(routeId, sender, true);
+  return spanId;
+}
+
+FileDialogStart FileDialogStartOf(const std::wstring& value, const std::wstring& initialFolder) {
+  if (value.empty()) return {initialFolder, std::wstring()};
+  const std::filesystem::path path = dw::PathFromText(value);
+  return {dw::TextFromPath(path.parent_path()), dw::TextFromPath(path.filename())};
 }
 
 void CRibbonCategoryMemory::OnCategoryChanged(int32_t newIndex, bool previousWasContext) {

@@ -36,6 +36,22 @@ void AddMessagePaneLine(IMessageLineList* list, const std::wstring& text);
 // integer; none for any other line, and none for 0 or text that is not a number.
 std::optional<int32_t> ParseJumpSpanId(const std::wstring& line);
 
+class IFrameDocument;
+
+// The jump from a message line: for a line "[id] ..." whose span and route exist, the route's
+// web becomes the document's current web and the route its current route (both telling the
+// frames, the message pane as sender). The span id to show, or none when the line names no
+// stored span (nothing changes then).
+std::optional<int32_t> JumpToMessageSpan(IFrameDocument* document, const std::wstring& line, const void* sender);
+
+// Where a file item's dialog starts: an empty value starts in the item's initial folder (when
+// it has one); a value starts from that file.
+struct FileDialogStart {
+  std::wstring folder;
+  std::wstring file;
+};
+FileDialogStart FileDialogStartOf(const std::wstring& value, const std::wstring& initialFolder);
+
 // The ribbon's category memory: the active index and the last one that is not a context
 // category.
 class CRibbonCategoryMemory {

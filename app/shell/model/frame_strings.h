@@ -37,6 +37,7 @@ enum : uint32_t {
   IDS_PANE_PROPERTY = 2849,
   // Our own: an address of the support settings that is not a web or mail address.
   IDS_ADDRESS_REFUSED = 2950,
+  IDS_PROPERTY_COLLECTION = 3362,  // "Collection"
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

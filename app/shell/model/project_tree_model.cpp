@@ -5,6 +5,7 @@
 #include "app/shell/model/frame_strings.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/shell_message.h"
+#include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
@@ -16,6 +17,22 @@ int32_t TreeDisplayModeOf(const std::optional<std::wstring>& value) {
   if (!value) return 0;
   const long long mode = dw::WcstollC(value->c_str(), nullptr, 10);
   return mode >= 0 && mode <= 11 ? static_cast<int32_t>(mode) : 0;
+}
+
+std::vector<TreeMenuItem> TreeContextMenu(bool slaveMode, bool webCurrent) {
+  const bool english = dw::GetUiLanguage() == dw::Language::English;
+  auto item = [english](int32_t id, const wchar_t* en, const wchar_t* ja) { return TreeMenuItem{id, english ? en : ja}; };
+  const TreeMenuItem closeProject = item(32964, L"Close Project", L"プロジェクトを閉じる");
+  const TreeMenuItem projectProperty = item(32789, L"Property...", L"プロパティ...");
+  const TreeMenuItem viewWeb = item(32794, L"View Web\tEnter", L"処理分区を表示\tEnter");
+  const TreeMenuItem webProperty = item(32790, L"Property...", L"プロパティ...");
+  const TreeMenuItem paste = item(32962, L"&Paste\tCtrl+V", L"貼り付け(&P)\tCtrl+V");
+  if (slaveMode) return webCurrent ? std::vector{viewWeb, webProperty} : std::vector{closeProject, projectProperty};
+  if (!webCurrent) {
+    return {item(32776, L"New Web...\tIns", L"処理分区の新規作成...\tIns"), closeProject, paste, projectProperty};
+  }
+  return {viewWeb, item(32960, L"&Copy\tCtrl+C", L"コピー(&C)\tCtrl+C"), paste,
+          item(32963, L"&Delete\tDel", L"削除(&D)\tDel"), webProperty};
 }
 
 void CProjectTreeModel::Clear() {

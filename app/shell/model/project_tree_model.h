@@ -37,6 +37,14 @@ int32_t TreeDisplayModeOf(const std::optional<std::wstring>& value);
 // The image of a web item from its disposal type.
 inline int32_t WebItemImage(int32_t disposalType) { return disposalType < 0 ? 1 : disposalType + 2; }
 
+// The tree's context menu: the project's (root current) or a web's, the short one in slave
+// mode. Labels in the language of the program's texts.
+struct TreeMenuItem {
+  int32_t id;
+  std::wstring label;
+};
+std::vector<TreeMenuItem> TreeContextMenu(bool slaveMode, bool webCurrent);
+
 class CProjectTreeModel {
  public:
   // Forgets every item, the root and the current item.

@@ -65,9 +65,8 @@ void ApplyWindows7ColourFix(ColourScheme& scheme) {
 }
 
 ColourScheme ColourSchemeOf(int32_t command) {
-  ColourScheme scheme = BaseColourScheme(command);
-  if (command == kWindows7VisualStyle) ApplyWindows7ColourFix(scheme);
-  return scheme;
+  if (command == kWindows7VisualStyle) return ZUVisualStyleWindows7::OnUpdateSystemColors();
+  return BaseColourScheme(command);
 }
 
 }  // namespace dw::shell

@@ -42,6 +42,17 @@ ColourScheme BaseColourScheme(int32_t command);
 // RGB(115,131,153) becomes RGB(58,49,44); nothing else changes.
 void ApplyWindows7ColourFix(ColourScheme& scheme);
 
+// The Windows 7 style's manager: its system-colour update is the base manager's, then the one
+// corrected colour.
+class ZUVisualStyleWindows7 {
+ public:
+  static ColourScheme OnUpdateSystemColors() {
+    ColourScheme scheme = BaseColourScheme(kWindows7VisualStyle);
+    ApplyWindows7ColourFix(scheme);
+    return scheme;
+  }
+};
+
 // The scheme of a style as the frame applies it.
 ColourScheme ColourSchemeOf(int32_t command);
 

@@ -7,6 +7,7 @@
 #include "app/shell/tests/shell_fakes.h"
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
+#include "keeper/tests/store_fixture.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
 
@@ -103,6 +104,42 @@ TEST(ExcelVersion, ReadFromTheClassesRoot) {
   zun_write_reg_string(key, L"", L"Excel.Application.15");
   reg::CloseKey(key);
   EXPECT_EQ(GetExcelVersionText(), L"Version 2013");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessagePane, AJumpMakesTheSpansWebAndRouteCurrent) {
+  CObjectManager store;
+  store.ReSetDefManager(dw::test::MakeDefaults());
+  const int32_t web = dw::test::IdOfRecord(store.CreateWeb(0, {}));
+  const int32_t route = dw::test::IdOfRecord(store.CreateRoute(web, 0, {}));
+  const int32_t upper = dw::test::IdOfRecord(store.CreateNode({}));
+  const int32_t lower = dw::test::IdOfRecord(store.CreateNode({}));
+  const int32_t span = dw::test::IdOfRecord(store.CreateSpanNoarea(upper, lower, route, {}));
+  ASSERT_NE(span, 0);
+  dw::test::CFakeDocument document(store);
+  const int pane = 0;
+  for (const std::wstring& line : {std::wstring(L"[abc] x"), std::wstring(L"[0] x"), std::wstring(L"[99999] x")}) {
+    EXPECT_EQ(JumpToMessageSpan(&document, line, &pane), std::nullopt) << line;
+  }
+  EXPECT_TRUE(document.calls.empty());
+  EXPECT_EQ(JumpToMessageSpan(&document, L"[" + std::to_wstring(span) + L"] slope", &pane), span);
+  EXPECT_EQ(document.currentWeb, web);
+  EXPECT_EQ(document.currentRoute, route);
+  store.ReSetDefManager(new CObDefManager);
+}
+
+TEST(FileItems, AnEmptyValueStartsInTheInitialFolder) {
+  const FileDialogStart empty = FileDialogStartOf(L"", L"/support/forms");
+  EXPECT_EQ(empty.folder, L"/support/forms");
+  EXPECT_EQ(empty.file, L"");
+  const FileDialogStart valued = FileDialogStartOf(L"/data/forms/long.hxd", L"/support/forms");
+  EXPECT_EQ(valued.folder, L"/data/forms");
+  EXPECT_EQ(valued.file, L"long.hxd");
+  const FileDialogStart none = FileDialogStartOf(L"", L"");
+  EXPECT_EQ(none.folder, L"");
 }
 
 }  // namespace

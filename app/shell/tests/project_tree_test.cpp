@@ -198,3 +198,21 @@ TEST_F(ProjectTree, MissingDocumentOperationsKeepEditingDeleteAndCopyOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectTreeMenu, ProjectWebAndSlaveMenus) {
+  dw::test::CEnglishScope english;
+  auto ids = [](const std::vector<TreeMenuItem>& items) {
+    std::vector<int32_t> out;
+    for (const auto& i : items) out.push_back(i.id);
+    return out;
+  };
+  EXPECT_EQ(ids(TreeContextMenu(false, false)), (std::vector<int32_t>{32776, 32964, 32962, 32789}));
+  EXPECT_EQ(ids(TreeContextMenu(false, true)), (std::vector<int32_t>{32794, 32960, 32962, 32963, 32790}));
+  EXPECT_EQ(ids(TreeContextMenu(true, false)), (std::vector<int32_t>{32964, 32789}));
+  EXPECT_EQ(ids(TreeContextMenu(true, true)), (std::vector<int32_t>{32794, 32790}));
+  EXPECT_EQ(TreeContextMenu(false, true)[3].label, L"&Delete\tDel");
+}
+
+}  // namespace

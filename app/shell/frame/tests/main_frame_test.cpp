@@ -272,3 +272,58 @@ TEST_F(MainFrame, ChildFramesAreTabsThatTitleThemselvesAndCloseWithTheirWeb) {
 }
 
 }  // namespace
+
+namespace {
+
+class CRouteGridView : public wxView, public IChildFrameView {
+  wxDECLARE_DYNAMIC_CLASS(CRouteGridView);
+
+ public:
+  int32_t web = 0;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  int32_t GetWebId() const override { return web; }
+  int32_t GetCurrentRouteId() override { return 0; }
+  bool GotoRouteRow(int32_t) override { return false; }
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CRouteGridView, wxView);
+
+class CSpanGridView : public wxView, public IChildFrameView {
+  wxDECLARE_DYNAMIC_CLASS(CSpanGridView);
+
+ public:
+  int32_t web = 0;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  int32_t GetWebId() const override { return web; }
+  int32_t GetCurrentRouteId() override { return 0; }
+  bool GotoRouteRow(int32_t) override { return false; }
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CSpanGridView, wxView);
+
+TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
+  Open(false);
+  wxDocManager manager;
+  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
+                                      CLASSINFO(CRouteGridView));
+  multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
+  CRouteGridView northRoutes;
+  northRoutes.web = north;
+  CSpanGridView southSpans;
+  southSpans.web = south;
+  auto* first = new CChildFrame;
+  ASSERT_TRUE(first->CreateForView(nullptr, &northRoutes, frame));
+  auto* second = new CChildFrame;
+  ASSERT_TRUE(second->CreateForView(nullptr, &southSpans, frame));
+
+  // Activating South's window made South the current web.
+  EXPECT_EQ(document.GetCurrentWebId(), south);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32796, 0, multiView), second);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32795, north, multiView), first);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32795, 0, multiView), nullptr);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32796, north, multiView), nullptr);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32841, north, multiView), nullptr);  // no view registered
+  frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+}  // namespace

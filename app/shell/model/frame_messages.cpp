@@ -2,6 +2,7 @@
 
 #include "app/shell/model/auto_save_timer.h"
 #include "app/shell/model/frame_rules.h"
+#include "app/shell/model/frame_strings.h"
 #include "app/shell/model/project_tree_model.h"
 #include "base/app/module.h"
 #include "records/base/pipe_object.h"
@@ -116,9 +117,13 @@ intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& par
     case WM_OUTPUT_TEXT:
       AddLine(parts, message.text);
       return 1;
-    case WM_OUTPUT_RESOURCE:
-      AddLine(parts, LoadResString(message.stringId));
+    case WM_OUTPUT_RESOURCE: {
+      // The program's own table first (the frame's texts), then every module's.
+      std::wstring text = LoadFrameString(message.stringId);
+      if (text.empty()) text = LoadResString(message.stringId);
+      AddLine(parts, text);
       return 1;
+    }
     case WM_SELECT_TREE_ITEM:
       SelectTreeItemOfId(parts, document, message.objectId);
       return 1;

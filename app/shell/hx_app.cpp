@@ -6,9 +6,10 @@
 
 #include <wx/frame.h>
 #include <wx/imaglist.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/shell/frame/frame_panes.h"
+#include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/model/desktop_integration.h"
 #include "app/shell/model/object_definitions.h"
@@ -52,20 +53,21 @@ class CTerminateWatch : public wxTimer {
 // The message pane of the main frame.
 class CFramePane : public dw::shell::IOutputPane {
  public:
-  explicit CFramePane(wxTextCtrl* text) : m_text(text) {}
+  explicit CFramePane(COutputWnd* pane) : m_pane(pane) {}
   void Beep() override { wxBell(); }
-  void AppendText(const std::wstring& text) override { m_text->AppendText(dw::ToWx(text + L"\n")); }
+  void AppendText(const std::wstring& text) override { dw::shell::AddMessagePaneLine(m_pane, text); }
   intptr_t AppendResourceText(uint32_t id) override {
     AppendText(dw::shell::LoadShellString(id));
     return 1;
   }
 
  private:
-  wxTextCtrl* m_text;
+  COutputWnd* m_pane;
 };
 
-wxTextCtrl* MessagePaneOf(wxFrame* frame) {
-  return frame ? dynamic_cast<wxTextCtrl*>(frame->FindWindow(wxT("messagePane"))) : nullptr;
+COutputWnd* MessagePaneOf(wxFrame* frame) {
+  auto* main = dynamic_cast<CMainFrame*>(frame);
+  return main ? main->GetMessagePane() : nullptr;
 }
 
 std::wstring Replace1(std::wstring text, const std::wstring& value) {
@@ -255,12 +257,8 @@ bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std:
 }
 
 bool CHxApp::CreateMainFrame() {
-  const dw::RectL& r = m_settings.m_rcWindow;
-  m_mainFrame = new wxFrame(nullptr, wxID_ANY, wxT("DrainWright"), wxPoint(r.left, r.top),
-                            wxSize(r.right - r.left, r.bottom - r.top));
-  auto* pane = new wxTextCtrl(m_mainFrame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, wxT("messagePane"));
-  (void)pane;
+  m_mainFrame = CreateDrainWrightMainFrame(m_settings);
+  if (!m_mainFrame) return false;
   SetTopWindow(m_mainFrame);
   m_mainFrame->DragAcceptFiles(true);
   return true;
@@ -308,9 +306,9 @@ void CHxApp::OnUpdateTemplateCommand(wxUpdateUIEvent& event) {
 }
 
 void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstring& argument) {
-  wxTextCtrl* text = MessagePaneOf(m_mainFrame);
-  CFramePane pane(text);
-  dw::shell::LaunchExternalProgram(program, argument, text ? &pane : nullptr,
+  COutputWnd* messages = MessagePaneOf(m_mainFrame);
+  CFramePane pane(messages);
+  dw::shell::LaunchExternalProgram(program, argument, messages ? &pane : nullptr,
                                    [](const std::vector<std::wstring>& argv) {
                                      return dw::platform::shell::StartProgram(argv);
                                    });

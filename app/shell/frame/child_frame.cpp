@@ -1,0 +1,67 @@
+#include "app/shell/frame/child_frame.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/docview.h>
+
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/frame_document.h"
+#include "keeper/store/object_manager.h"
+#include "widgets/app/wx_text.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CChildFrame, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CNoWebChildFrame, CChildFrame);
+
+bool CChildFrame::CreateForView(wxDocument*, wxView* view, wxWindow* parent) {
+  auto* frame = dynamic_cast<CMainFrame*>(parent);
+  wxWindow* host = frame && frame->GetDocumentTabs() ? static_cast<wxWindow*>(frame->GetDocumentTabs()) : parent;
+  if (!host || !Create(host, wxID_ANY)) return false;
+  m_view = view;
+  if (frame && frame->GetDocumentTabs()) frame->GetDocumentTabs()->AddPage(this, wxEmptyString, true);
+  return true;
+}
+
+dw::shell::IChildFrameView* CChildFrame::DataView() const { return dynamic_cast<dw::shell::IChildFrameView*>(m_view); }
+
+int32_t CChildFrame::GetCurrentRouteId() {
+  dw::shell::IChildFrameView* view = DataView();
+  return view ? view->GetCurrentRouteId() : 0;
+}
+
+int32_t CChildFrame::GotoRouteRow(int32_t routeId) {
+  dw::shell::IChildFrameView* view = DataView();
+  return view && view->GotoRouteRow(routeId) ? 1 : 0;
+}
+
+void CChildFrame::SetFrameTitle(const std::wstring& text) {
+  dw::shell::IChildFrameView* view = DataView();
+  const int32_t webId = view ? view->GetWebId() : 0;
+  std::wstring webName;
+  if (dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument(); document && webId) {
+    if (const CWeb* web = document->GetStore().GetWebObjectOriginal(webId)) webName = web->GetSubAttribute(L"webname");
+  }
+  m_title = dw::shell::ChildFrameTitle(IsWebFrame(), webId, webName, text, m_title);
+  if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {
+    const int index = tabs->GetPageIndex(this);
+    if (index != wxNOT_FOUND) tabs->SetPageText(static_cast<size_t>(index), dw::ToWx(m_title));
+  }
+}
+
+bool CChildFrame::CanShowOnTabs() { return DataView() != nullptr; }
+
+void CChildFrame::OnActivated() {
+  dw::shell::OnChildFrameActivated(dw::shell::GetCurrentFrameDocument(), DataView(), this);
+}
+
+bool CChildFrame::OnWebDeleted(uint32_t webId) {
+  dw::shell::IChildFrameView* view = DataView();
+  if (!dw::shell::ChildFrameClosesForDeletedWeb(view != nullptr, view ? view->GetWebId() : 0, webId)) return false;
+  if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {
+    const int index = tabs->GetPageIndex(this);
+    if (index != wxNOT_FOUND) {
+      tabs->DeletePage(static_cast<size_t>(index));
+      return true;
+    }
+  }
+  Destroy();
+  return true;
+}

@@ -1,0 +1,46 @@
+#include "app/shell/frame/frame_panes.h"
+
+#include <wx/sizer.h>
+
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/frame_document.h"
+#include "widgets/app/wx_text.h"
+
+CProjectWnd::CProjectWnd(wxWindow* parent) : CXRDockablePane(parent, kProjectPaneId) {
+  // The project is the tree's visible root; webs are its children.
+  m_tree = new CTreeCtrlX(this, kProjectPaneId, wxDefaultPosition, wxDefaultSize,
+                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_SINGLE);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_tree, 1, wxEXPAND);
+  SetSizer(sizer);
+}
+
+COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneId) {
+  m_list = new wxListBox(this, kMessagePaneId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                         wxLB_SINGLE | wxLB_HSCROLL | wxLB_NEEDED_SB);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_list, 1, wxEXPAND);
+  SetSizer(sizer);
+  m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
+}
+
+void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
+
+void COutputWnd::SelectLast() {
+  const int last = static_cast<int>(m_list->GetCount()) - 1;
+  if (last < 0) return;
+  m_list->SetSelection(last);
+  m_list->EnsureVisible(last);
+}
+
+void COutputWnd::OnDoubleClick(wxCommandEvent&) {
+  // A line that starts with a stored span's id in brackets makes that span's web and route
+  // current and asks for the longitudinal design view (command 32841), which shows the span.
+  const int selection = m_list->GetSelection();
+  if (selection == wxNOT_FOUND) return;
+  const std::wstring line = dw::FromWx(m_list->GetString(static_cast<unsigned>(selection)));
+  if (!dw::shell::JumpToMessageSpan(dw::shell::GetCurrentFrameDocument(), line, this)) return;
+  if (wxWindow* frame = wxGetTopLevelParent(this)) {
+    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(32841)));
+  }
+}

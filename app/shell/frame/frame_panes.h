@@ -1,0 +1,43 @@
+#pragma once
+// The two panes the main frame builds itself: the project pane (the project tree) and the
+// message pane (a list of lines with the frame's line limit).
+#include <wx/listbox.h>
+
+#include "app/shell/model/frame_messages.h"
+#include "app/shell/model/frame_rules.h"
+#include "widgets/controls/panes.h"
+#include "widgets/controls/tree_ctrl.h"
+
+// The panes' control ids, shifted into the toolkit's range as the command ids are.
+inline constexpr int kProjectPaneId = 33028 - 32768 + 6000;
+inline constexpr int kMessagePaneId = 33029 - 32768 + 6000;
+
+class CProjectWnd : public CXRDockablePane, public dw::shell::IRelayPane {
+ public:
+  explicit CProjectWnd(wxWindow* parent);
+  CTreeCtrlX* GetTree() const { return m_tree; }
+  // The pane shows the project and its webs; route messages have nothing to change here.
+  intptr_t OnShellMessage(const dw::shell::CShellMessage&) override { return 1; }
+  const void* Handle() const override { return this; }
+
+ private:
+  CTreeCtrlX* m_tree;
+};
+
+class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, public dw::shell::IMessagePaneTarget {
+ public:
+  explicit COutputWnd(wxWindow* parent);
+  wxListBox* GetList() const { return m_list; }
+
+  int32_t GetCount() const override { return static_cast<int32_t>(m_list->GetCount()); }
+  void DeleteFirst() override { m_list->Delete(0); }
+  void Append(const std::wstring& text) override;
+  void SelectLast() override;
+  void ClearSelection() override { m_list->SetSelection(wxNOT_FOUND); }
+  dw::shell::IMessageLineList* List() override { return this; }
+  void Clear() override { m_list->Clear(); }
+
+ private:
+  void OnDoubleClick(wxCommandEvent& event);
+  wxListBox* m_list;
+};

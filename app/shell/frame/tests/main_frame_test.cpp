@@ -1,0 +1,329 @@
+// The main frame under the test display: both looks with a project of two webs open (with
+// screenshots), the typed messages, the placement and category rules, disabled commands, the
+// refused support addresses and the child frames.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <wx/aui/auibook.h>
+#include <wx/display.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/statusbr.h>
+
+#include "app/shell/frame/child_frame.h"
+#include "app/shell/frame/frame_panes.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/hx_settings.h"
+#include "app/shell/tests/shell_fakes.h"
+#include "keeper/tests/store_fixture.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+using namespace dw::shell;
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store.ReSetDefManager(dw::test::MakeDefaults());
+    store.CreateProject({CKeyValue(L"prjname", L"Riverside")});
+    north = dw::test::IdOfRecord(store.CreateWeb(0, {CKeyValue(L"webname", L"North")}));
+    south = dw::test::IdOfRecord(store.CreateWeb(2, {CKeyValue(L"webname", L"South")}));
+    settings.m_rcWindow = {0, 0, 1200, 820};
+  }
+  void TearDown() override {
+    if (frame) frame->Destroy();
+    dw::test::Pump(50);
+    SetCurrentFrameDocument(nullptr);
+    store.ReSetDefManager(new CObDefManager);
+  }
+  CMainFrame* Open(bool classic) {
+    settings.m_nUiMode = classic ? 1 : 0;
+    frame = CreateDrainWrightMainFrame(settings);
+    frame->Show();
+    SetCurrentFrameDocument(&document);
+    frame->RebuildProjectTree();
+    dw::test::Pump(100);
+    return frame;
+  }
+  void Say(const std::wstring& text) {
+    CShellMessage m;
+    m.id = WM_OUTPUT_TEXT;
+    m.text = text;
+    SendToMainFrame(m);
+  }
+
+  dw::test::ScopedConfigHome home;
+  dw::test::CEnglishScope english;
+  CObjectManager store;
+  CFrameDocumentStandIn document{store, L"/data/riverside.hxp"};
+  CHxSettings settings;
+  CMainFrame* frame = nullptr;
+  int32_t north = 0, south = 0;
+};
+
+TEST_F(MainFrame, RibbonLookWithTwoWebs) {
+  Open(false);
+  ASSERT_NE(frame->GetRibbonBar(), nullptr);
+  EXPECT_EQ(frame->GetMenuBar(), nullptr);
+  EXPECT_TRUE(frame->GetToolbars().empty());
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
+  EXPECT_EQ(frame->GetCategoryNames()[0], L"Home");
+  EXPECT_EQ(frame->GetActiveCategory(), 0);
+  // The tree: the project and its two webs, the first current.
+  CTreeCtrlX* tree = frame->GetProjectTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->GetCount(), 3u);
+  EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxT("Riverside"));
+  EXPECT_EQ(document.GetCurrentWebId(), north);
+  EXPECT_EQ(frame->GetTitle(), wxT("Riverside (North) - DRAIN WRIGHT"));
+  Say(L"Project opened.");
+  Say(L"[12] Span 3: the slope is below the minimum.");
+  dw::test::Pump(200);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), 2u);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), wxT("riverside.hxp"));
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), wxT("North"));
+
+  // What nothing handles yet is off; what needs a missing document operation too.
+  EXPECT_FALSE(frame->IsCommandEnabled(32776));  // new web: no handler yet
+  EXPECT_FALSE(frame->IsCommandEnabled(32963));  // web Delete: the document can't yet
+  EXPECT_FALSE(frame->IsCommandEnabled(32960));  // web Copy
+  EXPECT_FALSE(frame->IsCommandEnabled(33180));  // the explorer pane does not exist
+  EXPECT_TRUE(frame->IsCommandEnabled(32903));   // the project pane does
+  EXPECT_TRUE(frame->IsCommandEnabled(33024));
+  frame->SetHandledElsewhere({32776});
+  EXPECT_TRUE(frame->IsCommandEnabled(32776));
+
+  const auto shot = dw::test::SaveScreenshot(frame, "main_frame_ribbon");
+  ASSERT_FALSE(shot.empty());
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+TEST_F(MainFrame, ClassicLookHasMenusTwelveToolbarsInRowsOfThreeAndThreeStatusParts) {
+  Open(true);
+  EXPECT_EQ(frame->GetRibbonBar(), nullptr);
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 12u);
+  EXPECT_EQ(frame->GetMenuBar()->GetMenuLabelText(0), wxT("File"));
+  ASSERT_EQ(frame->GetToolbars().size(), 12u);
+  for (size_t i = 0; i < 12; ++i) {
+    const wxAuiPaneInfo& pane = frame->GetDockingManager().GetPane(frame->GetToolbars()[i]);
+    EXPECT_EQ(pane.dock_row, static_cast<int>(i / 3)) << i;
+    EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
+  }
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
+  // A toolbar toggle hides and shows its toolbar.
+  EXPECT_TRUE(frame->IsCommandEnabled(32891));
+  wxCommandEvent toggle(wxEVT_MENU, ToolkitCommandId(32891));
+  frame->ProcessWindowEvent(toggle);
+  EXPECT_FALSE(frame->GetDockingManager().GetPane(frame->GetToolbars()[1]).IsShown());
+  frame->ProcessWindowEvent(toggle);
+  EXPECT_TRUE(frame->GetDockingManager().GetPane(frame->GetToolbars()[1]).IsShown());
+  Say(L"Classic look.");
+  dw::test::Pump(200);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), wxT("\tNorth"));
+  const auto shot = dw::test::SaveScreenshot(frame, "main_frame_classic");
+  ASSERT_FALSE(shot.empty());
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {
+  CObjectManager fakeStore;
+  dw::test::CFakeDocument fake(fakeStore);
+  Open(false);
+  SetCurrentFrameDocument(&fake);
+  settings.m_strAutoSaveFileName = L"/tmp/riverside-auto.hxp";
+  fake.autoSaveState = 1;
+  const unsigned before = frame->GetMessagePane()->GetList()->GetCount();
+  Say(L"now");
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 1);  // no pumping needed
+
+  std::thread worker([] { PostToMainFrame(CShellMessage{WM_AUTOSAVE_DONE}); });
+  worker.join();
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 1);  // still queued
+  dw::test::Pump(100);
+  ASSERT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 2);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetString(before + 1), wxT("/tmp/riverside-auto.hxp automatically saved."));
+  EXPECT_EQ(fake.autoSaveState, 0);
+
+  // A send of 0x513 is queued as well.
+  fake.autoSaveState = 1;
+  EXPECT_EQ(SendToMainFrame(CShellMessage{WM_AUTOSAVE_DONE}), 0);
+  EXPECT_EQ(fake.autoSaveState, 1);
+  dw::test::Pump(100);
+  EXPECT_EQ(fake.autoSaveState, 0);
+}
+
+TEST_F(MainFrame, PlacementAndCategories) {
+  settings.m_rcWindow = {0, 0, 0, 0};
+  settings.m_strLastTabName = L"Nowhere";
+  Open(false);
+  const wxRect work = wxDisplay(0u).GetClientArea();
+  EXPECT_EQ(frame->GetPosition(), wxPoint(0, 0));
+  EXPECT_EQ(frame->GetSize(), work.GetSize());
+  EXPECT_EQ(frame->GetActiveCategory(), 0);  // no category of that name
+
+  // Closing while a context category is active stores the last normal one.
+  ASSERT_TRUE(frame->ActivateCategory(2));  // Edit
+  const std::vector<std::wstring> names = frame->GetCategoryNames();
+  size_t context = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == L"Route Operation") context = i;
+  }
+  ASSERT_NE(context, 0u);
+  frame->ShowContextCategory(33199, true);
+  ASSERT_TRUE(frame->ActivateCategory(context));
+  frame->StoreFrameState();
+  EXPECT_EQ(settings.m_strLastTabName, L"Edit");
+  ASSERT_TRUE(frame->ActivateCategory(1));
+  frame->StoreFrameState();
+  EXPECT_EQ(settings.m_strLastTabName, L"File");
+}
+
+TEST_F(MainFrame, TheStoredCategoryIsActivatedAtStart) {
+  settings.m_strLastTabName = L"View";
+  Open(false);
+  EXPECT_EQ(frame->GetCategoryNames()[static_cast<size_t>(frame->GetActiveCategory())], L"View");
+}
+
+TEST_F(MainFrame, SupportAddressesOpenOnlyAsWebOrMail) {
+  Open(false);
+  std::vector<std::wstring> launched;
+  frame->SetAddressLauncher([&](const std::wstring& a) {
+    launched.push_back(a);
+    return true;
+  });
+  settings.m_strWebUrl = L"file:///etc/passwd";
+  wxCommandEvent web(wxEVT_MENU, ToolkitCommandId(33002));
+  frame->ProcessWindowEvent(web);
+  EXPECT_TRUE(launched.empty());
+  wxListBox* list = frame->GetMessagePane()->GetList();
+  ASSERT_GT(list->GetCount(), 0u);
+  EXPECT_EQ(list->GetString(list->GetCount() - 1),
+            wxT("The address \"file:///etc/passwd\" was not opened: only http:, https: and mailto: addresses are opened."));
+  settings.m_strFaqUrl = L"https://example.org/faq";
+  wxCommandEvent faq(wxEVT_MENU, ToolkitCommandId(33003));
+  frame->ProcessWindowEvent(faq);
+  wxCommandEvent mail(wxEVT_MENU, ToolkitCommandId(33001));
+  frame->ProcessWindowEvent(mail);
+  ASSERT_EQ(launched.size(), 2u);
+  EXPECT_EQ(launched[0], L"https://example.org/faq");
+  EXPECT_EQ(launched[1].rfind(L"mailto:", 0), 0u);
+  EXPECT_NE(launched[1].find(L"&body="), std::wstring::npos);
+}
+
+TEST_F(MainFrame, VisualStyleIsStoredAndChecked) {
+  Open(false);
+  wxCommandEvent windows7(wxEVT_MENU, ToolkitCommandId(33024));
+  frame->ProcessWindowEvent(windows7);
+  EXPECT_EQ(settings.m_nAppLook, 33024);
+  wxUpdateUIEvent check(ToolkitCommandId(33024));
+  frame->ProcessWindowEvent(check);
+  EXPECT_TRUE(check.GetChecked());
+  bool fixed = false;
+  for (const auto& e : frame->GetColourScheme()) fixed = fixed || e.colour == dw::RGB(58, 49, 44);
+  EXPECT_TRUE(fixed);
+  wxCommandEvent aqua(wxEVT_MENU, ToolkitCommandId(33023));
+  frame->ProcessWindowEvent(aqua);
+  EXPECT_EQ(settings.m_nAppLook, 33023);
+}
+
+class CWebView : public wxView, public IChildFrameView {
+ public:
+  int32_t web = 0;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  int32_t GetWebId() const override { return web; }
+  int32_t GetCurrentRouteId() override { return 0; }
+  bool GotoRouteRow(int32_t) override { return false; }
+};
+
+TEST_F(MainFrame, ChildFramesAreTabsThatTitleThemselvesAndCloseWithTheirWeb) {
+  Open(false);
+  CWebView southView;
+  southView.web = south;
+  auto* child = new CChildFrame;
+  ASSERT_TRUE(child->CreateForView(nullptr, &southView, frame));
+  EXPECT_EQ(frame->GetDocumentTabs()->GetPageCount(), 1u);
+  child->SetFrameTitle(L"Route");
+  EXPECT_EQ(child->GetFrameTitle(), L"Route of Web(South)");
+  child->OnActivated();
+  EXPECT_EQ(document.GetCurrentWebId(), south);
+
+  CWebView plain;
+  auto* noWeb = new CNoWebChildFrame;
+  ASSERT_TRUE(noWeb->CreateForView(nullptr, &plain, frame));
+  noWeb->SetFrameTitle(L"Coefficient Set");
+  EXPECT_EQ(noWeb->GetFrameTitle(), L"Coefficient Set");
+
+  EXPECT_FALSE(child->OnWebDeleted(static_cast<uint32_t>(north)));
+  EXPECT_EQ(frame->GetDocumentTabs()->GetPageCount(), 2u);
+  EXPECT_TRUE(child->OnWebDeleted(static_cast<uint32_t>(south)));
+  EXPECT_EQ(frame->GetDocumentTabs()->GetPageCount(), 1u);
+  frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+}  // namespace
+
+namespace {
+
+class CRouteGridView : public wxView, public IChildFrameView {
+  wxDECLARE_DYNAMIC_CLASS(CRouteGridView);
+
+ public:
+  int32_t web = 0;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  int32_t GetWebId() const override { return web; }
+  int32_t GetCurrentRouteId() override { return 0; }
+  bool GotoRouteRow(int32_t) override { return false; }
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CRouteGridView, wxView);
+
+class CSpanGridView : public wxView, public IChildFrameView {
+  wxDECLARE_DYNAMIC_CLASS(CSpanGridView);
+
+ public:
+  int32_t web = 0;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  int32_t GetWebId() const override { return web; }
+  int32_t GetCurrentRouteId() override { return 0; }
+  bool GotoRouteRow(int32_t) override { return false; }
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CSpanGridView, wxView);
+
+TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
+  Open(false);
+  wxDocManager manager;
+  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
+                                      CLASSINFO(CRouteGridView));
+  multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
+  CRouteGridView northRoutes;
+  northRoutes.web = north;
+  CSpanGridView southSpans;
+  southSpans.web = south;
+  auto* first = new CChildFrame;
+  ASSERT_TRUE(first->CreateForView(nullptr, &northRoutes, frame));
+  auto* second = new CChildFrame;
+  ASSERT_TRUE(second->CreateForView(nullptr, &southSpans, frame));
+
+  // Activating South's window made South the current web.
+  EXPECT_EQ(document.GetCurrentWebId(), south);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32796, 0, multiView), second);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32795, north, multiView), first);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32795, 0, multiView), nullptr);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32796, north, multiView), nullptr);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32841, north, multiView), nullptr);  // no view registered
+  frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+}  // namespace

@@ -260,7 +260,6 @@ bool CHxApp::CreateMainFrame() {
   m_mainFrame = CreateDrainWrightMainFrame(m_settings);
   if (!m_mainFrame) return false;
   SetTopWindow(m_mainFrame);
-  m_mainFrame->DragAcceptFiles(true);
   return true;
 }
 

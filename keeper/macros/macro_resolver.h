@@ -135,6 +135,23 @@ const Record* As(const CPipeObject* record) {
 
 }  // namespace dw::macro
 
+// The members every resolver of a kind declares (see project_resolvers.h): at the top of the
+// class; it leaves the class in its public section.
+#define DW_DECLARE_MACRO_RESOLVER(cls)                                                       \
+  DW_DECLARE_DYNCREATE(cls)                                                                  \
+                                                                                             \
+ public:                                                                                     \
+  cls();                                                                                     \
+  cls(const cls& other);                                                                     \
+  cls& operator=(const cls& other);                                                          \
+  ~cls() override;                                                                           \
+                                                                                             \
+  XRCMacro* Clone() const override;                                                          \
+  int GetUIInfo(XRCMacroItemArray& items) const override;                                    \
+  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override; \
+  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);    \
+  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+
 // The members every resolver of a kind shares (see project_resolvers.h): in the resolver's
 // source file, with the class's get_uiinfo defined there.
 #define DW_IMPLEMENT_MACRO_RESOLVER(cls, kind)                                              \

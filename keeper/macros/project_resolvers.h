@@ -12,35 +12,11 @@
 #include "keeper/macros/macro_resolver.h"
 
 class XRCMacroProject : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroProject)
-
- public:
-  XRCMacroProject();
-  XRCMacroProject(const XRCMacroProject& other);
-  XRCMacroProject& operator=(const XRCMacroProject& other);
-  ~XRCMacroProject() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroProject)
 };
 
 class XRCMacroWeb : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroWeb)
-
- public:
-  XRCMacroWeb();
-  XRCMacroWeb(const XRCMacroWeb& other);
-  XRCMacroWeb& operator=(const XRCMacroWeb& other);
-  ~XRCMacroWeb() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroWeb)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -52,19 +28,7 @@ class XRCMacroWeb : public XRCMacro {
 };
 
 class XRCMacroRoute : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroRoute)
-
- public:
-  XRCMacroRoute();
-  XRCMacroRoute(const XRCMacroRoute& other);
-  XRCMacroRoute& operator=(const XRCMacroRoute& other);
-  ~XRCMacroRoute() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroRoute)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,

@@ -6,25 +6,13 @@
 // template filled from the argument's cross-section record), the cross-section keys of notes
 // ("[M:SECHI]" ...) and the outer dimensions of the record ("[M:DIA]", "[M:HEICM]" ...), each
 // only for the shapes it describes.
+// Its catalogue is empty for an argument that is not a section argument.
 // Drawing format (kind 52): its name and title, and the two scales as "1:n" texts.
 // Page layouts (kind 51, a page-layout argument): page number, drawing range, page count.
 #include "keeper/macros/macro_resolver.h"
 
 class XRCMacroSection : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroSection)
-
- public:
-  XRCMacroSection();
-  XRCMacroSection(const XRCMacroSection& other);
-  XRCMacroSection& operator=(const XRCMacroSection& other);
-  ~XRCMacroSection() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  // Empty for an argument that is not a section argument.
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroSection)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -34,19 +22,7 @@ class XRCMacroSection : public XRCMacro {
 };
 
 class XRCMacroDrawformdat : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroDrawformdat)
-
- public:
-  XRCMacroDrawformdat();
-  XRCMacroDrawformdat(const XRCMacroDrawformdat& other);
-  XRCMacroDrawformdat& operator=(const XRCMacroDrawformdat& other);
-  ~XRCMacroDrawformdat() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroDrawformdat)
 
  protected:
   bool ResolveDoubleAttribValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -54,19 +30,7 @@ class XRCMacroDrawformdat : public XRCMacro {
 };
 
 class XRCMacroProfilelayout : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroProfilelayout)
-
- public:
-  XRCMacroProfilelayout();
-  XRCMacroProfilelayout(const XRCMacroProfilelayout& other);
-  XRCMacroProfilelayout& operator=(const XRCMacroProfilelayout& other);
-  ~XRCMacroProfilelayout() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroProfilelayout)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,

@@ -14,19 +14,7 @@
 #include "keeper/macros/macro_resolver.h"
 
 class XRCMacroSpan : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroSpan)
-
- public:
-  XRCMacroSpan();
-  XRCMacroSpan(const XRCMacroSpan& other);
-  XRCMacroSpan& operator=(const XRCMacroSpan& other);
-  ~XRCMacroSpan() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroSpan)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -38,19 +26,7 @@ class XRCMacroSpan : public XRCMacro {
 };
 
 class XRCMacroNode : public XRCMacro {
-  DW_DECLARE_DYNCREATE(XRCMacroNode)
-
- public:
-  XRCMacroNode();
-  XRCMacroNode(const XRCMacroNode& other);
-  XRCMacroNode& operator=(const XRCMacroNode& other);
-  ~XRCMacroNode() override;
-
-  XRCMacro* Clone() const override;
-  int GetUIInfo(XRCMacroItemArray& items) const override;
-  int GetUIInfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) const override;
-  static int get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items);
-  static int get_uiinfo(XRCMacroItemArray& items) { return get_uiinfo(nullptr, items); }
+  DW_DECLARE_MACRO_RESOLVER(XRCMacroNode)
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,

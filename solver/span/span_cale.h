@@ -639,8 +639,95 @@ class CSpanCale {
   int32_t GetUpperNodeID() const { return m_nUpperNodeId; }
   double GetInManT() const { return GetSpCalcDouble(L"spinmant"); }
 
-  // ---- declared for their callers; those still to come throw dw::solver::CNotYetAvailable
-  // (span_engine_pending.cpp) until they are built ----
+  // ---- manholes, construction bands, section information and design choices ----
+  // (span_manholes.cpp, span_construction.cpp, span_section_info.cpp, span_design_choices.cpp)
+  // Manholes. The choice mode of the node ("wbmhsmode" for fewer than two inflows, else
+  // "wbmhmmode"): 0 by pipe size, 1 by depth, 10 by both.
+  bool IsDefineFai() const;
+  bool IsDefineDep() const;
+  // The first catalogue type that passes the mode's tests at the upper (0) or lower node, else
+  // the first type; empty only for an empty catalogue. Always true.
+  bool SelectHoleType(int32_t lowerNode, std::wstring& code);
+  // Reductions of the upper node's type: 1, or 0 with notice 2640 (blank or "0" code) or
+  // warning 2316 (code not in the catalogue).
+  int32_t GetMholeDat(double* inMinus, double* outMinus);
+  // In-reduction of the lower node's type (the upper node's when the lower code is blank); silent.
+  bool GetLowMholeDat(double* inMinus) const;
+  // Sand-pit depth of the upper / lower node's type; 0 and the output untouched without one.
+  int32_t GetMholePit(double* pit) const;
+  int32_t GetLowMholePit(double* pit) const;
+  // Chooses the manhole types and writes the reductions they cause; always 1. At the node where
+  // the network ends the reduction is the end node's own.
+  int32_t DefineHole(bool writeReductions);
+  // Manhole depths from the ground and the lowest invert (the largest double: none known); the
+  // end node's depth takes its own sand pit. Always 1.
+  int32_t calcHoleDepth(double lowestInvert);
+  // Step in the upper manhole for the other pipe's gradient g (a ratio), rounded by `which`.
+  double getDropInHole(double otherGradient, int32_t which);
+  // Warnings 2595, 2596, 2629, 2630 on fixed depths and outflow levels; always 0.
+  int32_t afterchk();
+  // Construction bands: the retaining wall, timbering and foundation numbers of the span, each
+  // recorded as a new band text of the web; its id, or 0 when nothing was created.
+  int32_t DefineRetain();
+  int32_t DefineTimber();
+  int32_t DefineFoundation(int32_t bySection);
+  int32_t SetRetainNo(int32_t number);
+  int32_t SetTimberNo(int32_t number);
+  int32_t SetFoundNo(int32_t number);
+  int32_t GetRetainMode() const { return WebInt(L"wbretainmode"); }
+  int32_t GetTimberMode() const { return WebInt(L"wbtimbermode"); }
+  int32_t GetRetainMaxNo() const { return WebInt(L"wbretainmax"); }
+  int32_t GetTimberMaxNo() const { return WebInt(L"wbtimbermax"); }
+  int32_t GetFounsecMaxNo() const { return WebInt(L"wbfounsecmax"); }
+  int32_t GetFouncovMaxNo() const { return WebInt(L"wbfouncovmax"); }
+  void SetExecuNo(int32_t number) { PutInt(L"executionnum", number); }
+  // Section information of a catalogue code: outer width (0 for pipe and egg), height above the
+  // inside bottom, bottom thickness, shape record id, inner height, top and bottom thickness,
+  // foundation and the header's "seattib". 0 done, -1 incomplete (dimensions may be filled),
+  // 2331 unknown code. get_secinfo reports 2331 as an error and answers false for any failure.
+  int32_t get_secinfo_noerror(const std::wstring& code, double* outerWidth, double* topHeight, double* bottomThick,
+                              int32_t* shapeId, double* innerHeight, double* topThick, double* bottomThick2,
+                              double* foundation, int32_t* attrib) const;
+  bool get_secinfo(const std::wstring& code, double* outerWidth, double* topHeight, double* bottomThick,
+                   int32_t* shapeId, double* innerHeight, double* topThick, double* bottomThick2, double* foundation,
+                   int32_t* attrib);
+  // The existing pipe of the span ("spsecrecnamesub" and its gradient and inverts). The
+  // non-const forms report an unknown code; every size is 0 when the code cannot be resolved.
+  double getSectDepthSub(int32_t roundUp);
+  double getSectDepthSub(int32_t roundUp) const;
+  double getSectUnderSub(int32_t roundUp);
+  double getSubInnerHeight();
+  double GetSubSlant() const { return GetSpCalcDouble(L"spslantsub"); }
+  double getSpanSubHighHeight(int32_t atWall) const;
+  double getSpanSubLowHeight(int32_t atWall) const;
+  double GetUpCentCoverSub();
+  double GetLowCentCoverSub();
+  // Interference sizes of an obstacle or a span that a new pipe must clear; 0 (or one row and
+  // column) for any other object.
+  double get_interswidth(CPipeObject* object);
+  double get_intershight(CPipeObject* object);
+  int32_t get_intersrow(CPipeObject* object) const;
+  int32_t get_interscol(CPipeObject* object) const;
+  bool get_interssize(CPipeObject* object, double* outerWidth, double* topHeight, double* bottomThick,
+                      int32_t* shapeId, double* innerHeight, double* topThick, double* bottomThick2);
+  // Design choices. The route class from the web's main-route criterion (first span only).
+  int32_t DefineMain();
+  int32_t CheckSection();
+  // The next section of the route class's list, or (fromUpstream) the largest fixed section of
+  // the inflows that the list does not hold; 1 when one was set.
+  int32_t setLargerSection(int32_t report, int32_t fromUpstream);
+  int32_t DefineSub();
+  int32_t DefineUpperSub();
+  int32_t SetUpperInitSub();
+  // Pieces by length (0: no division) and by the step to the next span.
+  int32_t DivideSpans();
+  int32_t DivideSpansForStep();
+
+ protected:
+  double get_SpanExDia(int32_t spanId) const;
+
+ public:
+  // ---- levels, water depths and conversions along the span ----
   bool SpanHeightAt(double distance, double* level);
   bool SpanHeightAt2(double distance, double* level);
   int32_t calcWaterDepth(double* depth);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/span/gradient_stats.h"
-#include "solver/span/not_yet_available.h"
 #include "solver/span/span_calc_style.h"
 #include "solver/span/span_cale.h"
 #include "solver/tests/span_fixture.h"
@@ -129,7 +128,6 @@ TEST_F(SpanGeometryTest, PlacementGroundLevelsAndDrops) {
   ASSERT_EQ(span.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
   EXPECT_DOUBLE_EQ(span.calcDrop(0.0234, 1), 0.024);
   EXPECT_EQ(span.VelocF(0.01), -1.0);  // no section: no velocity
-  EXPECT_THROW(span.SpanHeightAtSub(1.0, &level), solver::CNotYetAvailable);
 }
 
 TEST_F(SpanGeometryTest, CrossingsOnTheRoute) {

@@ -21,7 +21,6 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "solver/design/profile_sim.h"
-#include "solver/span/not_yet_available.h"
 #include "solver/span/span_cale.h"
 
 namespace {
@@ -162,13 +161,8 @@ void BM_DesignScan(benchmark::State& state) {
   dw::CMessageOutputScope output(quiet);
   for (auto _ : state) {
     CProfileSim engine;
-    try {
-      if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
-        state.SkipWithError("the scan did not finish");
-        break;
-      }
-    } catch (const dw::solver::CNotYetAvailable& missing) {
-      state.SkipWithError(missing.what());
+    if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
+      state.SkipWithError("the scan did not finish");
       break;
     }
   }

@@ -10,7 +10,6 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "solver/span/err_out.h"
-#include "solver/span/not_yet_available.h"
 #include "solver/span/span_cale.h"
 #include "solver/tests/span_fixture.h"
 

@@ -242,4 +242,62 @@ class CProfileSim {
   std::list<std::wstring> m_mainSections;
   std::list<std::wstring> m_subSections;
   int32_t m_flowEndNode = 0;
+
+  // ---- upstream condition, manhole steps, level checks and sizing for the flow ----
+  // Each works on the span state it is given (the engine's own during a scan); messages go to
+  // the run's sink bound to that span.
+ public:
+  // The sink of the messages outside a run (tests, other runs).
+  void SetErrOut(CErrOut* out) { m_errOut = out; }
+  // The upstream condition of a gravity span: two passes (firstPass 1 rebuilds the cumulative
+  // area sets and defines the main routes, 0 recomputes the totals and goes on to the section,
+  // the first gradient, the minimum step and the upper invert). 1 done, 0 failed (reported).
+  int32_t SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upstreamOnly, int32_t firstPass);
+  // The same for a pressure pipe ("seattib" 1); 0 without a message for any other section.
+  int32_t GetUpperValue(CSpanCale* span, int32_t firstPass);
+  // The minimum step at the upper manhole into the engine's minimum step; 0 when it cannot be had.
+  int32_t SetMinStep(CSpanCale* span);
+  // Move the span so that the drop at its upper (lowerEnd 0) or lower manhole reaches the
+  // drop-pipe step, or is rounded to the manhole's unit. 0 when the lower span's step is missing.
+  int32_t SetGap2(CSpanCale* span, int32_t lowerEnd);
+  int32_t RoundStep(CSpanCale* span, int32_t lowerEnd);
+  // Query forms for the upper manhole: 0 with the step to use, 1 when nothing is to change.
+  int32_t get_substep(CSpanCale* span, double* step);
+  int32_t get_mholeslantstep(CSpanCale* span, double* step);
+  int32_t get_roundstep(CSpanCale* span, double* step);
+  // 1 when the span's upper invert may stand under what enters its upper node (0.0001 over is
+  // still accepted); pinned levels above it are put to the user.
+  int32_t CheckHeight(CSpanCale* span, bool report);
+  // Clears the free inverts and recomputes the gradient.
+  void InitHeight(CSpanCale* span);
+  // Sets both inverts under the highest admissible upper invert (the largest double: none) and
+  // the cover limits; 1, or 0 when the levels were refused (inverts cleared).
+  int32_t SetHeight(CSpanCale* span, double upperLimit, bool unused = false, double unusedValue = 0.0);
+  // 0 accepted, 1 minimum cover not met, 2 maximum cover exceeded, 3 upper invert refused.
+  int32_t chk_height(CSpanCale* span);
+  // 1 when the gradient and velocity may stand (warnings aside), 0 otherwise.
+  int32_t CheckSV(CSpanCale* span, int32_t compareUpstream);
+  // 0 the capacity carries the flow with the margin, 1 without it, 2 not at all, -1 unknown.
+  int32_t QCheck(CSpanCale* span);
+  // Sizes the section at the span's gradient. 0 sized; 1 a locked section short of its margin;
+  // 2 no larger section or the user said no; 3 the user accepted a short section; -1 failure.
+  int32_t CalcWithFixedGradient(CSpanCale* span, double vUp, double seconds, int32_t velocityMode);
+  // Sizes the section for the span's velocity and derives the gradient (ratio, before rounding).
+  int32_t CalcForVe(CSpanCale* span, double seconds, double* gradient);
+  // One check-and-enlarge step: 0 accepted, 1 enlarged (call again), -1 failure.
+  int32_t calc_secQ(CSpanCale* span, double seconds);
+
+ private:
+  void ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind);
+  int32_t ReportSectionName(CSpanCale* span, uint32_t messageId);
+  CManHole* UpperManhole(const CSpanCale& span) const;
+  // Room above and drop beyond the step at one end: 1 found, 0 nothing to do, -1 failed.
+  int32_t StepRoom(CSpanCale* span, bool lowerEnd, bool roundStep, double& room, double& gap);
+  void ResetUpperCond();
+  bool UpstreamSpans(const CSpanCale& span, dw::IdList& ids) const;
+  void LowestOwnInflow(double lowest);
+  int32_t ChooseStartSection(CSpanCale* span, const std::wstring& mainCandidate, const std::wstring& subCandidate,
+                             const std::wstring& inflowCandidate, double upstreamArea);
+  int32_t SetUpperInvert(CSpanCale* span);
+  int32_t FlowsAt(CSpanCale* span, double seconds, bool withVelocity);
 };

@@ -21,6 +21,7 @@
 
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
+#include "solver/design/inter_dat.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
 
@@ -287,6 +288,23 @@ class CProfileSim {
   // One check-and-enlarge step: 0 accepted, 1 enlarged (call again), -1 failure.
   int32_t calc_secQ(CSpanCale* span, double seconds);
 
+  // Obstacles on the span. Adds a band per object of the chosen kinds (sorted: highest
+  // passAbove first, equal bands in order of arrival); the number of bands, -1 for a span
+  // without length.
+  int32_t get_interdatlist(CSpanCale* span, CInterDatList* list, int32_t sorted, bool grounds, bool crossings,
+                           bool houses);
+  // The first avoidable conflict in sorted order: 1 with its kind and ids, 0 none, -1 no list.
+  int32_t CheckIntersNoMess(CSpanCale* span, int32_t& kind, int32_t& objectId, int32_t& crossId, bool grounds,
+                            bool crossings, bool houses);
+  // Reports the conflicts at the span's position (asking about avoidable ones when ask): 1 go
+  // on, 0 stop.
+  int32_t CheckInters(CSpanCale* span, bool ask);
+  // Shifts the span up or down until it is clear; 1 go on, 0 not placed or stopped. moved: 1
+  // when the span was moved and passes below every object.
+  int32_t PathInter(CSpanCale* span, int32_t upward, int32_t* moved);
+  // Swings the span about its upper end: -1 error, 0 no conflict, 1 cleared, 2 not cleared.
+  int32_t PathInterSwing(CSpanCale* span);
+
  private:
   void ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind);
   int32_t ReportSectionName(CSpanCale* span, uint32_t messageId);
@@ -300,4 +318,8 @@ class CProfileSim {
                              const std::wstring& inflowCandidate, double upstreamArea);
   int32_t SetUpperInvert(CSpanCale* span);
   int32_t FlowsAt(CSpanCale* span, double seconds, bool withVelocity);
+  double Setback(CSpanCale* span) const;
+  double UnderDepth(CSpanCale* span) const;
+  int32_t BuildBands(CSpanCale* span, CInterDatList& out, bool grounds, bool crossings, bool houses, bool forShift,
+                     bool pressure);
 };

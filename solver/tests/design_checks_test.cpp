@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -247,6 +248,104 @@ TEST_F(DesignChecksTest, LockedSectionShortOfItsMarginGoesOn) {
   EXPECT_EQ(engine.calc_secQ(&free, 0.0), 1);
   EXPECT_EQ(free.GetSecRecName(), L"Q");
   EXPECT_EQ(engine.calc_secQ(&free, 0.0), 0);
+}
+
+// ---- obstacles on the span ----
+
+class ObstacleTest : public DesignChecksTest {
+ protected:
+  // The top span of a route, 20 m from 10.0 down to 9.9.
+  void SetUp() override {
+    DesignChecksTest::SetUp();
+    ids = Route2();
+    ASSERT_TRUE(Load(span, ids[0]));
+    span.SetUpperCentInv(10.0);
+    span.SetLowCentInv(9.9);
+  }
+  // A house connection at the upper end whose band of upper inverts runs from its elevation
+  // less the pipe's depth to well above.
+  CLateral* HouseAt(double elev, bool avoid) {
+    auto house = std::make_unique<CLateral>();
+    house->WriteSubAttributeDouble(L"laelev", elev, 13);
+    house->WriteSubAttribute(L"laheight", L"0.2");
+    house->WriteSubAttributeInt(L"laprofiledefflg", avoid ? 1 : 0);
+    span.GetlstLateralSpan()->push_back(house.get());
+    houses.push_back(std::move(house));
+    return houses.back().get();
+  }
+  void SetUpper(double h) {
+    span.SetLowCentInv(h - 0.1);
+    span.SetUpperCentInv(h);
+  }
+
+  std::vector<int32_t> ids;
+  CSpanCale span;
+  std::vector<std::unique_ptr<CLateral>> houses;
+  std::vector<std::unique_ptr<CGlChange>> points;
+};
+
+TEST_F(ObstacleTest, NothingOnTheSpanNothingToDo) {
+  EXPECT_EQ(engine.CheckInters(&span, true), 1);
+  int32_t moved = -1;
+  EXPECT_EQ(engine.PathInter(&span, 0, &moved), 1);
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(engine.PathInterSwing(&span), 0);
+  EXPECT_EQ(span.GetUpperCentInv(), 10.0);
+  EXPECT_TRUE(pane.shownTexts.empty());
+}
+
+TEST_F(ObstacleTest, BandEdgeAndOrderOfEqualBands) {
+  HouseAt(12.0, false);
+  HouseAt(12.0, true);
+  HouseAt(13.0, true);
+  CInterDatList list;
+  ASSERT_EQ(engine.get_interdatlist(&span, &list, 1, true, true, true), 3);
+  // Highest first; the two equal bands in their order of arrival.
+  EXPECT_NEAR(list[0]->passAbove - list[1]->passAbove, 1.0, 1e-9);
+  EXPECT_EQ(list[1]->noAvoid, 1);
+  EXPECT_EQ(list[2]->noAvoid, 0);
+  const double passBelow = list[2]->passBelow;
+  EXPECT_NEAR(passBelow, 12.0 - span.getSectDepth(1), 1e-9);
+  int32_t kind = -1, objectId = -1, crossId = -1;
+  struct Case { double above; int32_t want; };
+  for (const Case& c : {Case{0.0001, 0}, Case{0.0002, 1}}) {
+    SetUpper(passBelow + c.above);
+    EXPECT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, true, true), c.want) << c.above;
+  }
+  EXPECT_EQ(kind, 2);
+}
+
+TEST_F(ObstacleTest, ShiftDownClearsAHouseConnection) {
+  HouseAt(10.2, true);
+  int32_t moved = 0;
+  EXPECT_EQ(engine.PathInter(&span, 0, &moved), 1);
+  EXPECT_EQ(moved, 1);
+  const double passBelow = 10.2 - span.getSectDepth(1);
+  EXPECT_LE(span.GetUpperCentInv(), passBelow + 0.0001);
+  EXPECT_GT(span.GetUpperCentInv(), passBelow - 0.001);
+  EXPECT_NEAR(span.GetUpperCentInv() - span.GetLowCentInv(), 0.1, 1e-9);  // moved in parallel
+  EXPECT_EQ(engine.CheckInters(&span, false), 1);
+  EXPECT_TRUE(pane.shownTexts.empty());
+}
+
+TEST_F(ObstacleTest, NoWayUpOverAGroundLine) {
+  auto point = std::make_unique<CGlChange>();
+  point->WriteSubAttribute(L"glelev", L"10.2");
+  point->WriteSubAttribute(L"gldist", L"10");
+  span.GetlstGlChangeSpan()->push_back(point.get());
+  points.push_back(std::move(point));
+  CUserInterfaceScope scope(ui);
+  ui.confirmAnswers = {kConfirmNo, kConfirmYesAll};
+  int32_t moved = -1;
+  EXPECT_EQ(engine.PathInter(&span, 1, &moved), 0);
+  EXPECT_TRUE(Said(L"Cannot avoid this ground line to upside."));
+  EXPECT_EQ(engine.PathInter(&span, 1, &moved), 1);
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(span.GetUpperCentInv(), 10.0);
+  // Downwards the span goes under the line.
+  EXPECT_EQ(engine.PathInter(&span, 0, &moved), 1);
+  EXPECT_EQ(moved, 1);
+  EXPECT_LT(span.GetUpperCentInv(), 10.0);
 }
 
 // ---- upstream condition, seen from inside a scan ----

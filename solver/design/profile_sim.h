@@ -304,6 +304,16 @@ class CProfileSim {
   int32_t PathInter(CSpanCale* span, int32_t upward, int32_t* moved);
   // Swings the span about its upper end: -1 error, 0 no conflict, 1 cleared, 2 not cleared.
   int32_t PathInterSwing(CSpanCale* span);
+  // One object of the span by its ids (kind as in CInterDat): the levels over and under which
+  // the invert passes it and the distances of its edges, without the gradient term.
+  bool get_intersinfo(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind, double& top,
+                      double& topDistance, double& bottom, double& bottomDistance);
+  // Outer sizes of a facility's or a house connection's section (all 0 on entry); 0 when the
+  // section is unknown (2331) or of a kind without sizes.
+  int32_t GetIntersSize(CInters* facility, double* width, double* up, double* down, int32_t* sectionId,
+                        double* inner, double* topWall, double* bottomWall);
+  int32_t GetLateralSize(CLateral* house, double* width, double* up, double* down, int32_t* sectionId,
+                         double* inner, double* topWall, double* bottomWall);
 
  private:
   void ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind);

@@ -348,6 +348,46 @@ TEST_F(ObstacleTest, NoWayUpOverAGroundLine) {
   EXPECT_LT(span.GetUpperCentInv(), 10.0);
 }
 
+TEST_F(ObstacleTest, OneCrossingAtTheUpperEnd) {
+  const int32_t facility = IdOf(store.CreateInters(
+      KeyValueArray{CKeyValue(L"shape", L"3"), CKeyValue(L"itwidth", L"0.4"), CKeyValue(L"itheight", L"0.3")}));
+  CIntPos* crossing = store.CreateIntPos(span.GetCalcRouteID(), facility, KeyValueArray{});
+  crossing->WriteSubAttribute(L"defbase", L"1");
+  crossing->WriteSubAttribute(L"widthdefflg", L"1");
+  crossing->WriteSubAttribute(L"ipinv", L"8.0");
+  crossing->WriteSubAttribute(L"iptgap", L"0.1");
+  crossing->WriteSubAttribute(L"ipbgap", L"0.2");
+  double top = 0, topDistance = 0, bottom = 0, bottomDistance = 0;
+  ASSERT_TRUE(engine.get_intersinfo(&span, IdOf(crossing), facility, 1, top, topDistance, bottom, bottomDistance));
+  EXPECT_NEAR(topDistance, 0.2, 1e-12);
+  EXPECT_NEAR(bottomDistance, -0.2, 1e-12);
+  EXPECT_NEAR(top, 8.0 + 0.3 + 0.1 + span.getSectUnder(1), 1e-9);
+  EXPECT_NEAR(bottom, 8.0 - 0.2 - span.getSectDepth(1), 1e-9);
+  EXPECT_FALSE(engine.get_intersinfo(&span, IdOf(crossing), 987654, 1, top, topDistance, bottom, bottomDistance));
+}
+
+TEST_F(ObstacleTest, SizesOfAFacilitysSection) {
+  double w = -1, up = -1, down = -1, inner = -1, tt = -1, tb = -1;
+  int32_t id = -1;
+  CInters none;
+  none.WriteSubAttribute(L"shape", L"4");
+  EXPECT_EQ(engine.GetIntersSize(&none, &w, &up, &down, &id, &inner, &tt, &tb), 1);
+  EXPECT_EQ(w + up + down + inner + tt + tb, 0.0);
+  EXPECT_EQ(id, 0);
+  // An unknown name falls back to the section code.
+  CInters named;
+  named.WriteSubAttribute(L"inwidth", L"nothing");
+  named.WriteSubAttribute(L"danmencode", L"P");
+  EXPECT_EQ(engine.GetIntersSize(&named, &w, &up, &down, &id, &inner, &tt, &tb), 1);
+  EXPECT_NEAR(w, 0.3 + 2 * 0.05, 1e-12);
+  EXPECT_NEAR(up, 0.35, 1e-12);
+  EXPECT_NEAR(down, 0.05, 1e-12);
+  EXPECT_GT(id, 0);
+  named.WriteSubAttribute(L"danmencode", L"nothing");
+  EXPECT_EQ(engine.GetIntersSize(&named, &w, &up, &down, &id, &inner, &tt, &tb), 0);
+  EXPECT_TRUE(Said(L"Incorrect diameter called Pipe cross-section."));
+}
+
 // ---- upstream condition, seen from inside a scan ----
 
 class UpstreamConditionTest : public DesignChecksTest {

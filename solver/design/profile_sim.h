@@ -314,6 +314,25 @@ class CProfileSim {
                         double* inner, double* topWall, double* bottomWall);
   int32_t GetLateralSize(CLateral* house, double* width, double* up, double* down, int32_t* sectionId,
                          double* inner, double* topWall, double* bottomWall);
+  // Swings about a fixed end: -1 error, 0 no conflict, 1 cleared, 2 not cleared (kind: the
+  // object still in the way).
+  int32_t path_upfixslant(CSpanCale* span, int32_t& kind);
+  int32_t path_lowfixslant(CSpanCale* span);
+  // A free span between the cover limits: the slide or the tilt, the shallower kept (a tie keeps
+  // the slide). -1 error, 1 no conflict at the start, 0 cleared, 2 not cleared.
+  int32_t path_freeslant(CSpanCale* span);
+  // Whether the free span takes the tilt's position over the slide's (by result and cover sum).
+  static bool PrefersTilt(int32_t slide, int32_t tilt, double coverSlide, double coverTilt);
+  int32_t path_freeslideIntLa(CSpanCale* span);
+  int32_t path_freeslantIntLa(CSpanCale* span);
+  int32_t path_freeslantIntLaPindown(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind);
+  int32_t path_freeslantIntLaPinup(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind);
+  int32_t path_freeslantGl(CSpanCale* span);
+  // The invert bounds from the minimum cover that the free mode gives the free-span searches.
+  void SetCoverInv(double upper, double lower) {
+    m_coverInvUpper = upper;
+    m_coverInvLower = lower;
+  }
 
  private:
   void ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind);
@@ -332,4 +351,7 @@ class CProfileSim {
   double UnderDepth(CSpanCale* span) const;
   int32_t BuildBands(CSpanCale* span, CInterDatList& out, bool grounds, bool crossings, bool houses, bool forShift,
                      bool pressure);
+  int32_t FirstConflict(CSpanCale* span, int32_t& kind, int32_t& objectId, int32_t& crossId);
+  int32_t PlaceAtCoverLimits(CSpanCale* span);
+  int32_t CapAtCoverLimits(CSpanCale* span, double level, double distance, bool pinDown, int32_t& h);
 };

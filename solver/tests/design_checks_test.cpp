@@ -56,6 +56,9 @@ class DesignChecksTest : public SpanStoreTest {
     pipe->WriteSubAttributeInt(L"perate", 1);
     pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
     for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"20");
+    // Gradients from 1 to 50 per mille.
+    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
+    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
   }
   void Web(const wchar_t* key, const wchar_t* value) { store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value); }
   std::vector<int32_t> Route2(KeyValueArray extra = {}) {
@@ -386,6 +389,38 @@ TEST_F(ObstacleTest, SizesOfAFacilitysSection) {
   named.WriteSubAttribute(L"danmencode", L"nothing");
   EXPECT_EQ(engine.GetIntersSize(&named, &w, &up, &down, &id, &inner, &tt, &tb), 0);
   EXPECT_TRUE(Said(L"Incorrect diameter called Pipe cross-section."));
+}
+
+TEST_F(ObstacleTest, SearchesLeaveAClearSpanAlone) {
+  HouseAt(8.0, true);  // far below the pipe
+  int32_t kind = -1;
+  EXPECT_EQ(engine.path_upfixslant(&span, kind), 0);
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(engine.path_lowfixslant(&span), 0);
+  EXPECT_EQ(engine.path_freeslant(&span), 1);
+  EXPECT_EQ(span.GetUpperCentInv(), 10.0);
+  EXPECT_EQ(span.GetLowCentInv(), 9.9);
+}
+
+TEST_F(ObstacleTest, SwingAboutTheUpperEndPassesUnderAHouse) {
+  CLateral* house = HouseAt(10.2, true);
+  house->WriteSubAttribute(L"ladist", L"10");
+  int32_t kind = -1, objectId = 0, crossId = 0;
+  ASSERT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, true, true), 1);
+  EXPECT_EQ(engine.path_upfixslant(&span, kind), 1);
+
+  EXPECT_EQ(span.GetUpperCentInv(), 10.0);
+  EXPECT_LT(span.GetLowCentInv(), 9.9);
+  EXPECT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, true, true), 0);
+}
+
+TEST(FreeSpanChoice, EqualCoversKeepTheSlide) {
+  struct Case { int32_t slide; int32_t tilt; double a; double b; bool tilted; };
+  for (const Case& c : {Case{0, 1, 1.6 + 1.6, 1.5 + 1.7, false},  // 3.20 both ways
+                        Case{0, 1, 3.30, 3.20, true}, Case{0, 1, 3.10, 3.20, false},
+                        Case{2, 1, 3.10, 3.20, true}, Case{0, 2, 3.30, 3.20, false}}) {
+    EXPECT_EQ(CProfileSim::PrefersTilt(c.slide, c.tilt, c.a, c.b), c.tilted) << c.slide << c.tilt << " " << c.a;
+  }
 }
 
 // ---- upstream condition, seen from inside a scan ----

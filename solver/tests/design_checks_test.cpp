@@ -414,6 +414,27 @@ TEST_F(ObstacleTest, SwingAboutTheUpperEndPassesUnderAHouse) {
   EXPECT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, true, true), 0);
 }
 
+TEST_F(ObstacleTest, FreeSpanGetsClearUnderAHouse) {
+  for (int32_t id : ids) {
+    Stored(id)->WriteSubAttribute(L"newgl", L"11.5");
+    UpperNode(id)->WriteSubAttribute(L"ndnewgl", L"11.5");
+  }
+  ASSERT_TRUE(Load(span, ids[0]));
+  SetUpper(10.0);
+  // The searches look the object up by its id: a stored house connection.
+  CLateral* house = store.CreateLateral(span.GetCalcRouteID(), KeyValueArray{});
+  for (auto [key, value] : {std::pair{L"laelev", L"10.2"}, std::pair{L"laheight", L"0.2"},
+                            std::pair{L"laprofiledefflg", L"1"}, std::pair{L"ladist", L"10"}})
+    house->WriteSubAttribute(key, value);
+  span.GetlstLateralSpan()->push_back(house);
+  engine.SetCoverInv(10.0, 9.9);
+  EXPECT_EQ(engine.path_freeslant(&span), 0);
+  int32_t kind = -1, objectId = 0, crossId = 0;
+  EXPECT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, true, true), 0);
+  EXPECT_LE(span.GetUpperCentInv(), 10.0);
+  EXPECT_LE(span.GetLowCentInv(), 9.9);
+}
+
 TEST(FreeSpanChoice, EqualCoversKeepTheSlide) {
   struct Case { int32_t slide; int32_t tilt; double a; double b; bool tilted; };
   for (const Case& c : {Case{0, 1, 1.6 + 1.6, 1.5 + 1.7, false},  // 3.20 both ways

@@ -22,7 +22,6 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "solver/design/profile_sim.h"
-#include "solver/span/not_yet_available.h"
 #include "solver/span/span_cale.h"
 
 namespace {
@@ -169,14 +168,9 @@ void BM_DesignScan(benchmark::State& state) {
   for (auto _ : state) {
     quiet.texts.clear();
     CProfileSim engine;
-    try {
-      if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
-        for (const std::wstring& text : quiet.texts) std::fprintf(stderr, "%ls\n", text.c_str());
-        state.SkipWithError("the scan did not finish");
-        break;
-      }
-    } catch (const dw::solver::CNotYetAvailable& missing) {
-      state.SkipWithError(missing.what());
+    if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
+      for (const std::wstring& text : quiet.texts) std::fprintf(stderr, "%ls\n", text.c_str());
+      state.SkipWithError("the scan did not finish");
       break;
     }
   }

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Recomputes the results of a test-mode design scan independently.
+"""Recomputes the results of a design scan independently.
 
-Runs the test program that scans a small storm web and writes, per span, the pipe diameter,
-roughness, gradient, design flow, the velocity and water depth the scan wrote, and the
-velocity formula (0 Kutter, 1 Manning); the rational runoff per hectare and per area at the
+Runs the test program that scans a small storm web, sizing each span for its flow, and writes,
+per span, the pipe diameter, roughness, gradient, design flow, the velocity and water depth the
+scan wrote, the velocity formula (0 Kutter, 1 Manning) and the margin ratio; the rational runoff per hectare and per area at the
 top spans' inflow time; and Kerby's overland time of a mountain inflow. Here:
-- the full-flow velocity by Manning or Kutter at the hydraulic radius d / 4 must match;
+- the full-flow velocity by Manning or Kutter at the hydraulic radius d / 4 must match, and the
+  full-flow capacity of the chosen pipe at the chosen gradient (by the span's own formula) must
+  be at least the margin ratio times the design flow;
 - the water depth at which the formula carries the design flow part-full is found with
   scipy's root finder, and the scan's depth must agree within 0.1 mm;
 - the rational unit runoff a / (t^m + b)^n / 360 (t in minutes snapped half up to the
@@ -62,9 +64,14 @@ def main():
         kind, values = fields[0], list(map(float, fields[1:]))
         counts[kind] = counts.get(kind, 0) + 1
         if kind == "span":
-            d, n, slope, q, v, depth, formula = values
+            d, n, slope, q, v, depth, formula, margin = values
             kutter = int(formula) == 0
-            differ(f"full velocity d={d} I={slope}", v, velocity(kutter, n, slope, d / 4.0), 1e-9)
+            full = velocity(kutter, n, slope, d / 4.0)
+            differ(f"full velocity d={d} I={slope}", v, full, 1e-9)
+            capacity = full * math.pi * d * d / 4.0
+            if margin < 1.0 or capacity < margin * q:
+                failures += 1
+                print(f"capacity d={d} I={slope}: {capacity:.9f} below {margin} x {q:.9f}")
             # Below the depth of the largest flow the discharge rises with the depth.
             want = brentq(lambda h: part_full_flow(kutter, d, n, slope, h) - q, 1e-9, 0.938 * d, xtol=1e-12)
             differ(f"depth d={d} Q={q}", depth, want, 1e-4)

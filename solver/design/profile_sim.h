@@ -21,6 +21,7 @@
 
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
+#include "solver/design/inter_dat.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
 
@@ -242,4 +243,115 @@ class CProfileSim {
   std::list<std::wstring> m_mainSections;
   std::list<std::wstring> m_subSections;
   int32_t m_flowEndNode = 0;
+
+  // ---- upstream condition, manhole steps, level checks and sizing for the flow ----
+  // Each works on the span state it is given (the engine's own during a scan); messages go to
+  // the run's sink bound to that span.
+ public:
+  // The sink of the messages outside a run (tests, other runs).
+  void SetErrOut(CErrOut* out) { m_errOut = out; }
+  // The upstream condition of a gravity span: two passes (firstPass 1 rebuilds the cumulative
+  // area sets and defines the main routes, 0 recomputes the totals and goes on to the section,
+  // the first gradient, the minimum step and the upper invert). 1 done, 0 failed (reported).
+  int32_t SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upstreamOnly, int32_t firstPass);
+  // The same for a pressure pipe ("seattib" 1); 0 without a message for any other section.
+  int32_t GetUpperValue(CSpanCale* span, int32_t firstPass);
+  // The minimum step at the upper manhole into the engine's minimum step; 0 when it cannot be had.
+  int32_t SetMinStep(CSpanCale* span);
+  // Move the span so that the drop at its upper (lowerEnd 0) or lower manhole reaches the
+  // drop-pipe step, or is rounded to the manhole's unit. 0 when the lower span's step is missing.
+  int32_t SetGap2(CSpanCale* span, int32_t lowerEnd);
+  int32_t RoundStep(CSpanCale* span, int32_t lowerEnd);
+  // Query forms for the upper manhole: 0 with the step to use, 1 when nothing is to change.
+  int32_t get_substep(CSpanCale* span, double* step);
+  int32_t get_mholeslantstep(CSpanCale* span, double* step);
+  int32_t get_roundstep(CSpanCale* span, double* step);
+  // 1 when the span's upper invert may stand under what enters its upper node (0.0001 over is
+  // still accepted); pinned levels above it are put to the user.
+  int32_t CheckHeight(CSpanCale* span, bool report);
+  // Clears the free inverts and recomputes the gradient.
+  void InitHeight(CSpanCale* span);
+  // Sets both inverts under the highest admissible upper invert (the largest double: none) and
+  // the cover limits; 1, or 0 when the levels were refused (inverts cleared).
+  int32_t SetHeight(CSpanCale* span, double upperLimit, bool unused = false, double unusedValue = 0.0);
+  // 0 accepted, 1 minimum cover not met, 2 maximum cover exceeded, 3 upper invert refused.
+  int32_t chk_height(CSpanCale* span);
+  // 1 when the gradient and velocity may stand (warnings aside), 0 otherwise.
+  int32_t CheckSV(CSpanCale* span, int32_t compareUpstream);
+  // 0 the capacity carries the flow with the margin, 1 without it, 2 not at all, -1 unknown.
+  int32_t QCheck(CSpanCale* span);
+  // Sizes the section at the span's gradient. 0 sized; 1 a locked section short of its margin;
+  // 2 no larger section or the user said no; 3 the user accepted a short section; -1 failure.
+  int32_t CalcWithFixedGradient(CSpanCale* span, double vUp, double seconds, int32_t velocityMode);
+  // Sizes the section for the span's velocity and derives the gradient (ratio, before rounding).
+  int32_t CalcForVe(CSpanCale* span, double seconds, double* gradient);
+  // One check-and-enlarge step: 0 accepted, 1 enlarged (call again), -1 failure.
+  int32_t calc_secQ(CSpanCale* span, double seconds);
+
+  // Obstacles on the span. Adds a band per object of the chosen kinds (sorted: highest
+  // passAbove first, equal bands in order of arrival); the number of bands, -1 for a span
+  // without length.
+  int32_t get_interdatlist(CSpanCale* span, CInterDatList* list, int32_t sorted, bool grounds, bool crossings,
+                           bool houses);
+  // The first avoidable conflict in sorted order: 1 with its kind and ids, 0 none, -1 no list.
+  int32_t CheckIntersNoMess(CSpanCale* span, int32_t& kind, int32_t& objectId, int32_t& crossId, bool grounds,
+                            bool crossings, bool houses);
+  // Reports the conflicts at the span's position (asking about avoidable ones when ask): 1 go
+  // on, 0 stop.
+  int32_t CheckInters(CSpanCale* span, bool ask);
+  // Shifts the span up or down until it is clear; 1 go on, 0 not placed or stopped. moved: 1
+  // when the span was moved and passes below every object.
+  int32_t PathInter(CSpanCale* span, int32_t upward, int32_t* moved);
+  // Swings the span about its upper end: -1 error, 0 no conflict, 1 cleared, 2 not cleared.
+  int32_t PathInterSwing(CSpanCale* span);
+  // One object of the span by its ids (kind as in CInterDat): the levels over and under which
+  // the invert passes it and the distances of its edges, without the gradient term.
+  bool get_intersinfo(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind, double& top,
+                      double& topDistance, double& bottom, double& bottomDistance);
+  // Outer sizes of a facility's or a house connection's section (all 0 on entry); 0 when the
+  // section is unknown (2331) or of a kind without sizes.
+  int32_t GetIntersSize(CInters* facility, double* width, double* up, double* down, int32_t* sectionId,
+                        double* inner, double* topWall, double* bottomWall);
+  int32_t GetLateralSize(CLateral* house, double* width, double* up, double* down, int32_t* sectionId,
+                         double* inner, double* topWall, double* bottomWall);
+  // Swings about a fixed end: -1 error, 0 no conflict, 1 cleared, 2 not cleared (kind: the
+  // object still in the way).
+  int32_t path_upfixslant(CSpanCale* span, int32_t& kind);
+  int32_t path_lowfixslant(CSpanCale* span);
+  // A free span between the cover limits: the slide or the tilt, the shallower kept (a tie keeps
+  // the slide). -1 error, 1 no conflict at the start, 0 cleared, 2 not cleared.
+  int32_t path_freeslant(CSpanCale* span);
+  // Whether the free span takes the tilt's position over the slide's (by result and cover sum).
+  static bool PrefersTilt(int32_t slide, int32_t tilt, double coverSlide, double coverTilt);
+  int32_t path_freeslideIntLa(CSpanCale* span);
+  int32_t path_freeslantIntLa(CSpanCale* span);
+  int32_t path_freeslantIntLaPindown(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind);
+  int32_t path_freeslantIntLaPinup(CSpanCale* span, int32_t objectId, int32_t crossId, int32_t kind);
+  int32_t path_freeslantGl(CSpanCale* span);
+  // The invert bounds from the minimum cover that the free mode gives the free-span searches.
+  void SetCoverInv(double upper, double lower) {
+    m_coverInvUpper = upper;
+    m_coverInvLower = lower;
+  }
+
+ private:
+  void ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind);
+  int32_t ReportSectionName(CSpanCale* span, uint32_t messageId);
+  CManHole* UpperManhole(const CSpanCale& span) const;
+  // Room above and drop beyond the step at one end: 1 found, 0 nothing to do, -1 failed.
+  int32_t StepRoom(CSpanCale* span, bool lowerEnd, bool roundStep, double& room, double& gap);
+  void ResetUpperCond();
+  bool UpstreamSpans(const CSpanCale& span, dw::IdList& ids) const;
+  void LowestOwnInflow(double lowest);
+  int32_t ChooseStartSection(CSpanCale* span, const std::wstring& mainCandidate, const std::wstring& subCandidate,
+                             const std::wstring& inflowCandidate, double upstreamArea);
+  int32_t SetUpperInvert(CSpanCale* span);
+  int32_t FlowsAt(CSpanCale* span, double seconds, bool withVelocity);
+  double Setback(CSpanCale* span) const;
+  double UnderDepth(CSpanCale* span) const;
+  int32_t BuildBands(CSpanCale* span, CInterDatList& out, bool grounds, bool crossings, bool houses, bool forShift,
+                     bool pressure);
+  int32_t FirstConflict(CSpanCale* span, int32_t& kind, int32_t& objectId, int32_t& crossId);
+  int32_t PlaceAtCoverLimits(CSpanCale* span);
+  int32_t CapAtCoverLimits(CSpanCale* span, double level, double distance, bool pinDown, int32_t& h);
 };

@@ -91,6 +91,11 @@ class DesignResultsTest : public SpanStoreTest {
     for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
     pipe->WriteSubAttributeInt(L"perate", 1);
     pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    // A 10 % capacity margin and gradients of 1 to 50 per mille (standard 3) for the sizing.
+    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"10");
+    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
+    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
+    for (const wchar_t* key : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(key, L"3");
     diameters[name] = d;
   }
 
@@ -102,16 +107,32 @@ class DesignResultsTest : public SpanStoreTest {
     return all;
   }
 
-  int32_t Scan() {
+  // sized: each span takes its upstream condition and is sized for its flow at its gradient
+  // (standard-gradient sizing) before the test-mode results are computed; its levels stay.
+  int32_t Scan(bool sized = false) {
     CUserInterfaceScope scope(ui);
     CMessageOutputScope output(pane);
     CProfileSim engine;
+    if (sized) {
+      engine.SetDesignHook([this](CProfileSim& e, CSpanCale& span, int32_t, int32_t attempt) {
+        const double upper = span.GetUpperCentInv();
+        const double lower = span.GetLowCentInv();
+        if (e.SetUpperCond(&span, attempt, 0, 1) != 1 || e.SetUpperCond(&span, attempt, 0, 0) != 1) return 1;
+        span.SetUpperCentInv(upper);
+        span.SetLowCentInv(lower);
+        const int32_t sized = e.CalcWithFixedGradient(&span, span.getVe(), span.GetTimeT(), 0);
+        if (sized != 0) return 1;
+        margins[span.GetCalcSpanID()] = span.getSectRoomRatio();
+        return e.DesignTestMode(span);
+      });
+    }
     return engine.CalcScan(&store, web, L"");
   }
 
   std::vector<int32_t> main;
   std::vector<int32_t> branch;
   std::map<std::wstring, double> diameters;
+  std::map<int32_t, double> margins;  // the margin ratio of each sized span
   CScriptedUserInterface ui;
   CScriptedMessageOutput pane;
 };
@@ -145,22 +166,23 @@ TEST_F(DesignResultsTest, TestModeScanIsRepeatableAndReadsBack) {
   EXPECT_NEAR(Stored(main[0])->GetSubAttributeDouble(L"sptimeinref", 0), 420.0, 1e-9);
 }
 
-// The table for the outside checker: for every span its pipe, roughness, gradient, design flow,
-// written velocity and water depth and its formula; the rational runoff per hectare at the top
+// The table for the outside checker, from a scan that sizes every span for its flow: for every
+// span its pipe, roughness, gradient, design flow, written velocity and water depth, its formula
+// and the margin ratio it was sized with; the rational runoff per hectare at the top
 // spans' inflow time; and Kerby's inflow time of a mountain inflow.
 TEST_F(DesignResultsTest, ResultsForTheOutsideChecker) {
   const char* path = std::getenv("DW_DESIGN_RESULTS_DUMP");
   if (path == nullptr) GTEST_SKIP() << "written only for the outside checker";
-  ASSERT_EQ(Scan(), 0);
+  ASSERT_EQ(Scan(true), 0) << (pane.shownTexts.empty() ? std::string() : std::string(pane.shownTexts.back().begin(), pane.shownTexts.back().end()));
   std::FILE* out = std::fopen(path, "w");
   ASSERT_NE(out, nullptr);
   for (const auto* ids : {&main, &branch}) {
     for (int32_t id : *ids) {
       const CSpan* s = Stored(id);
-      std::fprintf(out, "span %.6f 0.013 %.13f %.13f %.13f %.13f %d\n", diameters[s->GetSubAttribute(L"spsecrecname")],
-                   s->GetSubAttributeDouble(L"spslant", 0) / 1000.0, s->GetSubAttributeDouble(L"spqrall", 0),
-                   s->GetSubAttributeDouble(L"spve", 0), s->GetSubAttributeDouble(L"spvacnextinv", 0),
-                   s->GetSubAttributeInt(L"spcvtype", 0));
+      std::fprintf(out, "span %.6f 0.013 %.13f %.13f %.13f %.13f %d %.13f\n",
+                   diameters[s->GetSubAttribute(L"spsecrecname")], s->GetSubAttributeDouble(L"spslant", 0) / 1000.0,
+                   s->GetSubAttributeDouble(L"spqrall", 0), s->GetSubAttributeDouble(L"spve", 0),
+                   s->GetSubAttributeDouble(L"spvacnextinv", 0), s->GetSubAttributeInt(L"spcvtype", 0), margins[id]);
     }
   }
   // The storm flow of each span from its cumulative area and its time of concentration.

@@ -77,6 +77,7 @@ const dw::StringResource kSolverStrings[] = {
     // Manholes, construction and design choices.
     {2316, L"マンホールデータの取得に失敗しました。", L"Failed to get data manhole record."},
     {2334, L"径間計算データの初期化に失敗しました。", L"Failed to initialize the data span calculation."},
+    {2353, L"断面コード[%1]が見つかりません。", L"Cannot find Section code[%1]."},
     {2368, L"副管の設定に失敗しました。", L"Failed to set drop pipe."},
     {2423, L"管断面の呼び径の選択に失敗しました。", L"Fail to select the nominal diameter Pipe cross-section."},
     {2595, L"上流管底高がマンホール深さより深い位置に設定されました。",

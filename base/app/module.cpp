@@ -62,6 +62,20 @@ bool CModule::FindString(uint32_t id, Language language, std::wstring& text) con
   return false;
 }
 
+std::vector<uint32_t> CModule::RepeatedIds() const {
+  std::vector<uint32_t> ids;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& table : m_tables)
+      for (const StringResource& s : table) ids.push_back(s.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  std::vector<uint32_t> repeated;
+  for (size_t i = 1; i < ids.size(); ++i)
+    if (ids[i] == ids[i - 1] && (repeated.empty() || repeated.back() != ids[i])) repeated.push_back(ids[i]);
+  return repeated;
+}
+
 Language GetUiLanguage() { return g_language.load(); }
 void SetUiLanguage(Language language) { g_language.store(language); }
 

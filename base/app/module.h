@@ -37,6 +37,9 @@ class CModule {
 
   // Looks the id up in this module only; false when the module has no such string.
   bool FindString(uint32_t id, Language language, std::wstring& text) const;
+  // The ids that stand more than once in the module's tables, each once in ascending order. A
+  // table kept by hand can repeat one, and only its first text would ever be found.
+  std::vector<uint32_t> RepeatedIds() const;
 
  private:
   std::string m_name;

@@ -4,7 +4,10 @@
 include_directories(${CMAKE_SOURCE_DIR})
 
 add_compile_options(-Wall -Wextra)
+# 64-bit file offsets everywhere, as the toolkit's own flags ask: one set of system-header macros
+# for every file, so that the tests' precompiled GoogleTest fits the windowed tests too.
 add_compile_definitions(
+  _FILE_OFFSET_BITS=64
   DW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   DW_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   DW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
@@ -117,6 +120,7 @@ function(dw_add_tests)
     set(target ${prefix}_${stem})
     add_executable(${target} ${t})
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+    target_precompile_headers(${target} REUSE_FROM dw_test_pch)
     target_compile_definitions(${target} PRIVATE
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
       DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 #include "app/document/hx_doc.h"
@@ -168,7 +169,9 @@ TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {
     EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(platform::text::FromUtf8(std::strerror(c.error))));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(XmllintAccepts(file, 16));
-    if (c.step == FsStep::Write) EXPECT_EQ(bak, ReadWholeFile(m_folder / "p.bak"));
+    if (c.step == FsStep::Write) {
+      EXPECT_EQ(bak, ReadWholeFile(m_folder / "p.bak"));
+    }
     EXPECT_TRUE(XmllintAccepts(m_folder / "p.bak", 16));
   }
 }

@@ -64,6 +64,10 @@ class CHxDoc {
 
   // ---- saving ----
   bool SaveProjectFile(const std::wstring& path, bool backup);
+  // The drawing format of the project as a drawing-format file (".hxdx": version 16, else 13),
+  // its records numbered from 1; the store is not changed. False when there is no drawing format
+  // or a write fails; the file at the path is replaced only by a complete export.
+  bool ExportDrawFormat(const std::wstring& path);
   // The instant in local time by a wcsftime pattern; empty when the conversion yields nothing.
   static std::wstring FormatLocalTime(std::time_t time, const wchar_t* pattern);
   // The data version a save to this path writes: 16 for ".hxx" (any case), else 13.

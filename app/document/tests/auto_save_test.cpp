@@ -206,10 +206,12 @@ TEST_F(AutoSave, CloseDuringASlowRunStopsItAndRemovesTheFile) {
     doc->SetCloseBound(c.bound);
     auto faults = std::make_shared<CFaultScope>();
     std::atomic<bool> inSync{false};
+    std::atomic<bool> synced{false};
     faults->FileSystem().m_fault = [&, delay = c.delay](FsStep step) {
       if (step == FsStep::Sync) {
         inSync = true;
         std::this_thread::sleep_for(delay);
+        synced = true;
       }
       return 0;
     };
@@ -223,10 +225,14 @@ TEST_F(AutoSave, CloseDuringASlowRunStopsItAndRemovesTheFile) {
     EXPECT_EQ(L"", m_settings.autoSaveFile);
     EXPECT_EQ(c.hung, m_window.AnyLineContains(L"does not respond"));
     doc.reset();
-    // The stopped run never commits, even when it ends after the close.
-    std::this_thread::sleep_for(c.delay + 200ms);
-    EXPECT_FALSE(fs::exists(autoSave));
+    // The stopped run never commits, even when it ends after the close; it removes its
+    // temporary file on its way out.
+    while (!synced) std::this_thread::sleep_for(1ms);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!Temporaries().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(Temporaries().empty());
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(fs::exists(autoSave));
     EXPECT_FALSE(m_window.AnyLineContains(L"automatically saved."));
     CAutoSaveResult late;
     while (m_window.WaitPosted(late, 0ms)) EXPECT_FALSE(late.written);

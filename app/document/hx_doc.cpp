@@ -180,8 +180,19 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
   return true;
 }
 
+namespace {
+
+// Names are case-sensitive here: the same project is the same text or the same file.
+bool SameProject(const std::wstring& a, const std::wstring& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return !a.empty() && !b.empty() && fs::equivalent(AbsolutePathFromText(a), AbsolutePathFromText(b), error);
+}
+
+}  // namespace
+
 bool CHxDoc::OnSaveDocument(const std::wstring& path) {
-  if (Lower(path) != Lower(m_settings.GetCurrentProject())) {
+  if (!SameProject(path, m_settings.GetCurrentProject())) {
     m_settings.SetCurrentProject(path);
     // The old auto-save file stays where it is.
     m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));

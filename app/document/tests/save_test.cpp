@@ -191,10 +191,9 @@ TEST_F(Save, SaveAsMovesCurrentProjectAndTheAutoSaveName) {
   const std::wstring path = TextFromPath(m_folder / "net.hxf");
   const std::wstring firstAutoSave = m_settings.autoSaveFile;
   EXPECT_EQ(L"net.hx$", TextFromPath(PathFromText(firstAutoSave).filename()));
-  // The same path in other letters: nothing moves.
-  std::wstring upper = path;
-  upper.replace(upper.size() - 7, 7, L"NET.HXF");
-  ASSERT_TRUE(doc->OnSaveDocument(upper));
+  // The same project, by its text or by another path to the same file: nothing moves.
+  ASSERT_TRUE(doc->OnSaveDocument(path));
+  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "." / "net.hxf")));
   EXPECT_EQ(path, m_settings.currentProject);
   EXPECT_EQ(firstAutoSave, m_settings.autoSaveFile);
   // Save As another name: both move; the old auto-save file stays.

@@ -339,12 +339,14 @@ char32_t CHxDoc::FirstCharacterOutsideCp932() {
   WritePipeObject(*m_pObjectManager, writer, ignored, kUnicodeDataVersion);
   const std::string& bytes = memory.Bytes();
   const std::wstring text = platform::text::FromUtf16Le(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
-  std::size_t lost = 0;
-  platform::text::ToCp932(text, &lost);
-  if (lost == 0) return 0;
+  // A character is lost when it does not come back from code page 932 as itself: one the code
+  // page lacks, or one it holds only as a look-alike.
+  auto roundTrips = [](std::wstring_view part) {
+    return platform::text::FromCp932(platform::text::ToCp932(part)) == part;
+  };
+  if (roundTrips(text)) return 0;
   for (wchar_t c : text) {
-    if (static_cast<uint32_t>(c) >= 0x80 && !platform::text::IsCp932Representable(std::wstring_view(&c, 1)))
-      return static_cast<char32_t>(c);
+    if (static_cast<uint32_t>(c) >= 0x80 && !roundTrips(std::wstring_view(&c, 1))) return static_cast<char32_t>(c);
   }
   return 0;
 }

@@ -121,6 +121,16 @@ TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
   EXPECT_EQ("earlier bytes", ReadWholeFile(old));
   EXPECT_EQ((std::vector<std::string>{"wide.hxf", "wide.hxx"}), Listing(m_folder));
   EXPECT_TRUE(doc->IsModified());
+  // A character the code page holds only as a look-alike would change too: refused as well.
+  for (const wchar_t* text : {L"\u301C", L"\u2212"}) {
+    m_ui.shownMessages.clear();
+    project->WriteSubAttribute(L"prjname", text);
+    if (platform::text::FromCp932(platform::text::ToCp932(text)) == text) continue;  // this iconv keeps it
+    EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(old), true));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(text));
+  }
+  EXPECT_EQ("earlier bytes", ReadWholeFile(old));
   // The same project keeps every character in the Unicode form.
   EXPECT_TRUE(doc->SaveProjectFile(TextFromPath(m_folder / "wide2.hxx"), true));
 }

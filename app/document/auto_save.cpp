@@ -166,7 +166,7 @@ std::unique_ptr<CBackupSnapshot> TakeSnapshot(const CObjectManager& store) {
 }
 
 CAutoSaveResult WriteAutoSaveFile(CBackupSnapshot& snapshot, const fs::path& target, int32_t dataVersion,
-                                  const std::atomic<int32_t>& state, std::timed_mutex& commitLock,
+                                  const std::atomic<int32_t>& state, std::mutex& commitLock,
                                   CDocFileSystem& fileSystem) {
   CAutoSaveResult result;
   result.file = TextFromPath(target);
@@ -211,7 +211,7 @@ CAutoSaveResult WriteAutoSaveFile(CBackupSnapshot& snapshot, const fs::path& tar
   }
 
   // The commit: only while the run is still wanted, and never at the same time as a close.
-  std::unique_lock<std::timed_mutex> lock(commitLock);
+  std::unique_lock<std::mutex> lock(commitLock);
   if (!Running(state)) {
     fileSystem.Unlink(temporary);
     result.stopped = true;
@@ -272,8 +272,15 @@ bool CAutoSaveRun::Stop(std::chrono::milliseconds bound) {
   // Hung: it posts nothing more. Once no commit is under way none can follow, as the state is -1;
   // a rename stuck in the file system is waited for only briefly.
   m_abandoned.store(true);
-  std::unique_lock<std::timed_mutex> lock(m_commitLock, std::defer_lock);
-  (void)lock.try_lock_for(std::chrono::milliseconds(100));
+  // (A plain mutex polled: the thread sanitizer can't follow the timed one's clock-based lock.)
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (m_commitLock.try_lock()) {
+      m_commitLock.unlock();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return false;
 }
 

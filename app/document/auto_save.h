@@ -56,7 +56,7 @@ std::unique_ptr<CBackupSnapshot> TakeSnapshot(const CObjectManager& store);
 // Writes a snapshot as a data file over target: temporary file, flush, rename under the commit
 // lock while *state is still 1. The snapshot's copies are freed as they are written.
 CAutoSaveResult WriteAutoSaveFile(CBackupSnapshot& snapshot, const std::filesystem::path& target,
-                                  int32_t dataVersion, const std::atomic<int32_t>& state, std::timed_mutex& commitLock,
+                                  int32_t dataVersion, const std::atomic<int32_t>& state, std::mutex& commitLock,
                                   CDocFileSystem& fileSystem);
 
 // One run on its own thread. Everything the worker touches is owned by the run, which the
@@ -84,7 +84,7 @@ class CAutoSaveRun : public std::enable_shared_from_this<CAutoSaveRun> {
 
  private:
   std::atomic<int32_t> m_state{kAutoSaveIdle};
-  std::timed_mutex m_commitLock;
+  std::mutex m_commitLock;
   std::mutex m_doneMutex;
   std::condition_variable m_doneChanged;
   bool m_done = false;

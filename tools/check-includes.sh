@@ -26,7 +26,7 @@ declare -A allowed=(
   [emit]="emit keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
-  [bench]="bench $libraries test_support"
+  [bench]="bench $libraries app/document test_support"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

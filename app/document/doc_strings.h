@@ -19,6 +19,8 @@ enum : uint32_t {
   IDS_LIST_CLOSE = 3367,
   IDS_LIST_SEPARATOR = 3368,
   IDS_DUPLICATE = 4033,
+  IDS_DATA_CONVERTED = 4039,
+  IDS_PEN_NOT_CREATED = 4042,
   IDS_DUPLICATES_DELETED = 4049,
   // The program's own, for the failures that its safe saves report.
   IDS_NOT_CP932 = 9201,            // %1 the character, %2 its code point

@@ -246,7 +246,10 @@ bool CHxDoc::SaveAndClose() {
 
 void CHxDoc::OnDocumentEvent(DocEvent event) {
   if (m_pObjectManager == nullptr) return;
-  if (event == DocEvent::AfterOpen && UpgradeDrawFormat()) SetModifiedFlag();
+  if (event == DocEvent::AfterOpen && UpgradeDrawFormat()) {
+    Line(LoadDocString(IDS_DATA_CONVERTED), true);
+    SetModifiedFlag();
+  }
   StringArray names;
   if (m_pObjectManager->DuplicateCheckSecgrouprec(names)) {
     ReportDuplicates(IDS_PIPE_SECTION_RANGE, names);
@@ -292,6 +295,11 @@ bool CHxDoc::UpgradeDrawFormat() {
   if (CreateNewVersionFonts()) changed = true;
   std::map<int32_t, int32_t> pens;
   if (m_pObjectManager->CreateNewVersionDrawpendat(pens)) changed = true;
+  for (const auto& [type, id] : pens) {
+    if (id == 0)
+      Line(FormatDocString(IDS_PEN_NOT_CREATED, CDrawpendat::GetPentypeString(static_cast<CDrawpendat::TYPE>(type))),
+           true);
+  }
   return changed;
 }
 

@@ -159,6 +159,7 @@ TEST_F(OpenGate, OldDrawingFormatTakesItsDefaultPensFromTheSettingFile) {
   EXPECT_EQ(2u, CDrawpendat::GetDefaultWidth(2));
   // Pens of the newer formats were added: the repaired data is for saving.
   EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(m_window.AnyLineContains(L"Data has been converted to the new format."));
   doc.OnCloseDocument();
 }
 

@@ -5,7 +5,8 @@ TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
 # The tests of code that threads share, built once more under the thread sanitizer (which the
 # address sanitizer of the test build excludes). Only these programs are built there.
-TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test keeper/keeper_tests_file_backup_threads_test
+TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test keeper/keeper_tests_file_backup_threads_test \
+  app/app_document_tests_auto_save_test
 
 .PHONY: test run deps build-test build-tsan build-release bench clean
 

@@ -26,13 +26,13 @@ declare -A allowed=(
   [emit]="emit keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
-  [bench]="bench $libraries test_support"
+  [bench]="bench $libraries app/document test_support"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model"
+headless_subfolders="app/shell/model app/document"
 
 status=0
 report() {

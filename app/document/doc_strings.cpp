@@ -1,0 +1,54 @@
+#include "app/document/doc_strings.h"
+
+namespace dw::doc {
+
+namespace {
+
+constexpr StringResource kStrings[] = {
+    {IDS_AUTOSAVE_STARTED, L"%1 に自動保存しています...", L"Automatically saved in %1..."},
+    {IDS_AUTOSAVE_DONE, L"%1 を自動保存しました。", L"%1 automatically saved."},
+    {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか?", L"Save changes to %1?"},
+    {IDS_FILE_CANNOT_BE_READ, L"このファイルは読み込めません。", L"This file cannot be read."},
+    {IDS_DATA_VERSION_TOO_NEW, L"このバージョンのHXFファイルは読み込めません。",
+     L"This version of the HXF file cannot be read."},
+    {IDS_PIPE_SECTION_GROUP, L"管断面グループ", L"Pipe section group"},
+    {IDS_PIPE_SECTION_RANGE, L"管断面範囲", L"Pipe section range"},
+    {IDS_LIST_OPEN, L"（", L"("},
+    {IDS_LIST_CLOSE, L"）", L")"},
+    {IDS_LIST_SEPARATOR, L"、", L", "},
+    {IDS_DUPLICATE, L"%1が重複しています。", L"Duplicate %1."},
+    {IDS_DATA_CONVERTED, L"データを新しい形式に変換しました。Ver.12より前のバージョンでは使用できません。",
+     L"Data has been converted to the new format. Not available for versions prior to Ver.12."},
+    {IDS_PEN_NOT_CREATED, L"縦断図ペン(%1)の作成に失敗しました。", L"Failed to create longitudinal section pen(%1)."},
+    {IDS_DUPLICATES_DELETED, L"重複したデータを削除しました。", L"Duplicate records deleted."},
+    {IDS_NOT_CP932, L"文字「%1」(%2)はこの形式では保存できません。拡張子「.hxx」で保存してください。",
+     L"The character \"%1\" (%2) cannot be saved in this format. Save the project as \".hxx\"."},
+    {IDS_AUTOSAVE_FOLDER_REFUSED, L"自動保存フォルダ %1 を使用できないため、自動保存を行いませんでした。",
+     L"Auto save skipped: the folder %1 cannot be used."},
+    {IDS_AUTOSAVE_HUNG, L"自動保存が応答しません(%1)。", L"Auto save does not respond (%1)."},
+};
+
+}  // namespace
+
+ModuleHandle GetDocModuleHandle() {
+  static const CModule module("DrainWrightDocument", kStrings);
+  return &module;
+}
+
+std::wstring LoadDocString(uint32_t id) { return LoadResString(GetDocModuleHandle(), id); }
+
+std::wstring FormatDocString(uint32_t id, const std::wstring& argument) {
+  std::wstring text = LoadDocString(id);
+  const std::size_t at = text.find(L"%1");
+  if (at != std::wstring::npos) text.replace(at, 2, argument);
+  return text;
+}
+
+std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second) {
+  std::wstring text = FormatDocString(id, first);
+  const std::size_t at = text.find(L"%2");
+  if (at != std::wstring::npos) text.replace(at, 2, second);
+  return text;
+}
+
+}  // namespace dw::doc

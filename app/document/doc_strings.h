@@ -1,0 +1,37 @@
+#pragma once
+// The project document's own texts (both languages), in its module's string table.
+#include <cstdint>
+#include <string>
+
+#include "base/app/module.h"
+
+namespace dw::doc {
+
+enum : uint32_t {
+  IDS_AUTOSAVE_STARTED = 2620,
+  IDS_AUTOSAVE_DONE = 2621,
+  IDS_SAVE_CHANGES = 2752,
+  IDS_FILE_CANNOT_BE_READ = 2781,
+  IDS_DATA_VERSION_TOO_NEW = 3239,
+  IDS_PIPE_SECTION_GROUP = 3364,
+  IDS_PIPE_SECTION_RANGE = 3365,
+  IDS_LIST_OPEN = 3366,
+  IDS_LIST_CLOSE = 3367,
+  IDS_LIST_SEPARATOR = 3368,
+  IDS_DUPLICATE = 4033,
+  IDS_DATA_CONVERTED = 4039,
+  IDS_PEN_NOT_CREATED = 4042,
+  IDS_DUPLICATES_DELETED = 4049,
+  // The program's own, for the failures that its safe saves report.
+  IDS_NOT_CP932 = 9201,            // %1 the character, %2 its code point
+  IDS_AUTOSAVE_FOLDER_REFUSED = 9202,
+  IDS_AUTOSAVE_HUNG = 9203,
+};
+
+ModuleHandle GetDocModuleHandle();
+std::wstring LoadDocString(uint32_t id);
+// The string with %1 replaced by the argument.
+std::wstring FormatDocString(uint32_t id, const std::wstring& argument);
+std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second);
+
+}  // namespace dw::doc

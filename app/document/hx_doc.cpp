@@ -1,0 +1,476 @@
+#include "app/document/hx_doc.h"
+
+#include <cerrno>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#include "app/document/doc_file_system.h"
+#include "app/document/doc_strings.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "keeper/files/atomic_file.h"
+#include "keeper/files/encoded_writer.h"
+#include "keeper/files/light_readers.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/files/renumber.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/store/object_manager.h"
+#include "platform/ini/profile.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/draw_format.h"
+
+namespace dw::doc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::wstring Lower(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return text;
+}
+
+// The system's account of an errno value.
+std::wstring ErrorText(int error) { return platform::text::FromUtf8(std::strerror(error)); }
+
+// The save's bytes on their way to the atomic file, through the seam's failure hook.
+class CSeamedOutput : public IByteOutput {
+ public:
+  CSeamedOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_file(file), m_fs(fileSystem) {}
+  void WriteBytes(std::string_view bytes) override {
+    if (const int error = m_fs.Fault(FsStep::Write)) {
+      m_failure = ErrorText(error);
+      throw CFileWriteError(m_failure);
+    }
+    m_file.WriteBytes(bytes);
+  }
+  const std::wstring& Failure() const noexcept { return m_failure.empty() ? m_file.WriteFailure() : m_failure; }
+
+ private:
+  CAtomicFile& m_file;
+  CDocFileSystem& m_fs;
+  std::wstring m_failure;
+};
+
+// Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
+bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fileSystem, std::wstring& message) {
+  if (const int error = fileSystem.Fault(FsStep::Backup)) {
+    message = ErrorText(error);
+    return false;
+  }
+  std::ifstream in(from, std::ios::binary);
+  if (!in) {
+    message = ErrorText(errno);
+    return false;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  CAtomicFile out;
+  if (!out.Open(to, message)) return false;
+  try {
+    out.WriteBytes(bytes);
+  } catch (const CFileWriteError& error) {
+    message = error.Description();
+    out.Discard();
+    return false;
+  }
+  return out.Commit(message);
+}
+
+std::time_t SystemClock() { return std::time(nullptr); }
+
+}  // namespace
+
+CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
+    : m_settings(settings), m_pWindow(window), m_clock(clock ? std::move(clock) : Clock(SystemClock)) {}
+
+CHxDoc::~CHxDoc() {
+  if (m_pAutoSaveRun != nullptr) {
+    m_pAutoSaveRun->Stop(m_closeBound);
+    m_pAutoSaveRun.reset();
+  }
+  m_pObjectManager.reset();
+}
+
+void CHxDoc::Line(const std::wstring& text, bool beep) {
+  if (m_pWindow != nullptr) m_pWindow->AppendMessageLine(text, beep);
+}
+
+void CHxDoc::Fail(const std::wstring& text) {
+  GetUserInterface().MessageBox(text, m_settings.GetProductName(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
+  if (m_pWindow != nullptr) m_pWindow->ResetFrameTitle();
+}
+
+// ---- lifecycle ----
+
+void CHxDoc::DeleteContents() {
+  if (m_pWindow != nullptr) m_pWindow->ClearMessagePane();
+  m_curRouteId = m_curWebId = m_projectId = 0;
+  m_layoutState = m_outputPageNo = m_checkPageNo = 1;
+}
+
+bool CHxDoc::OnNewDocument(int32_t frameViewId) {
+  if (frameViewId == kProjectFrameFull || frameViewId == kProjectFrameSlave) {
+    if (!CreateNewProject()) return false;
+    m_settings.SetAutoSaveFileName(GetAutoSaveFileName({}, true));
+    if (m_settings.IsAutoSave() && m_pWindow != nullptr) m_pWindow->StartAutoSaveTimer();
+    return true;
+  }
+  if (frameViewId == kWebFrame) return CreateNewWeb();
+  return false;
+}
+
+bool CHxDoc::OnOpenDocument(const std::wstring& path) {
+  m_pObjectManager = std::make_unique<CObjectManager>();
+  m_curWebId = 0;
+  m_projectId = 0;
+  m_pObjectManager->SetRegKey(m_settings.GetRegistryKey());
+
+  // A file of a newer version is refused on its header alone, before any record is read.
+  {
+    CFileProfile header;
+    std::wstring ignored;
+    if (ReadProfileFile(path, header, ignored) && header.GetDataver() > kHighestDataVersion) {
+      Fail(LoadDocString(IDS_DATA_VERSION_TOO_NEW));
+      return false;
+    }
+  }
+  std::wstring error;
+  if (!dw::CreatePipeObjectFromFile(*m_pObjectManager, path, error, false)) {
+    Fail(error);
+    return false;
+  }
+  const CFileProfile profile = m_pObjectManager->GetProfileObject();
+  if (profile.GetDataver() > kHighestDataVersion) {
+    Fail(LoadDocString(IDS_DATA_VERSION_TOO_NEW));
+    return false;
+  }
+  const int32_t intention = profile.GetIntention();
+  if (!m_settings.IsSlaveMode()) {
+    if (intention == kIntentionSlave) {
+      Fail(LoadDocString(IDS_FILE_CANNOT_BE_READ));
+      return false;
+    }
+    CRenumber renumber(m_pObjectManager.get());
+    if (!renumber.Run(error)) {
+      Fail(error);
+      return false;
+    }
+  } else if (intention != kIntentionSlave) {
+    Fail(LoadDocString(IDS_FILE_CANNOT_BE_READ));
+    return false;
+  }
+
+  if (!m_pObjectManager->GetProjectId(m_projectId)) return false;
+  if (LoadProfileLayout() > 0) m_layoutState = 2;
+  InitAfterOpen();
+  IdList webs;
+  m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
+  if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
+  m_bModified = false;
+  m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
+  m_settings.SetCurrentProject(path);
+  if (m_settings.IsAutoSave() && m_pWindow != nullptr) m_pWindow->StartAutoSaveTimer();
+  return true;
+}
+
+namespace {
+
+// Names are case-sensitive here: the same project is the same text or the same file.
+bool SameProject(const std::wstring& a, const std::wstring& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return !a.empty() && !b.empty() && fs::equivalent(AbsolutePathFromText(a), AbsolutePathFromText(b), error);
+}
+
+}  // namespace
+
+bool CHxDoc::OnSaveDocument(const std::wstring& path) {
+  if (!SameProject(path, m_settings.GetCurrentProject())) {
+    m_settings.SetCurrentProject(path);
+    // The old auto-save file stays where it is.
+    m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
+  }
+  return SaveProjectFile(path, m_settings.IsCreateBackup());
+}
+
+void CHxDoc::EndAutoSaveRun() {
+  if (m_pAutoSaveRun == nullptr) return;
+  if (!m_pAutoSaveRun->Stop(m_closeBound))
+    Line(FormatDocString(IDS_AUTOSAVE_HUNG, m_strAutoSaveFile), true);
+  m_pAutoSaveRun.reset();
+}
+
+void CHxDoc::OnCloseDocument() {
+  if (m_pWindow != nullptr) m_pWindow->StopAutoSaveTimer();
+  EndAutoSaveRun();
+  const std::wstring file = m_settings.GetAutoSaveFileName();
+  if (!file.empty()) {
+    std::error_code ignored;
+    fs::remove(PathFromText(file), ignored);
+  }
+  m_settings.SetAutoSaveFileName({});
+  DeleteContents();
+}
+
+bool CHxDoc::SaveModified() {
+  if (!m_bModified) return true;
+  std::wstring name;
+  if (m_pObjectManager != nullptr) {
+    if (const CPipeObject* project = m_pObjectManager->GetProjectObjectOriginal()) {
+      if (auto value = project->FindSubAttribute(L"prjname")) name = value->str();
+    }
+  }
+  const MsgResult answer = GetUserInterface().MessageBox(FormatDocString(IDS_SAVE_CHANGES, name),
+                                                         m_settings.GetProductName(), MsgButtons::YesNoCancel,
+                                                         MsgIcon::None, MsgResult::Yes);
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::No) return true;
+  const std::wstring current = m_settings.GetCurrentProject();
+  // A project never saved has no path yet: the window's Save As asks for one.
+  if (current.empty()) return false;
+  return OnSaveDocument(current);
+}
+
+bool CHxDoc::SaveAndClose() {
+  if (!SaveModified()) return false;
+  OnCloseDocument();
+  return true;
+}
+
+void CHxDoc::OnDocumentEvent(DocEvent event) {
+  if (m_pObjectManager == nullptr) return;
+  if (event == DocEvent::AfterOpen && UpgradeDrawFormat()) {
+    Line(LoadDocString(IDS_DATA_CONVERTED), true);
+    SetModifiedFlag();
+  }
+  StringArray names;
+  if (m_pObjectManager->DuplicateCheckSecgrouprec(names)) {
+    ReportDuplicates(IDS_PIPE_SECTION_RANGE, names);
+    SetModifiedFlag();
+  }
+  names.clear();
+  if (m_pObjectManager->DuplicateCheckSecgroup(names)) {
+    ReportDuplicates(IDS_PIPE_SECTION_GROUP, names);
+    SetModifiedFlag();
+  }
+}
+
+void CHxDoc::ReportDuplicates(uint32_t labelId, const StringArray& names) {
+  std::wstring text = LoadDocString(labelId);
+  if (!names.empty()) {
+    text += LoadDocString(IDS_LIST_OPEN);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i > 0) text += LoadDocString(IDS_LIST_SEPARATOR);
+      text += names[i];
+    }
+    text += LoadDocString(IDS_LIST_CLOSE);
+  }
+  Line(FormatDocString(IDS_DUPLICATE, text) + LoadDocString(IDS_DUPLICATES_DELETED), true);
+}
+
+bool CHxDoc::UpgradeDrawFormat() {
+  const CDrawformdat* format = m_pObjectManager->GetDrawformdatObjectOriginal();
+  if (format == nullptr) return false;
+  bool changed = false;
+  if (!format->FindSubAttribute(L"openpipetop")) {
+    const std::wstring settingFile = m_settings.GetSystemSettingFile();
+    for (int32_t i = 0; i < CDrawpendat::GetDefaultTableNum(); ++i) {
+      CDrawpendat::SetDefaultColor(i, static_cast<uint32_t>(i));
+      CDrawpendat::SetDefaultWidth(i, 0);
+      const std::wstring section = FormatW(L"DRAWPEN%d", i + 1);
+      const std::wstring color = platform::ini::GetPrivateProfileString(section, L"COLOR", {}, settingFile);
+      const std::wstring width = platform::ini::GetPrivateProfileString(section, L"WIDTH", {}, settingFile);
+      if (!color.empty()) CDrawpendat::SetDefaultColor(i, static_cast<uint32_t>(WcstollC(color.c_str(), nullptr, 10)));
+      if (!width.empty()) CDrawpendat::SetDefaultWidth(i, static_cast<uint32_t>(WcstollC(width.c_str(), nullptr, 10)));
+    }
+  }
+  if (m_pObjectManager->VersionConvert()) changed = true;
+  if (CreateNewVersionFonts()) changed = true;
+  std::map<int32_t, int32_t> pens;
+  if (m_pObjectManager->CreateNewVersionDrawpendat(pens)) changed = true;
+  for (const auto& [type, id] : pens) {
+    if (id == 0)
+      Line(FormatDocString(IDS_PEN_NOT_CREATED, CDrawpendat::GetPentypeString(static_cast<CDrawpendat::TYPE>(type))),
+           true);
+  }
+  return changed;
+}
+
+// ---- saving ----
+
+std::wstring CHxDoc::FormatLocalTime(std::time_t time, const wchar_t* pattern) {
+  std::tm local{};
+  if (::localtime_r(&time, &local) == nullptr) throw std::invalid_argument("time outside the local calendar");
+  wchar_t buffer[128];
+  const std::size_t length = std::wcsftime(buffer, std::size(buffer), pattern, &local);
+  return std::wstring(buffer, length);
+}
+
+int32_t CHxDoc::DataVersionForPath(const std::wstring& path) {
+  return Lower(TextFromPath(PathFromText(path).extension())) == L".hxx" ? kUnicodeDataVersion
+                                                                          : kCodePageDataVersion;
+}
+
+void CHxDoc::StampProfile(int32_t dataVersion, int32_t intention) {
+  CFileProfile profile = m_pObjectManager->GetProfileObject();
+  const std::wstring product = m_settings.GetProductName();
+  const std::wstring version = m_settings.GetProductVersion();
+  profile.SetAppName(product.c_str());
+  profile.SetTarAppName(product.c_str());
+  profile.SetVersion(version.c_str());
+  profile.SetTarAppVersion(version.c_str());
+  // One reading of the clock, so that the date and the time are of the same instant.
+  const std::time_t now = m_clock();
+  profile.SetDate(FormatLocalTime(now, L"%Y %m %d").c_str());
+  profile.SetTime(FormatLocalTime(now, L"%H %M").c_str());
+  if (intention != 0) profile.SetIntention(intention);
+  if (dataVersion != 0) profile.SetDataver(dataVersion);
+  m_pObjectManager->SetProfileObject(profile);
+}
+
+void CHxDoc::WriteActiveWeb() {
+  if (CPipeObject* project = m_pObjectManager->GetProjectObjectOriginal())
+    project->WriteSubAttribute(L"activweb", FormatW(L"%d", m_curWebId));
+}
+
+char32_t CHxDoc::FirstCharacterOutsideCp932() {
+  CMemoryByteOutput memory;
+  CEncodedWriter writer(memory, kUnicodeDataVersion);
+  std::wstring ignored;
+  WritePipeObject(*m_pObjectManager, writer, ignored, kUnicodeDataVersion);
+  const std::string& bytes = memory.Bytes();
+  const std::wstring text = platform::text::FromUtf16Le(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
+  // A character is lost when it does not come back from code page 932 as itself: one the code
+  // page lacks, or one it holds only as a look-alike.
+  auto roundTrips = [](std::wstring_view part) {
+    return platform::text::FromCp932(platform::text::ToCp932(part)) == part;
+  };
+  if (roundTrips(text)) return 0;
+  for (wchar_t c : text) {
+    if (static_cast<uint32_t>(c) >= 0x80 && !roundTrips(std::wstring_view(&c, 1))) return static_cast<char32_t>(c);
+  }
+  return 0;
+}
+
+bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
+  if (m_pObjectManager == nullptr) return false;
+  const int32_t dataVersion = DataVersionForPath(path);
+  if (dataVersion == kCodePageDataVersion) {
+    if (const char32_t lost = FirstCharacterOutsideCp932()) {
+      Fail(FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
+                           FormatW(L"U+%04X", static_cast<unsigned>(lost))));
+      return false;
+    }
+  }
+  StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
+  WriteActiveWeb();
+
+  CDocFileSystem& fileSystem = GetDocFileSystem();
+  const fs::path target = AbsolutePathFromText(path);
+  std::wstring error;
+  StringArray warnings;
+  bool saved = false;
+  CAtomicFile file;
+  if (!file.Open(target, error)) {
+    error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), error});
+  } else {
+    CSeamedOutput out(file, fileSystem);
+    CEncodedWriter writer(out, dataVersion, TextFromPath(target));
+    try {
+      saved = WritePipeObject(*m_pObjectManager, writer, error, warnings, dataVersion);
+    } catch (const CFileWriteError&) {
+      saved = false;
+    }
+    if (!saved && !out.Failure().empty())
+      error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), out.Failure()});
+    std::wstring reason;
+    if (saved && backup && fs::exists(target)) {
+      fs::path bak = target;
+      bak.replace_extension(".bak");
+      // The old content, kept before the rename replaces it; the save goes on without it.
+      if (!CopyAtomically(target, bak, fileSystem, reason))
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+    }
+    if (saved) {
+      if (const int fault = fileSystem.Fault(FsStep::Commit)) {
+        reason = ErrorText(fault);
+        saved = false;
+      } else {
+        saved = file.Commit(reason);
+      }
+      if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
+    }
+    if (!saved) file.Discard();
+  }
+  if (saved) {
+    m_bModified = false;
+  } else {
+    Fail(error);
+  }
+  if (m_pWindow != nullptr) m_pWindow->ClearMessagePane();
+  for (const std::wstring& warning : warnings) Line(warning, true);
+  return saved;
+}
+
+// ---- auto-save ----
+
+std::wstring CHxDoc::GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed) {
+  std::wstring message;
+  const fs::path folder = GetAutoSaveFolder(message);
+  if (folder.empty()) {
+    Line(message, true);
+    return {};
+  }
+  const fs::path name = doc::GetAutoSaveFileName(folder, projectPath, unnamed, message);
+  if (name.empty()) {
+    Line(message, true);
+    return {};
+  }
+  return TextFromPath(name);
+}
+
+int32_t CHxDoc::GetAutoSaveState() const {
+  return m_pAutoSaveRun != nullptr ? m_pAutoSaveRun->State().load() : kAutoSaveIdle;
+}
+
+void CHxDoc::AutoSave(const std::wstring& file) {
+  if (m_pAutoSaveRun != nullptr) {
+    // The timer restarts only after the end-of-run event, so the earlier worker has ended.
+    m_pAutoSaveRun->Join();
+    m_pAutoSaveRun.reset();
+  }
+  m_strAutoSaveFile = file;
+  if (m_pObjectManager == nullptr || file.empty()) return;
+  if (m_settings.IsDisplayAutoSaveMsg()) Line(FormatDocString(IDS_AUTOSAVE_STARTED, file), false);
+  // Stamped as a save is; the recorded data version stays the project's own.
+  StampProfile(0, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
+  WriteActiveWeb();
+  std::unique_ptr<CBackupSnapshot> snapshot = TakeSnapshot(*m_pObjectManager);
+  m_pAutoSaveRun = std::make_shared<CAutoSaveRun>();
+  m_pAutoSaveRun->Start(std::move(snapshot), AbsolutePathFromText(file), kUnicodeDataVersion, m_pWindow,
+                        GetDocFileSystem());
+}
+
+void CHxDoc::OnAutoSaveOver(const CAutoSaveResult& result) {
+  if (m_pAutoSaveRun != nullptr) {
+    if (m_pAutoSaveRun->State().load() == kAutoSaveWriting) {
+      if (!result.error.empty()) {
+        Line(result.error, true);
+      } else if (result.written && m_settings.IsDisplayAutoSaveMsg()) {
+        Line(FormatDocString(IDS_AUTOSAVE_DONE, result.file), false);
+      }
+      m_pAutoSaveRun->State().store(kAutoSaveIdle);
+    }
+    m_pAutoSaveRun->Join();
+  }
+  if (m_settings.IsAutoSave() && m_pWindow != nullptr) m_pWindow->StartAutoSaveTimer();
+}
+
+}  // namespace dw::doc

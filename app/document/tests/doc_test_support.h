@@ -1,0 +1,199 @@
+#pragma once
+// Helpers of the project-document tests: recording ports, a small project of two webs, fixture
+// files written by the landed writer, and xmllint as an independent judge of the files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/document/doc_file_system.h"
+#include "app/document/doc_ports.h"
+#include "app/document/hx_doc.h"
+#include "base/files/path_text.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+#include "test_support/scratch_folder.h"
+
+namespace dw::doc::test {
+
+namespace fs = std::filesystem;
+using dw::test::ReadWholeFile;
+using dw::test::WriteWholeFile;
+
+inline std::string U8(const std::wstring& text) { return platform::text::ToUtf8(text); }
+
+class CRecordingSettings : public IDocSettings {
+ public:
+  bool slave = false;
+  bool autoSave = true;
+  bool displayMsg = true;
+  bool createBackup = true;
+  std::wstring currentProject;
+  std::wstring autoSaveFile;
+  std::wstring settingFile;
+
+  bool IsSlaveMode() const override { return slave; }
+  bool IsAutoSave() const override { return autoSave; }
+  bool IsDisplayAutoSaveMsg() const override { return displayMsg; }
+  bool IsCreateBackup() const override { return createBackup; }
+  std::wstring GetCurrentProject() const override { return currentProject; }
+  void SetCurrentProject(const std::wstring& path) override { currentProject = path; }
+  std::wstring GetAutoSaveFileName() const override { return autoSaveFile; }
+  void SetAutoSaveFileName(const std::wstring& path) override { autoSaveFile = path; }
+  std::wstring GetSystemSettingFile() const override { return settingFile; }
+};
+
+// The main window: lines and calls in order (from the test's thread), the posted end-of-run
+// events queued until the test hands them back as the window's event loop would.
+class CRecordingWindow : public IDocWindow {
+ public:
+  struct Shown {
+    std::wstring text;
+    bool beep;
+  };
+  std::vector<Shown> lines;
+  std::thread::id uiThread = std::this_thread::get_id();
+  bool linesOffUiThread = false;
+  int timerStarts = 0;
+  int timerStops = 0;
+  int clears = 0;
+  int treeRebuilds = 0;
+  int titleResets = 0;
+
+  void AppendMessageLine(const std::wstring& text, bool beep) override {
+    if (std::this_thread::get_id() != uiThread) linesOffUiThread = true;
+    lines.push_back({text, beep});
+  }
+  void ClearMessagePane() override { ++clears; }
+  void PostAutoSaveOver(const CAutoSaveResult& result) override {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_posted.push_back(result);
+    }
+    m_changed.notify_all();
+  }
+  void StartAutoSaveTimer() override { ++timerStarts; }
+  void StopAutoSaveTimer() override { ++timerStops; }
+  void RebuildProjectTree() override { ++treeRebuilds; }
+  void ResetFrameTitle() override { ++titleResets; }
+
+  // The next posted event, waited for up to the bound.
+  bool WaitPosted(CAutoSaveResult& result, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_changed.wait_for(lock, bound, [this] { return !m_posted.empty(); })) return false;
+    result = m_posted.front();
+    m_posted.pop_front();
+    return true;
+  }
+  std::size_t PostedCount() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_posted.size();
+  }
+  bool AnyLineContains(const std::wstring& part) const {
+    for (const Shown& line : lines)
+      if (line.text.find(part) != std::wstring::npos) return true;
+    return false;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<CAutoSaveResult> m_posted;
+};
+
+template <class T, class... Args>
+T* Add(CObjectManager& store, int32_t id, Args... references) {
+  auto record = std::make_unique<T>(static_cast<uint32_t>(id), references...);
+  T* raw = record.get();
+  EXPECT_TRUE(store.GetContainer(T::kObjectType)->AddRecord(id, record.get()));
+  record.release();
+  return raw;
+}
+
+// A project of two webs with a route and a span each; ids 101 and up, so that a renumbering
+// shows. The names hold characters of code page 932 only.
+inline void BuildTwoWebProject(CObjectManager& store, int32_t dataVersion, int32_t intention) {
+  CFileProfile profile;
+  profile.SetAppName(L"DrainWright");
+  profile.SetVersion(L"19.0.0");
+  profile.SetDate(L"2026 01 02");
+  profile.SetTime(L"03 04");
+  profile.SetIntention(intention);
+  profile.SetDataver(dataVersion);
+  store.SetProfileObject(profile);
+  Add<CProject>(store, 101)->WriteSubAttribute(L"prjname", L"下水道 第1期");
+  int32_t id = 102;
+  for (const wchar_t* name : {L"本線", L"支線"}) {
+    const int32_t web = id++;
+    Add<CWeb>(store, web, 101u)->WriteSubAttribute(L"webname", name);
+    const int32_t route = id++;
+    Add<CRoute>(store, route, static_cast<uint32_t>(web), 0u)->WriteSubAttribute(L"routenum", L"R-1");
+    const int32_t a = id++;
+    const int32_t b = id++;
+    Add<CNode>(store, a)->WriteSubAttribute(L"nodename", L"人孔1");
+    Add<CNode>(store, b)->WriteSubAttribute(L"nodename", L"人孔2");
+    Add<CSpan>(store, id++, static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(route))
+        ->WriteSubAttribute(L"splength", L"12.500");
+  }
+  store.SetCurrentObjectId(id - 1);
+}
+
+// Writes the two-web project with the landed writer, as the data version says.
+inline void WriteFixture(const fs::path& file, int32_t dataVersion, int32_t intention) {
+  CObjectManager store;
+  BuildTwoWebProject(store, dataVersion, intention);
+  std::wstring error;
+  ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), dataVersion, error)) << U8(error);
+}
+
+// Whether xmllint finds the file well-formed; a version-13 file is converted from code page 932
+// first (xmllint's own Shift-JIS table differs in a few characters).
+inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion) {
+  std::string command;
+  if (dataVersion >= 14) {
+    command = "xmllint --noout '" + file.string() + "' > /dev/null 2>&1";
+  } else {
+    const fs::path utf8 = file.string() + ".utf8.xml";
+    command = "iconv -f CP932 -t UTF-8 '" + file.string() + "' > '" + utf8.string() +
+              "' 2>/dev/null && sed -i '1s/encoding = \"SHIFT-JIS\"/encoding = \"UTF-8\"/' '" + utf8.string() +
+              "' && xmllint --noout '" + utf8.string() + "' > /dev/null 2>&1; s=$?; rm -f '" + utf8.string() +
+              "'; exit $s";
+  }
+  return std::system(command.c_str()) == 0;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace dw::doc::test
+
+namespace dw::doc::test {
+
+// Installs a seam whose failure hook the test sets, for the life of a scope.
+class CFaultScope {
+ public:
+  CFaultScope() { SetDocFileSystem(&m_fs); }
+  ~CFaultScope() { SetDocFileSystem(nullptr); }
+  CFaultScope(const CFaultScope&) = delete;
+  CFaultScope& operator=(const CFaultScope&) = delete;
+  CDocFileSystem& FileSystem() { return m_fs; }
+
+ private:
+  CDocFileSystem m_fs;
+};
+
+}  // namespace dw::doc::test

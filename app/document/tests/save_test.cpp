@@ -1,0 +1,233 @@
+// Saving the project: the encoding from the extension, the stamp, the ".bak", the names a Save As
+// changes, and that no failure touches the file being replaced.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "app/document/hx_doc.h"
+#include "app/document/tests/doc_test_support.h"
+#include "base/app/user_interface.h"
+#include "keeper/files/light_readers.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
+
+namespace dw::doc::test {
+namespace {
+
+class Save : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::tzset();
+    m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+  }
+  void TearDown() override {
+    m_tz.reset();
+    ::tzset();
+  }
+  // A document opened from the two-web fixture of the given form.
+  std::unique_ptr<CHxDoc> Opened(const std::string& name, int32_t dataVersion, int32_t intention = 11,
+                                 Clock clock = {}) {
+    const fs::path file = m_folder / name;
+    WriteFixture(file, dataVersion, intention);
+    auto doc = std::make_unique<CHxDoc>(m_settings, &m_window, std::move(clock));
+    EXPECT_TRUE(doc->OnOpenDocument(TextFromPath(file)));
+    return doc;
+  }
+  CFileProfile HeaderOf(const fs::path& file) {
+    CFileProfile profile;
+    std::wstring error;
+    EXPECT_TRUE(ReadProfileFile(TextFromPath(file), profile, error)) << U8(error);
+    return profile;
+  }
+
+  std::unique_ptr<dw::test::ScopedEnv> m_tz = std::make_unique<dw::test::ScopedEnv>("TZ", "UTC");
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  fs::path m_folder;
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  dw::test::CEnglishScope m_english;
+};
+
+TEST_F(Save, ExtensionDecidesVersionAndEncoding) {
+  struct Case {
+    const char* name;
+    int32_t dataVersion;
+  };
+  auto doc = Opened("source.hxx", 16);
+  for (const Case& c : {Case{"a.HXX", 16}, Case{"b.hxx", 16}, Case{"c.hxf", 13}, Case{"d.shxf", 13}, Case{"e.HXF", 13}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = m_folder / c.name;
+    ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+    const std::string bytes = ReadWholeFile(file);
+    if (c.dataVersion == 16) {
+      EXPECT_EQ("\xFF\xFE", bytes.substr(0, 2));
+      EXPECT_EQ(std::string::npos, bytes.find("\r\0\n\0", 0, 4));
+    } else {
+      EXPECT_EQ("<?xml", bytes.substr(0, 5));
+      EXPECT_NE(std::string::npos, bytes.find("SHIFT-JIS"));
+      EXPECT_NE(std::string::npos, bytes.find("\r\n"));
+      EXPECT_EQ(std::string::npos, bytes.find("\n\n"));
+      // Every line feed follows a carriage return.
+      for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+        ASSERT_EQ('\r', bytes[at - 1]);
+      EXPECT_NE(std::string::npos, bytes.find(platform::text::ToCp932(L"本線")));
+    }
+    EXPECT_EQ(c.dataVersion, HeaderOf(file).GetDataver());
+    EXPECT_EQ(11, HeaderOf(file).GetIntention());
+    EXPECT_TRUE(XmllintAccepts(file, c.dataVersion));
+    // The saved file opens again, with both webs.
+    CHxDoc again(m_settings, &m_window);
+    ASSERT_TRUE(again.OnOpenDocument(TextFromPath(file)));
+    IdList webs;
+    again.GetObjectManager()->GetWebIdList(webs);
+    EXPECT_EQ(2u, webs.size());
+    again.OnCloseDocument();
+  }
+}
+
+TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock) {
+  // 2026-12-31 23:59:59 UTC, then a second later: a second reading would change both texts.
+  const std::time_t first = 1798761599;
+  int readings = 0;
+  auto doc = Opened("clock.hxx", 16, 11, [&] { return first + readings++; });
+  const fs::path file = m_folder / "stamped.hxx";
+  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+  EXPECT_EQ(1, readings);
+  const CFileProfile header = HeaderOf(file);
+  EXPECT_EQ(L"2026 12 31", header.GetDate());
+  EXPECT_EQ(L"23 59", header.GetTime());
+  EXPECT_EQ(L"2027 01 01", CHxDoc::FormatLocalTime(first + 1, L"%Y %m %d"));
+  EXPECT_EQ(L"00 00", CHxDoc::FormatLocalTime(first + 1, L"%H %M"));
+}
+
+TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
+  auto doc = Opened("wide.hxx", 16);
+  const fs::path old = m_folder / "wide.hxf";
+  WriteWholeFile(old, "earlier bytes");
+  CPipeObject* project = doc->GetObjectManager()->GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"prjname", L"Caf\u00e9 \U00020B9F");
+  doc->SetModifiedFlag();
+  EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(old), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"\"\u00e9\" (U+00E9)"));
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L".hxx"));
+  EXPECT_EQ("earlier bytes", ReadWholeFile(old));
+  EXPECT_EQ((std::vector<std::string>{"wide.hxf", "wide.hxx"}), Listing(m_folder));
+  EXPECT_TRUE(doc->IsModified());
+  // A character the code page holds only as a look-alike would change too: refused as well.
+  for (const wchar_t* text : {L"\u301C", L"\u2212"}) {
+    m_ui.shownMessages.clear();
+    project->WriteSubAttribute(L"prjname", text);
+    if (platform::text::FromCp932(platform::text::ToCp932(text)) == text) continue;  // this iconv keeps it
+    EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(old), true));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(text));
+  }
+  EXPECT_EQ("earlier bytes", ReadWholeFile(old));
+  // The same project keeps every character in the Unicode form.
+  EXPECT_TRUE(doc->SaveProjectFile(TextFromPath(m_folder / "wide2.hxx"), true));
+}
+
+TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
+  auto doc = Opened("net.hxf", 13);
+  const fs::path file = m_folder / "net.hxf";
+  const std::string before = ReadWholeFile(file);
+  doc->GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"二回目");
+  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
+  EXPECT_NE(before, ReadWholeFile(file));
+  EXPECT_EQ((std::vector<std::string>{"net.bak", "net.hxf"}), Listing(m_folder));
+  EXPECT_TRUE(XmllintAccepts(file, 13));
+  EXPECT_TRUE(XmllintAccepts(m_folder / "net.bak", 13));
+  // A first save to a new path makes no companion; a save without backup leaves the ".bak".
+  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(m_folder / "fresh.hxx"), true));
+  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+  EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
+  EXPECT_EQ((std::vector<std::string>{"fresh.hxx", "net.bak", "net.hxf"}), Listing(m_folder));
+}
+
+TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {
+  struct Case {
+    FsStep step;
+    int error;
+  };
+  for (const Case& c : {Case{FsStep::Write, ENOSPC}, Case{FsStep::Commit, EIO}}) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    m_ui.shownMessages.clear();
+    auto doc = Opened("p.hxx", 16);
+    const fs::path file = m_folder / "p.hxx";
+    ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));  // makes a ".bak" to keep too
+    const std::string before = ReadWholeFile(file);
+    const std::string bak = ReadWholeFile(m_folder / "p.bak");
+    const auto listing = Listing(m_folder);
+    doc->SetModifiedFlag();
+    {
+      CFaultScope faults;
+      faults.FileSystem().m_fault = [&](FsStep step) { return step == c.step ? c.error : 0; };
+      EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(file), true));
+    }
+    EXPECT_EQ(before, ReadWholeFile(file));
+    EXPECT_EQ(listing, Listing(m_folder));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(platform::text::FromUtf8(std::strerror(c.error))));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(XmllintAccepts(file, 16));
+    if (c.step == FsStep::Write) {
+      EXPECT_EQ(bak, ReadWholeFile(m_folder / "p.bak"));
+    }
+    EXPECT_TRUE(XmllintAccepts(m_folder / "p.bak", 16));
+  }
+}
+
+TEST_F(Save, FailedBackupIsReportedAndTheSaveGoesOn) {
+  auto doc = Opened("p.hxx", 16);
+  const fs::path file = m_folder / "p.hxx";
+  CFaultScope faults;
+  faults.FileSystem().m_fault = [](FsStep step) { return step == FsStep::Backup ? ENOSPC : 0; };
+  EXPECT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  EXPECT_FALSE(fs::exists(m_folder / "p.bak"));
+  EXPECT_TRUE(m_window.AnyLineContains(L"p.bak"));
+}
+
+TEST_F(Save, SaveAsMovesCurrentProjectAndTheAutoSaveName) {
+  auto doc = Opened("net.hxf", 13);
+  const std::wstring path = TextFromPath(m_folder / "net.hxf");
+  const std::wstring firstAutoSave = m_settings.autoSaveFile;
+  EXPECT_EQ(L"net.hx$", TextFromPath(PathFromText(firstAutoSave).filename()));
+  // The same project, by its text or by another path to the same file: nothing moves.
+  ASSERT_TRUE(doc->OnSaveDocument(path));
+  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "." / "net.hxf")));
+  EXPECT_EQ(path, m_settings.currentProject);
+  EXPECT_EQ(firstAutoSave, m_settings.autoSaveFile);
+  // Save As another name: both move; the old auto-save file stays.
+  const std::wstring other = TextFromPath(m_folder / "net2.hxx");
+  ASSERT_TRUE(doc->OnSaveDocument(other));
+  EXPECT_EQ(other, m_settings.currentProject);
+  EXPECT_EQ(L"net2.hx$", TextFromPath(PathFromText(m_settings.autoSaveFile).filename()));
+  EXPECT_TRUE(fs::exists(PathFromText(firstAutoSave)));
+  fs::remove(PathFromText(firstAutoSave));
+  doc->OnCloseDocument();
+}
+
+TEST_F(Save, IntentionIsStampedInFullModeOnly) {
+  m_settings.slave = true;
+  auto slave = Opened("slave.hxx", 16, 51);
+  ASSERT_TRUE(slave->SaveProjectFile(TextFromPath(m_folder / "slave-out.hxx"), false));
+  EXPECT_EQ(51, HeaderOf(m_folder / "slave-out.hxx").GetIntention());
+  slave->OnCloseDocument();
+  m_settings.slave = false;
+  auto full = Opened("full.hxf", 13, 0);
+  ASSERT_TRUE(full->SaveProjectFile(TextFromPath(m_folder / "full-out.hxf"), false));
+  EXPECT_EQ(11, HeaderOf(m_folder / "full-out.hxf").GetIntention());
+  full->OnCloseDocument();
+}
+
+}  // namespace
+}  // namespace dw::doc::test

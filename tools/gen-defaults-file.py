@@ -9,7 +9,11 @@ an empty element. Values are written as the records write them: integers as "%d"
 with 13 decimals, texts as they are.
 
 Where a table gives a member an initial value (init=) that differs from its reset value, the
-initial value is the one a new record should get (a pen with colour 0 would be refused).
+initial value is the one a new record should get (a pen with colour 0 would be refused). Where a
+number's default fails the table's own test of the value (a count that must be at least 1), the
+lowest value the test accepts is written: the record's wrapper would refuse the default and the
+new record would start with a value it can't hold. Texts that must not be empty (the names of
+webs and projects) stay empty: the person names each new one.
 
 A few web values differ from the tables, because a new web with 0 there can't be designed at
 all; they are the engineer's usual starting points and the person changes them per project:
@@ -72,6 +76,21 @@ def kind_of_table(path, cls, kinds):
     return None
 
 
+def accepted(row, value):
+    """The value, or the lowest value the row's test accepts when the value fails it."""
+    acc = row['accepts']
+    if not acc or acc[0] == 'nonempty':
+        return value
+    number = int(float(value or '0'))
+    if acc[0] == 'range':
+        lowest, ok = acc[1], acc[1] <= number <= acc[2]
+    elif acc[0] == 'atleast':
+        lowest, ok = acc[1], number >= acc[1]
+    else:
+        lowest, ok = min(acc[1]), number in acc[1]
+    return value if ok else str(lowest)
+
+
 def value_text(row, value):
     typ = row['type']
     if typ == 'text':
@@ -101,7 +120,7 @@ def generate():
         for row in fields:
             if 'local' in row['flags'] or row['key'] in known:
                 continue
-            value = row['init'] if row['init'] is not None else row['default']
+            value = accepted(row, row['init'] if row['init'] is not None else row['default'])
             override = OVERRIDES.get(kind, {}).get(row['key'])
             if override is not None:
                 value = repr(override)

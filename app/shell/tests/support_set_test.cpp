@@ -57,7 +57,8 @@ TEST(ShippedDefaultsFile, HoldsEveryCreatableKindOnceAndSurvivesTheSaveAtExit) {
   EXPECT_EQ(Value(manager, L"web", L"wbstdv"), L"1.0000000000000");
   EXPECT_EQ(Value(manager, L"web", L"wbsubsecmax"), L"0.3000000000000");
   EXPECT_EQ(Value(manager, L"project", L"veropara"), L"5.0000000000000");
-  EXPECT_EQ(Value(manager, L"drawpendat", L"dplcolor"), L"1");
+  EXPECT_EQ(Value(manager, L"drawpendat", L"dplcolor"), L"1");   // its initial value, not the refused 0
+  EXPECT_EQ(Value(manager, L"fixinq", L"fxspannum"), L"1");      // the least its wrapper accepts
   EXPECT_EQ(Value(manager, L"project", L"prjname"), L"");
 
   // The exit writes the manager back once the person changed a default; read again, nothing

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "app/shell/model/command_line.h"
 #include "app/shell/model/install_folder.h"
 #include "app/shell/model/object_definitions.h"
 #include "base/files/path_text.h"
@@ -79,9 +80,9 @@ TEST(ShippedDefaultsFile, LoadsAsTheProgramsObjectDefinitions) {
   CSupportFilePath files;
   files.SetDefault();
   files.SetSupportFilePath(P::PATH_DEFAULT_FILE, dw::TextFromPath(kShippedDefaults));
-  CObDefaultProject project;
+  dw::shell::CObDefaultProject project;
   CHxProject projectTemplate;
-  CObDefaultSubsec subsec;
+  dw::shell::CObDefaultSubsec subsec;
   std::wstring message;
   ASSERT_TRUE(dw::shell::LoadObjectDefinitions(&manager, files, files, dw::shell::AppKeyPath(L"1.0.0"),
                                                {project, projectTemplate, subsec}, message))

@@ -18,7 +18,8 @@ webs and projects) stay empty: the person names each new one.
 A few web values differ from the tables, because a new web with 0 there can't be designed at
 all; they are the engineer's usual starting points and the person changes them per project:
   wbmaxv   3.0  m/s  a maximum velocity of 0 makes every span fail the velocity check
-  wbstdv   1.0  m/s  the initial velocity divides the span lengths in the first time of flow
+  wbstdv   1.0  m/s  the velocity a free gradient is designed for when the assumed one is too
+                     low; with 0 the design would seek a slope for still water
   wbsubsecmax 0.3 m  the largest drop pipe, the value the start itself assumes when it is absent
 Nothing else is set beyond the tables.
 

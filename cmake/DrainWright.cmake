@@ -50,6 +50,9 @@ function(dw_add_library)
   set_target_properties(${A_NAME} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_link_libraries(${A_NAME} PUBLIC ${A_LINK})
   dw_add_version_block(${A_NAME})
+  # Installed in <prefix>/lib, where the libraries find each other and the programs find them.
+  set_target_properties(${A_NAME} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${A_NAME} LIBRARY DESTINATION lib)
 endfunction()
 
 # dw_add_version_block(<target>)

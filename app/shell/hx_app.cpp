@@ -12,6 +12,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/model/desktop_integration.h"
+#include "app/shell/model/install_folder.h"
 #include "app/shell/model/object_definitions.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
@@ -159,6 +160,8 @@ bool CHxApp::InitProgramPaths() {
   m_settings.m_bMasterMode = m_bMasterMode;
   m_settings.m_defaultSupportFiles.SetDefault(dw::shell::kMakerName, dw::shell::kApplicationTitle,
                                               m_versionText.c_str());
+  // Without a stored install folder, the support set installed or built beside the program.
+  dw::shell::UseInstallFolderBesideProgram(m_settings.m_defaultSupportFiles, exe.parent_path());
   m_settings.m_supportFiles = m_settings.m_defaultSupportFiles;
   return true;
 }

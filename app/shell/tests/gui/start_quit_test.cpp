@@ -1,6 +1,7 @@
 // DrainWright itself, started and ended as the desktop does it: on this test's own X server,
-// with its settings, data and documents folders in a scratch folder. It must come up, say it
-// is running, write its desktop entry and file types, and on SIGTERM close, save its settings
+// with its settings, data and documents folders in a scratch folder and nothing of its own in
+// them yet. It must fill its user folder from the support set beside it, come up, say it is
+// running, write its desktop entry and file types, and on SIGTERM close, save its settings
 // and say it ended normally.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -63,16 +64,15 @@ TEST(DrainWright, StartsAndQuitsOnTerminateLeavingANormalEnd) {
   // The toolkit's libraries keep process-wide caches that the leak check must not count.
   dw::test::ScopedEnv leaks("LSAN_OPTIONS", std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
 
-  // The defaults file where the program's installed support set expects it.
+  // A first start: nothing in the user folder yet. The program must find the support set
+  // staged beside it and fill the user folder from it.
   const std::wstring version = dw::shell::VersionTextOfProductVersion(L"" DW_VERSION_TEXT);
   const std::wstring keyPath = dw::shell::AppKeyPath(version);
   CSupportFilePath support;
   support.SetDefault(dw::shell::kMakerName, dw::shell::kApplicationTitle, version.c_str());
   const fs::path defaults = dw::PathFromText(support.GetSupportFilePath(CSupportFilePathParam::PATH_DEFAULT_FILE));
   ASSERT_EQ(defaults.string().rfind(home.string(), 0), 0u) << defaults;
-  dw::test::WriteWholeFile(defaults,
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n"
-                           "<project><prjname contents=\"Smoke\"/></project>\n<web/>\n</pipedata>\n");
+  ASSERT_FALSE(fs::exists(defaults));
 
   // A classic run: the stored look must survive it.
   std::string program = DW_DRAINWRIGHT;
@@ -94,6 +94,9 @@ TEST(DrainWright, StartsAndQuitsOnTerminateLeavingANormalEnd) {
   }
   ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
   ASSERT_EQ(StoredSetting(keyPath, L"Processing Mode"), 1) << "the program did not finish its start";
+
+  EXPECT_TRUE(fs::is_regular_file(defaults));
+  EXPECT_TRUE(fs::is_regular_file(defaults.parent_path() / "header.dxf"));
 
   const fs::path entry = dir / "data" / "applications" / dw::shell::kDesktopEntryFileName;
   EXPECT_TRUE(fs::exists(entry));

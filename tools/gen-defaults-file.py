@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Generates the installed object-definition defaults file, support/zudata_default.txt.
+
+Every record kind that has a record class gets one element, so that a store can create a record
+of any kind (a kind without defaults can't be created). The element's children are the kind's
+keys with their default values, taken from the attribute tables of the typed wrappers
+(entities/tables/*.tsv, see docs/entity-tables.md) in table order; a kind without a table gets
+an empty element. Values are written as the records write them: integers as "%d", doubles
+with 13 decimals, texts as they are.
+
+Where a table gives a member an initial value (init=) that differs from its reset value, the
+initial value is the one a new record should get (a pen with colour 0 would be refused). Where a
+number's default fails the table's own test of the value (a count that must be at least 1), the
+lowest value the test accepts is written: the record's wrapper would refuse the default and the
+new record would start with a value it can't hold. Texts that must not be empty (the names of
+webs and projects) stay empty: the person names each new one.
+
+A few web values differ from the tables, because a new web with 0 there can't be designed at
+all; they are the engineer's usual starting points and the person changes them per project:
+  wbmaxv   3.0  m/s  a maximum velocity of 0 makes every span fail the velocity check
+  wbstdv   1.0  m/s  the velocity a free gradient is designed for when the assumed one is too
+                     low; with 0 the design would seek a slope for still water
+  wbsubsecmax 0.3 m  the largest drop pipe, the value the start itself assumes when it is absent
+Nothing else is set beyond the tables.
+
+  tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
+  tools/gen-defaults-file.py --check  writes nothing; fails when the file is not current
+"""
+import importlib.util
+import os
+import re
+import sys
+from xml.sax.saxutils import quoteattr
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+TABLES = os.path.join(ROOT, 'entities', 'tables')
+KINDS_HEADER = os.path.join(ROOT, 'records', 'base', 'object_types.h')
+OUT = os.path.join(ROOT, 'support', 'zudata_default.txt')
+
+# Tables whose first line names no kind of their own: the parts of the drawing-format record.
+TABLE_KIND = {
+    'CHxDrawFormdatLdrLower': 'drawformdat',
+    'CHxDrawFormdatLdrSection': 'drawformdat',
+    'CHxDrawFormdatLdrText': 'drawformdat',
+}
+
+# kind -> key -> value, where a new record of the kind needs more than the table's default.
+OVERRIDES = {
+    'web': {'wbmaxv': 3.0, 'wbstdv': 1.0, 'wbsubsecmax': 0.3},
+}
+
+
+def load_entity_tables():
+    spec = importlib.util.spec_from_file_location('gen_entity_tables', os.path.join(ROOT, 'tools', 'gen-entity-tables.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def read_kinds():
+    text = open(KINDS_HEADER, encoding='utf-8').read()
+    kinds = [(int(n), name) for _, n, name in re.findall(r'X\((\w+), (\d+), L"(\w+)"\)', text)]
+    kinds.sort()
+    # The kinds from kRecordTypeCount on have no record class, so no store creates them.
+    with_class = int(re.search(r'kRecordTypeCount = (\d+);', text).group(1))
+    return [name for n, name in kinds if n < with_class]
+
+
+def kind_of_table(path, cls, kinds):
+    if cls in TABLE_KIND:
+        return TABLE_KIND[cls]
+    with open(path, encoding='utf-8') as f:
+        first = f.readline()
+    for word in re.findall(r'"(\w+)"', first):
+        if word in kinds:
+            return word
+    return None
+
+
+def accepted(row, value):
+    """The value, or the lowest value the row's test accepts when the value fails it."""
+    acc = row['accepts']
+    if not acc or acc[0] == 'nonempty':
+        return value
+    number = int(float(value or '0'))
+    if acc[0] == 'range':
+        lowest, ok = acc[1], acc[1] <= number <= acc[2]
+    elif acc[0] == 'atleast':
+        lowest, ok = acc[1], number >= acc[1]
+    else:
+        lowest, ok = min(acc[1]), number in acc[1]
+    return value if ok else str(lowest)
+
+
+def value_text(row, value):
+    typ = row['type']
+    if typ == 'text':
+        return value
+    if value == '':
+        value = '0'
+    if typ == 'double':
+        return '%.13f' % float(value)
+    if typ == 'bool':
+        return '1' if value in ('1', 'true') else '0'
+    return '%d' % int(float(value))
+
+
+def generate():
+    tables = load_entity_tables()
+    kinds = read_kinds()
+    keys = {kind: [] for kind in kinds}
+    for name in sorted(os.listdir(TABLES)):
+        if not (name.startswith('CHx') and name.endswith('.tsv')):
+            continue
+        path = os.path.join(TABLES, name)
+        cls, _stem, fields, _display, has_keys = tables.read_class(path)
+        kind = kind_of_table(path, cls, kinds)
+        if not has_keys or kind is None:
+            continue  # a base or holder class: its keys are listed by the kinds that use it
+        known = {k for k, _ in keys[kind]}
+        for row in fields:
+            if 'local' in row['flags'] or row['key'] in known:
+                continue
+            value = accepted(row, row['init'] if row['init'] is not None else row['default'])
+            override = OVERRIDES.get(kind, {}).get(row['key'])
+            if override is not None:
+                value = repr(override)
+            keys[kind].append((row['key'], value_text(row, value)))
+            known.add(row['key'])
+    for kind, values in OVERRIDES.items():
+        missing = set(values) - {k for k, _ in keys[kind]}
+        if missing:
+            raise tables.TableError(f'{kind}: no table row for {sorted(missing)}')
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<pipedata>',
+             '  <!-- Default attributes of new records. Generated by tools/gen-defaults-file.py; do not edit. -->']
+    for kind in kinds:
+        if not keys[kind]:
+            lines.append(f'  <{kind}/>')
+            continue
+        lines.append(f'  <{kind}>')
+        for key, value in keys[kind]:
+            lines.append(f'    <{key} contents={quoteattr(value)}/>')
+        lines.append(f'  </{kind}>')
+    lines.append('</pipedata>')
+    return '\n'.join(lines) + '\n'
+
+
+def main(argv):
+    check = '--check' in argv[1:]
+    text = generate()
+    old = open(OUT, encoding='utf-8').read() if os.path.exists(OUT) else None
+    if check:
+        if old != text:
+            print('support/zudata_default.txt is not current; run tools/gen-defaults-file.py')
+            return 1
+        print('support/zudata_default.txt is current')
+        return 0
+    if old != text:
+        with open(OUT, 'w', encoding='utf-8') as f:
+            f.write(text)
+        print('wrote support/zudata_default.txt')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

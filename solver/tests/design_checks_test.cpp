@@ -435,6 +435,27 @@ TEST_F(ObstacleTest, FreeSpanGetsClearUnderAHouse) {
   EXPECT_LE(span.GetLowCentInv(), 9.9);
 }
 
+// The two searches nothing calls yet: their refusals and the ground line alone.
+TEST_F(ObstacleTest, PinUpAndGroundLineAloneOnTheirOwn) {
+  EXPECT_EQ(engine.path_freeslantGl(&span), 0);  // no ground point: nothing to clear
+  EXPECT_EQ(span.GetUpperCentInv(), 10.0);
+  EXPECT_EQ(engine.path_freeslantIntLaPinup(&span, 0, 0, 0), -1);  // a ground point cannot carry the pipe
+
+  // The search looks the point up by its id: a stored change point.
+  CGlChange* point = store.CreateGlChange(span.GetCalcRouteID(), KeyValueArray{});
+  ASSERT_NE(point, nullptr);
+  point->WriteSubAttribute(L"glelev", L"10.2");
+  point->WriteSubAttribute(L"gldist", L"10");
+  span.GetlstGlChangeSpan()->push_back(point);
+  engine.SetCoverInv(10.0, 9.9);
+  int32_t kind = -1, objectId = 0, crossId = 0;
+  ASSERT_NE(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, false, false), 0);
+  EXPECT_EQ(engine.path_freeslantGl(&span), 1);
+  EXPECT_EQ(engine.CheckIntersNoMess(&span, kind, objectId, crossId, true, false, false), 0);
+  EXPECT_LT(span.GetUpperCentInv(), 10.0);
+  EXPECT_LE(span.GetLowCentInv(), 9.9);
+}
+
 TEST(FreeSpanChoice, EqualCoversKeepTheSlide) {
   struct Case { int32_t slide; int32_t tilt; double a; double b; bool tilted; };
   for (const Case& c : {Case{0, 1, 1.6 + 1.6, 1.5 + 1.7, false},  // 3.20 both ways

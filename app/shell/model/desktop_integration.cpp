@@ -204,7 +204,11 @@ FileUpdate WriteFileIfChanged(const fs::path& path, const std::string& text) {
     }
   }
   fs::create_directories(path.parent_path(), ec);
-  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  // Appended piecewise: gcc 12 warns falsely (-Wrestrict) on "." + name + suffix at -O2.
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
+  std::string temp = (path.parent_path() / name).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return FileUpdate::Failed;
   size_t put = 0;

@@ -391,6 +391,13 @@ class CProfileSim {
   // Rounds of Lowerfixsim and Freesim before they give up (2335).
   static constexpr int32_t kMaxFixRounds = 50;
 
+  // The reverse invert calculation: the routes flowing into the start route, downstream first,
+  // each span hung under the span it flows into with its section and gradient kept. 0 done,
+  // 1 stopped on an error, -1 cancelled.
+  int32_t CalcScanReverse(CObjectManager* store, int32_t webId, int32_t startRouteId, const std::wstring& logPath);
+  // The engine's current span under its lower span: 0 done (or nothing to do), 1 failed.
+  int32_t DesignLowest();
+
  private:
   bool GradientFree(CSpanCale* span) const;
   double UpperInvertLimit(CSpanCale* span);

@@ -1,0 +1,190 @@
+// The real design of a small storm web by each design mode: two routes joining, circular pipes
+// of a two-size catalogue, ground levels falling along the routes and a minimum cover of 1 m.
+// Every designed span keeps its gradient within the pipe's range, its covers at least the
+// minimum, its upper invert under what flows into it, and carries its flow with the margin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "solver/design/profile_sim.h"
+#include "solver/span/err_out.h"
+#include "solver/span/span_cale.h"
+#include "solver/tests/span_fixture.h"
+
+namespace dw::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kMinCover = 1.0;
+
+class DesignModesTest : public SpanStoreTest {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    disposalType = 2;
+    SpanStoreTest::SetUp();
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
+                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
+                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                         CKeyValue(L"qrtimein", L"7")});
+    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+    for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
+    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),
+                                           CKeyValue(L"order", L"1")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP450"),
+                                           CKeyValue(L"order", L"2")});
+    CWeb* w = store.GetWebObjectOriginal(web);
+    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
+    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+    w->WriteSubAttribute(L"wbtempcvflg", L"1");
+    w->WriteSubAttributeDouble(L"wbtempcv", kMinCover, 13);
+
+    const int32_t mainRoute = Route(L"1");
+    const int32_t branchRoute = Route(L"2");
+    main = Spans(mainRoute, {30.0, 40.0, 50.0},
+                 {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+                  CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
+    branch = Spans(branchRoute, {25.0, 35.0},
+                   {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+                    CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
+    // Ground at the upper end of each span; the outlet node's own ground below the last.
+    const double mainGround[] = {20.0, 19.8, 19.5};
+    for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"newgl", mainGround[i], 13);
+    const double branchGround[] = {20.6, 20.2};
+    for (size_t i = 0; i < branch.size(); ++i)
+      Stored(branch[i])->WriteSubAttributeDouble(L"newgl", branchGround[i], 13);
+    store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(main.back())->GetLowerNodeId()))
+        ->WriteSubAttributeDouble(L"ndnewgl", 19.2, 13);
+    Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
+    store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
+    store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
+    store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
+    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
+    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    engine.UseDesignModes();
+  }
+
+  // Roughness 0.013, a 10 % capacity margin, gradients of 1 to 50 per mille (standard 3).
+  void PipeOf(const wchar_t* name, double d) {
+    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
+    std::wstring kind;
+    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
+    const double r = d / 2.0;
+    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
+    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
+    pipe->WriteSubAttributeInt(L"perate", 1);
+    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"10");
+    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
+    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
+    for (const wchar_t* key : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(key, L"3");
+    diameters[name] = d;
+  }
+
+  void Mode(int32_t simType) {
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids) Stored(id)->WriteSubAttributeInt(L"simtype", simType);
+  }
+  int32_t Scan() {
+    CUserInterfaceScope scope(ui);
+    return engine.CalcScan(&store, web, L"");
+  }
+  double Value(int32_t id, const wchar_t* key) { return Stored(id)->GetSubAttributeDouble(key, 0.0); }
+  std::string Messages() const {
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += std::string(text.begin(), text.end()) + "\n";
+    return all;
+  }
+  bool Said(const wchar_t* words) const {
+    for (const std::wstring& text : pane.shownTexts)
+      if (text.find(words) != std::wstring::npos) return true;
+    return false;
+  }
+  // The invert under the minimum cover: ground - cover - (inner height + top wall).
+  double CoverInvert(double ground, double d) { return ground - kMinCover - (d + 0.05); }
+
+  std::vector<int32_t> main;
+  std::vector<int32_t> branch;
+  std::map<std::wstring, double> diameters;
+  CProfileSim engine{1};
+  CScriptedMessageOutput pane;
+  CScriptedUserInterface ui;
+};
+
+// Each mode designs the whole web; the designed spans hold to the rules every mode shares.
+TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    pane.shownTexts.clear();
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    for (const auto* ids : {&main, &branch}) {
+      for (size_t i = 0; i < ids->size(); ++i) {
+        const int32_t id = (*ids)[i];
+        const std::wstring name = Stored(id)->GetSubAttribute(L"spsecrecname");
+        ASSERT_TRUE(diameters.count(name)) << simType;
+        const double s = Value(id, L"spslant") / 1000.0;
+        EXPECT_GE(s, 0.001 - 1e-9) << "mode " << simType << " span " << id;
+        EXPECT_LE(s, 0.050 + 1e-9) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"uppercentcover"), kMinCover - 1e-6) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"lowercentcover"), kMinCover - 1e-6) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"spqu"), 1.1 * Value(id, L"spqrall") - 1e-9) << "mode " << simType << " span " << id;
+        // The gradient is the fall over the span.
+        const double length = Value(id, L"splength");
+        EXPECT_NEAR(Value(id, L"uppercentinv") - Value(id, L"lowercentinv"), s * length, 2e-3)
+            << "mode " << simType << " span " << id;
+        if (i > 0) {
+          // Below the span above it by at least nothing: the water never flows uphill.
+          EXPECT_LE(Value(id, L"uppercentinv"), Value((*ids)[i - 1], L"lowercentinv") + 1e-9)
+              << "mode " << simType << " span " << id;
+        }
+      }
+    }
+    // The branch enters the main route's second span from above.
+    EXPECT_LE(Value(main[1], L"uppercentinv"), Value(branch.back(), L"lowercentinv") + 1e-9) << simType;
+  }
+}
+
+// Mode 0 gives a free span the standard gradient; a span whose gradient is held keeps it.
+TEST_F(DesignModesTest, StandardGradientModeKeepsAHeldGradient) {
+  Mode(0);
+  Stored(main[2])->WriteSubAttributeDouble(L"spslant", 7.0, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"slantfixflg", 1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  EXPECT_NEAR(Value(main[2], L"spslant"), 7.0, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"spslant"), 3.0, 1e-9);
+}
+
+// Mode 1 lays the top span at the minimum cover at both ends (its fall from the ground).
+TEST_F(DesignModesTest, MinimumCoverModeFollowsTheGround) {
+  Mode(1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const double d = diameters[Stored(branch[0])->GetSubAttribute(L"spsecrecname")];
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv"), CoverInvert(20.6, d), 1e-6);
+  EXPECT_NEAR(Value(branch[0], L"lowercentinv"), CoverInvert(20.2, d), 1e-6);
+  EXPECT_NEAR(Value(branch[0], L"spslant"), 0.4 / 25.0 * 1000.0, 1e-6);
+}
+
+TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {
+  using F = CProfileSim::EFixMode;
+  struct Row { bool upper, lower, gradient; F mode; };
+  const Row rows[] = {
+      {true, true, true, F::kAll},     {true, true, false, F::kAll},   {true, false, true, F::kAll},
+      {true, false, false, F::kUpper}, {false, true, true, F::kAll},   {false, true, false, F::kLower},
+      {false, false, true, F::kSlant}, {false, false, false, F::kFree},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(CProfileSim::ChooseFixMode(r.upper, r.lower, r.gradient), r.mode)
+        << r.upper << r.lower << r.gradient;
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -70,8 +70,7 @@ int32_t CProfileSim::DesignSpan(CSpanCale* span, int32_t simType, int32_t attemp
 bool CProfileSim::GradientFree(CSpanCale* span) const {
   if (span->GetSlantFixFlg() != 0) return false;
   if (span->IsEqFixHigh() != 0 && span->IsEqFixLow() != 0) return false;
-  // Only the modes 0-2 ask; the minimum-average-cover mode chooses its fix mode instead.
-  return span->GetCantChangeGradient() == 0;
+  return span->GetSimType() == 3 || span->GetCantChangeGradient() == 0;
 }
 
 double CProfileSim::UpperInvertLimit(CSpanCale* span) {

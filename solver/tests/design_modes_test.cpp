@@ -45,9 +45,13 @@ class DesignModesTest : public SpanStoreTest {
     w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
     w->WriteSubAttribute(L"wbtempcvflg", L"1");
     w->WriteSubAttributeDouble(L"wbtempcv", kMinCover, 13);
+    // Velocities from 0.6 to 3 m/s, 1 m/s the standard the velocity mode designs for.
+    w->WriteSubAttribute(L"wbminv", L"0.6");
+    w->WriteSubAttribute(L"wbmaxv", L"3");
+    w->WriteSubAttribute(L"wbstdv", L"1");
 
-    const int32_t mainRoute = Route(L"1");
-    const int32_t branchRoute = Route(L"2");
+    mainRoute = Route(L"1");
+    branchRoute = Route(L"2");
     main = Spans(mainRoute, {30.0, 40.0, 50.0},
                  {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
                   CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
@@ -112,6 +116,8 @@ class DesignModesTest : public SpanStoreTest {
   // The invert under the minimum cover: ground - cover - (inner height + top wall).
   double CoverInvert(double ground, double d) { return ground - kMinCover - (d + 0.05); }
 
+  int32_t mainRoute = 0;
+  int32_t branchRoute = 0;
   std::vector<int32_t> main;
   std::vector<int32_t> branch;
   std::map<std::wstring, double> diameters;
@@ -171,6 +177,64 @@ TEST_F(DesignModesTest, MinimumCoverModeFollowsTheGround) {
   EXPECT_NEAR(Value(branch[0], L"uppercentinv"), CoverInvert(20.6, d), 1e-6);
   EXPECT_NEAR(Value(branch[0], L"lowercentinv"), CoverInvert(20.2, d), 1e-6);
   EXPECT_NEAR(Value(branch[0], L"spslant"), 0.4 / 25.0 * 1000.0, 1e-6);
+}
+
+// ---- the reverse invert calculation ----
+
+class ReverseCalcTest : public DesignModesTest {
+ protected:
+  // The main route designed with its levels; the branch anywhere, 5 and 4 per mille.
+  void SetUp() override {
+    DesignModesTest::SetUp();
+    Levels(main[1], 18.0, 4.0);
+    Levels(branch[0], 25.0, 5.0);
+    Levels(branch[1], 24.8, 4.0);
+  }
+  void Levels(int32_t id, double upper, double perMille) {
+    CSpan* s = Stored(id);
+    s->WriteSubAttributeDouble(L"uppercentinv", upper, 13);
+    s->WriteSubAttributeDouble(L"spslant", perMille, 13);
+    s->WriteSubAttributeDouble(L"lowercentinv", upper - perMille / 1000.0 * Value(id, L"splength"), 13);
+  }
+  int32_t Reverse(int32_t startRoute) {
+    CUserInterfaceScope scope(ui);
+    return engine.CalcScanReverse(&store, web, startRoute, L"");
+  }
+};
+
+TEST_F(ReverseCalcTest, FreeSpansHangUnderTheSpanBelow) {
+  ASSERT_EQ(Reverse(mainRoute), 0) << Messages();
+  // Invert joint and no step at the junction: the branch ends at the main route's upper invert
+  // (18.0) and rises by 35 m at 4 per mille, then 25 m at 5 per mille above it.
+  EXPECT_NEAR(Value(branch[1], L"lowercentinv"), 18.0, 1e-9);
+  EXPECT_NEAR(Value(branch[1], L"uppercentinv"), 18.14, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"lowercentinv"), 18.14, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv"), 18.265, 1e-9);
+  // Gradients stay; each span's fall is its gradient over its length.
+  EXPECT_NEAR(Value(branch[1], L"uppercentinv") - Value(branch[1], L"lowercentinv"), 0.004 * 35.0, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv") - Value(branch[0], L"lowercentinv"), 0.005 * 25.0, 1e-9);
+  EXPECT_TRUE(Said(L"Successfully completed the inverse calculation of W tube bottom"));
+}
+
+TEST_F(ReverseCalcTest, AFixedEndTooLowStopsTheRun) {
+  ASSERT_EQ(Reverse(mainRoute), 0) << Messages();
+  const double lower = Value(branch[1], L"lowercentinv");
+  const double upper = Value(branch[1], L"uppercentinv");
+  Stored(branch[1])->WriteSubAttributeDouble(L"lowercentinv", lower - 0.01, 13);
+  Stored(branch[1])->WriteSubAttributeDouble(L"uppercentinv", upper - 0.01, 13);
+  Stored(branch[1])->WriteSubAttributeInt(L"upperinvfixflg", 1);
+  pane.shownTexts.clear();
+  EXPECT_EQ(Reverse(mainRoute), 1);
+  EXPECT_TRUE(Said(L"Downstream level is beyond a limit.")) << Messages();
+  EXPECT_TRUE(Said(L"Failed to calculate Longitudinal flow design.")) << Messages();
+  EXPECT_NEAR(Value(branch[1], L"lowercentinv"), lower - 0.01, 1e-12);
+}
+
+TEST_F(ReverseCalcTest, ARouteWithNothingAboveItIsAnError) {
+  const double before = Value(branch[0], L"uppercentinv");
+  EXPECT_EQ(Reverse(branchRoute), 1);
+  EXPECT_TRUE(Said(L"Failed to get the route data.")) << Messages();
+  EXPECT_EQ(Value(branch[0], L"uppercentinv"), before);
 }
 
 TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {

@@ -237,6 +237,69 @@ TEST_F(ReverseCalcTest, ARouteWithNothingAboveItIsAnError) {
   EXPECT_EQ(Value(branch[0], L"uppercentinv"), before);
 }
 
+// A fixed pressure-pipe section is laid at the minimum cover at both ends whatever the mode:
+// the standard-gradient mode, too, follows the ground instead of taking 3 per mille.
+TEST_F(DesignModesTest, APressurePipeIsDesignedAsSuchInEveryMode) {
+  PipeOf(L"F300", 0.3);
+  std::wstring kind;
+  const int32_t pipeId = static_cast<int32_t>(store.GetSectRecId(L"F300", kind, nullptr));
+  ASSERT_NE(pipeId, 0);
+  const std::wstring key = store.GetPipeObjectOriginal(pipeId)->GetSubAttribute(L"pesectionkey");
+  IdList sections;
+  ASSERT_TRUE(store.GetSectionIdList(sections));
+  for (int32_t id : sections)
+    if (CSection* section = store.GetSectionObjectOriginal(id); section->GetSubAttribute(L"sekeyword") == key)
+      section->WriteSubAttribute(L"seattib", L"1");
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    Stored(main[0])->WriteSubAttribute(L"spsecrecname", L"F300");
+    Stored(main[0])->WriteSubAttributeInt(L"secrecfixflg", 1);
+    pane.shownTexts.clear();
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    EXPECT_NEAR(Value(main[0], L"uppercentinv"), CoverInvert(20.0, 0.3), 1e-6) << simType;
+    EXPECT_NEAR(Value(main[0], L"lowercentinv"), CoverInvert(19.8, 0.3), 1e-6) << simType;
+    EXPECT_NEAR(Value(main[0], L"spslant"), 0.2 / 30.0 * 1000.0, 1e-6) << simType;
+  }
+}
+
+// Minimum-cover mode: a pinned section that cannot carry the flow at a pinned gradient is put to
+// the person; "No" stops the run, "Yes" keeps the section.
+TEST_F(DesignModesTest, MinimumCoverModeAsksAboutAPinnedShortSection) {
+  Mode(1);
+  for (int32_t answer : {kConfirmNo, kConfirmYes}) {
+    CSpan* s = Stored(main[2]);
+    s->WriteSubAttribute(L"spsecrecname", L"P300");
+    s->WriteSubAttributeInt(L"secrecfixflg", 1);
+    s->WriteSubAttributeDouble(L"spslant", 1.0, 13);
+    s->WriteSubAttributeInt(L"slantfixflg", 1);
+    ui.confirmAnswers = {answer};
+    ui.shownConfirmations.clear();
+    pane.shownTexts.clear();
+    EXPECT_EQ(Scan(), answer == kConfirmYes ? 0 : 1) << Messages();
+    ASSERT_EQ(ui.shownConfirmations.size(), 1u) << answer;
+    EXPECT_NE(ui.shownConfirmations[0].find(L"doesn't satisfy the margin ratio"), std::wstring::npos);
+    EXPECT_TRUE(Said(L"Failed to calculate Longitudinal flow design.") == (answer == kConfirmNo)) << Messages();
+    if (answer == kConfirmYes) {
+      EXPECT_EQ(Stored(main[2])->GetSubAttribute(L"spsecrecname"), L"P300");
+      EXPECT_NEAR(Value(main[2], L"spslant"), 1.0, 1e-9);
+      EXPECT_LT(Value(main[2], L"spqu"), Value(main[2], L"spqrall"));
+    }
+  }
+}
+
+// Minimum-average-cover mode with the lower cover held: the lower end keeps it.
+TEST_F(DesignModesTest, MinimumAverageCoverKeepsAHeldLowerCover) {
+  Mode(3);
+  Stored(main[2])->WriteSubAttributeDouble(L"lowercentcover", 1.6, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"lowercoverfixflg", 1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  EXPECT_NEAR(Value(main[2], L"lowercentcover"), 1.6, 1e-6);
+  EXPECT_GE(Value(main[2], L"uppercentcover"), kMinCover - 1e-6);
+  const double s = Value(main[2], L"spslant");
+  EXPECT_GE(s, 1.0 - 1e-9);
+  EXPECT_LE(s, 50.0 + 1e-9);
+}
+
 TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {
   using F = CProfileSim::EFixMode;
   struct Row { bool upper, lower, gradient; F mode; };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -45,6 +47,11 @@ class DesignModesTest : public SpanStoreTest {
     w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
     w->WriteSubAttribute(L"wbtempcvflg", L"1");
     w->WriteSubAttributeDouble(L"wbtempcv", kMinCover, 13);
+    IdList figures;
+    ASSERT_TRUE(store.GetCalcfigIdList(web, figures));
+    CCalcfig* digits = store.GetCalcfigObjectOriginal(figures.front());
+    for (const wchar_t* key : {L"cfwdepthfig", L"cfqrfig"}) digits->WriteSubAttribute(key, L"6");
+    for (const wchar_t* key : {L"cfwdepthmode", L"cfqrmode"}) digits->WriteSubAttribute(key, L"0");
     // Velocities from 0.6 to 3 m/s, 1 m/s the standard the velocity mode designs for.
     w->WriteSubAttribute(L"wbminv", L"0.6");
     w->WriteSubAttribute(L"wbmaxv", L"3");
@@ -157,6 +164,29 @@ TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
     // The branch enters the main route's second span from above.
     EXPECT_LE(Value(main[1], L"uppercentinv"), Value(branch.back(), L"lowercentinv") + 1e-9) << simType;
   }
+}
+
+// The table for the outside checker: every span of the web as each mode designed it.
+TEST_F(DesignModesTest, ModesForTheOutsideChecker) {
+  const char* path = std::getenv("DW_DESIGN_MODES_DUMP");
+  if (path == nullptr) GTEST_SKIP() << "written only for the outside checker";
+  std::FILE* out = std::fopen(path, "w");
+  ASSERT_NE(out, nullptr);
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    for (const auto* ids : {&main, &branch}) {
+      for (int32_t id : *ids) {
+        const CSpan* s = Stored(id);
+        std::fprintf(out, "span %d %.6f 0.013 %.13f %.13f %.13f %.13f %d 1.1 0.001 0.050 %.13f %.13f %.6f\n", simType,
+                     diameters[s->GetSubAttribute(L"spsecrecname")], Value(id, L"spslant") / 1000.0,
+                     Value(id, L"spqrall"), Value(id, L"spve"), Value(id, L"spvacnextinv"),
+                     s->GetSubAttributeInt(L"spcvtype", 0), Value(id, L"uppercentcover"),
+                     Value(id, L"lowercentcover"), kMinCover);
+      }
+    }
+  }
+  std::fclose(out);
 }
 
 // Mode 0 gives a free span the standard gradient; a span whose gradient is held keeps it.

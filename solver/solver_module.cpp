@@ -181,6 +181,15 @@ const dw::StringResource kSolverStrings[] = {
     {2333, L"副管の段差の設定に失敗しました。", L"Failed to set drop of drop pipe."},
     {2427, L"この地盤線を上方に回避できません。", L"Cannot avoid this ground line to upside."},
     {2519, L"計算処理を終了します.......", L"Calculation end While processing......."},
+    // The design modes and their fix modes.
+    {2340, L"マンホール深さの計算に失敗しました。", L"Failed to compute Manhole depth."},
+    {2364, L"上流データからの継続に失敗しました。", L"Failed to continuation from upstream data."},
+    {2365, L"管底高の決定に失敗しました。", L"Failed to define the elevation of inside bottom of pipe."},
+    {2366, L"勾配から管断面を決定できませんでした。", L"Could't decide the Pipe Cross-Section by the gradient."},
+    {2367, L"この勾配または流速は指定範囲を超えています。",
+     L"This gradient or flow velocity exceeds the specified range. "},
+    {2369, L"地下埋設物との接触の確認に失敗しました。", L"Failed to check touching of underground facilities."},
+    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},
 };
 
 enum class State { NotYet, Attached, Detached };

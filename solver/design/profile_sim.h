@@ -354,4 +354,56 @@ class CProfileSim {
   int32_t FirstConflict(CSpanCale* span, int32_t& kind, int32_t& objectId, int32_t& crossId);
   int32_t PlaceAtCoverLimits(CSpanCale* span);
   int32_t CapAtCoverLimits(CSpanCale* span, double level, double distance, bool pinDown, int32_t& h);
+
+  // ---- the design modes and their fix modes ----
+  // Each designs the loaded span state it is given; 0 designed, non-zero failed (reported).
+ public:
+  // Makes the scan design for real: every span by its design mode (a pressure pipe always by
+  // DesignGland). Until this is called the scan runs the test mode.
+  void UseDesignModes();
+  // One design attempt of the span by its mode "simtype" (0-3).
+  int32_t DesignSpan(CSpanCale* span, int32_t simType, int32_t attempt);
+  int32_t DesignGradient(CSpanCale* span, int32_t attempt);   // mode 0: standard gradient
+  int32_t DesignShallow(CSpanCale* span, int32_t attempt);    // mode 1: minimum cover
+  int32_t DesignVelocity(CSpanCale* span, int32_t attempt);   // mode 2: constant velocity
+  int32_t DesignShallow2(CSpanCale* span, int32_t attempt);   // mode 3: minimum average cover
+  int32_t DesignGland(CSpanCale* span);                       // pressure pipe
+  // The fix mode of mode 3 by what the span holds fixed: upper end, lower end, gradient.
+  enum class EFixMode { kAll, kSlant, kUpper, kLower, kFree };
+  static EFixMode ChooseFixMode(bool upperFixed, bool lowerFixed, bool gradientFixed);
+  int32_t Allfixsim(CSpanCale* span);
+  int32_t Slantfixsim(CSpanCale* span);
+  int32_t Upperfixsim(CSpanCale* span);
+  int32_t Lowerfixsim(CSpanCale* span);
+  int32_t Freesim(CSpanCale* span);
+  // Non-zero when the span is to be designed as a pressure pipe.
+  int32_t IsPress(CSpanCale* span);
+  // The invert at which the pipe has exactly the minimum cover at that end.
+  double GetCoverInv(CSpanCale* span, bool upper);
+  // The provisional upper invert: under the minimum cover, the joint level and the step.
+  double AdoptTempUPPERCENTINV(CSpanCale* span);
+  bool RecalcInvAndCover(CSpanCale* span, bool lower);
+  bool AdoptTempSPSLANT(CSpanCale* span, bool lower);
+  // Velocity, time of flow and runoff of a span without fall; 1 or 0 (reported).
+  int32_t setZeroGradient(CSpanCale* span);
+  // The subsidy attribute "spattrib" of a designed span; 1, or 0 when it cannot be had.
+  int32_t SetAid(CSpanCale* span);
+  // Rounds of Lowerfixsim and Freesim before they give up (2335).
+  static constexpr int32_t kMaxFixRounds = 50;
+
+  // The reverse invert calculation: the routes flowing into the start route, downstream first,
+  // each span hung under the span it flows into with its section and gradient kept. 0 done,
+  // 1 stopped on an error, -1 cancelled.
+  int32_t CalcScanReverse(CObjectManager* store, int32_t webId, int32_t startRouteId, const std::wstring& logPath);
+  // The engine's current span under its lower span: 0 done (or nothing to do), 1 failed.
+  int32_t DesignLowest();
+
+ private:
+  bool GradientFree(CSpanCale* span) const;
+  double UpperInvertLimit(CSpanCale* span);
+  double ReferenceGround(CSpanCale* span, bool lower) const;
+  int32_t UpstreamTwice(CSpanCale* span, int32_t attempt);
+  int32_t FinishDesign(CSpanCale* span, int32_t compareUpstream);
+  // The three step checks of the upper manhole after a fix-mode round: true when all settled.
+  bool SettleSteps(CSpanCale* span, bool freeMode, bool& failed);
 };

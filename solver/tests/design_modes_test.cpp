@@ -1,0 +1,347 @@
+// The real design of a small storm web by each design mode: two routes joining, circular pipes
+// of a two-size catalogue, ground levels falling along the routes and a minimum cover of 1 m.
+// Every designed span keeps its gradient within the pipe's range, its covers at least the
+// minimum, its upper invert under what flows into it, and carries its flow with the margin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "solver/design/profile_sim.h"
+#include "solver/span/err_out.h"
+#include "solver/span/span_cale.h"
+#include "solver/tests/span_fixture.h"
+
+namespace dw::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kMinCover = 1.0;
+
+class DesignModesTest : public SpanStoreTest {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    disposalType = 2;
+    SpanStoreTest::SetUp();
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
+                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
+                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                         CKeyValue(L"qrtimein", L"7")});
+    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+    for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
+    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),
+                                           CKeyValue(L"order", L"1")});
+    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP450"),
+                                           CKeyValue(L"order", L"2")});
+    CWeb* w = store.GetWebObjectOriginal(web);
+    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
+    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+    w->WriteSubAttribute(L"wbtempcvflg", L"1");
+    w->WriteSubAttributeDouble(L"wbtempcv", kMinCover, 13);
+    IdList figures;
+    ASSERT_TRUE(store.GetCalcfigIdList(web, figures));
+    CCalcfig* digits = store.GetCalcfigObjectOriginal(figures.front());
+    for (const wchar_t* key : {L"cfwdepthfig", L"cfqrfig"}) digits->WriteSubAttribute(key, L"6");
+    for (const wchar_t* key : {L"cfwdepthmode", L"cfqrmode"}) digits->WriteSubAttribute(key, L"0");
+    // Velocities from 0.6 to 3 m/s, 1 m/s the standard the velocity mode designs for.
+    w->WriteSubAttribute(L"wbminv", L"0.6");
+    w->WriteSubAttribute(L"wbmaxv", L"3");
+    w->WriteSubAttribute(L"wbstdv", L"1");
+
+    mainRoute = Route(L"1");
+    branchRoute = Route(L"2");
+    main = Spans(mainRoute, {30.0, 40.0, 50.0},
+                 {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+                  CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
+    branch = Spans(branchRoute, {25.0, 35.0},
+                   {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+                    CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
+    // Ground at the upper end of each span; the outlet node's own ground below the last.
+    const double mainGround[] = {20.0, 19.8, 19.5};
+    for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"newgl", mainGround[i], 13);
+    const double branchGround[] = {20.6, 20.2};
+    for (size_t i = 0; i < branch.size(); ++i)
+      Stored(branch[i])->WriteSubAttributeDouble(L"newgl", branchGround[i], 13);
+    store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(main.back())->GetLowerNodeId()))
+        ->WriteSubAttributeDouble(L"ndnewgl", 19.2, 13);
+    Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
+    store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
+    store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
+    store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
+    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
+    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    engine.UseDesignModes();
+  }
+
+  // Roughness 0.013, a 10 % capacity margin, gradients of 1 to 50 per mille (standard 3).
+  void PipeOf(const wchar_t* name, double d) {
+    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
+    std::wstring kind;
+    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
+    const double r = d / 2.0;
+    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
+    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
+    pipe->WriteSubAttributeInt(L"perate", 1);
+    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"10");
+    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
+    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
+    for (const wchar_t* key : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(key, L"3");
+    diameters[name] = d;
+  }
+
+  void Mode(int32_t simType) {
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids) Stored(id)->WriteSubAttributeInt(L"simtype", simType);
+  }
+  int32_t Scan() {
+    CUserInterfaceScope scope(ui);
+    return engine.CalcScan(&store, web, L"");
+  }
+  double Value(int32_t id, const wchar_t* key) { return Stored(id)->GetSubAttributeDouble(key, 0.0); }
+  std::string Messages() const {
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += std::string(text.begin(), text.end()) + "\n";
+    return all;
+  }
+  bool Said(const wchar_t* words) const {
+    for (const std::wstring& text : pane.shownTexts)
+      if (text.find(words) != std::wstring::npos) return true;
+    return false;
+  }
+  // The invert under the minimum cover: ground - cover - (inner height + top wall).
+  double CoverInvert(double ground, double d) { return ground - kMinCover - (d + 0.05); }
+
+  int32_t mainRoute = 0;
+  int32_t branchRoute = 0;
+  std::vector<int32_t> main;
+  std::vector<int32_t> branch;
+  std::map<std::wstring, double> diameters;
+  CProfileSim engine{1};
+  CScriptedMessageOutput pane;
+  CScriptedUserInterface ui;
+};
+
+// Each mode designs the whole web; the designed spans hold to the rules every mode shares.
+TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    pane.shownTexts.clear();
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    for (const auto* ids : {&main, &branch}) {
+      for (size_t i = 0; i < ids->size(); ++i) {
+        const int32_t id = (*ids)[i];
+        const std::wstring name = Stored(id)->GetSubAttribute(L"spsecrecname");
+        ASSERT_TRUE(diameters.count(name)) << simType;
+        const double s = Value(id, L"spslant") / 1000.0;
+        EXPECT_GE(s, 0.001 - 1e-9) << "mode " << simType << " span " << id;
+        EXPECT_LE(s, 0.050 + 1e-9) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"uppercentcover"), kMinCover - 1e-6) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"lowercentcover"), kMinCover - 1e-6) << "mode " << simType << " span " << id;
+        EXPECT_GE(Value(id, L"spqu"), 1.1 * Value(id, L"spqrall") - 1e-9) << "mode " << simType << " span " << id;
+        // The gradient is the fall over the span.
+        const double length = Value(id, L"splength");
+        EXPECT_NEAR(Value(id, L"uppercentinv") - Value(id, L"lowercentinv"), s * length, 2e-3)
+            << "mode " << simType << " span " << id;
+        if (i > 0) {
+          // Below the span above it by at least nothing: the water never flows uphill.
+          EXPECT_LE(Value(id, L"uppercentinv"), Value((*ids)[i - 1], L"lowercentinv") + 1e-9)
+              << "mode " << simType << " span " << id;
+        }
+      }
+    }
+    // The branch enters the main route's second span from above.
+    EXPECT_LE(Value(main[1], L"uppercentinv"), Value(branch.back(), L"lowercentinv") + 1e-9) << simType;
+  }
+}
+
+// The table for the outside checker: every span of the web as each mode designed it.
+TEST_F(DesignModesTest, ModesForTheOutsideChecker) {
+  const char* path = std::getenv("DW_DESIGN_MODES_DUMP");
+  if (path == nullptr) GTEST_SKIP() << "written only for the outside checker";
+  std::FILE* out = std::fopen(path, "w");
+  ASSERT_NE(out, nullptr);
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    for (const auto* ids : {&main, &branch}) {
+      for (int32_t id : *ids) {
+        const CSpan* s = Stored(id);
+        std::fprintf(out, "span %d %.6f 0.013 %.13f %.13f %.13f %.13f %d 1.1 0.001 0.050 %.13f %.13f %.6f\n", simType,
+                     diameters[s->GetSubAttribute(L"spsecrecname")], Value(id, L"spslant") / 1000.0,
+                     Value(id, L"spqrall"), Value(id, L"spve"), Value(id, L"spvacnextinv"),
+                     s->GetSubAttributeInt(L"spcvtype", 0), Value(id, L"uppercentcover"),
+                     Value(id, L"lowercentcover"), kMinCover);
+      }
+    }
+  }
+  std::fclose(out);
+}
+
+// Mode 0 gives a free span the standard gradient; a span whose gradient is held keeps it.
+TEST_F(DesignModesTest, StandardGradientModeKeepsAHeldGradient) {
+  Mode(0);
+  Stored(main[2])->WriteSubAttributeDouble(L"spslant", 7.0, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"slantfixflg", 1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  EXPECT_NEAR(Value(main[2], L"spslant"), 7.0, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"spslant"), 3.0, 1e-9);
+}
+
+// Mode 1 lays the top span at the minimum cover at both ends (its fall from the ground).
+TEST_F(DesignModesTest, MinimumCoverModeFollowsTheGround) {
+  Mode(1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const double d = diameters[Stored(branch[0])->GetSubAttribute(L"spsecrecname")];
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv"), CoverInvert(20.6, d), 1e-6);
+  EXPECT_NEAR(Value(branch[0], L"lowercentinv"), CoverInvert(20.2, d), 1e-6);
+  EXPECT_NEAR(Value(branch[0], L"spslant"), 0.4 / 25.0 * 1000.0, 1e-6);
+}
+
+// ---- the reverse invert calculation ----
+
+class ReverseCalcTest : public DesignModesTest {
+ protected:
+  // The main route designed with its levels; the branch anywhere, 5 and 4 per mille.
+  void SetUp() override {
+    DesignModesTest::SetUp();
+    Levels(main[1], 18.0, 4.0);
+    Levels(branch[0], 25.0, 5.0);
+    Levels(branch[1], 24.8, 4.0);
+  }
+  void Levels(int32_t id, double upper, double perMille) {
+    CSpan* s = Stored(id);
+    s->WriteSubAttributeDouble(L"uppercentinv", upper, 13);
+    s->WriteSubAttributeDouble(L"spslant", perMille, 13);
+    s->WriteSubAttributeDouble(L"lowercentinv", upper - perMille / 1000.0 * Value(id, L"splength"), 13);
+  }
+  int32_t Reverse(int32_t startRoute) {
+    CUserInterfaceScope scope(ui);
+    return engine.CalcScanReverse(&store, web, startRoute, L"");
+  }
+};
+
+TEST_F(ReverseCalcTest, FreeSpansHangUnderTheSpanBelow) {
+  ASSERT_EQ(Reverse(mainRoute), 0) << Messages();
+  // Invert joint and no step at the junction: the branch ends at the main route's upper invert
+  // (18.0) and rises by 35 m at 4 per mille, then 25 m at 5 per mille above it.
+  EXPECT_NEAR(Value(branch[1], L"lowercentinv"), 18.0, 1e-9);
+  EXPECT_NEAR(Value(branch[1], L"uppercentinv"), 18.14, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"lowercentinv"), 18.14, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv"), 18.265, 1e-9);
+  // Gradients stay; each span's fall is its gradient over its length.
+  EXPECT_NEAR(Value(branch[1], L"uppercentinv") - Value(branch[1], L"lowercentinv"), 0.004 * 35.0, 1e-9);
+  EXPECT_NEAR(Value(branch[0], L"uppercentinv") - Value(branch[0], L"lowercentinv"), 0.005 * 25.0, 1e-9);
+  EXPECT_TRUE(Said(L"Successfully completed the inverse calculation of W tube bottom"));
+}
+
+TEST_F(ReverseCalcTest, AFixedEndTooLowStopsTheRun) {
+  ASSERT_EQ(Reverse(mainRoute), 0) << Messages();
+  const double lower = Value(branch[1], L"lowercentinv");
+  const double upper = Value(branch[1], L"uppercentinv");
+  Stored(branch[1])->WriteSubAttributeDouble(L"lowercentinv", lower - 0.01, 13);
+  Stored(branch[1])->WriteSubAttributeDouble(L"uppercentinv", upper - 0.01, 13);
+  Stored(branch[1])->WriteSubAttributeInt(L"upperinvfixflg", 1);
+  pane.shownTexts.clear();
+  EXPECT_EQ(Reverse(mainRoute), 1);
+  EXPECT_TRUE(Said(L"Downstream level is beyond a limit.")) << Messages();
+  EXPECT_TRUE(Said(L"Failed to calculate Longitudinal flow design.")) << Messages();
+  EXPECT_NEAR(Value(branch[1], L"lowercentinv"), lower - 0.01, 1e-12);
+}
+
+TEST_F(ReverseCalcTest, ARouteWithNothingAboveItIsAnError) {
+  const double before = Value(branch[0], L"uppercentinv");
+  EXPECT_EQ(Reverse(branchRoute), 1);
+  EXPECT_TRUE(Said(L"Failed to get the route data.")) << Messages();
+  EXPECT_EQ(Value(branch[0], L"uppercentinv"), before);
+}
+
+// A fixed pressure-pipe section is laid at the minimum cover at both ends whatever the mode:
+// the standard-gradient mode, too, follows the ground instead of taking 3 per mille.
+TEST_F(DesignModesTest, APressurePipeIsDesignedAsSuchInEveryMode) {
+  PipeOf(L"F300", 0.3);
+  std::wstring kind;
+  const int32_t pipeId = static_cast<int32_t>(store.GetSectRecId(L"F300", kind, nullptr));
+  ASSERT_NE(pipeId, 0);
+  const std::wstring key = store.GetPipeObjectOriginal(pipeId)->GetSubAttribute(L"pesectionkey");
+  IdList sections;
+  ASSERT_TRUE(store.GetSectionIdList(sections));
+  for (int32_t id : sections)
+    if (CSection* section = store.GetSectionObjectOriginal(id); section->GetSubAttribute(L"sekeyword") == key)
+      section->WriteSubAttribute(L"seattib", L"1");
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    Stored(main[0])->WriteSubAttribute(L"spsecrecname", L"F300");
+    Stored(main[0])->WriteSubAttributeInt(L"secrecfixflg", 1);
+    pane.shownTexts.clear();
+    ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+    EXPECT_NEAR(Value(main[0], L"uppercentinv"), CoverInvert(20.0, 0.3), 1e-6) << simType;
+    EXPECT_NEAR(Value(main[0], L"lowercentinv"), CoverInvert(19.8, 0.3), 1e-6) << simType;
+    EXPECT_NEAR(Value(main[0], L"spslant"), 0.2 / 30.0 * 1000.0, 1e-6) << simType;
+  }
+}
+
+// Minimum-cover mode: a pinned section that cannot carry the flow at a pinned gradient is put to
+// the person; "No" stops the run, "Yes" keeps the section.
+TEST_F(DesignModesTest, MinimumCoverModeAsksAboutAPinnedShortSection) {
+  Mode(1);
+  for (int32_t answer : {kConfirmNo, kConfirmYes}) {
+    CSpan* s = Stored(main[2]);
+    s->WriteSubAttribute(L"spsecrecname", L"P300");
+    s->WriteSubAttributeInt(L"secrecfixflg", 1);
+    s->WriteSubAttributeDouble(L"spslant", 1.0, 13);
+    s->WriteSubAttributeInt(L"slantfixflg", 1);
+    ui.confirmAnswers = {answer};
+    ui.shownConfirmations.clear();
+    pane.shownTexts.clear();
+    EXPECT_EQ(Scan(), answer == kConfirmYes ? 0 : 1) << Messages();
+    ASSERT_EQ(ui.shownConfirmations.size(), 1u) << answer;
+    EXPECT_NE(ui.shownConfirmations[0].find(L"doesn't satisfy the margin ratio"), std::wstring::npos);
+    EXPECT_TRUE(Said(L"Failed to calculate Longitudinal flow design.") == (answer == kConfirmNo)) << Messages();
+    if (answer == kConfirmYes) {
+      EXPECT_EQ(Stored(main[2])->GetSubAttribute(L"spsecrecname"), L"P300");
+      EXPECT_NEAR(Value(main[2], L"spslant"), 1.0, 1e-9);
+      EXPECT_LT(Value(main[2], L"spqu"), Value(main[2], L"spqrall"));
+    }
+  }
+}
+
+// Minimum-average-cover mode with the lower cover held: the lower end keeps it.
+TEST_F(DesignModesTest, MinimumAverageCoverKeepsAHeldLowerCover) {
+  Mode(3);
+  Stored(main[2])->WriteSubAttributeDouble(L"lowercentcover", 1.6, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"lowercoverfixflg", 1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  EXPECT_NEAR(Value(main[2], L"lowercentcover"), 1.6, 1e-6);
+  EXPECT_GE(Value(main[2], L"uppercentcover"), kMinCover - 1e-6);
+  const double s = Value(main[2], L"spslant");
+  EXPECT_GE(s, 1.0 - 1e-9);
+  EXPECT_LE(s, 50.0 + 1e-9);
+}
+
+TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {
+  using F = CProfileSim::EFixMode;
+  struct Row { bool upper, lower, gradient; F mode; };
+  const Row rows[] = {
+      {true, true, true, F::kAll},     {true, true, false, F::kAll},   {true, false, true, F::kAll},
+      {true, false, false, F::kUpper}, {false, true, true, F::kAll},   {false, true, false, F::kLower},
+      {false, false, true, F::kSlant}, {false, false, false, F::kFree},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(CProfileSim::ChooseFixMode(r.upper, r.lower, r.gradient), r.mode)
+        << r.upper << r.lower << r.gradient;
+}
+
+}  // namespace
+}  // namespace dw::test

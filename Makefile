@@ -5,6 +5,9 @@ TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
 # The tests of code that threads share, built once more under the thread sanitizer (which the
 # address sanitizer of the test build excludes). Only these programs are built there.
+# The sanitizer builds keep line tables only (-g1): every report still names file and line, and
+# the builds take markedly less time and disk than with full debug information.
+SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test keeper/keeper_tests_file_backup_threads_test \
   app/app_document_tests_auto_save_test
 
@@ -14,11 +17,11 @@ deps:
 	./tools/install-deps.sh
 
 build-test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
 
 # Every test, headless and windowed, runs under a private X server; then the thread-sanitizer

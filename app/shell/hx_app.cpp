@@ -137,6 +137,7 @@ bool CHxApp::OnInit() {
   m_settings.m_strAutoSaveFileName.clear();
 
   SetDocumentProgram(m_settings, m_versionText);
+  SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();
   if (!CreateMainFrame()) return false;

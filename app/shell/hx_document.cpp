@@ -5,6 +5,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/hx_doc_manager.h"
+#include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_message.h"
@@ -318,3 +319,45 @@ void CloseProjectBeforeFrame(wxWindow& mainFrame) {
     event.Skip();
   });
 }
+
+namespace {
+
+// The open project as the shell's services ask about it (webs, current web, routes).
+class CProjectShellDocument : public dw::shell::IShellDocument {
+ public:
+  std::vector<int32_t> GetWebIdList() const override {
+    dw::IdList ids;
+    if (CObjectManager* store = Store()) store->GetWebIdList(ids);
+    return {ids.begin(), ids.end()};
+  }
+  int32_t GetCurrentWebId() const override {
+    CHxDoc* doc = GetProjectDocument();
+    return doc ? doc->Core().GetCurWebId() : 0;
+  }
+  int32_t GetRouteCount(int32_t webId) const override {
+    dw::IdList ids;
+    if (CObjectManager* store = Store()) store->GetRouteIdList(webId, ids);
+    return static_cast<int32_t>(ids.size());
+  }
+
+ private:
+  static CObjectManager* Store() {
+    CHxDoc* doc = GetProjectDocument();
+    return doc ? doc->Core().GetObjectManager() : nullptr;
+  }
+};
+
+class CProjectDocumentPort : public dw::shell::IDocumentPort {
+ public:
+  dw::shell::IShellDocument* GetDocument() const override {
+    CHxDoc* doc = GetProjectDocument();
+    return doc && doc->Core().GetObjectManager() ? &m_document : nullptr;
+  }
+
+ private:
+  mutable CProjectShellDocument m_document;
+};
+
+}  // namespace
+
+std::unique_ptr<dw::shell::IDocumentPort> MakeProjectDocumentPort() { return std::make_unique<CProjectDocumentPort>(); }

@@ -20,6 +20,7 @@ class CShellMessageEvent;
 
 namespace dw::shell {
 class CHxSettings;
+class IDocumentPort;
 }
 
 class CHxDoc : public wxDocument {
@@ -83,3 +84,6 @@ void BindDocumentCommands(wxEvtHandler& application);
 // Closes the project document (asking to save it) when the main window is asked to close; a
 // cancelled question keeps both open.
 void CloseProjectBeforeFrame(wxWindow& mainFrame);
+
+// The document port of the shell's services over the open project document.
+std::unique_ptr<dw::shell::IDocumentPort> MakeProjectDocumentPort();

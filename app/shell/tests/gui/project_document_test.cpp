@@ -14,6 +14,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
@@ -169,6 +170,11 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
     EXPECT_EQ(TreeWebs(), (std::vector<std::wstring>{L"本線", L"支線"}));
     EXPECT_EQ(m_frame->GetProjectTree()->GetCount(), 3u);
+    // The shell's services see the same project: two webs, a route in the current one.
+    const auto port = MakeProjectDocumentPort();
+    ASSERT_NE(port->GetDocument(), nullptr);
+    EXPECT_TRUE(dw::shell::ProjectHasWebs(*port));
+    EXPECT_EQ(port->GetDocument()->GetRouteCount(port->GetDocument()->GetCurrentWebId()), 1);
     EXPECT_EQ(m_settings.m_strCurrentProject, dw::TextFromPath(source));
     EXPECT_EQ(dw::PathFromText(m_settings.m_strAutoSaveFileName).filename(), "net.hx$");
     dw::test::SaveScreenshot(m_frame, std::string("project_document_") + c.source);
@@ -198,6 +204,7 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     const fs::path autoSave = dw::PathFromText(m_settings.m_strAutoSaveFileName);
     ASSERT_TRUE(m_manager->CloseDocument(doc, true));
     EXPECT_EQ(GetProjectDocument(), nullptr);
+    EXPECT_EQ(MakeProjectDocumentPort()->GetDocument(), nullptr);
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument(), nullptr);
     EXPECT_TRUE(TreeWebs().empty());
     EXPECT_TRUE(m_settings.m_strAutoSaveFileName.empty());

@@ -1,4 +1,5 @@
 # The two ways in: `make test` and `make run`. Each installs what is missing first.
+# `make run ARGS='-classic net.hxx'` hands its arguments to the program.
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
@@ -40,7 +41,7 @@ build-release: deps
 
 run: build-release
 	@if [ -x $(RELEASE_BUILD)/app/DrainWright ]; then \
-	  exec $(RELEASE_BUILD)/app/DrainWright; \
+	  exec $(RELEASE_BUILD)/app/DrainWright $(ARGS); \
 	else \
 	  echo "Everything is built in $(RELEASE_BUILD); the main program DrainWright does not exist yet."; \
 	  echo "Meanwhile: 'make test' runs every test and leaves the dialogs' screenshots in"; \

@@ -11,6 +11,7 @@
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
+#include "app/shell/hx_document.h"
 #include "app/shell/model/desktop_integration.h"
 #include "app/shell/model/install_folder.h"
 #include "app/shell/model/object_definitions.h"
@@ -99,6 +100,8 @@ CHxApp::CHxApp()
     Bind(wxEVT_UPDATE_UI, &CHxApp::OnUpdateTemplateCommand, this, p.commandId);
   }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, wxID_HELP);
+  // Open, Save and Save As of the project document.
+  BindDocumentCommands(*this);
 }
 
 CHxApp::~CHxApp() = default;
@@ -134,6 +137,8 @@ bool CHxApp::OnInit() {
   // The new run gets a new auto-save name.
   m_settings.m_strAutoSaveFileName.clear();
 
+  SetDocumentProgram(m_settings, m_versionText);
+  SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();
   if (!CreateMainFrame()) return false;
@@ -260,8 +265,12 @@ bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std:
 }
 
 bool CHxApp::CreateMainFrame() {
-  m_mainFrame = CreateDrainWrightMainFrame(m_settings);
+  CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
+  m_mainFrame = frame;
   if (!m_mainFrame) return false;
+  // The file commands the project document answers through the application.
+  frame->SetHandledElsewhere({32833, 32834, 32835});
+  CloseProjectBeforeFrame(*frame);
   SetTopWindow(m_mainFrame);
   return true;
 }

@@ -526,6 +526,8 @@ void CMainFrame::DeleteCurrentWeb() {
   RefreshTitle();
 }
 
+void CMainFrame::StopAutoSaveTimer() { m_timerPort->Stop(); }
+
 void CMainFrame::RefreshTitle() {
   if (m_tree.HasRoot()) {
     SetTitle(dw::ToWx(m_tree.FrameTitle()));

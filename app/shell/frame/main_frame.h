@@ -88,6 +88,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void RebuildProjectTree();
   void DeleteCurrentWeb();
   void StartAutoSaveTimer() { m_autoSave.StartAutoSaveTimer(); }
+  // Stops timer 2 (the document closes, so nothing may tick into it).
+  void StopAutoSaveTimer();
   // Applies a visual style (33014-33024; others give the Office 2007 look) and stores it.
   void SetAppLook(int32_t command);
   int32_t GetAppLook() const;

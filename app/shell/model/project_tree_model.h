@@ -34,8 +34,9 @@ struct TreeItemRef {
 // anything else (or nothing) 0.
 int32_t TreeDisplayModeOf(const std::optional<std::wstring>& value);
 
-// The image of a web item from its disposal type.
-inline int32_t WebItemImage(int32_t disposalType) { return disposalType < 0 ? 1 : disposalType + 2; }
+// The image of a web item from its disposal type; a type the list has no image for (a file may
+// hold any number) gets the unknown web's.
+inline int32_t WebItemImage(int32_t disposalType) { return disposalType < 0 || disposalType >= 6 ? 1 : disposalType + 2; }
 
 // The tree's context menu: the project's (root current) or a web's, the short one in slave
 // mode. Labels in the language of the program's texts.

@@ -1,6 +1,7 @@
 // The project tree of the main frame: rebuilding from the document, the title, the display
 // mode of the explorer, renaming in place and deleting the current web.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "app/shell/model/project_tree_model.h"
 #include "app/shell/tests/shell_fakes.h"
@@ -74,6 +75,13 @@ TEST_F(ProjectTree, ThreeWebsSelectTheFirstAndMakeItCurrent) {
   document.currentRoute = routeOfA;
   controller.RebuildProjectTree(&document, &frame);
   EXPECT_EQ(document.currentRoute, routeOfA);
+}
+
+// The tree's image list has the six disposal types; any other type a file holds shows the
+// unknown web's image rather than an index past the list.
+TEST(ProjectTreeImages, WebImageStaysInTheList) {
+  const std::pair<int32_t, int32_t> cases[] = {{-1, 1}, {0, 2}, {5, 7}, {6, 1}, {101, 1}};
+  for (const auto& [type, image] : cases) EXPECT_EQ(WebItemImage(type), image) << type;
 }
 
 TEST_F(ProjectTree, DisplayModeOfTheFileHeader) {

@@ -1,0 +1,363 @@
+#include "app/shell/hx_document.h"
+
+#include <wx/app.h>
+
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/frame/shell_events.h"
+#include "app/shell/hx_doc_manager.h"
+#include "app/shell/model/document_port.h"
+#include "app/shell/model/frame_document.h"
+#include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_message.h"
+#include "keeper/store/object_manager.h"
+#include "widgets/app/app_core.h"
+#include "widgets/app/sdmv_template.h"
+#include "widgets/app/wx_text.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CHxDoc, wxDocument);
+
+namespace {
+
+// The commands this document answers until the application's own commands take them over.
+constexpr int32_t kCommandOpen = 32833;
+constexpr int32_t kCommandSave = 32834;
+constexpr int32_t kCommandSaveAs = 32835;
+// The framework's titles of its open and save prompts.
+constexpr uint32_t kOpenTitleId = 0xF000;
+constexpr uint32_t kSaveTitleId = 0xF001;
+
+dw::shell::CHxSettings* g_settings = nullptr;  // the program's; interface thread only
+std::wstring g_versionText;
+
+// The project document's template: the first of the manager's that can hold many views.
+CSDMVTemplate* ProjectTemplate(wxDocManager& manager) {
+  for (wxObject* t : manager.GetTemplates()) {
+    if (auto* found = dynamic_cast<CSDMVTemplate*>(t)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
+  g_settings = &settings;
+  g_versionText = versionText;
+}
+
+dw::shell::CHxSettings& DocumentProgramSettings() {
+  static dw::shell::CHxSettings fallback;
+  return g_settings ? *g_settings : fallback;
+}
+
+// The application's settings as the document reads and writes them.
+class CHxDoc::CSettings : public dw::doc::IDocSettings {
+ public:
+  explicit CSettings(dw::shell::CHxSettings& settings, std::wstring version)
+      : m_settings(settings), m_version(std::move(version)) {}
+  bool IsSlaveMode() const override { return !m_settings.m_bMasterMode; }
+  bool IsAutoSave() const override { return m_settings.m_bAutoSave; }
+  bool IsDisplayAutoSaveMsg() const override { return m_settings.m_bDisplayAutoSaveMsg; }
+  bool IsCreateBackup() const override { return m_settings.m_bCreateBackup; }
+  std::wstring GetCurrentProject() const override { return m_settings.m_strCurrentProject; }
+  void SetCurrentProject(const std::wstring& path) override { m_settings.m_strCurrentProject = path; }
+  std::wstring GetAutoSaveFileName() const override { return m_settings.m_strAutoSaveFileName; }
+  void SetAutoSaveFileName(const std::wstring& path) override { m_settings.SetAutoSaveFileName(path); }
+  std::wstring GetProductVersion() const override {
+    return m_version.empty() ? dw::doc::IDocSettings::GetProductVersion() : m_version;
+  }
+  std::wstring GetSystemSettingFile() const override {
+    return m_settings.m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE);
+  }
+
+ private:
+  dw::shell::CHxSettings& m_settings;
+  std::wstring m_version;
+};
+
+// The main window as the document talks to it: the message pane through the frame's messages,
+// the end of an auto-save run queued to the interface thread, timer 2, the tree and the title.
+class CHxDoc::CWindow : public dw::doc::IDocWindow {
+ public:
+  explicit CWindow(CHxDoc& owner) : m_owner(owner) {}
+  void AppendMessageLine(const std::wstring& text, bool beep) override {
+    if (beep) wxBell();
+    dw::shell::CShellMessage message(dw::shell::WM_OUTPUT_TEXT);
+    message.text = text;
+    dw::shell::SendToMainFrame(message);
+  }
+  void ClearMessagePane() override { dw::shell::SendToMainFrame(dw::shell::CShellMessage(dw::shell::WM_OUTPUT_CLEAR)); }
+  void PostAutoSaveOver(const dw::doc::CAutoSaveResult& result) override {
+    {
+      std::lock_guard<std::mutex> lock(m_owner.m_resultsMutex);
+      m_owner.m_results.push_back(result);
+    }
+    dw::shell::PostToMainFrame(dw::shell::CShellMessage(dw::shell::WM_AUTOSAVE_DONE));
+  }
+  void StartAutoSaveTimer() override {
+    if (CMainFrame* frame = GetMainFrame()) frame->StartAutoSaveTimer();
+  }
+  void StopAutoSaveTimer() override {
+    if (CMainFrame* frame = GetMainFrame()) frame->StopAutoSaveTimer();
+  }
+  void RebuildProjectTree() override {
+    m_owner.ShowToFrame(m_owner.m_core && m_owner.m_core->GetObjectManager() != nullptr);
+    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  }
+  // The frame's title follows its tree.
+  void ResetFrameTitle() override {
+    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  }
+
+ private:
+  CHxDoc& m_owner;
+};
+
+// The document as the main frame sees it. The core shows its own auto-save notice, so the
+// frame's copy of the state stays 0.
+class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
+ public:
+  explicit CFrameDocument(CHxDoc& owner) : m_owner(owner) {}
+  bool HasOperation(dw::shell::DocOperation operation) const override {
+    return operation == dw::shell::DocOperation::SetCurrentWeb || operation == dw::shell::DocOperation::SetCurrentRoute ||
+           operation == dw::shell::DocOperation::AutoSave;
+  }
+  CObjectManager& GetStore() override { return *m_owner.Core().GetObjectManager(); }
+  std::wstring GetPathName() const override { return dw::FromWx(m_owner.GetFilename()); }
+  int32_t GetCurrentWebId() const override { return m_owner.Core().GetCurWebId(); }
+  int32_t GetCurrentRouteId() const override { return m_currentRoute; }
+  int32_t GetCopySourceWebId() const override { return m_copySource; }
+  void SetCopySourceWebId(int32_t webId) override { m_copySource = webId; }
+  int32_t GetAutoSaveState() const override { return 0; }
+  void SetAutoSaveState(int32_t) override {}
+  void SetModifiedFlag(bool modified) override { m_owner.Core().SetModifiedFlag(modified); }
+  void SetCurrentWeb(int32_t webId, const void*, bool) override { m_owner.Core().SetCurWebId(webId); }
+  void SetCurrentRoute(int32_t routeId, const void*, bool) override { m_currentRoute = routeId; }
+  bool RenameWeb(int32_t, const std::wstring&) override { return false; }
+  void SetProjectName(const std::wstring&) override {}
+  int32_t GetRouteCount(int32_t) override { return 0; }
+  void CopyWeb(int32_t) override {}
+  void NotifyObjectFrames(int32_t, uint32_t) override {}
+  const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
+  void AutoSave(const std::wstring& fileName) override { m_owner.Core().AutoSave(fileName); }
+
+ private:
+  CHxDoc& m_owner;
+  int32_t m_currentRoute = 0;
+  int32_t m_copySource = 0;
+};
+
+CHxDoc::CHxDoc()
+    : m_settings(std::make_unique<CSettings>(DocumentProgramSettings(), g_versionText)),
+      m_window(std::make_unique<CWindow>(*this)),
+      m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
+      m_frameDocument(std::make_unique<CFrameDocument>(*this)) {
+  // The end of an auto-save run reaches the document before the frame's own handling.
+  if (CMainFrame* frame = GetMainFrame()) {
+    frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
+    m_boundFrame = frame;
+  }
+}
+
+CHxDoc::~CHxDoc() {
+  if (m_boundFrame && GetMainFrame() == m_boundFrame) m_boundFrame->Unbind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
+  ShowToFrame(false);
+  // The core stops its worker before the ports it reports to go.
+  m_core.reset();
+}
+
+void CHxDoc::ShowToFrame(bool open) {
+  if (open) {
+    dw::shell::SetCurrentFrameDocument(m_frameDocument.get());
+  } else if (dw::shell::GetCurrentFrameDocument() == m_frameDocument.get()) {
+    dw::shell::SetCurrentFrameDocument(nullptr);
+  }
+}
+
+void CHxDoc::OnShellMessage(CShellMessageEvent& event) {
+  if (event.Message().id != dw::shell::WM_AUTOSAVE_DONE) {
+    event.Skip();
+    return;
+  }
+  OnAutoSaveDone();
+  event.SetResult(1);
+}
+
+void CHxDoc::OnAutoSaveDone() {
+  dw::doc::CAutoSaveResult result;
+  {
+    std::lock_guard<std::mutex> lock(m_resultsMutex);
+    if (m_results.empty()) return;
+    result = std::move(m_results.front());
+    m_results.pop_front();
+  }
+  m_core->OnAutoSaveOver(result);
+}
+
+bool CHxDoc::OnCreate(const wxString& path, long flags) {
+  if (wxDocTemplate* docTemplate = GetDocumentTemplate(); docTemplate && docTemplate->GetViewClassInfo()) {
+    return wxDocument::OnCreate(path, flags);
+  }
+  return true;
+}
+
+bool CHxDoc::OnNewDocument() {
+  auto* docTemplate = dynamic_cast<CSDMVTemplate*>(GetDocumentTemplate());
+  const int32_t id = docTemplate ? docTemplate->GetCurrentID() : dw::doc::kProjectFrameFull;
+  if (!m_core->OnNewDocument(id)) return false;
+  SetDocumentSaved(false);
+  ShowToFrame(m_core->GetObjectManager() != nullptr);
+  return true;
+}
+
+bool CHxDoc::OnOpenDocument(const wxString& file) {
+  if (!m_core->OnOpenDocument(dw::FromWx(file))) {
+    ShowToFrame(false);
+    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+    return false;
+  }
+  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
+  SetFilename(file, true);
+  SetDocumentSaved(true);
+  ShowToFrame(true);
+  if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  return true;
+}
+
+bool CHxDoc::OnSaveDocument(const wxString& file) {
+  if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
+  if (!m_core->OnSaveDocument(dw::FromWx(file))) return false;
+  SetFilename(file, true);
+  SetDocumentSaved(true);
+  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterSave);
+  return true;
+}
+
+bool CHxDoc::OnCloseDocument() {
+  m_core->OnCloseDocument();
+  ShowToFrame(false);
+  if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  return wxDocument::OnCloseDocument();
+}
+
+bool CHxDoc::OnSaveModified() { return m_core->SaveModified(); }
+
+bool CHxDoc::DeleteContents() {
+  m_core->DeleteContents();
+  return true;
+}
+
+bool CHxDoc::Save() {
+  if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
+  return OnSaveDocument(GetFilename());
+}
+
+bool CHxDoc::SaveAs() {
+  auto* manager = dynamic_cast<CXRDocManager*>(GetDocumentManager());
+  if (!manager || m_core->GetObjectManager() == nullptr) return false;
+  std::wstring name = dw::FromWx(GetFilename());
+  if (!manager->DoPromptFileName(name, kSaveTitleId, 0, false, GetDocumentTemplate())) return false;
+  return OnSaveDocument(dw::ToWx(name));
+}
+
+bool CHxDoc::IsModified() const { return m_core && m_core->IsModified(); }
+
+void CHxDoc::Modify(bool modified) {
+  if (m_core) m_core->SetModifiedFlag(modified);
+}
+
+CHxDoc* GetProjectDocument() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager) return nullptr;
+  for (wxObject* doc : manager->GetDocuments()) {
+    if (auto* found = dynamic_cast<CHxDoc*>(doc)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Open: the open project is saved (when the person wants) and closed first, then the
+// framework's open with the program's prompt.
+void OnFileOpen() {
+  auto* manager = dynamic_cast<CXRDocManager*>(wxDocManager::GetDocumentManager());
+  if (!manager) return;
+  if (CHxDoc* doc = GetProjectDocument()) {
+    if (!doc->Core().SaveAndClose()) return;
+    manager->CloseDocument(doc, true);
+  }
+  std::wstring name;
+  CSDMVTemplate* docTemplate = ProjectTemplate(*manager);
+  if (!manager->DoPromptFileName(name, kOpenTitleId, 0, true, docTemplate)) return;
+  if (auto* app = dynamic_cast<dw::CXRAppCore*>(wxTheApp)) {
+    app->OpenDocumentFile(name);
+  } else if (docTemplate) {
+    docTemplate->OpenDocumentFile(name, true);
+  }
+}
+
+}  // namespace
+
+void BindDocumentCommands(wxEvtHandler& application) {
+  application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileOpen(); }, ToolkitCommandId(kCommandOpen));
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->Save(); },
+      ToolkitCommandId(kCommandSave));
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->SaveAs(); },
+      ToolkitCommandId(kCommandSaveAs));
+}
+
+void CloseProjectBeforeFrame(wxWindow& mainFrame) {
+  mainFrame.Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    CHxDoc* doc = GetProjectDocument();
+    // The person may keep the project open (and the window with it) by cancelling its save.
+    if (manager && doc && !manager->CloseDocument(doc, !event.CanVeto())) {
+      event.Veto();
+      return;
+    }
+    event.Skip();
+  });
+}
+
+namespace {
+
+// The open project as the shell's services ask about it (webs, current web, routes).
+class CProjectShellDocument : public dw::shell::IShellDocument {
+ public:
+  std::vector<int32_t> GetWebIdList() const override {
+    dw::IdList ids;
+    if (CObjectManager* store = Store()) store->GetWebIdList(ids);
+    return {ids.begin(), ids.end()};
+  }
+  int32_t GetCurrentWebId() const override {
+    CHxDoc* doc = GetProjectDocument();
+    return doc ? doc->Core().GetCurWebId() : 0;
+  }
+  int32_t GetRouteCount(int32_t webId) const override {
+    dw::IdList ids;
+    if (CObjectManager* store = Store()) store->GetRouteIdList(webId, ids);
+    return static_cast<int32_t>(ids.size());
+  }
+
+ private:
+  static CObjectManager* Store() {
+    CHxDoc* doc = GetProjectDocument();
+    return doc ? doc->Core().GetObjectManager() : nullptr;
+  }
+};
+
+class CProjectDocumentPort : public dw::shell::IDocumentPort {
+ public:
+  dw::shell::IShellDocument* GetDocument() const override {
+    CHxDoc* doc = GetProjectDocument();
+    return doc && doc->Core().GetObjectManager() ? &m_document : nullptr;
+  }
+
+ private:
+  mutable CProjectShellDocument m_document;
+};
+
+}  // namespace
+
+std::unique_ptr<dw::shell::IDocumentPort> MakeProjectDocumentPort() { return std::make_unique<CProjectDocumentPort>(); }

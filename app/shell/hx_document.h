@@ -1,0 +1,89 @@
+#pragma once
+// The framework's document of the main program: a thin wxDocument over the headless project
+// document (dw::doc::CHxDoc). The template creates it by its class name "CHxDoc". It gives the
+// core the program's settings and the main window through the core's ports, shows the open
+// project to the main frame (tree, timer, messages) and puts the program's own file prompt
+// behind Save As. It has no view of its own yet: the project tree of the main window shows
+// the open project, and the data-entry windows join as their views arrive.
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <wx/docview.h>
+
+#include "app/document/hx_doc.h"
+
+class wxEvtHandler;
+class wxWindow;
+class CShellMessageEvent;
+
+namespace dw::shell {
+class CHxSettings;
+class IDocumentPort;
+}
+
+class CHxDoc : public wxDocument {
+ public:
+  CHxDoc();
+  ~CHxDoc() override;
+
+  dw::doc::CHxDoc& Core() { return *m_core; }
+
+  // No view is needed to hold the project open.
+  bool OnCreate(const wxString& path, long flags) override;
+  bool OnNewDocument() override;
+  bool OnOpenDocument(const wxString& file) override;
+  bool OnSaveDocument(const wxString& file) override;
+  bool OnCloseDocument() override;
+  bool OnSaveModified() override;
+  bool DeleteContents() override;
+  // Save writes the file it came from even when nothing changed; without a file it is Save As.
+  bool Save() override;
+  // Asks for the file with the program's prompt (both encodings offered) and saves to it.
+  bool SaveAs() override;
+  bool IsModified() const override;
+  void Modify(bool modified) override;
+
+  // The end of an auto-save run, on the user-interface thread.
+  void OnAutoSaveDone();
+
+ private:
+  class CWindow;
+  class CSettings;
+  class CFrameDocument;
+  friend class CWindow;
+
+  void OnShellMessage(CShellMessageEvent& event);
+  void ShowToFrame(bool open);
+
+  std::unique_ptr<CSettings> m_settings;
+  std::unique_ptr<CWindow> m_window;
+  std::unique_ptr<dw::doc::CHxDoc> m_core;
+  std::unique_ptr<CFrameDocument> m_frameDocument;
+  wxEvtHandler* m_boundFrame = nullptr;
+  // Results of auto-save runs on their way from the worker to the interface thread.
+  std::mutex m_resultsMutex;
+  std::deque<dw::doc::CAutoSaveResult> m_results;
+
+  wxDECLARE_DYNAMIC_CLASS(CHxDoc);
+};
+
+// The program's settings and version text that documents are made with; the application sets
+// them before the first document (without them a document works on default settings).
+void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText);
+dw::shell::CHxSettings& DocumentProgramSettings();
+
+// The open project document, or null.
+CHxDoc* GetProjectDocument();
+
+// Binds the file commands the document answers for now (Open 32833, Save 32834, Save As
+// 32835) on the application.
+void BindDocumentCommands(wxEvtHandler& application);
+
+// Closes the project document (asking to save it) when the main window is asked to close; a
+// cancelled question keeps both open.
+void CloseProjectBeforeFrame(wxWindow& mainFrame);
+
+// The document port of the shell's services over the open project document.
+std::unique_ptr<dw::shell::IDocumentPort> MakeProjectDocumentPort();

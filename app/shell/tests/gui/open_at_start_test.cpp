@@ -1,0 +1,184 @@
+// DrainWright itself, given a project on its command line: on this test's own X server, with its
+// settings, data, cache and documents folders in a scratch folder. The project of two webs must
+// open (the window's title names the project and its first web, the auto-save file is claimed),
+// and a SIGTERM must close it normally, removing the auto-save file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <wx/image.h>
+#include <wx/wfstream.h>
+
+#include "app/document/tests/doc_test_support.h"
+#include "app/shell/model/command_line.h"
+#include "base/files/path_text.h"
+#include "base/registry/reg_value.h"
+#include "base/support/support_file_path.h"
+#include "platform/registry/registry.h"
+#include "test_support/config_home.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
+
+// Last: the X headers define names (None, Status) that the project's headers use.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Status
+
+extern char** environ;
+
+namespace reg = dw::platform::registry;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::optional<std::wstring> StoredText(const std::wstring& keyPath, const wchar_t* name) {
+  HKEY k = nullptr;
+  if (reg::OpenKey(HKEY_CURRENT_USER, keyPath + L"\\Settings", reg::kRead, k) != reg::Status::Ok) return std::nullopt;
+  std::wstring v;
+  const bool found = zun_get_reg_string2(k, name, v);
+  reg::CloseKey(k);
+  return found ? std::optional<std::wstring>(v) : std::nullopt;
+}
+
+std::optional<int32_t> StoredNumber(const std::wstring& keyPath, const wchar_t* name) {
+  HKEY k = nullptr;
+  if (reg::OpenKey(HKEY_CURRENT_USER, keyPath + L"\\Settings", reg::kRead, k) != reg::Status::Ok) return std::nullopt;
+  int32_t v = 0;
+  const bool found = zun_get_reg_int2(k, name, v);
+  reg::CloseKey(k);
+  return found ? std::optional<int32_t>(v) : std::nullopt;
+}
+
+// The UTF-8 titles of the top-level windows on the display.
+std::vector<std::string> WindowTitles(Display* display) {
+  std::vector<std::string> titles;
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return titles;
+  for (unsigned i = 0; i < count; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], name, 0, 4096, False, utf8, &type, &format, &items, &after, &data) ==
+            Success &&
+        data) {
+      titles.emplace_back(reinterpret_cast<const char*>(data), items);
+      XFree(data);
+    }
+  }
+  if (children) XFree(children);
+  return titles;
+}
+
+// The whole screen as a PNG.
+bool SaveScreen(Display* display, const fs::path& file) {
+  XWindowAttributes root{};
+  XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+  XImage* shot = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(root.width),
+                           static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
+  if (!shot) return false;
+  wxImage image(root.width, root.height);
+  for (int y = 0; y < root.height; ++y) {
+    for (int x = 0; x < root.width; ++x) {
+      const unsigned long p = XGetPixel(shot, x, y);
+      image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+  }
+  XDestroyImage(shot);
+  // A handler of its own: this program has no toolkit application to free registered ones.
+  wxPNGHandler png;
+  wxFileOutputStream out(wxString(file.string()));
+  return out.IsOk() && png.SaveFile(&image, out, false);
+}
+
+TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
+  dw::test::ScopedConfigHome settings;
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  dw::test::ScopedEnv homeVar("HOME", home.string());
+  dw::test::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+  dw::test::ScopedEnv data("XDG_DATA_HOME", (dir / "data").string());
+  dw::test::ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
+  dw::test::ScopedEnv leaks("LSAN_OPTIONS", std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
+
+  const std::wstring version = dw::shell::VersionTextOfProductVersion(L"" DW_VERSION_TEXT);
+  const std::wstring keyPath = dw::shell::AppKeyPath(version);
+  CSupportFilePath support;
+  support.SetDefault(dw::shell::kMakerName, dw::shell::kApplicationTitle, version.c_str());
+  const fs::path defaults = dw::PathFromText(support.GetSupportFilePath(CSupportFilePathParam::PATH_DEFAULT_FILE));
+  dw::test::WriteWholeFile(defaults,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n"
+                           "<project><prjname contents=\"Smoke\"/></project>\n<web/>\n</pipedata>\n");
+  const fs::path project = dir / "net.hxf";
+  dw::doc::test::WriteFixture(project, 13, 11);
+
+  std::string program = DW_DRAINWRIGHT;
+  std::string classic = "-classic";
+  std::string file = project.string();
+  char* args[] = {program.data(), classic.data(), file.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ), 0);
+
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  int status = 0;
+  bool exited = false;
+  bool titled = false;
+  const std::string wanted = dw::doc::test::U8(L"下水道 第1期");
+  const auto deadline = std::chrono::steady_clock::now() + 180s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      exited = true;
+      break;
+    }
+    if (StoredNumber(keyPath, L"Processing Mode") == 1) {
+      for (const std::string& title : WindowTitles(display)) titled = titled || title.find(wanted) != std::string::npos;
+      if (titled) break;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(titled) << "no window names the project";
+  const std::optional<std::wstring> autoSave = StoredText(keyPath, L"Auto Save Filename");
+  if (!exited) {
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(SaveScreen(display, dir / "drainwright_open_at_start.png"));
+  }
+  XCloseDisplay(display);
+  ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
+  ASSERT_TRUE(autoSave.has_value());
+  EXPECT_EQ(dw::PathFromText(*autoSave).filename(), "net.hx$");
+  EXPECT_TRUE(fs::exists(dw::PathFromText(*autoSave)));
+
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (!exited && std::chrono::steady_clock::now() < end) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) exited = true;
+    else std::this_thread::sleep_for(100ms);
+  }
+  if (!exited) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    FAIL() << "the program did not end on SIGTERM";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The project was closed with the window: its auto-save file is gone.
+  EXPECT_FALSE(fs::exists(dw::PathFromText(*autoSave)));
+  EXPECT_EQ(StoredText(keyPath, L"Auto Save Filename").value_or(L"?"), L"");
+  EXPECT_EQ(StoredText(keyPath, L"Current Project").value_or(L""), dw::TextFromPath(project));
+}
+
+}  // namespace

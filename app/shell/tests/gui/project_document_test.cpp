@@ -1,0 +1,238 @@
+// The project document inside the main window, under the test display: a project of two webs
+// opened through the template in each encoding shows in the tree, Save As through the program's
+// prompt writes the other encoding, both files are well-formed and hold the same records, an
+// auto-save run comes back through the window's queue, and closing clears the window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <wx/docview.h>
+
+#include "app/document/tests/doc_test_support.h"
+#include "app/shell/frame/frame_panes.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/hx_doc_manager.h"
+#include "app/shell/hx_document.h"
+#include "app/shell/model/document_port.h"
+#include "app/shell/model/frame_document.h"
+#include "app/shell/model/hx_settings.h"
+#include "base/app/user_interface.h"
+#include "keeper/files/light_readers.h"
+#include "keeper/files/project_reader.h"
+#include "records/base/key_value.h"
+#include "records/base/object_types.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
+#include "widgets/app/sdmv_template.h"
+#include "widgets/app/wx_text.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+namespace fs = std::filesystem;
+using dw::doc::test::U8;
+using dw::doc::test::WriteFixture;
+using dw::doc::test::XmllintAccepts;
+
+// The program's manager with the file dialog answered by the test: what the dialog was made
+// with is recorded, and the test's answer is the chosen path.
+class CAnsweringDocManager : public CHxDocManager {
+ public:
+  std::wstring answer;
+  int shownFilterIndex = -1;
+  wxString shownWildcard;
+
+  bool DoPromptFileName(std::wstring& fileName, uint32_t titleId, uint32_t flags, bool openDialog,
+                        wxDocTemplate* docTemplate) override {
+    CHxDocManager::DoPromptFileName(fileName, titleId, flags, openDialog, docTemplate);
+    if (answer.empty()) return false;
+    fileName = answer;
+    return true;
+  }
+
+ protected:
+  bool RunFileDialog(wxFileDialog& dialog) override {
+    shownFilterIndex = dialog.GetFilterIndex();
+    shownWildcard = dialog.GetWildcard();
+    return false;
+  }
+};
+
+// A record's attributes as "key=value" lines; the project's current web ("activweb") is left
+// out, as every save writes it and the fixture has none.
+std::string Attributes(const CPipeObject& record) {
+  std::vector<CKeyValue> pairs;
+  record.GetSubAttribute(pairs);
+  std::string text;
+  for (const CKeyValue& pair : pairs) {
+    if (pair.GetKeyRef() != L"activweb") text += U8(pair.GetKeyRef() + L"=" + pair.GetValueRef()) + "\n";
+  }
+  return text;
+}
+
+// Both files through the reader: kind by kind the same number of records with the same
+// attributes in the same order (the open renumbers, so ids are not compared).
+void ExpectSameRecords(const fs::path& a, const fs::path& b) {
+  CObjectManager left, right;
+  std::wstring error;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(left, dw::TextFromPath(a), error, false)) << U8(error);
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(right, dw::TextFromPath(b), error, false)) << U8(error);
+  size_t compared = 0;
+  for (int32_t kind = 0; kind < objectdata::kObjectTypeCount; ++kind) {
+    const dw::CObjectContainer* l = left.GetContainer(kind);
+    const dw::CObjectContainer* r = right.GetContainer(kind);
+    if (!l || !r) {
+      EXPECT_EQ(l == nullptr || l->IsEmpty(), r == nullptr || r->IsEmpty()) << "kind " << kind;
+      continue;
+    }
+    ASSERT_EQ(l->GetCount(), r->GetCount()) << "kind " << kind;
+    auto ri = r->GetObjectList().begin();
+    for (const auto& record : l->GetObjectList()) {
+      EXPECT_EQ(Attributes(*record), Attributes(**ri)) << "kind " << kind << " record " << compared;
+      ++ri;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 11u);  // the project, two webs, their routes, four nodes and two spans
+}
+
+class ProjectDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = dw::test::FreshFolder(dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", (m_folder / "cache").string());
+    m_settings.m_rcWindow = {0, 0, 1200, 820};
+    m_settings.m_nUiMode = 1;
+    SetDocumentProgram(m_settings, L"19.0.0");
+    m_frame = CreateDrainWrightMainFrame(m_settings);
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->Show();
+    m_manager = new CAnsweringDocManager;
+    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
+                                   L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
+    BindDocumentCommands(m_commands);
+    dw::test::Pump(100);
+  }
+  void TearDown() override {
+    delete m_manager;  // closes the document and frees the template
+    dw::shell::SetCurrentFrameDocument(nullptr);
+    if (m_frame) m_frame->Destroy();
+    dw::test::Pump(50);
+  }
+  void Command(int32_t id) {
+    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(id));
+    m_commands.ProcessEvent(event);
+  }
+  std::vector<std::wstring> TreeWebs() const {
+    std::vector<std::wstring> names;
+    for (const auto& web : m_frame->GetTreeModel().Webs()) names.push_back(web.text);
+    return names;
+  }
+
+  dw::test::ScopedConfigHome m_home;
+  dw::test::CEnglishScope m_english;
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_uiScope{m_ui};
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  fs::path m_folder;
+  dw::shell::CHxSettings m_settings;
+  CMainFrame* m_frame = nullptr;
+  CAnsweringDocManager* m_manager = nullptr;
+  CSDMVTemplate* m_template = nullptr;
+  wxEvtHandler m_commands;
+};
+
+TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
+  struct Case {
+    const char* source;
+    int32_t sourceVersion;
+    const char* target;
+    int32_t targetVersion;
+    int filterShown;  // the prompt preselects the code-page filter for a ".hxf" name
+  };
+  const Case cases[] = {{"net.hxx", 16, "net2.hxf", 13, 0}, {"net.hxf", 13, "net2.hxx", 16, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const fs::path folder = dw::test::FreshFolder(m_folder / (std::string("from_") + c.source));
+    // A cache of its own: the earlier case's auto-save file stays where it was (Save As leaves it).
+    dw::test::ScopedEnv cache("XDG_CACHE_HOME", (folder / "cache").string());
+    const fs::path source = folder / c.source;
+    const fs::path target = folder / c.target;
+    WriteFixture(source, c.sourceVersion, 11);
+
+    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+    ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+    EXPECT_EQ(GetProjectDocument(), doc);
+    EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
+    EXPECT_EQ(TreeWebs(), (std::vector<std::wstring>{L"本線", L"支線"}));
+    EXPECT_EQ(m_frame->GetProjectTree()->GetCount(), 3u);
+    // The shell's services see the same project: two webs, a route in the current one.
+    const auto port = MakeProjectDocumentPort();
+    ASSERT_NE(port->GetDocument(), nullptr);
+    EXPECT_TRUE(dw::shell::ProjectHasWebs(*port));
+    EXPECT_EQ(port->GetDocument()->GetRouteCount(port->GetDocument()->GetCurrentWebId()), 1);
+    EXPECT_EQ(m_settings.m_strCurrentProject, dw::TextFromPath(source));
+    EXPECT_EQ(dw::PathFromText(m_settings.m_strAutoSaveFileName).filename(), "net.hx$");
+    dw::test::SaveScreenshot(m_frame, std::string("project_document_") + c.source);
+
+    m_manager->answer = dw::TextFromPath(target);
+    Command(32835);
+    EXPECT_EQ(m_manager->shownFilterIndex, c.filterShown);
+    EXPECT_EQ(m_manager->shownWildcard,
+              wxString("DRAIN WRIGHT Ver.14 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*"));
+    ASSERT_TRUE(fs::exists(target));
+    CFileProfile header;
+    std::wstring error;
+    ASSERT_TRUE(dw::ReadProfileFile(dw::TextFromPath(target), header, error)) << U8(error);
+    EXPECT_EQ(header.GetDataver(), c.targetVersion);
+    EXPECT_TRUE(XmllintAccepts(source, c.sourceVersion));
+    EXPECT_TRUE(XmllintAccepts(target, c.targetVersion));
+    ExpectSameRecords(source, target);
+    EXPECT_EQ(m_settings.m_strCurrentProject, dw::TextFromPath(target));
+    EXPECT_EQ(dw::PathFromText(m_settings.m_strAutoSaveFileName).filename(), "net2.hx$");
+
+    // Save writes the same file again, keeping the old one as ".bak".
+    const std::string saved = dw::test::ReadWholeFile(target);
+    Command(32834);
+    EXPECT_EQ(dw::test::ReadWholeFile(fs::path(target).replace_extension(".bak")), saved);
+
+    // Closing ends the auto-save and empties the window.
+    const fs::path autoSave = dw::PathFromText(m_settings.m_strAutoSaveFileName);
+    ASSERT_TRUE(m_manager->CloseDocument(doc, true));
+    EXPECT_EQ(GetProjectDocument(), nullptr);
+    EXPECT_EQ(MakeProjectDocumentPort()->GetDocument(), nullptr);
+    EXPECT_EQ(dw::shell::GetCurrentFrameDocument(), nullptr);
+    EXPECT_TRUE(TreeWebs().empty());
+    EXPECT_TRUE(m_settings.m_strAutoSaveFileName.empty());
+    EXPECT_FALSE(fs::exists(autoSave));
+  }
+}
+
+TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
+  const fs::path source = m_folder / "net.hxx";
+  WriteFixture(source, 16, 11);
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  ASSERT_NE(doc, nullptr);
+  const std::wstring file = m_settings.m_strAutoSaveFileName;
+  ASSERT_FALSE(file.empty());
+  const int lines = m_frame->GetMessagePane()->GetCount();
+
+  doc->Core().AutoSave(file);
+  // The run ends only when the window hands the end-of-run event back to the document.
+  for (int i = 0; i < 300 && doc->Core().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
+  EXPECT_EQ(doc->Core().GetAutoSaveState(), 0);
+  EXPECT_TRUE(XmllintAccepts(dw::PathFromText(file), 16));
+  ExpectSameRecords(source, dw::PathFromText(file));
+  // The run's start line, then the notice of the finished run, once.
+  wxString shown;
+  for (unsigned i = 0; i < m_frame->GetMessagePane()->GetList()->GetCount(); ++i) shown += m_frame->GetMessagePane()->GetList()->GetString(i) + "\n";
+  EXPECT_EQ(m_frame->GetMessagePane()->GetCount(), lines + 2) << shown;
+  const wxString last = m_frame->GetMessagePane()->GetList()->GetString(m_frame->GetMessagePane()->GetList()->GetCount() - 1);
+  EXPECT_NE(last.find(dw::ToWx(dw::PathFromText(file).filename().wstring())), wxNOT_FOUND) << last;
+}
+
+}  // namespace

@@ -59,6 +59,28 @@ class CProSimEx {
   int32_t GetLateralSpan(int32_t spanId, dw::IdList& out);
   int32_t GetVjointSpan(int32_t spanId, dw::IdList& out);
 
+  // ---- span levels (match_span_height.cpp) ----
+  // Fixes one item of the span (0 gradient, 1 start bottom level, 2 end bottom level, 3 start
+  // covering, 4 end covering; a covering fixed against the ground of `glMode`) and re-derives
+  // the others; any other item changes nothing. Runs in the caller's transaction.
+  bool MatchSpanHeight(CObjectManager* store, int32_t spanId, int32_t item, int32_t glMode);
+
+  // ---- depth and cover figures (depth_cover_figures.cpp) ----
+  // The arguments as CSpanCaleEx::GetAveMaxDepth. A span that cannot be set up reports 2334, one
+  // without a section 2415. A route's average (kind 0) is the plain mean of its span figures,
+  // rounded by the calculation digits (rounding 0), the drawing digits (1) or not at all; every
+  // other kind gives the largest span figure. A route without spans answers false.
+  bool GetSpanDepth(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                    int32_t ground, double* result, int32_t sub);
+  bool GetSpanCover(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                    int32_t ground, double* result, int32_t sub);
+  bool GetSpanDepth2(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result, double* upperDepth, double* lowerDepth);
+  bool GetRouteDepth(CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result);
+  bool GetRouteCover(CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 
@@ -90,6 +112,14 @@ class CProSimEx {
 
  private:
   bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
+  // The start of a query on a web: InitCommon, a silent message channel, the change points.
+  bool BeginQuery(CObjectManager* store, int32_t webId);
+  // Binds a query's span object; reports 2334 or 2415 on failure.
+  bool BindQuerySpan(CSpanCaleEx& span, int32_t routeId, int32_t spanId);
+  bool SpanFigure(bool cover, CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                  int32_t ground, double* result, int32_t sub, CSpanCaleEx* bound);
+  bool RouteFigure(bool cover, CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                   int32_t ground, double* result);
 
   std::unique_ptr<CProSimCommon> m_pCommon;
   std::unique_ptr<dw::IProgress> m_pProgress;

@@ -235,6 +235,29 @@ class CSpanCaleEx {
   bool GetUpDepth(double* depth) const;
   bool GetLwDepth(double* depth) const;
 
+  // ---- area, household and mountain tallies (area_tallies.cpp) ----
+  // Areas and households convert to the base coefficient of the span's method: the sanitary
+  // part unless the web is a storm web (disposal type 2), the storm part for storm and combined
+  // webs (2, 3); households only for agricultural webs (1, 5). Failures report and stop at
+  // once; what was added so far stays in the out-parameters, records created stay in the store.
+  double GetAreaAll() const;
+  double getHouse() const;
+  double GetMtAreaAll();
+  bool GetQrTimeIn(double* minutes);
+  bool GetSvRatioBase(double* ratio);
+  bool GetQrRatioBase(double* ratio);
+  // In seconds: the method's inflow time, raised to the longest arrival time of a mountain
+  // inflow when the span's storm method is the rational one.
+  bool getFinTime(double* seconds);
+  bool convertAreaSet(double* stormArea, double* sanitaryArea);
+  bool convertHouseSet(double* households);
+  bool convertMountSet(double* mountainArea);
+  // The cumulative area sets: AreaTInit starts them from the span's own area sets (only on a
+  // route's first span unless the web's "wbareasetflg" is set); addAreaSetT adds another span's
+  // into them by coefficient set.
+  bool AreaTInit();
+  bool addAreaSetT(dw::RecordPtrList<CAreatset> others);
+
  protected:
   // Binds the section of the catalogue name; false for an unknown name or kind, or a catalogue
   // record whose section key names no section record.
@@ -246,6 +269,10 @@ class CSpanCaleEx {
   double GroundAtEnd() const;
   bool GlAt(double distance, double* level, bool fromStart, bool existing);
   bool CoverExtreme(double* cover, bool largest);
+  void Report(uint32_t messageId);
+  // A base coefficient that is missing or 0 is reported (2529 for 0) and refused.
+  bool UsableBase(bool ok, double base);
+  CRaitoSet* RatioSet(int32_t number);
   bool Figure(bool cover, int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
 
  private:

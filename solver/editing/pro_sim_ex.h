@@ -81,6 +81,24 @@ class CProSimEx {
   bool GetRouteCover(CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
                      int32_t ground, double* result);
 
+  // ---- plan positions (plan_positions.cpp) ----
+  // Plan points of a span: its ends, the point at a distance along it (along the arc for an arc
+  // of "sprad"; ends outside 0 to the length), and that point with the two points a width to its
+  // left and right (as x, y of the point, left, right). False for a span the store does not hold
+  // or one without a plan position (empty "csx").
+  bool get_spanuppos(CObjectManager* store, int32_t spanId, double& x, double& y);
+  bool get_spanlowpos(CObjectManager* store, int32_t spanId, double& x, double& y);
+  bool get_spandistpos(CObjectManager* store, int32_t spanId, double distance, double& x, double& y);
+  bool get_spandisthigepos(CObjectManager* store, int32_t spanId, double distance, double width, double& x,
+                           double& y, double& leftX, double& leftY, double& rightX, double& rightY);
+  // 1 when the lateral lies right of the span's direction, else 0 (also on the line, and for a
+  // span or lateral the store does not hold).
+  int32_t get_latedir(CObjectManager* store, int32_t spanId, int32_t lateralId);
+  // At a distance along a span of the last run's web: existing and planned ground, bottom
+  // level, outer size, top and bottom wall and foundation. False without an earlier run.
+  bool GetSpanPosinfo(int32_t spanId, double distance, double* oldGround, double* newGround, double* bottom,
+                      double* outer, double* topWall, double* bottomWall, double* base);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 

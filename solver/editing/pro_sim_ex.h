@@ -99,6 +99,17 @@ class CProSimEx {
   bool GetSpanPosinfo(int32_t spanId, double distance, double* oldGround, double* newGround, double* bottom,
                       double* outer, double* topWall, double* bottomWall, double* base);
 
+  // ---- span selection (span_selection.cpp) ----
+  // Appends to `out` (not emptied) the web's spans that meet the conditions: "qr_sp3" by their
+  // covering range (">=" / ">" test the largest covering, "<=" / "<" the least), "qr_sp4" by
+  // planned ground minus grade line at the start ("==", ">=", ">", "<=", "<", "!="). A condition
+  // with an empty value, or an operator outside the table, holds; a span is selected only when
+  // both conditions hold. Any other function selects nothing and answers true.
+  bool GetCalcObjectByFunction(CObjectManager* store, int32_t webId, const std::wstring& function,
+                               const std::wstring& operator1, const std::wstring& value1,
+                               const std::wstring& operator2, const std::wstring& value2, dw::IdList& out,
+                               int32_t outputMode, dw::IMessageOutput* output);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 
@@ -112,6 +123,11 @@ class CProSimEx {
 
   void InitProgress(int32_t total);
   bool StepProgress();
+
+  bool SeekCover(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
+                 const std::wstring& operator2, const std::wstring& value2);
+  bool SeekMwater(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
+                  const std::wstring& operator2, const std::wstring& value2);
 
   double GetUpperLowestTop() const noexcept { return m_dUpperLowestTop; }
   void SetUpperLowestTop(double v) noexcept { m_dUpperLowestTop = v; }

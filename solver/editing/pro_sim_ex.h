@@ -19,6 +19,7 @@
 namespace dw {
 class IProgress;
 class IMessageOutput;
+class ITextOutput;
 }  // namespace dw
 
 class CProSimEx {
@@ -110,6 +111,21 @@ class CProSimEx {
                                const std::wstring& operator2, const std::wstring& value2, dw::IdList& out,
                                int32_t outputMode, dw::IMessageOutput* output);
 
+  // ---- change points at intervals and their station numbers (glchange_interval.cpp) ----
+  // Creates change points of `type` every `interval` metres (above 0) along the routes in the
+  // list's order, from each route's start or (direction non-zero) its end, carrying the rest of
+  // an interval over a node into a connected route. Existing points of the type at a computed
+  // place stay and restart the interval. Plan positions only with set_vpipeout or set_slave.
+  // A failed set-up is reported and answers true with nothing created; a cancel answers false.
+  bool CreateGlchangeInterval(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, double interval,
+                              int32_t type, int32_t direction, int32_t outputMode, dw::IMessageOutput* output);
+  // Gives the change points along the routes the station numbers prefix + n + suffix from
+  // `first`; a point whose number is fixed keeps it and uses up its n. The optional list gets a
+  // header and one line per renumbered point (the caller's output chooses the encoding).
+  bool GlchangeReNumber(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, const wchar_t* prefix,
+                        int32_t first, const wchar_t* suffix, int32_t direction, dw::ITextOutput* list,
+                        int32_t outputMode, dw::IMessageOutput* output);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 
@@ -124,6 +140,8 @@ class CProSimEx {
   void InitProgress(int32_t total);
   bool StepProgress();
 
+  // Set-up of the change-point operations: false (after its report) when nothing may be done.
+  bool BeginGlchangeRun(CObjectManager* store, int32_t webId, int32_t outputMode, dw::IMessageOutput* output);
   bool SeekCover(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
                  const std::wstring& operator2, const std::wstring& value2);
   bool SeekMwater(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,

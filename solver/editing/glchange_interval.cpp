@@ -34,6 +34,8 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
                                        double interval, int32_t type, int32_t direction, int32_t outputMode,
                                        dw::IMessageOutput* output) {
   CDwsolverResourceOverride guard;
+  // The walk along a span advances by the interval: one that does not advance would never end.
+  if (!(interval > 0.0)) return false;
   // A failed set-up has created nothing: the caller's transaction has nothing to undo.
   if (!BeginGlchangeRun(store, webId, outputMode, output)) return true;
   InitProgress(static_cast<int32_t>(routeIds.size()));

@@ -116,7 +116,8 @@ class CProSimEx {
   // list's order, from each route's start or (direction non-zero) its end, carrying the rest of
   // an interval over a node into a connected route. Existing points of the type at a computed
   // place stay and restart the interval. Plan positions only with set_vpipeout or set_slave.
-  // A failed set-up is reported and answers true with nothing created; a cancel answers false.
+  // A failed set-up is reported and answers true with nothing created; a cancel, or an interval
+  // that is not above 0, answers false.
   bool CreateGlchangeInterval(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, double interval,
                               int32_t type, int32_t direction, int32_t outputMode, dw::IMessageOutput* output);
   // Gives the change points along the routes the station numbers prefix + n + suffix from

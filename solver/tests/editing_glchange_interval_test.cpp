@@ -81,6 +81,9 @@ TEST_F(EditingGlchangeIntervalTest, WholeIntervalsAndExistingPoints) {
   IdList added;
   again.GetAddGlchIDList(added);
   EXPECT_TRUE(added.empty());
+  // An interval that does not advance is refused rather than walked forever.
+  EXPECT_FALSE(again.CreateGlchangeInterval(&store, web, {routeC}, 0.0, 0, 0, 2, nullptr));
+  EXPECT_FALSE(again.CreateGlchangeInterval(&store, web, {routeC}, -5.0, 0, 0, 2, nullptr));
 }
 
 TEST_F(EditingGlchangeIntervalTest, UnconnectedRouteStartsAfresh) {

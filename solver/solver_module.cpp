@@ -142,6 +142,9 @@ const dw::StringResource kSolverStrings[] = {
     {2514, L"計算中...", L"Computing ..."},
     {2533, L"共通データの初期化に失敗しました。", L"Failed to initialize common data."},
     {2534, L"ログファイルを開けませんでした。", L"Failed to open log file."},
+    // Change points at intervals.
+    {2537, L"地盤線の節点データリストの初期化に失敗しました。", L"Failed to initialize data list of nodes of ground line."},
+    {2538, L"地盤線の節点データの作成に失敗しました。", L"Failed to create the node data of ground lines."},
     // The design engine's runs.
     {2317, L"管断面の選択リストの取得に失敗しました。", L"Failed to get the selection list Pipe cross-section."},
     {2335, L"縦断設計計算に失敗しました。", L"Failed to calculate Longitudinal flow design."},

@@ -113,6 +113,7 @@ class CProSimCommon {
   void Errout(int32_t type, uint32_t messageId, const wchar_t* detail, int32_t routeId, int32_t spanId);
   void Errout(int32_t type, const wchar_t* text, const wchar_t* detail, int32_t routeId, int32_t spanId);
   bool IsLogOpen() const noexcept { return m_pLog != nullptr; }
+  int32_t GetOutputMode() const noexcept { return m_nOutputMode; }
 
   // ---- loaders (web_loading.cpp, web_catalogues.cpp) ----
   // Each empties its list first. The int loaders return the number loaded, or -1 on failure.
@@ -166,6 +167,15 @@ class CProSimCommon {
   // indexes them afresh.
   void MarkSpanIndexStale() noexcept { m_indexStale = true; }
   double GetGl(int32_t spanId, int32_t groundType, double distance, int32_t useChangePoints, bool round);
+
+  // ---- span division for the design (span_division.cpp) ----
+  // Divides the span into `count` pieces of the given lengths (flow order, summing to its
+  // length) at new nodes with the given planned and existing ground levels (count - 1 each),
+  // copies the span's design settings to the new pieces, places them in plan (only in output
+  // mode kToOutputWindow), and renumbers every object attached to the route. False, silently,
+  // for fewer than 2 pieces, a failed division or a failed renumbering.
+  bool DivideSpan(int32_t spanId, int32_t count, const double* lengths, const double* newGround,
+                  const double* oldGround);
   // Outer width, height above and depth below the reference level, section record id, inner
   // height, top and bottom thickness of a facility or a span's section (see span_queries.cpp).
   bool GetIntersSize(CPipeObject* object, double* width, double* above, double* below, int32_t* sectionId,
@@ -174,6 +184,17 @@ class CProSimCommon {
                       double* innerHeight, double* topThick, double* bottomThick);
 
  protected:
+  // The renumbering after a division; each takes the piece list (divided span first).
+  bool UpdateSpanSpanDiv(const dw::IdList& pieces);
+  bool UpdateAreaInqSpanDiv(const dw::IdList& pieces);
+  bool UpdateAreaOutqSpanDiv(const dw::IdList& pieces);
+  bool UpdateFixInqSpanDiv(const dw::IdList& pieces);
+  bool UpdateMountInqSpanDiv(const dw::IdList& pieces);
+  bool UpdateOutqSpanDiv(const dw::IdList& pieces);
+  bool UpdateIntPosSpanDiv(const dw::IdList& pieces);
+  bool UpdateGlChnageSpanDiv(const dw::IdList& pieces);
+  bool UpdateLateralSpanDiv(const dw::IdList& pieces);
+
   // ---- levels of crossings and laterals (facility_levels.cpp) ----
   bool SetIntPosInvSize(CIntPos* position);
   bool SetLateralInvSize(CLateral* lateral);

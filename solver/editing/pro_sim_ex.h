@@ -19,6 +19,7 @@
 namespace dw {
 class IProgress;
 class IMessageOutput;
+class ITextOutput;
 }  // namespace dw
 
 class CProSimEx {
@@ -59,6 +60,73 @@ class CProSimEx {
   int32_t GetLateralSpan(int32_t spanId, dw::IdList& out);
   int32_t GetVjointSpan(int32_t spanId, dw::IdList& out);
 
+  // ---- span levels (match_span_height.cpp) ----
+  // Fixes one item of the span (0 gradient, 1 start bottom level, 2 end bottom level, 3 start
+  // covering, 4 end covering; a covering fixed against the ground of `glMode`) and re-derives
+  // the others; any other item changes nothing. Runs in the caller's transaction.
+  bool MatchSpanHeight(CObjectManager* store, int32_t spanId, int32_t item, int32_t glMode);
+
+  // ---- depth and cover figures (depth_cover_figures.cpp) ----
+  // The arguments as CSpanCaleEx::GetAveMaxDepth. A span that cannot be set up reports 2334, one
+  // without a section 2415. A route's average (kind 0) is the plain mean of its span figures,
+  // rounded by the calculation digits (rounding 0), the drawing digits (1) or not at all; every
+  // other kind gives the largest span figure. A route without spans answers false.
+  bool GetSpanDepth(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                    int32_t ground, double* result, int32_t sub);
+  bool GetSpanCover(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                    int32_t ground, double* result, int32_t sub);
+  bool GetSpanDepth2(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result, double* upperDepth, double* lowerDepth);
+  bool GetRouteDepth(CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result);
+  bool GetRouteCover(CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                     int32_t ground, double* result);
+
+  // ---- plan positions (plan_positions.cpp) ----
+  // Plan points of a span: its ends, the point at a distance along it (along the arc for an arc
+  // of "sprad"; ends outside 0 to the length), and that point with the two points a width to its
+  // left and right (as x, y of the point, left, right). False for a span the store does not hold
+  // or one without a plan position (empty "csx").
+  bool get_spanuppos(CObjectManager* store, int32_t spanId, double& x, double& y);
+  bool get_spanlowpos(CObjectManager* store, int32_t spanId, double& x, double& y);
+  bool get_spandistpos(CObjectManager* store, int32_t spanId, double distance, double& x, double& y);
+  bool get_spandisthigepos(CObjectManager* store, int32_t spanId, double distance, double width, double& x,
+                           double& y, double& leftX, double& leftY, double& rightX, double& rightY);
+  // 1 when the lateral lies right of the span's direction, else 0 (also on the line, and for a
+  // span or lateral the store does not hold).
+  int32_t get_latedir(CObjectManager* store, int32_t spanId, int32_t lateralId);
+  // At a distance along a span of the last run's web: existing and planned ground, bottom
+  // level, outer size, top and bottom wall and foundation. False without an earlier run.
+  bool GetSpanPosinfo(int32_t spanId, double distance, double* oldGround, double* newGround, double* bottom,
+                      double* outer, double* topWall, double* bottomWall, double* base);
+
+  // ---- span selection (span_selection.cpp) ----
+  // Appends to `out` (not emptied) the web's spans that meet the conditions: "qr_sp3" by their
+  // covering range (">=" / ">" test the largest covering, "<=" / "<" the least), "qr_sp4" by
+  // planned ground minus grade line at the start ("==", ">=", ">", "<=", "<", "!="). A condition
+  // with an empty value, or an operator outside the table, holds; a span is selected only when
+  // both conditions hold. Any other function selects nothing and answers true.
+  bool GetCalcObjectByFunction(CObjectManager* store, int32_t webId, const std::wstring& function,
+                               const std::wstring& operator1, const std::wstring& value1,
+                               const std::wstring& operator2, const std::wstring& value2, dw::IdList& out,
+                               int32_t outputMode, dw::IMessageOutput* output);
+
+  // ---- change points at intervals and their station numbers (glchange_interval.cpp) ----
+  // Creates change points of `type` every `interval` metres (above 0) along the routes in the
+  // list's order, from each route's start or (direction non-zero) its end, carrying the rest of
+  // an interval over a node into a connected route. Existing points of the type at a computed
+  // place stay and restart the interval. Plan positions only with set_vpipeout or set_slave.
+  // A failed set-up is reported and answers true with nothing created; a cancel, or an interval
+  // that is not above 0, answers false.
+  bool CreateGlchangeInterval(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, double interval,
+                              int32_t type, int32_t direction, int32_t outputMode, dw::IMessageOutput* output);
+  // Gives the change points along the routes the station numbers prefix + n + suffix from
+  // `first`; a point whose number is fixed keeps it and uses up its n. The optional list gets a
+  // header and one line per renumbered point (the caller's output chooses the encoding).
+  bool GlchangeReNumber(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, const wchar_t* prefix,
+                        int32_t first, const wchar_t* suffix, int32_t direction, dw::ITextOutput* list,
+                        int32_t outputMode, dw::IMessageOutput* output);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 
@@ -72,6 +140,13 @@ class CProSimEx {
 
   void InitProgress(int32_t total);
   bool StepProgress();
+
+  // Set-up of the change-point operations: false (after its report) when nothing may be done.
+  bool BeginGlchangeRun(CObjectManager* store, int32_t webId, int32_t outputMode, dw::IMessageOutput* output);
+  bool SeekCover(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
+                 const std::wstring& operator2, const std::wstring& value2);
+  bool SeekMwater(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
+                  const std::wstring& operator2, const std::wstring& value2);
 
   double GetUpperLowestTop() const noexcept { return m_dUpperLowestTop; }
   void SetUpperLowestTop(double v) noexcept { m_dUpperLowestTop = v; }
@@ -90,6 +165,14 @@ class CProSimEx {
 
  private:
   bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
+  // The start of a query on a web: InitCommon, a silent message channel, the change points.
+  bool BeginQuery(CObjectManager* store, int32_t webId);
+  // Binds a query's span object; reports 2334 or 2415 on failure.
+  bool BindQuerySpan(CSpanCaleEx& span, int32_t routeId, int32_t spanId);
+  bool SpanFigure(bool cover, CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
+                  int32_t ground, double* result, int32_t sub, CSpanCaleEx* bound);
+  bool RouteFigure(bool cover, CObjectManager* store, int32_t routeId, int32_t kind, int32_t rounding, bool usePoints,
+                   int32_t ground, double* result);
 
   std::unique_ptr<CProSimCommon> m_pCommon;
   std::unique_ptr<dw::IProgress> m_pProgress;

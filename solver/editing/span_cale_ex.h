@@ -189,11 +189,91 @@ class CSpanCaleEx {
   int32_t GetFouncovMaxNo() const { return IntOf(m_pWeb, L"wbfouncovmax"); }
   int32_t GetConvArea() const { return IntOf(m_pProject, L"convareaflg"); }
 
+  // ---- levels, covers and gradient (span_heights.cpp) ----
+  // Drops round to the millimetre by the web's rule ("seinvway" from the start, "esinvway" from
+  // the end, where 3 counts as 0): 0 half up, 1 up, 2 down, 3 half down; a rule outside 0-3
+  // rounds half up. "The ground" is the existing one when the route's "rtglmode" is 1, else the
+  // planned one. Operations that need a section return false without one.
+  double calcDrop(double drop, bool fromStart) const;
+  double calcDropOfPipe(bool fromStart) const;
+  // With atPipeEnd and "invpos" 0: the levels where the pipe leaves / enters the manholes.
+  double getSpanHighHeight(bool atPipeEnd) const;
+  double getSpanLowHeight(bool atPipeEnd) const;
+  // Measured from the end (so both end levels hold exactly) once the end level or cover is fixed.
+  bool SpanHeightAt(double distance, double* level) const;
+  double getSpanLowEndNewGl() const;
+  double getSpanLowEndOldGl() const;
+  // Ground level at a distance from the start (or from the end), through the loaded change
+  // points; false for a negative distance.
+  bool getSpanNewGlPt(double distance, double* level, bool fromStart);
+  bool getSpanOldGlPt(double distance, double* level, bool fromStart);
+  bool IsEqFixHigh() const;
+  bool IsEqFixLow() const;
+  bool setSpanHighHeight(double level);
+  bool setSpanLowHeight(double level);
+  bool setSpanHighHeight();
+  bool setSpanLowHeight();
+  bool setSpanHighCover();
+  bool setSpanLowCover();
+  bool setupHighCoverToBottom();
+  bool setupLowCoverToBottom();
+  bool matchHeight();
+  bool setGradient();
+  double getJointHeightLower() const;
+  bool getSpanMinCover(double* cover);
+  bool getSpanMaxCover(double* cover);
+
+  // ---- depth and cover figures (depth_cover_figures.cpp) ----
+  // kind 0 length-weighted average, 1 largest, 2 least, 3 mean of ends and change points, other
+  // the mean of the ends. rounding 0: the calculation digits, half up; other: 3 decimals, cut.
+  // ground: depth non-zero planned / 0 existing; cover 0 planned / non-zero existing (the
+  // change points of that "gltype"). sub 1: the span's second pipe. A change point whose span
+  // cannot be set up leaves the figure 0 and still answers true.
+  bool GetAveMaxDepth(int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
+  bool GetAveMaxCover(int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
+  // Against the existing ground, rounded by the calculation digits.
+  bool GetUpDepth(double* depth) const;
+  bool GetLwDepth(double* depth) const;
+
+  // ---- area, household and mountain tallies (area_tallies.cpp) ----
+  // Areas and households convert to the base coefficient of the span's method: the sanitary
+  // part unless the web is a storm web (disposal type 2), the storm part for storm and combined
+  // webs (2, 3); households only for agricultural webs (1, 5). Failures report and stop at
+  // once; what was added so far stays in the out-parameters, records created stay in the store.
+  double GetAreaAll() const;
+  double getHouse() const;
+  double GetMtAreaAll();
+  bool GetQrTimeIn(double* minutes);
+  bool GetSvRatioBase(double* ratio);
+  bool GetQrRatioBase(double* ratio);
+  // In seconds: the method's inflow time, raised to the longest arrival time of a mountain
+  // inflow when the span's storm method is the rational one.
+  bool getFinTime(double* seconds);
+  bool convertAreaSet(double* stormArea, double* sanitaryArea);
+  bool convertHouseSet(double* households);
+  bool convertMountSet(double* mountainArea);
+  // The cumulative area sets: AreaTInit starts them from the span's own area sets (only on a
+  // route's first span unless the web's "wbareasetflg" is set); addAreaSetT adds another span's
+  // into them by coefficient set.
+  bool AreaTInit();
+  bool addAreaSetT(dw::RecordPtrList<CAreatset> others);
+
  protected:
   // Binds the section of the catalogue name; false for an unknown name or kind, or a catalogue
   // record whose section key names no section record.
   bool SetSectionData(const std::wstring& sectionName);
   CProSimCommon* GetCommon() const noexcept { return m_pCommon; }
+
+ private:
+  double GroundAtStart() const;
+  double GroundAtEnd() const;
+  bool GlAt(double distance, double* level, bool fromStart, bool existing);
+  bool CoverExtreme(double* cover, bool largest);
+  void Report(uint32_t messageId);
+  // A base coefficient that is missing or 0 is reported (2529 for 0) and refused.
+  bool UsableBase(bool ok, double base);
+  CRaitoSet* RatioSet(int32_t number);
+  bool Figure(bool cover, int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
 
  private:
   static int32_t IntOf(const CPipeObject* record, const wchar_t* key) {

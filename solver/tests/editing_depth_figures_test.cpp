@@ -1,0 +1,153 @@
+// The editing engine's depth and cover figures of spans and routes for the longitudinal-section
+// drawing: averages with and without ground-level change points, extremes, the ground each
+// selector reads, and the route figures.
+#include <gtest/gtest.h>
+
+#include "base/app/user_interface.h"
+#include "keeper/store/object_manager.h"
+#include "solver/editing/pro_sim_ex.h"
+#include "solver/tests/editing_fixture.h"
+#include "test_support/language_scope.h"
+
+namespace dw::test {
+namespace {
+
+class EditingDepthFiguresTest : public EditingStoreTest {
+ protected:
+  void SetUp() override {
+    EditingStoreTest::SetUp();
+    for (const int32_t id : spansA) Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
+    for (const int32_t id : spansB) Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
+    CProSimCommon common;
+    ASSERT_TRUE(common.InitCommon(&store, web));
+    CPipeObject* digits = common.GetCalcfigRecord();
+    digits->WriteSubAttribute(L"cfpdepthfig", L"2");
+    digits->WriteSubAttribute(L"cfpdepthmode", L"0");
+    digits->WriteSubAttribute(L"cfcoverfig", L"2");
+    CSpanCaleEx span;
+    ASSERT_TRUE(span.SpanCaleInit(&common, spansA[0]));
+    under = span.getSectUnder(true);
+    sectDepth = span.getSectDepth(true);
+  }
+  // Bottom levels that give the depths at the span's two ends under its planned ground.
+  void Depths(int32_t spanId, double groundUp, double groundLow, double length, double up, double low) {
+    const double upper = groundUp - up + under;
+    const double lower = groundLow - low + under;
+    CSpan* s = Stored(spanId);
+    s->WriteSubAttribute(L"uppercentinv", Text(upper));
+    s->WriteSubAttribute(L"lowercentinv", Text(lower));
+    s->WriteSubAttribute(L"spslant", Text((upper - lower) / length * 1000.0));
+  }
+  CEnglishScope english;
+  CScriptedMessageOutput pane;
+  CMessageOutputScope scope{pane};
+  CProSimEx engine;
+  double under = 0.0;
+  double sectDepth = 0.0;
+};
+
+TEST_F(EditingDepthFiguresTest, SpanFiguresWithAndWithoutChangePoints) {
+  const int32_t id = spansA[0];  // 30 m, ground 12.0 to 13.0
+  Depths(id, 12.0, 13.0, 30.0, 1.2, 1.6);
+  // Mid-span ground 13.1 over a bottom 0.3 above the start's: depth 2.0 there.
+  GlChange(routeA, 1, 15.0, 0, 1, 13.1);
+  struct Case {
+    int32_t kind;
+    bool usePoints;
+    double figure;
+  };
+  const Case cases[] = {
+      {0, false, 1.4}, {1, false, 1.6}, {2, false, 1.2}, {3, false, 1.4}, {5, false, 1.4},
+      {0, true, 1.7},  {1, true, 2.0},  {2, true, 1.2},  {3, true, 1.6},  {5, true, 1.4},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t rounding : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.usePoints ? " with points" : "") << " rounding "
+                                      << rounding);
+      double figure = -1;
+      ASSERT_TRUE(engine.GetSpanDepth(&store, id, c.kind, rounding, c.usePoints, 1, &figure, 0));
+      EXPECT_NEAR(figure, c.figure, 1e-9);
+    }
+  }
+  // The start and end depths against the existing ground, by the calculation digits.
+  double figure = 0, upper = 0, lower = 0;
+  ASSERT_TRUE(engine.GetSpanDepth2(&store, id, 1, 0, false, 1, &figure, &upper, &lower));
+  EXPECT_NEAR(figure, 1.6, 1e-9);
+  EXPECT_NEAR(upper, 1.2, 1e-9);
+  EXPECT_NEAR(lower, 1.6, 1e-9);
+}
+
+TEST_F(EditingDepthFiguresTest, RoundingSelectorOfASpanFigure) {
+  // 1.2345 and 1.6: their mean 1.41725 keeps the rounded ends' mean (1.23 + 1.6) / 2 with the
+  // calculation digits (2, half up), and (1.234 + 1.6) / 2 with 3 decimals cut.
+  Depths(spansA[0], 12.0, 13.0, 30.0, 1.2345, 1.6);
+  double figure = 0;
+  ASSERT_TRUE(engine.GetSpanDepth(&store, spansA[0], 0, 0, false, 1, &figure, 0));
+  EXPECT_NEAR(figure, (1.23 + 1.6) / 2, 1e-9);
+  ASSERT_TRUE(engine.GetSpanDepth(&store, spansA[0], 0, 1, false, 1, &figure, 0));
+  EXPECT_NEAR(figure, (1.234 + 1.6) / 2, 1e-9);
+}
+
+TEST_F(EditingDepthFiguresTest, GroundSelectorIsInvertedBetweenDepthAndCover) {
+  const int32_t id = spansA[0];
+  Depths(id, 12.0, 13.0, 30.0, 1.2, 1.6);
+  Stored(id)->WriteSubAttribute(L"oldgl", Text(12.5));  // existing ground 0.5 higher at the start
+  // Kind 4: the mean of the two ends. Depth 1 and cover 0 read the planned ground.
+  const double planned = 1.4;
+  const double existing = (1.7 + 1.6) / 2;
+  double figure = 0;
+  ASSERT_TRUE(engine.GetSpanDepth(&store, id, 4, 1, false, 1, &figure, 0));
+  EXPECT_NEAR(figure, planned, 1e-9);
+  ASSERT_TRUE(engine.GetSpanDepth(&store, id, 4, 1, false, 0, &figure, 0));
+  EXPECT_NEAR(figure, existing, 1e-9);
+  const double toCover = under + sectDepth;  // cover = depth - under-depth - section depth
+  ASSERT_TRUE(engine.GetSpanCover(&store, id, 4, 1, false, 0, &figure, 0));
+  EXPECT_NEAR(figure, planned - toCover, 1.001e-3);
+  ASSERT_TRUE(engine.GetSpanCover(&store, id, 4, 1, false, 1, &figure, 0));
+  EXPECT_NEAR(figure, existing - toCover, 1.001e-3);
+}
+
+TEST_F(EditingDepthFiguresTest, RouteFiguresTakeEachSpanOnce) {
+  Depths(spansB[0], 14.0, 13.5, 15.0, 1.0, 1.0);
+  Depths(spansB[1], 13.5, 13.0, 10.0, 2.0, 2.0);
+  double figure = 0;
+  // Unweighted by length: (1.0 + 2.0) / 2, where a weighted average would give 1.4.
+  ASSERT_TRUE(engine.GetRouteDepth(&store, routeB, 0, 2, false, 1, &figure));
+  EXPECT_NEAR(figure, 1.5, 1e-9);
+  // Every other kind answers the largest span figure, the "least" as well.
+  ASSERT_TRUE(engine.GetRouteDepth(&store, routeB, 2, 2, false, 1, &figure));
+  EXPECT_NEAR(figure, 2.0, 1e-9);
+  ASSERT_TRUE(engine.GetRouteCover(&store, routeB, 1, 2, false, 0, &figure));
+  EXPECT_NEAR(figure, 2.0 - under - sectDepth, 1.001e-3);
+}
+
+TEST_F(EditingDepthFiguresTest, QueriesThatCannotAnswer) {
+  double figure = -1;
+  EXPECT_FALSE(engine.GetSpanDepth(&store, 999999, 0, 0, false, 1, &figure, 0));
+  EXPECT_FALSE(engine.GetRouteDepth(&store, 999999, 0, 0, false, 1, &figure));
+  EXPECT_TRUE(pane.shownTexts.empty());
+
+  // A span without a section reports 2415, on the span and on its route.
+  Stored(spansB[1])->WriteSubAttribute(L"spsecrecname", L"");
+  EXPECT_FALSE(engine.GetSpanCover(&store, spansB[1], 0, 0, false, 0, &figure, 0));
+  EXPECT_FALSE(engine.GetRouteCover(&store, routeB, 0, 0, false, 0, &figure));
+  ASSERT_EQ(pane.shownTexts.size(), 2u);
+  EXPECT_NE(pane.shownTexts[1].find(L"Pipe cross-section data value is invalid."), std::wstring::npos);
+  // One that cannot be set up at all reports 2334.
+  Stored(spansB[1])->WriteSubAttribute(L"spsecrecname", L"D999");
+  EXPECT_FALSE(engine.GetSpanDepth(&store, spansB[1], 0, 0, false, 1, &figure, 0));
+  ASSERT_EQ(pane.shownTexts.size(), 3u);
+  EXPECT_NE(pane.shownTexts[2].find(L"Failed to initialize the data span calculation."), std::wstring::npos)
+      << pane.shownTexts[2];
+  Stored(spansB[1])->WriteSubAttribute(L"spsecrecname", L"D300");
+
+  // A route without spans has no average: false, not a division by zero.
+  const int32_t empty = Route(L"R-9");
+  figure = -1;
+  EXPECT_FALSE(engine.GetRouteDepth(&store, empty, 0, 0, false, 1, &figure));
+  EXPECT_DOUBLE_EQ(figure, 0.0);
+  EXPECT_FALSE(engine.GetRouteCover(&store, empty, 1, 0, false, 1, &figure));
+}
+
+}  // namespace
+}  // namespace dw::test

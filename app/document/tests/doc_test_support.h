@@ -134,7 +134,7 @@ inline void BuildTwoWebProject(CObjectManager& store, int32_t dataVersion, int32
   int32_t id = 102;
   for (const wchar_t* name : {L"本線", L"支線"}) {
     const int32_t web = id++;
-    Add<CWeb>(store, web, 101u)->WriteSubAttribute(L"webname", name);
+    Add<CWeb>(store, web, 0u)->WriteSubAttribute(L"webname", name);
     const int32_t route = id++;
     Add<CRoute>(store, route, static_cast<uint32_t>(web), 0u)->WriteSubAttribute(L"routenum", L"R-1");
     const int32_t a = id++;

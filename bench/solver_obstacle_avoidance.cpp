@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_store.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
@@ -19,27 +20,10 @@
 
 namespace {
 
-template <class T>
-T* Made(T* record) {
-  if (record == nullptr) {
-    std::fprintf(stderr, "a create of the benchmark store failed\n");
-    std::exit(1);
-  }
-  return record;
-}
-int32_t IdOf(const CPipeObject* record) { return static_cast<int32_t>(dw::ObjectIdOf(*Made(record))); }
+using dw::bench::IdOf;
+using dw::bench::Made;
 
-void InstallDefaults() {
-  auto* defaults = new CObDefManager;
-  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind) {
-    const std::wstring& element = objectdata::Type2Name(kind);
-    auto set = std::make_unique<CObDefault>(objectdata::Name2Type(element), element);
-    set->GetSubattribute().SetAt(L"def", element);
-    defaults->GetDefList().push_back(std::move(set));
-  }
-  CObjectManager owner;
-  owner.ReSetDefManager(defaults);
-}
+using dw::bench::InstallDefaults;
 
 // One 100 m span of a 300 mm pipe from 10.0 down to 9.5, crossed by `count` facilities spread
 // along it at levels that the pipe touches here and there.

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_store.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
@@ -24,29 +25,10 @@
 
 namespace {
 
-// A create of the web that fails leaves every figure meaningless: stop.
-template <class T>
-T* Made(T* record) {
-  if (record == nullptr) {
-    std::fprintf(stderr, "a create of the benchmark web failed\n");
-    std::exit(1);
-  }
-  return record;
-}
-int32_t IdOf(const CPipeObject* record) { return static_cast<int32_t>(dw::ObjectIdOf(*Made(record))); }
+using dw::bench::IdOf;
+using dw::bench::Made;
 
-// Every stored kind gets a defaults set (the creates fail for a kind without one).
-void InstallDefaults() {
-  auto* defaults = new CObDefManager;
-  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind) {
-    const std::wstring& element = objectdata::Type2Name(kind);
-    auto set = std::make_unique<CObDefault>(objectdata::Name2Type(element), element);
-    set->GetSubattribute().SetAt(L"def", element);
-    defaults->GetDefList().push_back(std::move(set));
-  }
-  CObjectManager owner;
-  owner.ReSetDefManager(defaults);
-}
+using dw::bench::InstallDefaults;
 
 struct Web {
   std::unique_ptr<CObjectManager> store = std::make_unique<CObjectManager>();

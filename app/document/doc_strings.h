@@ -20,6 +20,8 @@ enum : uint32_t {
   IDS_LIST_SEPARATOR = 3368,
   IDS_DUPLICATE = 4033,
   IDS_DATA_CONVERTED = 4039,
+  IDS_HOUSE_LEADER_FONT_NOT_CREATED = 4040,
+  IDS_GL_LEADER_FONT_NOT_CREATED = 4041,
   IDS_PEN_NOT_CREATED = 4042,
   IDS_DUPLICATES_DELETED = 4049,
   // The program's own, for the failures that its safe saves report.

@@ -292,7 +292,12 @@ bool CHxDoc::UpgradeDrawFormat() {
     }
   }
   if (m_pObjectManager->VersionConvert()) changed = true;
-  if (CreateNewVersionFonts()) changed = true;
+  // 10 and 11 are the orders of the house-connection and ground-level-change leader texts.
+  bool houseLeader = false;
+  bool groundLeader = false;
+  if (m_pObjectManager->CreateNewVersionDrawfontdat(10, 11, houseLeader, groundLeader)) changed = true;
+  if (!houseLeader) Line(LoadDocString(IDS_HOUSE_LEADER_FONT_NOT_CREATED), true);
+  if (!groundLeader) Line(LoadDocString(IDS_GL_LEADER_FONT_NOT_CREATED), true);
   std::map<int32_t, int32_t> pens;
   if (m_pObjectManager->CreateNewVersionDrawpendat(pens)) changed = true;
   for (const auto& [type, id] : pens) {

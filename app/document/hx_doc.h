@@ -111,8 +111,6 @@ class CHxDoc {
   virtual void InitAfterOpen() {}
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout() { return 0; }
-  // The fonts newer formats have; stands in until the drawing-format fonts can be created.
-  virtual bool CreateNewVersionFonts() { return false; }
 
  private:
   void Fail(const std::wstring& text);  // error box, frame title reset

@@ -125,6 +125,39 @@ bool CObjectManager::VersionConvert() {
   return changed;
 }
 
+bool CObjectManager::CreateNewVersionDrawfontdat(int32_t order13, int32_t order14, bool& done13, bool& done14) {
+  done13 = false;
+  done14 = false;
+  if (m_dbDrawfontdat.GetHead() == nullptr) return false;
+  const CDrawfontdat* last9 = nullptr;
+  bool has13 = false;
+  bool has14 = false;
+  for (CDrawfontdat* font : m_dbDrawfontdat) {
+    const int32_t type = font->GetDfttype();
+    if (type == 9) last9 = font;
+    if (type == 13) has13 = true;
+    if (type == 14) has14 = true;
+  }
+  if (last9 == nullptr) return false;
+  dw::CAttributeMap values = last9->GetSubAttribute();
+  bool created = false;
+  auto make = [&](int32_t type, int32_t order, bool exists, bool& done) {
+    if (exists) {
+      done = true;
+      return;
+    }
+    values.SetAt(L"dfttype", dw::FormatW(L"%d", type));
+    values.SetAt(L"order", dw::FormatW(L"%d", order));
+    if (CreateDrawfontdat(static_cast<const dw::CAttributeMap&>(values)) != 0) {
+      done = true;
+      created = true;
+    }
+  };
+  make(13, order13, has13, done13);
+  make(14, order14, has14, done14);
+  return created;
+}
+
 bool CObjectManager::CreateNewVersionDrawpendat(std::map<int32_t, int32_t>& typeIds) {
   if (m_dbDrawpendat.GetHead() == nullptr) return false;
 

@@ -245,6 +245,10 @@ class CObjectManager : public dw::CObject {
   // subsidy variants 71 to 92, each from a related pen of the format or from the pen defaults.
   // Each creation's id (0 when it failed) goes into typeIds under its type. True when the store
   // changed.
+  // Adds the fonts of types 13 and 14 (the house-connection and ground-level-change leader
+  // texts) as copies of the last type-9 font, with the orders given, when the format lacks them.
+  // Each done flag tells whether that font exists afterwards. True when a font was created.
+  virtual bool CreateNewVersionDrawfontdat(int32_t order13, int32_t order14, bool& done13, bool& done14);
   virtual bool CreateNewVersionDrawpendat(std::map<int32_t, int32_t>& typeIds);
 
   // Installs another defaults manager for the whole process and deletes the one installed; the

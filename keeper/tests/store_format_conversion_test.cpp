@@ -48,6 +48,40 @@ class FormatConversion : public StoreTest {
   }
 };
 
+// The two leader-text fonts are copies of the last type-9 font, each only where missing.
+TEST_F(FormatConversion, LeaderFontsAreCopiedFromTheLastType9Font) {
+  bool done13 = true;
+  bool done14 = true;
+  EXPECT_FALSE(store.CreateNewVersionDrawfontdat(10, 11, done13, done14));  // no font at all
+  EXPECT_FALSE(done13);
+  EXPECT_FALSE(done14);
+  Add(L"drawfontdat", {{L"dfttype", L"3"}, {L"dftsize", L"2.5"}});
+  EXPECT_FALSE(store.CreateNewVersionDrawfontdat(10, 11, done13, done14));  // nothing of type 9
+  EXPECT_FALSE(done13 || done14);
+
+  Add(L"drawfontdat", {{L"dfttype", L"9"}, {L"dftsize", L"2.5"}});
+  Add(L"drawfontdat", {{L"dfttype", L"9"}, {L"dftsize", L"3.5"}, {L"dftname", L"Gothic"}});
+  Add(L"drawfontdat", {{L"dfttype", L"13"}, {L"order", L"4"}});
+  EXPECT_TRUE(store.CreateNewVersionDrawfontdat(10, 11, done13, done14));
+  EXPECT_TRUE(done13);
+  EXPECT_TRUE(done14);
+  std::map<int32_t, const CDrawfontdat*> byType;
+  int32_t count13 = 0;
+  for (const CDrawfontdat* font : store.GetDrawfontdatDb()) {
+    byType[font->GetDfttype()] = font;
+    if (font->GetDfttype() == 13) ++count13;
+  }
+  EXPECT_EQ(count13, 1);  // the existing one is kept, not doubled
+  ASSERT_TRUE(byType.count(14));
+  EXPECT_EQ(byType[14]->GetSubAttribute(L"order"), L"11");
+  EXPECT_EQ(byType[14]->GetSubAttribute(L"dftsize"), L"3.5");  // from the last type-9 font
+  EXPECT_EQ(byType[14]->GetSubAttribute(L"dftname"), L"Gothic");
+  EXPECT_EQ(byType[13]->GetSubAttribute(L"order"), L"4");
+
+  EXPECT_FALSE(store.CreateNewVersionDrawfontdat(10, 11, done13, done14));  // nothing left to add
+  EXPECT_TRUE(done13 && done14);
+}
+
 TEST_F(FormatConversion, OldFormatConvertsEveryKindWithTheLayoutFlag) {
   CDrawpendat::SetDefaultColor(2, 4);
   const uint32_t format = Add(L"drawformdat", {{L"ileadmar", L"2.5"}});

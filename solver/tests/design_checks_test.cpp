@@ -26,12 +26,7 @@ class DesignChecksTest : public SpanStoreTest {
     SetUiLanguage(Language::English);
     disposalType = 2;
     SpanStoreTest::SetUp();
-    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
-    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
-                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
-                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
-                                         CKeyValue(L"qrtimein", L"7")});
-    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+    AddStormBasics();
     PipeOf(L"P", 0.3);
     PipeOf(L"Q", 0.5);
     store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});

@@ -30,12 +30,7 @@ class DesignModesTest : public SpanStoreTest {
     SetUiLanguage(Language::English);
     disposalType = 2;
     SpanStoreTest::SetUp();
-    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
-    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
-                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
-                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
-                                         CKeyValue(L"qrtimein", L"7")});
-    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+    AddStormBasics();
     for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
     store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
     store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),

@@ -46,6 +46,16 @@ class SpanStoreTest : public ::testing::Test {
     return name;
   }
   CSpan* Stored(int32_t spanId) { return store.GetSpanObjectOriginal(spanId); }
+  // What a storm web's design needs besides its sections: ratio set 1 (runoff ratio 0.5), the
+  // rational method "QR1" on it (I = 5000 / (t + 40), inflow time 7 min) and the manhole "M1".
+  void AddStormBasics() {
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")});
+    store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
+                                         CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
+                                         CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                         CKeyValue(L"qrtimein", L"7")});
+    store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
+  }
 
   int32_t disposalType = 5;  // no flow method unless a test asks for one
   CTestStore store;

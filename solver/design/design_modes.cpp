@@ -139,6 +139,10 @@ int32_t CProfileSim::UpstreamTwice(CSpanCale* span, int32_t attempt) {
 }
 
 int32_t CProfileSim::FinishDesign(CSpanCale* span, int32_t compareUpstream) {
+  if (span->matchHeight() == 0 || SetHeight(span, UpperInvertLimit(span)) == 0) {
+    ReportOn(span, kNoInverts, 0);
+    return 1;
+  }
   if (CheckSV(span, compareUpstream) == 0) {
     ReportOn(span, kOutOfRange, 0);
     return 1;
@@ -190,10 +194,6 @@ int32_t CProfileSim::DesignGradient(CSpanCale* span, int32_t attempt) {
     ReportOn(span, kNoSectionByGradient, 0);
     return 1;
   }
-  if (span->matchHeight() == 0 || SetHeight(span, UpperInvertLimit(span)) == 0) {
-    ReportOn(span, kNoInverts, 0);
-    return 1;
-  }
   return FinishDesign(span, 1);
 }
 
@@ -218,10 +218,6 @@ int32_t CProfileSim::DesignVelocity(CSpanCale* span, int32_t attempt) {
       ReportOn(span, kNoSectionByGradient, 0);
       return 1;
     }
-  }
-  if (span->matchHeight() == 0 || SetHeight(span, UpperInvertLimit(span)) == 0) {
-    ReportOn(span, kNoInverts, 0);
-    return 1;
   }
   return FinishDesign(span, 1);
 }
@@ -332,10 +328,6 @@ int32_t CProfileSim::DesignShallow(CSpanCale* span, int32_t attempt) {
     if (!pinned) return 1;
     if (m_askContinue && !AskContinue(kMarginNotMet)) return 1;
     break;
-  }
-  if (span->matchHeight() == 0 || SetHeight(span, UpperInvertLimit(span)) == 0) {
-    ReportOn(span, kNoInverts, 0);
-    return 1;
   }
   return FinishDesign(span, 0);
 }

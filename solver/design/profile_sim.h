@@ -403,6 +403,8 @@ class CProfileSim {
   double UpperInvertLimit(CSpanCale* span);
   double ReferenceGround(CSpanCale* span, bool lower) const;
   int32_t UpstreamTwice(CSpanCale* span, int32_t attempt);
+  // The steps every mode ends with once section and gradient are chosen: the inverts from the
+  // ends and the upstream limit, the velocity check, obstacle avoidance, covers and manholes.
   int32_t FinishDesign(CSpanCale* span, int32_t compareUpstream);
   // The three step checks of the upper manhole after a fix-mode round: true when all settled.
   bool SettleSteps(CSpanCale* span, bool freeMode, bool& failed);

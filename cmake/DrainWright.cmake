@@ -40,13 +40,17 @@ function(dw_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# dw_add_library(NAME <target> DIRS <folders...> LINK <libraries...>)
+# dw_add_library(NAME <target> DIRS <folders...> LINK <libraries...> [PCH <headers...>])
 # One shared library made of every source under the given folders (platform stand-ins included
 # by naming their folder). Libraries keep default visibility: their classes are exported whole.
 function(dw_add_library)
-  cmake_parse_arguments(A "" "NAME" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "DIRS;LINK;PCH" ${ARGN})
   dw_collect_sources(srcs ${A_DIRS})
   add_library(${A_NAME} SHARED ${srcs})
+  # Most of a source's compile time here is spent reading the same standard and store headers;
+  # each library reads the ones most of its sources include once, precompiled.
+  target_precompile_headers(${A_NAME} PRIVATE <string> <string_view> <vector> <cstdint> <memory>
+                            <optional> ${A_PCH})
   set_target_properties(${A_NAME} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_link_libraries(${A_NAME} PUBLIC ${A_LINK})
   dw_add_version_block(${A_NAME})

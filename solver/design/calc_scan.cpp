@@ -96,6 +96,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     Report(IDS_PS_NO_ROUTE_DATA, 0, false);
     return 1;
   }
+  SetSqrmode(webId);
   const bool partial = WebInt(state.web, L"wbbubunflg") == 1;
   if (partial) {
     const int32_t start = WebInt(state.web, L"wbbubunstid");
@@ -125,6 +126,8 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
   m_flowEndNode = 0;
   store->GetFlowEndNodeId(webId, m_flowEndNode);
+  // A silent first pass gives every node its manhole type; its result does not matter.
+  if (!partial && IsKaricale(webId)) KariCalcScan(webId, state.routeOrder, m_flowEndNode, m_mainSections, m_subSections);
 
   dw::IUserInterface& ui = dw::GetUserInterface();
   const bool titled = state.spanList.size() > 10;

@@ -35,8 +35,9 @@ bool CProfileSim::IsKaricale(int32_t webId) {
   return false;
 }
 
-int32_t CProfileSim::KariCalcScan(int32_t /*webId: its routes are given*/, const dw::IdList& routeOrder, int32_t flowEndNode,
-                                  std::list<std::wstring>& mainList, std::list<std::wstring>& subList) {
+int32_t CProfileSim::KariCalcScan(int32_t /*webId: its routes are given*/, const dw::IdList& routeOrder,
+                                  int32_t flowEndNode, std::list<std::wstring>& mainList,
+                                  std::list<std::wstring>& subList) {
   CDwsolverResourceOverride guard;
   std::list<CManHole*> manholes;
   if (GetManholeList(&manholes) == 0) return 1;

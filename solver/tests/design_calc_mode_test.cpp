@@ -40,8 +40,8 @@ class CalcModeTest : public SpanStoreTest {
     SpanStoreTest::SetUp();
     for (const wchar_t* name : {L"SV1", L"SV2"}) store.CreateSvperarea(KeyValueArray{CKeyValue(L"saname", name)});
     store.CreateQrrational(KeyValueArray{CKeyValue(L"qrname", L"QR1")});
-    store.CreateCombi(KeyValueArray{CKeyValue(L"csname", L"CB"), CKeyValue(L"cssvname", L"SV1"),
-                                    CKeyValue(L"csqrname", L"QR1")});
+    store.CreateCombi(
+        KeyValueArray{CKeyValue(L"csname", L"CB"), CKeyValue(L"cssvname", L"SV1"), CKeyValue(L"csqrname", L"QR1")});
     folder = ScratchFolder(DW_TEST_OUT);
     engine.SetStore(&store);
   }

@@ -36,17 +36,18 @@ class ClearanceTest : public SpanStoreTest {
   // on the span of that number, its bottom at `bottom`.
   int32_t Crossing(int32_t spanNo, double distance, double bottom, bool widthCounts, int32_t rows = 1,
                    int32_t columns = 1) {
-    const int32_t facility = IdOf(store.CreateInters(KeyValueArray{
-        CKeyValue(L"shape", L"3"), CKeyValue(L"inwidth", L"0.4"), CKeyValue(L"inheight", L"0.3"),
-        CKeyValue(L"itrow", std::to_wstring(rows)), CKeyValue(L"itcol", std::to_wstring(columns))}));
+    const int32_t facility = IdOf(store.CreateInters(
+        KeyValueArray{CKeyValue(L"shape", L"3"), CKeyValue(L"inwidth", L"0.4"), CKeyValue(L"inheight", L"0.3"),
+                      CKeyValue(L"itrow", std::to_wstring(rows)), CKeyValue(L"itcol", std::to_wstring(columns))}));
     return CrossingOf(facility, spanNo, distance, bottom, widthCounts);
   }
   int32_t CrossingOf(int32_t facility, int32_t spanNo, double distance, double bottom, bool widthCounts) {
-    return IdOf(store.CreateIntPos(
-        route, facility,
-        KeyValueArray{CKeyValue(L"ipspannum", std::to_wstring(spanNo)), CKeyValue(L"ipindist", FormatW(L"%.6f", distance)),
-                      CKeyValue(L"iphilevel", L"3"), CKeyValue(L"ipinhi", FormatW(L"%.6f", bottom)),
-                      CKeyValue(L"widthdefflg", widthCounts ? L"1" : L"0")}));
+    return IdOf(
+        store.CreateIntPos(route, facility,
+                           KeyValueArray{CKeyValue(L"ipspannum", std::to_wstring(spanNo)),
+                                         CKeyValue(L"ipindist", FormatW(L"%.6f", distance)),
+                                         CKeyValue(L"iphilevel", L"3"), CKeyValue(L"ipinhi", FormatW(L"%.6f", bottom)),
+                                         CKeyValue(L"widthdefflg", widthCounts ? L"1" : L"0")}));
   }
   // A house connection of the pipe "P" (outer width 0.35, inner height 0.25, walls 0.05) whose
   // outer bottom is at `bottom`.
@@ -120,8 +121,8 @@ TEST_F(ClearanceTest, SecondFormCountsRowsAndColumns) {
   EXPECT_NEAR(first, 9.946 - 0.15 - 8.3, 1e-9);   // edges 0.4 either side; one box high
   EXPECT_NEAR(second, 9.946 - 0.15 - 8.9, 1e-9);  // three boxes high
 
-  const int32_t circle = IdOf(store.CreateInters(KeyValueArray{
-      CKeyValue(L"shape", L"1"), CKeyValue(L"inwidth", L"0.6"), CKeyValue(L"itrow", L"1"), CKeyValue(L"itcol", L"1")}));
+  const int32_t circle = IdOf(store.CreateInters(KeyValueArray{CKeyValue(L"shape", L"1"), CKeyValue(L"inwidth", L"0.6"),
+                                                               CKeyValue(L"itrow", L"1"), CKeyValue(L"itcol", L"1")}));
   const int32_t round = CrossingOf(circle, 1, 5.0, 9.0, true);
   ASSERT_TRUE(engine.get_rikaku(&store, spans[0], round, true, first));
   ASSERT_TRUE(engine.get_rikaku2(&store, spans[0], round, true, second));

@@ -150,11 +150,8 @@ TEST_F(ProvisionalPassTest, NeededWhileTheDesignChoosesManholesAndANodeHasNone) 
     bool needed;
   };
   const Case cases[] = {
-      {L"1", L"1", false, true},
-      {L"1", L"1", true, false},  // every node has its type
-      {L"0", L"1", false, false},
-      {L"1", L"0", false, false},
-      {L"2", L"1", false, false},
+      {L"1", L"1", false, true},  {L"1", L"1", true, false},  // every node has its type
+      {L"0", L"1", false, false}, {L"1", L"0", false, false}, {L"2", L"1", false, false},
   };
   for (const Case& c : cases) {
     Web()->WriteSubAttribute(L"invpos", c.invpos);

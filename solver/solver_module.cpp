@@ -140,6 +140,7 @@ const dw::StringResource kSolverStrings[] = {
     {2512, L"動水勾配線の計算を開始します。", L"Start the calculation of Hydraulic gradeline."},
     {2513, L"動水勾配線の計算が正常に終了しました。", L"Successful calculation of Hydraulic gradeline."},
     {2514, L"計算中...", L"Computing ..."},
+    {2616, L"管網データ解析中.....", L"Analysing the sewer network data....."},
     {2533, L"共通データの初期化に失敗しました。", L"Failed to initialize common data."},
     {2534, L"ログファイルを開けませんでした。", L"Failed to open log file."},
     // Change points at intervals.

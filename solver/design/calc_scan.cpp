@@ -96,6 +96,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     Report(IDS_PS_NO_ROUTE_DATA, 0, false);
     return 1;
   }
+  SetSqrmode(webId);
   const bool partial = WebInt(state.web, L"wbbubunflg") == 1;
   if (partial) {
     const int32_t start = WebInt(state.web, L"wbbubunstid");
@@ -120,11 +121,14 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     }
   }
   ClearSpandata(&state.spanList);
-  // Division at ground-level changes ("divconveyflg") and the provisional calculation come with
-  // those designs; the scan runs without them until then.
+  // Division at ground-level changes ("divconveyflg") comes with that design; the scan runs
+  // without it until then.
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
   m_flowEndNode = 0;
   store->GetFlowEndNodeId(webId, m_flowEndNode);
+  // A silent first pass gives every node its manhole type; its result does not matter.
+  if (!partial && IsKaricale(webId))
+    KariCalcScan(webId, state.routeOrder, m_flowEndNode, m_mainSections, m_subSections);
 
   dw::IUserInterface& ui = dw::GetUserInterface();
   const bool titled = state.spanList.size() > 10;

@@ -408,4 +408,39 @@ class CProfileSim {
   int32_t FinishDesign(CSpanCale* span, int32_t compareUpstream);
   // The three step checks of the upper manhole after a fix-mode round: true when all settled.
   bool SettleSteps(CSpanCale* span, bool freeMode, bool& failed);
+
+  // ---- provisional pass, calculation-mode file and clearance ----
+ public:
+  // The vertical clearance between the span's pipe and a crossing record (crossing true) or a
+  // house connection lying on that span: from the pipe's top up to an obstacle above it, or
+  // from the pipe's bottom down from one below it. False, clearance 0, when the span, the
+  // record or a level along the span cannot be had. Nothing is reported; the engine's own
+  // store and span state are left as they were.
+  bool get_rikaku(CObjectManager* store, int32_t spanId, int32_t objectId, bool crossing, double& clearance);
+  // The same for any crossing record or house connection, whether the span lists it or not,
+  // with the obstacle's rows and columns counted.
+  bool get_rikaku2(CObjectManager* store, uint32_t spanId, uint32_t objectId, bool crossing, double& clearance);
+  // The calculation-mode file "HXCAL.INI" in the support folder; empty while no folder is set.
+  std::wstring CalcModeFilePath() const;
+
+ protected:
+  // Whether the web's manholes are chosen by the design and some node still has no type.
+  bool IsKaricale(int32_t webId);
+  // The silent first pass of the scan: every span of the routes designed once, written back,
+  // nothing divided, no breakpoint, nothing reported or asked (the run's sink is silenced and
+  // set back to show everything afterwards). 0 when every span was designed, 1 otherwise.
+  int32_t KariCalcScan(int32_t webId, const dw::IdList& routeOrder, int32_t flowEndNode,
+                       std::list<std::wstring>& mainList, std::list<std::wstring>& subList);
+  // Writes the web's "wbsqrmode": "2" when the sewage flows are summed span by span.
+  void SetSqrmode(int32_t webId);
+
+ private:
+  // Whether the web's spans use more than one sewage method (a combined method counts as its
+  // sewage method).
+  bool MixesSewageMethods(int32_t webId) const;
+  // The provisional design of one route's spans, upstream end first: 0 all designed, 1 stop.
+  int32_t KariCalcRoute(int32_t routeId, int32_t flowEndNode, std::list<CManHole*>& manholes,
+                        std::list<std::wstring>& mainList, std::list<std::wstring>& subList);
+  struct ClearanceFigures;
+  bool ClearanceOf(CSpanCale& span, const ClearanceFigures& figures, double& clearance) const;
 };

@@ -120,8 +120,10 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     }
   }
   ClearSpandata(&state.spanList);
-  // Division at ground-level changes ("divconveyflg") and the provisional calculation come with
-  // those designs; the scan runs without them until then.
+  // Pressure pipes are cut at the ground's change points before anything is designed; a route
+  // that fails there is designed as it stands.
+  if (WebInt(state.web, L"divconveyflg") != 0) DivideSpanAtGl(&state.routeOrder);
+  // The provisional calculation comes with its design; the scan runs without it until then.
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
   m_flowEndNode = 0;
   store->GetFlowEndNodeId(webId, m_flowEndNode);
@@ -263,7 +265,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
   }
 
   ++state.position;
-  const int32_t pieces = m_piecesHook ? m_piecesHook(*this, m_spanCale) : 1;
+  const int32_t pieces = m_piecesHook ? m_piecesHook(*this, m_spanCale) : m_spanCale.DivideSpans();
   const int32_t breakFlag = m_spanCale.GetBreakFlg();
   if (breakFlag == 2 && state.repeatPass) m_spanCale.SetBreakFlg(0);
 
@@ -286,7 +288,8 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
       // The upper piece of a span just divided is designed once more, never divided at once.
       state.justDivided = false;
     } else {
-      const int32_t divided = m_divideHook ? m_divideHook(*this, spanId, positionAtStart, pieces) : 1;
+      const int32_t divided = m_divideHook ? m_divideHook(*this, spanId, positionAtStart, pieces)
+                                            : (DivideSpan(spanId, positionAtStart, pieces) == 1 ? 0 : 1);
       if (divided != 0) {
         Report(IDS_PS_DIVIDE_FAILED, 0, true);
         m_spanCale.SpanCaleFree();

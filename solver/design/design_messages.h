@@ -26,6 +26,7 @@ enum : uint32_t {
   IDS_PS_DONE = 2510,
   IDS_PS_COMPUTING = 2514,
   IDS_PS_END = 2519,
+  IDS_PS_FIXED_LENGTH_UPDATED = 2575,
 };
 
 }  // namespace dw::solver

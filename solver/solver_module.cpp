@@ -193,7 +193,8 @@ const dw::StringResource kSolverStrings[] = {
     {2367, L"この勾配または流速は指定範囲を超えています。",
      L"This gradient or flow velocity exceeds the specified range. "},
     {2369, L"地下埋設物との接触の確認に失敗しました。", L"Failed to check touching of underground facilities."},
-    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},
+    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},    // Span division.
+    {2575, L"固定データの径間長が更新されました。", L"Fixed data span length has been updated."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -121,8 +121,9 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     }
   }
   ClearSpandata(&state.spanList);
-  // Division at ground-level changes ("divconveyflg") comes with that design; the scan runs
-  // without it until then.
+  // Pressure pipes are cut at the ground's change points before anything is designed; a route
+  // that fails there is designed as it stands.
+  if (WebInt(state.web, L"divconveyflg") != 0) DivideSpanAtGl(&state.routeOrder);
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
   m_flowEndNode = 0;
   store->GetFlowEndNodeId(webId, m_flowEndNode);
@@ -267,7 +268,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
   }
 
   ++state.position;
-  const int32_t pieces = m_piecesHook ? m_piecesHook(*this, m_spanCale) : 1;
+  const int32_t pieces = m_piecesHook ? m_piecesHook(*this, m_spanCale) : m_spanCale.DivideSpans();
   const int32_t breakFlag = m_spanCale.GetBreakFlg();
   if (breakFlag == 2 && state.repeatPass) m_spanCale.SetBreakFlg(0);
 
@@ -290,7 +291,8 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
       // The upper piece of a span just divided is designed once more, never divided at once.
       state.justDivided = false;
     } else {
-      const int32_t divided = m_divideHook ? m_divideHook(*this, spanId, positionAtStart, pieces) : 1;
+      const int32_t divided = m_divideHook ? m_divideHook(*this, spanId, positionAtStart, pieces)
+                                            : (DivideSpan(spanId, positionAtStart, pieces) == 1 ? 0 : 1);
       if (divided != 0) {
         Report(IDS_PS_DIVIDE_FAILED, 0, true);
         m_spanCale.SpanCaleFree();

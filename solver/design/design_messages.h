@@ -27,6 +27,7 @@ enum : uint32_t {
   IDS_PS_COMPUTING = 2514,
   IDS_PS_END = 2519,
   IDS_PS_ANALYSING = 2616,
+  IDS_PS_FIXED_LENGTH_UPDATED = 2575,
 };
 
 }  // namespace dw::solver

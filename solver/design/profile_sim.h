@@ -18,6 +18,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
@@ -27,6 +28,9 @@
 
 class CObjectManager;
 class CErrOut;
+namespace dw::solver {
+struct CDividedSpan;
+}  // namespace dw::solver
 
 namespace dw {
 class IMessageOutput;
@@ -80,7 +84,8 @@ class CProfileSim {
   // The design scan of the web; the log path may be empty (no log file).
   int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath);
 
-  // Hooks; an empty function puts the default back (test-mode design, one piece, no division).
+  // Hooks; an empty function puts the default back (test-mode design; the span state's pieces,
+  // DivideSpans; DivideSpan).
   void SetDesignHook(DesignHook hook) { m_designHook = std::move(hook); }
   void SetPiecesHook(PiecesHook hook) { m_piecesHook = std::move(hook); }
   void SetDivideHook(DivideHook hook) { m_divideHook = std::move(hook); }
@@ -443,4 +448,46 @@ class CProfileSim {
                         std::list<std::wstring>& mainList, std::list<std::wstring>& subList);
   struct ClearanceFigures;
   bool ClearanceOf(CSpanCale& span, const ClearanceFigures& figures, double& clearance) const;
+  // ---- span division, division at ground-level change points, ground-level interpolation ----
+ public:
+  // Ground levels at the upper ends of a chain of consecutive spans of one route (flow order),
+  // all but the first: each planned and existing level interpolated between the nearest change
+  // points of its kind behind and ahead (the previous span's upper end and the chain's end with
+  // the levels given for it standing in), rounded to the web's ground digits. `unused` is not
+  // read. 1 done; 0 when the web has no calculation digits or the route's order cannot be had.
+  int32_t MakeUpGl(CObjectManager* store, dw::IdList& spanIds, int32_t unused, double newGl, double oldGl);
+  // Length p of all pieces but the last and q of the last when `length` is cut into `pieces`:
+  // p is a whole number of the largest unit of 1, 0.1, 0.01, 0.001 m that fits. False when even
+  // 0.001 m does not.
+  static bool DivisionLengths(double length, int32_t pieces, double& p, double& q);
+
+ protected:
+  // Cuts the span (number spanNo of its route) into pieces: new nodes and spans in the store, the
+  // design settings and ground levels handed on, the plan kept, and every object tied to a span
+  // number of the route moved to where it lay. Uses the route-link lists of the span's route. 1
+  // done; 0 not divided (2318 pieces too short, 2336 the store refused; the store is untouched
+  // unless the store's own division failed half way).
+  int32_t DivideSpan(int32_t spanId, int32_t spanNo, int32_t pieces);
+  // Cuts every span of the routes that carries a fixed pressure-pipe section at the ground-level
+  // change points on it. 1 all routes handled; 0 at the first failure (reported).
+  int32_t DivideSpanAtGl(const dw::IdList* routeIds);
+  // Pieces of a span the store has just cut (k from 1): the first keeps its route in the touched
+  // routes and ends at the plan point `end`; a later one is a touched new span placed from
+  // `start` to `end` (on an arc the last piece keeps the span's own end point).
+  void PlacePiece(const dw::solver::CDividedSpan& span, int32_t k, int32_t pieceId, double start, double end,
+                  bool last);
+  // The piece now ends where the divided span used to: the node-to-spans map follows.
+  void RelinkLowNode(int32_t dividedId, int32_t pieceId);
+  // After the span number spanNo of the route became the pieces (lengths in flow order): objects
+  // of later spans are renumbered, objects of the span itself relocated onto their piece, and
+  // all of them reported touched. renewShiftedIds: renumbered change points and house
+  // connections also take the span id of their new number (crossings always do).
+  void MoveDividedObjects(const dw::solver::CDividedSpan& span, int32_t spanNo, const dw::IdList& pieces,
+                          const std::vector<double>& lengths, bool renewShiftedIds);
+
+ private:
+  // The route's spans in flow order, "spno" rewritten 1, 2, ... along it; empty on failure.
+  std::vector<int32_t> RenumberRouteSpans(int32_t routeId);
+  // One span of DivideSpanAtGl; divisionPoints: how many points the span was cut at.
+  int32_t DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divisionPoints);
 };

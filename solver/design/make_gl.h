@@ -61,8 +61,8 @@ class CMakeGl {
   // Each route of the list, in order, from its top to its bottom; the end levels are those of
   // the first span of the route it flows into (connect id), or of its bottom node ("ndnewgl",
   // "ndoldgl"). 1 when every route has been handled (also for an empty list), 0 at the first
-  // route whose spans, calculation figures or end levels cannot be had (routes handled before
-  // stay changed). A route without spans has nothing to fill and is passed over.
+  // route whose spans (none, or a broken chain), calculation figures or end levels cannot be
+  // had; routes handled before stay changed.
   int32_t AutoMakeupGl(CObjectManager* store, dw::IdList& routeIds, int32_t target);
 
   // The chain of spans from the first span down to the last span, across the routes between

@@ -195,6 +195,12 @@ const dw::StringResource kSolverStrings[] = {
     {2369, L"地下埋設物との接触の確認に失敗しました。", L"Failed to check touching of underground facilities."},
     {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},    // Span division.
     {2575, L"固定データの径間長が更新されました。", L"Fixed data span length has been updated."},
+    // Ground-level interpolation.
+    {2523, L"高さ基準が土被りの地盤変化点があります。",
+     L"There are ground level change points whose height is given by cover."},
+    {2524, L"[計画]", L"[Plan]"},
+    {2525, L"[現況]", L"[Present situation]"},
+    {2526, L"路線番号[%1(%2)]", L"Route number [%1(%2)]"},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -28,6 +28,11 @@ enum : uint32_t {
   IDS_PS_END = 2519,
   IDS_PS_ANALYSING = 2616,
   IDS_PS_FIXED_LENGTH_UPDATED = 2575,
+  // Ground-level interpolation (CMakeGl).
+  IDS_GL_POINTS_BY_COVER = 2523,
+  IDS_GL_LOG_PLAN = 2524,
+  IDS_GL_LOG_PRESENT = 2525,
+  IDS_GL_ROUTE_LINE = 2526,
 };
 
 }  // namespace dw::solver

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -286,6 +287,8 @@ struct Failure {
   const wchar_t* value;
   const wchar_t* said;
 };
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 
 class GradeLineFailureTest : public GradeLineTest, public ::testing::WithParamInterface<Failure> {
  protected:

@@ -277,6 +277,7 @@ int32_t CProfileSim::GradeLineSpan(bool withNotices, int32_t first, double start
         ends.high = invUp + d;
       };
       if (option == 0 || lower.MWGetFlowFlg() == kSetByCrownOrDownstream) {
+        // The water line of the span below carried on over this span's length.
         const double ext = hd + (hd - ld) / lowerLength * span->GetSpanLen();
         if (hd > crownLow) {
           startAt(hd);

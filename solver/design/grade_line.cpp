@@ -215,7 +215,8 @@ int32_t CProfileSim::GradeLineSpan(bool withNotices, int32_t first, double start
     // span holds.
     const CSpan* stored = m_store->GetSpanObjectOriginal(span->GetCalcSpanID());
     const std::wstring name = stored ? stored->GetSubAttribute(L"spsecrecname") : span->GetSecRecName();
-    m_errOut->MakeMessage(FormatPositional(LoadSolverString(kNoSectionCode), {name}), 0, span, kNoSectionCode);
+    if (m_errOut != nullptr)
+      m_errOut->MakeMessage(FormatPositional(LoadSolverString(kNoSectionCode), {name}), 0, span, kNoSectionCode);
     return 1;
   }
   const double g = span->MWCalcGradient();

@@ -263,6 +263,14 @@ TEST_F(GradeLineTest, OlderRunStartsWhereTheCallerSays) {
   ExpectLevels(e, 10.96, 10.96 + kE.length * FullFlowGradient(kE.flow), 2, "E at the given level");
   EXPECT_DOUBLE_EQ(Value(d, L"mwlow"), 1.0);
   EXPECT_FALSE(Said(L"Lower start level is specified lower than the requested level.")) << Messages();
+
+  // No start route: every route of the web, each outlet without a span below at the level.
+  {
+    CUserInterfaceScope scope(ui);
+    ASSERT_EQ(engine.CalcMW(&store, web, 0, 10.35, 1, 0), 0) << Messages();
+  }
+  ExpectLevels(d, 10.35, 10.35 + fallD, 2, "D of the whole web");
+  EXPECT_NEAR(Value(e, L"mwlow"), kE.lower + PartFullDepth(kE.flow), 1e-6);
 }
 
 TEST_F(GradeLineTest, CancelAndMissingRoutes) {

@@ -201,6 +201,19 @@ const dw::StringResource kSolverStrings[] = {
     {2524, L"[計画]", L"[Plan]"},
     {2525, L"[現況]", L"[Present situation]"},
     {2526, L"路線番号[%1(%2)]", L"Route number [%1(%2)]"},
+    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},
+    // The hydraulic grade line and the band strings.
+    {2348, L"動水位の計算に失敗しました。", L"Failed to compute Dynamic level."},
+    {2527, L"終点側管頂高より低い出発水位が指定されています。",
+     L"The start water level is specified lower than the pipe crown at the downstream end."},
+    {2528, L"出発水位が要求水位より低く指定されています。",
+     L"Lower start level is specified lower than the requested level."},
+    {2612, L"上流側の動水位を管底高に設定しました。",
+     L"Running water level of upstream side was set to the elevation of inside bottom of pipe."},
+    {2515, L"%1を設定中...", L"While setting the %1 ..."},
+    {2516, L"山留工番号", L"Landslide protection wall number"},
+    {2517, L"支保工番号", L"Timbering number"},
+    {2518, L"基礎工番号", L"Foundation work number"},
 };
 
 enum class State { NotYet, Attached, Detached };

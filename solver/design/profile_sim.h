@@ -490,4 +490,36 @@ class CProfileSim {
   std::vector<int32_t> RenumberRouteSpans(int32_t routeId);
   // One span of DivideSpanAtGl; divisionPoints: how many points the span was cut at.
   int32_t DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divisionPoints);
+  // ---- hydraulic grade line, span-height matching and band strings ----
+ public:
+  // The grade line of every span of the web, downstream first; each route from its outlet at
+  // its given start level ("mvwaflg", "stwalvl"), or under the span it flows into once that has
+  // been computed in this run (otherwise the route is passed over). A non-zero option gives a
+  // span free-surface levels whenever the water below it runs free. 0 done, 1 stopped on an
+  // error, -1 cancelled.
+  int32_t CalcMW2(CObjectManager* store, int32_t webId, int32_t option);
+  // The older form for the start route and the routes above it, with the start level (used when
+  // useLevel is set, else the outlet crown) given by the caller. Results as CalcMW2.
+  int32_t CalcMW(CObjectManager* store, int32_t webId, int32_t startRouteId, double startLevel, int32_t useLevel,
+                 int32_t option);
+  // Re-balances the stored span after the edited value; 1 matched and written, 0 when the span
+  // cannot be loaded or matched.
+  int32_t MatchSpanHeight(CObjectManager* store, int32_t spanId, CSpanCale::EDITITEM item, int32_t glMode);
+  // Records one construction number of every span with a section as a band text of the web:
+  // 1 retaining wall, 2 timbering, 3 foundation by section, 4 foundation by cover (any other
+  // kind picks nothing); the new texts' ids in the band-text list. 1 done, 0 failed or cancelled.
+  int32_t BeltStringScan(CObjectManager* store, int32_t webId, int32_t type);
+
+ protected:
+  // The grade line of the engine's loaded span: 0 written, 1 failed (reported when it could be).
+  int32_t SetMW2(int32_t first, double startLevel, int32_t unused, int32_t option);
+  int32_t SetMW(int32_t first, double startLevel, int32_t useLevel, int32_t option);
+
+ private:
+  int32_t GradeLineFlags(int32_t webId) const;
+  int32_t GradeLineRun(int32_t webId, const dw::IdList& order, size_t spanCount, int32_t startRouteId,
+                       double startLevel, int32_t useLevel, int32_t option, bool perRouteLevels);
+  // Whether the span below the route's outlet span had its grade line computed in this run.
+  bool LowerSpanComputed(const dw::IdList& routeSpansFromOutlet) const;
+  int32_t GradeLineSpan(bool withNotices, int32_t first, double startLevel, int32_t useLevel, int32_t option);
 };

@@ -193,7 +193,8 @@ const dw::StringResource kSolverStrings[] = {
     {2367, L"この勾配または流速は指定範囲を超えています。",
      L"This gradient or flow velocity exceeds the specified range. "},
     {2369, L"地下埋設物との接触の確認に失敗しました。", L"Failed to check touching of underground facilities."},
-    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},    // Span division.
+    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},
+    // Span division.
     {2575, L"固定データの径間長が更新されました。", L"Fixed data span length has been updated."},
     // Ground-level interpolation.
     {2523, L"高さ基準が土被りの地盤変化点があります。",
@@ -201,7 +202,6 @@ const dw::StringResource kSolverStrings[] = {
     {2524, L"[計画]", L"[Plan]"},
     {2525, L"[現況]", L"[Present situation]"},
     {2526, L"路線番号[%1(%2)]", L"Route number [%1(%2)]"},
-    {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},
     // The hydraulic grade line and the band strings.
     {2348, L"動水位の計算に失敗しました。", L"Failed to compute Dynamic level."},
     {2527, L"終点側管頂高より低い出発水位が指定されています。",

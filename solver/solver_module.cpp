@@ -194,6 +194,10 @@ const dw::StringResource kSolverStrings[] = {
     {2369, L"地下埋設物との接触の確認に失敗しました。", L"Failed to check touching of underground facilities."},
     {2371, L"流速から管断面を設定できませんでした。", L"Couldn't set pipe section from Flow velocity."},    // Span division.
     {2575, L"固定データの径間長が更新されました。", L"Fixed data span length has been updated."},
+    // Stepped junctions.
+    {2349, L"段差接合の設定に失敗しました。", L"Failed to set the stepped junction."},
+    {2352, L"地盤高の補間に失敗しました。", L"Failed to the interpolation of ground level."},
+    {2379, L"段差の値が不正です。", L"Value of the step is incorrect."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -161,7 +161,8 @@ int32_t CProfileSim::DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divi
       }
       if (lowerCoverFixed) {
         int32_t belowId = 0;
-        const CSpan* below = m_store->GetLowerSpan(pieceId, belowId) ? m_store->GetSpanObjectOriginal(belowId) : nullptr;
+        const CSpan* below =
+            m_store->GetLowerSpan(pieceId, belowId) ? m_store->GetSpanObjectOriginal(belowId) : nullptr;
         const CNode* lowerNode =
             below == nullptr ? m_store->GetNodeObjectOriginal(static_cast<int32_t>(piece->GetLowerNodeId())) : nullptr;
         piece->WriteLOWERCENTCOVER(lowerCover, groundMode, below, lowerNode);

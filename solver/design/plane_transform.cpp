@@ -12,7 +12,8 @@ void matrix::SetRotation(double angle) {
 matrix matrix::operator*(matrix right) const {
   matrix out;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) out.m[i][j] = m[i][0] * right.m[0][j] + m[i][1] * right.m[1][j] + m[i][2] * right.m[2][j];
+    for (int j = 0; j < 3; ++j)
+      out.m[i][j] = m[i][0] * right.m[0][j] + m[i][1] * right.m[1][j] + m[i][2] * right.m[2][j];
   return out;
 }
 

@@ -266,10 +266,12 @@ void CProfileSim::MoveDividedObjects(const CDividedSpan& span, int32_t spanNo, c
   }
   const PointKeys ground{L"glspannum", L"glspanid", L"gldistdir", L"glindist", L"gldist"};
   for (CGlChange* point : m_glChangeList)
-    if (move(*point, ground, renewShiftedIds) != 0) m_glchangeIDList.push_back(static_cast<int32_t>(dw::ObjectIdOf(*point)));
+    if (move(*point, ground, renewShiftedIds) != 0)
+      m_glchangeIDList.push_back(static_cast<int32_t>(dw::ObjectIdOf(*point)));
   const PointKeys house{L"laspannum", L"laspanid", L"ladistdir", L"laindist", L"ladist"};
   for (CLateral* lateral : m_lateralList)
-    if (move(*lateral, house, renewShiftedIds) != 0) m_lateralIDList.push_back(static_cast<int32_t>(dw::ObjectIdOf(*lateral)));
+    if (move(*lateral, house, renewShiftedIds) != 0)
+      m_lateralIDList.push_back(static_cast<int32_t>(dw::ObjectIdOf(*lateral)));
 }
 
 // ---- the division ----

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "keeper/store/object_manager.h"
+#include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"
 
@@ -11,19 +12,6 @@ namespace {
 constexpr double kTwoPi = 6.283185308;
 
 double D(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
-
-// The start point turned by `angle` (counterclockwise positive) about the centre, as the
-// homogeneous row-vector product translate(-c) * rotate * translate(c).
-void RotateAbout(double x, double y, double cx, double cy, double angle, double& outX, double& outY) {
-  const double c = std::cos(angle);
-  const double s = std::sin(angle);
-  const double tx = x - cx;
-  const double ty = y - cy;
-  outX = tx * c - ty * s + cx;
-  outY = tx * s + ty * c + cy;
-  if (std::fabs(outX) < 1e-10) outX = 0.0;
-  if (std::fabs(outY) < 1e-10) outY = 0.0;
-}
 
 const CSpan* PlannedSpan(CObjectManager* store, int32_t spanId) {
   const CSpan* span = store ? store->GetSpanObjectOriginal(spanId) : nullptr;
@@ -73,7 +61,9 @@ bool CProSimEx::get_spandistpos(CObjectManager* store, int32_t spanId, double di
   if (radius > 1e-10) {
     double angle = distance / (radius * kTwoPi) * kTwoPi;
     if (span->GetSubAttributeInt(L"sparcdir", 0) != 0) angle = -angle;
-    RotateAbout(sx, sy, D(span, L"cx"), D(span, L"cy"), angle, x, y);
+    const position p = RotateAbout(sx, sy, D(span, L"cx"), D(span, L"cy"), angle);
+    x = p.x;
+    y = p.y;
     return true;
   }
   x = sx + distance / length * (ex - sx);

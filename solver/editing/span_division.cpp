@@ -6,6 +6,7 @@
 
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_common.h"
 
 namespace {
@@ -25,11 +26,9 @@ struct Plan {
     if (radius > 1e-10) {
       double angle = d / (radius * kTwoPi) * kTwoPi;
       if (direction != 0) angle = -angle;
-      const double c = std::cos(angle), s = std::sin(angle);
-      x = (sx - cx) * c - (sy - cy) * s + cx;
-      y = (sx - cx) * s + (sy - cy) * c + cy;
-      if (std::fabs(x) < 1e-10) x = 0.0;
-      if (std::fabs(y) < 1e-10) y = 0.0;
+      const position p = RotateAbout(sx, sy, cx, cy, angle);
+      x = p.x;
+      y = p.y;
       return;
     }
     const double t = length != 0.0 ? d / length : 0.0;

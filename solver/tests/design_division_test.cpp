@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "base/app/module.h"
@@ -140,6 +141,13 @@ TEST_F(DesignDivisionTest, ASpanOfTenInThreeBecomesFourFourTwo) {
   EXPECT_EQ(Touched(&CProfileSim::GetAddSpanIDList), (IdList{order[1], order[2]}));
   // Without plan upkeep no coordinate is written.
   EXPECT_TRUE(Stored(order[1])->GetSubAttribute(L"csx").empty());
+  // The node map: each piece is the span flowing into its lower node.
+  const auto& map = engine.GetLowNodeSpanMap();
+  for (size_t i = 0; i < 3; ++i) {
+    const auto it = map.find(static_cast<int32_t>(Stored(order[i])->GetLowerNodeId()));
+    ASSERT_NE(it, map.end());
+    EXPECT_EQ(it->second, std::list<int32_t>{order[i]});
+  }
 }
 
 TEST_F(DesignDivisionTest, ASpanTooShortForMillimetrePiecesIsLeftAlone) {

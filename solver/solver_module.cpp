@@ -214,6 +214,10 @@ const dw::StringResource kSolverStrings[] = {
     {2516, L"山留工番号", L"Landslide protection wall number"},
     {2517, L"支保工番号", L"Timbering number"},
     {2518, L"基礎工番号", L"Foundation work number"},
+    // Stepped junctions.
+    {2349, L"段差接合の設定に失敗しました。", L"Failed to set the stepped junction."},
+    {2352, L"地盤高の補間に失敗しました。", L"Failed to the interpolation of ground level."},
+    {2379, L"段差の値が不正です。", L"Value of the step is incorrect."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -396,6 +396,23 @@ class CProfileSim {
   // Rounds of Lowerfixsim and Freesim before they give up (2335).
   static constexpr int32_t kMaxFixRounds = 50;
 
+  // ---- stepped junctions ----
+  // Turns every rectangular span that falls into the next span with a step over the web's
+  // "stairsmaxstep" into pieces, each one step under the pipes above it. The third argument is
+  // not used. 0 done, 1 stopped on a failure (reported), -1 cancelled.
+  int32_t StairsScan(CObjectManager* store, int32_t webId, int32_t unused);
+  // Cuts the span loaded in the engine's span state (number spanNo of its route) into the
+  // pieces and sets the step of one junction; 1 done, 0 failed (reported).
+  int32_t DivideSteps(int32_t spanId, int32_t spanNo, int32_t pieces);
+  // Hangs the loaded piece one step under the pipes above it, keeping its hydraulics; 0 done,
+  // 1 failed (reported).
+  int32_t DesignHight();
+  // The height of one junction when the total step is shared over the pieces: the share rounded
+  // up to the largest unit of 1, 0.1, 0.01, 0.001 m the pieces fit in, rounded down when the
+  // last junction would be left nothing. 0 with the step, or 2379 when no unit fits.
+  static uint32_t StairsStepOf(double total, int32_t pieces, double& step);
+  double GetStairsStep() const { return m_stairsStep; }
+
   // The reverse invert calculation: the routes flowing into the start route, downstream first,
   // each span hung under the span it flows into with its section and gradient kept. 0 done,
   // 1 stopped on an error, -1 cancelled.

@@ -8,6 +8,7 @@
 #include "records/base/text_output.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"
+#include "solver/span/span_state_cache.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
   // A failed set-up has created nothing: the caller's transaction has nothing to undo.
   if (!BeginGlchangeRun(store, webId, outputMode, output)) return true;
   InitProgress(static_cast<int32_t>(routeIds.size()));
+  // The run adds change points only: the web's layout stays as listed once for every level.
+  dw::solver::CSpanStateCache layout(store);
+  const CProSimCommon::QuestionStates question(*m_pCommon, layout);
   const bool fromStart = direction == 0;
   double carried = interval;
   const CRoute* previous = nullptr;

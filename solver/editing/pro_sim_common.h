@@ -187,9 +187,11 @@ class CProSimCommon {
                       double* innerHeight, double* topThick, double* bottomThick);
 
   // ---- span states of one question (depth_cover_figures.cpp) ----
-  // A figure question lends its cache for its own duration (QuestionStates); the figures asked
-  // inside it set each change point's span up once. Null outside a question, so no state
-  // outlives the question that set it up.
+  // A question (a figure, or a run that places change points) lends its cache for its own
+  // duration (QuestionStates): the figures asked inside it set each change point's span up
+  // once, and GetGl takes the span below from the cache's listing of the web. A question may
+  // add change points but relinks no span. Null outside a question, so no state outlives the
+  // question that set it up.
   class QuestionStates {
    public:
     QuestionStates(CProSimCommon& common, dw::solver::CSpanStateCache& states) : m_common(common) {

@@ -13,6 +13,7 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
+#include "solver/span/span_state_cache.h"
 
 namespace {
 
@@ -179,7 +180,12 @@ double CProSimCommon::GetGl(int32_t spanId, int32_t groundType, double x, int32_
   double lowerDist = span->GetSubAttributeDouble(L"splength", 0.0);
   double lowerLevel = 0.0;
   int32_t lowerSpanId = 0;
-  if (m_pStore->GetLowerSpan(spanId, lowerSpanId) && lowerSpanId != 0) {
+  // Within a question the span below comes from its listing of the web, not from a walk over
+  // every span of the store for each level asked.
+  const bool hasLower = m_pQuestionStates != nullptr
+                            ? m_pQuestionStates->Routes().LowerSpan(*m_pStore, spanId, lowerSpanId)
+                            : m_pStore->GetLowerSpan(spanId, lowerSpanId);
+  if (hasLower && lowerSpanId != 0) {
     const CSpan* lower = m_pStore->GetSpanObjectOriginal(lowerSpanId);
     lowerLevel = lower ? lower->GetSubAttributeDouble(existing ? L"oldgl" : L"newgl", 0.0) : 0.0;
   } else {

@@ -29,6 +29,9 @@ class CSpanStateCache {
   // The span's state (set up as the figures do: no messages, not strict); null when the store
   // cannot set it up.
   CSpanCale* Get(int32_t spanId);
+  // The listings of routes and related records the set-ups share; a question that only needs
+  // the web's layout (the span below a span) asks it directly.
+  CRouteCache& Routes() noexcept { return m_routes; }
   // How many set-ups the cache has made, refused ones included.
   int32_t SetUps() const noexcept { return m_nSetUps; }
 

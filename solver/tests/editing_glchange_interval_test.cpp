@@ -244,6 +244,12 @@ TEST_F(EditingPressureDivisionTest, PointPastTheSpanEndIsPassedOver) {
   Point(atEnd)->WriteSubAttribute(L"gldist", Text(35.0));
   ASSERT_TRUE(engine.DivideSpanAtGl());
   EXPECT_EQ(Lengths(), (std::vector<double>{12.5, 17.5, 25.0, 20.0}));
+
+  // A pressure pipe of no length with planned points has no piece to give: the division fails.
+  DivisionRun again;
+  ASSERT_TRUE(again.Begin(&store, web));
+  Stored(spansA[0])->WriteSubAttribute(L"splength", Text(0.0));
+  EXPECT_FALSE(again.DivideSpanAtGl());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // average, largest or least excavation depth (ground to the bottom of the foundation) or
 // covering (ground to the crown) along a span, with or without its ground-level change points.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "keeper/store/object_manager.h"
@@ -11,6 +12,7 @@
 #include "solver/solver_module.h"
 #include "solver/span/gradient_stats.h"
 #include "solver/span/span_cale.h"
+#include "solver/span/span_state_cache.h"
 
 bool CSpanCaleEx::GetAveMaxDepth(int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result,
                                  int32_t sub) {
@@ -27,14 +29,20 @@ bool CSpanCaleEx::Figure(bool cover, int32_t kind, int32_t rounding, bool usePoi
   *result = 0.0;
   CObjectManager* store = m_pCommon ? m_pCommon->GetObjectManager() : nullptr;
   if (store == nullptr || m_pSpan == nullptr) return false;
+  // Inside a question the span states are the question's; otherwise this figure's own.
+  std::unique_ptr<dw::solver::CSpanStateCache> own;
+  dw::solver::CSpanStateCache* states = m_pCommon->GetQuestionStates();
+  if (states == nullptr) {
+    own = std::make_unique<dw::solver::CSpanStateCache>(store);
+    states = own.get();
+  }
   double allowance = 0.0, upperBottom = 0.0, lowerBottom = 0.0;
   if (sub == 1) {
-    CSpanCale state;
-    if (state.SpanCaleInit(store, nullptr, m_nSpanId, false, false) == 0) return false;
-    allowance = cover ? state.getSectDepthSub(1) : state.getSectUnderSub(1);
-    upperBottom = state.getSpanSubHighHeight(0);
-    lowerBottom = state.getSpanSubLowHeight(0);
-    state.SpanCaleFree();
+    CSpanCale* state = states->Get(m_nSpanId);
+    if (state == nullptr) return false;
+    allowance = cover ? state->getSectDepthSub(1) : state->getSectUnderSub(1);
+    upperBottom = state->getSpanSubHighHeight(0);
+    lowerBottom = state->getSpanSubLowHeight(0);
   } else {
     if (!IsSectionSet()) return false;
     allowance = cover ? getSectDepth(true) : getSectUnder(true);
@@ -64,8 +72,8 @@ bool CSpanCaleEx::Figure(bool cover, int32_t kind, int32_t rounding, bool usePoi
   const std::list<CGlChange*> pointList(points.begin(), points.end());
   double figure = 0.0;
   const bool done =
-      cover ? GetAveMinMaxCover(store, chain, pointList, kind, usePoints, upper, lower, sub, digits, mode, figure)
-            : GetAveMinMaxDepth(store, chain, pointList, kind, usePoints, upper, lower, sub, digits, mode, figure);
+      cover ? GetAveMinMaxCover(store, chain, pointList, kind, usePoints, upper, lower, sub, digits, mode, figure, states)
+            : GetAveMinMaxDepth(store, chain, pointList, kind, usePoints, upper, lower, sub, digits, mode, figure, states);
   // A change point whose span cannot be set up leaves no figure, but the query itself stands.
   *result = done ? figure : 0.0;
   return true;
@@ -121,6 +129,8 @@ bool CProSimEx::SpanFigure(bool cover, CObjectManager* store, int32_t spanId, in
   CDwsolverResourceOverride guard;
   if (!BeginQuery(store, WebOfSpan(store, spanId))) return false;
   const CSpan* record = store->GetSpanObjectOriginal(spanId);
+  dw::solver::CSpanStateCache states(store);
+  const CProSimCommon::QuestionStates question(*m_pCommon, states);
   CSpanCaleEx local;
   CSpanCaleEx& span = bound ? *bound : local;
   if (!BindQuerySpan(span, static_cast<int32_t>(record->GetRouteId()), spanId)) return false;
@@ -160,6 +170,9 @@ bool CProSimEx::RouteFigure(bool cover, CObjectManager* store, int32_t routeId, 
   }
   // A route without spans has no figure to give: an average of none would divide by zero.
   if (spanIds.empty()) return false;
+  // One question: the spans' figures share the span states and the route's listings.
+  dw::solver::CSpanStateCache states(store);
+  const CProSimCommon::QuestionStates question(*m_pCommon, states);
   double value = 0.0;
   bool first = true;
   for (const int32_t spanId : spanIds) {

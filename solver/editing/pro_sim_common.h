@@ -34,7 +34,10 @@
 class CObjectManager;
 namespace dw {
 class IMessageOutput;
+namespace solver {
+class CSpanStateCache;
 }
+}  // namespace dw
 
 class CProSimCommon {
  public:
@@ -182,6 +185,29 @@ class CProSimCommon {
                      double* innerHeight, double* topThick, double* bottomThick);
   bool GetLateralSize(CLateral* lateral, double* width, double* above, double* below, int32_t* sectionId,
                       double* innerHeight, double* topThick, double* bottomThick);
+
+  // ---- span states of one question (depth_cover_figures.cpp) ----
+  // A question (a figure, or a run that places change points) lends its cache for its own
+  // duration (QuestionStates): the figures asked inside it set each change point's span up
+  // once, and GetGl takes the span below from the cache's listing of the web. A question may
+  // add change points but relinks no span. Null outside a question, so no state outlives the
+  // question that set it up.
+  class QuestionStates {
+   public:
+    QuestionStates(CProSimCommon& common, dw::solver::CSpanStateCache& states) : m_common(common) {
+      m_common.m_pQuestionStates = &states;
+    }
+    ~QuestionStates() { m_common.m_pQuestionStates = nullptr; }
+    QuestionStates(const QuestionStates&) = delete;
+    QuestionStates& operator=(const QuestionStates&) = delete;
+
+   private:
+    CProSimCommon& m_common;
+  };
+  dw::solver::CSpanStateCache* GetQuestionStates() const noexcept { return m_pQuestionStates; }
+
+ private:
+  dw::solver::CSpanStateCache* m_pQuestionStates = nullptr;
 
  protected:
   // The renumbering after a division; each takes the piece list (divided span first).

@@ -8,6 +8,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_common.h"
+#include "solver/editing/span_index.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
     planStart = planEnd;
     ++i;
   }
-  MarkSpanIndexStale();
+  // The updates below move the loaded objects they renumber or place within the run's index:
+  // the division touches one route, and only its objects change places.
   return UpdateSpanSpanDiv(pieces) && UpdateAreaInqSpanDiv(pieces) && UpdateAreaOutqSpanDiv(pieces) &&
          UpdateFixInqSpanDiv(pieces) && UpdateMountInqSpanDiv(pieces) && UpdateOutqSpanDiv(pieces) &&
          UpdateIntPosSpanDiv(pieces) && UpdateGlChnageSpanDiv(pieces) && UpdateLateralSpanDiv(pieces);
@@ -171,18 +173,33 @@ bool DivisionOf(CObjectManager* store, const dw::IdList& pieces, Division& out) 
   return true;
 }
 
-// Objects numbered by span below the divided one move down by the pieces added.
-template <class Original, class Touch>
-void Renumber(const dw::IdList& ids, const wchar_t* key, const Division& division, Original original, Touch touch) {
+// Objects numbered by span below the divided one move down by the pieces added. `moved` hears
+// of each with its old and new number.
+template <class Original, class Touch, class Moved>
+void Renumber(const dw::IdList& ids, const wchar_t* key, const Division& division, Original original, Touch touch,
+              Moved moved) {
   for (const int32_t id : ids) {
-    CPipeObject* object = original(id);
+    auto* object = original(id);
     if (object == nullptr) continue;
     const int32_t number = object->GetSubAttributeInt(key, 0);
     if (number <= division.spanNo) continue;
     object->WriteSubAttribute(key, Whole(number + division.count - 1));
     touch(id);
+    moved(object, number, number + division.count - 1);
   }
 }
+
+// A loaded object numbered by span keeps its place in the run's index under its new number.
+template <class Buckets>
+auto RenumberedIn(Buckets& buckets, bool stale, const Division& division) {
+  return [&buckets, stale, &division](auto* object, int32_t from, int32_t to) {
+    if (stale) return;
+    dw::solver::Rekey(buckets, object, dw::solver::RouteSpanKey(division.routeId, from),
+                      dw::solver::RouteSpanKey(division.routeId, to));
+  };
+}
+
+const auto kUnindexed = [](CPipeObject*, int32_t, int32_t) {};
 
 struct PositionKeys {
   const wchar_t* spanId;
@@ -245,7 +262,7 @@ bool CProSimCommon::UpdateAreaInqSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetAreaInqIdList(division.routeId, ids);
   Renumber(ids, L"arspannum", division, [&](int32_t id) { return m_pStore->GetAreaInqObjectOriginal(id); },
-           [&](int32_t id) { AddUpAreaInq(id); });
+           [&](int32_t id) { AddUpAreaInq(id); }, RenumberedIn(m_arIndex.buckets, m_indexStale, division));
   return true;
 }
 
@@ -255,7 +272,7 @@ bool CProSimCommon::UpdateAreaOutqSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetAreaOutqIdList(division.routeId, ids);
   Renumber(ids, L"aospannum", division, [&](int32_t id) { return m_pStore->GetAreaOutqObjectOriginal(id); },
-           [&](int32_t id) { AddUpAreaOutq(id); });
+           [&](int32_t id) { AddUpAreaOutq(id); }, RenumberedIn(m_aoIndex.buckets, m_indexStale, division));
   return true;
 }
 
@@ -265,7 +282,7 @@ bool CProSimCommon::UpdateFixInqSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetFixInqIdList(division.routeId, ids);
   Renumber(ids, L"fxspannum", division, [&](int32_t id) { return m_pStore->GetFixInqObjectOriginal(id); },
-           [&](int32_t id) { AddUpFixInq(id); });
+           [&](int32_t id) { AddUpFixInq(id); }, RenumberedIn(m_fxIndex.buckets, m_indexStale, division));
   return true;
 }
 
@@ -275,7 +292,7 @@ bool CProSimCommon::UpdateMountInqSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetMountInqIdList(division.routeId, ids);
   Renumber(ids, L"mtspannum", division, [&](int32_t id) { return m_pStore->GetMountInqObjectOriginal(id); },
-           [&](int32_t id) { AddUpMountInq(id); });
+           [&](int32_t id) { AddUpMountInq(id); }, RenumberedIn(m_mtIndex.buckets, m_indexStale, division));
   return true;
 }
 
@@ -285,7 +302,7 @@ bool CProSimCommon::UpdateOutqSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetOutqIdList(division.routeId, ids);
   Renumber(ids, L"oqspannum", division, [&](int32_t id) { return m_pStore->GetOutqObjectOriginal(id); },
-           [&](int32_t id) { AddUpOutq(id); });
+           [&](int32_t id) { AddUpOutq(id); }, RenumberedIn(m_oqIndex.buckets, m_indexStale, division));
   return true;
 }
 
@@ -295,12 +312,14 @@ bool CProSimCommon::UpdateIntPosSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetIntPosIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetIntPosObjectOriginal(id); };
-  Renumber(ids, L"ipspannum", division, original, [](int32_t) {});
+  Renumber(ids, L"ipspannum", division, original, [](int32_t) {}, kUnindexed);
   const PositionKeys keys{L"ipspanid", L"ipdist", L"ipspannum", L"ipindist", L"ipdistdir"};
   for (const int32_t id : ids) {
     CIntPos* point = original(id);
     if (point == nullptr || point->GetSubAttributeInt(L"ipspanid", 0) != pieces.front()) continue;
     if (!PlaceOnPiece(m_pStore, point, keys, pieces)) continue;
+    if (!m_indexStale)
+      dw::solver::Rekey(m_ipIndex.buckets, point, pieces.front(), point->GetSubAttributeInt(keys.spanId, 0));
     // The facility the point belongs to: the other side of the crossing from this route.
     const auto first = static_cast<int32_t>(point->GetObj1Id());
     const auto second = static_cast<int32_t>(point->GetObj2Id());
@@ -319,12 +338,15 @@ bool CProSimCommon::UpdateGlChnageSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetGlChangeIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetGlChangeObjectOriginal(id); };
-  Renumber(ids, L"glspannum", division, original, [](int32_t) {});
+  Renumber(ids, L"glspannum", division, original, [](int32_t) {}, kUnindexed);
   const PositionKeys keys{L"glspanid", L"gldist", L"glspannum", L"glindist", L"gldistdir"};
   for (const int32_t id : ids) {
     CGlChange* point = original(id);
     if (point == nullptr || point->GetSubAttributeInt(L"glspanid", 0) != pieces.front()) continue;
-    if (PlaceOnPiece(m_pStore, point, keys, pieces)) AddUpGlch(id);
+    if (!PlaceOnPiece(m_pStore, point, keys, pieces)) continue;
+    if (!m_indexStale)
+      dw::solver::Rekey(m_glIndex.buckets, point, pieces.front(), point->GetSubAttributeInt(keys.spanId, 0));
+    AddUpGlch(id);
   }
   return true;
 }
@@ -335,12 +357,15 @@ bool CProSimCommon::UpdateLateralSpanDiv(const dw::IdList& pieces) {
   dw::IdList ids;
   m_pStore->GetLateralIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetLateralObjectOriginal(id); };
-  Renumber(ids, L"laspannum", division, original, [](int32_t) {});
+  Renumber(ids, L"laspannum", division, original, [](int32_t) {}, kUnindexed);
   const PositionKeys keys{L"laspanid", L"ladist", L"laspannum", L"laindist", L"ladistdir"};
   for (const int32_t id : ids) {
     CLateral* lateral = original(id);
     if (lateral == nullptr || lateral->GetSubAttributeInt(L"laspanid", 0) != pieces.front()) continue;
-    if (PlaceOnPiece(m_pStore, lateral, keys, pieces)) AddUpLateral(id);
+    if (!PlaceOnPiece(m_pStore, lateral, keys, pieces)) continue;
+    if (!m_indexStale)
+      dw::solver::Rekey(m_laIndex.buckets, lateral, pieces.front(), lateral->GetSubAttributeInt(keys.spanId, 0));
+    AddUpLateral(id);
   }
   return true;
 }

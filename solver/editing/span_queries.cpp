@@ -13,12 +13,12 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
+#include "solver/editing/span_index.h"
+#include "solver/span/span_state_cache.h"
 
 namespace {
 
-int64_t RouteSpanKey(int32_t routeId, int32_t spanNo) {
-  return (static_cast<int64_t>(routeId) << 32) | static_cast<uint32_t>(spanNo);
-}
+using dw::solver::RouteSpanKey;
 
 template <class T>
 void IndexBySpan(const std::list<T*>& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
@@ -166,8 +166,9 @@ void CProSimCommon::RemoveGlchangeDat(int32_t id) {
   const auto found = std::find_if(m_glChanges.begin(), m_glChanges.end(),
                                   [id](const CGlChange* p) { return static_cast<int32_t>(p->GetObjectId()) == id; });
   if (found == m_glChanges.end()) return;
+  // Out of its span's bucket as well: the rest of the index stands.
+  if (!m_indexStale) dw::solver::Unindex(m_glIndex.buckets, *found, (*found)->GetSubAttributeInt(L"glspanid", 0));
   m_glChanges.erase(found);
-  m_indexStale = true;
 }
 
 double CProSimCommon::GetGl(int32_t spanId, int32_t groundType, double x, int32_t useChangePoints, bool round) {
@@ -179,7 +180,12 @@ double CProSimCommon::GetGl(int32_t spanId, int32_t groundType, double x, int32_
   double lowerDist = span->GetSubAttributeDouble(L"splength", 0.0);
   double lowerLevel = 0.0;
   int32_t lowerSpanId = 0;
-  if (m_pStore->GetLowerSpan(spanId, lowerSpanId) && lowerSpanId != 0) {
+  // Within a question the span below comes from its listing of the web, not from a walk over
+  // every span of the store for each level asked.
+  const bool hasLower = m_pQuestionStates != nullptr
+                            ? m_pQuestionStates->Routes().LowerSpan(*m_pStore, spanId, lowerSpanId)
+                            : m_pStore->GetLowerSpan(spanId, lowerSpanId);
+  if (hasLower && lowerSpanId != 0) {
     const CSpan* lower = m_pStore->GetSpanObjectOriginal(lowerSpanId);
     lowerLevel = lower ? lower->GetSubAttributeDouble(existing ? L"oldgl" : L"newgl", 0.0) : 0.0;
   } else {

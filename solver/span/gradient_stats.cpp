@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "base/numeric/compare.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "solver/span/span_state_cache.h"
 
 namespace {
 
@@ -150,8 +152,12 @@ namespace {
 
 bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, const std::list<CGlChange*>& points,
              int32_t kind, bool usePoints, double upper, double lower, int32_t sub, int32_t digits, int32_t mode,
-             double& result, bool cover) {
+             double& result, bool cover, dw::solver::CSpanStateCache* given) {
   result = 2.2250738585072014e-308;
+  // Without the caller's cache the states are shared within this stretch only.
+  std::unique_ptr<dw::solver::CSpanStateCache> own;
+  if (given == nullptr && usePoints && !points.empty()) own = std::make_unique<dw::solver::CSpanStateCache>(store);
+  dw::solver::CSpanStateCache* states = given != nullptr ? given : own.get();
   double length = 0.0;
   GetSpanLength(chain, length);
   std::vector<std::pair<double, double>> values;
@@ -162,12 +168,12 @@ bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, cons
       GetSpanGLDist(chain, point, d);
       const double x = point->GetSubAttributeDouble(L"gldist", 0.0);
       const double g = point->GetSubAttributeDouble(L"glelev", 0.0);
-      CSpanCale span;
-      if (span.SpanCaleInit(store, nullptr, point->GetSubAttributeInt(L"glspanid", 0), false, false) == 0) return false;
+      CSpanCale* span = states->Get(point->GetSubAttributeInt(L"glspanid", 0));
+      if (span == nullptr) return false;
       double z = 0.0;
-      if (sub != 0) span.SpanHeightAt2(x, &z);
-      else span.SpanHeightAt(x, &z);
-      const double r = cover ? g - z - span.getSectDepth(1) : g - (z - span.getSectUnder(1));
+      if (sub != 0) span->SpanHeightAt2(x, &z);
+      else span->SpanHeightAt(x, &z);
+      const double r = cover ? g - z - span->getSectDepth(1) : g - (z - span->getSectUnder(1));
       values.emplace_back(d, r);
     }
   }
@@ -179,12 +185,14 @@ bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, cons
 
 bool GetAveMinMaxDepth(CObjectManager* store, const std::vector<const CSpan*>& chain,
                        const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
-                       int32_t sub, int32_t digits, int32_t mode, double& result) {
-  return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, false);
+                       int32_t sub, int32_t digits, int32_t mode, double& result,
+                       dw::solver::CSpanStateCache* states) {
+  return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, false, states);
 }
 
 bool GetAveMinMaxCover(CObjectManager* store, const std::vector<const CSpan*>& chain,
                        const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
-                       int32_t sub, int32_t digits, int32_t mode, double& result) {
-  return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, true);
+                       int32_t sub, int32_t digits, int32_t mode, double& result,
+                       dw::solver::CSpanStateCache* states) {
+  return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, true, states);
 }

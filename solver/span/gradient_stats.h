@@ -13,6 +13,9 @@
 #include "records/kinds/span.h"
 
 class CObjectManager;
+namespace dw::solver {
+class CSpanStateCache;
+}
 
 // Plain (sum / n) or weighted (sum g*L / sum L) average; false for an empty list or a span the
 // store does not know. A weighted average over spans of no length stays 0 and is true.
@@ -41,12 +44,15 @@ double AggregateStretch(int32_t kind, double upper, double lower, double chainLe
 
 }  // namespace dw::solver
 
-// The exported summaries: values at change points come from temporary span states of the
-// points' spans (SpanHeightAt). False, result 2.2250738585072014e-308, when such a span cannot be
-// loaded.
+// The exported summaries: values at change points come from span states of the points' spans
+// (SpanHeightAt), each span set up once; a caller asking about several stretches in one question
+// hands its own cache so that they share the states. False, result 2.2250738585072014e-308, when
+// such a span cannot be loaded.
 bool GetAveMinMaxDepth(CObjectManager* store, const std::vector<const CSpan*>& chain,
                        const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
-                       int32_t sub, int32_t digits, int32_t mode, double& result);
+                       int32_t sub, int32_t digits, int32_t mode, double& result,
+                       dw::solver::CSpanStateCache* states = nullptr);
 bool GetAveMinMaxCover(CObjectManager* store, const std::vector<const CSpan*>& chain,
                        const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
-                       int32_t sub, int32_t digits, int32_t mode, double& result);
+                       int32_t sub, int32_t digits, int32_t mode, double& result,
+                       dw::solver::CSpanStateCache* states = nullptr);

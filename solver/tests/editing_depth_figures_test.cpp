@@ -3,9 +3,14 @@
 // selector reads, and the route figures.
 #include <gtest/gtest.h>
 
+#include <list>
+#include <vector>
+
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_ex.h"
+#include "solver/span/gradient_stats.h"
+#include "solver/span/span_state_cache.h"
 #include "solver/tests/editing_fixture.h"
 #include "test_support/language_scope.h"
 
@@ -147,6 +152,77 @@ TEST_F(EditingDepthFiguresTest, QueriesThatCannotAnswer) {
   EXPECT_FALSE(engine.GetRouteDepth(&store, empty, 0, 0, false, 1, &figure));
   EXPECT_DOUBLE_EQ(figure, 0.0);
   EXPECT_FALSE(engine.GetRouteCover(&store, empty, 1, 0, false, 1, &figure));
+}
+
+// R-2 with two change points on each span: depths 1.0, 1.5 (3.75 m), 2.0 (7.5 m), 1.3 along the
+// 15 m span, 2.0, 2.5 (2 m), 2.0 (6 m), 2.0 along the 10 m span.
+class EditingRouteFiguresTest : public EditingDepthFiguresTest {
+ protected:
+  void SetUp() override {
+    EditingDepthFiguresTest::SetUp();
+    Depths(spansB[0], 14.0, 13.5, 15.0, 1.0, 1.3);  // bottom 0.4 lower at 7.5 m, 0.2 at 3.75 m
+    Depths(spansB[1], 13.5, 13.0, 10.0, 2.0, 2.0);  // 0.05 m lower per metre
+    GlChange(routeB, 1, 3.75, 0, 1, 14.3);
+    middlePoint = GlChange(routeB, 1, 7.5, 0, 1, 14.6);
+    GlChange(routeB, 2, 2.0, 0, 1, 13.9);
+    GlChange(routeB, 2, 6.0, 0, 1, 13.2);
+  }
+  double RouteDepth(int32_t kind) {
+    double figure = -1;
+    EXPECT_TRUE(engine.GetRouteDepth(&store, routeB, kind, 2, true, 1, &figure));
+    return figure;
+  }
+  double SpanDepth(int32_t spanId, int32_t kind) {
+    double figure = -1;
+    EXPECT_TRUE(engine.GetSpanDepth(&store, spanId, kind, 2, true, 1, &figure, 0));
+    return figure;
+  }
+  int32_t middlePoint = 0;
+};
+
+TEST_F(EditingRouteFiguresTest, RouteFiguresOverSeveralPointsPerSpan) {
+  // Each span's figure, asked on its own, and the route's from them in one question.
+  EXPECT_NEAR(SpanDepth(spansB[0], 0), 23.625 / 15.0, 1e-9);  // trapezoids over 3.75, 3.75, 7.5 m
+  EXPECT_NEAR(SpanDepth(spansB[1], 0), 21.5 / 10.0, 1e-9);
+  EXPECT_NEAR(SpanDepth(spansB[0], 3), 1.45, 1e-9);
+  EXPECT_NEAR(SpanDepth(spansB[1], 3), 2.125, 1e-9);
+  EXPECT_NEAR(RouteDepth(0), (23.625 / 15.0 + 21.5 / 10.0) / 2.0, 1e-9);
+  EXPECT_NEAR(RouteDepth(1), 2.5, 1e-9);
+  EXPECT_NEAR(RouteDepth(3), 2.125, 1e-9);
+
+  // An edit between two questions is seen by the next: the point's ground, then the second
+  // span's bottom.
+  store.GetGlChangeObjectOriginal(middlePoint)->WriteSubAttribute(L"glinhi", Text(15.6));
+  EXPECT_NEAR(RouteDepth(1), 3.0, 1e-9);
+  for (const wchar_t* key : {L"uppercentinv", L"lowercentinv"})
+    Stored(spansB[1])->WriteSubAttribute(key, Text(Attr(Stored(spansB[1]), key) - 1.0));
+  EXPECT_NEAR(RouteDepth(1), 3.5, 1e-9);
+  EXPECT_NEAR(SpanDepth(spansB[1], 3), 3.125, 1e-9);
+}
+
+TEST_F(EditingRouteFiguresTest, ChangePointsShareTheirSpansState) {
+  CProSimCommon common;
+  ASSERT_TRUE(common.InitCommon(&store, web));
+  ASSERT_GE(common.InitGlChange(), 4);
+  dw::RecordPtrList<CGlChange> points;
+  common.GetGlchangeSpan(spansB[0], 0, points);
+  common.GetGlchangeSpan(spansB[1], 0, points);
+  ASSERT_EQ(points.size(), 4u);
+  const std::vector<const CSpan*> chain{Stored(spansB[0]), Stored(spansB[1])};
+  const std::list<CGlChange*> list(points.begin(), points.end());
+  dw::solver::CSpanStateCache states(&store);
+  double figure = 0;
+  ASSERT_TRUE(GetAveMinMaxDepth(&store, chain, list, 1, true, 1.0, 2.0, 0, 3, 1, figure, &states));
+  EXPECT_NEAR(figure, 2.5, 1e-9);
+  EXPECT_EQ(states.SetUps(), 2);  // four points, two spans
+  // A second stretch in the same question reuses them; a span that cannot be set up is
+  // refused once and stays refused.
+  ASSERT_TRUE(GetAveMinMaxCover(&store, chain, list, 1, true, 0.0, 0.0, 0, 3, 1, figure, &states));
+  EXPECT_EQ(states.SetUps(), 2);
+  EXPECT_EQ(states.Get(999999), nullptr);
+  EXPECT_EQ(states.Get(999999), nullptr);
+  EXPECT_EQ(states.SetUps(), 3);
+  EXPECT_EQ(states.Get(spansB[0]), states.Get(spansB[0]));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // ground levels and settings, and the renumbering of everything attached to the route.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
@@ -135,6 +137,75 @@ TEST_F(EditingSpanDivisionTest, AttachedObjectsFollowThePieces) {
   EXPECT_EQ(store.GetGlChangeObjectOriginal(next)->GetSubAttribute(L"glspannum"), L"4");
   common.GetUpLateral(touched);
   EXPECT_EQ(touched, IdList{lateral});
+}
+
+TEST_F(EditingSpanDivisionTest, RunsListsAfterADivisionMatchAFreshLoad) {
+  // Objects on the divided span, below it, and on the other route; the run answers for every
+  // span before the division, so its lists are in use when the division moves them.
+  const auto number = [](int32_t n) { return CKeyValue(L"arspannum", std::to_wstring(n)); };
+  for (const int32_t n : {1, 1, 2, 3}) store.CreateAreaInq(routeA, KeyValueArray{number(n)});
+  store.CreateAreaInq(routeB, KeyValueArray{number(2)});
+  store.CreateAreaOutq(routeA, KeyValueArray{CKeyValue(L"aospannum", L"2")});
+  store.CreateFixInq(routeA, KeyValueArray{CKeyValue(L"fxspannum", L"3")});
+  store.CreateOutq(routeA, KeyValueArray{CKeyValue(L"oqspannum", L"1")});
+  Lateral(routeA, 1, 2.0, 0);
+  Lateral(routeA, 1, 2.0, 1);
+  GlChange(routeA, 1, 4.0, 0, 1, 12.0);
+  GlChange(routeA, 1, 9.0, 0, 1, 12.0, 1);
+  GlChange(routeA, 2, 5.0, 0, 1, 12.0);
+  Crossing(routeA, Facility(0, L"D300"), 1, 6.0, 1, 10.0);
+  ASSERT_TRUE(common.InitAllObjects());
+  struct Lists {
+    std::vector<IdList> perSpan;
+    bool operator==(const Lists&) const = default;
+  };
+  const auto lists = [&](CProSimCommon& engine) {
+    Lists out;
+    for (const int32_t route : {routeA, routeB}) {
+      IdList spans;
+      EXPECT_TRUE(store.GetSortSpanInRoute(route, spans, false));
+      for (const int32_t span : spans) {
+        const auto ids = [&](const auto& records) {
+          IdList found;
+          for (const CPipeObject* r : records) found.push_back(IdOf(r));
+          out.perSpan.push_back(found);
+        };
+        RecordPtrList<CGlChange> gl;
+        engine.GetGlchangeSpan(span, 2, gl);
+        ids(gl);
+        RecordPtrList<CLateral> la;
+        engine.GetLateralSpan(span, la);
+        ids(la);
+        RecordPtrList<CIntPos> ip;
+        engine.GetIntPosSpan(span, ip, true);
+        ids(ip);
+        RecordPtrList<CAreaInq> ar;
+        engine.GetAreaInqSpan(span, ar);
+        ids(ar);
+        RecordPtrList<CAreaOutq> ao;
+        engine.GetAreaOutqSpan(span, ao);
+        ids(ao);
+        RecordPtrList<CFixInq> fx;
+        engine.GetFixInqSpan(span, fx);
+        ids(fx);
+        RecordPtrList<COutq> oq;
+        engine.GetOutqSpan(span, oq);
+        ids(oq);
+      }
+    }
+    return out;
+  };
+  const Lists before = lists(common);
+
+  const double lengths[] = {3.0, 3.0, 4.0};
+  const double ground[] = {12.0, 12.0};
+  ASSERT_TRUE(common.DivideSpan(spansA[0], 3, lengths, ground, ground));
+  DivisionEngine fresh;
+  ASSERT_TRUE(fresh.InitCommon(&store, web));
+  ASSERT_TRUE(fresh.InitAllObjects());
+  const Lists after = lists(fresh);
+  EXPECT_EQ(lists(common), after);
+  EXPECT_NE(before, after);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Ground-level change points at a regular interval along routes, and their station numbers.
+// Ground-level change points at a regular interval along routes, their station numbers, and
+// the division of pressure pipes at their planned change points.
 #include <cmath>
+#include <vector>
 
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
@@ -131,6 +133,76 @@ bool CProSimEx::GlchangeReNumber(CObjectManager* store, int32_t webId, const dw:
         }
         ++number;  // a fixed station number uses up its place in the sequence
       }
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The pieces of one span between its kept change points, flow order.
+struct PointDivision {
+  std::vector<double> lengths;
+  std::vector<double> newGround;
+  std::vector<double> oldGround;
+  std::vector<int32_t> points;
+};
+
+}  // namespace
+
+bool CProSimEx::DivideSpanAtGl() {
+  CObjectManager* store = m_pCommon->GetObjectManager();
+  const int32_t webId = m_pCommon->GetCalcWebID();
+  const CWeb* web = store != nullptr ? store->GetWebObjectOriginal(webId) : nullptr;
+  if (web == nullptr) return false;
+  if (web->GetSubAttributeInt(L"divconveyflg", 0) == 0) return true;
+  dw::RecordPtrList<CRoute> routes;
+  if (!store->GetRouteObjectListFromWeb(webId, routes, true, true)) return false;
+  for (const CRoute* route : routes) {
+    if (route->GetSubAttributeInt(L"spanfigfixflg", 0) != 0) continue;
+    const auto routeId = static_cast<int32_t>(route->GetObjectId());
+    dw::RecordPtrList<CSpan> spans;
+    if (!store->GetSpanObjectListFromRoute(routeId, false, spans, true)) return false;
+    // Taken before any division: the pieces a division adds are not divided again.
+    dw::IdList spanIds;
+    for (const CSpan* span : spans) spanIds.push_back(static_cast<int32_t>(span->GetObjectId()));
+    for (const int32_t spanId : spanIds) {
+      CSpanCaleEx span;
+      if (!span.SpanCaleInit(m_pCommon.get(), spanId)) return false;
+      // Only a pressure pipe the design may not resize and whose lower end is free takes the
+      // ground's breaks as its own nodes.
+      if (!span.IsSectionSet() || span.GetSecAttib() != 1 || span.GetSecRecFixFlg() == 0 ||
+          span.IsFixLowerInv() != 0 || span.IsFixLowerCover() != 0)
+        continue;
+      const double length = span.GetSpanLen();
+      dw::RecordPtrList<CGlChange> points;
+      if (m_pCommon->GetGlchangeSpan(spanId, 0, points) == 0) continue;
+      PointDivision division;
+      double q = 0.0;
+      for (const CGlChange* point : points) {
+        const double d = point->GetSubAttributeDouble(L"gldist", 0.0);
+        // A point at the start, behind the last one kept, or at the end divides nothing; nor
+        // does one past the end, which would leave a last piece of negative length.
+        if (d < q + 1e-10 || d > length - 1e-10) continue;
+        const double level = point->GetSubAttributeDouble(L"glelev", 0.0);
+        const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+        double planned = level;
+        double existing = level;
+        if (type == 0) existing = m_pCommon->GetGl(spanId, 1, d, 2, true);
+        else if (type == 1) planned = m_pCommon->GetGl(spanId, 0, d, 2, true);
+        division.lengths.push_back(d - q);
+        division.newGround.push_back(planned);
+        division.oldGround.push_back(existing);
+        division.points.push_back(static_cast<int32_t>(point->GetObjectId()));
+        q = d;
+      }
+      if (std::fabs(length - q) < 1e-10) return false;
+      division.lengths.push_back(length - q);
+      for (const int32_t id : division.points) m_pCommon->RemoveGlchangeDat(id);
+      if (division.points.empty()) continue;
+      if (!m_pCommon->DivideSpan(spanId, static_cast<int32_t>(division.lengths.size()), division.lengths.data(),
+                                 division.newGround.data(), division.oldGround.data()))
+        return false;
     }
   }
   return true;

@@ -143,6 +143,13 @@ class CProSimEx {
 
   // Set-up of the change-point operations: false (after its report) when nothing may be done.
   bool BeginGlchangeRun(CObjectManager* store, int32_t webId, int32_t outputMode, dw::IMessageOutput* output);
+  // Divides the pressure pipes of the current run's web at their planned change points (when
+  // the web's "divconveyflg" is set; routes with a fixed span count are left alone): a span
+  // whose pressure section is fixed and whose lower level and cover are free becomes one piece
+  // per stretch between the points, the new nodes taking the points' ground levels. Points at
+  // the start, at or past the end, or behind an earlier point are passed over. The divided
+  // points leave the loaded change points. False when a route, span or set-up fails.
+  bool DivideSpanAtGl();
   bool SeekCover(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,
                  const std::wstring& operator2, const std::wstring& value2);
   bool SeekMwater(dw::IdList& out, const std::wstring& operator1, const std::wstring& value1,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -130,6 +131,119 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingAndItsList) {
   ASSERT_TRUE(engine.GlchangeReNumber(&store, web, {routeC}, L"S-", 10, L"*", 1, nullptr, 2, nullptr));
   EXPECT_EQ(store.GetGlChangeObjectOriginal(b)->GetSubAttribute(L"glstationno"), L"S-10*");
   EXPECT_EQ(store.GetGlChangeObjectOriginal(a)->GetSubAttribute(L"glstationno"), L"S-12*");
+}
+
+// Division of pressure pipes at their planned change points, as the preparatory scan asks for
+// it: R-1's first span (30 m, ground 12.0 to 13.0) is a pressure pipe of a fixed section.
+class DivisionRun : public CProSimEx {
+ public:
+  bool Begin(CObjectManager* store, int32_t webId) {
+    return BeginRun(store, webId, RunSettings{L"", 2, nullptr, nullptr, nullptr});
+  }
+  using CProSimEx::DivideSpanAtGl;
+};
+
+class EditingPressureDivisionTest : public EditingStoreTest {
+ protected:
+  void SetUp() override {
+    EditingStoreTest::SetUp();
+    store.GetWebObjectOriginal(web)->WriteSubAttribute(L"divconveyflg", L"1");
+    store.GetSectionObjectOriginal(store.GetSectionId(L"HP"))->WriteSubAttribute(L"seattib", L"1");
+    CSpan* pipe = Stored(spansA[0]);
+    pipe->WriteSubAttribute(L"spsecrecname", L"D300");
+    pipe->WriteSubAttribute(L"secrecfixflg", L"1");
+    atStart = GlChange(routeA, 1, 0.0, 0, 1, 12.0);
+    middle = GlChange(routeA, 1, 12.5, 0, 1, 12.2);
+    atEnd = GlChange(routeA, 1, 30.0, 0, 1, 13.0);
+    existing = GlChange(routeA, 1, 20.0, 0, 1, 14.0, 1);  // existing ground only: never divides
+  }
+  IdList RouteSpans() {
+    IdList spans;
+    EXPECT_TRUE(store.GetSortSpanInRoute(routeA, spans, false));
+    return spans;
+  }
+  std::vector<double> Lengths() {
+    std::vector<double> out;
+    for (const int32_t id : RouteSpans()) out.push_back(Attr(Stored(id), L"splength"));
+    return out;
+  }
+  CGlChange* Point(int32_t id) { return store.GetGlChangeObjectOriginal(id); }
+  IdList Loaded(int32_t spanId) {
+    IdList ids;
+    engine.GetGlchangeSpan(spanId, ids);
+    return ids;
+  }
+  DivisionRun engine;
+  int32_t atStart = 0, middle = 0, atEnd = 0, existing = 0;
+};
+
+TEST_F(EditingPressureDivisionTest, PressurePipeDividesAtItsPlannedPoint) {
+  ASSERT_TRUE(engine.Begin(&store, web));
+  ASSERT_TRUE(engine.DivideSpanAtGl());
+  // The points at the ends divide nothing: one new node, at 12.5.
+  EXPECT_EQ(Lengths(), (std::vector<double>{12.5, 17.5, 25.0, 20.0}));
+  const IdList spans = RouteSpans();
+  const int32_t second = *std::next(spans.begin());
+  const CNode* node = store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(second)->GetUpperNodeId()));
+  EXPECT_DOUBLE_EQ(Attr(node, L"ndnewgl"), 12.2);  // the point's own planned level
+  // The existing ground there, through the existing-ground point: 12.0 + 2.0 * 12.5 / 20.
+  EXPECT_DOUBLE_EQ(Attr(node, L"ndoldgl"), 13.25);
+  EXPECT_DOUBLE_EQ(Attr(Stored(second), L"newgl"), 12.2);
+  // The dividing point now starts the second piece and has left the run's points; the other
+  // points stay loaded where they now lie.
+  EXPECT_EQ(Point(middle)->GetSubAttributeInt(L"glspanid", 0), second);
+  EXPECT_DOUBLE_EQ(Attr(Point(middle), L"gldist"), 0.0);
+  EXPECT_EQ(Loaded(spansA[0]), (IdList{atStart}));
+  EXPECT_EQ(Loaded(second), (IdList{existing, atEnd}));
+  EXPECT_DOUBLE_EQ(Attr(Point(existing), L"gldist"), 7.5);
+}
+
+TEST_F(EditingPressureDivisionTest, OnlyFreePressurePipesOfDividingWebsAreDivided) {
+  struct Case {
+    const char* name;
+    CPipeObject* record;
+    const wchar_t* key;
+    const wchar_t* value;
+  };
+  const int32_t section = store.GetSectionId(L"HP");
+  const Case cases[] = {
+      {"web does not divide", store.GetWebObjectOriginal(web), L"divconveyflg", L"0"},
+      {"route's span count fixed", store.GetRouteObjectOriginal(routeA), L"spanfigfixflg", L"1"},
+      {"gravity section", store.GetSectionObjectOriginal(section), L"seattib", L"0"},
+      {"section not fixed", Stored(spansA[0]), L"secrecfixflg", L"0"},
+      {"lower level fixed", Stored(spansA[0]), L"lowerinvfixflg", L"1"},
+      {"lower cover fixed", Stored(spansA[0]), L"lowercoverfixflg", L"1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring before = c.record->GetSubAttribute(c.key);
+    c.record->WriteSubAttribute(c.key, c.value);
+    DivisionRun run;
+    ASSERT_TRUE(run.Begin(&store, web));
+    EXPECT_TRUE(run.DivideSpanAtGl());
+    EXPECT_EQ(Lengths(), (std::vector<double>{30.0, 25.0, 20.0}));
+    c.record->WriteSubAttribute(c.key, before);
+  }
+}
+
+TEST_F(EditingPressureDivisionTest, PointPastTheSpanEndIsPassedOver) {
+  ASSERT_TRUE(engine.Begin(&store, web));
+  // The span was shortened after its points were placed: the one at 12.5 now lies past its end
+  // and would leave a last piece of -2.5 m.
+  Stored(spansA[0])->WriteSubAttribute(L"splength", Text(10.0));
+  const std::wstring pointBefore = Point(middle)->GetSubAttribute(L"gldist");
+  ASSERT_TRUE(engine.DivideSpanAtGl());
+  EXPECT_EQ(Lengths(), (std::vector<double>{10.0, 25.0, 20.0}));
+  EXPECT_EQ(Point(middle)->GetSubAttribute(L"gldist"), pointBefore);
+  EXPECT_EQ(Point(middle)->GetSubAttributeInt(L"glspanid", 0), spansA[0]);
+  EXPECT_EQ(Loaded(spansA[0]), (IdList{atStart, middle, existing, atEnd}));
+
+  // Beside a point on the span, one past the end divides nothing: 12.5 + 17.5, not a third
+  // piece of -5 m.
+  Stored(spansA[0])->WriteSubAttribute(L"splength", Text(30.0));
+  Point(atEnd)->WriteSubAttribute(L"gldist", Text(35.0));
+  ASSERT_TRUE(engine.DivideSpanAtGl());
+  EXPECT_EQ(Lengths(), (std::vector<double>{12.5, 17.5, 25.0, 20.0}));
 }
 
 }  // namespace

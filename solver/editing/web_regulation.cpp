@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"

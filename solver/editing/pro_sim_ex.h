@@ -170,6 +170,30 @@ class CProSimEx {
   bool IsVpipeOut() const noexcept { return m_bVpipeOut; }
   bool IsSlave() const noexcept { return m_bSlave; }
 
+  // ---- the preparatory scan and the drawing's regulation (web_regulation.cpp) ----
+ public:
+  // Results of CalcScan.
+  enum : int32_t { kScanDone = 0, kScanFailed = 1, kScanCancelled = 255 };
+  // Prepares the web for design inside the caller's transaction: clears every span's flow
+  // results, divides pressure pipes at their planned change points, then visits the spans
+  // upstream first (a span only after every span flowing into it) and, for each span designed
+  // by minimum covering, gathers what the spans above impose and resets its tallies. Records
+  // written stay whatever the result; the upper conditions left are those of the last span
+  // treated. The arguments after the log path as InitError.
+  int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath, const bool* displaySwitches,
+                   const bool* breakSwitches, int32_t outputMode, dw::IMessageOutput* output);
+  // Loads the web's attached objects for the per-span lists the drawing asks for; false, without
+  // a report of its own, at the first step that fails.
+  bool WebDataRegulation(CObjectManager* store, int32_t webId);
+
+ protected:
+  int32_t CalcScanMain();
+  bool ClearSpandata();
+  // The upper conditions of the span bound to the span object. An incoming span without a
+  // section is reported (2415) and stops it: its inner height and joining height are unknown.
+  bool SetUpperCond();
+  bool DesignShallow();
+
  private:
   bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
   // The start of a query on a web: InitCommon, a silent message channel, the change points.

@@ -1,8 +1,11 @@
 // Loading a web's attached objects into the run: each object's position, entered as a span
 // number with a distance (or a distance along the whole route), is resolved to a span id and a
 // distance from that span's upper end and written back into the object's record.
+#include <unordered_map>
 #include <vector>
 
+#include "keeper/network/graph_scan.h"
+#include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/solver_module.h"
@@ -92,15 +95,24 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
     fail(0);
     return false;
   }
+  // The web's spans are listed once and walked route by route as the store walks one route
+  // (GetSortSpanInRoute): asking the store per route would read every span of the store again
+  // for each route.
+  dw::RecordPtrList<CSpan> webSpans;
+  m_pStore->GetSpanFromWeb(m_nWebId, webSpans);
+  std::unordered_map<int32_t, std::vector<CSpan*>> spansOfRoute;
+  for (CSpan* span : webSpans) spansOfRoute[static_cast<int32_t>(span->GetRouteId())].push_back(span);
   for (CRoute* route : routes) {
     RouteSpans r;
     r.routeId = static_cast<int32_t>(route->GetObjectId());
-    dw::RecordPtrList<CSpan> spans;
-    if (!m_pStore->GetSpanObjectListFromRoute(r.routeId, false, spans, true) || spans.empty()) {
+    std::vector<CSpan*> bottomFirst;
+    const auto own = spansOfRoute.find(r.routeId);
+    if (own == spansOfRoute.end() || !dw::graph::WalkUpFromBottom(own->second, bottomFirst)) {
       fail(r.routeId);
       return false;
     }
-    for (CSpan* span : spans) {
+    for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
+      CSpan* span = *it;
       const double length = span->GetSubAttributeDouble(L"splength", 0.0);
       r.spans.push_back(span);
       r.lengths.push_back(length);
@@ -131,13 +143,50 @@ Placement PlaceRecord(CPipeObject& record, const PositionKeys& keys, const std::
 
 }  // namespace
 
+namespace {
+
+// The ids of the store's records of one kind by route, each route's ids in the order of the
+// store's per-route list of the kind: store order, put through the exchange pass by "order" for
+// the kinds the store sorts. One listing serves every route of a load.
+class RouteGroups {
+ public:
+  template <class T>
+  RouteGroups(const dw::RecordPtrList<T>& all, bool byOrder) {
+    std::unordered_map<int32_t, std::vector<const T*>> records;
+    for (const T* record : all) records[static_cast<int32_t>(record->GetRouteId())].push_back(record);
+    for (auto& [routeId, group] : records) {
+      if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
+      dw::IdList& ids = m_ids[routeId];
+      for (const T* record : group) ids.push_back(static_cast<int32_t>(record->GetObjectId()));
+    }
+  }
+  void Ids(int32_t routeId, dw::IdList& out) const {
+    const auto found = m_ids.find(routeId);
+    if (found != m_ids.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+  }
+
+ private:
+  std::unordered_map<int32_t, dw::IdList> m_ids;
+};
+
+template <class T>
+RouteGroups GroupsOf(bool (CObjectManager::*listAll)(dw::RecordPtrList<T>&), CObjectManager& store, bool byOrder) {
+  dw::RecordPtrList<T> all;
+  (store.*listAll)(all);
+  return RouteGroups(all, byOrder);
+}
+
+}  // namespace
+
 int32_t CProSimCommon::InitGlChange() {
   m_glChanges.clear();
   m_indexStale = true;
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups points = GroupsOf(&CObjectManager::GetGlChangeObjectListAll, *m_pStore, false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         dw::IdList ids;
-        m_pStore->GetGlChangeIdList(r.routeId, ids);
+        points.Ids(r.routeId, ids);
         for (int32_t id : ids) {
           CGlChange* point = m_pStore->GetGlChangeObjectOriginal(id);
           if (point == nullptr) continue;
@@ -191,10 +240,12 @@ int32_t CProSimCommon::InitIntPos() {
 
 int32_t CProSimCommon::InitLateral() {
   m_laterals.clear();
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups laterals = GroupsOf(&CObjectManager::GetLateralObjectListAll, *m_pStore, false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         dw::IdList ids;
-        m_pStore->GetLateralIdList(r.routeId, ids);
+        laterals.Ids(r.routeId, ids);
         for (int32_t id : ids) {
           CLateral* lateral = m_pStore->GetLateralObjectOriginal(id);
           if (lateral == nullptr) continue;
@@ -251,20 +302,26 @@ int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, Ids ids, Original o
 }
 
 int32_t CProSimCommon::InitAreaInq() {
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups groups = GroupsOf(&CObjectManager::GetAreaInqObjectListAll, *m_pStore, true);
   return LoadBySpanNumber<CAreaInq>(
-      m_areaInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaInqIdList(route, ids); },
+      m_areaInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid");
 }
 
 int32_t CProSimCommon::InitAreaOutq() {
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups groups = GroupsOf(&CObjectManager::GetAreaOutqObjectListAll, *m_pStore, true);
   return LoadBySpanNumber<CAreaOutq>(
-      m_areaOutqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetAreaOutqIdList(route, ids); },
+      m_areaOutqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaOutqObjectOriginal(id); }, L"aospannum", L"aospanid");
 }
 
 int32_t CProSimCommon::InitFixInq() {
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups groups = GroupsOf(&CObjectManager::GetFixInqObjectListAll, *m_pStore, true);
   return LoadBySpanNumber<CFixInq>(
-      m_fixInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetFixInqIdList(route, ids); },
+      m_fixInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid");
 }
 
@@ -275,14 +332,17 @@ int32_t CProSimCommon::InitMountInq() {
   const CWeb* web = m_pStore ? m_pStore->GetWebObjectOriginal(m_nWebId) : nullptr;
   const int32_t type = web ? web->GetDisposalType() : -1;
   if (type != 2 && type != 3) return 0;
+  const RouteGroups groups = GroupsOf(&CObjectManager::GetMountInqObjectListAll, *m_pStore, true);
   return LoadBySpanNumber<CMountInq>(
-      m_mountInqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetMountInqIdList(route, ids); },
+      m_mountInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetMountInqObjectOriginal(id); }, L"mtspannum", L"mtspanid");
 }
 
 int32_t CProSimCommon::InitOutq() {
+  if (m_pStore == nullptr) return -1;
+  const RouteGroups groups = GroupsOf(&CObjectManager::GetOutqObjectListAll, *m_pStore, true);
   return LoadBySpanNumber<COutq>(
-      m_outqs, [](CObjectManager& st, int32_t route, dw::IdList& ids) { st.GetOutqIdList(route, ids); },
+      m_outqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid");
 }
 

@@ -166,6 +166,36 @@ TEST_F(EditingLoadingTest, AreaKindsBySpanNumber) {
   EXPECT_EQ(stormRun.GetMountInqSpan(stormSpans[0], mountains), 1);
 }
 
+// A load lists the web once, yet keeps the order of the store's per-route lists: routes in
+// route order, each route's objects in store order, or by "order" for the kinds the store sorts.
+TEST_F(EditingLoadingTest, LoadedListsFollowTheStoresRouteLists) {
+  const wchar_t* orders[] = {L"3", L"1", L"2", L"1"};
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t route = i % 2 == 0 ? routeB : routeA;
+    store.CreateAreaInq(route, KeyValueArray{CKeyValue(L"arspannum", L"1"), CKeyValue(L"order", orders[i])});
+    GlChange(route, 1, 1.0 + i, 0, 1, 12.0, 0, 4 - i);
+  }
+  Run();
+  ASSERT_EQ(common.InitAreaInq(), 4);
+  ASSERT_EQ(common.InitGlChange(), 4);
+  RecordPtrList<CRoute> routes;
+  ASSERT_TRUE(store.GetRouteObjectListFromWeb(web, routes, true, true));
+  std::vector<int32_t> inflows, points;
+  for (const CRoute* route : routes) {
+    IdList ids;
+    store.GetAreaInqIdList(IdOf(route), ids);
+    inflows.insert(inflows.end(), ids.begin(), ids.end());
+    ids.clear();
+    store.GetGlChangeIdList(IdOf(route), ids);
+    points.insert(points.end(), ids.begin(), ids.end());
+  }
+  std::vector<int32_t> loadedInflows, loadedPoints;
+  for (const CAreaInq* r : common.GetAreaInqList()) loadedInflows.push_back(IdOf(r));
+  for (const CGlChange* r : common.GetGlChangeList()) loadedPoints.push_back(IdOf(r));
+  EXPECT_EQ(loadedInflows, inflows);
+  EXPECT_EQ(loadedPoints, points);
+}
+
 // ---- catalogues ----
 
 TEST_F(EditingLoadingTest, SectionNamesFromTheGroups) {

@@ -53,9 +53,9 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
     const CRoute* route = store->GetRouteObjectOriginal(routeId);
     // The interval runs on across a node only into a route that joins the previous one.
     if (previous != nullptr) {
-      const bool joined = route != nullptr && (previous->GetSubAttributeInt(L"connectid", 0) == routeId ||
-                                               route->GetSubAttributeInt(L"connectid", 0) ==
-                                                   static_cast<int32_t>(previous->GetObjectId()));
+      // The connection is the route's reference member, as the project reader fills it.
+      const bool joined = route != nullptr && (static_cast<int32_t>(previous->GetConnectId()) == routeId ||
+                                               route->GetConnectId() == previous->GetObjectId());
       if (!joined) carried = interval;
     }
     dw::IdList spans;

@@ -90,7 +90,7 @@ TEST_F(EditingGlchangeIntervalTest, WholeIntervalsAndExistingPoints) {
 TEST_F(EditingGlchangeIntervalTest, UnconnectedRouteStartsAfresh) {
   // R-2 (15 + 10 m) flows into R-1, so its last 15 m carry on into R-1; R-3 joins neither and
   // starts afresh.
-  store.GetRouteObjectOriginal(routeB)->WriteSubAttribute(L"connectid", std::to_wstring(routeA));
+  store.GetRouteObjectOriginal(routeB)->SetConnectId(static_cast<uint32_t>(routeA));
   ASSERT_TRUE(Interval({routeB, routeA, routeC}, 20.0, 0));
   std::map<int32_t, std::vector<double>> bySpan;
   for (const auto& [span, d] : Created()) bySpan[span].push_back(d);

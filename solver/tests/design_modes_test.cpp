@@ -76,7 +76,6 @@ class DesignModesTest : public SpanStoreTest {
     store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
     engine.SetRegKey(L"Software\\Test");
     engine.SetSendMesWnd(&pane);
-    engine.UseDesignModes();
   }
 
   // Roughness 0.013, a 10 % capacity margin, gradients of 1 to 50 per mille (standard 3).
@@ -183,6 +182,42 @@ TEST_F(DesignModesTest, ModesForTheOutsideChecker) {
   }
   std::fclose(out);
 }
+
+// A mode designs the same web the same way on a fresh store and after the other modes have run
+// on it: what an earlier run left in the records is no input to the next one.
+class DesignModesRerunTest : public DesignModesTest, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  std::map<int32_t, std::map<std::wstring, std::wstring>> Designed() {
+    std::map<int32_t, std::map<std::wstring, std::wstring>> all;
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids)
+        for (const wchar_t* key : {L"spsecrecname", L"spslant", L"uppercentinv", L"lowercentinv", L"uppercentcover",
+                                   L"lowercentcover", L"spve", L"spqu", L"spqrall", L"sptimet"})
+          all[id][key] = Stored(id)->GetSubAttribute(key);
+    return all;
+  }
+};
+
+TEST_P(DesignModesRerunTest, AModeIgnoresWhatEarlierRunsLeft) {
+  const int32_t simType = GetParam();
+  Mode(simType);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const auto fresh = Designed();
+  for (int32_t other : {0, 1, 2, 3}) {
+    if (other == simType) continue;
+    Mode(other);
+    ASSERT_EQ(Scan(), 0) << "mode " << other << "\n" << Messages();
+  }
+  Mode(simType);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const auto again = Designed();
+  for (const auto& [id, values] : fresh)
+    for (const auto& [key, text] : values)
+      EXPECT_EQ(again.at(id).at(key), text) << "mode " << simType << " span " << id << " "
+                                            << std::string(key.begin(), key.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, DesignModesRerunTest, ::testing::Values(0, 1, 2, 3));
 
 // Mode 0 gives a free span the standard gradient; a span whose gradient is held keeps it.
 TEST_F(DesignModesTest, StandardGradientModeKeepsAHeldGradient) {

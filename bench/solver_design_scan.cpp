@@ -1,7 +1,9 @@
-// The design scan over a whole web in test mode (upstream totals, flows, velocity, time of flow
-// and water depth of every span): synthetic storm webs of 1,000 and 5,000 spans, routes of 10 to
-// 200 spans each joining a node of an earlier route, a drainage area and 0 to 20 fixed inflows and
-// outflows per span.
+// The design scan over a whole web: synthetic storm webs of 1,000 and 5,000 spans, routes of 10
+// to 200 spans each joining a node of an earlier route, a drainage area and 0 to 20 fixed inflows
+// and outflows per span, ground rising 4 per mille away from the outlet and a catalogue of circular
+// pipes from 300 to 3,000 mm. Measured in test mode (upstream totals, flows, velocity, time of
+// flow and water depth of every span, section and inverts as stored) and by each design mode
+// (0 standard gradient, 1 minimum cover, 2 constant velocity, 3 minimum average cover).
 // The time per span should stay flat from 1,000 to 5,000 spans. Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
@@ -47,29 +49,47 @@ struct Web {
   int32_t oneSpan = 0;
 };
 
+// Roughness 0.013, a 10 % capacity margin and gradients of 1 to 50 per mille (standard 3) for
+// every size; velocities of 0.6 to 3 m/s (1 m/s the standard); a minimum cover of 1 m.
 void Catalogue(CObjectManager& store, int32_t webId) {
   const double pi = 3.14159265358979;
-  const CRaitoSet* ratios =
-      Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
-  (void)ratios;
+  Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
   Made(store.CreateQrrational(dw::KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
                                                 CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
-                                                CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1")}));
+                                                CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                                CKeyValue(L"qrtimein", L"7")}));
   Made(store.CreateManHole(dw::KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")}));
-  Made(store.CreateSection(0, dw::KeyValueArray{CKeyValue(L"sekeyword", L"KD600"), CKeyValue(L"sewdepth", L"80")}));
-  CPipe* pipe = Made(store.CreatePipe(dw::KeyValueArray{CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"),
-                                                        CKeyValue(L"pethick", L"0.05"),
-                                                        CKeyValue(L"pesectionkey", L"KD600")}));
-  pipe->WriteSubAttributeDouble(L"pewamng", pi * 0.09, 13);
-  pipe->WriteSubAttributeDouble(L"pewpmng", 2.0 * pi * 0.3, 13);
-  pipe->WriteSubAttributeInt(L"perate", 1);
-  pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
   Made(store.CreateSectGroup(dw::KeyValueArray{CKeyValue(L"sgname", L"G")}));
-  Made(store.CreateSectGroupRec(dw::KeyValueArray{CKeyValue(L"srsecgroupname", L"G"),
-                                                  CKeyValue(L"srsectionkey", L"KD600"), CKeyValue(L"order", L"1")}));
+  int32_t order = 0;
+  for (int32_t mm : {300, 450, 600, 800, 1000, 1200, 1500, 2000, 2400, 3000}) {
+    const std::wstring name = L"D" + std::to_wstring(mm);
+    const std::wstring key = L"K" + name;
+    const double d = mm / 1000.0;
+    Made(store.CreateSection(0, dw::KeyValueArray{CKeyValue(L"sekeyword", key), CKeyValue(L"sewdepth", L"80")}));
+    CPipe* pipe = Made(store.CreatePipe(dw::KeyValueArray{CKeyValue(L"pename", name),
+                                                          CKeyValue(L"pedia", dw::FormatW(L"%.3f", d)),
+                                                          CKeyValue(L"pethick", L"0.05"),
+                                                          CKeyValue(L"pesectionkey", key)}));
+    for (const wchar_t* k : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(k, pi * d * d / 4.0, 13);
+    for (const wchar_t* k : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(k, pi * d, 13);
+    pipe->WriteSubAttributeInt(L"perate", 1);
+    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
+    for (const wchar_t* k : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(k, L"10");
+    for (const wchar_t* k : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(k, L"1");
+    for (const wchar_t* k : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(k, L"50");
+    for (const wchar_t* k : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(k, L"3");
+    Made(store.CreateSectGroupRec(dw::KeyValueArray{CKeyValue(L"srsecgroupname", L"G"),
+                                                    CKeyValue(L"srsectionkey", key),
+                                                    CKeyValue(L"order", std::to_wstring(++order))}));
+  }
   CWeb* web = store.GetWebObjectOriginal(webId);
   web->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
   web->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+  web->WriteSubAttribute(L"wbtempcvflg", L"1");
+  web->WriteSubAttribute(L"wbtempcv", L"1");
+  web->WriteSubAttribute(L"wbminv", L"0.6");
+  web->WriteSubAttribute(L"wbmaxv", L"3");
+  web->WriteSubAttribute(L"wbstdv", L"1");
 }
 
 Web Build(int32_t spans) {
@@ -82,13 +102,15 @@ Web Build(int32_t spans) {
   Lcg random;
   std::vector<int32_t> nodes;  // every node of the routes built so far
   std::vector<int32_t> routeIds;
+  std::map<int32_t, double> ground;  // of every node
   for (int32_t done = 0, r = 0; done < spans; ++r) {
     const int32_t routeId =
         IdOf(store.CreateRoute(web.webId, 0, dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(r + 1))}));
     const int32_t n = std::min(random.Next(10, 200), spans - done);
     int32_t lower = 0;
     if (r == 0) {
-      lower = IdOf(store.CreateNode(dw::KeyValueArray{}));
+      lower = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", L"10.0000000000000")}));
+      ground[lower] = 10.0;
     } else {
       // Joins a node of an earlier route: the route flows into the route owning that node.
       const size_t at = static_cast<size_t>(random.Next(0, static_cast<int32_t>(nodes.size()) - 1));
@@ -97,13 +119,17 @@ Web Build(int32_t spans) {
     }
     std::vector<int32_t> routeNodes;
     for (int32_t k = n; k >= 1; --k) {
-      const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{}));
+      const double level = ground[lower] + 25.0 * 0.004;
+      const std::wstring levelText = dw::FormatW(L"%.13f", level);
+      const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", levelText)}));
+      ground[upper] = level;
       const int32_t id = IdOf(store.CreateSpanNoarea(
           upper, lower, routeId,
           dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
                             CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
                             CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
-                            CKeyValue(L"spcvtype", L"1")}));
+                            CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"),
+                            CKeyValue(L"newgl", levelText)}));
       if (web.oneSpan == 0) web.oneSpan = id;
       // Every span drains an area of its own, which accumulates down the web.
       Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
@@ -143,15 +169,26 @@ class QuietOutput : public dw::IMessageOutput {
   std::vector<std::wstring> texts;
 };
 
+// Every span of the web to the design mode (the scan takes each route's from its first span).
+void SetMode(Web& web, int32_t simType) {
+  dw::IdList spans;
+  web.store->GetSpanFromWeb(web.webId, spans);
+  for (int32_t id : spans) web.store->GetSpanObjectOriginal(id)->WriteSubAttributeInt(L"simtype", simType);
+}
+
+// range(0): spans; range(1): the design mode, or -1 for the test mode.
 void BM_DesignScan(benchmark::State& state) {
   const auto spans = static_cast<int32_t>(state.range(0));
+  const auto simType = static_cast<int32_t>(state.range(1));
   Web& web = WebOf(spans);
+  SetMode(web, simType < 0 ? 0 : simType);
   dw::SetUiLanguage(dw::Language::English);
   QuietOutput quiet;
   dw::CMessageOutputScope output(quiet);
   for (auto _ : state) {
     quiet.texts.clear();
     CProfileSim engine;
+    if (simType < 0) engine.UseTestMode();
     if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) {
       for (const std::wstring& text : quiet.texts) std::fprintf(stderr, "%ls\n", text.c_str());
       state.SkipWithError("the scan did not finish");
@@ -159,6 +196,7 @@ void BM_DesignScan(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * spans);  // spans designed per second
+  state.SetLabel(simType < 0 ? "test mode" : "mode " + std::to_string(simType));
 }
 
 // The part-full iteration at a flow just below capacity, where it converges slowest.
@@ -183,5 +221,9 @@ void BM_PartFullVelocityWorstCase(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DesignScan)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_DesignScan)
+    ->ArgsProduct({{1000, 5000}, {-1, 0, 1, 2, 3}})
+    ->ArgNames({"spans", "mode"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 BENCHMARK(BM_PartFullVelocityWorstCase)->Unit(benchmark::kMicrosecond);

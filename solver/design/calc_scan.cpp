@@ -197,7 +197,7 @@ int32_t CProfileSim::DesignAttempts(int32_t spanId, int32_t simType) {
   for (int32_t k = 0; k < 10; ++k) {
     const std::wstring code = m_spanCale.GetMholeCode();
     const double gradient = m_spanCale.GetSlant();
-    const int32_t result = m_designHook ? m_designHook(*this, m_spanCale, simType, k) : DesignTestMode(m_spanCale);
+    const int32_t result = m_designHook ? m_designHook(*this, m_spanCale, simType, k) : DesignSpan(&m_spanCale, simType, k);
     if (result != 0) return result;
     if (k == 9) {
       // The last attempt's result stands; the person is told the span did not settle.

@@ -47,11 +47,7 @@ double CeilMillimetre(double value) { return std::floor(value * 1000.0 + 0.9999)
 
 }  // namespace
 
-void CProfileSim::UseDesignModes() {
-  SetDesignHook([](CProfileSim& engine, CSpanCale& span, int32_t simType, int32_t attempt) {
-    return engine.DesignSpan(&span, simType, attempt);
-  });
-}
+void CProfileSim::UseDesignModes() { SetDesignHook(nullptr); }
 
 int32_t CProfileSim::DesignSpan(CSpanCale* span, int32_t simType, int32_t attempt) {
   CDwsolverResourceOverride guard;

@@ -13,6 +13,10 @@ enum : uint32_t { kSpanLengthInvalid = 2318 };
 
 }  // namespace
 
+void CProfileSim::UseTestMode() {
+  SetDesignHook([](CProfileSim& engine, CSpanCale& span, int32_t, int32_t) { return engine.DesignTestMode(span); });
+}
+
 int32_t CProfileSim::DesignTestMode(CSpanCale& span) {
   CDwsolverResourceOverride guard;
   if (span.GetSpanLen() <= 1e-10) {

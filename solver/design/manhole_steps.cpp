@@ -174,7 +174,7 @@ int32_t CProfileSim::get_roundstep(CSpanCale* span, double* step) {
 
 int32_t CProfileSim::CheckHeight(CSpanCale* span, bool report) {
   dw::IdList inflows;
-  if (m_store == nullptr || !m_store->GetFlowInSpanToSpan(span->GetClacWebID(), span->GetCalcSpanID(), inflows) ||
+  if (m_store == nullptr || !UpstreamSpans(*span, inflows) ||
       span->GetSecAttib() == 1)
     return 1;
   const double limit = m_upperLowestBottom + kStepTolerance;

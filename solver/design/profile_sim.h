@@ -10,9 +10,10 @@
 // optional division into pieces, the step review at breakpoints, progress and cancel once per
 // span. Results: 0 done, 1 stopped on an error or ended in the step review, -1 cancelled.
 //
-// The design modes and span division plug in through hooks. Until the design modes are built,
-// the default design is the test mode: section and inverts stay as stored; the upstream totals,
-// time of concentration, flows, velocity, time of flow and water depth are computed.
+// The design and span division plug in through hooks. The default design is the span's design
+// mode (DesignSpan); the test mode, which keeps section and inverts as stored and computes only
+// the upstream totals, time of concentration, flows, velocity, time of flow and water depth, is
+// a hook a caller installs (UseTestMode).
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -84,7 +85,7 @@ class CProfileSim {
   // The design scan of the web; the log path may be empty (no log file).
   int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath);
 
-  // Hooks; an empty function puts the default back (test-mode design; the span state's pieces,
+  // Hooks; an empty function puts the default back (the design modes; the span state's pieces,
   // DivideSpans; DivideSpan).
   void SetDesignHook(DesignHook hook) { m_designHook = std::move(hook); }
   void SetPiecesHook(PiecesHook hook) { m_piecesHook = std::move(hook); }
@@ -95,8 +96,9 @@ class CProfileSim {
   bool AskContinue(uint32_t messageId);
   bool IsAskContinue() const { return m_askContinue; }
 
-  // The test-mode design of one span (the default design hook).
+  // The test-mode design of one span, and the hook that makes the scan run it.
   int32_t DesignTestMode(CSpanCale& span);
+  void UseTestMode();
 
   // ---- upstream totals and time of concentration of a span ----
   // T1: starting values. The first pass resets the span's cumulative area sets and own areas;
@@ -363,8 +365,8 @@ class CProfileSim {
   // ---- the design modes and their fix modes ----
   // Each designs the loaded span state it is given; 0 designed, non-zero failed (reported).
  public:
-  // Makes the scan design for real: every span by its design mode (a pressure pipe always by
-  // DesignGland). Until this is called the scan runs the test mode.
+  // Puts the scan's default design back: every span by its design mode (a pressure pipe always
+  // by DesignGland).
   void UseDesignModes();
   // One design attempt of the span by its mode "simtype" (0-3).
   int32_t DesignSpan(CSpanCale* span, int32_t simType, int32_t attempt);

@@ -218,12 +218,13 @@ int32_t CSpanCale::GetMHoleStepfixFlg() const {
 
 bool CSpanCale::InflowSpans(dw::IdList& ids) const {
   ids.clear();
-  if (m_pMapSpan != nullptr) {
+  // The scan's map holds every span of the web by its lower node, so a node it lacks has none
+  // flowing in; the store, which walks every span for the answer, is asked only without a map
+  // (walking the web for each span would make a scan quadratic).
+  if (m_pMapSpan != nullptr && !m_pMapSpan->empty()) {
     const auto found = m_pMapSpan->find(m_nUpperNodeId);
-    if (found != m_pMapSpan->end()) {
-      ids.assign(found->second.begin(), found->second.end());
-      return true;
-    }
+    if (found != m_pMapSpan->end()) ids.assign(found->second.begin(), found->second.end());
+    return !ids.empty();
   }
   return m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, ids);
 }
@@ -259,7 +260,7 @@ double CSpanCale::GetMholeStep() {
   CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
   if (hole == nullptr) return 0.0;
   dw::IdList inflows;
-  m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows);
+  InflowSpans(inflows);
   return ChooseManholeStep(*hole, GetSeType(), inflows.size(), m_nSpanNo == 1, true);
 }
 

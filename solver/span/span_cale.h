@@ -976,7 +976,8 @@ class CSpanCale {
   void PutDouble(const wchar_t* key, double v) { m_pSpanRec->WriteSubAttributeDouble(key, v, 13); }
   // The stored manhole that the node's "manholecode" names, or null.
   CManHole* ManholeOf(const CPipeObject* node) const;
-  // The spans flowing into this span at its upper node: the engine's map first, else the store.
+  // The spans flowing into this span at its upper node: from the engine's map when it holds any
+  // (it holds the whole web), else from the store.
   bool InflowSpans(dw::IdList& ids) const;
   // The step of the manhole for a span of the section kind, n inflows, first-of-route or not.
   static double ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflows, bool firstOfRoute, bool fill);

@@ -332,7 +332,7 @@ bool CSpanCale::SpanHeightAt2(double distance, double* level) {
 int32_t CSpanCale::get_UpperFixState() {
   if (IsFixUpperInv() != 0 || IsFixUpperCover() != 0) return 1;
   dw::IdList inflows;
-  if (m_pObjectManager != nullptr && m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows) &&
+  if (m_pObjectManager != nullptr && InflowSpans(inflows) &&
       !inflows.empty() && (GetMinStepFixFlg() != 0 || GetMHoleStepfixFlg() != 0)) {
     return 2;
   }

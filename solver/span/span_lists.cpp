@@ -1,5 +1,6 @@
 // The route order and the lists of the route's related records, resolved against that order.
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
@@ -77,6 +78,13 @@ void CSpanCale::ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t*
   list.clear();
   dw::IdList found;
   if (!ids(found)) return;
+  // The route's spans by their number, the first in route order winning, read once for all the
+  // records: a route's records are many and each would otherwise walk the route again.
+  std::unordered_map<int32_t, int32_t> spanByNumber;
+  spanByNumber.reserve(m_routeSpanIds.size());
+  for (int32_t spanId : m_routeSpanIds)
+    if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId))
+      spanByNumber.emplace(span->GetSubAttributeInt(L"spno", 0), spanId);
   for (int32_t id : found) {
     T* record = nullptr;
     if constexpr (std::is_same_v<T, CAreaInq>) record = m_pObjectManager->GetAreaInqObjectOriginal(id);
@@ -90,13 +98,7 @@ void CSpanCale::ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t*
       if (report) MakeMessage(message, 0);
       continue;
     }
-    for (int32_t spanId : m_routeSpanIds) {
-      const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
-      if (span != nullptr && span->GetSubAttributeInt(L"spno", 0) == n) {
-        record->WriteSubAttributeInt(idKey, spanId);
-        break;
-      }
-    }
+    if (const auto span = spanByNumber.find(n); span != spanByNumber.end()) record->WriteSubAttributeInt(idKey, span->second);
     list.push_back(record);
   }
 }

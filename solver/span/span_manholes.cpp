@@ -64,14 +64,14 @@ double StepFor(int32_t stepPos, double s, double g, double h) {
 
 bool CSpanCale::IsDefineFai() const {
   dw::IdList inflows;
-  m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows);
+  InflowSpans(inflows);
   const int32_t mode = WebInt(inflows.size() < 2 ? L"wbmhsmode" : L"wbmhmmode");
   return mode == 0 || mode == 10;
 }
 
 bool CSpanCale::IsDefineDep() const {
   dw::IdList inflows;
-  m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows);
+  InflowSpans(inflows);
   const int32_t mode = WebInt(inflows.size() < 2 ? L"wbmhsmode" : L"wbmhmmode");
   return mode == 1 || mode == 10;
 }
@@ -122,7 +122,7 @@ double CSpanCale::get_SpanExDia(int32_t spanId) const {
 bool CSpanCale::SelectHoleType(int32_t lowerNode, std::wstring& code) {
   code.clear();
   dw::IdList inflows;
-  m_pObjectManager->GetFlowInSpanToSpan(m_nWebId, m_nSpanId, inflows);
+  InflowSpans(inflows);
   const size_t n = inflows.size();
   const bool bySize = IsDefineFai();
   const bool byDepth = IsDefineDep();
@@ -229,8 +229,8 @@ int32_t CSpanCale::DefineHole(bool writeReductions) {
   }
 
   // The node where the network ends carries a manhole of its own.
-  bool queried = false;
-  if (m_pLowerNodeRec && SpansLeaving(*m_pObjectManager, m_nLowerNodeId, 0, &queried).empty()) {
+  // (No span leaves the lower node exactly when the set-up found no lower span.)
+  if (m_pLowerNodeRec && m_pLowerSpan == nullptr) {
     if (GetLowerMholeFixFlg() == 0 && GetMholeTypeFlg() != 0) {
       std::wstring code;
       SelectHoleType(1, code);
@@ -283,9 +283,7 @@ int32_t CSpanCale::calcHoleDepth(double lowestInvert) {
     if (!keepDeeper || GetOldMholeDepth() < oldDepth - kEps) SetOldMholeDepth(oldDepth);
   }
 
-  bool queried = false;
-  if (m_pLowerNodeRec && GetLowNdFixDepthFlg() == 0 &&
-      SpansLeaving(*m_pObjectManager, m_nLowerNodeId, 0, &queried).empty()) {
+  if (m_pLowerNodeRec && GetLowNdFixDepthFlg() == 0 && m_pLowerSpan == nullptr) {
     double low = GetLowCentInv();
     dw::IdList routes;
     dw::IdList lowRoutes;

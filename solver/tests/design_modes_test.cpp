@@ -1,9 +1,11 @@
 // The real design of a small storm web by each design mode: two routes joining, circular pipes
 // of a two-size catalogue, ground levels falling along the routes and a minimum cover of 1 m.
 // Every designed span keeps its gradient within the pipe's range, its covers at least the
-// minimum, its upper invert under what flows into it, and carries its flow with the margin.
+// minimum, its upper invert at least the manhole's step under what flows into it, and carries
+// its flow with the margin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +78,6 @@ class DesignModesTest : public SpanStoreTest {
     store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
     engine.SetRegKey(L"Software\\Test");
     engine.SetSendMesWnd(&pane);
-    engine.UseDesignModes();
   }
 
   // Roughness 0.013, a 10 % capacity margin, gradients of 1 to 50 per mille (standard 3).
@@ -117,6 +118,23 @@ class DesignModesTest : public SpanStoreTest {
   }
   // The invert under the minimum cover: ground - cover - (inner height + top wall).
   double CoverInvert(double ground, double d) { return ground - kMinCover - (d + 0.05); }
+  // The least drop at every manhole of the web (a minimum, not a fixed step).
+  void MinimumSteps(double step) {
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids) Stored(id)->WriteSubAttributeDouble(L"minstep", step, 13);
+  }
+  // The lowest lower invert of the spans ending at the span's upper node; false when none does.
+  bool LowestInflowInvert(int32_t id, double& lowest) {
+    bool found = false;
+    for (const auto* ids : {&main, &branch})
+      for (int32_t other : *ids)
+        if (Stored(other)->GetLowerNodeId() == Stored(id)->GetUpperNodeId()) {
+          const double invert = Value(other, L"lowercentinv");
+          lowest = found ? std::min(lowest, invert) : invert;
+          found = true;
+        }
+    return found;
+  }
 
   int32_t mainRoute = 0;
   int32_t branchRoute = 0;
@@ -130,6 +148,7 @@ class DesignModesTest : public SpanStoreTest {
 
 // Each mode designs the whole web; the designed spans hold to the rules every mode shares.
 TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
+  MinimumSteps(0.02);
   for (int32_t simType : {0, 1, 2, 3}) {
     Mode(simType);
     pane.shownTexts.clear();
@@ -149,15 +168,13 @@ TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
         const double length = Value(id, L"splength");
         EXPECT_NEAR(Value(id, L"uppercentinv") - Value(id, L"lowercentinv"), s * length, 2e-3)
             << "mode " << simType << " span " << id;
-        if (i > 0) {
-          // Below the span above it by at least nothing: the water never flows uphill.
-          EXPECT_LE(Value(id, L"uppercentinv"), Value((*ids)[i - 1], L"lowercentinv") + 1e-9)
-              << "mode " << simType << " span " << id;
-        }
+        // At least the manhole's step below everything that flows in, the branch's end included.
+        double inflow = 0.0;
+        EXPECT_EQ(LowestInflowInvert(id, inflow), i > 0 || id == main[1]) << "mode " << simType << " span " << id;
+        if (i > 0)
+          EXPECT_LE(Value(id, L"uppercentinv"), inflow - 0.02 + 1e-9) << "mode " << simType << " span " << id;
       }
     }
-    // The branch enters the main route's second span from above.
-    EXPECT_LE(Value(main[1], L"uppercentinv"), Value(branch.back(), L"lowercentinv") + 1e-9) << simType;
   }
 }
 
@@ -167,22 +184,61 @@ TEST_F(DesignModesTest, ModesForTheOutsideChecker) {
   if (path == nullptr) GTEST_SKIP() << "written only for the outside checker";
   std::FILE* out = std::fopen(path, "w");
   ASSERT_NE(out, nullptr);
+  MinimumSteps(0.02);
   for (int32_t simType : {0, 1, 2, 3}) {
     Mode(simType);
     ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
     for (const auto* ids : {&main, &branch}) {
       for (int32_t id : *ids) {
         const CSpan* s = Stored(id);
-        std::fprintf(out, "span %d %.6f 0.013 %.13f %.13f %.13f %.13f %d 1.1 0.001 0.050 %.13f %.13f %.6f\n", simType,
-                     diameters[s->GetSubAttribute(L"spsecrecname")], Value(id, L"spslant") / 1000.0,
+        double inflow = 0.0;
+        const std::string inflowText = LowestInflowInvert(id, inflow) ? FormatA("%.13f", inflow) : "none";
+        std::fprintf(out, "span %d %.6f 0.013 %.13f %.13f %.13f %.13f %d 1.1 0.001 0.050 %.13f %.13f %.6f %.13f %s 0.02\n",
+                     simType, diameters[s->GetSubAttribute(L"spsecrecname")], Value(id, L"spslant") / 1000.0,
                      Value(id, L"spqrall"), Value(id, L"spve"), Value(id, L"spvacnextinv"),
                      s->GetSubAttributeInt(L"spcvtype", 0), Value(id, L"uppercentcover"),
-                     Value(id, L"lowercentcover"), kMinCover);
+                     Value(id, L"lowercentcover"), kMinCover, Value(id, L"uppercentinv"), inflowText.c_str());
       }
     }
   }
   std::fclose(out);
 }
+
+// A mode designs the same web the same way on a fresh store and after the other modes have run
+// on it: what an earlier run left in the records is no input to the next one.
+class DesignModesRerunTest : public DesignModesTest, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  std::map<int32_t, std::map<std::wstring, std::wstring>> Designed() {
+    std::map<int32_t, std::map<std::wstring, std::wstring>> all;
+    for (const auto* ids : {&main, &branch})
+      for (int32_t id : *ids)
+        for (const wchar_t* key : {L"spsecrecname", L"spslant", L"uppercentinv", L"lowercentinv", L"uppercentcover",
+                                   L"lowercentcover", L"spve", L"spqu", L"spqrall", L"sptimet"})
+          all[id][key] = Stored(id)->GetSubAttribute(key);
+    return all;
+  }
+};
+
+TEST_P(DesignModesRerunTest, AModeIgnoresWhatEarlierRunsLeft) {
+  const int32_t simType = GetParam();
+  Mode(simType);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const auto fresh = Designed();
+  for (int32_t other : {0, 1, 2, 3}) {
+    if (other == simType) continue;
+    Mode(other);
+    ASSERT_EQ(Scan(), 0) << "mode " << other << "\n" << Messages();
+  }
+  Mode(simType);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  const auto again = Designed();
+  for (const auto& [id, values] : fresh)
+    for (const auto& [key, text] : values)
+      EXPECT_EQ(again.at(id).at(key), text) << "mode " << simType << " span " << id << " "
+                                            << std::string(key.begin(), key.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, DesignModesRerunTest, ::testing::Values(0, 1, 2, 3));
 
 // Mode 0 gives a free span the standard gradient; a span whose gradient is held keeps it.
 TEST_F(DesignModesTest, StandardGradientModeKeepsAHeldGradient) {
@@ -323,6 +379,20 @@ TEST_F(DesignModesTest, MinimumAverageCoverKeepsAHeldLowerCover) {
   const double s = Value(main[2], L"spslant");
   EXPECT_GE(s, 1.0 - 1e-9);
   EXPECT_LE(s, 50.0 + 1e-9);
+}
+
+// With the gradient held too, the span keeps both: the lower end and the gradient are fixed, and
+// the upper end follows from them.
+TEST_F(DesignModesTest, MinimumAverageCoverKeepsAHeldLowerCoverAndGradient) {
+  Mode(3);
+  Stored(main[2])->WriteSubAttributeDouble(L"lowercentcover", 1.6, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"lowercoverfixflg", 1);
+  Stored(main[2])->WriteSubAttributeDouble(L"spslant", 7.0, 13);
+  Stored(main[2])->WriteSubAttributeInt(L"slantfixflg", 1);
+  ASSERT_EQ(Scan(), 0) << Messages();
+  EXPECT_NEAR(Value(main[2], L"lowercentcover"), 1.6, 1e-6);
+  EXPECT_NEAR(Value(main[2], L"spslant"), 7.0, 1e-9);
+  EXPECT_NEAR(Value(main[2], L"uppercentinv") - Value(main[2], L"lowercentinv"), 0.007 * 50.0, 1e-6);
 }
 
 TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {

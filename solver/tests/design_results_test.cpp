@@ -108,6 +108,7 @@ class DesignResultsTest : public SpanStoreTest {
     CUserInterfaceScope scope(ui);
     CMessageOutputScope output(pane);
     CProfileSim engine;
+    engine.UseTestMode();
     if (sized) {
       engine.SetDesignHook([this](CProfileSim& e, CSpanCale& span, int32_t, int32_t attempt) {
         const double upper = span.GetUpperCentInv();

@@ -171,8 +171,9 @@ TEST_F(DesignModesTest, EveryModeDesignsTheWebWithinItsRules) {
         // At least the manhole's step below everything that flows in, the branch's end included.
         double inflow = 0.0;
         EXPECT_EQ(LowestInflowInvert(id, inflow), i > 0 || id == main[1]) << "mode " << simType << " span " << id;
-        if (i > 0)
+        if (i > 0) {
           EXPECT_LE(Value(id, L"uppercentinv"), inflow - 0.02 + 1e-9) << "mode " << simType << " span " << id;
+        }
       }
     }
   }

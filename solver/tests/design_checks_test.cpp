@@ -13,48 +13,27 @@
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-class DesignChecksTest : public SpanStoreTest {
+class DesignChecksTest : public StormWebTest {
  protected:
   void SetUp() override {
-    SetUiLanguage(Language::English);
-    disposalType = 2;
-    SpanStoreTest::SetUp();
-    AddStormBasics();
+    StormWebTest::SetUp();
     PipeOf(L"P", 0.3);
     PipeOf(L"Q", 0.5);
-    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP"),
-                                           CKeyValue(L"order", L"1")});
-    Web(L"wbsecgroupnamemain", L"G");
-    Web(L"wbsecgroupnamesub", L"G");
+    SectionGroupG(store, web, {L"KP"});
     out.ErrOutInit(L"", -1, 1, &pane);
     engine.SetStore(&store);
     engine.SetErrOut(&out);
     engine.SetRegKey(L"Software\\Test");
   }
 
-  // A circular pipe with its full-section design values, roughness 0.013 and a 20 % margin.
-  void PipeOf(const wchar_t* name, double d) {
-    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
-    std::wstring kind;
-    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
-    const double r = d / 2.0;
-    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
-    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
-    pipe->WriteSubAttributeInt(L"perate", 1);
-    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
-    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"20");
-    // Gradients from 1 to 50 per mille.
-    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
-    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
-  }
+  // A circular pipe with its full-section design values, roughness 0.013, a 20 % margin and
+  // gradients from 1 to 50 per mille.
+  void PipeOf(const wchar_t* name, double d) { SizingLimits(CircularPipe(name, d), L"20", L"1", L"50"); }
   void Web(const wchar_t* key, const wchar_t* value) { store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value); }
   std::vector<int32_t> Route2(KeyValueArray extra = {}) {
     KeyValueArray pairs{CKeyValue(L"spsecrecname", L"P"), CKeyValue(L"calcstylename", L"QR1"),

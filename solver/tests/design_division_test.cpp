@@ -15,7 +15,7 @@
 #include "solver/design/plane_transform.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
@@ -517,12 +517,8 @@ TEST_F(DesignDivisionTest, GroundLevelsAlongAChainAreInterpolated) {
 TEST_F(DesignDivisionTest, TheScanDividesLongSpansByDefault) {
   store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
   Pipe(L"P", L"0.3", L"0.03");
-  store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-  store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP"),
-                                         CKeyValue(L"order", L"1")});
+  SectionGroupG(store, web, {L"KP"});
   CWeb* w = store.GetWebObjectOriginal(web);
-  w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-  w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
   w->WriteSubAttribute(L"divspanflg", L"1");
   w->WriteSubAttribute(L"divspanmaxleng", L"12");
   const auto ids = Spans(route, {30.0, 8.0}, {CKeyValue(L"spsecrecname", L"P")});
@@ -550,12 +546,8 @@ TEST_F(DesignDivisionTest, TheScanDividesLongSpansByDefault) {
 // A web set to cut pressure pipes does so before the first span is designed.
 TEST_F(PressureDivisionTest, TheScanCutsPressurePipesFirst) {
   store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", L"M1"), CKeyValue(L"order", L"1")});
-  store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-  store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP"),
-                                         CKeyValue(L"order", L"1")});
+  SectionGroupG(store, web, {L"KP"});
   CWeb* w = store.GetWebObjectOriginal(web);
-  w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-  w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
   w->WriteSubAttribute(L"divconveyflg", L"1");
   Stored(ids[0])->WriteSubAttribute(L"spsecrecname", L"P");
   GlChange(2, 10.0, 0, 0, 12.0);

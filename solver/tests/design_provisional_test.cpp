@@ -12,7 +12,7 @@
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
@@ -24,27 +24,16 @@ class ProvisionalEngine : public CProfileSim {
   using CProfileSim::KariCalcScan;
 };
 
-constexpr double kPi = 3.14159265358979;
-
 // A storm web of two routes, the branch joining the main route's second span; circular pipes
 // of 300 and 450 mm, ground falling along the routes, one manhole type "M1"; no node has a
 // manhole type yet.
-class ProvisionalPassTest : public SpanStoreTest {
+class ProvisionalPassTest : public StormWebTest {
  protected:
   void SetUp() override {
-    SetUiLanguage(Language::English);
-    disposalType = 2;
-    SpanStoreTest::SetUp();
-    AddStormBasics();
-    for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
-    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),
-                                           CKeyValue(L"order", L"1")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP450"),
-                                           CKeyValue(L"order", L"2")});
+    StormWebTest::SetUp();
+    for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) SizedPipe(name, d);
+    SectionGroupG(store, web, {L"KP300", L"KP450"});
     CWeb* w = Web();
-    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
     w->WriteSubAttribute(L"wbtempcvflg", L"1");
     w->WriteSubAttribute(L"wbtempcv", L"1");
     w->WriteSubAttribute(L"wbminv", L"0.6");
@@ -53,45 +42,16 @@ class ProvisionalPassTest : public SpanStoreTest {
     w->WriteSubAttribute(L"mholetypeflg", L"1");
     w->WriteSubAttribute(L"invpos", L"1");
 
-    mainRoute = Route(L"1");
-    branchRoute = Route(L"2");
     const KeyValueArray common{CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
                                CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"),
                                CKeyValue(L"simtype", L"0")};
-    main = Spans(mainRoute, {30.0, 40.0, 50.0}, common);
-    branch = Spans(branchRoute, {25.0, 35.0}, common);
-    const double mainGround[] = {20.0, 19.8, 19.5};
-    for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"newgl", mainGround[i], 13);
-    const double branchGround[] = {20.6, 20.2};
-    for (size_t i = 0; i < branch.size(); ++i)
-      Stored(branch[i])->WriteSubAttributeDouble(L"newgl", branchGround[i], 13);
-    store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(main.back())->GetLowerNodeId()))
-        ->WriteSubAttributeDouble(L"ndnewgl", 19.2, 13);
-    Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
-    store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
-    store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
-    store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
-    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
-    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
+    TwoRoutes(common, common);
+    FallingGround();
     engine.SetRegKey(L"Software\\Test");
     engine.SetSendMesWnd(&pane);
     engine.SetStore(&store);
   }
 
-  void PipeOf(const wchar_t* name, double d) {
-    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
-    std::wstring kind;
-    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
-    const double r = d / 2.0;
-    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
-    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
-    pipe->WriteSubAttributeInt(L"perate", 1);
-    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
-    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"10");
-    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
-    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
-    for (const wchar_t* key : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(key, L"3");
-  }
   CWeb* Web() { return store.GetWebObjectOriginal(web); }
   std::vector<CNode*> Nodes() {
     RecordPtrList<CNode> nodes;
@@ -132,10 +92,6 @@ class ProvisionalPassTest : public SpanStoreTest {
     return n;
   }
 
-  int32_t mainRoute = 0;
-  int32_t branchRoute = 0;
-  std::vector<int32_t> main;
-  std::vector<int32_t> branch;
   int32_t designs = 0;
   ProvisionalEngine engine;
   CScriptedMessageOutput pane;

@@ -13,12 +13,10 @@
 #include "base/text/format.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/span_cale.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 // The keys the scan writes on a span, all of them numbers.
 const wchar_t* const kResultKeys[] = {
@@ -27,22 +25,12 @@ const wchar_t* const kResultKeys[] = {
     L"sphareat",  L"sprareart",   L"sprareast", L"sprhouset",   L"spqin",     L"spicpqin",    L"spqout",
     L"spmant",    L"spinmant",    L"spcalcflg", L"spvacnextinv"};
 
-class DesignResultsTest : public SpanStoreTest {
+class DesignResultsTest : public StormWebTest {
  protected:
   void SetUp() override {
-    SetUiLanguage(Language::English);
-    disposalType = 2;
-    SpanStoreTest::SetUp();
-    AddStormBasics();
+    StormWebTest::SetUp();
     for (auto [name, d] : {std::pair{L"P300", 0.3}, std::pair{L"P450", 0.45}}) PipeOf(name, d);
-    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP300"),
-                                           CKeyValue(L"order", L"1")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP450"),
-                                           CKeyValue(L"order", L"2")});
-    CWeb* w = store.GetWebObjectOriginal(web);
-    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+    SectionGroupG(store, web, {L"KP300", L"KP450"});
     IdList figures;
     ASSERT_TRUE(store.GetCalcfigIdList(web, figures));
     CCalcfig* digits = store.GetCalcfigObjectOriginal(figures.front());
@@ -54,43 +42,21 @@ class DesignResultsTest : public SpanStoreTest {
     digits->WriteSubAttribute(L"cfrratiomode", L"0");
 
     // A main route of three spans (Manning) and a branch of two (Kutter) joining it at the
-    // second span; fixed inflows and drainage areas at the top of each.
-    const int32_t mainRoute = Route(L"1");
-    const int32_t branchRoute = Route(L"2");
-    main = Spans(mainRoute, {30.0, 40.0, 50.0},
-                 {CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
-                  CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")});
-    branch = Spans(branchRoute, {25.0, 35.0},
-                   {CKeyValue(L"spsecrecname", L"P450"), CKeyValue(L"calcstylename", L"QR1"),
-                    CKeyValue(L"spcvtype", L"0"), CKeyValue(L"spveloctype", L"0")});
+    // second span; fixed inflows and drainage areas (running off at 0.5) at the top of each.
+    TwoRoutes({CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1"),
+               CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0")},
+              {CKeyValue(L"spsecrecname", L"P450"), CKeyValue(L"calcstylename", L"QR1"),
+               CKeyValue(L"spcvtype", L"0"), CKeyValue(L"spveloctype", L"0")});
     const double slants[] = {5.0, 4.0, 3.0};
     for (size_t i = 0; i < main.size(); ++i) Stored(main[i])->WriteSubAttributeDouble(L"spslant", slants[i], 13);
     // Below the junction the main route carries both areas in the larger pipe.
     for (size_t i = 1; i < main.size(); ++i) Stored(main[i])->WriteSubAttribute(L"spsecrecname", L"P450");
     for (int32_t id : branch) Stored(id)->WriteSubAttributeDouble(L"spslant", 2.5, 13);
-    Stored(branch.back())->SetLowerNodeId(Stored(main[1])->GetUpperNodeId());
-    store.GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
-    store.CreateFixInq(mainRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.015")});
-    store.CreateFixInq(branchRoute, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", L"0.02")});
-    // Drainage areas on the top spans of both routes, running off at 0.5.
-    store.CreateAreaSet(main[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.15")});
-    store.CreateAreaSet(branch[0], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.2")});
   }
 
+  // A 10 % capacity margin and gradients of 1 to 50 per mille (standard 3) for the sizing.
   void PipeOf(const wchar_t* name, double d) {
-    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
-    std::wstring kind;
-    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
-    const double r = d / 2.0;
-    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
-    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
-    pipe->WriteSubAttributeInt(L"perate", 1);
-    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
-    // A 10 % capacity margin and gradients of 1 to 50 per mille (standard 3) for the sizing.
-    for (const wchar_t* key : {L"penewmarginmng", L"penewmarginktr"}) pipe->WriteSubAttribute(key, L"10");
-    for (const wchar_t* key : {L"peminslantmng", L"peminslantktr"}) pipe->WriteSubAttribute(key, L"1");
-    for (const wchar_t* key : {L"pemaxslantmng", L"pemaxslantktr"}) pipe->WriteSubAttribute(key, L"50");
-    for (const wchar_t* key : {L"pestdslantmng", L"pestdslantktr"}) pipe->WriteSubAttribute(key, L"3");
+    SizedPipe(name, d);
     diameters[name] = d;
   }
 
@@ -125,8 +91,6 @@ class DesignResultsTest : public SpanStoreTest {
     return engine.CalcScan(&store, web, L"");
   }
 
-  std::vector<int32_t> main;
-  std::vector<int32_t> branch;
   std::map<std::wstring, double> diameters;
   std::map<int32_t, double> margins;  // the margin ratio of each sized span
   CScriptedUserInterface ui;

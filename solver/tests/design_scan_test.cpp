@@ -15,41 +15,20 @@
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-class DesignScanTest : public SpanStoreTest {
+class DesignScanTest : public StormWebTest {
  protected:
   void SetUp() override {
-    SetUiLanguage(Language::English);
-    disposalType = 2;
-    SpanStoreTest::SetUp();
-    AddStormBasics();
-    PipeOf(L"P", 0.3);
-    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-    store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", L"KP"),
-                                           CKeyValue(L"order", L"1")});
-    CWeb* w = store.GetWebObjectOriginal(web);
-    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
+    StormWebTest::SetUp();
+    // A circular pipe with its full-section design values and roughness 0.013.
+    CircularPipe(L"P", 0.3);
+    SectionGroupG(store, web, {L"KP"});
     engine.SetSendMesWnd(&pane);
     engine.SetRegKey(L"Software\\Test");
-  }
-
-  // A circular pipe with its full-section design values and roughness 0.013.
-  void PipeOf(const wchar_t* name, double d) {
-    Pipe(name, FormatW(L"%.6f", d).c_str(), L"0.05");
-    std::wstring kind;
-    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
-    const double r = d / 2.0;
-    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * r * r, 13);
-    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, 2.0 * kPi * r, 13);
-    pipe->WriteSubAttributeInt(L"perate", 1);
-    pipe->WriteSubAttributeDouble(L"penv", 0.013, 13);
   }
 
   std::vector<int32_t> Route3(const wchar_t* number, KeyValueArray extra = {}) {

@@ -12,7 +12,7 @@
 #include "base/text/format.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/span_cale.h"
-#include "solver/tests/span_fixture.h"
+#include "solver/tests/two_route_web.h"
 
 namespace dw::test {
 namespace {
@@ -59,14 +59,8 @@ class SteppedJunctionTest : public SpanStoreTest {
     AddStormBasics();
     Box(L"B");
     Pipe(L"P", L"0.3", L"0.05");
-    store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"G")});
-    int32_t order = 1;
-    for (const wchar_t* key : {L"KB", L"KP"})
-      store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"G"), CKeyValue(L"srsectionkey", key),
-                                             CKeyValue(L"order", std::to_wstring(order++))});
+    SectionGroupG(store, web, {L"KB", L"KP"});
     CWeb* w = store.GetWebObjectOriginal(web);
-    w->WriteSubAttribute(L"wbsecgroupnamemain", L"G");
-    w->WriteSubAttribute(L"wbsecgroupnamesub", L"G");
     w->WriteSubAttribute(L"wbtempcvflg", L"1");
     w->WriteSubAttribute(L"wbtempcv", L"1.0");
     // Ground levels to the centimetre.

@@ -46,26 +46,12 @@ struct GradeLineEnds {
 int32_t CProfileSim::CalcMW2(CObjectManager* store, int32_t webId, int32_t option) {
   CDwsolverResourceOverride guard;
   m_store = store;
-  CErrOut errOut;
-  errOut.ErrOutInit(L"", GradeLineFlags(webId), m_mesOutMode, m_mesOutMode == 1 ? m_sendMesWnd : nullptr);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this, L"", webId);
   Report(kGradeLineStart, 2, false);
 
-  dw::IdList routes;
   dw::IdList order;
-  if (!store->GetRouteIdList(webId, routes) || !store->SortRouteBranchLower(routes, order)) {
-    Report(IDS_PS_NO_ROUTE_DATA, 0, false);
-    return 1;
-  }
   dw::IdList spans;
-  if (!store->GetSpanFromWeb(webId, spans)) {
-    Report(kNoSpanData, 0, false);
-    return 1;
-  }
+  if (!SortedWebRoutes(webId, true, order, spans, kNoSpanData)) return 1;
   ClearMwSpan(&spans);
   return GradeLineRun(webId, order, spans.size(), 0, 0.0, 0, option, true);
 }
@@ -74,13 +60,7 @@ int32_t CProfileSim::CalcMW(CObjectManager* store, int32_t webId, int32_t startR
                             int32_t useLevel, int32_t option) {
   CDwsolverResourceOverride guard;
   m_store = store;
-  CErrOut errOut;
-  errOut.ErrOutInit(L"", GradeLineFlags(webId), m_mesOutMode, m_mesOutMode == 1 ? m_sendMesWnd : nullptr);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this, L"", webId);
   Report(kGradeLineStart, 2, false);
 
   dw::IdList routes;
@@ -104,25 +84,12 @@ int32_t CProfileSim::CalcMW(CObjectManager* store, int32_t webId, int32_t startR
   return GradeLineRun(webId, order, spans.size(), startRouteId, startLevel, useLevel, option, false);
 }
 
-int32_t CProfileSim::GradeLineFlags(int32_t webId) const {
-  const CWeb* web = m_store->GetWebObjectOriginal(webId);
-  if (web == nullptr || web->GetSubAttribute(L"wbcalflg").empty()) return -1;
-  return web->GetSubAttributeInt(L"wbcalflg", -1);
-}
-
 int32_t CProfileSim::GradeLineRun(int32_t webId, const dw::IdList& order, size_t spanCount, int32_t startRouteId,
                                   double startLevel, int32_t useLevel, int32_t option, bool perRouteLevels) {
   CObjectManager* store = m_store;
   const CWeb* web = store->GetWebObjectOriginal(webId);
   const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
-  dw::IUserInterface& ui = dw::GetUserInterface();
-  const bool titled = spanCount > 10;
-  std::unique_ptr<dw::IProgress> progress =
-      ui.CreateProgress(titled ? webName + LoadSolverString(IDS_PS_COMPUTING) : std::wstring());
-  if (titled && progress) {
-    progress->SetRange(0, static_cast<int32_t>(spanCount));
-    progress->SetText(webName + LoadSolverString(IDS_PS_COMPUTING));
-  }
+  std::unique_ptr<dw::IProgress> progress = OpenProgress(webName + LoadSolverString(IDS_PS_COMPUTING), spanCount);
   m_lowNodeSpanMap.clear();
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
   const auto release = [&]() {
@@ -160,11 +127,7 @@ int32_t CProfileSim::GradeLineRun(int32_t webId, const dw::IdList& order, size_t
       if (!goOn) break;
       ++position;
       ++counter;
-      if (progress) {
-        progress->SetPos(counter);
-        progress->PeekAndPump();
-        goOn = progress->IsContinue();
-      }
+      goOn = StepProgress(progress.get(), counter);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, false, false) != 1) {
         Report(IDS_PS_SPAN_INIT_FAILED, 0, true);
         return release();

@@ -39,6 +39,83 @@ void CProfileSim::ReportText(const std::wstring& text, uint32_t messageId, int32
   if (m_errOut != nullptr) m_errOut->MakeMessage(text, kind, nullptr, messageId);
 }
 
+// ---- a run's set-up ----
+
+CProfileSim::CRunSink::CRunSink(CProfileSim& engine) : m_bound(engine.m_errOut) {
+  m_out.ErrOutInit(engine.m_mesOutMode, engine.m_sendMesWnd);
+  m_bound = &m_out;
+}
+
+CProfileSim::CRunSink::CRunSink(CProfileSim& engine, const std::wstring& logPath, int32_t webId)
+    : m_bound(engine.m_errOut) {
+  const CWeb* web = engine.m_store->GetWebObjectOriginal(webId);
+  const int32_t flags =
+      web == nullptr || web->GetSubAttribute(L"wbcalflg").empty() ? -1 : web->GetSubAttributeInt(L"wbcalflg", -1);
+  m_out.ErrOutInit(logPath, flags, engine.m_mesOutMode, engine.m_mesOutMode == 1 ? engine.m_sendMesWnd : nullptr);
+  m_bound = &m_out;
+}
+
+CProfileSim::CRunSink::~CRunSink() { m_bound = nullptr; }
+
+std::unique_ptr<dw::IProgress> CProfileSim::OpenProgress(const std::wstring& title, size_t spanCount) {
+  const bool titled = spanCount > 10;
+  std::unique_ptr<dw::IProgress> progress = dw::GetUserInterface().CreateProgress(titled ? title : std::wstring());
+  if (titled && progress) {
+    progress->SetRange(0, static_cast<int32_t>(spanCount));
+    progress->SetText(title);
+  }
+  return progress;
+}
+
+bool CProfileSim::StepProgress(dw::IProgress* progress, int32_t counter) {
+  if (progress == nullptr) return true;
+  progress->SetPos(counter);
+  progress->PeekAndPump();
+  return progress->IsContinue();
+}
+
+bool CProfileSim::SortedWebRoutes(int32_t webId, bool downstreamFirst, dw::IdList& order, dw::IdList& spans,
+                                  uint32_t noSpanMessage) {
+  dw::IdList routes;
+  if (!m_store->GetRouteIdList(webId, routes) ||
+      !(downstreamFirst ? m_store->SortRouteBranchLower(routes, order) : m_store->SortRouteBranchUpper(routes, order))) {
+    Report(IDS_PS_NO_ROUTE_DATA, 0, false);
+    return false;
+  }
+  if (!m_store->GetSpanFromWeb(webId, spans)) {
+    Report(noSpanMessage, 0, false);
+    return false;
+  }
+  return true;
+}
+
+bool CProfileSim::LoadRunContext(int32_t webId) {
+  m_lowNodeSpanMap.clear();
+  m_store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
+  m_flowEndNode = 0;
+  m_store->GetFlowEndNodeId(webId, m_flowEndNode);
+  m_manholes.clear();
+  m_mainSections.clear();
+  m_subSections.clear();
+  if (GetManholeList(&m_manholes) == 0) {
+    Report(IDS_PS_NO_MANHOLES, 0, false);
+    return false;
+  }
+  if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {
+    Report(IDS_PS_NO_SELECTION_LIST, 0, false);
+    return false;
+  }
+  return true;
+}
+
+void CProfileSim::AttachRunContext() {
+  m_spanCale.SetMapSpan(&m_lowNodeSpanMap);
+  m_spanCale.SetEndNodeID(m_flowEndNode);
+  m_spanCale.SetMholeRecList(&m_manholes);
+  m_spanCale.SetMainSecList(&m_mainSections);
+  m_spanCale.SetSubSecList(&m_subSections);
+}
+
 bool CProfileSim::SetLowestUpperType(int32_t type) {
   if (type < 0 || type > 2) {
     Report(IDS_PS_NO_LOWEST_UPPER_TYPE, 0, true);

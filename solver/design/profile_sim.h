@@ -24,17 +24,18 @@
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
 #include "solver/design/inter_dat.h"
+#include "solver/span/err_out.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
 
 class CObjectManager;
-class CErrOut;
 namespace dw::solver {
 struct CDividedSpan;
 }  // namespace dw::solver
 
 namespace dw {
 class IMessageOutput;
+class IProgress;
 class IStepReview;
 }  // namespace dw
 
@@ -185,6 +186,37 @@ class CProfileSim {
   // The span as the engine sees it: a message bound to the current span when it is loaded.
   void Report(uint32_t messageId, int32_t kind, bool bound);
   void ReportText(const std::wstring& text, uint32_t messageId, int32_t kind);
+
+  // The message sink of one run: the engine's sink while it lives, taken back when the run ends
+  // however it ends.
+  class CRunSink {
+   public:
+    // Messages by the engine's output mode to its window; no log.
+    explicit CRunSink(CProfileSim& engine);
+    // Messages to the log (none for an empty path) by the web's message flags ("wbcalflg", -1
+    // when unset), to the window only in output mode 1.
+    CRunSink(CProfileSim& engine, const std::wstring& logPath, int32_t webId);
+    ~CRunSink();
+    CRunSink(const CRunSink&) = delete;
+    CRunSink& operator=(const CRunSink&) = delete;
+
+   private:
+    CErrOut m_out;
+    CErrOut*& m_bound;
+  };
+  // The progress of a run over spanCount spans: titled, with its range, only beyond ten spans.
+  static std::unique_ptr<dw::IProgress> OpenProgress(const std::wstring& title, size_t spanCount);
+  // Moves the progress to the span counted and lets the person cancel; false once cancelled.
+  static bool StepProgress(dw::IProgress* progress, int32_t counter);
+  // The web's routes in branch order, downstream or upstream first, and its spans; false
+  // (reported, noSpanMessage for the spans) when either cannot be had.
+  bool SortedWebRoutes(int32_t webId, bool downstreamFirst, dw::IdList& order, dw::IdList& spans,
+                       uint32_t noSpanMessage);
+  // The web's context for the spans a run designs: the node-to-spans map, the outlet node, the
+  // manhole types and the section lists; false (reported) without manholes or section lists.
+  bool LoadRunContext(int32_t webId);
+  // Hands that context to the engine's loaded span.
+  void AttachRunContext();
 
  private:
   struct ScanState;
@@ -535,7 +567,6 @@ class CProfileSim {
   int32_t SetMW(int32_t first, double startLevel, int32_t useLevel, int32_t option);
 
  private:
-  int32_t GradeLineFlags(int32_t webId) const;
   int32_t GradeLineRun(int32_t webId, const dw::IdList& order, size_t spanCount, int32_t startRouteId,
                        double startLevel, int32_t useLevel, int32_t option, bool perRouteLevels);
   // Whether the span below the route's outlet span had its grade line computed in this run.

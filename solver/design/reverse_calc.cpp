@@ -38,15 +38,7 @@ int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32
   m_store = store;
   const CWeb* web = store->GetWebObjectOriginal(webId);
   const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
-  int32_t flags = -1;
-  if (web != nullptr && !web->GetSubAttribute(L"wbcalflg").empty()) flags = web->GetSubAttributeInt(L"wbcalflg", -1);
-  CErrOut errOut;
-  errOut.ErrOutInit(logPath, flags, m_mesOutMode, m_mesOutMode == 1 ? m_sendMesWnd : nullptr);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this, logPath, webId);
   ReportText(FormatPositional(LoadSolverString(kReverseStart), {webName}), kReverseStart, 2);
 
   dw::IdList routes;
@@ -66,20 +58,9 @@ int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32
     Report(kNoSpanData, 0, false);
     return 1;
   }
-  dw::IUserInterface& ui = dw::GetUserInterface();
-  const bool titled = spans.size() > 10;
-  std::unique_ptr<dw::IProgress> progress =
-      ui.CreateProgress(titled ? webName + LoadSolverString(IDS_PS_COMPUTING) : std::wstring());
-  if (titled && progress) {
-    progress->SetRange(0, static_cast<int32_t>(spans.size()));
-    progress->SetText(webName + LoadSolverString(IDS_PS_COMPUTING));
-  }
+  std::unique_ptr<dw::IProgress> progress = OpenProgress(webName + LoadSolverString(IDS_PS_COMPUTING), spans.size());
   bool goOn = true;
   int32_t counter = 0;
-  m_lowNodeSpanMap.clear();
-  store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
-  m_flowEndNode = 0;
-  store->GetFlowEndNodeId(webId, m_flowEndNode);
   const auto release = [&]() {
     RouteLinkDatFree();
     m_spanCale.SpanCaleFree();
@@ -87,17 +68,7 @@ int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32
     m_lowNodeSpanMap.clear();
     return 1;
   };
-  m_manholes.clear();
-  m_mainSections.clear();
-  m_subSections.clear();
-  if (GetManholeList(&m_manholes) == 0) {
-    Report(IDS_PS_NO_MANHOLES, 0, false);
-    return release();
-  }
-  if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {
-    Report(IDS_PS_NO_SELECTION_LIST, 0, false);
-    return release();
-  }
+  if (!LoadRunContext(webId)) return release();
   for (int32_t routeId : order) {
     if (!goOn) break;
     GetRouteLinkDat(routeId);
@@ -109,20 +80,12 @@ int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32
     for (int32_t spanId : routeSpans) {
       if (!goOn) break;
       ++counter;
-      if (progress) {
-        progress->SetPos(counter);
-        progress->PeekAndPump();
-        goOn = progress->IsContinue();
-      }
+      goOn = StepProgress(progress.get(), counter);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, true, true) != 1) {
         Report(IDS_PS_SPAN_INIT_FAILED, 0, true);
         return release();
       }
-      m_spanCale.SetMapSpan(&m_lowNodeSpanMap);
-      m_spanCale.SetEndNodeID(m_flowEndNode);
-      m_spanCale.SetMholeRecList(&m_manholes);
-      m_spanCale.SetMainSecList(&m_mainSections);
-      m_spanCale.SetSubSecList(&m_subSections);
+      AttachRunContext();
       if (DesignLowest() != 0) {
         Report(IDS_PS_DESIGN_FAILED, 0, true);
         return release();

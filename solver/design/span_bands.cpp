@@ -40,13 +40,7 @@ int32_t CProfileSim::MatchSpanHeight(CObjectManager* store, int32_t spanId, CSpa
                                      int32_t glMode) {
   CDwsolverResourceOverride guard;
   m_store = store;
-  CErrOut errOut;
-  errOut.ErrOutInit(m_mesOutMode, m_sendMesWnd);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this);
   CSpanCale span;
   if (span.SpanCaleInit(store, m_errOut, spanId, false, false) != 1) return 0;
   span.SetMapSpan(&m_lowNodeSpanMap);
@@ -57,36 +51,17 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
   CDwsolverResourceOverride guard;
   m_store = store;
   m_drawbelttxIDList.clear();
-  CErrOut errOut;
-  errOut.ErrOutInit(m_mesOutMode, m_sendMesWnd);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this);
 
-  dw::IdList routes;
   dw::IdList order;
-  if (!store->GetRouteIdList(webId, routes) || !store->SortRouteBranchUpper(routes, order)) {
-    Report(IDS_PS_NO_ROUTE_DATA, 0, false);
-    return 0;
-  }
   dw::IdList spans;
-  if (!store->GetSpanFromWeb(webId, spans)) {
-    Report(kNoSpanData, 0, false);
-    return 0;
-  }
+  if (!SortedWebRoutes(webId, false, order, spans, kNoSpanData)) return 0;
   const CWeb* web = store->GetWebObjectOriginal(webId);
   const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
   const uint32_t textId = BandText(type);
   const std::wstring title =
       webName + FormatPositional(LoadSolverString(kWhileSetting), {textId != 0 ? LoadSolverString(textId) : L""});
-  const bool titled = spans.size() > 10;
-  std::unique_ptr<dw::IProgress> progress = dw::GetUserInterface().CreateProgress(titled ? title : std::wstring());
-  if (titled && progress) {
-    progress->SetRange(0, static_cast<int32_t>(spans.size()));
-    progress->SetText(title);
-  }
+  std::unique_ptr<dw::IProgress> progress = OpenProgress(title, spans.size());
   const auto fail = [&](uint32_t messageId) {
     Report(messageId, 0, true);
     m_glChangeList.clear();
@@ -104,11 +79,7 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
     for (int32_t spanId : routeSpans) {
       if (!goOn) break;
       ++counter;
-      if (progress) {
-        progress->SetPos(counter);
-        progress->PeekAndPump();
-        goOn = progress->IsContinue();
-      }
+      goOn = StepProgress(progress.get(), counter);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, false, false) != 1) return fail(IDS_PS_SPAN_INIT_FAILED);
       if (m_spanCale.GetSecRecName().empty()) return fail(IDS_PS_SPAN_UPDATE_FAILED);
       int32_t bandId = 0;

@@ -53,36 +53,17 @@ uint32_t CProfileSim::StairsStepOf(double total, int32_t pieces, double& step) {
 int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
   CDwsolverResourceOverride guard;
   m_store = store;
-  CErrOut errOut;
-  errOut.ErrOutInit(m_mesOutMode, m_sendMesWnd);
-  m_errOut = &errOut;
-  struct ClearSink {
-    CErrOut*& sink;
-    ~ClearSink() { sink = nullptr; }
-  } clearSink{m_errOut};
+  const CRunSink sink(*this);
   if (webId == 0) return 1;
 
-  dw::IdList routes;
   dw::IdList order;
-  if (!store->GetRouteIdList(webId, routes) || !store->SortRouteBranchUpper(routes, order)) {
-    Report(IDS_PS_NO_ROUTE_DATA, 0, false);
-    return 1;
-  }
   dw::IdList webSpans;
-  if (!store->GetSpanFromWeb(webId, webSpans)) {
-    Report(IDS_SV_NO_SPAN_DATA, 0, false);
-    return 1;
-  }
+  if (!SortedWebRoutes(webId, false, order, webSpans, IDS_SV_NO_SPAN_DATA)) return 1;
 
   const CWeb* web = store->GetWebObjectOriginal(webId);
   const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
-  const bool titled = webSpans.size() > 10;
   std::unique_ptr<dw::IProgress> progress =
-      dw::GetUserInterface().CreateProgress(titled ? webName + LoadSolverString(IDS_PS_COMPUTING) : std::wstring());
-  if (titled && progress) {
-    progress->SetRange(0, static_cast<int32_t>(webSpans.size()));
-    progress->SetText(webName + LoadSolverString(IDS_PS_COMPUTING));
-  }
+      OpenProgress(webName + LoadSolverString(IDS_PS_COMPUTING), webSpans.size());
   const auto fail = [&](uint32_t messageId, bool bound) {
     if (messageId != 0) Report(messageId, 0, bound);
     RouteLinkDatFree();
@@ -93,16 +74,8 @@ int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
     return 1;
   };
 
-  m_lowNodeSpanMap.clear();
   m_routeCache.Clear();
-  store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
-  m_flowEndNode = 0;
-  store->GetFlowEndNodeId(webId, m_flowEndNode);
-  m_manholes.clear();
-  m_mainSections.clear();
-  m_subSections.clear();
-  if (GetManholeList(&m_manholes) == 0) return fail(IDS_PS_NO_MANHOLES, false);
-  if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) return fail(IDS_PS_NO_SELECTION_LIST, false);
+  if (!LoadRunContext(webId)) return fail(0, false);
 
   bool goOn = true;
   int32_t position = 0;
@@ -125,17 +98,9 @@ int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
       const int32_t spanId = *at;
       const int32_t positionBefore = position;
       ++position;
-      if (progress) {
-        progress->SetPos(position);
-        progress->PeekAndPump();
-        goOn = progress->IsContinue();
-      }
+      goOn = StepProgress(progress.get(), position);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, true, true) != 1) return fail(IDS_PS_SPAN_INIT_FAILED, true);
-      m_spanCale.SetMapSpan(&m_lowNodeSpanMap);
-      m_spanCale.SetEndNodeID(m_flowEndNode);
-      m_spanCale.SetMholeRecList(&m_manholes);
-      m_spanCale.SetMainSecList(&m_mainSections);
-      m_spanCale.SetSubSecList(&m_subSections);
+      AttachRunContext();
 
       const CSpan* stored = store->GetSpanObjectOriginal(spanId);
       const bool lengthFixed = routeFigureFixed || IntOf(stored, L"splengthfix") != 0;

@@ -64,6 +64,20 @@ CPipeObject* CrossedBy(CObjectManager& store, const CIntPos& crossing, int32_t r
 
 }  // namespace
 
+bool CProfileSim::HouseFigures(CLateral& record, ClearanceFigures& f) {
+  double width = 0, up = 0, down = 0, inner = 0, topWall = 0, bottomWall = 0;
+  int32_t sectionId = 0;
+  if (!GetLateralSize(&record, &width, &up, &down, &sectionId, &inner, &topWall, &bottomWall)) return false;
+  f.house = true;
+  f.distance = record.GetSubAttributeDouble(L"ladist", 0.0);
+  f.level = record.GetSubAttributeDouble(L"laelev", 0.0);
+  if (record.GetSubAttributeInt(L"lawidthdefflg", 0) != 0) f.half = width * 0.5;
+  // The connection stands on "laelev" with its whole outer height: inner height with the top
+  // wall, and the bottom wall.
+  f.height = up + down;
+  return true;
+}
+
 bool CProfileSim::ClearanceOf(CSpanCale& span, const ClearanceFigures& f, double& clearance) const {
   const double s = span.GetSlant();
   const bool falling = f.tolerant ? zun_compare_double(0.0, s, 1e-5) >= 0 : s >= 0.0;
@@ -120,18 +134,7 @@ bool CProfileSim::get_rikaku(CObjectManager* store, int32_t spanId, int32_t obje
     CLateral* record = nullptr;
     for (CLateral* p : *span.GetlstLateralSpan())
       if (dw::ObjectIdOf(*p) == objectId) record = p;
-    double width = 0, up = 0, down = 0, inner = 0, topWall = 0, bottomWall = 0;
-    int32_t sectionId = 0;
-    if (record != nullptr && GetLateralSize(record, &width, &up, &down, &sectionId, &inner, &topWall, &bottomWall)) {
-      f.house = true;
-      f.distance = record->GetSubAttributeDouble(L"ladist", 0.0);
-      f.level = record->GetSubAttributeDouble(L"laelev", 0.0);
-      if (record->GetSubAttributeInt(L"lawidthdefflg", 0) != 0) f.half = width * 0.5;
-      // The connection stands on "laelev" with its whole outer height: inner height with the
-      // top wall, and the bottom wall.
-      f.height = up + down;
-      ok = ClearanceOf(span, f, result);
-    }
+    ok = record != nullptr && HouseFigures(*record, f) && ClearanceOf(span, f, result);
   }
   span.SpanCaleFree();
   if (ok) clearance = result;
@@ -165,16 +168,7 @@ bool CProfileSim::get_rikaku2(CObjectManager* store, uint32_t spanId, uint32_t o
     }
   } else {
     CLateral* record = store->GetLateralObjectOriginal(static_cast<int32_t>(objectId));
-    double width = 0, up = 0, down = 0, inner = 0, topWall = 0, bottomWall = 0;
-    int32_t sectionId = 0;
-    if (record != nullptr && GetLateralSize(record, &width, &up, &down, &sectionId, &inner, &topWall, &bottomWall)) {
-      f.house = true;
-      f.distance = record->GetSubAttributeDouble(L"ladist", 0.0);
-      f.level = record->GetSubAttributeDouble(L"laelev", 0.0);
-      if (record->GetSubAttributeInt(L"lawidthdefflg", 0) != 0) f.half = width * 0.5;
-      f.height = up + down;
-      ok = ClearanceOf(span, f, result);
-    }
+    ok = record != nullptr && HouseFigures(*record, f) && ClearanceOf(span, f, result);
   }
   span.SpanCaleFree();
   if (ok) clearance = result;

@@ -148,6 +148,10 @@ int32_t CProfileSim::FinishDesign(CSpanCale* span, int32_t compareUpstream) {
     ReportOn(span, kAvoidFailed, 0);
     return 1;
   }
+  return FinishManholes(span);
+}
+
+int32_t CProfileSim::FinishManholes(CSpanCale* span) {
   span->setSpanHighCover(-1);
   span->setSpanLowCover(-1);
   span->setQRatio();
@@ -354,24 +358,7 @@ int32_t CProfileSim::DesignShallow2(CSpanCale* span, int32_t attempt) {
     case EFixMode::kFree: result = Freesim(span); break;
   }
   if (result != 0) return 1;
-  span->setSpanHighCover(-1);
-  span->setSpanLowCover(-1);
-  span->setQRatio();
-  if (span->calcHoleDepth(m_upperLowestBottom) == 0) {
-    ReportOn(span, kNoHoleDepth, 0);
-    return 1;
-  }
-  if (span->IsDefineDep() && span->DefineHole(true) == 0) {
-    ReportOn(span, kManholeClassFailed, 0);
-    return 1;
-  }
-  if (span->DefineUpperSub() == 0) {
-    ReportOn(span, kNoDropPipe, 0);
-    return 1;
-  }
-  if (SetAid(span) == 0) return 1;
-  span->afterchk();
-  return 0;
+  return FinishManholes(span);
 }
 
 // ---- pressure pipes ----

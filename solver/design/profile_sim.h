@@ -462,6 +462,9 @@ class CProfileSim {
   // The steps every mode ends with once section and gradient are chosen: the inverts from the
   // ends and the upstream limit, the velocity check, obstacle avoidance, covers and manholes.
   int32_t FinishDesign(CSpanCale* span, int32_t compareUpstream);
+  // The end of every design once the inverts stand: covers, flow ratio, manhole depth and class,
+  // the drop pipe, the subsidy attribute. 0 done, 1 failed (reported).
+  int32_t FinishManholes(CSpanCale* span);
   // The three step checks of the upper manhole after a fix-mode round: true when all settled.
   bool SettleSteps(CSpanCale* span, bool freeMode, bool& failed);
 
@@ -499,6 +502,8 @@ class CProfileSim {
                         std::list<std::wstring>& mainList, std::list<std::wstring>& subList);
   struct ClearanceFigures;
   bool ClearanceOf(CSpanCale& span, const ClearanceFigures& figures, double& clearance) const;
+  // The figures of a house connection: false when its size cannot be had.
+  bool HouseFigures(CLateral& record, ClearanceFigures& figures);
   // ---- span division, division at ground-level change points, ground-level interpolation ----
  public:
   // Ground levels at the upper ends of a chain of consecutive spans of one route (flow order),

@@ -84,6 +84,13 @@ void CProfileDrawPage::ErrOut(uint32_t id, const std::wstring& text) const {
   }
 }
 
+void CProfileDrawPage::ErrOutPen(DrawPenType type) const {
+  if (m_checkMode) return;
+  const std::wstring pattern = dw::drawing::LoadDrawingString(dw::drawing::IDS_PEN_NOT_DEFINED);
+  ErrOut(dw::drawing::IDS_PEN_NOT_DEFINED,
+         dw::drawing::ReplaceArguments(pattern, {std::to_wstring(type), CDrawpendat::GetPentypeString(type)}));
+}
+
 void CProfileDrawPage::set_support(const wchar_t* path) {
   std::lock_guard<std::mutex> lock(g_supportMutex);
   SupportPath() = path ? path : L"";

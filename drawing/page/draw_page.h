@@ -66,6 +66,11 @@ class CProfileDrawPage {
   // ---- error report
   void ErrOut(uint32_t id) const;
   void ErrOut(uint32_t id, const std::wstring& text) const;
+  // A pen type the format has no pen record for: message 212 with the type's number and name,
+  // unless the page is in check mode.
+  void ErrOutPen(DrawPenType type) const;
+  void SetCheckMode(bool check) { m_checkMode = check; }
+  bool IsCheckMode() const { return m_checkMode; }
   // 0 main program, 1 format editor, 2 viewer...
   void SetCallingApplication(int32_t application) { m_application = application; }
   int32_t GetCallingApplication() const { return m_application; }
@@ -94,4 +99,5 @@ class CProfileDrawPage {
   std::vector<const CDrawpendat*> m_pens;
   std::vector<const CDrawfontdat*> m_fonts;
   int32_t m_application = 0;
+  bool m_checkMode = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/files/path_text.h"
 #include "drawing/dxfread/dxf_control.h"
@@ -17,13 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this run's files, removed when the program ends.
+struct Scratch {
+  fs::path path = fs::temp_directory_path() / ("dw_bench_figures_" + std::to_string(getpid()));
+  Scratch() { fs::create_directories(path); }
+  ~Scratch() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
 fs::path ScratchFolder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("dw_bench_figures_" + std::to_string(getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return folder;
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 void Write(const fs::path& file, const std::string& bytes) {

@@ -49,6 +49,8 @@ void LoadVLine(const Reader& in, CBeltObjectVLineDrawFlg& flags, const wchar_t* 
 
 bool CBeltDat::Load(const CDrawformdat* form, const CDrawbeltdat* band) {
   if (form == nullptr || band == nullptr) return false;
+  // Absent keys give the table's defaults, also when this object was loaded before.
+  *this = CBeltDat();
   Drawformdat = form;
   Drawbeltdat = band;
   const Reader f{*form};
@@ -146,11 +148,8 @@ bool CBeltDat::Load(const CDrawformdat* form, const CDrawbeltdat* band) {
   DataRounding3.Load(*band, L"dbddtfig3", L"dbddtfigmode3");
   DataRounding4.Load(*band, L"dbddtfig4", L"dbddtfigmode4");
 
-  const CBeltDat fresh;
   const Reader z{settingcodezeromholebeltline ? static_cast<const CPipeObject&>(*band)
                                                : static_cast<const CPipeObject&>(*form)};
-  sumcodezeromholemode = fresh.sumcodezeromholemode;
-  ZeroMholeVLineFlg = fresh.ZeroMholeVLineFlg;
   z.Get(L"sumcodezeromholemode", sumcodezeromholemode);
   z.Get(L"drawcodezeromhole", ZeroMholeVLineFlg.DrawFlg);
   z.Get(L"drawcodezeromholebeltline", ZeroMholeVLineFlg.BeltFlg.LineFlg);

@@ -97,7 +97,7 @@ class CBeltDat : public dw::CObject {
   ~CBeltDat() override = default;
 
   // False, nothing changed, when either record is missing; otherwise reads every key (absent
-  // keys leave the defaults) and returns true.
+  // keys give the defaults, whatever an earlier Load read) and returns true.
   bool Load(const CDrawformdat* form, const CDrawbeltdat* band);
   // Every field; the records are shared, KdGroupNumbers rebuilt from the copied dbdkdgrnum.
   void Copy(const CBeltDat& other);

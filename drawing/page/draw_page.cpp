@@ -6,6 +6,7 @@
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/ent_text.h"
+#include "drawing/page/support_dir.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -100,3 +101,5 @@ std::wstring CProfileDrawPage::get_support() {
   std::lock_guard<std::mutex> lock(g_supportMutex);
   return SupportPath();
 }
+
+std::wstring CProfileDrawPage::get_support_dir() { return dw::drawing::supportDir(get_support()); }

@@ -78,6 +78,9 @@ class CProfileDrawPage {
   // ---- the support folder the page and the writers use (process-wide setting)
   static void set_support(const wchar_t* path);
   static std::wstring get_support();
+  // The support folder itself (supportDir of the setting, which may name a file in it): where
+  // the page looks up formats and marks.
+  static std::wstring get_support_dir();
 
   // ---- DXF release 14 output from the three templates (header, table, block); 1 on success,
   // 0 on failure with a report (drawing/writers/dxf_writer.cpp). The output is replaced only

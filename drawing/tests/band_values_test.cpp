@@ -249,6 +249,11 @@ TEST_F(BandSettings, DivisionTypeAndGroupNumbers) {
   Write(band, {{L"dbdrtfraex", L"1"}});
   ASSERT_TRUE(dat.Load(&form, &band));
   EXPECT_EQ(1, dat.dbdrtfraex);
+  // A second load of other records starts again from the defaults.
+  CDrawbeltdat bare;
+  ASSERT_TRUE(dat.Load(&form, &bare));
+  EXPECT_EQ(0, dat.dbdrtfra);
+  EXPECT_TRUE(dat.KdGroupNumbers.empty());
   dat.SetKdGroupNumbers(L"");
   EXPECT_TRUE(dat.KdGroupNumbers.empty());
 }

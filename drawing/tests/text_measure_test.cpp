@@ -6,6 +6,7 @@
 
 #include "base/files/path_text.h"
 #include "drawing/entities/text_measure.h"
+#include "drawing/page/draw_page.h"
 #include "drawing/page/support_dir.h"
 #include "drawing_fixture.h"
 #include "records/kinds/record_classes.h"
@@ -162,6 +163,13 @@ TEST(SupportDir, FolderOrFile) {
   EXPECT_EQ(L"C:\\data", dw::drawing::supportDir(L"C:\\data\\x.hxf"));
   EXPECT_EQ(L"", dw::drawing::supportDir(L"plain"));
   EXPECT_EQ(L"a/b/c", dw::drawing::JoinPath(L"a/", {L"b", L"c"}));
+  // The page's setting, named either way, gives the same folder.
+  const std::wstring previous = CProfileDrawPage::get_support();
+  CProfileDrawPage::set_support((text + L"/zudata_default.txt").c_str());
+  EXPECT_EQ(text, CProfileDrawPage::get_support_dir());
+  CProfileDrawPage::set_support(text.c_str());
+  EXPECT_EQ(text, CProfileDrawPage::get_support_dir());
+  CProfileDrawPage::set_support(previous.c_str());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "drawing/bands/belt_rounding.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 #include "base/numeric/compare.h"
 #include "drawing/drawing_module.h"
@@ -31,12 +31,14 @@ constexpr RevisionKeys kRevisionKeys[5] = {
     {L"dbdrevisionflg4", L"dbdoperation4", L"dbdrounding4", L"dbdrevision4"},
 };
 
-// "%.*f" of the value; the C library prints six decimals for a negative precision.
+// "%.*f" of the value: a negative precision prints six decimals, as the C library does. Past
+// 1,100 decimals every double has printed all its digits, so a larger count adds zeros only and
+// is cut there.
 std::wstring FixedText(double x, int32_t digits) {
-  const int n = std::snprintf(nullptr, 0, "%.*f", digits, x);
-  std::vector<char> buffer(static_cast<size_t>(n > 0 ? n : 0) + 1);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", digits, x);
-  return std::wstring(buffer.data(), buffer.data() + (n > 0 ? n : 0));
+  const int precision = digits < 0 ? 6 : std::min(digits, 1100);
+  std::string buffer(static_cast<size_t>(precision) + 330, '\0');
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, precision);
+  return std::wstring(buffer.data(), result.ptr);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(BandValues, RoundedAndPrintedByMode) {
     SCOPED_TRACE(testing::Message() << c.x << " digits " << c.digits << " mode " << c.mode);
     EXPECT_EQ(c.text, CDrawBeltDoubleItem::FormatDrawValue(c.x, CRounding(c.digits, c.mode), CRevision()));
   }
+  // A digit count from a record is not trusted with memory: past every digit a double has, the
+  // text stops at 1,100 decimals.
+  EXPECT_EQ(1102u, CDrawBeltDoubleItem::FormatDrawValue(0.5, CRounding(2000000000, 3), CRevision()).size());
 }
 
 TEST(BandValues, CorrectionThenRoundingByTheCorrectionsMode) {

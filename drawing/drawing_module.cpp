@@ -11,6 +11,10 @@ const dw::StringResource kDrawingStrings[] = {
     {173, L"DXFブロックファイル(%1)の読み込みに失敗しました。", L"Failure to read DXF block file (%1)."},
     {185, L"‰", L"per mille sign"},
     {192, L"ＭＳ ゴシック", L"MS Gothic"},
+    {212, L"縦断ペン(#%1)：%2ペンが定義されていません。縦断フォーマットのペン設定を確認してください。",
+     L"longitudinal pen(#%1)：No %2 pen defined. Check the pen settings in the longitudinal format."},
+    {240, L"帯「%1」の補正で0による割り算になります。値は補正せずに描きます。",
+     L"The correction of the band \"%1\" divides by zero. Its values are drawn uncorrected."},
 };
 
 enum class State { NotYet, Attached, Detached };
@@ -55,6 +59,22 @@ std::wstring ReplaceArgument(const std::wstring& pattern, const std::wstring& ar
     } else {
       text += pattern[i];
     }
+  }
+  return text;
+}
+
+std::wstring ReplaceArguments(const std::wstring& pattern, const std::vector<std::wstring>& arguments) {
+  std::wstring text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] >= L'1' && pattern[i + 1] <= L'9') {
+      const auto index = static_cast<size_t>(pattern[i + 1] - L'1');
+      if (index < arguments.size()) {
+        text += arguments[index];
+        ++i;
+        continue;
+      }
+    }
+    text += pattern[i];
   }
   return text;
 }

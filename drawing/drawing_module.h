@@ -5,6 +5,7 @@
 // loaded from this module explicitly, under CProfileDrawRcOverride.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/app/module.h"
 #include "base/app/resource_override.h"
@@ -27,6 +28,8 @@ enum : uint32_t {
   IDS_DXF_BLOCK_FAILED = 173,   // %1: the block template
   IDS_PER_MILLE = 185,          // the sign that DXF output replaces by an inserted block
   IDS_DEFAULT_FACE = 192,       // the face of system-font texts that name none
+  IDS_PEN_NOT_DEFINED = 212,    // %1: the pen type number, %2: its name
+  IDS_REVISION_DIVIDE_BY_ZERO = 240,  // %1: the band's title
 };
 
 // The text of the id from dwdrawing's table in the current language (empty for an unknown id).
@@ -35,5 +38,8 @@ std::wstring LoadDrawingString(uint32_t id);
 // The pattern with each %1 ... %9 replaced by the argument of that position; inserted texts are
 // not scanned again.
 std::wstring ReplaceArgument(const std::wstring& pattern, const std::wstring& argument);
+// The same with %1 ... %9 taken from the arguments in order (a number without an argument
+// stays as it is).
+std::wstring ReplaceArguments(const std::wstring& pattern, const std::vector<std::wstring>& arguments);
 
 }  // namespace dw::drawing

@@ -6,6 +6,7 @@
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/ent_text.h"
+#include "drawing/page/support_dir.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -84,6 +85,13 @@ void CProfileDrawPage::ErrOut(uint32_t id, const std::wstring& text) const {
   }
 }
 
+void CProfileDrawPage::ErrOutPen(DrawPenType type) const {
+  if (m_checkMode) return;
+  const std::wstring pattern = dw::drawing::LoadDrawingString(dw::drawing::IDS_PEN_NOT_DEFINED);
+  ErrOut(dw::drawing::IDS_PEN_NOT_DEFINED,
+         dw::drawing::ReplaceArguments(pattern, {std::to_wstring(type), CDrawpendat::GetPentypeString(type)}));
+}
+
 void CProfileDrawPage::set_support(const wchar_t* path) {
   std::lock_guard<std::mutex> lock(g_supportMutex);
   SupportPath() = path ? path : L"";
@@ -93,3 +101,5 @@ std::wstring CProfileDrawPage::get_support() {
   std::lock_guard<std::mutex> lock(g_supportMutex);
   return SupportPath();
 }
+
+std::wstring CProfileDrawPage::get_support_dir() { return dw::drawing::supportDir(get_support()); }

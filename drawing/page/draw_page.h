@@ -66,6 +66,11 @@ class CProfileDrawPage {
   // ---- error report
   void ErrOut(uint32_t id) const;
   void ErrOut(uint32_t id, const std::wstring& text) const;
+  // A pen type the format has no pen record for: message 212 with the type's number and name,
+  // unless the page is in check mode.
+  void ErrOutPen(DrawPenType type) const;
+  void SetCheckMode(bool check) { m_checkMode = check; }
+  bool IsCheckMode() const { return m_checkMode; }
   // 0 main program, 1 format editor, 2 viewer...
   void SetCallingApplication(int32_t application) { m_application = application; }
   int32_t GetCallingApplication() const { return m_application; }
@@ -73,6 +78,9 @@ class CProfileDrawPage {
   // ---- the support folder the page and the writers use (process-wide setting)
   static void set_support(const wchar_t* path);
   static std::wstring get_support();
+  // The support folder itself (supportDir of the setting, which may name a file in it): where
+  // the page looks up formats and marks.
+  static std::wstring get_support_dir();
 
   // ---- DXF release 14 output from the three templates (header, table, block); 1 on success,
   // 0 on failure with a report (drawing/writers/dxf_writer.cpp). The output is replaced only
@@ -94,4 +102,5 @@ class CProfileDrawPage {
   std::vector<const CDrawpendat*> m_pens;
   std::vector<const CDrawfontdat*> m_fonts;
   int32_t m_application = 0;
+  bool m_checkMode = false;
 };

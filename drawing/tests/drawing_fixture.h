@@ -1,9 +1,11 @@
 #pragma once
 // A store with a drawing format, pen and font records, for the drawing tests.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::drawing::test {
@@ -37,5 +39,25 @@ inline const CDrawformdat* AddFormat(CObjectManager& store, Attributes attribute
   WriteAll(form, attributes);
   return form;
 }
+
+// Installs an empty defaults set for every kind (the store creates records only for kinds with
+// defaults) for the life of a scope; the library keeps an empty manager afterwards.
+class DefaultsScope {
+ public:
+  explicit DefaultsScope(CObjectManager& store) : m_store(store) {
+    auto* manager = new CObDefManager;
+    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind) {
+      const std::wstring& element = objectdata::Type2Name(kind);
+      manager->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind), element));
+    }
+    m_store.ReSetDefManager(manager);
+  }
+  ~DefaultsScope() { m_store.ReSetDefManager(new CObDefManager); }
+  DefaultsScope(const DefaultsScope&) = delete;
+  DefaultsScope& operator=(const DefaultsScope&) = delete;
+
+ private:
+  CObjectManager& m_store;
+};
 
 }  // namespace dw::drawing::test

@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The data folder may not exist (the tests keep no fixtures of their own), so the path is taken
-// apart lexically rather than through "..".
+// The support folder beside the tests' data folder, taken apart lexically rather than through "..".
 const fs::path kSupport = fs::path(DW_TEST_DATA).parent_path().parent_path().parent_path() / "support";
 
 struct Written {

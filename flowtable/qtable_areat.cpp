@@ -57,8 +57,15 @@ bool CQtableOut::get_areaTdat(uint32_t spanId, tagAREAT& areat) const {
 bool CQtableOut::get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat) const {
   InitAREAT(areat, false);
   dw::IdList upstream;
-  if (!m_objMan->GetFlowInSpanToSpan(static_cast<int32_t>(webId), static_cast<int32_t>(spanId), upstream))
+  if (m_spansByLowerNode != nullptr) {
+    const CSpan* span = m_objMan->GetSpanObjectOriginal(static_cast<int32_t>(spanId));
+    const auto found = span != nullptr ? m_spansByLowerNode->find(static_cast<int32_t>(span->GetUpperNodeId()))
+                                       : m_spansByLowerNode->end();
+    if (found == m_spansByLowerNode->end()) return true;
+    upstream = found->second;
+  } else if (!m_objMan->GetFlowInSpanToSpan(static_cast<int32_t>(webId), static_cast<int32_t>(spanId), upstream)) {
     return true;
+  }
   tagAREAT entry;
   for (int32_t id : upstream) {
     if (!get_areaTdat(static_cast<uint32_t>(id), entry)) return false;
@@ -72,6 +79,13 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
   dw::IdList sorted;
   if (!m_objMan->GetRouteIdList(static_cast<int32_t>(webId), routes)) return false;
   if (!m_objMan->SortRouteBranchUpper(routes, sorted)) return false;
+  dw::IdListMap byLowerNode;
+  m_objMan->CreateMapLowNodeSpan(static_cast<int32_t>(webId), byLowerNode);
+  struct Scope {
+    const dw::IdListMap*& slot;
+    ~Scope() { slot = nullptr; }
+  } scope{m_spansByLowerNode};
+  m_spansByLowerNode = &byLowerNode;
   auto areaRound = [this](double x) { return FRoundColF(x, L"sfareafig", L"sfareamode", true); };
   auto arearRound = [this](double x) { return FRoundColF(x, L"sfarearfig", L"sfarearmode", true); };
 
@@ -90,7 +104,7 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
       entry.spanId = static_cast<uint32_t>(spanId);
       if (!get_upareaTdat(webId, entry.spanId, entry)) return false;
       CSpanCale cale;
-      if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) {
+      if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) == 0) {
         cale.SpanCaleFree();
         return false;
       }

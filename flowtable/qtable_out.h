@@ -23,6 +23,7 @@
 #include "keeper/files/atomic_file.h"
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
+#include "solver/span/route_cache.h"
 
 class CObjectManager;
 class CSpanCale;
@@ -278,6 +279,13 @@ class CQtableOut {
   // their index by span id (the first entry of an id wins, as a scan from the front would).
   std::vector<tagAREAT> m_areaTArray;
   std::unordered_map<uint32_t, std::size_t> m_areaTIndex;
+  // While get_areaTall runs: the web's spans by their lower node, so that a span's upstream
+  // spans are found without a scan of every span of the web.
+  const dw::IdListMap* m_spansByLowerNode = nullptr;
+  // During a run: the route orders and related-record lists every span calculation of the run
+  // reads, listed once from the store instead of once per span (the run changes nothing in the
+  // store that they depend on).
+  std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
 
  private:
   // One error box with the text of the id (its %1 replaced by argument when given).

@@ -75,7 +75,7 @@ bool CQtableOut::init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spa
     if (m_lastSpanId == 0) return false;
     m_lastSpan = m_objMan->GetSpanObjectOriginal(static_cast<int32_t>(m_lastSpanId));
     m_lastCale = std::make_unique<CSpanCale>();
-    if (m_lastCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(m_lastSpanId), false, false) == 0) {
+    if (m_lastCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(m_lastSpanId), false, false, m_routeCache.get()) == 0) {
       m_lastCale->SpanCaleFree();
       m_lastCale.reset();
       return false;
@@ -98,7 +98,7 @@ bool CQtableOut::init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spa
   m_curCale = std::make_unique<CSpanCale>();
   m_curAreaSets = nullptr;
   m_curAreaTSets = nullptr;
-  if (m_curCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(spanId), false, false) == 0) {
+  if (m_curCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(spanId), false, false, m_routeCache.get()) == 0) {
     m_curCale->SpanCaleFree();
     return false;
   }

@@ -329,6 +329,7 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
   }
   m_fieldCount = 0;
   if (!OpenFile()) return false;
+  m_routeCache = std::make_unique<dw::solver::CRouteCache>();
 
   bool written = false;
   try {
@@ -353,6 +354,7 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
   m_lastCale.reset();
   m_curAreaSets = nullptr;
   m_curAreaTSets = nullptr;
+  m_routeCache.reset();
   if (!written) {
     DiscardFile();
     return false;

@@ -174,28 +174,29 @@ double CQtableOut::getSewageRatio(CSpanCale* cale, const std::wstring& key) {
   return stem != nullptr ? FRoundCol(mean, CalcDigits(*cale, stem), CalcMode(*cale, stem)) : mean;
 }
 
+// The sum of the amount key over the records of the list whose span reference is the span.
+template <class Record>
+double CQtableOut::SumAtSpan(const dw::IdList& ids, Record* (CObjectManager::*get)(int32_t), const wchar_t* spanKey,
+                             const wchar_t* amountKey, uint32_t spanId) const {
+  double sum = 0.0;
+  for (int32_t id : ids) {
+    const Record* record = (m_objMan->*get)(id);
+    if (record != nullptr && static_cast<uint32_t>(record->GetSubAttributeInt(spanKey, 0)) == spanId)
+      sum += record->GetSubAttributeDouble(amountKey, 0);
+  }
+  return sum;
+}
+
 double CQtableOut::getQinVol(uint32_t routeId, uint32_t spanId) const {
   dw::IdList ids;
   if (!m_objMan->GetFixInqIdList(static_cast<int32_t>(routeId), ids)) return 0.0;
-  double sum = 0.0;
-  for (int32_t id : ids) {
-    const CPipeObject* inflow = m_objMan->GetFixInqObjectOriginal(id);
-    if (inflow != nullptr && static_cast<uint32_t>(inflow->GetSubAttributeInt(L"fxspanid", 0)) == spanId)
-      sum += inflow->GetSubAttributeDouble(L"fxinq", 0);
-  }
-  return sum;
+  return SumAtSpan(ids, &CObjectManager::GetFixInqObjectOriginal, L"fxspanid", L"fxinq", spanId);
 }
 
 double CQtableOut::getQoutVol(uint32_t routeId, uint32_t spanId) const {
   dw::IdList ids;
   if (!m_objMan->GetOutqIdList(static_cast<int32_t>(routeId), ids)) return 0.0;
-  double sum = 0.0;
-  for (int32_t id : ids) {
-    const CPipeObject* outflow = m_objMan->GetOutqObjectOriginal(id);
-    if (outflow != nullptr && static_cast<uint32_t>(outflow->GetSubAttributeInt(L"oqspanid", 0)) == spanId)
-      sum += outflow->GetSubAttributeDouble(L"oqoutq", 0);
-  }
-  return sum;
+  return SumAtSpan(ids, &CObjectManager::GetOutqObjectOriginal, L"oqspanid", L"oqoutq", spanId);
 }
 
 double CQtableOut::getIcpQinVol(uint32_t routeId, uint32_t spanId) const {

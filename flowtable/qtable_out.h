@@ -132,6 +132,7 @@ class CQtableOut {
   bool output_header();
   bool output_page();
   bool WritePageItem(const CSpan* span, CSpanCale* cale);
+  bool WriteFirstSpanItems(int32_t spanId, bool classic);
   uint32_t GetMultiFuncId(uint32_t multiId, std::wstring& kind, double area) const;
   // The calculation-method record of that kind ("qrrational", "combi", ...) and id; null when
   // there is none.
@@ -159,6 +160,9 @@ class CQtableOut {
                             double perArea, const dw::IdList& spanIds, tagSEWAGERUNOFFPARAM& out);
   bool GetSewageRunoffParam2(bool spanUnit, CSpanCale& cale, AreaSetList* areaSets, const dw::IdList& spanIds,
                              double& flow);
+  template <class Record>
+  double SumAtSpan(const dw::IdList& ids, Record* (CObjectManager::*get)(int32_t), const wchar_t* spanKey,
+                   const wchar_t* amountKey, uint32_t spanId) const;
   bool FRoundEachAndTotalRunoff(int disposalType, int multiDigits, int multiMode, int qrDigits, int qrMode,
                                 double& each, double& total) const;
 

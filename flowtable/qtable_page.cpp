@@ -137,19 +137,7 @@ bool CQtableOut::OnPageOutput() {
 
   dw::IdList spans;
   m_objMan->GetSortSpanInRoute(m_outRouteIdList.front(), spans, false);
-  const CSpan* span = spans.empty() ? nullptr : m_objMan->GetSpanObjectOriginal(spans.front());
-  if (span == nullptr) return false;
-  CSpanCale cale;
-  if (cale.SpanCaleInit(m_objMan, nullptr, spans.front(), false, false) == 0) {
-    cale.SpanCaleFree();
-    return false;
-  }
-  WriteString(LoadFlowtableString(cale.GetCvType() == 1 ? IDS_QT_MANNING : IDS_QT_KUTTER), 1021);
-  text(span->GetSubAttribute(L"calcstylename"), 1023);
-  WriteDouble(cale.GetRtpeneconh(), 1031, 10);
-  const bool result = WritePageItem(span, &cale);
-  cale.SpanCaleFree();
-  return result;
+  return !spans.empty() && WriteFirstSpanItems(spans.front(), true);
 }
 
 bool CQtableOut::output_page() {
@@ -180,15 +168,26 @@ bool CQtableOut::output_page() {
 
   dw::IdList spans;
   if (!m_objMan->GetSpanIdList(m_outRouteIdList.front(), spans) || spans.empty()) return false;
-  const CSpan* span = m_objMan->GetSpanObjectOriginal(spans.front());
+  return WriteFirstSpanItems(spans.front(), false);
+}
+
+// The items of the first listed route's first span: velocity formula, calculation style (not
+// written when empty; the classic line by the viewer-aware writer), infiltration ratio, then
+// the method and ratio-set items.
+bool CQtableOut::WriteFirstSpanItems(int32_t spanId, bool classic) {
+  const CSpan* span = m_objMan->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return false;
   CSpanCale cale;
-  if (cale.SpanCaleInit(m_objMan, nullptr, spans.front(), false, false) == 0) {
+  if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) {
     cale.SpanCaleFree();
     return false;
   }
   WriteString(LoadFlowtableString(cale.GetCvType() == 1 ? IDS_QT_MANNING : IDS_QT_KUTTER), 1021);
-  WriteString2(span->GetSubAttribute(L"calcstylename"), 1023);
+  const std::wstring style = span->GetSubAttribute(L"calcstylename");
+  if (classic && !style.empty())
+    WriteString(style, 1023);
+  else
+    WriteString2(style, 1023);
   WriteDouble(cale.GetRtpeneconh(), 1031, 10);
   const bool result = WritePageItem(span, &cale);
   cale.SpanCaleFree();

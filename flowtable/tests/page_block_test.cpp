@@ -184,3 +184,22 @@ TEST_F(StormTableTest, UnitRainfallFollowsTheSpansMethodAndItsTimeStep) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST_F(StormTableTest, ClassicHeaderCarriesTheLibrarysVersionAndItsPageLineSkipsEmptyNames) {
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"areaname1", L"A");
+  CTestQtable writer(&store, Target(), {mainRoute}, false);
+  ASSERT_TRUE(writer.initialization(sheet));
+  ASSERT_TRUE(writer.OnPreFileOutput());
+  ASSERT_TRUE(writer.OnPostFileOutput());
+  const std::string bytes = ReadWholeFile(folder / "table.csv");
+  const std::string expectedStart = "\"Head\",2\r\n\"AppNm\",\"DrainWright\",\"FlVer\",\"" DW_VERSION_TEXT
+                                    "\"\r\n1001,\"A\",1006,\"W\",1020,\"Storm\",1021,";
+  EXPECT_EQ(bytes.substr(0, expectedStart.size()), expectedStart);  // no city: starts at 1001
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace dw::test

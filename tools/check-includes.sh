@@ -24,6 +24,7 @@ declare -A allowed=(
   [drawing]="drawing solver xsect keeper records base platform"
   [intake]="intake emit keeper records base platform"
   [emit]="emit keeper records base platform"
+  [flowtable]="flowtable solver xsect keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
   [bench]="bench $libraries app/document test_support"

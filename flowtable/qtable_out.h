@@ -1,0 +1,301 @@
+#pragma once
+// CQtableOut: the flow-volume table (flow calculation sheet) of a list of routes of one web.
+//
+// The file is a sequence of records, one a line ended by CR LF, each a comma-separated list of
+// fields `columnId,"value"`. Texts go to disk in code page 932. Every field is written by one of
+// the value writers (Write..., PutNewLine), so the field grammar, the UNICODESCALAR escaping
+// and the viewer mode live in one place (qtable_writer.cpp).
+//
+// The table is written into a temporary file beside the target and renamed over it only when
+// the run has written everything: a failed run leaves the engineer's previous table as it was.
+//
+// Driven as the project document drives it: construct with the store, a ".csv" path, the route
+// ids in output order; set_support; output_csvplus (kind 0 flow report, kind 1 quantity
+// ledger); destroy. The writer reads the store and builds one span calculation per span
+// written; it changes nothing in the store.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "keeper/files/atomic_file.h"
+#include "keeper/store/store_types.h"
+#include "records/kinds/record_classes.h"
+#include "solver/span/route_cache.h"
+
+class CObjectManager;
+class CSpanCale;
+
+class CQtableOut {
+ public:
+  // The area totals of one span: what the span and everything upstream of it receive, by ratio
+  // set (slot k is ratio-set number k + 1).
+  struct tagAREAT {
+    uint32_t spanId = 0;
+    double inArea[20] = {};
+    double inSpare[20] = {};
+    double inSewageConv[20] = {};
+    double inRainConv[20] = {};
+    double inTotal = 0;
+    double outArea[20] = {};
+    double outSpare[20] = {};
+    double outSewageConv[20] = {};
+    double outRainConv[20] = {};
+    double outTotal = 0;
+    double mountRainConv = 0;
+    double setSewageConv[20] = {};
+    double setRainConv[20] = {};
+    double peneSum = 0;
+    double upPeneSum = 0;
+  };
+
+  // The sewage items of one span; all 0 when not computed.
+  struct tagSEWAGERUNOFFPARAM {
+    double areaSewage = 0;
+    double areaSewageT = 0;
+    double popSewage = 0;
+    double popSewageT = 0;
+    double industrial = 0;
+    double industrialT = 0;
+    double groundwater = 0;
+    double groundwaterT = 0;
+    double channel = 0;
+    double channelT = 0;
+    double population = 0;
+    double populationT = 0;
+  };
+
+  using AreaSetList = std::vector<std::unique_ptr<CAreaSet>>;
+  using AreaTSetList = std::vector<std::unique_ptr<CAreatset>>;
+
+  CQtableOut();
+  // An empty path takes a new file "tblXXXXXX" of the temporary folder, made by mkstemp.
+  CQtableOut(CObjectManager* store, const std::wstring& path, const dw::IdList& routeIds, bool unicodeScalar);
+  virtual ~CQtableOut();
+  CQtableOut(const CQtableOut&) = delete;
+  CQtableOut& operator=(const CQtableOut&) = delete;
+
+  CObjectManager* GetObjMan() const { return m_objMan; }
+  void SetObjMan(CObjectManager* store) { m_objMan = store; }
+  const std::wstring& GetQTableFile() const { return m_qtableFile; }
+  void SetQTableFile(const std::wstring& path) { m_qtableFile = path; }
+  const dw::IdList& GetOutRouteIdList() const { return m_outRouteIdList; }
+  void SetOutRouteIdList(const dw::IdList& routeIds) { m_outRouteIdList.assign(routeIds.begin(), routeIds.end()); }
+  bool IsOutputUnicodeScalar() const { return m_outputUnicodeScalar; }
+  void SetOutputUnicodeScalarFlg(bool on) { m_outputUnicodeScalar = on; }
+  void SetIsMainSub(bool on) { m_isMainSub = on; }
+  void set_support(const std::wstring& folder) { m_supportPath = folder; }
+  void set_vdrainout(bool on) { m_viewerOut = on; }
+
+  // The CSV-plus layout (kind 0 flow report, 1 quantity ledger). False, with the reason shown
+  // in an error box (none for unsuitable settings), when the table could not be written whole;
+  // the target is then untouched.
+  bool output_csvplus(int kind, bool unicodeScalar, const CPipeObject* settings);
+
+ protected:
+  // ---- the writer (qtable_writer.cpp) ----
+  bool initialization(const CPipeObject* settings);
+  // Opens the temporary file beside the target; false with message 101 when it cannot.
+  bool OpenFile();
+  // Renames the written file over the target; false with message 101 when that fails.
+  bool CommitFile();
+  // Drops what was written; the target keeps its earlier content.
+  void DiscardFile();
+
+  bool WriteInt(int value, int colId);
+  bool WriteDouble(double value, int colId, int digits);
+  bool WriteDouble(double& value, int colId, int digits, int mode);
+  bool WriteDouble2(double value, int colId, const wchar_t* digitsKey);
+  bool WriteString(const wchar_t* text, int colId);
+  bool WriteString2(const wchar_t* text, int colId);
+  bool WriteString(const std::wstring& text, int colId) { return WriteString(text.c_str(), colId); }
+  bool WriteString2(const std::wstring& text, int colId) { return WriteString2(text.c_str(), colId); }
+  bool Write(const wchar_t* text);
+  bool PutNewLine();
+  bool PutEnd() { return true; }
+
+  double FRoundCol(double value, int digits, int mode) const;
+  double FRoundColF(double value, const wchar_t* digitsKey, const wchar_t* modeKey, bool sheet) const;
+
+  virtual bool OnPreFileOutput();
+  virtual bool OnPostFileOutput();
+  virtual bool OnPreRecordOutput();
+  virtual bool OnPostRecordOutput(bool noFlowTo);
+  virtual bool OnPostRecordOutput2(bool noFlowTo);
+  virtual bool OnPreFieldOutput();
+  virtual bool OnPostFieldOutput();
+
+  // ---- header and page block (qtable_page.cpp) ----
+  bool OnPageOutput();
+  bool output_header();
+  bool output_page();
+  bool WritePageItem(const CSpan* span, CSpanCale* cale);
+  bool WriteFirstSpanItems(int32_t spanId, bool classic);
+  uint32_t GetMultiFuncId(uint32_t multiId, std::wstring& kind, double area) const;
+  // The calculation-method record of that kind ("qrrational", "combi", ...) and id; null when
+  // there is none.
+  const CPipeObject* GetMethodRecord(const std::wstring& kind, uint32_t id) const;
+  // Sets m_disposalType and the three kind flags from a web's disposal type; returns the id of
+  // the type's text.
+  uint32_t SetDisposalType(int type);
+
+  // ---- flow computations (qtable_flows.cpp) ----
+  double UnitRainfall(const CSpan* span, CSpanCale* cale, double seconds);
+  double getRainRatioByArea(CSpanCale* cale);
+  double getRainRatio(CSpanCale* cale);
+  double getRainRatioT(CSpanCale* cale);
+  double getTanRainRatio(CSpanCale* cale);
+  double getRainRatioRoute(CSpanCale* cale);
+  double getTanRainRatioRoute(CSpanCale* cale);
+  double getSewageRatio(CSpanCale* cale, const std::wstring& key);
+  double getQinVol(uint32_t routeId, uint32_t spanId) const;
+  double getIcpQinVol(uint32_t routeId, uint32_t spanId) const;
+  double getQoutVol(uint32_t routeId, uint32_t spanId) const;
+  bool GetRouteUnitPopulation(const dw::IdList& spanIds, double* houses, double* population);
+  bool GetPopulation(bool spanUnit, CSpanCale& cale, const dw::IdList& spanIds, double& population);
+  double GetTimeinSpan(CSpanCale* cale, CSpanCale* routeCale);
+  bool GetSewageRunoffParam(bool spanUnit, CSpanCale& cale, AreaSetList* areaSets, AreaTSetList* areaTSets,
+                            double perArea, const dw::IdList& spanIds, tagSEWAGERUNOFFPARAM& out);
+  bool GetSewageRunoffParam2(bool spanUnit, CSpanCale& cale, AreaSetList* areaSets, const dw::IdList& spanIds,
+                             double& flow);
+  template <class Record>
+  double SumAtSpan(const dw::IdList& ids, Record* (CObjectManager::*get)(int32_t), const wchar_t* spanKey,
+                   const wchar_t* amountKey, uint32_t spanId) const;
+  bool FRoundEachAndTotalRunoff(int disposalType, int multiDigits, int multiMode, int qrDigits, int qrMode,
+                                double& each, double& total) const;
+
+  // ---- text builders (qtable_texts.cpp) ----
+  std::wstring GetOutText(const std::wstring& outText, const std::wstring& sectionName) const;
+  bool GetSectionString(CPipeSection::tagSPEC& spec, std::wstring& dimensions, std::wstring& mark,
+                        std::wstring& sheetFile, std::wstring& subDimensions, std::wstring& keyword, int& code) const;
+  std::wstring GetKansenString(int routeType, const std::wstring& routeNumber) const;
+
+  // ---- span area totals (qtable_areat.cpp) ----
+  static void InitAREAT(tagAREAT& areat, bool clearKey);
+  bool get_areaTdat(uint32_t spanId, tagAREAT& areat) const;
+  bool get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat) const;
+  bool get_areaTall(uint32_t webId);
+
+  // ---- CSV-plus record section and span record (qtable_records.cpp, qtable_span.cpp) ----
+  bool output_record();
+  bool init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spanId);
+  bool output_record_main(bool lastSpan);
+  bool output_record_span(bool lastSpan);
+  // The stored manhole of a node by its "manholecode"; null when it has none.
+  const CManHole* get_manhole(const CNode* node) const;
+
+  // ---- the column groups of the span record and the other record kinds ----
+  // Their columns come with the change that builds them (qtable_pending.cpp says what each does
+  // until then): the column groups write nothing yet and succeed, so the span record carries
+  // the columns it writes itself; the record writers fail, so a table that would need those
+  // records is not written rather than written without them.
+  virtual bool output_record_vqu(bool lastSpan);
+  virtual bool output_record_hi(bool lastSpan);
+  virtual bool output_record_areasyuhi(bool lastSpan);
+  virtual bool output_record_area(bool lastSpan);
+  virtual bool output_record_arearain(bool lastSpan);
+  virtual bool output_record_areasewage(bool lastSpan);
+  virtual bool output_record_Q(bool lastSpan);
+  virtual bool output_record_mw(bool lastSpan);
+  virtual bool output_record_vac(bool lastSpan);
+  virtual bool output_record_danmen(bool lastSpan);
+  // Reads one section of a span (which: 2 the downstream span) into its size text.
+  virtual bool get_danmen(const CSpan* span, int which, std::wstring& sizeText);
+  virtual std::wstring get_inqouttext(const std::wstring& outText, const std::wstring& sectionName);
+  // ownRecord 0: the object's own record; 1: its columns inside the span record.
+  virtual bool output_record_areainq(const CAreaInq* inflow, int ownRecord);
+  virtual bool output_record_areaoutq(const CAreaOutq* outflow, int ownRecord);
+  virtual bool output_record_mountinq(const CMountInq* inflow, int ownRecord);
+  virtual bool output_record_fixinq(const CFixInq* inflow, int ownRecord);
+  virtual bool output_record_icpinq(const CIcpInq* inflow, int ownRecord);
+  virtual bool output_record_outq(const COutq* outflow, int ownRecord);
+  // which 0: the current span's upper node; 1: its lower node.
+  virtual bool output_record_node(int which);
+  virtual bool output_record_late(const CLateral* lateral);
+
+  // ---- the writer's state ----
+  dw::CAtomicFile m_file;
+  bool m_fileOpen = false;
+  std::wstring m_qtableFile;
+  CObjectManager* m_objMan = nullptr;
+  uint32_t m_webId = 0;
+  dw::IdList m_outRouteIdList;
+  int m_disposalType = 0;
+  int m_routeOrder = 0;
+  int m_flowToRecord = 0;
+  std::wstring m_flowToText;
+  bool m_spanUnit = false;
+  bool m_flowToDue = false;
+  int m_fieldCount = 0;
+  bool m_waterLevelOut = true;
+  bool m_hasRain = false;
+  bool m_hasSewage = false;
+  bool m_isRural = false;
+  bool m_omitLevels = false;
+  bool m_omitOpenCover = false;
+  bool m_areaInflowRec = false;
+  bool m_fixInflowRec = false;
+  bool m_fixOutflowRec = false;
+  bool m_areaOutflowRec = false;
+  bool m_icpInflowRec = false;
+  double m_minQr = 0;
+  bool m_minQrSet = false;
+  bool m_qrAllMargin = false;
+  bool m_realVelocity = false;
+  bool m_realVelocityCalcRowOnly = false;
+  bool m_omitAddArea = false;
+  bool m_isMainSub = false;
+  bool m_flowInLiter = false;
+  bool m_stepInCm = false;
+  bool m_dropInCm = false;
+  int m_waterDepthUnit = 0;
+  std::wstring m_workText;
+  tagAREAT m_areaT;
+  std::wstring m_supportPath;
+  bool m_viewerOut = false;
+  int m_sheetKind = 0;
+  bool m_outputUnicodeScalar = false;
+  // Set by every error box the run shows, so that a failure is reported once.
+  bool m_messageShown = false;
+
+  // ---- the CSV-plus work data ----
+  uint32_t m_curWebId = 0;
+  uint32_t m_prevWebId = 0;
+  uint32_t m_curRouteId = 0;
+  uint32_t m_prevRouteId = 0;
+  uint32_t m_curSpanId = 0;
+  uint32_t m_prevSpanId = 0;
+  const CSheetfig* m_sheetFig = nullptr;
+  const CCalcfig* m_calcFig = nullptr;
+  const CSpan* m_curSpan = nullptr;
+  std::unique_ptr<CSpanCale> m_curCale;
+  AreaSetList* m_curAreaSets = nullptr;
+  AreaTSetList* m_curAreaTSets = nullptr;
+  const CRoute* m_curRoute = nullptr;
+  dw::IdList m_routeSpanIds;
+  std::vector<const CAreaSet*> m_areaSets;
+  uint32_t m_lastSpanId = 0;
+  const CSpan* m_lastSpan = nullptr;
+  std::unique_ptr<CSpanCale> m_lastCale;
+  // The totals of every span of the webs met so far, in the order they were computed, and
+  // their index by span id (the first entry of an id wins, as a scan from the front would).
+  std::vector<tagAREAT> m_areaTArray;
+  std::unordered_map<uint32_t, std::size_t> m_areaTIndex;
+  // While get_areaTall runs: the web's spans by their lower node, so that a span's upstream
+  // spans are found without a scan of every span of the web.
+  const dw::IdListMap* m_spansByLowerNode = nullptr;
+  // During a run: the route orders and related-record lists every span calculation of the run
+  // reads, listed once from the store instead of once per span (the run changes nothing in the
+  // store that they depend on).
+  std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
+
+ private:
+  // One error box with the text of the id (its %1 replaced by argument when given).
+  void ShowError(uint32_t messageId, const std::wstring& argument = {});
+  // Writes one field (separator, column id, quoted value); the value is escaped in
+  // UNICODESCALAR mode unless raw.
+  bool PutField(int colId, const std::wstring& value, bool raw);
+  void ClearWorkData();
+};

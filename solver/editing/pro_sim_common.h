@@ -171,6 +171,11 @@ class CProSimCommon {
   void MarkSpanIndexStale() noexcept { m_indexStale = true; }
   double GetGl(int32_t spanId, int32_t groundType, double distance, int32_t useChangePoints, bool round);
 
+  // ---- range-data rules (range_data.cpp) ----
+  // The ids of the web's rules ("CRetainauto") of the group, in store order, and the type of the
+  // group's last rule (0 without rules); the number of rules. The list is emptied first.
+  int32_t get_Autokukanlist(const wchar_t* ruleGroup, int32_t& ruleType, dw::IdList& ruleIds);
+
   // ---- span division for the design (span_division.cpp) ----
   // Divides the span into `count` pieces of the given lengths (flow order, summing to its
   // length) at new nodes with the given planned and existing ground levels (count - 1 each),

@@ -97,7 +97,7 @@ int32_t CSpanCaleEx::DefineFoundation(int32_t mode) {
 
 bool CProSimEx::BeltStringScan(CObjectManager* store, int32_t webId, int32_t type) {
   CDwsolverResourceOverride guard;
-  if (!BeginEdit(store, webId, true)) return false;
+  if (!BeginEdit(store, webId, Points::Load)) return false;
   CProSimCommon& common = *m_pCommon;
   dw::IdList routes;
   dw::IdList order;

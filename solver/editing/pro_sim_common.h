@@ -122,7 +122,9 @@ class CProSimCommon {
   // Each empties its list first. The int loaders return the number loaded, or -1 on failure.
   bool InitSelManhole();
   bool InitSelSection();
-  int32_t InitGlChange();
+  // With a route id, only that route's change points are placed and loaded (an edit of one span
+  // reads no other); the web is walked all the same.
+  int32_t InitGlChange(int32_t onlyRouteId = 0);
   int32_t InitIntPos();
   int32_t InitLateral();
   int32_t InitVjoint();

@@ -156,14 +156,16 @@ class CProSimEx {
   // with texts made span by span from the rules of `ruleGroup`; the last output arguments as
   // InitError. kRangeFailed when a span cannot be figured or a text not created (texts made
   // before stay), kRangeCancelled when the run did not start or was cancelled. Deleted texts stay
-  // deleted whatever the result.
+  // deleted whatever the result: the caller wraps the call in a store transaction and aborts it
+  // unless the result is kRangeDone (the engine opens none).
   int32_t AutokukanScan(CObjectManager* store, int32_t webId, const wchar_t* ruleGroup, int32_t runMode,
                         const wchar_t* textGroup, int32_t outputMode, dw::IMessageOutput* output);
 
   // ---- retaining, timbering and foundation texts (band_texts.cpp) ----
   // One band text per span of the web: type 1 retaining, 2 timbering, 3 foundation by section,
   // 4 by covering; any other type visits the spans and creates nothing. False at the first
-  // failure (reported) or a cancel; texts created before stay.
+  // failure (reported) or a cancel; texts created before stay, so the caller wraps the call in a
+  // store transaction and aborts it on false (the engine opens none).
   bool BeltStringScan(CObjectManager* store, int32_t webId, int32_t type);
 
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
@@ -249,9 +251,10 @@ class CProSimEx {
  private:
   bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
   // The start of an editing operation on a web: messages without a log, InitCommon and, for the
-  // operations that read ground levels or figures, the change points. False, without a report,
-  // when any of them fails.
-  bool BeginEdit(CObjectManager* store, int32_t webId, bool changePoints,
+  // operations that read ground levels or figures, the change points (of the route `pointsOf`
+  // alone when it is not 0). False, without a report, when any of them fails.
+  enum class Points { None, Load };
+  bool BeginEdit(CObjectManager* store, int32_t webId, Points points, int32_t pointsOf = 0,
                  int32_t outputMode = CProSimCommon::kToMessagePane, dw::IMessageOutput* output = nullptr);
   // The checks of ConnectSpan's steps before it writes anything.
   bool CheckConnectSpan(CObjectManager* store, const dw::IdList& spanIds);

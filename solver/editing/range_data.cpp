@@ -33,7 +33,7 @@ bool PassesUpper(double v, double bound, int32_t mode) {
 int32_t CProSimEx::AutokukanScan(CObjectManager* store, int32_t webId, const wchar_t* ruleGroup, int32_t runMode,
                                  const wchar_t* textGroup, int32_t outputMode, dw::IMessageOutput* output) {
   CDwsolverResourceOverride guard;
-  if (!BeginEdit(store, webId, true, outputMode, output)) return kRangeCancelled;
+  if (!BeginEdit(store, webId, Points::Load, 0, outputMode, output)) return kRangeCancelled;
   int32_t textNumber = 0;
   if (!init_kukandata(textGroup, runMode, textNumber)) return kRangeCancelled;
   return AutokukanScanMain(ruleGroup, textGroup, textNumber);

@@ -37,7 +37,7 @@ bool CProSimEx::DivideRoute(CObjectManager* store, int32_t routeId, int32_t span
   CRoute* route = store ? store->GetRouteObjectOriginal(routeId) : nullptr;
   if (route == nullptr) return false;
   const auto webId = static_cast<int32_t>(route->GetWebId());
-  if (!BeginEdit(store, webId, false)) return false;
+  if (!BeginEdit(store, webId, Points::None)) return false;
   CProSimCommon& common = *m_pCommon;
 
   const auto connectId = static_cast<int32_t>(route->GetConnectId());
@@ -139,7 +139,7 @@ bool CProSimEx::ConnectRoute(CObjectManager* store, int32_t routeId, _DIVUNIINFO
   const auto webId = static_cast<int32_t>(route->GetWebId());
   const CWeb* web = store->GetWebObjectOriginal(webId);
   const int32_t areaSetFlag = web ? Int(web, L"wbareasetflg") : 0;
-  if (!BeginEdit(store, webId, false)) return false;
+  if (!BeginEdit(store, webId, Points::None)) return false;
   CProSimCommon& common = *m_pCommon;
 
   const auto lowerId = static_cast<int32_t>(route->GetConnectId());

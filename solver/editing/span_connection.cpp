@@ -59,12 +59,12 @@ void CProSimEx::RetInfoChk(_DIVUNIINFO* info) {
   for (const int32_t id : info->lstAddAreaSet) RemoveOne(info->lstUpAreaSet, id);
 }
 
-bool CProSimEx::BeginEdit(CObjectManager* store, int32_t webId, bool changePoints, int32_t outputMode,
-                          dw::IMessageOutput* output) {
+bool CProSimEx::BeginEdit(CObjectManager* store, int32_t webId, Points points, int32_t pointsOf,
+                          int32_t outputMode, dw::IMessageOutput* output) {
   // The message channel comes first, so that a refusal of a call that cannot start is shown.
   if (!m_pCommon->InitError(L"", outputMode, output, nullptr, nullptr)) return false;
   if (store == nullptr || webId == 0 || !m_pCommon->InitCommon(store, webId)) return false;
-  return !changePoints || m_pCommon->InitGlChange() >= 0;
+  return points == Points::None || m_pCommon->InitGlChange(pointsOf) >= 0;
 }
 
 bool CProSimEx::DivideSpan(CObjectManager* store, int32_t spanId, double distance, _DIVUNIINFO* info) {
@@ -75,7 +75,7 @@ bool CProSimEx::DivideSpan(CObjectManager* store, int32_t spanId, double distanc
   const auto routeId = static_cast<int32_t>(span->GetRouteId());
   info->lstUpRoute.push_back(routeId);
   const int32_t webId = WebOfRoute(store, routeId);
-  if (!BeginEdit(store, webId, true)) return false;
+  if (!BeginEdit(store, webId, Points::Load, routeId)) return false;
   CProSimCommon& common = *m_pCommon;
 
   const double length = Dbl(span, L"splength");
@@ -259,7 +259,7 @@ bool CProSimEx::ConnectSpan(CObjectManager* store, const dw::IdList& spanIds, _D
   const CSpan* last = store->GetSpanObjectOriginal(spanIds.back());
   const auto routeId = kept ? static_cast<int32_t>(kept->GetRouteId()) : 0;
   // A list naming a span the store does not hold is refused before the run needs its web.
-  if (!BeginEdit(store, WebOfRoute(store, routeId), false) && kept != nullptr) return false;
+  if (!BeginEdit(store, WebOfRoute(store, routeId), Points::None) && kept != nullptr) return false;
   if (!CheckConnectSpan(store, spanIds)) return false;
   CProSimCommon& common = *m_pCommon;
   const int32_t webId = common.GetCalcWebID();

@@ -91,13 +91,14 @@ RouteGroups GroupsOf(bool (CObjectManager::*listAll)(dw::RecordPtrList<T>&), COb
 
 }  // namespace
 
-int32_t CProSimCommon::InitGlChange() {
+int32_t CProSimCommon::InitGlChange(int32_t onlyRouteId) {
   m_glChanges.clear();
   m_indexStale = true;
   if (m_pStore == nullptr) return -1;
   const RouteGroups points = GroupsOf(&CObjectManager::GetGlChangeObjectListAll, *m_pStore, false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
+        if (onlyRouteId != 0 && r.routeId != onlyRouteId) return;
         dw::IdList ids;
         points.Ids(r.routeId, ids);
         for (int32_t id : ids) {

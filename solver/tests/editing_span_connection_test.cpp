@@ -98,6 +98,8 @@ TEST_F(EditingSpanConnectionTest, DivisionKeepsAttachedObjectsInPlace) {
   const int32_t below = Gl(5, 3.0, 0);
   const int32_t inflowOn = AreaInq(4);
   const int32_t inflowBelow = AreaInq(5);
+  const int32_t vacuum = IdOf(store.CreateVjoint(
+      routeP, KeyValueArray{CKeyValue(L"vjspnum", L"5"), CKeyValue(L"vjindist", L"2.0")}));
 
   ASSERT_TRUE(DivideSpan(spansP[3], 10.0));
   const int32_t divided = spansP[3];
@@ -147,6 +149,9 @@ TEST_F(EditingSpanConnectionTest, DivisionKeepsAttachedObjectsInPlace) {
   EXPECT_EQ(Int(store.GetAreaInqObjectOriginal(inflowOn), L"arspannum"), 4);
   EXPECT_EQ(Int(store.GetAreaInqObjectOriginal(inflowBelow), L"arspannum"), 6);
   EXPECT_EQ(Int(store.GetAreaInqObjectOriginal(inflowBelow), L"arspanid"), spansP[4]);
+  // A vacuum lateral stays on its span too.
+  EXPECT_EQ(Int(store.GetVjointObjectOriginal(vacuum), L"vjspnum"), 6);
+  EXPECT_EQ(Int(store.GetVjointObjectOriginal(vacuum), L"vjspid"), spansP[4]);
 
   // The record: what changed, but the new span and node only by their own fields.
   EXPECT_EQ(info.lstUpRoute, IdList{routeP});

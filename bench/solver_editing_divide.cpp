@@ -70,6 +70,17 @@ std::unique_ptr<CObjectManager> PipeWeb(int32_t spans, int32_t& webId, std::vect
   return owned;
 }
 
+// Divides each span at its middle, one engine per call; the new spans in the order of `ids`.
+bool DivideAll(CObjectManager& store, const std::vector<int32_t>& ids, std::vector<int32_t>& created) {
+  for (const int32_t id : ids) {
+    CProSimEx engine;
+    _DIVUNIINFO info;
+    if (!engine.DivideSpan(&store, id, 15.0, &info)) return false;
+    created.push_back(info.lNewSpanID);
+  }
+  return true;
+}
+
 void BM_DivideEverySpan(benchmark::State& state) {
   const auto spans = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
@@ -78,12 +89,8 @@ void BM_DivideEverySpan(benchmark::State& state) {
     std::vector<int32_t> ids;
     std::unique_ptr<CObjectManager> store = PipeWeb(spans, webId, ids);
     state.ResumeTiming();
-    bool done = true;
-    for (const int32_t id : ids) {
-      CProSimEx engine;
-      _DIVUNIINFO info;
-      done = done && engine.DivideSpan(store.get(), id, 15.0, &info);
-    }
+    std::vector<int32_t> created;
+    const bool done = DivideAll(*store, ids, created);
     state.PauseTiming();
     dw::IdList all;
     store->GetSpanFromWeb(webId, all);
@@ -102,14 +109,8 @@ void BM_ConnectEverySpanBack(benchmark::State& state) {
     std::vector<int32_t> ids;
     std::unique_ptr<CObjectManager> store = PipeWeb(spans, webId, ids);
     std::vector<int32_t> created;
-    for (const int32_t id : ids) {
-      CProSimEx engine;
-      _DIVUNIINFO info;
-      if (!engine.DivideSpan(store.get(), id, 15.0, &info)) break;
-      created.push_back(info.lNewSpanID);
-    }
+    bool done = DivideAll(*store, ids, created);
     state.ResumeTiming();
-    bool done = created.size() == ids.size();
     for (size_t i = 0; done && i < ids.size(); ++i) {
       CProSimEx engine;
       _DIVUNIINFO info;

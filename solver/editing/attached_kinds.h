@@ -99,4 +99,54 @@ inline void Report(_DIVUNIINFO* info, ResultList list, int32_t id) {
   if (list != nullptr) (info->*list).push_back(id);
 }
 
+// Where a positioned object lies on its route: span number (0: along the route), in-distance and
+// direction (0 from the upstream end).
+struct AttachedPosition {
+  int32_t spanNo;
+  double inDist;
+  int32_t dir;
+};
+
+inline void SetSpanNo(CPipeObject& object, const wchar_t* key, int32_t n) { object.WriteSubAttributeInt(key, n); }
+inline void SetInDist(CPipeObject& object, const wchar_t* key, double d) { object.WriteSubAttributeDouble(key, d, 13); }
+
+// Hands every stored object of the positioned kinds on the route to `change(kind, object,
+// position)`; an object it changed (true) goes to the kind's change list (`moved`: its move list).
+template <class Change>
+void EachPositioned(CObjectManager& store, int32_t routeId, _DIVUNIINFO* info, bool moved, Change change) {
+  for (const PositionedKind& kind : kPositionedKinds) {
+    for (const int32_t id : AttachedIdsOf(store, kind, routeId)) {
+      CPipeObject* object = kind.record(store, id);
+      if (object == nullptr) continue;
+      const AttachedPosition at{object->GetSubAttributeInt(kind.spanNum, 0),
+                                object->GetSubAttributeDouble(kind.inDist, 0.0),
+                                kind.dir ? object->GetSubAttributeInt(kind.dir, 0) : 0};
+      if (change(kind, *object, at)) Report(info, moved ? kind.moveList : kind.upList, id);
+    }
+  }
+}
+
+// The same for the kinds numbered by span: `change(kind, object, spanNo)`.
+template <class Change>
+void EachNumbered(CObjectManager& store, int32_t routeId, _DIVUNIINFO* info, bool moved, Change change) {
+  for (const NumberedKind& kind : kNumberedKinds) {
+    for (const int32_t id : AttachedIdsOf(store, kind, routeId)) {
+      CPipeObject* object = kind.record(store, id);
+      if (object != nullptr && change(kind, *object, object->GetSubAttributeInt(kind.spanNum, 0)))
+        Report(info, moved ? kind.moveList : kind.upList, id);
+    }
+  }
+}
+
+// Every record whose "order" lies above `above` moves by `delta` and is listed.
+template <class T>
+void ShiftOrders(const dw::RecordPtrList<T>& records, int32_t above, int32_t delta, dw::IdList& changed) {
+  for (T* record : records) {
+    const int32_t order = record->GetSubAttributeInt(L"order", 0);
+    if (order <= above) continue;
+    record->WriteSubAttributeInt(L"order", order + delta);
+    changed.push_back(static_cast<int32_t>(record->GetObjectId()));
+  }
+}
+
 }  // namespace dw::solver

@@ -29,36 +29,34 @@ int32_t CSpanCaleEx::CreateBandText(int32_t type, int32_t textNumber) {
   return id;
 }
 
-// The span's excavation depth against the existing ground, by the figure kind `mode`.
-double CSpanCaleEx::DepthForTable(int32_t mode, bool& ok) {
+// The text number of the table row reached by the span's excavation depth against the existing
+// ground (figure kind `mode`), or `fallback`; false when the depth cannot be had.
+bool CSpanCaleEx::DepthRow(int32_t mode, const dw::IdList& rows,
+                           const std::function<const CPipeObject*(int32_t)>& record, const wchar_t* depthKey,
+                           const wchar_t* numberKey, int32_t fallback, int32_t& number) {
   double depth = 0.0;
-  ok = GetAveMaxDepth(mode, 0, true, 0, &depth, 0);
-  return depth;
+  if (!GetAveMaxDepth(mode, 0, true, 0, &depth, 0)) return false;
+  number = PickByThreshold(rows, record, depthKey, numberKey, depth, fallback);
+  return true;
 }
 
 int32_t CSpanCaleEx::DefineRetain() {
-  bool ok = false;
-  const double depth = DepthForTable(GetRetainMode(), ok);
-  if (!ok) return 0;
   CObjectManager* store = m_pCommon->GetObjectManager();
   dw::IdList rows;
   store->GetRetainautoIdList(m_nWebId, rows);
-  const int32_t number = PickByThreshold(
-      rows, [store](int32_t id) { return store->GetRetainautoObjectOriginal(id); }, L"radepth", L"ratxnum", depth,
-      GetRetainMaxNo());
+  int32_t number = 0;
+  const auto row = [store](int32_t id) { return store->GetRetainautoObjectOriginal(id); };
+  if (!DepthRow(GetRetainMode(), rows, row, L"radepth", L"ratxnum", GetRetainMaxNo(), number)) return 0;
   return CreateBandText(2, number);
 }
 
 int32_t CSpanCaleEx::DefineTimber() {
-  bool ok = false;
-  const double depth = DepthForTable(GetTimberMode(), ok);
-  if (!ok) return 0;
   CObjectManager* store = m_pCommon->GetObjectManager();
   dw::IdList rows;
   store->GetTimberautoIdList(m_nWebId, rows);
-  const int32_t number = PickByThreshold(
-      rows, [store](int32_t id) { return store->GetTimberautoObjectOriginal(id); }, L"tadepth", L"tatxnum", depth,
-      GetTimberMaxNo());
+  int32_t number = 0;
+  const auto row = [store](int32_t id) { return store->GetTimberautoObjectOriginal(id); };
+  if (!DepthRow(GetTimberMode(), rows, row, L"tadepth", L"tatxnum", GetTimberMaxNo(), number)) return 0;
   return CreateBandText(3, number);
 }
 
@@ -67,15 +65,9 @@ int32_t CSpanCaleEx::DefineFoundation(int32_t mode) {
   dw::IdList rows;
   int32_t number = 0;
   if (mode == 1) {
-    static const std::pair<const wchar_t*, const wchar_t*> kKeys[] = {{L"pipe", L"pesectionkey"},
-                                                                      {L"cbox", L"cbsectionkey"},
-                                                                      {L"obox", L"obsectionkey"},
-                                                                      {L"ubox", L"ubsectionkey"},
-                                                                      {L"egg", L"egsectionkey"}};
-    std::wstring key;
-    for (const auto& [kind, name] : kKeys) {
-      if (m_strSectionKind == kind && m_pCatalogueRecord != nullptr) key = m_pCatalogueRecord->GetSubAttribute(name);
-    }
+    const wchar_t* keyName = SectionKeyName(m_strSectionKind);
+    const std::wstring key =
+        keyName != nullptr && m_pCatalogueRecord != nullptr ? m_pCatalogueRecord->GetSubAttribute(keyName) : L"";
     number = GetFounsecMaxNo();
     // Without a key no row applies, not even one whose key is empty too.
     if (!key.empty() && store->GetFounsecautoIdList(m_nWebId, rows)) {

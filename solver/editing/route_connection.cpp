@@ -16,17 +16,12 @@ namespace {
 int32_t Int(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeInt(key, 0); }
 double Dbl(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
 void PutInt(CPipeObject* record, const wchar_t* key, int32_t v) { record->WriteSubAttributeInt(key, v); }
-void PutDbl(CPipeObject* record, const wchar_t* key, double v) { record->WriteSubAttributeDouble(key, v, 13); }
 
 // Every route of the web whose "order" is above `above` moves by `delta` and is listed.
 void ShiftRouteOrders(CObjectManager& store, int32_t webId, int32_t above, int32_t delta, _DIVUNIINFO* info) {
   dw::RecordPtrList<CRoute> routes;
   store.GetRouteObjectListFromWeb(webId, routes, true, false);
-  for (CRoute* route : routes) {
-    if (Int(route, L"order") <= above) continue;
-    PutInt(route, L"order", Int(route, L"order") + delta);
-    info->lstUpRoute.push_back(static_cast<int32_t>(route->GetObjectId()));
-  }
+  ShiftOrders(routes, above, delta, info->lstUpRoute);
 }
 
 }  // namespace
@@ -92,39 +87,29 @@ bool CProSimEx::DivideRoute(CObjectManager* store, int32_t routeId, int32_t span
     ++position;
   }
 
-  for (const PositionedKind& kind : kPositionedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr) continue;
-      const int32_t s = Int(object, kind.spanNum);
-      const double d = Dbl(object, kind.inDist);
-      const int32_t dir = kind.dir ? Int(object, kind.dir) : 0;
-      if (s >= spanNo) {
-        kind.moveRoute(*object, routeId, newRouteId);
-        PutInt(object, kind.spanNum, s - spanNo + 1);
-      } else if (s == 0 && dir == 0) {
-        if (d < upperLength) continue;
-        kind.moveRoute(*object, routeId, newRouteId);
-        PutDbl(object, kind.inDist, d - upperLength);
-      } else if (s == 0) {
-        // Measured from the lower end: beyond the lower part it stays on the upper route.
-        if (d > lowerLength) PutDbl(object, kind.inDist, d - lowerLength);
-        else kind.moveRoute(*object, routeId, newRouteId);
-      } else {
-        continue;
-      }
-      Report(info, kind.moveList, id);
+  EachPositioned(*store, routeId, info, true, [&](const PositionedKind& kind, CPipeObject& o, AttachedPosition at) {
+    if (at.spanNo >= spanNo) {
+      kind.moveRoute(o, routeId, newRouteId);
+      SetSpanNo(o, kind.spanNum, at.spanNo - spanNo + 1);
+    } else if (at.spanNo == 0 && at.dir == 0) {
+      if (at.inDist < upperLength) return false;
+      kind.moveRoute(o, routeId, newRouteId);
+      SetInDist(o, kind.inDist, at.inDist - upperLength);
+    } else if (at.spanNo == 0) {
+      // Measured from the lower end: beyond the lower part it stays on the upper route.
+      if (at.inDist > lowerLength) SetInDist(o, kind.inDist, at.inDist - lowerLength);
+      else kind.moveRoute(o, routeId, newRouteId);
+    } else {
+      return false;
     }
-  }
-  for (const NumberedKind& kind : kNumberedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr || Int(object, kind.spanNum) < spanNo) continue;
-      kind.moveRoute(*object, routeId, newRouteId);
-      PutInt(object, kind.spanNum, Int(object, kind.spanNum) - spanNo + 1);
-      Report(info, kind.moveList, id);
-    }
-  }
+    return true;
+  });
+  EachNumbered(*store, routeId, info, true, [&](const NumberedKind& kind, CPipeObject& o, int32_t n) {
+    if (n < spanNo) return false;
+    kind.moveRoute(o, routeId, newRouteId);
+    SetSpanNo(o, kind.spanNum, n - spanNo + 1);
+    return true;
+  });
   RestoreSpanIdPositions(*store, {routeId, newRouteId});
   common.MarkSpanIndexStale();
   RetInfoChk(info);
@@ -200,33 +185,22 @@ bool CProSimEx::ConnectRoute(CObjectManager* store, int32_t routeId, _DIVUNIINFO
     }
   }
 
-  for (const PositionedKind& kind : kPositionedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr || Int(object, kind.spanNum) != 0 || kind.dir == nullptr || Int(object, kind.dir) == 0)
-        continue;
-      PutDbl(object, kind.inDist, Dbl(object, kind.inDist) + lowerLength);
-      Report(info, kind.moveList, id);
-    }
-    for (const int32_t id : AttachedIdsOf(*store, kind, lowerId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr) continue;
-      kind.moveRoute(*object, lowerId, routeId);
-      const int32_t s = Int(object, kind.spanNum);
-      if (s != 0) PutInt(object, kind.spanNum, s + n);
-      else if (kind.dir == nullptr || Int(object, kind.dir) == 0) PutDbl(object, kind.inDist, Dbl(object, kind.inDist) + upperLength);
-      Report(info, kind.moveList, id);
-    }
-  }
-  for (const NumberedKind& kind : kNumberedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, lowerId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr) continue;
-      kind.moveRoute(*object, lowerId, routeId);
-      PutInt(object, kind.spanNum, Int(object, kind.spanNum) + n);
-      Report(info, kind.moveList, id);
-    }
-  }
+  EachPositioned(*store, routeId, info, true, [&](const PositionedKind& kind, CPipeObject& o, AttachedPosition at) {
+    if (at.spanNo != 0 || at.dir == 0) return false;
+    SetInDist(o, kind.inDist, at.inDist + lowerLength);
+    return true;
+  });
+  EachPositioned(*store, lowerId, info, true, [&](const PositionedKind& kind, CPipeObject& o, AttachedPosition at) {
+    kind.moveRoute(o, lowerId, routeId);
+    if (at.spanNo != 0) SetSpanNo(o, kind.spanNum, at.spanNo + n);
+    else if (at.dir == 0) SetInDist(o, kind.inDist, at.inDist + upperLength);
+    return true;
+  });
+  EachNumbered(*store, lowerId, info, true, [&](const NumberedKind& kind, CPipeObject& o, int32_t number) {
+    kind.moveRoute(o, lowerId, routeId);
+    SetSpanNo(o, kind.spanNum, number + n);
+    return true;
+  });
 
   route->SetConnectId(lower->GetConnectId());
   route->WriteSubAttribute(L"connectnum", lower->GetSubAttribute(L"connectnum"));

@@ -9,6 +9,7 @@
 // Section figures (metres): getSectDepth = inner height + top wall, getSectUnder = foundation +
 // bottom wall; rounded up to the millimetre on request: floor(v * 1000 + 0.9999) / 1000.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -304,7 +305,8 @@ class CSpanCaleEx {
   bool UsableBase(bool ok, double base);
   CRaitoSet* RatioSet(int32_t number);
   int32_t CreateBandText(int32_t type, int32_t textNumber);
-  double DepthForTable(int32_t mode, bool& ok);
+  bool DepthRow(int32_t mode, const dw::IdList& rows, const std::function<const CPipeObject*(int32_t)>& record,
+                const wchar_t* depthKey, const wchar_t* numberKey, int32_t fallback, int32_t& number);
   bool Figure(bool cover, int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
 
  private:

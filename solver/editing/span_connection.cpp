@@ -155,11 +155,7 @@ bool CProSimEx::DivideSpan(CObjectManager* store, int32_t spanId, double distanc
     common.Errout(CProSimCommon::kError, kMsgNoNodeData, L"", 0, 0);
     return false;
   }
-  for (CNode* node : nodes) {
-    if (Int(node, L"order") <= nodeOrder) continue;
-    PutInt(node, L"order", Int(node, L"order") + 1);
-    info->lstUpNode.push_back(static_cast<int32_t>(node->GetObjectId()));
-  }
+  ShiftOrders(nodes, nodeOrder, 1, info->lstUpNode);
   if (CNode* node = store->GetNodeObjectOriginal(info->lNewNodeID)) PutInt(node, L"order", nodeOrder + 1);
 
   dw::RecordPtrList<CSpan> webSpans;
@@ -167,43 +163,29 @@ bool CProSimEx::DivideSpan(CObjectManager* store, int32_t spanId, double distanc
     common.Errout(CProSimCommon::kError, kMsgNoSpanData, L"", 0, 0);
     return false;
   }
-  for (CSpan* s : webSpans) {
-    if (Int(s, L"order") <= spanOrder) continue;
-    PutInt(s, L"order", Int(s, L"order") + 1);
-    info->lstUpSpan.push_back(static_cast<int32_t>(s->GetObjectId()));
-  }
+  ShiftOrders(webSpans, spanOrder, 1, info->lstUpSpan);
   PutInt(newSpan, L"order", spanOrder + 1);
 
-  for (const PositionedKind& kind : kPositionedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr) continue;
-      const int32_t s = Int(object, kind.spanNum);
-      const double d = Dbl(object, kind.inDist);
-      const int32_t dir = kind.dir ? Int(object, kind.dir) : 0;
-      if (s == k && dir == 0) {
-        if (d < distance) continue;
-        PutDbl(object, kind.inDist, d - distance);
-        PutInt(object, kind.spanNum, k + 1);
-      } else if (s == k) {
-        if (d <= rest) PutInt(object, kind.spanNum, k + 1);
-        else PutDbl(object, kind.inDist, d - rest);
-      } else if (s > k) {
-        PutInt(object, kind.spanNum, s + 1);
-      } else {
-        continue;
-      }
-      Report(info, kind.upList, id);
+  EachPositioned(*store, routeId, info, false, [&](const PositionedKind& kind, CPipeObject& o, AttachedPosition at) {
+    if (at.spanNo == k && at.dir == 0) {
+      if (at.inDist < distance) return false;
+      SetInDist(o, kind.inDist, at.inDist - distance);
+      SetSpanNo(o, kind.spanNum, k + 1);
+    } else if (at.spanNo == k) {
+      if (at.inDist <= rest) SetSpanNo(o, kind.spanNum, k + 1);
+      else SetInDist(o, kind.inDist, at.inDist - rest);
+    } else if (at.spanNo > k) {
+      SetSpanNo(o, kind.spanNum, at.spanNo + 1);
+    } else {
+      return false;
     }
-  }
-  for (const NumberedKind& kind : kNumberedKinds) {
-    for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-      CPipeObject* object = kind.record(*store, id);
-      if (object == nullptr || Int(object, kind.spanNum) <= k) continue;
-      PutInt(object, kind.spanNum, Int(object, kind.spanNum) + 1);
-      Report(info, kind.upList, id);
-    }
-  }
+    return true;
+  });
+  EachNumbered(*store, routeId, info, false, [&](const NumberedKind& kind, CPipeObject& o, int32_t n) {
+    if (n <= k) return false;
+    SetSpanNo(o, kind.spanNum, n + 1);
+    return true;
+  });
   RestoreSpanIdPositions(*store, {routeId});
   common.MarkSpanIndexStale();
   RetInfoChk(info);
@@ -319,34 +301,24 @@ bool CProSimEx::ConnectSpan(CObjectManager* store, const dw::IdList& spanIds, _D
     kept->WriteSubAttribute(L"subsecfai", subAngle);
     kept->WriteSubAttribute(L"subsecfaifixflg", subAngleFix);
 
-    for (const PositionedKind& kind : kPositionedKinds) {
-      for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-        CPipeObject* object = kind.record(*store, id);
-        if (object == nullptr) continue;
-        const int32_t s = Int(object, kind.spanNum);
-        const double d = Dbl(object, kind.inDist);
-        const int32_t dir = kind.dir ? Int(object, kind.dir) : 0;
-        if (s == r) {
-          PutInt(object, kind.spanNum, r - 1);
-          if (dir == 0) PutDbl(object, kind.inDist, d + keptLength);
-        } else if (s == r - 1 && dir != 0) {
-          PutDbl(object, kind.inDist, d + lowerLength);
-        } else if (s > r) {
-          PutInt(object, kind.spanNum, s - 1);
-        } else {
-          continue;
-        }
-        Report(info, kind.upList, id);
+    EachPositioned(*store, routeId, info, false, [&](const PositionedKind& kind, CPipeObject& o, AttachedPosition at) {
+      if (at.spanNo == r) {
+        SetSpanNo(o, kind.spanNum, r - 1);
+        if (at.dir == 0) SetInDist(o, kind.inDist, at.inDist + keptLength);
+      } else if (at.spanNo == r - 1 && at.dir != 0) {
+        SetInDist(o, kind.inDist, at.inDist + lowerLength);
+      } else if (at.spanNo > r) {
+        SetSpanNo(o, kind.spanNum, at.spanNo - 1);
+      } else {
+        return false;
       }
-    }
-    for (const NumberedKind& kind : kNumberedKinds) {
-      for (const int32_t id : AttachedIdsOf(*store, kind, routeId)) {
-        CPipeObject* object = kind.record(*store, id);
-        if (object == nullptr || Int(object, kind.spanNum) < r) continue;
-        PutInt(object, kind.spanNum, Int(object, kind.spanNum) - 1);
-        Report(info, kind.upList, id);
-      }
-    }
+      return true;
+    });
+    EachNumbered(*store, routeId, info, false, [&](const NumberedKind& kind, CPipeObject& o, int32_t n) {
+      if (n < r) return false;
+      SetSpanNo(o, kind.spanNum, n - 1);
+      return true;
+    });
   }
 
   // The absorbed spans still hang between their nodes until the caller deletes them, so the
@@ -365,21 +337,13 @@ bool CProSimEx::ConnectSpan(CObjectManager* store, const dw::IdList& spanIds, _D
     common.Errout(CProSimCommon::kError, kMsgNoNodeData, L"", 0, 0);
     return false;
   }
-  for (CNode* node : nodes) {
-    if (Int(node, L"order") <= lastUpperOrder) continue;
-    PutInt(node, L"order", Int(node, L"order") - n + 1);
-    info->lstUpNode.push_back(static_cast<int32_t>(node->GetObjectId()));
-  }
+  ShiftOrders(nodes, lastUpperOrder, 1 - n, info->lstUpNode);
   dw::RecordPtrList<CSpan> webSpans;
   if (!store->GetSpanFromWeb(webId, webSpans)) {
     common.Errout(CProSimCommon::kError, kMsgNoSpanData, L"", 0, 0);
     return false;
   }
-  for (CSpan* s : webSpans) {
-    if (Int(s, L"order") <= keptOrder) continue;
-    PutInt(s, L"order", Int(s, L"order") - n + 1);
-    info->lstUpSpan.push_back(static_cast<int32_t>(s->GetObjectId()));
-  }
+  ShiftOrders(webSpans, keptOrder, 1 - n, info->lstUpSpan);
   info->lstUpSpan.push_back(keptId);
   RestoreSpanIdPositions(*store, {routeId}, info->lstDelSpan);
   common.MarkSpanIndexStale();

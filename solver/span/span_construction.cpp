@@ -87,15 +87,8 @@ int32_t CSpanCale::DefineFoundation(int32_t bySection) {
   int32_t number = 0;
   dw::IdList ids;
   if (bySection == 1) {
-    static const std::pair<const wchar_t*, const wchar_t*> kKeys[] = {{L"pipe", L"pesectionkey"},
-                                                                      {L"cbox", L"cbsectionkey"},
-                                                                      {L"obox", L"obsectionkey"},
-                                                                      {L"ubox", L"ubsectionkey"},
-                                                                      {L"egg", L"egsectionkey"}};
-    std::wstring key;
-    for (const auto& [kind, name] : kKeys) {
-      if (m_strShapeKind == kind && m_pShapeRec) key = m_pShapeRec->GetSubAttribute(name);
-    }
+    const wchar_t* keyName = dw::solver::SectionKeyName(m_strShapeKind);
+    const std::wstring key = keyName != nullptr && m_pShapeRec ? m_pShapeRec->GetSubAttribute(keyName) : L"";
     number = GetFounsecMaxNo();
     if (m_pObjectManager->GetFounsecautoIdList(m_nWebId, ids)) {
       for (int32_t id : ids) {

@@ -18,27 +18,13 @@ class EditingBandTextsTest : public EditingEditTest {
  protected:
   void SetUp() override {
     EditingEditTest::SetUp();
-    IdList figs;
-    store.GetCalcfigIdList(web, figs);
-    CPipeObject* digits = store.GetCalcfigObjectOriginal(figs.front());
-    for (const wchar_t* key : {L"cfpdepthfig", L"cfcoverfig"}) digits->WriteSubAttribute(key, L"3");
-    for (const std::vector<int32_t>* route : {&spansA, &spansB, &spansP}) {
-      for (const int32_t id : *route) {
-        Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
-        Depths(id, 2.0, 2.0);
-      }
-    }
+    SectionsAtDepth(2.0);
     CWeb* w = store.GetWebObjectOriginal(web);
     for (const auto& [key, value] : {std::pair{L"wbretainmax", L"99"}, {L"wbtimbermax", L"98"},
                                      {L"wbfounsecmax", L"97"}, {L"wbfouncovmax", L"96"}})
       w->WriteSubAttribute(key, value);
     ASSERT_TRUE(common.InitCommon(&store, web));
     ASSERT_TRUE(common.InitError(L"", 0, nullptr, nullptr, nullptr));
-  }
-  // Depths at both ends against the existing ground of 12.0 (the bottom wall of D300 is 0.03).
-  void Depths(int32_t span, double upper, double lower) {
-    Stored(span)->WriteSubAttribute(L"uppercentinv", Text(12.0 - upper + 0.03));
-    Stored(span)->WriteSubAttribute(L"lowercentinv", Text(12.0 - lower + 0.03));
   }
   void Mode(const wchar_t* key, int32_t mode) {
     store.GetWebObjectOriginal(web)->WriteSubAttribute(key, std::to_wstring(mode));

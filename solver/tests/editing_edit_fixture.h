@@ -42,6 +42,25 @@ class EditingEditTest : public EditingStoreTest {
     }
   }
 
+  // Figures to 3 decimals, and every span of the web a D300 pipe lying `depth` deep at both ends.
+  void SectionsAtDepth(double depth) {
+    IdList figs;
+    store.GetCalcfigIdList(web, figs);
+    CPipeObject* digits = store.GetCalcfigObjectOriginal(figs.front());
+    for (const wchar_t* key : {L"cfpdepthfig", L"cfcoverfig"}) digits->WriteSubAttribute(key, L"3");
+    for (const std::vector<int32_t>* route : {&spansA, &spansB, &spansP}) {
+      for (const int32_t id : *route) {
+        Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
+        Depths(id, depth, depth);
+      }
+    }
+  }
+  // Depths at both ends against a ground of 12.0 (the bottom wall of D300 is 0.03).
+  void Depths(int32_t span, double upper, double lower) {
+    Stored(span)->WriteSubAttribute(L"uppercentinv", Text(12.0 - upper + 0.03));
+    Stored(span)->WriteSubAttribute(L"lowercentinv", Text(12.0 - lower + 0.03));
+  }
+
   // Runs the operation as the main program does: inside a transaction, aborted on false.
   template <class Operation>
   bool InTransaction(Operation operation) {

@@ -18,22 +18,8 @@ class EditingRangeDataTest : public EditingEditTest {
  protected:
   void SetUp() override {
     EditingEditTest::SetUp();
-    IdList figs;
-    store.GetCalcfigIdList(web, figs);
-    CPipeObject* digits = store.GetCalcfigObjectOriginal(figs.front());
-    for (const wchar_t* key : {L"cfpdepthfig", L"cfcoverfig"}) digits->WriteSubAttribute(key, L"3");
     // Every span deep enough to stay out of the rules' ranges unless a test sets it otherwise.
-    for (const std::vector<int32_t>* route : {&spansA, &spansB, &spansP}) {
-      for (const int32_t id : *route) {
-        Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
-        Depths(id, 10.0, 10.0);
-      }
-    }
-  }
-  // Depths at both ends against a ground of 12.0 (the bottom wall of D300 is 0.03).
-  void Depths(int32_t span, double upper, double lower) {
-    Stored(span)->WriteSubAttribute(L"uppercentinv", Text(12.0 - upper + 0.03));
-    Stored(span)->WriteSubAttribute(L"lowercentinv", Text(12.0 - lower + 0.03));
+    SectionsAtDepth(10.0);
   }
   void Rule(const wchar_t* group, int32_t type, double lo, int32_t loMode, double hi, int32_t hiMode,
             const wchar_t* text) {

@@ -6,7 +6,9 @@
 // - AutokukanScan of a depth-profile rule over the web.
 // Each run works on a fresh store built outside the measurement; the calls are not wrapped in
 // store transactions (whose snapshot copies the whole store). A division renumbers only its own
-// route's attached objects; the web-wide "order" of spans and nodes is one pass per call.
+// route's attached objects and loads only its route's change points, but every call still makes
+// a few passes over the web (the web-wide "order" of spans and nodes, and the store's span and
+// node queries, which scan their containers), so the time per call grows with the web.
 // Reports only.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "bench/bench_store.h"
 #include "keeper/store/object_manager.h"
@@ -94,8 +97,11 @@ void BM_DivideEverySpan(benchmark::State& state) {
     state.PauseTiming();
     dw::IdList all;
     store->GetSpanFromWeb(webId, all);
-    if (!done || all.size() != 2 * ids.size()) state.SkipWithError("spans not divided");
     store.reset();
+    if (!done || all.size() != 2 * ids.size()) {
+      state.SkipWithError("spans not divided");
+      break;
+    }
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * spans);  // divisions per second
@@ -120,8 +126,11 @@ void BM_ConnectEverySpanBack(benchmark::State& state) {
     state.PauseTiming();
     dw::IdList all;
     store->GetSpanFromWeb(webId, all);
-    if (!done || all.size() != ids.size()) state.SkipWithError("spans not connected back");
     store.reset();
+    if (!done || all.size() != ids.size()) {
+      state.SkipWithError("spans not connected back");
+      break;
+    }
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * spans);  // connections per second
@@ -135,16 +144,22 @@ void BM_AutokukanScan(benchmark::State& state) {
     std::vector<int32_t> ids;
     std::unique_ptr<CObjectManager> store = PipeWeb(spans, webId, ids);
     store->CreateRetainauto(webId, dw::KeyValueArray{CKeyValue(L"ragrname", L"R"), CKeyValue(L"ramode", L"1"),
-                                                     CKeyValue(L"rastrange", L"2.1"), CKeyValue(L"raendrange", L"2.4"),
+                                                     CKeyValue(L"rastrange", L"1.9"), CKeyValue(L"raendrange", L"2.0"),
                                                      CKeyValue(L"ratext", L"x")});
     CProSimEx engine;
+    // The headless progress window cancels at once; this one lets the run go through.
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope installed(ui);
     state.ResumeTiming();
     const int32_t result = engine.AutokukanScan(store.get(), webId, L"R", 0, L"G", 2, nullptr);
     state.PauseTiming();
     dw::RecordPtrList<CPipeObject> made;
     engine.GetNewObj(made);
-    if (result != CProSimEx::kRangeDone || made.empty()) state.SkipWithError("no range data made");
     store.reset();
+    if (result != CProSimEx::kRangeDone || made.empty()) {
+      state.SkipWithError("no range data made");
+      break;
+    }
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * spans);  // spans per second

@@ -122,7 +122,9 @@ class CProSimCommon {
   // Each empties its list first. The int loaders return the number loaded, or -1 on failure.
   bool InitSelManhole();
   bool InitSelSection();
-  int32_t InitGlChange();
+  // With a route id, only that route's change points are placed and loaded (an edit of one span
+  // reads no other); the web is walked all the same.
+  int32_t InitGlChange(int32_t onlyRouteId = 0);
   int32_t InitIntPos();
   int32_t InitLateral();
   int32_t InitVjoint();
@@ -170,6 +172,11 @@ class CProSimCommon {
   // indexes them afresh.
   void MarkSpanIndexStale() noexcept { m_indexStale = true; }
   double GetGl(int32_t spanId, int32_t groundType, double distance, int32_t useChangePoints, bool round);
+
+  // ---- range-data rules (range_data.cpp) ----
+  // The ids of the web's rules ("CRetainauto") of the group, in store order, and the type of the
+  // group's last rule (0 without rules); the number of rules. The list is emptied first.
+  int32_t get_Autokukanlist(const wchar_t* ruleGroup, int32_t& ruleType, dw::IdList& ruleIds);
 
   // ---- span division for the design (span_division.cpp) ----
   // Divides the span into `count` pieces of the given lengths (flow order, summing to its

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "keeper/store/store_types.h"
+#include "solver/editing/div_uni_info.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/span_cale_ex.h"
 
@@ -127,10 +128,63 @@ class CProSimEx {
                         int32_t first, const wchar_t* suffix, int32_t direction, dw::ITextOutput* list,
                         int32_t outputMode, dw::IMessageOutput* output);
 
+  // ---- dividing and connecting spans and routes (span_connection.cpp, route_connection.cpp) ----
+  // Each reports in the caller's record (emptied first, even when refused) and its messages go
+  // to the message pane. The engine opens no store transaction and keeps no undo: the caller
+  // wraps each call in a store transaction and aborts it on false, since a refusal after the
+  // first write leaves the store as far as the operation got. On true the caller deletes the
+  // route lDelRouteID and the spans of lstDelSpan itself.
+  //
+  // Divides the span `distance` from its upper end into two at a new node (2565 unless the
+  // distance lies strictly inside the span).
+  bool DivideSpan(CObjectManager* store, int32_t spanId, double distance, _DIVUNIINFO* info);
+  // Joins the first span of the list with the spans below it on its route, as many as the list
+  // has further entries (the span below is followed afresh each time; of the further entries only
+  // the last is read). Every entry, and each span below, must be a stored span of the same route
+  // that no other route's span flows into at the joint (2315, 2568: refused before anything is
+  // written). An empty list throws std::invalid_argument.
+  bool ConnectSpan(CObjectManager* store, const dw::IdList& spanIds, _DIVUNIINFO* info);
+  // Makes the route's spans from number `spanNo` on (2 to the span count, else 2562) a new route
+  // into which the rest flows.
+  bool DivideRoute(CObjectManager* store, int32_t routeId, int32_t spanNo, _DIVUNIINFO* info);
+  // Takes over the route that the route flows into, when nothing else flows into it (2564).
+  bool ConnectRoute(CObjectManager* store, int32_t routeId, _DIVUNIINFO* info);
+
+  // ---- range data from rules (range_data.cpp) ----
+  enum : int32_t { kRangeDone = 0, kRangeFailed = 1, kRangeCancelled = -1 };
+  // Replaces the band texts of `textGroup` (mode 1 texts always, mode 0 texts when runMode is 0)
+  // with texts made span by span from the rules of `ruleGroup`; the last output arguments as
+  // InitError. kRangeFailed when a span cannot be figured or a text not created (texts made
+  // before stay), kRangeCancelled when the run did not start or was cancelled. Deleted texts stay
+  // deleted whatever the result: the caller wraps the call in a store transaction and aborts it
+  // unless the result is kRangeDone (the engine opens none).
+  int32_t AutokukanScan(CObjectManager* store, int32_t webId, const wchar_t* ruleGroup, int32_t runMode,
+                        const wchar_t* textGroup, int32_t outputMode, dw::IMessageOutput* output);
+
+  // ---- retaining, timbering and foundation texts (band_texts.cpp) ----
+  // One band text per span of the web: type 1 retaining, 2 timbering, 3 foundation by section,
+  // 4 by covering; any other type visits the spans and creates nothing. False at the first
+  // failure (reported) or a cancel; texts created before stay, so the caller wraps the call in a
+  // store transaction and aborts it on false (the engine opens none).
+  bool BeltStringScan(CObjectManager* store, int32_t webId, int32_t type);
+
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
   void set_slave() noexcept { m_bSlave = true; }
 
  protected:
+  // The division result record: RetInfoInit empties it, RetInfoChk leaves each created,
+  // absorbed or merged object named only by the field that tells its fate.
+  void RetInfoInit(_DIVUNIINFO* info);
+  void RetInfoChk(_DIVUNIINFO* info);
+  // The joint of one ConnectSpan step: the kept span takes the lower span's lower node, length
+  // and area sets (2568 when they do not meet on one route).
+  bool ConnectSpanObcp(int32_t keptSpanId, int32_t lowerSpanId, _DIVUNIINFO* info);
+  // Merges the source span's area sets into the destination's by coefficient-set number: equal
+  // numbers are summed, others copied into new sets (2381 when either has none, 2397).
+  bool AreaMove(int32_t destinationSpanId, int32_t sourceSpanId, _DIVUNIINFO* info);
+  bool init_kukandata(const wchar_t* textGroup, int32_t runMode, int32_t& textNumber);
+  int32_t AutokukanScanMain(const wchar_t* ruleGroup, const wchar_t* textGroup, int32_t textNumber);
+
   // Starts a run on the web: InitCommon, InitError with the settings, then every loader in
   // order. On a failure of InitCommon or a loader, error 2533 is reported and false returned.
   // The caller holds the resource guard for its whole operation.
@@ -196,6 +250,14 @@ class CProSimEx {
 
  private:
   bool HasRun() const noexcept { return m_pCommon->GetObjectManager() != nullptr && m_pCommon->GetCalcWebID() != 0; }
+  // The start of an editing operation on a web: messages without a log, InitCommon and, for the
+  // operations that read ground levels or figures, the change points (of the route `pointsOf`
+  // alone when it is not 0). False, without a report, when any of them fails.
+  enum class Points { None, Load };
+  bool BeginEdit(CObjectManager* store, int32_t webId, Points points, int32_t pointsOf = 0,
+                 int32_t outputMode = CProSimCommon::kToMessagePane, dw::IMessageOutput* output = nullptr);
+  // The checks of ConnectSpan's steps before it writes anything.
+  bool CheckConnectSpan(CObjectManager* store, const dw::IdList& spanIds);
   // The start of a query on a web: InitCommon, a silent message channel, the change points.
   bool BeginQuery(CObjectManager* store, int32_t webId);
   // Binds a query's span object; reports 2334 or 2415 on failure.

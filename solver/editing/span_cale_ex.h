@@ -9,6 +9,7 @@
 // Section figures (metres): getSectDepth = inner height + top wall, getSectUnder = foundation +
 // bottom wall; rounded up to the millimetre on request: floor(v * 1000 + 0.9999) / 1000.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -258,6 +259,36 @@ class CSpanCaleEx {
   bool AreaTInit();
   bool addAreaSetT(dw::RecordPtrList<CAreatset> others);
 
+  // ---- range data (range_data.cpp) ----
+  // Creates the band texts of `textGroup` over the span from the rules of one group and their
+  // type (1 depth profile, 11 cover profile, 2 / 3 average / largest depth, 12 / 13 average /
+  // largest cover, 21 section keyword, other: the value 0). False when the span has no section,
+  // a figure cannot be had, the profile crosses a range in a way no text can mark, or a text is
+  // refused.
+  bool set_kukandat(const wchar_t* textGroup, int32_t ruleType, int32_t textNumber, const dw::IdList& rules);
+  // The profile types: kind 1 depth, 2 cover.
+  bool set_kukandatTome(int32_t kind, const wchar_t* textGroup, int32_t textNumber, int32_t ruleType,
+                        const dw::IdList& rules);
+  // A text from start to end (rounded half up to 4 decimals); nothing, and true, when they round
+  // alike. The record joins the run's new records.
+  bool create_kukan(const wchar_t* textGroup, int32_t textNumber, double start, double end, const wchar_t* text);
+  // Where between the values J at 0 and N at `length` a linear profile reaches x (4 decimals);
+  // false, with 0, when x lies outside them.
+  static bool get_valpos(double length, double J, double N, double x, double& position);
+  // How the stretch from J to N meets the range of a and b: 0 outside, 4 inside, 3 across it,
+  // 1 leaving it, 2 entering it, -1 touching it in a way none of these describes.
+  static int32_t Is_range(double J, double N, double a, double b);
+  // "sekeyword" of the span's section record; empty without one.
+  std::wstring GetSectionKey() const;
+
+  // ---- retaining, timbering and foundation texts (band_texts.cpp) ----
+  // Each chooses a text number from the web's table rows (or its default) and creates a band text
+  // of the span for it; the new record's id, 0 when the figure failed or the store refused (2570).
+  // Foundation: mode 1 by the section's key, any other by the start covering.
+  int32_t DefineRetain();
+  int32_t DefineTimber();
+  int32_t DefineFoundation(int32_t mode);
+
  protected:
   // Binds the section of the catalogue name; false for an unknown name or kind, or a catalogue
   // record whose section key names no section record.
@@ -273,6 +304,9 @@ class CSpanCaleEx {
   // A base coefficient that is missing or 0 is reported (2529 for 0) and refused.
   bool UsableBase(bool ok, double base);
   CRaitoSet* RatioSet(int32_t number);
+  int32_t CreateBandText(int32_t type, int32_t textNumber);
+  bool DepthRow(int32_t mode, const dw::IdList& rows, const std::function<const CPipeObject*(int32_t)>& record,
+                const wchar_t* depthKey, const wchar_t* numberKey, int32_t fallback, int32_t& number);
   bool Figure(bool cover, int32_t kind, int32_t rounding, bool usePoints, int32_t ground, double* result, int32_t sub);
 
  private:

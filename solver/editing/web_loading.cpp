@@ -8,6 +8,7 @@
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
+#include "solver/editing/route_placement.h"
 #include "solver/solver_module.h"
 
 using namespace dw::solver;
@@ -18,74 +19,6 @@ struct CProSimCommon::RouteSpans {
   std::vector<double> lengths;  // "splength" of each
   double length = 0.0;          // summed in span order
 };
-
-namespace {
-
-enum class Placed { Ok, BadNumber, BeyondSpan, BeyondRoute };
-
-struct Placement {
-  Placed status = Placed::Ok;
-  const CSpan* span = nullptr;
-  double distance = 0.0;
-};
-
-// Span number n (0: the distance runs along the whole route), distance d, direction (0 from the
-// upstream end). The route length is compared exactly, as the running sums were made in the same
-// way; where the sums from the downstream end fall short of it by a rounding step, the object
-// lies at the route's end it was measured towards.
-Placement Resolve(const std::vector<CSpan*>& spans, const std::vector<double>& lengths, double routeLength,
-                  int32_t n, double d, int32_t direction) {
-  Placement p;
-  const auto count = static_cast<int32_t>(spans.size());
-  if (n != 0) {
-    if (n < 0 || count < n) {
-      p.status = Placed::BadNumber;
-      return p;
-    }
-    const auto i = static_cast<size_t>(n - 1);
-    if (lengths[i] < d) {
-      p.status = Placed::BeyondSpan;
-      return p;
-    }
-    p.span = spans[i];
-    p.distance = direction == 0 ? d : lengths[i] - d;
-    return p;
-  }
-  if (d > routeLength) {
-    p.status = Placed::BeyondRoute;
-    return p;
-  }
-  double s = 0.0;
-  if (direction == 0) {
-    for (size_t i = 0; i < spans.size(); ++i) {
-      if (s + lengths[i] > d) return {Placed::Ok, spans[i], d - s};
-      s += lengths[i];
-      if (s == routeLength) return {Placed::Ok, spans[i], lengths[i]};
-    }
-    return {Placed::Ok, spans.back(), lengths.back()};
-  }
-  for (size_t k = spans.size(); k-- > 0;) {
-    if (s + lengths[k] > d) return {Placed::Ok, spans[k], lengths[k] - (d - s)};
-    s += lengths[k];
-    if (s == routeLength) return {Placed::Ok, spans[k], 0.0};
-  }
-  return {Placed::Ok, spans.front(), 0.0};
-}
-
-struct PositionKeys {
-  const wchar_t* spanNum;
-  const wchar_t* inDist;
-  const wchar_t* distDir;  // null: always measured from upstream
-  const wchar_t* spanId;
-  const wchar_t* dist;
-};
-
-const PositionKeys kGlKeys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist"};
-const PositionKeys kIpKeys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist"};
-const PositionKeys kLaKeys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist"};
-const PositionKeys kVjKeys{L"vjspnum", L"vjindist", nullptr, L"vjspid", L"vjdist"};
-
-}  // namespace
 
 template <class Visit, class Fail>
 bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
@@ -125,26 +58,6 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
 
 namespace {
 
-// Resolves and writes the record's position; the placement's status says whether it is valid.
-Placement PlaceRecord(CPipeObject& record, const PositionKeys& keys, const std::vector<CSpan*>& spans,
-                      const std::vector<double>& lengths, double routeLength) {
-  const int32_t n = record.GetSubAttributeInt(keys.spanNum, 0);
-  const double d = record.GetSubAttributeDouble(keys.inDist, 0.0);
-  const int32_t direction = keys.distDir ? record.GetSubAttributeInt(keys.distDir, 0) : 0;
-  const Placement p = Resolve(spans, lengths, routeLength, n, d, direction);
-  if (p.status != Placed::Ok) {
-    record.WriteSubAttribute(keys.spanId, L"0");
-    return p;
-  }
-  record.WriteSubAttributeInt(keys.spanId, static_cast<int32_t>(p.span->GetObjectId()));
-  record.WriteSubAttributeDouble(keys.dist, p.distance, 13);
-  return p;
-}
-
-}  // namespace
-
-namespace {
-
 // The ids of the store's records of one kind by route, each route's ids in the order of the
 // store's per-route list of the kind: store order, put through the exchange pass by "order" for
 // the kinds the store sorts. One listing serves every route of a load.
@@ -178,13 +91,14 @@ RouteGroups GroupsOf(bool (CObjectManager::*listAll)(dw::RecordPtrList<T>&), COb
 
 }  // namespace
 
-int32_t CProSimCommon::InitGlChange() {
+int32_t CProSimCommon::InitGlChange(int32_t onlyRouteId) {
   m_glChanges.clear();
   m_indexStale = true;
   if (m_pStore == nullptr) return -1;
   const RouteGroups points = GroupsOf(&CObjectManager::GetGlChangeObjectListAll, *m_pStore, false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
+        if (onlyRouteId != 0 && r.routeId != onlyRouteId) return;
         dw::IdList ids;
         points.Ids(r.routeId, ids);
         for (int32_t id : ids) {

@@ -4,36 +4,16 @@
 // Excavation depth at a point: existing ground - (invert - f), f = foundation + bottom thickness
 // rounded up to the millimetre. Walls and timbering take the mean of the depths at both ends and
 // at the counted ground-level change points, or (by the web's mode) the largest of them.
-#include <functional>
-
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "solver/span/threshold_rows.h"
+
+using dw::solver::PickByThreshold;
 
 namespace {
 
 constexpr double kEps = 1e-10;
-
-// The number of the row with the smallest threshold not below the value; `fallback` when no row
-// qualifies. Rows are read in store order; a later row wins a tie only when clearly smaller.
-int32_t PickByThreshold(const dw::IdList& ids, const std::function<const CPipeObject*(int32_t)>& record,
-                        const wchar_t* thresholdKey, const wchar_t* numberKey, double value, int32_t fallback) {
-  bool found = false;
-  double best = 0.0;
-  int32_t number = fallback;
-  for (int32_t id : ids) {
-    const CPipeObject* row = record(id);
-    if (row == nullptr) continue;
-    const double threshold = row->GetSubAttributeDouble(thresholdKey, 0.0);
-    if (value > threshold + kEps) continue;
-    if (!found || threshold < best - kEps) {
-      found = true;
-      best = threshold;
-      number = row->GetSubAttributeInt(numberKey, 0);
-    }
-  }
-  return number;
-}
 
 // The excavation depth of a span for walls (timbering false) or timbering.
 struct DepthWalk {
@@ -107,15 +87,8 @@ int32_t CSpanCale::DefineFoundation(int32_t bySection) {
   int32_t number = 0;
   dw::IdList ids;
   if (bySection == 1) {
-    static const std::pair<const wchar_t*, const wchar_t*> kKeys[] = {{L"pipe", L"pesectionkey"},
-                                                                      {L"cbox", L"cbsectionkey"},
-                                                                      {L"obox", L"obsectionkey"},
-                                                                      {L"ubox", L"ubsectionkey"},
-                                                                      {L"egg", L"egsectionkey"}};
-    std::wstring key;
-    for (const auto& [kind, name] : kKeys) {
-      if (m_strShapeKind == kind && m_pShapeRec) key = m_pShapeRec->GetSubAttribute(name);
-    }
+    const wchar_t* keyName = dw::solver::SectionKeyName(m_strShapeKind);
+    const std::wstring key = keyName != nullptr && m_pShapeRec ? m_pShapeRec->GetSubAttribute(keyName) : L"";
     number = GetFounsecMaxNo();
     if (m_pObjectManager->GetFounsecautoIdList(m_nWebId, ids)) {
       for (int32_t id : ids) {

@@ -53,6 +53,10 @@ std::unique_ptr<Web> MakeWeb(int32_t spans, int32_t catalogue) {
   web->webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
   Made(store.CreateSheetfig(web->webId, dw::KeyValueArray{CKeyValue(L"sfdhfig", L"3"), CKeyValue(L"sfphfig", L"3")}));
   Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
+  Made(store.CreateQrrational(dw::KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
+                                                CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
+                                                CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
+                                                CKeyValue(L"qrtimein", L"7")}));
   Catalogue(store, catalogue);
   int32_t joinNode = 0;
   int32_t spanOrder = 1;
@@ -67,7 +71,8 @@ std::unique_ptr<Web> MakeWeb(int32_t spans, int32_t catalogue) {
       const int32_t span = IdOf(store.CreateSpanNoarea(
           upper, lower, route,
           dw::KeyValueArray{CKeyValue(L"splength", L"30"), CKeyValue(L"spno", std::to_wstring(s + 1)),
-                            CKeyValue(L"order", std::to_wstring(spanOrder++)), CKeyValue(L"newgl", L"20")}));
+                            CKeyValue(L"order", std::to_wstring(spanOrder++)), CKeyValue(L"newgl", L"20"),
+                            CKeyValue(L"calcstylename", L"QR1")}));
       Made(store.CreateAreaSet(span, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.1")}));
       Made(store.CreateFixInq(route, dw::KeyValueArray{CKeyValue(L"fxspannum", std::to_wstring(s + 1)),
                                                        CKeyValue(L"fxinq", L"0.001")}));

@@ -2,25 +2,23 @@
 // catchment areas with their coefficient sets, each route's calculation parameters, ground-level
 // change points, crossings of underground facilities, house connections and their inlets.
 #include <algorithm>
+#include <functional>
 
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/datalist_strings.h"
+#include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 #include "solver/datalist/span_figures.h"
 #include "solver/span/span_cale.h"
 
 namespace {
 
-int32_t Dig(const CSheetfig* fig, const wchar_t* key) { return fig ? fig->GetSubAttributeInt(key, 0) : 0; }
+using dw::solver::Decimals;
 
 constexpr uint32_t kDownstreamward = 2540, kUpstreamward = 2541;
 constexpr uint32_t kRefer = 2493, kIgnore = 2494, kDraw = 2498, kNoDraw = 2499;
 
-uint32_t Choose(int32_t value, std::initializer_list<uint32_t> ids) {
-  // ids[value] for 0 <= value < size - 1, the last id for any other value.
-  const auto* last = ids.end() - 1;
-  return value >= 0 && value < static_cast<int32_t>(ids.size()) - 1 ? *(ids.begin() + value) : *last;
-}
+using dw::solver::TextOf;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ int CLogData::PutArea(int32_t routeId, const CSheetfig* fig, int32_t index) {
   const std::vector<int32_t>* spans = nullptr;
   if (!RouteSpans(routeId, spans)) return 0;
   const std::wstring routeNum = RouteNum(routeId);
-  const int32_t areaFig = Dig(fig, L"sfareafig");
+  const int32_t areaFig = Decimals(fig, L"sfareafig");
   for (int32_t spanId : *spans) {
     const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
     if (span == nullptr) continue;
@@ -84,7 +82,7 @@ int CLogData::PutArea(int32_t routeId, const CSheetfig* fig, int32_t index) {
       // web, stay empty so that the later columns keep their places.
       const auto coefficient = [&](const wchar_t* key, const wchar_t* digits, std::initializer_list<int32_t> kinds) {
         if (std::find(kinds.begin(), kinds.end(), c) != kinds.end())
-          WriteDouble(set->GetSubAttributeDouble(key, 0.0), 1, Dig(fig, digits));
+          WriteDouble(set->GetSubAttributeDouble(key, 0.0), 1, Decimals(fig, digits));
         else
           Empty(1);
       };
@@ -127,17 +125,17 @@ int CLogData::PutRootAttr(int32_t routeId, const CSheetfig*, int32_t index) {
   if (HeadingDue(index)) PutHeader(dw::solver::IDS_DL_HEAD_PARAMETERS);
   WriteInt(route->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(route->GetSubAttribute(L"routenum").c_str(), 1);
-  WriteString(Choose(s->GetSubAttributeInt(L"spcvtype", 0), {2465, 2466}), 1);
-  WriteString(Choose(s->GetSubAttributeInt(L"spveloctype", 0), {2467, 2468, 2469}), 1);
-  WriteString(Choose(s->GetSubAttributeInt(L"simtype", 0), {2470, 2471, 2472, 2473}), 1);
+  WriteString(TextOf(s->GetSubAttributeInt(L"spcvtype", 0), {2465, 2466}), 1);
+  WriteString(TextOf(s->GetSubAttributeInt(L"spveloctype", 0), {2467, 2468, 2469}), 1);
+  WriteString(TextOf(s->GetSubAttributeInt(L"simtype", 0), {2470, 2471, 2472, 2473}), 1);
   const int32_t joint = s->GetSubAttributeInt(L"jointtype", 0);
-  WriteString(Choose(joint, {2474, 2475, 2476, 2477, 2633}), 1);
+  WriteString(TextOf(joint, {2474, 2475, 2476, 2477, 2633}), 1);
   if (joint == 3)
     WriteDouble(f->waterLevel, 1, 5);
   else
     Empty(1);
   WriteString(s->GetSubAttribute(L"calcstylename"), 1);
-  WriteString(Choose(route->GetSubAttributeInt(L"rtglmode", 0), {2426, 2617}), 1);
+  WriteString(TextOf(route->GetSubAttributeInt(L"rtglmode", 0), {2426, 2617}), 1);
   WriteDouble(route->GetSubAttributeDouble(L"rtpeneconi", 0.0), 1, 5);
   WriteDouble(route->GetSubAttributeDouble(L"rtpeneconh", 0.0), 0, 5);
   OnEndOfLine();
@@ -169,15 +167,15 @@ bool CLogData::PointFigures(int32_t spanId, uint32_t pointId, double distance, d
 }
 
 int CLogData::PutGround(const CGlChange* g, const CSheetfig* fig, const std::wstring& routeNum) {
-  const int32_t ph = Dig(fig, L"sfphfig");
+  const int32_t ph = Decimals(fig, L"sfphfig");
   WriteInt(g->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(g->GetSubAttributeInt(L"glspannum", 0), 1);
   WriteString(g->GetSubAttributeInt(L"gldistdir", 0) == 0 ? kDownstreamward : kUpstreamward, 1);
-  WriteDouble(g->GetSubAttributeDouble(L"glindist", 0.0), 1, Dig(fig, L"sfspanlenfig"));
+  WriteDouble(g->GetSubAttributeDouble(L"glindist", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
   WriteString(g->GetSubAttributeInt(L"glhilevel", 0) == 0 ? 2479u : 2480u, 1);
   WriteDouble(g->GetSubAttributeDouble(L"glinhi", 0.0), 1, ph);
-  WriteString(Choose(g->GetSubAttributeInt(L"gltype", 0), {2484, 2485, 2486}), 1);
+  WriteString(TextOf(g->GetSubAttributeInt(L"gltype", 0), {2484, 2485, 2486}), 1);
   WriteDouble(g->GetSubAttributeDouble(L"glgap", 0.0), 1, ph);
   WriteString(g->GetSubAttribute(L"glouttext"), 1);
   WriteString(g->GetSubAttribute(L"glstationno"), 1);
@@ -185,7 +183,7 @@ int CLogData::PutGround(const CGlChange* g, const CSheetfig* fig, const std::wst
   bool section = false;
   if (PointFigures(g->GetSubAttributeInt(L"glspanid", 0), g->GetObjectId(), g->GetSubAttributeDouble(L"gldist", 0.0),
                    h, newGl, oldGl, section, crown)) {
-    const int32_t cover = Dig(fig, L"sfcoverfig"), depth = Dig(fig, L"sfpdepthfig");
+    const int32_t cover = Decimals(fig, L"sfcoverfig"), depth = Decimals(fig, L"sfpdepthfig");
     WriteDouble(h, 1, ph);
     WriteDouble(section ? newGl - h - crown : 0.0, 1, cover);
     WriteDouble(section ? oldGl - h - crown : 0.0, 1, cover);
@@ -204,18 +202,18 @@ int CLogData::PutObstacle(const CIntPos* p, const CPipeObject* crossing, const C
   const auto* facility = dynamic_cast<const CInters*>(crossing);
   const auto* span = dynamic_cast<const CSpan*>(crossing);
   if (facility == nullptr && span == nullptr) return 1;
-  const int32_t ph = Dig(fig, L"sfphfig");
+  const int32_t ph = Decimals(fig, L"sfphfig");
   WriteInt(p->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(p->GetSubAttributeInt(L"ipspannum", 0), 1);
   WriteString(p->GetSubAttributeInt(L"ipdistdir", 0) == 0 ? kDownstreamward : kUpstreamward, 1);
-  WriteDouble(p->GetSubAttributeDouble(L"ipindist", 0.0), 1, Dig(fig, L"sfspanlenfig"));
-  WriteString(Choose(p->GetSubAttributeInt(L"iphilevel", 0), {2479, 2481, 2482, 2483, 2613}), 1);
+  WriteDouble(p->GetSubAttributeDouble(L"ipindist", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
+  WriteString(TextOf(p->GetSubAttributeInt(L"iphilevel", 0), {2479, 2481, 2482, 2483, 2613}), 1);
   WriteDouble(p->GetSubAttributeDouble(L"ipinhi", 0.0), 1, ph);
   if (facility != nullptr) {
-    WriteString(Choose(facility->GetSubAttributeInt(L"ittype", 0), {2430, 2431, 2432, 2433, 2434, 2435, 2436}), 1);
+    WriteString(TextOf(facility->GetSubAttributeInt(L"ittype", 0), {2430, 2431, 2432, 2433, 2434, 2435, 2436}), 1);
     const int32_t shape = facility->GetSubAttributeInt(L"shape", 0);
-    WriteString(Choose(shape, {2488, 2489, 2490, 2491, 2492}), 1);
+    WriteString(TextOf(shape, {2488, 2489, 2490, 2491, 2492}), 1);
     if (shape == 0) {
       std::wstring code = facility->GetSubAttribute(L"danmencode");
       if (code.empty()) code = facility->GetSubAttribute(L"inwidth");
@@ -248,15 +246,15 @@ int CLogData::PutObstacle(const CIntPos* p, const CPipeObject* crossing, const C
   WriteDouble(p->GetSubAttributeDouble(L"ipbgap", 0.0), 1, ph);
   WriteString(p->GetSubAttributeInt(L"widthdefflg", 0) != 0 ? kRefer : kIgnore, 1);
   WriteString(p->GetSubAttributeInt(L"ipprofiledefflg", 0) != 0 ? kRefer : kIgnore, 1);
-  WriteString(Choose(p->GetSubAttributeInt(L"defbase", 0), {2495, 2496, 2497}), 1);
+  WriteString(TextOf(p->GetSubAttributeInt(L"defbase", 0), {2495, 2496, 2497}), 1);
   WriteString(p->GetSubAttributeInt(L"ipdrawflg", 0) != 0 ? kDraw : kNoDraw, 1);
   WriteString(p->GetSubAttribute(L"ipouttext"), 1);
   double h = 0, newGl = 0, oldGl = 0, crown = 0;
   bool section = false;
   if (PointFigures(p->GetSubAttributeInt(L"ipspanid", 0), p->GetObjectId(), p->GetSubAttributeDouble(L"ipdist", 0.0),
                    h, newGl, oldGl, section, crown)) {
-    WriteDouble(newGl, 1, Dig(fig, L"sfdhfig"));
-    WriteDouble(oldGl, 1, Dig(fig, L"sfdhfig"));
+    WriteDouble(newGl, 1, Decimals(fig, L"sfdhfig"));
+    WriteDouble(oldGl, 1, Decimals(fig, L"sfdhfig"));
     WriteDouble(h, 0, ph);
   } else {
     Empty(2);
@@ -266,13 +264,13 @@ int CLogData::PutObstacle(const CIntPos* p, const CPipeObject* crossing, const C
 }
 
 int CLogData::PutLateral(const CLateral* l, const CSheetfig* fig, const std::wstring& routeNum) {
-  const int32_t ph = Dig(fig, L"sfphfig");
+  const int32_t ph = Decimals(fig, L"sfphfig");
   WriteInt(l->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(l->GetSubAttributeInt(L"laspannum", 0), 1);
   WriteString(l->GetSubAttributeInt(L"ladistdir", 0) == 0 ? kDownstreamward : kUpstreamward, 1);
-  WriteDouble(l->GetSubAttributeDouble(L"laindist", 0.0), 1, Dig(fig, L"sfspanlenfig"));
-  WriteString(Choose(l->GetSubAttributeInt(L"lahilevel", 0), {2479, 2573, 2574}), 1);
+  WriteDouble(l->GetSubAttributeDouble(L"laindist", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
+  WriteString(TextOf(l->GetSubAttributeInt(L"lahilevel", 0), {2479, 2573, 2574}), 1);
   WriteDouble(l->GetSubAttributeDouble(L"lainhi", 0.0), 1, ph);
   WriteString(l->GetSubAttribute(L"lasecrecname"), 1);
   WriteDouble(l->GetSubAttributeDouble(L"lawidth", 0.0), 1, 4);
@@ -287,8 +285,8 @@ int CLogData::PutLateral(const CLateral* l, const CSheetfig* fig, const std::wst
   bool section = false;
   if (PointFigures(l->GetSubAttributeInt(L"laspanid", 0), l->GetObjectId(), l->GetSubAttributeDouble(L"ladist", 0.0),
                    h, newGl, oldGl, section, crown)) {
-    WriteDouble(newGl, 1, Dig(fig, L"sfdhfig"));
-    WriteDouble(oldGl, 1, Dig(fig, L"sfdhfig"));
+    WriteDouble(newGl, 1, Decimals(fig, L"sfdhfig"));
+    WriteDouble(oldGl, 1, Decimals(fig, L"sfdhfig"));
     WriteDouble(h, 0, ph);
   } else {
     Empty(2);
@@ -300,8 +298,8 @@ int CLogData::PutLateral(const CLateral* l, const CSheetfig* fig, const std::wst
 void CLogData::PutMasuTail(const CLaunit* unit, const CSheetfig* fig) {
   WriteString(unit->GetSubAttribute(L"lunum"), 1);
   WriteInt(unit->GetSubAttributeInt(L"lucode", 0), 1);
-  WriteDouble(unit->GetSubAttributeDouble(L"ludepth", 0.0), 1, Dig(fig, L"sfpdepthfig"));
-  WriteDouble(unit->GetSubAttributeDouble(L"luhi", 0.0), 1, Dig(fig, L"sfdhfig"));
+  WriteDouble(unit->GetSubAttributeDouble(L"ludepth", 0.0), 1, Decimals(fig, L"sfpdepthfig"));
+  WriteDouble(unit->GetSubAttributeDouble(L"luhi", 0.0), 1, Decimals(fig, L"sfdhfig"));
   dw::IdList users;
   m_store->GetAttuserIdList(static_cast<int32_t>(unit->GetObjectId()), users);
   std::vector<const CAttuser*> named;
@@ -326,58 +324,48 @@ int CLogData::PutMasu(const CLateral* lateral, const CLaunit* unit, const CSheet
 
 // ---- the attached objects route by route, span by span as their states hold them ----
 
-int CLogData::PutGroundInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
-  if (!m_glchange) return 1;
+int CLogData::EachSpanOfRoute(int32_t routeId,
+                              const std::function<void(const dw::solver::SpanFigures&, const std::wstring&)>& each) {
   const std::vector<int32_t>* spans = nullptr;
   if (!RouteSpans(routeId, spans)) return 0;
   const std::wstring routeNum = RouteNum(routeId);
   for (int32_t spanId : *spans) {
     const dw::solver::SpanFigures* f = Figures(spanId);
     if (f == nullptr) return 0;
-    if (!f->groundPoints.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_GROUND_POINT);
-    for (const CGlChange* g : f->groundPoints) PutGround(g, fig, routeNum);
+    each(*f, routeNum);
   }
   return 1;
+}
+
+int CLogData::PutGroundInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
+  if (!m_glchange) return 1;
+  return EachSpanOfRoute(routeId, [&](const dw::solver::SpanFigures& f, const std::wstring& routeNum) {
+    if (!f.groundPoints.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_GROUND_POINT);
+    for (const CGlChange* g : f.groundPoints) PutGround(g, fig, routeNum);
+  });
 }
 
 int CLogData::PutObstacleInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
   if (!m_inters) return 1;
-  const std::vector<int32_t>* spans = nullptr;
-  if (!RouteSpans(routeId, spans)) return 0;
-  const std::wstring routeNum = RouteNum(routeId);
-  for (int32_t spanId : *spans) {
-    const dw::solver::SpanFigures* f = Figures(spanId);
-    if (f == nullptr) return 0;
-    if (!f->crossings.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_FACILITY);
-    for (const auto& [point, crossing] : f->crossings) PutObstacle(point, crossing, fig, routeNum);
-  }
-  return 1;
+  return EachSpanOfRoute(routeId, [&](const dw::solver::SpanFigures& f, const std::wstring& routeNum) {
+    if (!f.crossings.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_FACILITY);
+    for (const auto& [point, crossing] : f.crossings) PutObstacle(point, crossing, fig, routeNum);
+  });
 }
 
 int CLogData::PutLateralInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
   if (!m_lateral) return 1;
-  const std::vector<int32_t>* spans = nullptr;
-  if (!RouteSpans(routeId, spans)) return 0;
-  const std::wstring routeNum = RouteNum(routeId);
-  for (int32_t spanId : *spans) {
-    const dw::solver::SpanFigures* f = Figures(spanId);
-    if (f == nullptr) return 0;
-    if (!f->laterals.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_LATERAL);
-    for (const CLateral* l : f->laterals) PutLateral(l, fig, routeNum);
-  }
-  return 1;
+  return EachSpanOfRoute(routeId, [&](const dw::solver::SpanFigures& f, const std::wstring& routeNum) {
+    if (!f.laterals.empty() && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_LATERAL);
+    for (const CLateral* l : f.laterals) PutLateral(l, fig, routeNum);
+  });
 }
 
 int CLogData::PutMasuInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
   if (!m_masu) return 1;
-  const std::vector<int32_t>* spans = nullptr;
-  if (!RouteSpans(routeId, spans)) return 0;
-  const std::wstring routeNum = RouteNum(routeId);
-  for (int32_t spanId : *spans) {
-    const dw::solver::SpanFigures* f = Figures(spanId);
-    if (f == nullptr) return 0;
+  return EachSpanOfRoute(routeId, [&](const dw::solver::SpanFigures& f, const std::wstring& routeNum) {
     bool headed = false;
-    for (const CLateral* l : f->laterals) {
+    for (const CLateral* l : f.laterals) {
       // A house connection that names no unit has no inlet to list.
       const CLaunit* unit = m_store->GetLaunitObjectOriginal(l->GetSubAttributeInt(L"launitid", 0));
       if (unit == nullptr) continue;
@@ -385,6 +373,5 @@ int CLogData::PutMasuInRoot(int32_t routeId, const CSheetfig* fig, int32_t) {
       headed = true;
       PutMasu(l, unit, fig, routeNum);
     }
-  }
-  return 1;
+  });
 }

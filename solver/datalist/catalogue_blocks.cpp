@@ -5,11 +5,12 @@
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/catalogue_order.h"
 #include "solver/datalist/datalist_strings.h"
+#include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 
 namespace {
 
-int32_t Dig(const CSheetfig* fig, const wchar_t* key) { return fig ? fig->GetSubAttributeInt(key, 0) : 0; }
+using dw::solver::Decimals;
 
 // The columns of one section shape after the line count: name, dimensions (4 decimals), then
 // roughness, coefficient and infiltration, Manning and Kutter values (13 decimals).
@@ -135,7 +136,7 @@ int CLogData::PutMhole(const CSheetfig* fig) {
       records.push_back(m);
     }
   dw::solver::ExchangeSortByOrder(entries);
-  const int32_t depth = Dig(fig, L"sfpdepthfig"), step = Dig(fig, L"sfphfig");
+  const int32_t depth = Decimals(fig, L"sfpdepthfig"), step = Decimals(fig, L"sfphfig");
   constexpr uint32_t kRefer = 2493, kIgnore = 2494;
   int32_t line = 0;
   for (const dw::solver::OrderedEntry& e : entries) {
@@ -156,7 +157,7 @@ int CLogData::PutMhole(const CSheetfig* fig) {
                                L"mhobox3step", L"mhuboxstep", L"mhubox2step", L"mhubox3step", L"mhsubsecstep",
                                L"mhstepround"})
       d(key, step);
-    d(L"mhpene", Dig(fig, L"sfqrfig"));
+    d(L"mhpene", Decimals(fig, L"sfqrfig"));
     WriteString(m->GetSubAttribute(L"mhmaker"), 1);
     flag(L"mhfaiflg");
     flag(L"mhdepflg");

@@ -3,12 +3,13 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/datalist_strings.h"
+#include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 #include "solver/span/route_cache.h"
 
 namespace {
 
-int32_t Dig(const CSheetfig* fig, const wchar_t* key) { return fig ? fig->GetSubAttributeInt(key, 0) : 0; }
+using dw::solver::Decimals;
 
 constexpr uint32_t kRefer = 2502, kNoRefer = 2503;
 
@@ -30,13 +31,13 @@ int CLogData::PutFinArea(const CAreaInq* inflow, const CSheetfig* fig, const std
     }
     WriteDouble(m_rural ? s->GetSubAttributeDouble(L"iashouser", 0.0) + s->GetSubAttributeDouble(L"iashousel", 0.0)
                         : s->GetSubAttributeDouble(L"iasarea", 0.0),
-                1, Dig(fig, L"sfareafig"));
+                1, Decimals(fig, L"sfareafig"));
     if (first) {
       WriteString(inflow->GetSubAttribute(L"arsecrecname"), 1);
-      WriteDouble(inflow->GetSubAttributeDouble(L"arinv", 0.0), 1, Dig(fig, L"sfphfig"));
+      WriteDouble(inflow->GetSubAttributeDouble(L"arinv", 0.0), 1, Decimals(fig, L"sfphfig"));
       WriteString(inflow->GetSubAttributeInt(L"arsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
-      WriteDouble(inflow->GetSubAttributeDouble(L"ararrivetime", 0.0), 1, Dig(fig, L"sftimefig"));
-      WriteDouble(inflow->GetSubAttributeDouble(L"arlength", 0.0), 1, Dig(fig, L"sfspanlenfig"));
+      WriteDouble(inflow->GetSubAttributeDouble(L"ararrivetime", 0.0), 1, Decimals(fig, L"sftimefig"));
+      WriteDouble(inflow->GetSubAttributeDouble(L"arlength", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
     } else {
       Empty(5);
     }
@@ -64,10 +65,10 @@ int CLogData::PutFoutArea(const CAreaOutq* outflow, const CSheetfig* fig, const 
     }
     WriteDouble(m_rural ? s->GetSubAttributeDouble(L"oashouser", 0.0) + s->GetSubAttributeDouble(L"oashousel", 0.0)
                         : s->GetSubAttributeDouble(L"oasarea", 0.0),
-                1, Dig(fig, L"sfareafig"));
+                1, Decimals(fig, L"sfareafig"));
     if (first) {
       WriteString(outflow->GetSubAttribute(L"aosecrec"), 1);
-      WriteDouble(outflow->GetSubAttributeDouble(L"aoinv", 0.0), 1, Dig(fig, L"sfphfig"));
+      WriteDouble(outflow->GetSubAttributeDouble(L"aoinv", 0.0), 1, Decimals(fig, L"sfphfig"));
       WriteString(outflow->GetSubAttributeInt(L"aosecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
     } else {
       Empty(3);
@@ -84,9 +85,9 @@ int CLogData::PutFinVol(const CFixInq* f, const CSheetfig* fig, const std::wstri
   WriteInt(f->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(f->GetSubAttributeInt(L"fxspannum", 0), 1);
-  WriteDouble(f->GetSubAttributeDouble(L"fxinq", 0.0), 1, Dig(fig, L"sfqrfig"));
+  WriteDouble(f->GetSubAttributeDouble(L"fxinq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   WriteString(f->GetSubAttribute(L"fxsecrecname"), 1);
-  WriteDouble(f->GetSubAttributeDouble(L"fxinv", 0.0), 1, Dig(fig, L"sfphfig"));
+  WriteDouble(f->GetSubAttributeDouble(L"fxinv", 0.0), 1, Decimals(fig, L"sfphfig"));
   WriteString(f->GetSubAttributeInt(L"fxsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
   WriteString(f->GetSubAttribute(L"fxouttext"), 0);
   OnEndOfLine();
@@ -127,8 +128,8 @@ int CLogData::PutIcpinVol(const CIcpInq* c, const CSheetfig* fig, const std::wst
     WriteString(static_cast<uint32_t>(2637 + mode), 1);
   else
     Empty(1);
-  WriteDouble(c->GetSubAttributeDouble(L"icinqcoef", 0.0), 1, Dig(fig, L"sfqrfig"));
-  WriteDouble(c->GetSubAttributeDouble(L"icinq", 0.0), 1, Dig(fig, L"sfqrfig"));
+  WriteDouble(c->GetSubAttributeDouble(L"icinqcoef", 0.0), 1, Decimals(fig, L"sfqrfig"));
+  WriteDouble(c->GetSubAttributeDouble(L"icinq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   // This flag runs the other way from the other kinds': 0 refers to the pipe.
   WriteString(c->GetSubAttributeInt(L"icsecdefflg", 0) == 0 ? kRefer : kNoRefer, 1);
   WriteString(c->GetSubAttribute(L"icouttext"), 0);
@@ -140,10 +141,10 @@ int CLogData::PutFinHill(const CMountInq* m, const CSheetfig* fig, const std::ws
   WriteInt(m->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(m->GetSubAttributeInt(L"mtspannum", 0), 1);
-  WriteDouble(m->GetSubAttributeDouble(L"mtarea", 0.0), 1, Dig(fig, L"sfareafig"));
-  WriteDouble(m->GetSubAttributeDouble(L"mtlength", 0.0), 1, Dig(fig, L"sfspanlenfig"));
-  WriteDouble(m->GetSubAttributeDouble(L"mtslant", 0.0), 1, Dig(fig, L"sfslfig"));
-  WriteDouble(m->GetSubAttributeDouble(L"mtrainratio", 0.0), 1, Dig(fig, L"sfrratiofig"));
+  WriteDouble(m->GetSubAttributeDouble(L"mtarea", 0.0), 1, Decimals(fig, L"sfareafig"));
+  WriteDouble(m->GetSubAttributeDouble(L"mtlength", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
+  WriteDouble(m->GetSubAttributeDouble(L"mtslant", 0.0), 1, Decimals(fig, L"sfslfig"));
+  WriteDouble(m->GetSubAttributeDouble(L"mtrainratio", 0.0), 1, Decimals(fig, L"sfrratiofig"));
   WriteDouble(m->GetSubAttributeDouble(L"mtlateratio", 0.0), 1, 5);
   WriteString(m->GetSubAttribute(L"mtouttext"), 0);
   OnEndOfLine();
@@ -154,9 +155,9 @@ int CLogData::PutFoutVol(const COutq* q, const CSheetfig* fig, const std::wstrin
   WriteInt(q->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   WriteInt(q->GetSubAttributeInt(L"oqspannum", 0), 1);
-  WriteDouble(q->GetSubAttributeDouble(L"oqoutq", 0.0), 1, Dig(fig, L"sfqrfig"));
+  WriteDouble(q->GetSubAttributeDouble(L"oqoutq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   WriteString(q->GetSubAttribute(L"oqsecrecname"), 1);
-  WriteDouble(q->GetSubAttributeDouble(L"oqinv", 0.0), 1, Dig(fig, L"sfphfig"));
+  WriteDouble(q->GetSubAttributeDouble(L"oqinv", 0.0), 1, Decimals(fig, L"sfphfig"));
   WriteString(q->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
   WriteString(q->GetSubAttribute(L"oqouttext"), 0);
   OnEndOfLine();
@@ -252,13 +253,13 @@ int CLogData::PutRatioSet() {
     if (count == 0 && !m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_RATIO_SET);
     WriteInt(++count, 1);
     WriteInt(set->GetSubAttributeInt(L"rtnumber", 0), 1);
-    WriteDouble(set->GetSubAttributeDouble(L"rtsewageratio", 0.0), 1, Dig(fig, L"sfsratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtpopularatio", 0.0), 1, Dig(fig, L"sfpratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtmanratio", 0.0), 1, Dig(fig, L"sfmratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtrainratio", 0.0), 1, Dig(fig, L"sfrratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtindus", 0.0), 1, Dig(fig, L"sfiratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtground", 0.0), 1, Dig(fig, L"sfgratiofig"));
-    WriteDouble(set->GetSubAttributeDouble(L"rtchannel", 0.0), 0, Dig(fig, L"sfcratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtsewageratio", 0.0), 1, Decimals(fig, L"sfsratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtpopularatio", 0.0), 1, Decimals(fig, L"sfpratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtmanratio", 0.0), 1, Decimals(fig, L"sfmratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtrainratio", 0.0), 1, Decimals(fig, L"sfrratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtindus", 0.0), 1, Decimals(fig, L"sfiratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtground", 0.0), 1, Decimals(fig, L"sfgratiofig"));
+    WriteDouble(set->GetSubAttributeDouble(L"rtchannel", 0.0), 0, Decimals(fig, L"sfcratiofig"));
     OnEndOfLine();
   }
   return 1;

@@ -5,6 +5,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/catalogue_order.h"
 #include "solver/datalist/datalist_strings.h"
+#include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 
 namespace {
@@ -72,22 +73,18 @@ int CLogData::PutDrawLayout() {
 int CLogData::PutSheetLayout() {
   if (const CProject* project = m_store->GetProjectObjectOriginal()) {
     const auto flag = [&](const wchar_t* key) { return project->GetSubAttributeInt(key, 0); };
-    const auto pick = [](int32_t value, std::initializer_list<uint32_t> ids) {
-      const auto last = static_cast<int32_t>(ids.size()) - 1;
-      return value >= 0 && value < last ? *(ids.begin() + value) : *(ids.begin() + last);
-    };
     constexpr uint32_t kMake = 2551, kNot = 2552;
     if (!m_headerOff) PutHeader(dw::solver::IDS_DL_HEAD_SHEET_SETTINGS);
-    WriteString(pick(flag(L"sheetrorder"), {2545, 2546, 2547, 2548}), 1);
-    WriteString(pick(flag(L"sheetouttype"), {2549, 2550}), 1);
-    WriteString(pick(flag(L"sheettorec"), {kNot, kMake, 2553}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetrorder"), {2545, 2546, 2547, 2548}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetouttype"), {2549, 2550}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheettorec"), {kNot, kMake, 2553}), 1);
     for (const wchar_t* key : {L"sheetfinqrec", L"sheetiinqrec", L"sheetoinqrec", L"sheetoutqrec", L"sheetoutarec"})
       WriteString(flag(key) == 0 ? kNot : kMake, 1);
-    WriteString(pick(flag(L"sheetqrfig"), {2554, 2555}), 1);
-    WriteString(pick(flag(L"sheetstepfig"), {2556, 2557}), 1);
-    WriteString(pick(flag(L"sheetgapfig"), {2556, 2557}), 1);
-    WriteString(pick(flag(L"sheetwlinefig"), {2556, 2557, 2558}), 1);
-    WriteString(pick(flag(L"sheetrealve"), {kNot, kMake, 2559}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetqrfig"), {2554, 2555}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetstepfig"), {2556, 2557}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetgapfig"), {2556, 2557}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetwlinefig"), {2556, 2557, 2558}), 1);
+    WriteString(dw::solver::TextOf(flag(L"sheetrealve"), {kNot, kMake, 2559}), 1);
     for (const wchar_t* key : {L"sheetqrall", L"sheetrarea", L"sheethiinfo", L"sheetoboxcover", L"sheetrtype"})
       WriteString(flag(key) == 0 ? kNot : kMake, 1);
     OnEndOfLine();

@@ -10,6 +10,7 @@
 // temporary file beside the target and replaces the target only when complete, so a list that
 // fails leaves an earlier file as it was.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -107,6 +108,10 @@ class CLogData {
   int PutObstacleInRoot(int32_t routeId, const CSheetfig* fig, int32_t index);
   int PutLateralInRoot(int32_t routeId, const CSheetfig* fig, int32_t index);
   int PutMasuInRoot(int32_t routeId, const CSheetfig* fig, int32_t index);
+  // Calls `each` with the figures of each span of the route in flow order; 0 when the spans
+  // can't be listed or a span can't be set up (after the message).
+  int EachSpanOfRoute(int32_t routeId,
+                      const std::function<void(const dw::solver::SpanFigures&, const std::wstring&)>& each);
   int PutGround(const CGlChange* point, const CSheetfig* fig, const std::wstring& routeNum);
   int PutObstacle(const CIntPos* point, const CPipeObject* crossing, const CSheetfig* fig,
                   const std::wstring& routeNum);

@@ -3,13 +3,14 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/datalist_strings.h"
+#include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 #include "solver/datalist/span_figures.h"
 #include "solver/span/route_cache.h"
 
 namespace {
 
-int32_t Dig(const CSheetfig* fig, const wchar_t* key) { return fig ? fig->GetSubAttributeInt(key, 0) : 0; }
+using dw::solver::Decimals;
 
 constexpr uint32_t kMainRoute = 2452, kBranchRoute = 2453;
 constexpr uint32_t kNew = 2454, kExisting = 2455, kPlanned = 2456;
@@ -33,11 +34,11 @@ int CLogData::PutRoot(int32_t routeId, const CSheetfig* fig, int32_t index) {
   WriteString(route->GetSubAttributeInt(L"rttype", 0) == 0 ? kMainRoute : kBranchRoute, 1);
   const int32_t attrib = route->GetSubAttributeInt(L"rtattrib", 0);
   WriteString(attrib == 0 ? kNew : attrib == 1 ? kExisting : kPlanned, 1);
-  WriteDouble(m_rural ? 0.0 : first->routeArea, 1, Dig(fig, L"sfareafig"));
-  WriteDouble(first->routeLength, 1, Dig(fig, L"sfroutelenfig"));
+  WriteDouble(m_rural ? 0.0 : first->routeArea, 1, Decimals(fig, L"sfareafig"));
+  WriteDouble(first->routeLength, 1, Decimals(fig, L"sfroutelenfig"));
   WriteInt(static_cast<int32_t>(spans->size()), 1);
-  WriteDouble(first->highOldGl, 1, Dig(fig, L"sfdhfig"));
-  WriteDouble(first->highNewGl, 1, Dig(fig, L"sfdhfig"));
+  WriteDouble(first->highOldGl, 1, Decimals(fig, L"sfdhfig"));
+  WriteDouble(first->highNewGl, 1, Decimals(fig, L"sfdhfig"));
   WriteString(route->GetSubAttribute(L"rtcomment"), 0);
   OnEndOfLine();
   return 1;
@@ -48,7 +49,7 @@ int CLogData::PutSpanInRoot(int32_t routeId, const CSheetfig* fig, int32_t index
   const std::vector<int32_t>* spans = nullptr;
   if (!RouteSpans(routeId, spans)) return 0;
   const std::wstring routeNum = RouteNum(routeId);
-  const int32_t dh = Dig(fig, L"sfdhfig"), ph = Dig(fig, L"sfphfig");
+  const int32_t dh = Decimals(fig, L"sfdhfig"), ph = Decimals(fig, L"sfphfig");
   for (size_t i = 0; i < spans->size(); ++i) {
     const dw::solver::SpanFigures* f = Figures((*spans)[i]);
     if (f == nullptr) return 0;
@@ -59,12 +60,12 @@ int CLogData::PutSpanInRoot(int32_t routeId, const CSheetfig* fig, int32_t index
     PutRouteNo(routeNum.c_str(), 1);
     WriteInt(span->GetSubAttributeInt(L"spno", 0), 1);
     WriteString(span->GetSubAttributeInt(L"spattrib", 0) == 0 ? kNoSubsidy : kSubsidy, 1);
-    WriteDouble(f->spanLength, 1, Dig(fig, L"sfspanlenfig"));
+    WriteDouble(f->spanLength, 1, Decimals(fig, L"sfspanlenfig"));
     if (m_rural) {
       WriteInt(static_cast<int32_t>(f->houseL), 1);
       WriteInt(static_cast<int32_t>(f->houseR), 1);
     } else {
-      WriteDouble(f->areaAll, 1, Dig(fig, L"sfareafig"));
+      WriteDouble(f->areaAll, 1, Decimals(fig, L"sfareafig"));
     }
     WriteDouble(f->subSecFai, 1, 4);
     WriteDouble(f->minStep, 1, ph);
@@ -73,7 +74,7 @@ int CLogData::PutSpanInRoot(int32_t routeId, const CSheetfig* fig, int32_t index
     WriteDouble(f->lowOldGl, 1, dh);
     WriteDouble(f->lowNewGl, 1, dh);
     WriteString(span->GetSubAttribute(L"spsecrecnamesub"), 1);
-    WriteDouble(span->GetSubAttributeDouble(L"spslantsub", 0.0), 1, Dig(fig, L"sfslfig"));
+    WriteDouble(span->GetSubAttributeDouble(L"spslantsub", 0.0), 1, Decimals(fig, L"sfslfig"));
     WriteDouble(span->GetSubAttributeDouble(L"upperinvsub", 0.0), 1, ph);
     WriteDouble(span->GetSubAttributeDouble(L"lowerinvsub", 0.0), 1, ph);
     WriteString(span->GetSubAttribute(L"spcommentf"), 0);
@@ -92,8 +93,8 @@ int CLogData::PutCalcsInRoot(int32_t routeId, const CSheetfig* fig, int32_t inde
     if (const CWeb* web = m_store->GetWebObjectOriginal(m_store->GetWebIdFromSpan(first)))
       disposal = web->GetDisposalType();
   const std::wstring routeNum = RouteNum(routeId);
-  const int32_t ph = Dig(fig, L"sfphfig"), cover = Dig(fig, L"sfcoverfig"), qr = Dig(fig, L"sfqrfig");
-  const int32_t depth = Dig(fig, L"sfpdepthfig"), wdepth = Dig(fig, L"sfwdepthfig"), sl = Dig(fig, L"sfslfig");
+  const int32_t ph = Decimals(fig, L"sfphfig"), cover = Decimals(fig, L"sfcoverfig"), qr = Decimals(fig, L"sfqrfig");
+  const int32_t depth = Decimals(fig, L"sfpdepthfig"), wdepth = Decimals(fig, L"sfwdepthfig"), sl = Decimals(fig, L"sfslfig");
   for (size_t i = 0; i < spans->size(); ++i) {
     const dw::solver::SpanFigures* f = Figures((*spans)[i]);
     if (f == nullptr) return 0;
@@ -110,9 +111,9 @@ int CLogData::PutCalcsInRoot(int32_t routeId, const CSheetfig* fig, int32_t inde
     WriteDouble(f->upCoverOld, 1, cover);
     WriteDouble(f->lowCoverNew, 1, cover);
     WriteDouble(f->lowCoverOld, 1, cover);
-    WriteDouble(disposal == 2 || disposal == 3 ? f->timeT / 60.0 : 0.0, 1, Dig(fig, L"sftimefig"));
-    WriteDouble(f->velocity, 1, Dig(fig, L"sfvfig"));
-    WriteDouble(f->capacity, 1, Dig(fig, L"sfqufig"));
+    WriteDouble(disposal == 2 || disposal == 3 ? f->timeT / 60.0 : 0.0, 1, Decimals(fig, L"sftimefig"));
+    WriteDouble(f->velocity, 1, Decimals(fig, L"sfvfig"));
+    WriteDouble(f->capacity, 1, Decimals(fig, L"sfqufig"));
     WriteDouble(f->outflow, 1, qr);
     WriteDouble(span->GetSubAttributeDouble(L"sewageqrall", 0.0), 1, qr);
     WriteDouble(span->GetSubAttributeDouble(L"rainqrall", 0.0), 1, qr);
@@ -145,7 +146,7 @@ int CLogData::PutHoleInRoot(int32_t routeId, const CSheetfig* fig, int32_t index
   const std::vector<int32_t>* spans = nullptr;
   if (!RouteSpans(routeId, spans)) return 0;
   const std::wstring routeNum = RouteNum(routeId);
-  const int32_t lenFig = Dig(fig, L"sfspanlenfig");
+  const int32_t lenFig = Decimals(fig, L"sfspanlenfig");
   // The four columns of one inflowing span, each followed by ",".
   const auto inflowFields = [&](int32_t n, int32_t inflowId) {
     const CSpan* in = m_store->GetSpanObjectOriginal(inflowId);
@@ -172,7 +173,7 @@ int CLogData::PutHoleInRoot(int32_t routeId, const CSheetfig* fig, int32_t index
     WriteString(nodeText(L"manholecode"), 1);
     WriteString(nodeInt(L"mholefixflg") != 0 && !nodeText(L"manholecode").empty() ? kFix : kNonFixed, 1);
     PutRouteNo(nodeText(L"mholeno").c_str(), 1);
-    WriteDouble(f->manholeDepth, 1, Dig(fig, L"sfpdepthfig"));
+    WriteDouble(f->manholeDepth, 1, Decimals(fig, L"sfpdepthfig"));
     WriteString(nodeInt(L"ndfixdepthflg") != 0 ? kFix : kNonFixed, 1);
     WriteString(nodeInt(L"ndtype") == 0 ? kNew : kExisting, 1);
     WriteInt(static_cast<int32_t>(
@@ -213,18 +214,18 @@ void CLogData::PutTerminalHole(int32_t lastSpanId, const CSheetfig* fig) {
   const auto number = [&](const wchar_t* key) { return node ? node->GetSubAttributeDouble(key, 0.0) : 0.0; };
   const auto flag = [&](const wchar_t* key) { return node ? node->GetSubAttributeInt(key, 0) : 0; };
   const CWeb* web = m_store->GetWebObjectOriginal(m_webId);
-  const int32_t lenFig = Dig(fig, L"sfspanlenfig");
+  const int32_t lenFig = Decimals(fig, L"sfspanlenfig");
   if (!m_headerOff) PutHeader(m_xrp ? dw::solver::IDS_DL_HEAD_TERMINAL_EXTENDED : dw::solver::IDS_DL_HEAD_TERMINAL);
   Empty(1);
   PutRouteNo(web ? web->GetSubAttribute(L"wbendrname").c_str() : L"", 1);
   WriteString(text(L"manholecode"), 1);
   PutRouteNo(text(L"mholeno").c_str(), 1);
-  WriteDouble(number(L"mholedepth"), 1, Dig(fig, L"sfpdepthfig"));
+  WriteDouble(number(L"mholedepth"), 1, Decimals(fig, L"sfpdepthfig"));
   WriteString(flag(L"ndfixdepthflg") != 0 ? kFix : kNonFixed, 1);
   WriteString(flag(L"ndtype") == 0 ? kNew : kExisting, 1);
   WriteString(text(L"ndcommentf"), 1);
-  WriteDouble(number(L"ndnewgl"), 1, Dig(fig, L"sfdhfig"));
-  WriteDouble(number(L"ndoldgl"), 1, Dig(fig, L"sfdhfig"));
+  WriteDouble(number(L"ndnewgl"), 1, Decimals(fig, L"sfdhfig"));
+  WriteDouble(number(L"ndoldgl"), 1, Decimals(fig, L"sfdhfig"));
   if (m_xrp) {
     WriteDouble(number(L"cx"), 1, 13);
     WriteDouble(number(L"cy"), 1, 13);

@@ -50,6 +50,20 @@ TEST_F(DataListCatalogues, SectionsGroupByKeyInOrder) {
   }
 }
 
+TEST_F(DataListCatalogues, FullPrecisionAlsoTakesTheFixedDecimals) {
+  store.CreatePipe(KeyValueArray{CKeyValue(L"pename", L"P"), CKeyValue(L"pesectionkey", L"K"),
+                                 CKeyValue(L"pedia", L"0.123456789012345")});
+  CLogData list;
+  list.SetPipedatOut();
+  list.SetMholedatOut();
+  list.RoundOut();
+  const std::vector<std::wstring> lines = List(list);
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_EQ(L"0.1234567890123", Fields(lines[0])[2]);
+  EXPECT_EQ(L"0.0000000000000", Fields(lines[1])[3]) << "a manhole's dimension";
+  EXPECT_EQ(L"0.0000000000000", Fields(lines[1])[9]) << "a manhole's depth";
+}
+
 TEST_F(DataListCatalogues, ManholesByOrderWithARunningCount) {
   for (const auto& [code, order] : {std::pair{L"X3", L"3"}, {L"X1", L"1"}, {L"X2", L"2"}})
     store.CreateManHole(KeyValueArray{CKeyValue(L"mhcode", code), CKeyValue(L"order", order),

@@ -65,9 +65,10 @@ std::unique_ptr<Web> MakeWeb(int32_t spans, int32_t catalogue) {
         web->webId, 0,
         dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(r + 1)), CKeyValue(L"order", std::to_wstring(r + 1))}));
     int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{}));
+    const int32_t outlet = joinNode;  // the middle of the route before; 0: the web's outfall
     for (int32_t s = 0; s < 50; ++s) {
       const bool last = s == 49;
-      const int32_t lower = last && joinNode != 0 ? joinNode : IdOf(store.CreateNode(dw::KeyValueArray{}));
+      const int32_t lower = last && outlet != 0 ? outlet : IdOf(store.CreateNode(dw::KeyValueArray{}));
       const int32_t span = IdOf(store.CreateSpanNoarea(
           upper, lower, route,
           dw::KeyValueArray{CKeyValue(L"splength", L"30"), CKeyValue(L"spno", std::to_wstring(s + 1)),

@@ -9,6 +9,7 @@
 #include "solver/datalist/list_helpers.h"
 #include "solver/datalist/log_data.h"
 #include "solver/datalist/span_figures.h"
+#include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
 
 namespace {
@@ -36,9 +37,11 @@ int CLogData::PutArea(int32_t routeId, const CSheetfig* fig, int32_t index) {
     const dw::solver::SpanFigures* f = Figures(spanId);
     if (f == nullptr) return 0;
     const int32_t c = f->disposalType;
-    dw::IdList areaIds, cumulativeIds;
-    if (!m_store->GetAreaSetIdList(spanId, areaIds)) continue;
-    m_store->GetAreatsetIdList(spanId, cumulativeIds);
+    // The span's area and cumulative area records as the store lists them, from the list's index.
+    using Related = dw::solver::CRouteCache::Related;
+    const std::vector<int32_t>& areaIds = m_cache->Ids(*m_store, Related::kAreaSetOfSpan, spanId);
+    const std::vector<int32_t>& cumulativeIds = m_cache->Ids(*m_store, Related::kAreatsetOfSpan, spanId);
+    if (areaIds.empty()) continue;
     std::vector<const CAreaSet*> areas;
     for (int32_t id : areaIds)
       if (const CAreaSet* a = m_store->GetAreaSetObjectOriginal(id)) areas.push_back(a);

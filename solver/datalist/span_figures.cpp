@@ -63,8 +63,15 @@ bool ReadSpanFigures(CObjectManager& store, CRouteCache& cache, int32_t spanId, 
   f.manholeDepth = state.GetMholeDepth();
   f.outMinus = state.GetOutMinus();
   f.waterLevel = state.GetWaterlebel();
-  state.GetRouteAreaAll(&f.routeArea);
-  state.GetRouteLen(&f.routeLength);
+  // The route's totals, which the list reads of a route's first span: the area summed as the
+  // state sums it, but over the list's index rather than a pass over the store per span.
+  const std::vector<int32_t>& routeSpans = state.GetRouteSpanIds();
+  if (!routeSpans.empty() && routeSpans.front() == spanId) {
+    for (int32_t id : routeSpans)
+      for (int32_t areaId : cache.Ids(store, CRouteCache::Related::kAreaSetOfSpan, id))
+        if (const CAreaSet* set = store.GetAreaSetObjectOriginal(areaId)) f.routeArea += set->GetSubAttributeDouble(L"asarea", 0.0);
+    state.GetRouteLen(&f.routeLength);
+  }
 
   f.groundPoints.assign(state.GetlstGlChangeSpan()->begin(), state.GetlstGlChangeSpan()->end());
   auto object = state.GetlstIntersSpan()->begin();

@@ -33,7 +33,7 @@ struct SpanFigures {
   bool hasSection = false;
   double spanLength = 0.0, areaAll = 0.0, houseL = 0.0, houseR = 0.0;
   double subSecFai = 0.0, minStep = 0.0, manholeDepth = 0.0, outMinus = 0.0, waterLevel = 0.0;
-  double routeArea = 0.0, routeLength = 0.0;
+  double routeArea = 0.0, routeLength = 0.0;  // set for the first span of a route only
   // The span's own attached objects, as its state holds them (stored records).
   std::vector<CGlChange*> groundPoints;
   std::vector<std::pair<CIntPos*, CPipeObject*>> crossings;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "solver/datalist/datalist_strings.h"
+
 namespace {
 
 const dw::StringResource kSolverStrings[] = {
@@ -236,7 +238,10 @@ std::atomic<State> g_state{State::NotYet};
 
 struct SolverModule {
   dw::CModule module{"dwsolver", kSolverStrings};
-  SolverModule() { g_state.store(State::Attached); }
+  SolverModule() {
+    module.AddStrings(dw::solver::DatalistStrings());
+    g_state.store(State::Attached);
+  }
   ~SolverModule() { g_state.store(State::Detached); }
 };
 

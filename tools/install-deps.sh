@@ -21,8 +21,9 @@ PACKAGES=(
   libcups2-dev
   # GUI tests without a screen; Japanese glyphs
   xvfb xauth fonts-ipafont-gothic
-  # independent readers that tests hold our output files against
-  libxml2-utils
+  # independent readers that tests hold our output files against (iconv of the
+  # code page 932 lists comes with libc-bin, the csv reader with python3)
+  libxml2-utils libc-bin
   # an independent query of written files (ids unique per kind after renumbering)
   xmlstarlet
   # DXF reader that tests hold the drawing writer's files against

@@ -1,6 +1,8 @@
 #include "app/shell/hx_app.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 
+#include "app/document/auto_save.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
@@ -25,6 +28,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
@@ -120,6 +124,14 @@ bool CHxApp::OnInit() {
   dw::shell::CHxCommandLineInfo info;
   std::vector<std::wstring> args;
   for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  for (const std::wstring& arg : args) {
+    if (arg == L"--help" || arg == L"-help" || arg == L"/?") {
+      std::fputs(dw::platform::text::ToUtf8(dw::shell::LoadShellString(dw::shell::IDS_COMMAND_LINE_HELP)).c_str(), stdout);
+      std::fflush(stdout);
+      // Nothing was set up yet that needs taking down.
+      std::_Exit(0);
+    }
+  }
   info.Parse(args);
   m_bMasterMode = info.m_bMaster;
 
@@ -223,8 +235,23 @@ std::wstring CHxApp::DecideStartFile() {
   in.masterMode = m_bMasterMode;
   in.currentProject = m_settings.m_strCurrentProject;
   in.autoSaveFileName = m_settings.m_strAutoSaveFileName;
+  in.previousAutoSaveFile = m_settings.m_strPreviousAutoSaveFile;
   dw::shell::CStartFileSystem files;
   const dw::shell::StartFileDecision start = dw::shell::DecideStartFile(in, files);
+  // What earlier runs left in the auto-save folder: the empty name a run reserved and never
+  // wrote, and the temporary files of runs killed while they wrote.
+  if (const std::wstring& previous = m_settings.m_strPreviousAutoSaveFile;
+      !previous.empty() && files.Exists(previous) && files.IsEmptyFile(previous)) {
+    std::error_code ignored;
+    std::filesystem::remove(dw::PathFromText(previous), ignored);
+  }
+  std::wstring folderMessage;
+  if (const std::filesystem::path folder = dw::doc::GetAutoSaveFolder(folderMessage); !folder.empty()) {
+    dw::doc::RemoveStaleTemporaries(folder);
+  }
+  if (!start.keptCopyPath.empty()) {
+    ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERY_COPY_KEPT), start.keptCopyPath));
+  }
   if (!start.recoveredPath.empty()) {
     ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERED_FROM_AUTOSAVE), start.recoveredPath));
   }
@@ -251,17 +278,17 @@ bool CHxApp::CreateDocumentTemplate() {
   return true;
 }
 
-// The restored or auto-opened file wins over the command line; a file that can't be opened
-// ends the start (its document says why).
+// The restored or auto-opened file wins over the command line. A file that can't be opened
+// does not end the start: its document has said why, and the program runs without a project.
 bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std::wstring& startFile) {
   std::wstring file = startFile;
   if (file.empty() && info.m_nShellCommand == dw::CCommandLineInfo::FileOpen) file = info.m_strFileName;
   if (file.empty()) return true;
   m_pDocTemplate->SetCurrentFrmViewAt(m_pDocTemplate->GetCurrentID());
   m_pDocTemplate->MakeVisible(false);
-  const bool opened = OpenDocumentFile(file) != nullptr;
+  OpenDocumentFile(file);
   m_pDocTemplate->MakeVisible(true);
-  return opened;
+  return true;
 }
 
 bool CHxApp::CreateMainFrame() {

@@ -29,14 +29,6 @@ constexpr uint32_t kSaveTitleId = 0xF001;
 dw::shell::CHxSettings* g_settings = nullptr;  // the program's; interface thread only
 std::wstring g_versionText;
 
-// The project document's template: the first of the manager's that can hold many views.
-CSDMVTemplate* ProjectTemplate(wxDocManager& manager) {
-  for (wxObject* t : manager.GetTemplates()) {
-    if (auto* found = dynamic_cast<CSDMVTemplate*>(t)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
@@ -211,7 +203,8 @@ bool CHxDoc::OnNewDocument() {
 
 bool CHxDoc::OnOpenDocument(const wxString& file) {
   if (!m_core->OnOpenDocument(dw::FromWx(file))) {
-    ShowToFrame(false);
+    // The project that was open (if any) stays, and with it the window's view of it.
+    ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
     return false;
   }
@@ -276,22 +269,17 @@ CHxDoc* GetProjectDocument() {
 
 namespace {
 
-// Open: the open project is saved (when the person wants) and closed first, then the
-// framework's open with the program's prompt.
+// Open: the file is chosen first; the manager then asks the save question and replaces the
+// open project only once the chosen file has been read (Cancel or a file that fails keeps it).
 void OnFileOpen() {
-  auto* manager = dynamic_cast<CXRDocManager*>(wxDocManager::GetDocumentManager());
+  auto* manager = dynamic_cast<CHxDocManager*>(wxDocManager::GetDocumentManager());
   if (!manager) return;
-  if (CHxDoc* doc = GetProjectDocument()) {
-    if (!doc->Core().SaveAndClose()) return;
-    manager->CloseDocument(doc, true);
-  }
   std::wstring name;
-  CSDMVTemplate* docTemplate = ProjectTemplate(*manager);
-  if (!manager->DoPromptFileName(name, kOpenTitleId, 0, true, docTemplate)) return;
+  if (!manager->DoPromptFileName(name, kOpenTitleId, 0, true, manager->ProjectTemplate())) return;
   if (auto* app = dynamic_cast<dw::CXRAppCore*>(wxTheApp)) {
     app->OpenDocumentFile(name);
-  } else if (docTemplate) {
-    docTemplate->OpenDocumentFile(name, true);
+  } else {
+    manager->CreateDocument(dw::ToWx(name), wxDOC_SILENT);
   }
 }
 

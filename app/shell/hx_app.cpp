@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
@@ -33,6 +35,7 @@
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
+#include "widgets/dialogs/about_dialog.h"
 
 namespace {
 
@@ -85,6 +88,10 @@ void ShowOk(const std::wstring& text, dw::MsgIcon icon = dw::MsgIcon::None) {
   dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, icon, dw::MsgResult::Ok);
 }
 
+// Help/Help (the help file) and Help/About.
+constexpr int32_t kCommandHelp = 57666;
+constexpr int32_t kCommandAbout = 57664;
+
 wxClassInfo* FindClass(const char* name) { return wxClassInfo::FindClass(wxString::FromAscii(name)); }
 
 // The document string of the mode's template: title, names, the file filter and extension.
@@ -104,6 +111,8 @@ CHxApp::CHxApp()
     Bind(wxEVT_UPDATE_UI, &CHxApp::OnUpdateTemplateCommand, this, p.commandId);
   }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, wxID_HELP);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, ToolkitCommandId(kCommandHelp));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAboutBox(); }, ToolkitCommandId(kCommandAbout));
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
 }
@@ -295,8 +304,15 @@ bool CHxApp::CreateMainFrame() {
   CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
-  // The file commands the project document answers through the application.
-  frame->SetHandledElsewhere({32833, 32834, 32835});
+  // The file commands the project document answers through the application, and help.
+  frame->SetHandledElsewhere({32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
+  // The framework's keys of the commands that every program of its kind has.
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
+      {wxACCEL_CTRL, 'S', ToolkitCommandId(32834)},
+      {wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(kCommandHelp)},
+  };
+  frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);
   SetTopWindow(m_mainFrame);
   return true;
@@ -368,6 +384,14 @@ bool CHxApp::IsWebWithSpansSelected() const {
 
 void CHxApp::SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port) {
   m_documentPort = port ? std::move(port) : std::make_unique<dw::shell::CNoDocumentPort>();
+}
+
+void CHxApp::ShowAboutBox() {
+  CDlgAbout about(m_mainFrame);
+  about.SetAppRootKey(BuildAppRegistryKey());
+  about.DisplayLogo(1);
+  about.SetDisplayPrivateBuildFlg(true);
+  about.ShowModal();
 }
 
 void CHxApp::OnHelpRequest() {

@@ -22,6 +22,7 @@ namespace {
 constexpr int32_t kCommandOpen = 32833;
 constexpr int32_t kCommandSave = 32834;
 constexpr int32_t kCommandSaveAs = 32835;
+constexpr int32_t kCommandCloseProject = 32964;
 // The framework's titles of its open and save prompts.
 constexpr uint32_t kOpenTitleId = 0xF000;
 constexpr uint32_t kSaveTitleId = 0xF001;
@@ -285,6 +286,16 @@ void OnFileOpen() {
 
 }  // namespace
 
+namespace {
+
+// Whether a project is open (a document holding a store).
+bool ProjectIsOpen() {
+  CHxDoc* doc = GetProjectDocument();
+  return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
+}
+
+}  // namespace
+
 void BindDocumentCommands(wxEvtHandler& application) {
   application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileOpen(); }, ToolkitCommandId(kCommandOpen));
   application.Bind(
@@ -293,6 +304,25 @@ void BindDocumentCommands(wxEvtHandler& application) {
   application.Bind(
       wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->SaveAs(); },
       ToolkitCommandId(kCommandSaveAs));
+  // Close Project: the save question, then the project closes; the program goes on.
+  application.Bind(
+      wxEVT_MENU,
+      [](wxCommandEvent&) {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        if (CHxDoc* doc = GetProjectDocument(); manager && doc) manager->CloseDocument(doc, false);
+      },
+      ToolkitCommandId(kCommandCloseProject));
+  // Save and Save As need a project; Close Project a project record, in full mode.
+  for (const int32_t id : {kCommandSave, kCommandSaveAs}) {
+    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(ProjectIsOpen()); }, ToolkitCommandId(id));
+  }
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        CHxDoc* doc = GetProjectDocument();
+        event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc->Core().GetProjectId() != 0);
+      },
+      ToolkitCommandId(kCommandCloseProject));
 }
 
 void CloseProjectBeforeFrame(wxWindow& mainFrame) {

@@ -95,8 +95,9 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   int32_t GetAppLook() const;
   const dw::shell::ColourScheme& GetColourScheme() const { return m_colours; }
 
-  // Commands that a window other than the frame handles (the application's): they stay
-  // enabled. Every other command that nothing handles is disabled.
+  // Commands that a window other than the frame handles (the application's): the
+  // application's update rule decides, and without one they stay enabled. Every other command
+  // that nothing handles is disabled.
   void SetHandledElsewhere(std::set<int32_t> ids) { m_handledElsewhere = std::move(ids); }
   // Opens a dropped file; by default through the document template with its frames hidden.
   void SetOpenDocumentHandler(std::function<void(const std::wstring&)> open) { m_openDocument = std::move(open); }
@@ -109,6 +110,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void StoreFrameState();
   // Whether a command is enabled now, by the same rule the menus and ribbon use.
   bool IsCommandEnabled(int32_t id);
+  // The id of the compact bar's menu button whose menu opened last, 0 before any.
+  int LastPopupMenu() const { return m_lastPopupMenu; }
 
  private:
   class CTimerPort;
@@ -163,6 +166,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   std::set<int32_t> m_handledElsewhere;
   std::function<void(const std::wstring&)> m_openDocument;
   std::function<bool(const std::wstring&)> m_launchAddress;
+  int m_lastPopupMenu = 0;  // the menu button whose menu opened last (tests read it)
   std::wstring m_shownStatus[4];
 };
 

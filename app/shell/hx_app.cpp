@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <wx/accel.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
@@ -50,9 +51,22 @@ class CTerminateWatch : public wxTimer {
  public:
   void Notify() override {
     if (!g_terminateRequested) return;
+    // A modal box (the start's recovery message included) runs a loop of its own: it is
+    // answered with Cancel first, and the window closes at a later tick, from the main loop.
+    bool endedModal = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+        // The dialog's own answer to Escape (a message box's Cancel, or its only button).
+        const int escape = dialog->GetEscapeId();
+        dialog->EndModal(escape == wxID_ANY || escape == wxID_NONE ? wxID_CANCEL : escape);
+        endedModal = true;
+      }
+    }
+    if (endedModal) return;
     g_terminateRequested = 0;
+    // The end of a session asks to save a changed project, as closing the window does.
     if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
-      top->Close(true);
+      top->Close(false);
     } else if (wxTheApp) {
       wxTheApp->ExitMainLoop();
     }

@@ -10,7 +10,7 @@
 
 bool CHxDocManager::DoPromptFileName(std::wstring& fileName, uint32_t titleId, uint32_t flags, bool openDialog,
                                      wxDocTemplate* docTemplate) {
-  SetFilter(kProjectFileFilter);
+  SetFilter(openDialog ? kOpenFileFilter : kProjectFileFilter);
   // The base preselects the second filter for the default extension: ".hxf" picks the
   // code-page file, anything else the UTF-16 one.
   SetDefExt(L"hxf");

@@ -1,7 +1,7 @@
 #pragma once
 // The main program's document manager: the base's file dialog and recent files, with the
-// project file prompt of the program: both encodings offered (".hxx" first, ".hxf" chosen when
-// the name has that extension), starting in the "Save Folder" of the support settings (a save
+// project file prompt of the program: an open lists both encodings in one filter; a save offers
+// both (".hxx" first, ".hxf" chosen when the name has that extension), starting in the "Save Folder" of the support settings (a save
 // of a project that has a file starts in that file's folder).
 //
 // The program has one document template, the project's, and every file goes to it whatever its
@@ -16,9 +16,12 @@
 
 class CSDMVTemplate;
 
-// The filter of the project file prompt.
+// The filter of the project file prompt of a save.
 inline constexpr const wchar_t* kProjectFileFilter =
     L"DRAIN WRIGHT Ver.14 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*||";
+// The filter of the open prompt: both encodings in one entry.
+inline constexpr const wchar_t* kOpenFileFilter =
+    L"DRAIN WRIGHT File (*.hxx *.hxf)|*.hxx;*.hxf|All files (*.*)|*.*||";
 
 class CHxDocManager : public CXRDocManager {
  public:

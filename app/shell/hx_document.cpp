@@ -284,10 +284,6 @@ void OnFileOpen() {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a project is open (a document holding a store).
 bool ProjectIsOpen() {
   CHxDoc* doc = GetProjectDocument();

@@ -27,6 +27,8 @@ void CEncodedWriter::RefuseRun(std::wstring_view run) {
 void CEncodedWriter::WriteByteOrderMark() { m_out.WriteBytes(std::string_view("\xFF\xFE", 2)); }
 
 void CEncodedWriter::WriteString(std::wstring_view text) {
+  // A write that refused a character refuses the rest: the file is not going to be kept.
+  if (m_lost != 0) throw CFileWriteError(std::wstring(1, static_cast<wchar_t>(m_lost)));
   m_buffer.clear();
   if (IsUnicodeVersion(m_dataVersion)) {
     m_buffer.reserve(text.size() * 2);

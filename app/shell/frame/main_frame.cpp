@@ -214,6 +214,10 @@ CMainFrame::~CMainFrame() {
   if (g_mainFrame == this) g_mainFrame = nullptr;
   m_timerPort->Stop();
   m_aui.UnInit();
+  // The recent-file list outlives the window: it must not update the menu that goes with it.
+  if (wxDocManager* manager = wxDocManager::GetDocumentManager(); manager && manager->GetFileHistory() && m_recentMenu) {
+    manager->GetFileHistory()->RemoveMenu(m_recentMenu);
+  }
 }
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
@@ -269,7 +273,6 @@ bool CMainFrame::CreateRibbon() {
     }
     m_compactBar->SetToolSticky(id, true);
     const wxRect rect = m_compactBar->GetToolRect(id);
-    m_lastPopupMenu = id;
     PopupMenu(menu.get(), m_compactBar->GetPosition() + rect.GetBottomLeft());
     m_compactBar->SetToolSticky(id, false);
     return true;
@@ -373,6 +376,7 @@ bool CMainFrame::CreateClassicBars() {
         menu->AppendSeparator();
         manager->GetFileHistory()->UseMenu(menu);
         manager->GetFileHistory()->AddFilesToMenu(menu);
+        m_recentMenu = menu;
       }
       menu->AppendSeparator();
       menu->Append(ToolkitCommandId(ID_APP_EXIT), dw::ToWx(ExitLabel(m_language)));

@@ -35,6 +35,7 @@ class CTreeCtrlX;
 class CProjectWnd;
 class COutputWnd;
 class wxAuiNotebook;
+class wxMenu;
 class wxRibbonBar;
 class wxRibbonPage;
 class wxTreeEvent;
@@ -110,8 +111,6 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void StoreFrameState();
   // Whether a command is enabled now, by the same rule the menus and ribbon use.
   bool IsCommandEnabled(int32_t id);
-  // The id of the compact bar's menu button whose menu opened last, 0 before any.
-  int LastPopupMenu() const { return m_lastPopupMenu; }
 
  private:
   class CTimerPort;
@@ -166,7 +165,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   std::set<int32_t> m_handledElsewhere;
   std::function<void(const std::wstring&)> m_openDocument;
   std::function<bool(const std::wstring&)> m_launchAddress;
-  int m_lastPopupMenu = 0;  // the menu button whose menu opened last (tests read it)
+  wxMenu* m_recentMenu = nullptr;  // the classic File menu, which lists the recent files
   std::wstring m_shownStatus[4];
 };
 

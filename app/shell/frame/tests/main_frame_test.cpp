@@ -165,11 +165,14 @@ TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
   Open(true);
   wxMenu* file = frame->GetMenuBar()->GetMenu(0);
   const wxMenuItemList& items = file->GetMenuItems();
-  ASSERT_GE(items.size(), 3u);
-  EXPECT_EQ(items.back()->GetId(), ToolkitCommandId(57665));
-  EXPECT_EQ(items.back()->GetItemLabelText(), wxT("Exit"));
+  ASSERT_GE(items.GetCount(), 3u);
+  const wxMenuItem* last = items.GetLast()->GetData();
+  EXPECT_EQ(last->GetId(), ToolkitCommandId(57665));
+  EXPECT_EQ(last->GetItemLabelText(), wxT("Exit"));
   bool recent = false;
-  for (const wxMenuItem* item : items) recent = recent || item->GetItemLabelText().Contains(wxT("recent.hxx"));
+  for (auto node = items.GetFirst(); node; node = node->GetNext()) {
+    recent = recent || node->GetData()->GetItemLabelText().Contains(wxT("recent.hxx"));
+  }
   EXPECT_TRUE(recent);
   EXPECT_TRUE(frame->IsCommandEnabled(57665));
   EXPECT_TRUE(frame->IsCommandEnabled(CommandOfToolkitId(0x6000)));

@@ -323,7 +323,7 @@ TEST_F(ProjectDocument, AFailedOpenWithoutAProjectLeavesNoDocument) {
   ASSERT_EQ(m_ui.shownMessages.size(), 1u);
   EXPECT_NE(m_ui.shownMessages[0].text.find(dw::TextFromPath(headerOnly)), std::wstring::npos);
   EXPECT_EQ(GetProjectDocument(), nullptr);
-  EXPECT_TRUE(m_manager->GetDocuments().empty());
+  EXPECT_EQ(m_manager->GetDocuments().GetCount(), 0u);
   EXPECT_FALSE(Enabled(32834));
 }
 

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <map>
+#include <vector>
 #include <stdexcept>
 
 #include "app/document/doc_file_system.h"
@@ -25,6 +26,8 @@
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
+#include "records/base/attribute_map.h"
+#include "records/base/object_types.h"
 #include "records/kinds/draw_format.h"
 
 namespace dw::doc {
@@ -104,6 +107,36 @@ bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fi
 }
 
 std::time_t SystemClock() { return std::time(nullptr); }
+
+// The first character of the store's values that code page 932 does not give back as itself
+// (one it lacks, or holds only as a look-alike), or 0. Only values outside ASCII are looked at,
+// and each character is tried once: a project is mostly ASCII and a few kanji over and over.
+char32_t FirstValueCharacterOutsideCp932(const CObjectManager& store) {
+  std::vector<uint8_t> known(0x10000, 0);  // 0 not tried, 1 kept, 2 lost
+  auto lost = [&](wchar_t c) {
+    const auto code = static_cast<uint32_t>(c);
+    if (code < 0x80) return false;
+    if (code < known.size() && known[code] != 0) return known[code] == 2;
+    const std::wstring_view one(&c, 1);
+    const bool isLost = platform::text::FromCp932(platform::text::ToCp932(one)) != one;
+    if (code < known.size()) known[code] = isLost ? 2 : 1;
+    return isLost;
+  };
+  for (int32_t kind = 0; kind < objectdata::kObjectTypeCount; ++kind) {
+    const CObjectContainer* container = store.GetContainer(kind);
+    if (container == nullptr) continue;
+    for (const auto& record : container->GetObjectList()) {
+      const CAttributeMap& values = record->GetSubAttribute();
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const CAttributeValue value = values.ValueAt(i);
+        for (std::size_t k = 0; k < value.size(); ++k) {
+          if (lost(value[k])) return static_cast<char32_t>(value[k]);
+        }
+      }
+    }
+  }
+  return 0;
+}
 
 // Removes a file that holds nothing (an auto-save name reserved but never written).
 void RemoveIfEmpty(const std::wstring& file) {
@@ -389,6 +422,14 @@ void CHxDoc::WriteActiveWeb() {
 bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
   if (m_pObjectManager == nullptr) return false;
   const int32_t dataVersion = DataVersionForPath(path);
+  // A code-page save that would turn a value's character into '?' is refused before anything
+  // is written; what else the writer meets it checks as it encodes.
+  char32_t lost = dataVersion == kCodePageDataVersion ? FirstValueCharacterOutsideCp932(*m_pObjectManager) : 0;
+  if (lost != 0) {
+    Fail(FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
+                         FormatW(L"U+%04X", static_cast<unsigned>(lost))));
+    return false;
+  }
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
   WriteActiveWeb();
 
@@ -410,7 +451,7 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
     } catch (const CFileWriteError&) {
       saved = false;
     }
-    if (const char32_t lost = writer.FirstLostCharacter()) {
+    if ((lost = writer.FirstLostCharacter()) != 0) {
       saved = false;
       error = FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
                               FormatW(L"U+%04X", static_cast<unsigned>(lost)));

@@ -153,7 +153,7 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
   EXPECT_EQ((std::vector<std::string>{"fresh.hxx", "net.bak", "net.hxf"}), Listing(m_folder));
   // An old file of several copy blocks, its last one partial, comes back byte for byte.
   std::string big;
-  for (int i = 0; big.size() < (3u << 20) + 12345; ++i) big += std::to_string(i * 7919) + (i % 13 ? ' ' : '\n');
+  for (int i = 0; big.size() < (3u << 20) + 12345; ++i) big += std::to_string(static_cast<long long>(i) * 7919) + (i % 13 ? ' ' : '\n');
   WriteWholeFile(file, big);
   ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
   EXPECT_EQ(big, ReadWholeFile(m_folder / "net.bak"));

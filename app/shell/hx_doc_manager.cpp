@@ -26,7 +26,7 @@ bool CHxDocManager::DoPromptFileName(std::wstring& fileName, uint32_t titleId, u
   return CXRDocManager::DoPromptFileName(fileName, titleId, flags | 0x4u | 0x2u, openDialog, docTemplate);
 }
 
-CSDMVTemplate* CHxDocManager::ProjectTemplate() const {
+CSDMVTemplate* CHxDocManager::ProjectTemplate() {
   for (wxObject* t : GetTemplates()) {
     if (auto* found = dynamic_cast<CSDMVTemplate*>(t)) return found;
   }

@@ -33,5 +33,5 @@ class CHxDocManager : public CXRDocManager {
   wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
 
   // The project's template: the first of the manager's that can hold many views.
-  CSDMVTemplate* ProjectTemplate() const;
+  CSDMVTemplate* ProjectTemplate();
 };

@@ -110,7 +110,9 @@ TEST_F(StartFileTest, WithRecoveryOffTheKeptCopyIsNamed) {
     const StartFileDecision d = DecideStartFile(in, files);
     EXPECT_EQ(d.keptCopyPath, c.named ? Path("x.hx$") : L"");
     EXPECT_EQ(d.openPath, L"");
-    if (c.bytes) EXPECT_TRUE(std::filesystem::exists(dir / "x.hx$"));
+    if (c.bytes) {
+      EXPECT_TRUE(std::filesystem::exists(dir / "x.hx$"));
+    }
   }
 }
 

@@ -297,7 +297,9 @@ TEST(DrainWright, StartFileOfEitherEncodingOpensAndABadOneOnlySaysSo) {
     // nothing: no reserved name, no temporary file.
     EXPECT_EQ(StoredNumber(keyPath, L"Processing Mode").value_or(-1), 0);
     const fs::path autoSaveFolder = dir / "cache" / "drainwright" / "autosave";
-    if (fs::exists(autoSaveFolder)) EXPECT_TRUE(dw::doc::test::Listing(autoSaveFolder).empty());
+    if (fs::exists(autoSaveFolder)) {
+      EXPECT_TRUE(dw::doc::test::Listing(autoSaveFolder).empty());
+    }
     EXPECT_EQ(StoredText(keyPath, L"Current Project").value_or(L""), c.opens ? dw::TextFromPath(project) : L"");
   }
 }

@@ -248,7 +248,9 @@ TEST_F(ProjectDocument, FileOpenKeepsTheOpenProjectUntilANewOneIsRead) {
     EXPECT_TRUE(Enabled(32834));
     EXPECT_TRUE(Enabled(32835));
     EXPECT_TRUE(Enabled(32964));
-    if (!earlierAutoSave.empty()) EXPECT_FALSE(fs::exists(dw::PathFromText(earlierAutoSave)));
+    if (!earlierAutoSave.empty()) {
+      EXPECT_FALSE(fs::exists(dw::PathFromText(earlierAutoSave)));
+    }
   }
   EXPECT_TRUE(m_ui.shownMessages.empty());
 

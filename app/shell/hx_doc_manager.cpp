@@ -23,7 +23,9 @@ bool CHxDocManager::DoPromptFileName(std::wstring& fileName, uint32_t titleId, u
   }
   if (folder.size() > 260) folder.resize(260);
   SetInitialDir(folder);
-  return CXRDocManager::DoPromptFileName(fileName, titleId, flags | 0x4u | 0x2u, openDialog, docTemplate);
+  // Read-only box hidden; the overwrite question only where a file is written.
+  return CXRDocManager::DoPromptFileName(fileName, titleId, flags | 0x4u | (openDialog ? 0u : 0x2u), openDialog,
+                                         docTemplate);
 }
 
 CSDMVTemplate* CHxDocManager::ProjectTemplate() {

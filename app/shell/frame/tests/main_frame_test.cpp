@@ -158,9 +158,13 @@ TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
     frame = nullptr;
     dw::test::Pump(50);
   }
-  wxDocManager manager;
-  manager.Initialize();  // makes the file history
-  ASSERT_NE(manager.GetFileHistory(), nullptr);
+  // A manager with a recent-file list of the test's own.
+  class CHistoryManager : public wxDocManager {
+   public:
+    CHistoryManager() { m_fileHistory = &m_history; }
+    ~CHistoryManager() override { m_fileHistory = nullptr; }
+    wxFileHistory m_history;
+  } manager;
   manager.GetFileHistory()->AddFileToHistory(wxT("/data/recent.hxx"));
   Open(true);
   wxMenu* file = frame->GetMenuBar()->GetMenu(0);

@@ -232,13 +232,7 @@ void BM_OpenWithProgressWindow(benchmark::State& state) {
   }
   dw::CWxUserInterface ui;
   dw::CUserInterfaceScope scope(ui);
-  const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) {
-    Session session(file);
-    benchmark::DoNotOptimize(session.doc->GetProjectId());
-    session.doc->OnCloseDocument();
-  }
-  state.counters["spans"] = 50.0 * static_cast<double>(state.range(0)) * 10.0;
+  BM_Open(state);
 }
 
 // A save to a name where no file is (first) or over the file of an earlier save (over: the old

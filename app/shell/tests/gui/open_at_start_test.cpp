@@ -103,6 +103,21 @@ bool SaveScreen(Display* display, const fs::path& file) {
   return out.IsOk() && png.SaveFile(&image, out, false);
 }
 
+// Sends SIGTERM and waits up to two minutes for the program to end: its wait status, or none
+// when it did not end (it is killed then).
+std::optional<int> EndOnTerminate(pid_t pid) {
+  if (::kill(pid, SIGTERM) != 0) return std::nullopt;
+  int status = 0;
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(100ms);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return std::nullopt;
+}
+
 TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
   dw::test::ScopedConfigHome settings;
   const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
@@ -162,17 +177,9 @@ TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
   EXPECT_EQ(dw::PathFromText(*autoSave).filename(), "net.hx$");
   EXPECT_TRUE(fs::exists(dw::PathFromText(*autoSave)));
 
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  const auto end = std::chrono::steady_clock::now() + 120s;
-  while (!exited && std::chrono::steady_clock::now() < end) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) exited = true;
-    else std::this_thread::sleep_for(100ms);
-  }
-  if (!exited) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    FAIL() << "the program did not end on SIGTERM";
-  }
+  const std::optional<int> ended = EndOnTerminate(pid);
+  ASSERT_TRUE(ended.has_value()) << "the program did not end on SIGTERM";
+  status = *ended;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // The project was closed with the window: its auto-save file is gone.
@@ -280,17 +287,9 @@ TEST(DrainWright, StartFileOfEitherEncodingOpensAndABadOneOnlySaysSo) {
     EXPECT_TRUE(seen) << (c.opens ? "no window names the project" : "no message was shown");
     ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
 
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    const auto end = std::chrono::steady_clock::now() + 120s;
-    while (!exited && std::chrono::steady_clock::now() < end) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) exited = true;
-      else std::this_thread::sleep_for(100ms);
-    }
-    if (!exited) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      FAIL() << "the program did not end on SIGTERM";
-    }
+    const std::optional<int> ended = EndOnTerminate(pid);
+    ASSERT_TRUE(ended.has_value()) << "the program did not end on SIGTERM";
+    status = *ended;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The start went through (the run was marked and unmarked), and the auto-save folder holds

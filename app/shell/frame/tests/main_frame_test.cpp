@@ -161,7 +161,7 @@ TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
   // A manager with a recent-file list of the test's own.
   class CHistoryManager : public wxDocManager {
    public:
-    CHistoryManager() { m_fileHistory = &m_history; }
+    CHistoryManager() : wxDocManager(0, false) { m_fileHistory = &m_history; }
     ~CHistoryManager() override { m_fileHistory = nullptr; }
     wxFileHistory m_history;
   } manager;

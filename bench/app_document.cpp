@@ -1,6 +1,11 @@
 // The project document on generated projects of 50 webs x 200 routes x 10 spans, and 4x the
 // routes: open (read and renumber), save in both encodings, a whole auto-save run, and the
 // user-interface thread's share of a run (the snapshot copy) on its own. Reports only.
+//
+// Against their baselines: the open of 10,000 spans in the document with the program's
+// progress window (with a display; run under xvfb-run) beside the plain read of the same file;
+// a first save and a save over an existing file (with its ".bak"), in both encodings, at
+// 100,000 spans.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,8 +22,13 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
+#include "widgets/app/wx_user_interface.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
 
 namespace {
 
@@ -189,6 +199,68 @@ void BM_Snapshot(benchmark::State& state) {
   session.doc->OnCloseDocument();
 }
 
+// The toolkit, started once when a display is there; false without one.
+bool StartToolkit() {
+  static const bool started = [] {
+    if (std::getenv("DISPLAY") == nullptr) return false;
+    static int argc = 1;
+    static char name[] = "dw_bench_app_document";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+  }();
+  return started;
+}
+
+// The reader alone: the records into a store, no renumbering, no progress window.
+void BM_PlainRead(benchmark::State& state) {
+  const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    CObjectManager store;
+    std::wstring error;
+    benchmark::DoNotOptimize(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), error, false));
+  }
+  state.counters["spans"] = 50.0 * static_cast<double>(state.range(0)) * 10.0;
+}
+
+// The open the person waits for: the document's open with the program's progress window
+// pumping the event loop as the reader goes.
+void BM_OpenWithProgressWindow(benchmark::State& state) {
+  if (!StartToolkit()) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  dw::CWxUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  BM_Open(state);
+}
+
+// A save to a name where no file is (first) or over the file of an earlier save (over: the old
+// file is kept as ".bak"); range(1) the data version.
+void SaveOnce(benchmark::State& state, bool over) {
+  const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
+  Session session(file);
+  const fs::path target = file.parent_path() / (state.range(1) == 16 ? "again.hxx" : "again.hxf");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ignored;
+    fs::remove(target, ignored);
+    fs::remove(fs::path(target).replace_extension(".bak"), ignored);
+    if (over) session.doc->SaveProjectFile(dw::TextFromPath(target), false);
+    state.ResumeTiming();
+    session.doc->SaveProjectFile(dw::TextFromPath(target), true);
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(target));
+  session.doc->OnCloseDocument();
+}
+
+void BM_SaveFirst(benchmark::State& state) { SaveOnce(state, false); }
+void BM_SaveOver(benchmark::State& state) { SaveOnce(state, true); }
+
+BENCHMARK(BM_PlainRead)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenWithProgressWindow)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveFirst)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveOver)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Open)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Args({200, 16})->Args({200, 13})->Args({800, 16})->Args({800, 13})
     ->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "app/document/auto_save.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,13 +177,14 @@ CAutoSaveResult WriteAutoSaveFile(CBackupSnapshot& snapshot, const fs::path& tar
   };
   const fs::path folder = target.parent_path();
 
-  // A unique temporary name of this run: "HXS" and random digits, created exclusively.
+  // A unique temporary name of this run: "HXS", the process id and random digits, created
+  // exclusively. The process id lets a later start remove what a killed run left.
   std::random_device seed;
   std::mt19937_64 random(seed() ^ (static_cast<uint64_t>(::getpid()) << 32));
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = folder / ("HXS" + std::to_string(random() % 100000000000ULL) + ".tmp");
+    temporary = folder / ("HXS" + std::to_string(::getpid()) + "_" + std::to_string(random() % 100000000000ULL) + ".tmp");
     fd = fileSystem.CreateExclusive(temporary, 0600);
     if (fd < 0 && fd != -EEXIST) return fail(-fd, temporary);
   }
@@ -225,6 +227,23 @@ CAutoSaveResult WriteAutoSaveFile(CBackupSnapshot& snapshot, const fs::path& tar
   fileSystem.SyncFolder(folder);
   result.written = true;
   return result;
+}
+
+void RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < 9 || name.compare(0, 3, "HXS") != 0 || name.compare(name.size() - 4, 4, ".tmp") != 0) continue;
+    const std::size_t underscore = name.find('_', 3);
+    if (underscore == std::string::npos || underscore == 3) continue;
+    const std::string digits = name.substr(3, underscore - 3);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    // A run of a live process (this one included) is still writing it.
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
 }
 
 CAutoSaveRun::~CAutoSaveRun() {

@@ -49,6 +49,10 @@ std::filesystem::path GetAutoSaveFolder(std::wstring& message);
 std::filesystem::path GetAutoSaveFileName(const std::filesystem::path& folder, const std::wstring& projectPath,
                                           bool unnamed, std::wstring& message);
 
+// Removes the temporary files ("HXS<process id>_<digits>.tmp") that runs of processes that no
+// longer exist left in the folder (a run killed while it wrote); those of live processes stay.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // Copies of every record of the store in the order of a whole-store write, and its header
 // record with the store's id counter as "maxobjectid". Runs on the store's thread.
 std::unique_ptr<CBackupSnapshot> TakeSnapshot(const CObjectManager& store);

@@ -30,6 +30,8 @@ constexpr StringResource kStrings[] = {
     {IDS_AUTOSAVE_FOLDER_REFUSED, L"自動保存フォルダ %1 を使用できないため、自動保存を行いませんでした。",
      L"Auto save skipped: the folder %1 cannot be used."},
     {IDS_AUTOSAVE_HUNG, L"自動保存が応答しません(%1)。", L"Auto save does not respond (%1)."},
+    {IDS_NO_PROJECT_RECORD, L"%1 にはプロジェクトのデータがないため、プロジェクトとして開けません。",
+     L"%1 holds no project data and cannot be opened as a project."},
 };
 
 }  // namespace

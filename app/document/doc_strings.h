@@ -28,6 +28,7 @@ enum : uint32_t {
   IDS_NOT_CP932 = 9201,            // %1 the character, %2 its code point
   IDS_AUTOSAVE_FOLDER_REFUSED = 9202,
   IDS_AUTOSAVE_HUNG = 9203,
+  IDS_NO_PROJECT_RECORD = 9204,     // %1 the file
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -1,12 +1,14 @@
 #include "app/document/hx_doc.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <vector>
 #include <stdexcept>
 
 #include "app/document/doc_file_system.h"
@@ -24,6 +26,8 @@
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
+#include "records/base/attribute_map.h"
+#include "records/base/object_types.h"
 #include "records/kinds/draw_format.h"
 
 namespace dw::doc {
@@ -65,18 +69,37 @@ bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fi
     message = ErrorText(error);
     return false;
   }
-  std::ifstream in(from, std::ios::binary);
-  if (!in) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
     message = ErrorText(errno);
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   CAtomicFile out;
-  if (!out.Open(to, message)) return false;
+  if (!out.Open(to, message)) {
+    ::close(in);
+    return false;
+  }
+  // Large blocks: the old file may be as big as the project.
+  std::string block(1u << 20, '\0');
+  bool copied = true;
   try {
-    out.WriteBytes(bytes);
+    for (;;) {
+      const ssize_t n = ::read(in, block.data(), block.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        message = ErrorText(errno);
+        copied = false;
+        break;
+      }
+      if (n == 0) break;
+      out.WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    }
   } catch (const CFileWriteError& error) {
     message = error.Description();
+    copied = false;
+  }
+  ::close(in);
+  if (!copied) {
     out.Discard();
     return false;
   }
@@ -84,6 +107,45 @@ bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fi
 }
 
 std::time_t SystemClock() { return std::time(nullptr); }
+
+// The first character of the store's values that code page 932 does not give back as itself
+// (one it lacks, or holds only as a look-alike), or 0. Only values outside ASCII are looked at,
+// and each character is tried once: a project is mostly ASCII and a few kanji over and over.
+char32_t FirstValueCharacterOutsideCp932(const CObjectManager& store) {
+  std::vector<uint8_t> known(0x10000, 0);  // 0 not tried, 1 kept, 2 lost
+  auto lost = [&](wchar_t c) {
+    const auto code = static_cast<uint32_t>(c);
+    if (code < 0x80) return false;
+    if (code < known.size() && known[code] != 0) return known[code] == 2;
+    const std::wstring_view one(&c, 1);
+    const bool isLost = platform::text::FromCp932(platform::text::ToCp932(one)) != one;
+    if (code < known.size()) known[code] = isLost ? 2 : 1;
+    return isLost;
+  };
+  for (int32_t kind = 0; kind < objectdata::kObjectTypeCount; ++kind) {
+    const CObjectContainer* container = store.GetContainer(kind);
+    if (container == nullptr) continue;
+    for (const auto& record : container->GetObjectList()) {
+      const CAttributeMap& values = record->GetSubAttribute();
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const CAttributeValue value = values.ValueAt(i);
+        for (std::size_t k = 0; k < value.size(); ++k) {
+          if (lost(value[k])) return static_cast<char32_t>(value[k]);
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+// Removes a file that holds nothing (an auto-save name reserved but never written).
+void RemoveIfEmpty(const std::wstring& file) {
+  if (file.empty()) return;
+  std::error_code error;
+  const fs::path path = PathFromText(file);
+  if (fs::is_regular_file(fs::symlink_status(path, error)) && fs::file_size(path, error) == 0 && !error)
+    fs::remove(path, error);
+}
 
 }  // namespace
 
@@ -127,10 +189,10 @@ bool CHxDoc::OnNewDocument(int32_t frameViewId) {
 }
 
 bool CHxDoc::OnOpenDocument(const std::wstring& path) {
-  m_pObjectManager = std::make_unique<CObjectManager>();
-  m_curWebId = 0;
-  m_projectId = 0;
-  m_pObjectManager->SetRegKey(m_settings.GetRegistryKey());
+  // The file is read into a store of its own: a file that can't become a project leaves the
+  // open project (if any) as it was.
+  auto store = std::make_unique<CObjectManager>();
+  store->SetRegKey(m_settings.GetRegistryKey());
 
   // A file of a newer version is refused on its header alone, before any record is read.
   {
@@ -142,11 +204,11 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
     }
   }
   std::wstring error;
-  if (!dw::CreatePipeObjectFromFile(*m_pObjectManager, path, error, false)) {
+  if (!dw::CreatePipeObjectFromFile(*store, path, error, false)) {
     Fail(error);
     return false;
   }
-  const CFileProfile profile = m_pObjectManager->GetProfileObject();
+  const CFileProfile profile = store->GetProfileObject();
   if (profile.GetDataver() > kHighestDataVersion) {
     Fail(LoadDocString(IDS_DATA_VERSION_TOO_NEW));
     return false;
@@ -157,7 +219,7 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
       Fail(LoadDocString(IDS_FILE_CANNOT_BE_READ));
       return false;
     }
-    CRenumber renumber(m_pObjectManager.get());
+    CRenumber renumber(store.get());
     if (!renumber.Run(error)) {
       Fail(error);
       return false;
@@ -166,8 +228,18 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
     Fail(LoadDocString(IDS_FILE_CANNOT_BE_READ));
     return false;
   }
+  int32_t projectId = 0;
+  if (!store->GetProjectId(projectId)) {
+    // A header-only file, or a catalogue opened by mistake: say so rather than fail in silence.
+    Fail(FormatDocString(IDS_NO_PROJECT_RECORD, path));
+    return false;
+  }
 
-  if (!m_pObjectManager->GetProjectId(m_projectId)) return false;
+  // The new project is read: the open one ends here (its auto-save stops, its file goes).
+  if (m_pObjectManager != nullptr) OnCloseDocument();
+  m_pObjectManager = std::move(store);
+  m_curWebId = 0;
+  m_projectId = projectId;
   if (LoadProfileLayout() > 0) m_layoutState = 2;
   InitAfterOpen();
   IdList webs;
@@ -194,7 +266,9 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 bool CHxDoc::OnSaveDocument(const std::wstring& path) {
   if (!SameProject(path, m_settings.GetCurrentProject())) {
     m_settings.SetCurrentProject(path);
-    // The old auto-save file stays where it is.
+    // An auto-save copy of the old name stays where it is; the empty file that only reserved
+    // the name goes.
+    RemoveIfEmpty(m_settings.GetAutoSaveFileName());
     m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
   }
   return SaveProjectFile(path, m_settings.IsCreateBackup());
@@ -345,34 +419,16 @@ void CHxDoc::WriteActiveWeb() {
     project->WriteSubAttribute(L"activweb", FormatW(L"%d", m_curWebId));
 }
 
-char32_t CHxDoc::FirstCharacterOutsideCp932() {
-  CMemoryByteOutput memory;
-  CEncodedWriter writer(memory, kUnicodeDataVersion);
-  std::wstring ignored;
-  WritePipeObject(*m_pObjectManager, writer, ignored, kUnicodeDataVersion);
-  const std::string& bytes = memory.Bytes();
-  const std::wstring text = platform::text::FromUtf16Le(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
-  // A character is lost when it does not come back from code page 932 as itself: one the code
-  // page lacks, or one it holds only as a look-alike.
-  auto roundTrips = [](std::wstring_view part) {
-    return platform::text::FromCp932(platform::text::ToCp932(part)) == part;
-  };
-  if (roundTrips(text)) return 0;
-  for (wchar_t c : text) {
-    if (static_cast<uint32_t>(c) >= 0x80 && !roundTrips(std::wstring_view(&c, 1))) return static_cast<char32_t>(c);
-  }
-  return 0;
-}
-
 bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
   if (m_pObjectManager == nullptr) return false;
   const int32_t dataVersion = DataVersionForPath(path);
-  if (dataVersion == kCodePageDataVersion) {
-    if (const char32_t lost = FirstCharacterOutsideCp932()) {
-      Fail(FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
-                           FormatW(L"U+%04X", static_cast<unsigned>(lost))));
-      return false;
-    }
+  // A code-page save that would turn a value's character into '?' is refused before anything
+  // is written; what else the writer meets it checks as it encodes.
+  char32_t lost = dataVersion == kCodePageDataVersion ? FirstValueCharacterOutsideCp932(*m_pObjectManager) : 0;
+  if (lost != 0) {
+    Fail(FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
+                         FormatW(L"U+%04X", static_cast<unsigned>(lost))));
+    return false;
   }
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
   WriteActiveWeb();
@@ -388,13 +444,20 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
   } else {
     CSeamedOutput out(file, fileSystem);
     CEncodedWriter writer(out, dataVersion, TextFromPath(target));
+    // A code-page save that would lose a character stops at it, before the old file is touched.
+    writer.RefuseLostCharacters(dataVersion == kCodePageDataVersion);
     try {
       saved = WritePipeObject(*m_pObjectManager, writer, error, warnings, dataVersion);
     } catch (const CFileWriteError&) {
       saved = false;
     }
-    if (!saved && !out.Failure().empty())
+    if ((lost = writer.FirstLostCharacter()) != 0) {
+      saved = false;
+      error = FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
+                              FormatW(L"U+%04X", static_cast<unsigned>(lost)));
+    } else if (!saved && !out.Failure().empty()) {
       error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), out.Failure()});
+    }
     std::wstring reason;
     if (saved && backup && fs::exists(target)) {
       fs::path bak = target;

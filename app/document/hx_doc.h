@@ -117,8 +117,6 @@ class CHxDoc {
   void StampProfile(int32_t dataVersion, int32_t intention);
   void WriteActiveWeb();
   void Line(const std::wstring& text, bool beep);
-  // The first character of the store's data that code page 932 lacks, or 0.
-  char32_t FirstCharacterOutsideCp932();
   void EndAutoSaveRun();
 
   IDocSettings& m_settings;

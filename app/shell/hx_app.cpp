@@ -1,13 +1,19 @@
 #include "app/shell/hx_app.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
+#include <wx/accel.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 
+#include "app/document/auto_save.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
@@ -25,10 +31,12 @@
 #include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
+#include "widgets/dialogs/about_dialog.h"
 
 namespace {
 
@@ -43,9 +51,22 @@ class CTerminateWatch : public wxTimer {
  public:
   void Notify() override {
     if (!g_terminateRequested) return;
+    // A modal box (the start's recovery message included) runs a loop of its own: it is
+    // answered with Cancel first, and the window closes at a later tick, from the main loop.
+    bool endedModal = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+        // The dialog's own answer to Escape (a message box's Cancel, or its only button).
+        const int escape = dialog->GetEscapeId();
+        dialog->EndModal(escape == wxID_ANY || escape == wxID_NONE ? wxID_CANCEL : escape);
+        endedModal = true;
+      }
+    }
+    if (endedModal) return;
     g_terminateRequested = 0;
+    // The end of a session asks to save a changed project, as closing the window does.
     if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
-      top->Close(true);
+      top->Close(false);
     } else if (wxTheApp) {
       wxTheApp->ExitMainLoop();
     }
@@ -81,6 +102,10 @@ void ShowOk(const std::wstring& text, dw::MsgIcon icon = dw::MsgIcon::None) {
   dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, icon, dw::MsgResult::Ok);
 }
 
+// Help/Help (the help file) and Help/About.
+constexpr int32_t kCommandHelp = 57666;
+constexpr int32_t kCommandAbout = 57664;
+
 wxClassInfo* FindClass(const char* name) { return wxClassInfo::FindClass(wxString::FromAscii(name)); }
 
 // The document string of the mode's template: title, names, the file filter and extension.
@@ -100,6 +125,8 @@ CHxApp::CHxApp()
     Bind(wxEVT_UPDATE_UI, &CHxApp::OnUpdateTemplateCommand, this, p.commandId);
   }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, wxID_HELP);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, ToolkitCommandId(kCommandHelp));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAboutBox(); }, ToolkitCommandId(kCommandAbout));
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
 }
@@ -120,6 +147,14 @@ bool CHxApp::OnInit() {
   dw::shell::CHxCommandLineInfo info;
   std::vector<std::wstring> args;
   for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  for (const std::wstring& arg : args) {
+    if (arg == L"--help" || arg == L"-help" || arg == L"/?") {
+      std::fputs(dw::platform::text::ToUtf8(dw::shell::LoadShellString(dw::shell::IDS_COMMAND_LINE_HELP)).c_str(), stdout);
+      std::fflush(stdout);
+      // Nothing was set up yet that needs taking down.
+      std::_Exit(0);
+    }
+  }
   info.Parse(args);
   m_bMasterMode = info.m_bMaster;
 
@@ -223,8 +258,23 @@ std::wstring CHxApp::DecideStartFile() {
   in.masterMode = m_bMasterMode;
   in.currentProject = m_settings.m_strCurrentProject;
   in.autoSaveFileName = m_settings.m_strAutoSaveFileName;
+  in.previousAutoSaveFile = m_settings.m_strPreviousAutoSaveFile;
   dw::shell::CStartFileSystem files;
   const dw::shell::StartFileDecision start = dw::shell::DecideStartFile(in, files);
+  // What earlier runs left in the auto-save folder: the empty name a run reserved and never
+  // wrote, and the temporary files of runs killed while they wrote.
+  if (const std::wstring& previous = m_settings.m_strPreviousAutoSaveFile;
+      !previous.empty() && files.Exists(previous) && files.IsEmptyFile(previous)) {
+    std::error_code ignored;
+    std::filesystem::remove(dw::PathFromText(previous), ignored);
+  }
+  std::wstring folderMessage;
+  if (const std::filesystem::path folder = dw::doc::GetAutoSaveFolder(folderMessage); !folder.empty()) {
+    dw::doc::RemoveStaleTemporaries(folder);
+  }
+  if (!start.keptCopyPath.empty()) {
+    ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERY_COPY_KEPT), start.keptCopyPath));
+  }
   if (!start.recoveredPath.empty()) {
     ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERED_FROM_AUTOSAVE), start.recoveredPath));
   }
@@ -251,25 +301,32 @@ bool CHxApp::CreateDocumentTemplate() {
   return true;
 }
 
-// The restored or auto-opened file wins over the command line; a file that can't be opened
-// ends the start (its document says why).
+// The restored or auto-opened file wins over the command line. A file that can't be opened
+// does not end the start: its document has said why, and the program runs without a project.
 bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std::wstring& startFile) {
   std::wstring file = startFile;
   if (file.empty() && info.m_nShellCommand == dw::CCommandLineInfo::FileOpen) file = info.m_strFileName;
   if (file.empty()) return true;
   m_pDocTemplate->SetCurrentFrmViewAt(m_pDocTemplate->GetCurrentID());
   m_pDocTemplate->MakeVisible(false);
-  const bool opened = OpenDocumentFile(file) != nullptr;
+  OpenDocumentFile(file);
   m_pDocTemplate->MakeVisible(true);
-  return opened;
+  return true;
 }
 
 bool CHxApp::CreateMainFrame() {
   CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
-  // The file commands the project document answers through the application.
-  frame->SetHandledElsewhere({32833, 32834, 32835});
+  // The file commands the project document answers through the application, and help.
+  frame->SetHandledElsewhere({32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
+  // The framework's keys of the commands that every program of its kind has.
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
+      {wxACCEL_CTRL, 'S', ToolkitCommandId(32834)},
+      {wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(kCommandHelp)},
+  };
+  frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);
   SetTopWindow(m_mainFrame);
   return true;
@@ -341,6 +398,14 @@ bool CHxApp::IsWebWithSpansSelected() const {
 
 void CHxApp::SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port) {
   m_documentPort = port ? std::move(port) : std::make_unique<dw::shell::CNoDocumentPort>();
+}
+
+void CHxApp::ShowAboutBox() {
+  CDlgAbout about(m_mainFrame);
+  about.SetAppRootKey(BuildAppRegistryKey());
+  about.DisplayLogo(1);
+  about.SetDisplayPrivateBuildFlg(true);
+  about.ShowModal();
 }
 
 void CHxApp::OnHelpRequest() {

@@ -58,6 +58,8 @@ class CHxApp : public CXRApp {
   void SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port);
   // The help request: the help file of the look in effect in the desktop's viewer.
   void OnHelpRequest();
+  // Help/About: the common about box.
+  void ShowAboutBox();
 
  protected:
   void InitModuleName() override;

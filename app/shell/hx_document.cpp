@@ -22,20 +22,13 @@ namespace {
 constexpr int32_t kCommandOpen = 32833;
 constexpr int32_t kCommandSave = 32834;
 constexpr int32_t kCommandSaveAs = 32835;
+constexpr int32_t kCommandCloseProject = 32964;
 // The framework's titles of its open and save prompts.
 constexpr uint32_t kOpenTitleId = 0xF000;
 constexpr uint32_t kSaveTitleId = 0xF001;
 
 dw::shell::CHxSettings* g_settings = nullptr;  // the program's; interface thread only
 std::wstring g_versionText;
-
-// The project document's template: the first of the manager's that can hold many views.
-CSDMVTemplate* ProjectTemplate(wxDocManager& manager) {
-  for (wxObject* t : manager.GetTemplates()) {
-    if (auto* found = dynamic_cast<CSDMVTemplate*>(t)) return found;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -211,7 +204,8 @@ bool CHxDoc::OnNewDocument() {
 
 bool CHxDoc::OnOpenDocument(const wxString& file) {
   if (!m_core->OnOpenDocument(dw::FromWx(file))) {
-    ShowToFrame(false);
+    // The project that was open (if any) stays, and with it the window's view of it.
+    ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
     return false;
   }
@@ -276,23 +270,24 @@ CHxDoc* GetProjectDocument() {
 
 namespace {
 
-// Open: the open project is saved (when the person wants) and closed first, then the
-// framework's open with the program's prompt.
+// Open: the file is chosen first; the manager then asks the save question and replaces the
+// open project only once the chosen file has been read (Cancel or a file that fails keeps it).
 void OnFileOpen() {
-  auto* manager = dynamic_cast<CXRDocManager*>(wxDocManager::GetDocumentManager());
+  auto* manager = dynamic_cast<CHxDocManager*>(wxDocManager::GetDocumentManager());
   if (!manager) return;
-  if (CHxDoc* doc = GetProjectDocument()) {
-    if (!doc->Core().SaveAndClose()) return;
-    manager->CloseDocument(doc, true);
-  }
   std::wstring name;
-  CSDMVTemplate* docTemplate = ProjectTemplate(*manager);
-  if (!manager->DoPromptFileName(name, kOpenTitleId, 0, true, docTemplate)) return;
+  if (!manager->DoPromptFileName(name, kOpenTitleId, 0, true, manager->ProjectTemplate())) return;
   if (auto* app = dynamic_cast<dw::CXRAppCore*>(wxTheApp)) {
     app->OpenDocumentFile(name);
-  } else if (docTemplate) {
-    docTemplate->OpenDocumentFile(name, true);
+  } else {
+    manager->CreateDocument(dw::ToWx(name), wxDOC_SILENT);
   }
+}
+
+// Whether a project is open (a document holding a store).
+bool ProjectIsOpen() {
+  CHxDoc* doc = GetProjectDocument();
+  return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
 }
 
 }  // namespace
@@ -305,6 +300,25 @@ void BindDocumentCommands(wxEvtHandler& application) {
   application.Bind(
       wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->SaveAs(); },
       ToolkitCommandId(kCommandSaveAs));
+  // Close Project: the save question, then the project closes; the program goes on.
+  application.Bind(
+      wxEVT_MENU,
+      [](wxCommandEvent&) {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        if (CHxDoc* doc = GetProjectDocument(); manager && doc) manager->CloseDocument(doc, false);
+      },
+      ToolkitCommandId(kCommandCloseProject));
+  // Save and Save As need a project; Close Project a project record, in full mode.
+  for (const int32_t id : {kCommandSave, kCommandSaveAs}) {
+    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(ProjectIsOpen()); }, ToolkitCommandId(id));
+  }
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        CHxDoc* doc = GetProjectDocument();
+        event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc->Core().GetProjectId() != 0);
+      },
+      ToolkitCommandId(kCommandCloseProject));
 }
 
 void CloseProjectBeforeFrame(wxWindow& mainFrame) {

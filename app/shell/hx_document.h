@@ -78,7 +78,7 @@ dw::shell::CHxSettings& DocumentProgramSettings();
 CHxDoc* GetProjectDocument();
 
 // Binds the file commands the document answers for now (Open 32833, Save 32834, Save As
-// 32835) on the application.
+// 32835, Close Project 32964) and their update rules on the application.
 void BindDocumentCommands(wxEvtHandler& application);
 
 // Closes the project document (asking to save it) when the main window is asked to close; a

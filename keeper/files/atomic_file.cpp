@@ -21,11 +21,17 @@ std::wstring SystemText(int error) {
   return platform::text::FromUtf8(std::system_category().message(error));
 }
 
+// The file a chain of symbolic links names, whether or not it exists yet: a save through a
+// dangling link creates the file the link names and leaves the link in place. A chain that does
+// not end (a loop) is left as it is, and the save then fails on it.
 std::filesystem::path ResolveTarget(const std::filesystem::path& target) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
-    if (!ec) return resolved;
+  std::filesystem::path current = target;
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(current, ec)) return hop == 0 ? target : current.lexically_normal();
+    const std::filesystem::path named = std::filesystem::read_symlink(current, ec);
+    if (ec) return current;
+    current = named.is_absolute() ? named : current.parent_path() / named;
   }
   return target;
 }

@@ -38,8 +38,9 @@ class CAtomicFile : public IByteOutput {
   void UseNamedTemporary(bool named) noexcept { m_namedOnly = named; }
 
   // Creates the temporary file beside the target. A target that is a symbolic link is saved
-  // through the link, to the file it names. False with a message when the target is
-  // write-protected, or with the system's account when the file can't be created.
+  // through the link, to the file it names (created when the link dangles); the link stays.
+  // False with a message when the target is write-protected, or with the system's account when
+  // the file can't be created.
   bool Open(const std::filesystem::path& target, std::wstring& message);
   bool IsOpen() const noexcept { return m_fd >= 0; }
   // The form Open chose (meaningful while open).

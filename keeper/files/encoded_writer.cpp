@@ -12,9 +12,23 @@ void PutUnit(std::string& out, uint32_t unit) {
 
 }  // namespace
 
+void CEncodedWriter::RefuseRun(std::wstring_view run) {
+  for (const wchar_t ch : run) {
+    const std::wstring_view one(&ch, 1);
+    if (platform::text::FromCp932(platform::text::ToCp932(one)) != one) {
+      m_lost = static_cast<char32_t>(ch);
+      break;
+    }
+  }
+  if (m_lost == 0) m_lost = static_cast<char32_t>(run.front());
+  throw CFileWriteError(std::wstring(1, static_cast<wchar_t>(m_lost)));
+}
+
 void CEncodedWriter::WriteByteOrderMark() { m_out.WriteBytes(std::string_view("\xFF\xFE", 2)); }
 
 void CEncodedWriter::WriteString(std::wstring_view text) {
+  // A write that refused a character refuses the rest: the file is not going to be kept.
+  if (m_lost != 0) throw CFileWriteError(std::wstring(1, static_cast<wchar_t>(m_lost)));
   m_buffer.clear();
   if (IsUnicodeVersion(m_dataVersion)) {
     m_buffer.reserve(text.size() * 2);
@@ -45,7 +59,10 @@ void CEncodedWriter::WriteString(std::wstring_view text) {
       } else {
         std::size_t j = i;
         while (j < text.size() && static_cast<uint32_t>(text[j]) >= 0x80) ++j;
-        m_buffer.append(platform::text::ToCp932(text.substr(i, j - i)));
+        const std::wstring_view run = text.substr(i, j - i);
+        std::string bytes = platform::text::ToCp932(run);
+        if (m_refuseLost && platform::text::FromCp932(bytes) != run) RefuseRun(run);
+        m_buffer.append(bytes);
         i = j;
       }
     }

@@ -46,14 +46,26 @@ class CEncodedWriter : public ITextOutput {
   void WriteByteOrderMark();
   // Encodes the text as the data version says; throws CFileWriteError when the bytes can't be
   // written. Below version 14 a character that code page 932 lacks becomes '?' (values have
-  // been checked and converted by the records before they get here).
+  // been checked and converted by the records before they get here), unless lost characters
+  // are refused.
   void WriteString(std::wstring_view text) override;
 
+  // Below version 14: a character that code page 932 does not give back as itself (one it
+  // lacks, or holds only as a look-alike) ends the write with CFileWriteError, and
+  // FirstLostCharacter names it. The check costs only the texts outside ASCII.
+  void RefuseLostCharacters(bool refuse) noexcept { m_refuseLost = refuse; }
+  char32_t FirstLostCharacter() const noexcept { return m_lost; }
+
  private:
+  // Notes the run's first lost character and throws CFileWriteError.
+  [[noreturn]] void RefuseRun(std::wstring_view run);
+
   IByteOutput& m_out;
   int32_t m_dataVersion;
   std::wstring m_displayName;
   std::string m_buffer;
+  bool m_refuseLost = false;
+  char32_t m_lost = 0;
 };
 
 }  // namespace dw

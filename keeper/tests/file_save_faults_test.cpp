@@ -91,6 +91,53 @@ TEST_F(ProjectFileSaveFaults, WriteProtectedTargetIsNotReplaced) {
   }
 }
 
+// A save through a symbolic link writes the file the link names and leaves the link a link,
+// also when that file does not exist yet (a dangling link, directly or through a second link).
+// A link into a folder that does not exist is refused with the system's account; the link stays.
+TEST_F(ProjectFileSaveFaults, SaveThroughALinkKeepsTheLink) {
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const struct {
+    const char* name;
+    bool realExists;
+    bool viaSecondLink;
+    bool folderExists;
+  } cases[] = {
+      {"a link to an existing file", true, false, true},
+      {"a dangling link", false, false, true},
+      {"a link to a dangling link", false, true, true},
+      {"a link into a missing folder", false, false, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "data");
+    const fs::path real = c.folderExists ? m_dir / "data" / "real.xml" : m_dir / "missing" / "real.xml";
+    if (c.realExists) WriteWholeFile(real, "earlier content");
+    if (c.viaSecondLink) {
+      fs::create_symlink(fs::path("data") / "middle.xml", m_target);
+      fs::create_symlink("real.xml", m_dir / "data" / "middle.xml");
+    } else {
+      fs::create_symlink(c.folderExists ? fs::path("data") / "real.xml" : fs::path("missing") / "real.xml", m_target);
+    }
+
+    std::wstring error;
+    EXPECT_EQ(c.folderExists, SavePipeDataFile(store, TextFromPath(m_target), 16, error)) << c.name;
+    EXPECT_TRUE(fs::is_symlink(m_target)) << c.name;
+    if (c.folderExists) {
+      EXPECT_EQ(WrittenBytes(store, 16), ReadWholeFile(real)) << c.name;
+      EXPECT_EQ(WrittenBytes(store, 16), ReadWholeFile(m_target)) << c.name;
+    } else {
+      EXPECT_FALSE(error.empty()) << c.name;
+      EXPECT_FALSE(fs::exists(m_dir / "missing")) << c.name;
+    }
+    // Nothing else was left in either folder: no temporary file, no file in place of a link.
+    for (const auto& e : fs::directory_iterator(m_dir / "data")) {
+      const std::string n = e.path().filename().string();
+      EXPECT_TRUE(n == "real.xml" || n == "middle.xml") << c.name << ": " << n;
+    }
+  }
+}
+
 // Another user's file that this user may not write: refused by its permissions alone. (The tests
 // run as the superuser; the file-system user id is switched for the check.)
 TEST_F(ProjectFileSaveFaults, AnotherUsersFileIsNotReplaced) {

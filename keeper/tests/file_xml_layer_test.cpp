@@ -172,6 +172,16 @@ TEST_F(ProjectFileXmlLayer, MalformedAndMissingFilesGiveTheReadersMessages) {
   const std::wstring prefix = L"Error at file.\n" + TextFromPath(dir / "bad.xml") + L", line 3, column ";
   EXPECT_EQ(prefix, bad.message.substr(0, prefix.size())) << platform::text::ToUtf8(bad.message);
   EXPECT_NE(std::wstring::npos, bad.message.find(L"\nException message:"));
+  // A Japanese interface reads the message in Japanese, with the same place and the parser's
+  // own words in parentheses.
+  SetUiLanguage(Language::Japanese);
+  const ParseRun badJa = Parse(dir / "bad.xml");
+  SetUiLanguage(Language::English);
+  const std::wstring prefixJa =
+      L"ファイルの読み込み中にエラーが発生しました。\n" + TextFromPath(dir / "bad.xml") + L" (3 行目 ";
+  EXPECT_EQ(prefixJa, badJa.message.substr(0, prefixJa.size())) << platform::text::ToUtf8(badJa.message);
+  const std::wstring parserText = bad.message.substr(bad.message.find(L"\nException message:") + 19);
+  EXPECT_NE(std::wstring::npos, badJa.message.find(L"\n(" + parserText + L")")) << platform::text::ToUtf8(badJa.message);
 
   WriteWholeFile(dir / "empty.xml", "");
   EXPECT_FALSE(Parse(dir / "empty.xml").ok);

@@ -30,7 +30,7 @@ void CProgressCtrlX::SetRange(uint32_t minimum, uint32_t maximum) {
 }
 
 void CProgressCtrlX::SetPos(int32_t position) {
-  if (const auto percent = m_scale.SetPos(position)) SetValue(*percent);
+  if (const auto percent = m_scale.SetPos(position); percent && *percent != GetValue()) SetValue(*percent);
 }
 
 int32_t CProgressCtrlX::OffsetPos(int32_t delta) {
@@ -130,11 +130,13 @@ CDlgProgress::~CDlgProgress() {
 
 void CDlgProgress::PeekAndPump(int32_t cancelOnEscape) {
   if (m_bCancelled || !wxTheApp) return;
+  if (std::chrono::steady_clock::now() - m_lastPump < kPumpInterval) return;
   std::unique_ptr<EscapeFilter> filter;
   if (cancelOnEscape) filter = std::make_unique<EscapeFilter>(*this);
   // Yield(true) lets every waiting toolkit and program event run; a request to quit the main
   // loop stays with the loop, so the operation goes on until it checks IsContinue.
   wxTheApp->Yield(true);
+  m_lastPump = std::chrono::steady_clock::now();
 }
 
 void CDlgProgress::OnCancel() {

@@ -15,6 +15,7 @@
 // While it exists its parent (the main window when none is given) is disabled. Cancel,
 // Escape, or Escape typed anywhere while PeekAndPump(1) runs, only hide it and set the
 // cancelled state; the caller stops at its next IsContinue and destroys the object.
+#include <chrono>
 #include <cstdint>
 
 #include <wx/colour.h>
@@ -24,7 +25,8 @@
 
 #include "widgets/dialogs/progress_scale.h"
 
-// The bar: maps the caller's range onto 0..100 and redraws only on every sixth position.
+// The bar: maps the caller's range onto 0..100 and redraws only on every sixth position, and
+// only when the bar's position changes.
 class CProgressCtrlX : public wxGauge {
  public:
   CProgressCtrlX(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
@@ -80,8 +82,11 @@ class CDlgProgress : public wxDialog {
   int32_t StepIt() { return m_progress->StepIt(); }
 
   // Lets every waiting event of the program run; with cancelOnEscape non-zero an Escape key
-  // pressed in any window of the program cancels. Returns at once once cancelled.
+  // pressed in any window of the program cancels. Returns at once once cancelled, and also
+  // within kPumpInterval of the last pump: callers pump once per work item, and running the
+  // event loop that often would cost more than the work (a cancel still answers in time).
   void PeekAndPump(int32_t cancelOnEscape = 1);
+  static constexpr std::chrono::milliseconds kPumpInterval{50};
   // Non-zero until the dialog has been cancelled.
   int32_t IsContinue() const { return m_bCancelled ? 0 : 1; }
 
@@ -101,4 +106,5 @@ class CDlgProgress : public wxDialog {
   CProgressCtrlX* m_progress = nullptr;
   wxWeakRef<wxWindow> m_disabledParent;
   bool m_bCancelled = false;
+  std::chrono::steady_clock::time_point m_lastPump{};  // the epoch: the first call pumps
 };

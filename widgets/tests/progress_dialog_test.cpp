@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -85,6 +89,37 @@ TEST_F(ProgressDialog, EscapeWhilePumpingCancels) {
   progress.PeekAndPump(1);
   EXPECT_EQ(0, progress.IsContinue());
   EXPECT_FALSE(progress.IsShown());
+}
+
+// A caller that pumps once per item, far more often than the interval: the event loop runs at
+// most once per interval (plus the first call), and an event queued meanwhile still runs at the
+// next pump after the interval.
+TEST_F(ProgressDialog, PumpsAtMostOncePerInterval) {
+  CDlgProgress progress(nullptr);
+  // One event waits in the queue at every call; each pump runs it and the next call queues
+  // another, so the runs count the pumps.
+  auto pumps = std::make_shared<int>(0);
+  auto waiting = std::make_shared<bool>(false);
+  auto call = [&] {
+    if (!*waiting) {
+      *waiting = true;
+      wxTheApp->CallAfter([pumps, waiting] {
+        ++*pumps;
+        *waiting = false;
+      });
+    }
+    progress.PeekAndPump(1);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200000; ++i) call();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(*pumps, 1);
+  EXPECT_LE(*pumps, 1 + elapsed / CDlgProgress::kPumpInterval);
+  // The event queued meanwhile runs at the first call after the interval.
+  const int before = *pumps;
+  std::this_thread::sleep_for(CDlgProgress::kPumpInterval + std::chrono::milliseconds(10));
+  call();
+  EXPECT_GT(*pumps, before);
 }
 
 TEST_F(ProgressDialog, EscapeIsIgnoredElsewhereWithoutTheFlag) {

@@ -2,8 +2,10 @@
 // user-interface thread, failures that keep the previous file, and a close during a run.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -106,6 +108,26 @@ TEST_F(AutoSave, NamesAreClaimedOncePerInstance) {
   fs::create_symlink(m_folder / "target", folder / "net_2.hx$");
   EXPECT_EQ(folder / "net_3.hx$", GetAutoSaveFileName(folder, L"net.hxx", false, message));
   EXPECT_FALSE(fs::exists(m_folder / "target"));
+}
+
+// The temporary files of runs whose process has gone are removed; those of live processes and
+// files of other names stay.
+TEST_F(AutoSave, StaleTemporariesOfEndedProcessesAreRemoved) {
+  const fs::path folder = Folder();
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(ended, ::waitpid(ended, &status, 0));
+  const std::string mine = "HXS" + std::to_string(::getpid()) + "_1.tmp";
+  const std::string parents = "HXS" + std::to_string(::getppid()) + "_2.tmp";
+  const std::string dead = "HXS" + std::to_string(ended) + "_3.tmp";
+  for (const std::string& name : {mine, parents, dead, std::string("HXSx_4.tmp"), std::string("p.hx$")})
+    WriteWholeFile(folder / name, "");
+  RemoveStaleTemporaries(folder);
+  std::vector<std::string> expected{mine, parents, "HXSx_4.tmp", "p.hx$"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, Listing(folder));
 }
 
 TEST_F(AutoSave, NewProjectNameWithAndWithoutAStaleFile) {

@@ -111,6 +111,10 @@ TEST_P(Crash, FilesStayWhole) {
     listing.erase(listing.begin());
   }
   EXPECT_EQ((std::vector<std::string>{"p.hxx"}), listing);
+  // What a killed run left in the auto-save folder goes at the next start: only the auto-save
+  // file stays (a temporary file of a live process would stay too).
+  RemoveStaleTemporaries(autoSave.parent_path());
+  EXPECT_EQ((std::vector<std::string>{"p.hx$"}), Listing(autoSave.parent_path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Crash,

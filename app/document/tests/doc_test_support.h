@@ -155,6 +155,18 @@ inline void WriteFixture(const fs::path& file, int32_t dataVersion, int32_t inte
   ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), dataVersion, error)) << U8(error);
 }
 
+// A well-formed data file with a header and no record: no project to open.
+inline void WriteHeaderOnly(const fs::path& file, int32_t dataVersion) {
+  CObjectManager store;
+  CFileProfile profile;
+  profile.SetAppName(L"DrainWright");
+  profile.SetIntention(11);
+  profile.SetDataver(dataVersion);
+  store.SetProfileObject(profile);
+  std::wstring error;
+  ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), dataVersion, error)) << U8(error);
+}
+
 // Whether xmllint finds the file well-formed; a version-13 file is converted from code page 932
 // first (xmllint's own Shift-JIS table differs in a few characters).
 inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion) {

@@ -105,11 +105,62 @@ TEST_F(OpenGate, DoctypeOrExternalEntityLoadsNothing) {
   CHxDoc doc(m_settings, &m_window);
   EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(file)));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
-  ASSERT_NE(nullptr, doc.GetObjectManager());
-  IdList webs;
-  doc.GetObjectManager()->GetWebIdList(webs);
-  EXPECT_TRUE(webs.empty());
+  EXPECT_EQ(nullptr, doc.GetObjectManager());
   EXPECT_EQ(0, doc.GetProjectId());
+}
+
+// A file that can't become a project says why (naming the file where the reader has no text of
+// its own) and leaves the open project as it was: its store, its auto-save file, its path. A
+// file that opens then replaces it, and the old project's auto-save file goes.
+TEST_F(OpenGate, AFileThatFailsKeepsTheOpenProject) {
+  const fs::path good = m_folder / "good.hxx";
+  WriteFixture(good, 16, 11);
+  CHxDoc doc(m_settings, &m_window);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(good)));
+  doc.SetModifiedFlag(true);
+  CObjectManager* const store = doc.GetObjectManager();
+  const int32_t projectId = doc.GetProjectId();
+  const std::wstring autoSave = m_settings.autoSaveFile;
+  ASSERT_TRUE(fs::exists(PathFromText(autoSave)));
+
+  const fs::path headerOnly = m_folder / "header.hxf";
+  WriteHeaderOnly(headerOnly, 13);
+  const fs::path empty = m_folder / "empty.hxx";
+  WriteWholeFile(empty, "");
+  const fs::path torn = m_folder / "torn.hxx";
+  const std::string whole = ReadWholeFile(good);
+  WriteWholeFile(torn, whole.substr(0, whole.size() / 2));
+  const struct {
+    fs::path file;
+    bool namesTheFile;
+  } cases[] = {{headerOnly, true}, {empty, false}, {torn, false}, {m_folder / "missing.hxx", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.filename().string());
+    m_ui.shownMessages.clear();
+    EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(c.file)));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(MsgIcon::Error, m_ui.shownMessages[0].icon);
+    if (c.namesTheFile) {
+      EXPECT_EQ(TextFromPath(c.file) + L" holds no project data and cannot be opened as a project.",
+                m_ui.shownMessages[0].text);
+    }
+    EXPECT_EQ(store, doc.GetObjectManager());
+    EXPECT_EQ(projectId, doc.GetProjectId());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(TextFromPath(good), m_settings.currentProject);
+    EXPECT_EQ(autoSave, m_settings.autoSaveFile);
+    EXPECT_TRUE(fs::exists(PathFromText(autoSave)));
+  }
+
+  const fs::path other = m_folder / "other.hxf";
+  WriteFixture(other, 13, 11);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(other)));
+  EXPECT_EQ(TextFromPath(other), m_settings.currentProject);
+  EXPECT_FALSE(fs::exists(PathFromText(autoSave)));
+  EXPECT_NE(std::wstring::npos, m_settings.autoSaveFile.find(L"other.hx$"));
+  doc.OnCloseDocument();
+  // Nothing is left in the auto-save folder: neither project's file.
+  EXPECT_TRUE(Listing(PathFromText(autoSave).parent_path()).empty());
 }
 
 TEST_F(OpenGate, UnreadableFileShowsTheReadersText) {

@@ -151,6 +151,12 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
   ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
   EXPECT_EQ((std::vector<std::string>{"fresh.hxx", "net.bak", "net.hxf"}), Listing(m_folder));
+  // An old file of several copy blocks, its last one partial, comes back byte for byte.
+  std::string big;
+  for (int i = 0; big.size() < (3u << 20) + 12345; ++i) big += std::to_string(static_cast<long long>(i) * 7919) + (i % 13 ? ' ' : '\n');
+  WriteWholeFile(file, big);
+  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  EXPECT_EQ(big, ReadWholeFile(m_folder / "net.bak"));
 }
 
 TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {
@@ -206,14 +212,20 @@ TEST_F(Save, SaveAsMovesCurrentProjectAndTheAutoSaveName) {
   ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "." / "net.hxf")));
   EXPECT_EQ(path, m_settings.currentProject);
   EXPECT_EQ(firstAutoSave, m_settings.autoSaveFile);
-  // Save As another name: both move; the old auto-save file stays.
+  // Save As another name: both move; the old name's empty reservation goes with it.
   const std::wstring other = TextFromPath(m_folder / "net2.hxx");
   ASSERT_TRUE(doc->OnSaveDocument(other));
   EXPECT_EQ(other, m_settings.currentProject);
   EXPECT_EQ(L"net2.hx$", TextFromPath(PathFromText(m_settings.autoSaveFile).filename()));
-  EXPECT_TRUE(fs::exists(PathFromText(firstAutoSave)));
-  fs::remove(PathFromText(firstAutoSave));
+  EXPECT_FALSE(fs::exists(PathFromText(firstAutoSave)));
+  // An auto-save copy that a run wrote stays where it is.
+  const std::wstring secondAutoSave = m_settings.autoSaveFile;
+  WriteWholeFile(PathFromText(secondAutoSave), "a copy");
+  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "net3.hxx")));
+  EXPECT_EQ("a copy", ReadWholeFile(PathFromText(secondAutoSave)));
+  fs::remove(PathFromText(secondAutoSave));
   doc->OnCloseDocument();
+  EXPECT_TRUE(Listing(PathFromText(firstAutoSave).parent_path()).empty());
 }
 
 TEST_F(Save, IntentionIsStampedInFullModeOnly) {

@@ -1,7 +1,10 @@
 #include "app/shell/frame/main_frame.h"
 
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -35,6 +38,12 @@ using namespace dw::shell;
 namespace {
 
 CMainFrame* g_mainFrame = nullptr;
+
+// The toggle command of the File toolbar (and menu) of the classic look.
+constexpr int32_t kFileToolbarToggle = 32890;
+// The recent files' entries of the file history (CXRApp's numbers).
+constexpr int kFirstRecentFile = 0x6000;
+constexpr int kLastRecentFile = 0x6000 + 15;
 
 // The toolkit's range of the shifted command numbers (ToolkitCommandId).
 constexpr int kFirstCommand = ToolkitCommandId(32768);
@@ -81,6 +90,14 @@ std::wstring WithoutAmpersand(const std::wstring& text) {
 
 // The ribbon follows the language of the program's texts.
 dw::Language LanguageOf(const CHxSettings&) { return dw::GetUiLanguage(); }
+
+// Exit as the application menu of the language names it.
+std::wstring ExitLabel(dw::Language language) {
+  for (const RibbonElement& e : GetRibbonLayout(language).applicationMenu) {
+    if (e.id == ID_APP_EXIT) return e.label;
+  }
+  return L"E&xit";
+}
 
 wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
   auto* menu = new wxMenu;
@@ -197,6 +214,10 @@ CMainFrame::~CMainFrame() {
   if (g_mainFrame == this) g_mainFrame = nullptr;
   m_timerPort->Stop();
   m_aui.UnInit();
+  // The recent-file list outlives the window: it must not update the menu that goes with it.
+  if (wxDocManager* manager = wxDocManager::GetDocumentManager(); manager && manager->GetFileHistory() && m_recentMenu) {
+    manager->GetFileHistory()->RemoveMenu(m_recentMenu);
+  }
 }
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
@@ -215,7 +236,10 @@ bool CMainFrame::CreateRibbon() {
   // its right end, the "Style" menu and the about box.
   m_compactBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
-  constexpr int kApplicationMenuId = 32700;
+  // The two menu buttons are no commands: their ids lie outside the range of the shifted
+  // command numbers, whose update rule disables what no one handles.
+  constexpr int kApplicationMenuId = kLastCommand + 100;
+  static_assert(kApplicationMenuId > kLastCommand);
   m_compactBar->AddTool(kApplicationMenuId, dw::ToWx(LoadFrameString(2461)), ApplicationBitmap(16),
                         wxEmptyString, wxITEM_NORMAL);
   m_compactBar->SetToolDropDown(kApplicationMenuId, true);
@@ -230,28 +254,35 @@ bool CMainFrame::CreateRibbon() {
                           dw::ToWx(WithoutAmpersand(label)));
   }
   m_compactBar->AddStretchSpacer();
-  constexpr int kStyleMenuId = 32701;
+  constexpr int kStyleMenuId = kLastCommand + 101;
   m_compactBar->AddTool(kStyleMenuId, dw::ToWx(layout.styleMenu.label), CommandBitmap(kStyleMenuId, L"Style", 16),
                         dw::ToWx(layout.styleMenu.label));
   m_compactBar->SetToolDropDown(kStyleMenuId, true);
   m_compactBar->AddTool(ToolkitCommandId(layout.aboutId), wxT("?"), CommandBitmap(layout.aboutId, L"?", 16), wxT("About"));
-  m_compactBar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [this, &layout](wxAuiToolBarEvent& event) {
+  // A click on either menu button, on its arrow or on the button itself, opens its menu.
+  auto showMenu = [this, &layout](int id) {
     std::unique_ptr<wxMenu> menu;
-    if (event.GetId() == kApplicationMenuId) {
+    if (id == kApplicationMenuId) {
       menu.reset(MenuOf(layout.applicationMenu));
       menu->InsertSeparator(menu->GetMenuItemCount() - 2);
-    } else if (event.GetId() == kStyleMenuId) {
+    } else if (id == kStyleMenuId) {
       menu = std::make_unique<wxMenu>();
       for (const auto& e : layout.styleMenu.menu) menu->AppendRadioItem(ToolkitCommandId(e.id), dw::ToWx(e.label));
     } else {
-      event.Skip();
-      return;
+      return false;
     }
-    m_compactBar->SetToolSticky(event.GetId(), true);
-    const wxRect rect = m_compactBar->GetToolRect(event.GetId());
+    m_compactBar->SetToolSticky(id, true);
+    const wxRect rect = m_compactBar->GetToolRect(id);
     PopupMenu(menu.get(), m_compactBar->GetPosition() + rect.GetBottomLeft());
-    m_compactBar->SetToolSticky(event.GetId(), false);
+    m_compactBar->SetToolSticky(id, false);
+    return true;
+  };
+  m_compactBar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [showMenu](wxAuiToolBarEvent& event) {
+    if (!showMenu(event.GetId())) event.Skip();
   });
+  for (const int id : {kApplicationMenuId, kStyleMenuId}) {
+    m_compactBar->Bind(wxEVT_TOOL, [showMenu](wxCommandEvent& event) { showMenu(event.GetId()); }, id);
+  }
   m_compactBar->Realize();
   m_aui.AddPane(m_compactBar, wxAuiPaneInfo().Name(wxT("compactBar")).ToolbarPane().Top().Row(0).Layer(10)
                                   .Gripper(false).Dockable(false).Floatable(false).Movable(false));
@@ -339,6 +370,17 @@ bool CMainFrame::CreateClassicBars() {
   auto* menuBar = new wxMenuBar;
   for (size_t i = 0; i < bars.size(); ++i) {
     wxMenu* menu = MenuOf(bars[i].elements);
+    if (bars[i].toggleCommand == kFileToolbarToggle) {
+      // The File menu ends as the ribbon's application menu does: the recent files, then Exit.
+      if (wxDocManager* manager = wxDocManager::GetDocumentManager(); manager && manager->GetFileHistory()) {
+        menu->AppendSeparator();
+        manager->GetFileHistory()->UseMenu(menu);
+        manager->GetFileHistory()->AddFilesToMenu(menu);
+        m_recentMenu = menu;
+      }
+      menu->AppendSeparator();
+      menu->Append(ToolkitCommandId(ID_APP_EXIT), dw::ToWx(ExitLabel(m_language)));
+    }
     if (bars[i].toggleCommand == 32892) {  // the View menu also lists the toolbars and the styles
       auto* toolbars = new wxMenu;
       for (size_t k = 0; k < bars.size(); ++k) {
@@ -708,8 +750,19 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     }
   }
   if (UpdateFrameCommand(event)) return;
-  if (m_handledElsewhere.count(CommandOfToolkitId(event.GetId()))) {
+  // A recent file's entry is there only while the file is in the list.
+  if (event.GetId() >= kFirstRecentFile && event.GetId() <= kLastRecentFile) {
     event.Enable(true);
+    return;
+  }
+  if (m_handledElsewhere.count(CommandOfToolkitId(event.GetId()))) {
+    // The application rules its own commands when it has a rule; otherwise they are on.
+    wxUpdateUIEvent asked(event.GetId());
+    if (wxTheApp && wxTheApp->ProcessEvent(asked) && asked.GetSetEnabled()) {
+      event.Enable(asked.GetEnabled());
+    } else {
+      event.Enable(true);
+    }
     return;
   }
   // The active document window answers for its own commands.

@@ -35,6 +35,7 @@ class CTreeCtrlX;
 class CProjectWnd;
 class COutputWnd;
 class wxAuiNotebook;
+class wxMenu;
 class wxRibbonBar;
 class wxRibbonPage;
 class wxTreeEvent;
@@ -95,8 +96,9 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   int32_t GetAppLook() const;
   const dw::shell::ColourScheme& GetColourScheme() const { return m_colours; }
 
-  // Commands that a window other than the frame handles (the application's): they stay
-  // enabled. Every other command that nothing handles is disabled.
+  // Commands that a window other than the frame handles (the application's): the
+  // application's update rule decides, and without one they stay enabled. Every other command
+  // that nothing handles is disabled.
   void SetHandledElsewhere(std::set<int32_t> ids) { m_handledElsewhere = std::move(ids); }
   // Opens a dropped file; by default through the document template with its frames hidden.
   void SetOpenDocumentHandler(std::function<void(const std::wstring&)> open) { m_openDocument = std::move(open); }
@@ -163,6 +165,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   std::set<int32_t> m_handledElsewhere;
   std::function<void(const std::wstring&)> m_openDocument;
   std::function<bool(const std::wstring&)> m_launchAddress;
+  wxMenu* m_recentMenu = nullptr;  // the classic File menu, which lists the recent files
   std::wstring m_shownStatus[4];
 };
 

@@ -1,5 +1,7 @@
 #include "app/shell/model/frame_rules.h"
 
+#include <algorithm>
+
 #include <cwctype>
 
 #include "app/shell/model/frame_document.h"
@@ -85,6 +87,15 @@ FramePlacement InitialFramePlacement(const RectL& windowRect, int32_t windowMaxi
   FramePlacement placement;
   const bool empty = windowRect.right <= windowRect.left || windowRect.bottom <= windowRect.top;
   placement.rect = empty ? RectL{0, 0, maximizedWidth, maximizedHeight} : windowRect;
+  RectL& r = placement.rect;
+  if (maximizedWidth > 0 && maximizedHeight > 0) {
+    const int32_t width = std::min(r.right - r.left, maximizedWidth);
+    const int32_t height = std::min(r.bottom - r.top, maximizedHeight);
+    r.left = std::clamp(r.left, 0, maximizedWidth - width);
+    r.top = std::clamp(r.top, 0, maximizedHeight - height);
+    r.right = r.left + width;
+    r.bottom = r.top + height;
+  }
   placement.maximized = windowMaximize == 3;
   return placement;
 }

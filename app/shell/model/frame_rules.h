@@ -77,8 +77,10 @@ std::optional<size_t> CategoryToActivate(bool activateLastTab, const std::wstrin
 std::wstring CategoryNameToStore(const std::vector<std::wstring>& names, const std::vector<bool>& isContext,
                                  int32_t active, int32_t lastNormal);
 
-// The frame's first placement: "Window Rect" as it is, or 0,0 with the maximized screen size
-// when the rectangle is empty; maximized when "Window Maximize" is 3.
+// The frame's first placement: "Window Rect", moved and if need be shrunk to lie within the
+// screen's work area (the default rectangle is a whole 1024 x 768 screen, offset by 50), or 0,0
+// with the maximized screen size when the rectangle is empty; maximized when "Window Maximize"
+// is 3.
 struct FramePlacement {
   RectL rect;
   bool maximized = false;

@@ -1,5 +1,7 @@
 #include "app/shell/model/hx_settings.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "app/shell/model/user_folder_fill.h"
@@ -93,6 +95,26 @@ int32_t CheckedGridDecimal(int32_t value) {
 
 uint16_t LanguageIdOfChoice(int32_t choice) { return choice == 2 ? 9 : 17; }
 
+// The language when the program has no choice stored: the maker's setting (a language id,
+// 9 English, 17 Japanese), else the desktop's: Japanese when the first of LC_ALL, LC_MESSAGES
+// and LANG that is set starts with "ja".
+int32_t DefaultLanguageChoice() {
+  HKEY maker = nullptr;
+  if (reg::OpenKey(HKEY_CURRENT_USER, L"Software\\KELDMARROW", reg::kRead, maker) == reg::Status::Ok) {
+    int32_t id = 0;
+    const bool found = zun_get_reg_int2(maker, L"Language", id);
+    reg::CloseKey(maker);
+    if (found && (id & 0x3FF) == 9) return 2;
+    if (found && (id & 0x3FF) == 17) return 1;
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::string_view(value).substr(0, 2) == "ja" ? 1 : 2;
+  }
+  return 2;
+}
+
 CHxSettings::CHxSettings() {
   for (int32_t i = 0; i < kQuantityDecimalCount; ++i) m_gridDecimals[kQuantityDecimalIds[i]] = kQuantityDecimalDefaults[i];
 }
@@ -100,6 +122,7 @@ CHxSettings::CHxSettings() {
 bool CHxSettings::LoadSettings() {
   m_nLanguageChoice = 1;
   m_wUiLanguage = 17;
+  m_bLanguageChosen = false;
   {
     CSectionKey s(m_appKeyPath, kSectionSettings, false);
     if (HKEY k = s.get()) {
@@ -131,7 +154,10 @@ bool CHxSettings::LoadSettings() {
       ReadFlag(k, L"Output UNICODE CSV", m_bOutputUnicodeCsv);
       ReadFlag(k, L"Use GDI Plus", m_bUseGdiPlus);
       // The language choice is kept, so the program and the libraries follow one choice.
-      if (int32_t v = 0; zun_get_reg_int2(k, L"Language", v) && (v == 1 || v == 2)) m_nLanguageChoice = v;
+      if (int32_t v = 0; zun_get_reg_int2(k, L"Language", v) && (v == 1 || v == 2)) {
+        m_nLanguageChoice = v;
+        m_bLanguageChosen = true;
+      }
       ReadInt(k, L"PreviewPages", m_nNumPreviewPages);
       ReadRect(k, L"Window Rect", m_rcWindow, false);
       ReadInt(k, L"Window Maximize", m_nCmdShow);
@@ -146,8 +172,11 @@ bool CHxSettings::LoadSettings() {
       ReadRect(k, L"Output View Rect", m_rcOutputView, true);
     }
   }
-  // With recovery off, the auto-save file of the last run is of no interest.
+  // With recovery off, the auto-save file of the last run is not opened (the start only says
+  // where it is).
+  m_strPreviousAutoSaveFile = m_strAutoSaveFileName;
   if (!m_bRecoveryMode) m_strAutoSaveFileName.clear();
+  if (!m_bLanguageChosen) m_nLanguageChoice = DefaultLanguageChoice();
   m_wUiLanguage = LanguageIdOfChoice(m_nLanguageChoice);
   SetUiLanguage(m_wUiLanguage == 9 ? Language::English : Language::Japanese);
 
@@ -222,7 +251,7 @@ void CHxSettings::SaveSettings() const {
       zun_write_reg_int(k, L"Save Dialog Pos", m_bSaveDialogPos);
       zun_write_reg_int(k, L"Output UNICODE CSV", m_bOutputUnicodeCsv);
       zun_write_reg_int(k, L"Use GDI Plus", m_bUseGdiPlus ? 1 : 0);
-      zun_write_reg_int(k, L"Language", m_nLanguageChoice);
+      if (m_bLanguageChosen) zun_write_reg_int(k, L"Language", m_nLanguageChoice);
       if (m_nNumPreviewPages != 0) zun_write_reg_int(k, L"PreviewPages", m_nNumPreviewPages);
       zun_write_reg_string(k, L"Window Rect", RectText(m_rcWindow).c_str());
       zun_write_reg_int(k, L"Window Maximize", m_nCmdShow);
@@ -301,6 +330,7 @@ void CHxSettings::SetAutoSaveFileName(const std::wstring& path) {
 }
 void CHxSettings::SetLanguageChoice(int32_t choice) {
   m_nLanguageChoice = choice == 2 ? 2 : 1;
+  m_bLanguageChosen = true;
   m_wUiLanguage = LanguageIdOfChoice(m_nLanguageChoice);
   WriteSetting(L"Language", m_nLanguageChoice);
   SetUiLanguage(m_wUiLanguage == 9 ? Language::English : Language::Japanese);

@@ -102,9 +102,15 @@ class CHxSettings {
   RectL m_rcProjectView{0, 0, 200, 200};
   RectL m_rcOutputView{0, 0, 200, 200};
   // The language: the Preferences sheet's choice (1 Japanese, 2 English) and the primary
-  // language id that follows from it (17 Japanese, 9 English).
+  // language id that follows from it (17 Japanese, 9 English). Without a stored choice of the
+  // program, the maker's "Language" (Software\KELDMARROW) decides, else the desktop's locale;
+  // such a choice is not stored until the person makes one.
   int32_t m_nLanguageChoice = 1;
   uint16_t m_wUiLanguage = 17;
+  bool m_bLanguageChosen = false;
+  // The auto-save file the previous run named, kept for the start's notice even when recovery
+  // is off (and m_strAutoSaveFileName is cleared).
+  std::wstring m_strPreviousAutoSaveFile;
 
   // Not stored here: the look in effect for this run (1 classic).
   int32_t m_nUiMode = 0;

@@ -18,6 +18,22 @@ constexpr StringResource kStrings[] = {
     {IDS_LAUNCH_LONGITUDINAL_SECTION_VIEWER, L"縦断図ビューアーを起動", L"Launch Longitudinal Section Viewer"},
     {IDS_LAUNCH_CLASSIC, L"クラシックモードで起動", L"Launch in classic mode"},
     {IDS_OPEN_SUPPORT_FOLDER, L"サポートフォルダを開く", L"Open Support Folder"},
+    {IDS_RECOVERY_COPY_KEPT,
+     L"前回は異常終了したようです。自動保存されたデータが次のファイルに残っています。\n %1\n"
+     L"(自動復旧は設定で無効になっています。)",
+     L"It seems that the previous run ended abnormally. Its automatically saved data is kept in\n %1\n"
+     L"(Recovery at start is turned off in the settings.)"},
+    {IDS_COMMAND_LINE_HELP,
+     L"使い方: DrainWright [-classic] [-slave] [プロジェクトファイル]\n"
+     L"  プロジェクトファイル  開くファイル (.hxx、.hxf)\n"
+     L"  -classic              クラシック表示で起動する (この起動のみ)\n"
+     L"  -slave                スレーブモードで起動する\n"
+     L"  --help                この説明を表示して終了する\n",
+     L"Usage: DrainWright [-classic] [-slave] [project file]\n"
+     L"  project file  the file to open (.hxx, .hxf)\n"
+     L"  -classic      start in the classic look (this run only)\n"
+     L"  -slave        start in slave mode\n"
+     L"  --help        print this text and exit\n"},
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ enum : uint32_t {
   IDS_LAUNCH_LONGITUDINAL_SECTION_VIEWER = 2946,
   IDS_LAUNCH_CLASSIC = 2947,
   IDS_OPEN_SUPPORT_FOLDER = 2948,
+  // The program's own.
+  IDS_RECOVERY_COPY_KEPT = 9301,  // %1 the auto-save file of the previous run
+  IDS_COMMAND_LINE_HELP = 9302,
 };
 
 // The program's module, made on first use.

@@ -57,7 +57,9 @@ StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& f
     open.clear();
     const std::wstring& saved = in.autoSaveFileName;
     if (!saved.empty() && files.Exists(saved) && !files.IsEmptyFile(saved)) {
-      const wchar_t* ext = in.masterMode ? L"hxf" : L"phxf";
+      // The auto-save file holds the UTF-16 form (data version 16): in full mode it gets the
+      // extension of that form, so the next Save keeps the project's encoding and version.
+      const wchar_t* ext = in.masterMode ? L"hxx" : L"phxf";
       const size_t dot = saved.rfind(L'.');
       const size_t slash = saved.find_last_of(L"/\\");
       const std::wstring stem =
@@ -76,6 +78,10 @@ StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& f
       d.recoveredPath = open;
       restored = true;
     }
+  }
+  if (in.processingModeFound && !in.recoveryMode && !in.previousAutoSaveFile.empty() &&
+      files.Exists(in.previousAutoSaveFile) && !files.IsEmptyFile(in.previousAutoSaveFile)) {
+    d.keptCopyPath = in.previousAutoSaveFile;
   }
   if (!open.empty() && files.Exists(open)) {
     d.openPath = open;

@@ -33,16 +33,22 @@ struct StartFileInputs {
   bool masterMode = true;
   std::wstring currentProject;
   std::wstring autoSaveFileName;
+  // The auto-save file the previous run named (also when recovery is off).
+  std::wstring previousAutoSaveFile;
 };
 
 struct StartFileDecision {
   std::wstring openPath;       // the file to open (overrides the command line); empty: none
   std::wstring recoveredPath;  // not empty: show message 2634 with it
   std::wstring notFoundPath;   // not empty: show message 2635 with it, start without a document
+  // Not empty: the previous run ended abnormally with recovery off and left this copy; the
+  // start says where it is (once: the new run names another file).
+  std::wstring keptCopyPath;
 };
 
-// The auto-save file is moved beside itself to the first free name of the project extension
-// (x.hxf, x_1.hxf, x_2.hxf...); a name taken in the meantime is skipped, never overwritten.
+// The auto-save file is moved beside itself to the first free name of the extension of its
+// content (x.hxx, x_1.hxx, x_2.hxx...; "phxf" in slave mode); a name taken in the meantime is
+// skipped, never overwritten.
 StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& files);
 
 }  // namespace dw::shell

@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "app/shell/model/frame_strings.h"
+#include "base/app/module.h"
 #include "base/text/format.h"
 
 namespace dw::shell {
@@ -83,7 +84,9 @@ std::wstring BuildMailtoUrl(const std::wstring& address, const std::wstring& sub
   return L"mailto:" + Encode(address, "@") + L"?subject=" + PercentEncode(subject) + L"&body=" + PercentEncode(body);
 }
 
-std::wstring SupportMailSubject() { return L"DRAIN WRIGHT9について"; }
+std::wstring SupportMailSubject() {
+  return GetUiLanguage() == Language::English ? L"About DRAIN WRIGHT" : L"DRAIN WRIGHTについて";
+}
 
 bool IsOpenableSupportAddress(const std::wstring& address) {
   for (wchar_t c : address) {

@@ -30,7 +30,7 @@ std::wstring PercentEncode(const std::wstring& text);
 std::wstring BuildMailtoUrl(const std::wstring& address, const std::wstring& subject,
                             const std::vector<std::wstring>& bodyLines);
 
-// The subject of the support e-mail.
+// The subject of the support e-mail, in the language in effect.
 std::wstring SupportMailSubject();
 
 // True only for an address that starts with "http:", "https:" or "mailto:" (letter case

@@ -78,6 +78,21 @@ TEST(FramePlacementRule, AnEmptyRectStartsMaximizedSizeAtTheOrigin) {
   EXPECT_EQ(stored.rect.left, 50);
   EXPECT_EQ(stored.rect.right, 850);
   EXPECT_TRUE(stored.maximized);
+  // A rectangle past the work area is moved in, and shrunk when it is larger.
+  const struct {
+    dw::RectL stored;
+    int32_t width, height;
+    dw::RectL placed;
+  } cases[] = {
+      {{50, 50, 1074, 818}, 1024, 768, {0, 0, 1024, 768}},      // the default on a 1024 x 768 screen
+      {{50, 50, 1074, 818}, 1024, 740, {0, 0, 1024, 740}},      // less the desktop's panel
+      {{50, 50, 1074, 818}, 1920, 1080, {50, 50, 1074, 818}},   // room enough: as stored
+      {{-30, 900, 770, 1500}, 1280, 1000, {0, 400, 800, 1000}}, // off the top left and the bottom
+  };
+  for (const auto& c : cases) {
+    const FramePlacement p = InitialFramePlacement(c.stored, 1, c.width, c.height);
+    EXPECT_EQ(p.rect, c.placed) << c.width << "x" << c.height;
+  }
 }
 
 TEST(ExcelVersion, TextOfTheCurVerNumber) {

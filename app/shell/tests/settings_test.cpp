@@ -13,6 +13,7 @@
 #include "base/registry/reg_value.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
+#include "test_support/scoped_env.h"
 
 namespace reg = dw::platform::registry;
 using namespace dw::shell;
@@ -162,7 +163,7 @@ TEST(HxSettings, SaveThenLoadGivesEveryValueBack) {
   s.m_bSaveDialogPos = false;
   s.m_bOutputUnicodeCsv = true;
   s.m_bUseGdiPlus = false;
-  s.m_nLanguageChoice = 2;
+  s.SetLanguageChoice(2);
   s.m_rcWindow = {1, 2, 300, 400};
   s.m_nCmdShow = 3;
   s.m_szWebViewTree[0] = 111;
@@ -247,6 +248,55 @@ TEST(HxSettings, TheLanguageChoiceIsStoredAndFollowed) {
   s.SetLanguageChoice(1);
   EXPECT_EQ(Loaded().m_wUiLanguage, 17);
   EXPECT_EQ(dw::GetUiLanguage(), dw::Language::Japanese);
+}
+
+// Without a choice of the program's own: the maker's language, else the desktop's (the first of
+// LC_ALL, LC_MESSAGES and LANG that is set); a start and exit without a choice stores none.
+TEST(HxSettings, LanguageWithoutAChoiceFollowsTheMakerThenTheDesktop) {
+  struct Case {
+    const char* name;
+    int32_t own;    // 0: none stored
+    int32_t maker;  // a language id, 0: none stored
+    const char* lcAll;
+    const char* lang;
+    dw::Language expected;
+  };
+  const Case cases[] = {
+      {"C locale", 0, 0, nullptr, "C.UTF-8", dw::Language::English},
+      {"English desktop", 0, 0, nullptr, "en_US.UTF-8", dw::Language::English},
+      {"Japanese desktop", 0, 0, nullptr, "ja_JP.UTF-8", dw::Language::Japanese},
+      {"LC_ALL before LANG", 0, 0, "ja_JP.UTF-8", "en_US.UTF-8", dw::Language::Japanese},
+      {"nothing set", 0, 0, nullptr, nullptr, dw::Language::English},
+      {"maker English over a Japanese desktop", 0, 9, nullptr, "ja_JP.UTF-8", dw::Language::English},
+      {"maker Japanese (full id) over an English desktop", 0, 0x411, nullptr, "en_US.UTF-8", dw::Language::Japanese},
+      {"own choice over the maker", 1, 9, nullptr, "en_US.UTF-8", dw::Language::Japanese},
+      {"own English choice", 2, 17, nullptr, "ja_JP.UTF-8", dw::Language::English},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dw::test::ScopedConfigHome home;
+    dw::test::ScopedEnv lcAll("LC_ALL", c.lcAll);
+    dw::test::ScopedEnv lcMessages("LC_MESSAGES", nullptr);
+    dw::test::ScopedEnv lang("LANG", c.lang);
+    if (c.own != 0) {
+      Section s(L"Settings");
+      zun_write_reg_int(s.get(), L"Language", c.own);
+    }
+    if (c.maker != 0) {
+      HKEY maker = nullptr;
+      ASSERT_EQ(reg::CreateKey(HKEY_CURRENT_USER, L"Software\\KELDMARROW", reg::kAllAccess, maker), reg::Status::Ok);
+      zun_write_reg_int(maker, L"Language", c.maker);
+      reg::CloseKey(maker);
+    }
+    CHxSettings s;
+    s.SetAppKeyPath(kKeyPath);
+    s.LoadSettings();
+    EXPECT_EQ(dw::GetUiLanguage(), c.expected);
+    EXPECT_EQ(s.m_wUiLanguage, c.expected == dw::Language::English ? 9 : 17);
+    s.SaveSettings();
+    EXPECT_EQ(StoredInt(L"Settings", L"Language"), c.own != 0 ? c.own : -12345);
+  }
+  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 TEST(HxSettings, AClassicRunLeavesTheStoredLookAlone) {

@@ -85,20 +85,51 @@ class StartFileTest : public ::testing::Test {
   }
 };
 
+// With recovery off, a copy that an abnormal end left is named to the person and left in place;
+// after a normal end, or when the copy is empty or gone, nothing is said.
+TEST_F(StartFileTest, WithRecoveryOffTheKeptCopyIsNamed) {
+  struct Case {
+    const char* name;
+    bool abnormal;
+    const char* bytes;  // null: no file
+    bool named;
+  };
+  const Case cases[] = {{"abnormal end, a copy", true, "saved", true},
+                        {"normal end", false, "saved", false},
+                        {"an empty reservation", true, "", false},
+                        {"no file", true, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "x.hx$");
+    if (c.bytes) Make("x.hx$", c.bytes);
+    StartFileInputs in = AbnormalEnd();
+    in.processingModeFound = c.abnormal;
+    in.recoveryMode = false;
+    in.autoSaveFileName.clear();
+    in.previousAutoSaveFile = Path("x.hx$");
+    const StartFileDecision d = DecideStartFile(in, files);
+    EXPECT_EQ(d.keptCopyPath, c.named ? Path("x.hx$") : L"");
+    EXPECT_EQ(d.openPath, L"");
+    if (c.bytes) {
+      EXPECT_TRUE(std::filesystem::exists(dir / "x.hx$"));
+    }
+  }
+}
+
 TEST_F(StartFileTest, TheAutoSaveFileMovesToTheFirstFreeName) {
   Make("x.hx$", "saved");
-  Make("x.hxf");
-  Make("x_1.hxf");
+  Make("x.hxx");
+  Make("x_1.hxx");
   StartFileInputs in = AbnormalEnd();
   in.autoOpen = true;
   in.currentProject = Make("current.hxf");
   const StartFileDecision d = DecideStartFile(in, files);
-  EXPECT_EQ(d.openPath, Path("x_2.hxf"));
-  EXPECT_EQ(d.recoveredPath, Path("x_2.hxf"));
+  EXPECT_EQ(d.openPath, Path("x_2.hxx"));
+  EXPECT_EQ(d.recoveredPath, Path("x_2.hxx"));
   EXPECT_EQ(d.notFoundPath, L"");
-  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_2.hxf"), "saved");
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_2.hxx"), "saved");
   EXPECT_FALSE(std::filesystem::exists(dir / "x.hx$"));
-  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxf"), "x");
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxx"), "x");
 
   // Slave mode restores to the slave extension.
   Make("x.hx$", "again");
@@ -124,9 +155,9 @@ TEST_F(StartFileTest, ANameTakenMeanwhileIsSkipped) {
   Make("x.hx$", "saved");
   RacingFiles racing;
   const StartFileDecision d = DecideStartFile(AbnormalEnd(), racing);
-  EXPECT_EQ(d.openPath, Path("x_1.hxf"));
-  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxf"), "theirs");
-  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_1.hxf"), "saved");
+  EXPECT_EQ(d.openPath, Path("x_1.hxx"));
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x.hxx"), "theirs");
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "x_1.hxx"), "saved");
 }
 
 TEST_F(StartFileTest, WhenNothingIsRecoveredOrRecoveryDoesNotApply) {
@@ -142,7 +173,7 @@ TEST_F(StartFileTest, WhenNothingIsRecoveredOrRecoveryDoesNotApply) {
   d = DecideStartFile(in, files);
   EXPECT_EQ(d.openPath, L"");
   EXPECT_TRUE(std::filesystem::exists(dir / "x.hx$"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "x.hxf"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.hxx"));
   // Auto save off: no recovery, auto open applies.
   in.autoSave = false;
   EXPECT_EQ(DecideStartFile(in, files).openPath, in.currentProject);
@@ -169,8 +200,8 @@ TEST_F(StartFileTest, ARestoredFileThatIsGoneEndsInAnEmptyWorkspace) {
   in.currentProject = Path("missing.hxf");
   const StartFileDecision d = DecideStartFile(in, vanishing);
   EXPECT_EQ(d.openPath, L"");
-  EXPECT_EQ(d.recoveredPath, Path("x.hxf"));
-  EXPECT_EQ(d.notFoundPath, Path("x.hxf"));
+  EXPECT_EQ(d.recoveredPath, Path("x.hxx"));
+  EXPECT_EQ(d.notFoundPath, Path("x.hxx"));
   // With the current project still there, it opens instead.
   Make("x.hx$", "saved");
   in.currentProject = Make("current.hxf");

@@ -43,6 +43,13 @@ std::vector<std::wstring> DecodeWithPython(const std::wstring& url) {
   return fields;
 }
 
+TEST(SupportMail, TheSubjectIsInTheLanguageInEffect) {
+  dw::SetUiLanguage(dw::Language::English);
+  EXPECT_EQ(SupportMailSubject(), L"About DRAIN WRIGHT");
+  dw::SetUiLanguage(dw::Language::Japanese);
+  EXPECT_EQ(SupportMailSubject(), L"DRAIN WRIGHTについて");
+}
+
 TEST(SupportMail, EveryFieldSurvivesDecoding) {
   const std::wstring address = L"help+dw@example.org?cc=boss@example.org";
   const std::vector<std::wstring> body{L"Q&A #1 50% ready?", L"", L"日本語 = ok", L"end"};
@@ -53,7 +60,7 @@ TEST(SupportMail, EveryFieldSurvivesDecoding) {
   const std::vector<std::wstring> fields = DecodeWithPython(url);
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[0], address);
-  EXPECT_EQ(fields[1], L"subject=DRAIN WRIGHT9について");
+  EXPECT_EQ(fields[1], L"subject=" + SupportMailSubject());
   EXPECT_EQ(fields[2], L"body=Q&A #1 50% ready?\\r\\n\\r\\n日本語 = ok\\r\\nend\\r\\n");
 }
 

@@ -171,6 +171,10 @@ const StringResource kFileStrings[] = {
     {kIdsWriteProtected, L"ファイルは書き込み禁止になっています。上書きしませんでした。",
      L"the file is write-protected and was left as it is."},
     {kIdsIdOfTwoKinds, L"ID=%d が %s と %s の両方で使われています。", L"ID=%d is used by both %s and %s."},
+    {kIdsParseErrorAt, L"ファイルの読み込み中にエラーが発生しました。\n%s (%s 行目 %s 桁目)\n(%s)",
+     L"Error at file.\n%s, line %s, column %s\nException message:%s"},
+    {kIdsParseLibraryError, L"ファイルの解析中にエラーが発生しました。\n(%s)",
+     L"An error occured during parsing.\nException message:%s"},
     {kIdsUndecodableValues,
      L"%s ID=%d の \"%s\" の値に Shift-JIS として読めないバイトがあります (該当する値は全部で %d 個)。"
      L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",

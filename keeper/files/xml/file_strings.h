@@ -19,6 +19,8 @@ inline constexpr uint32_t kIdsSaveCommitError = 9107;          // the finished f
 inline constexpr uint32_t kIdsWriteProtected = 9108;           // the reason a save over a protected file gives
 inline constexpr uint32_t kIdsIdOfTwoKinds = 9109;             // "ID=%d is used by both %s and %s."
 inline constexpr uint32_t kIdsUndecodableValues = 9110;        // values with bytes that are not Shift-JIS
+inline constexpr uint32_t kIdsParseErrorAt = 9111;             // file, line, column, the parser's text
+inline constexpr uint32_t kIdsParseLibraryError = 9112;        // the parser library's text
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).
 void RegisterFileStrings();

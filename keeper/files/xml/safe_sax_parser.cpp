@@ -49,12 +49,13 @@ void CSafeSaxParser::doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh* co
 std::wstring DoctypeRefusedText() { return LoadFileString(kIdsDoctypeRefused); }
 
 std::wstring ParseErrorMessage(const std::wstring& systemId, int64_t line, int64_t column, const std::wstring& text) {
-  return L"Error at file.\n" + systemId + FormatW(L", line %d, column %d", Clamp32(line), Clamp32(column)) +
-         L"\nException message:" + text;
+  // In the interface's language; the parser's own words follow as it gave them.
+  return FormatFileString(kIdsParseErrorAt,
+                          {systemId, FormatW(L"%d", Clamp32(line)), FormatW(L"%d", Clamp32(column)), text});
 }
 
 std::wstring LibraryErrorMessage(const std::wstring& text) {
-  return L"An error occured during parsing.\nException message:" + text;
+  return FormatFileString(kIdsParseLibraryError, {text});
 }
 
 bool ParseLocalFile(xercesc::SAXParser& parser, const CLocalFileInputSource& source, std::wstring& message) {

@@ -32,7 +32,8 @@ class CSafeSaxParser : public xercesc::SAXParser {
 // The text that ends a document with a DOCTYPE (after "Exception message:").
 std::wstring DoctypeRefusedText();
 
-// The two messages of a parse the parser itself gave up on.
+// The two messages of a parse the parser itself gave up on, in the interface's language (the
+// parser's text as it gave it). In English:
 // "Error at file.\n<system id>, line L, column C\nException message:<text>"
 std::wstring ParseErrorMessage(const std::wstring& systemId, int64_t line, int64_t column, const std::wstring& text);
 // "An error occured during parsing.\nException message:<text>"

@@ -8,6 +8,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/statusbr.h>
@@ -133,6 +134,62 @@ TEST_F(MainFrame, ClassicLookHasMenusTwelveToolbarsInRowsOfThreeAndThreeStatusPa
   const auto shot = dw::test::SaveScreenshot(frame, "main_frame_classic");
   ASSERT_FALSE(shot.empty());
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+// The commands every program of the kind has: the ribbon look's two menu buttons and About are
+// on after the window's update; the classic File menu ends with the recent files and Exit; the
+// application's commands follow the application's own rule.
+TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
+  {
+    Open(false);
+    // The bar's tools take their state from the update rules when the program is idle.
+    dw::test::Pump(200);
+    wxAuiToolBar* bar = frame->GetCompactBar();
+    ASSERT_NE(bar, nullptr);
+    int menuButtons = 0;
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+      const wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+      if (!tool->HasDropDown()) continue;
+      ++menuButtons;
+      EXPECT_TRUE(bar->GetToolEnabled(tool->GetId())) << tool->GetLabel();
+    }
+    EXPECT_EQ(menuButtons, 2);
+    frame->Destroy();
+    frame = nullptr;
+    dw::test::Pump(50);
+  }
+  // A manager with a recent-file list of the test's own.
+  class CHistoryManager : public wxDocManager {
+   public:
+    CHistoryManager() : wxDocManager(0, false) { m_fileHistory = &m_history; }
+    ~CHistoryManager() override { m_fileHistory = nullptr; }
+    wxFileHistory m_history;
+  } manager;
+  manager.GetFileHistory()->AddFileToHistory(wxT("/data/recent.hxx"));
+  Open(true);
+  wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+  const wxMenuItemList& items = file->GetMenuItems();
+  ASSERT_GE(items.GetCount(), 3u);
+  const wxMenuItem* last = items.GetLast()->GetData();
+  EXPECT_EQ(last->GetId(), ToolkitCommandId(57665));
+  EXPECT_EQ(last->GetItemLabelText(), wxT("Exit"));
+  bool recent = false;
+  for (auto node = items.GetFirst(); node; node = node->GetNext()) {
+    recent = recent || node->GetData()->GetItemLabelText().Contains(wxT("recent.hxx"));
+  }
+  EXPECT_TRUE(recent);
+  EXPECT_TRUE(frame->IsCommandEnabled(57665));
+  EXPECT_TRUE(frame->IsCommandEnabled(CommandOfToolkitId(0x6000)));
+  // The application's commands: on without a rule, else as the rule says.
+  frame->SetHandledElsewhere({32834, 57664});
+  EXPECT_TRUE(frame->IsCommandEnabled(57664));
+  auto rule = [](wxUpdateUIEvent& event) { event.Enable(false); };
+  wxTheApp->Bind(wxEVT_UPDATE_UI, rule, ToolkitCommandId(32834));
+  EXPECT_FALSE(frame->IsCommandEnabled(32834));
+  wxTheApp->Unbind(wxEVT_UPDATE_UI, rule, ToolkitCommandId(32834));
+  frame->Destroy();
+  frame = nullptr;
+  dw::test::Pump(50);
 }
 
 TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {

@@ -103,6 +103,21 @@ bool SaveScreen(Display* display, const fs::path& file) {
   return out.IsOk() && png.SaveFile(&image, out, false);
 }
 
+// Sends SIGTERM and waits up to two minutes for the program to end: its wait status, or none
+// when it did not end (it is killed then).
+std::optional<int> EndOnTerminate(pid_t pid) {
+  if (::kill(pid, SIGTERM) != 0) return std::nullopt;
+  int status = 0;
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(100ms);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return std::nullopt;
+}
+
 TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
   dw::test::ScopedConfigHome settings;
   const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
@@ -162,23 +177,130 @@ TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
   EXPECT_EQ(dw::PathFromText(*autoSave).filename(), "net.hx$");
   EXPECT_TRUE(fs::exists(dw::PathFromText(*autoSave)));
 
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  const auto end = std::chrono::steady_clock::now() + 120s;
-  while (!exited && std::chrono::steady_clock::now() < end) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) exited = true;
-    else std::this_thread::sleep_for(100ms);
-  }
-  if (!exited) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    FAIL() << "the program did not end on SIGTERM";
-  }
+  const std::optional<int> ended = EndOnTerminate(pid);
+  ASSERT_TRUE(ended.has_value()) << "the program did not end on SIGTERM";
+  status = *ended;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // The project was closed with the window: its auto-save file is gone.
   EXPECT_FALSE(fs::exists(dw::PathFromText(*autoSave)));
   EXPECT_EQ(StoredText(keyPath, L"Auto Save Filename").value_or(L"?"), L"");
   EXPECT_EQ(StoredText(keyPath, L"Current Project").value_or(L""), dw::TextFromPath(project));
+  // No language was chosen: none is stored.
+  EXPECT_FALSE(StoredNumber(keyPath, L"Language").has_value());
+}
+
+// Whether a top-level window of the display is a dialog (a message box).
+bool AnyDialog(Display* display) {
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
+            Success &&
+        data) {
+      const Atom* atoms = reinterpret_cast<const Atom*>(data);
+      for (unsigned long k = 0; k < items; ++k) found = found || atoms[k] == dialog;
+      XFree(data);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// DrainWright started with a project of either encoding opens it; started with a file that is
+// no project (a header alone, an empty file) it shows a message and runs on without a project
+// instead of ending. A SIGTERM while that message is up ends the program normally.
+TEST(DrainWright, StartFileOfEitherEncodingOpensAndABadOneOnlySaysSo) {
+  struct Case {
+    const char* name;
+    const char* file;
+    int32_t version;  // 0: a header alone; -1: an empty file
+    bool opens;
+  };
+  const Case cases[] = {{"two webs, UTF-16", "net.hxx", 16, true},
+                        {"two webs, code page", "net.hxf", 13, true},
+                        {"header only", "header.hxx", 0, false},
+                        {"empty", "empty.hxf", -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dw::test::ScopedConfigHome settings;
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + c.file);
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    dw::test::ScopedEnv homeVar("HOME", home.string());
+    dw::test::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+    dw::test::ScopedEnv data("XDG_DATA_HOME", (dir / "data").string());
+    dw::test::ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
+    dw::test::ScopedEnv lang("LANG", "en_US.UTF-8");
+    dw::test::ScopedEnv leaks("LSAN_OPTIONS", std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
+    const std::wstring version = dw::shell::VersionTextOfProductVersion(L"" DW_VERSION_TEXT);
+    const std::wstring keyPath = dw::shell::AppKeyPath(version);
+    CSupportFilePath support;
+    support.SetDefault(dw::shell::kMakerName, dw::shell::kApplicationTitle, version.c_str());
+    dw::test::WriteWholeFile(dw::PathFromText(support.GetSupportFilePath(CSupportFilePathParam::PATH_DEFAULT_FILE)),
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n"
+                             "<project><prjname contents=\"Smoke\"/></project>\n<web/>\n</pipedata>\n");
+    const fs::path project = dir / c.file;
+    if (c.version > 0) dw::doc::test::WriteFixture(project, c.version, 11);
+    if (c.version == 0) dw::doc::test::WriteHeaderOnly(project, 16);
+    if (c.version < 0) dw::test::WriteWholeFile(project, "");
+
+    std::string program = DW_DRAINWRIGHT;
+    std::string file = project.string();
+    char* args[] = {program.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ), 0);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    int status = 0;
+    bool exited = false;
+    bool seen = false;
+    const std::string wanted = dw::doc::test::U8(L"下水道 第1期");
+    const auto deadline = std::chrono::steady_clock::now() + 180s;
+    while (!seen && std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      if (c.opens) {
+        for (const std::string& title : WindowTitles(display)) seen = seen || title.find(wanted) != std::string::npos;
+      } else {
+        seen = AnyDialog(display);
+      }
+      if (!seen) std::this_thread::sleep_for(100ms);
+    }
+    if (!exited) {
+      std::this_thread::sleep_for(300ms);
+      SaveScreen(display, dir / (std::string("start_") + c.file + ".png"));
+    }
+    XCloseDisplay(display);
+    EXPECT_TRUE(seen) << (c.opens ? "no window names the project" : "no message was shown");
+    ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
+
+    const std::optional<int> ended = EndOnTerminate(pid);
+    ASSERT_TRUE(ended.has_value()) << "the program did not end on SIGTERM";
+    status = *ended;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The start went through (the run was marked and unmarked), and the auto-save folder holds
+    // nothing: no reserved name, no temporary file.
+    EXPECT_EQ(StoredNumber(keyPath, L"Processing Mode").value_or(-1), 0);
+    const fs::path autoSaveFolder = dir / "cache" / "drainwright" / "autosave";
+    if (fs::exists(autoSaveFolder)) {
+      EXPECT_TRUE(dw::doc::test::Listing(autoSaveFolder).empty());
+    }
+    EXPECT_EQ(StoredText(keyPath, L"Current Project").value_or(L""), c.opens ? dw::TextFromPath(project) : L"");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include <wx/docview.h>
@@ -17,6 +18,7 @@
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/ribbon_layout.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/light_readers.h"
 #include "keeper/files/project_reader.h"
@@ -127,6 +129,12 @@ class ProjectDocument : public ::testing::Test {
     wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(id));
     m_commands.ProcessEvent(event);
   }
+  // Whether the application's update rule leaves the command on.
+  bool Enabled(int32_t id) {
+    wxUpdateUIEvent event(ToolkitCommandId(id));
+    m_commands.ProcessEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
+  }
   std::vector<std::wstring> TreeWebs() const {
     std::vector<std::wstring> names;
     for (const auto& web : m_frame->GetTreeModel().Webs()) names.push_back(web.text);
@@ -209,6 +217,171 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     EXPECT_TRUE(TreeWebs().empty());
     EXPECT_TRUE(m_settings.m_strAutoSaveFileName.empty());
     EXPECT_FALSE(fs::exists(autoSave));
+  }
+}
+
+// File > Open in both encodings shows the same project; a project DrainWright saved opens
+// again. Cancel, a file that is no project (a header alone, an empty file, a torn one) and a
+// cancelled save question each keep the open project, its tree and its Save; the project that
+// a new one replaces leaves no auto-save file behind.
+TEST_F(ProjectDocument, FileOpenKeepsTheOpenProjectUntilANewOneIsRead) {
+  const fs::path hxx = m_folder / "net.hxx";
+  const fs::path hxf = m_folder / "net2.hxf";
+  WriteFixture(hxx, 16, 11);
+  WriteFixture(hxf, 13, 11);
+  const std::vector<std::wstring> webs{L"本線", L"支線"};
+  EXPECT_FALSE(Enabled(32834));
+  EXPECT_FALSE(Enabled(32835));
+  EXPECT_FALSE(Enabled(32964));
+
+  for (const fs::path& file : {hxx, hxf}) {
+    SCOPED_TRACE(file.filename().string());
+    const std::wstring earlierAutoSave = m_settings.m_strAutoSaveFileName;
+    m_manager->answer = dw::TextFromPath(file);
+    Command(32833);
+    // The open prompt shows both encodings under one filter, chosen first.
+    EXPECT_EQ(m_manager->shownWildcard, wxString("DRAIN WRIGHT File (*.hxx *.hxf)|*.hxx;*.hxf|All files (*.*)|*.*"));
+    EXPECT_EQ(m_manager->shownFilterIndex, 0);
+    ASSERT_NE(GetProjectDocument(), nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+    EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(file));
+    EXPECT_EQ(TreeWebs(), webs);
+    EXPECT_TRUE(Enabled(32834));
+    EXPECT_TRUE(Enabled(32835));
+    EXPECT_TRUE(Enabled(32964));
+    if (!earlierAutoSave.empty()) {
+      EXPECT_FALSE(fs::exists(dw::PathFromText(earlierAutoSave)));
+    }
+  }
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+
+  // Saved by the program as ".hxx", then opened again.
+  const fs::path saved = m_folder / "saved.hxx";
+  m_manager->answer = dw::TextFromPath(saved);
+  Command(32835);
+  ASSERT_TRUE(fs::exists(saved));
+  m_manager->answer = dw::TextFromPath(hxx);
+  Command(32833);
+  m_manager->answer = dw::TextFromPath(saved);
+  Command(32833);
+  EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(saved));
+  EXPECT_EQ(TreeWebs(), webs);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+
+  CHxDoc* const open = GetProjectDocument();
+  const fs::path headerOnly = m_folder / "header.hxf";
+  dw::doc::test::WriteHeaderOnly(headerOnly, 13);
+  const fs::path empty = m_folder / "empty.hxx";
+  dw::test::WriteWholeFile(empty, "");
+  const fs::path torn = m_folder / "torn.hxx";
+  const std::string whole = dw::test::ReadWholeFile(hxx);
+  dw::test::WriteWholeFile(torn, whole.substr(0, whole.size() / 3));
+  struct Case {
+    const char* name;
+    std::wstring answer;  // empty: the dialog is cancelled
+    size_t messages;
+  };
+  const Case cases[] = {{"cancelled dialog", L"", 0},
+                        {"header only", dw::TextFromPath(headerOnly), 1},
+                        {"empty file", dw::TextFromPath(empty), 1},
+                        {"torn file", dw::TextFromPath(torn), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_ui.shownMessages.clear();
+    m_manager->answer = c.answer;
+    Command(32833);
+    EXPECT_EQ(m_ui.shownMessages.size(), c.messages);
+    EXPECT_EQ(GetProjectDocument(), open);
+    EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(saved));
+    EXPECT_EQ(TreeWebs(), webs);
+    EXPECT_TRUE(Enabled(32834));
+    EXPECT_TRUE(fs::exists(dw::PathFromText(m_settings.m_strAutoSaveFileName)));
+  }
+
+  // A changed project: the question comes after the choice; Cancel keeps everything.
+  open->Modify(true);
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {dw::MsgResult::Cancel};
+  m_manager->answer = dw::TextFromPath(hxf);
+  Command(32833);
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(GetProjectDocument(), open);
+  EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(saved));
+  EXPECT_TRUE(open->IsModified());
+
+  // Close Project: the project goes, the program stays with nothing to save.
+  open->Modify(false);
+  Command(32964);
+  EXPECT_EQ(GetProjectDocument(), nullptr);
+  EXPECT_TRUE(TreeWebs().empty());
+  EXPECT_FALSE(Enabled(32834));
+}
+
+// Opening a file that is no project with nothing open leaves no empty document behind.
+TEST_F(ProjectDocument, AFailedOpenWithoutAProjectLeavesNoDocument) {
+  const fs::path headerOnly = m_folder / "header.hxx";
+  dw::doc::test::WriteHeaderOnly(headerOnly, 16);
+  m_manager->answer = dw::TextFromPath(headerOnly);
+  Command(32833);
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_NE(m_ui.shownMessages[0].text.find(dw::TextFromPath(headerOnly)), std::wstring::npos);
+  EXPECT_EQ(GetProjectDocument(), nullptr);
+  EXPECT_EQ(m_manager->GetDocuments().GetCount(), 0u);
+  EXPECT_FALSE(Enabled(32834));
+}
+
+// Every command of both looks, with no project and with one: a command that is on is handled
+// by someone (the frame, or the application's file commands); what no one handles is off.
+// Exit and Close Project end the window or the project and are shown by their own tests.
+TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
+  std::set<int32_t> ids;
+  for (const int32_t id : dw::shell::RibbonCommandIds(dw::shell::GetRibbonLayout(dw::Language::English))) ids.insert(id);
+  for (const auto& bar : dw::shell::ClassicToolbars(dw::Language::English)) {
+    for (const auto& e : bar.elements) {
+      if (e.id != 0) ids.insert(e.id);
+      ids.insert(bar.toggleCommand);
+    }
+  }
+  ids.erase(57665);
+  ids.erase(32964);
+  const fs::path file = m_folder / "net.hxx";
+  WriteFixture(file, 16, 11);
+  // The application's commands on the application, where the frame's events go next (they stay
+  // bound for the rest of this program's tests, which send no command through a frame).
+  BindDocumentCommands(*wxTheApp);
+  int launched = 0;
+  for (const int32_t ui : {0, 1}) {
+    if (GetProjectDocument()) m_manager->CloseDocument(GetProjectDocument(), true);
+    m_frame->Destroy();
+    dw::test::Pump(50);
+    m_settings.m_nUiMode = ui;
+    m_frame = CreateDrainWrightMainFrame(m_settings);
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->Show();
+    m_frame->SetHandledElsewhere({32833, 32834, 32835, 32964});
+    m_frame->SetAddressLauncher([&](const std::wstring&) { return ++launched > 0; });
+    for (const bool withProject : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (ui ? "classic" : "ribbon") << (withProject ? ", a project" : ", none"));
+      if (withProject && !GetProjectDocument()) {
+        ASSERT_NE(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true), nullptr);
+      }
+      if (!withProject && GetProjectDocument()) m_manager->CloseDocument(GetProjectDocument(), true);
+      dw::test::Pump(50);
+      int enabled = 0;
+      for (const int32_t id : ids) {
+        if (!m_frame->IsCommandEnabled(id)) continue;
+        ++enabled;
+        m_manager->answer.clear();  // a prompt is cancelled
+        wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
+        command.SetEventObject(m_frame);
+        EXPECT_TRUE(m_frame->ProcessWindowEvent(command)) << "command " << id << " is on but nothing handles it";
+      }
+      EXPECT_GT(enabled, 10);
+      // The file commands follow the project.
+      EXPECT_EQ(m_frame->IsCommandEnabled(32834), withProject);
+      EXPECT_EQ(m_frame->IsCommandEnabled(32835), withProject);
+      EXPECT_EQ(m_frame->IsCommandEnabled(32964), withProject);
+      EXPECT_TRUE(m_frame->IsCommandEnabled(32833));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/refused_numbers.h"
 #include "records/base/text_output.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
 
 }  // namespace
 
@@ -79,16 +79,16 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
         if (!taken) {
           const double ground = m_pCommon->GetGl(spanId, type, p, 1, true);
           dw::KeyValueArray values{
-              CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")), CKeyValue(L"glindist", Decimal(p)),
-              CKeyValue(L"gldist", Decimal(p)),                       CKeyValue(L"glhilevel", L"1"),
-              CKeyValue(L"glinhi", Decimal(ground)),                  CKeyValue(L"glelev", Decimal(ground)),
+              CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")), CKeyValue(L"glindist", dw::FormatStoredDouble(p, 13, L"glindist")),
+              CKeyValue(L"gldist", dw::FormatStoredDouble(p, 13, L"gldist")),                       CKeyValue(L"glhilevel", L"1"),
+              CKeyValue(L"glinhi", dw::FormatStoredDouble(ground, 13, L"glinhi")),                  CKeyValue(L"glelev", dw::FormatStoredDouble(ground, 13, L"glelev")),
               CKeyValue(L"gltype", dw::FormatW(L"%d", type)),         CKeyValue(L"glgap", L"0.0"),
               CKeyValue(L"glouttext", L""),                           CKeyValue(L"glstationno", L""),
               CKeyValue(L"glspanid", dw::FormatW(L"%d", spanId)),     CKeyValue(L"glglid", L"0")};
           double x = 0.0, y = 0.0;
           if ((IsVpipeOut() || IsSlave()) && get_spandistpos(store, spanId, p, x, y)) {
-            values.push_back(CKeyValue(L"cx", Decimal(x)));
-            values.push_back(CKeyValue(L"cy", Decimal(y)));
+            values.push_back(CKeyValue(L"cx", dw::FormatStoredDouble(x, 13, L"cx")));
+            values.push_back(CKeyValue(L"cy", dw::FormatStoredDouble(y, 13, L"cy")));
           }
           const CGlChange* created = store->CreateGlChange(routeId, values);
           if (created == nullptr) {

@@ -175,7 +175,8 @@ int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
       AddTo(*own, L"athousel", left);
       continue;
     }
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", dw::FormatStoredDouble(area, 13, L"atarea")), CKeyValue(L"athouser", dw::FormatStoredDouble(right, 13, L"athouser")),
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", dw::FormatStoredDouble(area, 13, L"atarea")),
+                                       CKeyValue(L"athouser", dw::FormatStoredDouble(right, 13, L"athouser")),
                                        CKeyValue(L"athousel", dw::FormatStoredDouble(left, 13, L"athousel")),
                                        CKeyValue(L"atratiosetnum", dw::FormatW(L"%d", number))};
     int32_t newId = 0;

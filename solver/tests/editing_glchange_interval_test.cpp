@@ -133,6 +133,54 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingAndItsList) {
   EXPECT_EQ(store.GetGlChangeObjectOriginal(a)->GetSubAttribute(L"glstationno"), L"S-12*");
 }
 
+// Japanese station numbers take two columns a character in the code page the list is read in:
+// the columns stay aligned byte for byte.
+TEST_F(EditingGlchangeIntervalTest, RenumberingListPadsByCodePageBytes) {
+  const int32_t a = GlChange(routeC, 1, 5.0, 0, 1, 10.0);
+  const int32_t b = GlChange(routeC, 2, 3.0, 0, 1, 10.0, 1);
+  store.GetGlChangeObjectOriginal(a)->WriteSubAttribute(L"glstationno", L"測点1");
+  store.GetGlChangeObjectOriginal(b)->WriteSubAttribute(L"glstationno", L"No.2");
+  CMemoryByteOutput bytes;
+  CEncodedWriter list(bytes, 13);
+  ASSERT_TRUE(engine.GlchangeReNumber(&store, web, {routeC}, L"新", 1, L"号", 0, &list, 2, nullptr));
+
+  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
+  WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
+  const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
+                              (folder / "decoded.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadWholeFile(folder / "decoded.txt"),
+            "NO    :        Old          New\r\n"
+            "     1:      測点1        新1号\r\n"
+            "     2:       No.2        新2号\r\n");
+  // Every line is as long in bytes, and its separator stands at the same byte.
+  std::string text = bytes.Bytes();
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; start = end + 2, end = text.find("\r\n", start)) {
+    EXPECT_EQ(end - start, 31u);
+    EXPECT_EQ(text.substr(start + 18, 3), "   ");
+  }
+}
+
+// An interval that would put more than a million points on one span is refused before anything
+// is made, with the run's failure message.
+TEST_F(EditingGlchangeIntervalTest, AbsurdlyManyPointsAreRefused) {
+  store.GetSpanObjectOriginal(spansC[1])->WriteSubAttribute(L"splength", L"1e30");
+  const size_t before = store.GetGlChangeDb().GetCount();
+  EXPECT_FALSE(Interval({routeC}, 1.0, 0));
+  EXPECT_EQ(store.GetGlChangeDb().GetCount(), before);
+  IdList added;
+  engine.GetAddGlchIDList(added);
+  EXPECT_TRUE(added.empty());
+  ASSERT_FALSE(pane.shownTexts.empty());
+  EXPECT_NE(pane.shownTexts.back().find(L"1,000,000"), std::wstring::npos);
+  // With a sound length the same run makes its points.
+  store.GetSpanObjectOriginal(spansC[1])->WriteSubAttribute(L"splength", L"25");
+  EXPECT_TRUE(Interval({routeC}, 10.0, 0));
+  engine.GetAddGlchIDList(added);
+  EXPECT_EQ(added.size(), 5u);
+}
+
 // Division of pressure pipes at their planned change points, as the preparatory scan asks for
 // it: R-1's first span (30 m, ground 12.0 to 13.0) is a pressure pipe of a fixed section.
 class DivisionRun : public CProSimEx {

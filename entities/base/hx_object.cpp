@@ -236,5 +236,5 @@ void set_keyvalue(const wchar_t* key, double value, std::vector<CKeyValue>& list
 void set_order(CPipeObject* record, int32_t order) { record->WriteSubAttribute(L"order", dw::FormatW(L"%d", order)); }
 
 void get_attrib_value_array(uint32_t id, std::vector<std::wstring>& values) {
-  zun_parse_string(dw::LoadResString(id).c_str(), L"\n", values);
+  zun_parse_string(dw::LoadResString(GetDwentitiesModuleHandle(), id).c_str(), L"\n", values);
 }

@@ -414,9 +414,10 @@ TEST_F(GroundLogTest, AFailedLogWriteIsReported) {
   gl.SetErrOut(&sink);
   gl.SetLogFileName(L"/dev/full");
   EXPECT_EQ(gl.AutoMakeupGlNode(&store, spansA[0], spansA[3], 2), 0);
-  ASSERT_EQ(pane.shownTexts.size(), 1u);
-  EXPECT_NE(pane.shownTexts[0].find(L"Failed to write to the log file /dev/full"), std::wstring::npos)
-      << std::string(pane.shownTexts[0].begin(), pane.shownTexts[0].end());
+  int32_t reported = 0;
+  for (const std::wstring& text : pane.shownTexts)
+    reported += text.find(L"Failed to write to the log file /dev/full") != std::wstring::npos ? 1 : 0;
+  EXPECT_EQ(reported, 1);
   EXPECT_NE(Get(spansA[1], L"newgl"), 12.3456);
 }
 

@@ -387,7 +387,9 @@ struct ExtremeInput {
 
 class DesignExtremesTest : public DesignModesTest, public testing::WithParamInterface<ExtremeInput> {
  protected:
-  // The values of the saved file (code page 932) that spell an infinity or a NaN.
+  // The values of the saved file (code page 932) that spell an infinity or a NaN, as
+  // "attribute=value"; the input texts the fixture wrote itself into lengths and ground levels
+  // (which the design reads, and never writes) are not counted.
   std::vector<std::string> NonFiniteValuesSaved() {
     const std::filesystem::path file = ScratchFolder(DW_TEST_OUT) / "saved.hxf";
     std::wstring error;
@@ -399,7 +401,12 @@ class DesignExtremesTest : public DesignModesTest, public testing::WithParamInte
     for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at + 1)) {
       const size_t start = at + kOpen.size();
       const std::string value = text.substr(start, text.find('"', start) - start);
-      if (value.find("inf") != std::string::npos || value.find("nan") != std::string::npos) found.push_back(value);
+      const size_t open = text.rfind('<', at) + 1;
+      const std::string name = text.substr(open, text.find(' ', open) - open);
+      const bool input = (name == "splength" || name == "newgl" || name == "oldgl") &&
+                         (value == "1e999" || value == "-1e999" || value == "inf" || value == "nan");
+      if (!input && (value.find("inf") != std::string::npos || value.find("nan") != std::string::npos))
+        found.push_back(name + "=" + value);
     }
     return found;
   }

@@ -42,6 +42,15 @@ class EditingGlchangeIntervalTest : public EditingStoreTest {
   bool Interval(const IdList& routes, double interval, int32_t direction) {
     return engine.CreateGlchangeInterval(&store, web, routes, interval, 0, direction, 2, nullptr);
   }
+  // The list as an outside reader decodes it (iconv from code page 932 to UTF-8).
+  static std::string DecodedList(const CMemoryByteOutput& bytes) {
+    const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
+    WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
+    const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
+                                (folder / "decoded.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return ReadWholeFile(folder / "decoded.txt");
+  }
   CScriptedMessageOutput pane;
   CMessageOutputScope scope{pane};
   CProSimEx engine;
@@ -117,12 +126,7 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingAndItsList) {
   engine.GetUpGlchIDList(updated);
   EXPECT_EQ(updated, (IdList{a, b}));
 
-  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
-  WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
-  const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
-                              (folder / "decoded.txt").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadWholeFile(folder / "decoded.txt"),
+  EXPECT_EQ(DecodedList(bytes),
             "NO    :        Old          New\r\n"
             "     1:       No.1           P1\r\n"
             "     2:                      P3\r\n");
@@ -144,12 +148,7 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingListPadsByCodePageBytes) {
   CEncodedWriter list(bytes, 13);
   ASSERT_TRUE(engine.GlchangeReNumber(&store, web, {routeC}, L"新", 1, L"号", 0, &list, 2, nullptr));
 
-  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
-  WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
-  const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
-                              (folder / "decoded.txt").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadWholeFile(folder / "decoded.txt"),
+  EXPECT_EQ(DecodedList(bytes),
             "NO    :        Old          New\r\n"
             "     1:      測点1        新1号\r\n"
             "     2:       No.2        新2号\r\n");

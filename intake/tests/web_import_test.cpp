@@ -203,7 +203,7 @@ class WebShapeTest : public WebImportTest {
  protected:
   // Every stored span runs between two different nodes.
   void ExpectNoSpanOnOneNode() {
-    for (const auto& span : store.GetSpanDb().GetObjectList())
+    for (const CSpan* span : store.GetSpanDb())
       EXPECT_NE(span->GetUpperNodeId(), span->GetLowerNodeId()) << "span " << span->GetObjectId();
   }
 };

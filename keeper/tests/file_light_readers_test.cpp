@@ -84,12 +84,19 @@ TEST_F(ProjectFileLightReaders, FailedReadLeavesTheListAlone) {
   EXPECT_FALSE(m_message.empty());
 }
 
-// The first drawing format only, and the read stops right after it.
+// The first drawing format only; the rest of the file is read for the checks alone, so it must
+// be whole (a file cut short is refused, as the project reader refuses it).
 TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
   const std::wstring body = L"\t<drawformdat id = \"1\">\n\t\t<dformname contents = \"A1 標準\"/>\n"
                             L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
-                            L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
+                            L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<unknown id = \"4\"/>\n</pipedata>\n";
+  {
+    WriteWholeFile(m_dir / "cut.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body.substr(0, body.size() - 12)));
+    OwnedRecordList records;
+    EXPECT_FALSE(ReadDrawformdatFile(TextFromPath(m_dir / "cut.xml"), records, m_message, false));
+    EXPECT_TRUE(records.empty());
+  }
   WriteWholeFile(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
   const std::wstring path = TextFromPath(m_dir / "formats.xml");
   for (bool allKeys : {false, true}) {

@@ -166,7 +166,8 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingListPadsByCodePageBytes) {
 TEST_F(EditingGlchangeIntervalTest, AbsurdlyManyPointsAreRefused) {
   store.GetSpanObjectOriginal(spansC[1])->WriteSubAttribute(L"splength", L"1e30");
   const size_t before = store.GetGlChangeDb().GetCount();
-  EXPECT_FALSE(Interval({routeC}, 1.0, 0));
+  // Output mode 0: the run's lines go to the message pane.
+  EXPECT_FALSE(engine.CreateGlchangeInterval(&store, web, {routeC}, 1.0, 0, 0, 0, nullptr));
   EXPECT_EQ(store.GetGlChangeDb().GetCount(), before);
   IdList added;
   engine.GetAddGlchIDList(added);

@@ -259,8 +259,11 @@ TEST_F(WebShapeTest, RoutesFlowingIntoEachOtherAreReportedAndTheRingIsCut) {
 TEST_F(WebShapeTest, BytesThatAreNotShiftJisAreReportedOnce) {
   ASSERT_EQ(Import("web_undecodable.csv"), 0);
   EXPECT_EQ(Count(Text(IDS_UNDECODABLE_LINES, L"3", L"2")), 1);
+  // No other line of that message, whatever its numbers.
+  const std::wstring pattern = Text(IDS_UNDECODABLE_LINES, L"\x1", L"\x2");
+  const std::wstring words = pattern.substr(pattern.find(L'\x1') + 1, pattern.find(L'\x2') - pattern.find(L'\x1') - 1);
   int32_t undecodable = 0;
-  for (const std::wstring& line : log.shownTexts) undecodable += line.find(L"Shift-JIS") != std::wstring::npos;
+  for (const std::wstring& line : log.shownTexts) undecodable += line.find(words) != std::wstring::npos ? 1 : 0;
   EXPECT_EQ(undecodable, 1);
 }
 

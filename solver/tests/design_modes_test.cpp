@@ -383,6 +383,7 @@ namespace {
 struct ExtremeInput {
   const char* name;
   void (*apply)(CTestStore& store, int32_t web, const std::vector<int32_t>& spans);
+  const wchar_t* refused;  // an attribute each run must report refusing; null: none needed
 };
 
 class DesignExtremesTest : public DesignModesTest, public testing::WithParamInterface<ExtremeInput> {
@@ -428,13 +429,16 @@ const ExtremeInput kExtremeInputs[] = {
     {"WaterDepthDigits99999",
      [](CTestStore& store, int32_t web, const std::vector<int32_t>&) {
        Digits(store, web)->WriteSubAttribute(L"cfwdepthfig", L"99999");
-     }},
+     },
+     nullptr},
     {"InflowTime1e308",
-     [](CTestStore& store, int32_t, const std::vector<int32_t>&) { ForEachRational(store, L"qrtimein", L"1e308"); }},
+     [](CTestStore& store, int32_t, const std::vector<int32_t>&) { ForEachRational(store, L"qrtimein", L"1e308"); },
+     L"\"sptimeinref\""},
     {"FlowDigitsFortyNines",
      [](CTestStore& store, int32_t web, const std::vector<int32_t>&) {
        Digits(store, web)->WriteSubAttribute(L"cfqrfig", std::wstring(40, L'9'));
-     }},
+     },
+     nullptr},
     {"LengthsAndLevelsThatAreNoNumbers",
      [](CTestStore& store, int32_t, const std::vector<int32_t>& spans) {
        const wchar_t* const texts[] = {L"1e999", L"-1e999", L"inf", L"nan", L"1e308", L"", L"abc"};
@@ -444,7 +448,8 @@ const ExtremeInput kExtremeInputs[] = {
          span->WriteSubAttribute(L"newgl", texts[(i + 3) % 7]);
          span->WriteSubAttribute(L"oldgl", texts[(i + 5) % 7]);
        }
-     }},
+     },
+     nullptr},
 };
 
 TEST_P(DesignExtremesTest, NoNonFiniteNumberIsSavedAndRefusalsAreNamed) {
@@ -459,11 +464,18 @@ TEST_P(DesignExtremesTest, NoNonFiniteNumberIsSavedAndRefusalsAreNamed) {
     const std::vector<std::string> saved = NonFiniteValuesSaved();
     EXPECT_TRUE(saved.empty()) << "mode " << simType << ": " << (saved.empty() ? "" : saved.front()) << "\n"
                                << Messages();
-    // Every refusal the run reported names its attribute and its record.
+    // Every refusal the run reported names its attribute and its record, once per attribute.
+    std::map<std::wstring, int32_t> refusals;
     for (const std::wstring& text : pane.shownTexts) {
       if (text.find(L"was not a finite number") == std::wstring::npos) continue;
-      EXPECT_NE(text.find(L"\""), std::wstring::npos) << std::string(text.begin(), text.end());
-      EXPECT_NE(text.find(L"ID="), std::wstring::npos) << std::string(text.begin(), text.end());
+      const size_t open = text.find(L'"');
+      ASSERT_NE(open, std::wstring::npos) << std::string(text.begin(), text.end());
+      EXPECT_NE(text.find(L" of span ID="), std::wstring::npos) << std::string(text.begin(), text.end());
+      ++refusals[text.substr(open, text.find(L'"', open + 1) - open + 1)];
+    }
+    for (const auto& [attribute, times] : refusals) EXPECT_EQ(times, 1) << std::string(attribute.begin(), attribute.end());
+    if (GetParam().refused != nullptr) {
+      EXPECT_EQ(refusals.count(GetParam().refused), 1u) << "mode " << simType << "\n" << Messages();
     }
   }
 }

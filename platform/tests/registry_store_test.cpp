@@ -271,8 +271,8 @@ TEST(RegistryStore, BatchWritesItsValuesTogether) {
   dw::test::ScopedConfigHome home;
   OpenedKey key;
   OpenedKey gone;
-  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\Batch", reg::kAllAccess, key.key));
-  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\Gone", reg::kAllAccess, gone.key));
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Batch", reg::kAllAccess, key.key));
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Gone", reg::kAllAccess, gone.key));
   ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"before", reg::kTypeDword, reg::DwordBytes(1)));
   const std::string before = dw::test::ReadWholeFile(home.UserFile());
   {
@@ -290,7 +290,7 @@ TEST(RegistryStore, BatchWritesItsValuesTogether) {
     EXPECT_EQ(before, dw::test::ReadWholeFile(home.UserFile()));
     uint32_t type = 0;
     EXPECT_EQ(reg::Status::NotFound, reg::QueryValue(key.key, L"v0", &type, nullptr));
-    ASSERT_EQ(reg::Status::Ok, reg::DeleteKey(reg::CurrentUser(), L"Software\Gone"));
+    ASSERT_EQ(reg::Status::Ok, reg::DeleteKey(reg::CurrentUser(), L"Software\\Gone"));
     EXPECT_EQ(reg::Status::NotFound, batch.Commit());
   }
   for (const std::wstring& name : {Numbered(L"v", 0), Numbered(L"v", 199), std::wstring(L"inner"), std::wstring(L"before")}) {
@@ -316,7 +316,7 @@ TEST(RegistryFile, KeysManyLevelsDeepAreWrittenOnceAndReleased) {
     const size_t size = dw::test::ReadWholeFile(home.UserFile()).size();
     {
       OpenedKey other;
-      ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\Other", reg::kAllAccess, other.key));
+      ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, other.key));
       ASSERT_EQ(reg::Status::Ok, reg::SetValue(other.key, L"n", reg::kTypeDword, reg::DwordBytes(2)));
     }
     const std::string text = dw::test::ReadWholeFile(home.UserFile());

@@ -1,6 +1,6 @@
 // The settings store with many values in one key: parsing the file (linear in its length) and a
-// whole write, which reads the file again under the lock, changes one value and saves. Reports
-// only; it asserts nothing.
+// whole write, which reads the file again under the lock, changes one value and saves; a whole
+// save of the add-on's settings; a key many levels deep. Reports only; it asserts nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/app/xrp_info_cu.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_file.h"
 #include "platform/registry/registry_tree.h"
@@ -66,5 +67,38 @@ void BM_SetValueInCrowdedKey(benchmark::State& state) {
   reg::CloseKey(key);
 }
 BENCHMARK(BM_SetValueInCrowdedKey)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A whole save of the add-on's per-user settings (a few hundred values): one write of the file
+// for all of them.
+void BM_SaveAddOnSettings(benchmark::State& state) {
+  UseBenchStore();
+  CXrpInfoCU info;
+  info.Init(L"/opt/addon");
+  info.SetProduct(L"ADDON");
+  info.SetVersionText(L"3.0.0");
+  for (auto _ : state) info.SaveData();
+}
+BENCHMARK(BM_SaveAddOnSettings)->Unit(benchmark::kMillisecond);
+
+// A settings file with one key `depth` levels deep: read, released, and written again after a
+// change, each in time linear in the depth.
+void BM_KeyManyLevelsDeep(benchmark::State& state) {
+  reg::detail::Node root;
+  reg::detail::Node* node = &root;
+  bool created = false;
+  for (int64_t i = 0; i < state.range(0); ++i) node = node->MakeChild(L"level", created);
+  node->values.push_back({L"v", reg::kTypeDword, reg::DwordBytes(1)});
+  const std::string text = reg::detail::WriteTree(root);
+  for (auto _ : state) {
+    reg::detail::Node read;
+    int32_t line = 0;
+    std::wstring detail;
+    if (!reg::detail::ParseTree(text, read, line, detail)) state.SkipWithError("the file did not read");
+    benchmark::DoNotOptimize(reg::detail::WriteTree(read).size());
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_KeyManyLevelsDeep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

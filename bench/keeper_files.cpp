@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 
+#include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "bench/keeper_project.h"
 #include "keeper/files/project_reader.h"
@@ -292,6 +293,34 @@ void BM_MergeByName(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeByName)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A project of 1,000 webs of one name: the read asks once about every web after the first
+// (answered by a scripted person), in time that grows about linearly with the webs.
+void BM_ReadSameNamedWebs(benchmark::State& state) {
+  const auto webs = static_cast<int32_t>(state.range(0));
+  const fs::path file = BenchFolder() / ("same_named_webs." + std::to_string(webs) + ".xml");
+  {
+    CObjectManager store;
+    for (int32_t i = 1; i <= webs; ++i) {
+      auto* web = new CWeb(static_cast<uint32_t>(i));
+      web->WriteSubAttribute(L"webname", L"W");
+      store.GetWebDb().AddObject(i, web);
+    }
+    std::wstring error;
+    if (!dw::SavePipeDataFile(store, dw::TextFromPath(file), 16, error)) state.SkipWithError("the write failed");
+  }
+  for (auto _ : state) {
+    dw::CScriptedUserInterface ui;
+    ui.taskAnswers.assign(static_cast<size_t>(webs), 1);
+    dw::CUserInterfaceScope scope(ui);
+    CObjectManager store;
+    std::wstring message;
+    if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), message, false)) state.SkipWithError("the read failed");
+    benchmark::DoNotOptimize(ui.shownTasks.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadSameNamedWebs)->Arg(250)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void PrintSummary() {
   using dw::bench::Figure;
   using dw::bench::HasFigure;
@@ -303,7 +332,7 @@ void PrintSummary() {
       std::printf(" %lld spans, data version %lld (file %.1f MB)\n", static_cast<long long>(spans),
                   static_cast<long long>(version), Figure(Key("file_bytes", spans, version)) / 1e6);
       PrintRatio("read ms / xmllint --stream ms", Key("read_ms", spans, version), Key("xmllint_ms", spans, version),
-                 "<= 2.5x");
+                 version == 13 ? "<= 2x" : "<= 2.5x");
       PrintRatio("read ms / bare Xerces SAX2 ms", Key("read_ms", spans, version), Key("xerces_ms", spans, version),
                  "<= 2x");
       PrintRatio("peak RSS of a load / attributes (B per attribute)", Key("peak_rss_bytes", spans, version),

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "base/text/format.h"
 #include "intake/csv_import.h"
@@ -126,6 +127,8 @@ bool CCsvImport::RouteNumConnectChk() {
       }
     }
 
+    BreakRouteLoops(routes);
+
     for (int32_t routeId : routes) {
       const CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
       if (route == nullptr) continue;
@@ -142,6 +145,35 @@ bool CCsvImport::RouteNumConnectChk() {
     }
   }
   return true;
+}
+
+void CCsvImport::BreakRouteLoops(const dw::IdList& routes) {
+  // Each route is visited once: a walk down the destinations stops at a route already settled,
+  // and meeting a route of the walk itself means the last route walked closes a ring.
+  enum : uint8_t { kOnWalk = 1, kSettled = 2 };
+  std::unordered_map<int32_t, uint8_t> state;
+  std::vector<int32_t> walk;
+  for (int32_t start : routes) {
+    walk.clear();
+    for (int32_t at = start; at != 0 && state[at] == 0;) {
+      state[at] = kOnWalk;
+      walk.push_back(at);
+      CRoute* route = m_pStore->GetRouteObjectOriginal(at);
+      const int32_t next = route != nullptr ? Ref(route->GetConnectId()) : 0;
+      if (next != 0 && state[next] == kOnWalk) {
+        int32_t bottom = 0;
+        const std::wstring manhole = m_spanIndex.BottomNode(at, bottom) ? MholeOf(*m_pStore, static_cast<uint32_t>(bottom))
+                                                                          : std::wstring();
+        SendMess(FormatMessage2(LoadIntakeString(IDS_BAD_MHOLE_CONNECTION), route->GetSubAttribute(L"routenum"), manhole),
+                 2);
+        route->SetConnectId(0);
+        route->WriteSubAttribute(L"rtstate", L"0");
+        break;
+      }
+      at = next;
+    }
+    for (int32_t id : walk) state[id] = kSettled;
+  }
 }
 
 bool CCsvImport::SpanNoConnectChk(int32_t routeId) {

@@ -219,6 +219,9 @@ class CCsvImport {
   // manhole number (2) among the route's spans, or made; its covers, geometry and area sets. The
   // new span's id, 0 on failure (reported).
   int32_t CreateSpan(int32_t webId, int32_t routeId, int32_t matching);
+  // Reports that the current line's span would start and end at one node (label: its span or
+  // manhole number) as a fault of the line; 0.
+  int32_t RefuseSpanOnOneNode(const std::wstring& label);
   // Writes the current line's values into the stored span, its end nodes and area sets; false on
   // failure (reported).
   bool UpdateSpan(int32_t spanId, int32_t webId);
@@ -242,6 +245,9 @@ class CCsvImport {
   // Connection checks. They walk every web of the store; false after a contradiction.
   bool MholeNoChk();
   bool RouteNumConnectChk();
+  // A web's connections form a tree: a route whose destination chain comes back to itself (1 -> 2
+  // -> 1) is reported (58, with its bottom manhole number) and flows nowhere ("rtstate" "0").
+  void BreakRouteLoops(const dw::IdList& routes);
   bool SpanNoConnectChk(int32_t routeId);
   bool MholeNoConnectChk();
   bool SpanMholeNoConnectChk(int32_t routeId);

@@ -74,10 +74,15 @@ int32_t CCsvImport::GetKeyData(int32_t keyCode) {
   std::vector<std::wstring> keys;
   bool found = false;
   int32_t lines = 0;
+  // Bytes that code page 932 does not define read as U+FFFD, and the next save would keep "?" for
+  // them: the person is told once per file, as the data-file reader does.
+  int32_t firstUndecodable = 0;
+  int32_t undecodable = 0;
   try {
     std::wstring line;
     while (m_file.ReadLine(line)) {
       ++lines;
+      if (line.find(L'\uFFFD') != std::wstring::npos && undecodable++ == 0) firstUndecodable = lines;
       if (found) continue;
       std::vector<std::wstring> fields = SplitAtCommas(line);
       for (std::wstring& field : fields) {
@@ -92,6 +97,10 @@ int32_t CCsvImport::GetKeyData(int32_t keyCode) {
     ReportReadError(error);
     return -1;
   }
+  if (undecodable > 0)
+    SendMess(FormatMessage2(LoadIntakeString(IDS_UNDECODABLE_LINES), std::to_wstring(firstUndecodable),
+                            std::to_wstring(undecodable)),
+             2);
   DropTrailingEmpty(keys);
   SetKeys(std::move(keys));
   return m_arrayKey.empty() ? 0 : lines + 1;

@@ -114,6 +114,12 @@ const dw::StringResource kIntakeStrings[] = {
     {237, L"UP スパン[%1]のコメントを変更しました。( %2 )", L"UP Changing the comment in Span[%1].( %2 )"},
     {238, L"UP ノード[%1]のコメントを変更しました。(%2)", L"UP Change the comment node [%1]. (%2)"},
     {250, L"*** 接続関係が断定できません。", L"*** Connection relationship can not be determined."},
+    {dw::intake::IDS_SPAN_ON_ONE_NODE,
+     L"*** 路線番号(%1) スパン(%2)の上流側と下流側が同じノードになるため、この行は取り込みません。",
+     L"*** Route number (%1) span (%2) would start and end at the same node; the line is not imported."},
+    {dw::intake::IDS_UNDECODABLE_LINES,
+     L"*** %1 行目にシフト JIS として読めないバイトがあります（全 %2 行）。その文字は置き換え文字として読み込まれます。",
+     L"*** Line %1 holds bytes that are not Shift-JIS (%2 lines in all); they are read as replacement characters."},
     // The network checks and the disposal-type step.
     {34, L"*** 山地流入データの削除に失敗しました。", L"*** Failed to delete the data inflow mountains."},
     {58, L"*** 接続関係が不正です。路線番号(%1) マンホール番号(%2)",

@@ -115,6 +115,8 @@ enum : uint32_t {
   IDS_SPAN_NOT_UPDATED = 229,
   IDS_UP_ROUTE_COMMENT = 230,
   IDS_NO_CONNECTION_MULTI = 250,
+  IDS_SPAN_ON_ONE_NODE = 251,     // %1 route number, %2 span number or upper manhole number
+  IDS_UNDECODABLE_LINES = 252,    // %1 first line number, %2 number of such lines
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

@@ -1,5 +1,6 @@
 // The span of a web-file line: created with its end nodes, covers, plan geometry and area sets,
 // or updated attribute by attribute with one change line each.
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -102,6 +103,11 @@ struct CCsvImport::AreaGroup {
   double sum = 0.0;
 };
 
+int32_t CCsvImport::RefuseSpanOnOneNode(const std::wstring& label) {
+  SendMess(FormatMessage2(LoadIntakeString(IDS_SPAN_ON_ONE_NODE), GetCsvData(L"routenum"), label), 1);
+  return 0;
+}
+
 int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching) {
   CDwintakeResourceOverride guard;
   int32_t projectId = 0;
@@ -119,15 +125,21 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   if (matching == 1) {
     const std::wstring number = GetCsvData(L"spno");
     if (number.empty()) return 0;
+    // The number is clamped to 32 bits: at either limit there is no neighbour on that side.
     const int32_t n = ReadInt(number);
-    if (const CSpan* above = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n - 1)))
-      upperId = static_cast<int32_t>(above->GetLowerNodeId());
-    if (const CSpan* below = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n + 1)))
-      lowerId = static_cast<int32_t>(below->GetUpperNodeId());
+    if (n > INT32_MIN) {
+      if (const CSpan* above = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n - 1)))
+        upperId = static_cast<int32_t>(above->GetLowerNodeId());
+    }
+    if (n < INT32_MAX) {
+      if (const CSpan* below = m_pStore->GetSpanObjectOriginal(m_network.LastSpanByNumber(*m_pStore, routeId, n + 1)))
+        lowerId = static_cast<int32_t>(below->GetUpperNodeId());
+    }
   } else if (matching == 2) {
     const std::wstring upperNo = GetCsvData(L"uppermholeno");
     const std::wstring lowerNo = GetCsvData(L"lowermholeno");
     if (upperNo.empty() || lowerNo.empty()) return 0;
+    if (upperNo == lowerNo) return RefuseSpanOnOneNode(upperNo);
     for (int32_t id : m_network.SpansOfRoute(*m_pStore, routeId)) {
       const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
       const CNode* below = m_pStore->GetNodeObjectOriginal(span->GetLowerNodeId());
@@ -138,6 +150,10 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         lowerId = static_cast<int32_t>(span->GetUpperNodeId());
     }
   }
+  // A span runs from one node to another: a line whose ends would meet at one node (the span
+  // above and the span below it already share that node, a junction) is a fault of that line.
+  if (upperId != 0 && upperId == lowerId)
+    return RefuseSpanOnOneNode(matching == 1 ? GetCsvData(L"spno") : GetCsvData(L"uppermholeno"));
   if (upperId != 0)
     UpdateNode(upperId, 0);
   else if ((upperId = CreateNode(0)) == 0)

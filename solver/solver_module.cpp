@@ -157,6 +157,10 @@ const dw::StringResource kSolverStrings[] = {
     // Change points at intervals.
     {2537, L"地盤線の節点データリストの初期化に失敗しました。", L"Failed to initialize data list of nodes of ground line."},
     {2538, L"地盤線の節点データの作成に失敗しました。", L"Failed to create the node data of ground lines."},
+    {dw::solver::IDS_SV_GL_TOO_MANY_POINTS, L"この間隔では 1 径間の地盤線の節点が 1,000,000 点を超えるため、作成しません。",
+     L"The interval would place more than 1,000,000 ground-line change points on one span; none were created."},
+    {dw::solver::IDS_SV_LOG_WRITE_FAILED, L"ログファイル %1 に書き込めませんでした。ログは不完全です。",
+     L"Failed to write to the log file %1; the log is incomplete."},
     // The design engine's runs.
     {2317, L"管断面の選択リストの取得に失敗しました。", L"Failed to get the selection list Pipe cross-section."},
     {2335, L"縦断設計計算に失敗しました。", L"Failed to calculate Longitudinal flow design."},

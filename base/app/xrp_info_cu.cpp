@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/registry/reg_value.h"
+#include "platform/registry/registry.h"
 #include "base/text/format.h"
 
 DW_IMPLEMENT_DYNCREATE(CXrpInfoCU, CXrpInfo)
@@ -369,6 +370,8 @@ void CXrpInfoCU::LoadDataUseDefault() {
 void CXrpInfoCU::SaveData(HKEY key) const {
   using K = Field::Kind;
   auto& self = const_cast<CXrpInfoCU&>(*this);  // read only: Field::at hands out one pointer type
+  // Every value in one write of the settings file, not one locked read and write each.
+  dw::platform::registry::WriteBatch batch;
   for (const Field& field : Fields()) {
     const wchar_t* name = field.name.c_str();
     const void* from = field.at(self);

@@ -1,5 +1,6 @@
 #include "base/support/support_path_param.h"
 
+#include "base/app/dwbase_module.h"
 #include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "base/support/support_rows.h"
@@ -73,8 +74,9 @@ void CSupportFilePathParam::SetDefault(PathID id) {
   const dw::support_detail::RowSpec& row = dw::support_detail::Row(id);
   m_pathId = id;
   m_pathType = static_cast<PathType>(row.type);
-  m_name = dw::LoadResString(row.nameId);
-  m_filter = row.filterId ? dw::LoadResString(row.filterId) : std::wstring();
+  // dwbase's own texts: other libraries use the same ids for texts of their own.
+  m_name = dw::LoadResString(GetDwbaseModuleHandle(), row.nameId);
+  m_filter = row.filterId ? dw::LoadResString(GetDwbaseModuleHandle(), row.filterId) : std::wstring();
   m_bVisible = row.visible;
   m_bReadonly = row.readonly;
   m_bEdit = false;

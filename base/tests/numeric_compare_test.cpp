@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -89,6 +90,19 @@ TEST(NumericRound, OtherModesLeaveTheValueAlone) {
     EXPECT_EQ(1.23456789, zun_round_double(1.23456789, 2, mode)) << mode;
     EXPECT_EQ(-7.5, zun_round_double(-7.5, 0, mode)) << mode;
   }
+}
+
+// Settings of absurd digits (a damaged file, a typing slip) round to nothing finer than a double
+// holds: the value stays as it was, never an infinity or a NaN.
+TEST(NumericRound, DigitsBeyondADoubleLeaveTheValueAlone) {
+  for (const int32_t digits : {330, 99999, INT32_MAX}) {
+    for (const int32_t mode : {0, 1, 2}) {
+      EXPECT_EQ(0.0123, zun_round_double(0.0123, digits, mode)) << digits << " " << mode;
+      EXPECT_EQ(-4.5e10, zun_round_double(-4.5e10, digits, mode)) << digits << " " << mode;
+    }
+  }
+  EXPECT_EQ(1e300, zun_round_double(1e300, 300, 0));  // 1e600 steps: none to count
+  EXPECT_DOUBLE_EQ(0.13, zun_round_double(0.125, 2, 0));  // ordinary digits as before
 }
 
 TEST(NumericRound, CalcAppliesTheOperationThenRounds) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cwctype>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "entities/base/entities_module.h"
+#include "records/base/refused_numbers.h"
 
 DW_IMPLEMENT_DYNAMIC(CHxObject, dw::CObject)
 
@@ -32,7 +34,11 @@ int32_t HxReadInt(std::wstring_view text) {
   return static_cast<int32_t>(value);
 }
 
-double HxReadDouble(const std::wstring& text) { return WcstodC(text.c_str(), nullptr); }
+// A stored text that gives no finite number ("inf", "1e999") reads as 0, as the records do.
+double HxReadDouble(const std::wstring& text) {
+  const double value = WcstodC(text.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
 
 CDisplayTable::CDisplayTable(std::span<const SDisplayRow> rows) {
   m_rows.reserve(rows.size());
@@ -214,6 +220,10 @@ void set_keyvalue(const wchar_t* key, int32_t value, std::vector<CKeyValue>& lis
 }
 
 void set_keyvalue(const wchar_t* key, double value, std::vector<CKeyValue>& list) {
+  if (!std::isfinite(value)) {
+    list.emplace_back(key, dw::FormatStoredDouble(value, 13, key));
+    return;
+  }
   char buffer[512];  // DBL_MAX has 309 digits before the point
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 13);
   if (result.ec == std::errc()) {
@@ -226,5 +236,5 @@ void set_keyvalue(const wchar_t* key, double value, std::vector<CKeyValue>& list
 void set_order(CPipeObject* record, int32_t order) { record->WriteSubAttribute(L"order", dw::FormatW(L"%d", order)); }
 
 void get_attrib_value_array(uint32_t id, std::vector<std::wstring>& values) {
-  zun_parse_string(dw::LoadResString(id).c_str(), L"\n", values);
+  zun_parse_string(dw::LoadResString(GetDwentitiesModuleHandle(), id).c_str(), L"\n", values);
 }

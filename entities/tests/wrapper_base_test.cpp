@@ -95,10 +95,16 @@ void ExpectSameAsPython(const std::vector<double>& values) {
 
 const std::vector<double> kNumbers = {
     0.0, -0.0, 1.5, 2.0, 0.1, -0.1, 1.0 / 3.0, 2.675, 0.00000000000005, 0.00000000000015,
-    -2.5e-7, 123456.789, 1e15, 9007199254740993.0, 1e300, DBL_MIN, DBL_MAX, -1234.5678901234567,
-    HUGE_VAL, -HUGE_VAL};
+    -2.5e-7, 123456.789, 1e15, 9007199254740993.0, 1e300, DBL_MIN, DBL_MAX, -1234.5678901234567};
 
 TEST(WrapperConversions, NumberTextsMatchPython) { ExpectSameAsPython(kNumbers); }
+
+// A value that is not a finite number is written as 0, never as "inf" or "nan".
+TEST(WrapperConversions, NonFiniteNumbersAreWrittenAsZero) {
+  std::vector<CKeyValue> list;
+  for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) set_keyvalue(L"x", v, list);
+  for (const CKeyValue& pair : list) EXPECT_EQ(L"0.0000000000000", pair.GetValueRef());
+}
 
 TEST(WrapperConversions, NumberTextsIgnoreADecimalCommaLocale) {
   if (!dw::test::UseDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this machine";

@@ -191,3 +191,81 @@ TEST_F(WebImportTest, SpanEndsFollowTheirNodesAndASpanOfNoLengthInPlanFails) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+using namespace dw::intake;
+
+// Files that would bend the network out of shape: a web's spans each join two different nodes and
+// its routes form a tree, whatever the lines say.
+class WebShapeTest : public WebImportTest {
+ protected:
+  // Every stored span runs between two different nodes.
+  void ExpectNoSpanOnOneNode() {
+    for (const CSpan* span : store.GetSpanDb())
+      EXPECT_NE(span->GetUpperNodeId(), span->GetLowerNodeId()) << "span " << span->GetObjectId();
+  }
+};
+
+TEST_F(WebShapeTest, SpanNumbersAtTheIntegerLimitsHaveNoNeighbourBeyondThem) {
+  ASSERT_EQ(Import("web_span_number_limits.csv"), 0);
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"2147483647")), 1);
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"-2147483649")), 1);
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"-2147483648")), 1);
+  EXPECT_EQ(Spans(), 3u);
+  ExpectNoSpanOnOneNode();
+}
+
+TEST_F(WebShapeTest, ASpanBetweenTwoSpansThatAlreadyMeetIsAFaultOfItsLine) {
+  // Spans 1 and 3 of the route meet at one node already: span 2 would start and end there.
+  const int32_t web = Web(2, {CKeyValue(L"webname", L"雨水")});
+  const int32_t route = Route(web, {CKeyValue(L"routenum", L"1")});
+  const int32_t a = Node({CKeyValue(L"mholeno", L"M1")});
+  const int32_t b = Node({CKeyValue(L"mholeno", L"M2")});
+  const int32_t c = Node({CKeyValue(L"mholeno", L"M3")});
+  Span(a, b, route, {CKeyValue(L"spno", L"1")});
+  Span(b, c, route, {CKeyValue(L"spno", L"3")});
+  EXPECT_EQ(Import("web_span_between_joined_spans.csv"), -1);
+  EXPECT_EQ(Count(Text(IDS_SPAN_ON_ONE_NODE, L"1", L"2")), 1);
+  EXPECT_EQ(Spans(), 2u);  // the spans already there stay as they were
+  ExpectNoSpanOnOneNode();
+}
+
+TEST_F(WebShapeTest, EqualUpperAndLowerManholeNumbersAreAFaultOfTheLine) {
+  EXPECT_EQ(Import("web_equal_manholes.csv"), -1);
+  EXPECT_EQ(Count(Text(IDS_SPAN_ON_ONE_NODE, L"1", L"M2")), 1);
+  EXPECT_EQ(Spans(), 1u);  // the line before it stays imported
+  ExpectNoSpanOnOneNode();
+}
+
+TEST_F(WebShapeTest, RoutesFlowingIntoEachOtherAreReportedAndTheRingIsCut) {
+  ASSERT_EQ(Import("web_routes_into_each_other.csv"), 0);
+  const int32_t web = store.GetWebIdFormName(L"雨水");
+  const CRoute* one = RouteOf(store.GetRouteIdFromRouteNum(L"1", web));
+  const CRoute* two = RouteOf(store.GetRouteIdFromRouteNum(L"2", web));
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  // One of the two connections is cut and reported; the other stands.
+  EXPECT_EQ((one->GetConnectId() == 0) + (two->GetConnectId() == 0), 1);
+  const CRoute* cut = one->GetConnectId() == 0 ? one : two;
+  EXPECT_EQ(Attr(cut, L"rtstate"), L"0");
+  // Named by its route number and its bottom manhole.
+  EXPECT_EQ(Count(Text(IDS_BAD_MHOLE_CONNECTION, L"1", L"M2")) + Count(Text(IDS_BAD_MHOLE_CONNECTION, L"2", L"M4")), 1);
+  EXPECT_EQ(Count(Text(IDS_BAD_MHOLE_CONNECTION, Attr(cut, L"routenum"), cut == one ? L"M2" : L"M4")), 1);
+  ExpectNoSpanOnOneNode();
+}
+
+TEST_F(WebShapeTest, BytesThatAreNotShiftJisAreReportedOnce) {
+  ASSERT_EQ(Import("web_undecodable.csv"), 0);
+  EXPECT_EQ(Count(Text(IDS_UNDECODABLE_LINES, L"3", L"2")), 1);
+  // No other line of that message, whatever its numbers.
+  const std::wstring pattern = Text(IDS_UNDECODABLE_LINES, L"\x1", L"\x2");
+  const std::wstring words = pattern.substr(pattern.find(L'\x1') + 1, pattern.find(L'\x2') - pattern.find(L'\x1') - 1);
+  int32_t undecodable = 0;
+  for (const std::wstring& line : log.shownTexts) undecodable += line.find(words) != std::wstring::npos ? 1 : 0;
+  EXPECT_EQ(undecodable, 1);
+}
+
+}  // namespace
+}  // namespace dw::test

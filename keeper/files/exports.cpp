@@ -11,6 +11,7 @@
 #include "keeper/store/keeper_module.h"
 #include "keeper/store/keeper_resource_override.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/file_output.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ using IdSet = std::unordered_set<int32_t>;
 bool WriteRecord(const CPipeObject& record, dw::CEncodedWriter& file, int32_t dataVersion) {
   try {
     return record.FileOut(file, dataVersion, false);
-  } catch (const dw::CFileWriteError&) {
+  } catch (const dw::CFileWriteError& error) {
+    // The caller finds the system's text in the file-output messages, as for a whole-store save.
+    dw::AddFileOutErrorString(error.Description());
     return false;
   }
 }
@@ -239,6 +242,10 @@ bool CObjectManager::ExportDrawFigureData(dw::CEncodedWriter& file, int32_t data
       if (!WriteRecord(*copy, file, dataVersion)) return false;
     }
   }
-  EndWritePipeData(file, ignored, dataVersion);
+  // A file whose closing lines were not written is not a drawing format: the failure is told.
+  if (!EndWritePipeData(file, ignored, dataVersion)) {
+    dw::AddFileOutErrorString(ignored);
+    return false;
+  }
   return true;
 }

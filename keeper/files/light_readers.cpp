@@ -10,6 +10,7 @@
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/xerces_platform.h"
 #include "keeper/files/xml/xml_text.h"
+#include "records/base/object_types.h"
 #include "records/base/file_profile.h"
 #include "records/kinds/record_classes.h"
 
@@ -28,16 +29,54 @@ constexpr uint32_t kIdsProfileInvalid = 119;  // "Profile data is invalid."
 
 bool RunCollector(const std::wstring& path, SAXPipeObjHandlers& handler, dw::OwnedRecordList& records,
                   std::wstring& message) {
-  if (!ParseWithHandlers(path, &handler, message)) return false;
+  if (!ParseWithHandlers(path, &handler, message, &handler.Checks())) return false;
   records.splice(records.end(), handler.Records());
   return true;
 }
 
 }  // namespace
 
+// ---- CLightReadChecks ----
+
+void CLightReadChecks::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  ++m_depth;
+  if (EqualsNoCase(name, L"pipedata")) {
+    m_recordDepth = m_depth + 1;
+    return;
+  }
+  if (m_depth == m_recordDepth) {
+    m_kindName.clear();
+    m_id = 0;
+    if (EqualsNoCase(name, L"profile")) {
+      m_kindName = L"profile";
+      return;
+    }
+    const int32_t kind = objectdata::Name2Type(name);
+    std::wstring text;
+    int32_t id = 0;
+    if (kind < 0 || !attributes.Get(L"id", text) || !dw::xml::ParseIntegerText(text, id)) return;
+    m_kindName = name;
+    m_id = id;
+    const int32_t other = m_idKinds.Claim(id, kind);
+    if (other < 0) return;
+    CPipeObjectException e;
+    e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsIdOfTwoKinds,
+                                           {std::to_wstring(id), objectdata::Type2Name(other), name}));
+    throw e;
+  }
+  if (m_watchUndecodable && m_depth == m_recordDepth + 1 && !m_kindName.empty()) {
+    std::wstring contents;
+    attributes.Get(L"contents", contents);
+    if (dw::CUndecodableValues::Holds(name, contents)) m_undecodable.Note(m_kindName, m_id, name);
+  }
+}
+
+void CLightReadChecks::OnEndElement() { --m_depth; }
+
 SAXEndElementException::SAXEndElementException() : xercesc::SAXException(u"") {}
 
-bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message) {
+bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message,
+                       CLightReadChecks* checks) {
   std::wstring platformError;
   if (!dw::xml::EnsureXercesPlatform(&platformError)) {
     message = dw::xml::LibraryErrorMessage(platformError);
@@ -50,15 +89,18 @@ bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, 
   parser.setErrorHandler(h);
   parser.setEntityResolver(h);
   const dw::xml::CLocalFileInputSource source(dw::AbsolutePathFromText(path));
+  if (checks != nullptr && source.Encoding() == dw::xml::SourceEncoding::Cp932) checks->WatchUndecodableBytes();
+  bool ok = false;
   try {
-    return dw::xml::ParseLocalFile(parser, source, message);
+    ok = dw::xml::ParseLocalFile(parser, source, message);
   } catch (const SAXEndElementException&) {
-    return true;
+    ok = true;
   } catch (const CPipeObjectException& e) {
-    if (e.GetMessage().empty()) return true;
-    message = e.GetMessage();
-    return false;
+    ok = e.GetMessage().empty();
+    if (!ok) message = e.GetMessage();
   }
+  if (ok && checks != nullptr) checks->Report(source.DisplayName());
+  return ok;
 }
 
 // ---- SAXPipeObjHandlers ----
@@ -84,6 +126,8 @@ void SAXPipeObjHandlers::ResetValues() {
 }
 
 void SAXPipeObjHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  m_checks.OnStartElement(name, attributes);
+  if (m_stopped) return;
   if (m_inside) {
     CollectSubAttribute(name, attributes);
   } else if (EqualsNoCase(name, m_elementName)) {
@@ -94,7 +138,8 @@ void SAXPipeObjHandlers::OnStartElement(const std::wstring& name, const CAttribu
 }
 
 void SAXPipeObjHandlers::OnEndElement(const std::wstring& name) {
-  if (!m_inside || !EqualsNoCase(name, m_elementName)) return;
+  m_checks.OnEndElement();
+  if (m_stopped || !m_inside || !EqualsNoCase(name, m_elementName)) return;
   std::unique_ptr<CPipeObject> record = CreateRecord();
   CPipeObject* made = record.get();
   if (record) {
@@ -172,48 +217,64 @@ void SAXDFormHandlers::CollectSubAttribute(const std::wstring& name, const CAttr
 }
 
 void SAXDFormHandlers::OnRecordEnd(CPipeObject* record) {
-  if (record) throw SAXEndElementException();
+  if (record) StopCollecting();
 }
 
 // ---- SAXProfileHandlers ----
 
+SAXProfileHandlers::SAXProfileHandlers(CFileProfile& profile)
+    : m_target(profile), m_read(std::make_unique<CFileProfile>(profile)) {}
+
+SAXProfileHandlers::~SAXProfileHandlers() = default;
+
+void SAXProfileHandlers::Commit() { m_target.Copy(m_read.get()); }
+
+void SAXProfileHandlers::ThrowInvalid() {
+  // The values applied before the one that failed stay, as they always have.
+  Commit();
+  ThrowProfileInvalid();
+}
+
 void SAXProfileHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  m_checks.OnStartElement(name, attributes);
   if (!m_insideHeader) {
-    if (EqualsNoCase(name, L"profile")) m_insideHeader = true;
+    if (!m_headerRead && EqualsNoCase(name, L"profile")) m_insideHeader = true;
     return;
   }
+  CFileProfile& profile = *m_read;
   std::wstring value;
   attributes.GetNoCase(L"contents", value);
   int32_t number = 0;
   if (EqualsNoCase(name, L"appname")) {
-    m_profile.SetAppName(value.c_str());
+    profile.SetAppName(value.c_str());
   } else if (EqualsNoCase(name, L"version")) {
-    m_profile.SetVersion(value.c_str());
+    profile.SetVersion(value.c_str());
   } else if (EqualsNoCase(name, L"date")) {
-    m_profile.SetDate(value.c_str());
+    profile.SetDate(value.c_str());
   } else if (EqualsNoCase(name, L"time")) {
-    m_profile.SetTime(value.c_str());
+    profile.SetTime(value.c_str());
   } else if (EqualsNoCase(name, L"tarappname")) {
-    m_profile.SetTarAppName(value.c_str());
+    profile.SetTarAppName(value.c_str());
   } else if (EqualsNoCase(name, L"tarappversion")) {
-    m_profile.SetTarAppVersion(value.c_str());
+    profile.SetTarAppVersion(value.c_str());
   } else if (EqualsNoCase(name, L"intention")) {
-    if (!dw::xml::ParseIntegerText(value, number)) ThrowProfileInvalid();
-    m_profile.SetIntention(number);
+    if (!dw::xml::ParseIntegerText(value, number)) ThrowInvalid();
+    profile.SetIntention(number);
   } else if (EqualsNoCase(name, L"maxobjectid")) {
-    if (!dw::xml::ParseIntegerText(value, number)) ThrowProfileInvalid();
-    m_profile.SetMaxObjectId(number);
+    if (!dw::xml::ParseIntegerText(value, number)) ThrowInvalid();
+    profile.SetMaxObjectId(number);
   } else if (EqualsNoCase(name, L"dataver")) {
-    m_profile.SetDataver(dw::xml::LeadingInteger(value));
+    profile.SetDataver(dw::xml::LeadingInteger(value));
   } else {
-    ThrowProfileInvalid();
+    ThrowInvalid();
   }
 }
 
 void SAXProfileHandlers::OnEndElement(const std::wstring& name) {
+  m_checks.OnEndElement();
   if (!m_insideHeader || !EqualsNoCase(name, L"profile")) return;
   m_insideHeader = false;
-  throw CPipeObjectException();  // an empty text: the header is read, the parse ends with success
+  m_headerRead = true;  // the rest of the file is read for the checks only
 }
 
 // ---- the readers ----
@@ -237,7 +298,9 @@ bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std
 
 bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message) {
   SAXProfileHandlers handler(profile);
-  return ParseWithHandlers(path, &handler, message);
+  if (!ParseWithHandlers(path, &handler, message, &handler.Checks())) return false;
+  handler.Commit();
+  return true;
 }
 
 }  // namespace dw

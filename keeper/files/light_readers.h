@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "keeper/files/read_checks.h"
 #include "keeper/files/xml/sax_handler.h"
 
 class CPipeObject;
@@ -25,6 +26,30 @@ namespace dw {
 // Records handed over to a caller, who owns them.
 using OwnedRecordList = std::list<std::unique_ptr<CPipeObject>>;
 }  // namespace dw
+
+// The checks every reader of a data file makes, the light ones included: one id is never given
+// to records of two kinds (the read fails with "ID=%d is used by both %s and %s."), and in a code
+// page 932 file the values holding bytes the code page does not define are counted, the first
+// named (kind, id, attribute) in one warning after the read. Fed with every element of the file.
+class CLightReadChecks {
+ public:
+  void WatchUndecodableBytes() { m_watchUndecodable = true; }
+  // Throws CPipeObjectException for an id already given to another kind.
+  void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes);
+  void OnEndElement();
+  // Shows the warning about undecodable values, when there is one.
+  void Report(const std::wstring& fileName) const { m_undecodable.Report(fileName); }
+  const dw::CUndecodableValues& UndecodableValues() const { return m_undecodable; }
+
+ private:
+  int32_t m_depth = 0;
+  int32_t m_recordDepth = -1;  // the depth of the records: one below "pipedata"
+  std::wstring m_kindName;     // of the record being read; empty outside a known kind
+  int32_t m_id = 0;
+  bool m_watchUndecodable = false;
+  dw::CIdKindRegister m_idKinds;
+  dw::CUndecodableValues m_undecodable;
+};
 
 // Thrown by a handler to end a parse early with success.
 class SAXEndElementException : public xercesc::SAXException {
@@ -37,7 +62,10 @@ class SAXEndElementException : public xercesc::SAXException {
 // handler ended it with SAXEndElementException or with a CPipeObjectException whose text is
 // empty. Otherwise false with the message: the parser's two parse-error messages, or the text
 // of the handler's CPipeObjectException.
-bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message);
+// With checks, every element also goes through them (the handler feeds them), undecodable bytes
+// are watched in a code page 932 file and their warning is shown after a successful parse.
+bool ParseWithHandlers(const std::wstring& path, dw::xml::CSaxHandler* handler, std::wstring& message,
+                       CLightReadChecks* checks = nullptr);
 
 // Collects one record per element of one name (compared without regard to case) with the values
 // of the start-tag attributes and the sub-attribute elements it was built to read. Every record
@@ -54,6 +82,7 @@ class SAXPipeObjHandlers : public dw::xml::CStrictSaxHandler {
 
   // The records made so far, in file order; the caller takes them over.
   dw::OwnedRecordList& Records() { return m_records; }
+  CLightReadChecks& Checks() { return m_checks; }
 
   void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
   void OnEndElement(const std::wstring& name) override;
@@ -69,9 +98,14 @@ class SAXPipeObjHandlers : public dw::xml::CStrictSaxHandler {
   // The current value of a main attribute (0 when not registered or not read).
   int32_t MainAttribute(const std::wstring& name) const;
   std::vector<std::pair<std::wstring, std::wstring>>& CollectedKeys() { return m_collected; }
+  // No further record is collected; the rest of the file is still checked.
+  void StopCollecting() { m_stopped = true; }
 
  private:
   void ResetValues();
+
+  CLightReadChecks m_checks;
+  bool m_stopped = false;
 
   std::wstring m_elementName;
   std::vector<std::pair<std::wstring, int32_t>> m_mainAttributes;
@@ -95,7 +129,8 @@ class SAXDBHandlers : public SAXPipeObjHandlers {
 };
 
 // The first drawing format ("drawformdat") of a file: with the all-keys flag clear only its name
-// ("dformname"), with it set every sub-attribute. The parse ends after that element.
+// ("dformname"), with it set every sub-attribute. Later records are not collected, but the rest
+// of the file is read for the checks.
 class SAXDFormHandlers : public SAXPipeObjHandlers {
  public:
   explicit SAXDFormHandlers(bool allKeys);
@@ -109,17 +144,27 @@ class SAXDFormHandlers : public SAXPipeObjHandlers {
   bool m_allKeys;
 };
 
-// Reads the header record ("profile") of a file into a header record and ends the parse at the
-// end of that element.
+// Reads the header record ("profile") of a file into a header record; the rest of the file is
+// read for the checks only.
 class SAXProfileHandlers : public dw::xml::CStrictSaxHandler {
  public:
-  explicit SAXProfileHandlers(CFileProfile& profile) : m_profile(profile) {}
+  // Reads into a copy of profile; Commit hands the values over.
+  explicit SAXProfileHandlers(CFileProfile& profile);
+  ~SAXProfileHandlers() override;
   void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
   void OnEndElement(const std::wstring& name) override;
+  CLightReadChecks& Checks() { return m_checks; }
+  // Writes the values read into the caller's header record.
+  void Commit();
 
  private:
-  CFileProfile& m_profile;
+  [[noreturn]] void ThrowInvalid();
+
+  CFileProfile& m_target;
+  std::unique_ptr<CFileProfile> m_read;
   bool m_insideHeader = false;
+  bool m_headerRead = false;
+  CLightReadChecks m_checks;
 };
 
 namespace dw {
@@ -131,7 +176,7 @@ bool ReadSectionFile(const std::wstring& path, OwnedRecordList& records, std::ws
 bool ReadManholeFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message);
 bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std::wstring& message, bool allKeys);
 // Reads the header of the file into profile (keys added or replaced); the rest of the file is
-// not read. A header value that fails its check ends the read with "Profile data is invalid."
+// read for the checks only. A header value that fails its check ends the read with "Profile data is invalid."
 // and leaves the values applied before it.
 bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message);
 

@@ -10,7 +10,8 @@ CPipeObjectException::~CPipeObjectException() = default;
 
 void CPipeObjectException::SetMessageId(uint32_t id) {
   std::wstring text;
-  if (id != 0) dw::LoadResString(id, text);
+  // A text of dwkeeper's table: other libraries use the same ids for texts of their own.
+  if (id != 0) text = dw::LoadResString(&dw::GetKeeperModule(), id);
   SetMessage(std::move(text));
 }
 

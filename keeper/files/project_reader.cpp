@@ -457,7 +457,7 @@ int32_t CDuplicateWebDlg::DoModal() {
   std::wstring suggestion;
   for (int32_t n = 2;; ++n) {
     suggestion = m_strShownName + (m_strShownName.empty() ? L"(" : L" (") + std::to_wstring(n) + L")";
-    if (std::find(m_takenNames.begin(), m_takenNames.end(), suggestion) == m_takenNames.end()) break;
+    if (m_takenNames.count(suggestion) == 0) break;
   }
   dw::TaskDialogSpec spec;
   spec.title = dw::xml::LoadFileString(dw::xml::kIdsDuplicateWebCaption);
@@ -490,11 +490,34 @@ bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, s
   store.SetCurrentObjectId(HighestIdInStore(store));
 
   // Every web name unique: the person names each web whose name an earlier web has (all webs of
-  // the store, not only those just read). Leaving the question unanswered offers it again.
-  for (CWeb* web = nullptr; !store.CheckDuplicateWebName(&web);) {
-    CDuplicateWebDlg dialog(web->GetSubAttribute(L"webname"));
-    for (const CWeb* other : store.GetWebDb()) dialog.m_takenNames.push_back(other->GetSubAttribute(L"webname"));
-    if (dialog.DoModal() == 1) web->WriteSubAttribute(L"webname", dialog.m_strName);
+  // the store, not only those just read). Leaving the question unanswered offers it again. The
+  // order is that of CheckDuplicateWebName asked again after each answer (the names repeated
+  // first in the store's order, each later web of a name in turn), found in one pass: a new name
+  // is never taken, so no answer makes a new repeat.
+  std::unordered_map<std::wstring, std::vector<CWeb*>> byName;
+  std::vector<const std::vector<CWeb*>*> byFirstWeb;  // each name's webs, in the order of its first one
+  std::unordered_set<std::wstring> taken;
+  for (CWeb* web : store.GetWebDb()) {
+    std::wstring name = web->GetSubAttribute(L"webname");
+    std::vector<CWeb*>& same = byName[name];
+    if (same.empty()) byFirstWeb.push_back(&same);
+    same.push_back(web);
+    taken.insert(std::move(name));
+  }
+  for (const std::vector<CWeb*>* same : byFirstWeb) {
+    for (size_t i = 1; i < same->size(); ++i) {
+      CWeb* web = (*same)[i];
+      for (;;) {
+        CDuplicateWebDlg dialog(web->GetSubAttribute(L"webname"));
+        dialog.m_takenNames = std::move(taken);
+        const bool answered = dialog.DoModal() == 1;
+        taken = std::move(dialog.m_takenNames);
+        if (!answered) continue;
+        web->WriteSubAttribute(L"webname", dialog.m_strName);
+        taken.insert(dialog.m_strName);
+        break;
+      }
+    }
   }
   return true;
 }

@@ -144,7 +144,7 @@ class CDuplicateWebDlg {
 
   std::wstring m_strName;       // the name being edited
   std::wstring m_strShownName;  // the name shown when the question opened
-  std::vector<std::wstring> m_takenNames;  // names no answer may give
+  std::unordered_set<std::wstring> m_takenNames;  // names no answer may give
 };
 
 namespace dw {

@@ -20,6 +20,8 @@ class CIdKindRegister {
  public:
   // Knows every id the store holds already.
   explicit CIdKindRegister(const CObjectManager& store);
+  // Knows no id yet (a read that fills no store).
+  CIdKindRegister() = default;
 
   // Notes that a record of kind takes id. Returns the kind of a record of another kind that
   // holds the id (in the store or earlier in the file), or -1 when there is none.

@@ -3,6 +3,7 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/tests/file_test_support.h"
+#include "records/base/file_output.h"
 
 namespace dw::filetest {
 namespace {
@@ -101,6 +102,42 @@ TEST_F(Exports, WebWithoutSpansFailsAndCancelStops) {
   CUserInterfaceScope scope(ui);
   ExportWeb(1, 16, result);
   EXPECT_EQ(CObjectManager::kExportCancelled, result);
+}
+
+// A disk that fills up while the drawing format is written: the export answers false wherever the
+// write fails, the closing lines included, and the file error's text is listed for the caller.
+TEST_F(Exports, DrawingFormatWriteFailuresAreReported) {
+  class CFillingOutput : public IByteOutput {
+   public:
+    explicit CFillingOutput(size_t room) : m_room(room) {}
+    void WriteBytes(std::string_view bytes) override {
+      if (bytes.size() > m_room) throw CFileWriteError(L"No space left on device");
+      m_room -= bytes.size();
+    }
+
+   private:
+    size_t m_room;
+  };
+  for (int32_t id : {40, 30, 35}) Add<CDrawpendat>(store, id)->WriteSubAttribute(L"old", std::to_wstring(id));
+  CMemoryByteOutput whole;
+  CEncodedWriter complete(whole, 13);
+  ASSERT_TRUE(store.ExportDrawFigureData(complete, 13));
+  const size_t size = whole.Bytes().size();
+  // Within a record the system's text is listed; within the closing lines, which part failed.
+  const std::pair<size_t, const wchar_t*> cases[] = {{size / 2, L"No space left on device"},
+                                                     {size - 3, L"Failed to write the root tag."}};
+  for (const auto& [room, listedText] : cases) {
+    SCOPED_TRACE(room);
+    ClearFileOutErrorString();
+    CFillingOutput out(room);
+    CEncodedWriter file(out, 13);
+    EXPECT_FALSE(store.ExportDrawFigureData(file, 13));
+    std::vector<std::wstring> listed;
+    GetFileOutErrorString(listed);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_NE(listed.back().find(listedText), std::wstring::npos) << U8(listed.back());
+  }
+  ClearFileOutErrorString();
 }
 
 TEST_F(Exports, DrawingFormatIsNumberedOneToN) {

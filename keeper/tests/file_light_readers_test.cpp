@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "base/app/user_interface.h"
 #include "keeper/files/light_readers.h"
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/tests/file_test_support.h"
@@ -81,12 +84,19 @@ TEST_F(ProjectFileLightReaders, FailedReadLeavesTheListAlone) {
   EXPECT_FALSE(m_message.empty());
 }
 
-// The first drawing format only, and the read stops right after it.
+// The first drawing format only; the rest of the file is read for the checks alone, so it must
+// be whole (a file cut short is refused, as the project reader refuses it).
 TEST_F(ProjectFileLightReaders, FirstDrawingFormat) {
   const std::wstring body = L"\t<drawformdat id = \"1\">\n\t\t<dformname contents = \"A1 標準\"/>\n"
                             L"\t\t<dpaper contents = \"A1\"/>\n\t</drawformdat>\n"
                             L"\t<drawformdat id = \"2\">\n\t\t<dformname contents = \"second\"/>\n\t</drawformdat>\n"
-                            L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<broken id = \"4\">\n";
+                            L"\t<drawformdat id = \"3\">\n\t</drawformdat>\n\t<unknown id = \"4\"/>\n</pipedata>\n";
+  {
+    WriteWholeFile(m_dir / "cut.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body.substr(0, body.size() - 12)));
+    OwnedRecordList records;
+    EXPECT_FALSE(ReadDrawformdatFile(TextFromPath(m_dir / "cut.xml"), records, m_message, false));
+    EXPECT_TRUE(records.empty());
+  }
   WriteWholeFile(m_dir / "formats.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" + body));
   const std::wstring path = TextFromPath(m_dir / "formats.xml");
   for (bool allKeys : {false, true}) {
@@ -118,9 +128,9 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
       {"unknown key", L"<appname contents = \"P\"/><author contents = \"me\"/>", false, L"P", 5},
   };
   for (const Case& c : cases) {
-    // The rest of the file is never read: the broken element after the header does not matter.
+    // The rest of the file is read for the checks only: its records change nothing here.
     const std::wstring path = File16("header.xml", L"\t<profile>\n" + c.header +
-                                                       L"\n\t</profile>\n\t<node id = \"1\"><broken></node>\n");
+                                                       L"\n\t</profile>\n\t<node id = \"1\"><appname contents = \"N\"/></node>\n");
     CFileProfile profile;
     profile.SetAppName(L"Old");
     profile.SetDataver(5);
@@ -140,6 +150,61 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
   ASSERT_TRUE(ReadProfileFile(TextFromPath(DataFile("small.v13.xml")), profile, m_message)) << U8(m_message);
   EXPECT_EQ(13, profile.GetDataver());
   EXPECT_EQ(9, profile.GetMaxObjectId());
+}
+
+// Every light reader makes the project reader's checks over the whole file: one warning about
+// bytes that are not Shift-JIS, naming the first value concerned; one id given to two kinds
+// refuses the file with nothing read.
+TEST_F(ProjectFileLightReaders, ChecksOfTheProjectReader) {
+  // Each reader: whether it succeeded, and how much it handed over (records, or 1 for a header
+  // record that changed).
+  using Reader = std::function<bool(const std::wstring& path, std::wstring& message, size_t& read)>;
+  const auto records = [](auto readFile) -> Reader {
+    return [readFile](const std::wstring& path, std::wstring& message, size_t& read) {
+      OwnedRecordList list;
+      const bool ok = readFile(path, list, message);
+      read = list.size();
+      return ok;
+    };
+  };
+  const std::pair<const char*, Reader> readers[] = {
+      {"sections", records(ReadSectionFile)},
+      {"manholes", records(ReadManholeFile)},
+      {"format", records([](const std::wstring& path, OwnedRecordList& list, std::wstring& message) {
+         return ReadDrawformdatFile(path, list, message, true);
+       })},
+      {"header",
+       [](const std::wstring& path, std::wstring& message, size_t& read) {
+         CFileProfile profile;
+         profile.SetAppName(L"Old");
+         const bool ok = ReadProfileFile(path, profile, message);
+         read = profile.GetAppName() == L"Old" ? 0 : 1;
+         return ok;
+       }},
+  };
+  const std::wstring twoKinds = File16(
+      "kinds.xml", L"\t<profile>\n\t\t<appname contents = \"New\"/>\n\t</profile>\n"
+                   L"\t<section id = \"4\" setype = \"1\">\n\t\t<sename contents = \"s\"/>\n\t</section>\n"
+                   L"\t<manhole id = \"7\">\n\t\t<mhcode contents = \"M\"/>\n\t</manhole>\n"
+                   L"\t<drawformdat id = \"9\">\n\t</drawformdat>\n\t<node id = \"4\">\n\t</node>\n");
+  for (const auto& [name, read] : readers) {
+    CScriptedUserInterface ui;
+    CUserInterfaceScope scope(ui);
+    size_t count = 0;
+    EXPECT_TRUE(read(TextFromPath(DataFile("undecodable.v13.xml")), m_message, count)) << name << U8(m_message);
+    ASSERT_EQ(1u, ui.shownMessages.size()) << name;
+    EXPECT_EQ(L"node ID=5: the value of \"nodename\" holds bytes that are not Shift-JIS (3 values in all hold such "
+              L"bytes). They were read as replacement characters and will be saved as \"?\".",
+              ui.shownMessages[0].text)
+        << name;
+    EXPECT_EQ(MsgIcon::Warning, ui.shownMessages[0].icon);
+
+    count = 99;
+    EXPECT_FALSE(read(twoKinds, m_message, count)) << name;
+    EXPECT_EQ(L"ID=4 is used by both section and node.", m_message) << name;
+    EXPECT_EQ(0u, count) << name;
+    EXPECT_EQ(1u, ui.shownMessages.size()) << name;  // no further warning
+  }
 }
 
 TEST_F(ProjectFileLightReaders, SharedParseRoutine) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 #include "base/app/user_interface.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
@@ -347,6 +349,27 @@ TEST_F(ProjectFileReader, RepeatedWebNamesAreRenamed) {
   std::vector<std::wstring> names;
   for (const CWeb* web : store.GetWebDb()) names.push_back(web->GetSubAttribute(L"webname"));
   EXPECT_EQ((std::vector<std::wstring>{L"本線", L"本線 (3)", L"本線 (2)"}), names);
+}
+
+// A thousand webs of one name: one question for each web after the first, each offering a name
+// no web has, and every name distinct in the end.
+TEST_F(ProjectFileReader, ManyWebsOfOneNameAreEachAskedAboutOnce) {
+  constexpr int kWebs = 1000;
+  std::wstring body;
+  for (int i = 1; i <= kWebs; ++i)
+    body += L"\t<web id = \"" + std::to_wstring(i) + L"\" disposaltype = \"0\">\n\t\t<webname contents = \"W\"/>\n\t</web>\n";
+  const fs::path file = File16("same_names.xml", body);
+  CObjectManager store;
+  CScriptedUserInterface ui;
+  ui.taskAnswers.assign(kWebs, 1);
+  CUserInterfaceScope scope(ui);
+  ASSERT_TRUE(Read(store, file)) << U8(m_message);
+  EXPECT_EQ(static_cast<size_t>(kWebs - 1), ui.shownTasks.size());
+  std::unordered_set<std::wstring> names;
+  for (const CWeb* web : store.GetWebDb()) names.insert(web->GetSubAttribute(L"webname"));
+  EXPECT_EQ(static_cast<size_t>(kWebs), names.size());
+  EXPECT_EQ(1u, names.count(L"W"));
+  EXPECT_EQ(1u, names.count(L"W (1000)"));
 }
 
 class CAccessWatch {

@@ -211,12 +211,20 @@ class RootStore {
  private:
   mode_t Mode() const { return m_root == Root::CurrentUser ? 0600 : 0644; }
 
-  // Writes the tree beside the file and renames it into place (lock held).
+  // Writes the tree beside the file and renames it into place (lock held). The new text is
+  // written to an unnamed file in the same folder, given a hidden name only once it is whole and
+  // on disk, so a save killed half-way leaves nothing behind; a hidden named file stands in where
+  // the file system refuses unnamed ones.
   Status Save() {
     const std::string text = detail::WriteTree(m_tree);
     static std::atomic<unsigned> counter{0};
     const std::string temp = m_file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode());
+    bool unnamed = true;
+    int fd = ::open(m_file.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode());
+    if (fd < 0) {
+      unnamed = false;
+      fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode());
+    }
     if (fd < 0) return FromErrno(errno);
     size_t done = 0;
     bool ok = true;
@@ -227,6 +235,16 @@ class RootStore {
       else done += static_cast<size_t>(n);
     }
     ok = ok && ::fsync(fd) == 0;
+    if (ok && unnamed) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      ok = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+           ::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0;
+      if (!ok) {
+        const int error = errno;
+        ::close(fd);
+        return FromErrno(error);
+      }
+    }
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), m_file.c_str()) != 0) {
       const int error = errno;
@@ -406,24 +424,81 @@ Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<u
   });
 }
 
+namespace {
+
+// One value write: into the tree, with whether it changed anything.
+Status PutValue(Node& tree, const std::vector<std::wstring>& names, std::wstring_view name, uint32_t type,
+                std::span<const uint8_t> data, bool& changed) {
+  Node* node = detail::Find(tree, names);
+  if (!node) return Status::NotFound;
+  detail::Value* value = node->FindValue(name);
+  if (!value) {
+    node->values.push_back({std::wstring(name), type, std::vector<uint8_t>(data.begin(), data.end())});
+    changed = true;
+  } else if (value->type != type || !std::equal(value->data.begin(), value->data.end(), data.begin(), data.end())) {
+    value->type = type;
+    value->data.assign(data.begin(), data.end());
+    changed = true;
+  }
+  return Status::Ok;
+}
+
+// The writes a WriteBatch of this thread holds back.
+struct PendingWrite {
+  Root root;
+  std::vector<std::wstring> names;
+  std::wstring name;
+  uint32_t type;
+  std::vector<uint8_t> data;
+};
+struct ThreadBatch {
+  int32_t depth = 0;
+  std::vector<PendingWrite> writes;
+};
+thread_local ThreadBatch t_batch;
+
+}  // namespace
+
 Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const uint8_t> data) {
   if (!IsLive(key) || !ValidValueName(name)) return Status::InvalidArgument;
   if (!(key->access & kSetValue)) return Status::AccessDenied;
-  LockedStore store(key->root);
-  return store.Modify([&](Node& tree, bool& changed) {
-    Node* node = detail::Find(tree, key->names);
-    if (!node) return Status::NotFound;
-    detail::Value* value = node->FindValue(name);
-    if (!value) {
-      node->values.push_back({std::wstring(name), type, std::vector<uint8_t>(data.begin(), data.end())});
-      changed = true;
-    } else if (value->type != type || !std::equal(value->data.begin(), value->data.end(), data.begin(), data.end())) {
-      value->type = type;
-      value->data.assign(data.begin(), data.end());
-      changed = true;
-    }
+  if (t_batch.depth > 0) {
+    t_batch.writes.push_back({key->root, key->names, std::wstring(name), type, {data.begin(), data.end()}});
     return Status::Ok;
-  });
+  }
+  LockedStore store(key->root);
+  return store.Modify(
+      [&](Node& tree, bool& changed) { return PutValue(tree, key->names, name, type, data, changed); });
+}
+
+WriteBatch::WriteBatch() { ++t_batch.depth; }
+
+WriteBatch::~WriteBatch() {
+  if (--t_batch.depth == 0) Apply();
+}
+
+Status WriteBatch::Commit() { return t_batch.depth == 1 ? Apply() : Status::Ok; }
+
+Status WriteBatch::Apply() {
+  std::vector<PendingWrite> writes = std::move(t_batch.writes);
+  t_batch.writes.clear();
+  Status first = Status::Ok;
+  for (const Root root : {Root::CurrentUser, Root::LocalMachine}) {
+    if (std::none_of(writes.begin(), writes.end(), [&](const PendingWrite& w) { return w.root == root; })) continue;
+    LockedStore store(root);
+    // A write whose key went missing meanwhile fails alone: the others are still saved.
+    Status failed = Status::Ok;
+    const Status status = store.Modify([&](Node& tree, bool& changed) {
+      for (const PendingWrite& w : writes) {
+        if (w.root != root) continue;
+        const Status one = PutValue(tree, w.names, w.name, w.type, w.data, changed);
+        if (one != Status::Ok && failed == Status::Ok) failed = one;
+      }
+      return Status::Ok;
+    });
+    if (first == Status::Ok) first = status != Status::Ok ? status : failed;
+  }
+  return first;
 }
 
 Status DeleteValue(Key key, std::wstring_view name) {

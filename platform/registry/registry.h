@@ -83,6 +83,25 @@ Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<u
 // AccessDenied without kSetValue; Damaged or IoError when the file can't be written.
 Status SetValue(Key key, std::wstring_view name, uint32_t type, std::span<const uint8_t> data);
 
+// Holds back the SetValue calls of the calling thread while it lives and makes them together when
+// it ends (or at Commit): one lock, one read and one write of each root's file for all of them,
+// where single calls cost one each. Writes are applied in the order made; reads in the meantime
+// see the store without them. Batches nest: the outermost one writes.
+class WriteBatch {
+ public:
+  WriteBatch();
+  ~WriteBatch();  // writes what is still held back
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+  // Writes what is held back (only the outermost batch; an inner one answers Ok). The status of
+  // the first write that failed, e.g. NotFound for a key deleted meanwhile; the others are made.
+  Status Commit();
+
+ private:
+  static Status Apply();
+};
+
 // Deletes one value.
 // NotFound when there is none of that name.
 Status DeleteValue(Key key, std::wstring_view name);

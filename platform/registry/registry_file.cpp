@@ -1,8 +1,11 @@
 #include "platform/registry/registry_file.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
@@ -162,11 +165,35 @@ std::wstring ValueForm(const Value& v) {
   return L"hex(" + Hex(v.type) + L"):" + HexBytes(v.data);
 }
 
-void WriteNode(const Node& node, const std::wstring& path, std::wstring& out) {
-  out += L"\n[" + path + L"]\n";
-  for (const Value& v : node.values) out += Quote(v.name) + L"=" + ValueForm(v) + L"\n";
-  for (const auto& [folded, child] : node.children) {
-    WriteNode(*child, path.empty() ? EscapeKeyName(child->name) : path + L"\\" + EscapeKeyName(child->name), out);
+// Every key below the root, parents before children, each once: a key line names a key with
+// values or without sub-keys; a key that only holds sub-keys is made again by their lines, so a
+// chain of keys n deep costs one line of n names, not n lines of growing paths. The walk keeps
+// one path that grows and shrinks with it, without recursion.
+void WriteKeys(const Node& root, std::wstring& out) {
+  struct Frame {
+    const Node* node;
+    std::map<std::wstring, std::unique_ptr<Node>>::const_iterator next;
+    size_t pathLength;  // of the path before this node's name
+  };
+  std::wstring path;
+  std::vector<Frame> stack{{&root, root.children.begin(), 0}};
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.node->children.end()) {
+      path.resize(top.pathLength);
+      stack.pop_back();
+      continue;
+    }
+    const Node& child = *top.next->second;
+    ++top.next;
+    const size_t before = path.size();
+    if (stack.size() > 1) path += L'\\';
+    path += EscapeKeyName(child.name);
+    if (!child.values.empty() || child.children.empty()) {
+      out += L"\n[" + path + L"]\n";
+      for (const Value& v : child.values) out += Quote(v.name) + L"=" + ValueForm(v) + L"\n";
+    }
+    stack.push_back({&child, child.children.begin(), before});
   }
 }
 
@@ -395,7 +422,7 @@ std::string WriteTree(const Node& root) {
     out += L"\n[]\n";
     for (const Value& v : root.values) out += Quote(v.name) + L"=" + ValueForm(v) + L"\n";
   }
-  for (const auto& [folded, child] : root.children) WriteNode(*child, EscapeKeyName(child->name), out);
+  WriteKeys(root, out);
   return std::string(kFileHeader) + "\n" + dw::platform::text::ToUtf8(out) + "\n" + kFileEnd + "\n";
 }
 

@@ -1,5 +1,7 @@
 #include "platform/registry/registry_tree.h"
 
+#include <utility>
+
 namespace dw::platform::registry::detail {
 
 namespace {
@@ -33,6 +35,35 @@ std::vector<std::wstring> SplitPath(std::wstring_view path) {
     start = end + 1;
   }
   return names;
+}
+
+namespace {
+
+// Takes every node below the children into one list, so that each is freed with no sub-keys
+// left to free in turn.
+void ReleaseChildren(std::map<std::wstring, std::unique_ptr<Node>>& children) {
+  std::vector<std::unique_ptr<Node>> pending;
+  for (auto& [folded, child] : children) pending.push_back(std::move(child));
+  children.clear();
+  while (!pending.empty()) {
+    std::unique_ptr<Node> node = std::move(pending.back());
+    pending.pop_back();
+    for (auto& [folded, child] : node->children) pending.push_back(std::move(child));
+    node->children.clear();
+  }
+}
+
+}  // namespace
+
+Node::~Node() { ReleaseChildren(children); }
+
+Node& Node::operator=(Node&& other) noexcept {
+  if (this == &other) return *this;
+  ReleaseChildren(children);
+  name = std::move(other.name);
+  values = std::move(other.values);
+  children = std::move(other.children);
+  return *this;
 }
 
 Node* Node::Child(std::wstring_view name) const {
@@ -69,24 +100,37 @@ Value* Node::FindValue(std::wstring_view name) {
 
 std::unique_ptr<Node> Node::Clone() const {
   auto copy = std::make_unique<Node>();
-  copy->name = name;
-  copy->values = values;
-  for (const auto& [folded, child] : children) copy->children.emplace(folded, child->Clone());
+  std::vector<std::pair<const Node*, Node*>> pending{{this, copy.get()}};
+  while (!pending.empty()) {
+    const auto [source, target] = pending.back();
+    pending.pop_back();
+    target->name = source->name;
+    target->values = source->values;
+    for (const auto& [folded, child] : source->children) {
+      Node* made = target->children.emplace(folded, std::make_unique<Node>()).first->second.get();
+      pending.emplace_back(child.get(), made);
+    }
+  }
   return copy;
 }
 
-void Node::MergeFrom(const Node& source) {
-  for (const Value& v : source.values) {
-    if (Value* existing = FindValue(v.name)) {
-      existing->type = v.type;
-      existing->data = v.data;
-    } else {
-      values.push_back(v);
+void Node::MergeFrom(const Node& from) {
+  std::vector<std::pair<Node*, const Node*>> pending{{this, &from}};
+  while (!pending.empty()) {
+    const auto [target, source] = pending.back();
+    pending.pop_back();
+    for (const Value& v : source->values) {
+      if (Value* existing = target->FindValue(v.name)) {
+        existing->type = v.type;
+        existing->data = v.data;
+      } else {
+        target->values.push_back(v);
+      }
     }
-  }
-  for (const auto& [folded, child] : source.children) {
-    bool created = false;
-    MakeChild(child->name, created)->MergeFrom(*child);
+    for (const auto& [folded, child] : source->children) {
+      bool created = false;
+      pending.emplace_back(target->MakeChild(child->name, created), child.get());
+    }
   }
 }
 

@@ -23,10 +23,17 @@ struct Value {
   std::vector<uint8_t> data;
 };
 
+// Keys may nest as deep as a file says (a damaged or hostile file may hold a key thousands of
+// levels deep): releasing, copying and merging walk the tree without recursion.
 struct Node {
   std::wstring name;
   std::vector<Value> values;
   std::map<std::wstring, std::unique_ptr<Node>> children;  // by folded name
+
+  Node() = default;
+  Node(Node&&) = default;
+  Node& operator=(Node&& other) noexcept;
+  ~Node();
 
   Node* Child(std::wstring_view name) const;
   // The child of that name, made when missing; created tells which.

@@ -20,6 +20,16 @@ TEST(Codepage, Cp932RoundTrip) {
   EXPECT_EQ(text, FromCp932(bytes));
 }
 
+TEST(Codepage, LongJapaneseTextsDecodeWhole) {
+  std::wstring text;
+  for (int i = 0; i < 2000; ++i) text += L"下水道管渠ﾏﾝﾎｰﾙ第" + std::to_wstring(i) + L"号、";
+  std::size_t bad = 99;
+  const std::string bytes = ToCp932(text, &bad);
+  ASSERT_EQ(0u, bad);
+  EXPECT_EQ(text, FromCp932(bytes, &bad));
+  EXPECT_EQ(0u, bad);
+}
+
 TEST(Codepage, UnmappableBecomesQuestionMark) {
   std::size_t bad = 0;
   EXPECT_EQ("a?b?", ToCp932(L"a\u00e9b\U0001F600", &bad));  // é and an emoji have no CP932 form
@@ -74,6 +84,9 @@ TEST(Codepage, BrokenCp932IsReportedNotDropped) {
       {"a\x85\x40z", L"a\uFFFDz", 1},       // an unassigned double-byte row
       {"a\x81\"z", L"a\uFFFD\"z", 1},       // a lead byte before a quote keeps the quote
       {"\x81\r\n", L"\uFFFD\r\n", 1},
+      // Several faults within one run of Japanese text: each alone, the text around them kept.
+      {"\x8A\xC7\x80\x8A\xC7\x85\x40\xB1\xFD\x8A\xC7", L"管\uFFFD管\uFFFDｱ\uFFFD管", 3},
+      {"\x83\x5C\x81\x20\x83\x5C", L"ソ\uFFFD ソ", 1},  // a trail byte in the ASCII range
   };
   for (const auto& c : cases) {
     bad = 0;

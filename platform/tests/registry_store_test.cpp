@@ -265,6 +265,69 @@ TEST(RegistryFile, SavesLeaveNoTemporaryFileAndKeepThePrivateMode) {
   EXPECT_EQ(home.MachineFile(), reg::StoreFile(reg::Root::LocalMachine));
 }
 
+// Values saved in one batch: none reaches the file before the batch ends, then all of them in one
+// write; an inner batch joins the outer one; a value whose key is gone by then fails alone.
+TEST(RegistryStore, BatchWritesItsValuesTogether) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  OpenedKey gone;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Batch", reg::kAllAccess, key.key));
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Gone", reg::kAllAccess, gone.key));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"before", reg::kTypeDword, reg::DwordBytes(1)));
+  const std::string before = dw::test::ReadWholeFile(home.UserFile());
+  {
+    reg::WriteBatch batch;
+    for (int i = 0; i < 200; ++i) {
+      ASSERT_EQ(reg::Status::Ok,
+                reg::SetValue(key.key, Numbered(L"v", i), reg::kTypeDword, reg::DwordBytes(static_cast<uint32_t>(i))));
+    }
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(gone.key, L"lost", reg::kTypeDword, reg::DwordBytes(9)));
+    {
+      reg::WriteBatch inner;
+      ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"inner", reg::kTypeDword, reg::DwordBytes(7)));
+      EXPECT_EQ(reg::Status::Ok, inner.Commit());
+    }
+    EXPECT_EQ(before, dw::test::ReadWholeFile(home.UserFile()));
+    uint32_t type = 0;
+    EXPECT_EQ(reg::Status::NotFound, reg::QueryValue(key.key, L"v0", &type, nullptr));
+    ASSERT_EQ(reg::Status::Ok, reg::DeleteKey(reg::CurrentUser(), L"Software\\Gone"));
+    EXPECT_EQ(reg::Status::NotFound, batch.Commit());
+  }
+  for (const std::wstring& name : {Numbered(L"v", 0), Numbered(L"v", 199), std::wstring(L"inner"), std::wstring(L"before")}) {
+    std::vector<uint8_t> data;
+    EXPECT_EQ(reg::Status::Ok, reg::QueryValue(key.key, name, nullptr, &data)) << name.size();
+  }
+  const std::string after = dw::test::ReadWholeFile(home.UserFile());
+  EXPECT_EQ(std::string::npos, after.find("lost"));
+  EXPECT_EQ(std::string::npos, after.find("Gone"));
+}
+
+// A key very many levels deep, as a damaged or hostile file may hold one: it reads, its parents are
+// not written again each with its full path (each key once), and the tree is released without
+// running out of stack.
+TEST(RegistryFile, KeysManyLevelsDeepAreWrittenOnceAndReleased) {
+  for (const int depth : {1000, 100000}) {
+    SCOPED_TRACE(depth);
+    dw::test::ScopedConfigHome home;
+    std::string path;
+    for (int i = 0; i < depth; ++i) path += i == 0 ? "level" : "\\level";
+    dw::test::WriteWholeFile(home.UserFile(), "; DrainWright settings store, format 2\n[" + path +
+                                                  "]\n\"v\"=dword:00000001\n; end of the settings store\n");
+    const size_t size = dw::test::ReadWholeFile(home.UserFile()).size();
+    {
+      OpenedKey other;
+      ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Other", reg::kAllAccess, other.key));
+      ASSERT_EQ(reg::Status::Ok, reg::SetValue(other.key, L"n", reg::kTypeDword, reg::DwordBytes(2)));
+    }
+    const std::string text = dw::test::ReadWholeFile(home.UserFile());
+    EXPECT_NE(std::string::npos, text.find("[" + path + "]\n\"v\"=dword:00000001\n"));
+    EXPECT_LT(text.size(), size + 200);
+    OpenedKey deepest;
+    std::wstring wide(path.begin(), path.end());
+    EXPECT_EQ(reg::Status::Ok, reg::OpenKey(reg::CurrentUser(), wide, reg::kRead, deepest.key));
+  }
+}
+
 std::vector<reg::Problem> g_problems;
 void RecordProblem(const reg::Problem& problem) { g_problems.push_back(problem); }
 
@@ -376,7 +439,7 @@ TEST(RegistryFile, IncompleteFilesAreDamagedAndLeftAlone) {
   ASSERT_EQ(reg::Status::Ok, reg::QueryValue(old.key, L"n", nullptr, &data));
   EXPECT_EQ(reg::DwordBytes(7), data);
   ASSERT_EQ(reg::Status::Ok, reg::SetValue(old.key, L"m", reg::kTypeDword, reg::DwordBytes(8)));
-  EXPECT_EQ("; DrainWright settings store, format 2\n\n[Software]\n\n[Software\\Old]\n\"n\"=dword:00000007\n"
+  EXPECT_EQ("; DrainWright settings store, format 2\n\n[Software\\Old]\n\"n\"=dword:00000007\n"
             "\"m\"=dword:00000008\n\n; end of the settings store\n",
             dw::test::ReadWholeFile(home.UserFile()));
 }

@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace dw::platform::text {
 namespace {
@@ -15,7 +17,7 @@ constexpr wchar_t kReplacement = 0xFFFD;
 
 // One iconv conversion descriptor. Descriptors carry shift state and are not safe to share
 // between threads, and opening one costs far more than a conversion: each thread keeps its own
-// pair, opened on first use (ThreadConverter) and reset before every character.
+// pair, opened on first use (ThreadConverter) and reset before every conversion.
 class Converter {
  public:
   Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
@@ -111,31 +113,41 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
   out.reserve(bytes.size());
   std::size_t bad = 0;
   Converter& conv = ThreadConverter(Direction::FromCp932);
+  std::vector<char32_t> decoded;
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      out.push_back(static_cast<wchar_t>(b));
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
       ++i;
       continue;
     }
-    const std::size_t len = (IsCp932LeadByte(b) && i + 1 < bytes.size()) ? 2 : 1;
-    char in[2] = {bytes[i], len == 2 ? bytes[i + 1] : '\0'};
-    char* inp = in;
-    size_t inleft = len;
-    unsigned char buf[8];
-    char* outp = reinterpret_cast<char*>(buf);
-    size_t outleft = sizeof buf;
-    iconv(conv.get(), nullptr, nullptr, nullptr, nullptr);
-    if (iconv(conv.get(), &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1) ||
-        outleft != sizeof buf - 4) {
+    // A run of characters that are not ASCII (a trail byte may be) goes to iconv in one call;
+    // calling it once per character made Japanese text the slowest part of reading a file.
+    std::size_t end = i;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) {
+      end += IsCp932LeadByte(static_cast<unsigned char>(bytes[end])) && end + 1 < bytes.size() ? 2 : 1;
+    }
+    decoded.resize(end - i);
+    while (i < end) {
+      char* inp = const_cast<char*>(bytes.data() + i);
+      size_t inleft = end - i;
+      char* outp = reinterpret_cast<char*>(decoded.data());
+      size_t outleft = decoded.size() * sizeof(char32_t);
+      iconv(conv.get(), nullptr, nullptr, nullptr, nullptr);
+      const bool whole = iconv(conv.get(), &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1);
+      const auto* first = decoded.data();
+      const auto* last = reinterpret_cast<const char32_t*>(outp);
+      for (const char32_t* c = first; c != last; ++c) out.push_back(static_cast<wchar_t>(*c));
+      i = static_cast<std::size_t>(inp - bytes.data());
+      if (whole) break;
+      // The character at i is not code page 932 (or is cut off at the end): one replacement
+      // character, and its trail byte with it when it has one.
       out.push_back(kReplacement);
       ++bad;
-      i += (len == 2 && IsCp932TrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 1;
-      continue;
+      const bool pair = IsCp932LeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size();
+      i += (pair && IsCp932TrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 1;
     }
-    out.push_back(static_cast<wchar_t>(buf[0] | (buf[1] << 8) | (buf[2] << 16) | (buf[3] << 24)));
-    i += len;
+    i = std::max(i, end);
   }
   if (invalid) *invalid = bad;
   return out;

@@ -2,6 +2,7 @@
 
 #include "base/text/format.h"
 #include "base/text/number_text.h"
+#include "records/base/refused_numbers.h"
 
 DW_IMPLEMENT_DYNCREATE(CKeyValue, dw::CObject)
 
@@ -16,8 +17,8 @@ void CKeyValue::SetUint(std::wstring key, uint32_t value) {
 }
 
 void CKeyValue::SetDbl(std::wstring key, double value, int32_t digits) {
+  m_strValue = dw::FormatStoredDouble(value, digits, key);
   m_strKey = std::move(key);
-  m_strValue = dw::FormatW(L"%.*f", static_cast<int>(digits), value);
 }
 
 int32_t CKeyValue::GetIntValue() const {

@@ -4,6 +4,7 @@
 #include "base/text/number_text.h"
 #include "records/base/key_value.h"
 #include "records/base/record_text.h"
+#include "records/base/refused_numbers.h"
 
 CPipeObject::CPipeObject(const CPipeObject& other) noexcept
     : dw::CObject(other),
@@ -116,7 +117,7 @@ void CPipeObject::WriteSubAttributeInt(std::wstring_view name, int32_t value) {
 }
 
 void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits) {
-  m_mapSubAttribute.SetAt(name, dw::FormatW(L"%.*f", static_cast<int>(digits), value));
+  m_mapSubAttribute.SetAt(name, dw::FormatStoredDouble(value, digits, name, GetHxObjectName(), m_dwObjectId));
 }
 
 void CPipeObject::WriteSubAttributeBool(std::wstring_view name, bool value) {

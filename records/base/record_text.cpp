@@ -1,6 +1,7 @@
 #include "records/base/record_text.h"
 
 #include <climits>
+#include <cmath>
 
 #include "base/text/format.h"
 
@@ -33,7 +34,10 @@ double ReadLeadingDouble(const wchar_t* text) noexcept {
   const bool startsNumber = IsDigit(digits[0]) || (digits[0] == L'.' && IsDigit(digits[1]));
   if (!startsNumber) return 0.0;  // no number, or "inf"/"nan" which decimal notation lacks
   if (digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X')) return 0.0;  // "0x..." reads as its 0
-  return WcstodC(text, nullptr);
+  // A number too large for a double ("1e999") reads as 0 like "inf": no stored text may bring
+  // an infinity into a calculation.
+  const double value = WcstodC(text, nullptr);
+  return std::isfinite(value) ? value : 0.0;
 }
 
 }  // namespace dw

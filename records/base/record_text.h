@@ -13,7 +13,8 @@ int32_t ReadLeadingInt32(const wchar_t* text) noexcept;
 
 // The leading decimal number of a text: white space, a sign, digits, a point, an exponent;
 // reading stops at the first character that does not fit and no number gives 0.0. Only
-// decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0).
+// decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0),
+// and so does a number beyond the range of a double ("1e999", "-1e999"): the result is finite.
 double ReadLeadingDouble(const wchar_t* text) noexcept;
 
 }  // namespace dw

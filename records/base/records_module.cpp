@@ -112,6 +112,9 @@ const StringResource kRecordsStrings[] = {
      L"with \"?\" and \"%2\" is written."},
     {IDS_FILEOUT_XML_NAME, L"属性名\"%1\"はファイルに書ける名前ではないため、この属性は出力しません。",
      L"The attribute name \"%1\" cannot be written to the file; the attribute is left out."},
+    {IDS_REFUSED_NUMBER, L"\"%ls\"%lsの値が有限の数値ではないため、0 を書き込みました（%lu 件）。",
+     L"The value of \"%ls\"%ls was not a finite number; 0 was written in its place (%lu values)."},
+    {IDS_REFUSED_NUMBER_RECORD, L"（%ls ID=%d）", L" of %ls ID=%d"},
 };
 
 // Attached when the library is loaded, so that lookups through the search chain find it too.

@@ -27,6 +27,8 @@ enum RecordsStringId : uint32_t {
   IDS_DEFAULT_MANHOLE_PREFIX = 2097,   // "hxm"
   IDS_FILEOUT_XML_CHARACTER = 2100,    // %1 attribute name, %2 value as written
   IDS_FILEOUT_XML_NAME = 2101,         // %1 attribute name
+  IDS_REFUSED_NUMBER = 2102,           // %ls attribute, %ls record (IDS_REFUSED_NUMBER_RECORD or empty), %lu count
+  IDS_REFUSED_NUMBER_RECORD = 2103,    // %ls kind, %d id
 };
 
 }  // namespace dw

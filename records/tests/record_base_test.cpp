@@ -2,11 +2,14 @@
 // shared storage, and the container's kind test.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
+#include "base/app/user_interface.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
+#include "records/base/refused_numbers.h"
 #include "records/kinds/record_classes.h"
 
 namespace {
@@ -35,7 +38,9 @@ TEST(RecordAccessors, DoubleReadsLeadingDecimalNumberOrDefault) {
   };
   const Case cases[] = {
       {nullptr, 2.5}, {L"", 0.0},    {L" 1.25e2m", 125.0}, {L"-.5", -0.5}, {L"x1", 0.0},
-      {L"inf", 0.0},  {L"nan", 0.0}, {L"0x10", 0.0},       {L"7", 7.0},
+      {L"inf", 0.0},  {L"nan", 0.0}, {L"0x10", 0.0},       {L"7", 7.0},   {L"abc", 0.0},
+      // Beyond the range of a double: no stored text may bring an infinity into a calculation.
+      {L"1e999", 0.0}, {L"-1e999", 0.0}, {L"1e308", 1e308}, {L"-inf", 0.0}, {L"-nan", 0.0},
   };
   for (const Case& c : cases) {
     CNode node;
@@ -79,6 +84,45 @@ TEST(RecordAccessors, WritersFormatInTheCNumericConventions) {
   EXPECT_EQ(L"0", span.GetSubAttribute(L"h"));
   EXPECT_TRUE(span.IsSubAttribute(L"i"));
   EXPECT_EQ(L"", span.GetSubAttribute(L"i"));
+}
+
+TEST(RecordAccessors, NonFiniteNumbersAreWrittenAsZeroAndReportedOncePerAttribute) {
+  dw::CScriptedMessageOutput pane;
+  dw::SetMessageOutput(&pane);
+  CSpan span;
+  span.SetObjectId(12);
+  {
+    dw::CRefusedNumbers refused;
+    span.WriteSubAttributeDouble(L"rainqrall", std::numeric_limits<double>::quiet_NaN(), 13);
+    span.WriteSubAttributeDouble(L"rainqrall", -std::numeric_limits<double>::quiet_NaN(), 13);
+    span.WriteSubAttributeDouble(L"sptimeinref", std::numeric_limits<double>::infinity(), 3);
+    span.WriteSubAttributeDouble(L"splength", 1e308, 0);
+    CKeyValue pair;
+    pair.SetDbl(L"gldist", -std::numeric_limits<double>::infinity(), 2);
+    EXPECT_EQ(L"0.00", pair.GetValue());
+    ASSERT_EQ(3u, refused.Refused().size());
+    EXPECT_EQ(L"span", refused.Refused()[0].kind);
+    EXPECT_EQ(12u, refused.Refused()[0].objectId);
+    EXPECT_EQ(L"rainqrall", refused.Refused()[0].attribute);
+    EXPECT_EQ(2u, refused.Refused()[0].count);
+    EXPECT_EQ(L"sptimeinref", refused.Refused()[1].attribute);
+    EXPECT_EQ(L"gldist", refused.Refused()[2].attribute);
+    EXPECT_EQ(0u, refused.Refused()[2].objectId);  // a loose pair has no record
+    const std::vector<std::wstring> lines = refused.MessageLines();
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_NE(std::wstring::npos, lines[0].find(L"rainqrall")) << lines[0];
+    EXPECT_NE(std::wstring::npos, lines[0].find(L"ID=12")) << lines[0];
+    EXPECT_TRUE(pane.shownTexts.empty());  // the collector holds them for its run
+  }
+  EXPECT_EQ(L"0.0000000000000", span.GetSubAttribute(L"rainqrall"));
+  EXPECT_EQ(L"0.000", span.GetSubAttribute(L"sptimeinref"));
+  EXPECT_EQ(1e308, span.GetSubAttributeDouble(L"splength", 0.0));
+  // Without a collector a refusal is shown at once.
+  span.WriteSubAttributeDouble(L"spve", std::numeric_limits<double>::infinity(), 3);
+  EXPECT_EQ(L"0.000", span.GetSubAttribute(L"spve"));
+  ASSERT_EQ(1u, pane.shownTexts.size());
+  EXPECT_NE(std::wstring::npos, pane.shownTexts[0].find(L"spve"));
+  dw::SetMessageOutput(nullptr);
 }
 
 TEST(RecordAccessors, TextFormsDistinguishMissingFromEmpty) {

@@ -126,8 +126,8 @@ bool CMakeGl::ShowCollected(const std::wstring& collected) {
 void CMakeGl::WriteLog(const std::wstring& text) {
   if (m_logFile == nullptr) return;
   const std::unique_ptr<char[]> bytes = zun_wchar2char(text.c_str());
-  std::fwrite(bytes.get(), 1, std::strlen(bytes.get()), m_logFile);
-  std::fflush(m_logFile);
+  const std::size_t size = std::strlen(bytes.get());
+  if (std::fwrite(bytes.get(), 1, size, m_logFile) != size || std::fflush(m_logFile) != 0) m_logWriteFailed = true;
 }
 
 void CMakeGl::Interpolate(CObjectManager* store, const Stretch& stretch, const Controls& controls, double endNew,
@@ -255,6 +255,7 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
   if (!m_logFileName.empty()) {
     m_logOpen = 1;
     if (m_logFile != nullptr) std::fclose(m_logFile);
+    m_logWriteFailed = false;
     m_logFile = std::fopen(dw::PathFromText(m_logFileName).c_str(), "wb");
     if (m_logFile == nullptr) {
       dw::GetUserInterface().MessageBox(FormatPositional(LoadSolverString(IDS_SV_CANNOT_OPEN), {m_logFileName}),
@@ -369,5 +370,14 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
   }
   if (ShowCollected(collected) && m_logOpen == 1) WriteLog(collected + kLineEnd);
   Interpolate(store, stretch, controls, endNew, endOld, target, digits, mode);
+  if (m_logWriteFailed) {
+    const std::wstring text = FormatPositional(LoadSolverString(IDS_SV_LOG_WRITE_FAILED), {m_logFileName});
+    if (m_errOut != nullptr) {
+      m_errOut->MakeMessage(text, 0, nullptr, IDS_SV_LOG_WRITE_FAILED);
+    } else {
+      dw::GetMessageOutput().ShowMessage(text);
+    }
+    return 0;
+  }
   return 1;
 }

@@ -71,7 +71,9 @@ class CMakeGl {
   //   "<routenum>(<spno>): [Plan] <before> -> <after> [Present situation] <before> -> <after>"
   // (the parts of the grounds the target includes). 1 on success; 0 when the log cannot be
   // opened (reported in an error box), or the spans, routes, calculation figures or end levels
-  // cannot be had, or the last span does not lie at or below the first one.
+  // cannot be had, or the last span does not lie at or below the first one; 0 too when a write
+  // to the log failed (reported to the sink, or the message pane without one; the levels are
+  // interpolated all the same).
   int32_t AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, int32_t lastSpanId, int32_t target);
 
   int32_t GetCallApp() const { return m_callApp; }
@@ -96,7 +98,8 @@ class CMakeGl {
   // Interpolates along the stretch; logs each span after the first when the log is open.
   void Interpolate(CObjectManager* store, const Stretch& stretch, const Controls& controls, double endNew,
                    double endOld, int32_t target, int32_t digits, int32_t mode);
-  // Writes the text to the log in code page 932 (nothing without an open log).
+  // Writes the text to the log in code page 932 (nothing without an open log); a failed write is
+  // remembered for the end of the run.
   void WriteLog(const std::wstring& text);
 
   CErrOut* m_errOut = nullptr;
@@ -104,6 +107,7 @@ class CMakeGl {
   std::wstring m_logFileName;
   int32_t m_logOpen = 0;
   std::FILE* m_logFile = nullptr;
+  bool m_logWriteFailed = false;
   int32_t m_oldmode = 0;
   int32_t m_olddigits = 0;
   int32_t m_newmode = 0;

@@ -14,7 +14,6 @@ namespace {
 
 double Number(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
 
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
 
 }  // namespace
 
@@ -214,7 +213,7 @@ bool CSpanCaleEx::addAreaSetT(dw::RecordPtrList<CAreatset> others) {
     if (same != m_areaTSets.end()) {
       CAreatset* mine = *same;
       for (const wchar_t* key : {L"atarea", L"athouser", L"athousel"})
-        mine->WriteSubAttribute(key, Decimal(Number(mine, key) + Number(other, key)));
+        mine->WriteSubAttributeDouble(key, Number(mine, key) + Number(other, key), 13);
       continue;
     }
     const dw::KeyValueArray values{CKeyValue(L"atarea", other->GetSubAttribute(L"atarea")),

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "base/text/format.h"
+#include "platform/text/codepage.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/refused_numbers.h"
 #include "records/base/text_output.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"
@@ -12,7 +14,16 @@
 
 namespace {
 
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
+// Change points one run may place on a single span: an interval that would give more is refused
+// before anything is created (a span of absurd length would otherwise take minutes and memory).
+constexpr double kMostPointsPerSpan = 1000000.0;
+
+// The text right-aligned in a field of that many code page 932 bytes, as the list is read in that
+// code page: a Japanese character takes two columns, as it takes two bytes.
+std::wstring PadCp932(const std::wstring& text, size_t width) {
+  const size_t bytes = dw::platform::text::ToCp932(text).size();
+  return bytes >= width ? text : std::wstring(width - bytes, L' ') + text;
+}
 
 }  // namespace
 
@@ -41,6 +52,17 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
   if (!(interval > 0.0)) return false;
   // A failed set-up has created nothing: the caller's transaction has nothing to undo.
   if (!BeginGlchangeRun(store, webId, outputMode, output)) return true;
+  for (const int32_t routeId : routeIds) {
+    dw::IdList spans;
+    if (!store->GetSpanIdList(routeId, spans)) continue;  // reported by the walk below
+    for (const int32_t spanId : spans) {
+      const CSpan* span = store->GetSpanObjectOriginal(spanId);
+      if (span != nullptr && span->GetSubAttributeDouble(L"splength", 0.0) / interval > kMostPointsPerSpan) {
+        m_pCommon->Errout(CProSimCommon::kError, dw::solver::IDS_SV_GL_TOO_MANY_POINTS, L"", routeId, spanId);
+        return false;
+      }
+    }
+  }
   InitProgress(static_cast<int32_t>(routeIds.size()));
   // The run adds change points only: the web's layout stays as listed once for every level.
   dw::solver::CSpanStateCache layout(store);
@@ -78,17 +100,22 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
           if (std::fabs(point->GetSubAttributeDouble(L"gldist", 0.0) - p) < 1e-10) taken = true;
         if (!taken) {
           const double ground = m_pCommon->GetGl(spanId, type, p, 1, true);
-          dw::KeyValueArray values{
-              CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")), CKeyValue(L"glindist", Decimal(p)),
-              CKeyValue(L"gldist", Decimal(p)),                       CKeyValue(L"glhilevel", L"1"),
-              CKeyValue(L"glinhi", Decimal(ground)),                  CKeyValue(L"glelev", Decimal(ground)),
-              CKeyValue(L"gltype", dw::FormatW(L"%d", type)),         CKeyValue(L"glgap", L"0.0"),
-              CKeyValue(L"glouttext", L""),                           CKeyValue(L"glstationno", L""),
-              CKeyValue(L"glspanid", dw::FormatW(L"%d", spanId)),     CKeyValue(L"glglid", L"0")};
+          dw::KeyValueArray values{CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")),
+                                   CKeyValue(L"glindist", dw::FormatStoredDouble(p, 13, L"glindist")),
+                                   CKeyValue(L"gldist", dw::FormatStoredDouble(p, 13, L"gldist")),
+                                   CKeyValue(L"glhilevel", L"1"),
+                                   CKeyValue(L"glinhi", dw::FormatStoredDouble(ground, 13, L"glinhi")),
+                                   CKeyValue(L"glelev", dw::FormatStoredDouble(ground, 13, L"glelev")),
+                                   CKeyValue(L"gltype", dw::FormatW(L"%d", type)),
+                                   CKeyValue(L"glgap", L"0.0"),
+                                   CKeyValue(L"glouttext", L""),
+                                   CKeyValue(L"glstationno", L""),
+                                   CKeyValue(L"glspanid", dw::FormatW(L"%d", spanId)),
+                                   CKeyValue(L"glglid", L"0")};
           double x = 0.0, y = 0.0;
           if ((IsVpipeOut() || IsSlave()) && get_spandistpos(store, spanId, p, x, y)) {
-            values.push_back(CKeyValue(L"cx", Decimal(x)));
-            values.push_back(CKeyValue(L"cy", Decimal(y)));
+            values.push_back(CKeyValue(L"cx", dw::FormatStoredDouble(x, 13, L"cx")));
+            values.push_back(CKeyValue(L"cy", dw::FormatStoredDouble(y, 13, L"cy")));
           }
           const CGlChange* created = store->CreateGlChange(routeId, values);
           if (created == nullptr) {
@@ -112,7 +139,7 @@ bool CProSimEx::GlchangeReNumber(CObjectManager* store, int32_t webId, const dw:
                                  dw::ITextOutput* list, int32_t outputMode, dw::IMessageOutput* output) {
   CDwsolverResourceOverride guard;
   if (!BeginGlchangeRun(store, webId, outputMode, output)) return true;
-  if (list != nullptr) list->WriteString(dw::FormatW(L"NO    : %10ls   %10ls\n", L"Old", L"New"));
+  if (list != nullptr) list->WriteString(L"NO    : " + PadCp932(L"Old", 10) + L"   " + PadCp932(L"New", 10) + L"\n");
   const bool fromStart = direction == 0;
   int32_t number = first;
   int32_t line = 1;
@@ -133,7 +160,8 @@ bool CProSimEx::GlchangeReNumber(CObjectManager* store, int32_t webId, const dw:
           const std::wstring old = point->GetSubAttribute(L"glstationno");
           point->WriteSubAttribute(L"glstationno", name);
           m_pCommon->AddUpGlch(static_cast<int32_t>(point->GetObjectId()));
-          if (list != nullptr) list->WriteString(dw::FormatW(L"%6d: %10ls   %10ls\n", line++, old.c_str(), name.c_str()));
+          if (list != nullptr)
+            list->WriteString(dw::FormatW(L"%6d: ", line++) + PadCp932(old, 10) + L"   " + PadCp932(name, 10) + L"\n");
         }
         ++number;  // a fixed station number uses up its place in the sequence
       }

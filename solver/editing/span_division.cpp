@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185308;
 
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
 std::wstring Whole(int32_t v) { return dw::FormatW(L"%d", v); }
 
 // The span's plan geometry as it was before the division.
@@ -98,15 +97,15 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
     if (piece == nullptr) return false;
     const double planEnd = planStart + planLengths[static_cast<size_t>(i)];
     routeDistance += lengths[i];
-    piece->WriteSubAttribute(L"splength", Decimal(lengths[i]));
-    piece->WriteSubAttribute(L"splent", Decimal(routeDistance));
+    piece->WriteSubAttributeDouble(L"splength", lengths[i], 13);
+    piece->WriteSubAttributeDouble(L"splent", routeDistance, 13);
     double x = 0, y = 0;
     if (i == 0) {
       AddUpRoute(static_cast<int32_t>(piece->GetRouteId()));
       if (placeInPlan) {
         plan.At(planEnd, x, y);
-        piece->WriteSubAttribute(L"cex", Decimal(x));
-        piece->WriteSubAttribute(L"cey", Decimal(y));
+        piece->WriteSubAttributeDouble(L"cex", x, 13);
+        piece->WriteSubAttributeDouble(L"cey", y, 13);
       }
       if (lowerInvFixed) piece->WriteSubAttribute(L"lowerinvfixflg", L"0");
       if (lowerCoverFixed) piece->WriteSubAttribute(L"lowercoverfixflg", L"0");
@@ -116,13 +115,13 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
       if (node == nullptr) return false;
       if (placeInPlan) {
         plan.At(planStart, x, y);
-        node->WriteSubAttribute(L"cx", Decimal(x));
-        node->WriteSubAttribute(L"cy", Decimal(y));
-        piece->WriteSubAttribute(L"csx", Decimal(x));
-        piece->WriteSubAttribute(L"csy", Decimal(y));
+        node->WriteSubAttributeDouble(L"cx", x, 13);
+        node->WriteSubAttributeDouble(L"cy", y, 13);
+        piece->WriteSubAttributeDouble(L"csx", x, 13);
+        piece->WriteSubAttributeDouble(L"csy", y, 13);
         plan.At(planEnd, x, y);
-        piece->WriteSubAttribute(L"cex", Decimal(x));
-        piece->WriteSubAttribute(L"cey", Decimal(y));
+        piece->WriteSubAttributeDouble(L"cex", x, 13);
+        piece->WriteSubAttributeDouble(L"cey", y, 13);
         if (plan.radius > 1e-10) {
           piece->WriteSubAttribute(L"sprad", radiusText);
           piece->WriteSubAttribute(L"spradt", radiusTText);
@@ -131,10 +130,10 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
           piece->WriteSubAttribute(L"cy", centreY);
         }
       }
-      piece->WriteSubAttribute(L"newgl", Decimal(newGround[i - 1]));
-      piece->WriteSubAttribute(L"oldgl", Decimal(oldGround[i - 1]));
-      node->WriteSubAttribute(L"ndnewgl", Decimal(newGround[i - 1]));
-      node->WriteSubAttribute(L"ndoldgl", Decimal(oldGround[i - 1]));
+      piece->WriteSubAttributeDouble(L"newgl", newGround[i - 1], 13);
+      piece->WriteSubAttributeDouble(L"oldgl", oldGround[i - 1], 13);
+      node->WriteSubAttributeDouble(L"ndnewgl", newGround[i - 1], 13);
+      node->WriteSubAttributeDouble(L"ndoldgl", oldGround[i - 1], 13);
       for (size_t k = 0; k < copied.size(); ++k) piece->WriteSubAttribute(kCopied[k], copied[k]);
       if (slantFixed) {
         piece->WriteSubAttribute(L"slantfixflg", slantFix);
@@ -226,11 +225,11 @@ bool PlaceOnPiece(CObjectManager* store, CPipeObject* object, const PositionKeys
     const bool atLastEnd = !onPiece && last && std::fabs(r - length) < 1e-10;
     if (onPiece || atLastEnd) {
       object->WriteSubAttribute(keys.spanId, Whole(pieceId));
-      object->WriteSubAttribute(keys.distance, Decimal(r));
+      object->WriteSubAttributeDouble(keys.distance, r, 13);
       if (numbered) {
         object->WriteSubAttribute(keys.spanNum, Whole(piece->GetSubAttributeInt(L"spno", 0)));
         const double in = flag == 0 ? q : (onPiece ? length - r : 0.0);
-        object->WriteSubAttribute(keys.inDistance, Decimal(in));
+        object->WriteSubAttributeDouble(keys.inDistance, in, 13);
       }
       return true;
     }

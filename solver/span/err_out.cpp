@@ -19,6 +19,7 @@ bool IsProgressMessage(uint32_t id) { return InRange(id, 2508, 2513); }
 CErrOut::CErrOut() = default;
 
 CErrOut::~CErrOut() {
+  for (const std::wstring& line : m_refused.MessageLines()) MakeMessage(line, 0, nullptr, 0);
   if (m_pLogFile != nullptr) std::fclose(m_pLogFile);
 }
 

@@ -10,9 +10,15 @@
 // Flags word (the web's "wbcalflg"; negative: show everything, break nowhere):
 //   0x1 general, 0x2 levels, 0x4 sections, 0x8 velocity, 0x10 obstacles: show those warnings
 //   0x100, 0x200, 0x400, 0x800, 0x1000: the same groups stop the run at the span.
+//
+// While the sink lives it collects the values the number writers refused (not finite, written as
+// 0; records/base/refused_numbers.h) and reports each refused attribute once, as an error, when
+// it ends.
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "records/base/refused_numbers.h"
 
 namespace dw {
 class IMessageOutput;
@@ -67,4 +73,5 @@ class CErrOut {
   dw::IMessageOutput* m_pOutput = nullptr;  // not owned; mode 1
   std::wstring m_strLastMessage;
   int32_t m_nDispout = 0;
+  dw::CRefusedNumbers m_refused;
 };

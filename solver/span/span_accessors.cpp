@@ -4,6 +4,7 @@
 
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/record_text.h"
 #include "solver/span/span_cale.h"
 #include "xsect/section_cale.h"
 
@@ -208,7 +209,7 @@ double CSpanCale::GetMHoleHeight() const {
 
 double CSpanCale::GetMHoleLowHeight() const {
   const CManHole* hole = ManholeOf(m_pLowerNodeRec.get());
-  return hole ? dw::WcstodC(hole->GetSubAttribute(L"mhheight").c_str(), nullptr) : 0.0;
+  return hole ? dw::ReadLeadingDouble(hole->GetSubAttribute(L"mhheight").c_str()) : 0.0;
 }
 
 int32_t CSpanCale::GetMHoleStepfixFlg() const {
@@ -234,10 +235,10 @@ double CSpanCale::ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflo
   // completed with it so that the next reader finds it.
   const auto variant = [&](const wchar_t* key, const wchar_t* single) {
     const std::wstring text = hole.GetSubAttribute(key);
-    if (!text.empty()) return dw::WcstodC(text.c_str(), nullptr);
+    if (!text.empty()) return dw::ReadLeadingDouble(text.c_str());
     const std::wstring value = hole.GetSubAttribute(single);
     if (fill) hole.WriteSubAttribute(key, value);
-    return dw::WcstodC(value.c_str(), nullptr);
+    return dw::ReadLeadingDouble(value.c_str());
   };
   const auto single = [&](const wchar_t* key) { return hole.GetSubAttributeDouble(key, 0.0); };
   struct Family { const wchar_t *two, *three, *single; };

@@ -8,6 +8,7 @@
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/refused_numbers.h"
 #include "solver/solver_module.h"
 #include "solver/span/span_cale.h"
 
@@ -28,7 +29,6 @@ const wchar_t* const kSewageCoefficients[6] = {L"rtsewageratio", L"rtpopularatio
 
 double Field(const CPipeObject& record, const wchar_t* key) { return record.GetSubAttributeDouble(key, 0.0); }
 
-std::wstring Decimal13(double v) { return dw::FormatW(L"%.*f", 13, v); }
 
 }  // namespace
 
@@ -175,8 +175,9 @@ int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
       AddTo(*own, L"athousel", left);
       continue;
     }
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", Decimal13(area)), CKeyValue(L"athouser", Decimal13(right)),
-                                       CKeyValue(L"athousel", Decimal13(left)),
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", dw::FormatStoredDouble(area, 13, L"atarea")),
+                                       CKeyValue(L"athouser", dw::FormatStoredDouble(right, 13, L"athouser")),
+                                       CKeyValue(L"athousel", dw::FormatStoredDouble(left, 13, L"athousel")),
                                        CKeyValue(L"atratiosetnum", dw::FormatW(L"%d", number))};
     int32_t newId = 0;
     std::unique_ptr<CAreatset> copy;

@@ -372,7 +372,6 @@ bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
   }
   Sizes s;
   int32_t shape = 0;
-  double scale = 1.0;
   if (auto* obstacle = dynamic_cast<CInters*>(crossed)) {
     if (!GetIntersSize(obstacle, &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
       MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
@@ -384,12 +383,13 @@ bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
       obstacle->WriteSubAttributeDouble(L"itwidth", s.w, 13);
       obstacle->WriteSubAttributeDouble(L"itheight", s.hu + s.hb, 13);
     }
-    scale = obstacle->GetSubAttributeDouble(L"itcol", 1.0);  // a facility without columns is one
   } else if (!get_secinfo(crossed->GetSubAttribute(L"spsecrecname"), &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
     MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
     return false;
   }
-  const double h = (s.hu + s.hb) * scale;
+  // The same stack count the band and clearance queries use (get_interscol): a crossing span is
+  // one, a facility counts its "itcol" as stored (none stored: 0).
+  const double h = (s.hu + s.hb) * get_interscol(crossed);
   const double v = position->GetSubAttributeDouble(L"ipinhi", 0.0);
   double z = 0.0;
   const int32_t level = position->GetSubAttributeInt(L"iphilevel", 0);

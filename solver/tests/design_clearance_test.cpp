@@ -2,6 +2,8 @@
 // pipe it is measured from the pipe's top, below it from the pipe's bottom and base.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "base/text/format.h"
@@ -145,7 +147,8 @@ TEST_F(ClearanceTest, AnswersFalseWithoutAClearance) {
   EXPECT_FALSE(engine.get_rikaku2(&store, spans[0], 987654, true, clearance)) << "no such crossing";
   EXPECT_FALSE(engine.get_rikaku(nullptr, spans[0], crossing, true, clearance)) << "no store";
 
-  // An invert out of range gives no level along the span: no clearance either, and false.
+  // An invert beyond the range of a double reads as 0, as every number text that gives no finite
+  // value does: the levels along the span stay finite and the clearance is had.
   Stored(spans[0])->WriteSubAttribute(L"uppercentinv", L"1e999");
   const int32_t atTop = House(1, 0.0, 9.0, false);
   for (bool second : {false, true}) {
@@ -154,8 +157,8 @@ TEST_F(ClearanceTest, AnswersFalseWithoutAClearance) {
       clearance = 7.0;
       const bool answer = second ? engine.get_rikaku2(&store, spans[0], id, isCrossing, clearance)
                                  : engine.get_rikaku(&store, spans[0], id, isCrossing, clearance);
-      EXPECT_FALSE(answer);
-      EXPECT_EQ(clearance, 0.0);
+      EXPECT_TRUE(answer);
+      EXPECT_TRUE(std::isfinite(clearance));
     }
   }
 }

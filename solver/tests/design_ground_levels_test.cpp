@@ -403,5 +403,23 @@ TEST_F(GroundLogTest, LogThatCannotBeOpenedIsReported) {
   EXPECT_FALSE(std::filesystem::exists(log));
 }
 
+// A log that stops taking bytes (a full disk) is reported to the run's sink, and the result says
+// the run failed; the levels are interpolated all the same.
+TEST_F(GroundLogTest, AFailedLogWriteIsReported) {
+  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  CErrOut sink;
+  CScriptedMessageOutput pane;
+  sink.ErrOutInit(1, &pane);
+  CMakeGl gl;
+  gl.SetErrOut(&sink);
+  gl.SetLogFileName(L"/dev/full");
+  EXPECT_EQ(gl.AutoMakeupGlNode(&store, spansA[0], spansA[3], 2), 0);
+  int32_t reported = 0;
+  for (const std::wstring& text : pane.shownTexts)
+    reported += text.find(L"Failed to write to the log file /dev/full") != std::wstring::npos ? 1 : 0;
+  EXPECT_EQ(reported, 1);
+  EXPECT_NE(Get(spansA[1], L"newgl"), 12.3456);
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +17,12 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "keeper/files/project_writer.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
 #include "solver/tests/two_route_web.h"
+#include "test_support/scratch_folder.h"
 
 namespace dw::test {
 namespace {
@@ -366,6 +370,118 @@ TEST(DesignModeChoice, FixModeByWhatTheSpanHolds) {
     EXPECT_EQ(CProfileSim::ChooseFixMode(r.upper, r.lower, r.gradient), r.mode)
         << r.upper << r.lower << r.gradient;
 }
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// Inputs a design can't make sense of: extreme but finite settings, and stored number texts that
+// give no finite number. Whatever each design mode makes of them, the saved project holds neither
+// "inf" nor "nan", and the run names each attribute it had to refuse.
+struct ExtremeInput {
+  const char* name;
+  void (*apply)(CTestStore& store, int32_t web, const std::vector<int32_t>& spans);
+  const wchar_t* refused;  // an attribute each run must report refusing; null: none needed
+};
+
+class DesignExtremesTest : public DesignModesTest, public testing::WithParamInterface<ExtremeInput> {
+ protected:
+  // The values of the saved file (code page 932) that spell an infinity or a NaN, as
+  // "attribute=value"; the input texts the fixture wrote itself into lengths and ground levels
+  // (which the design reads, and never writes) are not counted.
+  std::vector<std::string> NonFiniteValuesSaved() {
+    const std::filesystem::path file = ScratchFolder(DW_TEST_OUT) / "saved.hxf";
+    std::wstring error;
+    EXPECT_TRUE(SavePipeDataFile(store, file.wstring(), 13, error)) << std::string(error.begin(), error.end());
+    std::string text = ReadWholeFile(file);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::vector<std::string> found;
+    static const std::string kOpen = "contents = \"";
+    for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at + 1)) {
+      const size_t start = at + kOpen.size();
+      const std::string value = text.substr(start, text.find('"', start) - start);
+      const size_t open = text.rfind('<', at) + 1;
+      const std::string name = text.substr(open, text.find(' ', open) - open);
+      const bool input = (name == "splength" || name == "newgl" || name == "oldgl") &&
+                         (value == "1e999" || value == "-1e999" || value == "inf" || value == "nan");
+      if (!input && (value.find("inf") != std::string::npos || value.find("nan") != std::string::npos))
+        found.push_back(name + "=" + value);
+    }
+    return found;
+  }
+};
+
+CCalcfig* Digits(CTestStore& store, int32_t web) {
+  IdList figures;
+  store.GetCalcfigIdList(web, figures);
+  return store.GetCalcfigObjectOriginal(figures.front());
+}
+
+void ForEachRational(CTestStore& store, const wchar_t* key, const wchar_t* value) {
+  IdList ids;
+  store.GetQrrationalIdList(ids);
+  for (int32_t id : ids) store.GetQrrationalObjectOriginal(id)->WriteSubAttribute(key, value);
+}
+
+const ExtremeInput kExtremeInputs[] = {
+    {"WaterDepthDigits99999",
+     [](CTestStore& store, int32_t web, const std::vector<int32_t>&) {
+       Digits(store, web)->WriteSubAttribute(L"cfwdepthfig", L"99999");
+     },
+     nullptr},
+    {"InflowTime1e308",
+     [](CTestStore& store, int32_t, const std::vector<int32_t>&) { ForEachRational(store, L"qrtimein", L"1e308"); },
+     L"\"sptimeinref\""},
+    {"FlowDigitsFortyNines",
+     [](CTestStore& store, int32_t web, const std::vector<int32_t>&) {
+       Digits(store, web)->WriteSubAttribute(L"cfqrfig", std::wstring(40, L'9'));
+     },
+     nullptr},
+    {"LengthsAndLevelsThatAreNoNumbers",
+     [](CTestStore& store, int32_t, const std::vector<int32_t>& spans) {
+       const wchar_t* const texts[] = {L"1e999", L"-1e999", L"inf", L"nan", L"1e308", L"", L"abc"};
+       for (size_t i = 0; i < spans.size(); ++i) {
+         CSpan* span = store.GetSpanObjectOriginal(spans[i]);
+         span->WriteSubAttribute(L"splength", texts[i % 7]);
+         span->WriteSubAttribute(L"newgl", texts[(i + 3) % 7]);
+         span->WriteSubAttribute(L"oldgl", texts[(i + 5) % 7]);
+       }
+     },
+     nullptr},
+};
+
+TEST_P(DesignExtremesTest, NoNonFiniteNumberIsSavedAndRefusalsAreNamed) {
+  MinimumSteps(0.02);
+  std::vector<int32_t> spans = main;
+  spans.insert(spans.end(), branch.begin(), branch.end());
+  GetParam().apply(store, web, spans);
+  for (int32_t simType : {0, 1, 2, 3}) {
+    Mode(simType);
+    pane.shownTexts.clear();
+    Scan();  // may fail on such input; it must not leave a non-finite number behind
+    const std::vector<std::string> saved = NonFiniteValuesSaved();
+    EXPECT_TRUE(saved.empty()) << "mode " << simType << ": " << (saved.empty() ? "" : saved.front()) << "\n"
+                               << Messages();
+    // Every refusal the run reported names its attribute and its record, once per attribute.
+    std::map<std::wstring, int32_t> refusals;
+    for (const std::wstring& text : pane.shownTexts) {
+      if (text.find(L"was not a finite number") == std::wstring::npos) continue;
+      const size_t open = text.find(L'"');
+      ASSERT_NE(open, std::wstring::npos) << std::string(text.begin(), text.end());
+      EXPECT_NE(text.find(L" of span ID="), std::wstring::npos) << std::string(text.begin(), text.end());
+      ++refusals[text.substr(open, text.find(L'"', open + 1) - open + 1)];
+    }
+    for (const auto& [attribute, times] : refusals) EXPECT_EQ(times, 1) << std::string(attribute.begin(), attribute.end());
+    if (GetParam().refused != nullptr) {
+      EXPECT_EQ(refusals.count(GetParam().refused), 1u) << "mode " << simType << "\n" << Messages();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DesignExtremesTest, testing::ValuesIn(kExtremeInputs),
+                         [](const testing::TestParamInfo<ExtremeInput>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dw::test

@@ -42,6 +42,15 @@ class EditingGlchangeIntervalTest : public EditingStoreTest {
   bool Interval(const IdList& routes, double interval, int32_t direction) {
     return engine.CreateGlchangeInterval(&store, web, routes, interval, 0, direction, 2, nullptr);
   }
+  // The list as an outside reader decodes it (iconv from code page 932 to UTF-8).
+  static std::string DecodedList(const CMemoryByteOutput& bytes) {
+    const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
+    WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
+    const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
+                                (folder / "decoded.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return ReadWholeFile(folder / "decoded.txt");
+  }
   CScriptedMessageOutput pane;
   CMessageOutputScope scope{pane};
   CProSimEx engine;
@@ -117,12 +126,7 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingAndItsList) {
   engine.GetUpGlchIDList(updated);
   EXPECT_EQ(updated, (IdList{a, b}));
 
-  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
-  WriteWholeFile(folder / "ReNumGlchnage.txt", bytes.Bytes());
-  const std::string command = "iconv -f CP932 -t UTF-8 '" + (folder / "ReNumGlchnage.txt").string() + "' > '" +
-                              (folder / "decoded.txt").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadWholeFile(folder / "decoded.txt"),
+  EXPECT_EQ(DecodedList(bytes),
             "NO    :        Old          New\r\n"
             "     1:       No.1           P1\r\n"
             "     2:                      P3\r\n");
@@ -131,6 +135,50 @@ TEST_F(EditingGlchangeIntervalTest, RenumberingAndItsList) {
   ASSERT_TRUE(engine.GlchangeReNumber(&store, web, {routeC}, L"S-", 10, L"*", 1, nullptr, 2, nullptr));
   EXPECT_EQ(store.GetGlChangeObjectOriginal(b)->GetSubAttribute(L"glstationno"), L"S-10*");
   EXPECT_EQ(store.GetGlChangeObjectOriginal(a)->GetSubAttribute(L"glstationno"), L"S-12*");
+}
+
+// Japanese station numbers take two columns a character in the code page the list is read in:
+// the columns stay aligned byte for byte.
+TEST_F(EditingGlchangeIntervalTest, RenumberingListPadsByCodePageBytes) {
+  const int32_t a = GlChange(routeC, 1, 5.0, 0, 1, 10.0);
+  const int32_t b = GlChange(routeC, 2, 3.0, 0, 1, 10.0, 1);
+  store.GetGlChangeObjectOriginal(a)->WriteSubAttribute(L"glstationno", L"測点1");
+  store.GetGlChangeObjectOriginal(b)->WriteSubAttribute(L"glstationno", L"No.2");
+  CMemoryByteOutput bytes;
+  CEncodedWriter list(bytes, 13);
+  ASSERT_TRUE(engine.GlchangeReNumber(&store, web, {routeC}, L"新", 1, L"号", 0, &list, 2, nullptr));
+
+  EXPECT_EQ(DecodedList(bytes),
+            "NO    :        Old          New\r\n"
+            "     1:      測点1        新1号\r\n"
+            "     2:       No.2        新2号\r\n");
+  // Every line is as long in bytes, and its separator stands at the same byte.
+  std::string text = bytes.Bytes();
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; start = end + 2, end = text.find("\r\n", start)) {
+    EXPECT_EQ(end - start, 31u);
+    EXPECT_EQ(text.substr(start + 18, 3), "   ");
+  }
+}
+
+// An interval that would put more than a million points on one span is refused before anything
+// is made, with the run's failure message.
+TEST_F(EditingGlchangeIntervalTest, AbsurdlyManyPointsAreRefused) {
+  store.GetSpanObjectOriginal(spansC[1])->WriteSubAttribute(L"splength", L"1e30");
+  const size_t before = store.GetGlChangeDb().GetCount();
+  // Output mode 0: the run's lines go to the message pane.
+  EXPECT_FALSE(engine.CreateGlchangeInterval(&store, web, {routeC}, 1.0, 0, 0, 0, nullptr));
+  EXPECT_EQ(store.GetGlChangeDb().GetCount(), before);
+  IdList added;
+  engine.GetAddGlchIDList(added);
+  EXPECT_TRUE(added.empty());
+  ASSERT_FALSE(pane.shownTexts.empty());
+  EXPECT_NE(pane.shownTexts.back().find(L"1,000,000"), std::wstring::npos);
+  // With a sound length the same run makes its points.
+  store.GetSpanObjectOriginal(spansC[1])->WriteSubAttribute(L"splength", L"25");
+  EXPECT_TRUE(Interval({routeC}, 10.0, 0));
+  engine.GetAddGlchIDList(added);
+  EXPECT_EQ(added.size(), 5u);
 }
 
 // Division of pressure pipes at their planned change points, as the preparatory scan asks for

@@ -183,6 +183,30 @@ TEST_F(SpanSectionTest, InterferenceSizesOfObstaclesAndSpans) {
   EXPECT_EQ(span.get_interswidth(UpperNode(ids[0])), 0.0);
 }
 
+// A crossing's bottom level stacks the facility's height as many times as the queries count its
+// tiers (get_interscol): a facility that stores no "itcol" counts as "0" in both.
+TEST_F(SpanSectionTest, CrossingLevelsStackTheFacilityAsTheQueriesCountIt) {
+  const int32_t route = Route(L"1");
+  auto ids = Spans(route, {20.0}, Keys({{L"spsecrecname", Box(L"B").c_str()}}));
+  CSpanCale span;
+  ASSERT_TRUE(Load(span, ids[0]));
+  for (const wchar_t* itcol : {L"3", L"1", L"0", static_cast<const wchar_t*>(nullptr)}) {
+    KeyValueArray keys = Keys({{L"shape", L"3"}, {L"inwidth", L"0.6"}, {L"inheight", L"0.8"}});
+    if (itcol != nullptr) keys.emplace_back(L"itcol", itcol);
+    CInters* facility = store.CreateInters(keys);
+    ASSERT_NE(facility, nullptr);
+    CIntPos* position = store.CreateIntPos(route, static_cast<int32_t>(facility->GetObjectId()),
+                                           Keys({{L"ipspanid", std::to_wstring(ids[0]).c_str()}, {L"ipdist", L"5"},
+                                                 {L"iphilevel", L"1"}, {L"ipinhi", L"10"}}));
+    ASSERT_NE(position, nullptr);
+    ASSERT_TRUE(span.SetIntPosInvSize(position));
+    const double height = facility->GetSubAttributeDouble(L"itheight", 0.0);
+    EXPECT_GT(height, 0.0);
+    EXPECT_NEAR(position->GetSubAttributeDouble(L"ipinv", 0.0), 10.0 - height * span.get_interscol(facility), 1e-9)
+        << (itcol ? itcol : L"(none)");
+  }
+}
+
 // ---- design choices ----
 
 TEST_F(SpanSectionTest, DivisionByLength) {

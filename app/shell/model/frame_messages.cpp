@@ -118,9 +118,11 @@ intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& par
       AddLine(parts, message.text);
       return 1;
     case WM_OUTPUT_RESOURCE: {
-      // The program's own table first (the frame's texts), then every module's.
-      std::wstring text = LoadFrameString(message.stringId);
-      if (text.empty()) text = LoadResString(message.stringId);
+      // The sender's library when it names one (ids repeat between libraries); otherwise the
+      // program's own table first (the frame's texts), then every module's.
+      std::wstring text = message.stringModule != nullptr ? LoadResString(message.stringModule, message.stringId)
+                                                          : LoadFrameString(message.stringId);
+      if (text.empty() && message.stringModule == nullptr) text = LoadResString(message.stringId);
       AddLine(parts, text);
       return 1;
     }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/app/module.h"
+
 class CPipeObject;
 
 namespace dw::shell {
@@ -88,6 +90,9 @@ struct CShellMessage {
   uint32_t changeCode = 0;
   uint32_t connectId = 0;
   uint32_t stringId = 0;
+  // The library whose table holds stringId; null for the program's own texts. Ids repeat from
+  // one library to another, so a sender other than the program names its library.
+  dw::ModuleHandle stringModule = nullptr;
   std::wstring text;
   const CPipeObject* record = nullptr;
   const void* sender = nullptr;

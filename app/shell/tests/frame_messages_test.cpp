@@ -2,13 +2,17 @@
 // title, property pane, auto-save) and the relays to the project pane and the explorer.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/shell/model/auto_save_timer.h"
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/project_tree_model.h"
 #include "app/shell/tests/shell_fakes.h"
+#include "records/base/records_module.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
+#include "xsect/xsect_module.h"
 
 using namespace dw::shell;
 using dw::test::CFakeDocument;
@@ -190,6 +194,16 @@ TEST_F(FrameMessages, MessagePaneTextsAndAutoSaveCompletion) {
   resource.stringId = 2828;
   Handle(resource);
   EXPECT_EQ(lines.lines, (std::vector<std::wstring>{L"checked", L"Manhole"}));
+  // An id that several libraries use is read from the library the sender names.
+  for (const auto& [module, id] :
+       {std::pair{GetDwrecordsModuleHandle(), 2059u}, std::pair{GetDwxsectModuleHandle(), 4001u}}) {
+    CShellMessage named = Message(WM_OUTPUT_RESOURCE);
+    named.stringId = id;
+    named.stringModule = module;
+    Handle(named);
+    EXPECT_EQ(lines.lines.back(), dw::LoadResString(module, id));
+  }
+  EXPECT_EQ(lines.lines[2], L"Underground facility(Channel) leader");
   Handle(Message(WM_OUTPUT_CLEAR));
   EXPECT_TRUE(lines.lines.empty());
 

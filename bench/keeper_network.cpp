@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "keeper/store/object_manager.h"
@@ -232,5 +234,171 @@ void BM_CopyWebThenAbort(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyWebThenAbort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- the indexed queries, once per span ----
+// The web of the store's indexes: a main route of half the spans and a branch of 10 spans at
+// every 10th node of it; an area set, a cumulative area set, a fixed inflow, an outflow and a
+// change point on every span. Each query is asked once per span (the lists of a route once per
+// route: their length grows with the web, so once per span they would be quadratic by their
+// output alone). The total per size, with the fitted growth; read the CPU column.
+struct IndexedWeb {
+  int32_t web = 0;
+  std::vector<int32_t> routes;
+  std::vector<int32_t> spans;
+};
+
+IndexedWeb BuildIndexedWeb(CObjectManager& store, int32_t spanCount) {
+  int32_t id = store.GetCurrentObjectId();
+  IndexedWeb built;
+  built.web = ++id;
+  store.GetWebDb().AddObject(built.web, new CWeb(static_cast<uint32_t>(built.web)));
+  const auto addRoute = [&](int32_t connect) {
+    const int32_t routeId = ++id;
+    store.GetRouteDb().AddObject(routeId, new CRoute(static_cast<uint32_t>(routeId), static_cast<uint32_t>(built.web),
+                                                     static_cast<uint32_t>(connect)));
+    built.routes.push_back(routeId);
+    return routeId;
+  };
+  const auto addNode = [&] {
+    const int32_t node = ++id;
+    store.GetNodeDb().AddObject(node, new CNode(static_cast<uint32_t>(node)));
+    return node;
+  };
+  const auto addSpan = [&](int32_t routeId, int32_t upper, int32_t lower) {
+    const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+    const int32_t spanId = ++id;
+    store.GetSpanDb().AddObject(spanId, new CSpan(u(spanId), u(upper), u(lower), u(routeId)));
+    built.spans.push_back(spanId);
+    ++id;
+    store.GetAreaSetDb().AddObject(id, new CAreaSet(u(id), u(spanId)));
+    ++id;
+    store.GetAreatsetDb().AddObject(id, new CAreatset(u(id), u(spanId)));
+    ++id;
+    store.GetFixInqDb().AddObject(id, new CFixInq(u(id), u(routeId)));
+    ++id;
+    store.GetOutqDb().AddObject(id, new COutq(u(id), u(routeId)));
+    ++id;
+    store.GetGlChangeDb().AddObject(id, new CGlChange(u(id), u(routeId)));
+  };
+  const int32_t main = addRoute(0);
+  std::vector<int32_t> mainNodes{addNode()};
+  for (int32_t k = 0; k < spanCount / 2; ++k) {
+    const int32_t upper = addNode();
+    addSpan(main, upper, mainNodes.back());
+    mainNodes.push_back(upper);
+  }
+  for (std::size_t at = 10; at < mainNodes.size() && static_cast<int32_t>(built.spans.size()) + 10 <= spanCount;
+       at += 10) {
+    const int32_t routeId = addRoute(main);
+    int32_t lower = mainNodes[at];
+    for (int32_t k = 0; k < 10; ++k) {
+      const int32_t upper = addNode();
+      addSpan(routeId, upper, lower);
+      lower = upper;
+    }
+  }
+  store.SetCurrentObjectId(id);
+  return built;
+}
+
+enum class Query {
+  kSpanIdList,
+  kSortedSpans,
+  kSpanCount,
+  kLowerSpan,
+  kSpansAtNode,
+  kAreaSets,
+  kAreatsets,
+  kFixInqs,
+  kOutqs,
+  kGlChanges,
+  kRoutesOfWeb,
+  kDeleteAreatsets
+};
+
+void BM_IndexedQuery(benchmark::State& state, Query query) {
+  CObjectManager store;
+  const auto spans = static_cast<int32_t>(state.range(0));
+  const IndexedWeb web = BuildIndexedWeb(store, spans);
+  std::vector<int32_t> routeOf;
+  std::vector<int32_t> upperOf;
+  for (int32_t spanId : web.spans) {
+    const CSpan* span = store.GetSpanObjectOriginal(spanId);
+    routeOf.push_back(static_cast<int32_t>(span->GetRouteId()));
+    upperOf.push_back(static_cast<int32_t>(span->GetUpperNodeId()));
+  }
+  for (auto _ : state) {
+    std::size_t total = 0;
+    if (query == Query::kSortedSpans || query == Query::kRoutesOfWeb) {
+      for (int32_t route : web.routes) {
+        dw::IdList ids;
+        if (query == Query::kSortedSpans) {
+          store.GetSortSpanInRoute(route, ids, false);
+        } else {
+          store.GetRouteIdList(web.web, ids);
+        }
+        total += ids.size();
+      }
+    } else if (query == Query::kDeleteAreatsets) {
+      store.BeginTransaction();
+      for (int32_t spanId : web.spans) total += store.DeleteSpanAreatset(spanId) ? 1 : 0;
+      state.PauseTiming();
+      store.AbortTransaction();
+      state.ResumeTiming();
+    } else {
+      for (std::size_t i = 0; i < web.spans.size(); ++i) {
+        const int32_t spanId = web.spans[i];
+        dw::IdList ids;
+        switch (query) {
+          case Query::kSpanIdList: store.GetSpanIdList(routeOf[i], ids); break;
+          case Query::kSpanCount: total += static_cast<std::size_t>(store.GetSpanNumInRoute(routeOf[i])); break;
+          case Query::kLowerSpan: {
+            int32_t lower = 0;
+            total += store.GetLowerSpan(spanId, lower) ? 1 : 0;
+            break;
+          }
+          case Query::kSpansAtNode: store.GetConnectALlSpanToNode(upperOf[i], ids); break;
+          case Query::kAreaSets: {
+            dw::RecordPtrList<CAreaSet> records;
+            store.GetAreaSetObjectList(spanId, records);
+            total += records.size();
+            break;
+          }
+          case Query::kAreatsets: store.GetAreatsetIdList(spanId, ids); break;
+          case Query::kFixInqs: store.GetFixInqIdList(routeOf[i], ids); break;
+          case Query::kOutqs: store.GetOutqIdList(routeOf[i], ids); break;
+          case Query::kGlChanges: store.GetGlChangeIdList(routeOf[i], ids); break;
+          default: break;
+        }
+        total += ids.size();
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetComplexityN(spans);
+}
+
+const bool g_indexedQueries = [] {
+  const std::pair<const char*, Query> queries[] = {
+      {"GetSpanIdList", Query::kSpanIdList},        {"GetSortSpanInRoute/per_route", Query::kSortedSpans},
+      {"GetSpanNumInRoute", Query::kSpanCount},     {"GetLowerSpan", Query::kLowerSpan},
+      {"GetConnectALlSpanToNode", Query::kSpansAtNode}, {"GetAreaSetObjectList", Query::kAreaSets},
+      {"GetAreatsetIdList", Query::kAreatsets},     {"GetFixInqIdList", Query::kFixInqs},
+      {"GetOutqIdList", Query::kOutqs},             {"GetGlChangeIdList", Query::kGlChanges},
+      {"GetRouteIdList/per_route", Query::kRoutesOfWeb}, {"DeleteSpanAreatset", Query::kDeleteAreatsets}};
+  for (const auto& [name, query] : queries) {
+    benchmark::RegisterBenchmark((std::string("BM_IndexedQuery/") + name).c_str(), BM_IndexedQuery, query)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -4,7 +4,10 @@
 // pipes from 300 to 3,000 mm. Measured in test mode (upstream totals, flows, velocity, time of
 // flow and water depth of every span, section and inverts as stored) and by each design mode
 // (0 standard gradient, 1 minimum cover, 2 constant velocity, 3 minimum average cover).
-// The time per span should stay flat from 1,000 to 5,000 spans. Also the part-full velocity
+// The time per span should stay flat from 1,000 to 5,000 spans. The branched web (a main route
+// with a branch of 10 spans every 10 spans, an area set, inflow, outflow and change point on
+// every span) is scanned once per size in each mode at 1,000, 5,000 and 20,000 spans with a fitted
+// growth; read its CPU column (the machine is shared). Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
 #include <benchmark/benchmark.h>
@@ -23,6 +26,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
+#include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/span_cale.h"
@@ -154,6 +158,69 @@ Web Build(int32_t spans) {
   return web;
 }
 
+// The shape the store's indexes are measured on: a main route of half the spans, and a branch
+// of 10 spans joining every 10th node of it; on every span an area set, a fixed inflow, an
+// outflow and a ground-level change point at mid-span. Ground rises 4 per mille upstream.
+Web BuildBranched(int32_t spans) {
+  InstallDefaults();
+  Web web;
+  CObjectManager& store = *web.store;
+  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
+  web.webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
+  Catalogue(store, web.webId);
+  const auto addSpan = [&](int32_t routeId, int32_t upper, int32_t lower, int32_t k, const std::wstring& level) {
+    const int32_t id = IdOf(store.CreateSpanNoarea(
+        upper, lower, routeId,
+        dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
+                          CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
+                          CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
+                          CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"), CKeyValue(L"newgl", level)}));
+    if (web.oneSpan == 0) web.oneSpan = id;
+    const std::wstring number = std::to_wstring(k);
+    Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
+    Made(store.CreateFixInq(routeId, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
+    Made(store.CreateOutq(routeId, dw::KeyValueArray{CKeyValue(L"oqspannum", number), CKeyValue(L"oqoutq", L"0.00001")}));
+    Made(store.CreateGlChange(routeId, dw::KeyValueArray{CKeyValue(L"glspannum", number),
+                                                        CKeyValue(L"glindist", L"12.5000000000000"),
+                                                        CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
+  };
+  const int32_t mainSpans = spans / 2;
+  const int32_t mainRoute = IdOf(store.CreateRoute(web.webId, 0, dw::KeyValueArray{CKeyValue(L"routenum", L"1")}));
+  // The main route from its outlet upward; its spans are numbered from the top.
+  std::vector<int32_t> mainNodes{IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", L"10.0000000000000")}))};
+  std::vector<double> mainGround{10.0};
+  for (int32_t k = mainSpans; k >= 1; --k) {
+    const double level = mainGround.back() + 25.0 * 0.004;
+    const std::wstring text = dw::FormatW(L"%.13f", level);
+    const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", text)}));
+    addSpan(mainRoute, upper, mainNodes.back(), k, text);
+    mainNodes.push_back(upper);
+    mainGround.push_back(level);
+  }
+  int32_t routeNumber = 1;
+  for (std::size_t at = 10; at < mainNodes.size() && routeNumber * 10 < spans - mainSpans + 10; at += 10) {
+    const int32_t routeId = IdOf(store.CreateRoute(
+        web.webId, mainRoute, dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(++routeNumber))}));
+    int32_t lower = mainNodes[at];
+    double ground = mainGround[at];
+    for (int32_t k = 10; k >= 1; --k) {
+      ground += 25.0 * 0.004;
+      const std::wstring text = dw::FormatW(L"%.13f", ground);
+      const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", text)}));
+      addSpan(routeId, upper, lower, k, text);
+      lower = upper;
+    }
+  }
+  return web;
+}
+
+Web& BranchedWebOf(int32_t spans) {
+  static std::map<int32_t, Web> webs;
+  auto it = webs.find(spans);
+  if (it == webs.end()) it = webs.emplace(spans, BuildBranched(spans)).first;
+  return it->second;
+}
+
 Web& WebOf(int32_t spans) {
   static std::map<int32_t, Web> webs;
   auto it = webs.find(spans);
@@ -177,10 +244,7 @@ void SetMode(Web& web, int32_t simType) {
 }
 
 // range(0): spans; range(1): the design mode, or -1 for the test mode.
-void BM_DesignScan(benchmark::State& state) {
-  const auto spans = static_cast<int32_t>(state.range(0));
-  const auto simType = static_cast<int32_t>(state.range(1));
-  Web& web = WebOf(spans);
+void Scan(benchmark::State& state, Web& web, int32_t spans, int32_t simType) {
   SetMode(web, simType < 0 ? 0 : simType);
   dw::SetUiLanguage(dw::Language::English);
   QuietOutput quiet;
@@ -196,8 +260,59 @@ void BM_DesignScan(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * spans);  // spans designed per second
+  state.SetComplexityN(spans);
   state.SetLabel(simType < 0 ? "test mode" : "mode " + std::to_string(simType));
 }
+
+void BM_DesignScan(benchmark::State& state) {
+  const auto spans = static_cast<int32_t>(state.range(0));
+  Scan(state, WebOf(spans), spans, static_cast<int32_t>(state.range(1)));
+}
+
+// One family per mode, so that each fits its own growth (Complexity over 1,000 to 20,000).
+void BM_DesignScanBranched(benchmark::State& state, int32_t simType) {
+  const auto spans = static_cast<int32_t>(state.range(0));
+  Scan(state, BranchedWebOf(spans), spans, simType);
+}
+
+// With DW_DESIGNED_OUT set: designs a fresh 1,000-span branched web in each mode and saves it as
+// <DW_DESIGNED_OUT>/designed_<mode>.hxf, so that two builds' results can be compared byte for
+// byte (cmp). Without it, it measures nothing.
+void BM_SaveDesignedWebs(benchmark::State& state) {
+  const char* out = std::getenv("DW_DESIGNED_OUT");
+  for (auto _ : state) {
+    if (out == nullptr) continue;
+    for (int32_t mode : {-1, 0, 1, 2, 3}) {
+      Web web = BuildBranched(1000);
+      SetMode(web, mode < 0 ? 0 : mode);
+      QuietOutput quiet;
+      dw::CMessageOutputScope output(quiet);
+      CProfileSim engine;
+      if (mode < 0) engine.UseTestMode();
+      if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) state.SkipWithError("the scan did not finish");
+      const std::string path = std::string(out) + "/designed_" + (mode < 0 ? "test" : std::to_string(mode)) + ".hxf";
+      std::wstring error;
+      if (!dw::SavePipeDataFile(*web.store, std::wstring(path.begin(), path.end()), 13, error))
+        state.SkipWithError("the project was not saved");
+    }
+  }
+}
+BENCHMARK(BM_SaveDesignedWebs)->Iterations(1)->Unit(benchmark::kSecond);
+
+const bool g_branchedRegistered = [] {
+  for (int32_t mode : {-1, 0, 1, 2, 3}) {
+    const std::string name = "BM_DesignScanBranched/" + std::string(mode < 0 ? "test" : "mode" + std::to_string(mode));
+    benchmark::RegisterBenchmark(name.c_str(), BM_DesignScanBranched, mode)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Arg(20000)
+        ->ArgName("spans")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Complexity(benchmark::oN);
+  }
+  return true;
+}();
 
 // The part-full iteration at a flow just below capacity, where it converges slowest.
 void BM_PartFullVelocityWorstCase(benchmark::State& state) {

@@ -311,44 +311,33 @@ void CCsvExport::WriteLegacyGroups(CCsvTextFile& file, const std::vector<const C
 
 // ---- shared lookups -----------------------------------------------------------------------
 
-void CCsvExport::ClearIndexes() {
-  m_areaSetsBySpan.reset();
-  m_inareasets.reset();
-  m_outareasets.reset();
-  m_attusers.reset();
-  m_spansByNumber.clear();
+void CCsvExport::ClearIndexes() { m_spansByNumber.clear(); }
+
+namespace {
+
+template <class Kind>
+std::vector<const CPipeObject*> OwnedBy(const CObjectDataBase<Kind>& db, int32_t ownerId) {
+  std::vector<const CPipeObject*> records;
+  for (const dw::CReferenceIndex::Entry& entry : db.RecordsReferencing(dw::kOwner, ownerId)) records.push_back(entry.record);
+  return records;
 }
 
-template <class Kind, class OwnerOf>
-const CCsvExport::Group& CCsvExport::GroupOf(std::unique_ptr<GroupIndex>& index, const CObjectDataBase<Kind>& db,
-                                             OwnerOf ownerOf, int32_t ownerId) {
-  if (!index) {
-    index = std::make_unique<GroupIndex>();
-    for (const Kind* record : db) (*index)[ownerOf(*record)].push_back(record);
-  }
-  static const Group kNone;
-  auto it = index->find(ownerId);
-  return it != index->end() ? it->second : kNone;
+}  // namespace
+
+std::vector<const CPipeObject*> CCsvExport::AreaSetsOfSpan(int32_t spanId) const {
+  return OwnedBy(std::as_const(*m_pStore).GetAreaSetDb(), spanId);
 }
 
-const std::vector<const CPipeObject*>& CCsvExport::AreaSetsOfSpan(int32_t spanId) {
-  return GroupOf(m_areaSetsBySpan, std::as_const(*m_pStore).GetAreaSetDb(),
-                 [](const CAreaSet& r) { return dw::emit::detail::Id(r.GetSpanId()); }, spanId);
+std::vector<const CPipeObject*> CCsvExport::InareasetsOf(int32_t areaInqId) const {
+  return OwnedBy(std::as_const(*m_pStore).GetInareasetDb(), areaInqId);
 }
 
-const std::vector<const CPipeObject*>& CCsvExport::InareasetsOf(int32_t areaInqId) {
-  return GroupOf(m_inareasets, std::as_const(*m_pStore).GetInareasetDb(),
-                 [](const CInareaset& r) { return dw::emit::detail::Id(r.GetAreaInqId()); }, areaInqId);
+std::vector<const CPipeObject*> CCsvExport::OutareasetsOf(int32_t areaOutqId) const {
+  return OwnedBy(std::as_const(*m_pStore).GetOutareasetDb(), areaOutqId);
 }
 
-const std::vector<const CPipeObject*>& CCsvExport::OutareasetsOf(int32_t areaOutqId) {
-  return GroupOf(m_outareasets, std::as_const(*m_pStore).GetOutareasetDb(),
-                 [](const COutareaset& r) { return dw::emit::detail::Id(r.GetAreaOutqId()); }, areaOutqId);
-}
-
-const std::vector<const CPipeObject*>& CCsvExport::AttusersOf(int32_t unitId) {
-  return GroupOf(m_attusers, std::as_const(*m_pStore).GetAttuserDb(),
-                 [](const CAttuser& r) { return dw::emit::detail::Id(r.GetAboxId()); }, unitId);
+std::vector<const CPipeObject*> CCsvExport::AttusersOf(int32_t unitId) const {
+  return OwnedBy(std::as_const(*m_pStore).GetAttuserDb(), unitId);
 }
 
 const CSpan* CCsvExport::GetSpanDat(int32_t routeId, int32_t spanNo) {

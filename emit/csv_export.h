@@ -14,10 +14,9 @@
 // cancelled; what was written before stays. The open counters are set only by the
 // constructor: a second ExportOrder in individual mode appends to the files of the first.
 //
-// The exporter borrows the store for the call and only reads it. The lists that the kinds
-// look up per object (a route's spans by number, the area sets of a span or an inflow, the user
-// attributes of a unit) are indexed once per export, since the store finds them by a walk over
-// every record of the kind.
+// The exporter borrows the store for the call and only reads it. The records of one owner (the
+// area sets of a span or an inflow, the user attributes of a unit) come from the store's indexes;
+// a route's spans by number are listed once per route.
 #include <array>
 #include <initializer_list>
 #include <cstdint>
@@ -143,11 +142,11 @@ class CCsvExport {
   // The upper node of that span; null when there is no such span or node.
   const CNode* GetUpNodeDat(int32_t routeId, int32_t spanNo);
   // Area sets of a span, inareasets of an area inflow, outareasets of an area outflow and the
-  // user attributes of a unit, in store order (indexed once per export).
-  const std::vector<const CPipeObject*>& AreaSetsOfSpan(int32_t spanId);
-  const std::vector<const CPipeObject*>& InareasetsOf(int32_t areaInqId);
-  const std::vector<const CPipeObject*>& OutareasetsOf(int32_t areaOutqId);
-  const std::vector<const CPipeObject*>& AttusersOf(int32_t unitId);
+  // user attributes of a unit, in store order.
+  std::vector<const CPipeObject*> AreaSetsOfSpan(int32_t spanId) const;
+  std::vector<const CPipeObject*> InareasetsOf(int32_t areaInqId) const;
+  std::vector<const CPipeObject*> OutareasetsOf(int32_t areaOutqId) const;
+  std::vector<const CPipeObject*> AttusersOf(int32_t unitId) const;
   // The span by number (not 0) or else by id, and the "mholeno" owner: its upper node.
   const CNode* UpperNodeBySpan(int32_t routeId, int32_t spanNo, int32_t spanId);
   const CWeb* WebOfRoute(const CRoute* route) const;
@@ -249,16 +248,7 @@ class CCsvExport {
   bool m_bBatchCreated = false;
 
  private:
-  using Group = std::vector<const CPipeObject*>;
-  using GroupIndex = std::unordered_map<int32_t, Group>;
   void ClearIndexes();
-  template <class Kind, class OwnerOf>
-  const Group& GroupOf(std::unique_ptr<GroupIndex>& index, const CObjectDataBase<Kind>& db, OwnerOf ownerOf,
-                       int32_t ownerId);
 
-  std::unique_ptr<GroupIndex> m_areaSetsBySpan;
-  std::unique_ptr<GroupIndex> m_inareasets;
-  std::unique_ptr<GroupIndex> m_outareasets;
-  std::unique_ptr<GroupIndex> m_attusers;
   std::unordered_map<int32_t, std::unordered_map<int32_t, const CSpan*>> m_spansByNumber;
 };

@@ -126,6 +126,7 @@ bool CCsvExport::LateralExport2(int32_t id) {
   const CPipeObject* mainEnd = nullptr;
   int32_t side = 0;
   const std::vector<const CPipeObject*>* users = &kNoUsers;
+  std::vector<const CPipeObject*> unitUsers;
   if (m_nCallApp == 1) {
     unit = m_pStore->GetLaunitObjectOriginal(lateral->GetSubAttributeInt(L"launitid", 0));
     dw::RecordPtrList<CGeometry> points;
@@ -135,7 +136,10 @@ bool CCsvExport::LateralExport2(int32_t id) {
       SendMess(IDS_CSV_FAILED, 1);
       return false;
     }
-    if (unit != nullptr) users = &AttusersOf(dw::ObjectIdOf(*unit));
+    if (unit != nullptr) {
+      unitUsers = AttusersOf(dw::ObjectIdOf(*unit));
+      users = &unitUsers;
+    }
   }
   const CPipeObject* x = lateral;
   const tagSUBATTRIBTAG columns[16] = {
@@ -167,13 +171,17 @@ bool CCsvExport::LateralExport(int32_t id) {
   const CPipeObject* mainEnd = nullptr;
   int32_t side = 0;
   const std::vector<const CPipeObject*>* users = &kNoUsers;
+  std::vector<const CPipeObject*> unitUsers;
   if (extended) {
     unit = m_pStore->GetLaunitObjectOriginal(lateral->GetSubAttributeInt(L"launitid", 0));
     dw::RecordPtrList<CGeometry> points;
     if (m_pStore->GetGeometryObjectList(id, points) && points.size() == 2) mainEnd = points.back();
     side = GetLateralDir(id);
     if (side < 0) return false;
-    if (unit != nullptr) users = &AttusersOf(dw::ObjectIdOf(*unit));
+    if (unit != nullptr) {
+      unitUsers = AttusersOf(dw::ObjectIdOf(*unit));
+      users = &unitUsers;
+    }
   }
   bool complete = true;
   const bool written = Guarded([&] {

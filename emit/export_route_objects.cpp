@@ -163,7 +163,10 @@ bool CCsvExport::AreaInqExportWeb(int32_t webId, bool legacy) {
   if (!m_pStore->GetAreaInqIdListFromWeb(webId, ids)) return true;
   return RouteKindExportWeb(
       kAreaInqKind, std::move(ids), legacy, [&](int32_t id) { return RouteObjectOf(m_pStore->GetAreaInqObjectOriginal(id)); },
-      [&](int32_t id) { return &InareasetsOf(id); });
+      [&, sets = std::vector<const CPipeObject*>()](int32_t id) mutable {
+        sets = InareasetsOf(id);
+        return &sets;
+      });
 }
 
 bool CCsvExport::AreaOutqExportWeb(int32_t webId, bool legacy) {
@@ -172,7 +175,10 @@ bool CCsvExport::AreaOutqExportWeb(int32_t webId, bool legacy) {
   return RouteKindExportWeb(
       kAreaOutqKind, std::move(ids), legacy,
       [&](int32_t id) { return RouteObjectOf(m_pStore->GetAreaOutqObjectOriginal(id)); },
-      [&](int32_t id) { return &OutareasetsOf(id); });
+      [&, sets = std::vector<const CPipeObject*>()](int32_t id) mutable {
+        sets = OutareasetsOf(id);
+        return &sets;
+      });
 }
 
 bool CCsvExport::FixInqExportWeb(int32_t webId, bool legacy) {

@@ -168,8 +168,7 @@ DW_ROUTE_DEPENDANT_LISTS(MountInq, true)
 #undef DW_ROUTE_DEPENDANT_LISTS
 
 bool CObjectManager::GetGlChangeIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbGlChange, [routeId](const CGlChange& r) { return RefId(r.GetRouteId()) == routeId; }),
-                   false, ids);
+  return AppendIds(m_dbGlChange.Referencing(dw::kOwner, routeId), false, ids);
 }
 
 bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) const {
@@ -179,13 +178,11 @@ bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) 
 }
 
 bool CObjectManager::GetLateralIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbLateral, [routeId](const CLateral& r) { return RefId(r.GetRouteId()) == routeId; }),
-                   false, ids);
+  return AppendIds(m_dbLateral.Referencing(dw::kOwner, routeId), false, ids);
 }
 
 bool CObjectManager::GetOutqIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbOutq, [routeId](const COutq& r) { return RefId(r.GetRouteId()) == routeId; }), true,
-                   ids);
+  return AppendIds(m_dbOutq.Referencing(dw::kOwner, routeId), true, ids);
 }
 
 // ---- interceptor inflows of a web's nodes ----

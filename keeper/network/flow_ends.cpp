@@ -1,6 +1,8 @@
 // Flow ends, divide nodes and the spans meeting at a node. A web's outlet is not stored: it is
 // the lower node of the web's spans that no span of the web leaves. Membership tests run against
 // per-call hash sets, so a web of n spans is answered in O(n).
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "keeper/network/graph_scan.h"
@@ -125,11 +127,16 @@ bool CObjectManager::ReleaseDivideNode(int32_t ownerId, dw::IdList& nodeIds) {
 }
 
 bool CObjectManager::GetConnectALlSpanToNode(int32_t nodeId, dw::IdList& spanIds) const {
-  dw::IdList found;
-  for (const CSpan* span : m_dbSpan)
-    if (RefId(span->GetUpperNodeId()) == nodeId || RefId(span->GetLowerNodeId()) == nodeId) found.push_back(IdOf(span));
-  if (found.empty()) return false;
-  spanIds.splice(spanIds.end(), found);
+  // The spans leaving and the spans reaching the node, merged back into store order.
+  const dw::CReferenceIndex::EntryList leaving = m_dbSpan.RecordsReferencing(dw::kSpanUpperNode, nodeId);
+  const dw::CReferenceIndex::EntryList& reaching = m_dbSpan.RecordsReferencing(dw::kSpanLowerNode, nodeId);
+  if (leaving.empty() && reaching.empty()) return false;
+  std::vector<dw::CReferenceIndex::Entry> both;
+  both.reserve(leaving.size() + reaching.size());
+  std::merge(leaving.begin(), leaving.end(), reaching.begin(), reaching.end(), std::back_inserter(both),
+             [](const dw::CReferenceIndex::Entry& a, const dw::CReferenceIndex::Entry& b) { return a.order < b.order; });
+  for (std::size_t i = 0; i < both.size(); ++i)
+    if (i == 0 || both[i].record != both[i - 1].record) spanIds.push_back(IdOf(both[i].record));
   return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// Small scans shared by the network operations of the store. Each visits one container in
-// store order and builds what a single call needs (sets of ids, spans by route); nothing is kept
-// between calls, so a record changed in place is always read as it is now.
+// Small scans shared by the network operations of the store. The records of one route or web
+// come from the containers' indexes by reference (reference_index.h), in store order; the rest
+// visit one container in store order and build what a single call needs. Either way a record
+// changed in place is read as it is now.
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "keeper/store/object_database.h"
+#include "keeper/store/record_references.h"
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
 
@@ -23,17 +25,18 @@ inline int32_t IdOf(const CPipeObject* record) { return ObjectIdOf(*record); }
 // The spans of the route in store order.
 template <class Span>
 std::vector<Span*> SpansOfRoute(const CObjectDataBase<CSpan>& spans, int32_t routeId) {
+  const CReferenceIndex::EntryList& entries = spans.RecordsReferencing(kSpanRoute, routeId);
   std::vector<Span*> result;
-  for (CSpan* span : spans)
-    if (RefId(span->GetRouteId()) == routeId) result.push_back(span);
+  result.reserve(entries.size());
+  for (const CReferenceIndex::Entry& entry : entries) result.push_back(static_cast<CSpan*>(entry.record));
   return result;
 }
 
 // The ids of the web's routes in store order.
 inline IdList RoutesOfWeb(const CObjectDataBase<CRoute>& routes, int32_t webId) {
   IdList result;
-  for (const CRoute* route : routes)
-    if (RefId(route->GetWebId()) == webId) result.push_back(IdOf(route));
+  for (const CReferenceIndex::Entry& entry : routes.RecordsReferencing(kRouteWeb, webId))
+    result.push_back(IdOf(entry.record));
   return result;
 }
 

@@ -1,6 +1,7 @@
 // A route's spans in flow order. A route is one unbranched chain of spans: its bottom node is
 // the lower node that no span of the route leaves, and the walk goes from span to span through
-// a per-call map from node to span. It takes exactly as many steps as the route has spans, so a
+// a map from node to span. The store keeps each route's walk (route_chains.h) until the route's
+// spans change. It takes exactly as many steps as the route has spans, so a
 // chain that leads back on itself repeats a span instead of running on; a broken chain (a gap,
 // a branch, a separate part) ends the walk with false and changes nothing.
 #include <algorithm>
@@ -28,14 +29,6 @@ bool CObjectManager::GetMostUpperNodeId(int32_t routeId, int32_t& nodeId) const 
 
 namespace {
 
-// The route's spans walked up from the bottom node (lowest first).
-bool WalkUpFromBottom(const CObjectDataBase<CSpan>& db, int32_t routeId, std::vector<CSpan*>& walked) {
-  const std::vector<CSpan*> spans = dw::graph::SpansOfRoute<CSpan>(db, routeId);
-  int32_t bottom = 0;
-  if (spans.empty() || !EndNode(spans, true, bottom)) return false;
-  return WalkChain(spans, bottom, true, walked);
-}
-
 template <class List>
 void Deliver(const std::vector<CSpan*>& walked, bool fromBottom, List& list,
              typename List::value_type (*entry)(CSpan*)) {
@@ -52,27 +45,24 @@ CSpan* SpanEntry(CSpan* span) { return span; }
 }  // namespace
 
 bool CObjectManager::GetSortSpanInRoute(int32_t routeId, dw::IdList& spanIds, bool fromBottom) const {
-  std::vector<CSpan*> walked;
-  if (!WalkUpFromBottom(m_dbSpan, routeId, walked)) return false;
-  Deliver(walked, fromBottom, spanIds, &IdEntry);
+  const std::vector<CSpan*>* walked = m_routeChains.Walk(m_dbSpan, routeId, true);
+  if (walked == nullptr) return false;
+  Deliver(*walked, fromBottom, spanIds, &IdEntry);
   return true;
 }
 
 bool CObjectManager::GetSortSpanInRoute(int32_t routeId, dw::RecordPtrList<CSpan>& spans, bool fromBottom) {
-  std::vector<CSpan*> walked;
-  if (!WalkUpFromBottom(m_dbSpan, routeId, walked)) return false;
-  Deliver(walked, fromBottom, spans, &SpanEntry);
+  const std::vector<CSpan*>* walked = m_routeChains.Walk(m_dbSpan, routeId, true);
+  if (walked == nullptr) return false;
+  Deliver(*walked, fromBottom, spans, &SpanEntry);
   return true;
 }
 
 bool CObjectManager::GetSortSpanInRoute(uint32_t routeId, dw::RecordPtrList<const CSpan>& spans,
                                         bool fromBottom) const {
-  const std::vector<CSpan*> routeSpans = dw::graph::SpansOfRoute<CSpan>(m_dbSpan, static_cast<int32_t>(routeId));
-  int32_t start = 0;
-  if (routeSpans.empty() || !EndNode(routeSpans, fromBottom, start)) return false;
-  std::vector<CSpan*> walked;
-  if (!WalkChain(routeSpans, start, fromBottom, walked)) return false;
-  spans.insert(spans.end(), walked.begin(), walked.end());
+  const std::vector<CSpan*>* walked = m_routeChains.Walk(m_dbSpan, static_cast<int32_t>(routeId), fromBottom);
+  if (walked == nullptr) return false;
+  spans.insert(spans.end(), walked->begin(), walked->end());
   return true;
 }
 
@@ -95,8 +85,9 @@ bool CObjectManager::GetSortUpNodeInRoute(int32_t routeId, dw::IdList& nodeIds) 
 
 bool CObjectManager::GetSortSpanNodeInRoute(int32_t routeId, dw::RecordPtrList<CSpan>& spans,
                                             dw::RecordPtrList<CNode>& nodes) {
-  std::vector<CSpan*> walked;
-  if (!WalkUpFromBottom(m_dbSpan, routeId, walked)) return false;
+  const std::vector<CSpan*>* chain = m_routeChains.Walk(m_dbSpan, routeId, true);
+  if (chain == nullptr) return false;
+  const std::vector<CSpan*>& walked = *chain;
   const int32_t bottom = RefId(walked.front()->GetLowerNodeId());
   const bool listed = std::any_of(nodes.begin(), nodes.end(),
                                   [bottom](const CNode* node) { return node != nullptr && IdOf(node) == bottom; });
@@ -109,18 +100,14 @@ bool CObjectManager::GetSortSpanNodeInRoute(int32_t routeId, dw::RecordPtrList<C
 }
 
 int32_t CObjectManager::GetSpanNumInRoute(int32_t routeId) const {
-  int32_t count = 0;
-  for (const CSpan* span : m_dbSpan)
-    if (RefId(span->GetRouteId()) == routeId) ++count;
-  return count;
+  return static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
 }
 
 int32_t CObjectManager::GetSpanNumInWeb(int32_t webId) const {
   const std::unordered_set<int32_t> routes = dw::graph::ToSet(dw::graph::RoutesOfWeb(m_dbRoute, webId));
-  int32_t count = 0;
-  for (const CSpan* span : m_dbSpan)
-    if (routes.count(RefId(span->GetRouteId())) != 0) ++count;
-  return count;
+  std::size_t count = 0;
+  for (int32_t routeId : routes) count += m_dbSpan.CountReferencing(dw::kSpanRoute, routeId);
+  return static_cast<int32_t>(count);
 }
 
 int32_t CObjectManager::GetRouteNumInWeb(int32_t webId) const {
@@ -140,8 +127,7 @@ bool CObjectManager::IsFirstSpanAndGetSecondSpan(int32_t spanId, int32_t& second
 }
 
 void CObjectManager::ReverseSpanInRoute(int32_t routeId) {
-  for (CSpan* span : m_dbSpan) {
-    if (RefId(span->GetRouteId()) != routeId) continue;
+  for (CSpan* span : dw::graph::SpansOfRoute<CSpan>(m_dbSpan, routeId)) {
     const uint32_t upper = span->GetUpperNodeId();
     span->SetUpperNodeId(span->GetLowerNodeId());
     span->SetLowerNodeId(upper);

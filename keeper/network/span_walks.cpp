@@ -52,13 +52,10 @@ int CompareSpanLowerInvert(const void* a, const void* b) {
 bool CObjectManager::GetLowerSpan(int32_t spanId, int32_t& lowerSpanId) const {
   const CSpan* given = m_dbSpan.FindObject(spanId);
   if (given == nullptr) return false;
-  for (const CSpan* span : m_dbSpan) {
-    if (span->GetUpperNodeId() == given->GetLowerNodeId()) {
-      lowerSpanId = IdOf(span);
-      return true;
-    }
-  }
-  return false;
+  const CSpan* lower = m_dbSpan.FirstReferencing(dw::kSpanUpperNode, RefId(given->GetLowerNodeId()));
+  if (lower == nullptr) return false;
+  lowerSpanId = IdOf(lower);
+  return true;
 }
 
 void CObjectManager::GetLowerSpanObjectList(int32_t spanId, dw::RecordPtrList<CSpan>& spans,

@@ -48,6 +48,27 @@ bool IdsByOrder(const CObjectDataBase<T>& db, dw::IdList& result, Match match) {
   return AppendIds(found, result);
 }
 
+// The records of the parent, from the container's index by reference (slot 0), stored order.
+template <class T>
+bool OwnedIds(const CObjectDataBase<T>& db, int32_t parentId, dw::IdList& result) {
+  return AppendIds(db.Referencing(dw::kOwner, parentId), result);
+}
+
+template <class T>
+bool OwnedIdsByOrder(const CObjectDataBase<T>& db, int32_t parentId, dw::IdList& result) {
+  std::vector<T*> found = db.Referencing(dw::kOwner, parentId);
+  SortByOrder(found);
+  return AppendIds(found, result);
+}
+
+template <class T, class U>
+bool OwnedRecords(const CObjectDataBase<T>& db, int32_t parentId, dw::RecordPtrList<U>& result) {
+  const std::vector<T*> found = db.Referencing(dw::kOwner, parentId);
+  if (found.empty()) return false;
+  result.insert(result.end(), found.begin(), found.end());
+  return true;
+}
+
 template <class T>
 bool AllIds(const CObjectDataBase<T>& db, dw::IdList& result) {
   return IdsOf(db, result, [](const T&) { return true; });
@@ -109,52 +130,50 @@ bool CObjectManager::GetWebIdList(dw::IdList& result) const {
 // ---- the records of one parent ----
 
 bool CObjectManager::GetAreaSetIdList(int32_t spanId, dw::IdList& result) const {
-  return IdsOf(m_dbAreaSet, result, [&](const CAreaSet& r) { return RefId(r.GetSpanId()) == spanId; });
+  return OwnedIds(m_dbAreaSet, spanId, result);
 }
 
 bool CObjectManager::GetInareasetIdList(int32_t areaInqId, dw::IdList& result) const {
-  return IdsOf(m_dbInareaset, result, [&](const CInareaset& r) { return RefId(r.GetAreaInqId()) == areaInqId; });
+  return OwnedIds(m_dbInareaset, areaInqId, result);
 }
 
 bool CObjectManager::GetOutareasetIdList(int32_t areaOutqId, dw::IdList& result) const {
-  return IdsOf(m_dbOutareaset, result, [&](const COutareaset& r) { return RefId(r.GetAreaOutqId()) == areaOutqId; });
+  return OwnedIds(m_dbOutareaset, areaOutqId, result);
 }
 
 bool CObjectManager::GetAreatsetIdList(int32_t spanId, dw::IdList& result) const {
-  return IdsOf(m_dbAreatset, result, [&](const CAreatset& r) { return RefId(r.GetSpanId()) == spanId; });
+  return OwnedIds(m_dbAreatset, spanId, result);
 }
 
 bool CObjectManager::GetAreaInqIdList(int32_t routeId, dw::IdList& result) const {
-  return IdsByOrder(m_dbAreaInq, result, [&](const CAreaInq& r) { return RefId(r.GetRouteId()) == routeId; });
+  return OwnedIdsByOrder(m_dbAreaInq, routeId, result);
 }
 
 bool CObjectManager::GetAreaOutqIdList(int32_t routeId, dw::IdList& result) const {
-  return IdsByOrder(m_dbAreaOutq, result, [&](const CAreaOutq& r) { return RefId(r.GetRouteId()) == routeId; });
+  return OwnedIdsByOrder(m_dbAreaOutq, routeId, result);
 }
 
 bool CObjectManager::GetFixInqIdList(int32_t routeId, dw::IdList& result) const {
-  return IdsByOrder(m_dbFixInq, result, [&](const CFixInq& r) { return RefId(r.GetRouteId()) == routeId; });
+  return OwnedIdsByOrder(m_dbFixInq, routeId, result);
 }
 
 bool CObjectManager::GetIcpInqIdList(int32_t nodeId, dw::IdList& result) const {
-  return IdsByOrder(m_dbIcpInq, result, [&](const CIcpInq& r) { return RefId(r.GetNodeID()) == nodeId; });
+  return OwnedIdsByOrder(m_dbIcpInq, nodeId, result);
 }
 
 bool CObjectManager::GetMountInqIdList(int32_t routeId, dw::IdList& result) const {
-  return IdsByOrder(m_dbMountInq, result, [&](const CMountInq& r) { return RefId(r.GetRouteId()) == routeId; });
+  return OwnedIdsByOrder(m_dbMountInq, routeId, result);
 }
 
 bool CObjectManager::GetRouteIdList(int32_t webId, dw::IdList& result) const {
   if (m_dbRoute.IsEmpty()) return false;
-  for (const CRoute* route : m_dbRoute)
-    if (RefId(route->GetWebId()) == webId) result.push_back(dw::ObjectIdOf(*route));
+  for (const CRoute* route : m_dbRoute.Referencing(dw::kRouteWeb, webId)) result.push_back(dw::ObjectIdOf(*route));
   return !result.empty();
 }
 
 bool CObjectManager::GetSpanIdList(int32_t routeId, dw::IdList& result) const {
   if (m_dbSpan.IsEmpty()) return false;
-  for (const CSpan* span : m_dbSpan)
-    if (RefId(span->GetRouteId()) == routeId) result.push_back(dw::ObjectIdOf(*span));
+  for (const CSpan* span : m_dbSpan.Referencing(dw::kSpanRoute, routeId)) result.push_back(dw::ObjectIdOf(*span));
   return !result.empty();
 }
 
@@ -201,20 +220,19 @@ int32_t CObjectManager::GetSecgrouprecIdList(const std::wstring& groupName, dw::
 // ---- object lists ----
 
 bool CObjectManager::GetAreaSetObjectList(int32_t spanId, dw::RecordPtrList<CAreaSet>& result) {
-  return RecordsOf(m_dbAreaSet, result, [&](const CAreaSet& r) { return RefId(r.GetSpanId()) == spanId; });
+  return OwnedRecords(m_dbAreaSet, spanId, result);
 }
 
 bool CObjectManager::GetInareasetObjectList(int32_t areaInqId, dw::RecordPtrList<CInareaset>& result) {
-  return RecordsOf(m_dbInareaset, result, [&](const CInareaset& r) { return RefId(r.GetAreaInqId()) == areaInqId; });
+  return OwnedRecords(m_dbInareaset, areaInqId, result);
 }
 
 bool CObjectManager::GetOutareasetObjectList(int32_t areaOutqId, dw::RecordPtrList<COutareaset>& result) {
-  return RecordsOf(m_dbOutareaset, result,
-                   [&](const COutareaset& r) { return RefId(r.GetAreaOutqId()) == areaOutqId; });
+  return OwnedRecords(m_dbOutareaset, areaOutqId, result);
 }
 
 bool CObjectManager::GetAreatsetObjectList(int32_t spanId, dw::RecordPtrList<CAreatset>& result) {
-  return RecordsOf(m_dbAreatset, result, [&](const CAreatset& r) { return RefId(r.GetSpanId()) == spanId; });
+  return OwnedRecords(m_dbAreatset, spanId, result);
 }
 
 bool CObjectManager::GetAreaSetObjectListAll(dw::RecordPtrList<CAreaSet>& result) { return AllRecords(m_dbAreaSet, result); }
@@ -272,8 +290,7 @@ bool CObjectManager::GetQrmultidatObjectList(const std::wstring& methodName, dw:
 }
 
 bool CObjectManager::GetGeometryObjectList(int32_t objectId, dw::RecordPtrList<CGeometry>& result) {
-  std::vector<CGeometry*> found =
-      Matching(m_dbGeometry, [&](const CGeometry& r) { return RefId(r.GetGmobjId()) == objectId; });
+  std::vector<CGeometry*> found = m_dbGeometry.Referencing(dw::kOwner, objectId);
   if (found.empty()) return false;
   SortByOrder(found);
   result.insert(result.end(), found.begin(), found.end());

@@ -44,6 +44,7 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
     throw;
   }
   position->reset(record);
+  if (m_references) m_references->Added(record);
 }
 
 bool CObjectContainer::IsOwned(const CPipeObject* record) const {
@@ -61,6 +62,7 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   ++m_shapeChanges;
   for (LivePosition position : positions) {
     m_liveIndex.Remove(id, position);
+    if (m_references) m_references->Removed(position->get());
     std::unique_ptr<CPipeObject> stored = std::move(*position);
     m_live.erase(position);
     Defer(std::move(stored));
@@ -114,6 +116,7 @@ bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProg
 
 void CObjectContainer::Clear() {
   ++m_shapeChanges;
+  if (m_references) m_references->Invalidate();
   FreeObjects(m_live, &m_ids);
   m_liveIndex.Clear();
   m_idIndex.Clear();
@@ -125,6 +128,23 @@ void CObjectContainer::Clear() {
 void CObjectContainer::FreeObjects(RecordList& list, IdList* idList) {
   list.clear();
   if (idList != nullptr) idList->clear();
+}
+
+void CObjectContainer::IndexReferences(int slots, CReferenceIndex::Reader reader) {
+  m_references = std::make_unique<CReferenceIndex>(slots, reader);
+}
+
+const CReferenceIndex::EntryList& CObjectContainer::RecordsReferencing(int slot, int32_t key) const {
+  static const CReferenceIndex::EntryList kNone;
+  return m_references ? m_references->Records(m_live, slot, key) : kNone;
+}
+
+uint64_t CObjectContainer::ReferenceVersion(int slot, int32_t key) const {
+  return m_references ? m_references->Version(m_live, slot, key) : 0;
+}
+
+std::string CObjectContainer::CheckReferenceIndex() const {
+  return m_references ? m_references->Check(m_live) : std::string();
 }
 
 std::unique_ptr<CPipeObject> CObjectContainer::CopyRecord(const CPipeObject& record) const {
@@ -172,6 +192,7 @@ void CObjectContainer::ResetIdList() {
 
 void CObjectContainer::RebuildIndexes() {
   ++m_shapeChanges;
+  if (m_references) m_references->Invalidate();
   m_liveIndex.Clear();
   m_idIndex.Clear();
   m_liveIndex.Reserve(m_live.size());
@@ -210,6 +231,8 @@ void CObjectContainer::TransactionCommit() {
 void CObjectContainer::TransactionAbort() {
   if (m_depth <= 0) return;
   if (--m_depth == 0) {
+    // Either way other records take the live places: the index is read again from them.
+    if (m_references) m_references->Invalidate();
     m_backup.clear();
     if (m_shapeChanges == m_shapeAtBegin && m_live.size() == m_snapshot.size()) {
       // No record was added or removed and no index rebuilt: the lists still match place for

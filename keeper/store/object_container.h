@@ -23,11 +23,13 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "base/app/user_interface.h"
 #include "keeper/store/id_index.h"
+#include "keeper/store/reference_index.h"
 #include "records/base/text_output.h"
 
 class CPipeObject;
@@ -84,6 +86,19 @@ class CObjectContainer {
   void Clear();
   // Frees every record of the list and empties it, and the id list when one is given.
   static void FreeObjects(RecordList& list, IdList* idList);
+
+  // ---- the live records by reference (reference_index.h) ----
+  // Makes the container keep an index of its live records by their references; the record
+  // container of a kind with references does so from its construction.
+  void IndexReferences(int slots, CReferenceIndex::Reader reader);
+  bool HasReferenceIndex() const noexcept { return m_references != nullptr; }
+  // The live records whose reference `slot` is `key`, in stored order (nothing without an index);
+  // valid until the container or a reference next changes.
+  const CReferenceIndex::EntryList& RecordsReferencing(int slot, int32_t key) const;
+  // See CReferenceIndex::Version.
+  uint64_t ReferenceVersion(int slot, int32_t key) const;
+  // The debug check: an empty text when the index agrees with a fresh walk of the live records.
+  std::string CheckReferenceIndex() const;
 
   // ---- lists that other parts of the library fill or read ----
   // The copies of the auto-save snapshot; the backup output frees them.
@@ -146,6 +161,7 @@ class CObjectContainer {
   CIdIndex<LivePosition> m_liveIndex;  // by the ids the live records hold
   CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
   std::unordered_set<const CPipeObject*> m_deferredSet;
+  std::unique_ptr<CReferenceIndex> m_references;  // by the records' references, when the kind has any
   // Counts the changes to the shape of the live list (records added or removed, indexes
   // rebuilt); an abort whose transaction made none puts the snapshot back place for place.
   uint64_t m_shapeChanges = 0;

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "keeper/store/object_container.h"
+#include "keeper/store/record_references.h"
 #include "records/base/pipe_object.h"
 
 template <class T>
@@ -55,7 +57,26 @@ class CObjectDataBase final : public dw::CObjectContainer {
     RecordList::const_iterator m_it;
   };
 
-  CObjectDataBase() : CObjectContainer(T::kObjectType, &Duplicate) {}
+  CObjectDataBase() : CObjectContainer(T::kObjectType, &Duplicate) {
+    if constexpr (dw::RecordReferences<T>::kSlots > 0)
+      IndexReferences(dw::RecordReferences<T>::kSlots, &dw::RecordReferences<T>::Read);
+  }
+
+  // The live records whose reference `slot` is `key` (record_references.h names the slots), in
+  // stored order. A list of its own, so the caller may change the store while it walks it.
+  std::vector<T*> Referencing(int slot, int32_t key) const {
+    const dw::CReferenceIndex::EntryList& entries = RecordsReferencing(slot, key);
+    std::vector<T*> records;
+    records.reserve(entries.size());
+    for (const dw::CReferenceIndex::Entry& entry : entries) records.push_back(static_cast<T*>(entry.record));
+    return records;
+  }
+  std::size_t CountReferencing(int slot, int32_t key) const { return RecordsReferencing(slot, key).size(); }
+  // The first of them, or null.
+  T* FirstReferencing(int slot, int32_t key) const {
+    const dw::CReferenceIndex::EntryList& entries = RecordsReferencing(slot, key);
+    return entries.empty() ? nullptr : static_cast<T*>(entries.front().record);
+  }
 
   const_iterator begin() const { return const_iterator(GetObjectList().begin()); }
   const_iterator end() const { return const_iterator(GetObjectList().end()); }

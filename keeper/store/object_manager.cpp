@@ -27,6 +27,15 @@ void CObjectManager::Initialize() {
   if (m_nTransactionDepth <= 0) m_listSavedObjectId.clear();
   for (int32_t kind : dw::kStorePassOrder) m_containers[static_cast<size_t>(kind)]->Clear();
   m_listSaveRead.clear();
+  m_routeChains.Clear();
+}
+
+std::string CObjectManager::CheckIndexes() const {
+  for (const dw::CObjectContainer* container : m_containers) {
+    const std::string difference = container->CheckReferenceIndex();
+    if (!difference.empty()) return "kind " + std::to_string(container->GetKind()) + ": " + difference;
+  }
+  return m_routeChains.Check(m_dbSpan);
 }
 
 int32_t CObjectManager::GetAllDataCount() const {

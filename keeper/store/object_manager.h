@@ -30,6 +30,7 @@
 #include <string>
 
 #include "base/app/runtime_class.h"
+#include "keeper/network/route_chains.h"
 #include "keeper/store/kind_orders.h"
 #include "keeper/store/kind_table.h"
 #include "keeper/store/object_database.h"
@@ -170,6 +171,10 @@ class CObjectManager : public dw::CObject {
   // Rebuilds every id list (and lookup index) from the ids the records hold now; renumbering
   // calls it after changing ids in place.
   void ResetObjectIdList();
+  // The debug check of the store's indexes (the containers' indexes by reference and the kept
+  // route chains): an empty text when each agrees with a fresh walk of the records, else the
+  // first difference. Tests run it after every operation.
+  std::string CheckIndexes() const;
   // The counter plus one, without changing it.
   int32_t GetNextObjectId() const noexcept;
 
@@ -1204,6 +1209,7 @@ class CObjectManager : public dw::CObject {
   std::wstring m_strRegKey;
   bool m_bModified = false;
   std::shared_ptr<dw::CBackupSnapshot> m_backupSnapshot;  // taken by Backup, written by BackupFileOut
+  mutable dw::CRouteChains m_routeChains;  // each route's spans in flow order, while current
 };
 
 #undef DW_KEEPER_DB_MEMBERS

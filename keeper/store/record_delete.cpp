@@ -51,12 +51,18 @@ DW_KEEPER_PLAIN_DELETES(DW_KEEPER_PLAIN_DELETE_DEFINITION)
 
 bool CObjectManager::DeleteGeometrySelfObject(int32_t id) { return RemoveById(m_dbGeometry, id); }
 
+// The records of one parent come from the container's index by reference (a copy of the list,
+// so the removals may change the index).
 bool CObjectManager::DeleteSpanAreaset(int32_t spanId) {
-  return RemoveMatching(m_dbAreaSet, [spanId](const CAreaSet& r) { return RefId(r.GetSpanId()) == spanId; });
+  const std::vector<CAreaSet*> found = m_dbAreaSet.Referencing(dw::kOwner, spanId);
+  for (CAreaSet* record : found) m_dbAreaSet.RemoveObject(record);
+  return !found.empty();
 }
 
 bool CObjectManager::DeleteSpanAreatset(int32_t spanId) {
-  return RemoveMatching(m_dbAreatset, [spanId](const CAreatset& r) { return RefId(r.GetSpanId()) == spanId; });
+  const std::vector<CAreatset*> found = m_dbAreatset.Referencing(dw::kOwner, spanId);
+  for (CAreatset* record : found) m_dbAreatset.RemoveObject(record);
+  return !found.empty();
 }
 
 bool CObjectManager::DeleteAreatset(int32_t spanId) {

@@ -73,8 +73,9 @@ namespace {
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 // Up to this many attributes a map has no index: comparing handles in a row is as quick.
 constexpr uint32_t kLinearLimit = 8;
-// Index slots hold position + 1 in 16 bits; larger maps are searched in a row.
-constexpr uint32_t kIndexedLimit = 32767;
+// Index slots hold position + 1: in 16 bits up to this many attributes (every real record), in
+// 32 bits above, so that a record of any size finds a name in constant time.
+constexpr uint32_t kNarrowSlotLimit = 32767;
 constexpr uint32_t kWideBit = 0x80000000u;
 
 struct Entry {
@@ -84,11 +85,13 @@ struct Entry {
 };
 
 uint32_t IndexSizeFor(uint32_t capacity) {
-  if (capacity <= kLinearLimit || capacity > kIndexedLimit) return 0;
+  if (capacity <= kLinearLimit) return 0;
   uint32_t n = 16;
-  while (n < capacity * 2) n *= 2;
+  while (n < capacity * 2u) n *= 2;
   return n;
 }
+
+std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit ? sizeof(uint32_t) : sizeof(uint16_t); }
 
 std::size_t SlotOf(uint32_t name, uint32_t indexSize) {
   uint32_t h = name * 0x9E3779B1u;
@@ -115,13 +118,24 @@ struct CAttributeMap::Data {
   uint32_t garbage = 0;    // text bytes of replaced or removed values
 
   static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
-    return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * sizeof(uint16_t), alignof(wchar_t));
+    return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
   }
 
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
   const Entry* Entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
-  uint16_t* Slots() noexcept { return reinterpret_cast<uint16_t*>(Entries() + capacity); }
-  const uint16_t* Slots() const noexcept { return reinterpret_cast<const uint16_t*>(Entries() + capacity); }
+  void* Slots() noexcept { return Entries() + capacity; }
+  const void* Slots() const noexcept { return Entries() + capacity; }
+  bool WideSlots() const noexcept { return capacity > kNarrowSlotLimit; }
+  uint32_t SlotAt(std::size_t s) const noexcept {
+    return WideSlots() ? static_cast<const uint32_t*>(Slots())[s] : static_cast<const uint16_t*>(Slots())[s];
+  }
+  void SetSlot(std::size_t s, uint32_t value) noexcept {
+    if (WideSlots()) {
+      static_cast<uint32_t*>(Slots())[s] = value;
+    } else {
+      static_cast<uint16_t*>(Slots())[s] = static_cast<uint16_t>(value);
+    }
+  }
   unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + TextStart(capacity, indexSize); }
   const unsigned char* Text() const noexcept {
     return reinterpret_cast<const unsigned char*>(this) + TextStart(capacity, indexSize);
@@ -138,13 +152,14 @@ struct CAttributeMap::Data {
 
   static Data* Make(uint32_t capacity, std::size_t room) {
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
+    if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const uint32_t indexSize = IndexSizeFor(capacity);
     void* block = ::operator new(TextStart(capacity, indexSize) + room);
     Data* d = new (block) Data;
     d->capacity = capacity;
     d->indexSize = indexSize;
     d->room = static_cast<uint32_t>(room);
-    if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * sizeof(uint16_t));
+    if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * SlotBytesFor(capacity));
     return d;
   }
 
@@ -185,16 +200,15 @@ struct CAttributeMap::Data {
 
   void RebuildIndex() noexcept {
     if (indexSize == 0) return;
-    std::memset(Slots(), 0, indexSize * sizeof(uint16_t));
+    std::memset(Slots(), 0, indexSize * SlotBytesFor(capacity));
     for (uint32_t i = 0; i < count; ++i) Index(i);
   }
 
   void Index(uint32_t position) noexcept {
     if (indexSize == 0) return;
-    uint16_t* slots = Slots();
     std::size_t s = SlotOf(Entries()[position].name, indexSize);
-    while (slots[s] != 0) s = (s + 1) & (indexSize - 1);
-    slots[s] = static_cast<uint16_t>(position + 1);
+    while (SlotAt(s) != 0) s = (s + 1) & (indexSize - 1);
+    SetSlot(s, position + 1);
   }
 
   std::size_t Find(uint32_t name) const noexcept {
@@ -205,12 +219,35 @@ struct CAttributeMap::Data {
       }
       return kNotFound;
     }
-    const uint16_t* slots = Slots();
     for (std::size_t s = SlotOf(name, indexSize);; s = (s + 1) & (indexSize - 1)) {
-      const uint16_t slot = slots[s];
+      const uint32_t slot = SlotAt(s);
       if (slot == 0) return kNotFound;
       if (entries[slot - 1].name == name) return slot - 1u;
     }
+  }
+
+  // Packs the values in order within this block, dropping replaced texts, when that leaves room
+  // for moreTextBytes and a quarter of the room free (else growing is the better answer). A
+  // record's texts are a few kilobytes: they go through a buffer on the stack, so the values of
+  // a map that is written over and over settle in their block and writes allocate nothing.
+  bool PackInPlace(std::size_t moreTextBytes) noexcept {
+    unsigned char packed[4096];
+    const std::size_t bytes = PackedBytes();
+    if (bytes > sizeof packed || bytes + moreTextBytes + alignof(wchar_t) > room || (room - bytes) * 4 < room) return false;
+    std::size_t n = 0;
+    Entry* entries = Entries();
+    for (uint32_t i = 0; i < count; ++i) {
+      Entry& e = entries[i];
+      if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
+      const std::size_t length = ValueBytes(e);
+      std::memcpy(packed + n, Text() + e.offset, length);
+      e.offset = static_cast<uint32_t>(n);
+      n += length;
+    }
+    std::memcpy(Text(), packed, n);
+    used = static_cast<uint32_t>(n);
+    garbage = 0;
+    return true;
   }
 
   bool Holds(const void* p) const noexcept {
@@ -258,11 +295,12 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
     m_data = Data::Make(4, std::max<std::size_t>(moreTextBytes, 32));
     return *m_data;
   }
-  const Data& d = *m_data;
+  Data& d = *m_data;
   const bool shared = d.refs.load(std::memory_order_acquire) != 1;
   const bool entriesFull = addsEntry && d.count >= d.capacity;
   const bool textFull = d.used + moreTextBytes > d.room;
   if (!shared && !entriesFull && !textFull) return *m_data;
+  if (!shared && !entriesFull && d.PackInPlace(moreTextBytes)) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all.
   const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
   const std::size_t live = d.used - d.garbage;
@@ -319,6 +357,10 @@ void CAttributeMap::SetAt(std::wstring_view name, const CAttributeValue& value) 
   } else {
     SetValue(handle, value.WideData(), value.size(), true);
   }
+}
+
+void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
+  SetValue(name, bytes.data(), bytes.size(), false);
 }
 
 void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {

@@ -131,6 +131,10 @@ class CAttributeMap {
   void SetAt(std::wstring_view name, std::wstring_view value);
   void SetAt(CAttributeName name, std::wstring_view value);
   void SetAt(std::wstring_view name, const CAttributeValue& value);
+  // The same for a text whose characters are all below U+0100, one byte each (a number
+  // formatted into a buffer). An existing value that the text fits in is overwritten in place:
+  // a map whose storage is its own then allocates nothing.
+  void SetNarrow(CAttributeName name, std::string_view bytes);
   // Removes the name; false when there was none.
   bool RemoveKey(std::wstring_view name);
   void RemoveAll() noexcept;

@@ -1,5 +1,9 @@
 #include "records/base/pipe_object.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "records/base/key_value.h"
@@ -112,12 +116,32 @@ void CPipeObject::WriteSubAttribute(std::wstring_view name, std::wstring_view va
   m_mapSubAttribute.SetAt(name, value);
 }
 
+// Numbers are formatted into a buffer on the stack: std::to_chars gives exactly printf's "%d"
+// and "%.*f" in the C locale, without a locale switch or a text on the heap, so that writing a
+// number over an existing one costs no allocation (the engines write tens of numbers per span).
 void CPipeObject::WriteSubAttributeInt(std::wstring_view name, int32_t value) {
-  m_mapSubAttribute.SetAt(name, dw::FormatW(L"%d", value));
+  char buffer[16];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  m_mapSubAttribute.SetNarrow(dw::InternAttributeName(name), std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits) {
-  m_mapSubAttribute.SetAt(name, dw::FormatStoredDouble(value, digits, name, GetHxObjectName(), m_dwObjectId));
+  if (!std::isfinite(value)) {
+    // A level or length that is not a number never reaches a file: 0 is stored and the run hears of it.
+    dw::NoteRefusedNumber(GetHxObjectName(), m_dwObjectId, name);
+    value = 0.0;
+  }
+  const int decimals = digits < 0 ? 6 : digits;
+  char buffer[400];
+  if (decimals <= 40) {
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error == std::errc()) {
+      m_mapSubAttribute.SetNarrow(dw::InternAttributeName(name),
+                                  std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+      return;
+    }
+  }
+  m_mapSubAttribute.SetAt(name, dw::FormatW(L"%.*f", decimals, value));
 }
 
 void CPipeObject::WriteSubAttributeBool(std::wstring_view name, bool value) {

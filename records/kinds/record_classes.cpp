@@ -61,7 +61,7 @@ void CQrMultiArea::Copy(const CPipeObject* source) {
   DW_RECORD_IMPLEMENT_UNIFORM(Kind, Cls)                                                           \
   void Cls::Copy(const CPipeObject* source) {                                                      \
     CPipeObject::Copy(source);                                                                     \
-    if (const auto* other = dynamic_cast<const Cls*>(source)) m_##attr = other->m_##attr;          \
+    if (const auto* other = dynamic_cast<const Cls*>(source)) dw::SetReference(this, m_##attr, other->m_##attr); \
   }                                                                                                \
   std::wstring Cls::GetMainAttributeString() const {                                               \
     return dw::FormatStartTag(GetHxObjectName(), GetObjectId(), DW_RECORD_WSTR(attr),                         \
@@ -76,8 +76,8 @@ void CQrMultiArea::Copy(const CPipeObject* source) {
   void Cls::Copy(const CPipeObject* source) {                                                      \
     CPipeObject::Copy(source);                                                                     \
     if (const auto* other = dynamic_cast<const Cls*>(source)) {                                    \
-      m_##attr1 = other->m_##attr1;                                                                \
-      m_##attr2 = other->m_##attr2;                                                                \
+      dw::SetReference(this, m_##attr1, other->m_##attr1);                                         \
+      dw::SetReference(this, m_##attr2, other->m_##attr2);                                         \
     }                                                                                              \
   }                                                                                                \
   std::wstring Cls::GetMainAttributeString() const {                                               \

@@ -147,7 +147,7 @@
         : CPipeObject(static_cast<uint32_t>(id)), m_##attr(reference) {}                                    \
     Cls(const Cls& other) = default;                                                                        \
     GetT Get() const noexcept { return static_cast<GetT>(m_##attr); }                                      \
-    void Set(SetT value) noexcept { m_##attr = static_cast<MemberT>(value); }                               \
+    void Set(SetT value) noexcept { dw::SetReference(this, m_##attr, static_cast<MemberT>(value)); }        \
     void Copy(const CPipeObject* source) override;                                                          \
                                                                                                             \
    protected:                                                                                               \
@@ -169,9 +169,9 @@
         : CPipeObject(id), m_##attr1(reference1), m_##attr2(reference2) {}                                  \
     Cls(const Cls& other) = default;                                                                        \
     MemberT Get1() const noexcept { return m_##attr1; }                                                     \
-    void Set1(SetT value) noexcept { m_##attr1 = static_cast<MemberT>(value); }                             \
+    void Set1(SetT value) noexcept { dw::SetReference(this, m_##attr1, static_cast<MemberT>(value)); }      \
     MemberT Get2() const noexcept { return m_##attr2; }                                                     \
-    void Set2(SetT value) noexcept { m_##attr2 = static_cast<MemberT>(value); }                             \
+    void Set2(SetT value) noexcept { dw::SetReference(this, m_##attr2, static_cast<MemberT>(value)); }      \
     void Copy(const CPipeObject* source) override;                                                          \
                                                                                                             \
    protected:                                                                                               \

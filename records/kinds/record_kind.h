@@ -15,6 +15,21 @@
 
 #include "records/base/object_types.h"
 #include "records/base/pipe_object.h"
+#include "records/base/reference_changes.h"
+
+namespace dw {
+
+// Sets a reference member of the record, noting the record in the reference log when the value
+// changes (the store's indexes by reference follow it).
+template <class Member, class Value>
+void SetReference(const CPipeObject* record, Member& member, Value value) noexcept {
+  const auto stored = static_cast<Member>(value);
+  if (member == stored) return;
+  member = stored;
+  NoteReferenceChange(record);
+}
+
+}  // namespace dw
 
 #define DW_RECORD_KIND_MEMBERS(Cls, Kind)                                  \
   DW_DECLARE_DYNCREATE(Cls)                                                \

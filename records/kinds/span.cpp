@@ -48,9 +48,9 @@ void WriteCentreCover(CSpan& span, const CoverNames& end, double cover, int32_t 
 void CSpan::Copy(const CPipeObject* source) {
   CPipeObject::Copy(source);
   if (const auto* span = dynamic_cast<const CSpan*>(source)) {
-    m_dwUpperNodeId = span->m_dwUpperNodeId;
-    m_dwLowerNodeId = span->m_dwLowerNodeId;
-    m_dwRouteId = span->m_dwRouteId;
+    dw::SetReference(this, m_dwUpperNodeId, span->m_dwUpperNodeId);
+    dw::SetReference(this, m_dwLowerNodeId, span->m_dwLowerNodeId);
+    dw::SetReference(this, m_dwRouteId, span->m_dwRouteId);
   }
 }
 

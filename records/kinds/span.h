@@ -23,11 +23,11 @@ class CSpan : public CPipeObject {
   CSpan(const CSpan& other) = default;
 
   uint32_t GetUpperNodeId() const noexcept { return m_dwUpperNodeId; }
-  void SetUpperNodeId(uint32_t id) noexcept { m_dwUpperNodeId = id; }
+  void SetUpperNodeId(uint32_t id) noexcept { dw::SetReference(this, m_dwUpperNodeId, id); }
   uint32_t GetLowerNodeId() const noexcept { return m_dwLowerNodeId; }
-  void SetLowerNodeId(uint32_t id) noexcept { m_dwLowerNodeId = id; }
+  void SetLowerNodeId(uint32_t id) noexcept { dw::SetReference(this, m_dwLowerNodeId, id); }
   uint32_t GetRouteId() const noexcept { return m_dwRouteId; }
-  void SetRouteId(uint32_t id) noexcept { m_dwRouteId = id; }
+  void SetRouteId(uint32_t id) noexcept { dw::SetReference(this, m_dwRouteId, id); }
 
   // Also takes the three ids when the source is a span.
   void Copy(const CPipeObject* source) override;

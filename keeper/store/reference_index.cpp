@@ -1,0 +1,159 @@
+#include "keeper/store/reference_index.h"
+
+#include <algorithm>
+
+#include "base/text/format.h"
+#include "records/base/pipe_object.h"
+#include "records/base/reference_changes.h"
+
+namespace dw {
+
+CReferenceIndex::CReferenceIndex(int slots, Reader reader) : m_slots(std::min(slots, kMaxSlots)), m_reader(reader) {}
+
+void CReferenceIndex::Added(CPipeObject* record) {
+  if (m_stale) return;
+  Item item{m_nextOrder++, {}};
+  for (int s = 0; s < m_slots; ++s) {
+    item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
+    Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, record});
+  }
+  m_items.emplace(record, item);
+}
+
+void CReferenceIndex::Removed(const CPipeObject* record) {
+  if (m_stale) return;
+  auto it = m_items.find(record);
+  if (it == m_items.end()) return;
+  for (int s = 0; s < m_slots; ++s) Erase(s, it->second.keys[static_cast<std::size_t>(s)], record);
+  m_items.erase(it);
+}
+
+void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
+  Bucket& bucket = m_buckets[static_cast<std::size_t>(slot)][key];
+  bucket.version = m_nextVersion++;
+  EntryList& entries = bucket.entries;
+  if (entries.empty() || entries.back().order < entry.order) {
+    entries.push_back(entry);
+    return;
+  }
+  auto at = std::lower_bound(entries.begin(), entries.end(), entry.order,
+                             [](const Entry& e, uint64_t order) { return e.order < order; });
+  entries.insert(at, entry);
+}
+
+void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
+  auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
+  auto it = buckets.find(key);
+  if (it == buckets.end()) return;
+  EntryList& entries = it->second.entries;
+  // Removals come mostly from the end (a division, an undone create) or in stored order.
+  for (auto e = entries.end(); e != entries.begin();) {
+    --e;
+    if (e->record == record) {
+      entries.erase(e);
+      break;
+    }
+  }
+  if (entries.empty()) {
+    buckets.erase(it);
+  } else {
+    it->second.version = m_nextVersion++;
+  }
+}
+
+void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
+  std::array<int32_t, kMaxSlots> keys{};
+  bool changed = false;
+  for (int s = 0; s < m_slots; ++s) {
+    keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
+    changed = changed || keys[static_cast<std::size_t>(s)] != item.keys[static_cast<std::size_t>(s)];
+  }
+  if (!changed) return;
+  for (int s = 0; s < m_slots; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (keys[i] != item.keys[i]) {
+      Erase(s, item.keys[i], record);
+      Insert(s, keys[i], Entry{item.order, record});
+    } else {
+      // Its other reference moved: what is computed from this set (a chain of nodes) changes.
+      auto bucket = m_buckets[i].find(keys[i]);
+      if (bucket != m_buckets[i].end()) bucket->second.version = m_nextVersion++;
+    }
+  }
+  item.keys = keys;
+}
+
+void CReferenceIndex::Rebuild(const RecordList& live) {
+  m_logPosition = ReferenceChangeCount();
+  m_items.clear();
+  for (auto& buckets : m_buckets) buckets.clear();
+  m_items.reserve(live.size());
+  m_nextOrder = 0;
+  m_stale = false;
+  for (const auto& record : live) Added(record.get());
+}
+
+void CReferenceIndex::Refresh(const RecordList& live) {
+  if (m_stale) {
+    Rebuild(live);
+    return;
+  }
+  if (ReferenceChangeCount() == m_logPosition) return;
+  uint64_t to = 0;
+  if (!ReferenceChangesSince(m_logPosition, to, m_noted)) {
+    Rebuild(live);
+    return;
+  }
+  m_logPosition = to;
+  for (const void* noted : m_noted) {
+    auto it = m_items.find(static_cast<const CPipeObject*>(noted));
+    // Only a record this index holds live is read: others may be gone.
+    if (it != m_items.end()) Reread(const_cast<CPipeObject*>(it->first), it->second);
+  }
+}
+
+const CReferenceIndex::EntryList& CReferenceIndex::Records(const RecordList& live, int slot, int32_t key) {
+  static const EntryList kNone;
+  Refresh(live);
+  if (slot < 0 || slot >= m_slots) return kNone;
+  const auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
+  auto it = buckets.find(key);
+  return it == buckets.end() ? kNone : it->second.entries;
+}
+
+uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key) {
+  Refresh(live);
+  if (slot < 0 || slot >= m_slots) return 0;
+  const auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
+  auto it = buckets.find(key);
+  return it == buckets.end() ? 0 : it->second.version;
+}
+
+std::string CReferenceIndex::Check(const RecordList& live) {
+  Refresh(live);
+  if (m_items.size() != live.size())
+    return FormatA("%zu records indexed, %zu live", m_items.size(), live.size());
+  for (int s = 0; s < m_slots; ++s) {
+    std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
+    for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());
+    const auto& buckets = m_buckets[static_cast<std::size_t>(s)];
+    if (walked.size() != buckets.size())
+      return FormatA("reference %d: %zu keys indexed, %zu in the records", s, buckets.size(), walked.size());
+    for (const auto& [key, records] : walked) {
+      auto it = buckets.find(key);
+      if (it == buckets.end()) return FormatA("reference %d: key %d not indexed", s, key);
+      const EntryList& entries = it->second.entries;
+      if (entries.size() != records.size())
+        return FormatA("reference %d, key %d: %zu indexed, %zu in the records", s, key, entries.size(), records.size());
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        if (entries[i].record != records[i])
+          return FormatA("reference %d, key %d: record %zu out of place", s, key, i);
+        if (i > 0 && entries[i - 1].order >= entries[i].order)
+          return FormatA("reference %d, key %d: order falls at %zu", s, key, i);
+      }
+    }
+  }
+  return std::string();
+}
+
+}  // namespace dw

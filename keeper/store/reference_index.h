@@ -1,0 +1,84 @@
+#pragma once
+// The records of one kind by the records they reference: a span by its route and by each of its
+// end nodes, an area set by its span, an inflow by its route, a route by its web and by the route
+// it flows into. The network queries ask these questions once per span; answering them from an
+// index instead of a walk of the kind's container keeps a design run linear in the web's size.
+//
+// The index lives beside a container's live list and follows it:
+//  - a record added or removed is indexed or dropped at once;
+//  - a reference changed in place is seen through the reference log (reference_changes.h): each
+//    question first re-reads the records noted since the last one;
+//  - anything that replaces the live records wholesale (an abort, clearing, renumbering) marks
+//    the index stale, and the next question rebuilds it from the records.
+// So every answer is what a walk of the live list would give now, in the same (stored) order,
+// and the debug check (Check) compares exactly that.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CPipeObject;
+
+namespace dw {
+
+class CReferenceIndex {
+ public:
+  static constexpr int kMaxSlots = 3;
+  // Reads reference `slot` (0 to slots - 1) of a record of the kind.
+  using Reader = int32_t (*)(const CPipeObject& record, int slot);
+  using RecordList = std::list<std::unique_ptr<CPipeObject>>;
+  struct Entry {
+    uint64_t order;  // rises with the place in the live list
+    CPipeObject* record;
+  };
+  using EntryList = std::vector<Entry>;
+
+  CReferenceIndex(int slots, Reader reader);
+
+  int Slots() const noexcept { return m_slots; }
+  // The live list's changes, in the order they happen.
+  void Added(CPipeObject* record);
+  void Removed(const CPipeObject* record);
+  void Invalidate() noexcept { m_stale = true; }
+
+  // The live records whose reference `slot` is `key`, in stored order; valid until the
+  // container or a reference next changes.
+  const EntryList& Records(const RecordList& live, int slot, int32_t key);
+  // Changes whenever that set of records changes or one of them changes any of its references
+  // (a cache of something computed from them, such as a route's chain, compares it).
+  uint64_t Version(const RecordList& live, int slot, int32_t key);
+  // Compares the index, brought up to date, with a fresh walk of the live list; an empty text
+  // when they agree, else the first difference.
+  std::string Check(const RecordList& live);
+
+ private:
+  struct Bucket {
+    EntryList entries;
+    uint64_t version = 0;
+  };
+  struct Item {
+    uint64_t order;
+    std::array<int32_t, kMaxSlots> keys;
+  };
+
+  void Refresh(const RecordList& live);
+  void Rebuild(const RecordList& live);
+  void Reread(CPipeObject* record, Item& item);
+  void Insert(int slot, int32_t key, const Entry& entry);
+  void Erase(int slot, int32_t key, const CPipeObject* record);
+
+  int m_slots;
+  Reader m_reader;
+  bool m_stale = true;
+  uint64_t m_nextOrder = 0;
+  uint64_t m_nextVersion = 1;
+  uint64_t m_logPosition = 0;
+  std::unordered_map<const CPipeObject*, Item> m_items;
+  std::array<std::unordered_map<int32_t, Bucket>, kMaxSlots> m_buckets;
+  std::vector<const void*> m_noted;  // kept for its capacity
+};
+
+}  // namespace dw

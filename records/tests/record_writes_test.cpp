@@ -1,0 +1,137 @@
+// Writing into a record's attributes: the number writers give printf's texts exactly, a write
+// over an existing value that the new text fits allocates nothing, and a record of any number
+// of attributes finds each by its index.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "base/text/format.h"
+#include "records/base/attribute_map.h"
+#include "records/base/pipe_object.h"
+#include "records/kinds/record_classes.h"
+
+namespace {
+// Counts the allocations of the thread while a test looks.
+thread_local bool g_counting = false;
+thread_local int g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting) ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class AllocationCount {
+ public:
+  AllocationCount() {
+    g_allocations = 0;
+    g_counting = true;
+  }
+  ~AllocationCount() { g_counting = false; }
+  int Count() const { return g_allocations; }
+};
+
+TEST(RecordNumberWriters, TextsAreThoseOfPrintfInTheCLocale) {
+  const double values[] = {0.0,      -0.0,        0.5,       1.5,    2.5,    -2.5,         0.125,
+                           1.0 / 3,  -1.0 / 3,    123456.789, 1e-14, 5e-14,  0.7,          1e15,
+                           -1e20,    1.7976931348623157e308, 4.9e-324, 2.675, 10.0000000000005};
+  const int decimals[] = {-1, 0, 1, 2, 3, 6, 13, 17};
+  for (double value : values) {
+    for (int digits : decimals) {
+      CSpan span;
+      span.WriteSubAttributeDouble(L"v", value, digits);
+      EXPECT_EQ(dw::FormatW(L"%.*f", digits < 0 ? 6 : digits, value), span.GetSubAttribute(L"v"))
+          << value << " at " << digits;
+    }
+  }
+  for (int32_t value : {0, 1, -1, 42, -2147483647 - 1, 2147483647}) {
+    CSpan span;
+    span.WriteSubAttributeInt(L"n", value);
+    EXPECT_EQ(dw::FormatW(L"%d", value), span.GetSubAttribute(L"n"));
+  }
+  // Not finite: the text printf gives, as before.
+  CSpan span;
+  span.WriteSubAttributeDouble(L"x", std::numeric_limits<double>::infinity(), 3);
+  EXPECT_EQ(dw::FormatW(L"%.*f", 3, std::numeric_limits<double>::infinity()), span.GetSubAttribute(L"x"));
+}
+
+TEST(RecordNumberWriters, OverwritingAValueThatFitsAllocatesNothing) {
+  CSpan span;
+  span.WriteSubAttributeDouble(L"spslant", 12.25, 13);
+  span.WriteSubAttributeInt(L"spno", 12345);
+  span.WriteSubAttribute(L"spname", L"abcdefgh");
+  span.WriteSubAttributeBool(L"flag", true);
+  // Texts of changing lengths: a longer one goes after the others, and the storage packs itself
+  // in place when its room runs out. The first round may size the storage; after it, none.
+  const auto round = [&span] {
+    for (int i = 0; i < 100; ++i) {
+      span.WriteSubAttributeDouble(L"spslant", 1.0 + i / 7.0, 13);
+      span.WriteSubAttributeInt(L"spno", i);
+      span.WriteSubAttribute(L"spname", i % 2 ? L"xyz" : L"abcdefgh");
+      span.WriteSubAttributeBool(L"flag", i % 2 == 0);
+    }
+  };
+  round();
+  {
+    AllocationCount seen;  // the counter does see the heap
+    std::wstring text(200, L'x');
+    EXPECT_LT(0, seen.Count());
+  }
+  {
+    AllocationCount count;
+    round();
+    round();
+    EXPECT_EQ(0, count.Count());
+  }
+  EXPECT_EQ(L"15.1428571428571", span.GetSubAttribute(L"spslant"));
+  EXPECT_EQ(L"99", span.GetSubAttribute(L"spno"));
+  EXPECT_EQ(L"xyz", span.GetSubAttribute(L"spname"));
+  EXPECT_EQ(L"0", span.GetSubAttribute(L"flag"));
+
+  // A copy shares the storage: its first write takes a storage of its own, the later ones none.
+  CSpan copy(span);
+  copy.WriteSubAttributeInt(L"spno", 7);
+  AllocationCount count;
+  copy.WriteSubAttributeInt(L"spno", 8);
+  copy.WriteSubAttributeDouble(L"spslant", 2.0, 13);
+  EXPECT_EQ(0, count.Count());
+  EXPECT_EQ(L"99", span.GetSubAttribute(L"spno"));
+}
+
+TEST(RecordMap, EveryAttributeOfAHugeRecordIsFoundByTheIndex) {
+  // Past both slot widths of the index (16-bit up to 32,767 attributes, 32-bit above), with
+  // removals across the boundary and a copy that rebuilds the storage.
+  constexpr int kCount = 100000;
+  dw::CAttributeMap map;
+  for (int i = 0; i < kCount; ++i) map.SetAt(L"big" + std::to_wstring(i), std::to_wstring(i * 3));
+  for (int i = 32000; i < 33000; i += 2) EXPECT_TRUE(map.RemoveKey(L"big" + std::to_wstring(i)));
+  dw::CAttributeMap copy(map);
+  copy.SetAt(L"big1", L"changed");
+  for (int i = 0; i < kCount; ++i) {
+    const std::wstring name = L"big" + std::to_wstring(i);
+    const auto v = copy.Lookup(name);
+    if (i >= 32000 && i < 33000 && i % 2 == 0) {
+      EXPECT_FALSE(v) << i;
+    } else {
+      ASSERT_TRUE(v) << i;
+      EXPECT_EQ(i == 1 ? L"changed" : std::to_wstring(i * 3), *v) << i;
+    }
+  }
+  EXPECT_EQ(static_cast<std::size_t>(kCount - 500), copy.size());
+  // Insertion order survives it all.
+  EXPECT_EQ(L"big0", copy.begin()->first);
+  EXPECT_EQ(L"big99999", (*std::next(copy.begin(), kCount - 501)).first);
+  EXPECT_EQ(L"6", *map.Lookup(L"big2"));
+}
+
+}  // namespace

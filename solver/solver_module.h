@@ -77,8 +77,8 @@ enum : uint32_t {
   IDS_SV_BAD_SECTION_DATA = 2415,
   IDS_SV_GL_BEYOND_ROUTE = 2535,
   IDS_SV_GL_BAD_SPANNUM = 2536,
-  IDS_SV_GL_TOO_MANY_POINTS = 2539,  // an interval giving more than a million points on one span
-  IDS_SV_LOG_WRITE_FAILED = 2540,    // %1 the log file
+  IDS_SV_GL_TOO_MANY_POINTS = 2642,  // an interval giving more than a million points on one span
+  IDS_SV_LOG_WRITE_FAILED = 2643,    // %1 the log file
   IDS_SV_IP_BEYOND_ROUTE = 2571,
   IDS_SV_LA_BEYOND_ROUTE = 2572,
   IDS_SV_IP_BAD_SPANNUM = 2600,

@@ -27,7 +27,8 @@ declare -A allowed=(
   [flowtable]="flowtable solver xsect keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
-  [bench]="bench $libraries app/document test_support"
+  # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
+  [bench]="bench $libraries app/document test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

@@ -59,10 +59,10 @@ TEST(RecordNumberWriters, TextsAreThoseOfPrintfInTheCLocale) {
     span.WriteSubAttributeInt(L"n", value);
     EXPECT_EQ(dw::FormatW(L"%d", value), span.GetSubAttribute(L"n"));
   }
-  // Not finite: the text printf gives, as before.
+  // Not finite: no file may hold "inf", so 0 at the asked digits is stored (and the refusal noted).
   CSpan span;
   span.WriteSubAttributeDouble(L"x", std::numeric_limits<double>::infinity(), 3);
-  EXPECT_EQ(dw::FormatW(L"%.*f", 3, std::numeric_limits<double>::infinity()), span.GetSubAttribute(L"x"));
+  EXPECT_EQ(L"0.000", span.GetSubAttribute(L"x"));
 }
 
 TEST(RecordNumberWriters, OverwritingAValueThatFitsAllocatesNothing) {

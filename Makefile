@@ -9,30 +9,33 @@ RELEASE_BUILD := build/release
 # The sanitizer builds keep line tables only (-g1): every report still names file and line, and
 # the builds take markedly less time and disk than with full debug information.
 SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+# A prefix for every step, empty by default; tools/build-times.sh sets it to /usr/bin/time so that
+# each step (configure, build, test) reports its own CPU time.
+TIMER ?=
 TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test keeper/keeper_tests_file_backup_threads_test \
   app/app_document_tests_auto_save_test
 
 .PHONY: test run deps build-test build-tsan build-release bench clean
 
 deps:
-	./tools/install-deps.sh
+	$(TIMER) ./tools/install-deps.sh
 
 build-test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	$(TIMER) cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake --build $(TEST_BUILD) -j $(JOBS)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
 
 # Every test, headless and windowed, runs under a private X server; then the thread-sanitizer
 # programs, where a reported race fails the run.
 test: build-test build-tsan
-	cd $(TEST_BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 	@for t in $(TSAN_TESTS); do \
 	  echo "== $$t (thread sanitizer)"; \
-	  TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/$$t --gtest_brief=1 || exit 1; \
+	  TSAN_OPTIONS=halt_on_error=1 $(TIMER) $(TSAN_BUILD)/$$t --gtest_brief=1 || exit 1; \
 	done
 
 build-release: deps

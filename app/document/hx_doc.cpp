@@ -38,7 +38,7 @@ std::wstring Lower(std::wstring text) {
 }
 
 // The system's account of an errno value.
-std::wstring ErrorText(int error) { return platform::text::FromUtf8(std::strerror(error)); }
+std::wstring DocErrorText(int error) { return platform::text::FromUtf8(std::strerror(error)); }
 
 // The save's bytes on their way to the atomic file, through the seam's failure hook.
 class CSeamedOutput : public IByteOutput {
@@ -46,7 +46,7 @@ class CSeamedOutput : public IByteOutput {
   CSeamedOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_file(file), m_fs(fileSystem) {}
   void WriteBytes(std::string_view bytes) override {
     if (const int error = m_fs.Fault(FsStep::Write)) {
-      m_failure = ErrorText(error);
+      m_failure = DocErrorText(error);
       throw CFileWriteError(m_failure);
     }
     m_file.WriteBytes(bytes);
@@ -62,12 +62,12 @@ class CSeamedOutput : public IByteOutput {
 // Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
 bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fileSystem, std::wstring& message) {
   if (const int error = fileSystem.Fault(FsStep::Backup)) {
-    message = ErrorText(error);
+    message = DocErrorText(error);
     return false;
   }
   std::ifstream in(from, std::ios::binary);
   if (!in) {
-    message = ErrorText(errno);
+    message = DocErrorText(errno);
     return false;
   }
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -405,7 +405,7 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
     }
     if (saved) {
       if (const int fault = fileSystem.Fault(FsStep::Commit)) {
-        reason = ErrorText(fault);
+        reason = DocErrorText(fault);
         saved = false;
       } else {
         saved = file.Commit(reason);

@@ -16,7 +16,7 @@ using dw::graph::RefId;
 namespace {
 
 template <class T, class Match>
-std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
+std::vector<T*> MatchingDependants(const CObjectDataBase<T>& db, Match match) {
   std::vector<T*> found;
   for (T* record : db)
     if (match(*record)) found.push_back(record);
@@ -24,7 +24,7 @@ std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
 }
 
 template <class T>
-bool AppendIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
+bool AppendDependantIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
   if (found.empty()) return false;
   dw::IdList gathered;
   for (const T* record : found) gathered.push_back(IdOf(record));
@@ -70,7 +70,7 @@ std::unordered_set<int32_t> WebRoutes(const CObjectDataBase<CRoute>& db, int32_t
 // ---- intersection points and underground facilities ----
 
 bool CObjectManager::GetIntPosIdList(int32_t objectId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbIntPos, [objectId](const CIntPos& p) {
+  return AppendDependantIds(MatchingDependants(m_dbIntPos, [objectId](const CIntPos& p) {
                      return RefId(p.GetObj1Id()) == objectId || RefId(p.GetObj2Id()) == objectId;
                    }),
                    false, ids);
@@ -106,25 +106,25 @@ std::vector<CInters*> FacilitiesOfWeb(const CObjectDataBase<CIntPos>& points, co
 
 bool CObjectManager::GetIntPosIdListFromWeb(int32_t webId, dw::IdList& ids) const {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendIds(Matching(m_dbIntPos, PointOfWeb(routes)), false, ids);
+  return !routes.empty() && AppendDependantIds(MatchingDependants(m_dbIntPos, PointOfWeb(routes)), false, ids);
 }
 
 bool CObjectManager::GetIntPosObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIntPos>& records) {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendRecords(Matching(m_dbIntPos, PointOfWeb(routes)), records);
+  return !routes.empty() && AppendRecords(MatchingDependants(m_dbIntPos, PointOfWeb(routes)), records);
 }
 
 bool CObjectManager::GetIntPosObjectListAll(dw::RecordPtrList<CIntPos>& records) {
-  return AppendRecords(Matching(m_dbIntPos, AnyOf<CIntPos>()), records);
+  return AppendRecords(MatchingDependants(m_dbIntPos, AnyOf<CIntPos>()), records);
 }
 
 bool CObjectManager::GetIntersIdList(dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbInters, AnyOf<CInters>()), false, ids);
+  return AppendDependantIds(MatchingDependants(m_dbInters, AnyOf<CInters>()), false, ids);
 }
 
 bool CObjectManager::GetIntersIdListFromWeb(int32_t webId, dw::IdList& ids) const {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendIds(FacilitiesOfWeb(m_dbIntPos, m_dbInters, routes), false, ids);
+  return !routes.empty() && AppendDependantIds(FacilitiesOfWeb(m_dbIntPos, m_dbInters, routes), false, ids);
 }
 
 bool CObjectManager::GetIntersObjectListFromWeb(int32_t webId, dw::RecordPtrList<CInters>& records) {
@@ -141,7 +141,7 @@ bool CObjectManager::GetIntersObjectListFromWeb(uint32_t webId, dw::RecordPtrLis
 }
 
 bool CObjectManager::GetIntersObjectListAll(dw::RecordPtrList<CInters>& records) {
-  return AppendRecords(Matching(m_dbInters, AnyOf<CInters>()), records);
+  return AppendRecords(MatchingDependants(m_dbInters, AnyOf<CInters>()), records);
 }
 
 // ---- dependants of routes ----
@@ -149,14 +149,14 @@ bool CObjectManager::GetIntersObjectListAll(dw::RecordPtrList<CInters>& records)
 #define DW_ROUTE_DEPENDANT_LISTS(Kind, byOrder)                                                             \
   bool CObjectManager::Get##Kind##IdListFromWeb(int32_t webId, dw::IdList& ids) const {                     \
     const auto routes = WebRoutes(m_dbRoute, webId);                                                        \
-    return !routes.empty() && AppendIds(Matching(m_db##Kind, OnRoutes<C##Kind>(routes)), byOrder, ids);     \
+    return !routes.empty() && AppendDependantIds(MatchingDependants(m_db##Kind, OnRoutes<C##Kind>(routes)), byOrder, ids);     \
   }                                                                                                         \
   bool CObjectManager::Get##Kind##ObjectListFromWeb(int32_t webId, dw::RecordPtrList<C##Kind>& records) {   \
     const auto routes = WebRoutes(m_dbRoute, webId);                                                        \
-    return !routes.empty() && AppendRecords(Matching(m_db##Kind, OnRoutes<C##Kind>(routes)), records);      \
+    return !routes.empty() && AppendRecords(MatchingDependants(m_db##Kind, OnRoutes<C##Kind>(routes)), records);      \
   }                                                                                                         \
   bool CObjectManager::Get##Kind##ObjectListAll(dw::RecordPtrList<C##Kind>& records) {                      \
-    return AppendRecords(Matching(m_db##Kind, AnyOf<C##Kind>()), records);                                  \
+    return AppendRecords(MatchingDependants(m_db##Kind, AnyOf<C##Kind>()), records);                                  \
   }
 DW_ROUTE_DEPENDANT_LISTS(GlChange, false)
 DW_ROUTE_DEPENDANT_LISTS(Lateral, false)
@@ -168,23 +168,23 @@ DW_ROUTE_DEPENDANT_LISTS(MountInq, true)
 #undef DW_ROUTE_DEPENDANT_LISTS
 
 bool CObjectManager::GetGlChangeIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbGlChange, [routeId](const CGlChange& r) { return RefId(r.GetRouteId()) == routeId; }),
+  return AppendDependantIds(MatchingDependants(m_dbGlChange, [routeId](const CGlChange& r) { return RefId(r.GetRouteId()) == routeId; }),
                    false, ids);
 }
 
 bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) const {
-  return AppendIds(
-      Matching(m_dbGlChange, [spanId](const CGlChange& r) { return r.GetSubAttributeInt(L"glspanid", 0) == spanId; }),
+  return AppendDependantIds(
+      MatchingDependants(m_dbGlChange, [spanId](const CGlChange& r) { return r.GetSubAttributeInt(L"glspanid", 0) == spanId; }),
       false, ids);
 }
 
 bool CObjectManager::GetLateralIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbLateral, [routeId](const CLateral& r) { return RefId(r.GetRouteId()) == routeId; }),
+  return AppendDependantIds(MatchingDependants(m_dbLateral, [routeId](const CLateral& r) { return RefId(r.GetRouteId()) == routeId; }),
                    false, ids);
 }
 
 bool CObjectManager::GetOutqIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbOutq, [routeId](const COutq& r) { return RefId(r.GetRouteId()) == routeId; }), true,
+  return AppendDependantIds(MatchingDependants(m_dbOutq, [routeId](const COutq& r) { return RefId(r.GetRouteId()) == routeId; }), true,
                    ids);
 }
 
@@ -202,37 +202,37 @@ bool CObjectManager::GetIcpInqIdListFromWeb(int32_t webId, dw::IdList& ids) cons
   dw::IdList nodeIds;
   if (!GetNodeIdList(webId, nodeIds)) return false;
   const auto nodes = dw::graph::ToSet(nodeIds);
-  return AppendIds(Matching(m_dbIcpInq, AtNodes(nodes)), true, ids);
+  return AppendDependantIds(MatchingDependants(m_dbIcpInq, AtNodes(nodes)), true, ids);
 }
 
 bool CObjectManager::GetIcpInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIcpInq>& records) {
   dw::IdList nodeIds;
   if (!GetNodeIdList(webId, nodeIds)) return false;
   const auto nodes = dw::graph::ToSet(nodeIds);
-  return AppendRecords(Matching(m_dbIcpInq, AtNodes(nodes)), records);
+  return AppendRecords(MatchingDependants(m_dbIcpInq, AtNodes(nodes)), records);
 }
 
 bool CObjectManager::GetIcpInqObjectListAll(dw::RecordPtrList<CIcpInq>& records) {
-  return AppendRecords(Matching(m_dbIcpInq, AnyOf<CIcpInq>()), records);
+  return AppendRecords(MatchingDependants(m_dbIcpInq, AnyOf<CIcpInq>()), records);
 }
 
 // ---- project-wide and per-web settings ----
 
 bool CObjectManager::GetRaitoSetIdList(dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), false, ids);
+  return AppendDependantIds(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), false, ids);
 }
 
 bool CObjectManager::GetRaitoSetObjectListFromWeb(dw::RecordPtrList<CRaitoSet>& records) {
-  return AppendRecords(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
+  return AppendRecords(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
 }
 
 bool CObjectManager::GetRaitoSetObjectListFromWeb(dw::RecordPtrList<const CRaitoSet>& records) const {
-  return AppendRecords(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
+  return AppendRecords(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
 }
 
 #define DW_WEB_SETTINGS_LIST(Kind)                                                                           \
   bool CObjectManager::Get##Kind##IdList(int32_t webId, dw::IdList& ids) const {                            \
-    return AppendIds(Matching(m_db##Kind, [webId](const C##Kind& r) { return RefId(r.GetWebId()) == webId; }), \
+    return AppendDependantIds(MatchingDependants(m_db##Kind, [webId](const C##Kind& r) { return RefId(r.GetWebId()) == webId; }), \
                      false, ids);                                                                            \
   }
 DW_WEB_SETTINGS_LIST(Calcfig)
@@ -252,7 +252,7 @@ DW_WEB_SETTINGS_LIST(SubSecRec)
 
 namespace {
 
-int32_t WebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
+int32_t DependantWebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
   const CRoute* route = routes.FindObject(routeId);
   return route != nullptr ? RefId(route->GetWebId()) : 0;
 }
@@ -260,7 +260,7 @@ int32_t WebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
 }  // namespace
 
 int32_t CObjectManager::GetWebIdFromSpan(const CSpan* span) const {
-  return span != nullptr ? WebOfRoute(m_dbRoute, RefId(span->GetRouteId())) : 0;
+  return span != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(span->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromNode(const CNode* node) const {
@@ -274,7 +274,7 @@ int32_t CObjectManager::GetWebIdFromAreaSet(const CAreaSet* areaSet) const {
 }
 
 int32_t CObjectManager::GetWebIdFromVjoint(const CVjoint* vjoint) const {
-  return vjoint != nullptr ? WebOfRoute(m_dbRoute, RefId(vjoint->GetRouteId())) : 0;
+  return vjoint != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(vjoint->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromIcpInq(const CIcpInq* icpInq) const {
@@ -298,31 +298,31 @@ int32_t CObjectManager::GetWebIdFromInters(const CInters* inters) const {
 }
 
 int32_t CObjectManager::GetWebIdFromAreaInq(const CAreaInq* areaInq) const {
-  return areaInq != nullptr ? WebOfRoute(m_dbRoute, RefId(areaInq->GetRouteId())) : 0;
+  return areaInq != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(areaInq->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromFixInq(const CFixInq* fixInq) const {
-  return fixInq != nullptr ? WebOfRoute(m_dbRoute, RefId(fixInq->GetRouteId())) : 0;
+  return fixInq != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(fixInq->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromMountInq(const CMountInq* mountInq) const {
-  return mountInq != nullptr ? WebOfRoute(m_dbRoute, RefId(mountInq->GetRouteId())) : 0;
+  return mountInq != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(mountInq->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromOutq(const COutq* outq) const {
-  return outq != nullptr ? WebOfRoute(m_dbRoute, RefId(outq->GetRouteId())) : 0;
+  return outq != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(outq->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromIntPos(const CIntPos* intPos) const {
   if (intPos == nullptr) return 0;
-  const int32_t first = WebOfRoute(m_dbRoute, RefId(intPos->GetObj1Id()));
-  return first != 0 ? first : WebOfRoute(m_dbRoute, RefId(intPos->GetObj2Id()));
+  const int32_t first = DependantWebOfRoute(m_dbRoute, RefId(intPos->GetObj1Id()));
+  return first != 0 ? first : DependantWebOfRoute(m_dbRoute, RefId(intPos->GetObj2Id()));
 }
 
 int32_t CObjectManager::GetWebIdFromGlChange(const CGlChange* glChange) const {
-  return glChange != nullptr ? WebOfRoute(m_dbRoute, RefId(glChange->GetRouteId())) : 0;
+  return glChange != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(glChange->GetRouteId())) : 0;
 }
 
 int32_t CObjectManager::GetWebIdFromLateral(const CLateral* lateral) const {
-  return lateral != nullptr ? WebOfRoute(m_dbRoute, RefId(lateral->GetRouteId())) : 0;
+  return lateral != nullptr ? DependantWebOfRoute(m_dbRoute, RefId(lateral->GetRouteId())) : 0;
 }

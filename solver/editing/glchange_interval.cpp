@@ -12,7 +12,7 @@
 
 namespace {
 
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
+std::wstring IntervalDecimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
 
 }  // namespace
 
@@ -79,16 +79,16 @@ bool CProSimEx::CreateGlchangeInterval(CObjectManager* store, int32_t webId, con
         if (!taken) {
           const double ground = m_pCommon->GetGl(spanId, type, p, 1, true);
           dw::KeyValueArray values{
-              CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")), CKeyValue(L"glindist", Decimal(p)),
-              CKeyValue(L"gldist", Decimal(p)),                       CKeyValue(L"glhilevel", L"1"),
-              CKeyValue(L"glinhi", Decimal(ground)),                  CKeyValue(L"glelev", Decimal(ground)),
+              CKeyValue(L"glspannum", span->GetSubAttribute(L"spno")), CKeyValue(L"glindist", IntervalDecimal(p)),
+              CKeyValue(L"gldist", IntervalDecimal(p)),                       CKeyValue(L"glhilevel", L"1"),
+              CKeyValue(L"glinhi", IntervalDecimal(ground)),                  CKeyValue(L"glelev", IntervalDecimal(ground)),
               CKeyValue(L"gltype", dw::FormatW(L"%d", type)),         CKeyValue(L"glgap", L"0.0"),
               CKeyValue(L"glouttext", L""),                           CKeyValue(L"glstationno", L""),
               CKeyValue(L"glspanid", dw::FormatW(L"%d", spanId)),     CKeyValue(L"glglid", L"0")};
           double x = 0.0, y = 0.0;
           if ((IsVpipeOut() || IsSlave()) && get_spandistpos(store, spanId, p, x, y)) {
-            values.push_back(CKeyValue(L"cx", Decimal(x)));
-            values.push_back(CKeyValue(L"cy", Decimal(y)));
+            values.push_back(CKeyValue(L"cx", IntervalDecimal(x)));
+            values.push_back(CKeyValue(L"cy", IntervalDecimal(y)));
           }
           const CGlChange* created = store->CreateGlChange(routeId, values);
           if (created == nullptr) {

@@ -9,12 +9,13 @@
 #include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/span_index.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185308;
-
-std::wstring Decimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
+std::wstring DivisionDecimal(double v) { return dw::FormatW(L"%.*f", 13, v); }
 std::wstring Whole(int32_t v) { return dw::FormatW(L"%d", v); }
 
 // The span's plan geometry as it was before the division.
@@ -98,15 +99,15 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
     if (piece == nullptr) return false;
     const double planEnd = planStart + planLengths[static_cast<size_t>(i)];
     routeDistance += lengths[i];
-    piece->WriteSubAttribute(L"splength", Decimal(lengths[i]));
-    piece->WriteSubAttribute(L"splent", Decimal(routeDistance));
+    piece->WriteSubAttribute(L"splength", DivisionDecimal(lengths[i]));
+    piece->WriteSubAttribute(L"splent", DivisionDecimal(routeDistance));
     double x = 0, y = 0;
     if (i == 0) {
       AddUpRoute(static_cast<int32_t>(piece->GetRouteId()));
       if (placeInPlan) {
         plan.At(planEnd, x, y);
-        piece->WriteSubAttribute(L"cex", Decimal(x));
-        piece->WriteSubAttribute(L"cey", Decimal(y));
+        piece->WriteSubAttribute(L"cex", DivisionDecimal(x));
+        piece->WriteSubAttribute(L"cey", DivisionDecimal(y));
       }
       if (lowerInvFixed) piece->WriteSubAttribute(L"lowerinvfixflg", L"0");
       if (lowerCoverFixed) piece->WriteSubAttribute(L"lowercoverfixflg", L"0");
@@ -116,13 +117,13 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
       if (node == nullptr) return false;
       if (placeInPlan) {
         plan.At(planStart, x, y);
-        node->WriteSubAttribute(L"cx", Decimal(x));
-        node->WriteSubAttribute(L"cy", Decimal(y));
-        piece->WriteSubAttribute(L"csx", Decimal(x));
-        piece->WriteSubAttribute(L"csy", Decimal(y));
+        node->WriteSubAttribute(L"cx", DivisionDecimal(x));
+        node->WriteSubAttribute(L"cy", DivisionDecimal(y));
+        piece->WriteSubAttribute(L"csx", DivisionDecimal(x));
+        piece->WriteSubAttribute(L"csy", DivisionDecimal(y));
         plan.At(planEnd, x, y);
-        piece->WriteSubAttribute(L"cex", Decimal(x));
-        piece->WriteSubAttribute(L"cey", Decimal(y));
+        piece->WriteSubAttribute(L"cex", DivisionDecimal(x));
+        piece->WriteSubAttribute(L"cey", DivisionDecimal(y));
         if (plan.radius > 1e-10) {
           piece->WriteSubAttribute(L"sprad", radiusText);
           piece->WriteSubAttribute(L"spradt", radiusTText);
@@ -131,10 +132,10 @@ bool CProSimCommon::DivideSpan(int32_t spanId, int32_t count, const double* leng
           piece->WriteSubAttribute(L"cy", centreY);
         }
       }
-      piece->WriteSubAttribute(L"newgl", Decimal(newGround[i - 1]));
-      piece->WriteSubAttribute(L"oldgl", Decimal(oldGround[i - 1]));
-      node->WriteSubAttribute(L"ndnewgl", Decimal(newGround[i - 1]));
-      node->WriteSubAttribute(L"ndoldgl", Decimal(oldGround[i - 1]));
+      piece->WriteSubAttribute(L"newgl", DivisionDecimal(newGround[i - 1]));
+      piece->WriteSubAttribute(L"oldgl", DivisionDecimal(oldGround[i - 1]));
+      node->WriteSubAttribute(L"ndnewgl", DivisionDecimal(newGround[i - 1]));
+      node->WriteSubAttribute(L"ndoldgl", DivisionDecimal(oldGround[i - 1]));
       for (size_t k = 0; k < copied.size(); ++k) piece->WriteSubAttribute(kCopied[k], copied[k]);
       if (slantFixed) {
         piece->WriteSubAttribute(L"slantfixflg", slantFix);
@@ -226,11 +227,11 @@ bool PlaceOnPiece(CObjectManager* store, CPipeObject* object, const PositionKeys
     const bool atLastEnd = !onPiece && last && std::fabs(r - length) < 1e-10;
     if (onPiece || atLastEnd) {
       object->WriteSubAttribute(keys.spanId, Whole(pieceId));
-      object->WriteSubAttribute(keys.distance, Decimal(r));
+      object->WriteSubAttribute(keys.distance, DivisionDecimal(r));
       if (numbered) {
         object->WriteSubAttribute(keys.spanNum, Whole(piece->GetSubAttributeInt(L"spno", 0)));
         const double in = flag == 0 ? q : (onPiece ? length - r : 0.0);
-        object->WriteSubAttribute(keys.inDistance, Decimal(in));
+        object->WriteSubAttribute(keys.inDistance, DivisionDecimal(in));
       }
       return true;
     }

@@ -72,7 +72,7 @@ Placement Resolve(const std::vector<CSpan*>& spans, const std::vector<double>& l
   return {Placed::Ok, spans.front(), 0.0};
 }
 
-struct PositionKeys {
+struct LoadingPositionKeys {
   const wchar_t* spanNum;
   const wchar_t* inDist;
   const wchar_t* distDir;  // null: always measured from upstream
@@ -80,10 +80,10 @@ struct PositionKeys {
   const wchar_t* dist;
 };
 
-const PositionKeys kGlKeys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist"};
-const PositionKeys kIpKeys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist"};
-const PositionKeys kLaKeys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist"};
-const PositionKeys kVjKeys{L"vjspnum", L"vjindist", nullptr, L"vjspid", L"vjdist"};
+const LoadingPositionKeys kGlKeys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist"};
+const LoadingPositionKeys kIpKeys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist"};
+const LoadingPositionKeys kLaKeys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist"};
+const LoadingPositionKeys kVjKeys{L"vjspnum", L"vjindist", nullptr, L"vjspid", L"vjdist"};
 
 }  // namespace
 
@@ -126,7 +126,7 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
 namespace {
 
 // Resolves and writes the record's position; the placement's status says whether it is valid.
-Placement PlaceRecord(CPipeObject& record, const PositionKeys& keys, const std::vector<CSpan*>& spans,
+Placement PlaceRecord(CPipeObject& record, const LoadingPositionKeys& keys, const std::vector<CSpan*>& spans,
                       const std::vector<double>& lengths, double routeLength) {
   const int32_t n = record.GetSubAttributeInt(keys.spanNum, 0);
   const double d = record.GetSubAttributeDouble(keys.inDist, 0.0);

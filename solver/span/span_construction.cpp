@@ -8,11 +8,12 @@
 
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/span/solver_constants.h"
 #include "solver/span/span_cale.h"
 
-namespace {
+using namespace dw::solver_constants;
 
-constexpr double kEps = 1e-10;
+namespace {
 
 // The number of the row with the smallest threshold not below the value; `fallback` when no row
 // qualifies. Rows are read in store order; a later row wins a tie only when clearly smaller.

@@ -5,34 +5,43 @@ TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
 # The tests of code that threads share, built once more under the thread sanitizer (which the
-# address sanitizer of the test build excludes). Only these programs are built there.
+# address sanitizer of the test build excludes): <test program>:<its tests, as a --gtest_filter>.
+# Only these programs are built there.
+TSAN_TESTS := records/records_tests:RecordThreads.* platform/platform_tests:Codepage.* \
+  keeper/keeper_tests:BackupThreads.* app/app_document_tests:AutoSave.*
+TSAN_PROGRAMS := $(foreach t,$(TSAN_TESTS),$(firstword $(subst :, ,$(t))))
 # The sanitizer builds keep line tables only (-g1): every report still names file and line, and
 # the builds take markedly less time and disk than with full debug information.
 SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
-TSAN_TESTS := records/records_tests_record_threads_test platform/platform_tests_codepage_test keeper/keeper_tests_file_backup_threads_test \
-  app/app_document_tests_auto_save_test
+# A prefix for every step, empty by default; tools/build-times.sh sets it to /usr/bin/time so that
+# each step (configure, build, test) reports its own CPU time.
+TIMER ?=
 
 .PHONY: test run deps build-test build-tsan build-release bench clean
 
 deps:
-	./tools/install-deps.sh
+	$(TIMER) ./tools/install-deps.sh
 
 build-test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	$(TIMER) cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake --build $(TEST_BUILD) -j $(JOBS)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_PROGRAMS))
 
 # Every test, headless and windowed, runs under a private X server; then the thread-sanitizer
-# programs, where a reported race fails the run.
+# programs, where a reported race fails the run, and so does a filter that runs no test.
 test: build-test build-tsan
-	cd $(TEST_BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 	@for t in $(TSAN_TESTS); do \
-	  echo "== $$t (thread sanitizer)"; \
-	  TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/$$t --gtest_brief=1 || exit 1; \
+	  program=$${t%%:*}; filter=$${t#*:}; \
+	  echo "== $$program $$filter (thread sanitizer)"; \
+	  TSAN_OPTIONS=halt_on_error=1 $(TIMER) $(TSAN_BUILD)/$$program --gtest_filter="$$filter" --gtest_brief=1 \
+	    > $(TSAN_BUILD)/last-run.log 2>&1; status=$$?; cat $(TSAN_BUILD)/last-run.log; \
+	  [ $$status -eq 0 ] || exit 1; \
+	  grep -q '^\[  PASSED  \] [1-9]' $(TSAN_BUILD)/last-run.log || { echo "no test matched $$filter"; exit 1; }; \
 	done
 
 build-release: deps

@@ -47,6 +47,7 @@ function(dw_add_library)
   cmake_parse_arguments(A "" "NAME" "DIRS;LINK;PCH" ${ARGN})
   dw_collect_sources(srcs ${A_DIRS})
   add_library(${A_NAME} SHARED ${srcs})
+  dw_unity_build(${A_NAME} ${DW_LIBRARY_UNITY_BATCH})
   # Most of a source's compile time here is spent reading the same standard and store headers;
   # each library reads the ones most of its sources include once, precompiled.
   target_precompile_headers(${A_NAME} PRIVATE <string> <string_view> <vector> <cstdint> <memory>
@@ -108,26 +109,51 @@ namespace {
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
-# dw_add_tests(DIR <folder> LINK <libraries...> [GUI])
-# One test program per <folder>/*.cpp file, named <folder>_<file>, discovered by CTest, linked
-# with the shared test helpers (dw_test_support).
-# Fixtures in <folder>/data are reachable through the DW_TEST_DATA definition.
-# GUI tests suppress leaks reported inside the toolkit's process-wide caches, and each test
-# case runs on an X server of its own (tools/own-display.sh), so that tests running side by
+# dw_add_tests(DIR <folder> LINK <libraries...> [GUI] [OWN_PROGRAM <file.cpp>...])
+# One test program for every *.cpp file directly in <folder>, named after the folder
+# (keeper/tests -> keeper_tests, app/shell/tests/gui -> app_shell_tests_gui), linked with the
+# shared test helpers (dw_test_support); a new file in the folder joins it at the next build.
+# A file named under OWN_PROGRAM is built as a program of its own, named <folder>_<file>: for a
+# file that changes its process for every test in it (its own application object, say); the
+# call names the reason. Each test of a program is a test of CTest of its own
+# (gtest_discover_tests), labelled with its library and, for windowed tests, "windowed".
+# Fixtures in <folder>/data are reachable through the DW_TEST_DATA definition; DW_TEST_OUT is
+# <build folder of the CMakeLists>/<program>.out, the program's scratch folder.
+# Windowed (GUI) tests suppress leaks reported inside the toolkit's process-wide caches, and each
+# test case runs on an X server of its own (tools/own-display.sh), so that tests running side by
 # side never see each other's windows and a screenshot shows only its own.
+# Sets <program>_TARGETS in the caller's scope: the programs it made, the folder's first.
 function(dw_add_tests)
   if(NOT DW_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GUI" "DIR" "LINK" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "GUI" "DIR" "LINK;OWN_PROGRAM" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
   string(REPLACE "/" "_" prefix ${A_DIR})
-  foreach(t ${tests})
-    get_filename_component(stem ${t} NAME_WE)
-    set(target ${prefix}_${stem})
-    add_executable(${target} ${t})
+  set(shared ${sources})
+  set(programs ${prefix})
+  foreach(own ${A_OWN_PROGRAM})
+    set(file ${CMAKE_SOURCE_DIR}/${A_DIR}/${own})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "dw_add_tests: ${A_DIR}/${own}, named under OWN_PROGRAM, does not exist")
+    endif()
+    list(REMOVE_ITEM shared ${file})
+    get_filename_component(stem ${own} NAME_WE)
+    list(APPEND programs ${prefix}_${stem})
+    set(files_of_${prefix}_${stem} ${file})
+  endforeach()
+  set(files_of_${prefix} ${shared})
+  # The library a test belongs to: the first folder of its path (app/shell/tests -> app).
+  string(REGEX MATCH "^[^/]+" library ${A_DIR})
+  set(labels ${library})
+  if(A_GUI)
+    list(APPEND labels windowed)
+  endif()
+  foreach(target ${programs})
+    add_executable(${target} ${files_of_${target}})
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM dw_test_pch)
+    dw_unity_build(${target} ${DW_TEST_UNITY_BATCH})
     target_compile_definitions(${target} PRIVATE
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
       DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"
@@ -135,16 +161,39 @@ function(dw_add_tests)
     set(env "DW_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}.home")
     if(A_GUI)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp:print_suppressions=0")
+      # The same suppressions, built in, so that they apply to a program started by hand too.
+      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/test_support/gui/lsan_gui_suppressions.cpp)
+      target_compile_definitions(${target} PRIVATE
+        DW_LSAN_GUI_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp")
       # gtest_discover_tests runs every test through the target's emulator (CMake 3.25; later
       # versions name it TEST_LAUNCHER and use the emulator only when cross-compiling).
       set_target_properties(${target} PROPERTIES
         CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/own-display.sh
         TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/own-display.sh)
     endif()
-    # ENVIRONMENT takes a list; escape it so that PROPERTIES keeps every entry.
-    string(REPLACE ";" "\\;" env "${env}")
     # Listing the tests of a sanitizer-built program can take long on a loaded machine: load may
     # make the run slower, never fail it.
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${env}")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # The discovered tests' environment and labels are lists, which gtest_discover_tests'
+    # PROPERTIES would split into separate arguments: CTest sets them from a file of ours, read
+    # after the discovered tests (whose names it holds in <program>_TESTS).
+    set(props "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+    file(GENERATE OUTPUT ${props} CONTENT
+"if(DEFINED ${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==] LABELS [==[${labels}]==])
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
   endforeach()
+  set(${prefix}_TARGETS ${programs} PARENT_SCOPE)
+endfunction()
+
+# dw_unity_build(<target> <batch size>)
+# Compiles the target's sources in batches of the given size, each batch as one unit, when the
+# build asks for it (DW_UNITY): most of a unit's time goes to the headers the sources share.
+function(dw_unity_build target batch)
+  if(DW_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch}
+                                               UNITY_BUILD_MODE BATCH)
+  endif()
 endfunction()

@@ -8,7 +8,7 @@ namespace dw::intake {
 
 namespace {
 const std::vector<CSpan*> kNoSpans;
-constexpr double kSamePoint = 1e-6;
+constexpr double kIndexSamePoint = 1e-6;
 }  // namespace
 
 // ---- spans by route and node --------------------------------------------------------------
@@ -94,7 +94,7 @@ void CFlowEndLines::Clear() {
 }
 
 CFlowEndLines::Cell CFlowEndLines::CellOf(double x, double y) {
-  return {static_cast<int64_t>(std::floor(x / kSamePoint)), static_cast<int64_t>(std::floor(y / kSamePoint))};
+  return {static_cast<int64_t>(std::floor(x / kIndexSamePoint)), static_cast<int64_t>(std::floor(y / kIndexSamePoint))};
 }
 
 void CFlowEndLines::Set(std::vector<Line> lines, bool legacy) {
@@ -135,7 +135,7 @@ const CFlowEndLines::Line* CFlowEndLines::FirstAt(int32_t webId, double x, doubl
       if (it == m_byCell.end()) continue;
       for (size_t index : it->second) {
         const Line& line = m_lines[index];
-        if (index < best && std::fabs(line.x - x) < kSamePoint && std::fabs(line.y - y) < kSamePoint) best = index;
+        if (index < best && std::fabs(line.x - x) < kIndexSamePoint && std::fabs(line.y - y) < kIndexSamePoint) best = index;
       }
     }
   }

@@ -22,7 +22,7 @@ using namespace dw::intake;
 
 namespace {
 
-constexpr double kSamePoint = 1e-6;
+constexpr double kConnectionSamePoint = 1e-6;
 constexpr size_t kNone = SIZE_MAX;
 
 int32_t Ref(uint32_t id) { return static_cast<int32_t>(id); }
@@ -415,12 +415,12 @@ bool EndPoints(CObjectManager& store, const dw::IdList& ends, std::vector<EndPoi
 }
 
 bool Same(const EndPoint& a, const EndPoint& b) {
-  return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
+  return std::fabs(a.x - b.x) < kConnectionSamePoint && std::fabs(a.y - b.y) < kConnectionSamePoint;
 }
 
 using Cell = std::pair<int64_t, int64_t>;
 Cell CellOf(const EndPoint& p) {
-  return {static_cast<int64_t>(std::floor(p.x / kSamePoint)), static_cast<int64_t>(std::floor(p.y / kSamePoint))};
+  return {static_cast<int64_t>(std::floor(p.x / kConnectionSamePoint)), static_cast<int64_t>(std::floor(p.y / kConnectionSamePoint))};
 }
 
 }  // namespace
@@ -438,7 +438,7 @@ bool CCsvImport::is_multinode(int32_t webId) {
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  return !(maxX - minX < kSamePoint && maxY - minY < kSamePoint);
+  return !(maxX - minX < kConnectionSamePoint && maxY - minY < kConnectionSamePoint);
 }
 
 bool CCsvImport::MultiNodeConnectChk(int32_t webId) {

@@ -22,12 +22,12 @@ constexpr int32_t kWebKeyCode = 1;
 constexpr int32_t kWebDataCode = 101;
 constexpr double kSamePoint = 1e-6;
 
-int32_t IntegerOf(const std::wstring& text) { return dw::ReadLeadingInt32(text.c_str()); }
+int32_t WebIntegerOf(const std::wstring& text) { return dw::ReadLeadingInt32(text.c_str()); }
 
 // A column that is filled in and reads as a whole number from low to high.
 bool Accepted(const std::wstring& text, int32_t low, int32_t high, int32_t& value) {
   if (text.empty()) return false;
-  value = IntegerOf(text);
+  value = WebIntegerOf(text);
   return value >= low && value <= high;
 }
 
@@ -181,7 +181,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   // the web (so a line may update a span of another route than the one it names).
   int32_t spanId = 0;
   if (matching == kSpanNumbers) {
-    const CSpan* span = GetSpanDat(routeId, IntegerOf(spanNo));
+    const CSpan* span = GetSpanDat(routeId, WebIntegerOf(spanNo));
     spanId = span != nullptr ? ObjectIdOf(*span) : 0;
   } else {
     int32_t foundRoute = 0;

@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
 
-namespace {
+using namespace dw::xsect_cale;
 
-constexpr double kTiny = 1e-10;
-// pi to nine decimals, for the equivalent diameter.
-constexpr double kPi9 = 3.141592654;
-constexpr double kNvExp = 1.5;
-// An area within this of the full area fills the box when the crown cannot be solved for.
-constexpr double kFullAreaTolerance = 1e-5;
+namespace {
 
 const CSectionCale::tagSHAPEKEYS kCboxKeys = {
     L"cbrate",       L"cbwamng",       L"cbwpmng",       L"cbnewmarginmng", L"cboldmarginmng", L"cbstdslantmng",

@@ -18,11 +18,12 @@
 
 #include "base/numeric/segment.h"
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
 
-namespace {
+using namespace dw::xsect_cale;
 
-constexpr double kTiny = 1e-10;
+namespace {
 
 // Rounded constants of the zone areas and perimeters.
 constexpr double kZone2Area = 3.114;
@@ -36,10 +37,6 @@ constexpr double kZone2Limit = 3.023166941;
 constexpr double kZone1Start = 0.1;
 constexpr double kZone2Start = 1.0;
 constexpr double kZone3Start = 2.5;
-
-constexpr double kFullAreaTolerance = 1e-5;
-constexpr double kSolveTolerance = 1e-5;
-constexpr int32_t kSolveIterations = 50;
 
 const CSectionCale::tagSHAPEKEYS kEggKeys = {
     L"egrate",       L"egwamng",       L"egwpmng",       L"egnewmarginmng", L"egoldmarginmng", L"egstdslantmng",

@@ -4,25 +4,24 @@
 #include <cmath>
 
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
 
-namespace {
+using namespace dw::xsect_cale;
 
-constexpr double kTiny = 1e-10;
-constexpr double kPi9 = 3.141592654;
-constexpr double kNvExp = 1.5;
+namespace {
 
 const CSectionCale::tagSHAPEKEYS kOboxKeys = {
     L"obrate",       L"obwamng",       L"obwpmng",       L"obnewmarginmng", L"oboldmarginmng", L"obstdslantmng",
     L"obminslantmng", L"obmaxslantmng", L"obwaktr",       L"obwpktr",        L"obnewmarginktr", L"oboldmarginktr",
     L"obstdslantktr", L"obminslantktr", L"obmaxslantktr", L"obbase"};
 
-enum class ZoneKind { Haunch, Arch, Fillet, Flat };
+enum class BottomZoneKind { Haunch, Arch, Fillet, Flat };
 
 // The bottom zone: its kind and size, its height g, the width wg of the channel at its top
 // and, for fillets, the flat between them.
 struct Bottom {
-  ZoneKind kind = ZoneKind::Flat;
+  BottomZoneKind kind = BottomZoneKind::Flat;
   double size = 0.0;  // haunch size, arch radius or fillet radius
   double height = 0.0;
   double topWidth = 0.0;
@@ -118,16 +117,16 @@ Bottom MakeBottom(double bb, double bt, double h, double haunch, double rise, do
   Bottom z;
   z.topWidth = bb;
   if (haunch > kTiny) {
-    z.kind = ZoneKind::Haunch;
+    z.kind = BottomZoneKind::Haunch;
     z.size = haunch;
     z.height = haunch;
     z.topWidth = CSectionCale::TableDivideLen(bb, bt, h, haunch);
   } else if (rise > kTiny) {
-    z.kind = ZoneKind::Arch;
+    z.kind = BottomZoneKind::Arch;
     z.size = archRadius;
     z.height = rise;
   } else if (fillet > kTiny) {
-    z.kind = ZoneKind::Fillet;
+    z.kind = BottomZoneKind::Fillet;
     z.size = fillet;
     const CSectionCale::tagWALLFILLET wf = CSectionCale::WallFillet(bb, bt, h, fillet);
     z.height = wf.zoneHeight;
@@ -142,25 +141,25 @@ Bottom MakeBottom(double bb, double bt, double h, double haunch, double rise, do
 bool CanForm(double bb, double bt, double h, const Bottom& z) {
   if (!(bb >= kTiny) || !(bt >= kTiny) || !(h >= kTiny)) return false;
   if (z.height > h + kTiny) return false;
-  return !(z.kind == ZoneKind::Fillet && z.flat < -kTiny);
+  return !(z.kind == BottomZoneKind::Fillet && z.flat < -kTiny);
 }
 
 // Area and perimeter of the bottom zone filled to y (at most its height). False when a
 // building block cannot be formed.
 bool BottomPart(const Bottom& z, double bb, double bt, double h, double y, double* area, double* perimeter) {
   switch (z.kind) {
-    case ZoneKind::Haunch:
+    case BottomZoneKind::Haunch:
       return CSectionCale::calcHunchPart(area, perimeter, bb, bt, h, z.size, y) == CSectionCale::kSolveDone;
-    case ZoneKind::Arch:
+    case BottomZoneKind::Arch:
       return CSectionCale::calcCirclePart(area, perimeter, z.size, y) == CSectionCale::kSolveDone;
-    case ZoneKind::Fillet: {
+    case BottomZoneKind::Fillet: {
       double a = 0.0, l = 0.0;
       if (CSectionCale::calcCirclePart(&a, &l, z.size, y) != CSectionCale::kSolveDone) return false;
       *area = a + z.flat * y;
       *perimeter = l + z.flat;
       return true;
     }
-    case ZoneKind::Flat:
+    case BottomZoneKind::Flat:
       break;
   }
   *area = 0.0;
@@ -205,7 +204,7 @@ int32_t COboxCale::calcWaWp(double* area, double* perimeter, double depth) const
 
   const double g = z.height;
   double u = 0.0, o = bb;
-  if (z.kind != ZoneKind::Flat) {
+  if (z.kind != BottomZoneKind::Flat) {
     if (depth < g + kTiny) return BottomPart(z, bb, bt, h, depth, area, perimeter) ? 0 : 1;
     if (!BottomPart(z, bb, bt, h, g, &u, &o)) return kCaleNotFormed;
   }
@@ -233,23 +232,23 @@ int32_t COboxCale::calcWaToWh(double* depth, double area) const {
   const double g = z.height;
   double m = 0.0, unused = 0.0;
   switch (z.kind) {
-    case ZoneKind::Haunch:
+    case BottomZoneKind::Haunch:
       if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) {
         *depth = HaunchDepth(area, bb, bt, h, z.size);
         return kCaleDone;
       }
       break;
-    case ZoneKind::Arch:
+    case BottomZoneKind::Arch:
       if (!(z.size > kTiny) || !(g < 2.0 * z.size + kTiny)) return kCaleNotFormed;
       if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) return SolveCircleDepth(depth, area, z.size) ? 0 : 3;
       break;
-    case ZoneKind::Fillet:
+    case BottomZoneKind::Fillet:
       if (!BottomPart(z, bb, bt, h, g, &m, &unused)) return kCaleNotFormed;
       if (area <= m) return SolveFilletDepth(depth, area, z.size, z.flat) ? 0 : 3;
       break;
-    case ZoneKind::Flat:
+    case BottomZoneKind::Flat:
       break;
   }
 

@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
+
+using namespace dw::xsect_cale;
 
 namespace {
 
-// pi and 2 pi to nine decimals: the full-pipe area and perimeter that earlier versions stored.
-constexpr double kPi9 = 3.141592654;
+// 2 pi to nine decimals (pi: kPi9): the full-pipe perimeter that earlier versions stored.
 constexpr double kTwoPi9 = 6.283185308;
-
-constexpr double kTiny = 1e-10;
-// An area within this of the full area fills the pipe.
-constexpr double kFullAreaTolerance = 1e-5;
 
 const CSectionCale::tagSHAPEKEYS kPipeKeys = {
     L"perate",       L"pewamng",       L"pewpmng",       L"penewmarginmng", L"peoldmarginmng", L"pestdslantmng",

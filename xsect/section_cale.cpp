@@ -4,7 +4,10 @@
 
 #include "records/base/pipe_object.h"
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
+
+using namespace dw::xsect_cale;
 
 namespace {
 
@@ -25,7 +28,6 @@ constexpr double kKutterMinGradient = 1e-6;
 constexpr double kKutterDelta = 1e-5;        // secant offset and convergence step
 constexpr int kKutterIterations = 10;
 
-constexpr double kTiny = 1e-10;
 constexpr int32_t kDoubleDigits = 13;
 
 // A missing attribute reads as 0, and so does a number too large for a double ("1e999"):

@@ -13,16 +13,15 @@
 #include <cmath>
 
 #include "base/numeric/segment.h"
+#include "xsect/cale_constants.h"
 #include "xsect/section_cale.h"
+
+using namespace dw::xsect_cale;
 
 namespace {
 
-constexpr double kTiny = 1e-10;
-
 // Circle and fillet solves.
 constexpr double kSolveStartAngle = 3.141592654;
-constexpr double kSolveTolerance = 1e-5;
-constexpr int32_t kSolveIterations = 50;
 
 // Wall angle of vertical walls.
 constexpr double kRightAngle = 1.570796327;

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "records/kinds/record_classes.h"
+#include "xsect/cale_constants.h"
 #include "xsect/xsect_module.h"
 
-namespace {
+using namespace dw::xsect_cale;
 
-constexpr double kTiny = 1e-10;
-constexpr double kPi9 = 3.141592654;
-constexpr double kNvExp = 1.5;
+namespace {
 
 const CSectionCale::tagSHAPEKEYS kUboxKeys = {
     L"ubrate",       L"ubwamng",       L"ubwpmng",       L"ubnewmarginmng", L"uboldmarginmng", L"ubstdslantmng",

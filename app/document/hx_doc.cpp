@@ -42,7 +42,7 @@ std::wstring Lower(std::wstring text) {
 }
 
 // The system's account of an errno value.
-std::wstring ErrorText(int error) { return platform::text::FromUtf8(std::strerror(error)); }
+std::wstring DocErrorText(int error) { return platform::text::FromUtf8(std::strerror(error)); }
 
 // The save's bytes on their way to the atomic file, through the seam's failure hook.
 class CSeamedOutput : public IByteOutput {
@@ -50,7 +50,7 @@ class CSeamedOutput : public IByteOutput {
   CSeamedOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_file(file), m_fs(fileSystem) {}
   void WriteBytes(std::string_view bytes) override {
     if (const int error = m_fs.Fault(FsStep::Write)) {
-      m_failure = ErrorText(error);
+      m_failure = DocErrorText(error);
       throw CFileWriteError(m_failure);
     }
     m_file.WriteBytes(bytes);
@@ -66,12 +66,12 @@ class CSeamedOutput : public IByteOutput {
 // Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
 bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fileSystem, std::wstring& message) {
   if (const int error = fileSystem.Fault(FsStep::Backup)) {
-    message = ErrorText(error);
+    message = DocErrorText(error);
     return false;
   }
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
-    message = ErrorText(errno);
+    message = DocErrorText(errno);
     return false;
   }
   CAtomicFile out;
@@ -87,7 +87,7 @@ bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fi
       const ssize_t n = ::read(in, block.data(), block.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        message = ErrorText(errno);
+        message = DocErrorText(errno);
         copied = false;
         break;
       }
@@ -468,7 +468,7 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
     }
     if (saved) {
       if (const int fault = fileSystem.Fault(FsStep::Commit)) {
-        reason = ErrorText(fault);
+        reason = DocErrorText(fault);
         saved = false;
       } else {
         saved = file.Commit(reason);

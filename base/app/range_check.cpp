@@ -22,7 +22,7 @@ enum : uint32_t {
   IDS_DBL_OR_LESS = 4007,
 };
 
-const dw::StringResource kStrings[] = {
+const dw::StringResource kRangeCheckStrings[] = {
     {IDS_INT_GREATER_THAN, L"%1 より大きい整数を入力してください。", L"Please enter an integer greater than %1."},
     {IDS_INT_OR_MORE, L"%1 以上の整数を入力してください。", L"Please enter an integer of %1 or more."},
     {IDS_INT_LESS_THAN, L"%1 未満の整数を入力してください。", L"Please enter an integer of less than %1."},
@@ -34,7 +34,7 @@ const dw::StringResource kStrings[] = {
 };
 
 void RegisterStrings() {
-  static const bool registered = dw::AddDwbaseStrings(kStrings);
+  static const bool registered = dw::AddDwbaseStrings(kRangeCheckStrings);
   (void)registered;
 }
 

@@ -37,11 +37,11 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 // Every real is offered to the loader that keeps absent values with this many decimals.
 constexpr int32_t kKeepDecimals = 15;
 
-wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+wchar_t FoldAsciiCu(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
 bool EqualNoCase(const wchar_t* a, const wchar_t* b) {
   for (; *a && *b; ++a, ++b) {
-    if (FoldAscii(*a) != FoldAscii(*b)) return false;
+    if (FoldAsciiCu(*a) != FoldAsciiCu(*b)) return false;
   }
   return *a == *b;
 }

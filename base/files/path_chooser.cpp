@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<IPathChooser*> g_chooser{nullptr};
 
-CHeadlessPathChooser& Headless() {
+CHeadlessPathChooser& HeadlessChooser() {
   static CHeadlessPathChooser headless;
   return headless;
 }
@@ -17,7 +17,7 @@ CHeadlessPathChooser& Headless() {
 
 IPathChooser& GetPathChooser() {
   IPathChooser* chooser = g_chooser.load();
-  return chooser ? *chooser : Headless();
+  return chooser ? *chooser : HeadlessChooser();
 }
 
 void SetPathChooser(IPathChooser* chooser) { g_chooser.store(chooser); }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const dw::StringResource kStrings[] = {
+const dw::StringResource kRegProblemStrings[] = {
     {4200, L"設定ファイル %1 が壊れています（%2）。このファイルはそのまま残し、修復または削除されるまで設定を保存しません。",
      L"The settings file %1 is damaged (%2). It is left as it is, and no settings are saved to it until it is "
      L"repaired or removed."},
@@ -19,7 +19,7 @@ const dw::StringResource kStrings[] = {
 };
 
 void ShowProblem(const dw::platform::registry::Problem& problem) {
-  static const bool registered = dw::AddDwbaseStrings(kStrings);
+  static const bool registered = dw::AddDwbaseStrings(kRegProblemStrings);
   (void)registered;
   ZUResourceOverride guard(GetDwbaseModuleHandle());
   std::wstring detail = problem.detail;

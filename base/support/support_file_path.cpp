@@ -23,11 +23,11 @@ using P = CSupportFilePathParam;
 using PathID = CSupportFilePathParam::PathID;
 using dw::support_detail::Row;
 
-bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+bool IsPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
 // A folder text with a separator at its end.
 std::wstring WithSeparator(const std::wstring& folder) {
-  if (!folder.empty() && IsSeparator(folder.back())) return folder;
+  if (!folder.empty() && IsPathSeparator(folder.back())) return folder;
   return folder + L"/";
 }
 

@@ -38,7 +38,7 @@ const RowSpec kRows[kRowCount] = {
     {P::PATH_SHEETTEMP_FOLDER, P::PATHTYPE_FOLDER, 144, 0, false, false, P::LITERAL_REG_SHEETTEMP_FOLDER, L""},
 };
 
-const StringResource kStrings[] = {
+const StringResource kSupportRowStrings[] = {
     {108, L"サポートファイル", L"Support File"},
     {109, L"%1の選択", L"Selection %1"},
     {110, L"%s (*.txt)|*.txt|すべてのファイル (*.*)|*.*||", L"%s (*.txt)|*.txt|All Files (*.*)|*.*||"},
@@ -86,7 +86,7 @@ const StringResource kStrings[] = {
 const RowSpec& Row(int32_t id) { return kRows[id]; }
 
 void EnsureSupportStrings() {
-  static const bool registered = AddDwbaseStrings(kStrings);
+  static const bool registered = AddDwbaseStrings(kSupportRowStrings);
   (void)registered;
 }
 

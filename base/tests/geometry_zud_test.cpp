@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kZudPi = std::numbers::pi;
 
-std::string Str(const ZUDPoint& p) {
+std::string ZudStr(const ZUDPoint& p) {
   return "(" + std::to_string(p.GetX()) + ", " + std::to_string(p.GetY()) + ")";
 }
 
@@ -29,7 +29,7 @@ void ExpectPoints(const std::vector<ZUDPoint>& expected, const std::vector<ZUDPo
   ASSERT_EQ(expected.size(), actual.size()) << what;
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_TRUE(expected[i].IsEqual(actual[i]))
-        << what << " point " << i << ": " << Str(actual[i]) << " expected " << Str(expected[i]);
+        << what << " point " << i << ": " << ZudStr(actual[i]) << " expected " << ZudStr(expected[i]);
 }
 
 TEST(ZUDPointTest, EqualityUsesTheAbsoluteTolerance) {
@@ -40,9 +40,9 @@ TEST(ZUDPointTest, EqualityUsesTheAbsoluteTolerance) {
 
 TEST(ZUDPointTest, RotatesCounterClockwiseAboutTheCentre) {
   ZUDPoint p(2, 1);
-  p.Rotate(kPi / 2, ZUDPoint(1, 1));
+  p.Rotate(kZudPi / 2, ZUDPoint(1, 1));
   EXPECT_EQ(ZUDPoint(1, 2), p);
-  p.Rotate(-kPi / 2, ZUDPoint(1, 1));
+  p.Rotate(-kZudPi / 2, ZUDPoint(1, 1));
   EXPECT_EQ(ZUDPoint(2, 1), p);
 }
 
@@ -102,10 +102,10 @@ TEST(ZUDMatrixTest, TransformsOfTheWorkedExamples) {
   };
   const Case cases[] = {
       {"identity", [] { return ZUDMatrix(); }, {3, 4, 1}, {3, 4, 1}},
-      {"quarter turn keeps z", [&] { return rotate(kPi / 2); }, {1, 0, 7}, {0, 1, 7}},
+      {"quarter turn keeps z", [&] { return rotate(kZudPi / 2); }, {1, 0, 7}, {0, 1, 7}},
       {"move after rotate on one matrix",
        [&] {
-         ZUDMatrix m = rotate(kPi / 2);
+         ZUDMatrix m = rotate(kZudPi / 2);
          m.SetMoveMatrix(5, 6);
          return m;
        },
@@ -113,7 +113,7 @@ TEST(ZUDMatrixTest, TransformsOfTheWorkedExamples) {
        {5, 7, 0}},
       {"scale 2 on a rotation overwrites its diagonal only",
        [&] {
-         ZUDMatrix m = rotate(kPi / 2);
+         ZUDMatrix m = rotate(kZudPi / 2);
          m.SetScaleMatrix(2);
          return m;
        },
@@ -144,7 +144,7 @@ TEST(ZUDMatrixTest, TransformsOfTheWorkedExamples) {
     EXPECT_EQ(c.out, r) << c.name << ": (" << r.GetX() << ", " << r.GetY() << ", " << r.GetZ() << ")";
   }
   // A coordinate below the tolerance becomes exactly zero.
-  EXPECT_EQ(0.0, (ZUDVector(1, 0, 7) * rotate(kPi / 2)).GetX());
+  EXPECT_EQ(0.0, (ZUDVector(1, 0, 7) * rotate(kZudPi / 2)).GetX());
 }
 
 TEST(ZUDMatrixTest, SetInverseLeavesANearlySingularMatrixAlone) {
@@ -222,9 +222,9 @@ TEST(ZUDLineTest, SegmentCrossingsWithTheirPoints) {
   };
   for (const Case& c : cases) {
     ZUDPoint at(99, 99);
-    EXPECT_EQ(c.meet, c.a.IsIntersect(c.b, at)) << Str(c.a.GetSpt()) << Str(c.b.GetSpt());
+    EXPECT_EQ(c.meet, c.a.IsIntersect(c.b, at)) << ZudStr(c.a.GetSpt()) << ZudStr(c.b.GetSpt());
     EXPECT_EQ(c.meet, c.a.IsIntersect(c.b));
-    EXPECT_TRUE(c.at.IsEqual(at)) << Str(c.a.GetSpt()) << Str(c.b.GetSpt()) << " at " << Str(at);
+    EXPECT_TRUE(c.at.IsEqual(at)) << ZudStr(c.a.GetSpt()) << ZudStr(c.b.GetSpt()) << " at " << ZudStr(at);
     EXPECT_FALSE(std::isnan(at.GetX()) || std::isnan(at.GetY()));
   }
 }
@@ -246,8 +246,8 @@ TEST(ZUDLineTest, CrossingsWithABox) {
   };
   for (const Case& c : cases) {
     std::vector<ZUDPoint> points{ZUDPoint(7, 7)};
-    EXPECT_EQ(c.status, c.line.IsIntersect(box, points)) << Str(c.line.GetSpt());
-    ExpectPoints(c.points, points, Str(c.line.GetSpt()));
+    EXPECT_EQ(c.status, c.line.IsIntersect(box, points)) << ZudStr(c.line.GetSpt());
+    ExpectPoints(c.points, points, ZudStr(c.line.GetSpt()));
     EXPECT_EQ(c.status == ZUDEntity::eCrossing, c.line.IsIntersect(box));
   }
 }
@@ -261,7 +261,7 @@ TEST(ZUDLineTest, ExtentsFollowThePointsWhenAsked) {
   EXPECT_EQ(ZUDExtents(-5, -5, 1, 8), line.GetExtents());
 
   ZUDLine unit(ZUDPoint(0, 0), ZUDPoint(1, 0));
-  unit.Rotate(kPi / 2, ZUDPoint(0, 0));
+  unit.Rotate(kZudPi / 2, ZUDPoint(0, 0));
   EXPECT_EQ(ZUDPoint(0, 0), unit.GetSpt());
   EXPECT_EQ(ZUDPoint(0, 1), unit.GetEpt());
   EXPECT_EQ(ZUDExtents(0, 0, 0, 1), unit.GetExtents());
@@ -360,7 +360,7 @@ TEST(ZUDRectangleTest, ContainmentOfATurnedPolygon) {
   EXPECT_FALSE(square.Contains(ZUDPoint(10, 5)));
 
   ZUDRectangle turned = square;
-  turned.Rotate(kPi / 2, ZUDPoint(0, 0));
+  turned.Rotate(kZudPi / 2, ZUDPoint(0, 0));
   EXPECT_EQ(ZUDPoint(-10, 10), turned.GetVertex(2));
   EXPECT_EQ(ZUDExtents(-10, 0, 0, 10), turned.GetExtents());
   turned.SetVertex(0, ZUDPoint(-20, 0), false);

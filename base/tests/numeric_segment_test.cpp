@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSegmentNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(NumericSegment, Length) {
   EXPECT_DOUBLE_EQ(5.0, zun_get_Length(0, 0, 3, 4));
@@ -57,7 +57,7 @@ TEST(NumericSegment, Crossing) {
       {{0, 0}, {4, 0}, {1, 0}, {3, 0}, false, {0, 0}},     // collinear and overlapping
       {{0, 0}, {2, 2}, {1, 1}, {3, 3}, false, {0, 0}},     // collinear, diagonal
       {{0, 0}, {1, 0}, {1, 0}, {2, 0}, false, {0, 0}},     // collinear, touching
-      {{kNaN, 0}, {1, 1}, {0, 1}, {1, 0}, false, {0, 0}},  // no crossing at a NaN point
+      {{kSegmentNaN, 0}, {1, 1}, {0, 1}, {1, 0}, false, {0, 0}},  // no crossing at a NaN point
   };
   for (const CrossCase& c : cases) {
     tagDPOINT2D at{-9, -9};
@@ -103,13 +103,13 @@ TEST(NumericSegment, ClampedInverseSineAndCosine) {
   EXPECT_EQ(1.570796327, zun_asin(1.0));
   EXPECT_EQ(1.570796327, zun_asin(1.0 - 1e-11));
   EXPECT_EQ(-1.570796327, zun_asin(-1.0));
-  EXPECT_EQ(-1.570796327, zun_asin(kNaN));
+  EXPECT_EQ(-1.570796327, zun_asin(kSegmentNaN));
   EXPECT_DOUBLE_EQ(std::asin(0.5), zun_asin(0.5));
   EXPECT_DOUBLE_EQ(std::asin(-0.999), zun_asin(-0.999));
 
   EXPECT_EQ(3.141592654, zun_acos(-1.0));
   EXPECT_EQ(3.141592654, zun_acos(-1.5));
-  EXPECT_EQ(3.141592654, zun_acos(kNaN));
+  EXPECT_EQ(3.141592654, zun_acos(kSegmentNaN));
   EXPECT_EQ(0.0, zun_acos(1.0000000001));
   EXPECT_NEAR(1.0471975511965976, zun_acos(0.5), 1e-15);
 }

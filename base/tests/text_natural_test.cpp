@@ -10,14 +10,14 @@
 
 namespace {
 
-struct Case {
+struct NaturalCase {
   const char* a;
   const char* b;
   int32_t expected;  // strnatcmp(a, b)
 };
 
 // Each case is checked both ways round: the result must flip with the arguments.
-const Case kCases[] = {
+const NaturalCase kNaturalCases[] = {
     {"img2", "img10", -1},
     {"img12", "img10", +1},
     {"rfc1.txt", "rfc822.txt", -1},
@@ -42,7 +42,7 @@ const Case kCases[] = {
 };
 
 TEST(TextNatural, NarrowTable) {
-  for (const Case& c : kCases) {
+  for (const NaturalCase& c : kNaturalCases) {
     EXPECT_EQ(c.expected, strnatcmp(c.a, c.b)) << c.a << " / " << c.b;
     EXPECT_EQ(-c.expected, strnatcmp(c.b, c.a)) << c.b << " / " << c.a;
   }

@@ -2,12 +2,12 @@
 
 namespace {
 
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsAbbrevSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 // Index of the first separator at or after `from`, or npos.
 std::size_t NextSeparator(const std::wstring& s, std::size_t from) {
   for (std::size_t i = from; i < s.size(); ++i) {
-    if (IsSeparator(s[i])) return i;
+    if (IsAbbrevSeparator(s[i])) return i;
   }
   return std::wstring::npos;
 }
@@ -17,9 +17,9 @@ std::size_t NextSeparator(const std::wstring& s, std::size_t from) {
 std::size_t KeptPrefixEnd(const std::wstring& path, std::size_t nameLength) {
   const std::size_t length = path.size();
   std::size_t i = 2;  // behind "C:" or the two leading separators of a network path
-  if (length >= 2 && IsSeparator(path[0]) && !IsSeparator(path[1])) {
+  if (length >= 2 && IsAbbrevSeparator(path[0]) && !IsAbbrevSeparator(path[1])) {
     i = 0;  // a root-relative path: the volume is the root itself
-  } else if (length >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2])) {
+  } else if (length >= 3 && IsAbbrevSeparator(path[0]) && IsAbbrevSeparator(path[1]) && !IsAbbrevSeparator(path[2])) {
     i = NextSeparator(path, 2);  // between server and share
     if (i == std::wstring::npos) return i;
   }
@@ -43,7 +43,7 @@ void zun_abbreviate_name(std::wstring& path, int32_t maxLength, int32_t keepName
 
   const std::size_t prefix = KeptPrefixEnd(path, name.size());
   // Without a separator to keep the name is all that can be shown.
-  if (prefix == std::wstring::npos || prefix >= path.size() || !IsSeparator(path[prefix]) ||
+  if (prefix == std::wstring::npos || prefix >= path.size() || !IsAbbrevSeparator(path[prefix]) ||
       maxLength < static_cast<int64_t>(prefix) + 5 + nameLength) {
     path = name;
     return;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRelease14 = 13;
+constexpr int kEntRelease14 = 13;
 constexpr double kToDegrees = 57.295779513082;
 
 std::wstring LayerOf(const CProfileEntBase& e) { return e.GetDplayerdxf().empty() ? L"0" : e.GetDplayerdxf(); }
@@ -42,7 +42,7 @@ void Point(CDxfFile& f, int code, double x, double y) {
 }  // namespace
 
 int CProfileEntLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kRelease14) return 0;
+  if (version != kEntRelease14) return 0;
   Head(f, "LINE", handle, *this);
   f.Put("100\nAcDbLine\n");
   ColourAndType(f, *this, colourByLayer, ltypeByLayer);
@@ -52,7 +52,7 @@ int CProfileEntLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, b
 }
 
 int CProfileEntPolyLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kRelease14) return 0;
+  if (version != kEntRelease14) return 0;
   Head(f, "LWPOLYLINE", handle, *this);
   f.PutGroup("  6", LineTypeOf(*this, ltypeByLayer));
   f.Printf(" 62\n%d\n", ColourOf(*this, colourByLayer));
@@ -63,7 +63,7 @@ int CProfileEntPolyLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLaye
 }
 
 int CProfileEntArc::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kRelease14) return 0;
+  if (version != kEntRelease14) return 0;
   if (m_hrad == m_vrad) {
     const bool full = zun_same_double(m_endAng - m_stAng, kFullTurn, 1e-5);
     Head(f, full ? "CIRCLE" : "ARC", handle, *this);
@@ -101,7 +101,7 @@ double CProfileEntText::GetDxfXscale() const {
 int CProfileEntText::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
   const std::wstring text = m_prim.GetText();
   if (text.empty()) return 1;
-  if (version != kRelease14) return 0;
+  if (version != kEntRelease14) return 0;
   const std::wstring sign = dw::drawing::LoadDrawingString(dw::drawing::IDS_PER_MILLE);
   const size_t at = sign.empty() ? std::wstring::npos : text.find(sign);
   if (at != std::wstring::npos && at > 0) return DxfoutPermmText(f, handle, colourByLayer, ltypeByLayer, version, text);

@@ -11,7 +11,7 @@
 namespace dw::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& bytes) {
+std::vector<std::string> KindLines(const std::string& bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
@@ -48,7 +48,7 @@ class KindTest : public ExportTest {
     return exporter.ExportOrder(store, legacy);
   }
   std::vector<std::string> DataLines() {
-    std::vector<std::string> lines = Lines(Bytes("out.csv"));
+    std::vector<std::string> lines = KindLines(Bytes("out.csv"));
     return std::vector<std::string>(lines.begin() + std::min<size_t>(2, lines.size()), lines.end());
   }
   int32_t web = 0, route = 0, top = 0, span = 0;
@@ -150,7 +150,7 @@ TEST_F(KindTest, HouseConnectionsWithUnitsAndUserAttributes) {
   store.CreateGeometry(lateral, {{L"order", L"2"}, {L"cx", L"5"}, {L"cy", L"0"}});
   store.CreateGeometry(lateral, {{L"order", L"1"}, {L"cx", L"5"}, {L"cy", L"3"}});
   ASSERT_EQ(0, Export([](CCsvExport& e) { e.ExportLateral(); }, false, 1));
-  std::vector<std::string> lines = Lines(Bytes("out.csv"));
+  std::vector<std::string> lines = KindLines(Bytes("out.csv"));
   ASSERT_EQ(3u, lines.size());
   EXPECT_EQ(0u, lines[1].find("8,order,"));
   EXPECT_NE(std::string::npos, lines[1].find(",ladir,csx,csy,cex,cey,auname1,auname2"));

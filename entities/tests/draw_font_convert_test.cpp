@@ -9,8 +9,8 @@
 #include "entities/format/hx_draw_formdat.h"
 #include "entities/format/hx_drawbeltdat.h"
 #include "entities/format/hx_drawfontdat.h"
-#include "entities/format/hx_drawsecinfodat.h"
 #include "entities/format/hx_drawpendat.h"
+#include "entities/format/hx_drawsecinfodat.h"
 #include "test_support/language_scope.h"
 
 namespace {
@@ -21,7 +21,7 @@ dw::CAttributeMap MapOf(std::initializer_list<std::pair<const wchar_t*, const wc
   return map;
 }
 
-std::wstring Written(const CHxObject& object) {
+std::wstring FontWritten(const CHxObject& object) {
   std::vector<CKeyValue> pairs;
   object.GetSubAttrib(pairs);
   std::wstring text;
@@ -43,13 +43,13 @@ TEST(DrawFont, ReadsWritesAndConvertsTheLinePitchOfOlderFonts) {
   CHxDrawfontdat font;
   EXPECT_EQ(L"order=0;dfttype=0;dftvtr=0;dftname=;dftttbold=0;dftttita=0;dftttunder=0;dftttout=0;"
             L"dftsize=0.0000000000000;dftlgap=0.0000000000000;dftjisscl=0.0000000000000;dfthpos=0;dftvpos=0;",
-            Written(font));
+            FontWritten(font));
   EXPECT_EQ(CHxDrawfontdat::VERSION_2, font.GetVersion());
 
   font.Initialize(MapOf({{L"dftsize", L"3.5"}, {L"dftvtr", L"2"}, {L"dftname", L"Gothic"}, {L"dfttype", L"10"}}));
   EXPECT_EQ(CHxDrawfontdat::VERSION_0, font.GetVersion());
   EXPECT_TRUE(font.GetDftvtr());
-  EXPECT_NE(std::wstring::npos, Written(font).find(L"dftvtr=1;dftname=Gothic;"));
+  EXPECT_NE(std::wstring::npos, FontWritten(font).find(L"dftvtr=1;dftname=Gothic;"));
   EXPECT_EQ(0.0, font.GetDftlgap());
 
   const BoundFormat current(true), older(false);

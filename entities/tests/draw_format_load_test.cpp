@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 std::wstring Fixture(const char* name) { return dw::TextFromPath(fs::path(DW_TEST_DATA) / name); }
 
-dw::CAttributeMap MapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
+dw::CAttributeMap LoadMapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
   dw::CAttributeMap map;
   for (const auto& [key, value] : pairs) map.SetAt(key, value);
   return map;
@@ -84,9 +84,9 @@ TEST(DrawFormatLoad, VersionByKeysPresent) {
     dw::CAttributeMap map;
     CHxDrawFormdat::OBJECT_VERSION version;
   } cases[] = {
-      {MapOf({}), CHxDrawFormdat::VERSION_0},
-      {MapOf({{L"openpipetop", L"0"}, {L"lvlmkgap1draw", L"1"}}), CHxDrawFormdat::VERSION_1},
-      {MapOf({{L"openpipetop", L"0"}, {L"lvlmkgap1draw", L"1"}, {L"lvlmemotxbase", L"1"}, {L"ileadmargl", L"0"},
+      {LoadMapOf({}), CHxDrawFormdat::VERSION_0},
+      {LoadMapOf({{L"openpipetop", L"0"}, {L"lvlmkgap1draw", L"1"}}), CHxDrawFormdat::VERSION_1},
+      {LoadMapOf({{L"openpipetop", L"0"}, {L"lvlmkgap1draw", L"1"}, {L"lvlmemotxbase", L"1"}, {L"ileadmargl", L"0"},
               {L"ileadmarla", L"0"}, {L"mleadrfracex", L"0"}, {L"lleadrfracex", L"0"}}),
        CHxDrawFormdat::VERSION_2},
   };

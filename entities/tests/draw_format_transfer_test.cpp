@@ -15,13 +15,13 @@ using CLdrLowerData = CHxDrawFormdat::CLdrLowerData;
 using CLdrTextData = CLdrLowerData::CLdrTextData;
 using CLdrSectionData = CLdrLowerData::CLdrSectionData;
 
-dw::CAttributeMap MapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
+dw::CAttributeMap TransferMapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
   dw::CAttributeMap map;
   for (const auto& [key, value] : pairs) map.SetAt(key, value);
   return map;
 }
 
-std::wstring ValueOf(const CHxDrawFormdat& format, const std::wstring& key) {
+std::wstring TransferValueOf(const CHxDrawFormdat& format, const std::wstring& key) {
   std::vector<CKeyValue> pairs;
   format.GetSubAttrib(pairs);
   for (const CKeyValue& kv : pairs)
@@ -42,7 +42,7 @@ RoutenumFormatData Distinct(int32_t type, const wchar_t* separator) {
 // A format whose lower leader differs from the defaults in every part.
 CHxDrawFormdat EditedFormat() {
   CHxDrawFormdat format;
-  format.Initialize(MapOf({{L"lleadtype", L"3"},
+  format.Initialize(TransferMapOf({{L"lleadtype", L"3"},
                            {L"lleadhigap", L"4.5"},
                            {L"llinvtx2", L"mm"},
                            {L"lleadtxtorder1", L"2"},
@@ -74,7 +74,7 @@ TEST(DrawFormatTransfer, RouteNumberFormatsGoIntoTheirOwnSlotAndComeBackEqual) {
     (back.*slot.set_from)(format);
     EXPECT_TRUE(back == edited) << slot.name;
     if (slot.type_key) {
-      EXPECT_EQ(L"3", ValueOf(format, slot.type_key)) << slot.name;
+      EXPECT_EQ(L"3", TransferValueOf(format, slot.type_key)) << slot.name;
     }
 
     // The other two slots keep their defaults.
@@ -137,7 +137,7 @@ TEST(DrawFormatTransfer, GapModeTwoInTheFormatGivesZero) {
   CLdrTextData text;
   text.Copy(static_cast<const CHxObject*>(&format));
   EXPECT_EQ(1, text.GetLleadrtgapmode());
-  format.Initialize(MapOf({{L"lleadrtgapmode", L"2"}}));
+  format.Initialize(TransferMapOf({{L"lleadrtgapmode", L"2"}}));
   text.Copy(static_cast<const CHxObject*>(&format));
   EXPECT_EQ(0, text.GetLleadrtgapmode());
 }

@@ -27,14 +27,14 @@ std::vector<TableRow> AllRows() {
   return rows;
 }
 
-std::vector<CKeyValue> Written(const CHxDrawFormdat& format) {
+std::vector<CKeyValue> FormdatWritten(const CHxDrawFormdat& format) {
   std::vector<CKeyValue> list;
   format.GetSubAttrib(list);
   return list;
 }
 
 // Every key with a value other than its default (valid where the key has a range).
-dw::CAttributeMap FullMap(const std::vector<TableRow>& rows) {
+dw::CAttributeMap FormdatFullMap(const std::vector<TableRow>& rows) {
   dw::CAttributeMap map;
   map.SetAt(L"order", L"3");
   int i = 0;
@@ -52,7 +52,7 @@ dw::CAttributeMap FullMap(const std::vector<TableRow>& rows) {
 TEST(DrawFormat, WritesEveryKeyInTableOrderWithTheTablesDefaults) {
   const std::vector<TableRow> rows = AllRows();
   CHxDrawFormdat format;
-  const std::vector<CKeyValue> list = Written(format);
+  const std::vector<CKeyValue> list = FormdatWritten(format);
   std::vector<std::wstring> expected = {L"order"};
   for (const TableRow& row : rows) expected.push_back(row.key);
   EXPECT_EQ(expected, KeysOf(list));
@@ -69,16 +69,16 @@ TEST(DrawFormat, WritesEveryKeyInTableOrderWithTheTablesDefaults) {
 
 TEST(DrawFormat, EveryKeyRoundTripsAndTheVersionFollowsTheKeysPresent) {
   const std::vector<TableRow> rows = AllRows();
-  const dw::CAttributeMap full = FullMap(rows);
+  const dw::CAttributeMap full = FormdatFullMap(rows);
   CDrawformdat record(5);
   record.SetSubAttribute(full);
   CHxDrawFormdat format(&record);
   EXPECT_EQ(5, format.id());
-  for (const CKeyValue& kv : Written(format))
+  for (const CKeyValue& kv : FormdatWritten(format))
     EXPECT_EQ(*full.Lookup(kv.GetKeyRef()), kv.GetValueRef()) << std::string(kv.GetKeyRef().begin(), kv.GetKeyRef().end());
   // A map this class wrote reads back as version 6, and equal.
   CHxDrawFormdat reread;
-  reread.Initialize(drawtest::MapOf(Written(format)));
+  reread.Initialize(drawtest::MapOf(FormdatWritten(format)));
   EXPECT_EQ(CHxDrawFormdat::VERSION_6, reread.GetVersion());
   EXPECT_TRUE(reread.IsEqualAttribute(format));
   EXPECT_EQ(1, reread.IsEqual(&format));
@@ -123,7 +123,7 @@ TEST(DrawFormat, EmptyMapKeepsTheTwelveHeldMembersAndGivesVersionZero) {
   map.SetAt(L"rtablerfracexp5", L"2");
   format.Initialize(map);
   EXPECT_TRUE(format.GetRTableRoutenumFormatData().IsJapaneseHyphenation());
-  for (const CKeyValue& kv : Written(format))
+  for (const CKeyValue& kv : FormdatWritten(format))
     if (kv.GetKeyRef() == L"rtablerfracexp5") {
       EXPECT_EQ(L"1", kv.GetValueRef());
     }
@@ -259,7 +259,7 @@ TEST(DrawFormat, NumberTextsMatchPython) {
   }
   ASSERT_EQ(0, ::pclose(pipe));
   ASSERT_EQ(values.size(), expected.size());
-  const std::vector<CKeyValue> list = Written(format);
+  const std::vector<CKeyValue> list = FormdatWritten(format);
   for (size_t i = 0; i < values.size(); ++i)
     for (const CKeyValue& kv : list)
       if (kv.GetKeyRef() == doubleKeys[i]) {

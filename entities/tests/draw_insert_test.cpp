@@ -12,7 +12,7 @@
 
 namespace {
 
-dw::CAttributeMap MapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
+dw::CAttributeMap InsertMapOf(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
   dw::CAttributeMap map;
   for (const auto& [key, value] : pairs) map.SetAt(key, value);
   return map;
@@ -24,7 +24,7 @@ std::vector<CKeyValue> Pairs(const CHxObject& object) {
   return pairs;
 }
 
-std::wstring Written(const CHxObject& object) {
+std::wstring InsertWritten(const CHxObject& object) {
   std::wstring text;
   for (const CKeyValue& kv : Pairs(object)) text += kv.GetKeyRef() + L"=" + kv.GetValueRef() + L";";
   return text;
@@ -39,16 +39,16 @@ TEST(DrawInsert, NewRowsWriteEveryKeyAtItsDefaultInOrder) {
                 L"ditdcolorsfc=0;ditdlwidthsfc=0;ditdlayerp21=;ditdcolorp21=0;ditdlwidthp21=0;ditdvtr=0;"
                 L"ditdname=;ditdttbold=0;ditdttita=0;ditdttunder=0;ditdttout=0;ditdsize=" +
                 z + L";ditdlgap=" + z + L";ditdjisscl=" + z + L";ditdhpos=0;ditdvpos=0;ditdansiscl=" + z + L";",
-            Written(CHxDrawintextdat()));
+            InsertWritten(CHxDrawintextdat()));
   EXPECT_EQ(28u, Pairs(CHxDrawintextdat()).size());
   EXPECT_EQ(L"order=0;diddinsmode=0;diddposx=" + z + L";diddposy=" + z + L";diddfname=;diddang=" + z +
                 L";diddscl=" + z + L";",
-            Written(CHxDrawindxfdat()));
+            InsertWritten(CHxDrawindxfdat()));
 }
 
 TEST(DrawInsert, RecordsReadEachKeyAndWriteItBack) {
   CDrawintextdat record;
-  record.SetSubAttribute(MapOf({{L"order", L"3"},
+  record.SetSubAttribute(InsertMapOf({{L"order", L"3"},
                                 {L"ditdtext", L"No.1 Line"},
                                 {L"ditdposx", L"12.25"},
                                 {L"ditdpen", L"7"},
@@ -64,7 +64,7 @@ TEST(DrawInsert, RecordsReadEachKeyAndWriteItBack) {
   EXPECT_TRUE(text.GetDitdvtr());        // any number but 0 sets a flag
   EXPECT_FALSE(text.GetDitdttunder());   // no leading number reads 0
   EXPECT_EQ(0.0, text.GetDitdposy());    // absent keys keep the default
-  const std::wstring written = Written(text);
+  const std::wstring written = InsertWritten(text);
   EXPECT_NE(std::wstring::npos, written.find(L"order=3;ditdposx=12.2500000000000;"));
   EXPECT_NE(std::wstring::npos, written.find(L"ditdvtr=1;"));
   EXPECT_NE(std::wstring::npos, written.find(L"ditdlayersfc=S-TTL;"));
@@ -83,7 +83,7 @@ TEST(DrawInsert, InsertionModeReadsAsANumber) {
                {L"7", 7}};
   for (const auto& c : cases) {
     CDrawindxfdat record;
-    record.SetSubAttribute(MapOf({{L"diddinsmode", c.text}, {L"diddfname", L"mark.dxf"}, {L"diddscl", L"0.5"}}));
+    record.SetSubAttribute(InsertMapOf({{L"diddinsmode", c.text}, {L"diddfname", L"mark.dxf"}, {L"diddscl", L"0.5"}}));
     const CHxDrawindxfdat figure(&record);
     EXPECT_EQ(c.mode, figure.GetDiddinsmode()) << c.text;
     EXPECT_EQ(L"mark.dxf", figure.GetDiddfname());
@@ -103,7 +103,7 @@ TEST(DrawInsert, SettersStoreAnyValue) {
   EXPECT_EQ(-4, text.GetDitdhpos());
   CHxDrawindxfdat figure;
   figure.SetDiddinsmode(static_cast<CHxDrawindxfdat::INSERT_MODE>(-1));
-  EXPECT_NE(std::wstring::npos, Written(figure).find(L"diddinsmode=-1;"));
+  EXPECT_NE(std::wstring::npos, InsertWritten(figure).find(L"diddinsmode=-1;"));
 }
 
 TEST(DrawInsert, ComparisonIsExactAndNeedsTheSameKind) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::wstring Written(const CHxDrawpendat& pen) {
+std::wstring PenWritten(const CHxDrawpendat& pen) {
   std::vector<CKeyValue> pairs;
   pen.GetSubAttrib(pairs);
   std::wstring text;
@@ -32,7 +32,7 @@ TEST(DrawPen, NewPenWritesItsDefaults) {
   EXPECT_EQ(L"order=0;dpdtype=0;dpdpen=0;dpltype=0;dpltypescal=0;dplcolor=0;dplwidth=0;dpltypedxf=0;"
             L"dplcolordxf=0;dplayerdxf=;dplcolorlayer=7;dpltypesfc=0;dplcolorsfc=0;dplwidthsfc=0;dplayersfc=;"
             L"dpltypep21=0;dplcolorp21=0;dplwidthp21=0;dplayerp21=;",
-            Written(pen));
+            PenWritten(pen));
   EXPECT_EQ(CHxDrawpendat::VERSION_2, pen.GetVersion());
   // The copy constructor starts from the construction values: the new pen's 0s are refused.
   const CHxDrawpendat copy(pen);

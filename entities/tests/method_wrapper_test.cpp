@@ -31,7 +31,7 @@ std::vector<std::wstring> Keys(const CHxObject& wrapper) {
   return keys;
 }
 
-std::wstring Written(const CHxObject& wrapper, const wchar_t* key) {
+std::wstring MethodWritten(const CHxObject& wrapper, const wchar_t* key) {
   std::vector<CKeyValue> list;
   wrapper.GetSubAttrib(list);
   for (const CKeyValue& kv : list)
@@ -74,8 +74,8 @@ TEST(RainfallMethods, RecordsWriteTheirKeysAndLeaveTheRowsAlone) {
   EXPECT_EQ(3, rational.GetOrder());
   EXPECT_EQ(L"R1", rational.GetName());
   EXPECT_EQ(0.0, rational.GetQrrfallp());
-  EXPECT_EQ(L"0.0000000000000", Written(rational, L"qrrfallp"));
-  EXPECT_EQ(L"5000.0000000000000", Written(rational, L"qrrfalla"));
+  EXPECT_EQ(L"0.0000000000000", MethodWritten(rational, L"qrrfallp"));
+  EXPECT_EQ(L"5000.0000000000000", MethodWritten(rational, L"qrrfalla"));
   std::vector<CHxQrAreasupve> rows;
   rational.GetAreasupve(rows);
   EXPECT_TRUE(rows.empty());
@@ -97,7 +97,7 @@ TEST(RainfallMethods, RowsReadOrderOnlyWhereTheyShould) {
   timeRecord.WriteSubAttribute(L"qttime", L"12.5");
   CHxQrrivertime time(&timeRecord);
   EXPECT_EQ(0, time.GetOrder());
-  EXPECT_EQ(L"0", Written(time, L"order"));
+  EXPECT_EQ(L"0", MethodWritten(time, L"order"));
   EXPECT_EQ(12.5, time.GetQttime());
   // A re-read without the key keeps the member.
   time.Initialize(Map({{L"qtarea", L"3"}}));
@@ -121,7 +121,7 @@ TEST(SewageMethods, CopyAndCompareCheckTheKind) {
   popula.SetName(L"P");
   popula.SetRatiosetnum(4);
   popula.SetSpqpp(0.25);
-  EXPECT_EQ(L"0.2500000000000", Written(popula, L"spqpp"));
+  EXPECT_EQ(L"0.2500000000000", MethodWritten(popula, L"spqpp"));
 
   CHxSvyokohama yokohama;
   yokohama.SetSyqpp(9.0);
@@ -143,7 +143,7 @@ TEST(SewageMethods, CopyAndCompareCheckTheKind) {
 
   CRural rural(2);
   CHxRural wrapper(&rural);
-  EXPECT_EQ(L"0", Written(wrapper, L"rrratiosetnum"));
+  EXPECT_EQ(L"0", MethodWritten(wrapper, L"rrratiosetnum"));
 }
 
 // One table of equality rules across the classes: the tolerance each class gives its doubles,
@@ -304,9 +304,9 @@ TEST(Layouts, InitializeKeepsTheOrderAndCopiesShareAreas) {
   EXPECT_EQ(0, layout.GetSheetrorder());
   EXPECT_TRUE(layout.GetSarangfltrtype());
   EXPECT_FALSE(layout.GetSarangfltrtypemain());
-  EXPECT_EQ(L"1", Written(layout, L"sarangfltrtype"));
+  EXPECT_EQ(L"1", MethodWritten(layout, L"sarangfltrtype"));
   EXPECT_EQ(36u, Keys(layout).size());
-  EXPECT_EQ(L"0.0000000000000", Written(layout, L"sarangfltwidth"));
+  EXPECT_EQ(L"0.0000000000000", MethodWritten(layout, L"sarangfltwidth"));
 
   layout.GetSheetAreaList().push_back(new CHxSheetArea());
   CHxSheetArang copy(layout);
@@ -333,7 +333,7 @@ TEST(NumberTexts, MatchPython) {
     set.SetRainratio(v);
     CHxQrriver river;
     river.SetSupvemain(v);
-    for (const std::wstring& ours : {Written(set, L"rtrainratio"), Written(river, L"qvsupvemain")})
+    for (const std::wstring& ours : {MethodWritten(set, L"rtrainratio"), MethodWritten(river, L"qvsupvemain")})
       EXPECT_EQ(expected, std::string(ours.begin(), ours.end())) << v;
   }
   EXPECT_EQ(0, ::pclose(pipe));

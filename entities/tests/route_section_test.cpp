@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::wstring> KeysOf(const std::vector<CKeyValue>& list) {
+std::vector<std::wstring> RouteKeysOf(const std::vector<CKeyValue>& list) {
   std::vector<std::wstring> keys;
   for (const CKeyValue& kv : list) keys.push_back(kv.GetKeyRef());
   return keys;
@@ -64,7 +64,7 @@ TEST(Route, FlushKeepsTheRecordsOwnKeysAndSetsBothReferences) {
   EXPECT_EQ((std::vector<std::wstring>{L"order", L"routenum", L"floworder", L"rttype", L"rtattrib", L"spanfigfixflg",
                                        L"subnum", L"connectnum", L"rtstate", L"rtpeneconi", L"rtpeneconh", L"rtcomment",
                                        L"rtglmode"}),
-            KeysOf(list));
+            RouteKeysOf(list));
 
   // A record of another kind is neither treated as a route nor written.
   CSpan span(1);
@@ -385,7 +385,7 @@ TEST(SectGroup, InitFreesTheRangeRowsAndWithTheFlagTheirRecords) {
   std::vector<CKeyValue> list;
   row->get_attrib(list);
   EXPECT_EQ((std::vector<std::wstring>{L"order", L"srsecgroupname", L"srsectionkey", L"srstsecname", L"srendsecname"}),
-            KeysOf(list));
+            RouteKeysOf(list));
   EXPECT_EQ(L"", list[3].GetValueRef());
   row->updateobject();
   EXPECT_EQ(L"VU", rowRecord->GetSubAttribute(L"srsectionkey"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::wstring> KeysOf(const std::vector<CKeyValue>& list) {
+std::vector<std::wstring> SpanKeysOf(const std::vector<CKeyValue>& list) {
   std::vector<std::wstring> keys;
   for (const CKeyValue& kv : list) keys.push_back(kv.GetKeyRef());
   return keys;
@@ -50,7 +50,7 @@ TEST(SpanWrite, WritesEightyFourPairsInTableOrderAndNeverTheAssignedNumbers) {
   std::vector<CKeyValue> list;
   span.GetSubAttrib(list);
   EXPECT_EQ(84u, list.size());  // "order" and 83 attributes
-  EXPECT_EQ(WrittenKeysOfTable("CHxSpan.tsv"), KeysOf(list));
+  EXPECT_EQ(WrittenKeysOfTable("CHxSpan.tsv"), SpanKeysOf(list));
   for (const wchar_t* key : kNeverWritten)
     for (const CKeyValue& kv : list) EXPECT_NE(key, kv.GetKeyRef());
 }

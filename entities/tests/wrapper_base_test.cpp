@@ -20,7 +20,7 @@
 
 namespace {
 
-std::wstring ValueOf(const std::vector<CKeyValue>& list, const std::wstring& key) {
+std::wstring BaseValueOf(const std::vector<CKeyValue>& list, const std::wstring& key) {
   for (const CKeyValue& kv : list)
     if (kv.GetKeyRef() == key) return kv.GetValueRef();
   return L"(absent)";
@@ -56,11 +56,11 @@ TEST(WrapperConversions, MemberToTextUsesPercentDAnd13Decimals) {
   node.SetDivownerid(-42);
   std::vector<CKeyValue> list;
   node.GetSubAttrib(list);
-  EXPECT_EQ(L"1.5000000000000", ValueOf(list, L"mholedepth"));
-  EXPECT_EQ(L"2.0000000000000", ValueOf(list, L"ndnewgl"));
-  EXPECT_EQ(L"0.0000000000000", ValueOf(list, L"ndoldgl"));
-  EXPECT_EQ(L"-42", ValueOf(list, L"divownerid"));
-  EXPECT_EQ(L"", ValueOf(list, L"mholeno"));
+  EXPECT_EQ(L"1.5000000000000", BaseValueOf(list, L"mholedepth"));
+  EXPECT_EQ(L"2.0000000000000", BaseValueOf(list, L"ndnewgl"));
+  EXPECT_EQ(L"0.0000000000000", BaseValueOf(list, L"ndoldgl"));
+  EXPECT_EQ(L"-42", BaseValueOf(list, L"divownerid"));
+  EXPECT_EQ(L"", BaseValueOf(list, L"mholeno"));
   ASSERT_FALSE(list.empty());
   EXPECT_EQ(L"order", list.front().GetKeyRef());
 }

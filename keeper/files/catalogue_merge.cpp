@@ -140,7 +140,7 @@ namespace {
 
 using RecordIt = dw::RecordPtrList<CPipeObject>::iterator;
 
-int64_t OrderOf(const CPipeObject* record) { return IntegerValue(record->GetSubAttribute(L"order")); }
+int64_t MergeOrderOf(const CPipeObject* record) { return IntegerValue(record->GetSubAttribute(L"order")); }
 
 // The partition sort over positions first .. last of the nodes (random access by position).
 void SortRange(std::vector<RecordIt>& nodes, int32_t first, int32_t last) {
@@ -151,11 +151,11 @@ void SortRange(std::vector<RecordIt>& nodes, int32_t first, int32_t last) {
   };
   int32_t i = first < 0 ? 0 : first;
   const int32_t start = i;
-  const int64_t pivot = OrderOf(at((i + last) / 2));
+  const int64_t pivot = MergeOrderOf(at((i + last) / 2));
   int32_t j = last;
   for (;;) {
-    while (OrderOf(at(i)) < pivot) ++i;
-    while (pivot < OrderOf(at(j))) --j;
+    while (MergeOrderOf(at(i)) < pivot) ++i;
+    while (pivot < MergeOrderOf(at(j))) --j;
     if (i >= j) break;
     std::swap(at(i), at(j));
     ++i;

@@ -22,7 +22,7 @@ struct Field {
   bool keepZero;  // a 0 means "none" here and stays 0
 };
 
-struct Rule {
+struct RenumberRule {
   bool known = false;
   const char* label = nullptr;  // the group label the message names instead of the class
   std::vector<Field> fields;
@@ -39,9 +39,9 @@ struct Rule {
         false                                                                                       \
   }
 
-const std::array<Rule, dw::kStoredKindCount>& Rules() {
-  static const std::array<Rule, dw::kStoredKindCount> rules = [] {
-    std::array<Rule, dw::kStoredKindCount> r{};
+const std::array<RenumberRule, dw::kStoredKindCount>& Rules() {
+  static const std::array<RenumberRule, dw::kStoredKindCount> rules = [] {
+    std::array<RenumberRule, dw::kStoredKindCount> r{};
     auto own = [&](int32_t kind, const char* label = nullptr) {
       r[kind].known = true;
       r[kind].label = label;
@@ -126,7 +126,7 @@ const std::array<Rule, dw::kStoredKindCount>& Rules() {
 std::wstring Widen(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
 // Leading blanks, an optional sign, then decimal digits; 0 when there are none.
-int32_t LeadingInteger(const std::wstring& text) {
+int32_t RenumberLeadingInteger(const std::wstring& text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
   bool negative = false;
@@ -195,7 +195,7 @@ int32_t CRenumber::MapId(int32_t oldId, int32_t recordId, const wchar_t* name) {
 }
 
 bool CRenumber::RenumberSubAtt(CPipeObject* record, const wchar_t* key) {
-  const int32_t value = LeadingInteger(record->GetSubAttribute(key));
+  const int32_t value = RenumberLeadingInteger(record->GetSubAttribute(key));
   if (value == 0) return true;
   const int32_t kind = m_changes.empty() ? 0 : m_changes.back().kind;
   m_changes.push_back({record, kind, -2, key, MapId(value, dw::ObjectIdOf(*record), key)});
@@ -222,7 +222,7 @@ bool CRenumber::ReSetId(std::wstring& message) {
   for (const auto& [kind, record] : m_listObject) {
     message.clear();
     const int32_t oldId = dw::ObjectIdOf(*record);
-    const Rule& rule = rules[kind];
+    const RenumberRule& rule = rules[kind];
     const std::wstring name = rule.label ? Widen(rule.label) : Widen(record->GetRuntimeClass()->m_lpszClassName);
     message = dw::xml::FormatFileString(kIdsRecordFailed, {name, std::to_wstring(oldId)});
     auto own = m_mapId.find(oldId);

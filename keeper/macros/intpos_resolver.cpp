@@ -4,20 +4,19 @@
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
+#include "keeper/macros/macro_item_kinds.h"
 #include "keeper/macros/macro_manager.h"
 #include "keeper/store/keeper_resource_override.h"
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
+
+using namespace dw::macro_item_kinds;
 
 DW_IMPLEMENT_DYNCREATE(XRCMacroIntpos, ::dw::CObject)
 
 namespace {
 
 namespace ini = dw::platform::ini;
-constexpr auto kMacro = XRCMacroItem::MACROTYPE_MACRO;
-constexpr auto kInt = XRCMacroItem::DATATYPE_INT;
-constexpr auto kDouble = XRCMacroItem::DATATYPE_DOUBLE;
-constexpr auto kText = XRCMacroItem::DATATYPE_CHAR;
 
 // The cross-section rows in the order this catalogue lists them, with their descriptions.
 struct DimensionRow {

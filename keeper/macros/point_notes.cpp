@@ -16,7 +16,7 @@ namespace {
 namespace ini = dw::platform::ini;
 using Value = std::optional<std::wstring>;
 
-const CPipeObject* Stored(const CObjectManager& store, objectdata::OBJECTTYPE kind, uint32_t id) {
+const CPipeObject* StoredNoteObject(const CObjectManager& store, objectdata::OBJECTTYPE kind, uint32_t id) {
   if (id == 0) return nullptr;
   const dw::CObjectContainer* container = store.GetContainer(kind);
   return container != nullptr ? container->FindRecord(static_cast<int32_t>(id)) : nullptr;
@@ -91,15 +91,15 @@ int ActiveNote(const std::wstring& control, const std::wstring& iniPath) {
 
 // Route, span and node of a point that names its route and span itself.
 void Neighbours(Note& note, uint32_t routeId, const wchar_t* spanAttrib) {
-  note.route = Stored(note.store, objectdata::ROUTE, routeId);
-  note.span = Stored(note.store, objectdata::SPAN, static_cast<uint32_t>(note.point->GetSubAttributeInt(spanAttrib, 0)));
+  note.route = StoredNoteObject(note.store, objectdata::ROUTE, routeId);
+  note.span = StoredNoteObject(note.store, objectdata::SPAN, static_cast<uint32_t>(note.point->GetSubAttributeInt(spanAttrib, 0)));
   if (const auto* span = dynamic_cast<const CSpan*>(note.span))
-    note.node = Stored(note.store, objectdata::NODE, span->GetUpperNodeId());
+    note.node = StoredNoteObject(note.store, objectdata::NODE, span->GetUpperNodeId());
 }
 
 const CWeb* WebOf(const CObjectManager& store, const CPipeObject* route) {
   const auto* r = dynamic_cast<const CRoute*>(route);
-  return r != nullptr ? dynamic_cast<const CWeb*>(Stored(store, objectdata::WEB, r->GetWebId())) : nullptr;
+  return r != nullptr ? dynamic_cast<const CWeb*>(StoredNoteObject(store, objectdata::WEB, r->GetWebId())) : nullptr;
 }
 
 // The bottom wall of the named section; nullopt when it can't be found.
@@ -135,16 +135,16 @@ bool Inters(const CObjectManager* store, const std::wstring& iniPath, const std:
             uint32_t intersId, std::set<std::wstring>& expanding, std::wstring& out) {
   out.clear();
   if (store == nullptr) return false;
-  const CPipeObject* point = Stored(*store, objectdata::INTPOS, intposId);
+  const CPipeObject* point = StoredNoteObject(*store, objectdata::INTPOS, intposId);
   if (point == nullptr) return false;
   int32_t routeId = 0, facilityId = 0, spanId = 0;
   if (!store->GetIdFromIntpos(intposId, &routeId, &facilityId, &spanId)) return false;
   Note note{*store, iniPath, {}, point, nullptr, nullptr, nullptr, expanding};
-  note.route = Stored(*store, objectdata::ROUTE, static_cast<uint32_t>(routeId));
-  note.span = Stored(*store, objectdata::SPAN, static_cast<uint32_t>(spanId));
+  note.route = StoredNoteObject(*store, objectdata::ROUTE, static_cast<uint32_t>(routeId));
+  note.span = StoredNoteObject(*store, objectdata::SPAN, static_cast<uint32_t>(spanId));
   if (const auto* span = dynamic_cast<const CSpan*>(note.span))
-    note.node = Stored(*store, objectdata::NODE, span->GetUpperNodeId());
-  const CPipeObject* facility = Stored(*store, objectdata::INTERS, intersId);
+    note.node = StoredNoteObject(*store, objectdata::NODE, span->GetUpperNodeId());
+  const CPipeObject* facility = StoredNoteObject(*store, objectdata::INTERS, intersId);
   int32_t type = 0, shape = 0;
   if (facility != nullptr) {
     type = facility->GetSubAttributeInt(L"ittype", 0);
@@ -226,7 +226,7 @@ bool Simple(const CObjectManager* store, const std::wstring& iniPath, const std:
             Extra extra) {
   out.clear();
   if (store == nullptr) return false;
-  const CPipeObject* point = Stored(*store, kind.kind, id);
+  const CPipeObject* point = StoredNoteObject(*store, kind.kind, id);
   if (point == nullptr) return false;
   Note note{*store, iniPath, section, point, nullptr, nullptr, nullptr, expanding};
   Neighbours(note, kind.routeOf(*point), kind.spanAttrib);

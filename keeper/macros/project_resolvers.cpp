@@ -3,8 +3,11 @@
 #include <cfloat>
 
 #include "base/text/format.h"
+#include "keeper/macros/macro_item_kinds.h"
 #include "keeper/macros/macro_strings.h"
 #include "keeper/store/object_manager.h"
+
+using namespace dw::macro_item_kinds;
 
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroProject, objectdata::PROJECT)
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroWeb, objectdata::WEB)
@@ -14,11 +17,6 @@ namespace {
 
 using dw::macro::CatalogueRow;
 using dw::macro::kNoRounding;
-constexpr auto kMacro = XRCMacroItem::MACROTYPE_MACRO;
-constexpr auto kAttrib = XRCMacroItem::MACROTYPE_ATTRIB;
-constexpr auto kInt = XRCMacroItem::DATATYPE_INT;
-constexpr auto kDouble = XRCMacroItem::DATATYPE_DOUBLE;
-constexpr auto kText = XRCMacroItem::DATATYPE_CHAR;
 
 // The store operations preset their result with the smallest normal double, so that a call
 // that reports success without writing a value is told apart.

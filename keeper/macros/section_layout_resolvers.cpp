@@ -3,10 +3,13 @@
 #include <cstring>
 
 #include "base/text/format.h"
+#include "keeper/macros/macro_item_kinds.h"
 #include "keeper/macros/macro_manager.h"
 #include "keeper/macros/macro_strings.h"
 #include "keeper/macros/macro_values.h"
 #include "keeper/store/object_manager.h"
+
+using namespace dw::macro_item_kinds;
 
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroSection, objectdata::SECTION)
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroDrawformdat, objectdata::DRAWFORMDAT)
@@ -16,11 +19,6 @@ namespace {
 
 using dw::macro::CatalogueRow;
 using dw::macro::kNoRounding;
-constexpr auto kMacro = XRCMacroItem::MACROTYPE_MACRO;
-constexpr auto kAttrib = XRCMacroItem::MACROTYPE_ATTRIB;
-constexpr auto kInt = XRCMacroItem::DATATYPE_INT;
-constexpr auto kDouble = XRCMacroItem::DATATYPE_DOUBLE;
-constexpr auto kText = XRCMacroItem::DATATYPE_CHAR;
 
 // ---- section ----
 

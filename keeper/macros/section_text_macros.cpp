@@ -33,7 +33,7 @@ const SectionKind* KindNamed(const std::wstring& name) {
   return nullptr;
 }
 
-const CPipeObject* StoredRecord(const CObjectManager& store, objectdata::OBJECTTYPE kind, uint32_t id) {
+const CPipeObject* StoredSectionRecord(const CObjectManager& store, objectdata::OBJECTTYPE kind, uint32_t id) {
   const dw::CObjectContainer* container = store.GetContainer(kind);
   return container != nullptr ? container->FindRecord(static_cast<int32_t>(id)) : nullptr;
 }
@@ -99,7 +99,7 @@ Outcome SectionValue(const CObjectManager* store, const std::wstring& key, const
   if (id == 0) return Outcome::Unknown;
   const SectionKind* kind = KindNamed(kindName);
   if (kind == nullptr) return Outcome::Unknown;
-  const CPipeObject* record = StoredRecord(*store, kind->type, id);
+  const CPipeObject* record = StoredSectionRecord(*store, kind->type, id);
   const std::optional<SectionKey> sk = FindSectionKey(key);
   if (!sk) return Outcome::Nothing;
   if (sk->family == Family::Text) {
@@ -107,7 +107,7 @@ Outcome SectionValue(const CObjectManager* store, const std::wstring& key, const
     int32_t sectionId = 0;
     const std::wstring sectionKey = record->GetSubAttribute(kind->sectionKey);
     if (sectionKey.empty() || !store->GetSectId(sectionKey, sectionId)) return Outcome::Nothing;
-    const CPipeObject* section = StoredRecord(*store, objectdata::SECTION, static_cast<uint32_t>(sectionId));
+    const CPipeObject* section = StoredSectionRecord(*store, objectdata::SECTION, static_cast<uint32_t>(sectionId));
     if (section == nullptr) return Outcome::Nothing;
     out = section->GetSubAttribute(L"sedrawmk");
     return Outcome::Value;
@@ -184,7 +184,7 @@ bool XRCMacroManager::ch_pipemacro(const CObjectManager* manager, const std::wst
   out.clear();
   const SectionKind* kind = KindNamed(kindName);
   if (kind == nullptr || manager == nullptr) return false;
-  const CPipeObject* record = StoredRecord(*manager, kind->type, recordId);
+  const CPipeObject* record = StoredSectionRecord(*manager, kind->type, recordId);
   const auto source = [&](const std::wstring& stem) -> const wchar_t* {
     switch (kind->type) {
       case objectdata::PIPE:
@@ -228,9 +228,9 @@ bool XRCMacroManager::get_spaninfomacro(const CObjectManager* manager, const std
   const SectionKind* kind = KindNamed(kindName);
   if (kind == nullptr) return false;
   std::wstring name, symbol, size;
-  if (const CPipeObject* record = StoredRecord(*manager, kind->type, id)) {
+  if (const CPipeObject* record = StoredSectionRecord(*manager, kind->type, id)) {
     const int32_t sectionId = manager->GetSectionId(record->GetSubAttribute(kind->sectionKey));
-    if (const CPipeObject* section = StoredRecord(*manager, objectdata::SECTION, static_cast<uint32_t>(sectionId))) {
+    if (const CPipeObject* section = StoredSectionRecord(*manager, objectdata::SECTION, static_cast<uint32_t>(sectionId))) {
       name = section->GetSubAttribute(L"sename");
       symbol = section->GetSubAttribute(L"sedrawmk");
       ch_pipemacro(manager, section->GetSubAttribute(L"seplanetext"), id, kindName, size);
@@ -253,7 +253,7 @@ bool XRCMacroManager::get_mholeinfomacro(const CObjectManager* manager, const st
   const CNode* node = manager->GetNodeObjectOriginal(static_cast<int32_t>(nodeId));
   if (node == nullptr) return false;
   const uint32_t manholeId = manager->GetManHoleId(node->GetSubAttribute(L"manholecode"));
-  const CPipeObject* manhole = manholeId != 0 ? StoredRecord(*manager, objectdata::MANHOLE, manholeId) : nullptr;
+  const CPipeObject* manhole = manholeId != 0 ? StoredSectionRecord(*manager, objectdata::MANHOLE, manholeId) : nullptr;
   const auto of = [](const CPipeObject* record, const wchar_t* attrib) {
     return record != nullptr ? record->GetSubAttribute(attrib) : std::wstring();
   };

@@ -4,8 +4,11 @@
 #include <optional>
 
 #include "base/text/format.h"
+#include "keeper/macros/macro_item_kinds.h"
 #include "keeper/macros/macro_strings.h"
 #include "keeper/store/object_manager.h"
+
+using namespace dw::macro_item_kinds;
 
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroSpan, objectdata::SPAN)
 DW_IMPLEMENT_MACRO_RESOLVER(XRCMacroNode, objectdata::NODE)
@@ -14,11 +17,6 @@ namespace {
 
 using dw::macro::CatalogueRow;
 using dw::macro::kNoRounding;
-constexpr auto kMacro = XRCMacroItem::MACROTYPE_MACRO;
-constexpr auto kAttrib = XRCMacroItem::MACROTYPE_ATTRIB;
-constexpr auto kInt = XRCMacroItem::DATATYPE_INT;
-constexpr auto kDouble = XRCMacroItem::DATATYPE_DOUBLE;
-constexpr auto kText = XRCMacroItem::DATATYPE_CHAR;
 
 std::wstring CodeText(int32_t code, uint32_t id0, uint32_t id1) {
   if (code == 0) return XRCMacroItem::GetDescFromRes(id0);

@@ -45,7 +45,7 @@ bool SumRouteArea(const CObjectManager& store, uint32_t routeId, bool firstOnly,
   return any;
 }
 
-const CWeb* WebOfRoute(const CObjectManager& store, uint32_t routeId) {
+const CWeb* AreaWebOfRoute(const CObjectManager& store, uint32_t routeId) {
   const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(routeId));
   return route != nullptr ? store.GetWebObjectOriginal(RefId(route->GetWebId())) : nullptr;
 }
@@ -54,7 +54,7 @@ const CWeb* WebOfRoute(const CObjectManager& store, uint32_t routeId) {
 
 bool CObjectManager::GetRouteArea(uint32_t routeId, double& area) const {
   area = 0.0;
-  const CWeb* web = WebOfRoute(*this, routeId);
+  const CWeb* web = AreaWebOfRoute(*this, routeId);
   if (web == nullptr) return false;
   return SumRouteArea(*this, routeId, web->GetSubAttributeInt(L"wbareasetflg", 0) == 0, area);
 }
@@ -63,7 +63,7 @@ bool CObjectManager::GetRouteAreaT(uint32_t routeId, double& area, bool failWhen
   area = 0.0;
   double own = 0.0;
   if (!GetRouteArea(routeId, own)) return false;
-  const CWeb* web = WebOfRoute(*this, routeId);
+  const CWeb* web = AreaWebOfRoute(*this, routeId);
   const bool firstOnly = web->GetSubAttributeInt(L"wbareasetflg", 0) == 0;
   std::vector<const CRoute*> routes;
   for (const CRoute* route : m_dbRoute)
@@ -92,7 +92,7 @@ bool CObjectManager::GetWebArea(uint32_t webId, double& area) const {
 
 int32_t CObjectManager::GetWbareasetflg(int32_t spanId) const {
   const CSpan* span = m_dbSpan.FindObject(spanId);
-  const CWeb* web = span != nullptr ? WebOfRoute(*this, span->GetRouteId()) : nullptr;
+  const CWeb* web = span != nullptr ? AreaWebOfRoute(*this, span->GetRouteId()) : nullptr;
   return web != nullptr ? web->GetSubAttributeInt(L"wbareasetflg", 0) : 0;
 }
 

@@ -16,7 +16,7 @@ using dw::graph::RefId;
 namespace {
 
 template <class T, class Match>
-std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
+std::vector<T*> MatchingDependants(const CObjectDataBase<T>& db, Match match) {
   std::vector<T*> found;
   for (T* record : db)
     if (match(*record)) found.push_back(record);
@@ -24,7 +24,7 @@ std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
 }
 
 template <class T>
-bool AppendIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
+bool AppendDependantIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
   if (found.empty()) return false;
   dw::IdList gathered;
   for (const T* record : found) gathered.push_back(IdOf(record));
@@ -70,7 +70,7 @@ std::unordered_set<int32_t> WebRoutes(const CObjectDataBase<CRoute>& db, int32_t
 // ---- intersection points and underground facilities ----
 
 bool CObjectManager::GetIntPosIdList(int32_t objectId, dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbIntPos, [objectId](const CIntPos& p) {
+  return AppendDependantIds(MatchingDependants(m_dbIntPos, [objectId](const CIntPos& p) {
                      return RefId(p.GetObj1Id()) == objectId || RefId(p.GetObj2Id()) == objectId;
                    }),
                    false, ids);
@@ -106,25 +106,25 @@ std::vector<CInters*> FacilitiesOfWeb(const CObjectDataBase<CIntPos>& points, co
 
 bool CObjectManager::GetIntPosIdListFromWeb(int32_t webId, dw::IdList& ids) const {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendIds(Matching(m_dbIntPos, PointOfWeb(routes)), false, ids);
+  return !routes.empty() && AppendDependantIds(MatchingDependants(m_dbIntPos, PointOfWeb(routes)), false, ids);
 }
 
 bool CObjectManager::GetIntPosObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIntPos>& records) {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendRecords(Matching(m_dbIntPos, PointOfWeb(routes)), records);
+  return !routes.empty() && AppendRecords(MatchingDependants(m_dbIntPos, PointOfWeb(routes)), records);
 }
 
 bool CObjectManager::GetIntPosObjectListAll(dw::RecordPtrList<CIntPos>& records) {
-  return AppendRecords(Matching(m_dbIntPos, AnyOf<CIntPos>()), records);
+  return AppendRecords(MatchingDependants(m_dbIntPos, AnyOf<CIntPos>()), records);
 }
 
 bool CObjectManager::GetIntersIdList(dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbInters, AnyOf<CInters>()), false, ids);
+  return AppendDependantIds(MatchingDependants(m_dbInters, AnyOf<CInters>()), false, ids);
 }
 
 bool CObjectManager::GetIntersIdListFromWeb(int32_t webId, dw::IdList& ids) const {
   const auto routes = WebRoutes(m_dbRoute, webId);
-  return !routes.empty() && AppendIds(FacilitiesOfWeb(m_dbIntPos, m_dbInters, routes), false, ids);
+  return !routes.empty() && AppendDependantIds(FacilitiesOfWeb(m_dbIntPos, m_dbInters, routes), false, ids);
 }
 
 bool CObjectManager::GetIntersObjectListFromWeb(int32_t webId, dw::RecordPtrList<CInters>& records) {
@@ -141,7 +141,7 @@ bool CObjectManager::GetIntersObjectListFromWeb(uint32_t webId, dw::RecordPtrLis
 }
 
 bool CObjectManager::GetIntersObjectListAll(dw::RecordPtrList<CInters>& records) {
-  return AppendRecords(Matching(m_dbInters, AnyOf<CInters>()), records);
+  return AppendRecords(MatchingDependants(m_dbInters, AnyOf<CInters>()), records);
 }
 
 // ---- dependants of routes ----
@@ -149,14 +149,14 @@ bool CObjectManager::GetIntersObjectListAll(dw::RecordPtrList<CInters>& records)
 #define DW_ROUTE_DEPENDANT_LISTS(Kind, byOrder)                                                             \
   bool CObjectManager::Get##Kind##IdListFromWeb(int32_t webId, dw::IdList& ids) const {                     \
     const auto routes = WebRoutes(m_dbRoute, webId);                                                        \
-    return !routes.empty() && AppendIds(Matching(m_db##Kind, OnRoutes<C##Kind>(routes)), byOrder, ids);     \
+    return !routes.empty() && AppendDependantIds(MatchingDependants(m_db##Kind, OnRoutes<C##Kind>(routes)), byOrder, ids);     \
   }                                                                                                         \
   bool CObjectManager::Get##Kind##ObjectListFromWeb(int32_t webId, dw::RecordPtrList<C##Kind>& records) {   \
     const auto routes = WebRoutes(m_dbRoute, webId);                                                        \
-    return !routes.empty() && AppendRecords(Matching(m_db##Kind, OnRoutes<C##Kind>(routes)), records);      \
+    return !routes.empty() && AppendRecords(MatchingDependants(m_db##Kind, OnRoutes<C##Kind>(routes)), records);      \
   }                                                                                                         \
   bool CObjectManager::Get##Kind##ObjectListAll(dw::RecordPtrList<C##Kind>& records) {                      \
-    return AppendRecords(Matching(m_db##Kind, AnyOf<C##Kind>()), records);                                  \
+    return AppendRecords(MatchingDependants(m_db##Kind, AnyOf<C##Kind>()), records);                                  \
   }
 DW_ROUTE_DEPENDANT_LISTS(GlChange, false)
 DW_ROUTE_DEPENDANT_LISTS(Lateral, false)
@@ -168,21 +168,21 @@ DW_ROUTE_DEPENDANT_LISTS(MountInq, true)
 #undef DW_ROUTE_DEPENDANT_LISTS
 
 bool CObjectManager::GetGlChangeIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(m_dbGlChange.Referencing(dw::kOwner, routeId), false, ids);
+  return AppendDependantIds(m_dbGlChange.Referencing(dw::kOwner, routeId), false, ids);
 }
 
 bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) const {
-  return AppendIds(
-      Matching(m_dbGlChange, [spanId](const CGlChange& r) { return r.GetSubAttributeInt(L"glspanid", 0) == spanId; }),
+  return AppendDependantIds(
+      MatchingDependants(m_dbGlChange, [spanId](const CGlChange& r) { return r.GetSubAttributeInt(L"glspanid", 0) == spanId; }),
       false, ids);
 }
 
 bool CObjectManager::GetLateralIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(m_dbLateral.Referencing(dw::kOwner, routeId), false, ids);
+  return AppendDependantIds(m_dbLateral.Referencing(dw::kOwner, routeId), false, ids);
 }
 
 bool CObjectManager::GetOutqIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendIds(m_dbOutq.Referencing(dw::kOwner, routeId), true, ids);
+  return AppendDependantIds(m_dbOutq.Referencing(dw::kOwner, routeId), true, ids);
 }
 
 // ---- interceptor inflows of a web's nodes ----
@@ -199,37 +199,37 @@ bool CObjectManager::GetIcpInqIdListFromWeb(int32_t webId, dw::IdList& ids) cons
   dw::IdList nodeIds;
   if (!GetNodeIdList(webId, nodeIds)) return false;
   const auto nodes = dw::graph::ToSet(nodeIds);
-  return AppendIds(Matching(m_dbIcpInq, AtNodes(nodes)), true, ids);
+  return AppendDependantIds(MatchingDependants(m_dbIcpInq, AtNodes(nodes)), true, ids);
 }
 
 bool CObjectManager::GetIcpInqObjectListFromWeb(int32_t webId, dw::RecordPtrList<CIcpInq>& records) {
   dw::IdList nodeIds;
   if (!GetNodeIdList(webId, nodeIds)) return false;
   const auto nodes = dw::graph::ToSet(nodeIds);
-  return AppendRecords(Matching(m_dbIcpInq, AtNodes(nodes)), records);
+  return AppendRecords(MatchingDependants(m_dbIcpInq, AtNodes(nodes)), records);
 }
 
 bool CObjectManager::GetIcpInqObjectListAll(dw::RecordPtrList<CIcpInq>& records) {
-  return AppendRecords(Matching(m_dbIcpInq, AnyOf<CIcpInq>()), records);
+  return AppendRecords(MatchingDependants(m_dbIcpInq, AnyOf<CIcpInq>()), records);
 }
 
 // ---- project-wide and per-web settings ----
 
 bool CObjectManager::GetRaitoSetIdList(dw::IdList& ids) const {
-  return AppendIds(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), false, ids);
+  return AppendDependantIds(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), false, ids);
 }
 
 bool CObjectManager::GetRaitoSetObjectListFromWeb(dw::RecordPtrList<CRaitoSet>& records) {
-  return AppendRecords(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
+  return AppendRecords(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
 }
 
 bool CObjectManager::GetRaitoSetObjectListFromWeb(dw::RecordPtrList<const CRaitoSet>& records) const {
-  return AppendRecords(Matching(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
+  return AppendRecords(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
 }
 
 #define DW_WEB_SETTINGS_LIST(Kind)                                                                           \
   bool CObjectManager::Get##Kind##IdList(int32_t webId, dw::IdList& ids) const {                            \
-    return AppendIds(Matching(m_db##Kind, [webId](const C##Kind& r) { return RefId(r.GetWebId()) == webId; }), \
+    return AppendDependantIds(MatchingDependants(m_db##Kind, [webId](const C##Kind& r) { return RefId(r.GetWebId()) == webId; }), \
                      false, ids);                                                                            \
   }
 DW_WEB_SETTINGS_LIST(Calcfig)

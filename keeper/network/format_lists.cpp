@@ -16,7 +16,7 @@ using dw::graph::RefId;
 namespace {
 
 template <class T, class Match>
-bool AppendIds(const CObjectDataBase<T>& db, dw::IdList& result, bool byOrder, Match match) {
+bool AppendFormatIds(const CObjectDataBase<T>& db, dw::IdList& result, bool byOrder, Match match) {
   std::vector<const T*> found;
   for (const T* record : db)
     if (match(*record)) found.push_back(record);
@@ -27,18 +27,18 @@ bool AppendIds(const CObjectDataBase<T>& db, dw::IdList& result, bool byOrder, M
 }
 
 template <class T>
-bool AllIds(const CObjectDataBase<T>& db, dw::IdList& result, bool byOrder = false) {
-  return AppendIds(db, result, byOrder, [](const T&) { return true; });
+bool AllFormatIds(const CObjectDataBase<T>& db, dw::IdList& result, bool byOrder = false) {
+  return AppendFormatIds(db, result, byOrder, [](const T&) { return true; });
 }
 
 template <class T>
 bool InGroup(const CObjectDataBase<T>& db, int32_t groupId, dw::IdList& result) {
-  return AppendIds(db, result, true, [groupId](const T& r) { return RefId(r.GetRangeId()) == groupId; });
+  return AppendFormatIds(db, result, true, [groupId](const T& r) { return RefId(r.GetRangeId()) == groupId; });
 }
 
 template <class T>
 bool Named(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name, dw::IdList& result) {
-  return AppendIds(db, result, false, [&](const T& r) {
+  return AppendFormatIds(db, result, false, [&](const T& r) {
     const auto value = r.FindSubAttribute(attribute);
     return value && *value == std::wstring_view(name);
   });
@@ -63,28 +63,28 @@ int CompareStartPosition(const void* a, const void* b) {
 
 // ---- every record of a kind ----
 
-bool CObjectManager::GetExecutionIdList(dw::IdList& result) const { return AllIds(m_dbExecution, result); }
-bool CObjectManager::GetRetainIdList(dw::IdList& result) const { return AllIds(m_dbRetain, result); }
-bool CObjectManager::GetTimberIdList(dw::IdList& result) const { return AllIds(m_dbTimber, result); }
-bool CObjectManager::GetFoundationIdList(dw::IdList& result) const { return AllIds(m_dbFoundation, result); }
-bool CObjectManager::GetPpMarkIdList(dw::IdList& result) const { return AllIds(m_dbPpMark, result); }
-bool CObjectManager::GetAttBoxIdList(dw::IdList& result) const { return AllIds(m_dbAttBox, result); }
-bool CObjectManager::GetAttBoxvuIdList(dw::IdList& result) const { return AllIds(m_dbAttBoxvu, result); }
-bool CObjectManager::GetProfilearangIdList(dw::IdList& result) const { return AllIds(m_dbProfilearang, result); }
-bool CObjectManager::GetSheetarangIdList(dw::IdList& result) const { return AllIds(m_dbSheetarang, result); }
-bool CObjectManager::GetDrawformdatIdList(dw::IdList& result) const { return AllIds(m_dbDrawformdat, result); }
-bool CObjectManager::GetDrawpendatIdList(dw::IdList& result) const { return AllIds(m_dbDrawpendat, result); }
-bool CObjectManager::GetDrawfontdatIdList(dw::IdList& result) const { return AllIds(m_dbDrawfontdat, result); }
-bool CObjectManager::GetDrawindxfdatIdList(dw::IdList& result) const { return AllIds(m_dbDrawindxfdat, result); }
-bool CObjectManager::GetDrawintextdatIdList(dw::IdList& result) const { return AllIds(m_dbDrawintextdat, result); }
+bool CObjectManager::GetExecutionIdList(dw::IdList& result) const { return AllFormatIds(m_dbExecution, result); }
+bool CObjectManager::GetRetainIdList(dw::IdList& result) const { return AllFormatIds(m_dbRetain, result); }
+bool CObjectManager::GetTimberIdList(dw::IdList& result) const { return AllFormatIds(m_dbTimber, result); }
+bool CObjectManager::GetFoundationIdList(dw::IdList& result) const { return AllFormatIds(m_dbFoundation, result); }
+bool CObjectManager::GetPpMarkIdList(dw::IdList& result) const { return AllFormatIds(m_dbPpMark, result); }
+bool CObjectManager::GetAttBoxIdList(dw::IdList& result) const { return AllFormatIds(m_dbAttBox, result); }
+bool CObjectManager::GetAttBoxvuIdList(dw::IdList& result) const { return AllFormatIds(m_dbAttBoxvu, result); }
+bool CObjectManager::GetProfilearangIdList(dw::IdList& result) const { return AllFormatIds(m_dbProfilearang, result); }
+bool CObjectManager::GetSheetarangIdList(dw::IdList& result) const { return AllFormatIds(m_dbSheetarang, result); }
+bool CObjectManager::GetDrawformdatIdList(dw::IdList& result) const { return AllFormatIds(m_dbDrawformdat, result); }
+bool CObjectManager::GetDrawpendatIdList(dw::IdList& result) const { return AllFormatIds(m_dbDrawpendat, result); }
+bool CObjectManager::GetDrawfontdatIdList(dw::IdList& result) const { return AllFormatIds(m_dbDrawfontdat, result); }
+bool CObjectManager::GetDrawindxfdatIdList(dw::IdList& result) const { return AllFormatIds(m_dbDrawindxfdat, result); }
+bool CObjectManager::GetDrawintextdatIdList(dw::IdList& result) const { return AllFormatIds(m_dbDrawintextdat, result); }
 bool CObjectManager::GetDrawbeltdatIdList(dw::IdList& result, bool sorted) const {
-  return AllIds(m_dbDrawbeltdat, result, sorted);
+  return AllFormatIds(m_dbDrawbeltdat, result, sorted);
 }
 bool CObjectManager::GetDrawsecinfodatIdList(dw::IdList& result, bool sorted) const {
-  return AllIds(m_dbDrawsecinfodat, result, sorted);
+  return AllFormatIds(m_dbDrawsecinfodat, result, sorted);
 }
-bool CObjectManager::GetProfileareaIdList(dw::IdList& result) const { return AllIds(m_dbProfilearea, result, true); }
-bool CObjectManager::GetSheetareaIdList(dw::IdList& result) const { return AllIds(m_dbSheetarea, result, true); }
+bool CObjectManager::GetProfileareaIdList(dw::IdList& result) const { return AllFormatIds(m_dbProfilearea, result, true); }
+bool CObjectManager::GetSheetareaIdList(dw::IdList& result) const { return AllFormatIds(m_dbSheetarea, result, true); }
 
 // ---- the records of one layout group ----
 

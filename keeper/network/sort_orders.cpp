@@ -16,12 +16,12 @@
 
 namespace {
 
-int32_t OrderOf(const CPipeObject* record) { return record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0; }
+int32_t SortOrderOf(const CPipeObject* record) { return record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0; }
 
 template <class T>
 void ExchangeByOrder(const CObjectDataBase<T>& db, dw::IdList& ids) {
   // An id that names no record of the kind sorts as order 0.
-  dw::ExchangeSortByKey(ids, [&db](int32_t id) { return OrderOf(db.FindObject(id)); });
+  dw::ExchangeSortByKey(ids, [&db](int32_t id) { return SortOrderOf(db.FindObject(id)); });
 }
 
 // The route quicksort over lo .. hi. The key of an entry may be missing (an id that names no
@@ -96,8 +96,8 @@ int CompareGlChange(const void* a, const void* b) {
   const int32_t byDistance =
       zun_compare_double(p->GetSubAttributeDouble(L"gldist", 0.0), q->GetSubAttributeDouble(L"gldist", 0.0), 1e-5);
   if (byDistance != 0) return -byDistance;
-  const int32_t op = OrderOf(p);
-  const int32_t oq = OrderOf(q);
+  const int32_t op = SortOrderOf(p);
+  const int32_t oq = SortOrderOf(q);
   return op < oq ? -1 : (op > oq ? 1 : 0);
 }
 
@@ -150,14 +150,14 @@ void CObjectManager::SortOrderRoute(dw::IdList& ids, int32_t first, int32_t last
   QuickSortList(ids, first, last, [this](int32_t id) -> std::optional<int32_t> {
     const CRoute* route = m_dbRoute.FindObject(id);
     if (route == nullptr) return std::nullopt;
-    return OrderOf(route);
+    return SortOrderOf(route);
   });
 }
 
 void CObjectManager::SortOrderRoute(dw::RecordPtrList<CRoute>& routes, int32_t first, int32_t last) const {
   QuickSortList(routes, first, last, [](const CRoute* route) -> std::optional<int32_t> {
     if (route == nullptr) return std::nullopt;
-    return OrderOf(route);
+    return SortOrderOf(route);
   });
 }
 
@@ -213,7 +213,7 @@ bool CObjectManager::SortPipeIDList(int32_t shape, dw::IdList& ids, dw::IdList& 
   std::vector<std::pair<int32_t, int32_t>> keyed;
   for (int32_t id : ids) {
     const CPipeObject* record = find(id);
-    const int32_t order = OrderOf(record);
+    const int32_t order = SortOrderOf(record);
     if (record == nullptr || order < 0) {
       rejected.push_back(id);
     } else {

@@ -4,15 +4,13 @@
 // order when the member sorts and appended as a whole.
 #include <unordered_set>
 
+#include "keeper/network/graph_scan.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 
-namespace {
+using dw::graph::RefId;
 
-template <class T>
-int32_t RefId(T value) {
-  return static_cast<int32_t>(value);
-}
+namespace {
 
 int32_t OrderOf(const CPipeObject* record) { return record->GetSubAttributeInt(L"order", 0); }
 

@@ -35,7 +35,7 @@ bool AppendAllIds(const CObjectDataBase<T>& db, dw::IdList& result) {
 }
 
 // The web of the route with the id, 0 when there is no such route.
-int32_t WebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
+int32_t LaterWebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
   const CRoute* route = routes.FindObject(routeId);
   return route != nullptr ? RefId(route->GetWebId()) : 0;
 }
@@ -43,7 +43,7 @@ int32_t WebOfRoute(const CObjectDataBase<CRoute>& routes, int32_t routeId) {
 // The web of the first span with the id (through its route), 0 when either is missing.
 int32_t WebOfSpan(const CObjectDataBase<CSpan>& spans, const CObjectDataBase<CRoute>& routes, int32_t spanId) {
   const CSpan* span = spans.FindObject(spanId);
-  return span != nullptr ? WebOfRoute(routes, RefId(span->GetRouteId())) : 0;
+  return span != nullptr ? LaterWebOfRoute(routes, RefId(span->GetRouteId())) : 0;
 }
 
 // The ids of the spans of the web: those whose route is stored and belongs to it.
@@ -109,7 +109,7 @@ int32_t CObjectManager::GetWebIdFromLaunit(const CLaunit* unit) const {
   if (unit == nullptr) return 0;
   for (const CLateral* lateral : m_dbLateral)
     if (dw::graph::IntAttribute(lateral, L"launitid") == IdOf(unit))
-      return WebOfRoute(m_dbRoute, RefId(lateral->GetRouteId()));
+      return LaterWebOfRoute(m_dbRoute, RefId(lateral->GetRouteId()));
   return 0;
 }
 
@@ -117,7 +117,7 @@ int32_t CObjectManager::GetWebIdFromVacunit(const CVacunit* unit) const {
   if (unit == nullptr) return 0;
   for (const CVjoint* joint : m_dbVjoint)
     if (dw::graph::IntAttribute(joint, L"vjinletid") == IdOf(unit))
-      return WebOfRoute(m_dbRoute, RefId(joint->GetRouteId()));
+      return LaterWebOfRoute(m_dbRoute, RefId(joint->GetRouteId()));
   return 0;
 }
 

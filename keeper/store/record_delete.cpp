@@ -3,7 +3,10 @@
 // outermost commit and an abort brings the record back.
 #include <vector>
 
+#include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
+
+using dw::graph::RefId;
 
 namespace {
 
@@ -14,7 +17,7 @@ bool RemoveById(CObjectDataBase<T>& db, int32_t id) {
 }
 
 template <class T, class Match>
-std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
+std::vector<T*> MatchingToDelete(const CObjectDataBase<T>& db, Match match) {
   std::vector<T*> found;
   for (T* record : db)
     if (match(*record)) found.push_back(record);
@@ -24,7 +27,7 @@ std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
 // Removes what matches, the result of each removal unread; whether anything matched.
 template <class T, class Match>
 bool RemoveMatching(CObjectDataBase<T>& db, Match match) {
-  const std::vector<T*> found = Matching(db, match);
+  const std::vector<T*> found = MatchingToDelete(db, match);
   for (T* record : found) db.RemoveObject(record);
   return !found.empty();
 }
@@ -32,14 +35,9 @@ bool RemoveMatching(CObjectDataBase<T>& db, Match match) {
 // Removes what matches; false at the first removal that fails.
 template <class T, class Match>
 bool RemoveAllOrStop(CObjectDataBase<T>& db, Match match) {
-  for (T* record : Matching(db, match))
+  for (T* record : MatchingToDelete(db, match))
     if (!db.RemoveObject(record)) return false;
   return true;
-}
-
-template <class T>
-int32_t RefId(T value) {
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace

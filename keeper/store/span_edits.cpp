@@ -14,7 +14,7 @@ using dw::graph::RefId;
 
 namespace {
 
-const dw::KeyValueArray kNoAttributes;
+const dw::KeyValueArray kNoSpanAttributes;
 
 void Append(dw::IdList& out, int32_t id, CSpan* /*span*/) { out.push_back(id); }
 void Append(dw::RecordPtrList<CSpan>& out, int32_t /*id*/, CSpan* span) { out.push_back(span); }
@@ -25,7 +25,7 @@ bool InsertBelow(CObjectManager& store, int32_t spanId, uint32_t count, Out& out
   int32_t current = spanId;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t created = 0;
-    if (!store.CreateSpanNode(current, kNoAttributes, &created, true)) return false;
+    if (!store.CreateSpanNode(current, kNoSpanAttributes, &created, true)) return false;
     Append(out, created, store.GetSpanObjectOriginal(created));
     current = created;
   }
@@ -41,7 +41,7 @@ bool CObjectManager::CreateSpanNode(int32_t spanId, const dw::KeyValueArray& att
   CSpan* span = m_dbSpan.FindObject(spanId);
   if (span == nullptr) return false;  // before anything is made
   int32_t node = 0;
-  if (!CreateNode(kNoAttributes, &node)) return false;
+  if (!CreateNode(kNoSpanAttributes, &node)) return false;
   const int32_t lower = divide ? RefId(span->GetLowerNodeId()) : RefId(span->GetUpperNodeId());
   if (divide) span->SetLowerNodeId(static_cast<uint32_t>(node));
   return CreateSpan(node, lower, RefId(span->GetRouteId()), attributes, newSpanId);
@@ -59,7 +59,7 @@ bool CObjectManager::CreateSpanNode(int32_t spanId, const dw::KeyValueArray& att
   const int32_t ordinal = GetSpanNumInWeb(IdOf(web)) + 1;
   const int32_t disposalType = web->GetDisposalType();
 
-  CNode* node = CreateNode(kNoAttributes);
+  CNode* node = CreateNode(kNoSpanAttributes);
   if (node == nullptr) return false;
   *newNodeId = IdOf(node);
   node->WriteSubAttributeInt(L"order", ordinal);
@@ -135,7 +135,7 @@ bool CObjectManager::DivideSpan(int32_t spanId, uint32_t parts, dw::IdList& span
     const int32_t route = RefId(span->GetRouteId());
     span->SetLowerNodeId(static_cast<uint32_t>(node));
     int32_t created = 0;
-    if (!CreateSpan(node, lower, route, kNoAttributes, &created)) return false;
+    if (!CreateSpan(node, lower, route, kNoSpanAttributes, &created)) return false;
     spanIds.push_back(created);
     current = created;
   }
@@ -246,13 +246,13 @@ CRoute* CObjectManager::CreateRouteSpanNode(int32_t webId, int32_t connectId, co
   int32_t upper = 0, created = 0;
   if (connectId == 0) {
     int32_t lower = 0;
-    if (!GetFlowEndNodeId(webId, lower) && !CreateNode(kNoAttributes, &lower)) return nullptr;
-    if (!CreateNode(kNoAttributes, &upper)) return nullptr;
-    if (!CreateSpan(upper, lower, 0, kNoAttributes, &created)) return nullptr;
+    if (!GetFlowEndNodeId(webId, lower) && !CreateNode(kNoSpanAttributes, &lower)) return nullptr;
+    if (!CreateNode(kNoSpanAttributes, &upper)) return nullptr;
+    if (!CreateSpan(upper, lower, 0, kNoSpanAttributes, &created)) return nullptr;
   } else {
     int32_t top = 0, target = 0;
     if (!GetMostUpperNodeId(connectId, top) || !GetSpanConnectUpperNode(top, connectId, target)) return nullptr;
-    if (!CreateSpanNode(target, kNoAttributes, &created, &upper, false)) return nullptr;
+    if (!CreateSpanNode(target, kNoSpanAttributes, &created, &upper, false)) return nullptr;
   }
   m_dbNode.FindObject(upper)->WriteSubAttributeInt(L"order", ordinal);
   CRoute* route = CreateRoute(webId, connectId, attributes);

@@ -192,14 +192,14 @@ TEST_F(ProjectFileXmlLayer, MalformedAndMissingFilesGiveTheReadersMessages) {
 }
 
 // Watches a file for any open or read while it lives.
-class CAccessWatch {
+class CXmlAccessWatch {
  public:
-  explicit CAccessWatch(const fs::path& path) {
+  explicit CXmlAccessWatch(const fs::path& path) {
     m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     EXPECT_GE(m_fd, 0);
     EXPECT_GE(inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_ACCESS), 0);
   }
-  ~CAccessWatch() { close(m_fd); }
+  ~CXmlAccessWatch() { close(m_fd); }
   bool Touched() const {
     char buf[4096];
     return read(m_fd, buf, sizeof buf) > 0;
@@ -237,7 +237,7 @@ TEST_F(ProjectFileXmlLayer, DoctypeIsRefusedAndNothingIsFetched) {
   };
   for (const Case& c : cases) {
     WriteWholeFile(dir / c.name, c.doc);
-    CAccessWatch watch(sentinel);
+    CXmlAccessWatch watch(sentinel);
     const ParseRun run = Parse(dir / c.name);
     EXPECT_FALSE(run.ok) << c.name;
     EXPECT_TRUE(run.events.empty()) << c.name;

@@ -18,7 +18,7 @@ namespace {
 
 using Nodes = CObjectDataBase<CNode>;
 
-std::size_t Count(const std::wstring& text, const std::wstring& part) {
+std::size_t CountParts(const std::wstring& text, const std::wstring& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -212,12 +212,12 @@ TEST(StoreDatabase, CancelRaisesTheCounterThenThrowsBeforeWriting) {
   }
   EXPECT_EQ(13, counter);
   EXPECT_EQ((std::vector<int32_t>{10, 11, 12}), ui.progressPositions);
-  EXPECT_EQ(2u, Count(out.Text(), L"<node "));
+  EXPECT_EQ(2u, CountParts(out.Text(), L"<node "));
 
   // Without a counter there is no progress and no cancel.
   dw::CStringTextOutput all;
   EXPECT_TRUE(nodes.FileOutObjects(all, nullptr, progress.get(), 16));
-  EXPECT_EQ(4u, Count(all.Text(), L"<node "));
+  EXPECT_EQ(4u, CountParts(all.Text(), L"<node "));
 }
 
 }  // namespace

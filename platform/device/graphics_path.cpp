@@ -8,10 +8,10 @@ namespace dw::platform::device {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPathPi = std::numbers::pi;
 
 // The parameter angle of the point where the ray at geometric angle `phi` meets the ellipse.
-double ParameterOf(double phi, double rx, double ry) {
+double PathParameterOf(double phi, double rx, double ry) {
   return std::atan2(rx * std::sin(phi), ry * std::cos(phi));
 }
 
@@ -78,7 +78,7 @@ bool CGraphicsPath::AddBeziers(std::span<const PointF> points) {
 
 void CGraphicsPath::AddEllipticArc(double cx, double cy, double rx, double ry, double t0, double dt,
                                    bool connect) {
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(dt) / (kPi / 2) - 1e-9)));
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(dt) / (kPathPi / 2) - 1e-9)));
   const double step = dt / pieces;
   const double k = 4.0 / 3.0 * std::tan(step / 4);
   auto at = [&](double t) { return PointF{cx + rx * std::cos(t), cy + ry * std::sin(t)}; };
@@ -100,17 +100,17 @@ void CGraphicsPath::AddArc(double x, double y, double w, double h, double startD
   const double ry = h / 2;
   const double cx = x + rx;
   const double cy = y + ry;
-  const double phi0 = startDeg * kPi / 180;
-  const double t0 = ParameterOf(phi0, rx, ry);
+  const double phi0 = startDeg * kPathPi / 180;
+  const double t0 = PathParameterOf(phi0, rx, ry);
   double dt;
   if (std::fabs(sweepDeg) >= 360) {
-    dt = sweepDeg > 0 ? 2 * kPi : -2 * kPi;
+    dt = sweepDeg > 0 ? 2 * kPathPi : -2 * kPathPi;
   } else {
-    dt = ParameterOf(phi0 + sweepDeg * kPi / 180, rx, ry) - t0;
+    dt = PathParameterOf(phi0 + sweepDeg * kPathPi / 180, rx, ry) - t0;
     if (sweepDeg > 0) {
-      while (dt < 0) dt += 2 * kPi;
+      while (dt < 0) dt += 2 * kPathPi;
     } else if (sweepDeg < 0) {
-      while (dt > 0) dt -= 2 * kPi;
+      while (dt > 0) dt -= 2 * kPathPi;
     } else {
       dt = 0;
     }
@@ -127,7 +127,7 @@ void CGraphicsPath::AddRectangle(double x, double y, double w, double h) {
 }
 
 void CGraphicsPath::AddEllipse(double x, double y, double w, double h) {
-  AddEllipticArc(x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * kPi, false);
+  AddEllipticArc(x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * kPathPi, false);
   CloseFigure();
 }
 
@@ -150,13 +150,13 @@ void CGraphicsPath::AddRoundRect(double x0, double y0, double x1, double y1, dou
   }
   MoveTo({x0 + rx, y0});
   LineTo({x1 - rx, y0});
-  AddEllipticArc(x1 - rx, y0 + ry, rx, ry, -kPi / 2, kPi / 2, true);
+  AddEllipticArc(x1 - rx, y0 + ry, rx, ry, -kPathPi / 2, kPathPi / 2, true);
   LineTo({x1, y1 - ry});
-  AddEllipticArc(x1 - rx, y1 - ry, rx, ry, 0, kPi / 2, true);
+  AddEllipticArc(x1 - rx, y1 - ry, rx, ry, 0, kPathPi / 2, true);
   LineTo({x0 + rx, y1});
-  AddEllipticArc(x0 + rx, y1 - ry, rx, ry, kPi / 2, kPi / 2, true);
+  AddEllipticArc(x0 + rx, y1 - ry, rx, ry, kPathPi / 2, kPathPi / 2, true);
   LineTo({x0, y0 + ry});
-  AddEllipticArc(x0 + rx, y0 + ry, rx, ry, kPi, kPi / 2, true);
+  AddEllipticArc(x0 + rx, y0 + ry, rx, ry, kPathPi, kPathPi / 2, true);
   CloseFigure();
 }
 

@@ -67,7 +67,7 @@ std::wstring ToText(const char16_t* units, std::size_t length) {
   return text;
 }
 
-struct Entry {
+struct NameEntry {
   std::wstring text;
   uint64_t hash = 0;
   bool elementName = false;
@@ -90,7 +90,7 @@ class CNameTable {
 
   CNameTable() { m_index.store(NewIndex(1024), std::memory_order_relaxed); }
 
-  const Entry& At(uint32_t id) const noexcept {
+  const NameEntry& At(uint32_t id) const noexcept {
     return m_chunks[id >> kChunkBits].load(std::memory_order_acquire)[id & (kChunkSize - 1)];
   }
 
@@ -100,7 +100,7 @@ class CNameTable {
     for (std::size_t i = hash & index->mask;; i = (i + 1) & index->mask) {
       const uint32_t slot = index->slots[i].load(std::memory_order_acquire);
       if (slot == 0) return false;
-      const Entry& e = At(slot - 1);
+      const NameEntry& e = At(slot - 1);
       if (e.hash == hash && Equals(e.text, text...)) {
         handle.id = slot - 1;
         return true;
@@ -119,9 +119,9 @@ class CNameTable {
     const uint32_t id = m_count;
     const uint32_t chunk = id >> kChunkBits;
     if (m_chunks[chunk].load(std::memory_order_relaxed) == nullptr) {
-      m_chunks[chunk].store(new Entry[kChunkSize], std::memory_order_release);
+      m_chunks[chunk].store(new NameEntry[kChunkSize], std::memory_order_release);
     }
-    Entry& e = m_chunks[chunk].load(std::memory_order_relaxed)[id & (kChunkSize - 1)];
+    NameEntry& e = m_chunks[chunk].load(std::memory_order_relaxed)[id & (kChunkSize - 1)];
     e.text = ToText(text...);
     e.hash = hash;
     e.elementName = IsXmlElementName(e.text);
@@ -161,7 +161,7 @@ class CNameTable {
     index.slots[i].store(id + 1, std::memory_order_release);
   }
 
-  std::atomic<Entry*> m_chunks[kMaxChunks] = {};
+  std::atomic<NameEntry*> m_chunks[kMaxChunks] = {};
   std::atomic<Index*> m_index{nullptr};
   std::mutex m_mutex;
   uint32_t m_count = 0;                       // guarded by m_mutex

@@ -4,15 +4,11 @@
 
 #include "records/base/records_module.h"
 #include "records/kinds/record_classes.h"
+#include "records/kinds/record_decimals.h"
+
+using namespace dw::record_decimals;
 
 DW_IMPLEMENT_DYNCREATE(CPenNumberPenType, ::dw::CObject)
-
-namespace {
-
-// Doubles of the records are written with 13 decimals.
-constexpr int32_t kDecimals = 13;
-
-}  // namespace
 
 // ---- stCONVERTINFO ---------------------------------------------------------------------------
 

@@ -2,10 +2,11 @@
 // settings those versions kept on the format record, one group per band type, are copied onto
 // each band or item.
 #include "records/kinds/draw_format.h"
+#include "records/kinds/record_decimals.h"
+
+using namespace dw::record_decimals;
 
 namespace {
-
-constexpr int32_t kDecimals = 13;
 
 // The zero-manhole settings a band gets when it predates them, in the order they are added.
 struct ZeroManholeDefault {

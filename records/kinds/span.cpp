@@ -2,11 +2,12 @@
 
 #include "base/numeric/compare.h"
 #include "records/kinds/record_classes.h"
+#include "records/kinds/record_decimals.h"
+
+using namespace dw::record_decimals;
 
 namespace {
 
-// Doubles of the records are written with 13 decimals.
-constexpr int32_t kDecimals = 13;
 // A cover is below the minimum when it falls short by more than this.
 constexpr double kCoverTolerance = 1e-5;
 

@@ -9,36 +9,18 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/solver_constants.h"
 #include "xsect/section_cale.h"
 
+using namespace dw::solver::design_ids;
+
+using namespace dw::solver_constants;
+
 namespace {
-
-enum : uint32_t {
-  kMinCoverNotMet = 2321,
-  kNeedsLargerSection = 2326,
-  kMarginNotMet = 2329,
-  kNoConcTime = 2338,
-  kNoTotalRunoff = 2339,
-  kNoHoleDepth = 2340,
-  kSectionLocked = 2342,
-  kBadSection = 2350,
-  kManholeClassFailed = 2359,
-  kNoVelocityAndFlow = 2360,
-  kStepFailed = 2361,
-  kRoundingFailed = 2362,
-  kNoUpstream = 2364,
-  kNoInverts = 2365,
-  kNoSectionByGradient = 2366,
-  kOutOfRange = 2367,
-  kNoDropPipe = 2368,
-  kNoSectionByVelocity = 2371,
-  kAvoidFailed = 2313,
-};
-
-constexpr double kEps = 1e-10;
 
 // Half up to 4 decimals, as the stored ground levels are compared.
 double RoundGround(double level) { return std::floor((level + 0.5001e-4) / 1e-4) * 1e-4; }

@@ -1,17 +1,14 @@
 // The test-mode design: the section and inverts stay as stored; the span gets its upstream totals
 // and time of concentration, its flows, its velocity and capacity at the stored gradient, and its
 // time of flow. The scan adds the water depth when it writes the span back.
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 using namespace dw::solver;
-
-namespace {
-
-enum : uint32_t { kSpanLengthInvalid = 2318 };
-
-}  // namespace
 
 void CProfileSim::UseTestMode() {
   SetDesignHook([](CProfileSim& engine, CSpanCale& span, int32_t, int32_t) { return engine.DesignTestMode(span); });

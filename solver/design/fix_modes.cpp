@@ -5,29 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/solver_constants.h"
 
-namespace {
+using namespace dw::solver::design_ids;
 
-enum : uint32_t {
-  kNoGroundLineAvoid = 2309,
-  kNoFacilityAvoid = 2310,
-  kNoHouseAvoid = 2311,
-  kAvoidFailed = 2313,
-  kMinCoverNotMet = 2321,
-  kMaxCoverExceeded = 2322,
-  kStepFailed = 2361,
-  kRoundingFailed = 2362,
-  kOutOfRange = 2367,
-  kTouchCheckFailed = 2369,
-  kNoStep = 2391,
-};
-
-constexpr double kEps = 1e-10;
-
-}  // namespace
+using namespace dw::solver_constants;
 
 int32_t CProfileSim::Allfixsim(CSpanCale* span) {
   CDwsolverResourceOverride guard;

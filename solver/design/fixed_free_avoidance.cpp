@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "keeper/store/object_container.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
-namespace {
+using namespace dw::solver::design_ids;
 
-enum : uint32_t { kBadSpanLength = 2318, kDropPipeFailed = 2333, kRoundingFailed = 2362 };
+namespace {
 
 double Mm(double metres, double add) { return std::floor(metres * 1000.0 + add) / 1000.0; }
 

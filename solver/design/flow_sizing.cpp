@@ -5,31 +5,14 @@
 #include <cfloat>
 #include <cmath>
 
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
-namespace {
+using namespace dw::solver::design_ids;
 
-enum : uint32_t {
-  kNeedsLargerSection = 2326,
-  kFlowNotCarried = 2328,
-  kMarginNotMet = 2329,
-  kNoConcTimeSet = 2338,
-  kNoTotalRunoff = 2339,
-  kSlowerThanUpstream = 2341,
-  kSectionLocked = 2342,
-  kPressurePipeGradient = 2344,
-  kBadVelocity = 2345,
-  kGradientNotConverged = 2346,
-  kBadSection = 2350,
-  kManholeClassFailed = 2359,
-  kNoVelocityAndFlow = 2360,
-  kStepFailed = 2361,
-  kRoundingFailed = 2362,
-  kNominalDiameterFailed = 2423,
-  kNoActualDepth = 2632,
-};
+namespace {
 
 bool SectionFixedFor(CSpanCale& span) {
   if (span.GetSecRecName().empty()) {

@@ -9,26 +9,17 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/design_messages.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 using namespace dw::solver;
 
 namespace {
-
-enum : uint32_t {
-  kGradeLineStart = 2512,
-  kGradeLineDone = 2513,
-  kNoSpanData = 2315,
-  kBadSpanLength = 2318,
-  kNoSectionCode = 2353,
-  kGradeLineFailed = 2348,
-  kStartBelowCrown = 2527,
-  kStartBelowRequired = 2528,
-  kRaisedToInvert = 2612,
-};
 
 // Below this a span has no length to carry a grade line over.
 constexpr double kNoLength = 1e-10;

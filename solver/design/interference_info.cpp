@@ -4,21 +4,22 @@
 #include <algorithm>
 
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 namespace {
 
-enum : uint32_t { kBadSpanLength = 2318, kBadSectionName = 2331 };
-
-struct Sizes {
+struct InterferenceSizes {
   double width = 0, up = 0, down = 0, inner = 0, topWall = 0, bottomWall = 0;
   int32_t id = 0;
 };
 
 // 1 found, 0 unknown name, -1 a kind outside the size table.
-int32_t SectionSizesOf(const CObjectManager& store, const std::wstring& name, Sizes& out) {
+int32_t SectionSizesOf(const CObjectManager& store, const std::wstring& name, InterferenceSizes& out) {
   std::wstring kind;
   out.id = static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr));
   if (out.id == 0) return 0;
@@ -53,7 +54,7 @@ int32_t SectionSizesOf(const CObjectManager& store, const std::wstring& name, Si
   return 1;
 }
 
-void HandOut(const Sizes& s, double* width, double* up, double* down, int32_t* sectionId, double* inner,
+void HandOutInterference(const InterferenceSizes& s, double* width, double* up, double* down, int32_t* sectionId, double* inner,
              double* topWall, double* bottomWall) {
   *width = s.width;
   *up = s.up;
@@ -125,8 +126,8 @@ bool CProfileSim::get_intersinfo(CSpanCale* span, int32_t objectId, int32_t cros
 int32_t CProfileSim::GetIntersSize(CInters* facility, double* width, double* up, double* down, int32_t* sectionId,
                                    double* inner, double* topWall, double* bottomWall) {
   CDwsolverResourceOverride guard;
-  Sizes s;
-  HandOut(s, width, up, down, sectionId, inner, topWall, bottomWall);
+  InterferenceSizes s;
+  HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
   const int32_t shape = facility->GetSubAttributeInt(L"shape", 0);
   if (shape == 0) {
     int32_t found = SectionSizesOf(*m_store, facility->GetSubAttribute(L"inwidth"), s);
@@ -137,18 +138,18 @@ int32_t CProfileSim::GetIntersSize(CInters* facility, double* width, double* up,
     s.width = facility->GetSubAttributeDouble(L"inwidth", 0.0);
     s.up = s.down = facility->GetSubAttributeDouble(shape == 3 ? L"inheight" : L"inwidth", 0.0) / 2.0;
   }
-  HandOut(s, width, up, down, sectionId, inner, topWall, bottomWall);
+  HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
   return 1;
 }
 
 int32_t CProfileSim::GetLateralSize(CLateral* house, double* width, double* up, double* down, int32_t* sectionId,
                                     double* inner, double* topWall, double* bottomWall) {
   CDwsolverResourceOverride guard;
-  Sizes s;
-  HandOut(s, width, up, down, sectionId, inner, topWall, bottomWall);
+  InterferenceSizes s;
+  HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
   const int32_t found = SectionSizesOf(*m_store, house->GetSubAttribute(L"lasecrecname"), s);
   if (found == 0) ReportOn(&m_spanCale, kBadSectionName, 0);
   if (found != 1) return 0;
-  HandOut(s, width, up, down, sectionId, inner, topWall, bottomWall);
+  HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
   return 1;
 }

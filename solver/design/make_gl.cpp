@@ -36,11 +36,6 @@ bool TargetExcludesType(int32_t target, int32_t type) {
   return (target == 0 && type == 1) || (target == 1 && type == 0);
 }
 
-struct ControlPoint {
-  double position;
-  double level;
-};
-
 // Position of a span-numbered input distance within its span: from the downstream end when the
 // direction is 1.
 double WithinSpan(double spanLength, double inDist, bool fromEnd) { return fromEnd ? spanLength - inDist : inDist; }
@@ -60,6 +55,12 @@ struct CMakeGl::Stretch {
 };
 
 struct CMakeGl::Controls {
+  // A member type, not a file-local one: Controls belongs to the class, and its fields may not
+  // name a type of the file's anonymous namespace.
+  struct ControlPoint {
+    double position;
+    double level;
+  };
   // In the order they are met: fixed spans in stretch order, then change points as listed.
   std::vector<ControlPoint> ground[2];
 
@@ -148,7 +149,7 @@ void CMakeGl::Interpolate(CObjectManager* store, const Stretch& stretch, const C
       double ahead = total - x;
       double levelAhead = endLevel[g];
       // Strictly nearer only: of two points at one distance the first met stays.
-      for (const ControlPoint& point : controls.ground[g]) {
+      for (const Controls::ControlPoint& point : controls.ground[g]) {
         if (point.position > 0.0 && point.position < x && x - point.position < behind) {
           behind = x - point.position;
           levelBehind = point.level;

@@ -6,24 +6,14 @@
 #include <cmath>
 
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
-namespace {
+using namespace dw::solver::design_ids;
 
-enum : uint32_t {
-  kUpstreamBeyondLimit = 2319,
-  kDownstreamBeyondLimit = 2320,
-  kMinCoverNotMet = 2321,
-  kMaxCoverExceeded = 2322,
-  kGradientOutOfRange = 2323,
-  kSteeperThanUpstream = 2324,
-  kVelocityOutOfRange = 2325,
-  kStepNotMet = 2343,
-  kNoLowerStep = 2370,
-  kNoStep = 2391,
-};
+namespace {
 
 constexpr double kStepTolerance = 0.0001;
 constexpr double kCoverTolerance = 0.00051;

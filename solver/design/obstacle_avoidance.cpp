@@ -7,24 +7,14 @@
 #include <cmath>
 
 #include "keeper/store/object_container.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
-namespace {
+using namespace dw::solver::design_ids;
 
-enum : uint32_t {
-  kGroundConflict = 2306,
-  kCrossingConflict = 2307,
-  kHouseConflict = 2308,
-  kGroundFixed = 2309,
-  kCrossingFixed = 2310,
-  kHouseFixed = 2311,
-  kAvoidFailed = 2313,
-  kBadSpanLength = 2318,
-  kDropPipeFailed = 2333,
-  kGroundUpward = 2427,
-};
+namespace {
 
 constexpr double kClear = 0.0001;
 constexpr uint32_t kWarnings[3] = {kGroundConflict, kCrossingConflict, kHouseConflict};

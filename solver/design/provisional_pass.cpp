@@ -21,13 +21,13 @@ using namespace dw::solver;
 
 namespace {
 
-int32_t WebInt(const CWeb* web, const wchar_t* key) { return web ? web->GetSubAttributeInt(key, 0) : 0; }
+int32_t PassWebInt(const CWeb* web, const wchar_t* key) { return web ? web->GetSubAttributeInt(key, 0) : 0; }
 
 }  // namespace
 
 bool CProfileSim::IsKaricale(int32_t webId) {
   const CWeb* web = m_store ? m_store->GetWebObjectOriginal(webId) : nullptr;
-  if (WebInt(web, L"invpos") != 1 || WebInt(web, L"mholetypeflg") != 1) return false;
+  if (PassWebInt(web, L"invpos") != 1 || PassWebInt(web, L"mholetypeflg") != 1) return false;
   dw::RecordPtrList<CNode> nodes;
   if (!m_store->GetNodeObjectListFromWeb(webId, nodes, false)) return false;
   for (const CNode* node : nodes)

@@ -8,29 +8,15 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/design_messages.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 using namespace dw::solver;
-
-namespace {
-
-enum : uint32_t {
-  kReverseStart = 2509,
-  kReverseDone = 2511,
-  kNoSpanData = 2315,
-  kDownstreamBeyondLimit = 2320,
-  kMinCoverNotMet = 2321,
-  kNoHoleDepth = 2340,
-  kNoSectionCode = 2353,
-  kNoLowerSteps = 2370,
-  kNoDropPipe = 2368,
-  kAvoidFailed = 2313,
-};
-
-}  // namespace
 
 int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32_t startRouteId,
                                      const std::wstring& logPath) {

@@ -6,22 +6,17 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/design_messages.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 using namespace dw::solver;
 
 namespace {
-
-enum : uint32_t {
-  kNoSpanData = 2315,
-  kWhileSetting = 2515,
-  kRetainText = 2516,
-  kTimberText = 2517,
-  kFoundationText = 2518,
-};
 
 // The progress text of a band kind; 0 for a kind that picks nothing.
 uint32_t BandText(int32_t type) {

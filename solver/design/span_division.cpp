@@ -12,16 +12,17 @@
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
 
 using namespace dw::solver;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185308;
-
-int32_t Int(const CPipeObject& r, const wchar_t* key) { return r.GetSubAttributeInt(key, 0); }
-double Dbl(const CPipeObject& r, const wchar_t* key) { return r.GetSubAttributeDouble(key, 0.0); }
-void PutDouble(CPipeObject& r, const wchar_t* key, double v) { r.WriteSubAttributeDouble(key, v, 13); }
+int32_t DivInt(const CPipeObject& r, const wchar_t* key) { return r.GetSubAttributeInt(key, 0); }
+double DivDbl(const CPipeObject& r, const wchar_t* key) { return r.GetSubAttributeDouble(key, 0.0); }
+void DivPutDouble(CPipeObject& r, const wchar_t* key, double v) { r.WriteSubAttributeDouble(key, v, 13); }
 
 }  // namespace
 
@@ -38,29 +39,29 @@ bool CDividedSpan::Read(const CObjectManager& store, int32_t id) {
   routeId = static_cast<int32_t>(span->GetRouteId());
   webId = static_cast<int32_t>(route->GetWebId());
   disposalType = web->GetDisposalType();
-  length = Dbl(*span, L"splength");
-  csx = Dbl(*span, L"csx");
-  csy = Dbl(*span, L"csy");
-  cex = Dbl(*span, L"cex");
-  cey = Dbl(*span, L"cey");
-  radius = Dbl(*span, L"sprad");
-  radiusT = Dbl(*span, L"spradt");
-  arcDirection = Int(*span, L"sparcdir");
-  cx = Dbl(*span, L"cx");
-  cy = Dbl(*span, L"cy");
-  cvType = Int(*span, L"spcvtype");
-  velocType = Int(*span, L"spveloctype");
-  simType = Int(*span, L"simtype");
-  jointType = Int(*span, L"jointtype");
-  waterLevel = Dbl(*span, L"spwaterlevel");
+  length = DivDbl(*span, L"splength");
+  csx = DivDbl(*span, L"csx");
+  csy = DivDbl(*span, L"csy");
+  cex = DivDbl(*span, L"cex");
+  cey = DivDbl(*span, L"cey");
+  radius = DivDbl(*span, L"sprad");
+  radiusT = DivDbl(*span, L"spradt");
+  arcDirection = DivInt(*span, L"sparcdir");
+  cx = DivDbl(*span, L"cx");
+  cy = DivDbl(*span, L"cy");
+  cvType = DivInt(*span, L"spcvtype");
+  velocType = DivInt(*span, L"spveloctype");
+  simType = DivInt(*span, L"simtype");
+  jointType = DivInt(*span, L"jointtype");
+  waterLevel = DivDbl(*span, L"spwaterlevel");
   calcStyleName = span->GetSubAttribute(L"calcstylename");
-  slantFix = Int(*span, L"slantfixflg");
-  slant = Dbl(*span, L"spslant");
-  sectionFix = Int(*span, L"secrecfixflg");
+  slantFix = DivInt(*span, L"slantfixflg");
+  slant = DivDbl(*span, L"spslant");
+  sectionFix = DivInt(*span, L"secrecfixflg");
   sectionName = span->GetSubAttribute(L"spsecrecname");
-  lengthFix = Int(*span, L"splengthfix");
-  outMinus = Dbl(*span, L"spoutminus");
-  inMinus = Dbl(*span, L"spinminus");
+  lengthFix = DivInt(*span, L"splengthfix");
+  outMinus = DivDbl(*span, L"spoutminus");
+  inMinus = DivDbl(*span, L"spinminus");
   return true;
 }
 
@@ -82,11 +83,11 @@ void CDividedSpan::CopySettings(CSpan& piece, bool sectionAlways) const {
   piece.WriteSubAttributeInt(L"spveloctype", velocType);
   piece.WriteSubAttributeInt(L"simtype", simType);
   piece.WriteSubAttributeInt(L"jointtype", jointType);
-  PutDouble(piece, L"spwaterlevel", waterLevel);
+  DivPutDouble(piece, L"spwaterlevel", waterLevel);
   piece.WriteSubAttribute(L"calcstylename", calcStyleName);
   if (slantFix != 0) {
     piece.WriteSubAttributeInt(L"slantfixflg", slantFix);
-    PutDouble(piece, L"spslant", slant);
+    DivPutDouble(piece, L"spslant", slant);
   }
   if (sectionAlways) {
     piece.WriteSubAttributeInt(L"secrecfixflg", 1);
@@ -126,10 +127,10 @@ void CProfileSim::PlacePiece(const CDividedSpan& span, int32_t k, int32_t pieceI
     m_upRouteIDList.push_back(span.routeId);
     if (plan) {
       const position e = span.PointAt(end);
-      PutDouble(*piece, L"cex", e.x);
-      PutDouble(*piece, L"cey", e.y);
+      DivPutDouble(*piece, L"cex", e.x);
+      DivPutDouble(*piece, L"cey", e.y);
     }
-    if (planOutput && Int(*piece, L"foundationnum") == 0) piece->WriteSubAttributeInt(L"foundationnum", 2);
+    if (planOutput && DivInt(*piece, L"foundationnum") == 0) piece->WriteSubAttributeInt(L"foundationnum", 2);
     return;
   }
   m_addSpanIDList.push_back(pieceId);
@@ -137,20 +138,20 @@ void CProfileSim::PlacePiece(const CDividedSpan& span, int32_t k, int32_t pieceI
   if (plan) {
     const position s = span.PointAt(start);
     if (node != nullptr) {
-      PutDouble(*node, L"cx", s.x);
-      PutDouble(*node, L"cy", s.y);
+      DivPutDouble(*node, L"cx", s.x);
+      DivPutDouble(*node, L"cy", s.y);
     }
-    PutDouble(*piece, L"csx", s.x);
-    PutDouble(*piece, L"csy", s.y);
+    DivPutDouble(*piece, L"csx", s.x);
+    DivPutDouble(*piece, L"csy", s.y);
     const position e = span.IsArc() && last ? position(span.cex, span.cey, 0.0) : span.PointAt(end);
-    PutDouble(*piece, L"cex", e.x);
-    PutDouble(*piece, L"cey", e.y);
+    DivPutDouble(*piece, L"cex", e.x);
+    DivPutDouble(*piece, L"cey", e.y);
     if (span.IsArc()) {
-      PutDouble(*piece, L"sprad", span.radius);
-      PutDouble(*piece, L"spradt", span.radiusT);
+      DivPutDouble(*piece, L"sprad", span.radius);
+      DivPutDouble(*piece, L"spradt", span.radiusT);
       piece->WriteSubAttributeInt(L"sparcdir", span.arcDirection);
-      PutDouble(*piece, L"cx", span.cx);
-      PutDouble(*piece, L"cy", span.cy);
+      DivPutDouble(*piece, L"cx", span.cx);
+      DivPutDouble(*piece, L"cy", span.cy);
     }
   }
   if (planOutput) {
@@ -200,7 +201,7 @@ template <class T>
 void ShiftNumbers(const std::list<T*>& records, const wchar_t* key, int32_t spanNo, int32_t added,
                   dw::IdList& touched) {
   for (T* record : records) {
-    const int32_t number = Int(*record, key);
+    const int32_t number = DivInt(*record, key);
     if (number <= spanNo) continue;
     record->WriteSubAttributeInt(key, number + added);
     touched.push_back(static_cast<int32_t>(dw::ObjectIdOf(*record)));
@@ -226,7 +227,7 @@ void CProfileSim::MoveDividedObjects(const CDividedSpan& span, int32_t spanNo, c
   const std::vector<int32_t> pieceIds(pieces.begin(), pieces.end());
   // 1 renumbered, 2 relocated, 0 left alone.
   const auto move = [&](CPipeObject& object, const PointKeys& keys, bool renewId) {
-    const int32_t number = Int(object, keys.number);
+    const int32_t number = DivInt(object, keys.number);
     if (number > spanNo) {
       object.WriteSubAttributeInt(keys.number, number + added);
       if (renewId)
@@ -234,8 +235,8 @@ void CProfileSim::MoveDividedObjects(const CDividedSpan& span, int32_t spanNo, c
       return 1;
     }
     if (number != spanNo) return 0;
-    const int32_t direction = Int(object, keys.direction);
-    double t = direction == 1 ? span.length - Dbl(object, keys.inDistance) : Dbl(object, keys.inDistance);
+    const int32_t direction = DivInt(object, keys.direction);
+    double t = direction == 1 ? span.length - DivDbl(object, keys.inDistance) : DivDbl(object, keys.inDistance);
     size_t i = 0;
     // A point exactly at a division point stays at the end of the upstream piece.
     while (i + 1 < pieceIds.size() && i < lengths.size() && t - lengths[i] >= 1e-10) {
@@ -245,10 +246,10 @@ void CProfileSim::MoveDividedObjects(const CDividedSpan& span, int32_t spanNo, c
     object.WriteSubAttributeInt(keys.number, spanNo + static_cast<int32_t>(i));
     if (const int32_t id = spanIdOf(spanNo + static_cast<int32_t>(i)); id != 0)
       object.WriteSubAttributeInt(keys.spanId, id);
-    PutDouble(object, keys.distance, t);
+    DivPutDouble(object, keys.distance, t);
     const CSpan* piece = m_store->GetSpanObjectOriginal(pieceIds[i]);
-    const double pieceLength = piece != nullptr ? Dbl(*piece, L"splength") : lengths[i];
-    PutDouble(object, keys.inDistance, direction != 0 ? pieceLength - t : t);
+    const double pieceLength = piece != nullptr ? DivDbl(*piece, L"splength") : lengths[i];
+    DivPutDouble(object, keys.inDistance, direction != 0 ? pieceLength - t : t);
     return 2;
   };
 
@@ -296,8 +297,8 @@ int32_t CProfileSim::DivideSpan(int32_t spanId, int32_t spanNo, int32_t pieces) 
   if (!m_store->GetCalcfigIdList(span.webId, figures) || figures.empty()) return 0;
   const CCalcfig* figure = m_store->GetCalcfigObjectOriginal(figures.front());
   if (figure == nullptr) return 0;
-  const int32_t digits = Int(*figure, L"cfdhfig");
-  const int32_t mode = Int(*figure, L"cfdhmode");
+  const int32_t digits = DivInt(*figure, L"cfdhfig");
+  const int32_t mode = DivInt(*figure, L"cfdhmode");
 
   // Ground levels at the division points, with every change point of the span counted.
   std::vector<double> planned, existing;
@@ -327,17 +328,17 @@ int32_t CProfileSim::DivideSpan(int32_t spanId, int32_t spanNo, int32_t pieces) 
     const bool last = k == pieces;
     const double length = last ? q : p;
     lengths.push_back(length);
-    PutDouble(*piece, L"splength", length);
-    PutDouble(*piece, L"spoutminus", span.outMinus);
-    PutDouble(*piece, L"spinminus", span.inMinus);
+    DivPutDouble(*piece, L"splength", length);
+    DivPutDouble(*piece, L"spoutminus", span.outMinus);
+    DivPutDouble(*piece, L"spinminus", span.inMinus);
     const double start = d;
     d += length;
     PlacePiece(span, k, pieceId, start, d, last);
     if (k > 1) {
       span.CopySettings(*piece, false);
       const auto point = static_cast<size_t>(k - 2);
-      PutDouble(*piece, L"newgl", point < planned.size() ? planned[point] : 0.0);
-      PutDouble(*piece, L"oldgl", point < existing.size() ? existing[point] : 0.0);
+      DivPutDouble(*piece, L"newgl", point < planned.size() ? planned[point] : 0.0);
+      DivPutDouble(*piece, L"oldgl", point < existing.size() ? existing[point] : 0.0);
     }
     RelinkLowNode(spanId, pieceId);
   }

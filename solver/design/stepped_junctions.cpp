@@ -11,25 +11,18 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/design_messages.h"
 #include "solver/design/profile_sim.h"
 #include "solver/design/span_division.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
 
+using namespace dw::solver::design_ids;
+
 using namespace dw::solver;
 
 namespace {
-
-enum : uint32_t {
-  kStepSetFailed = 2349,
-  kGroundInterpolationFailed = 2352,
-  kNoUpstreamCondition = 2364,
-  kNoInvert = 2365,
-  kObstacleCheckFailed = 2369,
-  kBadStep = 2379,
-  kNoSection = 2415,
-};
 
 int32_t IntOf(const CPipeObject* record, const wchar_t* key) { return record ? record->GetSubAttributeInt(key, 0) : 0; }
 
@@ -199,7 +192,7 @@ int32_t CProfileSim::DesignHight() {
                                      : std::min(m_upperLowestBottom - m_stairsStep,
                                                 span->JointHeightToBottom(m_upperJointHeight));
   if (span->matchHeight() == 0 || SetHeight(span, target, false, 0.0) == 0) {
-    ReportOn(span, kNoInvert, 0);
+    ReportOn(span, kNoInverts, 0);
     return 1;
   }
   if (CheckInters(span, false) == 0) {

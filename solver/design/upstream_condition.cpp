@@ -10,32 +10,20 @@
 #include <string>
 
 #include "keeper/store/object_manager.h"
+#include "solver/design/design_message_ids.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
+
+using namespace dw::solver::design_ids;
 
 using namespace dw::solver;
 
 namespace {
 
-enum : uint32_t {
-  kNoSelectionList = 2317,
-  kBadSpanLength = 2318,
-  kUpstreamBeyondLimit = 2319,
-  kNeedsLargerSection = 2326,
-  kSmallerThanUpstream = 2327,
-  kSpanInitFailed = 2334,
-  kSectionLocked = 2342,
-  kBadSection = 2350,
-  kManholeClassFailed = 2359,
-  kStepFailed = 2361,
-  kNoConcentrationTime = 2380,
-  kMainRoutesFailed = 2387,
-  kNoInvert = 2388,
-  kOpenSectionFailed = 2389,
-};
-
-bool Greater(double a, double b) { return a - b > 1e-10; }
 bool IsLimit(double value) { return std::fabs(value - DBL_MAX) > 1e-10; }
 
 // A section a span may not change on its own: fixed and named. A fix flag on a span without a

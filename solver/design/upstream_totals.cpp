@@ -18,6 +18,9 @@
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
 
 using namespace dw::solver;
 
@@ -26,8 +29,6 @@ namespace {
 double RoundArea(const CSpanCale& span, double value) {
   return CProfileSim::FRoundCol(value, span.GetClacFig(L"cfarearfig"), span.GetClacFig(L"cfarearmode"));
 }
-
-bool Greater(double a, double b) { return a - b > 1e-10; }
 
 }  // namespace
 

@@ -42,7 +42,7 @@ const WarningGroup* GroupOf(uint32_t id) {
   return nullptr;
 }
 
-bool Holds(const WarningGroup& g, const bool* switches) {
+bool GroupHolds(const WarningGroup& g, const bool* switches) {
   return switches[g.first] || (g.second >= 0 && switches[g.second]);
 }
 
@@ -131,9 +131,9 @@ void CProSimCommon::Errout(int32_t type, uint32_t messageId, const wchar_t* deta
 
   const WarningGroup* group = type == kWarning ? GroupOf(messageId) : nullptr;
   bool show = type != kLogOnly;
-  if (group != nullptr) show = Holds(*group, m_bDisplay);
+  if (group != nullptr) show = GroupHolds(*group, m_bDisplay);
   EmitLine(line, show);
-  if (group != nullptr && spanId != 0 && Holds(*group, m_bBreak) && m_pStore != nullptr) {
+  if (group != nullptr && spanId != 0 && GroupHolds(*group, m_bBreak) && m_pStore != nullptr) {
     if (CSpan* span = m_pStore->GetSpanObjectOriginal(spanId)) span->WriteSubAttribute(L"breakflg", L"2");
   }
   LogLine(line);

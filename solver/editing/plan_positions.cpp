@@ -6,10 +6,11 @@
 #include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/solver_module.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
 
 namespace {
-
-constexpr double kTwoPi = 6.283185308;
 
 double D(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
 

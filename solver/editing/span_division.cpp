@@ -9,10 +9,11 @@
 #include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/span_index.h"
+#include "solver/span/solver_constants.h"
+
+using namespace dw::solver_constants;
 
 namespace {
-
-constexpr double kTwoPi = 6.283185308;
 
 std::wstring Whole(int32_t v) { return dw::FormatW(L"%d", v); }
 

@@ -45,7 +45,7 @@ const wchar_t* NameKey(int32_t kind) {
   return kind >= 0 && kind <= 4 ? kKeys[kind] : L"";
 }
 
-bool SortByOrder(CObjectManager& store, dw::RecordPtrList<CPipeObject>& records) {
+bool SortCatalogueByOrder(CObjectManager& store, dw::RecordPtrList<CPipeObject>& records) {
   if (records.empty()) return true;
   try {
     return store.SortOrderPipeObject(records, 0, -1);
@@ -64,7 +64,7 @@ bool CProSimCommon::LoadSectionGroup(const std::wstring& groupName, std::list<st
   dw::RecordPtrList<CPipeObject> ranges;
   for (int32_t id : rangeIds)
     if (CSectGroupRec* range = m_pStore->GetSectGroupRecObjectOriginal(id)) ranges.push_back(range);
-  if (!SortByOrder(*m_pStore, ranges)) return false;
+  if (!SortCatalogueByOrder(*m_pStore, ranges)) return false;
 
   for (const CPipeObject* range : ranges) {
     int32_t sectionId = 0;
@@ -75,7 +75,7 @@ bool CProSimCommon::LoadSectionGroup(const std::wstring& groupName, std::list<st
     dw::RecordPtrList<CPipeObject> entries;
     for (int32_t id : entryIds)
       if (CPipeObject* entry = CatalogueEntry(*m_pStore, kind, id)) entries.push_back(entry);
-    if (!SortByOrder(*m_pStore, entries)) return false;
+    if (!SortCatalogueByOrder(*m_pStore, entries)) return false;
 
     std::wstring start = range->GetSubAttribute(L"srstsecname");
     const std::wstring end = range->GetSubAttribute(L"srendsecname");

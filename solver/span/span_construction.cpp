@@ -6,14 +6,15 @@
 // at the counted ground-level change points, or (by the web's mode) the largest of them.
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "solver/span/solver_constants.h"
 #include "solver/span/span_cale.h"
 #include "solver/span/threshold_rows.h"
 
 using dw::solver::PickByThreshold;
 
-namespace {
+using namespace dw::solver_constants;
 
-constexpr double kEps = 1e-10;
+namespace {
 
 // The excavation depth of a span for walls (timbering false) or timbering.
 struct DepthWalk {

@@ -11,13 +11,14 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
+#include "solver/span/solver_constants.h"
 #include "solver/span/span_cale.h"
+
+using namespace dw::solver_constants;
 
 using namespace dw::solver;
 
 namespace {
-
-constexpr double kEps = 1e-10;
 
 // The value of the row with the smallest size key not below the size; false when none qualifies.
 // A later row replaces the kept one only when its size is clearly smaller.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const wchar_t* StormPrefix(const std::wstring& kind) {
+const wchar_t* FlowStormPrefix(const std::wstring& kind) {
   if (kind == L"qrrational") return L"qr";
   if (kind == L"qrexperiment") return L"qe";
   if (kind == L"qrline") return L"ql";
@@ -47,7 +47,7 @@ int32_t CSpanCalcStyle::ReadSetting(double area, const wchar_t* suffix, Reader r
   const int32_t found = AnsweringMethod(area, &method, &kind, nullptr);
   if (found == 2) return 1;
   if (found != 1) return found;
-  const wchar_t* prefix = StormPrefix(kind);
+  const wchar_t* prefix = FlowStormPrefix(kind);
   if (prefix == nullptr) return 0;
   read(*method, std::wstring(prefix) + suffix);
   return 0;
@@ -106,7 +106,7 @@ int32_t CSpanCalcStyle::GetSupVeArea(double area, double* velocity) const {
   if (found == -1) return -1;
   std::wstring name;
   if (found == 1) {
-    if (const wchar_t* prefix = StormPrefix(kind)) name = method->GetSubAttribute(std::wstring(prefix) + L"name");
+    if (const wchar_t* prefix = FlowStormPrefix(kind)) name = method->GetSubAttribute(std::wstring(prefix) + L"name");
   }
   const CAreasupve* best = nullptr;
   double bestArea = 0.0;

@@ -13,7 +13,7 @@ using namespace dw::solver;
 
 namespace {
 
-double RoundGl(double v) { return std::floor((v + 0.5001e-4) / 1e-4) * 1e-4; }
+double GeometryRoundGl(double v) { return std::floor((v + 0.5001e-4) / 1e-4) * 1e-4; }
 double RoundUpMm(double v) { return std::floor(v * 1000.0 + 0.9999) / 1000.0; }
 
 }  // namespace
@@ -44,13 +44,13 @@ double CSpanCale::calcDropOfPipe(int32_t way) const {
 double CSpanCale::getGradient() const { return GetSlant() / 1000.0; }
 
 double CSpanCale::getSpanLowEndNewGl() const {
-  if (m_pLowerSpan) return RoundGl(m_pLowerSpan->GetSubAttributeDouble(L"newgl", 0.0));
-  return m_pLowerNodeRec ? RoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndnewgl", 0.0)) : 0.0;
+  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(L"newgl", 0.0));
+  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndnewgl", 0.0)) : 0.0;
 }
 
 double CSpanCale::getSpanLowEndOldGl() const {
-  if (m_pLowerSpan) return RoundGl(m_pLowerSpan->GetSubAttributeDouble(L"oldgl", 0.0));
-  return m_pLowerNodeRec ? RoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndoldgl", 0.0)) : 0.0;
+  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(L"oldgl", 0.0));
+  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndoldgl", 0.0)) : 0.0;
 }
 
 int32_t CSpanCale::getSpanGlPt(int32_t kind, double x, int32_t filter, double* level, int32_t fromUpper,

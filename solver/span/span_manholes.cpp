@@ -12,6 +12,7 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
+#include "solver/span/solver_constants.h"
 #include "solver/span/span_cale.h"
 #include "xsect/cbox_cale.h"
 #include "xsect/egg_cale.h"
@@ -19,11 +20,11 @@
 #include "xsect/pipe_cale.h"
 #include "xsect/ubox_cale.h"
 
+using namespace dw::solver_constants;
+
 using namespace dw::solver;
 
 namespace {
-
-constexpr double kEps = 1e-10;
 
 std::wstring Trimmed(const std::wstring& text) {
   const auto first = text.find_first_not_of(L" \t\r\n");

@@ -14,7 +14,7 @@ namespace {
 
 const double kAdd[3] = {0.5001, 0.0001, 0.9999};
 
-double Reread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
+double RoundingReread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ double CSpanCale::RoundTime(double seconds, int32_t mode, double unit) {
     MakeMessage(IDS_SV_BAD_TIME_UNIT, 1);
     return seconds;
   }
-  const double n = Reread(Reread(seconds / 60.0) / unit);
+  const double n = RoundingReread(RoundingReread(seconds / 60.0) / unit);
   const double w = std::trunc(n);
   const double f = n - w;
   switch (mode) {

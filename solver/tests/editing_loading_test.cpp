@@ -14,7 +14,7 @@
 namespace dw::test {
 namespace {
 
-class TestEngine : public CProSimEx {
+class LoadingTestEngine : public CProSimEx {
  public:
   using CProSimEx::BeginRun;
   using CProSimEx::GetCommon;
@@ -291,7 +291,7 @@ TEST_F(EditingLoadingTest, OrderedSpanQueries) {
   const int32_t shown = Crossing(routeA, facility, 1, 12.0, 2, 9.0);
   const int32_t hidden = Crossing(routeA, facility, 1, 6.0, 2, 9.0, KeyValueArray{CKeyValue(L"ipprofiledefflg", L"0")});
   const int32_t lateral = Lateral(routeA, 1, 4.0, 0);
-  TestEngine engine;
+  LoadingTestEngine engine;
   ASSERT_TRUE(engine.BeginRun(&store, web, CProSimEx::RunSettings{L"", 2, nullptr, nullptr, nullptr}));
   IdList ids{99};
   EXPECT_EQ(engine.GetGlchangeSpan(spansA[0], ids), 3);

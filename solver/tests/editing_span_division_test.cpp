@@ -12,7 +12,7 @@
 namespace dw::test {
 namespace {
 
-class DivisionEngine : public CProSimCommon {
+class EditingDivisionEngine : public CProSimCommon {
  public:
   using CProSimCommon::DivideSpan;
 };
@@ -46,7 +46,7 @@ class EditingSpanDivisionTest : public EditingStoreTest {
   const bool display[5] = {true, true, true, true, true};
   const bool breaks[5] = {false, false, false, false, false};
   CScriptedMessageOutput window;
-  DivisionEngine common;
+  EditingDivisionEngine common;
 };
 
 TEST_F(EditingSpanDivisionTest, ShortPieceKeepsItsNodeAMetreOut) {
@@ -200,7 +200,7 @@ TEST_F(EditingSpanDivisionTest, RunsListsAfterADivisionMatchAFreshLoad) {
   const double lengths[] = {3.0, 3.0, 4.0};
   const double ground[] = {12.0, 12.0};
   ASSERT_TRUE(common.DivideSpan(spansA[0], 3, lengths, ground, ground));
-  DivisionEngine fresh;
+  EditingDivisionEngine fresh;
   ASSERT_TRUE(fresh.InitCommon(&store, web));
   ASSERT_TRUE(fresh.InitAllObjects());
   const Lists after = lists(fresh);

@@ -20,21 +20,21 @@
 namespace dw::test {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kGradePi = 3.14159265358979;
 constexpr double kD = 0.3;
 constexpr double kN = 0.013;
 constexpr double kVelocity = 0.5;
 
 // Manning's friction gradient of the flow at the full 300 mm section.
 double FullFlowGradient(double q) {
-  const double area = kPi * kD * kD / 4.0;
+  const double area = kGradePi * kD * kD / 4.0;
   const double radius = kD / 4.0;
   const double s = kN * q / (area * std::pow(radius, 2.0 / 3.0));
   return s * s;
 }
 
 // The depth at which the flow at the stored velocity fills the circle's segment.
-double PartFullDepth(double q) {
+double GradePartFullDepth(double q) {
   const double wanted = q / kVelocity;
   const double r = kD / 2.0;
   double lo = 0.0;
@@ -67,8 +67,8 @@ class GradeLineTest : public SpanStoreTest {
     Pipe(L"P300", L"0.300000", L"0.05");
     std::wstring kind;
     CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(L"P300", kind, nullptr)));
-    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kPi * kD * kD / 4.0, 13);
-    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, kPi * kD, 13);
+    for (const wchar_t* key : {L"pewamng", L"pewaktr"}) pipe->WriteSubAttributeDouble(key, kGradePi * kD * kD / 4.0, 13);
+    for (const wchar_t* key : {L"pewpmng", L"pewpktr"}) pipe->WriteSubAttributeDouble(key, kGradePi * kD, 13);
     pipe->WriteSubAttributeInt(L"perate", 1);
     pipe->WriteSubAttributeDouble(L"penv", kN, 13);
     IdList figures;
@@ -165,10 +165,10 @@ TEST_F(GradeLineTest, LevelsRunFromTheOutletUp) {
   ASSERT_GT(highD + fallC + fallC / kC.length * kB.length, kB.upper + kD);
   const double fallB = kB.length * FullFlowGradient(kB.flow);
   ExpectLevels(b, crownB, crownB + fallB, 2, "B: at its crown");
-  const double depthA = PartFullDepth(kA.flow);
+  const double depthA = GradePartFullDepth(kA.flow);
   ExpectLevels(a, kA.lower + depthA, kA.upper + depthA, 0, "A: free surface");
   // The branch has no start level and hangs on B's grade line: it runs free too.
-  const double depthE = PartFullDepth(kE.flow);
+  const double depthE = GradePartFullDepth(kE.flow);
   ExpectLevels(e, kE.lower + depthE, kE.upper + depthE, 0, "E: free surface under B");
 
   EXPECT_NEAR(Value(d, L"mwgradient"), FullFlowGradient(kD_.flow), 1e-9);
@@ -217,7 +217,7 @@ TEST_F(GradeLineTest, OptionFollowsFreeWaterBelow) {
   ASSERT_EQ(Run(1), 0) << Messages();
   ExpectLevels(d, 10.40, 10.40 + kD_.length * FullFlowGradient(kD_.flow), 1, "D");
   for (auto [id, data, name] : {std::tuple{c, kC, "C"}, std::tuple{b, kB, "B"}, std::tuple{a, kA, "A"}}) {
-    const double depth = PartFullDepth(data.flow);
+    const double depth = GradePartFullDepth(data.flow);
     ExpectLevels(id, data.lower + depth, data.upper + depth, 0, name);
   }
 }
@@ -245,7 +245,7 @@ TEST_F(GradeLineTest, OlderRunStartsWhereTheCallerSays) {
   }
   ExpectLevels(d, 10.25, 10.25 + fallD, 2, "D at the given level");
   EXPECT_FALSE(Said(kBelowCrown)) << Messages();
-  EXPECT_NEAR(Value(e, L"mwlow"), kE.lower + PartFullDepth(kE.flow), 1e-6);
+  EXPECT_NEAR(Value(e, L"mwlow"), kE.lower + GradePartFullDepth(kE.flow), 1e-6);
   for (int32_t id : {a, d, e}) EXPECT_EQ(Flag(id, L"mwcalcflg"), -1) << id;
 
   {
@@ -270,7 +270,7 @@ TEST_F(GradeLineTest, OlderRunStartsWhereTheCallerSays) {
     ASSERT_EQ(engine.CalcMW(&store, web, 0, 10.35, 1, 0), 0) << Messages();
   }
   ExpectLevels(d, 10.35, 10.35 + fallD, 2, "D of the whole web");
-  EXPECT_NEAR(Value(e, L"mwlow"), kE.lower + PartFullDepth(kE.flow), 1e-6);
+  EXPECT_NEAR(Value(e, L"mwlow"), kE.lower + GradePartFullDepth(kE.flow), 1e-6);
 }
 
 TEST_F(GradeLineTest, CancelAndMissingRoutes) {

@@ -14,7 +14,7 @@
 namespace dw::test {
 namespace {
 
-KeyValueArray Keys(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
+KeyValueArray SectionKeys(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> pairs) {
   KeyValueArray out;
   for (const auto& [k, v] : pairs) out.emplace_back(k, v);
   return out;
@@ -34,7 +34,7 @@ class SpanSectionTest : public SpanStoreTest {
   std::wstring Box(const wchar_t* name, const wchar_t* attrib = L"0") {
     const std::wstring key = std::wstring(L"K") + name;
     store.CreateSection(1, KeyValueArray{CKeyValue(L"sekeyword", key), CKeyValue(L"seattib", attrib)});
-    store.CreateCbox(Keys({{L"cbname", name}, {L"cbwidth", L"2.0"}, {L"cbheight", L"1.5"}, {L"cbtthick", L"0.2"},
+    store.CreateCbox(SectionKeys({{L"cbname", name}, {L"cbwidth", L"2.0"}, {L"cbheight", L"1.5"}, {L"cbtthick", L"0.2"},
                            {L"cbbthick", L"0.25"}, {L"cbbase", L"0.1"}, {L"cbsectionkey", key.c_str()}}));
     return name;
   }
@@ -95,7 +95,7 @@ TEST_F(SpanSectionTest, SectionInformationOfBoxAndPipe) {
   EXPECT_TRUE(pane.shownTexts.empty());
 
   // A missing header: false without a message, the dimensions filled, id and attribute 0.
-  store.CreateCbox(Keys({{L"cbname", L"NoHeader"}, {L"cbwidth", L"1.0"}, {L"cbheight", L"1.0"}, {L"cbsectionkey", L"KX"}}));
+  store.CreateCbox(SectionKeys({{L"cbname", L"NoHeader"}, {L"cbwidth", L"1.0"}, {L"cbheight", L"1.0"}, {L"cbsectionkey", L"KX"}}));
   EXPECT_EQ(span.get_secinfo_noerror(L"NoHeader", &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb, &s.base, &s.attrib), -1);
   EXPECT_FALSE(span.get_secinfo(L"NoHeader", &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb, &s.base, &s.attrib));
   EXPECT_NEAR(s.w, 1.0, 1e-12);
@@ -113,7 +113,7 @@ TEST_F(SpanSectionTest, SectionInformationOfBoxAndPipe) {
 TEST_F(SpanSectionTest, ExistingPipeLevelsCoversAndSizes) {
   Box(L"B");
   auto ids = Spans(Route(L"1"), {40.0},
-                   Keys({{L"spsecrecnamesub", L"B"}, {L"upperinvsub", L"8.0"}, {L"lowerinvsub", L"7.9"},
+                   SectionKeys({{L"spsecrecnamesub", L"B"}, {L"upperinvsub", L"8.0"}, {L"lowerinvsub", L"7.9"},
                          {L"spslantsub", L"2.5"}, {L"newgl", L"10.0"}, {L"oldgl", L"9.8"}, {L"spoutminus", L"0.4"},
                          {L"spinminus", L"0.6"}}));
   LowerNode(ids[0])->WriteSubAttribute(L"ndnewgl", L"9.9");
@@ -156,14 +156,14 @@ TEST_F(SpanSectionTest, ExistingPipeLevelsCoversAndSizes) {
 TEST_F(SpanSectionTest, InterferenceSizesOfObstaclesAndSpans) {
   const std::wstring box = Box(L"B");
   const std::wstring pipe = Pipe(L"P", L"0.3", L"0.03");
-  auto ids = Spans(Route(L"1"), {20.0}, Keys({{L"spsecrecname", box.c_str()}}));
+  auto ids = Spans(Route(L"1"), {20.0}, SectionKeys({{L"spsecrecname", box.c_str()}}));
   CSpanCale span;
   ASSERT_TRUE(Load(span, ids[0]));
   struct Case { const wchar_t* shape; const wchar_t* inwidth; double width, height; };
   for (const Case& c : {Case{L"1", L"", 0.0, 0.6}, Case{L"2", L"", 0.6, 0.6}, Case{L"3", L"", 0.6, 0.8},
                         Case{L"4", L"", 0.0, 0.0}, Case{L"0", L"P", 0.0, 0.8}, Case{L"0", L"B", 0.6, 0.8},
                         Case{L"0", L"unknown", 0.6, 0.8}}) {
-    CInters* obstacle = store.CreateInters(Keys({{L"shape", c.shape}, {L"itwidth", L"0.6"}, {L"itheight", L"0.8"},
+    CInters* obstacle = store.CreateInters(SectionKeys({{L"shape", c.shape}, {L"itwidth", L"0.6"}, {L"itheight", L"0.8"},
                                                  {L"inwidth", c.inwidth}, {L"itrow", L"2"}, {L"itcol", L"3"}}));
     EXPECT_DOUBLE_EQ(span.get_interswidth(obstacle), c.width) << c.shape << " " << c.inwidth;
     EXPECT_DOUBLE_EQ(span.get_intershight(obstacle), c.height) << c.shape << " " << c.inwidth;
@@ -216,7 +216,7 @@ TEST_F(SpanSectionTest, DivisionByLength) {
                         Case{L"0.5", 50.0, 0}, Case{L"0.50001", 50.0, 0}, Case{L"0", 50.0, 0}}) {
     Web(L"divspanmaxleng", c.longest);
     const std::wstring name = L"P" + std::to_wstring(++n);
-    auto ids = Spans(Route(name.c_str()), {c.length}, Keys({{L"spsecrecname", SizedPipe(name.c_str(), L"0.3").c_str()}}));
+    auto ids = Spans(Route(name.c_str()), {c.length}, SectionKeys({{L"spsecrecname", SizedPipe(name.c_str(), L"0.3").c_str()}}));
     CSpanCale span;
     ASSERT_TRUE(Load(span, ids[0]));
     EXPECT_EQ(span.DivideSpans(), c.want) << c.longest << " " << c.length;
@@ -225,13 +225,13 @@ TEST_F(SpanSectionTest, DivisionByLength) {
 
 TEST_F(SpanSectionTest, DivisionRowsPressurePipesAndSteps) {
   Web(L"divspanmaxleng", L"50");
-  store.CreateDivideSpanRec(web, Keys({{L"dsbasefai", L"0.5"}, {L"dsbaseleng", L"30"}}));
-  store.CreateDivideSpanRec(web, Keys({{L"dsbasefai", L"0.3"}, {L"dsbaseleng", L"20"}}));
+  store.CreateDivideSpanRec(web, SectionKeys({{L"dsbasefai", L"0.5"}, {L"dsbaseleng", L"30"}}));
+  store.CreateDivideSpanRec(web, SectionKeys({{L"dsbasefai", L"0.3"}, {L"dsbaseleng", L"20"}}));
   struct Case { const wchar_t* name; const wchar_t* d; int32_t want; };
   // 100 m: 20 m pieces for sizes up to 0.3, 30 m up to 0.5, the web's 50 m above.
   for (const Case& c : {Case{L"P25", L"0.25", 5}, Case{L"P30", L"0.3", 5}, Case{L"P35", L"0.35", 4},
                         Case{L"P60", L"0.6", 2}}) {
-    auto ids = Spans(Route(c.name), {100.0}, Keys({{L"spsecrecname", SizedPipe(c.name, c.d).c_str()}}));
+    auto ids = Spans(Route(c.name), {100.0}, SectionKeys({{L"spsecrecname", SizedPipe(c.name, c.d).c_str()}}));
     CSpanCale span;
     ASSERT_TRUE(Load(span, ids[0]));
     EXPECT_EQ(span.DivideSpans(), c.want) << c.name;
@@ -240,12 +240,12 @@ TEST_F(SpanSectionTest, DivisionRowsPressurePipesAndSteps) {
   CSpanCale span;
   ASSERT_TRUE(Load(span, Spans(Route(L"none"), {100.0})[0]));
   EXPECT_EQ(span.DivideSpans(), 0);
-  ASSERT_TRUE(Load(span, Spans(Route(L"press"), {100.0}, Keys({{L"spsecrecname", Box(L"Press", L"1").c_str()}}))[0]));
+  ASSERT_TRUE(Load(span, Spans(Route(L"press"), {100.0}, SectionKeys({{L"spsecrecname", Box(L"Press", L"1").c_str()}}))[0]));
   EXPECT_EQ(span.DivideSpans(), 1);
 
   // By step, for boxes: 0.9 m to the next span at most 0.4 m a step gives 3 pieces.
   Web(L"stairsmaxstep", L"0.4");
-  auto ids = Spans(Route(L"steps"), {20.0, 20.0}, Keys({{L"spsecrecname", Box(L"B").c_str()}}));
+  auto ids = Spans(Route(L"steps"), {20.0, 20.0}, SectionKeys({{L"spsecrecname", Box(L"B").c_str()}}));
   Stored(ids[1])->WriteSubAttribute(L"uppercentinv", L"7.0");
   struct Step { const wchar_t* lower; int32_t want; };
   for (const Step& c : {Step{L"7.9", 3}, Step{L"7.4", 0}, Step{L"7.40002", 2}}) {
@@ -255,7 +255,7 @@ TEST_F(SpanSectionTest, DivisionRowsPressurePipesAndSteps) {
   }
   ASSERT_TRUE(Load(span, ids[1]));
   EXPECT_EQ(span.DivideSpansForStep(), 0);  // the last span has no step below it
-  ASSERT_TRUE(Load(span, Spans(Route(L"pipe"), {20.0}, Keys({{L"spsecrecname", SizedPipe(L"Q", L"0.3").c_str()}}))[0]));
+  ASSERT_TRUE(Load(span, Spans(Route(L"pipe"), {20.0}, SectionKeys({{L"spsecrecname", SizedPipe(L"Q", L"0.3").c_str()}}))[0]));
   EXPECT_EQ(span.DivideSpansForStep(), 1);
 }
 
@@ -266,8 +266,8 @@ TEST_F(SpanSectionTest, RouteClassByArea) {
   struct Case { const wchar_t* route; const wchar_t* second; int32_t want; };
   for (const Case& c : {Case{L"1", L"1.0", 1}, Case{L"2", L"1.5", 0}}) {
     auto ids = Spans(Route(c.route), {20.0, 20.0});
-    store.CreateAreatset(ids[0], Keys({{L"atarea", L"1.0"}}));
-    store.CreateAreatset(ids[0], Keys({{L"atarea", c.second}}));
+    store.CreateAreatset(ids[0], SectionKeys({{L"atarea", L"1.0"}}));
+    store.CreateAreatset(ids[0], SectionKeys({{L"atarea", c.second}}));
     CSpanCale span;
     ASSERT_TRUE(Load(span, ids[0]));
     EXPECT_EQ(span.DefineMain(), 1);
@@ -286,7 +286,7 @@ TEST_F(SpanSectionTest, LargerSectionFromTheListOrFromUpstream) {
   std::list<std::wstring> branchList;
   SizedPipe(L"Q5", L"0.5", L"0.15");
   SizedPipe(L"Q6", L"0.6", L"0.25");
-  auto ids = Spans(Route(L"1"), {20.0, 20.0}, Keys({{L"spsecrecname", L"P3"}, {L"spcvtype", L"1"}}));
+  auto ids = Spans(Route(L"1"), {20.0, 20.0}, SectionKeys({{L"spsecrecname", L"P3"}, {L"spcvtype", L"1"}}));
   const auto load = [&](CSpanCale& span, int32_t id) {
     EXPECT_TRUE(Load(span, id));
     span.SetMainSecList(&mainList);
@@ -306,10 +306,10 @@ TEST_F(SpanSectionTest, LargerSectionFromTheListOrFromUpstream) {
   // From upstream: the fixed inflow sections outside the list, the larger water area first.
   const int32_t node = static_cast<int32_t>(Stored(ids[1])->GetUpperNodeId());
   store.CreateSpanNoarea(Node(), node, Route(L"2"),
-                         Keys({{L"spno", L"1"}, {L"splength", L"5"}, {L"spsecrecname", L"Q5"}, {L"secrecfixflg", L"1"},
+                         SectionKeys({{L"spno", L"1"}, {L"splength", L"5"}, {L"spsecrecname", L"Q5"}, {L"secrecfixflg", L"1"},
                                {L"spcvtype", L"1"}}));
   store.CreateSpanNoarea(Node(), node, Route(L"3"),
-                         Keys({{L"spno", L"1"}, {L"splength", L"5"}, {L"spsecrecname", L"Q6"}, {L"secrecfixflg", L"1"},
+                         SectionKeys({{L"spno", L"1"}, {L"splength", L"5"}, {L"spsecrecname", L"Q6"}, {L"secrecfixflg", L"1"},
                                {L"spcvtype", L"1"}}));
   Stored(ids[0])->WriteSubAttribute(L"secrecfixflg", L"1");  // in the list: not a candidate
   Stored(ids[1])->WriteSubAttribute(L"spsecrecname", L"P4");
@@ -332,11 +332,11 @@ TEST_F(SpanSectionTest, LargerSectionFromTheListOrFromUpstream) {
 TEST_F(SpanSectionTest, DropPipesAtTheLowerManhole) {
   Web(L"wbsubsecflg", L"1");
   Web(L"wbsubsecmax", L"0.3");
-  store.CreateSubSecRec(web, Keys({{L"sbmainfai", L"0.5"}, {L"sbsubfai", L"0.2"}}));
-  store.CreateSubSecRec(web, Keys({{L"sbmainfai", L"0.3"}, {L"sbsubfai", L"0.15"}}));
-  store.CreateManHole(Keys({{L"mhcode", L"M"}, {L"mhsubsecstep", L"0.6"}}));
+  store.CreateSubSecRec(web, SectionKeys({{L"sbmainfai", L"0.5"}, {L"sbsubfai", L"0.2"}}));
+  store.CreateSubSecRec(web, SectionKeys({{L"sbmainfai", L"0.3"}, {L"sbsubfai", L"0.15"}}));
+  store.CreateManHole(SectionKeys({{L"mhcode", L"M"}, {L"mhsubsecstep", L"0.6"}}));
   // The last span: its manhole bottom lies 3.0 below the ground of 10.0, 1.0 below the invert.
-  auto ids = Spans(Route(L"1"), {20.0}, Keys({{L"lowercentinv", L"8.0"}}));
+  auto ids = Spans(Route(L"1"), {20.0}, SectionKeys({{L"lowercentinv", L"8.0"}}));
   CNode* end = LowerNode(ids[0]);
   end->WriteSubAttribute(L"ndnewgl", L"10.0");
   end->WriteSubAttribute(L"ndfixdepthflg", L"1");
@@ -370,10 +370,10 @@ TEST_F(SpanSectionTest, DropPipesAtTheLowerManhole) {
 TEST_F(SpanSectionTest, InflowDropPipesSeeThisSpansManhole) {
   Web(L"wbsubsecflg", L"1");
   Web(L"wbsubsecmax", L"0.3");
-  store.CreateManHole(Keys({{L"mhcode", L"M"}, {L"mhsubsecstep", L"0.6"}}));
+  store.CreateManHole(SectionKeys({{L"mhcode", L"M"}, {L"mhsubsecstep", L"0.6"}}));
   const std::wstring pipe = SizedPipe(L"P", L"0.25");
   auto ids = Spans(Route(L"1"), {20.0, 20.0},
-                   Keys({{L"spsecrecname", pipe.c_str()}, {L"newgl", L"10.0"}, {L"lowercentinv", L"8.0"}}));
+                   SectionKeys({{L"spsecrecname", pipe.c_str()}, {L"newgl", L"10.0"}, {L"lowercentinv", L"8.0"}}));
   CNode* junction = UpperNode(ids[1]);
   junction->WriteSubAttribute(L"manholecode", L"M");
   junction->WriteSubAttribute(L"ndfixdepthflg", L"1");

@@ -50,7 +50,7 @@ void CToolCmdUI::SetCheck(int32_t state) {
 
 namespace {
 
-dw::RectL ToRectL(const wxRect& r) { return dw::RectL{r.x, r.y, r.x + r.width, r.y + r.height}; }
+dw::RectL DialogToRectL(const wxRect& r) { return dw::RectL{r.x, r.y, r.x + r.width, r.y + r.height}; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void CDynamicLayoutDialog::UpdateTrackLimits() {
 bool CDynamicLayoutDialog::OnInitDialog() {
   Proc_OnInitDialog();
   TransferDataToWindow();
-  m_rcInitialWnd = ToRectL(GetScreenRect());
+  m_rcInitialWnd = DialogToRectL(GetScreenRect());
   const wxSize client = GetClientSize();
   m_rcInitialClient = dw::RectL{0, 0, client.x, client.y};
   m_currentSize = client;
@@ -189,7 +189,7 @@ dw::RectL CResizeDialog::ControlRect(wxWindow* control) const {
     const wxPoint origin = ScreenToClient(control->GetParent()->ClientToScreen(r.GetPosition()));
     r.SetPosition(origin);
   }
-  return ToRectL(r);
+  return DialogToRectL(r);
 }
 
 void CResizeDialog::PlaceControl(wxWindow* control, const dw::RectL& r) {

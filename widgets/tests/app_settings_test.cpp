@@ -32,7 +32,7 @@ class TestSettings : public CXRAppSettings {
   void InitModuleName() override { SetModuleName(std::wstring(L"/opt/drainwright/bin/dwlayouter")); }
 };
 
-std::wstring UniqueCompany() {
+std::wstring UniqueSettingsCompany() {
   static int n = 0;
   return L"TestMaker" + std::to_wstring(::getpid()) + L"_" + std::to_wstring(++n);
 }
@@ -42,7 +42,7 @@ std::wstring UniqueCompany() {
 class WidgetsAppSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_company = UniqueCompany();
+    m_company = UniqueSettingsCompany();
     s_ = std::make_unique<TestSettings>(m_company);
     s_->SetRegKey();
     s_->InitMember();

@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -181,26 +183,37 @@ inline std::filesystem::path SaveScreenshot(wxWindow* window, const std::string&
 
 }  // namespace dw::test
 
-// The toolkit libraries keep process-wide caches that the leak checker reports at exit. The
-// suppressions of tools/lsan-gui.supp are read here as well, so they apply however the test
-// program is started (from CTest or by hand). The buffer is static: the leak check runs after
-// the program's destructors.
-extern "C" const char* __lsan_default_suppressions() {
-  static char buffer[16384];
-  if (buffer[0] == '\0') {
-    // This header sits at <root>/widgets/tests/; the file at <root>/tools/.
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s", __FILE__);
-    if (char* cut = std::strstr(path, "widgets/tests/gui_harness.h")) std::snprintf(cut, path + sizeof path - cut, "tools/lsan-gui.supp");
-    if (std::FILE* f = std::fopen(path, "r")) {
-      const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
-      buffer[n] = '\0';
-      std::fclose(f);
-    }
-  }
-  return buffer;
+namespace dw::test {
+
+// Registers the toolkit's environment with the application class App, once per program: every
+// file of a test program names it, and the files of one program share one application. A file
+// that needs another application class is a program of its own (dw_add_tests OWN_PROGRAM); two
+// classes in one program stop it before any test runs.
+inline const std::type_info*& RegisteredGuiApp() {
+  static const std::type_info* registered = nullptr;
+  return registered;
 }
 
-#define DW_GUI_TEST_ENVIRONMENT(App)                                       \
-  [[maybe_unused]] static ::testing::Environment* const dw_gui_environment = \
-      ::testing::AddGlobalTestEnvironment(new ::dw::test::GuiEnvironment<App>)
+template <typename App>
+bool RegisterGuiEnvironment() {
+  const std::type_info*& registered = RegisteredGuiApp();
+  if (registered == nullptr) {
+    registered = &typeid(App);
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment<App>);
+  } else if (*registered != typeid(App)) {
+    std::fprintf(stderr, "one test program, two application classes (%s, %s): give one file a program of its own\n",
+                 registered->name(), typeid(App).name());
+    std::abort();
+  }
+  return true;
+}
+
+}  // namespace dw::test
+
+// The leak suppressions for the toolkit's caches come with every windowed test program
+// (test_support/gui/lsan_gui_suppressions.cpp, added by dw_add_tests ... GUI).
+#define DW_GUI_TEST_CAT2(a, b) a##b
+#define DW_GUI_TEST_CAT(a, b) DW_GUI_TEST_CAT2(a, b)
+#define DW_GUI_TEST_ENVIRONMENT(App)                                                 \
+  [[maybe_unused]] static const bool DW_GUI_TEST_CAT(dw_gui_environment_, __COUNTER__) = \
+      ::dw::test::RegisterGuiEnvironment<App>()

@@ -25,7 +25,7 @@ using dw::test::ClickId;
 using dw::test::Pump;
 
 // Each test stores under its own root (set by the fixture).
-std::wstring g_root;
+std::wstring g_resizeRoot;
 
 const wchar_t* Text(const wchar_t* ja, const wchar_t* en) {
   return dw::GetUiLanguage() == dw::Language::Japanese ? ja : en;
@@ -51,7 +51,7 @@ class CTestResizeDlg : public CResizeDialog {
 
   bool OnInitDialog() override {
     SetDialogName(L"CTestResizeDlg");
-    SetAppRootKey(g_root);
+    SetAppRootKey(g_resizeRoot);
     CResizeDialog::OnInitDialog();
     static const tagDLGCTLINFO rules[] = {
         {IDC_LABEL, DLGCTL_STRETCH_X, 10, {}},
@@ -96,8 +96,8 @@ void SetClientSizeAndWait(wxWindow* w, int cx, int cy) {
 class ResizeDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_root = dw::test::TestRegistryRoot();
-    CRegistry::DeleteKey(HKEY_CURRENT_USER, L"Software\\" + g_root + L"\\DialogData\\CTestResizeDlg");
+    g_resizeRoot = dw::test::TestRegistryRoot();
+    CRegistry::DeleteKey(HKEY_CURRENT_USER, L"Software\\" + g_resizeRoot + L"\\DialogData\\CTestResizeDlg");
   }
   void TearDown() override {
     dw::SetSaveConfirmPrompter(nullptr);

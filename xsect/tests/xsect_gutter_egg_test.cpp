@@ -11,7 +11,7 @@
 namespace {
 
 using namespace xsect_test;
-constexpr double kPi = std::numbers::pi;
+constexpr double kEggPi = std::numbers::pi;
 
 TEST(XsectUbox, SharpCorners) {
   UboxSection gutter({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3}});
@@ -31,8 +31,8 @@ TEST(XsectUbox, FilletsOnVerticalWalls) {
   UboxSection gutter({{L"ubbwidth", 0.5}, {L"ubtwidth", 0.5}, {L"ubheight", 0.4}, {L"ubbhunchr", r}});
   const WetResult w = Wet(gutter.cale, r);
   EXPECT_EQ(0, w.code);
-  EXPECT_NEAR((0.5 - 2.0 * r) * r + kPi * r * r / 2.0, w.area, 1e-9);
-  EXPECT_NEAR((0.5 - 2.0 * r) + kPi * r, w.perimeter, 1e-9);
+  EXPECT_NEAR((0.5 - 2.0 * r) * r + kEggPi * r * r / 2.0, w.area, 1e-9);
+  EXPECT_NEAR((0.5 - 2.0 * r) + kEggPi * r, w.perimeter, 1e-9);
   for (double depth : {0.03, 0.1, 0.25}) {
     const DepthResult d = DepthOf(gutter.cale, Wet(gutter.cale, depth).area);
     EXPECT_EQ(0, d.code);

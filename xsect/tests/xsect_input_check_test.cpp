@@ -11,11 +11,11 @@ namespace {
 
 using namespace xsect_test;
 
-enum Shape { kCbox, kObox, kUbox };
+enum BoxShape { kCbox, kObox, kUbox };
 
 // Whether the section passes, with the message, after `key` (null: none) is set to `value` on a
 // valid section of the shape.
-bool IsLegalWith(Shape shape, const wchar_t* key, double value, std::wstring& text) {
+bool IsLegalWith(BoxShape shape, const wchar_t* key, double value, std::wstring& text) {
   auto check = [&](auto& section) {
     if (key) section.shape.WriteSubAttributeDouble(key, value, 13);
     return section.cale.IsLegalInputData(text);
@@ -42,7 +42,7 @@ bool IsLegalWith(Shape shape, const wchar_t* key, double value, std::wstring& te
 TEST(XsectInputCheck, OrderMessagesAndLimitsOfEachShape) {
   dw::test::CEnglishScope english;
   struct Case {
-    Shape shape;
+    BoxShape shape;
     const wchar_t* key;
     double value;
     const wchar_t* text;  // null: legal

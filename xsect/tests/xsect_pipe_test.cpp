@@ -12,7 +12,7 @@
 namespace {
 
 using namespace xsect_test;
-constexpr double kPi = std::numbers::pi;
+constexpr double kPipePi = std::numbers::pi;
 
 TEST(XsectPipe, AreaAndPerimeterAtWorkedDepths) {
   PipeSection pipe({{L"pedia", 1.0}});
@@ -27,7 +27,7 @@ TEST(XsectPipe, AreaAndPerimeterAtWorkedDepths) {
       {1.0, 0, r * 3.141592654 * r, r * 6.283185308, 0.0},
       {1.0 - 1e-11, 0, r * 3.141592654 * r, r * 6.283185308, 0.0},
       {1.0 + 1e-11, 0, r * 3.141592654 * r, r * 6.283185308, 0.0},
-      {0.5, 0, kPi * r * r / 2.0, kPi * r, 1e-9},  // half full: theta = pi
+      {0.5, 0, kPipePi * r * r / 2.0, kPipePi * r, 1e-9},  // half full: theta = pi
       {5e-11, 0, 0.0, 0.0, 0.0},                   // below 1e-10 counts as empty
       {-5e-11, 0, 0.0, 0.0, 0.0},
   };
@@ -58,7 +58,7 @@ TEST(XsectPipe, DepthFromArea) {
   EXPECT_EQ(0.0, DepthOf(pipe.cale, 5e-11).depth);
   EXPECT_EQ(0.0, DepthOf(pipe.cale, -1.0).depth);
   // Half the full area: half the diameter.
-  const DepthResult half = DepthOf(pipe.cale, kPi * 0.25 / 2.0);
+  const DepthResult half = DepthOf(pipe.cale, kPipePi * 0.25 / 2.0);
   EXPECT_EQ(0, half.code);
   EXPECT_NEAR(0.5, half.depth, 1e-5);
 
@@ -69,8 +69,8 @@ TEST(XsectPipe, DepthFromArea) {
   }
   // The wetted perimeter of that depth, for one barrel.
   double perimeter = -1.0;
-  EXPECT_EQ(0, twin.cale.calcWaToWp(&perimeter, kPi * 0.25));
-  EXPECT_NEAR(kPi * 0.5, perimeter, 1e-5);
+  EXPECT_EQ(0, twin.cale.calcWaToWp(&perimeter, kPipePi * 0.25));
+  EXPECT_NEAR(kPipePi * 0.5, perimeter, 1e-5);
 }
 
 int g_steps = 0;
@@ -91,7 +91,7 @@ TEST(XsectPipe, AngleSolveSettlesWellInsideFiftyIterations) {
     PipeSection pipe({{L"pedia", c.dia}});
     int most = 0;
     for (int i = 1; i < 1000; ++i) {
-      const double area = i / 1000.0 * kPi * r * r;
+      const double area = i / 1000.0 * kPipePi * r * r;
       const double target = 2.0 * area / (r * r), tolerance = 1e-5;
       double v[2] = {3.141592654, r};
       g_steps = 0;

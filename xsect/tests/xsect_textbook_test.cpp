@@ -17,7 +17,7 @@
 namespace {
 
 using namespace xsect_test;
-constexpr double kPi = std::numbers::pi;
+constexpr double kTextbookPi = std::numbers::pi;
 
 struct Point {
   double x, z;
@@ -47,7 +47,7 @@ class Outline {
     const double len = std::hypot(spread, height);
     const double cx = foot + radius * (spread - len) / height;  // the centre, at height r
     LineTo(cx, 0.0);
-    Arc(cx, radius, radius, -kPi / 2.0, std::atan2(-spread, height));
+    Arc(cx, radius, radius, -kTextbookPi / 2.0, std::atan2(-spread, height));
     return LineTo(foot + spread, height);
   }
 
@@ -99,7 +99,7 @@ struct Shape {
 };
 
 template <class S>
-Shape Make(std::string name, std::shared_ptr<S> section, Outline outline, double height, double areaTolerance = 5e-8,
+Shape MakeShape(std::string name, std::shared_ptr<S> section, Outline outline, double height, double areaTolerance = 5e-8,
            double perimeterTolerance = 5e-8) {
   const CSectionCale* cale = &section->cale;
   return {std::move(name), std::move(section), cale, std::move(outline), height, areaTolerance, perimeterTolerance};
@@ -112,73 +112,73 @@ std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;
   for (double dia : {1.0, 2.4}) {
     const double r = dia / 2.0;
-    shapes.push_back(Make("pipe " + std::to_string(dia), std::make_shared<PipeSection>(Attributes{{L"pedia", dia}}),
-                          Outline({0, 0}).Arc(0, r, r, -kPi / 2, kPi / 2), dia));
+    shapes.push_back(MakeShape("pipe " + std::to_string(dia), std::make_shared<PipeSection>(Attributes{{L"pedia", dia}}),
+                          Outline({0, 0}).Arc(0, r, r, -kTextbookPi / 2, kTextbookPi / 2), dia));
   }
   {  // closed boxes, W = 2, H = 1.5
-    shapes.push_back(Make("box", std::make_shared<CboxSection>(Attributes{{L"cbwidth", 2.0}, {L"cbheight", 1.5}}),
+    shapes.push_back(MakeShape("box", std::make_shared<CboxSection>(Attributes{{L"cbwidth", 2.0}, {L"cbheight", 1.5}}),
                           Outline({0, 0}).LineTo(1, 0).LineTo(1, 1.5).LineTo(0, 1.5), 1.5));
-    shapes.push_back(Make("box with haunches",
+    shapes.push_back(MakeShape("box with haunches",
                           std::make_shared<CboxSection>(Attributes{
                               {L"cbwidth", 2.0}, {L"cbheight", 1.5}, {L"cbbhunch", 0.2}, {L"cbthunch", 0.3}}),
                           Outline({0, 0}).LineTo(0.8, 0).LineTo(1, 0.2).LineTo(1, 1.2).LineTo(0.7, 1.5).LineTo(0, 1.5),
                           1.5));
-    shapes.push_back(Make("box with fillets",
+    shapes.push_back(MakeShape("box with fillets",
                           std::make_shared<CboxSection>(Attributes{
                               {L"cbwidth", 2.0}, {L"cbheight", 1.5}, {L"cbbhunchr", 0.25}, {L"cbthunchr", 0.2}}),
                           Outline({0, 0})
                               .LineTo(0.75, 0)
-                              .Arc(0.75, 0.25, 0.25, -kPi / 2, 0)
+                              .Arc(0.75, 0.25, 0.25, -kTextbookPi / 2, 0)
                               .LineTo(1, 1.3)
-                              .Arc(0.8, 1.3, 0.2, 0, kPi / 2)
+                              .Arc(0.8, 1.3, 0.2, 0, kTextbookPi / 2)
                               .LineTo(0, 1.5),
                           1.5));
     const double eb = Rise(1.5, 2.0), et = Rise(1.2, 2.0);
-    shapes.push_back(Make("box with arches",
+    shapes.push_back(MakeShape("box with arches",
                           std::make_shared<CboxSection>(Attributes{
                               {L"cbwidth", 2.0}, {L"cbheight", 1.5}, {L"cbbrad", 1.5}, {L"cbtrad", 1.2}}),
                           Outline({0, 0})
-                              .Arc(0, 1.5, 1.5, -kPi / 2, std::atan2(eb - 1.5, 1.0))
+                              .Arc(0, 1.5, 1.5, -kTextbookPi / 2, std::atan2(eb - 1.5, 1.0))
                               .LineTo(1, 1.5 - et)
-                              .Arc(0, 1.5 - 1.2, 1.2, std::atan2(1.2 - et, 1.0), kPi / 2),
+                              .Arc(0, 1.5 - 1.2, 1.2, std::atan2(1.2 - et, 1.0), kTextbookPi / 2),
                           1.5));
   }
   {  // open channels: trapezoid of bottom 1, top 2, height 1 unless said
     auto obox = [](Attributes a) { return std::make_shared<OboxSection>(a); };
-    shapes.push_back(Make("trapezoid", obox({{L"obbwidth", 1.0}, {L"obtwidth", 2.0}, {L"obheight", 1.0}}),
+    shapes.push_back(MakeShape("trapezoid", obox({{L"obbwidth", 1.0}, {L"obtwidth", 2.0}, {L"obheight", 1.0}}),
                           Outline({0, 0}).LineTo(0.5, 0).LineTo(1, 1), 1.0));
     // Haunch legs of equal length along the invert and the wall, reaching the wall at 0.2.
     const double leg = 0.2 * std::hypot(1.0, 0.5);
-    shapes.push_back(Make("trapezoid with haunches",
+    shapes.push_back(MakeShape("trapezoid with haunches",
                           obox({{L"obbwidth", 1.0}, {L"obtwidth", 2.0}, {L"obheight", 1.0}, {L"obbhunch", 0.2}}),
                           Outline({0, 0}).LineTo(0.5 - leg, 0).LineTo(0.6, 0.2).LineTo(1, 1), 1.0));
-    shapes.push_back(Make("trapezoid with fillets",
+    shapes.push_back(MakeShape("trapezoid with fillets",
                           obox({{L"obbwidth", 1.0}, {L"obtwidth", 2.0}, {L"obheight", 1.0}, {L"obbhunchr", 0.2}}),
                           Outline({0, 0}).FilletedWall(0.5, 0.5, 1.0, 0.2), 1.0));
-    shapes.push_back(Make("narrowing channel with fillets",
+    shapes.push_back(MakeShape("narrowing channel with fillets",
                           obox({{L"obbwidth", 1.2}, {L"obtwidth", 0.8}, {L"obheight", 1.0}, {L"obbhunchr", 0.2}}),
                           Outline({0, 0}).FilletedWall(0.6, -0.2, 1.0, 0.2), 1.0));
-    shapes.push_back(Make("rectangle with fillets",
+    shapes.push_back(MakeShape("rectangle with fillets",
                           obox({{L"obbwidth", 1.0}, {L"obtwidth", 1.0}, {L"obheight", 0.8}, {L"obbhunchr", 0.1}}),
                           Outline({0, 0}).FilletedWall(0.5, 0.0, 0.8, 0.1), 0.8));
     // An arched invert spanning the bottom width, the walls leaning out from its edges.
     const double eb = Rise(0.8, 1.0);
-    shapes.push_back(Make("channel with arched invert",
+    shapes.push_back(MakeShape("channel with arched invert",
                           obox({{L"obbwidth", 1.0}, {L"obtwidth", 1.4}, {L"obheight", 1.0}, {L"obbrad", 0.8}}),
-                          Outline({0, 0}).Arc(0, 0.8, 0.8, -kPi / 2, std::atan2(eb - 0.8, 0.5)).LineTo(0.7, 1.0),
+                          Outline({0, 0}).Arc(0, 0.8, 0.8, -kTextbookPi / 2, std::atan2(eb - 0.8, 0.5)).LineTo(0.7, 1.0),
                           1.0));
   }
   {  // U-shaped gutters
     auto ubox = [](Attributes a) { return std::make_shared<UboxSection>(a); };
-    shapes.push_back(Make("gutter", ubox({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3}}),
+    shapes.push_back(MakeShape("gutter", ubox({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.4}, {L"ubheight", 0.3}}),
                           Outline({0, 0}).LineTo(0.15, 0).LineTo(0.2, 0.3), 0.3));
-    shapes.push_back(Make("gutter with fillets",
+    shapes.push_back(MakeShape("gutter with fillets",
                           ubox({{L"ubbwidth", 0.3}, {L"ubtwidth", 0.5}, {L"ubheight", 0.4}, {L"ubbhunchr", 0.08}}),
                           Outline({0, 0}).FilletedWall(0.15, 0.1, 0.4, 0.08), 0.4));
-    shapes.push_back(Make("straight gutter with fillets",
+    shapes.push_back(MakeShape("straight gutter with fillets",
                           ubox({{L"ubbwidth", 0.5}, {L"ubtwidth", 0.5}, {L"ubheight", 0.4}, {L"ubbhunchr", 0.1}}),
                           Outline({0, 0}).FilletedWall(0.25, 0.0, 0.4, 0.1), 0.4));
-    shapes.push_back(Make("narrowing gutter with fillets",
+    shapes.push_back(MakeShape("narrowing gutter with fillets",
                           ubox({{L"ubbwidth", 0.5}, {L"ubtwidth", 0.4}, {L"ubheight", 0.4}, {L"ubbhunchr", 0.1}}),
                           Outline({0, 0}).FilletedWall(0.25, -0.05, 0.4, 0.1), 0.4));
   }
@@ -189,12 +189,12 @@ std::vector<Shape> Shapes() {
     // egg above the invert zone, which is exact.
     const double a = height / 3.0;
     const double joint = std::atan2(-0.6, 0.8);
-    shapes.push_back(Make("egg " + std::to_string(height),
+    shapes.push_back(MakeShape("egg " + std::to_string(height),
                           std::make_shared<EggSection>(Attributes{{L"egdia", height}}),
                           Outline({0, 0})
-                              .Arc(0, a / 2, a / 2, -kPi / 2, joint)
+                              .Arc(0, a / 2, a / 2, -kTextbookPi / 2, joint)
                               .Arc(-2 * a, 2 * a, 3 * a, joint, 0)
-                              .Arc(0, 2 * a, a, 0, kPi / 2),
+                              .Arc(0, 2 * a, a, 0, kTextbookPi / 2),
                           height, 3.4e-4 * a * a, 4.8e-4 * a));
   }
   return shapes;
@@ -224,9 +224,9 @@ TEST(XsectTextbook, EggIsExactInItsInvertAndCloseAbove) {
   EggSection egg({{L"egdia", 0.9}});
   const double joint = std::atan2(-0.6, 0.8);
   Outline outline = Outline({0, 0})
-                        .Arc(0, a / 2, a / 2, -kPi / 2, joint)
+                        .Arc(0, a / 2, a / 2, -kTextbookPi / 2, joint)
                         .Arc(-2 * a, 2 * a, 3 * a, joint, 0)
-                        .Arc(0, 2 * a, a, 0, kPi / 2);
+                        .Arc(0, 2 * a, a, 0, kTextbookPi / 2);
   auto offset = [&](double depth) {
     double area = 0.0, perimeter = 0.0;
     outline.Measure(depth, &area, &perimeter);

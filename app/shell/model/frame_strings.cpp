@@ -8,7 +8,7 @@ namespace dw::shell {
 
 namespace {
 
-constexpr StringResource kStrings[] = {
+constexpr StringResource kFrameStrings[] = {
     {IDS_TITLE_PROJECT, L"%1 - DRAIN WRIGHT", L"%1 - DRAIN WRIGHT"},
     {IDS_TITLE_PROJECT_WEB, L"%1 (%2) - DRAIN WRIGHT", L"%1 (%2) - DRAIN WRIGHT"},
     {IDS_CHILD_TITLE_OF_WEB, L"処理分区(%1)の%2", L"%2 of Web(%1)"},
@@ -57,7 +57,7 @@ constexpr StringResource kStrings[] = {
 };
 
 const CModule& FrameModule() {
-  static const CModule module("DrainWrightFrame", kStrings);
+  static const CModule module("DrainWrightFrame", kFrameStrings);
   return module;
 }
 

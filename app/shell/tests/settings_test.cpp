@@ -20,13 +20,13 @@ using namespace dw::shell;
 
 namespace {
 
-const std::wstring kKeyPath = AppKeyPath(L"19.0.5");
+const std::wstring kSettingsKeyPath = AppKeyPath(L"19.0.5");
 
 // An open section of the test's program key.
 class Section {
  public:
   explicit Section(const wchar_t* name) {
-    EXPECT_EQ(reg::CreateKey(HKEY_CURRENT_USER, kKeyPath + L"\\" + name, reg::kAllAccess, m_key), reg::Status::Ok);
+    EXPECT_EQ(reg::CreateKey(HKEY_CURRENT_USER, kSettingsKeyPath + L"\\" + name, reg::kAllAccess, m_key), reg::Status::Ok);
   }
   ~Section() { reg::CloseKey(m_key); }
   HKEY get() const { return m_key; }
@@ -37,7 +37,7 @@ class Section {
 
 CHxSettings Loaded() {
   CHxSettings s;
-  s.SetAppKeyPath(kKeyPath);
+  s.SetAppKeyPath(kSettingsKeyPath);
   s.LoadSettings();
   return s;
 }
@@ -140,7 +140,7 @@ TEST(HxSettings, RecoveryOffIgnoresTheStoredAutoSaveFileAndFontNamesAreCut) {
 TEST(HxSettings, SaveThenLoadGivesEveryValueBack) {
   dw::test::ScopedConfigHome home;
   CHxSettings s;
-  s.SetAppKeyPath(kKeyPath);
+  s.SetAppKeyPath(kSettingsKeyPath);
   s.m_bAutoSave = false;
   s.m_nAutoSaveInterval = 42;
   s.m_bDisplayAutoSaveMsg = false;
@@ -239,7 +239,7 @@ TEST(HxSettings, SaveThenLoadGivesEveryValueBack) {
 TEST(HxSettings, TheLanguageChoiceIsStoredAndFollowed) {
   dw::test::ScopedConfigHome home;
   CHxSettings s;
-  s.SetAppKeyPath(kKeyPath);
+  s.SetAppKeyPath(kSettingsKeyPath);
   s.SetLanguageChoice(2);
   EXPECT_EQ(dw::GetUiLanguage(), dw::Language::English);
   dw::SetUiLanguage(dw::Language::Japanese);
@@ -337,7 +337,7 @@ TEST(HxSettings, AClassicRunLeavesTheStoredLookAlone) {
 TEST(HxSettings, SettersWriteAtOnce) {
   dw::test::ScopedConfigHome home;
   CHxSettings s;
-  s.SetAppKeyPath(kKeyPath);
+  s.SetAppKeyPath(kSettingsKeyPath);
   s.SetAutoSaveInterval(30);
   s.SetMruListNum(4);
   s.SetProcessingMode(true);
@@ -353,7 +353,7 @@ TEST(HxSettings, SettersWriteAtOnce) {
 
 HKEY AppKey() {
   HKEY key = nullptr;
-  EXPECT_EQ(reg::CreateKey(HKEY_CURRENT_USER, kKeyPath, reg::kAllAccess, key), reg::Status::Ok);
+  EXPECT_EQ(reg::CreateKey(HKEY_CURRENT_USER, kSettingsKeyPath, reg::kAllAccess, key), reg::Status::Ok);
   return key;
 }
 

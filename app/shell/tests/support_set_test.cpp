@@ -35,7 +35,7 @@ std::multimap<std::wstring, std::map<std::wstring, std::wstring>> Sets(const COb
   return sets;
 }
 
-std::wstring Value(const CObDefManager& manager, const wchar_t* kind, const wchar_t* key) {
+std::wstring ManagerValue(const CObDefManager& manager, const wchar_t* kind, const wchar_t* key) {
   dw::CAttributeMap values;
   if (!manager.GetDefValue(kind, values)) return L"<no kind>";
   const auto v = values.Lookup(key);
@@ -54,13 +54,13 @@ TEST(ShippedDefaultsFile, HoldsEveryCreatableKindOnceAndSurvivesTheSaveAtExit) {
   }
 
   // The values a new web can't be designed without, and table values as the records write them.
-  EXPECT_EQ(Value(manager, L"web", L"wbmaxv"), L"3.0000000000000");
-  EXPECT_EQ(Value(manager, L"web", L"wbstdv"), L"1.0000000000000");
-  EXPECT_EQ(Value(manager, L"web", L"wbsubsecmax"), L"0.3000000000000");
-  EXPECT_EQ(Value(manager, L"project", L"veropara"), L"5.0000000000000");
-  EXPECT_EQ(Value(manager, L"drawpendat", L"dplcolor"), L"1");   // its initial value, not the refused 0
-  EXPECT_EQ(Value(manager, L"fixinq", L"fxspannum"), L"1");      // the least its wrapper accepts
-  EXPECT_EQ(Value(manager, L"project", L"prjname"), L"");
+  EXPECT_EQ(ManagerValue(manager, L"web", L"wbmaxv"), L"3.0000000000000");
+  EXPECT_EQ(ManagerValue(manager, L"web", L"wbstdv"), L"1.0000000000000");
+  EXPECT_EQ(ManagerValue(manager, L"web", L"wbsubsecmax"), L"0.3000000000000");
+  EXPECT_EQ(ManagerValue(manager, L"project", L"veropara"), L"5.0000000000000");
+  EXPECT_EQ(ManagerValue(manager, L"drawpendat", L"dplcolor"), L"1");   // its initial value, not the refused 0
+  EXPECT_EQ(ManagerValue(manager, L"fixinq", L"fxspannum"), L"1");      // the least its wrapper accepts
+  EXPECT_EQ(ManagerValue(manager, L"project", L"prjname"), L"");
 
   // The exit writes the manager back once the person changed a default; read again, nothing
   // else has moved.

@@ -26,11 +26,17 @@
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
-// Last: the X headers define names (None, Status) that the project's headers use.
+// Last: the X headers define names (None, Status, Success, Bool) that the project's headers use;
+// they go again here, so that they reach no file compiled after this one in the same unit.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+// X's Success, by value: a unit that read the toolkit harness first has it undefined already.
+constexpr int kXSuccess = 0;
+#undef Bool
+#undef None
 #undef Status
+#undef Success
 
 extern char** environ;
 
@@ -72,7 +78,7 @@ std::vector<std::string> WindowTitles(Display* display) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, children[i], name, 0, 4096, False, utf8, &type, &format, &items, &after, &data) ==
-            Success &&
+            kXSuccess &&
         data) {
       titles.emplace_back(reinterpret_cast<const char*>(data), items);
       XFree(data);

@@ -12,10 +12,12 @@
 #include "flowtable/qtable_out.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kZero;
 
 namespace {
 
-constexpr double kZero = 1e-10;
 constexpr int kSlots = 20;
 
 void AddInto(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {

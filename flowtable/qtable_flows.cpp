@@ -8,10 +8,12 @@
 #include "flowtable/table_rain.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kZero;
 
 namespace {
 
-constexpr double kZero = 1e-10;
 
 std::vector<const CAreaSet*> Plain(const CQtableOut::AreaSetList* sets) {
   std::vector<const CAreaSet*> out;

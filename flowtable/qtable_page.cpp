@@ -13,12 +13,14 @@
 #include "flowtable/qtable_out.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kRecordCodeColumn;
 
 using namespace dw::flowtable;
 
 namespace {
 
-constexpr int kRecordCodeColumn = 781;
 
 bool IsStormKind(const std::wstring& kind) {
   return kind == L"qrrational" || kind == L"qrexperiment" || kind == L"qrline" || kind == L"qrriver";

@@ -12,12 +12,14 @@
 #include "flowtable/qtable_out.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kZero;
 
 using namespace dw::flowtable;
 
 namespace {
 
-constexpr double kZero = 1e-10;
 
 }  // namespace
 

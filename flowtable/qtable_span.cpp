@@ -10,12 +10,14 @@
 #include "flowtable/qtable_out.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kRecordCodeColumn;
 
 using namespace dw::flowtable;
 
 namespace {
 
-constexpr int kRecordCodeColumn = 781;
 
 std::wstring Attributes(const CPipeObject* span, const CPipeObject& route) {
   return dw::FormatW(L"%d%d%d", span != nullptr ? span->GetSubAttributeInt(L"spattrib", 0) : 0,

@@ -22,6 +22,9 @@
 #include "platform/text/codepage.h"
 #include "records/base/text_output.h"
 #include "solver/span/span_cale.h"
+#include "flowtable/qtable_constants.h"
+
+using dw::flowtable_constants::kRecordCodeColumn;
 
 using namespace dw::flowtable;
 
@@ -32,7 +35,6 @@ namespace {
 constexpr int kViewerFirstDropped = 786;
 constexpr int kViewerLastDropped = 865;
 constexpr int kViewerColumnOffset = 10000;
-constexpr int kRecordCodeColumn = 781;
 
 std::wstring WithoutLineBreaks(const wchar_t* text) {
   std::wstring out;

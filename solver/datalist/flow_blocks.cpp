@@ -11,7 +11,7 @@ namespace {
 
 using dw::solver::Decimals;
 
-constexpr uint32_t kRefer = 2502, kNoRefer = 2503;
+constexpr uint32_t kFlowRefer = 2502, kFlowNoRefer = 2503;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ int CLogData::PutFinArea(const CAreaInq* inflow, const CSheetfig* fig, const std
     if (first) {
       WriteString(inflow->GetSubAttribute(L"arsecrecname"), 1);
       WriteDouble(inflow->GetSubAttributeDouble(L"arinv", 0.0), 1, Decimals(fig, L"sfphfig"));
-      WriteString(inflow->GetSubAttributeInt(L"arsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
+      WriteString(inflow->GetSubAttributeInt(L"arsecdefflg", 0) != 0 ? kFlowRefer : kFlowNoRefer, 1);
       WriteDouble(inflow->GetSubAttributeDouble(L"ararrivetime", 0.0), 1, Decimals(fig, L"sftimefig"));
       WriteDouble(inflow->GetSubAttributeDouble(L"arlength", 0.0), 1, Decimals(fig, L"sfspanlenfig"));
     } else {
@@ -69,7 +69,7 @@ int CLogData::PutFoutArea(const CAreaOutq* outflow, const CSheetfig* fig, const 
     if (first) {
       WriteString(outflow->GetSubAttribute(L"aosecrec"), 1);
       WriteDouble(outflow->GetSubAttributeDouble(L"aoinv", 0.0), 1, Decimals(fig, L"sfphfig"));
-      WriteString(outflow->GetSubAttributeInt(L"aosecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
+      WriteString(outflow->GetSubAttributeInt(L"aosecdefflg", 0) != 0 ? kFlowRefer : kFlowNoRefer, 1);
     } else {
       Empty(3);
     }
@@ -88,7 +88,7 @@ int CLogData::PutFinVol(const CFixInq* f, const CSheetfig* fig, const std::wstri
   WriteDouble(f->GetSubAttributeDouble(L"fxinq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   WriteString(f->GetSubAttribute(L"fxsecrecname"), 1);
   WriteDouble(f->GetSubAttributeDouble(L"fxinv", 0.0), 1, Decimals(fig, L"sfphfig"));
-  WriteString(f->GetSubAttributeInt(L"fxsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
+  WriteString(f->GetSubAttributeInt(L"fxsecdefflg", 0) != 0 ? kFlowRefer : kFlowNoRefer, 1);
   WriteString(f->GetSubAttribute(L"fxouttext"), 0);
   OnEndOfLine();
   return 1;
@@ -131,7 +131,7 @@ int CLogData::PutIcpinVol(const CIcpInq* c, const CSheetfig* fig, const std::wst
   WriteDouble(c->GetSubAttributeDouble(L"icinqcoef", 0.0), 1, Decimals(fig, L"sfqrfig"));
   WriteDouble(c->GetSubAttributeDouble(L"icinq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   // This flag runs the other way from the other kinds': 0 refers to the pipe.
-  WriteString(c->GetSubAttributeInt(L"icsecdefflg", 0) == 0 ? kRefer : kNoRefer, 1);
+  WriteString(c->GetSubAttributeInt(L"icsecdefflg", 0) == 0 ? kFlowRefer : kFlowNoRefer, 1);
   WriteString(c->GetSubAttribute(L"icouttext"), 0);
   OnEndOfLine();
   return 1;
@@ -158,7 +158,7 @@ int CLogData::PutFoutVol(const COutq* q, const CSheetfig* fig, const std::wstrin
   WriteDouble(q->GetSubAttributeDouble(L"oqoutq", 0.0), 1, Decimals(fig, L"sfqrfig"));
   WriteString(q->GetSubAttribute(L"oqsecrecname"), 1);
   WriteDouble(q->GetSubAttributeDouble(L"oqinv", 0.0), 1, Decimals(fig, L"sfphfig"));
-  WriteString(q->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 ? kRefer : kNoRefer, 1);
+  WriteString(q->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 ? kFlowRefer : kFlowNoRefer, 1);
   WriteString(q->GetSubAttribute(L"oqouttext"), 0);
   OnEndOfLine();
   return 1;

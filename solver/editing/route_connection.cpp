@@ -7,15 +7,14 @@
 #include "solver/editing/edit_messages.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/editing/route_positions.h"
+#include "solver/editing/edit_record_fields.h"
 #include "solver/solver_module.h"
 
 using namespace dw::solver;
+using namespace dw::solver::edit_fields;
 
 namespace {
 
-int32_t Int(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeInt(key, 0); }
-double Dbl(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
-void PutInt(CPipeObject* record, const wchar_t* key, int32_t v) { record->WriteSubAttributeInt(key, v); }
 
 // Every route of the web whose "order" is above `above` moves by `delta` and is listed.
 void ShiftRouteOrders(CObjectManager& store, int32_t webId, int32_t above, int32_t delta, _DIVUNIINFO* info) {

@@ -10,9 +10,11 @@
 #include "solver/editing/edit_messages.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/editing/route_positions.h"
+#include "solver/editing/edit_record_fields.h"
 #include "solver/solver_module.h"
 
 using namespace dw::solver;
+using namespace dw::solver::edit_fields;
 
 namespace {
 
@@ -21,10 +23,6 @@ int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
   return route ? static_cast<int32_t>(route->GetWebId()) : 0;
 }
 
-int32_t Int(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeInt(key, 0); }
-double Dbl(const CPipeObject* record, const wchar_t* key) { return record->GetSubAttributeDouble(key, 0.0); }
-void PutInt(CPipeObject* record, const wchar_t* key, int32_t v) { record->WriteSubAttributeInt(key, v); }
-void PutDbl(CPipeObject* record, const wchar_t* key, double v) { record->WriteSubAttributeDouble(key, v, 13); }
 
 // Takes the first element equal to the id out of the list, when there is one.
 bool RemoveOne(dw::IdList& list, int32_t id) {

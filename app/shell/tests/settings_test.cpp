@@ -289,7 +289,7 @@ TEST(HxSettings, LanguageWithoutAChoiceFollowsTheMakerThenTheDesktop) {
       reg::CloseKey(maker);
     }
     CHxSettings s;
-    s.SetAppKeyPath(kKeyPath);
+    s.SetAppKeyPath(kSettingsKeyPath);
     s.LoadSettings();
     EXPECT_EQ(dw::GetUiLanguage(), c.expected);
     EXPECT_EQ(s.m_wUiLanguage, c.expected == dw::Language::English ? 9 : 17);

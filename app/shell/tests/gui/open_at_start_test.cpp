@@ -212,7 +212,7 @@ bool AnyDialog(Display* display) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
-            Success &&
+            kXSuccess &&
         data) {
       const Atom* atoms = reinterpret_cast<const Atom*>(data);
       for (unsigned long k = 0; k < items; ++k) found = found || atoms[k] == dialog;

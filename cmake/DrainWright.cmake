@@ -122,7 +122,8 @@ endfunction()
 # Windowed (GUI) tests suppress leaks reported inside the toolkit's process-wide caches, and each
 # test case runs on an X server of its own (tools/own-display.sh), so that tests running side by
 # side never see each other's windows and a screenshot shows only its own.
-# Sets <program>_TARGETS in the caller's scope: the programs it made, the folder's first.
+# Sets <folder program>_TARGETS (keeper_tests_TARGETS) in the caller's scope: the programs it
+# made, the folder's own first.
 function(dw_add_tests)
   if(NOT DW_BUILD_TESTS)
     return()

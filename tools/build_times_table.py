@@ -58,7 +58,7 @@ def total():
 
 def library_of(path):
     first = path.split("/", 1)[0] if "/" in path else "(top)"
-    return "(top)" if first in ("CMakeFiles", "version_blocks") else first
+    return "(top)" if first in ("", "CMakeFiles", "version_blocks") else first
 
 
 def ninja(build):
@@ -71,6 +71,8 @@ def ninja(build):
         if line.startswith("#"):
             continue
         start, end, _mtime, path, digest = line.split("\t")
+        if not path:
+            continue
         key = (start, end, digest)
         if key in seen:
             continue
@@ -126,7 +128,8 @@ for label, build in (("test build", src / "build" / "test"), ("thread-sanitizer 
         continue
     # The build step's CPU time shared out over the libraries in proportion to their edges' time.
     edge_total = sum(c["compile libraries"] + c["compile tests"] + c["link"] + c["other"] for c in per.values())
-    cpu = step_cpu.get(f"compile + link ({label})", 0.0)
+    cpu = step_cpu.get("compile + link (test build)" if label == "test build"
+                       else "compile + link (thread sanitizer)", 0.0)
     scale = cpu / edge_total if edge_total else 0.0
     print(f"Per library, {label} (ninja edge seconds; CPU s: the step's CPU time shared out in "
           f"proportion, {scale:.2f} CPU s per edge second; tests: CTest seconds summed over the tests):")

@@ -155,6 +155,13 @@ function(dw_add_tests)
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM dw_test_pch)
     dw_unity_build(${target} ${DW_TEST_UNITY_BATCH})
+    # Every test starts a process of its own, and under the address sanitizer most of a short
+    # test's time goes to starting it: a position-dependent program has no relocations of its
+    # own to apply and fewer pages to copy. (The thread sanitizer wants position-independent
+    # programs, so its build keeps them.)
+    if(NOT DW_TSAN)
+      target_link_options(${target} PRIVATE -no-pie)
+    endif()
     target_compile_definitions(${target} PRIVATE
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
       DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"

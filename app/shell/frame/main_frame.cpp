@@ -7,6 +7,7 @@
 #include <wx/filehistory.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/process.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -14,6 +15,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/command_art.h"
@@ -796,8 +798,33 @@ bool CMainFrame::OpenSupportAddress(const std::wstring& address) {
     return false;
   }
   if (m_launchAddress) return m_launchAddress(address);
-  // A failed open is silent, as the support commands report no error of their own.
-  return dw::platform::shell::StartProgram({L"/usr/bin/xdg-open", address});
+  // The opener starts at once but learns only later whether the desktop has a browser or mail
+  // program for the address: its exit status arrives here, and a failure is said in the message
+  // pane (the frame may be gone by then).
+  class COpenerProcess : public wxProcess {
+   public:
+    COpenerProcess(CMainFrame* frame, std::wstring address) : m_frame(frame), m_address(std::move(address)) {}
+    void OnTerminate(int, int status) override {
+      if (status != 0 && m_frame) {
+        AddMessagePaneLine(m_frame->GetMessagePane(),
+                           FormatFrameString(LoadFrameString(IDS_ADDRESS_NOT_OPENED), {m_address}));
+      }
+      delete this;
+    }
+
+   private:
+    wxWeakRef<CMainFrame> m_frame;
+    std::wstring m_address;
+  };
+  auto* process = new COpenerProcess(this, address);
+  const wchar_t* argv[] = {m_addressOpener.c_str(), address.c_str(), nullptr};
+  if (wxExecute(argv, wxEXEC_ASYNC, process) <= 0) {
+    // The toolkit has already told its own failure to its log; the process object is ours.
+    delete process;
+    AddMessagePaneLine(m_outputPane, FormatFrameString(LoadFrameString(IDS_ADDRESS_NOT_OPENED), {address}));
+    return false;
+  }
+  return true;
 }
 
 void CMainFrame::SendSupportMail() {

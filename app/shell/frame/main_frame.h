@@ -103,8 +103,10 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // Opens a dropped file; by default through the document template with its frames hidden.
   void SetOpenDocumentHandler(std::function<void(const std::wstring&)> open) { m_openDocument = std::move(open); }
   // Opens an address of the support settings through the desktop; refused (with a message-pane
-  // line) unless it is http:, https: or mailto:. Tests replace the launcher.
+  // line) unless it is http:, https: or mailto:. Tests replace the launcher, or only the opener
+  // program the default launcher starts (the desktop's xdg-open).
   void SetAddressLauncher(std::function<bool(const std::wstring&)> launch) { m_launchAddress = std::move(launch); }
+  void SetAddressOpener(std::wstring program) { m_addressOpener = std::move(program); }
   bool OpenSupportAddress(const std::wstring& address);
 
   // Stores placement and category as the close does (also used by the close handler).
@@ -165,6 +167,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   std::set<int32_t> m_handledElsewhere;
   std::function<void(const std::wstring&)> m_openDocument;
   std::function<bool(const std::wstring&)> m_launchAddress;
+  std::wstring m_addressOpener = L"/usr/bin/xdg-open";
   wxMenu* m_recentMenu = nullptr;  // the classic File menu, which lists the recent files
   std::wstring m_shownStatus[4];
 };

@@ -37,6 +37,8 @@ enum : uint32_t {
   IDS_PANE_PROPERTY = 2849,
   // Our own: an address of the support settings that is not a web or mail address.
   IDS_ADDRESS_REFUSED = 2950,
+  // Our own: the desktop could not open a support address (no browser or mail program).
+  IDS_ADDRESS_NOT_OPENED = 2951,
   IDS_PROPERTY_COLLECTION = 3362,  // "Collection"
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,

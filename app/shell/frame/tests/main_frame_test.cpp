@@ -277,6 +277,37 @@ TEST_F(MainFrame, SupportAddressesOpenOnlyAsWebOrMail) {
   EXPECT_NE(launched[1].find(L"&body="), std::wstring::npos);
 }
 
+// Without a browser or mail program the desktop's opener starts but fails: the frame hears of it
+// when the opener ends and says so in the message pane; an opener that succeeds adds nothing.
+TEST_F(MainFrame, ASupportAddressTheDesktopCannotOpenIsReported) {
+  Open(false);
+  wxListBox* list = frame->GetMessagePane()->GetList();
+  settings.m_strWebUrl = L"https://example.org/";
+  const auto open = [&](const wchar_t* opener) {
+    frame->SetAddressOpener(opener);
+    wxCommandEvent web(wxEVT_MENU, ToolkitCommandId(33002));
+    frame->ProcessWindowEvent(web);
+  };
+  // The openers' ends reach the frame through the event loop: wait for the failure's line, then
+  // a little longer for anything else.
+  const auto waitForLines = [&](unsigned before) {
+    for (int i = 0; i < 200 && list->GetCount() == before; ++i) dw::test::Pump(50);
+    dw::test::Pump(200);
+    return list->GetCount() - before;
+  };
+  unsigned before = list->GetCount();
+  open(L"/bin/true");
+  open(L"/bin/false");
+  ASSERT_EQ(waitForLines(before), 1u);
+  EXPECT_EQ(list->GetString(list->GetCount() - 1),
+            wxT("The address \"https://example.org/\" could not be opened: check that a default web browser and "
+                "mail program are set up."));
+  // An opener that is not there at all fails the same way.
+  before = list->GetCount();
+  open(L"/nonexistent/opener");
+  EXPECT_EQ(waitForLines(before), 1u);
+}
+
 TEST_F(MainFrame, VisualStyleIsStoredAndChecked) {
   Open(false);
   wxCommandEvent windows7(wxEVT_MENU, ToolkitCommandId(33024));

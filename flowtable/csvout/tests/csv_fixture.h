@@ -3,6 +3,7 @@
 // scripted user interface that records the boxes shown, and a reader that splits a written
 // file into its lines and fields.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -61,15 +62,21 @@ inline std::vector<CsvRow> RowsOf(const std::vector<CsvRow>& rows, const std::ws
   return out;
 }
 
-// Runs crudini with the arguments (no shell); its exit status.
-inline int RunCrudini(const std::vector<std::string>& arguments) {
+// Runs crudini with the arguments (no shell), its standard input read from the file when one
+// is given; its exit status.
+inline int RunCrudini(const std::vector<std::string>& arguments, const std::filesystem::path& input = {}) {
   std::vector<std::string> all{"crudini"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "crudini", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  const int spawned = posix_spawnp(&pid, "crudini", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

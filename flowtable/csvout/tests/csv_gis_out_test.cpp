@@ -23,8 +23,12 @@ class GisCsvTest : public CsvStoreTest {
     ini = out / "attributes.ini";
     dw::platform::ini::ClearProfileCache();
   }
-  void Set(const std::string& section, const std::string& key, const std::string& value) {
-    ASSERT_EQ(RunCrudini({"--set", ini.string(), section, key, value}), 0) << "crudini is needed (tools/install-deps.sh)";
+  // Merges the sections ("[name]" lines followed by "key = value" lines) into the attribute
+  // file with one run of crudini.
+  void Merge(const std::string& sections) {
+    const std::filesystem::path input = out / "merge.ini";
+    WriteWholeFile(input, sections);
+    ASSERT_EQ(RunCrudini({"--merge", ini.string()}, input), 0) << "crudini is needed (tools/install-deps.sh)";
   }
   int32_t Lateral(const wchar_t* spanNumber, const wchar_t* distance, int32_t unit) {
     return IdOf(store.CreateLateral(route, KeyValueArray{CKeyValue(L"laspannum", spanNumber),
@@ -46,15 +50,10 @@ class GisCsvTest : public CsvStoreTest {
 };
 
 TEST_F(GisCsvTest, LinesJoinTheStoreWithTheAttributeFile) {
-  const std::string span2 = "SPAN" + std::to_string(spans[1]);
-  Set(span2, "PlantNo", "P-1");
-  Set(span2, "StartDate", "abc");
-  Set(span2, "InputDate", "2024/3/5");
-  Set(span2, "Method", "open \"cut\"");
-  Set("MASU77", "HousingNum", "3");
-  Set("MASU77", "HousingName0", "a");
-  Set("MASU77", "HousingName2", "c");
-  Set("MASU77", "StartDate", "2023-12-31");
+  Merge("[SPAN" + std::to_string(spans[1]) +
+        "]\nPlantNo = P-1\nStartDate = abc\nInputDate = 2024/3/5\nMethod = open \"cut\"\n"
+        "[MASU77]\nHousingNum = 3\nHousingName0 = a\nHousingName2 = c\nStartDate = 2023-12-31\n");
+  EXPECT_NE(ReadWholeFile(ini).find("HousingName2"), std::string::npos);
   Lateral(L"2", L"0", 77);
   Lateral(L"0", L"5", 78);  // no span number: follows every span at least 5 long
 

@@ -112,6 +112,7 @@ void CCsvOut::EndRun() {
   m_households.reset();
   m_valves.reset();
   m_holes.reset();
+  m_crossings.reset();
 }
 
 int CCsvOut::OnFileOutput() {

@@ -197,5 +197,6 @@ class CCsvOut {
   // An area set of an inflow from outside the district could not be written.
   bool m_areaSetFailed = false;
   std::unique_ptr<RouteData> m_route;
-  std::unique_ptr<std::unordered_map<int32_t, std::vector<int32_t>>> m_nodeunits, m_households, m_valves, m_holes;
+  std::unique_ptr<std::unordered_map<int32_t, std::vector<int32_t>>> m_nodeunits, m_households, m_valves, m_holes,
+      m_crossings;
 };

@@ -45,7 +45,25 @@ const CCsvOut::RouteData& CCsvOut::Route(int32_t routeId) {
     return p;
   };
   dw::IdList ids;
-  m_store->GetIntPosIdList(routeId, ids);
+  if (m_inRun) {
+    // The store answers this one by walking every crossing point; the run asks it per route.
+    if (!m_crossings)
+      m_crossings = std::make_unique<std::unordered_map<int32_t, std::vector<int32_t>>>();
+    if (m_crossings->empty()) {
+      for (const CIntPos* pos : m_store->GetIntPosDb()) {
+        const int32_t id = dw::ObjectIdOf(*pos);
+        const auto first = static_cast<int32_t>(pos->GetObj1Id());
+        const auto second = static_cast<int32_t>(pos->GetObj2Id());
+        (*m_crossings)[first].push_back(id);
+        if (second != first) (*m_crossings)[second].push_back(id);
+      }
+      (*m_crossings)[0];  // built, even for a store without crossings
+    }
+    const auto found = m_crossings->find(routeId);
+    if (found != m_crossings->end()) ids.assign(found->second.begin(), found->second.end());
+  } else {
+    m_store->GetIntPosIdList(routeId, ids);
+  }
   for (const int32_t id : ids) {
     const CIntPos* pos = m_store->GetIntPosObjectOriginal(id);
     if (pos == nullptr) continue;

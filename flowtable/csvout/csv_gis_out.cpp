@@ -168,8 +168,11 @@ int CCsvGisOut::OnFileOutput() {
     dw::IdList spanIds;
     m_store->GetSortSpanInRoute(routeId, spanIds, false);
     for (const int32_t spanId : spanIds) {
-      const CSpan* span = spanId != 0 ? m_store->GetSpanObjectOriginal(spanId) : nullptr;
-      if (span == nullptr || span->GetUpperNodeId() == 0) break;
+      if (spanId == 0) break;
+      // A span the store does not have fails the run (OnSpanRecordOutput); one without an
+      // upper node ends its route.
+      const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
+      if (span != nullptr && span->GetUpperNodeId() == 0) break;
       if (OnSpanRecordOutput(spanId) == 0 || LateralRecordControl(routeId, spanId) == 0) {
         m_failed = true;
         return 0;

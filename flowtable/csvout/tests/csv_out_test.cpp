@@ -214,6 +214,14 @@ TEST_F(NetworkCsvTest, BadInputWritesNothingAndKeepsThePreviousFile) {
   EXPECT_EQ(writer.Output(), 0);
   EXPECT_EQ(ReadWholeFile(out / "net.csv"), "previous");
 
+  // A last-node line whose span is missing leaves nothing of itself in the file.
+  CCsvOut steps(&store, OutFile("steps.csv"), L"H");
+  ASSERT_EQ(steps.OnPreFileOutput(), 1);
+  EXPECT_EQ(steps.OnLastNodeRecordOutput(Node(), 99999), 0);
+  EXPECT_EQ(steps.OnPostFileOutput(), 1);
+  EXPECT_EQ(ReadWholeFile(out / "steps.csv"), "50,H\r\n1,P,C,Co\r\n");
+  std::filesystem::remove(out / "steps.csv");
+
   // A store without a project: 0, no file.
   CTestStore empty;
   CCsvOut noProject(&empty, OutFile("empty.csv"), L"H");

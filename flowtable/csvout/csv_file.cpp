@@ -24,6 +24,25 @@ bool CCsvFile::Commit() {
   return m_file.Commit(message);
 }
 
+void CCsvFile::TellCannotWrite(const std::wstring& target) { ShowCsvMessage(IDS_CSV_CANNOT_OPEN, target); }
+
+bool CCsvFile::OpenOrTell(const std::wstring& target) {
+  if (Open(target)) return true;
+  TellCannotWrite(target);
+  return false;
+}
+
+int CCsvFile::Finish(bool succeeded, const std::wstring& target) {
+  if (!IsOpen()) return 0;
+  if (!succeeded) {
+    Discard();
+    return 0;
+  }
+  if (Commit()) return 1;
+  TellCannotWrite(target);
+  return 0;
+}
+
 CCsvLine& CCsvLine::AddInt(int value) { return Add(dw::FormatW(L"%d", value)); }
 
 CCsvLine& CCsvLine::AddDouble(double value) { return Add(dw::FormatW(L"%f", value)); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "keeper/files/atomic_file.h"
+#include "records/base/text_output.h"
 
 namespace dw::flowtable::csv {
 
@@ -27,7 +28,23 @@ class CCsvFile {
   // Drops what was written; the target keeps its earlier content.
   void Discard() noexcept { m_file.Discard(); }
 
+  // The writers' forms of the steps above, which tell the person what went wrong (message 101
+  // with the target): Open; Commit when the run succeeded (else Discard), nonzero when the file
+  // is in place; and a writing step whose refused write counts as its failure.
+  bool OpenOrTell(const std::wstring& target);
+  int Finish(bool succeeded, const std::wstring& target);
+  template <class Step>
+  int Guarded(Step step, const std::wstring& target) {
+    try {
+      return step();
+    } catch (const dw::CFileWriteError&) {
+      TellCannotWrite(target);
+      return 0;
+    }
+  }
+
  private:
+  static void TellCannotWrite(const std::wstring& target);
   dw::CAtomicFile m_file;
 };
 

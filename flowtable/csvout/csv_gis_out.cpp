@@ -12,7 +12,6 @@
 #include "flowtable/temporary_table_file.h"
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
-#include "records/base/text_output.h"
 
 using namespace dw::flowtable::csv;
 
@@ -123,13 +122,7 @@ int CCsvGisOut::Output() {
     m_file.Discard();
     return 0;
   }
-  int result = 0;
-  try {
-    result = OnFileOutput();
-  } catch (const dw::CFileWriteError&) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    result = 0;
-  }
+  const int result = m_file.Guarded([this] { return OnFileOutput(); }, m_fileName);
   if (result == 0) m_failed = true;
   return OnPostFileOutput() != 0 ? result : 0;
 }
@@ -139,25 +132,10 @@ int CCsvGisOut::OnPreFileOutput() {
   m_fieldCount = 0;
   m_line.clear();
   m_failed = false;
-  if (!m_file.Open(m_fileName)) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
-  return 1;
+  return m_file.OpenOrTell(m_fileName) ? 1 : 0;
 }
 
-int CCsvGisOut::OnPostFileOutput() {
-  if (!m_file.IsOpen()) return 0;
-  if (m_failed) {
-    m_file.Discard();
-    return 0;
-  }
-  if (!m_file.Commit()) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
-  return 1;
-}
+int CCsvGisOut::OnPostFileOutput() { return m_file.Finish(!m_failed, m_fileName); }
 
 int CCsvGisOut::OnFileOutput() {
   if (m_store == nullptr) {

@@ -7,7 +7,6 @@
 #include "flowtable/flowtable_module.h"
 #include "flowtable/temporary_table_file.h"
 #include "keeper/store/object_manager.h"
-#include "records/base/text_output.h"
 
 using dw::flowtable::csv::CCsvLine;
 using namespace dw::flowtable::csv;
@@ -45,13 +44,7 @@ int CCsvOut::Output() {
     m_file.Discard();
     return 0;
   }
-  int result = 0;
-  try {
-    result = OnFileOutput();
-  } catch (const dw::CFileWriteError&) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    m_failed = true;
-  }
+  const int result = m_file.Guarded([this] { return OnFileOutput(); }, m_fileName);
   if (result == 0) m_failed = true;
   return OnPostFileOutput() != 0 ? result : 0;
 }
@@ -59,10 +52,7 @@ int CCsvOut::Output() {
 int CCsvOut::OnPreFileOutput() {
   CDwflowtableResourceOverride guard;
   m_failed = false;
-  if (!m_file.Open(m_fileName)) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
+  if (!m_file.OpenOrTell(m_fileName)) return 0;
   int32_t projectId = 0;
   if (m_store == nullptr || !m_store->GetProjectId(projectId)) {
     m_file.Discard();
@@ -82,18 +72,7 @@ int CCsvOut::OnPreFileOutput() {
   return 1;
 }
 
-int CCsvOut::OnPostFileOutput() {
-  if (!m_file.IsOpen()) return 0;
-  if (m_failed) {
-    m_file.Discard();
-    return 0;
-  }
-  if (!m_file.Commit()) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
-  return 1;
-}
+int CCsvOut::OnPostFileOutput() { return m_file.Finish(!m_failed, m_fileName); }
 
 int CCsvOut::OnKoukuOutput() { return Put(CCsvLine(L"50").Add(m_headerText)); }
 

@@ -8,7 +8,6 @@
 #include "flowtable/flowtable_module.h"
 #include "flowtable/temporary_table_file.h"
 #include "keeper/store/object_manager.h"
-#include "records/base/text_output.h"
 
 using namespace dw::flowtable::csv;
 
@@ -45,13 +44,7 @@ int CCsvSisOut::Output() {
     m_file.Discard();
     return 0;
   }
-  int result = 0;
-  try {
-    result = OnFileOutput();
-  } catch (const dw::CFileWriteError&) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    result = 0;
-  }
+  int result = m_file.Guarded([this] { return OnFileOutput(); }, m_fileName);
   if (result != 0) result = OnPostFileOutput();
   if (result == 0) {
     m_file.Discard();
@@ -66,10 +59,7 @@ int CCsvSisOut::OnPreFileOutput() {
   CDwflowtableResourceOverride guard;
   m_fieldCount = 0;
   m_line.clear();
-  if (!m_file.Open(m_fileName)) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
+  if (!m_file.OpenOrTell(m_fileName)) return 0;
   if (!ValidClassDigit(m_classDigit)) {
     m_file.Discard();
     return 0;
@@ -77,13 +67,7 @@ int CCsvSisOut::OnPreFileOutput() {
   return 1;
 }
 
-int CCsvSisOut::OnPostFileOutput() {
-  if (!m_file.Commit()) {
-    ShowCsvMessage(IDS_CSV_CANNOT_OPEN, m_fileName);
-    return 0;
-  }
-  return 1;
-}
+int CCsvSisOut::OnPostFileOutput() { return m_file.Finish(true, m_fileName); }
 
 int CCsvSisOut::OnFileOutput() {
   CDwflowtableResourceOverride guard;

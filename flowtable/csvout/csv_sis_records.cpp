@@ -60,22 +60,16 @@ bool ReadRow(const CPipeSection* row, RowShape& shape) {
     shape.wallThickness = d(L"egthick");
     shape.classKey = row->GetSubAttribute(L"egsectionkey");
     shape.rate = row->GetSubAttributeInt(L"egrate", 0);
-  } else if (dynamic_cast<const CObox*>(row) != nullptr) {
+  } else if (dynamic_cast<const CObox*>(row) != nullptr || dynamic_cast<const CUbox*>(row) != nullptr) {
+    // Open boxes and U-shaped gutters share the shape code and their columns.
+    const std::wstring p = dynamic_cast<const CObox*>(row) != nullptr ? L"ob" : L"ub";
     shape.code = 5;
-    shape.width = d(L"obtwidth");
-    shape.height = d(L"obheight");
-    shape.bottomWidth = d(L"obbwidth");
-    shape.bottomSlab = d(L"obbthick");
-    shape.classKey = row->GetSubAttribute(L"obsectionkey");
-    shape.rate = row->GetSubAttributeInt(L"obrate", 0);
-  } else if (dynamic_cast<const CUbox*>(row) != nullptr) {
-    shape.code = 5;
-    shape.width = d(L"ubtwidth");
-    shape.height = d(L"ubheight");
-    shape.bottomWidth = d(L"ubbwidth");
-    shape.bottomSlab = d(L"ubbthick");
-    shape.classKey = row->GetSubAttribute(L"ubsectionkey");
-    shape.rate = row->GetSubAttributeInt(L"ubrate", 0);
+    shape.width = d((p + L"twidth").c_str());
+    shape.height = d((p + L"height").c_str());
+    shape.bottomWidth = d((p + L"bwidth").c_str());
+    shape.bottomSlab = d((p + L"bthick").c_str());
+    shape.classKey = row->GetSubAttribute(p + L"sectionkey");
+    shape.rate = row->GetSubAttributeInt(p + L"rate", 0);
   } else {
     return false;
   }

@@ -18,6 +18,14 @@ bool CCsvFile::Open(const std::wstring& target) {
 
 void CCsvFile::Put(std::wstring_view text) { m_file.WriteBytes(dw::platform::text::ToCp932(text)); }
 
+int CCsvFile::PutLine(std::wstring& composed) {
+  composed += L"\r\n";
+  const bool open = IsOpen();
+  if (open) Put(composed);
+  composed.clear();
+  return open ? 1 : 0;
+}
+
 bool CCsvFile::Commit() {
   if (!m_file.IsOpen()) return false;
   std::wstring message;

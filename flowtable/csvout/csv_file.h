@@ -22,6 +22,9 @@ class CCsvFile {
   // Writes one composed line; the caller adds the line end. Throws dw::CFileWriteError when
   // the system refuses the bytes.
   void Put(std::wstring_view text);
+  // Ends the composed line with CR LF, writes it when the file is open and empties it; 1 when
+  // it was written.
+  int PutLine(std::wstring& composed);
   // Renames the written file over the target; false (and the target untouched) when that
   // fails or nothing is open.
   bool Commit();

@@ -179,12 +179,8 @@ int CCsvGisOut::WriteDouble(double value, int code, int decimals) {
 }
 
 int CCsvGisOut::OnEndOfLine() {
-  m_line += L"\r\n";
-  const bool open = m_file.IsOpen();
-  if (open) m_file.Put(m_line);
-  m_line.clear();
   m_fieldCount = 0;
-  return open ? 1 : 0;
+  return m_file.PutLine(m_line);
 }
 
 // ---- span and house-connection lines ----

@@ -150,12 +150,8 @@ int CCsvSisOut::Write(const std::wstring& text) {
 }
 
 int CCsvSisOut::OnEndOfLine() {
-  m_line += L"\r\n";
-  const bool open = m_file.IsOpen();
-  if (open) m_file.Put(m_line);
-  m_line.clear();
   m_fieldCount = 0;
-  return open ? 1 : 0;
+  return m_file.PutLine(m_line);
 }
 
 // Drops the part of a line composed before a failure.
@@ -237,47 +233,12 @@ bool ManholeFields(CObjectManager& store, const CNode& node, double groundLevel,
 
 }  // namespace
 
-int CCsvSisOut::WriteConvertNodeRecord(const CRoute* route, const CSpan* span) {
-  CDwflowtableResourceOverride guard;
-  if (route == nullptr || span == nullptr) return 0;
-  FailLine();
-  const std::wstring routeNumber = route->GetSubAttribute(L"routenum");
-  const CNode* node = span->GetUpperNodeId() != 0
-                          ? m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()))
-                          : nullptr;
-  if (node == nullptr) {
-    ShowCsvMessage(IDS_CSV_MANHOLE_DATA_INVALID, routeNumber, span->GetSubAttribute(L"spno"));
-    return 0;
-  }
-  WriteInt(1);
-  std::wstring number;
-  if (MakeMHoleNo(routeNumber, node->GetSubAttribute(L"mholeno"), &number) == 0) return FailLine();
-  WriteString(number);
-  if (!m_manholeNumbers.insert(number).second) {
-    ShowCsvMessage(IDS_CSV_MANHOLE_DUPLICATED, number);
-    return FailLine();
-  }
-  if (!ManholeFields(*m_store, *node, span->GetSubAttributeDouble(L"newgl", 0), *this)) {
-    ShowCsvMessage(IDS_CSV_MANHOLE_DATA_INVALID, routeNumber, span->GetSubAttribute(L"spno"));
-    return FailLine();
-  }
-  return OnEndOfLine();
-}
-
-int CCsvSisOut::WriteConvertLastNodeRecord(const CRoute* route, const CSpan* span) {
-  CDwflowtableResourceOverride guard;
-  if (route == nullptr || span == nullptr) return 0;
-  FailLine();
-  const CNode* node = span->GetLowerNodeId() != 0
-                          ? m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()))
-                          : nullptr;
+int CCsvSisOut::ManholeLine(const CRoute* route, const CSpan* span, const CNode* node,
+                            const std::wstring& routeNumber, double groundLevel) {
   if (node == nullptr) {
     ShowCsvMessage(IDS_CSV_MANHOLE_DATA_INVALID, route->GetSubAttribute(L"routenum"), span->GetSubAttribute(L"spno"));
-    return 0;
+    return FailLine();
   }
-  std::wstring routeNumber;
-  double groundLevel = 0;
-  LowerManholeSource(route, span, node, routeNumber, &groundLevel);
   WriteInt(1);
   std::wstring number;
   if (MakeMHoleNo(routeNumber, node->GetSubAttribute(L"mholeno"), &number) == 0) return FailLine();
@@ -291,4 +252,27 @@ int CCsvSisOut::WriteConvertLastNodeRecord(const CRoute* route, const CSpan* spa
     return FailLine();
   }
   return OnEndOfLine();
+}
+
+int CCsvSisOut::WriteConvertNodeRecord(const CRoute* route, const CSpan* span) {
+  CDwflowtableResourceOverride guard;
+  if (route == nullptr || span == nullptr) return 0;
+  FailLine();
+  const CNode* node = span->GetUpperNodeId() != 0
+                          ? m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()))
+                          : nullptr;
+  return ManholeLine(route, span, node, route->GetSubAttribute(L"routenum"), span->GetSubAttributeDouble(L"newgl", 0));
+}
+
+int CCsvSisOut::WriteConvertLastNodeRecord(const CRoute* route, const CSpan* span) {
+  CDwflowtableResourceOverride guard;
+  if (route == nullptr || span == nullptr) return 0;
+  FailLine();
+  const CNode* node = span->GetLowerNodeId() != 0
+                          ? m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()))
+                          : nullptr;
+  std::wstring routeNumber;
+  double groundLevel = 0;
+  if (node != nullptr) LowerManholeSource(route, span, node, routeNumber, &groundLevel);
+  return ManholeLine(route, span, node, routeNumber, groundLevel);
 }

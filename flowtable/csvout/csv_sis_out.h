@@ -85,6 +85,10 @@ class CCsvSisOut {
   void LowerManholeSource(const CRoute* route, const CSpan* span, const CNode* lower, std::wstring& routeNumber,
                           double* groundLevel);
   int FailLine();
+  // One manhole line (code 1) of the node; shows why and fails when the node is missing, its
+  // number cannot be built or is written already, or its manhole type does not exist.
+  int ManholeLine(const CRoute* route, const CSpan* span, const CNode* node, const std::wstring& routeNumber,
+                  double groundLevel);
   int32_t FlowEndNode();
   const std::vector<int32_t>& LateralsOfSpan(int32_t routeId, int32_t spanId);
   int32_t SpanCount(int32_t routeId);

@@ -126,6 +126,19 @@ TEST_F(ManagementCsvTest, ARunWritesInformationManholesPipesAndHouseConnections)
   EXPECT_EQ(rows[7].fields[1], L"10700000120201");
 }
 
+TEST_F(ManagementCsvTest, SpansOfASecondWebTakeTheFirstSpansWeb) {
+  const int32_t otherWeb = IdOf(store.CreateWeb(2, KeyValueArray{CKeyValue(L"webname", L"8")}));
+  const int32_t otherRoute =
+      IdOf(store.CreateRoute(otherWeb, 0, KeyValueArray{CKeyValue(L"routenum", L"3")}));
+  const int32_t otherSpan = IdOf(store.CreateSpanNoarea(
+      Node(L"5"), Node(L"6"), otherRoute, KeyValueArray{CKeyValue(L"spno", L"1"), CKeyValue(L"spsecrecname", L"D250")}));
+  ASSERT_EQ(Run({spans[0], otherSpan}), 1) << testing::PrintToString(Shown());
+  const std::vector<CsvRow> pipes = RowsOf(ReadCsvRows(out / "sis.csv"), L"2");
+  ASSERT_EQ(pipes.size(), 2u);
+  EXPECT_EQ(pipes[1].fields[1], L"107000000305");  // the sub-area of web "7"
+  EXPECT_EQ(pipes[1].fields[5], L"1");             // and its disposal type
+}
+
 TEST_F(ManagementCsvTest, CurvedSpansWriteTheirCentralAngle) {
   CSpan* span = store.GetSpanObjectOriginal(spans[0]);
   span->WriteSubAttribute(L"splength", L"31.415926536");
@@ -193,7 +206,15 @@ TEST_F(ManagementCsvTest, AFailedRunShowsWhyAndKeepsThePreviousFile) {
   EXPECT_FALSE(std::filesystem::exists(out / "sis.csv"));
   EXPECT_THROW(CCsvSisOut(&store, L"", dw::IdList{}, 1), std::invalid_argument);
 
+  // A folder that does not exist: message 101 alone.
+  ui.shownMessages.clear();
+  const std::wstring missing = OutFile("none/sis.csv");
+  CCsvSisOut nowhere(&store, missing, {spans[0]}, 1);
+  EXPECT_EQ(nowhere.Output(), 0);
+  EXPECT_EQ(Shown(), std::vector<std::wstring>{L"[" + missing + L"]Can not open the file."});
+
   // A store without a project.
+  ui.shownMessages.clear();
   CTestStore empty;
   CCsvSisOut noProject(&empty, OutFile("sis.csv"), {1}, 1);
   EXPECT_EQ(noProject.Output(), 0);

@@ -23,6 +23,7 @@
 #include "records/base/text_output.h"
 #include "solver/span/span_cale.h"
 #include "flowtable/qtable_constants.h"
+#include "flowtable/temporary_table_file.h"
 
 using dw::flowtable_constants::kRecordCodeColumn;
 
@@ -44,19 +45,6 @@ std::wstring WithoutLineBreaks(const wchar_t* text) {
   return out;
 }
 
-// A new empty file "tblXXXXXX" in the temporary folder, readable by its owner only; empty when
-// it cannot be made.
-std::wstring MakeTemporaryTableFile() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  if (error) folder = "/tmp";
-  std::string pattern = (folder / "tblXXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());  // creates the file with mode 0600
-  if (fd < 0) return {};
-  ::close(fd);
-  return dw::platform::text::FromUtf8(pattern);
-}
-
 }  // namespace
 
 CQtableOut::CQtableOut() = default;
@@ -64,7 +52,7 @@ CQtableOut::CQtableOut() = default;
 CQtableOut::CQtableOut(CObjectManager* store, const std::wstring& path, const dw::IdList& routeIds,
                        bool unicodeScalar)
     : m_qtableFile(path), m_objMan(store), m_outRouteIdList(routeIds), m_outputUnicodeScalar(unicodeScalar) {
-  if (m_qtableFile.empty()) m_qtableFile = MakeTemporaryTableFile();
+  if (m_qtableFile.empty()) m_qtableFile = dw::flowtable::MakeTemporaryTableFile();
 }
 
 CQtableOut::~CQtableOut() {

@@ -36,6 +36,8 @@ PACKAGES=(
   xdg-utils
   # an independent check of the desktop entry the main program writes for itself
   desktop-file-utils
+  # an independent INI writer for the attribute files that the GIS CSV tests read
+  crudini
 )
 
 missing=()

@@ -27,6 +27,10 @@ const dw::StringResource kFlowtableStrings[] = {
     {118, L"流量表のレコードの出力に失敗しました。", L"Failed to output the records of the flow table."},
     {152, L"縦断計算の行われていないデータは、出力できません。",
      L"The data cannot be output because the network has never been calculated."},
+    // The classic layout: a route whose spans have no flow order, and a record group that
+    // stopped without a message of its own (%1 the route number and span position).
+    {171, L"路線[%1]のスパンを流下順に並べられません。", L"The spans of route [%1] cannot be put in flow order."},
+    {172, L"流量表の出力が[%1]で失敗しました。", L"The flow table could not be written at [%1] (route / span)."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -68,6 +68,8 @@ bool CQtableOut::Output(bool unicodeScalar, const CPipeObject* settings) {
   m_routeUpAreaT.clear();
   m_routesFlowingInto.clear();
   m_connectionsWebId = 0;
+  m_classicSpansByLowerNode.clear();
+  m_spanMapWebId = 0;
   bool written = false;
   try {
     if (OnPreFileOutput()) {
@@ -82,6 +84,8 @@ bool CQtableOut::Output(bool unicodeScalar, const CPipeObject* settings) {
   m_routeOwnAreaT.clear();
   m_routeUpAreaT.clear();
   m_routesFlowingInto.clear();
+  m_classicSpansByLowerNode.clear();
+  m_spanMapWebId = 0;
   m_sheetFig = nullptr;
   m_calcFig = nullptr;
   if (!written) {
@@ -189,13 +193,11 @@ bool CQtableOut::OnRecordOutput(const CRoute* route, const CSpan* span, int span
 
   CSpanCale S;
   ClassicCaleRelease releaseS{S};
-  if (S.SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(span->GetObjectId()), false, false, m_routeCache.get()) ==
-      0)
-    return false;
+  if (!InitClassicCale(S, static_cast<int32_t>(span->GetObjectId()))) return false;
   if (m_minQrSet) m_minQr = S.getMinQr();
   CSpanCale T;
   ClassicCaleRelease releaseT{T};
-  if (T.SpanCaleInit(m_objMan, nullptr, g.routeSpanIds.back(), false, false, m_routeCache.get()) == 0) return false;
+  if (!InitClassicCale(T, g.routeSpanIds.back())) return false;
   g.S = &S;
   g.T = &T;
   g.spanUnit = m_spanUnit;
@@ -302,8 +304,7 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
                      double& total) {
     CSpanCale state;
     ClassicCaleRelease release{state};
-    if (state.SpanCaleInit(m_objMan, nullptr, spans[static_cast<size_t>(k - 1)], false, false, m_routeCache.get()) == 0)
-      return false;
+    if (!InitClassicCale(state, spans[static_cast<size_t>(k - 1)])) return false;
     const Bases b = basesOf(state);
     double sum = 0.0;
     for (int32_t setId : sets) {
@@ -360,9 +361,7 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
       if (!counted(k)) continue;
       CSpanCale state;
       ClassicCaleRelease release{state};
-      if (state.SpanCaleInit(m_objMan, nullptr, spans[static_cast<size_t>(k - 1)], false, false, m_routeCache.get()) ==
-          0)
-        return false;
+      if (!InitClassicCale(state, spans[static_cast<size_t>(k - 1)])) return false;
       double qrBase = 1.0;
       if (state.GetQrRatioBase(&qrBase) == 0 || qrBase < kZero) return false;
       into.mountRainConv += FRoundCol(
@@ -375,7 +374,7 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
     if (span == nullptr || span->GetSubAttributeInt(L"spno", 0) > limit) continue;
     CSpanCale state;
     ClassicCaleRelease release{state};
-    if (state.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) == 0) return false;
+    if (!InitClassicCale(state, spanId)) return false;
     const Bases b = basesOf(state);
     if (const AreaSetList* sets = state.GetAreaSet()) {
       for (int number = 1; number <= 20; ++number) {
@@ -393,19 +392,23 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
   return true;
 }
 
+bool CQtableOut::EnsureRouteConnections(uint32_t webId) {
+  if (m_connectionsWebId == webId) return true;
+  m_routesFlowingInto.clear();
+  m_routeOwnAreaT.clear();
+  m_routeUpAreaT.clear();
+  m_connectionsWebId = 0;
+  dw::IdList routes;
+  if (!m_objMan->GetRouteIdList(static_cast<int32_t>(webId), routes)) return false;
+  for (int32_t id : routes)
+    if (const CRoute* r = m_objMan->GetRouteObjectOriginal(id))
+      if (r->GetConnectId() != 0) m_routesFlowingInto[static_cast<int32_t>(r->GetConnectId())].push_back(id);
+  m_connectionsWebId = webId;
+  return true;
+}
+
 bool CQtableOut::UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale, tagAREAT& into) {
-  if (m_connectionsWebId != webId) {
-    m_routesFlowingInto.clear();
-    m_routeOwnAreaT.clear();
-    m_routeUpAreaT.clear();
-    dw::IdList routes;
-    if (!m_objMan->GetRouteIdList(static_cast<int32_t>(webId), routes)) return false;
-    for (int32_t id : routes)
-      if (const CRoute* r = m_objMan->GetRouteObjectOriginal(id))
-        if (r->GetConnectId() != 0 && r->GetConnectId() != static_cast<uint32_t>(id))
-          m_routesFlowingInto[static_cast<int32_t>(r->GetConnectId())].push_back(id);
-    m_connectionsWebId = webId;
-  }
+  if (!EnsureRouteConnections(webId)) return false;
   // Post-order over the routes above: a route's upstream totals are the own and upstream
   // totals of the routes flowing into it. A route met again on its own way up (a loop in the
   // connections) gives up, and the caller walks the plain way.
@@ -428,6 +431,7 @@ bool CQtableOut::UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale
       onPath[id] = true;
       if (found != m_routesFlowingInto.end())
         for (int32_t upper : found->second) {
+          if (static_cast<uint32_t>(upper) == id) continue;  // a route is not above itself
           if (onPath[static_cast<uint32_t>(upper)]) return false;
           if (m_routeUpAreaT.count(static_cast<uint32_t>(upper)) == 0) stack.push_back({static_cast<uint32_t>(upper), false});
         }
@@ -437,6 +441,7 @@ bool CQtableOut::UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale
     if (found != m_routesFlowingInto.end()) {
       for (int32_t upper : found->second) {
         const uint32_t u = static_cast<uint32_t>(upper);
+        if (u == id) continue;
         auto own = m_routeOwnAreaT.find(u);
         if (own == m_routeOwnAreaT.end()) {
           tagAREAT total;
@@ -762,6 +767,18 @@ double CQtableOut::GetConvertMountArea(CSpanCale* S) {
   for (const CMountInq* inflow : *S->GetlstMountInq())
     sum += inflow->GetSubAttributeDouble(L"mtrainratio", 0) * inflow->GetSubAttributeDouble(L"mtarea", 0) / base;
   return sum;
+}
+
+bool CQtableOut::InitClassicCale(CSpanCale& cale, int32_t spanId) {
+  if (m_spanMapWebId != m_webId) {
+    m_classicSpansByLowerNode.clear();
+    m_objMan->CreateMapLowNodeSpan(static_cast<int32_t>(m_webId), m_classicSpansByLowerNode);
+    m_spanMapWebId = m_webId;
+  }
+  if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) == 0) return false;
+  // A span of another web (never asked for here) would find no inflowing spans in the map.
+  if (cale.GetClacWebID() == static_cast<int32_t>(m_webId)) cale.SetMapSpan(&m_classicSpansByLowerNode);
+  return true;
 }
 
 // ---- classic value writers ----

@@ -115,9 +115,9 @@ bool CQtableOut::OnRecordSpanOutput(ClassicGroup& g) {
       b.SpanCaleFree();
     }
   } release{minC, maxC};
-  if (maxC.SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(maxSpanId), false, false, m_routeCache.get()) == 0)
+  if (!InitClassicCale(maxC, static_cast<int32_t>(maxSpanId)))
     return false;
-  if (minC.SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(minSpanId), false, false, m_routeCache.get()) == 0)
+  if (!InitClassicCale(minC, static_cast<int32_t>(minSpanId)))
     return false;
   double actual = 0.0;
   double actualMin = 0.0;
@@ -169,15 +169,17 @@ bool CQtableOut::WriteConnectnum(bool lastSpan, uint32_t routeId, uint32_t conne
 }
 
 bool CQtableOut::WriteFlowinRoutenum(uint32_t webId, uint32_t prevRouteId, uint32_t routeId) {
-  dw::IdList routes;
-  if (!m_objMan->GetRouteIdList(static_cast<int32_t>(webId), routes)) return false;
+  // The routes flowing into this one, in the web's route order (kept for the run, so that a
+  // group does not walk every route of the web).
+  if (!EnsureRouteConnections(webId)) return false;
+  const auto found = m_routesFlowingInto.find(static_cast<int32_t>(routeId));
+  if (found == m_routesFlowingInto.end()) return true;
   int column = 4;
-  for (int32_t id : routes) {
+  for (int32_t id : found->second) {
     if (column > 7) break;
     if (static_cast<uint32_t>(id) == prevRouteId) continue;
     const CRoute* route = m_objMan->GetRouteObjectOriginal(id);
     if (route == nullptr) return false;
-    if (route->GetConnectId() != routeId) continue;
     WriteString(GetKansenString(route->GetSubAttributeInt(L"rttype", 0), route->GetSubAttribute(L"routenum")),
                 column++);
   }
@@ -341,7 +343,7 @@ bool CQtableOut::WriteAreaRainType(ClassicGroup& g) {
       double sum = 0.0;
       for (int32_t id : g.routeSpanIds) {
         CSpanCale state;
-        const bool built = state.SpanCaleInit(m_objMan, nullptr, id, false, false, m_routeCache.get()) != 0;
+        const bool built = InitClassicCale(state, id);
         double seconds = 0.0;
         if (built) state.getPathTime(&seconds);
         state.SpanCaleFree();

@@ -262,6 +262,9 @@ class CQtableOut {
   // The totals of everything upstream of the route (not the route itself), kept per route for
   // the run.
   bool UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale, tagAREAT& into);
+  // Lists the web's routes by the route they flow into (in the web's route order), once per
+  // web and run.
+  bool EnsureRouteConnections(uint32_t webId);
 
   bool OnRecordAreainqOutput(int spanIndex, CSpanCale* S, CSpanCale* T, AreaInqList& inflows, AreaInqList& written);
   bool OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale* T);
@@ -316,6 +319,10 @@ class CQtableOut {
   double WriteSheetRounded(double value, int colId, const wchar_t* stem);
   void WriteSheetDigits(double value, int colId, const wchar_t* stem);
   int SheetInt(const wchar_t* key) const;
+  // Sets up a span calculation for the classic layout: with the run's route cache and the
+  // web's spans by lower node (so that its questions about inflowing spans do not walk the
+  // store). False when it cannot be set up.
+  bool InitClassicCale(CSpanCale& cale, int32_t spanId);
 
   // The group being written (route number and span index name a failed group).
   std::wstring m_classicRouteNum;
@@ -326,6 +333,9 @@ class CQtableOut {
   std::unordered_map<uint32_t, tagAREAT> m_routeUpAreaT;
   uint32_t m_connectionsWebId = 0;
   dw::IdListMap m_routesFlowingInto;
+  // The spans of the web of m_spanMapWebId by their lower node, for the span calculations.
+  uint32_t m_spanMapWebId = 0;
+  dw::IdListMap m_classicSpansByLowerNode;
   // When set, get_areaT walks every upstream route again for every span instead of using the
   // kept totals (the two give the same numbers; the plain walk is the reference).
   bool m_areaTPlainWalk = false;

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kSlots = 20;
 
-void AddInto(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {
+}  // namespace
+
+void CQtableOut::AddAREAT(tagAREAT& to, const tagAREAT& from) {
   for (int k = 0; k < kSlots; ++k) {
     to.inArea[k] += from.inArea[k];
     to.inSpare[k] += from.inSpare[k];
@@ -39,8 +41,6 @@ void AddInto(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {
   to.peneSum += from.peneSum;
   to.upPeneSum += from.upPeneSum;
 }
-
-}  // namespace
 
 void CQtableOut::InitAREAT(tagAREAT& areat, bool clearKey) {
   const uint32_t key = areat.spanId;
@@ -71,7 +71,7 @@ bool CQtableOut::get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat
   tagAREAT entry;
   for (int32_t id : upstream) {
     if (!get_areaTdat(static_cast<uint32_t>(id), entry)) return false;
-    AddInto(areat, entry);
+    AddAREAT(areat, entry);
   }
   return true;
 }

@@ -36,24 +36,6 @@ struct ClassicCaleRelease {
   ~ClassicCaleRelease() { cale.SpanCaleFree(); }
 };
 
-void ClassicAddAreaT(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {
-  for (int k = 0; k < 20; ++k) {
-    to.inArea[k] += from.inArea[k];
-    to.inSewageConv[k] += from.inSewageConv[k];
-    to.inRainConv[k] += from.inRainConv[k];
-    to.outArea[k] += from.outArea[k];
-    to.outSewageConv[k] += from.outSewageConv[k];
-    to.outRainConv[k] += from.outRainConv[k];
-    to.setSewageConv[k] += from.setSewageConv[k];
-    to.setRainConv[k] += from.setRainConv[k];
-  }
-  to.inTotal += from.inTotal;
-  to.outTotal += from.outTotal;
-  to.mountRainConv += from.mountRainConv;
-  to.peneSum += from.peneSum;
-  to.upPeneSum += from.upPeneSum;
-}
-
 }  // namespace
 
 // ---- the run ----
@@ -448,15 +430,15 @@ bool CQtableOut::UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale
           if (!AddRouteAreaT(u, INT_MAX, cale, total)) return false;
           own = m_routeOwnAreaT.emplace(u, total).first;
         }
-        ClassicAddAreaT(up, own->second);
-        ClassicAddAreaT(up, m_routeUpAreaT.at(u));
+        AddAREAT(up, own->second);
+        AddAREAT(up, m_routeUpAreaT.at(u));
       }
     }
     onPath[id] = false;
     m_routeUpAreaT.emplace(id, up);
     stack.pop_back();
   }
-  ClassicAddAreaT(into, m_routeUpAreaT.at(routeId));
+  AddAREAT(into, m_routeUpAreaT.at(routeId));
   return true;
 }
 

@@ -179,6 +179,8 @@ class CQtableOut {
 
   // ---- span area totals (qtable_areat.cpp) ----
   static void InitAREAT(tagAREAT& areat, bool clearKey);
+  // Adds every total of `from` into `to`.
+  static void AddAREAT(tagAREAT& to, const tagAREAT& from);
   bool get_areaTdat(uint32_t spanId, tagAREAT& areat) const;
   bool get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat) const;
   bool get_areaTall(uint32_t webId);

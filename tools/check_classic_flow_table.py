@@ -11,11 +11,10 @@ the classic layout knows, or be a flow-to line (column 104 alone).
 usage: check_classic_flow_table.py <test program> <scratch folder>
 """
 import csv
-import os
 import pathlib
-import shutil
-import subprocess
 import sys
+
+from flow_table_files import check_bytes, dump_tables
 
 CODES = {"AREAINQ", "FIXINQ", "ICPINQ", "OUTQ", "SPAN"}
 EXPECTED = ("classic_span_unit.csv", "classic_route_unit.csv", "classic_records.csv")
@@ -27,23 +26,10 @@ def fail(message):
 
 def main():
     program, folder = sys.argv[1], pathlib.Path(sys.argv[2])
-    shutil.rmtree(folder, ignore_errors=True)
-    folder.mkdir(parents=True)
-    env = dict(os.environ, DW_CLASSIC_TABLE_DUMP=str(folder))
-    subprocess.run([program, "--gtest_filter=*DumpClassicTablesForTheOutsideReaders"], check=True, env=env)
+    dump_tables(program, folder, "*DumpClassicTablesForTheOutsideReaders", "DW_CLASSIC_TABLE_DUMP")
     for name in EXPECTED:
         path = folder / name
-        if not path.exists():
-            fail(f"{name} was not written")
-        subprocess.run(["/usr/bin/iconv", "-f", "CP932", "-t", "UTF-8", str(path)], check=True,
-                       stdout=subprocess.DEVNULL)
-        raw = path.read_bytes()
-        lines = raw.split(b"\r\n")
-        if lines[-1] != b"":
-            fail(f"{name}: the last line does not end in CR LF")
-        for number, line in enumerate(lines[:-1], 1):
-            if b"\n" in line or b"\r" in line:
-                fail(f"{name}: line {number} holds a bare CR or LF")
+        lines = check_bytes("check_classic_flow_table", path)
         if lines[0] != b'"Head",2' or not lines[1].startswith(b'"AppNm","DrainWright","FlVer",'):
             fail(f"{name}: header lines {lines[:2]}")
         with open(path, encoding="cp932", newline="") as f:

@@ -71,13 +71,7 @@ class ClassicTableTest : public StormTableTest {
     disposalType = WebType();
     SpanStoreTest::SetUp();
     AddStormBasics();
-    folder = ScratchFolder(DW_TEST_OUT);
-    CircularPipe(L"P300", 0.3);
-    const KeyValueArray keys{CKeyValue(L"calcstylename", L"QR1"), CKeyValue(L"spsecrecname", L"P300")};
-    TwoRoutes(keys, keys);
-    for (int32_t span : main) Calculated(span, L"0.15");
-    for (int32_t span : branch) Calculated(span, L"0.2");
-    sheet = store.CreateSheetarang(KeyValueArray{CKeyValue(L"sheetname", L"S")});
+    DesignedRoutes();
     store.GetWebObjectOriginal(web)->WriteSubAttribute(L"outareaname", L"River");
     IdList sheets;
     store.GetSheetfigIdList(web, sheets);

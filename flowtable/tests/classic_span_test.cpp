@@ -143,6 +143,35 @@ TEST_F(ClassicSpanTest, OpenBoxCoversAreLeftOutOnRequestAndSubSectionsOnlyWhenGi
   EXPECT_EQ(spans[1].Value(888), L"KP300");
 }
 
+TEST_F(ClassicSpanTest, ViewerModeNamesTheObjectsAndLeavesOutTheConvertedTotalsAndMissingSets) {
+  SpanUnit(true);
+  {
+    CUserInterfaceScope scope(ui);
+    CClassicQtable writer(&store, Target(), {mainRoute}, false);
+    writer.set_vdrainout(true);
+    ASSERT_TRUE(writer.Output(false, sheet));
+  }
+  const std::vector<ClassicLine> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);  // three SPAN lines and the flow-to line, every column moved
+  EXPECT_EQ(lines[0].Value(10781), L"SPAN");
+  EXPECT_EQ(lines[0].Value(10910), std::to_wstring(web));
+  EXPECT_EQ(lines[0].Value(10911), std::to_wstring(mainRoute));
+  EXPECT_EQ(lines[0].Value(10912), std::to_wstring(main[0]));
+  EXPECT_EQ(lines[0].Value(10914), std::to_wstring(Stored(main[0])->GetUpperNodeId()));
+  EXPECT_EQ(lines[1].Value(10912), std::to_wstring(main[1]));
+  // The previous route is that of the route loop's previous pass, so every group of the first
+  // route names web and route.
+  EXPECT_EQ(lines[1].Value(10911), std::to_wstring(mainRoute));
+  for (const ClassicLine& line : lines)
+    for (const auto& [column, value] : line.fields) {
+      EXPECT_GE(column, 10000) << column;
+      EXPECT_FALSE(column >= 10786 && column <= 10865) << column;
+    }
+  EXPECT_TRUE(lines[0].Has(10300));   // ratio set 1 has its area set
+  EXPECT_FALSE(lines[0].Has(10306));  // ratio set 7 has none
+  EXPECT_EQ(lines[3].fields, (std::vector<std::pair<int, std::wstring>>{{10104, L"River"}}));
+}
+
 // Disposal types other than storm.
 class CombinedClassicTest : public ClassicSpanTest {
  protected:

@@ -22,6 +22,16 @@ constexpr int kSlots = 20;
 
 }  // namespace
 
+double CQtableOut::SewageRatioOf(const CPipeObject& ratioSet, int sewageKind) {
+  switch (sewageKind) {
+    case 1: return ratioSet.GetSubAttributeDouble(L"rtsewageratio", 0);
+    case 2:
+    case 3: return ratioSet.GetSubAttributeDouble(L"rtpopularatio", 0);
+    case 4: return ratioSet.GetSubAttributeDouble(L"rtmanratio", 0);
+    default: return 0.0;
+  }
+}
+
 void CQtableOut::AddAREAT(tagAREAT& to, const tagAREAT& from) {
   for (int k = 0; k < kSlots; ++k) {
     to.inArea[k] += from.inArea[k];
@@ -126,10 +136,7 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
         const CPipeObject* set = m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(m_objMan->GetRaitoSetId(n)));
         if (set == nullptr) return false;
         rain = set->GetSubAttributeDouble(L"rtrainratio", 0);
-        sewage = sewageKind == 1                      ? set->GetSubAttributeDouble(L"rtsewageratio", 0)
-                 : sewageKind == 2 || sewageKind == 3 ? set->GetSubAttributeDouble(L"rtpopularatio", 0)
-                 : sewageKind == 4                    ? set->GetSubAttributeDouble(L"rtmanratio", 0)
-                                                      : 0.0;
+        sewage = SewageRatioOf(*set, sewageKind);
         return true;
       };
       // Adds one set of area a and number n into the by-set arrays; false for a missing set.

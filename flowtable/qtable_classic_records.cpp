@@ -267,10 +267,7 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
         m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(m_objMan->GetRaitoSetId(number)));
     if (set == nullptr) return false;
     rain = set->GetSubAttributeDouble(L"rtrainratio", 0);
-    sew = svType == 1                  ? set->GetSubAttributeDouble(L"rtsewageratio", 0)
-          : svType == 2 || svType == 3 ? set->GetSubAttributeDouble(L"rtpopularatio", 0)
-          : svType == 4                ? set->GetSubAttributeDouble(L"rtmanratio", 0)
-                                       : 0.0;
+    sew = SewageRatioOf(*set, svType);
     return true;
   };
   auto addConv = [&](const Bases& b, int number, double area, double* rainConv, double* sewConv) {
@@ -645,10 +642,7 @@ bool CQtableOut::OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale*
       const CPipeObject* ratio = ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
       if (ratio == nullptr) return false;
       const double rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
-      const double sew = svType == 1                  ? ratio->GetSubAttributeDouble(L"rtsewageratio", 0)
-                         : svType == 2 || svType == 3 ? ratio->GetSubAttributeDouble(L"rtpopularatio", 0)
-                         : svType == 4                ? ratio->GetSubAttributeDouble(L"rtmanratio", 0)
-                                                      : 0.0;
+      const double sew = SewageRatioOf(*ratio, svType);
       if (m_hasRain && rain > kZero && qrBase > kZero) WriteSheetRounded(A * rain / qrBase, 740 + n - 1, L"arear");
       if (m_hasSewage && sew > kZero && svBase > kZero) WriteSheetRounded(A * sew / svBase, 760 + n - 1, L"arear");
     }

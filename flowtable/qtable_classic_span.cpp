@@ -294,10 +294,7 @@ bool CQtableOut::WriteAreaset(CSpanCale* S, const AreaSetPtrs* sets, double svBa
           ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
       if (ratio == nullptr) return false;
       rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
-      sew = svType == 1                  ? ratio->GetSubAttributeDouble(L"rtsewageratio", 0)
-            : svType == 2 || svType == 3 ? ratio->GetSubAttributeDouble(L"rtpopularatio", 0)
-            : svType == 4                ? ratio->GetSubAttributeDouble(L"rtmanratio", 0)
-                                         : 0.0;
+      sew = SewageRatioOf(*ratio, svType);
     }
     // The writer rounds its argument in place: each column gets a copy.
     auto rounded = [this, a, am](double v, int column) { WriteDouble(v, column, a, am); };

@@ -179,6 +179,9 @@ class CQtableOut {
 
   // ---- span area totals (qtable_areat.cpp) ----
   static void InitAREAT(tagAREAT& areat, bool clearKey);
+  // The sewage-side ratio of a ratio set for the span's sewage kind (1 per area, 2 and 3 per
+  // population, 4 per household; 0 for any other).
+  static double SewageRatioOf(const CPipeObject& ratioSet, int sewageKind);
   // Adds every total of `from` into `to`.
   static void AddAREAT(tagAREAT& to, const tagAREAT& from);
   bool get_areaTdat(uint32_t spanId, tagAREAT& areat) const;

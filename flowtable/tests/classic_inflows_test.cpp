@@ -20,7 +20,7 @@ class ClassicInflowTest : public ClassicTableTest {
   }
 };
 
-using Fields = std::vector<std::pair<int, std::wstring>>;
+using ClassicFields = std::vector<std::pair<int, std::wstring>>;
 using LineCodeList = std::vector<std::wstring>;
 
 TEST_F(ClassicInflowTest, FixedInflowOfZeroWritesNoRecordEvenWithItsRecordOn) {
@@ -35,7 +35,7 @@ TEST_F(ClassicInflowTest, FixedInflowOfZeroWritesNoRecordEvenWithItsRecordOn) {
   ASSERT_TRUE(RunClassic({branchRoute}));
   lines = Lines();
   ASSERT_EQ(ClassicCodes(lines), (LineCodeList{L"FIXINQ", L"SPAN", L"SPAN", L"TO"}));
-  EXPECT_EQ(lines[0].fields, (Fields{{781, L"FIXINQ"}, {1, L""}, {69, L"0.0200"}, {149, L"72.0000"}}));
+  EXPECT_EQ(lines[0].fields, (ClassicFields{{781, L"FIXINQ"}, {1, L""}, {69, L"0.0200"}, {149, L"72.0000"}}));
   // With its record on, the inflow's columns are not repeated in the SPAN line.
   EXPECT_FALSE(lines[1].Has(69));
 }
@@ -47,7 +47,7 @@ TEST_F(ClassicInflowTest, RecordOffPutsEachInflowsColumnsFirstInTheSpanLine) {
   ASSERT_TRUE(RunClassic({mainRoute}));
   std::vector<ClassicLine> lines = Lines();
   ASSERT_EQ(ClassicCodes(lines), (LineCodeList{L"SPAN", L"SPAN", L"SPAN", L"TO"}));
-  EXPECT_EQ(Leading(lines[0], 4), (Fields{{69, L"0.5000"}, {149, L"1800.0000"}, {69, L"0.2500"}, {149, L"900.0000"}}));
+  EXPECT_EQ(Leading(lines[0], 4), (ClassicFields{{69, L"0.5000"}, {149, L"1800.0000"}, {69, L"0.2500"}, {149, L"900.0000"}}));
   EXPECT_GT(lines[0].Position(781), 3);
   // The span's own volume column is the sum of its fixed inflows; the next span has none.
   EXPECT_EQ(lines[0].All(69).back(), L"0.7500");
@@ -56,7 +56,7 @@ TEST_F(ClassicInflowTest, RecordOffPutsEachInflowsColumnsFirstInTheSpanLine) {
   sheet->WriteSubAttribute(L"sheetqrfig", L"1");
   ASSERT_TRUE(RunClassic({mainRoute}));
   lines = Lines();
-  EXPECT_EQ(Leading(lines[0], 2), (Fields{{69, L"500.0000"}, {149, L"1800000.0000"}}));
+  EXPECT_EQ(Leading(lines[0], 2), (ClassicFields{{69, L"500.0000"}, {149, L"1800000.0000"}}));
 }
 
 TEST_F(ClassicInflowTest, TwoAreaInflowsWithTextsGiveColumn102TheFirstTextOnlyWhenTheirRecordIsOff) {
@@ -93,12 +93,12 @@ TEST_F(ClassicInflowTest, OutflowRecordWritesItsTextInColumn117) {
   ASSERT_TRUE(RunClassic({mainRoute}));
   std::vector<ClassicLine> lines = Lines();
   ASSERT_EQ(ClassicCodes(lines), (LineCodeList{L"SPAN", L"OUTQ", L"SPAN", L"SPAN", L"TO"}));
-  EXPECT_EQ(lines[1].fields, (Fields{{781, L"OUTQ"}, {1, L""}, {115, L"0.0100"}, {117, L"To plant"}}));
+  EXPECT_EQ(lines[1].fields, (ClassicFields{{781, L"OUTQ"}, {1, L""}, {115, L"0.0100"}, {117, L"To plant"}}));
   // Record off: the flow leads the SPAN line and the text goes to its column 102.
   sheet->WriteSubAttribute(L"sheetoutqrec", L"0");
   ASSERT_TRUE(RunClassic({mainRoute}));
   lines = Lines();
-  EXPECT_EQ(Leading(lines[1], 1), (Fields{{115, L"0.0100"}}));
+  EXPECT_EQ(Leading(lines[1], 1), (ClassicFields{{115, L"0.0100"}}));
   EXPECT_EQ(lines[1].Value(102), L"To plant");
   EXPECT_FALSE(lines[1].Has(117));
 }

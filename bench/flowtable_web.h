@@ -15,7 +15,6 @@
 
 namespace dw::bench::flowtable {
 
-
 struct Web {
   std::unique_ptr<CObjectManager> store = std::make_unique<CObjectManager>();
   dw::IdList routes;
@@ -44,7 +43,8 @@ inline Web Build(int32_t spans) {
   Made(store.CreateSection(0, dw::KeyValueArray{CKeyValue(L"sekeyword", L"KD600"), CKeyValue(L"sesheetmk", L"o")}));
   Made(store.CreatePipe(dw::KeyValueArray{CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"),
                                           CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"KD600")}));
-  web.sheet = Made(store.CreateSheetarang(dw::KeyValueArray{CKeyValue(L"sheetname", L"S"), CKeyValue(L"sheettorec", L"1")}));
+  web.sheet =
+      Made(store.CreateSheetarang(dw::KeyValueArray{CKeyValue(L"sheetname", L"S"), CKeyValue(L"sheettorec", L"1")}));
   uint32_t state = 12345u;
   std::vector<int32_t> nodes;
   std::vector<int32_t> owners;
@@ -65,8 +65,10 @@ inline Web Build(int32_t spans) {
           dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25"),
                             CKeyValue(L"spslant", L"3"), CKeyValue(L"spsecrecname", L"D600"),
                             CKeyValue(L"calcstylename", L"QR1")}));
-      Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
-      Made(store.CreateAreatset(id, dw::KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.01")}));
+      Made(
+          store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
+      Made(store.CreateAreatset(id,
+                                dw::KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.01")}));
       nodes.push_back(upper);
       owners.push_back(routeId);
       lower = upper;

@@ -26,7 +26,8 @@ constexpr double kNoMargin = 1000000.0;
 bool CQtableOut::WriteLength(ClassicGroup& g) {
   double routeLen = 0.0;
   for (int32_t id : g.routeSpanIds)
-    if (const CSpan* span = m_objMan->GetSpanObjectOriginal(id)) routeLen += span->GetSubAttributeDouble(L"splength", 0);
+    if (const CSpan* span = m_objMan->GetSpanObjectOriginal(id))
+      routeLen += span->GetSubAttributeDouble(L"splength", 0);
   if (m_spanUnit)
     WriteSheetRounded(g.S->GetSpanLen(), 45, L"spanlen");
   else
@@ -461,7 +462,8 @@ bool CQtableOut::WriteRatio(ClassicGroup& g) {
       const wchar_t* key;
       int column;
       const wchar_t* stem;
-    } rounded[] = {{L"rtsewageratio", 109, L"sratio"}, {L"rtpopularatio", 110, L"pratio"}, {L"rtmanratio", 111, L"mratio"}};
+    } rounded[] = {
+        {L"rtsewageratio", 109, L"sratio"}, {L"rtpopularatio", 110, L"pratio"}, {L"rtmanratio", 111, L"mratio"}};
     for (const auto& item : rounded) {
       const double x = FRoundColF(getSewageRatio(S, item.key), (std::wstring(L"sf") + item.stem + L"fig").c_str(),
                                   (std::wstring(L"sf") + item.stem + L"mode").c_str(), true);

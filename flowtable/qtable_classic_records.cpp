@@ -118,8 +118,7 @@ bool CQtableOut::OnFileOutput() {
         // The group may have stopped inside its line: end it, and name where the run stopped
         // unless the group said why itself.
         if (m_fieldCount != 0) PutNewLine();
-        if (!m_messageShown)
-          ShowError(IDS_QT_GROUP_FAILED, dw::FormatW(L"%ls / %d", m_classicRouteNum.c_str(), i));
+        if (!m_messageShown) ShowError(IDS_QT_GROUP_FAILED, dw::FormatW(L"%ls / %d", m_classicRouteNum.c_str(), i));
         return false;
       }
       if (!m_spanUnit) break;
@@ -263,8 +262,7 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
   };
   // Rain and sewage ratio of ratio set n for the sewage kind; false when the set is missing.
   auto ratios = [&](int number, int svType, double& rain, double& sew) {
-    const CPipeObject* set =
-        m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(m_objMan->GetRaitoSetId(number)));
+    const CPipeObject* set = m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(m_objMan->GetRaitoSetId(number)));
     if (set == nullptr) return false;
     rain = set->GetSubAttributeDouble(L"rtrainratio", 0);
     sew = SewageRatioOf(*set, svType);
@@ -279,8 +277,8 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
     return true;
   };
   // One area inflow or outflow: its sets into the per-set arrays, its raw sum into the total.
-  auto addFlow = [&](int k, const dw::IdList& sets, auto get, const wchar_t* areaKey, const wchar_t* numberKey, double* area, double* rainConv, double* sewConv,
-                     double& total) {
+  auto addFlow = [&](int k, const dw::IdList& sets, auto get, const wchar_t* areaKey, const wchar_t* numberKey,
+                     double* area, double* rainConv, double* sewConv, double& total) {
     CSpanCale state;
     ClassicCaleRelease release{state};
     if (!InitClassicCale(state, spans[static_cast<size_t>(k - 1)])) return false;
@@ -311,8 +309,8 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
     if (!counted(k)) continue;
     dw::IdList sets;
     if (!m_objMan->GetInareasetIdList(id, sets)) return false;
-    if (!addFlow(k, sets, inareaset, L"iasarea",
-                 L"iasratiosetnum", into.inArea, into.inRainConv, into.inSewageConv, into.inTotal))
+    if (!addFlow(k, sets, inareaset, L"iasarea", L"iasratiosetnum", into.inArea, into.inRainConv, into.inSewageConv,
+                 into.inTotal))
       return false;
   }
   dw::IdList outflows;
@@ -324,8 +322,8 @@ bool CQtableOut::AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tag
     if (!counted(k)) continue;
     dw::IdList sets;
     if (!m_objMan->GetOutareasetIdList(id, sets)) return false;
-    if (!addFlow(k, sets, outareaset, L"oasareat",
-                 L"oasratiosetnum", into.outArea, into.outRainConv, into.outSewageConv, into.outTotal))
+    if (!addFlow(k, sets, outareaset, L"oasareat", L"oasratiosetnum", into.outArea, into.outRainConv,
+                 into.outSewageConv, into.outTotal))
       return false;
   }
   if (m_hasRain) {
@@ -412,7 +410,8 @@ bool CQtableOut::UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale
         for (int32_t upper : found->second) {
           if (static_cast<uint32_t>(upper) == id) continue;  // a route is not above itself
           if (onPath[static_cast<uint32_t>(upper)]) return false;
-          if (m_routeUpAreaT.count(static_cast<uint32_t>(upper)) == 0) stack.push_back({static_cast<uint32_t>(upper), false});
+          if (m_routeUpAreaT.count(static_cast<uint32_t>(upper)) == 0)
+            stack.push_back({static_cast<uint32_t>(upper), false});
         }
       continue;
     }
@@ -565,9 +564,9 @@ bool CQtableOut::OnRecordInVolOutput(const CFixInq* inflow, CSpanCale*) {
 }
 
 bool CQtableOut::OnRecordOutVolOutput(const COutq* outflow, CSpanCale*) {
-  return WriteVolumeRecord(L"OUTQ", m_fixOutflowRec, outflow->GetSubAttributeDouble(L"oqoutq", 0), 115, 0,
-                           GetOutText(outflow->GetSubAttribute(L"oqouttext"), outflow->GetSubAttribute(L"oqsecrecname")),
-                           117);
+  return WriteVolumeRecord(
+      L"OUTQ", m_fixOutflowRec, outflow->GetSubAttributeDouble(L"oqoutq", 0), 115, 0,
+      GetOutText(outflow->GetSubAttribute(L"oqouttext"), outflow->GetSubAttribute(L"oqsecrecname")), 117);
 }
 
 bool CQtableOut::OnRecordIcpInVolOutput(const CIcpInq* inflow, CSpanCale*) {
@@ -639,7 +638,8 @@ bool CQtableOut::OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale*
       WriteSheetRounded(A, 700 + n - 1, L"area");
       areaSum += A;
       const uint32_t ratioId = m_objMan->GetRaitoSetId(n);
-      const CPipeObject* ratio = ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
+      const CPipeObject* ratio =
+          ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
       if (ratio == nullptr) return false;
       const double rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
       const double sew = SewageRatioOf(*ratio, svType);
@@ -674,8 +674,7 @@ bool CQtableOut::OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale*
       double ve = 0.0;
       if (S->getSupposeVe(&ve) == 0) return false;
       if (ve > kZero) {
-        const double t =
-            FRoundCol(length / ve / 60.0, S->GetClacFig(L"cftimefig"), S->GetClacFig(L"cftimemode"));
+        const double t = FRoundCol(length / ve / 60.0, S->GetClacFig(L"cftimefig"), S->GetClacFig(L"cftimemode"));
         time = std::max(t, time);
       }
     }
@@ -696,7 +695,8 @@ bool CQtableOut::OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale*
         const wchar_t* key;
         int column;
         const wchar_t* stem;
-      } averages[] = {{L"rtsewageratio", 215, L"sratio"}, {L"rtpopularatio", 216, L"pratio"}, {L"rtmanratio", 217, L"mratio"}};
+      } averages[] = {
+          {L"rtsewageratio", 215, L"sratio"}, {L"rtpopularatio", 216, L"pratio"}, {L"rtmanratio", 217, L"mratio"}};
       for (const auto& item : averages) {
         double x = 0.0;
         if (S->getAverageSvRatioAreaInq(setIds, &x, item.key) == 0) S->GetQrRatioBase(&x);

@@ -115,10 +115,8 @@ bool CQtableOut::OnRecordSpanOutput(ClassicGroup& g) {
       b.SpanCaleFree();
     }
   } release{minC, maxC};
-  if (!InitClassicCale(maxC, static_cast<int32_t>(maxSpanId)))
-    return false;
-  if (!InitClassicCale(minC, static_cast<int32_t>(minSpanId)))
-    return false;
+  if (!InitClassicCale(maxC, static_cast<int32_t>(maxSpanId))) return false;
+  if (!InitClassicCale(minC, static_cast<int32_t>(minSpanId))) return false;
   double actual = 0.0;
   double actualMin = 0.0;
   double actualMax = 0.0;
@@ -230,8 +228,7 @@ bool CQtableOut::WriteArea(ClassicGroup& g) {
   if (!WriteAreaset(S, m_spanUnit ? &spanSets : &g.routeAreaSets, svBase, svType, SheetInt(L"sfareafig"),
                     SheetInt(L"sfarearfig"), SheetInt(L"sfareamode")))
     return false;
-  if (!WriteAreatset(m_spanUnit ? S->GetAreaTSet() : T->GetAreaTSet(), SheetInt(L"sfareafig"),
-                     SheetInt(L"sfareamode")))
+  if (!WriteAreatset(m_spanUnit ? S->GetAreaTSet() : T->GetAreaTSet(), SheetInt(L"sfareafig"), SheetInt(L"sfareamode")))
     return false;
   if (m_hasRain && !WriteAreaRainType(g)) return false;
   if (m_hasSewage) WriteAreaSewageType(g, svBase);
@@ -318,9 +315,8 @@ bool CQtableOut::WriteAreatset(const AreaTSetList* sets, int a, int am) {
     const CAreatset* set = ClassicFirstOfNumber(*sets, L"atratiosetnum", n);
     if (set == nullptr && m_viewerOut) continue;
     double area = set != nullptr ? set->GetSubAttributeDouble(L"atarea", 0) : 0.0;
-    double houses = set != nullptr
-                        ? set->GetSubAttributeDouble(L"athouser", 0) + set->GetSubAttributeDouble(L"athousel", 0)
-                        : 0.0;
+    double houses =
+        set != nullptr ? set->GetSubAttributeDouble(L"athouser", 0) + set->GetSubAttributeDouble(L"athousel", 0) : 0.0;
     WriteDouble(area, 340 + n - 1, a, am);
     WriteDouble(houses, 360 + n - 1, a, am);
   }
@@ -375,8 +371,8 @@ bool CQtableOut::WriteAreaRainQuantity(const CSpan* span, CSpanCale& C, int qf, 
   const struct {
     int column;
     double value;
-  } columns[] = {{51, u * l},   {2037, u},  {2038, u * 1000.0}, {52, h * l},   {219, Qa * l},
-                 {53, q * l},   {2039, q},  {2040, q * 1000.0}, {228, rain * l}};
+  } columns[] = {{51, u * l}, {2037, u}, {2038, u * 1000.0}, {52, h * l},    {219, Qa * l},
+                 {53, q * l}, {2039, q}, {2040, q * 1000.0}, {228, rain * l}};
   for (const auto& c : columns) {
     double v = c.value;
     WriteDouble(v, c.column, qf, qm);
@@ -464,10 +460,9 @@ bool CQtableOut::WritePopulation(ClassicGroup& g) {
     for (int n = 1; n <= 20; ++n) {
       const CAreatset* set = ClassicFirstOfNumber(*S->GetAreaTSet(), L"atratiosetnum", n);
       if (set == nullptr && m_viewerOut) continue;
-      const double houses =
-          set != nullptr
-              ? std::floor(set->GetSubAttributeDouble(L"athouser", 0) + set->GetSubAttributeDouble(L"athousel", 0) + 0.5001)
-              : 0.0;
+      const double houses = set != nullptr ? std::floor(set->GetSubAttributeDouble(L"athouser", 0) +
+                                                        set->GetSubAttributeDouble(L"athousel", 0) + 0.5001)
+                                           : 0.0;
       WriteDouble(houses, 360 + n - 1, 0);
     }
   }

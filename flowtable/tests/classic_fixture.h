@@ -13,9 +13,9 @@ namespace dw::test {
 
 class CClassicQtable : public CTestQtable {
  public:
-  using CTestQtable::CTestQtable;
   using CQtableOut::get_NextRouteList;
   using CQtableOut::m_areaTPlainWalk;
+  using CTestQtable::CTestQtable;
 };
 
 // One line of a classic table after the page line.

@@ -16,7 +16,8 @@ class ClassicInflowTest : public ClassicTableTest {
   }
   // The first `count` fields of the line.
   static std::vector<std::pair<int, std::wstring>> Leading(const ClassicLine& line, size_t count) {
-    return {line.fields.begin(), line.fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, line.fields.size()))};
+    return {line.fields.begin(),
+            line.fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, line.fields.size()))};
   }
 };
 
@@ -47,7 +48,8 @@ TEST_F(ClassicInflowTest, RecordOffPutsEachInflowsColumnsFirstInTheSpanLine) {
   ASSERT_TRUE(RunClassic({mainRoute}));
   std::vector<ClassicLine> lines = Lines();
   ASSERT_EQ(ClassicCodes(lines), (LineCodeList{L"SPAN", L"SPAN", L"SPAN", L"TO"}));
-  EXPECT_EQ(Leading(lines[0], 4), (ClassicFields{{69, L"0.5000"}, {149, L"1800.0000"}, {69, L"0.2500"}, {149, L"900.0000"}}));
+  EXPECT_EQ(Leading(lines[0], 4),
+            (ClassicFields{{69, L"0.5000"}, {149, L"1800.0000"}, {69, L"0.2500"}, {149, L"900.0000"}}));
   EXPECT_GT(lines[0].Position(781), 3);
   // The span's own volume column is the sum of its fixed inflows; the next span has none.
   EXPECT_EQ(lines[0].All(69).back(), L"0.7500");

@@ -22,8 +22,8 @@ TEST_F(ClassicTableTest, RouteUnitWritesOneSpanLinePerRouteWithTheTotalsUpToItsL
   ASSERT_EQ(ClassicCodes(lines), (LineCodes{L"SPAN", L"SPAN", L"TO"}));
   EXPECT_EQ(lines[1].Value(1), L"1");
   EXPECT_EQ(lines[1].Value(780), L"1");
-  EXPECT_EQ(lines[1].Value(45), L"120");   // the route's length
-  EXPECT_EQ(lines[1].Value(105), L"2");    // spans after the first
+  EXPECT_EQ(lines[1].Value(45), L"120");    // the route's length
+  EXPECT_EQ(lines[1].Value(105), L"2");     // spans after the first
   EXPECT_EQ(lines[1].Value(720), L"0.50");  // the branch's inflow and the main route's at span 3
   EXPECT_EQ(lines[1].Value(783), L"0.50");
   EXPECT_EQ(lines[2].Value(104), L"River");
@@ -171,10 +171,10 @@ TEST_F(ClassicTableTest, SpanOfAWebWithoutSheetDigitsFailsItsGroupAndLeavesNoFil
   // A second web whose sheet-digit record is gone, listed after the first web's route.
   const int32_t other = IdOf(store.CreateWeb(2, KeyValueArray{CKeyValue(L"webname", L"W2")}));
   const int32_t route = IdOf(store.CreateRoute(other, 0, KeyValueArray{CKeyValue(L"routenum", L"7")}));
-  const int32_t span = IdOf(store.CreateSpanNoarea(
-      Node(), Node(), route,
-      KeyValueArray{CKeyValue(L"splength", L"10"), CKeyValue(L"spno", L"1"), CKeyValue(L"spsecrecname", L"P300"),
-                    CKeyValue(L"calcstylename", L"QR1")}));
+  const int32_t span = IdOf(
+      store.CreateSpanNoarea(Node(), Node(), route,
+                             KeyValueArray{CKeyValue(L"splength", L"10"), CKeyValue(L"spno", L"1"),
+                                           CKeyValue(L"spsecrecname", L"P300"), CKeyValue(L"calcstylename", L"QR1")}));
   Calculated(span, L"0.1");
   IdList sheets;
   store.GetSheetfigIdList(other, sheets);

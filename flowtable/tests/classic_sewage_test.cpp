@@ -33,8 +33,8 @@ class SanitaryClassicTest : public SewageClassicTest {
   int WebType() const override { return 0; }
   void SetUp() override {
     SewageClassicTest::SetUp();
-    store.CreateSvperpopula(KeyValueArray{CKeyValue(L"spname", L"SP"), CKeyValue(L"spratiosetnum", L"1"),
-                                          CKeyValue(L"spqpp", L"0.432")});
+    store.CreateSvperpopula(
+        KeyValueArray{CKeyValue(L"spname", L"SP"), CKeyValue(L"spratiosetnum", L"1"), CKeyValue(L"spqpp", L"0.432")});
     UseMethod(L"SP");
   }
 };
@@ -64,8 +64,8 @@ class RuralClassicTest : public SewageClassicTest {
   int WebType() const override { return 1; }
   void SetUp() override {
     SewageClassicTest::SetUp();
-    store.CreateRural(KeyValueArray{CKeyValue(L"rrname", L"RR"), CKeyValue(L"rrratiosetnum", L"1"),
-                                    CKeyValue(L"rrqpp", L"0.432")});
+    store.CreateRural(
+        KeyValueArray{CKeyValue(L"rrname", L"RR"), CKeyValue(L"rrratiosetnum", L"1"), CKeyValue(L"rrqpp", L"0.432")});
     UseMethod(L"RR");
   }
 };

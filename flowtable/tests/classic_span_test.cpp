@@ -14,8 +14,12 @@ class ClassicSpanTest : public ClassicTableTest {
     store.GetCalcfigIdList(web, calcs);
     return store.GetCalcfigObjectOriginal(calcs.front());
   }
-  CNode* UpperNode(int32_t span) { return store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(span)->GetUpperNodeId())); }
-  CNode* LowerNode(int32_t span) { return store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(span)->GetLowerNodeId())); }
+  CNode* UpperNode(int32_t span) {
+    return store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(span)->GetUpperNodeId()));
+  }
+  CNode* LowerNode(int32_t span) {
+    return store.GetNodeObjectOriginal(static_cast<int32_t>(Stored(span)->GetLowerNodeId()));
+  }
 };
 
 TEST_F(ClassicSpanTest, HeadNumbersTheFirstSpanOnlyAndConnectsAtTheLast) {
@@ -182,8 +186,8 @@ class CombinedClassicTest : public ClassicSpanTest {
     store.GetRaitoSetObjectOriginal(static_cast<int32_t>(store.GetRaitoSetId(1)))
         ->WriteSubAttribute(L"rtsewageratio", L"0.5");
     store.CreateSvperarea(KeyValueArray{CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
-    store.CreateCombi(KeyValueArray{CKeyValue(L"csname", L"CB"), CKeyValue(L"cssvname", L"SV1"),
-                                    CKeyValue(L"csqrname", L"QR1")});
+    store.CreateCombi(
+        KeyValueArray{CKeyValue(L"csname", L"CB"), CKeyValue(L"cssvname", L"SV1"), CKeyValue(L"csqrname", L"QR1")});
     for (const std::vector<int32_t>* route : {&main, &branch})
       for (int32_t span : *route) Stored(span)->WriteSubAttribute(L"calcstylename", L"CB");
   }

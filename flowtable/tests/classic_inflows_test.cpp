@@ -120,5 +120,27 @@ TEST_F(ClassicInflowTest, AreaSetNumbered25WritesNoColumnAndDoesNotCountInTheInf
   EXPECT_EQ(lines[0].Value(26), L"0.30");
 }
 
+TEST_F(ClassicInflowTest, MountainInflowsLeadTheSpanLineAndCountInTheTotalsBelow) {
+  SpanUnit(true);
+  IdList calcs;
+  store.GetCalcfigIdList(web, calcs);
+  store.GetCalcfigObjectOriginal(calcs.front())->WriteSubAttribute(L"cfarearfig", L"3");
+  store.CreateMountInq(branchRoute, KeyValueArray{CKeyValue(L"mtspannum", L"2"), CKeyValue(L"mtarea", L"0.2"),
+                                                  CKeyValue(L"mtrainratio", L"0.5"), CKeyValue(L"mtslant", L"12"),
+                                                  CKeyValue(L"mtlength", L"80")});
+  ASSERT_TRUE(RunClassic({branchRoute, mainRoute}));
+  const std::vector<ClassicLine> spans = SpanLines(Lines());
+  ASSERT_EQ(spans.size(), 5u);
+  // The branch's second span: route number, area, converted area (0.2 x 0.5 over the base 0.5),
+  // slope and length, then the total of mountain inflows so far.
+  EXPECT_EQ(Leading(spans[1], 6),
+            (ClassicFields{{2, L"2"}, {14, L"0.20"}, {784, L"0.200"}, {106, L"12"}, {107, L"80"}, {785, L"0.200"}}));
+  EXPECT_EQ(spans[1].Value(879), L"0.20");
+  EXPECT_EQ(spans[0].Value(785), L"0.000");
+  // Below the branch every group carries it in its totals, none lists it again.
+  EXPECT_EQ(spans[2].Value(785), L"0.200");
+  EXPECT_FALSE(spans[2].Has(784));
+}
+
 }  // namespace
 }  // namespace dw::test

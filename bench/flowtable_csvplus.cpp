@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_store.h"
+#include "bench/flowtable_web.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "flowtable/qtable_out.h"
@@ -24,83 +24,9 @@
 
 namespace {
 
-using dw::bench::IdOf;
-using dw::bench::Made;
-
-struct Web {
-  std::unique_ptr<CObjectManager> store = std::make_unique<CObjectManager>();
-  dw::IdList routes;
-  CSheetarang* sheet = nullptr;
-};
-
-int64_t PeakKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
-  return 0;
-}
-
-Web Build(int32_t spans) {
-  dw::bench::InstallDefaults();
-  Web web;
-  CObjectManager& store = *web.store;
-  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
-  const int32_t webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
-  Made(store.CreateRaitoSet(dw::KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtrainratio", L"0.5")}));
-  Made(store.CreateQrrational(dw::KeyValueArray{CKeyValue(L"qrname", L"QR1"), CKeyValue(L"qrratiosetnum", L"1"),
-                                                CKeyValue(L"qrrfalla", L"5000"), CKeyValue(L"qrrfallb", L"40"),
-                                                CKeyValue(L"qrrfallm", L"1"), CKeyValue(L"qrrfalln", L"1"),
-                                                CKeyValue(L"qrtimein", L"7")}));
-  Made(store.CreateSection(0, dw::KeyValueArray{CKeyValue(L"sekeyword", L"KD600"), CKeyValue(L"sesheetmk", L"o")}));
-  Made(store.CreatePipe(dw::KeyValueArray{CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"),
-                                          CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"KD600")}));
-  web.sheet = Made(store.CreateSheetarang(dw::KeyValueArray{CKeyValue(L"sheetname", L"S"), CKeyValue(L"sheettorec", L"1")}));
-  uint32_t state = 12345u;
-  std::vector<int32_t> nodes;
-  std::vector<int32_t> owners;
-  for (int32_t done = 0, r = 0; done < spans; ++r) {
-    const int32_t routeId =
-        IdOf(store.CreateRoute(webId, 0, dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(r + 1))}));
-    int32_t lower = IdOf(store.CreateNode(dw::KeyValueArray{}));
-    if (r > 0) {
-      state = state * 1664525u + 1013904223u;
-      const size_t at = (state >> 8) % nodes.size();
-      lower = nodes[at];
-      store.GetRouteObjectOriginal(routeId)->SetConnectId(static_cast<uint32_t>(owners[at]));
-    }
-    for (int32_t k = 10; k >= 1; --k, ++done) {
-      const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{}));
-      const int32_t id = IdOf(store.CreateSpanNoarea(
-          upper, lower, routeId,
-          dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25"),
-                            CKeyValue(L"spslant", L"3"), CKeyValue(L"spsecrecname", L"D600"),
-                            CKeyValue(L"calcstylename", L"QR1")}));
-      Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
-      Made(store.CreateAreatset(id, dw::KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.01")}));
-      nodes.push_back(upper);
-      owners.push_back(routeId);
-      lower = upper;
-    }
-    if (r % 2 == 0) {
-      CAreaInq* inflow = Made(store.CreateAreaInq(routeId, dw::KeyValueArray{CKeyValue(L"arspannum", L"3")}));
-      dw::IdList sets;
-      store.GetInareasetIdList(IdOf(inflow), sets);
-      CInareaset* set = store.GetInareasetObjectOriginal(sets.front());
-      set->WriteSubAttribute(L"iasratiosetnum", L"1");
-      set->WriteSubAttribute(L"iasarea", L"0.05");
-    }
-    web.routes.push_back(routeId);
-  }
-  return web;
-}
-
-Web& Cached(int32_t spans) {
-  static std::map<int32_t, Web> webs;
-  auto found = webs.find(spans);
-  if (found == webs.end()) found = webs.emplace(spans, Build(spans)).first;
-  return found->second;
-}
+using dw::bench::flowtable::Cached;
+using dw::bench::flowtable::PeakKilobytes;
+using dw::bench::flowtable::Web;
 
 void BM_CsvPlus(benchmark::State& state) {
   const auto spans = static_cast<int32_t>(state.range(0));

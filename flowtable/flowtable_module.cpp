@@ -57,6 +57,10 @@ const dw::StringResource kFlowtableStrings[] = {
     {148, L"塩ビ管リブパイプ", L"PV Rib pipe"},
     {149, L"レジンパイプ", L"Pipe Resin"},
     {150, L"ポリエチレン管", L"polyethylene pipe"},
+    // The classic layout: a route whose spans have no flow order, and a record group that
+    // stopped without a message of its own (%1 the route number and span position).
+    {171, L"路線[%1]のスパンを流下順に並べられません。", L"The spans of route [%1] cannot be put in flow order."},
+    {172, L"流量表の出力が[%1]で失敗しました。", L"The flow table could not be written at [%1] (route / span)."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -43,6 +43,8 @@ enum : uint32_t {
   IDS_QT_BAD_SPAN_LENGTH = 117,
   IDS_QT_RECORDS_FAILED = 118,
   IDS_QT_NOT_CALCULATED = 152,
+  IDS_QT_NO_SPAN_ORDER = 171,
+  IDS_QT_GROUP_FAILED = 172,
 };
 
 }  // namespace dw::flowtable

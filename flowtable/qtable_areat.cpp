@@ -20,7 +20,19 @@ namespace {
 
 constexpr int kSlots = 20;
 
-void AddInto(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {
+}  // namespace
+
+double CQtableOut::SewageRatioOf(const CPipeObject& ratioSet, int sewageKind) {
+  switch (sewageKind) {
+    case 1: return ratioSet.GetSubAttributeDouble(L"rtsewageratio", 0);
+    case 2:
+    case 3: return ratioSet.GetSubAttributeDouble(L"rtpopularatio", 0);
+    case 4: return ratioSet.GetSubAttributeDouble(L"rtmanratio", 0);
+    default: return 0.0;
+  }
+}
+
+void CQtableOut::AddAREAT(tagAREAT& to, const tagAREAT& from) {
   for (int k = 0; k < kSlots; ++k) {
     to.inArea[k] += from.inArea[k];
     to.inSpare[k] += from.inSpare[k];
@@ -39,8 +51,6 @@ void AddInto(CQtableOut::tagAREAT& to, const CQtableOut::tagAREAT& from) {
   to.peneSum += from.peneSum;
   to.upPeneSum += from.upPeneSum;
 }
-
-}  // namespace
 
 void CQtableOut::InitAREAT(tagAREAT& areat, bool clearKey) {
   const uint32_t key = areat.spanId;
@@ -71,7 +81,7 @@ bool CQtableOut::get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat
   tagAREAT entry;
   for (int32_t id : upstream) {
     if (!get_areaTdat(static_cast<uint32_t>(id), entry)) return false;
-    AddInto(areat, entry);
+    AddAREAT(areat, entry);
   }
   return true;
 }
@@ -126,10 +136,7 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
         const CPipeObject* set = m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(m_objMan->GetRaitoSetId(n)));
         if (set == nullptr) return false;
         rain = set->GetSubAttributeDouble(L"rtrainratio", 0);
-        sewage = sewageKind == 1                      ? set->GetSubAttributeDouble(L"rtsewageratio", 0)
-                 : sewageKind == 2 || sewageKind == 3 ? set->GetSubAttributeDouble(L"rtpopularatio", 0)
-                 : sewageKind == 4                    ? set->GetSubAttributeDouble(L"rtmanratio", 0)
-                                                      : 0.0;
+        sewage = SewageRatioOf(*set, sewageKind);
         return true;
       };
       // Adds one set of area a and number n into the by-set arrays; false for a missing set.

@@ -205,7 +205,14 @@ double CQtableOut::getIcpQinVol(uint32_t routeId, uint32_t spanId) const {
   const CSpan* span = m_objMan->GetSpanObjectOriginal(static_cast<int32_t>(spanId));
   if (span == nullptr) return 0.0;
   dw::IdList ids;
-  if (!m_objMan->GetIcpInqIdListFromRoute(static_cast<int32_t>(routeId), ids)) return 0.0;
+  // The inflows at a span of the route are those of its upper node: asked of the node's own
+  // list, not of the route's (which walks every span of the store), whenever the span is the
+  // route's.
+  if (span->GetRouteId() == routeId) {
+    if (!m_objMan->GetIcpInqIdList(static_cast<int32_t>(span->GetUpperNodeId()), ids)) return 0.0;
+  } else if (!m_objMan->GetIcpInqIdListFromRoute(static_cast<int32_t>(routeId), ids)) {
+    return 0.0;
+  }
   double sum = 0.0;
   for (int32_t id : ids) {
     const CIcpInq* inflow = m_objMan->GetIcpInqObjectOriginal(id);

@@ -15,6 +15,7 @@
 // written; it changes nothing in the store.
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -93,6 +94,10 @@ class CQtableOut {
   // in an error box (none for unsuitable settings), when the table could not be written whole;
   // the target is then untouched.
   bool output_csvplus(int kind, bool unicodeScalar, const CPipeObject* settings);
+  // The classic layout of the flow report. False, with the reason shown in an error box (none
+  // for unsuitable settings), when the table could not be written whole; the target is then
+  // untouched.
+  bool Output(bool unicodeScalar, const CPipeObject* settings);
 
  protected:
   // ---- the writer (qtable_writer.cpp) ----
@@ -174,6 +179,11 @@ class CQtableOut {
 
   // ---- span area totals (qtable_areat.cpp) ----
   static void InitAREAT(tagAREAT& areat, bool clearKey);
+  // The sewage-side ratio of a ratio set for the span's sewage kind (1 per area, 2 and 3 per
+  // population, 4 per household; 0 for any other).
+  static double SewageRatioOf(const CPipeObject& ratioSet, int sewageKind);
+  // Adds every total of `from` into `to`.
+  static void AddAREAT(tagAREAT& to, const tagAREAT& from);
   bool get_areaTdat(uint32_t spanId, tagAREAT& areat) const;
   bool get_upareaTdat(uint32_t webId, uint32_t spanId, tagAREAT& areat) const;
   bool get_areaTall(uint32_t webId);
@@ -214,6 +224,126 @@ class CQtableOut {
   // which 0: the current span's upper node; 1: its lower node.
   virtual bool output_record_node(int which);
   virtual bool output_record_late(const CLateral* lateral);
+
+  // ---- the classic layout (qtable_classic_records.cpp, qtable_classic_span.cpp,
+  // qtable_classic_flows.cpp) ----
+  using AreaInqList = std::list<CAreaInq*>;
+  using AreaSetPtrs = std::vector<const CAreaSet*>;
+  // What one classic group hands its SPAN record: the route, the span and the route's last span
+  // L with their calculation states S and T, and the inflows and mountain sums of the group.
+  struct ClassicGroup {
+    const CWeb* web = nullptr;
+    const CRoute* route = nullptr;
+    const CSpan* span = nullptr;
+    const CSpan* lastSpan = nullptr;
+    dw::IdList routeSpanIds;
+    int spanIndex = 0;
+    bool isLastSpan = false;
+    uint32_t prevRouteId = 0;
+    CSpanCale* S = nullptr;
+    CSpanCale* T = nullptr;
+    double mountArea = 0;
+    double mountConvArea = 0;
+    std::wstring connectText;
+    int glMode = 0;
+    AreaInqList areaInflows;
+    AreaInqList writtenAreaInflows;
+    // Built by the SPAN record: the area sets of every span of the route, and (route unit, for
+    // the sewage computations) copies of them.
+    AreaSetPtrs routeAreaSets;
+    AreaSetList routeAreaSetCopies;
+    bool spanUnit = false;
+    // The per-unit state: S in span unit, T in route unit.
+    CSpanCale* D() const { return spanUnit ? S : T; }
+  };
+  virtual bool OnFileOutput();
+  bool OnRecordOutput(const CRoute* route, const CSpan* span, int spanIndex, bool lastSpan, uint32_t prevRouteId);
+  bool get_areaT(uint32_t webId, uint32_t routeId, uint32_t spanId, CSpanCale* cale);
+  int get_NextRouteList(uint32_t routeId, dw::IdList& routeIds);
+  static void GetOutqType(int disposalType, bool& hasSewage, bool& hasRain, bool& isRural);
+  // The area totals of one route's own inflows, outflows, mountain inflows and span area sets
+  // up to span number `limit`, added into `into` (get_areaT's step for one route).
+  bool AddRouteAreaT(uint32_t routeId, int limit, CSpanCale* cale, tagAREAT& into);
+  // The totals of everything upstream of the route (not the route itself), kept per route for
+  // the run.
+  bool UpstreamAreaT(uint32_t webId, uint32_t routeId, CSpanCale* cale, tagAREAT& into);
+  // Lists the web's routes by the route they flow into (in the web's route order), once per
+  // web and run.
+  bool EnsureRouteConnections(uint32_t webId);
+
+  bool OnRecordAreainqOutput(int spanIndex, CSpanCale* S, CSpanCale* T, AreaInqList& inflows, AreaInqList& written);
+  bool OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale* T);
+  bool OnRecordFixinqOutput(int spanIndex, CSpanCale* S);
+  bool OnRecordInVolOutput(const CFixInq* inflow, CSpanCale* S);
+  bool OnRecordIcpinqOutput(int spanIndex, uint32_t upperNodeId, CSpanCale* S);
+  bool OnRecordIcpInVolOutput(const CIcpInq* inflow, CSpanCale* S);
+  bool OnRecordOutqOutput(int spanIndex, CSpanCale* S);
+  bool OnRecordOutVolOutput(const COutq* outflow, CSpanCale* S);
+  bool OnRecordMountinqOutput(int spanIndex, CSpanCale* S, double& areaSum, double& convAreaSum);
+  bool OnRecordInMountOutput(const CMountInq* inflow, CSpanCale* S, double& area, double& convArea);
+  double GetConvertMountArea(CSpanCale* S);
+  bool WriteVolumeRecord(const wchar_t* code, bool ownRecord, double value, int valueColumn, int hourColumn,
+                         const std::wstring& outText, int textColumn);
+  // The section of the span an interceptor inflow enters at (empty for none); false when that
+  // span is named but missing.
+  bool IcpSectionName(const CIcpInq* inflow, std::wstring& section) const;
+
+  bool OnRecordSpanOutput(ClassicGroup& g);
+  bool WriteConnectnum(bool lastSpan, uint32_t routeId, uint32_t connectId, std::wstring text);
+  bool WriteFlowinRoutenum(uint32_t webId, uint32_t prevRouteId, uint32_t routeId);
+  bool WriteManholeNoAndComment(bool upper, uint32_t nodeId, uint32_t lastNodeId, int numberColumn, int commentColumn);
+  bool WriteArea(ClassicGroup& g);
+  bool WriteKanzanArea(ClassicGroup& g, int digits, int mode);
+  bool WriteAreaset(CSpanCale* S, const AreaSetPtrs* sets, double sewageBase, int sewageType, int areaDigits,
+                    int convDigits, int areaMode);
+  bool WriteAreatset(const AreaTSetList* sets, int digits, int mode);
+  bool WriteAreaRainType(ClassicGroup& g);
+  bool WriteAreaRainQuantity(const CSpan* span, CSpanCale& cale, int flowDigits, int flowMode, int areaDigits,
+                             int areaMode);
+  bool WriteAreaSewageType(ClassicGroup& g, double sewageBase);
+  bool putMenT(CSpanCale* S, CSpanCale* T);
+  bool WritePopulation(ClassicGroup& g);
+  bool WriteLength(ClassicGroup& g);
+  bool WriteQ(ClassicGroup& g, double& designFlow);
+  bool putAreaSetT(CSpanCale* S, const std::wstring& calcStyleName);
+  bool WriteSection(const CSpan* span, std::wstring& kind);
+  bool WriteSlant(CSpanCale* S, uint32_t routeId, const CSpan* span, uint32_t& minSpanId, uint32_t& maxSpanId);
+  bool WriteFlowVelocity(CSpanCale* S, CSpanCale* minC, CSpanCale* maxC, const CSpan* span, double& actual,
+                         double& actualMin, double& actualMax);
+  bool WriteBottomAndGroundLevel(ClassicGroup& g, const std::wstring& kind);
+  bool WriteDepth(CSpanCale* S, CSpanCale* minC, CSpanCale* maxC, double designFlow, double actual, double actualMin,
+                  double actualMax);
+  bool WriteMarginratio(ClassicGroup& g, CSpanCale* minC, CSpanCale* maxC);
+  bool WriteMarginratio(int marginColumn, int ratioColumn, double capacity, double flow, int digits, int mode);
+  bool WriteRatio(ClassicGroup& g);
+  bool WriteHydraulic(ClassicGroup& g);
+  bool WriteHydraulicVac(const CSpan* span, const dw::IdList& spanIds, int digits, int mode);
+  // Classic value writers: the value rounded with the sheet keys "sf<stem>fig" and
+  // "sf<stem>mode" and printed with those digits (the rounded value is returned), or printed
+  // with the digits of "sf<stem>fig" only.
+  double WriteSheetRounded(double value, int colId, const wchar_t* stem);
+  void WriteSheetDigits(double value, int colId, const wchar_t* stem);
+  int SheetInt(const wchar_t* key) const;
+  // Sets up a span calculation for the classic layout: with the run's route cache and the
+  // web's spans by lower node (so that its questions about inflowing spans do not walk the
+  // store). False when it cannot be set up.
+  bool InitClassicCale(CSpanCale& cale, int32_t spanId);
+
+  // The group being written (route number and span index name a failed group).
+  std::wstring m_classicRouteNum;
+  int m_classicSpanIndex = 0;
+  // get_areaT's kept totals: each route's own totals and its upstream totals, and the web's
+  // routes by the route they flow into. Cleared by Output.
+  std::unordered_map<uint32_t, tagAREAT> m_routeOwnAreaT;
+  std::unordered_map<uint32_t, tagAREAT> m_routeUpAreaT;
+  uint32_t m_connectionsWebId = 0;
+  dw::IdListMap m_routesFlowingInto;
+  // The spans of the web of m_spanMapWebId by their lower node, for the span calculations.
+  uint32_t m_spanMapWebId = 0;
+  dw::IdListMap m_classicSpansByLowerNode;
+  // When set, get_areaT walks every upstream route again for every span instead of using the
+  // kept totals (the two give the same numbers; the plain walk is the reference).
+  bool m_areaTPlainWalk = false;
 
   // ---- the writer's state ----
   dw::CAtomicFile m_file;

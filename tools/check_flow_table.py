@@ -11,11 +11,10 @@ usage: check_flow_table.py <test program> <scratch folder>
 """
 import csv
 import io
-import os
 import pathlib
-import shutil
-import subprocess
 import sys
+
+from flow_table_files import check_bytes, dump_tables
 
 KNOWN_CODES = {3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}
 EXPECTED = ("span_unit.csv", "route_unit.csv", "span_unit_scalar.csv")
@@ -27,23 +26,10 @@ def fail(message):
 
 def main():
     program, folder = sys.argv[1], pathlib.Path(sys.argv[2])
-    shutil.rmtree(folder, ignore_errors=True)
-    folder.mkdir(parents=True)
-    env = dict(os.environ, DW_FLOW_TABLE_DUMP=str(folder))
-    subprocess.run([program, "--gtest_filter=*DumpTablesForTheOutsideReaders"], check=True, env=env)
+    dump_tables(program, folder, "*DumpTablesForTheOutsideReaders", "DW_FLOW_TABLE_DUMP")
     for name in EXPECTED:
         path = folder / name
-        if not path.exists():
-            fail(f"{name} was not written")
-        subprocess.run(["/usr/bin/iconv", "-f", "CP932", "-t", "UTF-8", str(path)], check=True,
-                       stdout=subprocess.DEVNULL)
-        raw = path.read_bytes()
-        lines = raw.split(b"\r\n")
-        if lines[-1] != b"":
-            fail(f"{name}: the last line does not end in CR LF")
-        for number, line in enumerate(lines[:-1], 1):
-            if b"\n" in line or b"\r" in line:
-                fail(f"{name}: line {number} holds a bare CR or LF")
+        check_bytes("check_flow_table", path)
         with open(path, encoding="cp932", newline="") as f:
             rows = list(csv.reader(f, strict=True))
         if rows[0][:1] != ["781"] or rows[0][2:] != ["Head", "2"] or rows[1][:1] != ["781"]:

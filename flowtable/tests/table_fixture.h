@@ -107,6 +107,10 @@ class StormTableTest : public StormWebTest {
  protected:
   void SetUp() override {
     StormWebTest::SetUp();
+    DesignedRoutes();
+  }
+  // The routes, their sections and cumulative sets, and the sheet arrangement, on the web set up.
+  void DesignedRoutes() {
     folder = ScratchFolder(DW_TEST_OUT);
     CircularPipe(L"P300", 0.3);
     const KeyValueArray keys{CKeyValue(L"calcstylename", L"QR1"), CKeyValue(L"spsecrecname", L"P300")};

@@ -37,8 +37,9 @@ void CHxDoc::RenumberRouteSpanNo(int32_t routeId) {
     const std::wstring number = FormatW(L"%d", ++counter);
     const std::wstring old = span->GetSubAttribute(L"spno");
     oldNumberOf[span->GetObjectId()] = old;
-    if (old == number) continue;
+    // A number two spans carried (a new span with a default number) names the first of them.
     if (!old.empty()) renumbered.emplace(old, number);
+    if (old == number) continue;
     span->WriteSubAttribute(L"spno", number);
     changed.push_back(span);
   }
@@ -59,7 +60,7 @@ void CHxDoc::RenumberRouteSpanNo(int32_t routeId) {
         point->WriteSubAttribute(L"ipspannum", span->GetSubAttribute(L"spno"));
       continue;
     }
-    if (const auto to = renumbered.find(number); to != renumbered.end())
+    if (const auto to = renumbered.find(number); to != renumbered.end() && to->second != number)
       point->WriteSubAttribute(L"ipspannum", to->second);
   }
 

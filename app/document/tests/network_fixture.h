@@ -13,7 +13,9 @@
 #include "app/document/tests/doc_test_support.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/object_types.h"
 
 namespace dw::doc::test {
 
@@ -172,7 +174,13 @@ class NetworkTest : public ::testing::Test {
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window);
     m_doc->SetObjectManager(std::move(store));
     m_doc->SetViewPorts(&m_views, &m_frames);
+    // Every kind with empty defaults, so that the store's creations succeed.
+    auto* defaults = new CObDefManager;
+    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+    m_store->ReSetDefManager(defaults);
   }
+  ~NetworkTest() override { CObjectManager().ReSetDefManager(new CObDefManager); }
   CNetworkBuilder& Net() { return *m_net; }
   CObjectManager& Store() { return *m_store; }
   CRoute* RouteRecord(int32_t id) { return m_store->GetRouteObjectOriginal(id); }

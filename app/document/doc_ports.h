@@ -115,6 +115,11 @@ class IDocViews {
   virtual void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) = 0;
   // A private message to the main frame; its result.
   virtual int64_t SendToMainFrame(const CFrameMessage& message) = 0;
+  // A private message to every view of the document but the sender.
+  virtual void SendToViews(const void* sender, const CFrameMessage& message) {
+    (void)sender;
+    (void)message;
+  }
   // The cell editor's cursor direction of every grid view whose frame is visible (1 right, 3 down).
   virtual void SetGridCursorDirection(int32_t direction) { (void)direction; }
   // Closes the span, manhole and area views of the web (their frames are destroyed).

@@ -25,6 +25,8 @@ constexpr StringResource kStrings[] = {
     {IDS_ROUTENUM_IS_CONNECTNUM, L"路線番号と接続先路線番号が重複しています。",
      L"Duplicate route number and destination route number."},
     {IDS_ENTER_CONNECTNUM, L"接続先路線番号を入力してください。", L"Enter the destination route number."},
+    {IDS_MINSTEP_RELEASED, L"他の固定条件により最小段差の固定を解除しました。",
+     L"Minimum step fixation has been released due to other fixation conditions."},
     {IDS_AUTOSAVE_STARTED, L"%1 に自動保存しています...", L"Automatically saved in %1..."},
     {IDS_AUTOSAVE_DONE, L"%1 を自動保存しました。", L"%1 automatically saved."},
     {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか?", L"Save changes to %1?"},

@@ -44,6 +44,39 @@ class CIntPos;
 class CInters;
 class CLateral;
 class CGlChange;
+class CHxAreaInq;
+class CHxFixInq;
+class CHxMountInq;
+class CHxAreaoutq;
+class CHxOutq;
+class CHxLateral;
+class CHxIntPos;
+class CHxInters;
+class CHxAreaSet;
+class CHxRatioset;
+class CHxQrAreasupve;
+class CHxQrrivertime;
+class CHxQrmultidat;
+class CHxQr;
+class CHxQrriver;
+class CHxSection;
+class CHxPipeParent;
+class CHxProject;
+class CAreaInq;
+class CFixInq;
+class CMountInq;
+class CAreaOutq;
+class COutq;
+class CRaitoSet;
+class CAreasupve;
+class CQrrivertime;
+class CQrmultidat;
+class CQrexperiment;
+class CQrline;
+class CQrrational;
+class CQrriver;
+class CWeb;
+struct _DIVUNIINFO;
 
 namespace dw::doc {
 
@@ -234,6 +267,94 @@ class CHxDoc {
   void SetProjectName(const std::wstring& name, bool notifyMain);
   int32_t GetWebNameList(KeyValueArray& names) const;
 
+  // ---- creating network objects (hx_doc_create.cpp) ----
+  // Creation passes the wrapper's attributes to the store unchecked; a null result is a refusal.
+  CRoute* CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce, bool shiftOrder);
+  // The wrapper's upper-node field names the span after which the new span goes.
+  CSpan* CreateSpan(const void* sender, const CHxSpan& span);
+  bool CreateSection(const CHxSection& section, int32_t& id);
+  bool CreatePipeParent(const CHxPipeParent& shape, int32_t& id);
+  CAreaSet* CreateAreaSet(const void* sender, const CHxAreaSet& set);
+  CAreaInq* CreateAreaInq(const CHxAreaInq& inflow);
+  CFixInq* CreateFixInq(const CHxFixInq& inflow);
+  CMountInq* CreateMountInq(const CHxMountInq& inflow);
+  CAreaOutq* CreateAreaOutq(const CHxAreaoutq& outflow);
+  COutq* CreateOutq(const CHxOutq& outflow);
+  CLateral* CreateLateral(const CHxLateral& lateral);
+  CIntPos* CreateIntPos(const CHxIntPos& point);
+  CInters* CreateInters(const CHxInters& facility);
+  CRaitoSet* CreateRaitoSet(const CHxRatioset& set);
+  CAreasupve* CreateAreasupve(const CHxQrAreasupve& row);
+  CQrrivertime* CreateQrrivertime(const CHxQrrivertime& row);
+  CQrmultidat* CreateQrmultidat(const CHxQrmultidat& row);
+  // A flow method with its area rows (and a river method's time rows).
+  CQrexperiment* CreateQrexperiment(const CHxQr& method);
+  CQrline* CreateQrline(const CHxQr& method);
+  CQrrational* CreateQrrational(const CHxQr& method);
+  CQrriver* CreateQrriver(const CHxQrriver& method);
+
+  // ---- copying, moving and deleting (hx_doc_routes.cpp) ----
+  // None of these opens a store transaction: a caller that wants a refusal to leave no trace
+  // runs the call in one and aborts it on a false result.
+  int32_t CopyWeb(int32_t webId);
+  int32_t CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t targetRouteId, bool withUpstream,
+                    bool renumberFloworder);
+  bool MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t newTargetRouteId,
+                 const std::wstring* destination, bool announce);
+  void DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream);
+  void DeleteSpan(const void* sender, int32_t spanId);
+  void DeleteRatioset(const void* sender, int32_t setId, bool renumber);
+  bool DeleteSectionKindObject(int32_t kind, int32_t id);
+  int32_t GetClipRouteId() const noexcept { return m_clipRouteId; }
+  void SetClipRouteId(int32_t id) noexcept { m_clipRouteId = id; }
+
+  // ---- dividing and connecting (hx_doc_divide.cpp) ----
+  // The engine edits the store; the document announces what it reports, deletes the route and
+  // spans it took out of use, and fills the out lists (emptied first) only on success.
+  bool DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds);
+  bool ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedRouteId, IdList& routeIds);
+  bool DivideSpan(const void* sender, int32_t spanId, double distance, int32_t& newSpanId, IdList& spanIds);
+  bool ConnectSpan(const void* sender, const IdList& spanIds, IdList& deletedSpanIds, IdList& changedSpanIds);
+
+  // ---- span and route attributes (hx_doc_attributes.cpp) ----
+  static constexpr int32_t kStatusShortSpan = 0x2;
+  static constexpr int32_t kStatusMargin = 0x4;
+  static constexpr int32_t kStatusNoSection = 0x20;
+  bool CheckSpanLength(double length, CPipeObject* record);
+  bool CheckUpCoverNew(double cover, CSpan* span);
+  bool CheckLowCoverNew(double cover, CSpan* span);
+  bool CheckUpCoverOld(double cover, CSpan* span);
+  bool CheckLowCoverOld(double cover, CSpan* span);
+  bool CheckSectionName(CPipeObject* record, const std::wstring& name, bool mark, CPipeSection** section,
+                        int32_t* kind);
+  bool CheckSectionMargin(CSpan* span, int32_t routeAttribute, const CPipeSection* section, int32_t kind,
+                          double margin);
+  int32_t CheckSpanSection(const CRoute* route, CSpan* span, const std::wstring& name, bool mark);
+  int32_t SetRouteRtattrib(const void* sender, CHxRoute& route, int32_t value);
+  int32_t SetRouteSpanfigfixflg(const void* sender, CHxRoute& route, int32_t value);
+  int32_t SetRouteLength(const void* sender, double length, int32_t routeId);
+  int32_t ChangeRouteSpanCount(const void* sender, CHxRoute& route, int32_t oldCount, int32_t newCount);
+  int32_t SetSpanArea(double value, const void* sender, int32_t id, bool bySpan);
+  int32_t SetSpanHouser(double value, const void* sender, int32_t id, bool bySpan);
+  int32_t SetSpanHousel(double value, const void* sender, int32_t id, bool bySpan);
+  int32_t SetNodeCoordinate(int32_t spanId, bool x, bool upper, double value);
+  int32_t SetSpanOldgl(double value, const void* sender, CHxSpan& span);
+  int32_t SetSpanNewgl(double value, const void* sender, CHxSpan& span);
+  int32_t SetSpanOldglfixflg(const void* sender, CHxSpan& span, int32_t value);
+  int32_t SetSpanNewglfixflg(const void* sender, CHxSpan& span, int32_t value);
+  int32_t SetSpanMinStep(double value, const void* sender, CHxSpan& span);
+  int32_t SetSpanLength(double value, const void* sender, CHxSpan& span);
+  int32_t SetSpanUpcovernew(double value, const void* sender, CHxSpan& span, bool keep);
+  int32_t SetSpanLowcovernew(double value, const void* sender, CHxSpan& span, bool keep);
+  int32_t SetSpanUpcoverold(double value, const void* sender, CHxSpan& span, bool keep);
+  int32_t SetSpanLowcoverold(double value, const void* sender, CHxSpan& span, bool keep);
+  int32_t SetLateralSecrecname(const void* sender, CHxLateral& lateral, const std::wstring& name);
+  // Whether a fixed minimum step at the span's upstream junction agrees with the fix flags.
+  bool IsMinStepFixable(int32_t spanId);
+  // The project's automatic span division and ground-level supplement; true when not asked for.
+  bool AutoEqualizeSpanLengths(int32_t routeId);
+  bool AutoSupplementGroundLevels(int32_t routeId);
+
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
   // reverse of the store's listing.
@@ -269,6 +390,10 @@ class CHxDoc {
   CSpan* HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber, bool& beyondRoute,
                        double& limit);
   int32_t RouteOfPositioned(int32_t kind, CPipeObject* record);
+  void AnnounceDivision(const void* sender, const _DIVUNIINFO& info);
+  int32_t SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan);
+  int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
+  void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;

@@ -43,8 +43,9 @@ class CRecordingViews : public IDocViews {
   void UpdateAllViews(const void* sender, const CObjectHint& hint, const CHxObject* object) override {
     updates.push_back({sender, hint.Code(), object != nullptr ? object->id() : 0});
   }
-  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t) override {
-    notices.push_back({sender, flags, record != nullptr ? static_cast<int32_t>(record->GetObjectId()) : 0});
+  // A notice without a record names its object by the extra value (removed by id).
+  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) override {
+    notices.push_back({sender, flags, record != nullptr ? static_cast<int32_t>(record->GetObjectId()) : extra});
   }
   int64_t SendToMainFrame(const CFrameMessage& message) override {
     mainMessages.push_back(message);
@@ -76,7 +77,7 @@ class CRecordingFrames : public IWebFrames {
 // Builds a network straight into a store, ids counted from 1000.
 class CNetworkBuilder {
  public:
-  explicit CNetworkBuilder(CObjectManager& store) : m_store(store) {}
+  explicit CNetworkBuilder(CObjectManager& store) : m_store(store) { m_store.SetCurrentObjectId(999); }
 
   int32_t Project() {
     const int32_t id = Next();
@@ -149,14 +150,15 @@ class CNetworkBuilder {
     record->WriteSubAttribute(L"ashouser", FormatW(L"%.3f", right));
     return record;
   }
+  // The store's next id, taken: records the store creates itself never collide with ours.
   int32_t Next() {
-    m_store.SetCurrentObjectId(m_next);
-    return m_next++;
+    const int32_t id = m_store.GetNextObjectId();
+    m_store.SetCurrentObjectId(id);
+    return id;
   }
 
  private:
   CObjectManager& m_store;
-  int32_t m_next = 1000;
   int32_t m_webs = 0;
   std::map<int32_t, int32_t> m_routes;
   std::map<int32_t, int32_t> m_topNode;

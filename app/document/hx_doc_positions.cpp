@@ -13,6 +13,7 @@
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
 #include "keeper/store/object_manager.h"
+#include "keeper/store/record_references.h"
 
 namespace dw::doc {
 
@@ -243,14 +244,11 @@ bool CHxDoc::GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& lateral
                                 const RecordPtrList<const CSpan>* routeSpans) {
   laterals.clear();
   if (m_pObjectManager == nullptr) return false;
-  RecordPtrList<CLateral> all;
   SpanPlace place;
-  if (!m_pObjectManager->GetLateralObjectListAll(all) || !ReadSpanPlace(*m_pObjectManager, spanId, place))
-    return false;
-  for (CLateral* lateral : all)
-    if (static_cast<int32_t>(lateral->GetRouteId()) == place.route &&
-        PointOnSpan(*this, lateral, *KeysOf(21), place, routeSpans, true))
-      laterals.push_back(lateral);
+  if (m_pObjectManager->GetLateralDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
+  // The route's house connections in store order, from the store's index by route.
+  for (CLateral* lateral : m_pObjectManager->GetLateralDb().Referencing(dw::kOwner, place.route))
+    if (PointOnSpan(*this, lateral, *KeysOf(21), place, routeSpans, true)) laterals.push_back(lateral);
   return !laterals.empty();
 }
 
@@ -258,14 +256,10 @@ bool CHxDoc::GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& point
                                  const RecordPtrList<const CSpan>* routeSpans) {
   points.clear();
   if (m_pObjectManager == nullptr) return false;
-  RecordPtrList<CGlChange> all;
   SpanPlace place;
-  if (!m_pObjectManager->GetGlChangeObjectListAll(all) || !ReadSpanPlace(*m_pObjectManager, spanId, place))
-    return false;
-  for (CGlChange* point : all)
-    if (static_cast<int32_t>(point->GetRouteId()) == place.route &&
-        PointOnSpan(*this, point, *KeysOf(18), place, routeSpans, false))
-      points.push_back(point);
+  if (m_pObjectManager->GetGlChangeDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
+  for (CGlChange* point : m_pObjectManager->GetGlChangeDb().Referencing(dw::kOwner, place.route))
+    if (PointOnSpan(*this, point, *KeysOf(18), place, routeSpans, false)) points.push_back(point);
   return !points.empty();
 }
 

@@ -276,3 +276,47 @@ TEST_F(NetworkEdit, RefusedDivisionChangesNothing) {
 
 }  // namespace
 }  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
+std::string XpathOf(const fs::path& file, const std::string& expression) {
+  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(NetworkEdit, SavedEditsReadBackByXmllint) {
+  const int32_t low = Net().Route(m_web, L"1", {10});
+  const int32_t side = Net().Route(m_web, L"2", {10}, low, L"1");
+  const int32_t top = Net().Route(m_web, L"3", {10}, side, L"2");
+  std::vector<int32_t> sets;
+  for (int32_t n = 1; n <= 3; ++n) {
+    sets.push_back(Net().Next());
+    Add<CRaitoSet>(Store(), sets.back())->WriteSubAttributeInt(L"rtnumber", n);
+  }
+  CAreaSet* used = Net().AreaSet(Net().Spans(top)[0], L"3", 1.0);
+  CHxRoute renamed(RouteRecord(side));
+  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, renamed, L"2-A", true));
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, top, m_web, low, nullptr, true));
+  m_doc->DeleteRatioset(nullptr, sets[0], true);
+
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_edits");
+  const fs::path file = folder / "edits.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
+    return XpathOf(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
+  };
+  EXPECT_EQ("2-A\n", value("route", side, "routenum"));
+  EXPECT_EQ("1\n", value("route", top, "connectnum"));
+  EXPECT_EQ("2\n", value("areaset", static_cast<int32_t>(used->GetObjectId()), "asratiosetnum"));
+}
+
+}  // namespace
+}  // namespace dw::doc::test

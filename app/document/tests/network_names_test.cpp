@@ -2,6 +2,8 @@
 // sequence keepers (flow order, span numbers).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/document/tests/network_fixture.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
@@ -277,6 +279,55 @@ TEST_F(NetworkNames, SortByOrder) {
   std::vector<int32_t> orders;
   for (const CPipeObject* record : records) orders.push_back(record->GetSubAttributeInt(L"order", 0));
   EXPECT_EQ((std::vector<int32_t>{5, 1, 2, 2, 9, 7}), orders);
+}
+
+}  // namespace
+}  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// Each operation's notices, as the views and the main frame receive them.
+TEST_F(NetworkNames, HintsOfEachOperation) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t route = Net().Route(web, L"1", {10, 10, 10});
+  const std::vector<int32_t> spans = Net().Spans(route);
+  CLateral* lateral = Net().Lateral(route, {{L"laspannum", L"2"}, {L"laindist", L"1"}});
+  const auto lateralId = static_cast<int32_t>(lateral->GetObjectId());
+  const void* sender = &m_views;
+  using Updates = std::vector<CRecordingViews::Update>;
+  using Notices = std::vector<CRecordingViews::Notice>;
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Updates updates;
+    Notices notices;
+  };
+  const Case cases[] = {
+      {"current route", [&] { m_doc->SetCurrentRoute(sender, route, true); }, {}, {{sender, 0x100002, route}}},
+      {"position distance", [&] { m_doc->SetPositionDistance(sender, 21, lateral, 4.0); },
+       {{nullptr, 0x10400, lateralId}}, {{sender, 0x09010400, lateralId}}},
+      {"span length", [&] {
+         CHxSpan span(SpanRecord(spans[0]));
+         m_doc->SetSpanLength(12.0, sender, span);
+       },
+       {{sender, 0x10004, spans[0]}}, {{sender, 0x0B010004, spans[0]}}},
+      {"route number", [&] {
+         CHxRoute wrapper(RouteRecord(route));
+         m_doc->ChangeRoutenum(sender, wrapper, L"R", false);
+       },
+       {{sender, 0x10002, route}}, {}},
+      {"span deletion", [&] { m_doc->DeleteSpan(sender, spans[0]); },
+       {{sender, 0x40004, spans[0]}, {nullptr, 0x10004, spans[1]}, {nullptr, 0x10004, spans[2]}, {sender, 0x80004, spans[0]}},
+       {{sender, 0x40004, spans[0]}, {nullptr, 0x05010004, spans[1]}, {nullptr, 0x05010004, spans[2]},
+        {sender, 0x80004, spans[0]}}},
+  };
+  for (const Case& c : cases) {
+    m_views.Clear();
+    c.run();
+    EXPECT_EQ(c.updates, m_views.updates) << c.name;
+    EXPECT_EQ(c.notices, m_views.notices) << c.name;
+  }
 }
 
 }  // namespace

@@ -169,11 +169,24 @@ void SpansOf(const _DIVUNIINFO& info, IdList& spanIds) {
 
 }  // namespace
 
-bool CHxDoc::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds) {
-  if (m_pObjectManager == nullptr) return false;
+namespace {
+
+// Runs one engine operation on a fresh report; false when there is no store or the engine refused.
+template <class Operation>
+bool RunEngine(CObjectManager* store, _DIVUNIINFO& info, Operation operation) {
+  if (store == nullptr) return false;
   CProSimEx engine;
+  return operation(engine, *store, info);
+}
+
+}  // namespace
+
+bool CHxDoc::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds) {
   _DIVUNIINFO info;
-  if (!engine.DivideRoute(m_pObjectManager.get(), routeId, spanNo, &info)) return false;
+  if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
+        return engine.DivideRoute(&store, routeId, spanNo, &report);
+      }))
+    return false;
   AnnounceDivision(sender, info);
   newRouteId = info.lNewRouteID;
   SpansOf(info, spanIds);
@@ -182,12 +195,13 @@ bool CHxDoc::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, in
 }
 
 bool CHxDoc::ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedRouteId, IdList& routeIds) {
-  if (m_pObjectManager == nullptr) return false;
-  CProSimEx engine;
   _DIVUNIINFO info;
-  if (!engine.ConnectRoute(m_pObjectManager.get(), routeId, &info)) return false;
+  if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
+        return engine.ConnectRoute(&store, routeId, &report);
+      }))
+    return false;
   AnnounceDivision(sender, info);
-  // The merged route still holds no spans: only its own record and dependants go.
+  // The merged route holds no spans any more: only its own record and dependants go.
   if (info.lDelRouteID != 0) m_pObjectManager->DeleteRouteObject(info.lDelRouteID, true);
   deletedRouteId = info.lDelRouteID;
   routeIds = info.lstUpRoute;
@@ -196,10 +210,11 @@ bool CHxDoc::ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedR
 }
 
 bool CHxDoc::DivideSpan(const void* sender, int32_t spanId, double distance, int32_t& newSpanId, IdList& spanIds) {
-  if (m_pObjectManager == nullptr) return false;
-  CProSimEx engine;
   _DIVUNIINFO info;
-  if (!engine.DivideSpan(m_pObjectManager.get(), spanId, distance, &info)) return false;
+  if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
+        return engine.DivideSpan(&store, spanId, distance, &report);
+      }))
+    return false;
   AnnounceDivision(sender, info);
   newSpanId = info.lNewSpanID;
   SpansOf(info, spanIds);
@@ -208,10 +223,12 @@ bool CHxDoc::DivideSpan(const void* sender, int32_t spanId, double distance, int
 }
 
 bool CHxDoc::ConnectSpan(const void* sender, const IdList& spanIds, IdList& deletedSpanIds, IdList& changedSpanIds) {
-  if (m_pObjectManager == nullptr || spanIds.empty()) return false;
-  CProSimEx engine;
   _DIVUNIINFO info;
-  if (!engine.ConnectSpan(m_pObjectManager.get(), spanIds, &info)) return false;
+  if (spanIds.empty() ||
+      !RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
+        return engine.ConnectSpan(&store, spanIds, &report);
+      }))
+    return false;
   AnnounceDivision(sender, info);
   for (const int32_t id : info.lstDelSpan) m_pObjectManager->DeleteSpanObjectOnly(id);
   deletedSpanIds = info.lstDelSpan;

@@ -353,31 +353,31 @@ bool CHxDoc::GetSpanListsOfWeb(int32_t webId, RecordPtrList<CSpan>& spans, bool 
   return true;
 }
 
-double CHxDoc::GetSpanArea(int32_t spanId, int32_t& count) const {
+namespace {
+
+// The total of one value over the span's area sets, and their number.
+template <class Value>
+double SumOverAreaSets(const CHxDoc& doc, int32_t spanId, int32_t& count, Value value) {
   RecordPtrList<CAreaSet> sets;
-  GetAreaSetListOfSpan(spanId, sets);
+  doc.GetAreaSetListOfSpan(spanId, sets);
   count = static_cast<int32_t>(sets.size());
   double total = 0.0;
-  for (CAreaSet* set : sets) total += CHxAreaSet(set).GetArea();
+  for (CAreaSet* set : sets) total += value(CHxAreaSet(set));
   return total;
+}
+
+}  // namespace
+
+double CHxDoc::GetSpanArea(int32_t spanId, int32_t& count) const {
+  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetArea(); });
 }
 
 double CHxDoc::GetSpanHousel(int32_t spanId, int32_t& count) const {
-  RecordPtrList<CAreaSet> sets;
-  GetAreaSetListOfSpan(spanId, sets);
-  count = static_cast<int32_t>(sets.size());
-  double total = 0.0;
-  for (CAreaSet* set : sets) total += CHxAreaSet(set).GetHousel();
-  return total;
+  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetHousel(); });
 }
 
 double CHxDoc::GetSpanHouser(int32_t spanId, int32_t& count) const {
-  RecordPtrList<CAreaSet> sets;
-  GetAreaSetListOfSpan(spanId, sets);
-  count = static_cast<int32_t>(sets.size());
-  double total = 0.0;
-  for (CAreaSet* set : sets) total += CHxAreaSet(set).GetHouser();
-  return total;
+  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetHouser(); });
 }
 
 double CHxDoc::GetSpanListArea(const IdList& spanIds, int32_t* count) const {

@@ -274,6 +274,33 @@ TEST_F(NetworkEdit, RefusedDivisionChangesNothing) {
   }
 }
 
+// The engine leaves what it joined in the store; the document deletes it, once.
+TEST_F(NetworkEdit, ConnectDeletesWhatItJoined) {
+  std::vector<int32_t> original;
+  const int32_t route = EngineReadyRoute(Store(), original);
+  CScriptedUserInterface ui;
+  CUserInterfaceScope uiScope{ui};
+  int32_t lower = 0;
+  IdList spans;
+  ASSERT_TRUE(m_doc->DivideRoute(nullptr, route, 2, lower, spans));
+  int32_t deleted = 0;
+  IdList routes;
+  ASSERT_TRUE(m_doc->ConnectRoute(&m_views, route, deleted, routes));
+  EXPECT_EQ(lower, deleted);
+  EXPECT_EQ(nullptr, RouteRecord(lower));
+  IdList joined;
+  m_doc->GetSortSpanIdList(route, joined);
+  EXPECT_EQ((IdList{original[0], original[1], original[2]}), joined);
+
+  IdList absorbed;
+  IdList changed;
+  ASSERT_TRUE(m_doc->ConnectSpan(&m_views, {original[0], original[1]}, absorbed, changed));
+  EXPECT_EQ((IdList{original[1]}), absorbed);
+  EXPECT_EQ(nullptr, SpanRecord(original[1]));
+  EXPECT_DOUBLE_EQ(20.0, SpanRecord(original[0])->GetSubAttributeDouble(L"splength", 0));
+  EXPECT_EQ("", Store().CheckIndexes());
+}
+
 }  // namespace
 }  // namespace dw::doc::test
 

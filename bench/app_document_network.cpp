@@ -69,6 +69,7 @@ std::unique_ptr<CNetworkWeb> BuildWeb(int32_t spanCount) {
       CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
                                static_cast<uint32_t>(routeId));
       span->WriteSubAttribute(L"splength", L"10.0");
+      span->WriteSubAttributeInt(L"spno", s);
       CLateral* lateral = Put<CLateral>(*store, next, static_cast<uint32_t>(routeId));
       lateral->WriteSubAttributeInt(L"laspannum", s);
       lateral->WriteSubAttribute(L"laindist", L"5.0");

@@ -199,6 +199,31 @@ TEST_F(NetworkEdit, SpanSetters) {
   EXPECT_EQ(L"0", RouteRecord(route)->GetSubAttribute(L"spanfigfixflg"));
 }
 
+TEST_F(NetworkEdit, RouteLengthAndMinimumStep) {
+  const int32_t low = Net().Route(m_web, L"1", {10, 10, 10});
+  ASSERT_EQ(1, m_doc->SetRouteLength(nullptr, 100.0, low));
+  std::vector<double> lengths;
+  RecordPtrList<CSpan> stored;
+  Store().GetSpanObjectListFromRoute(low, false, stored, false);
+  for (const CSpan* span : stored) lengths.push_back(span->GetSubAttributeDouble(L"splength", -1));
+  EXPECT_EQ((std::vector<double>{100.0, 0.0, 0.0}), lengths);
+
+  // A fixed upstream invert here and a fixed downstream invert just upstream: the step cannot be fixed.
+  const int32_t up = Net().Route(m_web, L"2", {10}, low, L"1");
+  CSpan* top = SpanRecord(Net().Spans(low)[0]);
+  top->WriteSubAttribute(L"upperinvfixflg", L"1");
+  CHxSpan step(top);
+  EXPECT_EQ(1, m_doc->SetSpanMinStep(0.02, nullptr, step));
+  EXPECT_EQ(L"1", top->GetSubAttribute(L"minstepfixflg"));
+  EXPECT_TRUE(m_window.lines.empty());
+  SpanRecord(Net().Spans(up)[0])->WriteSubAttribute(L"lowerinvfixflg", L"1");
+  CHxSpan again(top);
+  EXPECT_EQ(1, m_doc->SetSpanMinStep(0.03, nullptr, again));
+  EXPECT_EQ(L"0", top->GetSubAttribute(L"minstepfixflg"));
+  ASSERT_EQ(1u, m_window.lines.size());
+  EXPECT_EQ(L"Minimum step fixation has been released due to other fixation conditions.", m_window.lines[0].text);
+}
+
 TEST_F(NetworkEdit, MarginAndSectionChecks) {
   const int32_t pipeId = Net().Next();
   CPipe* pipe = Add<CPipe>(Store(), pipeId);

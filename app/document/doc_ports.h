@@ -68,8 +68,9 @@ inline constexpr uint32_t kHintWeb = 0x1, kHintRoute = 0x2, kHintSpan = 0x4, kHi
                           kHintInters = 0x100, kHintGlChange = 0x200, kHintLateral = 0x400, kHintAreaSet = 0x800,
                           kHintRatioSet = 0x1000, kHintIntPos = 0x2000, kHintProject = 0x4000, kHintAreaOutq = 0x8000;
 // Operations (bits 16-23).
-inline constexpr uint32_t kHintChanged = 0x10000, kHintAdded = 0x20000, kHintDeleting = 0x40000, kHintRemovedById = 0x80000,
-                          kHintSelected = 0x100000, kHintReconnected = 0x200000, kHintFlowOrder = 0x400000, kHintMarked = 0x800000;
+inline constexpr uint32_t kHintChanged = 0x10000, kHintAdded = 0x20000, kHintDeleting = 0x40000,
+                          kHintRemovedById = 0x80000, kHintSelected = 0x100000, kHintReconnected = 0x200000,
+                          kHintFlowOrder = 0x400000, kHintMarked = 0x800000;
 // Sub-kinds (bits 24-31): what kind of change it was.
 inline constexpr uint32_t kSubRoutenum = 0x04, kSubRenumbered = 0x05, kSubSection = 0x07, kSubInsertedAfter = 0x08,
                           kSubDistance = 0x09, kSubCover = 0x0A, kSubLength = 0x0B, kSubMovedSpan = 0x0C,

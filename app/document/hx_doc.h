@@ -238,8 +238,10 @@ class CHxDoc {
   int32_t ResolveGlChangeSpan(CGlChange* point);
   bool GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities, std::vector<CIntPos*>& points,
                          const RecordPtrList<const CSpan>* routeSpans);
-  bool GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals, const RecordPtrList<const CSpan>* routeSpans);
-  bool GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points, const RecordPtrList<const CSpan>* routeSpans);
+  bool GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals,
+                          const RecordPtrList<const CSpan>* routeSpans);
+  bool GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
+                           const RecordPtrList<const CSpan>* routeSpans);
   // Kinds with a position along a route: 18 change point, 20 crossing, 21 house connection.
   int32_t CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span, int32_t routeId);
   bool CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span);

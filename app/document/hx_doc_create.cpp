@@ -74,7 +74,8 @@ CSpan* CHxDoc::CreateSpan(const void* sender, const CHxSpan& span) {
 }
 
 bool CHxDoc::CreateSection(const CHxSection& section, int32_t& id) {
-  return m_pObjectManager != nullptr && m_pObjectManager->CreateSection(section.GetSetype(), AttributesOf(section), &id);
+  return m_pObjectManager != nullptr &&
+         m_pObjectManager->CreateSection(section.GetSetype(), AttributesOf(section), &id);
 }
 
 bool CHxDoc::CreatePipeParent(const CHxPipeParent& shape, int32_t& id) {

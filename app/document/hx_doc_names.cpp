@@ -105,7 +105,8 @@ bool CHxDoc::MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstring& nu
   GetUpperRouteIdList(routeId, upper);
   for (;;) {
     while (CheckRoutenum(webId, routeId, &number) != 0) number = FormatW(L"%ls(%d)", start.c_str(), counter++);
-    const bool upstreamHasIt = std::any_of(upper.begin(), upper.end(), [&](int32_t id) { return GetRoutenum(id) == number; });
+    const bool upstreamHasIt =
+        std::any_of(upper.begin(), upper.end(), [&](int32_t id) { return GetRoutenum(id) == number; });
     if (!upstreamHasIt) break;
     number = FormatW(L"%ls(%d)", start.c_str(), counter++);
   }

@@ -97,7 +97,8 @@ int32_t CHxDoc::CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWe
     std::wstring number = route->GetSubAttribute(L"routenum");
     MakeCopyName(numbers, number);
     numbers.insert(number);
-    const std::wstring destination = route->GetConnectId() != 0 ? GetRoutenum(static_cast<int32_t>(route->GetConnectId())) : flowEnd;
+    const auto below = static_cast<int32_t>(route->GetConnectId());
+    const std::wstring destination = below != 0 ? GetRoutenum(below) : flowEnd;
     set_order(route, nextOrder++);
     route->WriteSubAttribute(L"floworder", L"1");
     route->SetWebId(static_cast<uint32_t>(targetWebId));
@@ -157,7 +158,8 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
       record->WriteSubAttribute(L"routenum", number);
       IdList inflows;
       store.GetNextRouteId(id, moved, inflows);
-      for (const int32_t inflow : inflows) store.GetRouteObjectOriginal(inflow)->WriteSubAttribute(L"connectnum", number);
+      for (const int32_t inflow : inflows)
+        store.GetRouteObjectOriginal(inflow)->WriteSubAttribute(L"connectnum", number);
     }
   }
 

@@ -50,7 +50,8 @@ void CHxDoc::RenumberRouteSpanNo(int32_t routeId) {
   RecordPtrList<CIntPos> points;
   store.GetIntPosObjectListAll(points);
   for (CIntPos* point : points) {
-    if (static_cast<int32_t>(point->GetObj1Id()) != routeId && static_cast<int32_t>(point->GetObj2Id()) != routeId) continue;
+    if (static_cast<int32_t>(point->GetObj1Id()) != routeId && static_cast<int32_t>(point->GetObj2Id()) != routeId)
+      continue;
     const std::wstring number = point->GetSubAttribute(L"ipspannum");
     if (number.empty() || number == L"0") continue;
     if (const int32_t bound = point->GetSubAttributeInt(L"ipspanid", 0); bound != 0) {

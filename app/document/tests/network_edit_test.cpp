@@ -150,6 +150,20 @@ TEST_F(NetworkEdit, CopiedRouteIsRenamedAndOrdered) {
   for (const int32_t span : copied) EXPECT_GT(SpanRecord(span)->GetSubAttributeInt(L"order", 0), spansBefore);
 }
 
+TEST_F(NetworkEdit, CopiedWebTakesACopyName) {
+  const int32_t route = Net().Route(m_web, L"1", {10});
+  Net().AreaSet(Net().Spans(route)[0], L"1", 1.0);
+  Net().Web(L"W copy");
+  const int32_t copy = m_doc->CopyWeb(m_web);
+  ASSERT_NE(0, copy);
+  EXPECT_EQ(L"W copy(1)", Store().GetWebObjectOriginal(copy)->GetSubAttribute(L"webname"));
+  ASSERT_EQ(1u, m_views.mainMessages.size());
+  EXPECT_EQ(0x501u, m_views.mainMessages[0].message);
+  EXPECT_EQ(copy, m_views.mainMessages[0].lParam);
+  EXPECT_EQ(1, m_doc->GetRouteCount(copy));
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
 TEST_F(NetworkEdit, SpanSetters) {
   const int32_t route = Net().Route(m_web, L"1", {10, 10, 10, 10, 10});
   const std::vector<int32_t> spans = Net().Spans(route);

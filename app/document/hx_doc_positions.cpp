@@ -42,6 +42,13 @@ const PositionKeys* KeysOf(int32_t kind) {
   return nullptr;
 }
 
+// The n-th id (from 1) of a list that holds at least n.
+int32_t NthPositionSpan(const IdList& spans, int32_t n) {
+  auto it = spans.begin();
+  for (int32_t i = 1; i < n; ++i) ++it;
+  return *it;
+}
+
 void SetBit(CPipeObject* record, int32_t bit, bool on) {
   record->SetStatus(on ? (record->GetStatus() | bit) : (record->GetStatus() & ~bit));
 }
@@ -90,7 +97,7 @@ int32_t CHxDoc::ResolveIntPosSpan(CIntPos* point, int32_t* routeId, int32_t* fac
       if (!spans.empty()) {
         const bool outside = number < 1 || number > static_cast<int32_t>(spans.size());
         SetBit(point, kStatusBadSpanNo, outside);
-        answer = outside ? spans.back() : *std::next(spans.begin(), number - 1);
+        answer = outside ? spans.back() : NthPositionSpan(spans, number);
         if (const CSpan* span = store.GetSpanObjectOriginal(answer))
           SetBit(point, kStatusBadDistance, distance > SpanLength(span));
       }
@@ -284,7 +291,7 @@ CSpan* CHxDoc::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId,
   beyondRoute = spanNumber < 0 || spanNumber > static_cast<int32_t>(spans.size());
   if (beyondRoute) return nullptr;
   if (spanNumber != 0) {
-    CSpan* span = m_pObjectManager->GetSpanObjectOriginal(*std::next(spans.begin(), spanNumber - 1));
+    CSpan* span = m_pObjectManager->GetSpanObjectOriginal(NthPositionSpan(spans, spanNumber));
     limit = span != nullptr ? SpanLength(span) : 0.0;
     return span;
   }

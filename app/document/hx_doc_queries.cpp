@@ -68,7 +68,9 @@ int32_t CHxDoc::GetSpanIdByNo(int32_t routeId, int32_t number) const {
   IdList ids;
   GetSortSpanIdList(routeId, ids);
   if (number > static_cast<int32_t>(ids.size())) return 0;
-  return *std::next(ids.begin(), number - 1);
+  auto it = ids.begin();
+  for (int32_t i = 1; i < number; ++i) ++it;
+  return *it;
 }
 
 std::wstring CHxDoc::GetRoutenum(int32_t routeId) const {
@@ -431,7 +433,9 @@ IdList SpansFrom(const IdList& spans, int32_t first) {
   const auto count = static_cast<int32_t>(spans.size());
   if (first == 0 || first > count || count == 0) return {};
   const int32_t start = first < 0 ? count - 1 : first - 1;
-  return IdList(std::next(spans.begin(), start), spans.end());
+  IdList selected = spans;
+  for (int32_t i = 0; i < start; ++i) selected.pop_front();
+  return selected;
 }
 
 }  // namespace

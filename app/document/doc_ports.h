@@ -6,6 +6,10 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
+
+class CHxObject;
+class CPipeObject;
 
 namespace dw::doc {
 
@@ -28,6 +32,8 @@ class IDocSettings {
   virtual std::wstring GetRegistryKey() const { return {}; }
   // The support file "System setting File" (pen defaults of old drawing formats).
   virtual std::wstring GetSystemSettingFile() const { return {}; }
+  // "Grid Settings", "Cell Move Mode": 1 moves the cell cursor down after an edit, 0 right.
+  virtual int32_t GetCellMoveMode() const { return 0; }
 };
 
 // How an auto-save run ended, carried to the user-interface thread by the end-of-run event.
@@ -53,6 +59,91 @@ class IDocWindow {
   virtual void StopAutoSaveTimer() = 0;
   virtual void RebuildProjectTree() = 0;
   virtual void ResetFrameTitle() = 0;
+};
+
+// ---- change notices ----
+// Object kinds of the object-change code (bits 0-15).
+inline constexpr uint32_t kHintWeb = 0x1, kHintRoute = 0x2, kHintSpan = 0x4, kHintNode = 0x8,
+                          kHintAreaInq = 0x10, kHintFixInq = 0x20, kHintMountInq = 0x40, kHintOutq = 0x80,
+                          kHintInters = 0x100, kHintGlChange = 0x200, kHintLateral = 0x400, kHintAreaSet = 0x800,
+                          kHintRatioSet = 0x1000, kHintIntPos = 0x2000, kHintProject = 0x4000, kHintAreaOutq = 0x8000;
+// Operations (bits 16-23).
+inline constexpr uint32_t kHintChanged = 0x10000, kHintAdded = 0x20000, kHintDeleting = 0x40000,
+                          kHintRemovedById = 0x80000, kHintSelected = 0x100000, kHintReconnected = 0x200000,
+                          kHintFlowOrder = 0x400000, kHintMarked = 0x800000;
+// Sub-kinds (bits 24-31): what kind of change it was.
+inline constexpr uint32_t kSubRoutenum = 0x04, kSubRenumbered = 0x05, kSubSection = 0x07, kSubInsertedAfter = 0x08,
+                          kSubDistance = 0x09, kSubCover = 0x0A, kSubLength = 0x0B, kSubMovedSpan = 0x0C,
+                          kSubDivideConnect = 0xFF;
+
+// The object-change code as the views read it. `ignore` is set for a code that names neither a
+// kind nor an operation: nothing for a receiver to act on.
+struct CObjectHint {
+  uint32_t kind = 0;
+  uint32_t operation = 0;
+  uint32_t subKind = 0;
+  bool ignore = false;
+
+  static CObjectHint FromCode(uint32_t code) {
+    CObjectHint hint;
+    hint.kind = code & 0xFFFFu;
+    hint.operation = code & 0xFF0000u;
+    hint.subKind = code >> 24;
+    hint.ignore = hint.kind == 0 && hint.operation == 0;
+    return hint;
+  }
+  uint32_t Code() const { return kind | operation | (subKind << 24); }
+  bool operator==(const CObjectHint&) const = default;
+};
+
+// One window message to a frame: wParam is a number, a text or a record, as the message says.
+struct CFrameMessage {
+  uint32_t message = 0;
+  int64_t wParam = 0;
+  std::wstring text;
+  const CPipeObject* record = nullptr;
+  int32_t lParam = 0;
+  bool operator==(const CFrameMessage&) const = default;
+};
+
+// The document's views and the main frame (channels 1 and 2 of every network notice).
+class IDocViews {
+ public:
+  virtual ~IDocViews() = default;
+  // Every view of the document but the sender gets the hint with the object's wrapper.
+  virtual void UpdateAllViews(const void* sender, const CObjectHint& hint, const CHxObject* object) = 0;
+  // The main frame and its panes (the shell's NotifyObjectChange).
+  virtual void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) = 0;
+  // A private message to the main frame; its result.
+  virtual int64_t SendToMainFrame(const CFrameMessage& message) = 0;
+  // A private message to every view of the document but the sender.
+  virtual void SendToViews(const void* sender, const CFrameMessage& message) {
+    (void)sender;
+    (void)message;
+  }
+  // The cell editor's cursor direction of every grid view whose frame is visible (1 right, 3 down).
+  virtual void SetGridCursorDirection(int32_t direction) { (void)direction; }
+  // Closes the span, manhole and area views of the web (their frames are destroyed).
+  virtual void CloseWebDataViews(int32_t webId) { (void)webId; }
+};
+
+// One view of the document as the frame notices see it.
+struct CViewFrame {
+  int32_t frameId = 0;      // the view's parent frame
+  int32_t activeWebId = 0;  // the web of the frame's active data view; 0 when it shows none
+  bool dataView = false;    // the view is a data view (it carries a web)
+  bool webView = false;     // the view is the web view of a web frame
+  bool visible = false;     // the frame's window is visible
+};
+
+// The child frames that show webs (channel 3).
+class IWebFrames {
+ public:
+  virtual ~IWebFrames() = default;
+  // Every view of the document, in the framework's order.
+  virtual std::vector<CViewFrame> ListViews() const = 0;
+  // Sends synchronously; the frame's result.
+  virtual int64_t SendToFrame(int32_t frameId, const CFrameMessage& message) = 0;
 };
 
 // Seconds since the epoch; read once per save.

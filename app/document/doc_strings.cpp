@@ -5,6 +5,28 @@ namespace dw::doc {
 namespace {
 
 constexpr StringResource kStrings[] = {
+    {IDS_COPY_SUFFIX, L" のコピー", L" copy"},
+    {IDS_ENTER_ROUTENUM, L"路線番号を入力してください。", L"Enter the route number."},
+    {IDS_RESERVED_FLOW_END,
+     L"指定された路線番号 %1 は流末名として予約されています。流末名と重複しない名前を入力してください。",
+     L"The specified route number %1 is reserved as the flow end point name. Please enter a name that does not "
+     L"duplicate the flow end point name."},
+    {IDS_DUPLICATE_ROUTENUM, L"路線番号が重複しています。重複しない路線番号を入力してください。",
+     L"Duplicate route number. Please enter a unique route number."},
+    {IDS_DUPLICATE_WEBNAME, L"管網名が重複しています。重複しない管網名を入力してください。",
+     L"Duplicate web name. Please enter a unique web name."},
+    {IDS_DOWNMOST_CONNECTNUM,
+     L"指定された路線番号 %1 は最下流路線の接続先路線番号に使われています。最下流路線の接続先路線番号と重複しない"
+     L"路線番号を入力してください。",
+     L"The specified route number %1 is used for the destination route number of the most downstream route. "
+     L"Please enter the route number so that it does not duplicate the downstream most route's destination route "
+     L"number."},
+    {IDS_UPSTREAM_CONNECTION, L"上流への接続はできません。", L"Upstream connection is not allowed."},
+    {IDS_ROUTENUM_IS_CONNECTNUM, L"路線番号と接続先路線番号が重複しています。",
+     L"Duplicate route number and destination route number."},
+    {IDS_ENTER_CONNECTNUM, L"接続先路線番号を入力してください。", L"Enter the destination route number."},
+    {IDS_MINSTEP_RELEASED, L"他の固定条件により最小段差の固定を解除しました。",
+     L"Minimum step fixation has been released due to other fixation conditions."},
     {IDS_AUTOSAVE_STARTED, L"%1 に自動保存しています...", L"Automatically saved in %1..."},
     {IDS_AUTOSAVE_DONE, L"%1 を自動保存しました。", L"%1 automatically saved."},
     {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか?", L"Save changes to %1?"},

@@ -40,6 +40,7 @@ class CRecordingSettings : public IDocSettings {
   std::wstring currentProject;
   std::wstring autoSaveFile;
   std::wstring settingFile;
+  int32_t cellMoveMode = 0;
 
   bool IsSlaveMode() const override { return slave; }
   bool IsAutoSave() const override { return autoSave; }
@@ -50,6 +51,7 @@ class CRecordingSettings : public IDocSettings {
   std::wstring GetAutoSaveFileName() const override { return autoSaveFile; }
   void SetAutoSaveFileName(const std::wstring& path) override { autoSaveFile = path; }
   std::wstring GetSystemSettingFile() const override { return settingFile; }
+  int32_t GetCellMoveMode() const override { return cellMoveMode; }
 };
 
 // The main window: lines and calls in order (from the test's thread), the posted end-of-run

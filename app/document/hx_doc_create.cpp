@@ -1,0 +1,220 @@
+// Turning the wrappers that views and dialogs build into stored records. Creation never checks
+// the attributes: the wrapper's list goes to the store as it stands and the store gives the
+// record its id. Routes, inserted spans and area sets are announced; the one-to-one creations
+// are not (the caller refreshes its own view).
+#include "app/document/hx_doc.h"
+#include "entities/flow/hx_inflow.h"
+#include "entities/method/hx_rainfall.h"
+#include "entities/method/hx_sewage.h"
+#include "entities/network/hx_points.h"
+#include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
+#include "entities/section/hx_pipe_parent.h"
+#include "entities/section/hx_section.h"
+#include "keeper/store/object_manager.h"
+
+namespace dw::doc {
+
+namespace {
+
+KeyValueArray AttributesOf(const CHxObject& wrapper) {
+  KeyValueArray attributes;
+  wrapper.GetSubAttrib(attributes);
+  return attributes;
+}
+
+}  // namespace
+
+CRoute* CHxDoc::CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce,
+                            bool shiftOrder) {
+  firstSpan = nullptr;
+  if (m_pObjectManager == nullptr) return nullptr;
+  CObjectManager& store = *m_pObjectManager;
+  const int32_t webId = route.GetWebid();
+  CRoute* created = store.CreateRouteSpanNode(webId, route.GetConnectid(), AttributesOf(route), firstSpan);
+  if (created == nullptr || firstSpan == nullptr) return created;
+  if (shiftOrder) {
+    const int32_t order = created->GetSubAttributeInt(L"order", 0);
+    RecordPtrList<CRoute> routes;
+    store.GetRouteObjectListFromWeb(webId, routes, true, false);
+    for (CRoute* other : routes) {
+      const int32_t otherOrder = other->GetSubAttributeInt(L"order", 0);
+      if (other != created && otherOrder >= order) set_order(other, otherOrder + 1);
+    }
+  }
+  if (announce) {
+    CHxRoute wrapper(created);
+    wrapper.SetXData(route.GetXData());
+    UpdateViews(sender, kHintAdded | kHintRoute, &wrapper);
+    CFrameMessage param;
+    param.record = created;
+    SendToWebFrame(created, kHintAdded, param, 0);
+    NotifyChange(sender, kHintAdded | kHintRoute, created, 0);
+  }
+  SetModifiedFlag();
+  return created;
+}
+
+CSpan* CHxDoc::CreateSpan(const void* sender, const CHxSpan& span) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CObjectManager& store = *m_pObjectManager;
+  const int32_t after = span.GetUppernode();
+  int32_t newId = 0;
+  if (!store.CreateSpanNode(after, AttributesOf(span), &newId, true)) return nullptr;
+  CSpan* created = store.GetSpanObjectOriginal(newId);
+  if (created == nullptr) return nullptr;
+  RenumberRouteSpanNo(static_cast<int32_t>(created->GetRouteId()));
+  CHxSpan wrapper(created);
+  wrapper.SetXData(span.GetXData());
+  UpdateViews(sender, kHintAdded | kHintSpan, &wrapper);
+  NotifyChange(sender, kHintAdded | kHintSpan, created, 0);
+  NotifyChange(sender, (kSubInsertedAfter << 24) | kHintChanged | kHintSpan, store.GetSpanObjectOriginal(after), 0);
+  SetModifiedFlag();
+  return created;
+}
+
+bool CHxDoc::CreateSection(const CHxSection& section, int32_t& id) {
+  return m_pObjectManager != nullptr &&
+         m_pObjectManager->CreateSection(section.GetSetype(), AttributesOf(section), &id);
+}
+
+bool CHxDoc::CreatePipeParent(const CHxPipeParent& shape, int32_t& id) {
+  id = 0;
+  if (m_pObjectManager == nullptr) return false;
+  const KeyValueArray attributes = AttributesOf(shape);
+  switch (shape.GetType()) {
+    case CHxPipeParent::PIPE: return m_pObjectManager->CreatePipe(attributes, &id);
+    case CHxPipeParent::CBOX: return m_pObjectManager->CreateCbox(attributes, &id);
+    case CHxPipeParent::OBOX: return m_pObjectManager->CreateObox(attributes, &id);
+    case CHxPipeParent::UBOX: return m_pObjectManager->CreateUbox(attributes, &id);
+    case CHxPipeParent::EGG: return m_pObjectManager->CreateEgg(attributes, &id);
+    default: return false;
+  }
+}
+
+CAreaSet* CHxDoc::CreateAreaSet(const void* sender, const CHxAreaSet& set) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CAreaSet* created = m_pObjectManager->CreateAreaSet(set.GetSpanid(), AttributesOf(set));
+  if (created == nullptr) return nullptr;
+  CHxAreaSet wrapper(created);
+  wrapper.SetXData(set.GetXData());
+  UpdateViews(sender, kHintAdded | kHintAreaSet, &wrapper);
+  SetModifiedFlag();
+  return created;
+}
+
+namespace {
+
+// Marks the document modified when the store made the record.
+template <class Record>
+Record* Made(CHxDoc& doc, Record* record) {
+  if (record != nullptr) doc.SetModifiedFlag();
+  return record;
+}
+
+}  // namespace
+
+CAreaInq* CHxDoc::CreateAreaInq(const CHxAreaInq& inflow) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateAreaInq(inflow.GetRouteid(), AttributesOf(inflow)));
+}
+
+CFixInq* CHxDoc::CreateFixInq(const CHxFixInq& inflow) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateFixInq(inflow.GetRouteid(), AttributesOf(inflow)));
+}
+
+CMountInq* CHxDoc::CreateMountInq(const CHxMountInq& inflow) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateMountInq(inflow.GetRouteid(), AttributesOf(inflow)));
+}
+
+CAreaOutq* CHxDoc::CreateAreaOutq(const CHxAreaoutq& outflow) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateAreaOutq(outflow.GetRouteid(), AttributesOf(outflow)));
+}
+
+COutq* CHxDoc::CreateOutq(const CHxOutq& outflow) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateOutq(outflow.GetRouteid(), AttributesOf(outflow)));
+}
+
+CLateral* CHxDoc::CreateLateral(const CHxLateral& lateral) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateLateral(lateral.GetRouteid(), AttributesOf(lateral)));
+}
+
+CIntPos* CHxDoc::CreateIntPos(const CHxIntPos& point) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateIntPos(point.GetObj1id(), point.GetObj2id(), AttributesOf(point)));
+}
+
+CInters* CHxDoc::CreateInters(const CHxInters& facility) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateInters(AttributesOf(facility)));
+}
+
+CRaitoSet* CHxDoc::CreateRaitoSet(const CHxRatioset& set) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateRaitoSet(AttributesOf(set)));
+}
+
+CAreasupve* CHxDoc::CreateAreasupve(const CHxQrAreasupve& row) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateAreasupve(AttributesOf(row)));
+}
+
+CQrrivertime* CHxDoc::CreateQrrivertime(const CHxQrrivertime& row) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateQrrivertime(AttributesOf(row)));
+}
+
+CQrmultidat* CHxDoc::CreateQrmultidat(const CHxQrmultidat& row) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  return Made(*this, m_pObjectManager->CreateQrmultidat(AttributesOf(row)));
+}
+
+namespace {
+
+// The area rows of a flow method, after its record was made; a refused row leaves the others.
+void CreateAreaRows(CHxDoc& doc, const CHxQr& method) {
+  std::vector<CHxQrAreasupve> rows;
+  method.GetAreasupve(rows);
+  for (const CHxQrAreasupve& row : rows) doc.CreateAreasupve(row);
+}
+
+}  // namespace
+
+CQrexperiment* CHxDoc::CreateQrexperiment(const CHxQr& method) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CQrexperiment* created = m_pObjectManager->CreateQrexperiment(AttributesOf(method));
+  if (created != nullptr) CreateAreaRows(*this, method);
+  return Made(*this, created);
+}
+
+CQrline* CHxDoc::CreateQrline(const CHxQr& method) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CQrline* created = m_pObjectManager->CreateQrline(AttributesOf(method));
+  if (created != nullptr) CreateAreaRows(*this, method);
+  return Made(*this, created);
+}
+
+CQrrational* CHxDoc::CreateQrrational(const CHxQr& method) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CQrrational* created = m_pObjectManager->CreateQrrational(AttributesOf(method));
+  if (created != nullptr) CreateAreaRows(*this, method);
+  return Made(*this, created);
+}
+
+CQrriver* CHxDoc::CreateQrriver(const CHxQrriver& method) {
+  if (m_pObjectManager == nullptr) return nullptr;
+  CQrriver* created = m_pObjectManager->CreateQrriver(AttributesOf(method));
+  if (created == nullptr) return nullptr;
+  CreateAreaRows(*this, method);
+  std::vector<CHxQrrivertime> times;
+  method.GetQrrivertime(times);
+  for (const CHxQrrivertime& row : times) CreateQrrivertime(row);
+  return Made(*this, created);
+}
+
+}  // namespace dw::doc

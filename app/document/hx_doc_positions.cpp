@@ -1,0 +1,430 @@
+// Objects that lie at a point of a route without being spans: crossings of an underground
+// facility ("intpos", kind 20), house connections ("lateral", 21) and ground-level change points
+// ("glchange", 18). Each is placed by a stored span id, by a span number counted from the
+// upstream end, or (span number 0) by a distance along the route from either end.
+//
+// A position that does not fit is stored all the same and marked in the record's status word:
+// bit 1 the span number names no span of the route (the object is put on the last span), bit 2
+// the distance lies beyond its span, or beyond the route's end. The grids colour cells by them.
+#include <cfloat>
+#include <cmath>
+
+#include "app/document/hx_doc.h"
+#include "base/text/format.h"
+#include "entities/network/hx_points.h"
+#include "keeper/store/object_manager.h"
+#include "keeper/store/record_references.h"
+
+namespace dw::doc {
+
+namespace {
+
+constexpr double kTolerance = 1e-5;
+
+struct PositionKeys {
+  int32_t kind;
+  const wchar_t* spanId;
+  const wchar_t* spanNo;
+  const wchar_t* distance;
+  const wchar_t* direction;
+  uint32_t hintBit;
+};
+
+constexpr PositionKeys kPositionKeys[] = {
+    {18, L"glspanid", L"glspannum", L"glindist", L"gldistdir", kHintGlChange},
+    {20, L"ipspanid", L"ipspannum", L"ipindist", L"ipdistdir", kHintIntPos},
+    {21, L"laspanid", L"laspannum", L"laindist", L"ladistdir", kHintLateral},
+};
+
+const PositionKeys* KeysOf(int32_t kind) {
+  for (const PositionKeys& keys : kPositionKeys)
+    if (keys.kind == kind) return &keys;
+  return nullptr;
+}
+
+// The n-th id (from 1) of a list that holds at least n.
+int32_t NthPositionSpan(const IdList& spans, int32_t n) {
+  auto it = spans.begin();
+  for (int32_t i = 1; i < n; ++i) ++it;
+  return *it;
+}
+
+void SetBit(CPipeObject* record, int32_t bit, bool on) {
+  record->SetStatus(on ? (record->GetStatus() | bit) : (record->GetStatus() & ~bit));
+}
+
+double SpanLength(const CSpan* span) { return span->GetSubAttributeDouble(L"splength", 0.0); }
+
+// The wrapper a view update of a positioned record carries.
+std::unique_ptr<CHxObject> WrapPositioned(int32_t kind, CPipeObject* record) {
+  switch (kind) {
+    case 18: return std::make_unique<CHxGlChange>(static_cast<CGlChange*>(record));
+    case 20: return std::make_unique<CHxIntPos>(static_cast<CIntPos*>(record));
+    default: return std::make_unique<CHxLateral>(static_cast<CLateral*>(record));
+  }
+}
+
+}  // namespace
+
+// ---- resolution of a stored position ----
+
+int32_t CHxDoc::ResolveIntPosSpan(CIntPos* point, int32_t* routeId, int32_t* facilityId, int32_t* spanId) {
+  if (point == nullptr || m_pObjectManager == nullptr) return 0;
+  CObjectManager& store = *m_pObjectManager;
+  const auto first = static_cast<int32_t>(point->GetObj1Id());
+  const auto second = static_cast<int32_t>(point->GetObj2Id());
+  int32_t route = 0;
+  int32_t other = second;
+  if (store.GetRouteObjectOriginal(first) != nullptr) {
+    route = first;
+  } else if (store.GetRouteObjectOriginal(second) != nullptr) {
+    route = second;
+    other = first;
+  }
+  if (routeId != nullptr) *routeId = route;
+  if (facilityId != nullptr) *facilityId = store.GetIntersObjectOriginal(other) != nullptr ? other : 0;
+  if (spanId == nullptr) return 0;
+
+  const double distance = point->GetSubAttributeDouble(L"ipindist", 0.0);
+  int32_t answer = point->GetSubAttributeInt(L"ipspanid", 0);
+  if (answer == 0) {
+    if (const CSpan* crossed = store.GetSpanObjectOriginal(other)) {
+      answer = other;
+      SetBit(point, kStatusBadDistance, distance > SpanLength(crossed));
+    } else if (const int32_t number = point->GetSubAttributeInt(L"ipspannum", 0); number != 0) {
+      IdList spans;
+      GetSortSpanIdList(route, spans);
+      if (!spans.empty()) {
+        const bool outside = number < 1 || number > static_cast<int32_t>(spans.size());
+        SetBit(point, kStatusBadSpanNo, outside);
+        answer = outside ? spans.back() : NthPositionSpan(spans, number);
+        if (const CSpan* span = store.GetSpanObjectOriginal(answer))
+          SetBit(point, kStatusBadDistance, distance > SpanLength(span));
+      }
+    } else {
+      const bool reached =
+          FindSpanAtDistance(route, point->GetSubAttributeInt(L"ipdistdir", 0), &answer, nullptr, distance);
+      SetBit(point, kStatusBadDistance, !reached);
+    }
+  }
+  *spanId = answer;
+  return answer;
+}
+
+namespace {
+
+// House connections and change points: by the stored span id, by span number, or by distance.
+template <class Record>
+int32_t ResolvePointSpan(CHxDoc& doc, CObjectManager& store, Record* point, const PositionKeys& keys) {
+  const auto route = static_cast<int32_t>(point->GetRouteId());
+  const double distance = point->GetSubAttributeDouble(keys.distance, 0.0);
+  int32_t answer = point->GetSubAttributeInt(keys.spanId, 0);
+  if (store.GetSpanObjectOriginal(answer) == nullptr) {
+    const int32_t number = point->GetSubAttributeInt(keys.spanNo, 0);
+    if (number == 0) {
+      const bool reached =
+          doc.FindSpanAtDistance(route, point->GetSubAttributeInt(keys.direction, 0), &answer, nullptr, distance);
+      SetBit(point, CHxDoc::kStatusBadDistance, !reached);
+      return answer;
+    }
+    answer = doc.GetSpanIdByNo(route, number);
+    SetBit(point, CHxDoc::kStatusBadSpanNo, answer == 0);
+    if (answer == 0) {
+      IdList spans;
+      doc.GetSortSpanIdList(route, spans);
+      answer = spans.empty() ? 0 : spans.back();
+    }
+  }
+  if (const CSpan* span = store.GetSpanObjectOriginal(answer))
+    SetBit(point, CHxDoc::kStatusBadDistance, distance > SpanLength(span));
+  return answer;
+}
+
+}  // namespace
+
+int32_t CHxDoc::ResolveLateralSpan(CLateral* lateral) {
+  if (lateral == nullptr || m_pObjectManager == nullptr) return 0;
+  return ResolvePointSpan(*this, *m_pObjectManager, lateral, *KeysOf(21));
+}
+
+int32_t CHxDoc::ResolveGlChangeSpan(CGlChange* point) {
+  if (point == nullptr || m_pObjectManager == nullptr) return 0;
+  return ResolvePointSpan(*this, *m_pObjectManager, point, *KeysOf(18));
+}
+
+// ---- the objects lying on a span ----
+
+namespace {
+
+struct SpanPlace {
+  int32_t id = 0;
+  int32_t route = 0;
+  int32_t number = 0;  // "spno"
+  double length = 0.0;
+  int32_t routeSpans = 0;
+};
+
+bool ReadSpanPlace(CObjectManager& store, int32_t spanId, SpanPlace& place) {
+  const CSpan* span = store.GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return false;
+  place.id = spanId;
+  place.route = static_cast<int32_t>(span->GetRouteId());
+  place.number = span->GetSubAttributeInt(L"spno", 0);
+  place.length = SpanLength(span);
+  IdList spans;
+  store.GetSpanIdList(place.route, spans);
+  place.routeSpans = static_cast<int32_t>(spans.size());
+  return true;
+}
+
+// Whether a house connection or change point of the span's route lies on the span; writes its
+// status bits on the way. `boundBit2` also marks a point bound by span id with a span number
+// (house connections always test it when bound by id).
+template <class Record>
+bool PointOnSpan(CHxDoc& doc, Record* point, const PositionKeys& keys, const SpanPlace& place,
+                 const RecordPtrList<const CSpan>* routeSpans, bool lateral) {
+  const double distance = point->GetSubAttributeDouble(keys.distance, 0.0);
+  const int32_t number = point->GetSubAttributeInt(keys.spanNo, 0);
+  if (const int32_t bound = point->GetSubAttributeInt(keys.spanId, 0); bound != 0) {
+    if (bound != place.id) return false;
+    if (lateral || number != 0) SetBit(point, CHxDoc::kStatusBadDistance, number != 0 && distance > place.length);
+    return true;
+  }
+  if (number != 0) {
+    const bool outside = number < 1 || number > place.routeSpans;
+    SetBit(point, CHxDoc::kStatusBadSpanNo, outside);
+    if ((outside ? place.routeSpans : number) != place.number) return false;
+    SetBit(point, CHxDoc::kStatusBadDistance, distance > place.length);
+    return true;
+  }
+  int32_t found = 0;
+  const bool reached =
+      doc.FindSpanAtDistance(place.route, point->GetSubAttributeInt(keys.direction, 0), &found, routeSpans, distance);
+  SetBit(point, CHxDoc::kStatusBadDistance, !reached);
+  return found == place.id;
+}
+
+}  // namespace
+
+bool CHxDoc::GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities, std::vector<CIntPos*>& points,
+                               const RecordPtrList<const CSpan>* routeSpans) {
+  facilities.clear();
+  points.clear();
+  if (m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
+  RecordPtrList<CIntPos> all;
+  SpanPlace place;
+  if (!store.GetIntPosObjectListAll(all) || !ReadSpanPlace(store, spanId, place)) return false;
+  for (CIntPos* point : all) {
+    const auto first = static_cast<int32_t>(point->GetObj1Id());
+    const auto second = static_cast<int32_t>(point->GetObj2Id());
+    int32_t facility = 0;
+    if (first == place.route) {
+      if (store.GetIntersObjectOriginal(second) == nullptr) continue;
+      facility = second;
+    } else if (second == place.route) {
+      facility = first;
+    } else {
+      continue;
+    }
+    if (facility == 0) continue;
+    bool on = false;
+    const int32_t number = point->GetSubAttributeInt(L"ipspannum", 0);
+    if (const int32_t bound = point->GetSubAttributeInt(L"ipspanid", 0); bound != 0) {
+      on = bound == place.id;
+    } else if (number != 0) {
+      on = (number >= 1 && number <= place.routeSpans ? number : place.routeSpans) == place.number;
+    } else {
+      int32_t found = 0;
+      FindSpanAtDistance(place.route, point->GetSubAttributeInt(L"ipdistdir", 0), &found, routeSpans,
+                         point->GetSubAttributeDouble(L"ipindist", 0.0));
+      on = found == place.id;
+    }
+    if (!on) continue;
+    points.push_back(point);
+    facilities.push_back(store.GetIntersObjectOriginal(facility));
+  }
+  return !points.empty();
+}
+
+bool CHxDoc::GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals,
+                                const RecordPtrList<const CSpan>* routeSpans) {
+  laterals.clear();
+  if (m_pObjectManager == nullptr) return false;
+  SpanPlace place;
+  if (m_pObjectManager->GetLateralDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
+  // The route's house connections in store order, from the store's index by route.
+  for (CLateral* lateral : m_pObjectManager->GetLateralDb().Referencing(dw::kOwner, place.route))
+    if (PointOnSpan(*this, lateral, *KeysOf(21), place, routeSpans, true)) laterals.push_back(lateral);
+  return !laterals.empty();
+}
+
+bool CHxDoc::GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
+                                 const RecordPtrList<const CSpan>* routeSpans) {
+  points.clear();
+  if (m_pObjectManager == nullptr) return false;
+  SpanPlace place;
+  if (m_pObjectManager->GetGlChangeDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
+  for (CGlChange* point : m_pObjectManager->GetGlChangeDb().Referencing(dw::kOwner, place.route))
+    if (PointOnSpan(*this, point, *KeysOf(18), place, routeSpans, false)) points.push_back(point);
+  return !points.empty();
+}
+
+// ---- checks and setters of the grids ----
+
+int32_t CHxDoc::RouteOfPositioned(int32_t kind, CPipeObject* record) {
+  if (kind == 18) return static_cast<int32_t>(static_cast<CGlChange*>(record)->GetRouteId());
+  if (kind == 21) return static_cast<int32_t>(static_cast<CLateral*>(record)->GetRouteId());
+  int32_t route = 0;
+  ResolveIntPosSpan(static_cast<CIntPos*>(record), &route, nullptr, nullptr);
+  return route;
+}
+
+// The span holding the position and the distance's limit in it: the n-th span and its length;
+// for n = 0 the span at the distance along the route, with no limit while the route reaches that
+// far. beyondRoute: n names no span of the route (nothing is held then).
+CSpan* CHxDoc::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber,
+                             bool& beyondRoute, double& limit) {
+  const PositionKeys& keys = *KeysOf(kind);
+  IdList spans;
+  GetSortSpanIdList(routeId, spans);
+  beyondRoute = spanNumber < 0 || spanNumber > static_cast<int32_t>(spans.size());
+  if (beyondRoute) return nullptr;
+  if (spanNumber != 0) {
+    CSpan* span = m_pObjectManager->GetSpanObjectOriginal(NthPositionSpan(spans, spanNumber));
+    limit = span != nullptr ? SpanLength(span) : 0.0;
+    return span;
+  }
+  int32_t found = 0;
+  const bool reached = FindSpanAtDistance(routeId, record->GetSubAttributeInt(keys.direction, 0), &found, nullptr,
+                                          record->GetSubAttributeDouble(keys.distance, 0.0));
+  limit = reached ? DBL_MAX : DBL_MIN;
+  return m_pObjectManager->GetSpanObjectOriginal(found);
+}
+
+namespace {
+
+bool DistanceFits(double distance, double limit) {
+  return std::fabs(distance) <= kTolerance || (distance > kTolerance && distance - limit <= kTolerance);
+}
+
+}  // namespace
+
+int32_t CHxDoc::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span,
+                                     int32_t routeId) {
+  if (KeysOf(kind) == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
+  const int32_t route = routeId != 0 ? routeId : RouteOfPositioned(kind, record);
+  if (span != nullptr) *span = nullptr;
+  bool beyond = false;
+  double limit = 0.0;
+  CSpan* holding = HoldingSpanOf(kind, record, route, spanNumber, beyond, limit);
+  if (beyond) {
+    IdList spans;
+    GetSortSpanIdList(route, spans);
+    if (span != nullptr && !spans.empty()) *span = m_pObjectManager->GetSpanObjectOriginal(spans.back());
+    SetBit(record, kStatusBadSpanNo, true);
+    SetBit(record, kStatusBadDistance, false);
+    return 1;
+  }
+  SetBit(record, kStatusBadSpanNo, false);
+  if (span != nullptr) *span = holding;
+  const bool fits = DistanceFits(record->GetSubAttributeDouble(KeysOf(kind)->distance, 0.0), limit);
+  SetBit(record, kStatusBadDistance, !fits);
+  return fits ? 0 : 2;
+}
+
+bool CHxDoc::CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span) {
+  const PositionKeys* keys = KeysOf(kind);
+  if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return false;
+  if (span != nullptr) *span = nullptr;
+  // The proposed distance takes the stored one's place for the test.
+  const std::wstring stored = record->GetSubAttribute(keys->distance);
+  const bool had = record->IsSubAttribute(keys->distance);
+  record->WriteSubAttribute(keys->distance, FormatW(L"%.17g", distance));
+  bool beyond = false;
+  double limit = 0.0;
+  CSpan* holding = HoldingSpanOf(kind, record, RouteOfPositioned(kind, record),
+                                 record->GetSubAttributeInt(keys->spanNo, 0), beyond, limit);
+  if (had)
+    record->WriteSubAttribute(keys->distance, stored);
+  else
+    record->DeleteSubAttribute(keys->distance);
+  if (beyond) {
+    SetBit(record, kStatusBadDistance, false);
+    return true;
+  }
+  if (span != nullptr) *span = holding;
+  const bool fits = DistanceFits(distance, limit);
+  SetBit(record, kStatusBadDistance, !fits);
+  return fits;
+}
+
+int32_t CHxDoc::SetPositionDistance(const void* sender, int32_t kind, CPipeObject* record, double distance) {
+  const PositionKeys* keys = KeysOf(kind);
+  if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
+  if (std::fabs(record->GetSubAttributeDouble(keys->distance, 0.0) - distance) <= 1e-10) return 1;
+  CSpan* holding = nullptr;
+  CheckPositionDistance(distance, kind, record, &holding);
+  record->WriteSubAttribute(keys->distance, FormatW(L"%f", distance));
+  if (record->GetSubAttributeInt(keys->spanNo, 0) == 0 && holding != nullptr &&
+      static_cast<int32_t>(holding->GetObjectId()) != record->GetSubAttributeInt(keys->spanId, 0)) {
+    record->WriteSubAttribute(keys->spanId, FormatW(L"%d", static_cast<int32_t>(holding->GetObjectId())));
+    NotifyChange(sender, (kSubMovedSpan << 24) | kHintChanged | keys->hintBit, record, 0);
+  }
+  const auto wrapper = WrapPositioned(kind, record);
+  UpdateViews(nullptr, kHintChanged | keys->hintBit, wrapper.get());
+  NotifyChange(sender, (kSubDistance << 24) | kHintChanged | keys->hintBit, record, 0);
+  return 1;
+}
+
+bool CHxDoc::SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,
+                                 int32_t webId, int32_t& newRouteId) {
+  const PositionKeys* keys = KeysOf(kind);
+  if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return false;
+  const int32_t current = RouteOfPositioned(kind, record);
+  if (current == 0) return false;
+  int32_t target = 0;
+  if (FindRouteIdByRoutenum(webId, number, target, 0) == 0) return false;
+  newRouteId = 0;
+  if (target != current) {
+    CSpan* span = nullptr;
+    CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(keys->spanNo, 0), &span, target);
+    if (span != nullptr) {
+      newRouteId = static_cast<int32_t>(span->GetRouteId());
+      if (kind == 18) {
+        static_cast<CGlChange*>(record)->SetRouteId(static_cast<uint32_t>(newRouteId));
+      } else if (kind == 21) {
+        static_cast<CLateral*>(record)->SetRouteId(static_cast<uint32_t>(newRouteId));
+      } else {
+        auto* point = static_cast<CIntPos*>(record);
+        if (static_cast<int32_t>(point->GetObj1Id()) == current)
+          point->SetObj1Id(static_cast<uint32_t>(newRouteId));
+        else
+          point->SetObj2Id(newRouteId);
+      }
+      record->WriteSubAttribute(keys->spanId, FormatW(L"%d", static_cast<int32_t>(span->GetObjectId())));
+    }
+  }
+  const auto wrapper = WrapPositioned(kind, record);
+  UpdateViews(nullptr, kHintChanged | keys->hintBit, wrapper.get());
+  NotifyChange(sender, (kSubRoutenum << 24) | kHintChanged | keys->hintBit, record, 0);
+  return true;
+}
+
+int32_t CHxDoc::SetPositionDirection(const void* sender, int32_t kind, CPipeObject* record, int32_t direction) {
+  const PositionKeys* keys = KeysOf(kind);
+  if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
+  if (record->GetSubAttributeInt(keys->direction, 0) == direction) return 1;
+  record->WriteSubAttribute(keys->direction, FormatW(L"%d", direction));
+  if (record->GetSubAttributeInt(keys->spanNo, 0) == 0) {
+    CSpan* span = nullptr;
+    CheckPositionOnRoute(kind, record, 0, &span, 0);
+    if (span != nullptr && static_cast<int32_t>(span->GetObjectId()) != record->GetSubAttributeInt(keys->spanId, 0)) {
+      record->WriteSubAttribute(keys->spanId, FormatW(L"%d", static_cast<int32_t>(span->GetObjectId())));
+      NotifyChange(sender, (kSubMovedSpan << 24) | kHintChanged | keys->hintBit, record, 0);
+    }
+  }
+  return 1;
+}
+
+}  // namespace dw::doc

@@ -1,0 +1,388 @@
+// Creating, copying, moving and deleting network objects, dividing and connecting, and the
+// attribute setters with their status bits.
+#include <gtest/gtest.h>
+
+#include "app/document/tests/network_fixture.h"
+#include "entities/flow/hx_inflow.h"
+#include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
+#include "entities/section/hx_pipe_parent.h"
+#include "base/app/user_interface.h"
+#include "test_support/language_scope.h"
+
+namespace dw::doc::test {
+namespace {
+
+class NetworkEdit : public NetworkTest {
+ protected:
+  void SetUp() override { m_web = Net().Web(L"W"); }
+  std::wstring Attribute(int32_t id, const wchar_t* key) {
+    const CPipeObject* route = Store().GetRouteObjectOriginal(id);
+    if (route == nullptr) route = Store().GetSpanObjectOriginal(id);
+    return route != nullptr ? route->GetSubAttribute(key) : L"<none>";
+  }
+  int32_t m_web = 0;
+  dw::test::CEnglishScope m_english;
+};
+
+TEST_F(NetworkEdit, CreatedRouteTakesItsPlace) {
+  std::vector<int32_t> routes;
+  for (const wchar_t* number : {L"1", L"2", L"3"}) routes.push_back(Net().Route(m_web, number, {10}));
+  CHxRoute wrapper;
+  wrapper.SetWebid(m_web);
+  wrapper.SetRoutenum(L"N");
+  wrapper.SetOrder(2);
+  CSpan* first = nullptr;
+  CRoute* created = m_doc->CreateRoute(&m_views, wrapper, first, true, true);
+  ASSERT_NE(nullptr, created);
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(L"1", Attribute(routes[0], L"order"));
+  EXPECT_EQ(L"3", Attribute(routes[1], L"order"));
+  EXPECT_EQ(L"4", Attribute(routes[2], L"order"));
+  EXPECT_EQ(2, created->GetSubAttributeInt(L"order", 0));
+  const auto id = static_cast<int32_t>(created->GetObjectId());
+  EXPECT_EQ((std::vector<CRecordingViews::Update>{{&m_views, 0x20002, id}}), m_views.updates);
+  EXPECT_EQ((std::vector<CRecordingViews::Notice>{{&m_views, 0x20002, id}}), m_views.notices);
+  EXPECT_TRUE(m_doc->IsModified());
+
+  // Unannounced: no view and no frame hears it, the document is still modified.
+  m_views.Clear();
+  m_doc->SetModifiedFlag(false);
+  ASSERT_NE(nullptr, m_doc->CreateRoute(nullptr, wrapper, first, false, false));
+  EXPECT_TRUE(m_views.updates.empty());
+  EXPECT_TRUE(m_frames.sent.empty());
+  EXPECT_TRUE(m_doc->IsModified());
+
+  // A span inserted after the last span becomes the last; numbers stay 1, 2, ...
+  const int32_t route = Net().Route(m_web, L"S", {10, 10});
+  CHxSpan span;
+  span.SetUppernode(Net().Spans(route)[1]);
+  CSpan* inserted = m_doc->CreateSpan(nullptr, span);
+  ASSERT_NE(nullptr, inserted);
+  IdList spans;
+  m_doc->GetSortSpanIdList(route, spans);
+  EXPECT_EQ(static_cast<int32_t>(inserted->GetObjectId()), spans.back());
+  EXPECT_EQ(L"3", inserted->GetSubAttribute(L"spno"));
+
+  CHxPipe pipe;
+  pipe.SetType(static_cast<CHxPipeParent::eKANDANMENTYPE>(7));
+  int32_t pipeId = -1;
+  EXPECT_FALSE(m_doc->CreatePipeParent(pipe, pipeId));
+  EXPECT_EQ(0, pipeId);
+}
+
+TEST_F(NetworkEdit, CoefficientSetDeletionRenumbersAreaSets) {
+  const int32_t route = Net().Route(m_web, L"1", {10});
+  const int32_t span = Net().Spans(route)[0];
+  std::vector<int32_t> sets;
+  std::vector<CAreaSet*> uses;
+  for (int32_t n = 1; n <= 4; ++n) {
+    sets.push_back(Net().Next());
+    Add<CRaitoSet>(Store(), sets.back())->WriteSubAttributeInt(L"rtnumber", n);
+    uses.push_back(Net().AreaSet(span, FormatW(L"%d", n).c_str(), 1.0));
+  }
+  m_doc->DeleteRatioset(nullptr, sets[1], true);
+  std::vector<int32_t> numbers;
+  for (const CAreaSet* use : uses) numbers.push_back(use->GetSubAttributeInt(L"asratiosetnum", 0));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 2, 3}), numbers);
+  EXPECT_EQ(nullptr, Store().GetRaitoSetObjectOriginal(sets[1]));
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(NetworkEdit, MovesAndDeletions) {
+  const int32_t low = Net().Route(m_web, L"A", {10});
+  const int32_t mid = Net().Route(m_web, L"B", {10}, low, L"A");
+  const int32_t top = Net().Route(m_web, L"C", {10}, mid, L"B");
+  // Onto its own upstream route: refused, nothing changes.
+  EXPECT_FALSE(m_doc->MoveRoute(m_web, low, m_web, top, nullptr, true));
+  EXPECT_EQ(0u, RouteRecord(low)->GetConnectId());
+  EXPECT_FALSE(m_doc->IsModified());
+  EXPECT_TRUE(m_frames.sent.empty());
+
+  // Into another web holding all three numbers: all three renamed, destinations follow.
+  const int32_t other = Net().Web(L"V");
+  for (const wchar_t* number : {L"A", L"B", L"C"}) Net().Route(other, number, {10});
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, mid, other, 0, nullptr, true));
+  EXPECT_EQ(L"B(1)", Attribute(mid, L"routenum"));
+  EXPECT_EQ(L"C(1)", Attribute(top, L"routenum"));
+  EXPECT_EQ(L"B(1)", Attribute(top, L"connectnum"));
+  EXPECT_EQ(L"END", Attribute(mid, L"connectnum"));
+  EXPECT_EQ(static_cast<uint32_t>(other), RouteRecord(mid)->GetWebId());
+  EXPECT_EQ(static_cast<uint32_t>(other), RouteRecord(top)->GetWebId());
+  EXPECT_EQ(L"4", Attribute(mid, L"order"));
+  EXPECT_EQ(L"5", Attribute(top, L"order"));
+
+  // Deleting a route without its upstream routes: they end at the flow end.
+  ASSERT_TRUE(m_doc->MoveRoute(other, mid, m_web, low, nullptr, false));
+  m_views.Clear();
+  m_doc->DeleteRoutes(&m_views, low, false);
+  EXPECT_EQ(nullptr, RouteRecord(low));
+  EXPECT_EQ(0u, RouteRecord(mid)->GetConnectId());
+  EXPECT_EQ(L"END", Attribute(mid, L"connectnum"));
+  EXPECT_EQ((std::vector<CRecordingViews::Update>{{&m_views, 0x40002, low}, {&m_views, 0x80002, low}}),
+            m_views.updates);
+
+  // A span deleted from the middle leaves numbers 1 and 2.
+  const int32_t three = Net().Route(m_web, L"T", {10, 10, 10});
+  const std::vector<int32_t> spans = Net().Spans(three);
+  m_views.Clear();
+  m_doc->DeleteSpan(&m_views, spans[1]);
+  EXPECT_EQ(L"1", Attribute(spans[0], L"spno"));
+  EXPECT_EQ(L"2", Attribute(spans[2], L"spno"));
+  EXPECT_EQ((CRecordingViews::Notice{&m_views, 0x80004, spans[1]}), m_views.notices.back());
+}
+
+TEST_F(NetworkEdit, CopiedRouteIsRenamedAndOrdered) {
+  const int32_t low = Net().Route(m_web, L"1", {10});
+  const int32_t up = Net().Route(m_web, L"2", {10, 10}, low, L"1");
+  for (const int32_t span : Net().Spans(up)) Net().AreaSet(span, L"1", 1.0);  // every span carries one
+  const int32_t spansBefore = m_doc->GetSpanCount(m_web);
+  ASSERT_EQ(1, m_doc->CopyRoute(m_web, up, m_web, low, true, false));
+  IdList routes;
+  m_doc->GetRouteIdList(m_web, routes);
+  ASSERT_EQ(3u, routes.size());
+  const CRoute* copy = RouteRecord(routes.back());
+  EXPECT_EQ(L"2 copy", copy->GetSubAttribute(L"routenum"));
+  EXPECT_EQ(L"1", copy->GetSubAttribute(L"connectnum"));
+  EXPECT_EQ(L"3", copy->GetSubAttribute(L"order"));
+  IdList copied;
+  m_doc->GetSpanIdList(routes.back(), copied);
+  for (const int32_t span : copied) EXPECT_GT(SpanRecord(span)->GetSubAttributeInt(L"order", 0), spansBefore);
+}
+
+TEST_F(NetworkEdit, CopiedWebTakesACopyName) {
+  const int32_t route = Net().Route(m_web, L"1", {10});
+  Net().AreaSet(Net().Spans(route)[0], L"1", 1.0);
+  Net().Web(L"W copy");
+  const int32_t copy = m_doc->CopyWeb(m_web);
+  ASSERT_NE(0, copy);
+  EXPECT_EQ(L"W copy(1)", Store().GetWebObjectOriginal(copy)->GetSubAttribute(L"webname"));
+  ASSERT_EQ(1u, m_views.mainMessages.size());
+  EXPECT_EQ(0x501u, m_views.mainMessages[0].message);
+  EXPECT_EQ(copy, m_views.mainMessages[0].lParam);
+  EXPECT_EQ(1, m_doc->GetRouteCount(copy));
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(NetworkEdit, SpanSetters) {
+  const int32_t route = Net().Route(m_web, L"1", {10, 10, 10, 10, 10});
+  const std::vector<int32_t> spans = Net().Spans(route);
+  CSpan* record = SpanRecord(spans[0]);
+  CHxSpan span(record);
+  const std::pair<double, bool> lengths[] = {{0.0, true}, {0.00001, true}, {0.000011, false}};
+  for (const auto& [length, marked] : lengths) {
+    m_doc->SetSpanLength(length, nullptr, span);
+    EXPECT_EQ(marked, (record->GetStatus() & CHxDoc::kStatusShortSpan) != 0) << length;
+  }
+  EXPECT_EQ((CRecordingViews::Notice{nullptr, 0x0B010004, spans[0]}), m_views.notices.back());
+
+  // The existing ground level entered where the planned one is free: both fixed, both equal.
+  record->WriteSubAttribute(L"oldgl", L"12.5");
+  record->WriteSubAttribute(L"newgl", L"13.0");
+  record->WriteSubAttribute(L"newglfixflg", L"0");
+  CHxSpan ground(record);
+  EXPECT_EQ(1, m_doc->SetSpanOldgl(12.5, nullptr, ground));
+  EXPECT_EQ(1, record->GetSubAttributeInt(L"oldglfixflg", 0));
+  EXPECT_EQ(1, record->GetSubAttributeInt(L"newglfixflg", 0));
+  EXPECT_DOUBLE_EQ(13.0, record->GetSubAttributeDouble(L"newgl", 0));  // re-entered: fixed, not changed
+  record->WriteSubAttribute(L"newglfixflg", L"0");
+  CHxSpan typed(record);
+  EXPECT_EQ(1, m_doc->SetSpanOldgl(11.0, nullptr, typed));
+  EXPECT_DOUBLE_EQ(11.0, record->GetSubAttributeDouble(L"newgl", 0));
+  EXPECT_EQ(1, record->GetSubAttributeInt(L"newglfixflg", 0));
+
+  // Covers: equal to the minimum passes, 0.00002 below fails and is stored.
+  record->WriteSubAttribute(L"spmincover", L"1.2");
+  CHxSpan covers(record);
+  EXPECT_EQ(1, m_doc->SetSpanUpcovernew(1.2, nullptr, covers, false));
+  EXPECT_EQ(0, record->GetStatus() & 0x8);
+  EXPECT_EQ(0, m_doc->SetSpanUpcovernew(1.19998, nullptr, covers, false));
+  EXPECT_EQ(0x8, record->GetStatus() & 0x8);
+  EXPECT_DOUBLE_EQ(1.19998, record->GetSubAttributeDouble(L"upcovernew", 0));
+
+  // Five spans cut to three: the two most downstream go and the count is fixed.
+  CHxRoute wrapper(RouteRecord(route));
+  EXPECT_EQ(1, m_doc->ChangeRouteSpanCount(nullptr, wrapper, 5, 3));
+  IdList left;
+  m_doc->GetSortSpanIdList(route, left);
+  EXPECT_EQ((IdList{spans[0], spans[1], spans[2]}), left);
+  EXPECT_EQ(L"1", RouteRecord(route)->GetSubAttribute(L"spanfigfixflg"));
+  RouteRecord(route)->WriteSubAttribute(L"spanfigfixflg", L"0");
+  CHxRoute same(RouteRecord(route));
+  EXPECT_EQ(1, m_doc->ChangeRouteSpanCount(nullptr, same, 3, 3));
+  EXPECT_EQ(L"0", RouteRecord(route)->GetSubAttribute(L"spanfigfixflg"));
+}
+
+TEST_F(NetworkEdit, RouteLengthAndMinimumStep) {
+  const int32_t low = Net().Route(m_web, L"1", {10, 10, 10});
+  ASSERT_EQ(1, m_doc->SetRouteLength(nullptr, 100.0, low));
+  std::vector<double> lengths;
+  RecordPtrList<CSpan> stored;
+  Store().GetSpanObjectListFromRoute(low, false, stored, false);
+  for (const CSpan* span : stored) lengths.push_back(span->GetSubAttributeDouble(L"splength", -1));
+  EXPECT_EQ((std::vector<double>{100.0, 0.0, 0.0}), lengths);
+
+  // A fixed upstream invert here and a fixed downstream invert just upstream: the step cannot be fixed.
+  const int32_t up = Net().Route(m_web, L"2", {10}, low, L"1");
+  CSpan* top = SpanRecord(Net().Spans(low)[0]);
+  top->WriteSubAttribute(L"upperinvfixflg", L"1");
+  CHxSpan step(top);
+  EXPECT_EQ(1, m_doc->SetSpanMinStep(0.02, nullptr, step));
+  EXPECT_EQ(L"1", top->GetSubAttribute(L"minstepfixflg"));
+  EXPECT_TRUE(m_window.lines.empty());
+  SpanRecord(Net().Spans(up)[0])->WriteSubAttribute(L"lowerinvfixflg", L"1");
+  CHxSpan again(top);
+  EXPECT_EQ(1, m_doc->SetSpanMinStep(0.03, nullptr, again));
+  EXPECT_EQ(L"0", top->GetSubAttribute(L"minstepfixflg"));
+  ASSERT_EQ(1u, m_window.lines.size());
+  EXPECT_EQ(L"Minimum step fixation has been released due to other fixation conditions.", m_window.lines[0].text);
+}
+
+TEST_F(NetworkEdit, MarginAndSectionChecks) {
+  const int32_t pipeId = Net().Next();
+  CPipe* pipe = Add<CPipe>(Store(), pipeId);
+  pipe->WriteSubAttribute(L"pename", L"D250");
+  pipe->WriteSubAttribute(L"penewmarginktr", L"0.5");
+  const int32_t route = Net().Route(m_web, L"1", {10});
+  CSpan* span = SpanRecord(Net().Spans(route)[0]);
+  span->WriteSubAttribute(L"spmargin", L"0.5");
+  EXPECT_EQ(CHxDoc::kStatusMargin, m_doc->CheckSpanSection(RouteRecord(route), span, L"D250", true));
+  EXPECT_EQ(CHxDoc::kStatusMargin, span->GetStatus() & CHxDoc::kStatusMargin);
+  EXPECT_TRUE(m_doc->CheckSectionMargin(span, 0, nullptr, 12, 0.00002));  // no margin keys
+  EXPECT_EQ(CHxDoc::kStatusNoSection, m_doc->CheckSpanSection(RouteRecord(route), span, L"none", true));
+  EXPECT_EQ(CHxDoc::kStatusNoSection, span->GetStatus() & CHxDoc::kStatusNoSection);
+}
+
+// A web the editing engine can load: a coefficient set, a sewage method, a pipe catalogue with
+// its groups, and a route of three spans with area sets and levels.
+int32_t EngineReadyRoute(CObjectManager& store, std::vector<int32_t>& spans) {
+  auto pairs = [](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> list) {
+    KeyValueArray array;
+    for (const auto& [key, value] : list) array.emplace_back(key, value);
+    return array;
+  };
+  store.CreateRaitoSet(pairs({{L"rtnumber", L"1"}, {L"rtsewageratio", L"0.8"}}));
+  store.CreateSvperarea(pairs({{L"saname", L"SV1"}, {L"saratiosetnum", L"1"}}));
+  store.CreateSection(0, pairs({{L"sekeyword", L"HP"}}));
+  store.CreatePipe(pairs({{L"pename", L"D300"}, {L"pedia", L"0.3"}, {L"pethick", L"0.03"}, {L"pesectionkey", L"HP"},
+                          {L"order", L"1"}}));
+  store.CreateSectGroup(pairs({{L"sgname", L"MAIN"}}));
+  store.CreateSectGroupRec(pairs({{L"srsecgroupname", L"MAIN"}, {L"srsectionkey", L"HP"}, {L"order", L"1"}}));
+  const int32_t web = static_cast<int32_t>(
+      store.CreateWeb(0, pairs({{L"webname", L"E"}, {L"wbendrname", L"END"}, {L"wbsecgroupnamemain", L"MAIN"},
+                                {L"wbsecgroupnamesub", L"MAIN"}}))->GetObjectId());
+  const int32_t route = static_cast<int32_t>(
+      store.CreateRoute(web, 0, pairs({{L"routenum", L"1"}, {L"connectnum", L"END"}, {L"rtstate", L"1"}}))
+          ->GetObjectId());
+  std::vector<int32_t> nodes;
+  for (int i = 0; i < 4; ++i)
+    nodes.push_back(static_cast<int32_t>(store.CreateNode(pairs({{L"ndnewgl", L"12"}, {L"ndoldgl", L"12"}}))->GetObjectId()));
+  for (int i = 0; i < 3; ++i) {
+    const std::wstring number = FormatW(L"%d", i + 1);
+    spans.push_back(static_cast<int32_t>(
+        store.CreateSpan(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>(i) + 1], route,
+                         pairs({{L"splength", L"10"}, {L"spno", number.c_str()}, {L"newgl", L"12"}, {L"oldgl", L"12"},
+                                {L"calcstylename", L"SV1"}, {L"spsecrecname", L"D300"}}))
+            ->GetObjectId()));
+  }
+  return route;
+}
+
+TEST_F(NetworkEdit, RefusedDivisionChangesNothing) {
+  std::vector<int32_t> original;
+  const int32_t route = EngineReadyRoute(Store(), original);
+  CScriptedUserInterface ui;
+  CUserInterfaceScope uiScope{ui};
+  IdList spans{42};
+  int32_t newRoute = 99;
+  m_doc->SetModifiedFlag(false);
+  EXPECT_FALSE(m_doc->DivideRoute(nullptr, route, 1, newRoute, spans));
+  EXPECT_EQ((IdList{42}), spans);
+  EXPECT_EQ(99, newRoute);
+  EXPECT_FALSE(m_doc->IsModified());
+  EXPECT_TRUE(m_views.updates.empty());
+  EXPECT_TRUE(m_views.notices.empty());
+
+  ASSERT_TRUE(m_doc->DivideRoute(&m_views, route, 2, newRoute, spans));
+  EXPECT_NE(0, newRoute);
+  EXPECT_TRUE(m_doc->IsModified());
+  for (const int32_t moved : {original[1], original[2]}) {
+    const CRecordingViews::Notice removed{&m_views, 0x80004, moved};
+    EXPECT_NE(m_views.notices.end(), std::find(m_views.notices.begin(), m_views.notices.end(), removed)) << moved;
+    EXPECT_NE(spans.end(), std::find(spans.begin(), spans.end(), moved));
+  }
+}
+
+// The engine leaves what it joined in the store; the document deletes it, once.
+TEST_F(NetworkEdit, ConnectDeletesWhatItJoined) {
+  std::vector<int32_t> original;
+  const int32_t route = EngineReadyRoute(Store(), original);
+  CScriptedUserInterface ui;
+  CUserInterfaceScope uiScope{ui};
+  int32_t lower = 0;
+  IdList spans;
+  ASSERT_TRUE(m_doc->DivideRoute(nullptr, route, 2, lower, spans));
+  int32_t deleted = 0;
+  IdList routes;
+  ASSERT_TRUE(m_doc->ConnectRoute(&m_views, route, deleted, routes));
+  EXPECT_EQ(lower, deleted);
+  EXPECT_EQ(nullptr, RouteRecord(lower));
+  IdList joined;
+  m_doc->GetSortSpanIdList(route, joined);
+  EXPECT_EQ((IdList{original[0], original[1], original[2]}), joined);
+
+  IdList absorbed;
+  IdList changed;
+  ASSERT_TRUE(m_doc->ConnectSpan(&m_views, {original[0], original[1]}, absorbed, changed));
+  EXPECT_EQ((IdList{original[1]}), absorbed);
+  EXPECT_EQ(nullptr, SpanRecord(original[1]));
+  EXPECT_DOUBLE_EQ(20.0, SpanRecord(original[0])->GetSubAttributeDouble(L"splength", 0));
+  EXPECT_EQ("", Store().CheckIndexes());
+}
+
+}  // namespace
+}  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
+std::string XpathOf(const fs::path& file, const std::string& expression) {
+  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(NetworkEdit, SavedEditsReadBackByXmllint) {
+  const int32_t low = Net().Route(m_web, L"1", {10});
+  const int32_t side = Net().Route(m_web, L"2", {10}, low, L"1");
+  const int32_t top = Net().Route(m_web, L"3", {10}, side, L"2");
+  std::vector<int32_t> sets;
+  for (int32_t n = 1; n <= 3; ++n) {
+    sets.push_back(Net().Next());
+    Add<CRaitoSet>(Store(), sets.back())->WriteSubAttributeInt(L"rtnumber", n);
+  }
+  CAreaSet* used = Net().AreaSet(Net().Spans(top)[0], L"3", 1.0);
+  CHxRoute renamed(RouteRecord(side));
+  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, renamed, L"2-A", true));
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, top, m_web, low, nullptr, true));
+  m_doc->DeleteRatioset(nullptr, sets[0], true);
+
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_edits");
+  const fs::path file = folder / "edits.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
+    return XpathOf(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
+  };
+  EXPECT_EQ("2-A\n", value("route", side, "routenum"));
+  EXPECT_EQ("1\n", value("route", top, "connectnum"));
+  EXPECT_EQ("2\n", value("areaset", static_cast<int32_t>(used->GetObjectId()), "asratiosetnum"));
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -1,0 +1,135 @@
+// The document's network queries and sequence keepers on one web of 1,000, 5,000 and 20,000
+// spans: routes of 10 spans in a binary tree (route i flows into route (i - 1) / 2), one house
+// connection per span placed by span number. Measured: every route upstream of the most
+// downstream one, the flow order of the whole web, the span numbers of the whole web, and the
+// house-connection list of every span. Reports only; the growth should be linear or n log n.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/document/hx_doc.h"
+#include "base/text/format.h"
+#include "keeper/store/object_manager.h"
+
+namespace {
+
+class CQuietSettings : public dw::doc::IDocSettings {
+ public:
+  bool IsSlaveMode() const override { return false; }
+  bool IsAutoSave() const override { return false; }
+  bool IsDisplayAutoSaveMsg() const override { return false; }
+  bool IsCreateBackup() const override { return false; }
+  std::wstring GetCurrentProject() const override { return {}; }
+  void SetCurrentProject(const std::wstring&) override {}
+  std::wstring GetAutoSaveFileName() const override { return {}; }
+  void SetAutoSaveFileName(const std::wstring&) override {}
+};
+
+template <class T, class... References>
+T* Put(CObjectManager& store, int32_t& next, References... references) {
+  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
+  T* raw = record.get();
+  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
+  record.release();
+  return raw;
+}
+
+struct CNetworkWeb {
+  CQuietSettings settings;
+  std::unique_ptr<dw::doc::CHxDoc> doc;
+  int32_t web = 0;
+  int32_t lowest = 0;
+  std::vector<int32_t> spans;
+};
+
+std::unique_ptr<CNetworkWeb> BuildWeb(int32_t spanCount) {
+  auto built = std::make_unique<CNetworkWeb>();
+  auto store = std::make_unique<CObjectManager>();
+  int32_t next = 0;
+  Put<CProject>(*store, next);
+  built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
+  constexpr int32_t kSpansPerRoute = 10;
+  const int32_t routeCount = spanCount / kSpansPerRoute;
+  std::vector<int32_t> routes;
+  std::vector<int32_t> topNodes;
+  for (int32_t r = 0; r < routeCount; ++r) {
+    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
+    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
+    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
+    route->WriteSubAttributeInt(L"order", routeCount - r);
+    const auto routeId = static_cast<int32_t>(route->GetObjectId());
+    routes.push_back(routeId);
+    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
+                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
+    // Built from the bottom up: the span above ends where the one below starts.
+    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
+      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
+      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
+                               static_cast<uint32_t>(routeId));
+      span->WriteSubAttribute(L"splength", L"10.0");
+      span->WriteSubAttributeInt(L"spno", s);
+      CLateral* lateral = Put<CLateral>(*store, next, static_cast<uint32_t>(routeId));
+      lateral->WriteSubAttributeInt(L"laspannum", s);
+      lateral->WriteSubAttribute(L"laindist", L"5.0");
+      built->spans.push_back(static_cast<int32_t>(span->GetObjectId()));
+      lower = upper;
+    }
+    topNodes.push_back(lower);
+  }
+  store->SetCurrentObjectId(next);
+  built->lowest = routes.front();
+  built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
+  built->doc->SetObjectManager(std::move(store));
+  return built;
+}
+
+void BM_UpperRoutesOfLowest(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  dw::IdList upper;
+  for (auto _ : state) {
+    web->doc->GetUpperRouteIdList(web->lowest, upper);
+    benchmark::DoNotOptimize(upper);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RenumberFloworder(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) web->doc->RenumberFloworder(web->web);
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RenumberSpanNo(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  dw::IdList spans;
+  for (auto _ : state) {
+    web->doc->RenumberSpanNo(web->web, spans);
+    benchmark::DoNotOptimize(spans);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_LateralListOfEverySpan(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  dw::RecordPtrList<CLateral> laterals;
+  for (auto _ : state) {
+    std::size_t found = 0;
+    for (const int32_t span : web->spans) {
+      web->doc->GetSpanLateralList(span, laterals, nullptr);
+      found += laterals.size();
+    }
+    if (found != web->spans.size()) state.SkipWithError("a house connection was not found on its span");
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+constexpr int64_t kSizes[] = {1000, 5000, 20000};
+
+BENCHMARK(BM_UpperRoutesOfLowest)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+BENCHMARK(BM_RenumberFloworder)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+BENCHMARK(BM_RenumberSpanNo)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+BENCHMARK(BM_LateralListOfEverySpan)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+
+}  // namespace

@@ -230,7 +230,14 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
   if (m_nDepth == 2) {
     m_value.clear();
     attributes.Get(L"contents", m_value);
-    WriteSubAttribute(dw::InternAttributeName(name));
+    dw::CAttributeName handle;
+    if (!dw::InternFileAttributeName(name, handle, m_nameBudget)) {
+      CPipeObjectException e;
+      e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsTooManyAttributeNames,
+                                             {std::to_wstring(dw::kFileAttributeNameLimit)}));
+      throw e;
+    }
+    WriteSubAttribute(handle);
   } else {
     StartRecord(name, attributes);
   }

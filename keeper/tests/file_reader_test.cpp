@@ -183,6 +183,29 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
   EXPECT_EQ(L"changed", store.GetAreaOutqDb().FindObject(8)->GetSubAttribute(L"aoname"));
 }
 
+// A file that names more different attributes than any project has is refused before the
+// process-wide name table (never emptied) fills with its names; the store stays as it was, and
+// the next read is not held to what the refused one spent.
+TEST_F(ProjectFileReader, AFileOfEndlesslyManyAttributeNamesIsRefused) {
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const std::wstring before = StoreAccount(store);
+  const std::size_t namesBefore = AttributeNameCount();
+  std::wstring body = L"\t<node id = \"10\">\n";
+  for (std::size_t i = 0; i < kFileAttributeNameLimit + 100; ++i) {
+    body += L"\t\t<manyname" + std::to_wstring(i) + L" contents = \"1\"/>\n";
+  }
+  body += L"\t</node>\n";
+  EXPECT_FALSE(Read(store, File16("names.xml", body)));
+  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 65536): it is not a project file "
+                       L"and was not read.");
+  EXPECT_EQ(before, StoreAccount(store));
+  EXPECT_LE(AttributeNameCount() - namesBefore, kFileAttributeNameLimit);
+  EXPECT_TRUE(Read(store, File16("small.xml", L"\t<areaoutq id = \"8\" aorouteid = \"3\">\n"
+                                                 L"\t\t<aoname contents = \"read\"/>\n\t</areaoutq>\n")));
+  EXPECT_EQ(L"read", store.GetAreaOutqDb().FindObject(8)->GetSubAttribute(L"aoname"));
+}
+
 // The merge example: into a store whose counter is 100, span 3 with nodes 1 and 2 becomes span
 // 104 with nodes 102 and 103, route 0 stays 0; every reference sub-attribute moves with the ids,
 // aospanid included; values and other sub-attributes stay; the counter becomes the highest id.

@@ -175,6 +175,9 @@ const StringResource kFileStrings[] = {
      L"Error at file.\n%s, line %s, column %s\nException message:%s"},
     {kIdsParseLibraryError, L"ファイルの解析中にエラーが発生しました。\n(%s)",
      L"An error occured during parsing.\nException message:%s"},
+    {kIdsTooManyAttributeNames,
+     L"ファイルに含まれる属性名の種類が多すぎます (%s 種類を超えています)。プロジェクトファイルではないため読み込みません。",
+     L"The file names too many different attributes (more than %s): it is not a project file and was not read."},
     {kIdsUndecodableValues,
      L"%s ID=%d の \"%s\" の値に Shift-JIS として読めないバイトがあります (該当する値は全部で %d 個)。"
      L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",

@@ -21,6 +21,7 @@ inline constexpr uint32_t kIdsIdOfTwoKinds = 9109;             // "ID=%d is used
 inline constexpr uint32_t kIdsUndecodableValues = 9110;        // values with bytes that are not Shift-JIS
 inline constexpr uint32_t kIdsParseErrorAt = 9111;             // file, line, column, the parser's text
 inline constexpr uint32_t kIdsParseLibraryError = 9112;        // the parser library's text
+inline constexpr uint32_t kIdsTooManyAttributeNames = 9113;    // a file names more attributes than any project
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).
 void RegisterFileStrings();

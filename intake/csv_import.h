@@ -34,6 +34,9 @@
 namespace dw {
 class IMessageOutput;
 class IProgress;
+namespace intake {
+struct CRouteObjectKind;
+}  // namespace intake
 }  // namespace dw
 
 class CCsvImport {
@@ -259,6 +262,34 @@ class CCsvImport {
   bool AreasetChange();
   int32_t create_errarea(int32_t spanId);
 
+  // ---- the kinds that hang on a route and are matched by order number ----
+  // Area inflow and outflow with their area sets (area_flow_import.cpp); fixed inflow, mountain
+  // inflow and fixed outflow (fixed_flow_import.cpp). Each driver is the loop of RunKind over its
+  // kind's description (route_object_import.cpp).
+  bool AreaInqImport(bool legacy);
+  bool AreaOutqImport(bool legacy);
+  bool FixInqImport(bool legacy);
+  bool MountInqImport(bool legacy);
+  bool OutqImport(bool legacy);
+  bool RouteObjectImport(const dw::intake::CRouteObjectKind& kind, bool legacy);
+  // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for
+  // none. Answered from a map per web built once per kind, kept up to date by the creations.
+  int32_t GetRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t order);
+  // Applies the current line to the object; false aborts the import.
+  bool UpdateRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t id, int32_t routeId, int32_t spanId);
+  // A new object numbered after the web's others from the current line; its id, 0 on failure.
+  int32_t CreateRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t routeId,
+                            int32_t spanId);
+  // Deletes every object of the kind in every web that the kind's file did not name.
+  bool DeleteRouteObjects(const dw::intake::CRouteObjectKind& kind);
+  // The area groups of the current line applied to an existing or to a new object.
+  bool UpdateAreaGroups(const dw::intake::CRouteObjectKind& kind, int32_t id, const std::wstring& webName,
+                        const std::wstring& order, int32_t disposalType);
+  bool CreateAreaGroups(const dw::intake::CRouteObjectKind& kind, int32_t id, int32_t disposalType);
+  // With calling code 1: the object takes its span's upper node position and the line's angle;
+  // true when either changed.
+  bool UpdatePlacement(CPipeObject& object, int32_t spanId);
+
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;
   int32_t m_nProgreMax = 1;
@@ -290,6 +321,13 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  // The route-object kind now importing: per web, its objects by order number and its count.
+  struct OrderMap {
+    std::unordered_map<int32_t, int32_t> byOrder;
+    int32_t count = 0;
+  };
+  std::unordered_map<int32_t, OrderMap> m_orderMaps;
+  OrderMap& OrderMapOf(const dw::intake::CRouteObjectKind& kind, int32_t webId);
 
  private:
   void SetKeys(std::vector<std::wstring> keys);

@@ -122,6 +122,8 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
       return MountInqImport(legacy);
     case kOutq:
       return OutqImport(legacy);
+    case kGlchange:
+      return GlchangeImport(legacy);
     default:
       // A kind whose driver this library does not have yet fails the import (and says so)
       // rather than report a success that read nothing.

@@ -36,6 +36,7 @@ class IMessageOutput;
 class IProgress;
 namespace intake {
 struct CRouteObjectKind;
+struct RouteValueColumn;
 }  // namespace intake
 }  // namespace dw
 
@@ -271,7 +272,19 @@ class CCsvImport {
   bool FixInqImport(bool legacy);
   bool MountInqImport(bool legacy);
   bool OutqImport(bool legacy);
-  bool RouteObjectImport(const dw::intake::CRouteObjectKind& kind, bool legacy);
+  // The driver over the kind's description; `update` and `create`, when given, replace the
+  // description's own update and creation.
+  using RouteObjectUpdate = std::function<bool(int32_t id, int32_t routeId, int32_t spanId)>;
+  using RouteObjectCreate = std::function<int32_t(int32_t webId, int32_t routeId, int32_t spanId)>;
+  bool RouteObjectImport(const dw::intake::CRouteObjectKind& kind, bool legacy, const RouteObjectUpdate& update = {},
+                         const RouteObjectCreate& create = {});
+  // The current line's non-empty values of the columns compared with the record's and written
+  // where they differ, each change logged under the label; the keys written.
+  std::vector<std::wstring> UpdateValueColumns(CPipeObject& record,
+                                               const std::vector<dw::intake::RouteValueColumn>& columns,
+                                               const std::wstring& label);
+  // The current line's non-empty values of the columns as a creation's pairs.
+  void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
   // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for
   // none. Answered from a map per web built once per kind, kept up to date by the creations.
   int32_t GetRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t order);
@@ -289,6 +302,14 @@ class CCsvImport {
   // With calling code 1: the object takes its span's upper node position and the line's angle;
   // true when either changed.
   bool UpdatePlacement(CPipeObject& object, int32_t spanId);
+
+  // ---- ground-level change points (glchange_import.cpp) ----
+  bool GlchangeImport(bool legacy);
+  bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateGlchange(int32_t webId, int32_t routeId, int32_t spanId);
+  // The point's plan position from its route, span number and distance; false when it cannot
+  // be placed.
+  bool PlaceGlchange(CGlChange& point);
 
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;

@@ -28,7 +28,8 @@ double StoredNumber(const CPipeObject& record, const wchar_t* key) { return Read
 
 // ---- the driver ---------------------------------------------------------------------------
 
-bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy) {
+bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, const RouteObjectUpdate& update,
+                                   const RouteObjectCreate& create) {
   m_orderMaps.clear();
   const auto handle = [&]() -> bool {
     const int32_t webId = SelectWeb(GetCsvData(L"webname"), kind.stormOnly);
@@ -47,10 +48,15 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy) {
     int32_t id = 0;
     if (m_nImportMode == 1 && order > 0) id = GetRouteObject(kind, webId, order);
     if (id != 0) {
-      if (!UpdateRouteObject(kind, id, routeId, spanId)) return false;
+      if (!(update ? update(id, routeId, spanId) : UpdateRouteObject(kind, id, routeId, spanId))) return false;
     } else {
-      id = CreateRouteObject(kind, webId, routeId, spanId);
+      OrderMap& map = OrderMapOf(kind, webId);
+      id = create ? create(webId, routeId, spanId) : CreateRouteObject(kind, webId, routeId, spanId);
       if (id == 0) return false;
+      // Numbered after the web's others: the next line may name it by that number.
+      if (const CPipeObject* made = kind.object(*m_pStore, id))
+        map.byOrder.emplace(ReadInt(made->GetSubAttribute(L"order")), id);
+      ++map.count;
     }
     m_handledIds.insert(id);
     return true;
@@ -102,45 +108,7 @@ bool CCsvImport::UpdateRouteObject(const CRouteObjectKind& kind, int32_t id, int
   object->WriteSubAttribute(kind.spanNumKey, span != nullptr ? span->GetSubAttribute(L"spno").c_str() : L"");
   const std::wstring label = RouteObjectLabel(webName, order);
 
-  for (const RouteValueColumn& column : kind.columns) {
-    const std::wstring text = GetCsvData(column.key);
-    if (text.empty()) continue;
-    const std::wstring stored = object->GetSubAttribute(column.key);
-    std::wstring change;
-    switch (column.value) {
-      case RouteValue::Number: {
-        const double from = ReadNumber(stored);
-        const double to = ReadNumber(text);
-        if (from == to) continue;
-        object->WriteSubAttribute(column.key, NumberText(to).c_str());
-        change = NumberChange(from, to);
-        break;
-      }
-      case RouteValue::Flag:
-      case RouteValue::Inherit: {
-        const int32_t to = ReadInt(text);
-        const int32_t highest = column.value == RouteValue::Flag ? 1 : 5;
-        if (to < 0 || to > highest) continue;
-        const int32_t from = ReadInt(stored);
-        if (from == to) continue;
-        object->WriteSubAttribute(column.key, IntText(to).c_str());
-        change = IntChange(from, to);
-        break;
-      }
-      case RouteValue::Section:
-      case RouteValue::Text:
-        if (text == stored) continue;
-        if (column.value == RouteValue::Section) {
-          std::wstring element;
-          if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
-            SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
-        }
-        object->WriteSubAttribute(column.key, text.c_str());
-        change = TextChange(stored, text);
-        break;
-    }
-    SendMess(FormatMessage2(LoadIntakeString(column.message), label, change), 0);
-  }
+  UpdateValueColumns(*object, kind.columns, label);
 
   if (kind.areaSets != nullptr && !UpdateAreaGroups(kind, id, webName, order, disposalType)) return false;
   // Value and area-set changes are logged only; a moved or turned object is listed as changed.
@@ -174,8 +142,7 @@ bool CCsvImport::UpdatePlacement(CPipeObject& object, int32_t spanId) {
 int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t routeId,
                                       int32_t spanId) {
   CDwintakeResourceOverride guard;
-  OrderMap& map = OrderMapOf(kind, webId);
-  const int32_t order = map.count + 1;
+  const int32_t order = OrderMapOf(kind, webId).count + 1;
   const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
   const CNode* node = span != nullptr ? m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
@@ -192,7 +159,77 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
                           RouteObjectLabel(web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring(),
                                            IntText(order))),
            0);
-  for (const RouteValueColumn& column : kind.columns) {
+  AddValuePairs(kind.columns, pairs);
+  if (m_nCallApp == 1) {
+    pairs.emplace_back(L"cx", node != nullptr ? node->GetSubAttribute(L"cx") : std::wstring());
+    pairs.emplace_back(L"cy", node != nullptr ? node->GetSubAttribute(L"cy") : std::wstring());
+    const std::wstring angle = GetCsvData(L"ang");
+    if (!angle.empty()) pairs.emplace_back(L"ang", NumberText(ReadNumber(angle) * kDegreesToRadians));
+  }
+  CPipeObject* object = kind.create(*m_pStore, routeId, pairs);
+  if (object == nullptr) {
+    SendMess(kind.createFailed, 1);
+    return 0;
+  }
+  const int32_t id = ObjectIdOf(*object);
+  AddNewObj(id);
+  if (kind.areaSets != nullptr && !CreateAreaGroups(kind, id, disposalType)) return 0;
+  return id;
+}
+
+// ---- the value columns ------------------------------------------------------------------
+
+std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, const std::vector<RouteValueColumn>& columns,
+                                                         const std::wstring& label) {
+  std::vector<std::wstring> written;
+  for (const RouteValueColumn& column : columns) {
+    const std::wstring text = GetCsvData(column.key);
+    if (text.empty()) continue;
+    const std::wstring stored = record.GetSubAttribute(column.key);
+    std::wstring change;
+    switch (column.value) {
+      case RouteValue::Number: {
+        const double from = ReadNumber(stored);
+        const double to = ReadNumber(text);
+        if (from == to) continue;
+        record.WriteSubAttribute(column.key, NumberText(to).c_str());
+        change = NumberChange(from, to);
+        break;
+      }
+      case RouteValue::Flag:
+      case RouteValue::Inherit:
+      case RouteValue::Range: {
+        const int32_t to = ReadInt(text);
+        const int32_t lowest = column.value == RouteValue::Range ? column.lowest : 0;
+        const int32_t highest =
+            column.value == RouteValue::Range ? column.highest : column.value == RouteValue::Flag ? 1 : 5;
+        if (to < lowest || to > highest) continue;
+        const int32_t from = ReadInt(stored);
+        if (from == to) continue;
+        record.WriteSubAttribute(column.key, IntText(to).c_str());
+        change = IntChange(from, to);
+        break;
+      }
+      case RouteValue::Section:
+      case RouteValue::Text:
+        if (text == stored) continue;
+        if (column.value == RouteValue::Section) {
+          std::wstring element;
+          if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
+            SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
+        }
+        record.WriteSubAttribute(column.key, text.c_str());
+        change = TextChange(stored, text);
+        break;
+    }
+    SendMess(FormatMessage2(LoadIntakeString(column.message), label, change), 0);
+    written.emplace_back(column.key);
+  }
+  return written;
+}
+
+void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, dw::KeyValueArray& pairs) {
+  for (const RouteValueColumn& column : columns) {
     const std::wstring text = GetCsvData(column.key);
     if (text.empty()) continue;
     switch (column.value) {
@@ -202,9 +239,12 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
       case RouteValue::Flag:
         pairs.emplace_back(column.key, ReadInt(text) != 0 ? L"1" : L"0");
         break;
-      case RouteValue::Inherit: {
+      case RouteValue::Inherit:
+      case RouteValue::Range: {
         const int32_t value = ReadInt(text);
-        if (value >= 0 && value <= 5) pairs.emplace_back(column.key, IntText(value));
+        const int32_t lowest = column.value == RouteValue::Range ? column.lowest : 0;
+        const int32_t highest = column.value == RouteValue::Range ? column.highest : 5;
+        if (value >= lowest && value <= highest) pairs.emplace_back(column.key, IntText(value));
         break;
       }
       case RouteValue::Section: {
@@ -219,23 +259,6 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
         break;
     }
   }
-  if (m_nCallApp == 1) {
-    pairs.emplace_back(L"cx", node != nullptr ? node->GetSubAttribute(L"cx") : std::wstring());
-    pairs.emplace_back(L"cy", node != nullptr ? node->GetSubAttribute(L"cy") : std::wstring());
-    const std::wstring angle = GetCsvData(L"ang");
-    if (!angle.empty()) pairs.emplace_back(L"ang", NumberText(ReadNumber(angle) * kDegreesToRadians));
-  }
-  CPipeObject* object = kind.create(*m_pStore, routeId, pairs);
-  if (object == nullptr) {
-    SendMess(kind.createFailed, 1);
-    return 0;
-  }
-  const int32_t id = ObjectIdOf(*object);
-  AddNewObj(id);
-  map.byOrder.emplace(order, id);
-  ++map.count;
-  if (kind.areaSets != nullptr && !CreateAreaGroups(kind, id, disposalType)) return 0;
-  return id;
 }
 
 // ---- the delete step ----------------------------------------------------------------------

@@ -17,12 +17,15 @@ enum class RouteValue {
   Section,  // a text whose code the section catalogue should know
   Flag,     // 0 or 1; on creation any non-zero value is 1
   Inherit,  // 0 to 5; on creation another value adds nothing
+  Range,    // an integer from `lowest` to `highest`; another value is ignored on update and creation
 };
 
 struct RouteValueColumn {
   const wchar_t* key;
   RouteValue value;
   uint32_t message;  // the change line
+  int32_t lowest = 0;
+  int32_t highest = 0;
 };
 
 // The area sets owned by an area inflow or outflow.
@@ -55,7 +58,7 @@ struct CRouteObjectKind {
   const wchar_t* spanNumKey;
   std::vector<RouteValueColumn> columns;  // in the order a line is applied
   const CAreaSetKind* areaSets;           // null for the kinds without area sets
-  // The web's objects ascending by order number (false for none).
+  // The web's objects in the order a lookup by order number sees them (false for none).
   bool (*idsOfWeb)(CObjectManager&, int32_t webId, dw::IdList&);
   CPipeObject* (*object)(CObjectManager&, int32_t id);
   int32_t (*webOf)(CObjectManager&, int32_t id);

@@ -52,6 +52,7 @@ class RouteObjectTest : public NetworkImportTest {
     reader->SetFixInqCsv(name);
     reader->SetMountInqCsv(name);
     reader->SetOutqCsv(name);
+    reader->SetGlchangeCsv(name);
     log.shownTexts.clear();
     return reader->ImportCSV(store, legacy);
   }

@@ -122,6 +122,8 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
       return MountInqImport(legacy);
     case kOutq:
       return OutqImport(legacy);
+    case kInters:
+      return IntersImport(legacy);
     case kGlchange:
       return GlchangeImport(legacy);
     default:

@@ -272,12 +272,12 @@ class CCsvImport {
   bool FixInqImport(bool legacy);
   bool MountInqImport(bool legacy);
   bool OutqImport(bool legacy);
-  // The driver over the kind's description; `update` and `create`, when given, replace the
-  // description's own update and creation.
+  // The driver over the kind's description; `update`, `create` and `deleteStep`, when given,
+  // replace the description's own update, creation and delete step.
   using RouteObjectUpdate = std::function<bool(int32_t id, int32_t routeId, int32_t spanId)>;
   using RouteObjectCreate = std::function<int32_t(int32_t webId, int32_t routeId, int32_t spanId)>;
   bool RouteObjectImport(const dw::intake::CRouteObjectKind& kind, bool legacy, const RouteObjectUpdate& update = {},
-                         const RouteObjectCreate& create = {});
+                         const RouteObjectCreate& create = {}, const DeleteStep& deleteStep = {});
   // The current line's non-empty values of the columns compared with the record's and written
   // where they differ, each change logged under the label; the keys written.
   std::vector<std::wstring> UpdateValueColumns(CPipeObject& record,
@@ -302,6 +302,16 @@ class CCsvImport {
   // With calling code 1: the object takes its span's upper node position and the line's angle;
   // true when either changed.
   bool UpdatePlacement(CPipeObject& object, int32_t spanId);
+
+  // ---- underground facilities and their crossings (inters_import.cpp) ----
+  // Matched by the crossing's order number; the crossing names its route and its facility.
+  bool IntersImport(bool legacy);
+  bool UpdateInters(int32_t intersId, int32_t intPosId, int32_t routeId, int32_t spanId);
+  // The new crossing's id, 0 on failure.
+  int32_t CreateInters(int32_t webId, int32_t routeId, int32_t spanId);
+  // The crossing's plan point and the facility's two geometry points across the span.
+  bool SetIntesrPosition(int32_t intersId, int32_t intPosId, int32_t routeId);
+  bool DeleteInters();
 
   // ---- ground-level change points (glchange_import.cpp) ----
   bool GlchangeImport(bool legacy);

@@ -29,7 +29,7 @@ double StoredNumber(const CPipeObject& record, const wchar_t* key) { return Read
 // ---- the driver ---------------------------------------------------------------------------
 
 bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, const RouteObjectUpdate& update,
-                                   const RouteObjectCreate& create) {
+                                   const RouteObjectCreate& create, const DeleteStep& deleteStep) {
   m_orderMaps.clear();
   const auto handle = [&]() -> bool {
     const int32_t webId = SelectWeb(GetCsvData(L"webname"), kind.stormOnly);
@@ -62,7 +62,7 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
     return true;
   };
   const bool done = RunKind(kind.slot, kind.keyCode, kind.dataCode, kind.start, legacy, handle,
-                            [&]() { return DeleteRouteObjects(kind); });
+                            deleteStep ? deleteStep : DeleteStep([&]() { return DeleteRouteObjects(kind); }));
   m_orderMaps.clear();
   return done;
 }
@@ -77,8 +77,9 @@ CCsvImport::OrderMap& CCsvImport::OrderMapOf(const CRouteObjectKind& kind, int32
     for (int32_t id : ids) {
       const CPipeObject* object = kind.object(*m_pStore, id);
       if (object == nullptr) continue;
-      map.byOrder.emplace(ReadInt(object->GetSubAttribute(L"order")), id);
       ++map.count;
+      if (kind.findable != nullptr && !kind.findable(*m_pStore, id)) continue;
+      map.byOrder.emplace(ReadInt(object->GetSubAttribute(L"order")), id);
     }
   }
   return map;

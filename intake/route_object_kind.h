@@ -66,6 +66,8 @@ struct CRouteObjectKind {
   void (*setRoute)(CPipeObject&, int32_t routeId);
   CPipeObject* (*create)(CObjectManager&, int32_t routeId, const dw::KeyValueArray&);
   bool (*remove)(CObjectManager&, int32_t id);
+  // Whether a lookup by order number may find the object; null: every object.
+  bool (*findable)(CObjectManager&, int32_t id) = nullptr;
 };
 
 }  // namespace dw::intake

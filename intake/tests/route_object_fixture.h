@@ -53,6 +53,7 @@ class RouteObjectTest : public NetworkImportTest {
     reader->SetMountInqCsv(name);
     reader->SetOutqCsv(name);
     reader->SetGlchangeCsv(name);
+    reader->SetIntersCsv(name);
     log.shownTexts.clear();
     return reader->ImportCSV(store, legacy);
   }

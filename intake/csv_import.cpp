@@ -126,6 +126,8 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
       return IntersImport(legacy);
     case kGlchange:
       return GlchangeImport(legacy);
+    case kLateral:
+      return LateralImport(legacy);
     default:
       // A kind whose driver this library does not have yet fails the import (and says so)
       // rather than report a success that read nothing.

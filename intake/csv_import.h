@@ -313,6 +313,15 @@ class CCsvImport {
   bool SetIntesrPosition(int32_t intersId, int32_t intPosId, int32_t routeId);
   bool DeleteInters();
 
+  // ---- house connections (lateral_import.cpp) ----
+  bool LateralImport(bool legacy);
+  bool UpdateLateral(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateLateral(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteLateral();
+  // The connection's span, its main-pipe point on the span and its inlet point across it, on the
+  // side the line's "ladir" names; false when it cannot be placed.
+  bool PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]);
+
   // ---- ground-level change points (glchange_import.cpp) ----
   bool GlchangeImport(bool legacy);
   bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);

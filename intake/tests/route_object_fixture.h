@@ -54,6 +54,7 @@ class RouteObjectTest : public NetworkImportTest {
     reader->SetOutqCsv(name);
     reader->SetGlchangeCsv(name);
     reader->SetIntersCsv(name);
+    reader->SetLateralCsv(name);
     log.shownTexts.clear();
     return reader->ImportCSV(store, legacy);
   }

@@ -128,6 +128,10 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
       return GlchangeImport(legacy);
     case kLateral:
       return LateralImport(legacy);
+    case kBelttx:
+      return BelttxImport(legacy);
+    case kSpdxfin:
+      return SpdxfinImport(legacy);
     default:
       // A kind whose driver this library does not have yet fails the import (and says so)
       // rather than report a success that read nothing.

@@ -19,7 +19,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -322,6 +324,21 @@ class CCsvImport {
   // side the line's "ladir" names; false when it cannot be placed.
   bool PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]);
 
+  // ---- band texts and figures of a web (band_data_import.cpp) ----
+  bool BelttxImport(bool legacy);
+  // The web's first band text (stored order) of the span, group and interval; 0 for none.
+  int32_t GetBelttx(int32_t webId, int32_t routeId, int32_t spanId, const std::wstring& group, double from, double to);
+  // 1 when the text changed, else 0; the mode and fixed flags change without counting.
+  int32_t UpdateBelttx(int32_t id, int32_t routeId, int32_t spanId);
+  // The new id, -1 on failure.
+  int32_t CreateBelttx(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteBelttx();
+  bool SpdxfinImport(bool legacy);
+  int32_t GetSpdxfin(int32_t webId, int32_t routeId, int32_t spanId, int32_t order);
+  int32_t UpdateSpdxfin(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateSpdxfin(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteSpdxfin();
+
   // ---- ground-level change points (glchange_import.cpp) ----
   bool GlchangeImport(bool legacy);
   bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);
@@ -368,6 +385,15 @@ class CCsvImport {
   };
   std::unordered_map<int32_t, OrderMap> m_orderMaps;
   OrderMap& OrderMapOf(const dw::intake::CRouteObjectKind& kind, int32_t webId);
+  // Per web, band texts by (span, group, start, end) and figures by (span, order).
+  using BelttxMap = std::map<std::tuple<int32_t, std::wstring, double, double>, int32_t>;
+  std::unordered_map<int32_t, BelttxMap> m_belttxMaps;
+  struct SpdxfinMap {
+    std::map<std::pair<int32_t, int32_t>, int32_t> bySpanOrder;
+    int32_t count = 0;
+  };
+  std::unordered_map<int32_t, SpdxfinMap> m_spdxfinMaps;
+  SpdxfinMap& SpdxfinMapOf(int32_t webId);
 
  private:
   void SetKeys(std::vector<std::wstring> keys);

@@ -392,6 +392,23 @@ const dw::StringResource kIntakeStrings[] = {
      L"Changed the number of household of UP Lateral[%1].( %2 )"},
     {241, L"UP 取付管[%1]の方向を変更しました。( %2 )",
      L"Changed the direction of UP Lateral[%1].( %2 )"},
+    // Band texts and figures.
+    {28, L"区間データのインポートを開始します。",
+     L"Start importing Range value."},
+    {30, L"*** 区間データの構築に失敗しました。",
+     L"*** Failure to build a data interval."},
+    {39, L"*** 区間データの削除に失敗しました。",
+     L"*** Failed to delete the data section."},
+    {194, L"UP 区間データ[%1]を変更しました。%2",
+     L"Changed the section data[%1]. ( %2 )"},
+    {195, L"NEW 区間データ[%1]を新規作成します。",
+     L"NEW Create a Data interval [%1]"},
+    {242, L"図形データのインポートを開始します。",
+     L"Start the import of Graphic data."},
+    {248, L"UP 図形データ[%1]を変更しました。",
+     L"Changed the UP Figure data[%1]."},
+    {249, L"NEW 図形データ[%1]を新規作成します。",
+     L"NEW Create a new graphic data[%1]."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -257,6 +257,15 @@ enum : uint32_t {
   IDS_UP_LUNUM = 204,
   IDS_UP_LUHOUSE = 205,
   IDS_UP_LADISTDIR = 241,
+  // Band texts and figures.
+  IDS_BELTTX_START = 28,
+  IDS_BAND_FAILED = 30,
+  IDS_BAND_DELETE_FAILED = 39,
+  IDS_UP_BELTTX = 194,
+  IDS_NEW_BELTTX = 195,
+  IDS_SPDXFIN_START = 242,
+  IDS_UP_SPDXFIN = 248,
+  IDS_NEW_SPDXFIN = 249,
 };
 
 }  // namespace dw::intake

@@ -55,6 +55,9 @@ class RouteObjectTest : public NetworkImportTest {
     reader->SetGlchangeCsv(name);
     reader->SetIntersCsv(name);
     reader->SetLateralCsv(name);
+    reader->SetBelttxCsv(name);
+    reader->SetSpdxfinCsv(name);
+    reader->SetVjointCsv(name);
     log.shownTexts.clear();
     return reader->ImportCSV(store, legacy);
   }

@@ -132,9 +132,9 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
       return BelttxImport(legacy);
     case kSpdxfin:
       return SpdxfinImport(legacy);
+    case kVjoint:
+      return VjointImport(legacy);
     default:
-      // A kind whose driver this library does not have yet fails the import (and says so)
-      // rather than report a success that read nothing.
       return false;
   }
 }

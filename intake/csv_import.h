@@ -323,6 +323,20 @@ class CCsvImport {
   // The connection's span, its main-pipe point on the span and its inlet point across it, on the
   // side the line's "ladir" names; false when it cannot be placed.
   bool PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]);
+  // The span at the distance along the route, the point on it and the point `size` across it on
+  // the line's "ladir" side.
+  bool PlaceAcrossSpan(int32_t routeId, int32_t spanNumber, double distance, double size, int32_t& spanId,
+                       double inlet[2], double main[2]);
+  // The unit's user attributes take the line's names by position; those beyond the count go when
+  // `remove`; names beyond the stored ones make new ones. False after a refused write (reported).
+  bool UpdateUserAttributes(int32_t unitId, bool remove, uint32_t deleteFailed, uint32_t createFailed);
+  bool CreateUserAttributes(int32_t unitId, int32_t first, uint32_t failed);
+
+  // ---- vacuum joints (vjoint_import.cpp), read only for calling code 1 ----
+  bool VjointImport(bool legacy);
+  bool UpdateVjoint(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateVjoint(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteVjoint();
 
   // ---- band texts and figures of a web (band_data_import.cpp) ----
   bool BelttxImport(bool legacy);

@@ -86,20 +86,58 @@ bool CCsvImport::LateralImport(bool legacy) {
       [this]() { return DeleteLateral(); });
 }
 
-bool CCsvImport::PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]) {
+bool CCsvImport::PlaceAcrossSpan(int32_t routeId, int32_t spanNumber, double distance, double size, int32_t& spanId,
+                                 double inlet[2], double main[2]) {
   double inSpan = 0.0;
-  if (!GetSpanID(static_cast<int32_t>(lateral.GetRouteId()), ReadInt(lateral.GetSubAttribute(L"laspannum")),
-                 ReadNumber(lateral.GetSubAttribute(L"laindist")), inSpan, spanId))
-    return false;
+  if (!GetSpanID(routeId, spanNumber, distance, inSpan, spanId)) return false;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  if (!GetOnSpanHigePos(spanId, inSpan, ReadNumber(lateral.GetSubAttribute(L"laleng")), x1, y1, x2, y2, main[0],
-                        main[1]))
-    return false;
+  if (!GetOnSpanHigePos(spanId, inSpan, size, x1, y1, x2, y2, main[0], main[1])) return false;
   // The first end lies left of the flow, the second right of it: the side the line's "ladir" names.
   const std::wstring side = GetCsvData(L"ladir");
   const bool right = !side.empty() && ReadInt(side) != 0;
   inlet[0] = right ? x2 : x1;
   inlet[1] = right ? y2 : y1;
+  return true;
+}
+
+bool CCsvImport::PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]) {
+  return PlaceAcrossSpan(static_cast<int32_t>(lateral.GetRouteId()), ReadInt(lateral.GetSubAttribute(L"laspannum")),
+                         ReadNumber(lateral.GetSubAttribute(L"laindist")), ReadNumber(lateral.GetSubAttribute(L"laleng")),
+                         spanId, inlet, main);
+}
+
+bool CCsvImport::UpdateUserAttributes(int32_t unitId, bool remove, uint32_t deleteFailed, uint32_t createFailed) {
+  dw::IdList users;
+  m_pStore->GetAttuserIdList(unitId, users);
+  int32_t position = 0;
+  for (int32_t userId : users) {
+    if (position < m_nAttuserNum) {
+      const std::wstring name = GetCsvData(dw::FormatW(L"auname%d", position + 1));
+      if (!name.empty())
+        if (CAttuser* user = m_pStore->GetAttuserObjectOriginal(userId)) user->WriteSubAttribute(L"auname", name.c_str());
+    } else if (remove) {
+      if (!m_pStore->DeleteAttuserObject(userId)) {
+        SendMess(deleteFailed, 1);
+        return false;
+      }
+      AddDelObj(userId);
+    }
+    ++position;
+  }
+  return CreateUserAttributes(unitId, position + 1, createFailed);
+}
+
+bool CCsvImport::CreateUserAttributes(int32_t unitId, int32_t first, uint32_t failed) {
+  for (int32_t n = first; n <= m_nAttuserNum; ++n) {
+    const std::wstring name = GetCsvData(dw::FormatW(L"auname%d", n));
+    if (name.empty()) continue;
+    CAttuser* user = m_pStore->CreateAttuser(unitId, {CKeyValue(L"auname", name)});
+    if (user == nullptr) {
+      SendMess(failed, 1);
+      return false;
+    }
+    AddNewObj(ObjectIdOf(*user));
+  }
   return true;
 }
 
@@ -153,34 +191,7 @@ bool CCsvImport::UpdateLateral(int32_t id, int32_t routeId, int32_t /*spanId*/) 
   }
   if (unit == nullptr) return true;
 
-  dw::IdList users;
-  m_pStore->GetAttuserIdList(unitId, users);
-  int32_t position = 0;
-  for (int32_t userId : users) {
-    if (position < m_nAttuserNum) {
-      const std::wstring name = GetCsvData(dw::FormatW(L"auname%d", position + 1));
-      if (!name.empty())
-        if (CAttuser* user = m_pStore->GetAttuserObjectOriginal(userId)) user->WriteSubAttribute(L"auname", name.c_str());
-    } else if (m_slots[kLateral].remove) {
-      if (!m_pStore->DeleteAttuserObject(userId)) {
-        SendMess(IDS_LATERAL_DELETE_FAILED, 1);
-        return false;
-      }
-      AddDelObj(userId);
-    }
-    ++position;
-  }
-  for (; position < m_nAttuserNum; ++position) {
-    const std::wstring name = GetCsvData(dw::FormatW(L"auname%d", position + 1));
-    if (name.empty()) continue;
-    CAttuser* user = m_pStore->CreateAttuser(unitId, {CKeyValue(L"auname", name)});
-    if (user == nullptr) {
-      SendMess(IDS_LATERAL_FAILED, 1);
-      return false;
-    }
-    AddNewObj(ObjectIdOf(*user));
-  }
-  return true;
+  return UpdateUserAttributes(unitId, m_slots[kLateral].remove, IDS_LATERAL_DELETE_FAILED, IDS_LATERAL_FAILED);
 }
 
 int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*spanId*/) {
@@ -219,13 +230,7 @@ int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*span
   const int32_t unitId = ObjectIdOf(*unit);
   AddNewObj(unitId);
   lateral->WriteSubAttribute(L"launitid", IntText(unitId).c_str());
-  for (int32_t n = 1; n <= m_nAttuserNum; ++n) {
-    const std::wstring name = GetCsvData(dw::FormatW(L"auname%d", n));
-    if (name.empty()) continue;
-    CAttuser* user = m_pStore->CreateAttuser(unitId, {CKeyValue(L"auname", name)});
-    if (user == nullptr) return failed();
-    AddNewObj(ObjectIdOf(*user));
-  }
+  if (!CreateUserAttributes(unitId, 1, IDS_LATERAL_FAILED)) return 0;
 
   int32_t spanId = 0;
   double inSpan = 0.0;

@@ -106,6 +106,25 @@ class CCsvImport {
   void SetSpdxfinCsv(const std::wstring& name) { m_slots[kSpdxfin].fileName = name; }
   void SetVjointCsv(const std::wstring& name) { m_slots[kVjoint].fileName = name; }
 
+  // ---- the SIMA survey file: its ground levels into one web's routes ----
+  void ImportSimaRavid() { m_bSimaRavid = true; }
+  void SetSIMARavid(const std::wstring& name) { m_strSimaFile = name; }
+  // 0: the project's active web.
+  void SetSimaWebID(int32_t webId) { m_nSimaWebId = webId; }
+  // 0: a route is named by the text of field 3 of its H00 line; else by the integer of field 2.
+  void SetSimaSeekmode(int32_t mode) { m_nSimaSeekmode = mode; }
+  // Only points of this type (field 6 of an H01 line); 0: every point.
+  void SetSimaTargetType(int32_t type) { m_nSimaTargetType = type; }
+  void SetSimaPointName() { m_bSimaPointName = true; }
+  // 0: the design ground level only, 1: the existing one only, else both.
+  void SetSimaGlSetMode(int32_t mode) { m_nSimaGlSetMode = mode; }
+  // 0: the level of field 4, else field 5.
+  void SetSimaGlSetVale(int32_t selector) { m_nSimaGlSetValue = selector; }
+  void SetSimaNodeSeekDist(double tolerance) { m_dSimaNodeSeekDist = tolerance; }
+  void SetSimaGlchangeSeekDist(double tolerance) { m_dSimaGlchangeSeekDist = tolerance; }
+  // Reads the SIMA file when asked to; 0 when it ran to its end, -1 otherwise.
+  int32_t ImportSIMA(CObjectManager& store);
+
   // Imports every selected kind; 0 when the import ran to its end, -1 otherwise.
   int32_t ImportCSV(CObjectManager& store, bool legacy);
 
@@ -353,6 +372,14 @@ class CCsvImport {
   int32_t CreateSpdxfin(int32_t webId, int32_t routeId, int32_t spanId);
   bool DeleteSpdxfin();
 
+  // ---- the SIMA survey file (sima_import.cpp) ----
+  bool SimaRavidImport();
+  // Applies the current H01 line to the route.
+  bool UpdateSimaRoute(int32_t routeId);
+  // The next line split at commas, each field trimmed: the field count, 0 at the end of the
+  // file, -1 after a read error (reported).
+  int32_t ReadFileData();
+
   // ---- ground-level change points (glchange_import.cpp) ----
   bool GlchangeImport(bool legacy);
   bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);
@@ -392,6 +419,17 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  // The SIMA options.
+  bool m_bSimaRavid = false;
+  std::wstring m_strSimaFile;
+  int32_t m_nSimaWebId = 0;
+  int32_t m_nSimaSeekmode = 0;
+  int32_t m_nSimaTargetType = 0;
+  bool m_bSimaPointName = false;
+  int32_t m_nSimaGlSetMode = 2;
+  int32_t m_nSimaGlSetValue = 0;
+  double m_dSimaNodeSeekDist = 0.001;
+  double m_dSimaGlchangeSeekDist = 0.001;
   // The route-object kind now importing: per web, its objects by order number and its count.
   struct OrderMap {
     std::unordered_map<int32_t, int32_t> byOrder;

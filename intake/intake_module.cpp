@@ -446,6 +446,15 @@ const dw::StringResource kIntakeStrings[] = {
      L"*** Fails to build data connection pipe."},
     {225, L"*** 真空取付管データの削除に失敗しました。",
      L"*** Failed to delete the data connection pipe."},
+    // The SIMA survey file.
+    {71, L"SIMAの縦断データのインポートを開始します。",
+     L"Longitudinal data to begin importing the SIMA."},
+    {72, L"*** SIMAファイルの処理に失敗しました。",
+     L"*** SIMA file fails to process."},
+    {73, L"*** 路線(%1)が存在しません。",
+     L"*** Does not exist definition line (%1)."},
+    {74, L"*** 追加距離が定義されていません。",
+     L"*** Additional distance is not defined."},
 };
 
 enum class State { NotYet, Attached, Detached };

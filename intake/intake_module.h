@@ -285,6 +285,11 @@ enum : uint32_t {
   IDS_NEW_VJOINT = 223,
   IDS_VJOINT_FAILED = 224,
   IDS_VJOINT_DELETE_FAILED = 225,
+  // The SIMA survey file.
+  IDS_SIMA_START = 71,
+  IDS_SIMA_FAILED = 72,
+  IDS_SIMA_NO_ROUTE = 73,
+  IDS_SIMA_NO_DISTANCE = 74,
 };
 
 }  // namespace dw::intake

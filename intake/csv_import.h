@@ -125,6 +125,11 @@ class CCsvImport {
   // Reads the SIMA file when asked to; 0 when it ran to its end, -1 otherwise.
   int32_t ImportSIMA(CObjectManager& store);
 
+  // ---- the municipal sewer-ledger CSV: webs built from its stretches ----
+  void set_Nagasakicsv(const std::wstring& name) { m_strNagasakiFile = name; }
+  // 0 when the file was read and joined, -1 otherwise (what was made before stays).
+  int32_t ImportNagasaki(CObjectManager& store);
+
   // Imports every selected kind; 0 when the import ran to its end, -1 otherwise.
   int32_t ImportCSV(CObjectManager& store, bool legacy);
 
@@ -380,6 +385,14 @@ class CCsvImport {
   // file, -1 after a read error (reported).
   int32_t ReadFileData();
 
+  // ---- the municipal sewer-ledger CSV (municipal_import.cpp) ----
+  // The store's first web, or a new web "web"; 0 on failure (reported).
+  int32_t naga_GetWebID();
+  // The current line's route with its span and two nodes, numbered `running`.
+  bool naga_CreateRoutespan(int32_t webId, int32_t running);
+  // Each route's end joined to the top of the route its connection number names.
+  bool naga_Joint(int32_t webId);
+
   // ---- ground-level change points (glchange_import.cpp) ----
   bool GlchangeImport(bool legacy);
   bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);
@@ -419,6 +432,7 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  std::wstring m_strNagasakiFile;
   // The SIMA options.
   bool m_bSimaRavid = false;
   std::wstring m_strSimaFile;

@@ -26,18 +26,10 @@ bool BandInt(const std::wstring& text, int32_t lowest, int32_t highest, int32_t&
 bool CCsvImport::BelttxImport(bool legacy) {
   m_belttxMaps.clear();
   const auto handle = [&]() -> bool {
-    const int32_t webId = SelectWeb(GetCsvData(L"webname"), false);
-    if (webId == 0) {
-      SendMess(IDS_NO_WEB, 1);
-      return true;
-    }
+    int32_t webId = 0;
     int32_t routeId = 0;
     int32_t spanId = 0;
-    if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId,
-                         spanId)) {
-      SendMess(IDS_NO_SPAN, 1);
-      return true;
-    }
+    if (!LocateLine(false, webId, routeId, spanId)) return true;
     const std::wstring group = GetCsvData(L"dbtgrname");
     if (group.empty()) return true;
     const double from = ReadNumber(GetCsvData(L"dbtstdist"));
@@ -125,22 +117,8 @@ int32_t CCsvImport::CreateBelttx(int32_t webId, int32_t /*routeId*/, int32_t spa
 }
 
 bool CCsvImport::DeleteBelttx() {
-  CDwintakeResourceOverride guard;
-  dw::IdList webs;
-  if (!m_pStore->GetWebIdList(webs)) return true;
-  for (int32_t webId : webs) {
-    dw::IdList ids;
-    if (!m_pStore->GetDrawbelttxIdList(webId, ids)) continue;
-    for (int32_t id : ids) {
-      if (IsUpdate(id)) continue;
-      if (!m_pStore->DeleteDrawbelttxObject(id)) {
-        SendMess(IDS_BAND_DELETE_FAILED, 1);
-        return false;
-      }
-      AddDelObj(id);
-    }
-  }
-  return true;
+  return DeleteUnnamed([this](int32_t webId, dw::IdList& ids) { return m_pStore->GetDrawbelttxIdList(webId, ids); },
+                       [this](int32_t id) { return m_pStore->DeleteDrawbelttxObject(id); }, false, IDS_BAND_DELETE_FAILED);
 }
 
 // ---- figures ------------------------------------------------------------------------------
@@ -148,18 +126,10 @@ bool CCsvImport::DeleteBelttx() {
 bool CCsvImport::SpdxfinImport(bool legacy) {
   m_spdxfinMaps.clear();
   const auto handle = [&]() -> bool {
-    const int32_t webId = SelectWeb(GetCsvData(L"webname"), false);
-    if (webId == 0) {
-      SendMess(IDS_NO_WEB, 1);
-      return true;
-    }
+    int32_t webId = 0;
     int32_t routeId = 0;
     int32_t spanId = 0;
-    if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId,
-                         spanId)) {
-      SendMess(IDS_NO_SPAN, 1);
-      return true;
-    }
+    if (!LocateLine(false, webId, routeId, spanId)) return true;
     const int32_t order = ReadInt(GetCsvData(L"order"));
     const std::wstring label =
         dw::FormatW(L"%ls-%ls ORDER=%d", GetCsvData(L"routenum").c_str(), GetCsvData(L"spno").c_str(), order);
@@ -258,20 +228,6 @@ int32_t CCsvImport::CreateSpdxfin(int32_t webId, int32_t /*routeId*/, int32_t sp
 }
 
 bool CCsvImport::DeleteSpdxfin() {
-  CDwintakeResourceOverride guard;
-  dw::IdList webs;
-  if (!m_pStore->GetWebIdList(webs)) return true;
-  for (int32_t webId : webs) {
-    dw::IdList ids;
-    if (!m_pStore->GetSpdxfinIdList(webId, ids)) continue;
-    for (int32_t id : ids) {
-      if (IsUpdate(id)) continue;
-      if (!m_pStore->DeleteSpdxfinObject(id)) {
-        SendMess(IDS_BAND_DELETE_FAILED, 1);
-        return false;
-      }
-      AddDelObj(id);
-    }
-  }
-  return true;
+  return DeleteUnnamed([this](int32_t webId, dw::IdList& ids) { return m_pStore->GetSpdxfinIdList(webId, ids); },
+                       [this](int32_t id) { return m_pStore->DeleteSpdxfinObject(id); }, false, IDS_BAND_DELETE_FAILED);
 }

@@ -309,6 +309,20 @@ class CCsvImport {
   std::vector<std::wstring> UpdateValueColumns(CPipeObject& record,
                                                const std::vector<dw::intake::RouteValueColumn>& columns,
                                                const std::wstring& label);
+  // The web, route and span the current line names; false (reported) when the line is passed over.
+  bool LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, int32_t& spanId);
+  // The start of an update of a kind placed along its route: the duplicate notice, the line's
+  // route, and the line's span number ("spno", 0 or more) into `spanKey` with its change line.
+  // `moved` tells whether the route or the span number changed; the result is the label of the
+  // change lines, "W:<web> No.<order>".
+  std::wstring BeginPlacedUpdate(const dw::intake::CRouteObjectKind& kind, CPipeObject& record, int32_t routeId,
+                                 const wchar_t* spanKey, uint32_t spanMessage, bool& moved);
+  // The label of a new object of the web: "W:<web> No.<order>".
+  std::wstring NewObjectLabel(int32_t webId, const std::wstring& order) const;
+  // The delete step of a kind without area sets: every object of every web that the kind's file
+  // did not name, with its plan ends first when `withEnds`; false after a refused deletion.
+  bool DeleteUnnamed(const std::function<bool(int32_t webId, dw::IdList& ids)>& idsOfWeb,
+                     const std::function<bool(int32_t id)>& remove, bool withEnds, uint32_t failed);
   // The current line's non-empty values of the columns as a creation's pairs.
   void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
   // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for

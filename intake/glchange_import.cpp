@@ -39,13 +39,6 @@ const CRouteObjectKind kGlchangeImportKind{
     [](CObjectManager& store, int32_t id) { return store.DeleteGlChangeObject(id); },
 };
 
-// The line's span number when it is one a point may carry (0 or more).
-bool GlchangeSpanNumber(const std::wstring& text, int32_t& number) {
-  if (text.empty()) return false;
-  number = ReadInt(text);
-  return number >= 0;
-}
-
 }  // namespace
 
 bool CCsvImport::GlchangeImport(bool legacy) {
@@ -59,25 +52,9 @@ bool CCsvImport::UpdateGlchange(int32_t id, int32_t routeId, int32_t /*spanId*/)
   CDwintakeResourceOverride guard;
   CGlChange* point = m_pStore->GetGlChangeObjectOriginal(id);
   if (point == nullptr) return false;
-  const std::wstring order = point->GetSubAttribute(L"order");
-  if (IsUpdate(id)) SendMess(FormatMessage2(LoadIntakeString(IDS_GLCHANGE_TWICE), order), 2);
   bool moved = false;
-  if (static_cast<int32_t>(point->GetRouteId()) != routeId) {
-    point->SetRouteId(routeId);
-    moved = true;
-  }
-  const CWeb* web = m_pStore->GetWebObjectOriginal(m_pStore->GetWebIdFromGlChange(point));
-  const std::wstring label = L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order;
-
-  int32_t spanNumber = 0;
-  if (GlchangeSpanNumber(GetCsvData(L"spno"), spanNumber)) {
-    const int32_t from = ReadInt(point->GetSubAttribute(L"glspannum"));
-    if (from != spanNumber) {
-      point->WriteSubAttribute(L"glspannum", IntText(spanNumber).c_str());
-      SendMess(FormatMessage2(LoadIntakeString(IDS_UP_GLSPANNUM), label, IntChange(from, spanNumber)), 0);
-      moved = true;
-    }
-  }
+  const std::wstring label =
+      BeginPlacedUpdate(kGlchangeImportKind, *point, routeId, L"glspannum", IDS_UP_GLSPANNUM, moved);
   UpdateValueColumns(*point, kGlchangeImportKind.columns, label);
   if (m_nCallApp == 1 && moved) {
     if (!PlaceGlchange(*point)) return false;
@@ -91,14 +68,10 @@ int32_t CCsvImport::CreateGlchange(int32_t webId, int32_t routeId, int32_t /*spa
   const int32_t order = OrderMapOf(kGlchangeImportKind, webId).count + 1;
   dw::KeyValueArray pairs;
   int32_t spanNumber = 0;
-  if (GlchangeSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"glspannum", IntText(spanNumber));
+  if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"glspannum", IntText(spanNumber));
   pairs.emplace_back(L"order", IntText(order));
   AddValuePairs(kGlchangeImportKind.columns, pairs);
-  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
-  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE),
-                          L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." +
-                              IntText(order)),
-           0);
+  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE), NewObjectLabel(webId, IntText(order))), 0);
   CGlChange* point = m_pStore->CreateGlChange(routeId, pairs);
   if (point == nullptr) {
     SendMess(IDS_GLCHANGE_FAILED, 1);

@@ -56,12 +56,6 @@ const std::vector<RouteValueColumn> kLaunitColumns{{L"lucode", RouteValue::Range
                                                    {L"lunum", RouteValue::Text, IDS_UP_LUNUM},
                                                    {L"luhouse", RouteValue::Number, IDS_UP_LUHOUSE}};
 
-bool LateralSpanNumber(const std::wstring& text, int32_t& number) {
-  if (text.empty()) return false;
-  number = ReadInt(text);
-  return number >= 0;
-}
-
 void WritePoint(CPipeObject& record, double x, double y) {
   record.WriteSubAttribute(L"cx", NumberText(x).c_str());
   record.WriteSubAttribute(L"cy", NumberText(y).c_str());
@@ -145,24 +139,9 @@ bool CCsvImport::UpdateLateral(int32_t id, int32_t routeId, int32_t /*spanId*/) 
   CDwintakeResourceOverride guard;
   CLateral* lateral = m_pStore->GetLateralObjectOriginal(id);
   if (lateral == nullptr) return false;
-  const std::wstring order = lateral->GetSubAttribute(L"order");
-  if (IsUpdate(id)) SendMess(FormatMessage2(LoadIntakeString(IDS_LATERAL_TWICE), order), 2);
   bool moved = false;
-  if (static_cast<int32_t>(lateral->GetRouteId()) != routeId) {
-    lateral->SetRouteId(routeId);
-    moved = true;
-  }
-  const CWeb* web = m_pStore->GetWebObjectOriginal(m_pStore->GetWebIdFromLateral(lateral));
-  const std::wstring label = L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order;
-  int32_t spanNumber = 0;
-  if (LateralSpanNumber(GetCsvData(L"spno"), spanNumber)) {
-    const int32_t from = ReadInt(lateral->GetSubAttribute(L"laspannum"));
-    if (from != spanNumber) {
-      lateral->WriteSubAttribute(L"laspannum", IntText(spanNumber).c_str());
-      SendMess(FormatMessage2(LoadIntakeString(IDS_UP_LASPANNUM), label, IntChange(from, spanNumber)), 0);
-      moved = true;
-    }
-  }
+  const std::wstring label =
+      BeginPlacedUpdate(kLateralImportKind, *lateral, routeId, L"laspannum", IDS_UP_LASPANNUM, moved);
   for (const std::wstring& key : UpdateValueColumns(*lateral, kLateralImportKind.columns, label))
     if (key == L"laindist") moved = true;
   if (m_nCallApp != 1) return true;
@@ -203,12 +182,9 @@ int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*span
   };
   dw::KeyValueArray pairs;
   int32_t spanNumber = 0;
-  if (LateralSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"laspannum", IntText(spanNumber));
+  if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"laspannum", IntText(spanNumber));
   pairs.emplace_back(L"order", order);
-  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
-  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_LATERAL),
-                          L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order),
-           0);
+  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_LATERAL), NewObjectLabel(webId, order)), 0);
   AddValuePairs(kLateralImportKind.columns, pairs);
   if (m_nCallApp == 1) AddValuePairs(kLateralPlanColumns, pairs);
   CLateral* lateral = m_pStore->CreateLateral(routeId, pairs);
@@ -256,33 +232,7 @@ int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*span
 }
 
 bool CCsvImport::DeleteLateral() {
-  CDwintakeResourceOverride guard;
-  dw::IdList webs;
-  if (!m_pStore->GetWebIdList(webs)) return true;
-  for (int32_t webId : webs) {
-    dw::IdList ids;
-    if (!kLateralImportKind.idsOfWeb(*m_pStore, webId, ids)) continue;
-    for (int32_t id : ids) {
-      if (IsUpdate(id)) continue;
-      if (m_nCallApp == 1) {
-        dw::RecordPtrList<CGeometry> ends;
-        m_pStore->GetGeometryObjectList(id, ends);
-        std::vector<int32_t> endIds;
-        for (const CGeometry* end : ends) endIds.push_back(ObjectIdOf(*end));
-        for (int32_t endId : endIds) {
-          if (!m_pStore->DeleteGeometrySelfObject(endId)) {
-            SendMess(IDS_LATERAL_DELETE_FAILED, 1);
-            return false;
-          }
-          AddDelObj(endId);
-        }
-      }
-      if (!m_pStore->DeleteLateralObject(id)) {
-        SendMess(IDS_LATERAL_DELETE_FAILED, 1);
-        return false;
-      }
-      AddDelObj(id);
-    }
-  }
-  return true;
+  return DeleteUnnamed([this](int32_t webId, dw::IdList& ids) { return kLateralImportKind.idsOfWeb(*m_pStore, webId, ids); },
+                       [this](int32_t id) { return m_pStore->DeleteLateralObject(id); }, m_nCallApp == 1,
+                       IDS_LATERAL_DELETE_FAILED);
 }

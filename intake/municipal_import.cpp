@@ -12,21 +12,6 @@ namespace {
 // The fields a usable line has at least (the eleventh is the upper manhole's code).
 constexpr int32_t kLedgerFields = 11;
 
-const wchar_t* LedgerStyleKey(int32_t disposalType) {
-  switch (disposalType) {
-    case 0:
-    case 4:
-      return L"defsv";
-    case 1:
-    case 5:
-      return L"defrural";
-    case 2:
-      return L"defqr";
-    default:
-      return L"defcombi";
-  }
-}
-
 }  // namespace
 
 int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
@@ -156,7 +141,7 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   spanPairs.emplace_back(L"upperinvfixflg", L"1");
   spanPairs.emplace_back(L"lowercentinv", NumberText(lowerInvert));
   spanPairs.emplace_back(L"lowerinvfixflg", L"1");
-  spanPairs.emplace_back(L"calcstylename", project->GetSubAttribute(LedgerStyleKey(disposalType)));
+  spanPairs.emplace_back(L"calcstylename", project->GetSubAttribute(CalcStyleKey(disposalType)));
   CSpan* span = m_pStore->CreateSpan(ObjectIdOf(*upper), ObjectIdOf(*lower), ObjectIdOf(*route), spanPairs);
   if (span == nullptr) {
     SendMess(IDS_SPAN_FAILED, 1);

@@ -2,6 +2,7 @@
 // inflow, mountain inflow, fixed outflow): the driver, the lookup by order number, the update
 // with its change lines, the creation and the delete step, over the kind's description.
 #include <cmath>
+#include <vector>
 
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
@@ -32,18 +33,10 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
                                    const RouteObjectCreate& create, const DeleteStep& deleteStep) {
   m_orderMaps.clear();
   const auto handle = [&]() -> bool {
-    const int32_t webId = SelectWeb(GetCsvData(L"webname"), kind.stormOnly);
-    if (webId == 0) {
-      SendMess(IDS_NO_WEB, 1);
-      return true;
-    }
+    int32_t webId = 0;
     int32_t routeId = 0;
     int32_t spanId = 0;
-    if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId,
-                         spanId)) {
-      SendMess(IDS_NO_SPAN, 1);
-      return true;
-    }
+    if (!LocateLine(kind.stormOnly, webId, routeId, spanId)) return true;
     const int32_t order = ReadInt(GetCsvData(L"order"));
     int32_t id = 0;
     if (m_nImportMode == 1 && order > 0) id = GetRouteObject(kind, webId, order);
@@ -89,6 +82,49 @@ int32_t CCsvImport::GetRouteObject(const CRouteObjectKind& kind, int32_t webId, 
   const OrderMap& map = OrderMapOf(kind, webId);
   auto found = map.byOrder.find(order);
   return found != map.byOrder.end() ? found->second : 0;
+}
+
+bool CCsvImport::LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, int32_t& spanId) {
+  routeId = 0;
+  spanId = 0;
+  webId = SelectWeb(GetCsvData(L"webname"), stormOnly);
+  if (webId == 0) {
+    SendMess(IDS_NO_WEB, 1);
+    return false;
+  }
+  if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId, spanId)) {
+    SendMess(IDS_NO_SPAN, 1);
+    return false;
+  }
+  return true;
+}
+
+std::wstring CCsvImport::NewObjectLabel(int32_t webId, const std::wstring& order) const {
+  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+  return RouteObjectLabel(web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring(), order);
+}
+
+std::wstring CCsvImport::BeginPlacedUpdate(const CRouteObjectKind& kind, CPipeObject& record, int32_t routeId,
+                                           const wchar_t* spanKey, uint32_t spanMessage, bool& moved) {
+  const int32_t id = ObjectIdOf(record);
+  const std::wstring order = record.GetSubAttribute(L"order");
+  if (IsUpdate(id)) SendMess(FormatMessage2(LoadIntakeString(kind.duplicate), order), 2);
+  moved = false;
+  if (kind.routeOf(record) != routeId) {
+    kind.setRoute(record, routeId);
+    moved = true;
+  }
+  const std::wstring label = NewObjectLabel(kind.webOf(*m_pStore, id), order);
+  if (const std::wstring text = GetCsvData(L"spno"); !text.empty() && ReadInt(text) >= 0) {
+    const int32_t to = ReadInt(text);
+    const int32_t from = ReadInt(record.GetSubAttribute(spanKey));
+    if (from != to) {
+      record.WriteSubAttribute(spanKey, IntText(to).c_str());
+      SendMess(FormatMessage2(LoadIntakeString(spanMessage), label, IntChange(from, to)), 0);
+      moved = true;
+    }
+  }
+  return label;
 }
 
 // ---- update -------------------------------------------------------------------------------
@@ -144,7 +180,6 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
                                       int32_t spanId) {
   CDwintakeResourceOverride guard;
   const int32_t order = OrderMapOf(kind, webId).count + 1;
-  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
   const CNode* node = span != nullptr ? m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
   // The web whose type decides the area groups is the route's.
@@ -156,10 +191,7 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   pairs.emplace_back(kind.spanNumKey, span != nullptr ? span->GetSubAttribute(L"spno") : std::wstring());
   pairs.emplace_back(kind.spanIdKey, IntText(spanId));
   pairs.emplace_back(L"order", IntText(order));
-  SendMess(FormatMessage2(LoadIntakeString(kind.created),
-                          RouteObjectLabel(web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring(),
-                                           IntText(order))),
-           0);
+  SendMess(FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, IntText(order))), 0);
   AddValuePairs(kind.columns, pairs);
   if (m_nCallApp == 1) {
     pairs.emplace_back(L"cx", node != nullptr ? node->GetSubAttribute(L"cx") : std::wstring());
@@ -266,26 +298,52 @@ void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, dw:
 
 bool CCsvImport::DeleteRouteObjects(const CRouteObjectKind& kind) {
   CDwintakeResourceOverride guard;
+  const CAreaSetKind* sets = kind.areaSets;
+  return DeleteUnnamed(
+      [&](int32_t webId, dw::IdList& ids) { return kind.idsOfWeb(*m_pStore, webId, ids); },
+      [&](int32_t id) {
+        if (sets != nullptr) {
+          dw::IdList setIds;
+          sets->ids(*m_pStore, id, setIds);
+          for (int32_t setId : setIds) AddDelObj(setId);
+          if (!sets->removeAll(*m_pStore, id)) {
+            SendMess(sets->deleteFailed, 1);
+            return false;
+          }
+        }
+        if (kind.remove(*m_pStore, id)) return true;
+        SendMess(kind.deleteFailed, 1);
+        return false;
+      },
+      false, 0);
+}
+
+bool CCsvImport::DeleteUnnamed(const std::function<bool(int32_t webId, dw::IdList& ids)>& idsOfWeb,
+                               const std::function<bool(int32_t id)>& remove, bool withEnds, uint32_t failed) {
+  CDwintakeResourceOverride guard;
+  // `failed` 0: `remove` reports its own refusals.
+  const auto refused = [&]() {
+    if (failed != 0) SendMess(failed, 1);
+    return false;
+  };
   dw::IdList webs;
   if (!m_pStore->GetWebIdList(webs)) return true;
   for (int32_t webId : webs) {
     dw::IdList ids;
-    if (!kind.idsOfWeb(*m_pStore, webId, ids)) continue;
+    if (!idsOfWeb(webId, ids)) continue;
     for (int32_t id : ids) {
       if (IsUpdate(id)) continue;
-      if (const CAreaSetKind* sets = kind.areaSets) {
-        dw::IdList setIds;
-        sets->ids(*m_pStore, id, setIds);
-        for (int32_t setId : setIds) AddDelObj(setId);
-        if (!sets->removeAll(*m_pStore, id)) {
-          SendMess(sets->deleteFailed, 1);
-          return false;
+      if (withEnds) {
+        dw::RecordPtrList<CGeometry> ends;
+        m_pStore->GetGeometryObjectList(id, ends);
+        std::vector<int32_t> endIds;
+        for (const CGeometry* end : ends) endIds.push_back(ObjectIdOf(*end));
+        for (int32_t endId : endIds) {
+          if (!m_pStore->DeleteGeometrySelfObject(endId)) return refused();
+          AddDelObj(endId);
         }
       }
-      if (!kind.remove(*m_pStore, id)) {
-        SendMess(kind.deleteFailed, 1);
-        return false;
-      }
+      if (!remove(id)) return refused();
       AddDelObj(id);
     }
   }

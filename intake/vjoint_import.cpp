@@ -51,12 +51,6 @@ void WriteJointPoint(CPipeObject& record, const double point[2]) {
   record.WriteSubAttribute(L"cy", NumberText(point[1]).c_str());
 }
 
-bool JointSpanNumber(const std::wstring& text, int32_t& number) {
-  if (text.empty()) return false;
-  number = ReadInt(text);
-  return number >= 0;
-}
-
 }  // namespace
 
 bool CCsvImport::VjointImport(bool legacy) {
@@ -71,24 +65,8 @@ bool CCsvImport::UpdateVjoint(int32_t id, int32_t routeId, int32_t /*spanId*/) {
   CDwintakeResourceOverride guard;
   CVjoint* joint = m_pStore->GetVjointObjectOriginal(id);
   if (joint == nullptr) return false;
-  const std::wstring order = joint->GetSubAttribute(L"order");
-  if (IsUpdate(id)) SendMess(FormatMessage2(LoadIntakeString(IDS_VJOINT_TWICE), order), 2);
   bool moved = false;
-  if (static_cast<int32_t>(joint->GetRouteId()) != routeId) {
-    joint->SetRouteId(routeId);
-    moved = true;
-  }
-  const CWeb* web = m_pStore->GetWebObjectOriginal(m_pStore->GetWebIdFromVjoint(joint));
-  const std::wstring label = L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order;
-  int32_t spanNumber = 0;
-  if (JointSpanNumber(GetCsvData(L"spno"), spanNumber)) {
-    const int32_t from = ReadInt(joint->GetSubAttribute(L"vjspnum"));
-    if (from != spanNumber) {
-      joint->WriteSubAttribute(L"vjspnum", IntText(spanNumber).c_str());
-      SendMess(FormatMessage2(LoadIntakeString(IDS_UP_VJSPNUM), label, IntChange(from, spanNumber)), 0);
-      moved = true;
-    }
-  }
+  const std::wstring label = BeginPlacedUpdate(kVjointImportKind, *joint, routeId, L"vjspnum", IDS_UP_VJSPNUM, moved);
   for (const std::wstring& key : UpdateValueColumns(*joint, kVjointImportKind.columns, label))
     if (key == L"vjindist") moved = true;
   const int32_t unitId = ReadInt(joint->GetSubAttribute(L"vjinletid"));
@@ -138,11 +116,8 @@ int32_t CCsvImport::CreateVjoint(int32_t webId, int32_t routeId, int32_t /*spanI
   };
   dw::KeyValueArray pairs{CKeyValue(L"order", order)};
   int32_t spanNumber = 0;
-  if (JointSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"vjspnum", IntText(spanNumber));
-  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
-  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_VJOINT),
-                          L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order),
-           0);
+  if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"vjspnum", IntText(spanNumber));
+  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_VJOINT), NewObjectLabel(webId, order)), 0);
   AddValuePairs(kVjointImportKind.columns, pairs);
   CVjoint* joint = m_pStore->CreateVjoint(routeId, pairs);
   if (joint == nullptr) return failed();
@@ -177,31 +152,6 @@ int32_t CCsvImport::CreateVjoint(int32_t webId, int32_t routeId, int32_t /*spanI
 }
 
 bool CCsvImport::DeleteVjoint() {
-  CDwintakeResourceOverride guard;
-  dw::IdList webs;
-  if (!m_pStore->GetWebIdList(webs)) return true;
-  for (int32_t webId : webs) {
-    dw::IdList ids;
-    if (!kVjointImportKind.idsOfWeb(*m_pStore, webId, ids)) continue;
-    for (int32_t id : ids) {
-      if (IsUpdate(id)) continue;
-      dw::RecordPtrList<CGeometry> ends;
-      m_pStore->GetGeometryObjectList(id, ends);
-      std::vector<int32_t> endIds;
-      for (const CGeometry* end : ends) endIds.push_back(ObjectIdOf(*end));
-      for (int32_t endId : endIds) {
-        if (!m_pStore->DeleteGeometrySelfObject(endId)) {
-          SendMess(IDS_VJOINT_DELETE_FAILED, 1);
-          return false;
-        }
-        AddDelObj(endId);
-      }
-      if (!m_pStore->DeleteVjointObject(id)) {
-        SendMess(IDS_VJOINT_DELETE_FAILED, 1);
-        return false;
-      }
-      AddDelObj(id);
-    }
-  }
-  return true;
+  return DeleteUnnamed([this](int32_t webId, dw::IdList& ids) { return kVjointImportKind.idsOfWeb(*m_pStore, webId, ids); },
+                       [this](int32_t id) { return m_pStore->DeleteVjointObject(id); }, true, IDS_VJOINT_DELETE_FAILED);
 }

@@ -19,14 +19,7 @@ class GlchangeImportTest : public RouteObjectTest {
  protected:
   void SetUp() override {
     RouteObjectTest::SetUp();
-    // Span 1 runs from (10, 20) to (60, 20), span 2 on to (110, 20).
-    for (auto [span, from] : {std::pair{span1, 10}, std::pair{span2, 60}}) {
-      CSpan* record = store.GetSpanObjectOriginal(span);
-      record->WriteSubAttributeDouble(L"csx", from, 13);
-      record->WriteSubAttributeDouble(L"csy", 20, 13);
-      record->WriteSubAttributeDouble(L"cex", from + 50, 13);
-      record->WriteSubAttributeDouble(L"cey", 20, 13);
-    }
+    GiveSpansPlanPositions();
   }
   int32_t Point(int32_t onRoute, int32_t order, KeyValueArray pairs = {}) {
     pairs.emplace_back(L"order", std::to_wstring(order));

@@ -19,13 +19,7 @@ class IntersImportTest : public RouteObjectTest {
  protected:
   void SetUp() override {
     RouteObjectTest::SetUp();
-    for (auto [span, from] : {std::pair{span1, 10}, std::pair{span2, 60}}) {
-      CSpan* record = store.GetSpanObjectOriginal(span);
-      record->WriteSubAttributeDouble(L"csx", from, 13);
-      record->WriteSubAttributeDouble(L"csy", 20, 13);
-      record->WriteSubAttributeDouble(L"cex", from + 50, 13);
-      record->WriteSubAttributeDouble(L"cey", 20, 13);
-    }
+    GiveSpansPlanPositions();
   }
   // A facility and its crossing on the route; the crossing's id.
   int32_t Crossing(int32_t onRoute, int32_t order, int32_t facility = 0, KeyValueArray pairs = {}) {

@@ -39,6 +39,17 @@ class RouteObjectTest : public NetworkImportTest {
     stormSpan = Span(Node(L"S1"), Node(L"S2"), stormRoute, {{L"spno", L"1"}});
   }
 
+  // Span 1 runs from (10, 20) to (60, 20) in plan, span 2 on to (110, 20).
+  void GiveSpansPlanPositions() {
+    for (auto [span, from] : {std::pair{span1, 10}, std::pair{span2, 60}}) {
+      CSpan* record = store.GetSpanObjectOriginal(span);
+      record->WriteSubAttributeDouble(L"csx", from, 13);
+      record->WriteSubAttributeDouble(L"csy", 20, 13);
+      record->WriteSubAttributeDouble(L"cex", from + 50, 13);
+      record->WriteSubAttributeDouble(L"cey", 20, 13);
+    }
+  }
+
   // Imports the text as the file of the kind; `configure` selects the kind and its options.
   int32_t Import(const std::wstring& text, const std::function<void(CCsvImport&)>& configure, bool legacy = false) {
     const std::filesystem::path path = WriteText("kind.csv", text);

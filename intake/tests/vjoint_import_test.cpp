@@ -28,13 +28,7 @@ class VjointImportTest : public RouteObjectTest {
  protected:
   void SetUp() override {
     RouteObjectTest::SetUp();
-    for (auto [span, from] : {std::pair{span1, 10}, std::pair{span2, 60}}) {
-      CSpan* record = store.GetSpanObjectOriginal(span);
-      record->WriteSubAttributeDouble(L"csx", from, 13);
-      record->WriteSubAttributeDouble(L"csy", 20, 13);
-      record->WriteSubAttributeDouble(L"cex", from + 50, 13);
-      record->WriteSubAttributeDouble(L"cey", 20, 13);
-    }
+    GiveSpansPlanPositions();
   }
   static auto Mode(int32_t mode, int32_t callApp = 1, bool remove = false) {
     return [=](CCsvImport& importer) {

@@ -323,6 +323,8 @@ class CCsvImport {
   // did not name, with its plan ends first when `withEnds`; false after a refused deletion.
   bool DeleteUnnamed(const std::function<bool(int32_t webId, dw::IdList& ids)>& idsOfWeb,
                      const std::function<bool(int32_t id)>& remove, bool withEnds, uint32_t failed);
+  // The owner's two plan ends, "order" 1 and 2, listed as new; false when one was refused.
+  bool CreatePlanEnds(int32_t ownerId, CGeometry* ends[2]);
   // The current line's non-empty values of the columns as a creation's pairs.
   void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
   // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for

@@ -225,11 +225,8 @@ int32_t CCsvImport::CreateInters(int32_t webId, int32_t routeId, int32_t /*spanI
   const int32_t intersId = ObjectIdOf(*facility);
   AddNewObj(intersId);
   if (m_nCallApp == 1) {
-    for (const wchar_t* end : {L"1", L"2"}) {
-      CGeometry* geometry = m_pStore->CreateGeometry(intersId, {CKeyValue(L"order", end)});
-      if (geometry == nullptr) return failed();
-      AddNewObj(ObjectIdOf(*geometry));
-    }
+    CGeometry* ends[2] = {nullptr, nullptr};
+    if (!CreatePlanEnds(intersId, ends)) return failed();
   }
 
   dw::KeyValueArray pointPairs;

@@ -210,6 +210,15 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   return id;
 }
 
+bool CCsvImport::CreatePlanEnds(int32_t ownerId, CGeometry* ends[2]) {
+  for (int i = 0; i < 2; ++i) {
+    ends[i] = m_pStore->CreateGeometry(ownerId, {CKeyValue(L"order", i == 0 ? L"1" : L"2")});
+    if (ends[i] == nullptr) return false;
+    AddNewObj(ObjectIdOf(*ends[i]));
+  }
+  return true;
+}
+
 // ---- the value columns ------------------------------------------------------------------
 
 std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, const std::vector<RouteValueColumn>& columns,

@@ -124,11 +124,7 @@ int32_t CCsvImport::CreateVjoint(int32_t webId, int32_t routeId, int32_t /*spanI
   const int32_t id = ObjectIdOf(*joint);
   AddNewObj(id);
   CGeometry* ends[2] = {nullptr, nullptr};
-  for (int i = 0; i < 2; ++i) {
-    ends[i] = m_pStore->CreateGeometry(id, {CKeyValue(L"order", i == 0 ? L"1" : L"2")});
-    if (ends[i] == nullptr) return failed();
-    AddNewObj(ObjectIdOf(*ends[i]));
-  }
+  if (!CreatePlanEnds(id, ends)) return failed();
   dw::KeyValueArray unitPairs;
   AddValuePairs(kVacunitColumns, unitPairs);
   CVacunit* unit = m_pStore->CreateVacunit(unitPairs);

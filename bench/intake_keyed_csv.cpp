@@ -1,16 +1,18 @@
 // Keyed-CSV import of a large web: the project of the export benchmark (100 routes of 100 spans,
-// 20 area sets per span, 10,000 fixed inflows) written in the current layout and read back into
-// an empty project, in import modes 0 and 1 with every delete flag set. Unlike the export
+// 20 area sets per span, 10,000 fixed inflows) written in the current and the legacy layout and
+// read back into an empty project, webs and fixed inflows, in import modes 0 and 1 with every
+// delete flag set; a quarter and a half of the web show how the time grows. Unlike the export
 // benchmark's routes, which all start at one manhole number and flow nowhere, these form a tree
 // (route r flows into route r / 2 at its top manhole), so that the lines are matched by span
 // number and the connection checks at the end of the file join real routes.
 //
-// The per-line lookups (web by name, route by number, span by number) and the checks' questions
-// (a route's spans, the spans at a node, a span's area sets) are answered from indexes; a walk of
-// the store per line would make this quadratic. Reports only.
+// The per-line lookups (web by name, route by number, span by number, an object by its order
+// number) and the checks' questions (a route's spans, the spans at a node, a span's area sets)
+// are answered from indexes; a walk of the store per line would make this quadratic. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,13 +47,13 @@ void Catalogue(CObjectManager& store) {
   for (int32_t a = 0; a < kAreaSets; ++a) store.CreateRaitoSet({CKeyValue(L"rtnumber", std::to_wstring(a + 1))});
 }
 
-void BuildProject(CObjectManager& s) {
+void BuildProject(CObjectManager& s, int32_t routeCount) {
   Catalogue(s);
   const int32_t web = ObjectIdOf(*s.CreateWeb(3, {CKeyValue(L"webname", L"本線"), CKeyValue(L"wbendrname", L"0"),
                                                  CKeyValue(L"wbareasetflg", L"1")}));
-  std::vector<int32_t> routes(kRoutes + 1, 0);
-  std::vector<int32_t> tops(kRoutes + 1, 0);
-  for (int32_t r = 1; r <= kRoutes; ++r) {
+  std::vector<int32_t> routes(routeCount + 1, 0);
+  std::vector<int32_t> tops(routeCount + 1, 0);
+  for (int32_t r = 1; r <= routeCount; ++r) {
     const int32_t target = r / 2;
     routes[r] = ObjectIdOf(*s.CreateRoute(
         web, routes[target],
@@ -92,32 +94,34 @@ struct ScratchFolder {
   }
 };
 
-// The export of the project, written once.
-const std::filesystem::path& ExportFile() {
+// The export of the project of that many routes in the layout, written once.
+const std::filesystem::path& ExportFile(bool legacy, int32_t routeCount) {
   static ScratchFolder scratch;
-  static const std::filesystem::path file = [] {
-    InstallDefaults();
-    CObjectManager source;
-    BuildProject(source);
-    const std::filesystem::path& folder = scratch.path;
-    std::filesystem::create_directories(folder);
-    CCsvExport exporter;
-    dw::IdList webs;
-    source.GetWebIdList(webs);
-    exporter.SetExportWebID(webs);
-    exporter.SetWriteMode(1);
-    exporter.SetAreaNum(kAreaSets);
-    exporter.SetWebCsv(dw::TextFromPath(folder / "batch.csv"));
-    exporter.ExportWeb();
-    exporter.ExportFixinq();
-    exporter.ExportOrder(source, false);
-    return folder / "batch.csv";
-  }();
-  return file;
+  static std::map<std::pair<bool, int32_t>, std::filesystem::path> files;
+  auto found = files.find({legacy, routeCount});
+  if (found != files.end()) return found->second;
+  InstallDefaults();
+  CObjectManager source;
+  BuildProject(source, routeCount);
+  const std::filesystem::path& folder = scratch.path;
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / dw::FormatA("batch_%d_%d.csv", legacy ? 1 : 0, routeCount);
+  CCsvExport exporter;
+  dw::IdList webs;
+  source.GetWebIdList(webs);
+  exporter.SetExportWebID(webs);
+  exporter.SetWriteMode(1);
+  exporter.SetAreaNum(kAreaSets);
+  exporter.SetWebCsv(dw::TextFromPath(file));
+  exporter.ExportWeb();
+  exporter.ExportFixinq();
+  exporter.ExportOrder(source, legacy);
+  return files.emplace(std::make_pair(legacy, routeCount), file).first->second;
 }
 
 void BM_ImportIntoEmptyProject(benchmark::State& state) {
-  const std::filesystem::path& file = ExportFile();
+  const bool legacy = state.range(1) != 0;
+  const std::filesystem::path& file = ExportFile(legacy, static_cast<int32_t>(state.range(2)));
   for (auto _ : state) {
     state.PauseTiming();
     auto store = std::make_unique<CObjectManager>();
@@ -127,6 +131,7 @@ void BM_ImportIntoEmptyProject(benchmark::State& state) {
     importer.SetImportMode(static_cast<int32_t>(state.range(0)));
     importer.SetAreaNum(kAreaSets);
     importer.ImportWeb();
+    importer.ImportFixinq();
     importer.DelteWeb();
     importer.DelteAreainq();
     importer.DelteAreaoutq();
@@ -140,9 +145,11 @@ void BM_ImportIntoEmptyProject(benchmark::State& state) {
     importer.DelteSpdxfin();
     importer.DelteVjoint();
     importer.SetWebCsv(dw::TextFromPath(file));
-    if (importer.ImportCSV(*store, false) != 0) state.SkipWithError("the import failed");
+    importer.SetFixInqCsv(dw::TextFromPath(file));
+    if (importer.ImportCSV(*store, legacy) != 0) state.SkipWithError("the import failed");
     state.PauseTiming();
     state.counters["spans"] = static_cast<double>(store->GetSpanDb().GetObjectList().size());
+    state.counters["fixinqs"] = static_cast<double>(store->GetFixInqDb().GetObjectList().size());
     store.reset();
     state.ResumeTiming();
   }
@@ -151,4 +158,9 @@ void BM_ImportIntoEmptyProject(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportIntoEmptyProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: import mode, legacy layout, routes of 100 spans.
+BENCHMARK(BM_ImportIntoEmptyProject)
+    ->ArgsProduct({{0, 1}, {0, 1}, {kRoutes}})
+    ->Args({1, 0, kRoutes / 4})
+    ->Args({1, 0, kRoutes / 2})
+    ->Unit(benchmark::kMillisecond);

@@ -112,9 +112,29 @@ bool CCsvImport::RunSlot(int32_t slot, bool legacy) {
   switch (slot) {
     case kWeb:
       return WebImport(legacy);
+    case kAreaInq:
+      return AreaInqImport(legacy);
+    case kAreaOutq:
+      return AreaOutqImport(legacy);
+    case kFixInq:
+      return FixInqImport(legacy);
+    case kMountInq:
+      return MountInqImport(legacy);
+    case kOutq:
+      return OutqImport(legacy);
+    case kInters:
+      return IntersImport(legacy);
+    case kGlchange:
+      return GlchangeImport(legacy);
+    case kLateral:
+      return LateralImport(legacy);
+    case kBelttx:
+      return BelttxImport(legacy);
+    case kSpdxfin:
+      return SpdxfinImport(legacy);
+    case kVjoint:
+      return VjointImport(legacy);
     default:
-      // A kind whose driver this library does not have yet fails the import (and says so)
-      // rather than report a success that read nothing.
       return false;
   }
 }

@@ -19,7 +19,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +36,10 @@
 namespace dw {
 class IMessageOutput;
 class IProgress;
+namespace intake {
+struct CRouteObjectKind;
+struct RouteValueColumn;
+}  // namespace intake
 }  // namespace dw
 
 class CCsvImport {
@@ -99,6 +105,30 @@ class CCsvImport {
   void SetBelttxCsv(const std::wstring& name) { m_slots[kBelttx].fileName = name; }
   void SetSpdxfinCsv(const std::wstring& name) { m_slots[kSpdxfin].fileName = name; }
   void SetVjointCsv(const std::wstring& name) { m_slots[kVjoint].fileName = name; }
+
+  // ---- the SIMA survey file: its ground levels into one web's routes ----
+  void ImportSimaRavid() { m_bSimaRavid = true; }
+  void SetSIMARavid(const std::wstring& name) { m_strSimaFile = name; }
+  // 0: the project's active web.
+  void SetSimaWebID(int32_t webId) { m_nSimaWebId = webId; }
+  // 0: a route is named by the text of field 3 of its H00 line; else by the integer of field 2.
+  void SetSimaSeekmode(int32_t mode) { m_nSimaSeekmode = mode; }
+  // Only points of this type (field 6 of an H01 line); 0: every point.
+  void SetSimaTargetType(int32_t type) { m_nSimaTargetType = type; }
+  void SetSimaPointName() { m_bSimaPointName = true; }
+  // 0: the design ground level only, 1: the existing one only, else both.
+  void SetSimaGlSetMode(int32_t mode) { m_nSimaGlSetMode = mode; }
+  // 0: the level of field 4, else field 5.
+  void SetSimaGlSetVale(int32_t selector) { m_nSimaGlSetValue = selector; }
+  void SetSimaNodeSeekDist(double tolerance) { m_dSimaNodeSeekDist = tolerance; }
+  void SetSimaGlchangeSeekDist(double tolerance) { m_dSimaGlchangeSeekDist = tolerance; }
+  // Reads the SIMA file when asked to; 0 when it ran to its end, -1 otherwise.
+  int32_t ImportSIMA(CObjectManager& store);
+
+  // ---- the municipal sewer-ledger CSV: webs built from its stretches ----
+  void set_Nagasakicsv(const std::wstring& name) { m_strNagasakiFile = name; }
+  // 0 when the file was read and joined, -1 otherwise (what was made before stays).
+  int32_t ImportNagasaki(CObjectManager& store);
 
   // Imports every selected kind; 0 when the import ran to its end, -1 otherwise.
   int32_t ImportCSV(CObjectManager& store, bool legacy);
@@ -259,6 +289,134 @@ class CCsvImport {
   bool AreasetChange();
   int32_t create_errarea(int32_t spanId);
 
+  // ---- the kinds that hang on a route and are matched by order number ----
+  // Area inflow and outflow with their area sets (area_flow_import.cpp); fixed inflow, mountain
+  // inflow and fixed outflow (fixed_flow_import.cpp). Each driver is the loop of RunKind over its
+  // kind's description (route_object_import.cpp).
+  bool AreaInqImport(bool legacy);
+  bool AreaOutqImport(bool legacy);
+  bool FixInqImport(bool legacy);
+  bool MountInqImport(bool legacy);
+  bool OutqImport(bool legacy);
+  // The driver over the kind's description; `update`, `create` and `deleteStep`, when given,
+  // replace the description's own update, creation and delete step.
+  using RouteObjectUpdate = std::function<bool(int32_t id, int32_t routeId, int32_t spanId)>;
+  using RouteObjectCreate = std::function<int32_t(int32_t webId, int32_t routeId, int32_t spanId)>;
+  bool RouteObjectImport(const dw::intake::CRouteObjectKind& kind, bool legacy, const RouteObjectUpdate& update = {},
+                         const RouteObjectCreate& create = {}, const DeleteStep& deleteStep = {});
+  // The current line's non-empty values of the columns compared with the record's and written
+  // where they differ, each change logged under the label; the keys written.
+  std::vector<std::wstring> UpdateValueColumns(CPipeObject& record,
+                                               const std::vector<dw::intake::RouteValueColumn>& columns,
+                                               const std::wstring& label);
+  // The web, route and span the current line names; false (reported) when the line is passed over.
+  bool LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, int32_t& spanId);
+  // The start of an update of a kind placed along its route: the duplicate notice, the line's
+  // route, and the line's span number ("spno", 0 or more) into `spanKey` with its change line.
+  // `moved` tells whether the route or the span number changed; the result is the label of the
+  // change lines, "W:<web> No.<order>".
+  std::wstring BeginPlacedUpdate(const dw::intake::CRouteObjectKind& kind, CPipeObject& record, int32_t routeId,
+                                 const wchar_t* spanKey, uint32_t spanMessage, bool& moved);
+  // The label of a new object of the web: "W:<web> No.<order>".
+  std::wstring NewObjectLabel(int32_t webId, const std::wstring& order) const;
+  // The delete step of a kind without area sets: every object of every web that the kind's file
+  // did not name, with its plan ends first when `withEnds`; false after a refused deletion.
+  bool DeleteUnnamed(const std::function<bool(int32_t webId, dw::IdList& ids)>& idsOfWeb,
+                     const std::function<bool(int32_t id)>& remove, bool withEnds, uint32_t failed);
+  // The owner's two plan ends, "order" 1 and 2, listed as new; false when one was refused.
+  bool CreatePlanEnds(int32_t ownerId, CGeometry* ends[2]);
+  // The current line's non-empty values of the columns as a creation's pairs.
+  void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
+  // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for
+  // none. Answered from a map per web built once per kind, kept up to date by the creations.
+  int32_t GetRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t order);
+  // Applies the current line to the object; false aborts the import.
+  bool UpdateRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t id, int32_t routeId, int32_t spanId);
+  // A new object numbered after the web's others from the current line; its id, 0 on failure.
+  int32_t CreateRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t routeId,
+                            int32_t spanId);
+  // Deletes every object of the kind in every web that the kind's file did not name.
+  bool DeleteRouteObjects(const dw::intake::CRouteObjectKind& kind);
+  // The area groups of the current line applied to an existing or to a new object.
+  bool UpdateAreaGroups(const dw::intake::CRouteObjectKind& kind, int32_t id, const std::wstring& webName,
+                        const std::wstring& order, int32_t disposalType);
+  bool CreateAreaGroups(const dw::intake::CRouteObjectKind& kind, int32_t id, int32_t disposalType);
+  // With calling code 1: the object takes its span's upper node position and the line's angle;
+  // true when either changed.
+  bool UpdatePlacement(CPipeObject& object, int32_t spanId);
+
+  // ---- underground facilities and their crossings (inters_import.cpp) ----
+  // Matched by the crossing's order number; the crossing names its route and its facility.
+  bool IntersImport(bool legacy);
+  bool UpdateInters(int32_t intersId, int32_t intPosId, int32_t routeId, int32_t spanId);
+  // The new crossing's id, 0 on failure.
+  int32_t CreateInters(int32_t webId, int32_t routeId, int32_t spanId);
+  // The crossing's plan point and the facility's two geometry points across the span.
+  bool SetIntesrPosition(int32_t intersId, int32_t intPosId, int32_t routeId);
+  bool DeleteInters();
+
+  // ---- house connections (lateral_import.cpp) ----
+  bool LateralImport(bool legacy);
+  bool UpdateLateral(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateLateral(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteLateral();
+  // The connection's span, its main-pipe point on the span and its inlet point across it, on the
+  // side the line's "ladir" names; false when it cannot be placed.
+  bool PlaceLateral(const CLateral& lateral, int32_t& spanId, double inlet[2], double main[2]);
+  // The span at the distance along the route, the point on it and the point `size` across it on
+  // the line's "ladir" side.
+  bool PlaceAcrossSpan(int32_t routeId, int32_t spanNumber, double distance, double size, int32_t& spanId,
+                       double inlet[2], double main[2]);
+  // The unit's user attributes take the line's names by position; those beyond the count go when
+  // `remove`; names beyond the stored ones make new ones. False after a refused write (reported).
+  bool UpdateUserAttributes(int32_t unitId, bool remove, uint32_t deleteFailed, uint32_t createFailed);
+  bool CreateUserAttributes(int32_t unitId, int32_t first, uint32_t failed);
+
+  // ---- vacuum joints (vjoint_import.cpp), read only for calling code 1 ----
+  bool VjointImport(bool legacy);
+  bool UpdateVjoint(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateVjoint(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteVjoint();
+
+  // ---- band texts and figures of a web (band_data_import.cpp) ----
+  bool BelttxImport(bool legacy);
+  // The web's first band text (stored order) of the span, group and interval; 0 for none.
+  int32_t GetBelttx(int32_t webId, int32_t routeId, int32_t spanId, const std::wstring& group, double from, double to);
+  // 1 when the text changed, else 0; the mode and fixed flags change without counting.
+  int32_t UpdateBelttx(int32_t id, int32_t routeId, int32_t spanId);
+  // The new id, -1 on failure.
+  int32_t CreateBelttx(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteBelttx();
+  bool SpdxfinImport(bool legacy);
+  int32_t GetSpdxfin(int32_t webId, int32_t routeId, int32_t spanId, int32_t order);
+  int32_t UpdateSpdxfin(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateSpdxfin(int32_t webId, int32_t routeId, int32_t spanId);
+  bool DeleteSpdxfin();
+
+  // ---- the SIMA survey file (sima_import.cpp) ----
+  bool SimaRavidImport();
+  // Applies the current H01 line to the route.
+  bool UpdateSimaRoute(int32_t routeId);
+  // The next line split at commas, each field trimmed: the field count, 0 at the end of the
+  // file, -1 after a read error (reported).
+  int32_t ReadFileData();
+
+  // ---- the municipal sewer-ledger CSV (municipal_import.cpp) ----
+  // The store's first web, or a new web "web"; 0 on failure (reported).
+  int32_t naga_GetWebID();
+  // The current line's route with its span and two nodes, numbered `running`.
+  bool naga_CreateRoutespan(int32_t webId, int32_t running);
+  // Each route's end joined to the top of the route its connection number names.
+  bool naga_Joint(int32_t webId);
+
+  // ---- ground-level change points (glchange_import.cpp) ----
+  bool GlchangeImport(bool legacy);
+  bool UpdateGlchange(int32_t id, int32_t routeId, int32_t spanId);
+  int32_t CreateGlchange(int32_t webId, int32_t routeId, int32_t spanId);
+  // The point's plan position from its route, span number and distance; false when it cannot
+  // be placed.
+  bool PlaceGlchange(CGlChange& point);
+
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;
   int32_t m_nProgreMax = 1;
@@ -290,6 +448,34 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  std::wstring m_strNagasakiFile;
+  // The SIMA options.
+  bool m_bSimaRavid = false;
+  std::wstring m_strSimaFile;
+  int32_t m_nSimaWebId = 0;
+  int32_t m_nSimaSeekmode = 0;
+  int32_t m_nSimaTargetType = 0;
+  bool m_bSimaPointName = false;
+  int32_t m_nSimaGlSetMode = 2;
+  int32_t m_nSimaGlSetValue = 0;
+  double m_dSimaNodeSeekDist = 0.001;
+  double m_dSimaGlchangeSeekDist = 0.001;
+  // The route-object kind now importing: per web, its objects by order number and its count.
+  struct OrderMap {
+    std::unordered_map<int32_t, int32_t> byOrder;
+    int32_t count = 0;
+  };
+  std::unordered_map<int32_t, OrderMap> m_orderMaps;
+  OrderMap& OrderMapOf(const dw::intake::CRouteObjectKind& kind, int32_t webId);
+  // Per web, band texts by (span, group, start, end) and figures by (span, order).
+  using BelttxMap = std::map<std::tuple<int32_t, std::wstring, double, double>, int32_t>;
+  std::unordered_map<int32_t, BelttxMap> m_belttxMaps;
+  struct SpdxfinMap {
+    std::map<std::pair<int32_t, int32_t>, int32_t> bySpanOrder;
+    int32_t count = 0;
+  };
+  std::unordered_map<int32_t, SpdxfinMap> m_spdxfinMaps;
+  SpdxfinMap& SpdxfinMapOf(int32_t webId);
 
  private:
   void SetKeys(std::vector<std::wstring> keys);

@@ -19,6 +19,27 @@ inline bool IsFlag(const std::wstring& text) {
   const int32_t value = ReadInt(text);
   return value == 0 || value == 1;
 }
+// A line's span number as the attached kinds take it: given and 0 or more.
+inline bool ReadSpanNumber(const std::wstring& text, int32_t& number) {
+  if (text.empty()) return false;
+  number = ReadInt(text);
+  return number >= 0;
+}
+// The project attribute naming the default calculation style of a web of the disposal type.
+inline const wchar_t* CalcStyleKey(int32_t disposalType) {
+  switch (disposalType) {
+    case 0:
+    case 4:
+      return L"defsv";
+    case 1:
+    case 5:
+      return L"defrural";
+    case 2:
+      return L"defqr";
+    default:
+      return L"defcombi";
+  }
+}
 inline std::wstring IntChange(int32_t from, int32_t to) { return dw::FormatW(L" %d -> %d ", from, to); }
 inline std::wstring NumberChange(double from, double to) { return dw::FormatW(L" %f -> %f ", from, to); }
 inline std::wstring TextChange(const std::wstring& from, const std::wstring& to) {

@@ -75,21 +75,6 @@ bool IsNumberValue(Value value) { return value != Value::Flag && value != Value:
 // Only agricultural webs count households; every other web counts area.
 bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || disposalType == 5; }
 
-const wchar_t* DefaultStyleKey(int32_t disposalType) {
-  switch (disposalType) {
-    case 0:
-    case 4:
-      return L"defsv";
-    case 1:
-    case 5:
-      return L"defrural";
-    case 2:
-      return L"defqr";
-    default:
-      return L"defcombi";
-  }
-}
-
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 
 }  // namespace
@@ -191,7 +176,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         break;
     }
   }
-  pairs.emplace_back(L"calcstylename", project->GetSubAttribute(DefaultStyleKey(disposalType)));
+  pairs.emplace_back(L"calcstylename", project->GetSubAttribute(CalcStyleKey(disposalType)));
 
   if (m_nCallApp == 1) {
     const double drawUnit = project->GetSubAttributeDouble(L"dwgdrawunit", 0.0);

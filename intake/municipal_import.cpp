@@ -1,0 +1,199 @@
+// One city's sewer-ledger CSV: every line a route of one span from a manhole to the route it
+// drains into; the routes are then joined end to start by their connection numbers.
+#include "base/files/path_text.h"
+#include "intake/csv_import.h"
+#include "intake/import_values.h"
+#include "intake/intake_module.h"
+
+using namespace dw::intake;
+
+namespace {
+
+// The fields a usable line has at least (the eleventh is the upper manhole's code).
+constexpr int32_t kLedgerFields = 11;
+
+}  // namespace
+
+int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
+  CDwintakeResourceOverride guard;
+  m_pStore = &store;
+  m_network.Reset();
+  SendMess(IDS_IMPORT_START, 0);
+  const auto aborted = [&]() {
+    m_file.Close();
+    SendMess(IDS_IMPORT_ABORTED, 1);
+    return -1;
+  };
+  const int32_t webId = naga_GetWebID();
+  if (webId == 0) return aborted();
+  m_file.Close();
+  std::wstring error;
+  if (!m_file.Open(dw::PathFromText(m_strNagasakiFile), error)) {
+    SendMess(error, 0);
+    return aborted();
+  }
+  // The heading.
+  if (ReadFileData() < 0) return aborted();
+  int32_t running = 1;
+  for (;;) {
+    const int32_t fields = ReadFileData();
+    if (fields < 0) return aborted();
+    if (fields == 0) break;
+    if (fields < kLedgerFields || GetFileData(0).empty()) continue;
+    if (!naga_CreateRoutespan(webId, running)) return aborted();
+    ++running;
+  }
+  m_file.Close();
+  if (!naga_Joint(webId)) return aborted();
+  SendMess(L"", 0);
+  SendMess(IDS_IMPORT_DONE, 0);
+  return 0;
+}
+
+int32_t CCsvImport::naga_GetWebID() {
+  CDwintakeResourceOverride guard;
+  dw::IdList webs;
+  if (m_pStore->GetWebIdList(webs)) return webs.front();
+  int32_t projectId = 0;
+  const CProject* project = m_pStore->GetProjectId(projectId) ? m_pStore->GetProjectObjectOriginal() : nullptr;
+  if (project == nullptr) {
+    SendMess(IDS_NO_PROJECT, 1);
+    return 0;
+  }
+  CWeb* web = m_pStore->CreateWeb(0, {CKeyValue(L"webname", L"web"), CKeyValue(L"wbareasetflg", L"0"),
+                                      CKeyValue(L"wbsecgroupnamemain", project->GetSubAttribute(L"defsecgroupnamemain")),
+                                      CKeyValue(L"wbsecgroupnamesub", project->GetSubAttribute(L"defsecgroupnamesub"))});
+  if (web == nullptr) {
+    SendMess(IDS_WEB_FAILED, 1);
+    return 0;
+  }
+  AddNewObj(ObjectIdOf(*web));
+  return ObjectIdOf(*web);
+}
+
+bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
+  CDwintakeResourceOverride guard;
+  int32_t projectId = 0;
+  const CProject* project = m_pStore->GetProjectId(projectId) ? m_pStore->GetProjectObjectOriginal() : nullptr;
+  if (project == nullptr) {
+    SendMess(IDS_NO_PROJECT, 1);
+    return false;
+  }
+  const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
+  const int32_t disposalType = web != nullptr ? web->GetDisposalType() : 0;
+  const std::wstring number = GetFileData(0);
+  const std::wstring into = GetFileData(1);
+  // A stretch draining into its own route would join its span to its own upper node.
+  if (into == number) {
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_CONNECT_ROUTE), number, into), 1);
+    return false;
+  }
+  const std::wstring order = IntText(running);
+  const double upperGround = ReadNumber(GetFileData(3));
+  const double lowerGround = ReadNumber(GetFileData(4));
+  const double upperInvert = ReadNumber(GetFileData(6));
+  const double lowerInvert = ReadNumber(GetFileData(7));
+  const std::wstring upperLevel = NumberText(upperGround);
+
+  CRoute* route = m_pStore->CreateRoute(webId, 0,
+                                        {CKeyValue(L"order", order), CKeyValue(L"routenum", number),
+                                         CKeyValue(L"connectnum", into), CKeyValue(L"rtstate", L"0")});
+  if (route == nullptr) {
+    SendMess(IDS_ROUTE_FAILED, 1);
+    return false;
+  }
+  AddNewObj(ObjectIdOf(*route));
+
+  const std::wstring code = GetFileData(10);
+  dw::KeyValueArray upperPairs{CKeyValue(L"order", order), CKeyValue(L"mholeno", number),
+                               CKeyValue(L"ndstationno", number), CKeyValue(L"manholecode", code)};
+  if (!code.empty()) upperPairs.emplace_back(L"mholefixflg", L"1");
+  upperPairs.emplace_back(L"ndnewgl", upperLevel);
+  upperPairs.emplace_back(L"ndoldgl", upperLevel);
+  upperPairs.emplace_back(L"mholedepth", NumberText(upperGround - upperInvert));
+  upperPairs.emplace_back(L"ndfixdepthflg", L"1");
+  CNode* upper = m_pStore->CreateNode(upperPairs);
+  if (upper == nullptr) {
+    SendMess(IDS_NODE_FAILED, 1);
+    return false;
+  }
+  AddNewObj(ObjectIdOf(*upper));
+  CNode* lower = m_pStore->CreateNode({CKeyValue(L"ndnewgl", NumberText(lowerGround)),
+                                       CKeyValue(L"ndoldgl", NumberText(lowerGround)),
+                                       CKeyValue(L"mholedepth", NumberText(lowerGround - lowerInvert))});
+  if (lower == nullptr) {
+    SendMess(IDS_NODE_FAILED, 1);
+    return false;
+  }
+  AddNewObj(ObjectIdOf(*lower));
+
+  const std::wstring section = GetFileData(5);
+  dw::KeyValueArray spanPairs{CKeyValue(L"order", order),
+                              CKeyValue(L"spno", L"1"),
+                              CKeyValue(L"splength", NumberText(ReadNumber(GetFileData(2)))),
+                              CKeyValue(L"newgl", upperLevel),
+                              CKeyValue(L"oldgl", upperLevel),
+                              CKeyValue(L"newglfixflg", L"1"),
+                              CKeyValue(L"oldglfixflg", L"1"),
+                              CKeyValue(L"spsecrecname", section)};
+  if (!section.empty()) spanPairs.emplace_back(L"secrecfixflg", L"1");
+  spanPairs.emplace_back(L"uppercentinv", NumberText(upperInvert));
+  spanPairs.emplace_back(L"upperinvfixflg", L"1");
+  spanPairs.emplace_back(L"lowercentinv", NumberText(lowerInvert));
+  spanPairs.emplace_back(L"lowerinvfixflg", L"1");
+  spanPairs.emplace_back(L"calcstylename", project->GetSubAttribute(CalcStyleKey(disposalType)));
+  CSpan* span = m_pStore->CreateSpan(ObjectIdOf(*upper), ObjectIdOf(*lower), ObjectIdOf(*route), spanPairs);
+  if (span == nullptr) {
+    SendMess(IDS_SPAN_FAILED, 1);
+    return false;
+  }
+  AddNewObj(ObjectIdOf(*span));
+  return true;
+}
+
+bool CCsvImport::naga_Joint(int32_t webId) {
+  CDwintakeResourceOverride guard;
+  dw::IdList routes;
+  if (!m_pStore->GetRouteIdList(webId, routes)) return false;
+  int32_t running = 1;
+  for (int32_t routeId : routes) {
+    CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
+    if (route == nullptr) continue;
+    const int32_t intoId = m_pStore->GetRouteIdFromRouteNum(route->GetSubAttribute(L"connectnum"), webId);
+    if (intoId == 0) continue;
+    dw::IdList spans;
+    dw::IdList intoSpans;
+    if (!m_pStore->GetSpanIdList(routeId, spans) || !m_pStore->GetSpanIdList(intoId, intoSpans)) continue;
+    CSpan* span = m_pStore->GetSpanObjectOriginal(spans.front());
+    const CSpan* intoSpan = m_pStore->GetSpanObjectOriginal(intoSpans.front());
+    if (span == nullptr || intoSpan == nullptr) continue;
+    const int32_t endId = static_cast<int32_t>(span->GetLowerNodeId());
+    const int32_t jointId = static_cast<int32_t>(intoSpan->GetUpperNodeId());
+    if (endId != jointId) {
+      const CNode* end = m_pStore->GetNodeObjectOriginal(endId);
+      CNode* joint = m_pStore->GetNodeObjectOriginal(jointId);
+      if (end == nullptr || joint == nullptr) return false;
+      const double endGround = ReadNumber(end->GetSubAttribute(L"ndnewgl"));
+      const double jointGround = ReadNumber(joint->GetSubAttribute(L"ndnewgl"));
+      if (endGround != jointGround) {
+        CGlChange* point = m_pStore->CreateGlChange(
+            routeId, {CKeyValue(L"glspannum", L"1"), CKeyValue(L"order", IntText(running++)),
+                      CKeyValue(L"glindist", span->GetSubAttribute(L"splength")), CKeyValue(L"glhilevel", L"1"),
+                      CKeyValue(L"glinhi", NumberText(endGround)), CKeyValue(L"gltype", L"2")});
+        if (point == nullptr) {
+          SendMess(IDS_GLCHANGE_FAILED, 1);
+          return false;
+        }
+        AddNewObj(ObjectIdOf(*point));
+      }
+      if (endGround > jointGround)
+        joint->WriteSubAttribute(
+            L"mholedepth", NumberText(endGround - ReadNumber(intoSpan->GetSubAttribute(L"uppercentinv"))).c_str());
+      span->SetLowerNodeId(static_cast<uint32_t>(jointId));
+      if (!m_pStore->DeleteNodeObject(endId)) return false;
+    }
+    route->SetConnectId(static_cast<uint32_t>(intoId));
+    route->WriteSubAttribute(L"rtstate", L"1");
+  }
+  return true;
+}

@@ -1,0 +1,109 @@
+// The municipal sewer-ledger CSV: stretches become routes of one span, joined end to start by
+// their connection numbers, with a change point where the ground steps at a joint; short lines
+// and lines without a route number are passed over; a stretch draining into itself is refused.
+#include <string>
+
+#include "intake/import_values.h"
+#include "intake/tests/network_fixture.h"
+
+namespace dw::test {
+namespace {
+
+using namespace dw::intake;
+
+class MunicipalImportTest : public NetworkImportTest {
+ protected:
+  void SetUp() override {
+    NetworkImportTest::SetUp();
+    Project({{L"defsv", L"sanitary style"}, {L"defsecgroupnamemain", L"main group"}});
+  }
+  int32_t Ledger(const char* fixture) {
+    CCsvImport reader;
+    reader.SetOutputhandle(&log);
+    reader.set_Nagasakicsv(TextFromPath(std::filesystem::path(DW_TEST_DATA) / fixture));
+    const int32_t result = reader.ImportNagasaki(store);
+    reader.GetNewObj(created);
+    return result;
+  }
+  const CRoute* RouteNamed(const wchar_t* number) {
+    for (const CRoute* route : store.GetRouteDb())
+      if (Attr(route, L"routenum") == number) return route;
+    return nullptr;
+  }
+  const CSpan* FirstSpan(const CRoute* route) {
+    IdList spans;
+    store.GetSpanIdList(ObjectIdOf(*route), spans);
+    return store.GetSpanObjectOriginal(spans.front());
+  }
+  IdList created;
+};
+
+TEST_F(MunicipalImportTest, StretchesBecomeRoutesJoinedByTheirConnectionNumbers) {
+  ASSERT_EQ(Ledger("ledger_two_stretches.csv"), 0);
+  IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  ASSERT_EQ(webs.size(), 1u);
+  const CWeb* web = store.GetWebObjectOriginal(webs.front());
+  EXPECT_EQ(Attr(web, L"webname"), L"web");
+  EXPECT_EQ(Attr(web, L"wbsecgroupnamemain"), L"main group");
+  EXPECT_EQ(store.GetRouteDb().GetCount(), 2u);
+  EXPECT_EQ(store.GetNodeDb().GetCount(), 3u);
+  const CRoute* one = RouteNamed(L"1");
+  const CRoute* two = RouteNamed(L"2");
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(Attr(one, L"rtstate"), L"1");
+  EXPECT_EQ(Attr(two, L"rtstate"), L"0");
+  EXPECT_EQ(one->GetConnectId(), static_cast<uint32_t>(ObjectIdOf(*two)));
+  // The skipped lines use no running number.
+  EXPECT_EQ(Attr(two, L"order"), L"2");
+  const CSpan* span1 = FirstSpan(one);
+  const CSpan* span2 = FirstSpan(two);
+  EXPECT_EQ(span1->GetLowerNodeId(), span2->GetUpperNodeId());
+  EXPECT_EQ(Attr(span1, L"spsecrecname"), L"HP250");
+  EXPECT_EQ(Attr(span1, L"secrecfixflg"), L"1");
+  EXPECT_EQ(Attr(span2, L"secrecfixflg"), L"");
+  EXPECT_EQ(Attr(span1, L"calcstylename"), L"sanitary style");
+  const CNode* top = store.GetNodeObjectOriginal(static_cast<int32_t>(span1->GetUpperNodeId()));
+  EXPECT_EQ(Attr(top, L"manholecode"), L"1号");
+  EXPECT_EQ(Attr(top, L"mholedepth"), L"1.8000000000000");
+  // The ground steps from 10.5 down to 10.0 at the joint: a change point at route 1's end, and
+  // the joint's depth from the higher ground.
+  IdList points;
+  ASSERT_TRUE(store.GetGlChangeIdList(ObjectIdOf(*one), points));
+  ASSERT_EQ(points.size(), 1u);
+  const CGlChange* point = store.GetGlChangeObjectOriginal(points.front());
+  EXPECT_EQ(Attr(point, L"glinhi"), L"10.5000000000000");
+  EXPECT_EQ(Attr(point, L"glindist"), L"30.0000000000000");
+  EXPECT_EQ(Attr(point, L"gltype"), L"2");
+  const CNode* joint = store.GetNodeObjectOriginal(static_cast<int32_t>(span2->GetUpperNodeId()));
+  EXPECT_EQ(Attr(joint, L"mholedepth"), L"2.0000000000000");
+}
+
+TEST_F(MunicipalImportTest, EqualGroundAtAJointMakesNoChangePoint) {
+  const int32_t existing = Web(L"existing");
+  // The self-draining stretch of this file is refused before anything is joined.
+  EXPECT_EQ(Ledger("ledger_self_drain.csv"), -1);
+  EXPECT_EQ(Count(Message(IDS_NO_CONNECT_ROUTE, L"5", L"5")), 1u);
+  EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
+  ASSERT_NE(RouteNamed(L"1"), nullptr);
+  EXPECT_EQ(RouteNamed(L"1")->GetWebId(), static_cast<uint32_t>(existing));
+  EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"0");
+  EXPECT_EQ(RouteNamed(L"5"), nullptr);
+  EXPECT_EQ(store.GetNodeDb().GetCount(), 4u);
+
+  // Joined, the levels 10.0 and 10.0 meet: no change point, the joint keeps its depth.
+  CCsvImport joiner;
+  joiner.SetOutputhandle(&log);
+  joiner.set_Nagasakicsv(TextFromPath(WriteText("joined.csv", L"h\n")));
+  ASSERT_EQ(joiner.ImportNagasaki(store), 0);
+  IdList points;
+  EXPECT_FALSE(store.GetGlChangeIdList(ObjectIdOf(*RouteNamed(L"1")), points));
+  EXPECT_EQ(Attr(store.GetNodeObjectOriginal(static_cast<int32_t>(FirstSpan(RouteNamed(L"2"))->GetUpperNodeId())),
+                 L"mholedepth"),
+            L"1.5000000000000");
+  EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"1");
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -93,6 +93,7 @@ TEST_F(StepReviewScanTest, ContinueDesignsOnceMoreAndGoesOn) {
   EXPECT_EQ(Scan(), 0);
   ASSERT_EQ(ui.seen.size(), 1u);
   EXPECT_TRUE(ui.seen[0].firstOfRun);
+  EXPECT_EQ(ui.seen[0].scales, (dw::solver::CStepScales{500, 100}));
   EXPECT_EQ(calls[ids[1]], 2);
   EXPECT_EQ(calls[ids[2]], 1);
   EXPECT_EQ(Stored(ids[1])->GetSubAttribute(L"breakflg"), L"0");

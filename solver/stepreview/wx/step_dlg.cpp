@@ -15,6 +15,7 @@
 #include "base/app/user_interface.h"
 #include "base/registry/reg_types.h"
 #include "base/text/format.h"
+#include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
 #include "solver/stepreview/step_preview.h"
 #include "solver/stepreview/step_viewport.h"
@@ -355,7 +356,11 @@ bool CStepDlg::OnInitDialog() {
   ShowValues();
   FillLists();
   const int32_t breakFlag = m_span.GetBreakFlg();
-  if (breakFlag == 2) m_span.SetBreakFlg(0);
+  if (breakFlag == 2) {
+    // A breakpoint for once: spent as soon as it has stopped the run, whatever the dialog ends with.
+    m_span.SetBreakFlg(0);
+    if (CSpan* stored = m_store->GetSpanObjectOriginal(m_spanId)) stored->WriteSubAttribute(L"breakflg", L"0");
+  }
   m_suspend->SetValue(breakFlag == 1);
   SetTitle(dw::ToWx(CaptionText(IDD_STEP) + L" - " + m_data.title));
   // The layers as carried.

@@ -15,7 +15,7 @@ enum class StepField { Section, Gradient, DropPipe, UpperLevel, UpperCover, Lowe
 
 enum : uint32_t {
   // "The value is not a number: the stored value and its Fix stay as they were."
-  IDS_SR_NOT_A_NUMBER = 2642,
+  IDS_SR_NOT_A_NUMBER = 2645,
 };
 
 enum class EditOutcome {

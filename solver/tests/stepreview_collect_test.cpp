@@ -4,23 +4,15 @@
 
 #include "solver/span/span_cale.h"
 #include "solver/stepreview/step_collect.h"
-#include "solver/tests/editing_fixture.h"
+#include "solver/tests/stepreview_fixture.h"
 
 namespace dw::test {
 namespace {
 
 using dw::solver::CStepSpanData;
 
-class StepCollectTest : public EditingStoreTest {
+class StepCollectTest : public StepSpanTest {
  protected:
-  void SetUp() override {
-    SetUiLanguage(Language::English);
-    EditingStoreTest::SetUp();
-    for (int32_t id : {spansA[0], spansA[1], spansB[1]}) Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
-    Stored(spansA[1])->WriteSubAttribute(L"uppercentinv", L"10.0");
-    Stored(spansA[1])->WriteSubAttribute(L"lowercentinv", L"9.75");
-    Stored(spansA[1])->WriteSubAttribute(L"spslant", L"10");
-  }
   void Collect(int32_t spanId) {
     ASSERT_EQ(span.SpanCaleInit(&store, nullptr, spanId, false, true), 1);
     dw::solver::CollectStepSpan(store, span, {}, data);
@@ -36,8 +28,6 @@ class StepCollectTest : public EditingStoreTest {
 };
 
 TEST_F(StepCollectTest, InletsLowestFirstAndTheFirstShown) {
-  Stored(spansA[0])->WriteSubAttribute(L"lowercentinv", L"10.250");
-  Stored(spansB[1])->WriteSubAttribute(L"lowercentinv", L"10.120");
   Collect(spansA[1]);
   ASSERT_EQ(data.inletRows.size(), 2u);
   EXPECT_EQ(data.inletRows[0].objectId, spansB[1]);

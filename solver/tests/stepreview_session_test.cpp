@@ -7,9 +7,8 @@
 #include <map>
 
 #include "base/app/user_interface.h"
-#include "solver/design/profile_sim.h"
 #include "solver/stepreview/step_review_session.h"
-#include "solver/tests/two_route_web.h"
+#include "solver/tests/stepreview_fixture.h"
 
 namespace dw::test {
 namespace {
@@ -59,31 +58,19 @@ StepAction Answer(int32_t answer, std::function<void(CStepOpening&)> edit = {}) 
   };
 }
 
-class StepReviewScanTest : public StormWebTest {
+class StepReviewScanTest : public StepScanTest {
  protected:
   void SetUp() override {
-    StormWebTest::SetUp();
-    CircularPipe(L"P", 0.3);
-    SectionGroupG(store, web, {L"KP"});
-    engine.SetSendMesWnd(&pane);
-    engine.SetRegKey(L"Software\\Test");
+    StepScanTest::SetUp();
     dw::solver::ProcessStepScales() = {};
-    ids = Spans(Route(L"1"), {30.0, 40.0, 50.0},
-                {CKeyValue(L"spsecrecname", L"P"), CKeyValue(L"calcstylename", L"QR1")});
     engine.SetDesignHook([this](CProfileSim&, CSpanCale& span, int32_t, int32_t) {
       ++calls[span.GetCalcSpanID()];
       return 0;
     });
   }
-  int32_t Scan() {
-    CUserInterfaceScope scope(ui);
-    return engine.CalcScan(&store, web, L"");
-  }
+  int32_t Scan() { return StepScanTest::Scan(ui); }
 
-  CProfileSim engine{1};
-  CScriptedMessageOutput pane;
   StepDialogUserInterface ui;
-  std::vector<int32_t> ids;
   std::map<int32_t, int32_t> calls;
 };
 

@@ -3,6 +3,8 @@
 // answers, and both through the real design scan.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <wx/checkbox.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
@@ -10,15 +12,13 @@
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
-#include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/stepreview/wx/chk_question_dlg.h"
 #include "solver/stepreview/wx/ez_ravid_view.h"
 #include "solver/stepreview/wx/step_dlg.h"
 #include "solver/stepreview/wx/step_review_windows.h"
 #include "solver/stepreview/wx/step_texts.h"
-#include "solver/tests/editing_fixture.h"
-#include "solver/tests/two_route_web.h"
+#include "solver/tests/stepreview_fixture.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -53,6 +53,14 @@ std::vector<int> StepControlIds() {
   return ids;
 }
 
+// The Esc key, as the dialog receives it.
+void PressEscape(wxWindow* dialog) {
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(dialog);
+  dialog->GetEventHandler()->ProcessEvent(escape);
+}
+
 class LanguageScope {
  public:
   explicit LanguageScope(Language l) : m_previous(GetUiLanguage()) { SetUiLanguage(l); }
@@ -64,17 +72,10 @@ class LanguageScope {
 
 // A span with two inflows, a change point, two facilities and its inverts: the dialog has
 // something in every list and layer.
-class StepDialogTest : public EditingStoreTest {
+class StepDialogTest : public StepSpanTest {
  protected:
   void SetUp() override {
-    SetUiLanguage(Language::English);
-    EditingStoreTest::SetUp();
-    for (int32_t id : {spansA[0], spansA[1], spansB[1]}) Stored(id)->WriteSubAttribute(L"spsecrecname", L"D300");
-    Stored(spansA[0])->WriteSubAttribute(L"lowercentinv", L"10.250");
-    Stored(spansB[1])->WriteSubAttribute(L"lowercentinv", L"10.120");
-    Stored(spansA[1])->WriteSubAttribute(L"uppercentinv", L"10.0");
-    Stored(spansA[1])->WriteSubAttribute(L"lowercentinv", L"9.75");
-    Stored(spansA[1])->WriteSubAttribute(L"spslant", L"10");
+    StepSpanTest::SetUp();
     Stored(spansA[1])->WriteSubAttribute(L"upperinvfixflg", L"1");
     const int32_t box = Facility(3, L"0.6", {CKeyValue(L"inheight", L"0.4"), CKeyValue(L"itcol", L"2"),
                                              CKeyValue(L"itrow", L"1"), CKeyValue(L"ittype", L"4")});
@@ -163,13 +164,7 @@ TEST_F(StepDialogTest, ButtonsEscAndTheCloseBox) {
       {[](CStepDlg* d) { ClickId(d, IDC_PAUSE_NEXT); }, kStepPauseNext},
       {[](CStepDlg* d) { ClickId(d, IDC_UPDATE_DRAWING); }, kStepUpdateDrawing},
       {[](CStepDlg* d) { ClickId(d, wxID_CANCEL); }, kStepTerminate},
-      {[](CStepDlg* d) {
-         wxKeyEvent escape(wxEVT_CHAR_HOOK);
-         escape.m_keyCode = WXK_ESCAPE;
-         escape.SetEventObject(d);
-         d->GetEventHandler()->ProcessEvent(escape);
-       },
-       kStepTerminate},
+      {[](CStepDlg* d) { PressEscape(d); }, kStepTerminate},
       {[](CStepDlg* d) { d->Close(); }, kStepTerminate},
   };
   for (const Case& c : cases) {
@@ -213,13 +208,7 @@ TEST(ConfirmationDialog, ShowsTheMessageInBothLanguagesAndAnswers) {
       {[](CChkQuestionDlg* d) { ClickId(d, wxID_OK); }, kConfirmYes},
       {[](CChkQuestionDlg* d) { ClickId(d, wxID_CANCEL); }, kConfirmNo},
       {[](CChkQuestionDlg* d) { ClickId(d, IDC_YES_ALL); }, kConfirmYesAll},
-      {[](CChkQuestionDlg* d) {
-         wxKeyEvent escape(wxEVT_CHAR_HOOK);
-         escape.m_keyCode = WXK_ESCAPE;
-         escape.SetEventObject(d);
-         d->GetEventHandler()->ProcessEvent(escape);
-       },
-       kConfirmNo},
+      {[](CChkQuestionDlg* d) { PressEscape(d); }, kConfirmNo},
       {[](CChkQuestionDlg* d) { d->Close(); }, kConfirmNo},
   };
   for (const Case& c : cases) {
@@ -244,26 +233,15 @@ class WindowsUserInterface : public CScriptedUserInterface {
   int32_t questions = 0;
 };
 
-class StepWindowsScanTest : public StormWebTest {
+class StepWindowsScanTest : public StepScanTest {
  protected:
   void SetUp() override {
-    StormWebTest::SetUp();
-    CircularPipe(L"P", 0.3);
-    SectionGroupG(store, web, {L"KP"});
-    engine.SetSendMesWnd(&pane);
+    StepScanTest::SetUp();
     engine.SetRegKey(TestRegistryRoot());
-    ids = Spans(Route(L"1"), {30.0, 40.0, 50.0},
-                {CKeyValue(L"spsecrecname", L"P"), CKeyValue(L"calcstylename", L"QR1")});
   }
-  int32_t Scan() {
-    CUserInterfaceScope scope(ui);
-    return engine.CalcScan(&store, web, L"");
-  }
+  int32_t Scan() { return StepScanTest::Scan(ui); }
 
-  CProfileSim engine{1};
-  CScriptedMessageOutput pane;
   WindowsUserInterface ui;
-  std::vector<int32_t> ids;
 };
 
 TEST_F(StepWindowsScanTest, YesAllLastsOneRun) {

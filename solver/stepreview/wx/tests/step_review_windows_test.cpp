@@ -151,7 +151,14 @@ TEST_F(StepDialogTest, EditsZoomAndLayers) {
   span->GetEventHandler()->ProcessEvent(on);
   EXPECT_TRUE(water->IsEnabled());
   EXPECT_TRUE(water->GetValue());
-  dialog->Hide();
+
+  // What an edit wrote stays in the store when the person then terminates.
+  level->ChangeValue(L"10.3");
+  dialog->LeaveEdit(IDC_UPPER_LEVEL);
+  PressEscape(dialog.get());
+  EXPECT_NEAR(Stored(spansA[1])->GetSubAttributeDouble(L"uppercentinv", 0.0), 10.3, 1e-9);
+  EXPECT_EQ(Stored(spansA[1])->GetSubAttributeInt(L"upperinvfixflg", 0), 1);
+  EXPECT_FALSE(dialog->IsShown());
 }
 
 TEST_F(StepDialogTest, ButtonsEscAndTheCloseBox) {

@@ -32,7 +32,9 @@ function(dw_collect_sources out)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     foreach(f ${found})
-      if(NOT f MATCHES "/tests/")
+      # A "wx" sub-folder of a headless library is a window library of its own: it is collected
+      # only when named itself.
+      if(NOT f MATCHES "/tests/" AND (dir MATCHES "(^|/)wx$" OR NOT f MATCHES "/wx/"))
         list(APPEND result ${f})
       endif()
     endforeach()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/datalist/datalist_strings.h"
+#include "solver/stepreview/stepreview_strings.h"
 
 namespace {
 
@@ -244,6 +245,7 @@ struct SolverModule {
   dw::CModule module{"dwsolver", kSolverStrings};
   SolverModule() {
     module.AddStrings(dw::solver::DatalistStrings());
+    module.AddStrings(dw::solver::StepReviewStrings());
     g_state.store(State::Attached);
   }
   ~SolverModule() { g_state.store(State::Detached); }

@@ -27,6 +27,8 @@ declare -A allowed=(
   [flowtable]="flowtable solver xsect keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
+  # The step review's windows: a library of their own above dwsolver (window_subfolders below).
+  [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document test_support wx"
 )
@@ -35,6 +37,8 @@ skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
 headless_subfolders="app/shell/model app/document"
+# Sub-folders of a headless folder that are window libraries of their own, with their own row.
+window_subfolders="solver/stepreview/wx"
 
 status=0
 report() {
@@ -55,6 +59,12 @@ for dir in */; do
     [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
     for sub in $headless_subfolders; do
       [[ $file == "$sub"/* ]] && may=${may// wx/}
+    done
+    for sub in $window_subfolders; do
+      if [[ $file == "$sub"/* ]]; then
+        may=${allowed[$sub]}
+        [[ $file == "$sub"/tests/* ]] && may="$may $sub/tests test_support"
+      fi
     done
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx|gtk|gdk)/ ]]; then
       [[ " $may " == *" wx "* ]] || report "$file:$line: $text (toolkit headers belong to the window layer; $folder may include: $may)"

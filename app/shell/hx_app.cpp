@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 
 #include "app/document/auto_save.h"
+#include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
@@ -140,7 +141,7 @@ bool CHxApp::OnInit() {
   m_terminateWatch = std::make_unique<CTerminateWatch>();
   m_terminateWatch->Start(200);
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
-  static dw::CWxUserInterface wxUi;
+  static dw::shell::CDrainWrightUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
 
   // The command line and its mode.

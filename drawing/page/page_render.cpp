@@ -108,13 +108,16 @@ namespace dw::drawing {
 
 namespace {
 
-// Paper millimetres to the device: tenths of a millimetre as logical units, y up.
-void MapPaper(dw::CDC& dc, double widthMm, double heightMm, double widthPx, double heightPx) {
+// Logical units are `fine` per device unit with y turned upwards: the entities' screen scale
+// carries the logical units per millimetre, as it does on a view, so that texts and pens scale
+// with the lines.
+void MapPaper(dw::CDC& dc, double widthPx, double heightPx, int32_t fine) {
+  const auto w = static_cast<int32_t>(std::lround(widthPx)), h = static_cast<int32_t>(std::lround(heightPx));
   dc.SetMapMode(dw::MM_ANISOTROPIC);
   dc.SetWindowOrg(0, 0);
-  dc.SetWindowExt(static_cast<int32_t>(std::lround(widthMm * 10)), static_cast<int32_t>(std::lround(heightMm * 10)));
-  dc.SetViewportOrg(0, static_cast<int32_t>(std::lround(heightPx)));
-  dc.SetViewportExt(static_cast<int32_t>(std::lround(widthPx)), -static_cast<int32_t>(std::lround(heightPx)));
+  dc.SetWindowExt(w * fine, h * fine);
+  dc.SetViewportOrg(0, h);
+  dc.SetViewportExt(w, -h);
 }
 
 }  // namespace
@@ -126,16 +129,16 @@ bool RenderPageToFile(CProfileDrawPage& page, double widthMm, double heightMm, c
     const auto w = static_cast<int32_t>(std::lround(widthMm * kPngPixelsPerMm));
     const auto h = static_cast<int32_t>(std::lround(heightMm * kPngPixelsPerMm));
     dw::platform::device::CImageDC dc(w, h, kPngPixelsPerMm * 25.4);
-    MapPaper(dc, widthMm, heightMm, w, h);
-    if (page.drawDC(&dc, all, 1.0, true) == 0) return false;
+    MapPaper(dc, w, h, 1);
+    if (page.drawDC(&dc, all, kPngPixelsPerMm / 10, true) == 0) return false;
     return dc.WritePng(path);
   }
-  // 720 device units per inch: the page is the paper's size, and the viewport's whole units
-  // stay within a thirtieth of a millimetre of it.
-  const double w = widthMm / 25.4 * 720, h = heightMm / 25.4 * 720;
-  dw::platform::device::CPdfDC dc(path, w, h, 720);
-  MapPaper(dc, widthMm, heightMm, w, h);
-  if (page.drawDC(&dc, all, 1.0, true) == 0) return false;
+  // Device units are points (a PDF surface at another resolution sizes its texts wrongly);
+  // logical units are tenths of a point, so positions stay within 0.04 mm.
+  const double w = widthMm / 25.4 * 72, h = heightMm / 25.4 * 72;
+  dw::platform::device::CPdfDC dc(path, w, h, 72);
+  MapPaper(dc, w, h, 10);
+  if (page.drawDC(&dc, all, 720 / 25.4 / 10, true) == 0) return false;
   return dc.Finish();
 }
 

@@ -46,7 +46,7 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
-                   {L"dplcolor", L"7"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
+                   {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
                    {L"dplayerdxf", (L"PEN" + std::to_wstring(kind)).c_str()}});
   static const wchar_t* const kSizes[] = {L"2.5", L"3", L"3", L"7", L"3.5"};
   for (int kind = 1; kind <= 5; ++kind)

@@ -40,6 +40,7 @@ class CDrawfig;
 class CCalcfig;
 class CProfilelayout;
 class CPipeObject;
+class CSpan;
 class CProSimEx;
 class CProfileMholeLeader;
 namespace dw {
@@ -356,6 +357,11 @@ class CProfileDrawPage {
   };
   enum PointKind { kGlchange, kInters, kLateral, kVjoint };
   bool LoadPointCache(PointCache& cache, PointKind kind, int32_t routeId, int32_t spanId);
+  // The ground levels of a span that count for its highest ground: with the planned pen its
+  // "newgl" and the change points of the planned line, with the existing pen its "oldgl" and
+  // those of the existing line. False when the span's change points cannot be had (message 194).
+  template <class Visit>
+  bool VisitSpanGrounds(const CSpan& span, int newPen, int oldPen, Visit visit);
 
   CObjectManager* m_store;
   std::vector<std::unique_ptr<CProfileEntBase>> m_entities;

@@ -56,6 +56,13 @@ bool ReplaceFormatFromFile(CObjectManager& store, const std::wstring& path) {
   return read;
 }
 
+// The store's first format record, or null when the store lists none.
+const CDrawformdat* FirstStoredFormat(const CObjectManager* store) {
+  dw::IdList ids;
+  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
+  return store->GetDrawformdatObjectOriginal(ids.front());
+}
+
 }  // namespace
 
 bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& supportFile,
@@ -215,12 +222,11 @@ int CProfileDrawPage::GetPaperSize(int* width, int* height) {
   CProfileDrawRcOverride guard;
   *width = 297;
   *height = 210;
-  dw::IdList ids;
-  if (m_store == nullptr || !m_store->GetDrawformdatIdList(ids) || ids.empty()) {
+  const CDrawformdat* format = FirstStoredFormat(m_store);
+  if (format == nullptr) {
     ErrOut(101);
     return 0;
   }
-  const CDrawformdat* format = m_store->GetDrawformdatObjectOriginal(ids.front());
   *width = static_cast<int>(format->GetSubAttributeDouble(L"dfdpaperwidth", 0) * 10);
   *height = static_cast<int>(format->GetSubAttributeDouble(L"dfdpaperhight", 0) * 10);
   return 1;
@@ -229,12 +235,11 @@ int CProfileDrawPage::GetPaperSize(int* width, int* height) {
 int CProfileDrawPage::GetDrawFormatInfo(CObjectManager* store, std::wstring& name, int* paperType, double* width,
                                         double* height) {
   CProfileDrawRcOverride guard;
-  dw::IdList ids;
-  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) {
+  const CDrawformdat* format = FirstStoredFormat(store);
+  if (format == nullptr) {
     ErrOut(101);
     return 0;
   }
-  const CDrawformdat* format = store->GetDrawformdatObjectOriginal(ids.front());
   name = format->GetSubAttribute(L"dformname");
   *paperType = format->GetSubAttributeInt(L"dfdpapertype", 0);
   *width = format->GetSubAttributeDouble(L"dfdpaperwidth", 0);
@@ -244,12 +249,11 @@ int CProfileDrawPage::GetDrawFormatInfo(CObjectManager* store, std::wstring& nam
 
 int CProfileDrawPage::GetDrawFormatScale(CObjectManager* store, double* xScale, double* yScale) {
   CProfileDrawRcOverride guard;
-  dw::IdList ids;
-  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) {
+  const CDrawformdat* format = FirstStoredFormat(store);
+  if (format == nullptr) {
     ErrOut(101);
     return 0;
   }
-  const CDrawformdat* format = store->GetDrawformdatObjectOriginal(ids.front());
   *xScale = format->GetSubAttributeDouble(L"dfdxacale", 0);
   *yScale = format->GetSubAttributeDouble(L"dfdyscale", 0);
   return 1;

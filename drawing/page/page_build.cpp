@@ -232,23 +232,9 @@ int CProfileDrawPage::SetPageMaxGlDl() {
       const double newGl = span.GetSubAttributeDouble(L"newgl", 0);
       if (firstSpan) firstGl = newGl, firstSpan = false;
       if (pipeGap > span.GetSubAttributeDouble(L"lowercentinv", 0) + 0.5 - dl) dl = GetNewDl(dl, newGl, firstGl);
-      if (!get_glchangelist(static_cast<int32_t>(span.GetRouteId()), static_cast<int32_t>(span.GetObjectId()))) {
+      if (!VisitSpanGrounds(span, newPen, oldPen, candidate)) {
         failed = true;
         return false;
-      }
-      double dist = 0, elev = 0;
-      int32_t id = 0;
-      int gltype = 0;
-      if (newPen != 0) {
-        candidate(newGl);
-        while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
-          if (gltype != 1) candidate(elev);
-      }
-      m_glch.index = 0;
-      if (oldPen != 0) {
-        candidate(span.GetSubAttributeDouble(L"oldgl", 0));
-        while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
-          if (gltype != 0) candidate(elev);
       }
       lastVisited = static_cast<int32_t>(span.GetObjectId());
       return true;

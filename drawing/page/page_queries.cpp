@@ -54,25 +54,8 @@ int CProfileDrawPage::GetMaxGl(const CProfilelayout* row, double* maxGl) {
   if (row->GetSubAttributeInt(L"ploutdir", 0) != 0) std::swap(first, last);
   bool failed = false;
   const bool reached = dw::drawing::WalkSpansDown(*m_store, first, last, [&](const CSpan& span) {
-    if (!get_glchangelist(static_cast<int32_t>(span.GetRouteId()), static_cast<int32_t>(span.GetObjectId()))) {
-      failed = true;
-      return false;
-    }
-    double dist = 0, elev = 0;
-    int32_t id = 0;
-    int gltype = 0;
-    if (newPen != 0) {
-      *maxGl = std::max(*maxGl, span.GetSubAttributeDouble(L"newgl", 0));
-      while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
-        if (gltype != 1) *maxGl = std::max(*maxGl, elev);
-    }
-    m_glch.index = 0;
-    if (oldPen != 0) {
-      *maxGl = std::max(*maxGl, span.GetSubAttributeDouble(L"oldgl", 0));
-      while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
-        if (gltype != 0) *maxGl = std::max(*maxGl, elev);
-    }
-    return true;
+    failed = !VisitSpanGrounds(span, newPen, oldPen, [&](double gl) { *maxGl = std::max(*maxGl, gl); });
+    return !failed;
   });
   return reached && !failed ? 1 : 0;
 }

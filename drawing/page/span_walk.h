@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::drawing {
@@ -27,3 +28,23 @@ bool WalkSpansDown(const CObjectManager& store, int32_t first, int32_t last, Vis
 }
 
 }  // namespace dw::drawing
+
+template <class Visit>
+bool CProfileDrawPage::VisitSpanGrounds(const CSpan& span, int newPen, int oldPen, Visit visit) {
+  if (!get_glchangelist(static_cast<int32_t>(span.GetRouteId()), static_cast<int32_t>(span.GetObjectId()))) return false;
+  double dist = 0, elev = 0;
+  int32_t id = 0;
+  int gltype = 0;
+  if (newPen != 0) {
+    visit(span.GetSubAttributeDouble(L"newgl", 0));
+    while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
+      if (gltype != 1) visit(elev);
+  }
+  m_glch.index = 0;
+  if (oldPen != 0) {
+    visit(span.GetSubAttributeDouble(L"oldgl", 0));
+    while (get_nextglchange(0, false, &dist, &elev, &id, &gltype))
+      if (gltype != 0) visit(elev);
+  }
+  return true;
+}

@@ -243,6 +243,10 @@ class CProfileDrawPage {
   bool get_nextglchangeplus(int kind, int withGlPoints, bool skipRepeated, double* dist, double* elev, int32_t* id,
                             int* gltype);
   void free_glchangeplus();
+  // The band (item) of the type nearest the bottom of the band block: walking from the last band
+  // up, index counts the bands passed and offset their heights and gaps. Null when none.
+  const CDrawbeltdat* GetBeltDat(int type, int* index, double* offset) const;
+  const CDrawsecinfodat* GetSecInfoDat(int type, int* index, double* offset) const;
   bool GetSpanCover(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints, int ground,
                     double* out, int sub);
   bool GetSpanDepth(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints, int ground,

@@ -234,6 +234,35 @@ bool CProfileDrawPage::get_nextglchangeplus(int kind, int withGlPoints, bool ski
   return false;
 }
 
+const CDrawbeltdat* CProfileDrawPage::GetBeltDat(int type, int* index, double* offset) const {
+  double sum = 0;
+  int count = 0;
+  for (auto it = m_listDrawbelt.rbegin(); it != m_listDrawbelt.rend(); ++it, ++count) {
+    if (count >= 1) sum += (*it)->GetSubAttributeDouble(L"dbdgaphi", 0);
+    if ((*it)->GetSubAttributeInt(L"dbdtype", 0) == type) {
+      *index = count;
+      *offset = sum;
+      return *it;
+    }
+    sum += (*it)->GetSubAttributeDouble(L"dbddathi", 0);
+  }
+  return nullptr;
+}
+
+const CDrawsecinfodat* CProfileDrawPage::GetSecInfoDat(int type, int* index, double* offset) const {
+  double sum = 0;
+  int count = 0;
+  for (auto it = m_listDrawsecinfo.rbegin(); it != m_listDrawsecinfo.rend(); ++it, ++count) {
+    if ((*it)->GetSubAttributeInt(L"dsidtype", 0) == type) {
+      *index = count;
+      *offset = sum;
+      return *it;
+    }
+    sum += (*it)->GetSubAttributeDouble(L"dsiddathi", 0);
+  }
+  return nullptr;
+}
+
 bool CProfileDrawPage::GetSpanCover(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints,
                                     int ground, double* out, int sub) {
   return m_pProSimEx->GetSpanCover(store, spanId, kind, rounding, usePoints, ground, out, sub);

@@ -7,6 +7,7 @@
 #include "base/app/user_interface.h"
 #include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/page_shared.h"
 #include "profile_fixture.h"
 #include "test_support/language_scope.h"
 
@@ -145,6 +146,40 @@ TEST_F(FrameMarks, LevelMarkTicksStartAtTheFirstWholeMetreAboveTheDatum) {
   }
   EXPECT_EQ(1, page.DrawDlText(CProfileEntPos(100, 50), 12.5));
   EXPECT_EQ(L"DL=12.50", dynamic_cast<const CProfileEntText*>(page.GetEntDat(page.GetEntSize() - 1))->GetText());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageShared, GroundChoiceZeroCodesAndManholePositions) {
+  struct Gl {
+    int base, mode, route, format;
+    double expected;
+  } gls[] = {{0, 1, 1, 1, 12.0}, {2, 1, 0, 0, 11.0}, {2, 2, 1, 0, 11.0}, {2, 2, 0, 1, 12.0},
+             {2, 3, 0, 1, 11.0}, {2, 3, 1, 0, 12.0}, {2, 9, 1, 1, 12.0}};
+  for (const Gl& g : gls)
+    EXPECT_EQ(g.expected, dw::drawing::select_gl_value(g.base, g.mode, 12.0, 11.0, g.route, g.format))
+        << g.base << " " << g.mode;
+
+  struct Code {
+    const wchar_t* code;
+    bool zero;
+  } codes[] = {{L"", true}, {L"   ", true}, {L" 0 ", true}, {L"0", true}, {L"00", false}, {L"A0", false}};
+  for (const Code& c : codes) {
+    CNode node;
+    node.WriteSubAttribute(L"manholecode", c.code);
+    EXPECT_EQ(c.zero, dw::drawing::is_code_zero_mhole(node)) << "'" << c.code << "'";
+  }
+
+  double height = 0;
+  CProfileEntPos pos, top;
+  dw::drawing::calc_mhole_draw_pos(true, 2, 10.0, 12.0, 9.0, 10.0, 0, 0, 1.5, 50, 100, 2, &height, pos, top);
+  EXPECT_DOUBLE_EQ(31.5, height);
+  EXPECT_EQ(CProfileEntPos(50, 102), pos);
+  EXPECT_EQ(CProfileEntPos(50, 132), top);
+  dw::drawing::calc_mhole_draw_pos(false, 0, 10.0, 12.0, 9.0, 10.0, 3.0, 1.0, 1.5, 50, 100, 2, &height, pos, top);
+  EXPECT_DOUBLE_EQ(21.5, height);
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(PageTest, BindingCopiesFontsWithTheirAlignmentAndLeavesTheStoreAlone) {
   page.ReleaseBuildState();
   EXPECT_EQ(nullptr, page.GetDrawformdat());
   EXPECT_TRUE(page.m_listDrawfont.empty());
+
+  // Bands from the bottom of the block: the last band is index 0 at offset 0.
+  store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"4"), CKeyValue(L"order", L"1"), CKeyValue(L"dbddathi", L"10"),
+                           CKeyValue(L"dbdgaphi", L"1")});
+  store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"7"), CKeyValue(L"order", L"2"), CKeyValue(L"dbddathi", L"8"),
+                           CKeyValue(L"dbdgaphi", L"2")});
+  ASSERT_EQ(1, page.SetDrawForm());
+  int index = -1;
+  double offset = -1;
+  ASSERT_NE(nullptr, page.GetBeltDat(7, &index, &offset));
+  EXPECT_EQ(0, index);
+  EXPECT_EQ(0.0, offset);
+  ASSERT_NE(nullptr, page.GetBeltDat(4, &index, &offset));
+  EXPECT_EQ(1, index);
+  EXPECT_EQ(9.0, offset) << "the last band's height and the first one's gap";
+  EXPECT_EQ(nullptr, page.GetBeltDat(5, &index, &offset));
+  EXPECT_EQ(1, index) << "outputs untouched";
+  page.ReleaseBuildState();
 }
 
 TEST_F(PageTest, StringListHoldsThePiecesLastFirst) {

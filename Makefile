@@ -17,7 +17,7 @@ SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 # each step (configure, build, test) reports its own CPU time.
 TIMER ?=
 
-.PHONY: test run deps build-test build-tsan build-release bench clean
+.PHONY: test run deps build-test build-tsan build-release bench clean profile-sample
 
 deps:
 	$(TIMER) ./tools/install-deps.sh
@@ -60,6 +60,13 @@ run: build-release
 
 bench: build-release
 	@for b in $(RELEASE_BUILD)/bench/dw_bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Page 1 of the profile fixture built and written as page1.pdf, page1.png and page1.dxf (and the
+# entity list the end-to-end check reads) under build/profile-sample/.
+profile-sample: deps
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target profile_sample
+	$(TEST_BUILD)/drawing/profile_sample drawing/tests/data/profile/profile.hxx support build/profile-sample
 
 clean:
 	rm -rf build

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "drawing/page/page_strings.h"
+
 namespace {
 
 const dw::StringResource kDrawingStrings[] = {
@@ -24,7 +26,10 @@ std::atomic<State> g_state{State::NotYet};
 
 struct DrawingModule {
   dw::CModule module{"dwdrawing", kDrawingStrings};
-  DrawingModule() { g_state.store(State::Attached); }
+  DrawingModule() {
+    module.AddStrings(dw::drawing::PageStrings());
+    g_state.store(State::Attached);
+  }
   ~DrawingModule() { g_state.store(State::Detached); }
 };
 

@@ -30,6 +30,7 @@ enum : uint32_t {
   IDS_DEFAULT_FACE = 192,       // the face of system-font texts that name none
   IDS_PEN_NOT_DEFINED = 212,    // %1: the pen type number, %2: its name
   IDS_REVISION_DIVIDE_BY_ZERO = 240,  // %1: the band's title
+  IDS_PAGE_REVISION_ZERO = 241,       // a page value corrected by a division by 0
 };
 
 // The text of the id from dwdrawing's table in the current language (empty for an unknown id).

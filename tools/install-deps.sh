@@ -28,6 +28,8 @@ PACKAGES=(
   xmlstarlet
   # DXF reader that tests hold the drawing writer's files against
   python3-ezdxf
+  # PDF page size and text positions (pdfinfo, pdftotext -bbox) of a rendered profile page
+  poppler-utils
   # independent graph library that tests hold the network's flow ends against
   python3-networkx
   # root finder that tests hold the part-full depth of a circular pipe against

@@ -1,24 +1,48 @@
 #pragma once
-// CProfileDrawPage, the part the entity writers need: the page's entities in drawing order
-// (owned), the store it draws from with the current format's pen and font records, the error
-// report, the state the writers keep between their steps, and the support path. The page
-// building itself grows around this core.
+// CProfileDrawPage: one page of a longitudinal section. It binds the drawing format of the web
+// (format_binding.cpp, format_convert.cpp), holds the layout rows of a layout group
+// (page_layouts.cpp), answers the drawing steps' questions about rows, levels and span points
+// (page_queries.cpp, interval_data.cpp), builds a page as a table of drawing steps
+// (page_build.cpp), renders the built entities (page_render.cpp), and draws the frame, datum
+// line, scale and level marks (drawing/body/frame_marks.cpp).
 //
-// Error report: "ERR(%d):%s" with the id and the text. Called from the main program or the
-// viewer (calling application 0 or 2) it goes to the message pane with a beep; otherwise to a
-// message box.
+// Units: entities are paper millimetres, origin lower left, y up. A level difference of H m is
+// H * 1000 / "dfdyscale" mm; a distance of D m along a route D * 1000 / "dfdxacale" mm. Sizes
+// handed to the programs are tenths of a millimetre (truncated) beside millimetre getters.
+//
+// Error report: "ERR(%d):%s". Calling application 0 (design program) and 2 (format editor) send
+// it to the message pane with a beep; every other caller gets a message box.
+//
+// The format members (m_pDrawformdat and the pen, font, band, item and insert lists) hold values
+// only while a build runs; CBuildState releases them on every exit of CreatePageProfile.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/app/user_interface.h"
+#include "keeper/store/store_types.h"
 #include "drawing/entities/ent_base.h"
+#include "drawing/entities/ent_line.h"
 #include "drawing/entities/font_dat.h"
+#include "drawing/entities/layout_dat.h"
+#include "drawing/entities/vtr_font.h"
 
 class CObjectManager;
 class CDrawpendat;
 class CDrawfontdat;
+class CDrawbeltdat;
+class CDrawsecinfodat;
+class CDrawindxfdat;
+class CDrawintextdat;
+class CDrawfig;
+class CCalcfig;
+class CProfilelayout;
+class CPipeObject;
+class CSpan;
+class CProSimEx;
+class CProfileMholeLeader;
 namespace dw {
 class IMessageOutput;
 }
@@ -31,49 +55,124 @@ struct tagDXFTBLLAY {
   int lineType = 0;
 };
 
+// One extra line of the extra drawing data file (record kind 1).
+struct tagEXDRAWLINEDAT {
+  int kind = 1;
+  std::wstring webName, routeNum;
+  int spanNo = 0;
+  int field5 = 0;
+  double field6 = 0;
+  int field7 = 0;
+  double field8 = 0;
+  double startLevel = 0, endLevel = 0;
+  int lineType = 0, colour = 0, width = 0;
+  std::wstring layer;
+};
+
+// One value of the extra node band (record kind 2).
+struct tagEXDRAWOBIDAT {
+  int kind = 2;
+  std::wstring webName, routeNum;
+  int spanNo = 0;
+  int endSelector = 0;
+  double value0 = 0;  // for end selector 0
+  double value1 = 0;  // for any other end selector
+};
+
 class CProfileDrawPage {
  public:
-  // The store is the caller's and must outlive the page.
-  explicit CProfileDrawPage(CObjectManager* store);
-  ~CProfileDrawPage();
+  enum CALLERAPP : int32_t { CALLAPP_MAIN = 0, CALLAPP_LAYOUTER = 2, CALLAPP_VIEWER = 3 };
+  enum LEVELMARKPOS : int32_t { LEVELMARK_START = 0, LEVELMARK_INSIDE = 1, LEVELMARK_END = 2 };
+  enum LEVELMARKTYPE : int32_t { LEVELMARK_ORDINARY = 0, LEVELMARK_DLCHANGE = 1 };
+
+  // The store may be given now (the writers' form) or by CreatePageProfile and the layout
+  // operations; it is the caller's and must outlive the page.
+  explicit CProfileDrawPage(CObjectManager* store = nullptr);
+  virtual ~CProfileDrawPage();
   CProfileDrawPage(const CProfileDrawPage&) = delete;
   CProfileDrawPage& operator=(const CProfileDrawPage&) = delete;
 
   CObjectManager* GetStore() const { return m_store; }
+  bool IsLayout() const { return m_store != nullptr; }
 
-  // ---- entities, in drawing order
+  // ---- entities, in drawing order (the page owns them)
   int GetEntSize() const { return static_cast<int>(m_entities.size()); }
   // The entity at the index, null outside the range.
   CProfileEntBase* GetEntDat(int index) const;
   // Takes the entity over; its index.
   int AddEnt(std::unique_ptr<CProfileEntBase> entity);
+  int AddDrawEnt(std::unique_ptr<CProfileEntBase> entity) { return AddEnt(std::move(entity)); }
+  // Appends all; the index of the first appended one.
+  int AppendDrawEnt(std::vector<std::unique_ptr<CProfileEntBase>>& entities);
+  // Removes count entities from index on and hands them back to the caller.
+  std::vector<std::unique_ptr<CProfileEntBase>> RemoveDrawEnt(int index, int count);
+  int GetDrawEntType(int index) const;
   void RemoveAllEnt() { m_entities.clear(); }
+  void ClearDrawEntArray() { m_entities.clear(); }
   // Loads every entity's pen attributes and refreshes its rectangle (texts compute their
-  // corners first): what the page does once it is built.
+  // corners first): what the writers' samples do with entities made by hand.
   void FinishEntities();
 
-  // ---- the current format's records: the first format record, the pens and fonts in list
-  // order (re-read by ReadFormat, which the constructor calls).
+  // ---- the current format's records. Between builds: the store's first format record, its
+  // pens and fonts (ReadFormat, which the constructor calls). During a build: the bound format.
   void ReadFormat();
-  const CDrawformdat* GetFormat() const { return m_format; }
-  const std::vector<const CDrawpendat*>& GetPenList() const { return m_pens; }
+  const CDrawformdat* GetFormat() const { return m_pDrawformdat ? m_pDrawformdat : m_format; }
+  const CDrawformdat* GetDrawformdat() const { return m_pDrawformdat; }
+  const std::vector<const CDrawpendat*>& GetPenList() const { return m_pDrawformdat ? m_listDrawpen : m_pens; }
   // The first pen record of the type, or null.
   const CDrawpendat* FindPen(DrawPenType type) const;
   // Fills `font` from the first font record of the type and returns 1; 0 (font unchanged)
-  // when there is none.
+  // when there is none. During a build the fonts are the bound copies with their alignment.
   int GetDrawFont(DrawFontType type, CProfileFontDat& font) const;
+  // Pen number of the first pen record of the type: true; false with *penNo = 1 when none.
+  bool GetDrawPen(DrawPenType type, int* penNo, DrawPenType* penType) const;
+  static bool GetDrawPen(const std::vector<const CDrawpendat*>& pens, DrawPenType type, int* penNo,
+                         DrawPenType* penType);
+  // The pen number of the pen rule: the first record's "dpdpen"; 1 and a report (message 212,
+  // unless in check mode) when the format has no pen of the type.
+  int PenNumber(DrawPenType type) const;
+
+  // ---- rounding of every printed value
+  // floor((value + u * t) / u) * u with u = 10^-digits (1 for digits <= 0) and t 0.5001,
+  // 0.0001, 0.9999 for modes 0, 1, 2; mode 3 and any other mode leave the value.
+  double FRoundCol(double value, int digits, int mode) const;
+  // value + - * / revision by operation 0..3 (any other: unchanged), then FRoundCol. A division
+  // by 0 applies no revision; the page reports it once per build.
+  double CalcRevision(double value, double revision, int operation, int digits, int mode) const;
 
   // ---- error report
   void ErrOut(uint32_t id) const;
   void ErrOut(uint32_t id, const std::wstring& text) const;
+  // Message id with its "%1" replaced by arg; with the "ERR(id):" prefix when withCode.
+  void ErrOut1(uint32_t id, const std::wstring& arg, bool withCode) const;
   // A pen type the format has no pen record for: message 212 with the type's number and name,
   // unless the page is in check mode.
   void ErrOutPen(DrawPenType type) const;
+  void DisplayDrawPenError(DrawPenType type) const { ErrOutPen(type); }
   void SetCheckMode(bool check) { m_checkMode = check; }
   bool IsCheckMode() const { return m_checkMode; }
-  // 0 main program, 1 format editor, 2 viewer...
+  bool IsKakunin() const { return m_checkMode; }
+  void SetKakuninFlag(bool check) { m_checkMode = check; }
   void SetCallingApplication(int32_t application) { m_application = application; }
   int32_t GetCallingApplication() const { return m_application; }
+  CALLERAPP GetCallApp() const { return static_cast<CALLERAPP>(m_application); }
+  void SetCallApp(CALLERAPP app) { m_application = app; }
+  bool IsCaller(CALLERAPP app) const { return m_application == app; }
+
+  // ---- progress of a build
+  void SetProgressDlgDisp(bool show) { m_bProgressDlgDisp = show; }
+  bool GetProgressDlgDisp() const { return m_bProgressDlgDisp; }
+  void InitProgre();
+  // 1 to go on, 0 once the person cancelled.
+  int StepProgre();
+
+  // ---- flags and file names
+  bool IsVPipeOut() const { return m_bVPipeOut; }
+  void set_vpipeout() { m_bVPipeOut = true; }
+  void set_slave() { m_bSlave = true; }
+  void set_webfname(const wchar_t* name) { m_strWebFName = name ? name : L""; }
+  void set_drawfname(const wchar_t* name) { m_strDrawFName = name ? name : L""; }
+  std::wstring get_drawfname() const { return m_strDrawFName; }
 
   // ---- the support folder the page and the writers use (process-wide setting)
   static void set_support(const wchar_t* path);
@@ -81,6 +180,123 @@ class CProfileDrawPage {
   // The support folder itself (supportDir of the setting, which may name a file in it): where
   // the page looks up formats and marks.
   static std::wstring get_support_dir();
+
+  // ---- page extents of the last build: tenths of a millimetre (truncated) and millimetres
+  int GetRectTop() const { return static_cast<int>(m_dRectTop * 10); }
+  int GetRectBottom() const { return static_cast<int>(m_dRectBottom * 10); }
+  int GetRectLeft() const { return static_cast<int>(m_dRectLeft * 10); }
+  int GetRectRight() const { return static_cast<int>(m_dRectRight * 10); }
+  double GetRectTopMm() const { return m_dRectTop; }
+  double GetRectBottomMm() const { return m_dRectBottom; }
+  double GetRectLeftMm() const { return m_dRectLeft; }
+  double GetRectRightMm() const { return m_dRectRight; }
+
+  // ---- format binding and lookups (format_binding.cpp)
+  // Loads the web's format file into the store, keeping the store's file header; 1, or 0 when
+  // no file is found or it cannot be read.
+  int LoadDrawForm(int32_t webId);
+  // Paper size in tenths of a millimetre; 0 with 297/210 left (not tenths) and message 101
+  // when the store has no format.
+  int GetPaperSize(int* width, int* height);
+  int GetDrawFormatInfo(CObjectManager* store, std::wstring& name, int* paperType, double* width, double* height);
+  int GetDrawFormatScale(CObjectManager* store, double* xScale, double* yScale);
+  static bool GetDrawFig(const CObjectManager* store, int32_t spanId, const CDrawfig** drawfig,
+                         const CCalcfig** calcfig);
+  // The pieces of a text split at the two characters backslash and n, last piece first.
+  static int GetStringList(const std::wstring& text, std::vector<std::wstring>& lines);
+  // Finds the format file of a web: the project's path for its disposal type, else the file of
+  // the same name in the "form" folder of the support folder.
+  bool GetDrawformFilename(int32_t webId, const std::wstring& supportFile, std::wstring& fileName) const;
+  // Brings the store's format up to date (the five converters in order).
+  void FormVersionConvert();
+
+  // ---- layout rows (page_layouts.cpp)
+  int LoadProfileLayout(CObjectManager* store, int32_t groupId);
+  CProfileLayoutDat* GetLayoutDat(int index) const;
+  int GetLayoutSize() const { return static_cast<int>(m_arLayoutDat.size()); }
+  void SetLayoutDat(std::vector<std::unique_ptr<CProfileLayoutDat>> rows) { m_arLayoutDat = std::move(rows); }
+  int AddLayoutDat(std::unique_ptr<CProfileLayoutDat> row);
+  int InsertLayoutDat(std::unique_ptr<CProfileLayoutDat> row, int index);
+  int DeleteLayoutDat(int index);
+  int GetMaxPage(int32_t groupId);
+  // Datum height of a row from one span's "newgl": trunc(newgl - "dlglgap"), lowered to a
+  // multiple of 5 (towards minus infinity in steps of 5 as the format's rule) with "lvlmkstep".
+  static double CalcDatumHeight(const CDrawformdat& format, double newGl);
+
+  // ---- queries (page_queries.cpp)
+  int GetLastPos(int steps, double* pos) const;
+  int GetFirstPos(int steps, double* pos) const;
+  int GetMaxGl(const CProfilelayout* row, double* maxGl);
+  double GetNewDl(double currentDl, double groundLevel, double unused) const;
+  void clear_glchangelist();
+  bool get_glchangelist(int32_t routeId, int32_t spanId);
+  bool get_nextglchange(int kind, bool skipRepeated, double* dist, double* elev, int32_t* id, int* gltype);
+  bool get_interslist(int32_t routeId, int32_t spanId);
+  bool get_nextinters(int32_t& intersId, int32_t& intposId);
+  bool get_laterallist(int32_t routeId, int32_t spanId);
+  bool get_nextlateral(int32_t& id);
+  bool get_vjointlist(int32_t routeId, int32_t spanId);
+  bool get_nextvjoint(int32_t& id);
+  bool is_glchpoint() const { return !m_glch.ids.empty(); }
+  bool is_kukanpoint() const { return !m_listKukan.empty(); }
+  bool is_zerogl() const;
+  bool get_nextglchangeplus(int kind, int withGlPoints, bool skipRepeated, double* dist, double* elev, int32_t* id,
+                            int* gltype);
+  void free_glchangeplus();
+  // The band (item) of the type nearest the bottom of the band block: walking from the last band
+  // up, index counts the bands passed and offset their heights and gaps. Null when none.
+  const CDrawbeltdat* GetBeltDat(int type, int* index, double* offset) const;
+  const CDrawsecinfodat* GetSecInfoDat(int type, int* index, double* offset) const;
+  bool GetSpanCover(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints, int ground,
+                    double* out, int sub);
+  bool GetSpanDepth(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints, int ground,
+                    double* out, int sub);
+
+  // ---- interval data and extra drawing data (interval_data.cpp)
+  int get_kukandat(int32_t spanId, int txnum, dw::IdList& ids) const;
+  int get_kukandat(int32_t spanId, dw::IdList& ids) const;
+  bool add_kukandata(int32_t spanId, const std::vector<std::wstring>& txnums);
+  void get_exdrawdata();
+  bool is_exdrawlinedata(int32_t spanId, int& index) const;
+  bool is_exdrawnobidata(int32_t spanId, int endSelector, int& index) const;
+  bool set_ExLineAtt(int index, CProfileEntLine* line) const;
+  const std::vector<tagEXDRAWLINEDAT>& GetExDrawLines() const { return m_arExDrawLineDat; }
+  const std::vector<tagEXDRAWOBIDAT>& GetExDrawObis() const { return m_arExDrawObiDat; }
+
+  // ---- the page build (page_build.cpp)
+  // Builds one page of the layout group: true when every step succeeded; false after a step's
+  // message, or silently when the person cancelled. The entities of a failed build stay.
+  bool CreatePageProfile(CObjectManager* store, int32_t layoutGroupId, int page, const std::wstring& vfontIndexFile,
+                         const std::wstring& vfontDataFile, const std::wstring& supportFile, dw::CDC* dc,
+                         bool kakunin);
+  double GetPageMaxGl() const { return m_dPageMaxGl; }
+  double GetPageMaxGlDl() const { return m_dPageMaxGlDl; }
+  double GetBeltFrameTop() const { return m_dBeltFrameTop; }
+  double GetBeltFrameTop2() const { return m_dBeltFrameTop2; }
+  // The records of the page being built, in increasing "ploutstpos" (valid during a build).
+  const std::vector<const CProfilelayout*>& GetPageLayoutRecords() const { return m_listLayout; }
+
+  // ---- rendering (page_render.cpp)
+  // Draws every entity at its screen scale (scale * 10 logical units per millimetre); pen kinds
+  // of frames, grounds, pipes, leaders, band frames and scales are drawn with their stroke
+  // patterns whatever useStroke says. 0 with message 169 at the first entity that fails.
+  int drawDC(dw::CDC* dc, const dw::CRect& clip, double scale, bool useStroke);
+  // Row lineType (1 to 4) of the screen strokes gets count (<= 7) values; anything else is
+  // ignored.
+  void SetViewLtypeStroke(int lineType, int count, const int* values);
+  const int* GetViewLtypeStroke(int lineType) const { return m_arViewLtypeStroke[lineType]; }
+  // Drawing blocks of a page: the group's rows on the page, in the group's store order.
+  int GetProfileDrawBlock(CObjectManager* store, int32_t groupId, int page);
+  int GetProfileDrawBlockIdlist(CObjectManager* store, int32_t groupId, int page, int blockNo, int& forward,
+                                dw::IdList& spanIds);
+  int GetPlaneInsertPos(CObjectManager* store, int32_t groupId, int page, int blockNo, double* x, double* y);
+
+  // ---- frame, datum line, scale and level marks (drawing/body/frame_marks.cpp)
+  bool DrawFrame();
+  int DrawDlline();
+  int DrawScale();
+  bool DrawLevel(const CProfileEntPos& foot, double dl, double height, LEVELMARKPOS pos, LEVELMARKTYPE type);
+  int DrawDlText(CProfileEntPos foot, double dl);
 
   // ---- DXF release 14 output from the three templates (header, table, block); 1 on success,
   // 0 on failure with a report (drawing/writers/dxf_writer.cpp). The output is replaced only
@@ -95,7 +311,62 @@ class CProfileDrawPage {
   int32_t m_plotUnit = 0;
   int32_t m_plotLeft = 0, m_plotTop = 0, m_plotRight = 0, m_plotBottom = 0;
 
- private:
+ protected:
+  class CBuildState;
+  friend class CBuildState;
+  struct StepRow {
+    const char* name;
+    int (CProfileDrawPage::*step)();
+    uint32_t failureMessage;  // 0: the step reports its own
+    bool progressAfter;
+  };
+  // The drawing steps in build order; a step whose drawing is not built yet succeeds and draws
+  // nothing.
+  static const std::vector<StepRow>& BuildSteps();
+
+  int SetDrawPageLayout(int32_t groupId, int page);
+  int SetPageMaxGlDl();
+  int SetDrawForm();
+  int CheckLinkSpan(int32_t startSpan, int32_t endSpan, int dir);
+  void OrderSortLayout();
+  double GetRouteLength(int32_t routeId);
+  double GetDrawLength(const CProfilelayout* row) const;
+  static void GetLayoutStepFlg(const std::vector<const CProfilelayout*>& rows, bool& first, bool& second);
+  void ReleaseBuildState();
+  void RemoveDuplicateLines();
+  void FinishBuiltEntities();
+  bool BuildProgressStep();
+  void ResetPage();
+  // Steps of the table (each returns non-zero on success).
+  int StepDrawFrame() { return DrawFrame() ? 1 : 0; }
+  int StepDrawBeltFrame() { return 1; }
+  int StepDrawDlline() { return DrawDlline(); }
+  int StepDrawScale() { return DrawScale(); }
+  int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
+  int StepNotYetDrawn() { return 1; }
+  // The step base height of a row tier.
+  double StepBase(int steps) const { return steps == 0 ? m_dBeltFrameTop : m_dBeltFrameTop2; }
+  bool StepPresent(int steps) const;
+  void cv_ver300();
+  void cv_ver400();
+  void cv_ver600();
+  void cv_ver710();
+  void cv_ver1500();
+  // Shared walk of the four point caches.
+  struct PointCache {
+    int32_t webId = 0, routeId = 0, spanId = 0;
+    dw::IdList ids;
+    int index = 0;
+    void Reset() { webId = routeId = spanId = 0, ids.clear(), index = 0; }
+  };
+  enum PointKind { kGlchange, kInters, kLateral, kVjoint };
+  bool LoadPointCache(PointCache& cache, PointKind kind, int32_t routeId, int32_t spanId);
+  // The ground levels of a span that count for its highest ground: with the planned pen its
+  // "newgl" and the change points of the planned line, with the existing pen its "oldgl" and
+  // those of the existing line. False when the span's change points cannot be had (message 194).
+  template <class Visit>
+  bool VisitSpanGrounds(const CSpan& span, int newPen, int oldPen, Visit visit);
+
   CObjectManager* m_store;
   std::vector<std::unique_ptr<CProfileEntBase>> m_entities;
   const CDrawformdat* m_format = nullptr;
@@ -103,4 +374,35 @@ class CProfileDrawPage {
   std::vector<const CDrawfontdat*> m_fonts;
   int32_t m_application = 0;
   bool m_checkMode = false;
+
+  std::vector<std::unique_ptr<CProfileLayoutDat>> m_arLayoutDat;
+  CVtrFont m_VtrFont;
+  std::vector<const CProfilelayout*> m_listLayout;
+  const CDrawformdat* m_pDrawformdat = nullptr;
+  std::vector<const CDrawpendat*> m_listDrawpen;
+  std::vector<std::unique_ptr<CDrawfontdat>> m_listDrawfont;
+  std::vector<const CDrawbeltdat*> m_listDrawbelt;
+  std::vector<const CDrawsecinfodat*> m_listDrawsecinfo;
+  std::vector<const CDrawindxfdat*> m_listDrawindxf;
+  std::vector<const CDrawintextdat*> m_listDrawintext;
+  std::vector<std::unique_ptr<CProfileMholeLeader>> m_arMholeLeader;
+  double m_dBeltFrameTop = 0.0, m_dBeltFrameTop2 = 0.0;
+  std::wstring m_strVFontIndexFile, m_strVFontDataFile, m_strSupport;
+  int32_t m_lProfilearangId = 0;
+  double m_dRectTop = 0.0, m_dRectBottom = 0.0, m_dRectLeft = 0.0, m_dRectRight = 0.0;
+  int m_arViewLtypeStroke[5][7] = {};
+  double m_dPageMaxGl = 0.0, m_dPageMaxGlDl = 0.0;
+  bool m_bProgressDlgDisp = true;
+  std::unique_ptr<dw::IProgress> m_pDlgProgress;
+  int m_nProgressPos = 1, m_nProgressMax = 1;
+  bool m_bVPipeOut = false, m_bSlave = false;
+  bool m_bExDrawLine = false, m_bExDrawObi = false;
+  std::vector<tagEXDRAWLINEDAT> m_arExDrawLineDat;
+  std::vector<tagEXDRAWOBIDAT> m_arExDrawObiDat;
+  std::wstring m_strWebFName, m_strDrawFName;
+  std::unique_ptr<CProSimEx> m_pProSimEx;
+  PointCache m_glch, m_inters, m_lateral, m_vjoint;
+  std::vector<std::unique_ptr<CPipeObject>> m_listKukan;
+  int m_nKukanIndex = 0;
+  mutable bool m_revisionZeroReported = false;
 };

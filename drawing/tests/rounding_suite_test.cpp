@@ -7,6 +7,7 @@
 
 #include "base/numeric/compare.h"
 #include "drawing/bands/belt_rounding.h"
+#include "drawing/page/draw_page.h"
 #include "solver/design/profile_sim.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/span/span_cale.h"
@@ -31,8 +32,10 @@ TEST(RoundingSuite, EveryRuleOnTheEdgeValues) {
       {-2.349999, 2, 1, -2.35},  {-2.3499999, 2, 0, -2.35}, {-2.5, 0, 0, -2},          {-2.5, 0, 1, -3},
       {-2.5, 0, 2, -2},          {-1.26, 1, 1, -1.3},       {12.5, -1, 0, 13},         {0.00851, 3, 0, 0.009},
       {2.349999, 2, 3, 2.349999}, {2.349999, 2, 4, 2.349999}, {-2.5, 0, -1, -2.5},     {2.3499999, 2, 7, 2.3499999},
+      {-1.25, 1, 0, -1.2},       {-1.21, 1, 1, -1.3},       {7.6, 0, 0, 8.0},          {7.6, -1, 0, 8.0},
   };
   const SpanRules span;
+  const CProfileDrawPage page;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " digits " << c.digits << " mode " << c.mode);
     const double reference = zun_round_double(c.x, c.digits, c.mode);
@@ -40,6 +43,7 @@ TEST(RoundingSuite, EveryRuleOnTheEdgeValues) {
     EXPECT_EQ(reference, CProfileSim::FRoundCol(c.x, c.digits, c.mode));
     EXPECT_EQ(reference, CProSimCommon::FRoundCol(c.x, c.digits, c.mode));
     EXPECT_EQ(reference, SpanRules::FRoundCol(c.x, c.digits, c.mode));
+    EXPECT_EQ(reference, page.FRoundCol(c.x, c.digits, c.mode));
     EXPECT_EQ(reference, CRounding(c.digits, c.mode).CalcRounding(c.x));
     // A correction of + 0 rounds by its own mode with the rounding's digits.
     EXPECT_EQ(reference, CRevision(true, 0, c.mode, 0).CalcRevision(c.x, CRounding(c.digits, 3)));

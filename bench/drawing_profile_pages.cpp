@@ -1,0 +1,116 @@
+// Every page of a long web built: 1,000, 5,000 and 20,000 spans with 5 change points per span and
+// a crossing every third span, 20 spans a page, one layout row a page. Time and entities should
+// grow linearly with the web (Complexity(oN)); the rows' walks stop at their end spans, the
+// change points are cached per span, the web's relations are set up once per build. Also the
+// duplicate-line pass over 50,000 lines. Reports only.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "base/app/user_interface.h"
+#include "drawing/page/draw_page.h"
+#include "drawing/tests/drawing_fixture.h"
+#include "drawing/tests/profile_fixture.h"
+#include "keeper/store/object_manager.h"
+#include "records/kinds/record_classes.h"
+
+namespace {
+
+constexpr int kSpansPerPage = 20;
+
+struct LongWeb {
+  CObjectManager store;
+  dw::drawing::test::DefaultsScope defaults{store};
+  int32_t group = 0;
+  int pages = 0;
+
+  explicit LongWeb(int spans) {
+    store.CreateProject({CKeyValue(L"projectname", L"bench")});
+    const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
+    const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
+    std::vector<int32_t> nodes;
+    for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
+    std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
+    const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Main")}));
+    for (int i = 0; i < spans; ++i) {
+      for (int p = 0; p < 5; ++p)
+        store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)),
+                                     CKeyValue(L"glindist", std::to_wstring(4 + 5 * p)),
+                                     CKeyValue(L"glelev", L"39.5"), CKeyValue(L"gltype", std::to_wstring(p % 3))});
+      if (i % 3 == 0)
+        store.CreateIntPos(route, facility,
+                           {CKeyValue(L"ipspannum", std::to_wstring(i + 1)), CKeyValue(L"ipindist", L"14"),
+                            CKeyValue(L"ipdrawflg", L"1")});
+    }
+    dw::drawing::test::WriteProfileFormat(store);
+    group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
+    pages = spans / kSpansPerPage;
+    for (int p = 0; p < pages; ++p)
+      store.CreateProfilelayout(
+          group, {CKeyValue(L"order", std::to_wstring(p + 1)), CKeyValue(L"ploutpage", std::to_wstring(p + 1)),
+                  CKeyValue(L"ploutstspid", std::to_wstring(ids[static_cast<size_t>(p * kSpansPerPage)])),
+                  CKeyValue(L"ploutendspid", std::to_wstring(ids[static_cast<size_t>(p * kSpansPerPage + kSpansPerPage - 1)])),
+                  CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"360"),
+                  CKeyValue(L"ploutendpos", L"400"), CKeyValue(L"ploutdlhi", L"30")});
+  }
+};
+
+LongWeb& WebOf(int spans) {
+  static std::map<int, std::unique_ptr<LongWeb>> webs;
+  auto& web = webs[spans];
+  if (!web) web = std::make_unique<LongWeb>(spans);
+  return *web;
+}
+
+void BM_BuildEveryPage(benchmark::State& state) {
+  LongWeb& web = WebOf(static_cast<int>(state.range(0)));
+  dw::CScriptedMessageOutput quiet;
+  dw::CMessageOutputScope paneScope(quiet);
+  int64_t entities = 0;
+  for (auto _ : state) {
+    CProfileDrawPage page;
+    page.SetProgressDlgDisp(false);
+    entities = 0;
+    for (int p = 1; p <= web.pages; ++p) {
+      if (!page.CreatePageProfile(&web.store, web.group, p, L"", L"", L"", nullptr, false)) {
+        state.SkipWithError("a page failed");
+        return;
+      }
+      entities += page.GetEntSize();
+    }
+  }
+  state.counters["pages"] = web.pages;
+  state.counters["entities"] = static_cast<double>(entities);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildEveryPage)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+class DedupePage : public CProfileDrawPage {
+ public:
+  using CProfileDrawPage::RemoveDuplicateLines;
+};
+
+void BM_RemoveDuplicateLines(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    DedupePage page;
+    // A grid of short lines, every fifth one drawn twice (once the other way round).
+    for (int i = 0; i < lines; ++i) {
+      const double x = (i % 250) * 1.5, y = (i / 250) * 1.5;
+      if (i % 5 == 4)
+        page.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(x - 1.5, y + 1), CProfileEntPos(x - 1.5, y),
+                                                      24, 0u));
+      else
+        page.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(x, y), CProfileEntPos(x, y + 1), 24, 0u));
+    }
+    state.ResumeTiming();
+    page.RemoveDuplicateLines();
+    benchmark::DoNotOptimize(page.GetEntSize());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RemoveDuplicateLines)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

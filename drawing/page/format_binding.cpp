@@ -1,0 +1,260 @@
+// Which drawing format a page uses and how it is bound for one build: the web's format file by
+// its disposal type (looked for in the "form" folder of the support folder when the project's
+// path is gone), the store's format otherwise; pens borrowed, fonts copied with their alignment
+// rewritten, bands, range-value items and inserts borrowed in their order.
+#include <filesystem>
+
+#include "base/text/format.h"
+#include "drawing/drawing_module.h"
+#include "drawing/page/draw_page.h"
+#include "drawing/page/support_dir.h"
+#include "keeper/store/object_manager.h"
+
+namespace {
+
+// Project key of the format file per disposal type of a web.
+const wchar_t* FormKeyOfDisposal(int32_t disposal) {
+  switch (disposal) {
+    case 0: return L"drawforms";
+    case 1: return L"drawformv";
+    case 2: return L"drawformr";
+    case 3: return L"drawformc";
+    case 4: return L"drawformvs";
+    default: return L"drawformvv";
+  }
+}
+
+bool FileExists(const std::wstring& path) {
+  if (path.empty()) return false;
+  std::wstring local = path;
+  for (auto& c : local)
+    if (c == L'\\') c = L'/';
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(local), error);
+}
+
+// Alignment written into a bound font copy by its "dfttype".
+void RewriteAlignment(CDrawfontdat& font) {
+  int h = 0, v = 1;
+  switch (font.GetSubAttributeInt(L"dfttype", 0)) {
+    case 1: h = 2, v = 1; break;
+    case 2: h = 2, v = 2; break;
+    case 3: h = 1, v = 0; break;
+    default: break;
+  }
+  font.WriteSubAttributeInt(L"dfthpos", h);
+  font.WriteSubAttributeInt(L"dftvpos", v);
+}
+
+// Reads a format file in place of the store's format; the store's file header stays.
+bool ReplaceFormatFromFile(CObjectManager& store, const std::wstring& path) {
+  const CFileProfile header = store.GetProfileObject();
+  store.DrawFigureInitialize();
+  std::wstring message;
+  const bool read = store.CreatePipeObjectFromFile(path, message, true);
+  store.SetProfileObject(header);
+  return read;
+}
+
+// The store's first format record, or null when the store lists none.
+const CDrawformdat* FirstStoredFormat(const CObjectManager* store) {
+  dw::IdList ids;
+  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
+  return store->GetDrawformdatObjectOriginal(ids.front());
+}
+
+}  // namespace
+
+bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& supportFile,
+                                           std::wstring& fileName) const {
+  if (m_store == nullptr) return false;
+  const CWeb* web = m_store->GetWebObjectOriginal(webId);
+  if (web == nullptr) return false;
+  int32_t projectId = 0;
+  if (!m_store->GetProjectId(projectId)) return false;
+  const CProject* project = m_store->GetProjectObjectOriginal(projectId);
+  if (project == nullptr) return false;
+  const std::wstring path = project->GetSubAttribute(FormKeyOfDisposal(web->GetDisposalType()));
+  if (FileExists(path)) {
+    fileName = path;
+    return true;
+  }
+  // A path from another machine: the file of the same name in the support folder's forms.
+  const size_t cut = path.find_last_of(L"\\/");
+  const std::wstring name = cut == std::wstring::npos ? path : path.substr(cut + 1);
+  if (name.empty()) return false;
+  const std::wstring candidate = dw::drawing::JoinPath(dw::drawing::supportDir(supportFile), {L"form", name});
+  if (!FileExists(candidate)) return false;
+  fileName = candidate;
+  return true;
+}
+
+int CProfileDrawPage::LoadDrawForm(int32_t webId) {
+  std::wstring name;
+  if (m_store == nullptr || !GetDrawformFilename(webId, m_strSupport, name)) return 0;
+  if (!ReplaceFormatFromFile(*m_store, name)) return 0;
+  m_strDrawFName = name;
+  FormVersionConvert();
+  ReadFormat();
+  return 1;
+}
+
+int CProfileDrawPage::SetDrawForm() {
+  dw::IdList ids;
+  if (!m_store->GetDrawformdatIdList(ids) || ids.empty()) {
+    ErrOut(101);
+    return 0;
+  }
+  const CDrawformdat* first = m_store->GetDrawformdatObjectOriginal(ids.front());
+  const int32_t formType = first ? first->GetSubAttributeInt(L"dformtype", 0) : 0;
+  std::wstring groupName;
+  if (const CProfilearang* group = m_store->GetProfilearangObjectOriginal(m_lProfilearangId))
+    groupName = group->GetSubAttribute(L"parangname");
+  int32_t webId = 0;
+  if (!m_listLayout.empty()) {
+    const CSpan* span = m_store->GetSpanObjectOriginal(m_listLayout.front()->GetSubAttributeInt(L"ploutstspid", 0));
+    const CRoute* route = span ? m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+    if (route) webId = static_cast<int32_t>(route->GetWebId());
+  }
+  auto reread = [&]() -> const CDrawformdat* {
+    ids.clear();
+    if (!m_store->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
+    return m_store->GetDrawformdatObjectOriginal(ids.front());
+  };
+  const CDrawformdat* chosen = first;
+  if (formType == 1 && groupName != L"CHKPROFILE") {
+    if (LoadDrawForm(webId) == 0) return 0;
+    chosen = reread();
+    if (chosen == nullptr) {
+      ErrOut(101);
+      return 0;
+    }
+  } else if (formType != 1 && !m_strDrawFName.empty()) {
+    const bool read = ReplaceFormatFromFile(*m_store, m_strDrawFName);
+    if (read) FormVersionConvert();
+    chosen = read ? reread() : nullptr;
+    ReadFormat();
+    if (chosen == nullptr) {
+      ErrOut(101);
+      return 0;
+    }
+  }
+  if (chosen == nullptr) {
+    ErrOut(101);
+    return 0;
+  }
+  m_pDrawformdat = chosen;
+
+  ids.clear();
+  if (!m_store->GetDrawpendatIdList(ids)) {
+    ErrOut(110);
+    return 0;
+  }
+  for (int32_t id : ids)
+    if (const CDrawpendat* pen = m_store->GetDrawpendatObjectOriginal(id)) m_listDrawpen.push_back(pen);
+  ids.clear();
+  if (!m_store->GetDrawfontdatIdList(ids)) {
+    ErrOut(111);
+    return 0;
+  }
+  for (int32_t id : ids) {
+    std::unique_ptr<CDrawfontdat> copy = m_store->GetDrawfontdatObject(id);
+    if (!copy) continue;
+    RewriteAlignment(*copy);
+    m_listDrawfont.push_back(std::move(copy));
+  }
+  ids.clear();
+  if (m_store->GetDrawbeltdatIdList(ids, true))
+    for (int32_t id : ids)
+      if (const CDrawbeltdat* band = m_store->GetDrawbeltdatObjectOriginal(id)) m_listDrawbelt.push_back(band);
+  ids.clear();
+  if (m_store->GetDrawsecinfodatIdList(ids, true))
+    for (int32_t id : ids)
+      if (const CDrawsecinfodat* item = m_store->GetDrawsecinfodatObjectOriginal(id)) m_listDrawsecinfo.push_back(item);
+  ids.clear();
+  if (m_store->GetDrawindxfdatIdList(ids))
+    for (int32_t id : ids)
+      if (const CDrawindxfdat* figure = m_store->GetDrawindxfdatObjectOriginal(id)) m_listDrawindxf.push_back(figure);
+  ids.clear();
+  if (m_store->GetDrawintextdatIdList(ids))
+    for (int32_t id : ids)
+      if (const CDrawintextdat* text = m_store->GetDrawintextdatObjectOriginal(id)) m_listDrawintext.push_back(text);
+  return 1;
+}
+
+bool CProfileDrawPage::GetDrawFig(const CObjectManager* store, int32_t spanId, const CDrawfig** drawfig,
+                                  const CCalcfig** calcfig) {
+  if (drawfig) *drawfig = nullptr;
+  if (calcfig) *calcfig = nullptr;
+  if (drawfig == nullptr && calcfig == nullptr) return true;
+  if (store == nullptr) return false;
+  const CSpan* span = store->GetSpanObjectOriginal(spanId);
+  const CRoute* route = span ? store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+  if (route == nullptr) return false;
+  const auto webId = static_cast<int32_t>(route->GetWebId());
+  dw::IdList ids;
+  if (drawfig) {
+    if (!store->GetDrawfigIdList(webId, ids) || ids.empty()) return false;
+    *drawfig = store->GetDrawfigObjectOriginal(ids.front());
+  }
+  ids.clear();
+  if (calcfig) {
+    if (!store->GetCalcfigIdList(webId, ids) || ids.empty()) return false;
+    *calcfig = store->GetCalcfigObjectOriginal(ids.front());
+  }
+  return true;
+}
+
+int CProfileDrawPage::GetStringList(const std::wstring& text, std::vector<std::wstring>& lines) {
+  // Pieces go to the head, so the list holds them last first.
+  size_t start = 0;
+  for (;;) {
+    const size_t mark = text.find(L"\\n", start);
+    const std::wstring piece = text.substr(start, mark == std::wstring::npos ? std::wstring::npos : mark - start);
+    lines.insert(lines.begin(), piece);
+    if (mark == std::wstring::npos) break;
+    start = mark + 2;
+  }
+  return 1;
+}
+
+int CProfileDrawPage::GetPaperSize(int* width, int* height) {
+  CProfileDrawRcOverride guard;
+  *width = 297;
+  *height = 210;
+  const CDrawformdat* format = FirstStoredFormat(m_store);
+  if (format == nullptr) {
+    ErrOut(101);
+    return 0;
+  }
+  *width = static_cast<int>(format->GetSubAttributeDouble(L"dfdpaperwidth", 0) * 10);
+  *height = static_cast<int>(format->GetSubAttributeDouble(L"dfdpaperhight", 0) * 10);
+  return 1;
+}
+
+int CProfileDrawPage::GetDrawFormatInfo(CObjectManager* store, std::wstring& name, int* paperType, double* width,
+                                        double* height) {
+  CProfileDrawRcOverride guard;
+  const CDrawformdat* format = FirstStoredFormat(store);
+  if (format == nullptr) {
+    ErrOut(101);
+    return 0;
+  }
+  name = format->GetSubAttribute(L"dformname");
+  *paperType = format->GetSubAttributeInt(L"dfdpapertype", 0);
+  *width = format->GetSubAttributeDouble(L"dfdpaperwidth", 0);
+  *height = format->GetSubAttributeDouble(L"dfdpaperhight", 0);
+  return 1;
+}
+
+int CProfileDrawPage::GetDrawFormatScale(CObjectManager* store, double* xScale, double* yScale) {
+  CProfileDrawRcOverride guard;
+  const CDrawformdat* format = FirstStoredFormat(store);
+  if (format == nullptr) {
+    ErrOut(101);
+    return 0;
+  }
+  *xScale = format->GetSubAttributeDouble(L"dfdxacale", 0);
+  *yScale = format->GetSubAttributeDouble(L"dfdyscale", 0);
+  return 1;
+}

@@ -1,0 +1,274 @@
+// The page's data queries: where the rows of a tier begin and end, the highest ground of a
+// row, the datum level to switch to, and the per-span point lists (ground-level change points,
+// crossings, laterals, vacuum joints) handed out through cursors.
+//
+// A point list is cached per span: asking again for the cached span only rewinds the cursor.
+// The web's relations are set up (WebDataRegulation) once per web. A cursor counts positions
+// from the head of its list; every "next" walks from the head to the cursor (the lists hold the
+// few points of one span).
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "base/numeric/compare.h"
+#include "drawing/page/draw_page.h"
+#include "drawing/page/span_walk.h"
+#include "keeper/store/object_manager.h"
+#include "solver/editing/pro_sim_ex.h"
+
+int CProfileDrawPage::GetLastPos(int steps, double* pos) const {
+  *pos = 0.0;
+  for (const CProfilelayout* row : m_listLayout)
+    if (row->GetSubAttributeInt(L"ploutsteps", 0) == steps)
+      *pos = std::max(*pos, row->GetSubAttributeDouble(L"ploutendpos", 0));
+  return 1;
+}
+
+int CProfileDrawPage::GetFirstPos(int steps, double* pos) const {
+  *pos = GetFormat() ? GetFormat()->GetSubAttributeDouble(L"dfdpaperwidth", 0) : 0.0;
+  for (const CProfilelayout* row : m_listLayout)
+    if (row->GetSubAttributeInt(L"ploutsteps", 0) == steps)
+      *pos = std::min(*pos, row->GetSubAttributeDouble(L"ploutstpos", 0));
+  return 1;
+}
+
+double CProfileDrawPage::GetNewDl(double currentDl, double groundLevel, double) const {
+  const CDrawformdat* format = GetFormat();
+  const int mode = format ? format->GetSubAttributeInt(L"lvlmkcngstep", 0) : 0;
+  if (mode == 2) return currentDl;
+  const double gap = format ? format->GetSubAttributeDouble(L"dlglgap", 0) : 0.0;
+  const auto v = static_cast<int>(std::trunc(groundLevel - gap));
+  const auto c = static_cast<int>(std::trunc(currentDl));
+  if (mode != 1) return v;
+  // Up to a multiple of 5 (integer division of a non-positive v already rounds up).
+  int r = v > 0 ? (v + 4) / 5 * 5 : v / 5 * 5;
+  if (r >= c) r = r - 5 * ((r - c) / 5) - 5;
+  return r;
+}
+
+int CProfileDrawPage::GetMaxGl(const CProfilelayout* row, double* maxGl) {
+  const int newPen = PenNumber(5);
+  const int oldPen = PenNumber(6);
+  int32_t first = row->GetSubAttributeInt(L"ploutstspid", 0);
+  int32_t last = row->GetSubAttributeInt(L"ploutendspid", 0);
+  if (row->GetSubAttributeInt(L"ploutdir", 0) != 0) std::swap(first, last);
+  bool failed = false;
+  const bool reached = dw::drawing::WalkSpansDown(*m_store, first, last, [&](const CSpan& span) {
+    failed = !VisitSpanGrounds(span, newPen, oldPen, [&](double gl) { *maxGl = std::max(*maxGl, gl); });
+    return !failed;
+  });
+  return reached && !failed ? 1 : 0;
+}
+
+void CProfileDrawPage::clear_glchangelist() { m_glch.Reset(); }
+
+bool CProfileDrawPage::LoadPointCache(PointCache& cache, PointKind kind, int32_t routeId, int32_t spanId) {
+  cache.index = 0;
+  const CRoute* route = m_store ? m_store->GetRouteObjectOriginal(routeId) : nullptr;
+  const int32_t webId = route ? static_cast<int32_t>(route->GetWebId()) : 0;
+  if (webId != cache.webId) {
+    cache.webId = webId;
+    if (!m_pProSimEx->WebDataRegulation(m_store, webId)) {
+      ErrOut(194);
+      return false;
+    }
+    // Another web: the cached span of that web is no longer valid.
+    cache.spanId = 0;
+  }
+  cache.routeId = routeId;
+  if (spanId == cache.spanId) return true;
+  cache.spanId = spanId;
+  cache.ids.clear();
+  switch (kind) {
+    case kGlchange: m_pProSimEx->GetGlchangeSpan(spanId, cache.ids); break;
+    case kInters: m_pProSimEx->GetIntposSpan(spanId, cache.ids); break;
+    case kLateral: m_pProSimEx->GetLateralSpan(spanId, cache.ids); break;
+    case kVjoint: m_pProSimEx->GetVjointSpan(spanId, cache.ids); break;
+  }
+  return true;
+}
+
+bool CProfileDrawPage::get_glchangelist(int32_t routeId, int32_t spanId) {
+  return LoadPointCache(m_glch, kGlchange, routeId, spanId);
+}
+bool CProfileDrawPage::get_interslist(int32_t routeId, int32_t spanId) {
+  return LoadPointCache(m_inters, kInters, routeId, spanId);
+}
+bool CProfileDrawPage::get_laterallist(int32_t routeId, int32_t spanId) {
+  return LoadPointCache(m_lateral, kLateral, routeId, spanId);
+}
+bool CProfileDrawPage::get_vjointlist(int32_t routeId, int32_t spanId) {
+  return LoadPointCache(m_vjoint, kVjoint, routeId, spanId);
+}
+
+bool CProfileDrawPage::get_nextglchange(int kind, bool skipRepeated, double* dist, double* elev, int32_t* id,
+                                        int* gltype) {
+  double prev = 0.0;
+  int position = 0;
+  const int start = m_glch.index;
+  for (auto it = m_glch.ids.begin(); it != m_glch.ids.end(); ++it, ++position) {
+    const CGlChange* point = m_store->GetGlChangeObjectOriginal(*it);
+    if (position == start - 1 && point) prev = point->GetSubAttributeDouble(L"gldist", 0);
+    if (position < m_glch.index) continue;
+    if (point == nullptr) {
+      ++m_glch.index;
+      continue;
+    }
+    const int type = point->GetSubAttributeInt(L"gltype", 0);
+    const double d = point->GetSubAttributeDouble(L"gldist", 0);
+    const bool filtered = (kind == 1 && type == 1) || (kind == 2 && type == 0);
+    if (filtered || (skipRepeated && d == prev)) {
+      ++m_glch.index;
+      continue;
+    }
+    *dist = d;
+    *elev = point->GetSubAttributeDouble(L"glelev", 0);
+    *id = *it;
+    *gltype = type;
+    ++m_glch.index;
+    return true;
+  }
+  *dist = *elev = 0;
+  *id = 0;
+  *gltype = 0;
+  return false;
+}
+
+bool CProfileDrawPage::is_zerogl() const {
+  if (m_glch.ids.empty()) return false;
+  const CGlChange* point = m_store->GetGlChangeObjectOriginal(m_glch.ids.front());
+  return point != nullptr && zun_is_zero(point->GetSubAttributeDouble(L"gldist", 0), 1e-5);
+}
+
+namespace {
+
+// The id at the cursor, skipping (and consuming) records whose draw flag is 0.
+template <class Get>
+bool NextDrawn(dw::IdList& ids, int& index, const wchar_t* flagKey, Get get, int32_t& id) {
+  auto it = ids.begin();
+  std::advance(it, std::min<size_t>(static_cast<size_t>(index), ids.size()));
+  for (; it != ids.end(); ++it) {
+    const auto* record = get(*it);
+    ++index;
+    if (record == nullptr || record->GetSubAttributeInt(flagKey, 0) == 0) continue;
+    id = *it;
+    return true;
+  }
+  id = 0;
+  return false;
+}
+
+}  // namespace
+
+bool CProfileDrawPage::get_nextlateral(int32_t& id) {
+  return NextDrawn(m_lateral.ids, m_lateral.index, L"ladrawflg",
+                   [&](int32_t i) { return m_store->GetLateralObjectOriginal(i); }, id);
+}
+
+bool CProfileDrawPage::get_nextvjoint(int32_t& id) {
+  return NextDrawn(m_vjoint.ids, m_vjoint.index, L"vjdrawflg",
+                   [&](int32_t i) { return m_store->GetVjointObjectOriginal(i); }, id);
+}
+
+bool CProfileDrawPage::get_nextinters(int32_t& intersId, int32_t& intposId) {
+  auto it = m_inters.ids.begin();
+  std::advance(it, std::min<size_t>(static_cast<size_t>(m_inters.index), m_inters.ids.size()));
+  for (; it != m_inters.ids.end(); ++it) {
+    const CIntPos* position = m_store->GetIntPosObjectOriginal(*it);
+    if (position == nullptr || position->GetSubAttributeInt(L"ipdrawflg", 0) == 0) {
+      ++m_inters.index;
+      continue;
+    }
+    intposId = *it;
+    if (static_cast<int32_t>(position->GetObj1Id()) != m_inters.routeId) {
+      // A crossing of another route ends the iteration for the span.
+      intersId = intposId = 0;
+      return false;
+    }
+    intersId = position->GetObj2Id();
+    ++m_inters.index;
+    return true;
+  }
+  intersId = intposId = 0;
+  return false;
+}
+
+void CProfileDrawPage::free_glchangeplus() { m_listKukan.clear(); }
+
+bool CProfileDrawPage::get_nextglchangeplus(int kind, int withGlPoints, bool skipRepeated, double* dist,
+                                            double* elev, int32_t* id, int* gltype) {
+  auto distanceOf = [](const CPipeObject& entry) {
+    if (dynamic_cast<const CGlChange*>(&entry)) return entry.GetSubAttributeDouble(L"gldist", 0);
+    return entry.GetSubAttributeDouble(L"dbtdist", 0);
+  };
+  double prev = 0.0;
+  if (m_nKukanIndex > 0 && m_nKukanIndex - 1 < static_cast<int>(m_listKukan.size()))
+    prev = distanceOf(*m_listKukan[static_cast<size_t>(m_nKukanIndex - 1)]);
+  while (m_nKukanIndex < static_cast<int>(m_listKukan.size())) {
+    const CPipeObject& entry = *m_listKukan[static_cast<size_t>(m_nKukanIndex)];
+    if (const auto* point = dynamic_cast<const CGlChange*>(&entry)) {
+      const int type = point->GetSubAttributeInt(L"gltype", 0);
+      const double d = point->GetSubAttributeDouble(L"gldist", 0);
+      ++m_nKukanIndex;
+      const bool filtered = (kind == 1 && type == 1) || (kind == 2 && type == 0);
+      if (filtered || withGlPoints != 1 || (skipRepeated && zun_same_double(prev, d, 1e-5))) continue;
+      *dist = d;
+      *elev = point->GetSubAttributeDouble(L"glelev", 0);
+      *id = static_cast<int32_t>(point->GetObjectId());
+      *gltype = type;
+      return true;
+    }
+    if (dynamic_cast<const CDrawbelttx*>(&entry) == nullptr) return false;
+    const double d = entry.GetSubAttributeDouble(L"dbtdist", 0);
+    ++m_nKukanIndex;
+    if (skipRepeated && zun_same_double(prev, d, 1e-5)) continue;
+    *dist = d;
+    *elev = 0.0;
+    *id = static_cast<int32_t>(entry.GetObjectId());
+    *gltype = 3;
+    return true;
+  }
+  *dist = *elev = 0;
+  *id = 0;
+  *gltype = 0;
+  return false;
+}
+
+const CDrawbeltdat* CProfileDrawPage::GetBeltDat(int type, int* index, double* offset) const {
+  double sum = 0;
+  int count = 0;
+  for (auto it = m_listDrawbelt.rbegin(); it != m_listDrawbelt.rend(); ++it, ++count) {
+    if (count >= 1) sum += (*it)->GetSubAttributeDouble(L"dbdgaphi", 0);
+    if ((*it)->GetSubAttributeInt(L"dbdtype", 0) == type) {
+      *index = count;
+      *offset = sum;
+      return *it;
+    }
+    sum += (*it)->GetSubAttributeDouble(L"dbddathi", 0);
+  }
+  return nullptr;
+}
+
+const CDrawsecinfodat* CProfileDrawPage::GetSecInfoDat(int type, int* index, double* offset) const {
+  double sum = 0;
+  int count = 0;
+  for (auto it = m_listDrawsecinfo.rbegin(); it != m_listDrawsecinfo.rend(); ++it, ++count) {
+    if ((*it)->GetSubAttributeInt(L"dsidtype", 0) == type) {
+      *index = count;
+      *offset = sum;
+      return *it;
+    }
+    sum += (*it)->GetSubAttributeDouble(L"dsiddathi", 0);
+  }
+  return nullptr;
+}
+
+bool CProfileDrawPage::GetSpanCover(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints,
+                                    int ground, double* out, int sub) {
+  return m_pProSimEx->GetSpanCover(store, spanId, kind, rounding, usePoints, ground, out, sub);
+}
+
+bool CProfileDrawPage::GetSpanDepth(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints,
+                                    int ground, double* out, int sub) {
+  return m_pProSimEx->GetSpanDepth(store, spanId, kind, rounding, usePoints, ground, out, sub);
+}

@@ -1,0 +1,1278 @@
+<?xml version = "1.0" encoding = "SHIFT-JIS"?>
+<pipedata>
+	<profile>
+		<maxobjectid contents = "143"/>
+	</profile>
+	<project id = "1">
+		<projectname contents = "profile fixture"/>
+	</project>
+	<node id = "9">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "10">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "11">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "12">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "13">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "14">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "15">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "22">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "23">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "24">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "28">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "29">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<node id = "30">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+	</node>
+	<span id = "16" uppernode = "9" lowernode = "10" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "14.200"/>
+		<oldgl contents = "14.000"/>
+		<lowercentinv contents = "10.850"/>
+		<order contents = "1"/>
+		<spno contents = "1"/>
+	</span>
+	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "13.800"/>
+		<oldgl contents = "13.600"/>
+		<lowercentinv contents = "10.700"/>
+		<order contents = "2"/>
+		<spno contents = "2"/>
+	</span>
+	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "13.400"/>
+		<oldgl contents = "13.200"/>
+		<lowercentinv contents = "10.550"/>
+		<order contents = "3"/>
+		<spno contents = "3"/>
+	</span>
+	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "13.000"/>
+		<oldgl contents = "12.800"/>
+		<lowercentinv contents = "10.400"/>
+		<order contents = "4"/>
+		<spno contents = "4"/>
+	</span>
+	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "12.600"/>
+		<oldgl contents = "12.400"/>
+		<lowercentinv contents = "10.250"/>
+		<order contents = "5"/>
+		<spno contents = "5"/>
+	</span>
+	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
+		<splength contents = "30"/>
+		<newgl contents = "12.200"/>
+		<oldgl contents = "12.000"/>
+		<lowercentinv contents = "10.100"/>
+		<order contents = "6"/>
+		<spno contents = "6"/>
+	</span>
+	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
+		<splength contents = "30"/>
+		<newgl contents = "15.000"/>
+		<oldgl contents = "14.800"/>
+		<lowercentinv contents = "12.250"/>
+		<order contents = "1"/>
+		<spno contents = "1"/>
+	</span>
+	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
+		<splength contents = "30"/>
+		<newgl contents = "14.600"/>
+		<oldgl contents = "14.400"/>
+		<lowercentinv contents = "12.100"/>
+		<order contents = "2"/>
+		<spno contents = "2"/>
+	</span>
+	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
+		<splength contents = "30"/>
+		<newgl contents = "14.200"/>
+		<oldgl contents = "14.000"/>
+		<lowercentinv contents = "11.950"/>
+		<order contents = "3"/>
+		<spno contents = "3"/>
+	</span>
+	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
+		<splength contents = "30"/>
+		<newgl contents = "15.600"/>
+		<oldgl contents = "15.400"/>
+		<lowercentinv contents = "12.750"/>
+		<order contents = "1"/>
+		<spno contents = "1"/>
+	</span>
+	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
+		<splength contents = "30"/>
+		<newgl contents = "15.200"/>
+		<oldgl contents = "15.000"/>
+		<lowercentinv contents = "12.600"/>
+		<order contents = "2"/>
+		<spno contents = "2"/>
+	</span>
+	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
+		<splength contents = "30"/>
+		<newgl contents = "14.800"/>
+		<oldgl contents = "14.600"/>
+		<lowercentinv contents = "12.450"/>
+		<order contents = "3"/>
+		<spno contents = "3"/>
+	</span>
+	<route id = "6" webid = "2" connectid = "0">
+		<routenum contents = "1"/>
+	</route>
+	<route id = "7" webid = "2" connectid = "6">
+		<routenum contents = "1-1"/>
+	</route>
+	<route id = "8" webid = "2" connectid = "6">
+		<routenum contents = "1-2"/>
+	</route>
+	<web id = "2" disposaltype = "0">
+		<webname contents = "Sanitary"/>
+	</web>
+	<inters id = "38">
+		<intname contents = "Water main"/>
+	</inters>
+	<intpos id = "39" obj1id = "6" obj2id = "38">
+		<ipspannum contents = "5"/>
+		<ipindist contents = "14"/>
+		<ipdrawflg contents = "1"/>
+	</intpos>
+	<glchange id = "34" glrouteid = "6">
+		<glspannum contents = "1"/>
+		<glindist contents = "10.000"/>
+		<glelev contents = "14.600"/>
+		<gltype contents = "0"/>
+	</glchange>
+	<glchange id = "35" glrouteid = "6">
+		<glspannum contents = "2"/>
+		<glindist contents = "12.000"/>
+		<glelev contents = "13.500"/>
+		<gltype contents = "1"/>
+	</glchange>
+	<glchange id = "36" glrouteid = "6">
+		<glspannum contents = "3"/>
+		<glindist contents = "15.000"/>
+		<glelev contents = "13.900"/>
+		<gltype contents = "2"/>
+	</glchange>
+	<lateral id = "37" larouteid = "6">
+		<laspannum contents = "4"/>
+		<laindist contents = "8"/>
+		<ladrawflg contents = "1"/>
+	</lateral>
+	<calcfig id = "3" cfwebid = "2">
+	</calcfig>
+	<drawfig id = "4" dfwebid = "2">
+	</drawfig>
+	<sheetfig id = "5" sfwebid = "2">
+	</sheetfig>
+	<drawfontdat id = "135">
+		<dfttype contents = "1"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "136">
+		<dfttype contents = "2"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "3"/>
+		<dftlgap contents = "4.000"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "137">
+		<dfttype contents = "3"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "3"/>
+		<dftlgap contents = "4.000"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "138">
+		<dfttype contents = "4"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "7"/>
+		<dftlgap contents = "8.000"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "139">
+		<dfttype contents = "5"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "3.5"/>
+		<dftlgap contents = "4.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawformdat id = "42">
+		<dformname contents = "A3 profile"/>
+		<dformtype contents = "0"/>
+		<dfdpapertype contents = "3"/>
+		<dfdpaperwidth contents = "420"/>
+		<dfdpaperhight contents = "297"/>
+		<dfdxacale contents = "500"/>
+		<dfdyscale contents = "100"/>
+		<openpipetop contents = "1"/>
+		<ofrmdraw contents = "1"/>
+		<ofrmlgap contents = "5"/>
+		<ofrmrgap contents = "5"/>
+		<ofrmtgap contents = "5"/>
+		<ofrmbgap contents = "5"/>
+		<ifrmdraw contents = "1"/>
+		<ifrmlgap contents = "20"/>
+		<ifrmrgap contents = "10"/>
+		<ifrmtgap contents = "10"/>
+		<ifrmbgap contents = "10"/>
+		<tltext contents = "PROFILE No.1"/>
+		<tlbaseposx contents = "30"/>
+		<tlbaseposy contents = "270"/>
+		<tlvscladd contents = "V=1:"/>
+		<tlhscladd contents = "H=1:"/>
+		<tluline contents = "1"/>
+		<sclmkfig contents = "0"/>
+		<dllgap contents = "25"/>
+		<dllengauto contents = "1"/>
+		<dlrgap contents = "10"/>
+		<dlvgap contents = "60"/>
+		<sclmktype contents = "1"/>
+		<sclmkhgap contents = "25"/>
+		<sclmkvgap contents = "20"/>
+		<sclmkwid contents = "10"/>
+		<sclmkhi contents = "10"/>
+		<sclmkhadd contents = "H=1:"/>
+		<sclmkvadd contents = "V=1:"/>
+		<lvlmkdraw contents = "1"/>
+		<lvlmemoscale contents = "0"/>
+		<lvlmemoleng1 contents = "3"/>
+		<lvlmemoleng2 contents = "1.5"/>
+		<lvlmemotext1 contents = "0.5"/>
+		<lvlmemotext2 contents = "0.5"/>
+		<lvlmkfig contents = "0"/>
+		<dlfadd contents = "DL="/>
+		<dlfig contents = "2"/>
+		<dlglgap contents = "3"/>
+		<lvlmkstep contents = "1"/>
+		<lvlmkcngstep contents = "1"/>
+		<pipedlgap contents = "1"/>
+		<profiledouble contents = "0"/>
+	</drawformdat>
+	<drawpendat id = "43">
+		<dpdtype contents = "1"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN1"/>
+	</drawpendat>
+	<drawpendat id = "44">
+		<dpdtype contents = "2"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN2"/>
+	</drawpendat>
+	<drawpendat id = "45">
+		<dpdtype contents = "3"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN3"/>
+	</drawpendat>
+	<drawpendat id = "46">
+		<dpdtype contents = "4"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN4"/>
+	</drawpendat>
+	<drawpendat id = "47">
+		<dpdtype contents = "5"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN5"/>
+	</drawpendat>
+	<drawpendat id = "48">
+		<dpdtype contents = "6"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN6"/>
+	</drawpendat>
+	<drawpendat id = "49">
+		<dpdtype contents = "7"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN7"/>
+	</drawpendat>
+	<drawpendat id = "50">
+		<dpdtype contents = "8"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN8"/>
+	</drawpendat>
+	<drawpendat id = "51">
+		<dpdtype contents = "9"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN9"/>
+	</drawpendat>
+	<drawpendat id = "52">
+		<dpdtype contents = "10"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN10"/>
+	</drawpendat>
+	<drawpendat id = "53">
+		<dpdtype contents = "11"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN11"/>
+	</drawpendat>
+	<drawpendat id = "54">
+		<dpdtype contents = "12"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN12"/>
+	</drawpendat>
+	<drawpendat id = "55">
+		<dpdtype contents = "13"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN13"/>
+	</drawpendat>
+	<drawpendat id = "56">
+		<dpdtype contents = "14"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN14"/>
+	</drawpendat>
+	<drawpendat id = "57">
+		<dpdtype contents = "15"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN15"/>
+	</drawpendat>
+	<drawpendat id = "58">
+		<dpdtype contents = "16"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN16"/>
+	</drawpendat>
+	<drawpendat id = "59">
+		<dpdtype contents = "17"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN17"/>
+	</drawpendat>
+	<drawpendat id = "60">
+		<dpdtype contents = "18"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN18"/>
+	</drawpendat>
+	<drawpendat id = "61">
+		<dpdtype contents = "19"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN19"/>
+	</drawpendat>
+	<drawpendat id = "62">
+		<dpdtype contents = "20"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN20"/>
+	</drawpendat>
+	<drawpendat id = "63">
+		<dpdtype contents = "21"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN21"/>
+	</drawpendat>
+	<drawpendat id = "64">
+		<dpdtype contents = "22"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN22"/>
+	</drawpendat>
+	<drawpendat id = "65">
+		<dpdtype contents = "23"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN23"/>
+	</drawpendat>
+	<drawpendat id = "66">
+		<dpdtype contents = "24"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN24"/>
+	</drawpendat>
+	<drawpendat id = "67">
+		<dpdtype contents = "25"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN25"/>
+	</drawpendat>
+	<drawpendat id = "68">
+		<dpdtype contents = "26"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN26"/>
+	</drawpendat>
+	<drawpendat id = "69">
+		<dpdtype contents = "27"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN27"/>
+	</drawpendat>
+	<drawpendat id = "70">
+		<dpdtype contents = "28"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN28"/>
+	</drawpendat>
+	<drawpendat id = "71">
+		<dpdtype contents = "29"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN29"/>
+	</drawpendat>
+	<drawpendat id = "72">
+		<dpdtype contents = "30"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN30"/>
+	</drawpendat>
+	<drawpendat id = "73">
+		<dpdtype contents = "31"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN31"/>
+	</drawpendat>
+	<drawpendat id = "74">
+		<dpdtype contents = "32"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN32"/>
+	</drawpendat>
+	<drawpendat id = "75">
+		<dpdtype contents = "33"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN33"/>
+	</drawpendat>
+	<drawpendat id = "76">
+		<dpdtype contents = "34"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN34"/>
+	</drawpendat>
+	<drawpendat id = "77">
+		<dpdtype contents = "35"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN35"/>
+	</drawpendat>
+	<drawpendat id = "78">
+		<dpdtype contents = "36"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN36"/>
+	</drawpendat>
+	<drawpendat id = "79">
+		<dpdtype contents = "37"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN37"/>
+	</drawpendat>
+	<drawpendat id = "80">
+		<dpdtype contents = "38"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN38"/>
+	</drawpendat>
+	<drawpendat id = "81">
+		<dpdtype contents = "39"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN39"/>
+	</drawpendat>
+	<drawpendat id = "82">
+		<dpdtype contents = "40"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN40"/>
+	</drawpendat>
+	<drawpendat id = "83">
+		<dpdtype contents = "41"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN41"/>
+	</drawpendat>
+	<drawpendat id = "84">
+		<dpdtype contents = "42"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN42"/>
+	</drawpendat>
+	<drawpendat id = "85">
+		<dpdtype contents = "43"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN43"/>
+	</drawpendat>
+	<drawpendat id = "86">
+		<dpdtype contents = "44"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN44"/>
+	</drawpendat>
+	<drawpendat id = "87">
+		<dpdtype contents = "45"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN45"/>
+	</drawpendat>
+	<drawpendat id = "88">
+		<dpdtype contents = "46"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN46"/>
+	</drawpendat>
+	<drawpendat id = "89">
+		<dpdtype contents = "47"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN47"/>
+	</drawpendat>
+	<drawpendat id = "90">
+		<dpdtype contents = "48"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN48"/>
+	</drawpendat>
+	<drawpendat id = "91">
+		<dpdtype contents = "49"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN49"/>
+	</drawpendat>
+	<drawpendat id = "92">
+		<dpdtype contents = "50"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN50"/>
+	</drawpendat>
+	<drawpendat id = "93">
+		<dpdtype contents = "51"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN51"/>
+	</drawpendat>
+	<drawpendat id = "94">
+		<dpdtype contents = "52"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN52"/>
+	</drawpendat>
+	<drawpendat id = "95">
+		<dpdtype contents = "53"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN53"/>
+	</drawpendat>
+	<drawpendat id = "96">
+		<dpdtype contents = "54"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN54"/>
+	</drawpendat>
+	<drawpendat id = "97">
+		<dpdtype contents = "55"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN55"/>
+	</drawpendat>
+	<drawpendat id = "98">
+		<dpdtype contents = "56"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN56"/>
+	</drawpendat>
+	<drawpendat id = "99">
+		<dpdtype contents = "57"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN57"/>
+	</drawpendat>
+	<drawpendat id = "100">
+		<dpdtype contents = "58"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN58"/>
+	</drawpendat>
+	<drawpendat id = "101">
+		<dpdtype contents = "59"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN59"/>
+	</drawpendat>
+	<drawpendat id = "102">
+		<dpdtype contents = "60"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN60"/>
+	</drawpendat>
+	<drawpendat id = "103">
+		<dpdtype contents = "61"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN61"/>
+	</drawpendat>
+	<drawpendat id = "104">
+		<dpdtype contents = "62"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN62"/>
+	</drawpendat>
+	<drawpendat id = "105">
+		<dpdtype contents = "63"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN63"/>
+	</drawpendat>
+	<drawpendat id = "106">
+		<dpdtype contents = "64"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN64"/>
+	</drawpendat>
+	<drawpendat id = "107">
+		<dpdtype contents = "65"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN65"/>
+	</drawpendat>
+	<drawpendat id = "108">
+		<dpdtype contents = "66"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN66"/>
+	</drawpendat>
+	<drawpendat id = "109">
+		<dpdtype contents = "67"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN67"/>
+	</drawpendat>
+	<drawpendat id = "110">
+		<dpdtype contents = "68"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN68"/>
+	</drawpendat>
+	<drawpendat id = "111">
+		<dpdtype contents = "69"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN69"/>
+	</drawpendat>
+	<drawpendat id = "112">
+		<dpdtype contents = "70"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN70"/>
+	</drawpendat>
+	<drawpendat id = "113">
+		<dpdtype contents = "71"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN71"/>
+	</drawpendat>
+	<drawpendat id = "114">
+		<dpdtype contents = "72"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN72"/>
+	</drawpendat>
+	<drawpendat id = "115">
+		<dpdtype contents = "73"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN73"/>
+	</drawpendat>
+	<drawpendat id = "116">
+		<dpdtype contents = "74"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN74"/>
+	</drawpendat>
+	<drawpendat id = "117">
+		<dpdtype contents = "75"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN75"/>
+	</drawpendat>
+	<drawpendat id = "118">
+		<dpdtype contents = "76"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN76"/>
+	</drawpendat>
+	<drawpendat id = "119">
+		<dpdtype contents = "77"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN77"/>
+	</drawpendat>
+	<drawpendat id = "120">
+		<dpdtype contents = "78"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN78"/>
+	</drawpendat>
+	<drawpendat id = "121">
+		<dpdtype contents = "79"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN79"/>
+	</drawpendat>
+	<drawpendat id = "122">
+		<dpdtype contents = "80"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN80"/>
+	</drawpendat>
+	<drawpendat id = "123">
+		<dpdtype contents = "81"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN81"/>
+	</drawpendat>
+	<drawpendat id = "124">
+		<dpdtype contents = "82"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN82"/>
+	</drawpendat>
+	<drawpendat id = "125">
+		<dpdtype contents = "83"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN83"/>
+	</drawpendat>
+	<drawpendat id = "126">
+		<dpdtype contents = "84"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN84"/>
+	</drawpendat>
+	<drawpendat id = "127">
+		<dpdtype contents = "85"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN85"/>
+	</drawpendat>
+	<drawpendat id = "128">
+		<dpdtype contents = "86"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN86"/>
+	</drawpendat>
+	<drawpendat id = "129">
+		<dpdtype contents = "87"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN87"/>
+	</drawpendat>
+	<drawpendat id = "130">
+		<dpdtype contents = "88"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN88"/>
+	</drawpendat>
+	<drawpendat id = "131">
+		<dpdtype contents = "89"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN89"/>
+	</drawpendat>
+	<drawpendat id = "132">
+		<dpdtype contents = "90"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN90"/>
+	</drawpendat>
+	<drawpendat id = "133">
+		<dpdtype contents = "91"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN91"/>
+	</drawpendat>
+	<drawpendat id = "134">
+		<dpdtype contents = "92"/>
+		<dpdpen contents = "1"/>
+		<dpltype contents = "1"/>
+		<dplcolor contents = "1"/>
+		<dplwidth contents = "1"/>
+		<dpltypedxf contents = "1"/>
+		<dplcolordxf contents = "7"/>
+		<dplayerdxf contents = "PEN92"/>
+	</drawpendat>
+	<profilearang id = "140">
+		<parangname contents = "OUTPROFILE"/>
+	</profilearang>
+	<profilelayout id = "141" plrangid = "140">
+		<order contents = "2"/>
+		<ploutpage contents = "1"/>
+		<ploutstspid contents = "25"/>
+		<ploutendspid contents = "27"/>
+		<ploutdir contents = "0"/>
+		<ploutsteps contents = "0"/>
+		<ploutstpos contents = "225.000"/>
+		<ploutdrawleng contents = "180.000"/>
+		<ploutendpos contents = "405.000"/>
+		<ploutdlhi contents = "10.000"/>
+	</profilelayout>
+	<profilelayout id = "142" plrangid = "140">
+		<order contents = "1"/>
+		<ploutpage contents = "1"/>
+		<ploutstspid contents = "16"/>
+		<ploutendspid contents = "18"/>
+		<ploutdir contents = "0"/>
+		<ploutsteps contents = "0"/>
+		<ploutstpos contents = "40.000"/>
+		<ploutdrawleng contents = "180.000"/>
+		<ploutendpos contents = "220.000"/>
+		<ploutdlhi contents = "10.000"/>
+	</profilelayout>
+	<profilelayout id = "143" plrangid = "140">
+		<order contents = "3"/>
+		<ploutpage contents = "2"/>
+		<ploutstspid contents = "19"/>
+		<ploutendspid contents = "21"/>
+		<ploutdir contents = "0"/>
+		<ploutsteps contents = "0"/>
+		<ploutstpos contents = "40.000"/>
+		<ploutdrawleng contents = "180.000"/>
+		<ploutendpos contents = "220.000"/>
+		<ploutdlhi contents = "5.000"/>
+	</profilelayout>
+	<drawbelttx id = "40" dbtwebid = "2">
+		<dbtspanid contents = "16"/>
+		<dbttxnum contents = "1"/>
+		<dbtmode contents = "0"/>
+		<dbtstdist contents = "0"/>
+		<dbtenddist contents = "12.5"/>
+		<dbttext contents = "Open cut"/>
+	</drawbelttx>
+	<drawbelttx id = "41" dbtwebid = "2">
+		<dbtspanid contents = "17"/>
+		<dbttxnum contents = "1"/>
+		<dbtmode contents = "0"/>
+		<dbtstdist contents = "5"/>
+		<dbtenddist contents = "30"/>
+		<dbttext contents = "Jacking"/>
+	</drawbelttx>
+</pipedata>

@@ -1,0 +1,109 @@
+"""End-to-end check of a rendered profile page against outside readers.
+
+Runs the profile sample on the fixture project, then holds its files against:
+  - pdfinfo: the PDF page is A3 landscape (1190.55 x 841.89 pt);
+  - pdftotext -bbox: the title and both scale texts stand within 0.5 mm of their entities;
+  - ezdxf: the DXF reads (code page 932, audit clean), every line lies on its pen's layer with
+    the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
+  - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
+A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
+
+usage: check_profile.py <profile_sample> <png_compare> <project.hxx> <support> <golden.png> <output folder>
+       [--update-golden]   (replaces the golden image by this run's page: a deliberate step)
+"""
+import collections
+import re
+import shutil
+import subprocess
+import sys
+
+import ezdxf
+
+MM_PER_PT = 25.4 / 72.0
+PAPER_H = 297.0
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def read_entities(path):
+    texts, lines = [], []
+    for row in open(path, encoding="utf-8"):
+        f = row.rstrip("\n").split("\t")
+        if f[0] == "text":
+            texts.append((int(f[1]), float(f[2]), float(f[3]), f[4]))
+        elif f[0] == "line":
+            lines.append((int(f[1]), *map(float, f[2:6])))
+    return texts, lines
+
+
+def check_pdf(out, texts):
+    info = subprocess.run(["pdfinfo", f"{out}/page1.pdf"], check=True, capture_output=True, text=True).stdout
+    m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
+    if not m or abs(float(m.group(1)) - 1190.55) > 0.01 or abs(float(m.group(2)) - 841.89) > 0.01:
+        fail(f"the PDF page is not A3: {m.group(0) if m else info}")
+    subprocess.run(["pdftotext", "-bbox", f"{out}/page1.pdf", f"{out}/page1.bbox.html"], check=True)
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    # Title and scale texts: left/bottom aligned, so the entity position is the box's lower left.
+    wanted = [t for t in texts if t[0] in (3, 4)]
+    if len(wanted) != 3:
+        fail(f"expected the title and two scale texts, found {wanted}")
+    for _, x, y, text in wanted:
+        first = text.split()[0]
+        found = [w for w in words if w[4] == first]
+        if not found:
+            fail(f"pdftotext does not find {first!r}")
+        best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
+        bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
+        if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
+            fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+
+
+def check_dxf(out, lines):
+    # The writer writes code page 932 without a $DWGCODEPAGE of its own: read it as such.
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    auditor = doc.audit()
+    if auditor.has_errors:
+        fail(f"ezdxf audit: {[str(e) for e in auditor.errors]}")
+    found = collections.Counter(e.dxf.layer for e in doc.modelspace().query("LINE"))
+    expected = collections.Counter(f"PEN{pen}" for pen, *_ in lines)
+    if found != expected:
+        fail(f"lines per layer: DXF {dict(found)}, page {dict(expected)}")
+    xs = [v for e in doc.modelspace().query("LINE") for v in (e.dxf.start.x, e.dxf.end.x)]
+    ys = [v for e in doc.modelspace().query("LINE") for v in (e.dxf.start.y, e.dxf.end.y)]
+    px = [v for _, x1, y1, x2, y2 in lines for v in (x1, x2)]
+    py = [v for _, x1, y1, x2, y2 in lines for v in (y1, y2)]
+    for name, a, b in (("x", xs, px), ("y", ys, py)):
+        if abs(min(a) - min(b)) > 0.01 or abs(max(a) - max(b)) > 0.01:
+            fail(f"DXF line extents in {name} {min(a):.3f}..{max(a):.3f}, page {min(b):.3f}..{max(b):.3f}")
+
+
+def check_png(compare, out, golden, update):
+    if update:
+        shutil.copyfile(f"{out}/page1.png", golden)
+        print("golden image replaced:", golden)
+        return
+    run = subprocess.run([compare, f"{out}/page1.png", golden, f"{out}/page1.diff.png"], capture_output=True, text=True)
+    print(run.stdout.strip())
+    if run.returncode != 0:
+        fail(f"the page differs from the golden image: {run.stderr.strip()} see {out}/page1.diff.png")
+
+
+def main():
+    if len(sys.argv) not in (7, 8):
+        fail(__doc__)
+    sample, compare, project, support, golden, out = sys.argv[1:7]
+    update = len(sys.argv) == 8 and sys.argv[7] == "--update-golden"
+    subprocess.run([sample, project, support, out], check=True)
+    texts, lines = read_entities(f"{out}/page1.entities.txt")
+    check_pdf(out, texts)
+    check_dxf(out, lines)
+    check_png(compare, out, golden, update)
+    print("profile page 1: PDF, DXF and PNG agree with the page")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,77 @@
+// Builds page 1 of the layout group "OUTPROFILE" of a project file and writes it as page1.pdf,
+// page1.png and page1.dxf into a folder: the profile sample of `make profile-sample` and the
+// program the end-to-end check runs. Exit status 0 when every file was written; otherwise the
+// reason on standard error.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/app/user_interface.h"
+#include "drawing/entities/ent_text.h"
+#include "drawing/page/draw_page.h"
+#include "drawing/page/page_render.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/record_classes.h"
+
+// Text rendering loads fonts through fontconfig, whose process-wide caches stay allocated at
+// exit; those are the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: profile_sample <project.hxx> <support folder> <output folder>\n");
+    return 2;
+  }
+  auto wide = [](const char* s) { return dw::platform::text::FromUtf8(s); };
+  const std::filesystem::path output = argv[3];
+  std::filesystem::create_directories(output);
+  CObjectManager store;
+  std::wstring message;
+  if (!dw::CreatePipeObjectFromFile(store, wide(argv[1]), message, false)) {
+    std::fprintf(stderr, "cannot read the project: %s\n", dw::platform::text::ToUtf8(message).c_str());
+    return 1;
+  }
+  const CProfilearang* group = store.GetProfilearangObjectFromName(L"OUTPROFILE");
+  if (group == nullptr) {
+    std::fprintf(stderr, "the project has no layout group OUTPROFILE\n");
+    return 1;
+  }
+  CProfileDrawPage page;
+  page.SetProgressDlgDisp(false);
+  const std::wstring support = wide(argv[2]);
+  if (!page.CreatePageProfile(&store, static_cast<int32_t>(group->GetObjectId()), 1, L"", L"", support + L"/settings.ini",
+                              nullptr, false)) {
+    std::fprintf(stderr, "page 1 could not be built\n");
+    return 1;
+  }
+  int width = 0, height = 0;
+  page.GetPaperSize(&width, &height);
+  const double w = width / 10.0, h = height / 10.0;
+  if (!dw::drawing::RenderPageToFile(page, w, h, output / "page1.pdf", dw::drawing::PageFileKind::Pdf) ||
+      !dw::drawing::RenderPageToFile(page, w, h, output / "page1.png", dw::drawing::PageFileKind::Png)) {
+    std::fprintf(stderr, "the page could not be rendered\n");
+    return 1;
+  }
+  if (page.DxfOutProfile13((output / "page1.dxf").wstring(), support + L"/header.dxf", support + L"/table.dxf",
+                           support + L"/blocks.dxf") != 1) {
+    std::fprintf(stderr, "the DXF file could not be written\n");
+    return 1;
+  }
+  // The entity positions the checker holds the files against: one line per text and line.
+  std::FILE* list = std::fopen((output / "page1.entities.txt").c_str(), "w");
+  if (list == nullptr) return 1;
+  for (int i = 0; i < page.GetEntSize(); ++i) {
+    const CProfileEntBase* entity = page.GetEntDat(i);
+    if (const auto* text = dynamic_cast<const CProfileEntText*>(entity)) {
+      std::fprintf(list, "text\t%d\t%.4f\t%.4f\t%s\n", entity->GetDpdtype(), text->GetInsPosX(), text->GetInsPosY(),
+                   dw::platform::text::ToUtf8(text->GetText()).c_str());
+    } else if (const auto* line = dynamic_cast<const CProfileEntLine*>(entity)) {
+      std::fprintf(list, "line\t%d\t%.4f\t%.4f\t%.4f\t%.4f\n", entity->GetDpdtype(), line->GetStPosX(),
+                   line->GetStPos().GetY(), line->GetEndPosX(), line->GetEndPos().GetY());
+    }
+  }
+  std::fclose(list);
+  return 0;
+}

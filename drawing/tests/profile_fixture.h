@@ -1,0 +1,132 @@
+#pragma once
+// A sanitary web of three routes joining at a manhole, with its drawing format and its layout
+// group "OUTPROFILE", built through the store: the tests use it directly and the generator of
+// drawing/tests/data/profile/ writes it as the project file that the end-to-end run reads.
+//
+// Routes: "1" (6 spans, the trunk), "1-1" (3 spans) and "1-2" (3 spans) both ending at the
+// trunk's third node. Every span is 30 m long. Change points of "gltype" 0, 1 and 2 on the
+// trunk, a crossing and a house connection on it, two interval texts.
+// Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
+// layer "PEN<kind>"; fonts 1 to 5 in IPAGothic; no bands yet.
+// Layout: page 1 holds the trunk's first three spans from 40 mm and route 1-1 from 225 mm
+// (stored in that reverse order), page 2 the trunk's last three spans.
+#include <string>
+#include <vector>
+
+#include "base/text/format.h"
+#include "drawing_fixture.h"
+#include "records/kinds/record_classes.h"
+
+namespace dw::drawing::test {
+
+struct ProfileWeb {
+  int32_t project = 0, web = 0, group = 0;
+  int32_t trunk = 0, branch1 = 0, branch2 = 0;
+  std::vector<int32_t> trunkSpans, branch1Spans, branch2Spans;  // upstream first
+  int32_t junctionNode = 0;
+};
+
+inline std::wstring Num(double v) { return dw::FormatW(L"%.3f", v); }
+
+// The format record's keys of the fixture.
+inline void WriteProfileFormat(CObjectManager& store) {
+  AddFormat(store, {{L"dformname", L"A3 profile"}, {L"dformtype", L"0"}, {L"dfdpapertype", L"3"},
+                    {L"dfdpaperwidth", L"420"}, {L"dfdpaperhight", L"297"}, {L"dfdxacale", L"500"},
+                    {L"dfdyscale", L"100"}, {L"openpipetop", L"1"},
+                    {L"ofrmdraw", L"1"}, {L"ofrmlgap", L"5"}, {L"ofrmrgap", L"5"}, {L"ofrmtgap", L"5"}, {L"ofrmbgap", L"5"},
+                    {L"ifrmdraw", L"1"}, {L"ifrmlgap", L"20"}, {L"ifrmrgap", L"10"}, {L"ifrmtgap", L"10"},
+                    {L"ifrmbgap", L"10"}, {L"tltext", L"PROFILE No.1"}, {L"tlbaseposx", L"30"},
+                    {L"tlbaseposy", L"270"}, {L"tlvscladd", L"V=1:"}, {L"tlhscladd", L"H=1:"}, {L"tluline", L"1"},
+                    {L"sclmkfig", L"0"}, {L"dllgap", L"25"}, {L"dllengauto", L"1"}, {L"dlrgap", L"10"},
+                    {L"dlvgap", L"60"}, {L"sclmktype", L"1"}, {L"sclmkhgap", L"25"}, {L"sclmkvgap", L"20"},
+                    {L"sclmkwid", L"10"}, {L"sclmkhi", L"10"}, {L"sclmkhadd", L"H=1:"}, {L"sclmkvadd", L"V=1:"},
+                    {L"lvlmkdraw", L"1"}, {L"lvlmemoscale", L"0"}, {L"lvlmemoleng1", L"3"}, {L"lvlmemoleng2", L"1.5"},
+                    {L"lvlmemotext1", L"0.5"}, {L"lvlmemotext2", L"0.5"}, {L"lvlmkfig", L"0"}, {L"dlfadd", L"DL="},
+                    {L"dlfig", L"2"}, {L"dlglgap", L"3"}, {L"lvlmkstep", L"1"}, {L"lvlmkcngstep", L"1"},
+                    {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}});
+  for (int kind = 1; kind <= 92; ++kind)
+    AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
+                   {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
+                   {L"dplayerdxf", (L"PEN" + std::to_wstring(kind)).c_str()}});
+  static const wchar_t* const kSizes[] = {L"2.5", L"3", L"3", L"7", L"3.5"};
+  for (int kind = 1; kind <= 5; ++kind)
+    AddFont(store, {{L"dfttype", std::to_wstring(kind).c_str()}, {L"dftname", L"IPAGothic"},
+                    {L"dftsize", kSizes[kind - 1]}, {L"dftlgap", Num(std::wcstod(kSizes[kind - 1], nullptr) + 1).c_str()},
+                    {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
+}
+
+inline std::vector<int32_t> AddRouteSpans(CObjectManager& store, int32_t route, std::vector<int32_t> nodes,
+                                          double topGl, double topInvert) {
+  std::vector<int32_t> spans;
+  for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+    const double gl = topGl - 0.4 * static_cast<double>(i);
+    const double inv = topInvert - 0.15 * static_cast<double>(i + 1);
+    spans.push_back(dw::ObjectIdOf(*store.CreateSpanNoarea(
+        nodes[i], nodes[i + 1], route,
+        {CKeyValue(L"splength", L"30"), CKeyValue(L"newgl", Num(gl)), CKeyValue(L"oldgl", Num(gl - 0.2)),
+         CKeyValue(L"lowercentinv", Num(inv)), CKeyValue(L"order", std::to_wstring(i + 1)),
+         CKeyValue(L"spno", std::to_wstring(i + 1))})));
+  }
+  return spans;
+}
+
+inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
+  ProfileWeb w;
+  w.project = dw::ObjectIdOf(*store.CreateProject({CKeyValue(L"projectname", L"profile fixture")}));
+  w.web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Sanitary")}));
+  w.trunk = dw::ObjectIdOf(*store.CreateRoute(w.web, 0, {CKeyValue(L"routenum", L"1")}));
+  w.branch1 = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-1")}));
+  w.branch2 = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-2")}));
+  auto nodes = [&](int count) {
+    std::vector<int32_t> ids;
+    for (int i = 0; i < count; ++i)
+      ids.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"12.0"), CKeyValue(L"ndoldgl", L"11.8")})));
+    return ids;
+  };
+  std::vector<int32_t> trunkNodes = nodes(7);
+  w.junctionNode = trunkNodes[2];
+  w.trunkSpans = AddRouteSpans(store, w.trunk, trunkNodes, 14.2, 11.0);
+  std::vector<int32_t> b1 = nodes(3);
+  b1.push_back(w.junctionNode);
+  w.branch1Spans = AddRouteSpans(store, w.branch1, b1, 15.0, 12.4);
+  std::vector<int32_t> b2 = nodes(3);
+  b2.push_back(w.junctionNode);
+  w.branch2Spans = AddRouteSpans(store, w.branch2, b2, 15.6, 12.9);
+  // Change points of the planned ground (0), the existing ground (1) and both (2).
+  const struct {
+    int spanNum;
+    double dist, elev;
+    int type;
+  } points[] = {{1, 10, 14.6, 0}, {2, 12, 13.5, 1}, {3, 15, 13.9, 2}};
+  for (const auto& p : points)
+    store.CreateGlChange(w.trunk, {CKeyValue(L"glspannum", std::to_wstring(p.spanNum)),
+                                   CKeyValue(L"glindist", Num(p.dist)), CKeyValue(L"glelev", Num(p.elev)),
+                                   CKeyValue(L"gltype", std::to_wstring(p.type))});
+  store.CreateLateral(w.trunk, {CKeyValue(L"laspannum", L"4"), CKeyValue(L"laindist", L"8"), CKeyValue(L"ladrawflg", L"1")});
+  const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Water main")}));
+  store.CreateIntPos(w.trunk, facility,
+                     {CKeyValue(L"ipspannum", L"5"), CKeyValue(L"ipindist", L"14"), CKeyValue(L"ipdrawflg", L"1")});
+  store.CreateDrawbelttx(w.web, {CKeyValue(L"dbtspanid", std::to_wstring(w.trunkSpans[0])), CKeyValue(L"dbttxnum", L"1"),
+                                 CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"0"),
+                                 CKeyValue(L"dbtenddist", L"12.5"), CKeyValue(L"dbttext", L"Open cut")});
+  store.CreateDrawbelttx(w.web, {CKeyValue(L"dbtspanid", std::to_wstring(w.trunkSpans[1])), CKeyValue(L"dbttxnum", L"1"),
+                                 CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"5"),
+                                 CKeyValue(L"dbtenddist", L"30"), CKeyValue(L"dbttext", L"Jacking")});
+  WriteProfileFormat(store);
+  w.group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
+  auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl) {
+    store.CreateProfilelayout(w.group, {CKeyValue(L"order", std::to_wstring(order)), CKeyValue(L"ploutpage", std::to_wstring(page)),
+                                        CKeyValue(L"ploutstspid", std::to_wstring(first)),
+                                        CKeyValue(L"ploutendspid", std::to_wstring(last)), CKeyValue(L"ploutdir", L"0"),
+                                        CKeyValue(L"ploutsteps", L"0"), CKeyValue(L"ploutstpos", Num(start)),
+                                        CKeyValue(L"ploutdrawleng", Num(length)),
+                                        CKeyValue(L"ploutendpos", Num(start + length)), CKeyValue(L"ploutdlhi", Num(dl))});
+  };
+  // Stored against their paper order: the page sorts rows by start position.
+  row(2, 1, w.branch1Spans.front(), w.branch1Spans.back(), 225, 180, 10);
+  row(1, 1, w.trunkSpans[0], w.trunkSpans[2], 40, 180, 10);
+  row(3, 2, w.trunkSpans[3], w.trunkSpans[5], 40, 180, 5);
+  return w;
+}
+
+}  // namespace dw::drawing::test

@@ -158,7 +158,9 @@ bool CQtableOut::output_record_main(bool lastSpan) {
         if (OnPreRecordOutput(); !record(output_record_outq(outflow, 0), true)) return false;
   if (m_sheetKind == 1) {
     if (OnPreRecordOutput(); !record(output_record_node(0), false)) return false;
-    if (lastSpan)
+    // The lower node only where no listed route goes on below: otherwise that route's group
+    // writes it as its upper node.
+    if (IsLastspan())
       if (OnPreRecordOutput(); !record(output_record_node(1), false)) return false;
     for (const CLateral* lateral : *m_curCale->GetlstLateral())
       if (mine(lateral->GetSubAttributeInt(L"laspanid", 0)))

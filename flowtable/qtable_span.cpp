@@ -116,8 +116,9 @@ bool CQtableOut::output_record_span(bool lastSpan) {
   if (lowerId != 0 && m_objMan->GetConnectALlSpanToNode(static_cast<int32_t>(lowerId), atLower)) {
     for (int32_t id : atLower) {
       const CSpan* below = m_objMan->GetSpanObjectOriginal(id);
-      std::wstring size;
-      if (below == nullptr || below->GetUpperNodeId() != lowerId || !get_danmen(below, 2, size)) continue;
+      std::wstring key, size, extra, plane;
+      if (below == nullptr || below->GetUpperNodeId() != lowerId || !get_danmen(below, 2, key, size, extra, plane))
+        continue;
       WriteString(size, 1757);
       R(caleOrLast.getSpanHighHeightLower(0), 1758, L"ph");
       const double step = caleOrLast.getLowerStep(false);

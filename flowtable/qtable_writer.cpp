@@ -314,6 +314,7 @@ void CQtableOut::ClearWorkData() {
   m_curAreaTSets = nullptr;
   m_areaTArray.clear();
   m_areaTIndex.clear();
+  ReleaseRouteStates();
 }
 
 bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject* settings) {
@@ -356,6 +357,7 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
   m_lastCale.reset();
   m_curAreaSets = nullptr;
   m_curAreaTSets = nullptr;
+  ReleaseRouteStates();
   m_routeCache.reset();
   if (!written) {
     DiscardFile();

@@ -36,6 +36,8 @@ PACKAGES=(
   xdg-utils
   # an independent check of the desktop entry the main program writes for itself
   desktop-file-utils
+  # a second CSV parser that tests read every record of the flow tables with
+  miller
 )
 
 missing=()

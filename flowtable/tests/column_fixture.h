@@ -68,4 +68,32 @@ class ColumnTableTest : public StormTableTest {
   CSheetfig* digits = nullptr;
 };
 
+// A sanitary web on a sewage-per-area method (ratio set 1 of sewage ratio 0.456), one route of
+// two spans with cumulative area sets, three digits for flows and the minimum flow of the
+// calculation digits (0.001) asked for.
+class SanitaryColumnTest : public ColumnTableTest {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    disposalType = 0;
+    SpanStoreTest::SetUp();
+    folder = ScratchFolder(DW_TEST_OUT);
+    store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.456")});
+    store.CreateSvperarea(KeyValueArray{CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
+    Pipe(L"P200", L"0.2", L"0.02");
+    mainRoute = Route(L"1");
+    main = Spans(mainRoute, {20.0, 30.0}, {CKeyValue(L"calcstylename", L"SV1"), CKeyValue(L"spsecrecname", L"P200")});
+    for (int32_t span : main) Calculated(span, L"0.1");
+    sheet = store.CreateSheetarang(KeyValueArray{CKeyValue(L"sheetname", L"S"), CKeyValue(L"sheetouttype", L"1")});
+    IdList sheets;
+    store.GetSheetfigIdList(web, sheets);
+    digits = store.GetSheetfigObjectOriginal(sheets.front());
+    Digits({{L"qr", 3}, {L"sratio", 3}, {L"iratio", 3}, {L"gratio", 3}, {L"cratio", 3}, {L"area", 4}, {L"arear", 4}});
+    IdList calcs;
+    store.GetCalcfigIdList(web, calcs);
+    store.GetCalcfigObjectOriginal(calcs.front())->WriteSubAttribute(L"cfqrfig", L"3");
+    store.GetProjectObjectOriginal()->WriteSubAttribute(L"minqrset", L"1");
+  }
+};
+
 }  // namespace dw::test

@@ -49,6 +49,40 @@ class ColumnTableTest : public StormTableTest {
                                           CKeyValue(L"cbbthick", L"0.15"), CKeyValue(L"cbbase", L"0.1"),
                                           CKeyValue(L"cbsectionkey", std::wstring(L"K") + name)});
   }
+  // An area inflow (or outflow) at the span number of the route with one area set per
+  // (ratio-set number, area).
+  int32_t AreaFlow(bool inflow, int32_t route, const wchar_t* spanNumber,
+                   std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> sets, KeyValueArray keys = {}) {
+    keys.push_back(CKeyValue(inflow ? L"arspannum" : L"aospannum", spanNumber));
+    const int32_t id = inflow ? IdOf(store.CreateAreaInq(route, keys)) : IdOf(store.CreateAreaOutq(route, keys));
+    IdList opened;
+    if (inflow)
+      store.GetInareasetIdList(id, opened);
+    else
+      store.GetOutareasetIdList(id, opened);
+    bool first = true;
+    for (const auto& [number, area] : sets) {
+      CPipeObject* set = nullptr;
+      if (first && !opened.empty())
+        set = inflow ? static_cast<CPipeObject*>(store.GetInareasetObjectOriginal(opened.front()))
+                     : static_cast<CPipeObject*>(store.GetOutareasetObjectOriginal(opened.front()));
+      else if (inflow)
+        set = store.CreateInareaset(id, KeyValueArray{});
+      else
+        set = store.CreateOutareaset(id, KeyValueArray{});
+      set->WriteSubAttribute(inflow ? L"iasratiosetnum" : L"oasratiosetnum", number);
+      set->WriteSubAttribute(inflow ? L"iasarea" : L"oasareat", area);
+      first = false;
+    }
+    return id;
+  }
+  // The records of a run after the page record.
+  std::vector<TableRecord> Body(const IdList& routes, int kind = 0) {
+    EXPECT_TRUE(Run(routes, kind));
+    std::vector<TableRecord> records = Records();
+    if (!records.empty()) records.erase(records.begin());
+    return records;
+  }
   // The span records of a run (the page record and the others left out).
   std::vector<TableRecord> SpanRecords(const IdList& routes, int kind = 0) {
     EXPECT_TRUE(Run(routes, kind));

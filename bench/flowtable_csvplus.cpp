@@ -1,9 +1,11 @@
 // The CSV-plus flow table of a whole storm web: synthetic webs of 1,000, 5,000 and 20,000 spans
 // in routes of 10, each route joining a node of an earlier one, every span with a drainage area,
 // a cumulative area set (as a design run leaves it) and an area inflow on every second route.
-// Measured with one row per span and one row per route. Each run builds one span calculation
-// per span written and the area totals of the web once, so the time per span should stay flat
-// from 1,000 to 20,000 spans. Reports the time per span and the process's peak resident size
+// Measured with one row per span and one row per route, and as the quantity ledger (one row per
+// span with the node records and one house connection per span). Each run builds one span
+// calculation per span written, the area totals of the web once and the span calculations of
+// each route once for the velocity block, so the time per span should stay flat from 1,000 to
+// 20,000 spans. Reports the time per span and the process's peak resident size
 // (the sizes run in increasing order, so each figure is the peak up to that size). Reports only.
 #include <benchmark/benchmark.h>
 
@@ -41,7 +43,7 @@ int64_t PeakKilobytes() {
   return 0;
 }
 
-Web Build(int32_t spans) {
+Web Build(int32_t spans, bool laterals) {
   dw::bench::InstallDefaults();
   Web web;
   CObjectManager& store = *web.store;
@@ -78,6 +80,11 @@ Web Build(int32_t spans) {
                             CKeyValue(L"calcstylename", L"QR1")}));
       Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
       Made(store.CreateAreatset(id, dw::KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.01")}));
+      if (laterals)
+        Made(store.CreateLateral(routeId, dw::KeyValueArray{CKeyValue(L"laspannum", std::to_wstring(k)),
+                                                             CKeyValue(L"laspanid", std::to_wstring(id)),
+                                                             CKeyValue(L"ladist", L"10"), CKeyValue(L"lasecrecname", L"D600"),
+                                                             CKeyValue(L"lahilevel", L"2"), CKeyValue(L"lainhi", L"1")}));
       nodes.push_back(upper);
       owners.push_back(routeId);
       lower = upper;
@@ -95,17 +102,18 @@ Web Build(int32_t spans) {
   return web;
 }
 
-Web& Cached(int32_t spans) {
-  static std::map<int32_t, Web> webs;
-  auto found = webs.find(spans);
-  if (found == webs.end()) found = webs.emplace(spans, Build(spans)).first;
+Web& Cached(int32_t spans, bool laterals) {
+  static std::map<std::pair<int32_t, bool>, Web> webs;
+  auto found = webs.find({spans, laterals});
+  if (found == webs.end()) found = webs.emplace(std::pair{spans, laterals}, Build(spans, laterals)).first;
   return found->second;
 }
 
 void BM_CsvPlus(benchmark::State& state) {
   const auto spans = static_cast<int32_t>(state.range(0));
   const bool spanUnit = state.range(1) != 0;
-  Web& web = Cached(spans);
+  const int kind = static_cast<int>(state.range(2));  // 0 flow report, 1 quantity ledger
+  Web& web = Cached(spans, kind == 1);
   web.sheet->WriteSubAttribute(L"sheetouttype", spanUnit ? L"1" : L"0");
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "dw_bench_flowtable.csv";
   dw::CScriptedUserInterface ui;
@@ -114,7 +122,7 @@ void BM_CsvPlus(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     CQtableOut writer(web.store.get(), dw::TextFromPath(file), web.routes, false);
-    if (!writer.output_csvplus(0, false, web.sheet)) state.SkipWithError("the table was not written");
+    if (!writer.output_csvplus(kind, false, web.sheet)) state.SkipWithError("the table was not written");
     total += std::chrono::steady_clock::now() - start;
   }
   std::filesystem::remove(file);
@@ -125,13 +133,16 @@ void BM_CsvPlus(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CsvPlus)
-    ->ArgNames({"spans", "span_unit"})
-    ->Args({1000, 1})
-    ->Args({1000, 0})
-    ->Args({5000, 1})
-    ->Args({5000, 0})
-    ->Args({20000, 1})
-    ->Args({20000, 0})
+    ->ArgNames({"spans", "span_unit", "ledger"})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 1})
+    ->Args({5000, 1, 0})
+    ->Args({5000, 0, 0})
+    ->Args({5000, 1, 1})
+    ->Args({20000, 1, 0})
+    ->Args({20000, 0, 0})
+    ->Args({20000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

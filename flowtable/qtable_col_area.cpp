@@ -41,17 +41,20 @@ CQtableOut::AreaTSetList* CQtableOut::RecordAreaTSets() const {
 template <class Visit>
 void CQtableOut::ForUpstreamListedSpans(Visit visit) {
   if (m_routeSpanIds.empty()) return;
-  dw::IdList upstream;
-  if (!m_objMan->GetFlowInSpanToSpan(static_cast<int32_t>(m_curWebId), m_routeSpanIds.front(), upstream)) return;
-  for (int32_t id : upstream) {
+  // The spans of the web whose lower node is the first span's upper node, in store order, found
+  // through the node's references rather than a walk over every span of the store.
+  const CSpan* first = m_objMan->GetSpanObjectOriginal(m_routeSpanIds.front());
+  const uint32_t top = first != nullptr ? first->GetUpperNodeId() : 0;
+  dw::IdList atTop;
+  if (top == 0 || !m_objMan->GetConnectALlSpanToNode(static_cast<int32_t>(top), atTop)) return;
+  for (int32_t id : atTop) {
     const CSpan* span = m_objMan->GetSpanObjectOriginal(id);
-    if (span == nullptr || !is_outrouteid(span->GetRouteId())) continue;
+    if (span == nullptr || span->GetLowerNodeId() != top || !is_outrouteid(span->GetRouteId())) continue;
+    const CRoute* route = m_objMan->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+    if (route == nullptr || route->GetWebId() != m_curWebId) continue;
     CSpanCale up;
     // A span that cannot be read ends the sum with what it holds so far.
-    if (up.SpanCaleInit(m_objMan, nullptr, id, false, false, m_routeCache.get()) == 0) {
-      up.SpanCaleFree();
-      return;
-    }
+    if (!InitSpanState(up, id)) return;
     visit(up);
     up.SpanCaleFree();
   }

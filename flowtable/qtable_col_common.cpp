@@ -66,3 +66,10 @@ double CQtableOut::SewageRatio(const CPipeObject& ratioSet, int sewageKind) {
     default: return 0.0;
   }
 }
+
+bool CQtableOut::InitSpanState(CSpanCale& cale, int32_t spanId) {
+  cale.SetMapSpan(&m_webSpansByLowerNode);
+  if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) != 0) return true;
+  cale.SpanCaleFree();
+  return false;
+}

@@ -72,8 +72,7 @@ bool CQtableOut::PrepareRouteStates() {
   ReleaseRouteStates();
   for (int32_t id : m_routeSpanIds) {
     auto cale = std::make_unique<CSpanCale>();
-    if (cale->SpanCaleInit(m_objMan, nullptr, id, false, false, m_routeCache.get()) == 0) {
-      cale->SpanCaleFree();
+    if (!InitSpanState(*cale, id)) {
       ReleaseRouteStates();
       return false;
     }

@@ -204,14 +204,14 @@ double CQtableOut::getQoutVol(uint32_t routeId, uint32_t spanId) const {
 double CQtableOut::getIcpQinVol(uint32_t routeId, uint32_t spanId) const {
   const CSpan* span = m_objMan->GetSpanObjectOriginal(static_cast<int32_t>(spanId));
   if (span == nullptr) return 0.0;
+  // The interceptor inflows of the route at this span are those at its upper node: asked of the
+  // node, not found by a walk over every span of the store.
   dw::IdList ids;
-  if (!m_objMan->GetIcpInqIdListFromRoute(static_cast<int32_t>(routeId), ids)) return 0.0;
+  if (span->GetRouteId() != routeId || !m_objMan->GetIcpInqIdList(static_cast<int32_t>(span->GetUpperNodeId()), ids))
+    return 0.0;
   double sum = 0.0;
-  for (int32_t id : ids) {
-    const CIcpInq* inflow = m_objMan->GetIcpInqObjectOriginal(id);
-    if (inflow != nullptr && static_cast<uint32_t>(inflow->GetNodeID()) == span->GetUpperNodeId())
-      sum += inflow->GetSubAttributeDouble(L"icinq", 0);
-  }
+  for (int32_t id : ids)
+    if (const CIcpInq* inflow = m_objMan->GetIcpInqObjectOriginal(id)) sum += inflow->GetSubAttributeDouble(L"icinq", 0);
   return sum;
 }
 

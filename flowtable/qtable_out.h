@@ -352,6 +352,14 @@ class CQtableOut {
   // The span calculation states of every span of the current route, in route order, built once
   // per route for the velocity block's route statistics and reused by each record of the route.
   std::vector<std::unique_ptr<CSpanCale>> m_routeCales;
+  // The current web's spans by their lower node, lent to every span calculation of the record
+  // section so that asking for a span's inflowing spans does not walk the whole store.
+  dw::IdListMap m_webSpansByLowerNode;
+  // The current web's routes by the id of the route they flow into, in the web's route order.
+  std::unordered_map<uint32_t, dw::IdList> m_routesByConnect;
+  // Initialises a span calculation with the run's route cache and the web's span map; on
+  // failure the state is freed and false returned.
+  bool InitSpanState(CSpanCale& cale, int32_t spanId);
   uint32_t m_routeCalesOf = 0;
   bool PrepareRouteStates();
   void ReleaseRouteStates();

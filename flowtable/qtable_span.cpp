@@ -69,14 +69,13 @@ bool CQtableOut::output_record_span(bool lastSpan) {
 
   // Routes flowing into this one, at most four, in the web's route order; the route of the
   // previous group is never among them.
-  dw::IdList webRoutes;
-  m_objMan->GetRouteIdList(static_cast<int32_t>(m_curWebId), webRoutes);
   int inflowing = 0;
-  for (int32_t id : webRoutes) {
+  const auto joining = m_routesByConnect.find(m_curRouteId);
+  for (int32_t id : joining != m_routesByConnect.end() ? joining->second : dw::IdList{}) {
     if (inflowing == 4) break;
     if (static_cast<uint32_t>(id) == m_prevRouteId) continue;
     const CRoute* route = m_objMan->GetRouteObjectOriginal(id);
-    if (route == nullptr || route->GetConnectId() != m_curRouteId) continue;
+    if (route == nullptr) continue;
     const std::wstring number = route->GetSubAttribute(L"routenum");
     WriteString(m_sheetKind == 1 ? number : wrapped(*route, number), 4 + inflowing);
     // A route without spans has no last span to take the attribute digits from: its column is

@@ -315,6 +315,8 @@ void CQtableOut::ClearWorkData() {
   m_areaTArray.clear();
   m_areaTIndex.clear();
   ReleaseRouteStates();
+  m_webSpansByLowerNode.clear();
+  m_routesByConnect.clear();
 }
 
 bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject* settings) {

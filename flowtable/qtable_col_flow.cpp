@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
 
-std::vector<const CAreaSet*> Sets(const CQtableOut::AreaSetList* sets) {
-  std::vector<const CAreaSet*> out;
-  if (sets != nullptr)
-    for (const auto& set : *sets) out.push_back(set.get());
-  return out;
-}
-
 }  // namespace
 
 bool CQtableOut::SewagePerPersonDay(double& qpp) const {
@@ -111,20 +104,13 @@ bool CQtableOut::get_osui_sewage(double& q) {
   double sb = 0.0;
   m_curCale->GetSvRatioBase(&sb);
   CSpanCale& S = m_spanUnit ? *m_curCale : *m_lastCale;
-  const std::vector<const CAreaSet*> A = m_spanUnit ? Sets(m_curAreaSets) : m_areaSets;
+  const std::vector<const CAreaSet*> A = RecordAreaSets();
   auto part = [&](int n) {
     double x = 0.0;
     S.AreaSetToSQrArea(A, n, &x);
     return x;
   };
-  auto population = [&](double& N) {
-    N = 0.0;
-    if (m_spanUnit) {
-      m_curCale->getMenEach(&N, true);
-      return true;
-    }
-    return GetRouteUnitPopulation(m_routeSpanIds, nullptr, &N);
-  };
+  auto population = [&](double& N) { return GetPopulation(m_spanUnit, *m_curCale, m_routeSpanIds, N); };
   double N = 0.0;
   switch (kind) {
     case 1:
@@ -158,10 +144,7 @@ bool CQtableOut::get_osui_sewage(double& q) {
 
 bool CQtableOut::get_osui_syuhi(double& q) {
   double N = 0.0;
-  if (m_spanUnit)
-    m_curCale->getMenEach(&N, true);
-  else if (!GetRouteUnitPopulation(m_routeSpanIds, nullptr, &N))
-    return false;
+  if (!GetPopulation(m_spanUnit, *m_curCale, m_routeSpanIds, N)) return false;
   N = RoundCalc(*m_curCale, N, L"man");
   q = std::max(m_curCale->getSewagePerManSec() * N, m_minQr);
   return true;

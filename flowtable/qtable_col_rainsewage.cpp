@@ -12,17 +12,6 @@
 
 using dw::flowtable_constants::kZero;
 
-namespace {
-
-std::vector<const CAreaSet*> PlainSets(const CQtableOut::AreaSetList* sets) {
-  std::vector<const CAreaSet*> out;
-  if (sets != nullptr)
-    for (const auto& set : *sets) out.push_back(set.get());
-  return out;
-}
-
-}  // namespace
-
 bool CQtableOut::get_sabuntimet(double& difference) {
   difference = 0.0;
   CSpanCale& cur = *m_curCale;
@@ -143,7 +132,7 @@ void CQtableOut::WriteSewageRatios() {
 
 bool CQtableOut::output_record_areasewage(bool) {
   CSpanCale& S = m_spanUnit ? *m_curCale : *m_lastCale;
-  const std::vector<const CAreaSet*> sets = m_spanUnit ? PlainSets(m_curAreaSets) : m_areaSets;
+  const std::vector<const CAreaSet*> sets = RecordAreaSets();
   AreaTSetList* tSets = m_spanUnit ? m_curAreaTSets : m_lastCale->GetAreaTSet();
   const double f = m_flowInLiter ? 1000.0 : 1.0;
   const int kind = m_curCale->GetSvType();
@@ -170,10 +159,7 @@ bool CQtableOut::output_record_areasewage(bool) {
       S.AreaSetToSQrAreaT(tSets, 1, &P4);
     }
   } else if (kind == 2 || kind == 3) {
-    if (m_spanUnit)
-      S.getMenEach(&N, true);
-    else if (!GetRouteUnitPopulation(m_routeSpanIds, nullptr, &N))
-      return false;
+    if (!GetPopulation(m_spanUnit, S, m_routeSpanIds, N)) return false;
     P3 = RoundCalc(S, S.getSewagePerManSec() * N, flowStem);
     double sum = 0.0;
     if (sqrMode == 2) {

@@ -160,30 +160,31 @@ bool CQtableOut::output_record_danmen(bool) {
   const int32_t sectionId = m_objMan->GetSectionId(key);
   const CSection* section = sectionId != 0 ? m_objMan->GetSectionObjectOriginal(sectionId) : nullptr;
   if (section == nullptr) return true;
-  const int attribute = section->GetSubAttributeInt(L"seattib", 0);
-  WriteString(size, 71);
-  WriteString(extra, 66);
-  WriteString(plane, 957);
-  WriteString(section->GetSubAttribute(L"sesheetmk"), 72);
-  WriteString(FindMarkFile(section->GetSubAttribute(L"sesheetfile")), 65);
-  WriteString(section->GetSubAttribute(L"sekeyword"), 64);
-  WriteInt(attribute + 10 * section->GetSeType(), 866);
+  // The texts of a section: size, extra size, plane text, mark, mark picture, keyword and the
+  // code of attribute and shape kind, in the main or the sub section's columns.
+  struct TextColumns {
+    int size, extra, plane, mark, markFile, keyword, code;
+  };
+  auto texts = [this](const CSection& s, const std::wstring& sizeText, const std::wstring& extraText,
+                      const std::wstring& planeText, const TextColumns& c) {
+    WriteString(sizeText, c.size);
+    WriteString(extraText, c.extra);
+    WriteString(planeText, c.plane);
+    WriteString(s.GetSubAttribute(L"sesheetmk"), c.mark);
+    WriteString(FindMarkFile(s.GetSubAttribute(L"sesheetfile")), c.markFile);
+    WriteString(s.GetSubAttribute(L"sekeyword"), c.keyword);
+    WriteInt(s.GetSubAttributeInt(L"seattib", 0) + 10 * s.GetSeType(), c.code);
+  };
+  texts(*section, size, extra, plane, {71, 66, 957, 72, 65, 64, 866});
   WriteString(section->GetSubAttribute(L"sekeyword"), 928);
   WriteString(section->GetSubAttribute(L"sename"), 926);
-  WriteInt(attribute, 927);
+  WriteInt(section->GetSubAttributeInt(L"seattib", 0), 927);
   WriteInt(section->GetSeType(), 929);
 
   std::wstring subKey, subSize, subExtra, subPlane;
   if (!get_danmen(m_curSpan, 1, subKey, subSize, subExtra, subPlane)) return false;
-  const int32_t subId = m_objMan->GetSectionId(subKey);
-  const CSection* sub = subId != 0 && !subKey.empty() ? m_objMan->GetSectionObjectOriginal(subId) : nullptr;
-  if (sub == nullptr) return true;
-  WriteString(subSize, 884);
-  WriteString(subExtra, 887);
-  WriteString(subPlane, 958);
-  WriteString(sub->GetSubAttribute(L"sesheetmk"), 885);
-  WriteString(FindMarkFile(sub->GetSubAttribute(L"sesheetfile")), 886);
-  WriteString(sub->GetSubAttribute(L"sekeyword"), 888);
-  WriteInt(sub->GetSubAttributeInt(L"seattib", 0) + 10 * sub->GetSeType(), 889);
+  const int32_t subId = subKey.empty() ? 0 : m_objMan->GetSectionId(subKey);
+  if (const CSection* sub = subId != 0 ? m_objMan->GetSectionObjectOriginal(subId) : nullptr)
+    texts(*sub, subSize, subExtra, subPlane, {884, 887, 958, 885, 886, 888, 889});
   return true;
 }

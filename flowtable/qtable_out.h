@@ -260,6 +260,8 @@ class CQtableOut {
   virtual bool output_record_areaoutq(const CAreaOutq* outflow, int ownRecord);
   // The twins above: an area inflow (inflow true) or area outflow.
   bool output_record_areaflow(const CPipeObject& object, bool inflow, int form);
+  // The first two fields of an inflow's or outflow's own record: its code and an empty column 1.
+  void OwnRecordHead(int code);
   virtual bool output_record_mountinq(const CMountInq* inflow, int ownRecord);
   virtual bool output_record_fixinq(const CFixInq* inflow, int ownRecord);
   virtual bool output_record_icpinq(const CIcpInq* inflow, int ownRecord);

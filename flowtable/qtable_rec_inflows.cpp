@@ -60,10 +60,7 @@ bool CQtableOut::output_record_areaflow(const CPipeObject& object, bool inflow, 
   const double arrival = inflow ? object.GetSubAttributeDouble(L"ararrivetime", 0) : 0.0;
   const double f = m_flowInLiter ? 1000.0 : 1.0;
 
-  if (form == 0) {
-    WriteInt(c.code, kRecordCodeColumn);
-    WriteString(L"", 1);
-  }
+  if (form == 0) OwnRecordHead(c.code);
   double population = 0.0, populationT = 0.0;
   double time = arrival;
   // The population of this object alone (span unit) or of the route's last span's own list.
@@ -184,6 +181,11 @@ bool CQtableOut::output_record_areaflow(const CPipeObject& object, bool inflow, 
   return true;
 }
 
+void CQtableOut::OwnRecordHead(int code) {
+  WriteInt(code, kRecordCodeColumn);
+  WriteString(L"", 1);
+}
+
 bool CQtableOut::output_record_areainq(const CAreaInq* inflow, int form) {
   return inflow != nullptr && output_record_areaflow(*inflow, true, form);
 }
@@ -195,10 +197,7 @@ bool CQtableOut::output_record_areaoutq(const CAreaOutq* outflow, int form) {
 bool CQtableOut::output_record_fixinq(const CFixInq* inflow, int form) {
   const double f = m_flowInLiter ? 1000.0 : 1.0;
   const double q = inflow->GetSubAttributeDouble(L"fxinq", 0);
-  if (form == 0) {
-    WriteInt(7, kRecordCodeColumn);
-    WriteString(L"", 1);
-  }
+  if (form == 0) OwnRecordHead(7);
   WriteR(q * f, form == 0 ? 69 : 2060, L"qr");
   WriteR(q * 3600.0 * f, form == 0 ? 149 : 2062, L"qr");
   if (form == 0) {
@@ -210,10 +209,7 @@ bool CQtableOut::output_record_fixinq(const CFixInq* inflow, int form) {
 
 bool CQtableOut::output_record_icpinq(const CIcpInq* inflow, int form) {
   const double f = m_flowInLiter ? 1000.0 : 1.0;
-  if (form == 0) {
-    WriteInt(14, kRecordCodeColumn);
-    WriteString(L"", 1);
-  }
+  if (form == 0) OwnRecordHead(14);
   WriteR(inflow->GetSubAttributeDouble(L"icinq", 0) * f, form == 0 ? 2050 : 2063, L"qr");
   if (form == 0) {
     const int32_t lowSpan = m_objMan->GetIcpinqLowinvSpanID(static_cast<int32_t>(inflow->GetObjectId()));
@@ -227,10 +223,7 @@ bool CQtableOut::output_record_icpinq(const CIcpInq* inflow, int form) {
 
 bool CQtableOut::output_record_outq(const COutq* outflow, int form) {
   const double f = m_flowInLiter ? 1000.0 : 1.0;
-  if (form == 0) {
-    WriteInt(8, kRecordCodeColumn);
-    WriteString(L"", 1);
-  }
+  if (form == 0) OwnRecordHead(8);
   WriteR(outflow->GetSubAttributeDouble(L"oqoutq", 0) * f, form == 0 ? 115 : 2061, L"qr");
   if (form == 0) {
     // An outflow's text has a column of its own.
@@ -243,10 +236,7 @@ bool CQtableOut::output_record_outq(const COutq* outflow, int form) {
 bool CQtableOut::output_record_mountinq(const CMountInq* inflow, int form) {
   double rainBase = 1.0;
   if (m_curCale->GetQrRatioBase(&rainBase) == 0 || rainBase < kZero) return false;
-  if (form == 0) {
-    WriteInt(9, kRecordCodeColumn);
-    WriteString(L"", 1);
-  }
+  if (form == 0) OwnRecordHead(9);
   WriteString(GetKansenString(m_curCale->GetType(), m_curCale->GetRouteNum()), 2);
   const double area = inflow->GetSubAttributeDouble(L"mtarea", 0);
   WriteR(area, 14, L"area");

@@ -108,6 +108,29 @@ TEST_F(AreaColumnsTest, AZeroRunoffCoefficientWritesEmptyRatioColumns) {
   EXPECT_EQ(after.Value(1754), L"0.00");
 }
 
+TEST_F(AreaColumnsTest, TimeDifferenceByTheKindOfItsReference) {
+  Digits({{L"time", 1}});
+  CSpan* top = Stored(main[0]);
+  top->WriteSubAttribute(L"sptimet", L"600");
+  top->WriteSubAttribute(L"sptimeinref", L"420");
+  Stored(main[1])->WriteSubAttribute(L"sptimet", L"300");
+  const int32_t inflow = AreaFlow(true, mainRoute, L"1", {{L"1", L"0.1"}}, {CKeyValue(L"ararrivetime", L"4")});
+  struct Case {
+    const wchar_t* kind;
+    int32_t reference;
+    const wchar_t* minutes;
+  };
+  for (const Case& c : {Case{L"0", 0, L"3.0"},          // (600 - 420) s
+                        Case{L"1", main[1], L"5.0"},    // (600 - 300) s
+                        Case{L"2", inflow, L"6.0"},     // 600 s - 4 min
+                        Case{L"1", 999999, L"(absent)"},  // no such span
+                        Case{L"7", 0, L"(absent)"}}) {
+    top->WriteSubAttribute(L"sptimetflg", c.kind);
+    top->WriteSubAttributeInt(L"sptimetid", c.reference);
+    EXPECT_EQ(SpanRecords({mainRoute}).front().Value(1756), c.minutes) << c.kind;
+  }
+}
+
 class SewageColumnsTest : public SanitaryColumnTest {};
 
 TEST_F(SewageColumnsTest, AreaBasedSewageHasNoPopulationFlowAndTheMinimumForTheSum) {

@@ -91,6 +91,22 @@ TEST_F(LevelColumnsTest, OpenBoxLeavesOutItsCoversWhenAskedButNotItsPipeSubSecti
   EXPECT_TRUE(top.Has(900));
 }
 
+TEST_F(LevelColumnsTest, WaterLevelColumnsOnlyForSpansWithAWaterLevelCalculation) {
+  CSpan* top = Stored(main[0]);
+  top->WriteSubAttribute(L"mwhigh", L"15.5");
+  top->WriteSubAttribute(L"mwlow", L"15.4");
+  top->WriteSubAttribute(L"mwgradient", L"0.002");
+  EXPECT_FALSE(SpanRecords({mainRoute}).front().Has(31));
+  top->WriteSubAttribute(L"mwcalcflg", L"1");
+  const TableRecord r = SpanRecords({mainRoute}).front();
+  EXPECT_EQ(r.Value(31), L"2.000");  // per mille
+  EXPECT_EQ(r.Value(32), L"0.100");
+  EXPECT_EQ(r.Value(33), L"15.500");
+  EXPECT_EQ(r.Value(34), L"15.400");
+  EXPECT_EQ(r.Value(35), L"4.500");  // below the planned ground of 20.0
+  EXPECT_NEAR(std::stod(r.Value(36)), std::stod(r.Value(85)) - 15.4, 1e-9);  // lower-end ground
+}
+
 class VelocityColumnsTest : public ColumnTableTest {
  protected:
   void SetUp() override {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_store.h"
@@ -29,7 +30,8 @@ inline int64_t PeakKilobytes() {
   return 0;
 }
 
-inline Web Build(int32_t spans) {
+// laterals: a house connection on every span (the quantity ledger's records).
+inline Web Build(int32_t spans, bool laterals = false) {
   dw::bench::InstallDefaults();
   Web web;
   CObjectManager& store = *web.store;
@@ -69,6 +71,11 @@ inline Web Build(int32_t spans) {
           store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
       Made(store.CreateAreatset(id,
                                 dw::KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.01")}));
+      if (laterals)
+        Made(store.CreateLateral(routeId, dw::KeyValueArray{CKeyValue(L"laspannum", std::to_wstring(k)),
+                                                             CKeyValue(L"laspanid", std::to_wstring(id)),
+                                                             CKeyValue(L"ladist", L"10"), CKeyValue(L"lasecrecname", L"D600"),
+                                                             CKeyValue(L"lahilevel", L"2"), CKeyValue(L"lainhi", L"1")}));
       nodes.push_back(upper);
       owners.push_back(routeId);
       lower = upper;
@@ -86,10 +93,10 @@ inline Web Build(int32_t spans) {
   return web;
 }
 
-inline Web& Cached(int32_t spans) {
-  static std::map<int32_t, Web> webs;
-  auto found = webs.find(spans);
-  if (found == webs.end()) found = webs.emplace(spans, Build(spans)).first;
+inline Web& Cached(int32_t spans, bool laterals = false) {
+  static std::map<std::pair<int32_t, bool>, Web> webs;
+  auto found = webs.find({spans, laterals});
+  if (found == webs.end()) found = webs.emplace(std::pair{spans, laterals}, Build(spans, laterals)).first;
   return found->second;
 }
 

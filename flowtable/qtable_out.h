@@ -197,10 +197,8 @@ class CQtableOut {
   const CManHole* get_manhole(const CNode* node) const;
 
   // ---- the column groups of the span record and the other record kinds ----
-  // Their columns come with the change that builds them (qtable_pending.cpp says what each does
-  // until then): the column groups write nothing yet and succeed, so the span record carries
-  // the columns it writes itself; the record writers fail, so a table that would need those
-  // records is not written rather than written without them.
+  // (qtable_col_*.cpp, qtable_rec_*.cpp). A column group writes into the open span record and
+  // never ends the line; false ends the record section.
   virtual bool output_record_vqu(bool lastSpan);
   virtual bool output_record_hi(bool lastSpan);
   virtual bool output_record_areasyuhi(bool lastSpan);
@@ -211,12 +209,69 @@ class CQtableOut {
   virtual bool output_record_mw(bool lastSpan);
   virtual bool output_record_vac(bool lastSpan);
   virtual bool output_record_danmen(bool lastSpan);
-  // Reads one section of a span (which: 2 the downstream span) into its size text.
-  virtual bool get_danmen(const CSpan* span, int which, std::wstring& sizeText);
+  // Reads one section of a span (which 0: the main section, writing its dimension columns; 1:
+  // the sub section; 2: the main section without columns). True with empty texts when the code
+  // names no shape; false when the shape's section key names no section record.
+  virtual bool get_danmen(const CSpan* span, int which, std::wstring& sectionKey, std::wstring& sizeText,
+                          std::wstring& extraText, std::wstring& planeText);
+  // The text with the dimension macros ("[M:DIAMM]", ...) of the shape replaced.
+  bool ch_pipemacro(const std::wstring& text, uint32_t shapeId, const std::wstring& kind, std::wstring& result) const;
+  // The second block of velocity columns, in span unit and in route unit.
+  bool output_record_vquSpan(bool lastSpan);
+  bool output_record_vquRoute(bool lastSpan);
+  // The flows of the current span's area-T sets by ratio set.
+  bool output_record_areasetT(bool lastSpan);
+  bool get_osui_sewage(double& q);
+  // The daily sewage per person of the span's calculation style, per second; false when the
+  // style names no sewage method.
+  bool SewagePerPersonDay(double& qpp) const;
+  bool get_osui_syuhi(double& q);
+  bool get_sabuntimet(double& difference);
+  // The span's sewage ratios (columns 109 to 114), each only where it is above zero.
+  void WriteSewageRatios();
+  // What flows into the current route's first span from the listed routes: by ratio set
+  // (arrays of 20) and in total.
+  void get_upmainroutearea(double* area, double* house);
+  void get_upmainrouteareaKei(double& area, double& house);
+  bool is_outrouteid(uint32_t routeId) const;
+  // Calls visit with a fresh calculation state of each span of a listed route that flows into
+  // the current route's first span.
+  template <class Visit>
+  void ForUpstreamListedSpans(Visit visit);
+  // The area-set list of the record (the span's own, or the route's in route unit) and its
+  // area-T-set list (the span's, or the route's last span's).
+  std::vector<const CAreaSet*> RecordAreaSets() const;
+  AreaTSetList* RecordAreaTSets() const;
+
+  // ---- helpers of the column groups (qtable_col_common.cpp) ----
+  // R(x; stem): x rounded by the sheet digits "sf" + stem + "fig"/"mode" and printed with them.
+  double RoundSheet(double value, const wchar_t* stem) const;
+  bool WriteR(double value, int column, const wchar_t* stem);
+  // Rc(x; stem): x rounded by the calculation digits "cf" + stem + "fig"/"mode" of a state.
+  double RoundCalc(const CSpanCale& cale, double value, const wchar_t* stem) const;
+  // The catalogue shape a section code names, with its kind word and id; null when none.
+  const CPipeObject* GetShape(const std::wstring& code, std::wstring& kind, uint32_t& id) const;
+  // The section record of a shape (by its section key); null when none.
+  const CSection* GetShapeSection(const CPipeObject& shape, const std::wstring& kind) const;
+  // The picture file of a section mark: the stored path, or the program's mark of that name
+  // beside the support folder when the stored one does not exist.
+  std::wstring FindMarkFile(const std::wstring& stored) const;
+  // The ratio set of a number; null when the store has none.
+  const CPipeObject* RatioSet(int number) const;
+  // The sewage ratio of a ratio set for a sewage kind (1 area, 2/3 population, 4 person).
+  static double SewageRatio(const CPipeObject& ratioSet, int sewageKind);
+  // True when no listed route continues below the current span.
+  bool IsLastspan() const;
+  // The side of its span a lateral lies on (0 or 1); -1 without a coordinate record.
+  int get_lateraldir(const CLateral* lateral);
   virtual std::wstring get_inqouttext(const std::wstring& outText, const std::wstring& sectionName);
   // ownRecord 0: the object's own record; 1: its columns inside the span record.
   virtual bool output_record_areainq(const CAreaInq* inflow, int ownRecord);
   virtual bool output_record_areaoutq(const CAreaOutq* outflow, int ownRecord);
+  // The twins above: an area inflow (inflow true) or area outflow.
+  bool output_record_areaflow(const CPipeObject& object, bool inflow, int form);
+  // The first two fields of an inflow's or outflow's own record: its code and an empty column 1.
+  void OwnRecordHead(int code);
   virtual bool output_record_mountinq(const CMountInq* inflow, int ownRecord);
   virtual bool output_record_fixinq(const CFixInq* inflow, int ownRecord);
   virtual bool output_record_icpinq(const CIcpInq* inflow, int ownRecord);
@@ -224,6 +279,12 @@ class CQtableOut {
   // which 0: the current span's upper node; 1: its lower node.
   virtual bool output_record_node(int which);
   virtual bool output_record_late(const CLateral* lateral);
+ public:
+  struct ShapeColumns;
+ protected:
+  // The dimension and pipe-class columns of the cross-section a code names (column + slot);
+  // nothing when the catalogue has no such section.
+  void WriteShapeColumns(const std::wstring& code, const ShapeColumns& columns, int slot);
 
   // ---- the classic layout (qtable_classic_records.cpp, qtable_classic_span.cpp,
   // qtable_classic_flows.cpp) ----
@@ -420,6 +481,44 @@ class CQtableOut {
   // reads, listed once from the store instead of once per span (the run changes nothing in the
   // store that they depend on).
   std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
+  // The span calculation states of every span of the current route, in route order, built once
+  // per route for the velocity block's route statistics and reused by each record of the route.
+  std::vector<std::unique_ptr<CSpanCale>> m_routeCales;
+  // The current web's spans by their lower node, lent to every span calculation of the record
+  // section so that asking for a span's inflowing spans does not walk the whole store.
+  dw::IdListMap m_webSpansByLowerNode;
+  // The current web's routes by the id of the route they flow into, in the web's route order.
+  std::unordered_map<uint32_t, dw::IdList> m_routesByConnect;
+  // Initialises a span calculation with the run's route cache and the web's span map; on
+  // failure the state is freed and false returned.
+  bool InitSpanState(CSpanCale& cale, int32_t spanId);
+  uint32_t m_routeCalesOf = 0;
+  bool PrepareRouteStates();
+  void ReleaseRouteStates();
+  // The velocity block: the record's flows, what it knows of one span for them, and the route
+  // statistics (length-weighted sums and the smallest- and largest-gradient spans).
+  struct VquFlow {
+    int type = 0;       // velocity type of the current span (0: the stored velocity is full-flow)
+    double total = 0;   // total flow of the record span
+    double design = 0;  // with the margin rate when asked, at least the minimum flow
+  };
+  struct VquSpan {
+    double vf = 0, va = 0, qu = 0, depth = 0, margin = 0, ratio = 0;
+  };
+  struct VquRoute {
+    double length = 0, vf = 0, va = 0, qu = 0, depth = 0, margin = 0, ratio = 0;
+    std::size_t least = 0, most = 0;
+    VquSpan minSpan, maxSpan;
+  };
+  struct VquCache {
+    uint32_t routeId = 0;
+    VquFlow flow;
+    VquRoute route;
+  } m_vquCache;
+  VquFlow RecordFlow() const;
+  VquSpan VquOf(CSpanCale& span, const VquFlow& flow);
+  bool RouteVqu(const VquFlow& flow, VquRoute& out);
+  bool ActualVelocityShown() const;
 
  private:
   // One error box with the text of the id (its %1 replaced by argument when given).

@@ -66,6 +66,14 @@ bool CQtableOut::init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spa
     m_sheetFig = m_objMan->GetSheetfigObjectOriginal(sheets.front());
     m_calcFig = m_objMan->GetCalcfigObjectOriginal(calcs.front());
     if (!get_areaTall(webId)) return false;
+    m_webSpansByLowerNode.clear();
+    m_objMan->CreateMapLowNodeSpan(static_cast<int32_t>(webId), m_webSpansByLowerNode);
+    // The web's routes by the route they flow into, in the web's route order.
+    m_routesByConnect.clear();
+    dw::IdList routes;
+    m_objMan->GetRouteIdList(static_cast<int32_t>(webId), routes);
+    for (int32_t id : routes)
+      if (const CRoute* route = m_objMan->GetRouteObjectOriginal(id)) m_routesByConnect[route->GetConnectId()].push_back(id);
   }
   m_prevWebId = m_curWebId;
   m_curWebId = webId;
@@ -77,8 +85,7 @@ bool CQtableOut::init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spa
     if (m_lastSpanId == 0) return false;
     m_lastSpan = m_objMan->GetSpanObjectOriginal(static_cast<int32_t>(m_lastSpanId));
     m_lastCale = std::make_unique<CSpanCale>();
-    if (m_lastCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(m_lastSpanId), false, false, m_routeCache.get()) == 0) {
-      m_lastCale->SpanCaleFree();
+    if (!InitSpanState(*m_lastCale, static_cast<int32_t>(m_lastSpanId))) {
       m_lastCale.reset();
       return false;
     }
@@ -100,10 +107,7 @@ bool CQtableOut::init_outworkdata(uint32_t webId, uint32_t routeId, uint32_t spa
   m_curCale = std::make_unique<CSpanCale>();
   m_curAreaSets = nullptr;
   m_curAreaTSets = nullptr;
-  if (m_curCale->SpanCaleInit(m_objMan, nullptr, static_cast<int32_t>(spanId), false, false, m_routeCache.get()) == 0) {
-    m_curCale->SpanCaleFree();
-    return false;
-  }
+  if (!InitSpanState(*m_curCale, static_cast<int32_t>(spanId))) return false;
   if (m_minQrSet) m_minQr = m_curCale->getMinQr();
   m_curAreaSets = m_curCale->GetAreaSet();
   m_curAreaTSets = m_curCale->GetAreaTSet();
@@ -158,7 +162,9 @@ bool CQtableOut::output_record_main(bool lastSpan) {
         if (OnPreRecordOutput(); !record(output_record_outq(outflow, 0), true)) return false;
   if (m_sheetKind == 1) {
     if (OnPreRecordOutput(); !record(output_record_node(0), false)) return false;
-    if (lastSpan)
+    // The lower node only where no listed route goes on below: otherwise that route's group
+    // writes it as its upper node.
+    if (IsLastspan())
       if (OnPreRecordOutput(); !record(output_record_node(1), false)) return false;
     for (const CLateral* lateral : *m_curCale->GetlstLateral())
       if (mine(lateral->GetSubAttributeInt(L"laspanid", 0)))

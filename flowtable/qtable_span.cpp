@@ -69,14 +69,13 @@ bool CQtableOut::output_record_span(bool lastSpan) {
 
   // Routes flowing into this one, at most four, in the web's route order; the route of the
   // previous group is never among them.
-  dw::IdList webRoutes;
-  m_objMan->GetRouteIdList(static_cast<int32_t>(m_curWebId), webRoutes);
   int inflowing = 0;
-  for (int32_t id : webRoutes) {
+  const auto joining = m_routesByConnect.find(m_curRouteId);
+  for (int32_t id : joining != m_routesByConnect.end() ? joining->second : dw::IdList{}) {
     if (inflowing == 4) break;
     if (static_cast<uint32_t>(id) == m_prevRouteId) continue;
     const CRoute* route = m_objMan->GetRouteObjectOriginal(id);
-    if (route == nullptr || route->GetConnectId() != m_curRouteId) continue;
+    if (route == nullptr) continue;
     const std::wstring number = route->GetSubAttribute(L"routenum");
     WriteString(m_sheetKind == 1 ? number : wrapped(*route, number), 4 + inflowing);
     // A route without spans has no last span to take the attribute digits from: its column is
@@ -116,8 +115,9 @@ bool CQtableOut::output_record_span(bool lastSpan) {
   if (lowerId != 0 && m_objMan->GetConnectALlSpanToNode(static_cast<int32_t>(lowerId), atLower)) {
     for (int32_t id : atLower) {
       const CSpan* below = m_objMan->GetSpanObjectOriginal(id);
-      std::wstring size;
-      if (below == nullptr || below->GetUpperNodeId() != lowerId || !get_danmen(below, 2, size)) continue;
+      std::wstring key, size, extra, plane;
+      if (below == nullptr || below->GetUpperNodeId() != lowerId || !get_danmen(below, 2, key, size, extra, plane))
+        continue;
       WriteString(size, 1757);
       R(caleOrLast.getSpanHighHeightLower(0), 1758, L"ph");
       const double step = caleOrLast.getLowerStep(false);

@@ -93,14 +93,7 @@ bool CQtableOut::GetSectionString(CPipeSection::tagSPEC& spec, std::wstring& dim
     if (m_viewerOut) {
       sheetFile = dw::TextFromPath(support / dw::PathFromText(mark + L".bmp"));
     } else {
-      std::error_code error;
-      const std::filesystem::path given = dw::PathFromText(sheetFile);
-      if (!std::filesystem::exists(given, error)) {
-        // The marks shipped with the program: <beside the support folder>/sheet/mark/<name>.
-        const std::filesystem::path candidate =
-            support.lexically_normal().parent_path() / "sheet" / "mark" / given.filename();
-        if (std::filesystem::exists(candidate, error)) sheetFile = dw::TextFromPath(candidate);
-      }
+      sheetFile = FindMarkFile(sheetFile);
     }
   }
   keyword = section->GetSubAttribute(L"sekeyword");

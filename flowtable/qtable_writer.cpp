@@ -302,6 +302,9 @@ void CQtableOut::ClearWorkData() {
   m_curAreaTSets = nullptr;
   m_areaTArray.clear();
   m_areaTIndex.clear();
+  ReleaseRouteStates();
+  m_webSpansByLowerNode.clear();
+  m_routesByConnect.clear();
 }
 
 bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject* settings) {
@@ -344,6 +347,7 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
   m_lastCale.reset();
   m_curAreaSets = nullptr;
   m_curAreaTSets = nullptr;
+  ReleaseRouteStates();
   m_routeCache.reset();
   if (!written) {
     DiscardFile();

@@ -40,6 +40,8 @@ PACKAGES=(
   desktop-file-utils
   # an independent INI writer for the attribute files that the GIS CSV tests read
   crudini
+  # a second CSV parser that tests read every record of the flow tables with
+  miller
 )
 
 missing=()

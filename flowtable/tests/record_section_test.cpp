@@ -173,7 +173,11 @@ class StoppedRunTest : public RecordSectionTest, public ::testing::WithParamInte
     Stored(main[1])->WriteSubAttribute(key, value);
   }
   void NeverCalculated() { store.DeleteSpanAreatset(main[2]); }
-  void AskForFixedInflowRecords() { sheet->WriteSubAttribute(L"sheetfinqrec", L"1"); }
+  // The second span's sub section is a pipe whose section record the store does not hold.
+  void SubSectionWithoutRecord() {
+    CircularPipe(L"P200", 0.2)->WriteSubAttribute(L"pesectionkey", L"missing");
+    SpoilMainSpan(L"spsecrecnamesub", L"P200");
+  }
 };
 
 TEST_P(StoppedRunTest, ShowsOneMessageAndLeavesThePreviousTable) {
@@ -196,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedRun{"NeverCalculatedAfterAnEarlierRoute",
                    [](RecordSectionTest& t) { static_cast<StoppedRunTest&>(t).NeverCalculated(); }, true,
                    L"The data cannot be output because the network has never been calculated."},
-        StoppedRun{"RecordsNotYetWritable",
-                   [](RecordSectionTest& t) { static_cast<StoppedRunTest&>(t).AskForFixedInflowRecords(); }, false,
+        StoppedRun{"SubSectionWithoutRecord",
+                   [](RecordSectionTest& t) { static_cast<StoppedRunTest&>(t).SubSectionWithoutRecord(); }, false,
                    L"Failed to output the records of the flow table."}),
     [](const ::testing::TestParamInfo<StoppedRun>& info) { return std::string(info.param.what); });
 

@@ -26,7 +26,6 @@
 namespace {
 
 using dw::bench::flowtable::Cached;
-using dw::bench::flowtable::PeakKilobytes;
 using dw::bench::flowtable::Web;
 
 // The writer with the plain walk of the area totals switched on, for comparison.
@@ -54,10 +53,7 @@ void BM_Classic(benchmark::State& state) {
     total += std::chrono::steady_clock::now() - start;
   }
   std::filesystem::remove(file);
-  state.counters["spans"] = spans;
-  state.counters["us_per_span"] = std::chrono::duration<double, std::micro>(total).count() /
-                                  static_cast<double>(state.iterations()) / static_cast<double>(spans);
-  state.counters["peak_rss_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+  dw::bench::flowtable::ReportPerSpan(state, total, spans);
 }
 
 BENCHMARK(BM_Classic)

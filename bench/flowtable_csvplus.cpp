@@ -27,7 +27,6 @@
 namespace {
 
 using dw::bench::flowtable::Cached;
-using dw::bench::flowtable::PeakKilobytes;
 using dw::bench::flowtable::Web;
 
 void BM_CsvPlus(benchmark::State& state) {
@@ -47,10 +46,7 @@ void BM_CsvPlus(benchmark::State& state) {
     total += std::chrono::steady_clock::now() - start;
   }
   std::filesystem::remove(file);
-  state.counters["spans"] = spans;
-  state.counters["us_per_span"] = std::chrono::duration<double, std::micro>(total).count() /
-                                  static_cast<double>(state.iterations()) / static_cast<double>(spans);
-  state.counters["peak_rss_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+  dw::bench::flowtable::ReportPerSpan(state, total, spans);
 }
 
 BENCHMARK(BM_CsvPlus)

@@ -3,6 +3,9 @@
 // routes of 10, each route joining a node of an earlier one, every span with a drainage area, a
 // cumulative area set (as a design run leaves it) and an area inflow on every second route;
 // built once per size and kept for the process.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -28,6 +31,15 @@ inline int64_t PeakKilobytes() {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
   return 0;
+}
+
+// The counters of every flow-table benchmark: the web's spans, the time per span of the runs
+// (total of every iteration) and the process's peak resident size.
+inline void ReportPerSpan(benchmark::State& state, std::chrono::steady_clock::duration total, int32_t spans) {
+  state.counters["spans"] = spans;
+  state.counters["us_per_span"] = std::chrono::duration<double, std::micro>(total).count() /
+                                  static_cast<double>(state.iterations()) / static_cast<double>(spans);
+  state.counters["peak_rss_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
 }
 
 // laterals: a house connection on every span (the quantity ledger's records).

@@ -16,6 +16,7 @@
 #include "drawing/entities/ent_text.h"
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/page_shared.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 
@@ -202,8 +203,7 @@ int CProfileDrawPage::SetDrawPageLayout(int32_t groupId, int page) {
     kept.push_back(record);
   }
   std::stable_sort(kept.begin(), kept.end(), [](const CProfilelayout* a, const CProfilelayout* b) {
-    return zun_compare_double(a->GetSubAttributeDouble(L"ploutstpos", 0), b->GetSubAttributeDouble(L"ploutstpos", 0),
-                              1e-5) > 0;
+    return dw::drawing::compare_layout_stpos(a, b) < 0;
   });
   m_listLayout = std::move(kept);
   return 1;

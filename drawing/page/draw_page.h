@@ -316,6 +316,15 @@ class CProfileDrawPage {
   const std::vector<tagEXDRAWLINEDAT>& GetExDrawLines() const { return m_arExDrawLineDat; }
   const std::vector<tagEXDRAWOBIDAT>& GetExDrawObis() const { return m_arExDrawObiDat; }
 
+  // ---- page runs: many pages built from a store that does not change meanwhile (printing or
+  // exporting every page). Inside a run the page keeps the web it regulated for the point lists
+  // from one build to the next, so a build costs what its page holds; a record created in the
+  // store, or another store, still makes it regulate again. Outside a run every build regulates
+  // afresh and sees every edit made between builds. Runs nest; CProfilePageRun is the scope.
+  void BeginPageRun() { ++m_pageRunDepth; }
+  void EndPageRun();
+  bool IsInPageRun() const { return m_pageRunDepth > 0; }
+
   // ---- the page build (page_build.cpp)
   // Builds one page of the layout group: true when every step succeeded; false after a step's
   // message, or silently when the person cancelled. The entities of a failed build stay.
@@ -411,13 +420,16 @@ class CProfileDrawPage {
   void cv_ver1500();
   // Shared walk of the four point caches.
   struct PointCache {
-    int32_t webId = 0, routeId = 0, spanId = 0;
+    int32_t routeId = 0, spanId = 0;
     dw::IdList ids;
     int index = 0;
-    void Reset() { webId = routeId = spanId = 0, ids.clear(), index = 0; }
+    void Reset() { routeId = spanId = 0, ids.clear(), index = 0; }
   };
   enum PointKind { kGlchange, kInters, kLateral, kVjoint };
   bool LoadPointCache(PointCache& cache, PointKind kind, int32_t routeId, int32_t spanId);
+  // Regulates the web for the point lists unless it is the web regulated last and, inside a
+  // page run, the store has not grown since; false (after message 194) when that fails.
+  bool RegulateWeb(int32_t webId);
   // The ground levels of a span that count for its highest ground: with the planned pen its
   // "newgl" and the change points of the planned line, with the existing pen its "oldgl" and
   // those of the existing line. False when the span's change points cannot be had (message 194).
@@ -459,9 +471,30 @@ class CProfileDrawPage {
   std::wstring m_strWebFName, m_strDrawFName;
   std::unique_ptr<CProSimEx> m_pProSimEx;
   PointCache m_glch, m_inters, m_lateral, m_vjoint;
+  // The web whose relations m_pProSimEx holds for the point lists, the store it came from and
+  // that store's next id then. Cleared by every build outside a page run.
+  int32_t m_regulatedWeb = 0;
+  const CObjectManager* m_regulatedStore = nullptr;
+  int32_t m_regulatedNextId = 0;
+  int m_pageRunDepth = 0;
+  // The depth and cover figures run on an engine of their own: a figure query sets up the web
+  // anew and would replace the regulated relations of the point lists.
+  std::unique_ptr<CProSimEx> m_pFigureSimEx;
   std::vector<std::unique_ptr<CPipeObject>> m_listKukan;
   int m_nKukanIndex = 0;
   const CDrawfig* m_pDrawfig = nullptr;
   const CCalcfig* m_pCalcfig = nullptr;
   mutable bool m_revisionZeroReported = false;
+};
+
+// The scope of a page run (see CProfileDrawPage::BeginPageRun).
+class CProfilePageRun {
+ public:
+  explicit CProfilePageRun(CProfileDrawPage& page) : m_page(page) { m_page.BeginPageRun(); }
+  ~CProfilePageRun() { m_page.EndPageRun(); }
+  CProfilePageRun(const CProfilePageRun&) = delete;
+  CProfilePageRun& operator=(const CProfilePageRun&) = delete;
+
+ private:
+  CProfileDrawPage& m_page;
 };

@@ -64,15 +64,21 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
 void CProfileDrawPage::ResetPage() {
   m_entities.clear();
   m_arMholeLeader.clear();
-  m_glch.webId = m_glch.routeId = m_glch.spanId = 0;
+  m_glch.routeId = m_glch.spanId = 0;
   m_glch.index = 0;
   m_inters.Reset();
   m_lateral.Reset();
   m_vjoint.Reset();
+  // Outside a page run the store may have changed since the last build.
+  if (m_pageRunDepth == 0) m_regulatedWeb = 0;
   // The highest ground of the previous page must not raise this page's marks.
   m_dPageMaxGl = 0.0;
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
+}
+
+void CProfileDrawPage::EndPageRun() {
+  if (m_pageRunDepth > 0 && --m_pageRunDepth == 0) m_regulatedWeb = 0;
 }
 
 void CProfileDrawPage::ReleaseBuildState() {

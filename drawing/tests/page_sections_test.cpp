@@ -307,3 +307,72 @@ TEST_F(SectionQueryTest, TheSpanWideMergedListTakesEveryTextNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+class PageRunTest : public SectionQueryTest {
+ protected:
+  std::vector<double> TrunkTopPoints(CProfileDrawPage& page) {
+    std::vector<double> dists;
+    if (!page.get_glchangelist(w.trunk, w.trunkSpans[0])) return {-1.0};
+    double dist = 0, elev = 0;
+    int32_t id = 0;
+    int type = 0;
+    while (page.get_nextglchange(0, false, &dist, &elev, &id, &type)) dists.push_back(dist);
+    return dists;
+  }
+  bool Build(CProfileDrawPage& page) {
+    page.SetProgressDlgDisp(false);
+    return page.CreatePageProfile(&store, w.group, 1, L"", L"", L"", nullptr, false);
+  }
+};
+
+TEST_F(PageRunTest, ARunKeepsTheRegulatedWebUntilTheStoreGrows) {
+  CProfileDrawPage page(&store);
+  CGlChange* point = nullptr;
+  dw::IdList ids;
+  ASSERT_TRUE(store.GetGlChangeIdList(w.trunk, ids));
+  for (int32_t id : ids)
+    if (store.GetGlChangeObjectOriginal(id)->GetSubAttributeInt(L"glspannum", 0) == 1) point = store.GetGlChangeObjectOriginal(id);
+  ASSERT_NE(nullptr, point);
+  {
+    CProfilePageRun run(page);
+    ASSERT_TRUE(Build(page));
+    EXPECT_EQ(std::vector<double>{10.0}, TrunkTopPoints(page));
+    // Inside a run the store is taken as unchanged: a moved point is not placed again...
+    point->WriteSubAttribute(L"glindist", L"11");
+    ASSERT_TRUE(Build(page));
+    EXPECT_EQ(std::vector<double>{10.0}, TrunkTopPoints(page));
+    // ...but a record created in the store makes the page regulate again.
+    store.CreateGlChange(w.trunk, {CKeyValue(L"glspannum", L"1"), CKeyValue(L"glindist", L"20"),
+                                   CKeyValue(L"glelev", L"14.0"), CKeyValue(L"gltype", L"0")});
+    ASSERT_TRUE(Build(page));
+    EXPECT_EQ((std::vector<double>{11.0, 20.0}), TrunkTopPoints(page));
+    point->WriteSubAttribute(L"glindist", L"12");
+  }
+  EXPECT_FALSE(page.IsInPageRun());
+  // Outside a run every build sees the store as it is.
+  ASSERT_TRUE(Build(page));
+  EXPECT_EQ((std::vector<double>{12.0, 20.0}), TrunkTopPoints(page));
+  point->WriteSubAttribute(L"glindist", L"13");
+  ASSERT_TRUE(Build(page));
+  EXPECT_EQ((std::vector<double>{13.0, 20.0}), TrunkTopPoints(page));
+}
+
+TEST_F(PageRunTest, PagesBuiltInARunEqualPagesBuiltOneByOne) {
+  auto shapes = [&](bool inRun) {
+    CProfileDrawPage page(&store);
+    std::unique_ptr<CProfilePageRun> run;
+    if (inRun) run = std::make_unique<CProfilePageRun>(page);
+    std::vector<std::pair<int, double>> built;
+    for (int pageNo : {1, 2, 1}) {
+      page.SetProgressDlgDisp(false);
+      EXPECT_TRUE(page.CreatePageProfile(&store, w.group, pageNo, L"", L"", L"", nullptr, false));
+      built.emplace_back(page.GetEntSize(), page.GetPageMaxGl());
+    }
+    return built;
+  };
+  EXPECT_EQ(shapes(false), shapes(true));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 // only while a build runs; CBuildState releases them on every exit of CreatePageProfile.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -387,6 +388,9 @@ class CProfileDrawPage {
   static const std::vector<StepRow>& BuildSteps();
 
   int SetDrawPageLayout(int32_t groupId, int page);
+  // The group's rows of the page in the group's order; inside a page run from one listing of
+  // the group by page. False when the group has no rows.
+  bool PageRowsOfGroup(int32_t groupId, int page, std::vector<const CProfilelayout*>& rows);
   int SetPageMaxGlDl();
   int SetDrawForm();
   int CheckLinkSpan(int32_t startSpan, int32_t endSpan, int dir);
@@ -477,6 +481,11 @@ class CProfileDrawPage {
   const CObjectManager* m_regulatedStore = nullptr;
   int32_t m_regulatedNextId = 0;
   int m_pageRunDepth = 0;
+  // The group's rows by page, listed once per page run (same guard as the regulated web).
+  std::map<int, std::vector<const CProfilelayout*>> m_groupRowsByPage;
+  int32_t m_groupRowsGroup = 0;
+  const CObjectManager* m_groupRowsStore = nullptr;
+  int32_t m_groupRowsNextId = 0;
   // The depth and cover figures run on an engine of their own: a figure query sets up the web
   // anew and would replace the regulated relations of the point lists.
   std::unique_ptr<CProSimEx> m_pFigureSimEx;

@@ -78,7 +78,11 @@ void CProfileDrawPage::ResetPage() {
 }
 
 void CProfileDrawPage::EndPageRun() {
-  if (m_pageRunDepth > 0 && --m_pageRunDepth == 0) m_regulatedWeb = 0;
+  if (m_pageRunDepth > 0 && --m_pageRunDepth == 0) {
+    m_regulatedWeb = 0;
+    m_groupRowsGroup = 0;
+    m_groupRowsByPage.clear();
+  }
 }
 
 void CProfileDrawPage::ReleaseBuildState() {
@@ -196,13 +200,32 @@ void CProfileDrawPage::FinishBuiltEntities() {
   }
 }
 
+bool CProfileDrawPage::PageRowsOfGroup(int32_t groupId, int page, std::vector<const CProfilelayout*>& rows) {
+  const bool kept = m_pageRunDepth > 0 && groupId == m_groupRowsGroup && m_store == m_groupRowsStore &&
+                    m_store->GetNextObjectId() == m_groupRowsNextId;
+  if (!kept) {
+    m_groupRowsByPage.clear();
+    m_groupRowsGroup = 0;
+    dw::IdList ids;
+    if (!m_store->GetProfilelayoutIdList(groupId, ids)) return false;
+    for (int32_t id : ids)
+      if (const CProfilelayout* record = m_store->GetProfilelayoutObjectOriginal(id))
+        m_groupRowsByPage[record->GetSubAttributeInt(L"ploutpage", 0)].push_back(record);
+    m_groupRowsGroup = groupId;
+    m_groupRowsStore = m_store;
+    m_groupRowsNextId = m_store->GetNextObjectId();
+  }
+  if (m_groupRowsByPage.empty()) return false;
+  const auto at = m_groupRowsByPage.find(page);
+  if (at != m_groupRowsByPage.end()) rows = at->second;
+  return true;
+}
+
 int CProfileDrawPage::SetDrawPageLayout(int32_t groupId, int page) {
-  dw::IdList ids;
-  if (!m_store->GetProfilelayoutIdList(groupId, ids)) return 0;
+  std::vector<const CProfilelayout*> rows;
+  if (!PageRowsOfGroup(groupId, page, rows)) return 0;
   std::vector<const CProfilelayout*> kept;
-  for (int32_t id : ids) {
-    const CProfilelayout* record = m_store->GetProfilelayoutObjectOriginal(id);
-    if (record == nullptr || record->GetSubAttributeInt(L"ploutpage", 0) != page) continue;
+  for (const CProfilelayout* record : rows) {
     if (CheckLinkSpan(record->GetSubAttributeInt(L"ploutstspid", 0), record->GetSubAttributeInt(L"ploutendspid", 0),
                       record->GetSubAttributeInt(L"ploutdir", 0)) == 0)
       return 0;

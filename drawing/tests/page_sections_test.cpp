@@ -104,6 +104,30 @@ TEST_F(SectionQueryTest, SectionRecordsGiveDimensionsSectionAndPressure) {
   EXPECT_FALSE(page.ch_pipemacro(L"[M:DIA]", pipe, L"tube", out));
 }
 
+TEST_F(SectionQueryTest, SectionTextsComeFromTheSectionBesideThePagesSupportFile) {
+  Catalogue();
+  CSection* section = store.GetSectionObjectOriginal(store.GetSectionId(L"KP"));
+  section->WriteSubAttribute(L"sedrawfile", L"MK1");
+  section->WriteSubAttribute(L"seplanetext", L"D[M:DIAMM]");
+  section->WriteSubAttribute(L"sedrawmk", L"M");
+  CProfileDrawPage page(&store);
+  page.SetProgressDlgDisp(false);
+  ASSERT_TRUE(page.CreatePageProfile(&store, w.group, 1, L"", L"", L"/sup", nullptr, false));
+  page.set_vpipeout();
+  std::wstring markFile, plane, mark;
+  ASSERT_TRUE(page.GetSecRecText(L"P300", markFile, plane, mark));
+  EXPECT_EQ(L"/sup\\MK1.dxf", markFile) << "the viewer's set lies beside the support file";
+  EXPECT_EQ(L"D300", plane);
+  EXPECT_EQ(L"M", mark);
+  CProfileFontDat font;
+  font.SetDftsize(3.5);
+  double height = 0, planeWidth = 0, markWidth = 0;
+  ASSERT_TRUE(page.GetSecRecText(L"P300", font, markFile, plane, mark, &height, &planeWidth, &markWidth));
+  EXPECT_EQ(3.5, height);
+  EXPECT_GT(planeWidth, markWidth);
+  EXPECT_FALSE(page.GetSecRecText(L"P999", markFile, plane, mark));
+}
+
 TEST_F(SectionQueryTest, AManholeInsideARouteOrAtItsBoundary) {
   CProfileDrawPage page(&store);
   const auto upperOf = [&](int32_t span) { return static_cast<int32_t>(store.GetSpanObjectOriginal(span)->GetUpperNodeId()); };

@@ -1,7 +1,7 @@
 // Every page of a long web built: 1,000, 5,000 and 20,000 spans with 5 change points per span and
 // a crossing every third span, 20 spans a page, one layout row a page. Time and entities should
 // grow linearly with the web (Complexity(oN)); the rows' walks stop at their end spans, the
-// change points are cached per span, the web's relations are set up once per build. Also the
+// change points are cached per span, the web's relations are set up once per page run. Also the
 // duplicate-line pass over 50,000 lines. Reports only.
 #include <benchmark/benchmark.h>
 
@@ -71,6 +71,9 @@ void BM_BuildEveryPage(benchmark::State& state) {
   for (auto _ : state) {
     CProfileDrawPage page;
     page.SetProgressDlgDisp(false);
+    // Every page of an unchanged store, as printing and exporting build them: the web's
+    // relations are set up once for the run.
+    CProfilePageRun run(page);
     entities = 0;
     for (int p = 1; p <= web.pages; ++p) {
       if (!page.CreatePageProfile(&web.store, web.group, p, L"", L"", L"", nullptr, false)) {

@@ -129,7 +129,7 @@ int CProfileDrawPage::PenNumber(DrawPenType type) const {
   return pen;
 }
 
-double CProfileDrawPage::FRoundCol(double value, int digits, int mode) const {
+double CProfileDrawPage::FRoundCol(double value, int digits, int mode) {
   static const double kOffset[3] = {0.5001, 0.0001, 0.9999};
   if (mode < 0 || mode > 2) return value;
   const double unit = digits > 0 ? std::pow(10.0, -digits) : 1.0;

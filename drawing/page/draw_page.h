@@ -17,6 +17,7 @@
 // only while a build runs; CBuildState releases them on every exit of CreatePageProfile.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ class CPipeObject;
 class CSpan;
 class CProSimEx;
 class CProfileMholeLeader;
+class CDrawbelttx;
 namespace dw {
 class IMessageOutput;
 }
@@ -135,7 +137,7 @@ class CProfileDrawPage {
   // ---- rounding of every printed value
   // floor((value + u * t) / u) * u with u = 10^-digits (1 for digits <= 0) and t 0.5001,
   // 0.0001, 0.9999 for modes 0, 1, 2; mode 3 and any other mode leave the value.
-  double FRoundCol(double value, int digits, int mode) const;
+  static double FRoundCol(double value, int digits, int mode);
   // value + - * / revision by operation 0..3 (any other: unchanged), then FRoundCol. A division
   // by 0 applies no revision; the page reports it once per build.
   double CalcRevision(double value, double revision, int operation, int digits, int mode) const;
@@ -252,16 +254,77 @@ class CProfileDrawPage {
   bool GetSpanDepth(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints, int ground,
                     double* out, int sub);
 
+  // ---- pipe sections, nodes and texts of the section records (page_sections.cpp)
+  // The dimensions of the named section record from its catalogue record ("pipe" and "egg" give
+  // their diameter as height and width and their one thickness as both); null outputs are
+  // skipped. False, outputs untouched, for an unknown name or shape.
+  static bool GetPipeInfo(const CObjectManager* store, const std::wstring& name, double* height, double* width,
+                          double* topThick, double* bottomThick, double* base, std::wstring* shape);
+  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topThick, double* bottomThick,
+                   double* base, std::wstring* shape) const;
+  // The id of the section the section record belongs to; 0 when none.
+  int32_t get_sectionId(const std::wstring& name) const;
+  // 1 when the record's section has "seattib" 1 (a pressure section), else 0.
+  int IsPresspipe(const std::wstring& name) const;
+  // type 1 when the first two spans at the node belong to one route (a manhole inside a route),
+  // else 0; false, type untouched, when no span touches the node.
+  static bool GetMholeType(const CObjectManager* store, int32_t nodeId, int* type);
+  bool GetMholeType(int32_t nodeId, int* type) const;
+  // The mark file, plane text and mark text of a section record (with their sizes in the font),
+  // looked up beside the page's support file.
+  bool GetSecRecText(const std::wstring& name, const CProfileFontDat& font, std::wstring& markFile,
+                     std::wstring& planeText, std::wstring& markText, double* height, double* planeWidth,
+                     double* markWidth) const;
+  bool GetSecRecText(const std::wstring& name, std::wstring& markFile, std::wstring& planeText,
+                     std::wstring& markText) const;
+  // The size template resolved against the catalogue record of the id and shape.
+  bool ch_pipemacro(const std::wstring& text, int32_t recordId, const std::wstring& shape, std::wstring& out) const;
+  // Where a drop-band text goes: the proposed position unless it would overlap the previous
+  // text (half of both widths), then moved on from the previous one in the direction sign.
+  static double calc_drop_text_pos(const CProfileLayoutDat& row, double proposed, double previous, double width,
+                                   double previousWidth, double sign);
+  const CDrawfig* GetCurrentDrawfig() const { return m_pDrawfig; }
+  const CCalcfig* GetCurrentCalcfig() const { return m_pCalcfig; }
+
   // ---- interval data and extra drawing data (interval_data.cpp)
   int get_kukandat(int32_t spanId, int txnum, dw::IdList& ids) const;
   int get_kukandat(int32_t spanId, dw::IdList& ids) const;
   bool add_kukandata(int32_t spanId, const std::vector<std::wstring>& txnums);
+  // The records of the listed text numbers (trimmed), in start order within 1e-5, appended;
+  // with key not null and value not DBL_MAX only those whose key equals value within 1e-5.
+  // -1 when the span or its route is missing.
+  static int get_kukandat(const CObjectManager* store, int32_t spanId, const std::vector<std::wstring>& txnums,
+                          dw::IdList& ids, double value, const wchar_t* key);
+  static int get_kukandat(const CObjectManager* store, int32_t spanId, int txnum, dw::IdList& ids, double value,
+                          const wchar_t* key);
+  // The "dbttext" of the span's first interval of the text number whose key equals value.
+  static bool GetDBTTEXT(const CObjectManager* store, int32_t spanId, const wchar_t* key, double value, int txnum,
+                         std::wstring& text);
+  // Does an interval series break at the node between two spans: 0 no, 1 one ends the upper
+  // span, 2 one starts the lower span, 3 both with different texts.
+  static int chk_kukandata(const CObjectManager* store, int32_t upperSpanId, int32_t lowerSpanId,
+                           const std::vector<std::wstring>& txnums);
+  int chk_kukandata(int32_t upperSpanId, int32_t lowerSpanId, const std::vector<std::wstring>& txnums) const;
+  // Does the second interval continue the first (same text, meeting ends)?
+  bool IsContinuekukan(int32_t firstId, int32_t secondId) const;
+  // The merged list of the span's change points and the boundaries of all its intervals,
+  // compared within 1e-5; false when the span is missing.
+  bool add_kukandata(int32_t spanId);
   void get_exdrawdata();
   bool is_exdrawlinedata(int32_t spanId, int& index) const;
   bool is_exdrawnobidata(int32_t spanId, int endSelector, int& index) const;
   bool set_ExLineAtt(int index, CProfileEntLine* line) const;
   const std::vector<tagEXDRAWLINEDAT>& GetExDrawLines() const { return m_arExDrawLineDat; }
   const std::vector<tagEXDRAWOBIDAT>& GetExDrawObis() const { return m_arExDrawObiDat; }
+
+  // ---- page runs: many pages built from a store that does not change meanwhile (printing or
+  // exporting every page). Inside a run the page keeps the web it regulated for the point lists
+  // from one build to the next, so a build costs what its page holds; a record created in the
+  // store, or another store, still makes it regulate again. Outside a run every build regulates
+  // afresh and sees every edit made between builds. Runs nest; CProfilePageRun is the scope.
+  void BeginPageRun() { ++m_pageRunDepth; }
+  void EndPageRun();
+  bool IsInPageRun() const { return m_pageRunDepth > 0; }
 
   // ---- the page build (page_build.cpp)
   // Builds one page of the layout group: true when every step succeeded; false after a step's
@@ -325,6 +388,9 @@ class CProfileDrawPage {
   static const std::vector<StepRow>& BuildSteps();
 
   int SetDrawPageLayout(int32_t groupId, int page);
+  // The group's rows of the page in the group's order; inside a page run from one listing of
+  // the group by page. False when the group has no rows.
+  bool PageRowsOfGroup(int32_t groupId, int page, std::vector<const CProfilelayout*>& rows);
   int SetPageMaxGlDl();
   int SetDrawForm();
   int CheckLinkSpan(int32_t startSpan, int32_t endSpan, int dir);
@@ -336,6 +402,10 @@ class CProfileDrawPage {
   void RemoveDuplicateLines();
   void FinishBuiltEntities();
   bool BuildProgressStep();
+  // The format's figure records of the span's web (m_pDrawfig, m_pCalcfig); kept across builds.
+  bool SetDrawFig(int32_t spanId);
+  void add_to_SglchangeplusList(const CSpan* span, const CDrawbelttx* interval, double spanLength, double dist,
+                                bool isEnd);
   void ResetPage();
   // Steps of the table (each returns non-zero on success).
   int StepDrawFrame() { return DrawFrame() ? 1 : 0; }
@@ -354,13 +424,16 @@ class CProfileDrawPage {
   void cv_ver1500();
   // Shared walk of the four point caches.
   struct PointCache {
-    int32_t webId = 0, routeId = 0, spanId = 0;
+    int32_t routeId = 0, spanId = 0;
     dw::IdList ids;
     int index = 0;
-    void Reset() { webId = routeId = spanId = 0, ids.clear(), index = 0; }
+    void Reset() { routeId = spanId = 0, ids.clear(), index = 0; }
   };
   enum PointKind { kGlchange, kInters, kLateral, kVjoint };
   bool LoadPointCache(PointCache& cache, PointKind kind, int32_t routeId, int32_t spanId);
+  // Regulates the web for the point lists unless it is the web regulated last and, inside a
+  // page run, the store has not grown since; false (after message 194) when that fails.
+  bool RegulateWeb(int32_t webId);
   // The ground levels of a span that count for its highest ground: with the planned pen its
   // "newgl" and the change points of the planned line, with the existing pen its "oldgl" and
   // those of the existing line. False when the span's change points cannot be had (message 194).
@@ -402,7 +475,35 @@ class CProfileDrawPage {
   std::wstring m_strWebFName, m_strDrawFName;
   std::unique_ptr<CProSimEx> m_pProSimEx;
   PointCache m_glch, m_inters, m_lateral, m_vjoint;
+  // The web whose relations m_pProSimEx holds for the point lists, the store it came from and
+  // that store's next id then. Cleared by every build outside a page run.
+  int32_t m_regulatedWeb = 0;
+  const CObjectManager* m_regulatedStore = nullptr;
+  int32_t m_regulatedNextId = 0;
+  int m_pageRunDepth = 0;
+  // The group's rows by page, listed once per page run (same guard as the regulated web).
+  std::map<int, std::vector<const CProfilelayout*>> m_groupRowsByPage;
+  int32_t m_groupRowsGroup = 0;
+  const CObjectManager* m_groupRowsStore = nullptr;
+  int32_t m_groupRowsNextId = 0;
+  // The depth and cover figures run on an engine of their own: a figure query sets up the web
+  // anew and would replace the regulated relations of the point lists.
+  std::unique_ptr<CProSimEx> m_pFigureSimEx;
   std::vector<std::unique_ptr<CPipeObject>> m_listKukan;
   int m_nKukanIndex = 0;
+  const CDrawfig* m_pDrawfig = nullptr;
+  const CCalcfig* m_pCalcfig = nullptr;
   mutable bool m_revisionZeroReported = false;
+};
+
+// The scope of a page run (see CProfileDrawPage::BeginPageRun).
+class CProfilePageRun {
+ public:
+  explicit CProfilePageRun(CProfileDrawPage& page) : m_page(page) { m_page.BeginPageRun(); }
+  ~CProfilePageRun() { m_page.EndPageRun(); }
+  CProfilePageRun(const CProfilePageRun&) = delete;
+  CProfilePageRun& operator=(const CProfilePageRun&) = delete;
+
+ private:
+  CProfileDrawPage& m_page;
 };

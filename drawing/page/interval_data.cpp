@@ -8,10 +8,14 @@
 // The extra drawing data file (project key "drawexp") is comma-separated text in CP932. Both
 // arrays and flags are emptied before each read, so a rebuilt page sees the file as it is now;
 // a line longer than kMaxLine bytes is passed over as malformed.
+#include <algorithm>
+#include <cfloat>
 #include <fstream>
 
+#include "base/numeric/compare.h"
 #include "base/text/split.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/page_shared.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 
@@ -37,6 +41,12 @@ bool SpanIntervals(const CObjectManager* store, int32_t spanId, std::vector<cons
     if (record && record->GetSubAttributeInt(L"dbtspanid", 0) == spanId && IsInterval(*record)) out.push_back(record);
   }
   return true;
+}
+
+std::wstring TrimmedNumber(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
 }
 
 }  // namespace
@@ -252,4 +262,124 @@ bool CProfileDrawPage::set_ExLineAtt(int index, CProfileEntLine* line) const {
   line->SetDplayersfc(data.layer);
   line->SetDplayerp21(data.layer);
   return true;
+}
+
+int CProfileDrawPage::get_kukandat(const CObjectManager* store, int32_t spanId, const std::vector<std::wstring>& txnums,
+                                   dw::IdList& ids, double value, const wchar_t* key) {
+  std::vector<const CDrawbelttx*> records;
+  if (!SpanIntervals(store, spanId, records)) return -1;
+  std::vector<std::wstring> numbers;
+  for (const std::wstring& number : txnums) numbers.push_back(TrimmedNumber(number));
+  const bool byValue = value != DBL_MAX && key != nullptr;
+  std::vector<const CDrawbelttx*> kept;
+  for (const CDrawbelttx* record : records) {
+    const std::wstring number = TrimmedNumber(record->GetSubAttribute(L"dbttxnum"));
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) continue;
+    if (byValue && !zun_same_double(record->GetSubAttributeDouble(key, 0), value, 1e-5)) continue;
+    kept.push_back(record);
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const CDrawbelttx* a, const CDrawbelttx* b) {
+    return dw::drawing::compare_kukan_stdist(a, b) < 0;
+  });
+  for (const CDrawbelttx* record : kept) ids.push_back(static_cast<int32_t>(record->GetObjectId()));
+  return static_cast<int>(ids.size());
+}
+
+int CProfileDrawPage::get_kukandat(const CObjectManager* store, int32_t spanId, int txnum, dw::IdList& ids,
+                                   double value, const wchar_t* key) {
+  return get_kukandat(store, spanId, std::vector<std::wstring>{std::to_wstring(txnum)}, ids, value, key);
+}
+
+bool CProfileDrawPage::GetDBTTEXT(const CObjectManager* store, int32_t spanId, const wchar_t* key, double value,
+                                  int txnum, std::wstring& text) {
+  if (spanId < 1) return false;
+  dw::IdList ids;
+  if (get_kukandat(store, spanId, txnum, ids, value, key) <= 0) return false;
+  const CDrawbelttx* record = store->GetDrawbelttxObjectOriginal(ids.front());
+  if (record == nullptr) return false;
+  text = record->GetSubAttribute(L"dbttext");
+  return true;
+}
+
+int CProfileDrawPage::chk_kukandata(const CObjectManager* store, int32_t upperSpanId, int32_t lowerSpanId,
+                                    const std::vector<std::wstring>& txnums) {
+  double length = 0.0;
+  if (upperSpanId > 0 && store != nullptr)
+    if (const CSpan* upper = store->GetSpanObjectOriginal(upperSpanId)) length = upper->GetSubAttributeDouble(L"splength", 0);
+  bool upperFlag = false, lowerFlag = false;
+  std::wstring upperText, lowerText;
+  for (const std::wstring& entry : txnums) {
+    const auto number = static_cast<int>(std::wcstol(entry.c_str(), nullptr, 10));
+    std::wstring text;
+    if (upperSpanId > 0 && GetDBTTEXT(store, upperSpanId, L"dbtenddist", length, number, text))
+      upperFlag = true, upperText = text;
+    if (lowerSpanId > 0 && GetDBTTEXT(store, lowerSpanId, L"dbtstdist", 0.0, number, text))
+      lowerFlag = true, lowerText = text;
+    // The same text on both sides of the node: the series goes on.
+    if (upperFlag && lowerFlag && upperText == lowerText) upperFlag = lowerFlag = false;
+  }
+  return (upperFlag ? 1 : 0) + (lowerFlag ? 2 : 0);
+}
+
+int CProfileDrawPage::chk_kukandata(int32_t upperSpanId, int32_t lowerSpanId,
+                                    const std::vector<std::wstring>& txnums) const {
+  return chk_kukandata(m_store, upperSpanId, lowerSpanId, txnums);
+}
+
+bool CProfileDrawPage::IsContinuekukan(int32_t firstId, int32_t secondId) const {
+  if (m_store == nullptr) return false;
+  const CDrawbelttx* first = m_store->GetDrawbelttxObjectOriginal(firstId);
+  const CDrawbelttx* second = m_store->GetDrawbelttxObjectOriginal(secondId);
+  if (first == nullptr || second == nullptr || first->GetSubAttribute(L"dbttext") != second->GetSubAttribute(L"dbttext"))
+    return false;
+  const int32_t firstSpan = first->GetSubAttributeInt(L"dbtspanid", 0);
+  const int32_t secondSpan = second->GetSubAttributeInt(L"dbtspanid", 0);
+  const double end = first->GetSubAttributeDouble(L"dbtenddist", 0);
+  const double start = second->GetSubAttributeDouble(L"dbtstdist", 0);
+  if (firstSpan == secondSpan) return end == start;
+  int32_t lower = 0;
+  const CSpan* span = m_store->GetSpanObjectOriginal(firstSpan);
+  return span != nullptr && m_store->GetLowerSpan(firstSpan, lower) && lower == secondSpan && start == 0.0 &&
+         end >= span->GetSubAttributeDouble(L"splength", 0);
+}
+
+bool CProfileDrawPage::add_kukandata(int32_t spanId) {
+  m_listKukan.clear();
+  m_nKukanIndex = 0;
+  const CSpan* span = m_store ? m_store->GetSpanObjectOriginal(spanId) : nullptr;
+  if (span == nullptr) return false;
+  const double length = span->GetSubAttributeDouble(L"splength", 0);
+  for (int32_t id : m_glch.ids)
+    if (auto copy = m_store->GetGlChangeObject(id)) m_listKukan.push_back(std::move(copy));
+  dw::IdList ids;
+  get_kukandat(spanId, ids);
+  for (int32_t id : ids) {
+    const CDrawbelttx* record = m_store->GetDrawbelttxObjectOriginal(id);
+    if (record == nullptr) continue;
+    add_to_SglchangeplusList(span, record, length, record->GetSubAttributeDouble(L"dbtstdist", 0), false);
+    add_to_SglchangeplusList(span, record, length, record->GetSubAttributeDouble(L"dbtenddist", 0), true);
+  }
+  return true;
+}
+
+void CProfileDrawPage::add_to_SglchangeplusList(const CSpan* span, const CDrawbelttx* interval, double spanLength,
+                                                double dist, bool isEnd) {
+  if (zun_is_zero(dist, 1e-5) || zun_same_double(dist, spanLength, 1e-5)) return;
+  std::wstring text = interval->GetSubAttribute(isEnd ? L"dbtenddist" : L"dbtstdist");
+  if (isEnd && dist > spanLength + 1e-5) {
+    dist = spanLength;
+    text = span->GetSubAttribute(L"splength");
+  }
+  auto at = m_listKukan.begin();
+  for (; at != m_listKukan.end(); ++at) {
+    double d = 0.0;
+    if (dynamic_cast<const CGlChange*>(at->get())) d = (*at)->GetSubAttributeDouble(L"gldist", 0);
+    else if (dynamic_cast<const CDrawbelttx*>(at->get())) d = (*at)->GetSubAttributeDouble(L"dbtdist", 0);
+    else continue;
+    if (zun_same_double(d, dist, 1e-5)) return;
+    if (d > dist + 1e-5) break;
+  }
+  auto copy = std::make_unique<CDrawbelttx>(*interval);
+  copy->WriteSubAttribute(L"dbtdist", text);
+  m_listKukan.insert(at, std::move(copy));
 }

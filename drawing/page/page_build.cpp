@@ -16,6 +16,7 @@
 #include "drawing/entities/ent_text.h"
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/page_shared.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 
@@ -63,15 +64,25 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
 void CProfileDrawPage::ResetPage() {
   m_entities.clear();
   m_arMholeLeader.clear();
-  m_glch.webId = m_glch.routeId = m_glch.spanId = 0;
+  m_glch.routeId = m_glch.spanId = 0;
   m_glch.index = 0;
   m_inters.Reset();
   m_lateral.Reset();
   m_vjoint.Reset();
+  // Outside a page run the store may have changed since the last build.
+  if (m_pageRunDepth == 0) m_regulatedWeb = 0;
   // The highest ground of the previous page must not raise this page's marks.
   m_dPageMaxGl = 0.0;
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
+}
+
+void CProfileDrawPage::EndPageRun() {
+  if (m_pageRunDepth > 0 && --m_pageRunDepth == 0) {
+    m_regulatedWeb = 0;
+    m_groupRowsGroup = 0;
+    m_groupRowsByPage.clear();
+  }
 }
 
 void CProfileDrawPage::ReleaseBuildState() {
@@ -189,21 +200,39 @@ void CProfileDrawPage::FinishBuiltEntities() {
   }
 }
 
+bool CProfileDrawPage::PageRowsOfGroup(int32_t groupId, int page, std::vector<const CProfilelayout*>& rows) {
+  const bool kept = m_pageRunDepth > 0 && groupId == m_groupRowsGroup && m_store == m_groupRowsStore &&
+                    m_store->GetNextObjectId() == m_groupRowsNextId;
+  if (!kept) {
+    m_groupRowsByPage.clear();
+    m_groupRowsGroup = 0;
+    dw::IdList ids;
+    if (!m_store->GetProfilelayoutIdList(groupId, ids)) return false;
+    for (int32_t id : ids)
+      if (const CProfilelayout* record = m_store->GetProfilelayoutObjectOriginal(id))
+        m_groupRowsByPage[record->GetSubAttributeInt(L"ploutpage", 0)].push_back(record);
+    m_groupRowsGroup = groupId;
+    m_groupRowsStore = m_store;
+    m_groupRowsNextId = m_store->GetNextObjectId();
+  }
+  if (m_groupRowsByPage.empty()) return false;
+  const auto at = m_groupRowsByPage.find(page);
+  if (at != m_groupRowsByPage.end()) rows = at->second;
+  return true;
+}
+
 int CProfileDrawPage::SetDrawPageLayout(int32_t groupId, int page) {
-  dw::IdList ids;
-  if (!m_store->GetProfilelayoutIdList(groupId, ids)) return 0;
+  std::vector<const CProfilelayout*> rows;
+  if (!PageRowsOfGroup(groupId, page, rows)) return 0;
   std::vector<const CProfilelayout*> kept;
-  for (int32_t id : ids) {
-    const CProfilelayout* record = m_store->GetProfilelayoutObjectOriginal(id);
-    if (record == nullptr || record->GetSubAttributeInt(L"ploutpage", 0) != page) continue;
+  for (const CProfilelayout* record : rows) {
     if (CheckLinkSpan(record->GetSubAttributeInt(L"ploutstspid", 0), record->GetSubAttributeInt(L"ploutendspid", 0),
                       record->GetSubAttributeInt(L"ploutdir", 0)) == 0)
       return 0;
     kept.push_back(record);
   }
   std::stable_sort(kept.begin(), kept.end(), [](const CProfilelayout* a, const CProfilelayout* b) {
-    return zun_compare_double(a->GetSubAttributeDouble(L"ploutstpos", 0), b->GetSubAttributeDouble(L"ploutstpos", 0),
-                              1e-5) > 0;
+    return dw::drawing::compare_layout_stpos(a, b) < 0;
   });
   m_listLayout = std::move(kept);
   return 1;

@@ -3,12 +3,14 @@
 // crossings, laterals, vacuum joints) handed out through cursors.
 //
 // A point list is cached per span: asking again for the cached span only rewinds the cursor.
-// The web's relations are set up (WebDataRegulation) once per web. A cursor counts positions
+// The web's relations are set up (WebDataRegulation) once per web and build, or once per
+// page run (see BeginPageRun). A cursor counts positions
 // from the head of its list; every "next" walks from the head to the cursor (the lists hold the
 // few points of one span).
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 #include "base/numeric/compare.h"
 #include "drawing/page/draw_page.h"
@@ -66,15 +68,7 @@ bool CProfileDrawPage::LoadPointCache(PointCache& cache, PointKind kind, int32_t
   cache.index = 0;
   const CRoute* route = m_store ? m_store->GetRouteObjectOriginal(routeId) : nullptr;
   const int32_t webId = route ? static_cast<int32_t>(route->GetWebId()) : 0;
-  if (webId != cache.webId) {
-    cache.webId = webId;
-    if (!m_pProSimEx->WebDataRegulation(m_store, webId)) {
-      ErrOut(194);
-      return false;
-    }
-    // Another web: the cached span of that web is no longer valid.
-    cache.spanId = 0;
-  }
+  if (!RegulateWeb(webId)) return false;
   cache.routeId = routeId;
   if (spanId == cache.spanId) return true;
   cache.spanId = spanId;
@@ -86,6 +80,21 @@ bool CProfileDrawPage::LoadPointCache(PointCache& cache, PointKind kind, int32_t
     case kVjoint: m_pProSimEx->GetVjointSpan(spanId, cache.ids); break;
   }
   return true;
+}
+
+bool CProfileDrawPage::RegulateWeb(int32_t webId) {
+  const bool same = webId == m_regulatedWeb &&
+                    (webId == 0 || (m_store == m_regulatedStore && m_store->GetNextObjectId() == m_regulatedNextId));
+  if (same) return true;
+  // Stored first: a failed regulation is reported once, not at every later list of the web.
+  m_regulatedWeb = webId;
+  m_regulatedStore = m_store;
+  const bool regulated = m_pProSimEx->WebDataRegulation(m_store, webId);
+  m_regulatedNextId = m_store ? m_store->GetNextObjectId() : 0;
+  // The cached span lists came from the relations before.
+  m_glch.spanId = m_inters.spanId = m_lateral.spanId = m_vjoint.spanId = 0;
+  if (!regulated) ErrOut(194);
+  return regulated;
 }
 
 bool CProfileDrawPage::get_glchangelist(int32_t routeId, int32_t spanId) {
@@ -265,10 +274,12 @@ const CDrawsecinfodat* CProfileDrawPage::GetSecInfoDat(int type, int* index, dou
 
 bool CProfileDrawPage::GetSpanCover(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints,
                                     int ground, double* out, int sub) {
-  return m_pProSimEx->GetSpanCover(store, spanId, kind, rounding, usePoints, ground, out, sub);
+  if (!m_pFigureSimEx) m_pFigureSimEx = std::make_unique<CProSimEx>();
+  return m_pFigureSimEx->GetSpanCover(store, spanId, kind, rounding, usePoints, ground, out, sub);
 }
 
 bool CProfileDrawPage::GetSpanDepth(CObjectManager* store, int32_t spanId, int kind, int rounding, bool usePoints,
                                     int ground, double* out, int sub) {
-  return m_pProSimEx->GetSpanDepth(store, spanId, kind, rounding, usePoints, ground, out, sub);
+  if (!m_pFigureSimEx) m_pFigureSimEx = std::make_unique<CProSimEx>();
+  return m_pFigureSimEx->GetSpanDepth(store, spanId, kind, rounding, usePoints, ground, out, sub);
 }

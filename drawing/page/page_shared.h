@@ -1,11 +1,21 @@
 #pragma once
 // Small routines of the page that several drawing steps share: which ground a mark stands on,
-// whether a manhole has no code, and where a manhole's mark goes.
+// whether a manhole has no code, where a manhole's mark goes, a pen's number by its type, the
+// ground along a span, a span's slope text, the leader text maker and the sort orders.
+#include <cstdint>
 #include <string>
 
 #include "drawing/entities/ent_pos.h"
+#include "drawing/entities/font_dat.h"
 
 class CPipeObject;
+class CObjectManager;
+class CProfileDrawPage;
+class CPenNumberPenType;
+class CSpanCale;
+class CProfilelayout;
+class CProfileMholeLeader;
+class CDrawbelttx;
 
 namespace dw::drawing {
 
@@ -22,5 +32,31 @@ bool is_code_zero_mhole(const CPipeObject& node);
 void calc_mhole_draw_pos(bool useB, int mode, double levelA, double levelB, double baseLevel, double ky, double p1,
                          double p2, double p3, double x, double y0, double dy, double* height, CProfileEntPos& pos,
                          CProfileEntPos& top);
+
+// The number of the first pen of the page's format with the pen's type, written to the pen (its
+// type unchanged): true. False, pen untouched, for type 0 or a type the format has no pen for.
+bool find_pen_no_by_type(const CProfileDrawPage& page, CPenNumberPenType& pen);
+
+// The ground at dist along the span: the existing line for glMode 1, or 2 with the route's
+// "rtglmode" 1, or 3 with the format's "mholeglmode" 1; else the planned line. *level is the
+// upstream end's ground first; at dist 0 (within 1e-10) that is the answer.
+bool get_span_gl_height(const CSpanCale& span, double dist, int glMode, int routeGlMode, int formatGlMode,
+                        double* level);
+
+// The span's "spslant" rounded and printed at the format's "dfslfig" digits ("dfslmode" as the
+// rounding); empty for span 0 or a missing span.
+std::wstring get_span_slant_text(const CObjectManager* store, const CPipeObject& format, int32_t spanId);
+
+// Appends a text at pos, angle 0, with the font and pen type; always true. The text maker handed
+// to the inflow-pipe leaders.
+bool add_leader_text_entity(CProfileDrawPage& page, const CProfileEntPos& pos, const std::wstring& text,
+                            const CProfileFontDat& font, int unused, int32_t penType);
+
+// Sort orders, qsort-style (negative: a first), at tolerance 1e-5: rows by increasing
+// "ploutstpos"; manhole leaders by decreasing base x, then increasing base y; intervals by
+// increasing "dbtstdist".
+int compare_layout_stpos(const CProfilelayout* a, const CProfilelayout* b);
+int compare_leader_base(const CProfileMholeLeader* a, const CProfileMholeLeader* b);
+int compare_kukan_stdist(const CDrawbelttx* a, const CDrawbelttx* b);
 
 }  // namespace dw::drawing

@@ -29,6 +29,7 @@
 #include "drawing/entities/font_dat.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/entities/vtr_font.h"
+#include "platform/device/dc.h"
 
 class CObjectManager;
 class CDrawpendat;
@@ -188,6 +189,9 @@ class CProfileDrawPage {
   int GetRectBottom() const { return static_cast<int>(m_dRectBottom * 10); }
   int GetRectLeft() const { return static_cast<int>(m_dRectLeft * 10); }
   int GetRectRight() const { return static_cast<int>(m_dRectRight * 10); }
+  // The memory device context of the running build, on which texts are measured; null outside
+  // a build.
+  dw::platform::device::CDC* GetDwlayouterViewDC() const { return m_pBuildDC.get(); }
   double GetRectTopMm() const { return m_dRectTop; }
   double GetRectBottomMm() const { return m_dRectBottom; }
   double GetRectLeftMm() const { return m_dRectLeft; }
@@ -467,6 +471,8 @@ class CProfileDrawPage {
   double m_dPageMaxGl = 0.0, m_dPageMaxGlDl = 0.0;
   bool m_bProgressDlgDisp = true;
   std::unique_ptr<dw::IProgress> m_pDlgProgress;
+  // The memory device context texts are measured on while a build runs (null outside one).
+  std::unique_ptr<dw::platform::device::CDC> m_pBuildDC;
   int m_nProgressPos = 1, m_nProgressMax = 1;
   bool m_bVPipeOut = false, m_bSlave = false;
   bool m_bExDrawLine = false, m_bExDrawObi = false;

@@ -19,6 +19,7 @@
 #include "drawing/page/page_shared.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
+#include "platform/device/cairo_dc.h"
 
 class CProfileDrawPage::CBuildState {
  public:
@@ -96,6 +97,7 @@ void CProfileDrawPage::ReleaseBuildState() {
   m_listDrawindxf.clear();
   m_listDrawintext.clear();
   m_pDlgProgress.reset();
+  m_pBuildDC.reset();
 }
 
 bool CProfileDrawPage::BuildProgressStep() {
@@ -121,6 +123,8 @@ bool CProfileDrawPage::CreatePageProfile(CObjectManager* store, int32_t layoutGr
     return false;
   }
   CBuildState state(*this);
+  // A one-pixel page in memory: texts are measured on it, never drawn.
+  m_pBuildDC = std::make_unique<dw::platform::device::CImageDC>(1, 1);
   if (SetDrawForm() == 0) return false;
   get_exdrawdata();
   InitProgre();

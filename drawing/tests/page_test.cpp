@@ -410,6 +410,37 @@ TEST_F(PageTest, CancellingStopsSilentlyAndKeepsTheEntities) {
   EXPECT_EQ(12, page.GetEntSize()) << "the frames and the title drawn before the cancel stay";
 }
 
+// Texts are measured on a memory device context that exists only while a page is built: the
+// progress of a build sees it, before and after there is none.
+TEST_F(PageTest, TheMeasuringContextLivesOnlyDuringABuild) {
+  OpenPage page;
+  struct Watching : dw::CScriptedUserInterface {
+    const CProfileDrawPage* watched = nullptr;
+    int seen = 0;
+    struct Progress : dw::IProgress {
+      Watching* ui;
+      explicit Progress(Watching* owner) : ui(owner) {}
+      void SetRange(int32_t, int32_t) override {}
+      void SetPos(int32_t) override {
+        if (ui->watched->GetDwlayouterViewDC() != nullptr) ++ui->seen;
+      }
+      void SetText(const std::wstring&) override {}
+      void PeekAndPump() override {}
+      bool IsContinue() const override { return true; }
+    };
+    std::unique_ptr<dw::IProgress> CreateProgress(const std::wstring&) override {
+      return std::make_unique<Progress>(this);
+    }
+  } watching;
+  watching.watched = &page;
+  dw::CUserInterfaceScope scope(watching);
+  EXPECT_EQ(page.GetDwlayouterViewDC(), nullptr);
+  page.SetProgressDlgDisp(true);
+  ASSERT_TRUE(page.CreatePageProfile(&store, w.group, 1, L"", L"", L"", nullptr, false));
+  EXPECT_GT(watching.seen, 0);
+  EXPECT_EQ(page.GetDwlayouterViewDC(), nullptr);
+}
+
 TEST_F(PageTest, OfEqualLinesTheFirstIsKept) {
   OpenPage page(&store);
   page.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(0, 0), CProfileEntPos(10, 0), 24, 7u));

@@ -386,6 +386,21 @@ class CHxDoc {
   // wrappers and their copies. Always true.
   bool SetManholeData(std::vector<CHxManhole*> list);
 
+  // ---- new project and new web (hx_doc_new.cpp) ----
+  void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
+  // The document's title and its path name (a new project's has no folder until saved).
+  const std::wstring& GetTitle() const noexcept { return m_title; }
+  const std::wstring& GetPathName() const noexcept { return m_pathName; }
+  // The project name cut before the first blank, "#", "%", ";", "/" or backslash, + ".hxf".
+  static std::wstring ProposedFileName(const std::wstring& projectName);
+  // A fresh store from the chosen catalogues and the project defaults, with the project record.
+  bool CreateNewProject();
+  // The New Web dialog, then the web with its default records; false for Cancel.
+  bool CreateNewWeb();
+  // The web record with "order" = webs + 1, its subsection and span-division rows from the
+  // defaults (the built-in tables when those yield none) and "divspanmaxleng" "200.0".
+  CWeb* CreateWebWithDefaults(const CHxWeb& web);
+
   // ---- after an open (hx_doc_after_open.cpp) ----
   // Completes what older files lack: digit-setting records, route connections, covers of files
   // before release 16, coefficient-set comments and the drawing-band attributes.
@@ -407,8 +422,6 @@ class CHxDoc {
 
  protected:
   // Steps that other parts of the document provide; these stand-ins do nothing visible.
-  virtual bool CreateNewProject() { return false; }
-  virtual bool CreateNewWeb() { return false; }
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout() { return 0; }
 
@@ -449,6 +462,9 @@ class CHxDoc {
   int32_t m_clipRouteId = 0;
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
+  INewDocumentPort* m_pNewDocument = nullptr;
+  std::wstring m_title;
+  std::wstring m_pathName;
 };
 
 }  // namespace dw::doc

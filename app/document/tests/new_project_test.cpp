@@ -5,6 +5,8 @@
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_project.h"
+#include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
 #include "test_support/language_scope.h"
@@ -220,6 +222,69 @@ TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
   EXPECT_TRUE(m_doc.SaveAndClose());
   EXPECT_TRUE(fs::exists(chosen));
   EXPECT_TRUE(XmllintAccepts(chosen, 16));
+}
+
+TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
+  const fs::path support(DW_SUPPORT_DIR);
+  auto* defaults = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message)) << U8(message);
+  CObjectManager().ReSetDefManager(defaults);
+  m_port.sections = {TextFromPath(support / "standard.hxs")};
+  m_port.manholes = {TextFromPath(support / "standard.hxm")};
+  m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  m_port.projectName = L"新設計画";
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
+  ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+  CObjectManager& store = *m_doc.GetObjectManager();
+  const int32_t web = m_doc.GetCurWebId();
+  EXPECT_EQ(L"標準", store.GetWebObjectOriginal(web)->GetSubAttribute(L"wbsecgroupnamemain"));
+  EXPECT_NE(0u, store.GetManHoleId(L"1号"));
+
+  // A route of three spans: each span's area set names coefficient set 1, which the project has.
+  CHxRoute route;
+  route.SetWebid(web);
+  route.SetRoutenum(L"1");
+  CSpan* first = nullptr;
+  ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
+  ASSERT_NE(nullptr, first);
+  const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
+  for (int i = 0; i < 2; ++i) {
+    IdList spans;
+    ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    CHxSpan span;
+    span.SetUppernode(spans.back());
+    ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+  }
+  IdList spans;
+  ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+  ASSERT_EQ(3u, spans.size());
+  ASSERT_NE(0u, store.GetRaitoSetId(1));
+  for (int32_t span : spans) {
+    RecordPtrList<CAreaSet> sets;
+    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(span, sets));
+    for (const CAreaSet* set : sets) EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
+  }
+
+  // Both file forms pass an outside parser; the web carries seven subsection rows.
+  for (const char* name : {"plan.hxx", "plan.hxf"}) {
+    const fs::path file = m_folder / name;
+    ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(file)));
+    EXPECT_TRUE(XmllintAccepts(file, CHxDoc::DataVersionForPath(TextFromPath(file)))) << name;
+  }
+  const std::string count =
+      "xmllint --xpath 'count(//subsecrec[sbwebid=" + std::to_string(web) + "] | //subsecrec[@sbwebid=\"" +
+      std::to_string(web) + "\"])' '" + (m_folder / "plan.hxx").string() + "' 2>/dev/null";
+  FILE* pipe = ::popen(count.c_str(), "r");
+  ASSERT_NE(nullptr, pipe);
+  char buffer[64] = {};
+  const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+  ::pclose(pipe);
+  std::string counted(buffer, read);
+  counted.erase(counted.find_last_not_of(" \n") + 1);
+  EXPECT_EQ("7", counted);
+  const std::string cp932 = "iconv -f CP932 -t UTF-8 '" + (m_folder / "plan.hxf").string() + "' > /dev/null 2>&1";
+  EXPECT_EQ(0, std::system(cp932.c_str()));
 }
 
 }  // namespace

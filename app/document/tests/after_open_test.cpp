@@ -7,17 +7,8 @@
 namespace dw::doc::test {
 namespace {
 
-class AfterOpen : public ::testing::Test {
+class AfterOpen : public DocOverStore {
  protected:
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CHxDoc m_doc{m_settings, &m_window};
-  CObjectManager* m_store = nullptr;
-
-  void SetUp() override {
-    m_doc.SetObjectManager(std::make_unique<CObjectManager>());
-    m_store = m_doc.GetObjectManager();
-  }
   void Release(const wchar_t* version) {
     CFileProfile profile;
     profile.SetVersion(version);

@@ -4,28 +4,12 @@
 
 #include "app/document/tests/doc_test_support.h"
 #include "entities/network/hx_node.h"
-#include "keeper/files/ob_def_manager.h"
 
 namespace dw::doc::test {
 namespace {
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public DocOverStore {
  protected:
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CHxDoc m_doc{m_settings, &m_window};
-  CObjectManager* m_store = nullptr;
-
-  void SetUp() override {
-    m_doc.SetObjectManager(std::make_unique<CObjectManager>());
-    m_store = m_doc.GetObjectManager();
-    // Every kind with empty defaults, so that the store's creations take their pairs.
-    auto* defaults = new CObDefManager;
-    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
-      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
-    m_store->ReSetDefManager(defaults);
-  }
-  void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
   CSection* Section(int32_t id, const wchar_t* keyword, int32_t shape = 0) {
     CSection* section = Add<CSection>(*m_store, id, shape);
     section->WriteSubAttribute(L"sekeyword", keyword);

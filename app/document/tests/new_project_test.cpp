@@ -59,17 +59,8 @@ class NewProject : public ::testing::Test {
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 
-  // Every kind with empty defaults (so creations succeed), plus the given rows of an element.
-  void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
-    auto* defaults = new CObDefManager;
-    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
-      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
-    for (const auto& [name, values] : rows) {
-      auto row = std::make_unique<CObDefault>(name);
-      row->SetSubattribute(values);
-      defaults->GetDefList().push_back(std::move(row));
-    }
-    CObjectManager().ReSetDefManager(defaults);
+  static void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
+    InstallEmptyDefaults(rows);
   }
   template <class Fill>
   std::wstring Write(const char* name, Fill fill) {

@@ -238,18 +238,32 @@ bool CHxDoc::RenumberMasterOrder(const std::wstring& kind) {
 
 bool CHxDoc::RenumberSectionOrder() {
   if (m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
   IdList ids;
-  m_pObjectManager->GetSectionIdList(ids);
-  m_pObjectManager->SortSectIDList(ids);
+  store.GetSectionIdList(ids);
+  store.SortSectIDList(ids);
+  // The members of every section by its key, from one walk of the five shape kinds in the order
+  // the store lists a section's members (a lookup per section would walk them all each time).
+  std::unordered_map<std::wstring, IdList> membersByKey;
+  const auto collect = [&](const auto& db, const wchar_t* key) {
+    for (const auto* record : db) membersByKey[record->GetSubAttribute(key)].push_back(ObjectIdOf(*record));
+  };
+  collect(store.GetPipeDb(), L"pesectionkey");
+  collect(store.GetCboxDb(), L"cbsectionkey");
+  collect(store.GetOboxDb(), L"obsectionkey");
+  collect(store.GetUboxDb(), L"ubsectionkey");
+  collect(store.GetEggDb(), L"egsectionkey");
   int32_t order = 0;
   for (int32_t id : ids) {
-    std::unique_ptr<CSection> copy = m_pObjectManager->GetSectionObject(id);
+    std::unique_ptr<CSection> copy = store.GetSectionObject(id);
     if (copy == nullptr) return false;
+    const std::wstring keyword = copy->GetSubAttribute(L"sekeyword");
+    const int32_t shape = copy->GetSeType();
     copy->WriteSubAttributeInt(L"order", ++order);
-    m_pObjectManager->SetSectionObjectData(copy);
-    IdList members;
-    int32_t shape = -1;
-    if (!m_pObjectManager->GetPipeIdListOfSection(id, members, shape) || members.empty()) continue;
+    store.SetSectionObjectData(copy);
+    const auto found = membersByKey.find(keyword);
+    if (found == membersByKey.end() || found->second.empty()) continue;
+    IdList members = found->second;
     if (shape < 0 || shape > 4) continue;
     SortSectionMemberIds(shape, members);
     int32_t position = 0;

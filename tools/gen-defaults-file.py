@@ -21,6 +21,9 @@ all; they are the engineer's usual starting points and the person changes them p
   wbstdv   1.0  m/s  the velocity a free gradient is designed for when the assumed one is too
                      low; with 0 the design would seek a slope for still water
   wbsubsecmax 0.3 m  the largest drop pipe, the value the start itself assumes when it is absent
+A new span's area set and a new inflow's area set name coefficient set 1 ("asratiosetnum",
+"iasratiosetnum"), the set the project defaults file "projectdef.txt" carries: a set number 0
+names no set, and the flow conversions refuse such an area set.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -47,6 +50,8 @@ TABLE_KIND = {
 # kind -> key -> value, where a new record of the kind needs more than the table's default.
 OVERRIDES = {
     'web': {'wbmaxv': 3.0, 'wbstdv': 1.0, 'wbsubsecmax': 0.3},
+    'areaset': {'asratiosetnum': 1},
+    'inareaset': {'iasratiosetnum': 1},
 }
 
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CHxObject;
+class CHxProject;
+class CHxWeb;
 class CPipeObject;
 
 namespace dw::doc {
@@ -144,6 +146,26 @@ class IWebFrames {
   virtual std::vector<CViewFrame> ListViews() const = 0;
   // Sends synchronously; the frame's result.
   virtual int64_t SendToFrame(int32_t frameId, const CFrameMessage& message) = 0;
+};
+
+// What new project and new web take from the program around the document: the New Project
+// dialog's choices as the document template hands them over, the support file of the project
+// defaults, the New Web dialog and the Save As question.
+class INewDocumentPort {
+ public:
+  virtual ~INewDocumentPort() = default;
+  // The chosen pipe-section and manhole catalogue files, in the order chosen.
+  virtual std::vector<std::wstring> GetKandanmenArray() const = 0;
+  virtual std::vector<std::wstring> GetManholeArray() const = 0;
+  // The dialog's project settings, handed over once (the template's parameter is cleared); the
+  // application's remembered settings when the dialog handed none.
+  virtual void TakeProject(CHxProject& project) = 0;
+  // The support path "Project default data File".
+  virtual std::wstring GetProjectDefaultFile() const = 0;
+  // The New Web dialog on the wrapper; false for Cancel.
+  virtual bool EditNewWeb(CHxWeb& web) = 0;
+  // Save As with the proposed file name; the chosen path, or empty for Cancel.
+  virtual std::wstring AskSavePath(const std::wstring& proposed) = 0;
 };
 
 // Seconds since the epoch; read once per save.

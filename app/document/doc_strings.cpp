@@ -29,6 +29,7 @@ constexpr StringResource kStrings[] = {
      L"Minimum step fixation has been released due to other fixation conditions."},
     {IDS_AUTOSAVE_STARTED, L"%1 に自動保存しています...", L"Automatically saved in %1..."},
     {IDS_AUTOSAVE_DONE, L"%1 を自動保存しました。", L"%1 automatically saved."},
+    {IDS_MERGE_SECTION_FAILED, L"管断面データのマージに失敗しました。", L"Failed to merge section data."},
     {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか?", L"Save changes to %1?"},
     {IDS_FILE_CANNOT_BE_READ, L"このファイルは読み込めません。", L"This file cannot be read."},
     {IDS_DATA_VERSION_TOO_NEW, L"このバージョンのHXFファイルは読み込めません。",
@@ -54,6 +55,8 @@ constexpr StringResource kStrings[] = {
     {IDS_AUTOSAVE_HUNG, L"自動保存が応答しません(%1)。", L"Auto save does not respond (%1)."},
     {IDS_NO_PROJECT_RECORD, L"%1 にはプロジェクトのデータがないため、プロジェクトとして開けません。",
      L"%1 holds no project data and cannot be opened as a project."},
+    {IDS_PROJECT_NOT_CREATED, L"プロジェクトのデータを作成できませんでした。",
+     L"The project record could not be created."},
 };
 
 }  // namespace

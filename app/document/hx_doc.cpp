@@ -306,9 +306,14 @@ bool CHxDoc::SaveModified() {
                                                          MsgIcon::None, MsgResult::Yes);
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::No) return true;
-  const std::wstring current = m_settings.GetCurrentProject();
-  // A project never saved has no path yet: the window's Save As asks for one.
-  if (current.empty()) return false;
+  std::wstring current = m_settings.GetCurrentProject();
+  // A project never saved has no path yet: Save As asks for one, proposing the project's file
+  // name; its Cancel keeps the project open.
+  if (current.empty()) {
+    if (m_pNewDocument == nullptr) return false;
+    current = m_pNewDocument->AskSavePath(m_pathName);
+    if (current.empty()) return false;
+  }
   return OnSaveDocument(current);
 }
 

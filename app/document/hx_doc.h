@@ -76,6 +76,7 @@ class CQrline;
 class CQrrational;
 class CQrriver;
 class CWeb;
+class CHxManhole;
 struct _DIVUNIINFO;
 
 namespace dw::doc {
@@ -357,6 +358,55 @@ class CHxDoc {
   bool AutoEqualizeSpanLengths(int32_t routeId);
   bool AutoSupplementGroundLevels(int32_t routeId);
 
+  // ---- master records after a merge (hx_doc_masters.cpp) ----
+  // The records of one kind by their match key, kept current while duplicates go.
+  class CMasterIndex;
+  // Appends ("kind", "id") for every record of the kind, or of all eight master kinds for an
+  // empty kind; never clears the list.
+  bool GetMasterIdList(KeyValueArray& list, const std::wstring& kind) const;
+  // The duplicates of each listed (older) record, by the kind's rule; false stops at once.
+  bool RemoveDuplicateMasters(const KeyValueArray& list);
+  bool MergeDuplicateSection(int32_t sectionId, CMasterIndex* index = nullptr);
+  bool MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index = nullptr);
+  void MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index = nullptr);
+  // "order" 1, 2, ... of "manhole", "section" (with its members), "secgroup" (with its ranges),
+  // or all three for an empty kind.
+  bool RenumberMasterOrder(const std::wstring& kind);
+  bool RenumberSectionOrder();
+  bool RenumberSectGroupOrder();
+  // Sorts a section's member ids by "order"; members that are missing or have a negative order
+  // are left out and deleted from the store. The store's sort result.
+  bool SortSectionMemberIds(int32_t shapeKind, IdList& ids);
+
+  // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
+  // One wrapper per manhole record by "order", each carrying a copy of its record that the
+  // wrapper's owner frees; false (nothing appended) when the project has no manhole.
+  bool GetManholeData(std::vector<CHxManhole*>& list);
+  // Applies each wrapper by its id (above 0 update, below 0 create, 0 delete), then frees the
+  // wrappers and their copies. Always true.
+  bool SetManholeData(std::vector<CHxManhole*> list);
+
+  // ---- new project and new web (hx_doc_new.cpp) ----
+  void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
+  // The document's title and its path name (a new project's has no folder until saved).
+  const std::wstring& GetTitle() const noexcept { return m_title; }
+  const std::wstring& GetPathName() const noexcept { return m_pathName; }
+  // The project name cut before the first blank, "#", "%", ";", "/" or backslash, + ".hxf".
+  static std::wstring ProposedFileName(const std::wstring& projectName);
+  // A fresh store from the chosen catalogues and the project defaults, with the project record.
+  bool CreateNewProject();
+  // The New Web dialog, then the web with its default records; false for Cancel.
+  bool CreateNewWeb();
+  // The web record with "order" = webs + 1, its subsection and span-division rows from the
+  // defaults (the built-in tables when those yield none) and "divspanmaxleng" "200.0".
+  CWeb* CreateWebWithDefaults(const CHxWeb& web);
+
+  // ---- after an open (hx_doc_after_open.cpp) ----
+  // Completes what older files lack: digit-setting records, route connections, covers of files
+  // before release 16, coefficient-set comments and the drawing-band attributes.
+  void InitAfterOpen();
+  void InitDrawBeltDefaults();
+
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
   // reverse of the store's listing.
@@ -372,9 +422,6 @@ class CHxDoc {
 
  protected:
   // Steps that other parts of the document provide; these stand-ins do nothing visible.
-  virtual bool CreateNewProject() { return false; }
-  virtual bool CreateNewWeb() { return false; }
-  virtual void InitAfterOpen() {}
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout() { return 0; }
 
@@ -415,6 +462,9 @@ class CHxDoc {
   int32_t m_clipRouteId = 0;
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
+  INewDocumentPort* m_pNewDocument = nullptr;
+  std::wstring m_title;
+  std::wstring m_pathName;
 };
 
 }  // namespace dw::doc

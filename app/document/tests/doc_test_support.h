@@ -18,6 +18,7 @@
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "base/files/path_text.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
@@ -184,6 +185,36 @@ inline bool XmllintAccepts(const fs::path& file, int32_t dataVersion) {
   }
   return std::system(command.c_str()) == 0;
 }
+
+// Installs a defaults manager with every kind (empty, so that the store's creations succeed and
+// take their pairs) followed by the given rows of an element.
+inline void InstallEmptyDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows = {}) {
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+    defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+  for (const auto& [name, values] : rows) {
+    auto row = std::make_unique<CObDefault>(name);
+    row->SetSubattribute(values);
+    defaults->GetDefList().push_back(std::move(row));
+  }
+  CObjectManager().ReSetDefManager(defaults);
+}
+
+// A document over an empty store the test fills, with every kind's defaults installed.
+class DocOverStore : public ::testing::Test {
+ protected:
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CHxDoc m_doc{m_settings, &m_window};
+  CObjectManager* m_store = nullptr;
+
+  void SetUp() override {
+    m_doc.SetObjectManager(std::make_unique<CObjectManager>());
+    m_store = m_doc.GetObjectManager();
+    InstallEmptyDefaults();
+  }
+  void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
+};
 
 // The names in a folder, sorted.
 inline std::vector<std::string> Listing(const fs::path& folder) {

@@ -1,5 +1,5 @@
 // The document's lifecycle around open and save: the save question, close, and the new-document
-// dispatch while its steps stand in.
+// dispatch.
 #include <gtest/gtest.h>
 
 #include "app/document/hx_doc.h"
@@ -70,8 +70,9 @@ TEST_F(Lifecycle, CloseWithTheAutoSaveFileGoneOnlyClearsTheSetting) {
   EXPECT_TRUE(m_ui.shownMessages.empty());
 }
 
-TEST_F(Lifecycle, NewDocumentWaitsForItsSteps) {
-  // New project and new web are not built yet: both refuse, and no auto-save name is taken.
+TEST_F(Lifecycle, NewDocumentWithoutTheTemplatesChoicesRefuses) {
+  // Without the dialogs' choices neither a project nor a web is made, and no auto-save name is
+  // taken.
   const std::wstring autoSave = m_settings.autoSaveFile;
   EXPECT_FALSE(m_doc->OnNewDocument(kProjectFrameFull));
   EXPECT_FALSE(m_doc->OnNewDocument(kWebFrame));

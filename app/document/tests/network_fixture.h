@@ -176,11 +176,7 @@ class NetworkTest : public ::testing::Test {
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window);
     m_doc->SetObjectManager(std::move(store));
     m_doc->SetViewPorts(&m_views, &m_frames);
-    // Every kind with empty defaults, so that the store's creations succeed.
-    auto* defaults = new CObDefManager;
-    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
-      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
-    m_store->ReSetDefManager(defaults);
+    InstallEmptyDefaults();
   }
   ~NetworkTest() override { CObjectManager().ReSetDefManager(new CObDefManager); }
   CNetworkBuilder& Net() { return *m_net; }

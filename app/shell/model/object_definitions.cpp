@@ -71,7 +71,14 @@ bool LoadObjectDefinitions(CObDefManager* manager, const CSupportFilePath& suppo
                            ObjectDefinitions out, std::wstring& message) {
   message.clear();
   if (!manager) return false;
-  if (!manager->ReadDefFile(Row(supportFiles, P::PATH_DEFAULT_FILE), message)) return false;
+  // The file's sets replace what the manager held: a read adds to a manager, so a second load
+  // in one process would otherwise repeat every set (and every default row of a new web).
+  {
+    CObDefManager fresh;
+    if (!fresh.ReadDefFile(Row(supportFiles, P::PATH_DEFAULT_FILE), message)) return false;
+    manager->SetDefList(fresh.GetDefList());
+    manager->SetEditFlg(false);
+  }
 
   CObDefaultProject& project = out.projectDefaults;
   manager->GetDefValue(L"project", project.GetSubattribute());

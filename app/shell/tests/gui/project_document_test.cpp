@@ -77,7 +77,8 @@ std::string Attributes(const CPipeObject& record) {
 }
 
 // Both files through the reader: kind by kind the same number of records with the same
-// attributes in the same order (the open renumbers, so ids are not compared).
+// attributes in the same order (the open renumbers, so ids are not compared), apart from the
+// digit settings the open adds to each web of the fixture.
 void ExpectSameRecords(const fs::path& a, const fs::path& b) {
   CObjectManager left, right;
   std::wstring error;
@@ -89,6 +90,11 @@ void ExpectSameRecords(const fs::path& a, const fs::path& b) {
     const dw::CObjectContainer* r = right.GetContainer(kind);
     if (!l || !r) {
       EXPECT_EQ(l == nullptr || l->IsEmpty(), r == nullptr || r->IsEmpty()) << "kind " << kind;
+      continue;
+    }
+    // The open completes what the fixture lacks: one record of each digit setting per web.
+    if (l->IsEmpty() && (kind == objectdata::CALCFIG || kind == objectdata::DRAWFIG || kind == objectdata::SHEETFIG)) {
+      EXPECT_EQ(2u, static_cast<size_t>(r->GetCount())) << "kind " << kind;
       continue;
     }
     ASSERT_EQ(l->GetCount(), r->GetCount()) << "kind " << kind;

@@ -1,0 +1,282 @@
+// New project from catalogue files and the project defaults, new webs with their default rows,
+// and the save question of a project that was never saved.
+#include <gtest/gtest.h>
+
+#include "app/document/tests/doc_test_support.h"
+#include "base/app/user_interface.h"
+#include "entities/network/hx_project.h"
+#include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
+#include "entities/network/hx_web.h"
+#include "keeper/files/ob_def_manager.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
+
+namespace dw::doc::test {
+namespace {
+
+// The template's choices and the two dialogs, scripted.
+class CScriptedNewDocument : public INewDocumentPort {
+ public:
+  std::vector<std::wstring> sections;
+  std::vector<std::wstring> manholes;
+  std::wstring projectName = L"Plan 1;2";
+  std::wstring defaultsFile;
+  bool webOk = true;
+  std::wstring webName = L"Main";
+  std::deque<std::wstring> savePaths;  // empty: Cancel
+  std::vector<std::wstring> proposed;
+
+  std::vector<std::wstring> GetKandanmenArray() const override { return sections; }
+  std::vector<std::wstring> GetManholeArray() const override { return manholes; }
+  void TakeProject(CHxProject& project) override { project.SetPrjname(projectName); }
+  std::wstring GetProjectDefaultFile() const override { return defaultsFile; }
+  bool EditNewWeb(CHxWeb& web) override {
+    web.SetWebname(webName);
+    return webOk;
+  }
+  std::wstring AskSavePath(const std::wstring& name) override {
+    proposed.push_back(name);
+    if (savePaths.empty()) return {};
+    std::wstring path = savePaths.front();
+    savePaths.pop_front();
+    return path;
+  }
+};
+
+class NewProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    InstallDefaults({});
+    m_port.defaultsFile = Write("projectdef.txt", [](CObjectManager& store) {
+      Add<CRaitoSet>(store, 1)->WriteSubAttribute(L"rtnumber", L"1");
+    });
+    m_doc.SetNewDocumentPort(&m_port);
+  }
+  void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
+
+  static void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
+    InstallEmptyDefaults(rows);
+  }
+  template <class Fill>
+  std::wstring Write(const char* name, Fill fill) {
+    CObjectManager store;
+    fill(store);
+    const std::wstring path = TextFromPath(m_folder / name);
+    std::wstring error;
+    EXPECT_TRUE(SavePipeDataFile(store, path, 16, error)) << U8(error);
+    return path;
+  }
+  static void Manhole(CObjectManager& store, int32_t id, const wchar_t* code, const wchar_t* name) {
+    CManHole* manhole = Add<CManHole>(store, id);
+    manhole->WriteSubAttribute(L"mhcode", code);
+    manhole->WriteSubAttribute(L"mhname", name);
+  }
+  static void Section(CObjectManager& store, int32_t id, const wchar_t* keyword, const wchar_t* name) {
+    CSection* section = Add<CSection>(store, id, 0);
+    section->WriteSubAttribute(L"sekeyword", keyword);
+    section->WriteSubAttribute(L"secomment", name);
+  }
+  const CManHole* ManholeByCode(const wchar_t* code) {
+    return m_doc.GetObjectManager()->GetManHoleObjectOriginal(
+        static_cast<int32_t>(m_doc.GetObjectManager()->GetManHoleId(code)));
+  }
+
+  fs::path m_folder;
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  dw::test::CEnglishScope m_english;
+  CScriptedNewDocument m_port;
+  CHxDoc m_doc{m_settings, &m_window};
+};
+
+TEST_F(NewProject, CataloguesMergeWithTheFirstFileWinning) {
+  m_port.sections = {Write("a.hxs", [](CObjectManager& s) { Section(s, 1, L"S1", L"first"); }),
+                     Write("b.hxs", [](CObjectManager& s) {
+                       Section(s, 1, L"S1", L"second");
+                       Section(s, 2, L"S2", L"only");
+                     })};
+  m_port.manholes = {Write("a.hxm", [](CObjectManager& s) { Manhole(s, 1, L"M1", L"first"); }),
+                     Write("b.hxm", [](CObjectManager& s) {
+                       Manhole(s, 1, L"M1", L"second");
+                       Manhole(s, 2, L"M2", L"only");
+                     })};
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  CObjectManager& store = *m_doc.GetObjectManager();
+  ASSERT_NE(nullptr, ManholeByCode(L"M1"));
+  EXPECT_EQ(L"first", ManholeByCode(L"M1")->GetSubAttribute(L"mhname"));
+  EXPECT_EQ(L"2", ManholeByCode(L"M2")->GetSubAttribute(L"order"));
+  IdList ids;
+  store.GetManHoleIdList(ids);
+  EXPECT_EQ(2u, ids.size());
+  ids.clear();
+  store.GetSectionIdList(ids);
+  ASSERT_EQ(2u, ids.size());
+  EXPECT_EQ(L"first", store.GetSectionObjectOriginal(store.GetSectionId(L"S1"))->GetSubAttribute(L"secomment"));
+  // The project: its record, its file name proposal, the coefficient set of the defaults.
+  EXPECT_NE(0, m_doc.GetProjectId());
+  EXPECT_EQ(L"Plan 1;2", m_doc.GetTitle());
+  EXPECT_EQ(L"Plan.hxf", m_doc.GetPathName());
+  EXPECT_NE(0u, store.GetRaitoSetId(1));
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_EQ(1, m_window.timerStarts);
+  EXPECT_EQ("", store.CheckIndexes());
+}
+
+TEST_F(NewProject, ProposedFileNames) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"Plan 1;2", L"Plan.hxf"}, {L"A#b", L"A.hxf"},     {L"x%y", L"x.hxf"},
+      {L"p/q", L"p.hxf"},         {L"p\\q", L"p.hxf"},    {L"下水道計画", L"下水道計画.hxf"}};
+  for (const auto& [name, file] : cases) EXPECT_EQ(file, CHxDoc::ProposedFileName(name)) << U8(name);
+}
+
+TEST_F(NewProject, AnUnreadableFileOrNoProjectRecordFailsWithAMessage) {
+  m_port.manholes = {TextFromPath(m_folder / "missing.hxm")};
+  EXPECT_FALSE(m_doc.OnNewDocument(kProjectFrameFull));
+  EXPECT_EQ(nullptr, m_doc.GetObjectManager());
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(MsgIcon::Error, m_ui.shownMessages[0].icon);
+
+  // Defaults without the project kind: the store refuses the project record.
+  m_port.manholes.clear();
+  auto* defaults = new CObDefManager;
+  CObjectManager().ReSetDefManager(defaults);
+  EXPECT_FALSE(m_doc.OnNewDocument(kProjectFrameFull));
+  ASSERT_EQ(2u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"The project record could not be created.", m_ui.shownMessages[1].text);
+  EXPECT_EQ(0, m_window.timerStarts);
+  EXPECT_EQ(L"", m_settings.autoSaveFile);
+}
+
+TEST_F(NewProject, WebsTakeOrderDefaultRowsAndTheMaximumLength) {
+  // Defaults whose subsection rows all have a main diameter 0, and two span-division rows.
+  CAttributeMap zero, division;
+  zero.SetAt(L"sbmainfai", L" 0.000 ");
+  zero.SetAt(L"sbsubfai", L"0.1");
+  division.SetAt(L"dsbasefai", L"0.8");
+  division.SetAt(L"dsbaseleng", L"60");
+  InstallDefaults({{L"subsecrec", zero}, {L"subsecrec", zero}, {L"divspanrec", division}});
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  CObjectManager& store = *m_doc.GetObjectManager();
+  for (const wchar_t* name : {L"Main", L"main", L"Third"}) {
+    m_port.webName = name;
+    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+  }
+  const int32_t third = m_doc.GetCurWebId();
+  const CWeb* web = store.GetWebObjectOriginal(third);
+  ASSERT_NE(nullptr, web);
+  EXPECT_EQ(L"3", web->GetSubAttribute(L"order"));
+  EXPECT_EQ(L"200.0", web->GetSubAttribute(L"divspanmaxleng"));
+  IdList rows;
+  ASSERT_TRUE(store.GetSubSecRecIdList(third, rows));
+  ASSERT_EQ(7u, rows.size());
+  EXPECT_EQ(L"0.1500000000000", store.GetSubSecRecObject(rows.front())->GetSubAttribute(L"sbmainfai"));
+  EXPECT_EQ(L"0.2500000000000", store.GetSubSecRecObject(rows.back())->GetSubAttribute(L"sbsubfai"));
+  rows.clear();
+  ASSERT_TRUE(store.GetDivideSpanRecIdList(third, rows));
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ(L"60.0000000000000", store.GetDivideSpanRecObject(rows.front())->GetSubAttribute(L"dsbaseleng"));
+
+  // Cancel in the dialog makes nothing.
+  m_port.webOk = false;
+  EXPECT_FALSE(m_doc.OnNewDocument(kWebFrame));
+  IdList webs;
+  store.GetWebIdList(webs);
+  EXPECT_EQ(3u, webs.size());
+}
+
+TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  // Cancel keeps everything; No closes without a file.
+  m_ui.messageAnswers = {MsgResult::Cancel};
+  EXPECT_FALSE(m_doc.SaveModified());
+  m_ui.messageAnswers = {MsgResult::No};
+  EXPECT_TRUE(m_doc.SaveModified());
+  EXPECT_TRUE(m_port.proposed.empty());
+  // Yes opens Save As with the proposed name; its Cancel keeps the project open.
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_FALSE(m_doc.SaveModified());
+  ASSERT_EQ(1u, m_port.proposed.size());
+  EXPECT_EQ(L"Plan.hxf", m_port.proposed[0]);
+  EXPECT_TRUE(m_doc.IsModified());
+  // Yes and a chosen path: saved there, then the close may go on.
+  const fs::path chosen = m_folder / "Plan.hxx";
+  m_port.savePaths = {TextFromPath(chosen)};
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(m_doc.SaveAndClose());
+  EXPECT_TRUE(fs::exists(chosen));
+  EXPECT_TRUE(XmllintAccepts(chosen, 16));
+}
+
+TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
+  const fs::path support(DW_SUPPORT_DIR);
+  auto* defaults = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message)) << U8(message);
+  CObjectManager().ReSetDefManager(defaults);
+  m_port.sections = {TextFromPath(support / "standard.hxs")};
+  m_port.manholes = {TextFromPath(support / "standard.hxm")};
+  m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  m_port.projectName = L"新設計画";
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
+  ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+  CObjectManager& store = *m_doc.GetObjectManager();
+  const int32_t web = m_doc.GetCurWebId();
+  EXPECT_EQ(L"標準", store.GetWebObjectOriginal(web)->GetSubAttribute(L"wbsecgroupnamemain"));
+  EXPECT_NE(0u, store.GetManHoleId(L"1号"));
+
+  // A route of three spans: each span's area set names coefficient set 1, which the project has.
+  CHxRoute route;
+  route.SetWebid(web);
+  route.SetRoutenum(L"1");
+  CSpan* first = nullptr;
+  ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
+  ASSERT_NE(nullptr, first);
+  const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
+  for (int i = 0; i < 2; ++i) {
+    IdList spans;
+    ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    CHxSpan span;
+    span.SetUppernode(spans.back());
+    ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+  }
+  IdList spans;
+  ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+  ASSERT_EQ(3u, spans.size());
+  ASSERT_NE(0u, store.GetRaitoSetId(1));
+  for (int32_t span : spans) {
+    RecordPtrList<CAreaSet> sets;
+    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(span, sets));
+    for (const CAreaSet* set : sets) EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
+  }
+
+  // Both file forms pass an outside parser; the web carries seven subsection rows.
+  for (const char* name : {"plan.hxx", "plan.hxf"}) {
+    const fs::path file = m_folder / name;
+    ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(file)));
+    EXPECT_TRUE(XmllintAccepts(file, CHxDoc::DataVersionForPath(TextFromPath(file)))) << name;
+  }
+  const std::string count =
+      "xmllint --xpath 'count(//subsecrec[sbwebid=" + std::to_string(web) + "] | //subsecrec[@sbwebid=\"" +
+      std::to_string(web) + "\"])' '" + (m_folder / "plan.hxx").string() + "' 2>/dev/null";
+  FILE* pipe = ::popen(count.c_str(), "r");
+  ASSERT_NE(nullptr, pipe);
+  char buffer[64] = {};
+  const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+  ::pclose(pipe);
+  std::string counted(buffer, read);
+  counted.erase(counted.find_last_not_of(" \n") + 1);
+  EXPECT_EQ("7", counted);
+  const std::string cp932 = "iconv -f CP932 -t UTF-8 '" + (m_folder / "plan.hxf").string() + "' > /dev/null 2>&1";
+  EXPECT_EQ(0, std::system(cp932.c_str()));
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -16,6 +16,8 @@ declare -A allowed=(
   [platform]="platform"
   # The grid control is the one platform folder over the toolkit; its model stays headless.
   [platform/grid]="platform base wx"
+  # Its windowed tests start the toolkit with the widgets' test harness.
+  [platform/grid/tests]="platform base wx widgets/tests"
   [base]="base platform"
   [test_support]="test_support base platform"
   [records]="records base platform"
@@ -55,9 +57,11 @@ for dir in */; do
   while IFS=: read -r file line text; do
     may=${allowed[$folder]}
     # A sub-folder with a row of its own (platform/grid) keeps to that row.
+    row=$folder
     for sub in "${!allowed[@]}"; do
-      [[ $sub == */* && $file == "$sub"/* ]] && may=${allowed[$sub]}
+      [[ $sub == */* && $file == "$sub"/* && ${#sub} -gt ${#row} ]] && row=$sub
     done
+    may=${allowed[$row]}
     [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
     for sub in $headless_subfolders; do
       [[ $file == "$sub"/* ]] && may=${may// wx/}

@@ -96,6 +96,7 @@ class CUGCtrl {
   // Attaches the window (or the fake) and runs OnSetup and OnSheetSetup for every sheet.
   void AttachView(IUGView* view);
   IUGView* GetView() const { return m_view; }
+  void DetachView() { m_view = nullptr; }
 
   // Sheets and tabs.
   int SetNumberSheets(int sheets);

@@ -52,8 +52,8 @@ class UGContract : public ::testing::Test {
     m_grid.GetCell(-1, row, &cell);
     return cell.GetParam();
   }
-  Host m_host;
   RecordingGrid m_grid;
+  Host m_host;  // the window goes before the grid it shows
 };
 
 TYPED_TEST_SUITE_P(UGContract);

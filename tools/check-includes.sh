@@ -38,7 +38,7 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/document platform/grid/model"
+headless_subfolders="app/shell/model app/document platform/grid/model app/grids"
 
 status=0
 report() {

@@ -334,6 +334,7 @@ void CUGWindow::OnSelectCell(wxGridEvent& event) {
 
 void CUGWindow::OnKey(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
   if (m_ctrl.IsEditing()) {
     if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
@@ -363,6 +364,7 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
 }
 
 void CUGWindow::OnChar(wxKeyEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   const wchar_t ch = event.GetUnicodeKey();
   if (ch == WXK_NONE) {
     event.Skip();
@@ -373,6 +375,7 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
 }
 
 void CUGWindow::OnCellClick(wxGridEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   m_ctrl.SelectClick(event.GetCol(), event.GetRow(), event.ControlDown(), event.ShiftDown());
   m_ctrl.OnLClicked(event.GetCol(), event.GetRow(), 1, false);
   event.Skip();
@@ -381,6 +384,7 @@ void CUGWindow::OnCellClick(wxGridEvent& event) {
 void CUGWindow::OnCellDClick(wxGridEvent& event) { m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false); }
 
 void CUGWindow::OnLabelClick(wxGridEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   if (event.GetRow() < 0 && event.GetCol() < 0) m_ctrl.OnCB_LClicked(1, false);
   else if (event.GetRow() < 0) m_ctrl.OnTH_LClicked(event.GetCol(), -1, 1, false);
   else m_ctrl.OnSH_LClicked(-1, event.GetRow(), 1, false);

@@ -653,6 +653,7 @@ int CUGCtrl::StartEdit(wchar_t key) {
 
 bool CUGCtrl::EditKey(wchar_t* key, const std::wstring& text, int selStart, int selEnd) {
   if (!m_editing) return false;
+  m_editor->SetEditState(text, selStart, selEnd);
   if (!OnEditVerify(S().curCol, S().curRow, m_editor, key)) return false;
   const std::size_t a = std::min<std::size_t>(std::max(selStart, 0), text.size());
   const std::size_t b = std::clamp<std::size_t>(std::max(selEnd, 0), a, text.size());

@@ -54,6 +54,17 @@ class CGridEdit {
   void Attach(CUGCtrl* ctrl) { m_ctrl = ctrl; }
   void SetCursorDir(int dir) { m_dir = dir; }
   int GetCursorDir() const { return m_dir; }
+  // The editor's text and selection as a typed key finds them (the key not yet inserted).
+  void SetEditState(std::wstring text, int selStart, int selEnd) {
+    m_text = std::move(text);
+    m_selStart = selStart;
+    m_selEnd = selEnd;
+  }
+  const std::wstring& GetText() const { return m_text; }
+  void GetSel(int* start, int* end) const {
+    *start = m_selStart;
+    *end = m_selEnd;
+  }
   // The cell after (col, row) in the editor's direction: right wraps to the first editing
   // column of the next row. Answers UG_NEXTCELL_PAST_LAST_ROW, with (*col, *row) the first
   // cell of the row after the last, when the next cell lies beyond the grid's rows.
@@ -61,6 +72,8 @@ class CGridEdit {
 
  private:
   CUGCtrl* m_ctrl;
+  std::wstring m_text;
+  int m_selStart = 0, m_selEnd = 0;
   int m_dir = UG_EDIT_DOWN;
 };
 
@@ -320,6 +333,15 @@ class CUGCtrl {
   // Typed input arriving from the window (keys, characters, clicks); the window adapter calls
   // these, and tests drive the rules through them without a display.
   void KeyDown(int key);
+  // Modifier keys of the moment: the window sets them before a key or click arrives.
+  void SetModifiers(bool ctrl, bool shift, bool alt) {
+    m_ctrlDown = ctrl;
+    m_shiftDown = shift;
+    m_altDown = alt;
+  }
+  bool CtrlDown() const { return m_ctrlDown; }
+  bool ShiftDown() const { return m_shiftDown; }
+  bool AltDown() const { return m_altDown; }
   void CharDown(wchar_t ch);
 
  private:
@@ -365,6 +387,7 @@ class CUGCtrl {
   bool m_paint = true;
   bool m_editing = false;
   bool m_popupEnabled = false;
+  bool m_ctrlDown = false, m_shiftDown = false, m_altDown = false;
 };
 
 }  // namespace dw

@@ -64,23 +64,13 @@ bool CUGMem::ClearCell(int col, long row) {
   return true;
 }
 
-bool CUGMem::MoveRowBefore(long from, long to) {
+bool CUGMem::MoveRow(long from, long to, bool after) {
   if (!Valid(from) || !Valid(to)) return false;
   if (from == to) return true;
   Row entry = std::move(m_rows[from]);
   m_rows.erase(m_rows.begin() + from);
   if (to > from) --to;
-  m_rows.insert(m_rows.begin() + to, std::move(entry));
-  return true;
-}
-
-bool CUGMem::MoveRowAfter(long from, long to) {
-  if (!Valid(from) || !Valid(to)) return false;
-  if (from == to) return true;
-  Row entry = std::move(m_rows[from]);
-  m_rows.erase(m_rows.begin() + from);
-  if (to > from) --to;
-  m_rows.insert(m_rows.begin() + to + 1, std::move(entry));
+  m_rows.insert(m_rows.begin() + to + (after ? 1 : 0), std::move(entry));
   return true;
 }
 

@@ -35,8 +35,8 @@ class CUGMem {
 
   // Moves the entry of row `from` directly before (or after) the entry of row `to`; its cells
   // and parameters go with it. False when either row lies outside the source.
-  bool MoveRowBefore(long from, long to);
-  bool MoveRowAfter(long from, long to);
+  bool MoveRowBefore(long from, long to) { return MoveRow(from, to, false); }
+  bool MoveRowAfter(long from, long to) { return MoveRow(from, to, true); }
 
   // Stable sort of the entries by the cells of one column. The comparison answers <0, 0 or >0
   // for the two cells (a missing cell is passed as the column default).
@@ -48,6 +48,7 @@ class CUGMem {
 
  private:
   using Row = std::unique_ptr<std::map<int, CUGCell>>;
+  bool MoveRow(long from, long to, bool after);
   bool Valid(long row) const { return row >= 0 && row < GetNumberRows(); }
   std::vector<Row> m_rows;
 };

@@ -52,9 +52,11 @@ TEST(UGDesktopClipboard, SelectionTextAndTypedBlocksReachOtherPrograms) {
 
   // xclip stays the owner (its output closed, so that the pipe ends) until the port takes the clipboard again (or the display ends).
   ASSERT_EQ(ClipboardCommandOutput("printf 'x\\ty\\n\\345\\206\\206' | xclip -selection clipboard -i >/dev/null 2>&1; echo done"), "done\n");
+  // xclip takes the selection from its own background process: wait until it owns it.
+  const std::wstring expected = L"x\ty\n\u5186";
   std::wstring read;
-  ASSERT_TRUE(clipboard.GetText(&read));
-  EXPECT_EQ(read, L"x\ty\n\u5186");
+  for (int i = 0; i < 200 && !(clipboard.GetText(&read) && read == expected); ++i) dw::test::Pump(25);
+  EXPECT_EQ(read, expected);
   clipboard.Clear();
 }
 

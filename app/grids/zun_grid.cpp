@@ -307,6 +307,48 @@ bool CZunGridX::IsColumnFixable(int col) {
   return column && column->fixKind != 0;
 }
 
+CZunGridX::FixState CZunGridX::OnUpdateEditFix() {
+  FixState state;
+  if (!RowHasObject(GetCurrentRow())) return state;
+  state.subject = LookupText(kZunCellSubjectId);
+  int c1, c2;
+  long r1, r2;
+  int blocks = 0;
+  for (int r = EnumFirstBlock(&c1, &r1, &c2, &r2); r == UG_SUCCESS; r = EnumNextBlock(&c1, &r1, &c2, &r2)) ++blocks;
+  EnumFirstBlock(&c1, &r1, &c2, &r2);
+  const bool single = !HasSelection() || (blocks == 1 && c1 == c2 && r1 == r2);
+  bool found = false;
+  if (single && !IsHighlightRow()) {
+    const int col = GetCurrentCol();
+    if (IsColumnFixable(col)) {
+      found = true;
+      state.subject = QuickGetText(col, -1);
+      state.fix = !GetCellFixFlag(GetCurrentRow(), col);
+    }
+  } else {
+    bool allFixed = true;
+    int col;
+    long row;
+    for (int r = EnumFirstSelected(&col, &row); r == UG_SUCCESS; r = EnumNextSelected(&col, &row)) {
+      if (!IsColumnFixable(col)) continue;
+      found = true;
+      allFixed = allFixed && GetCellFixFlag(row, col);
+    }
+    state.fix = !(found && allFixed);
+  }
+  m_fixAction = state.fix;
+  state.enabled = found;
+  state.checked = found && !state.fix;
+  return state;
+}
+
+void CZunGridX::OnEditFix() {
+  int col;
+  long row;
+  for (int r = EnumFirstSelected(&col, &row); r == UG_SUCCESS; r = EnumNextSelected(&col, &row))
+    if (IsColumnFixable(col)) SetCellFixFlag(m_fixAction, row, col);
+}
+
 void CZunGridX::OnRefresh() {
   if (!(GetNumberRows() > 1 || (GetNumberRows() == 1 && RowHasObject(0)))) return;
   SetPaintMode(false);

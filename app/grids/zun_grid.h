@@ -32,6 +32,7 @@ struct _COLATTRIBUTE {
 // String ids the layers use.
 inline constexpr int kZunUnitFormatId = 3299;  // "[%1]"
 inline constexpr int kZunOrderHeadingId = 2070;
+inline constexpr int kZunCellSubjectId = 2510;  // "Cell" 
 inline constexpr int kZunMinColumnWidth = 80;
 inline constexpr int kZunFixBitmapExtra = 12;
 
@@ -97,6 +98,18 @@ class CZunGridX : public CZunGrid {
   bool IsColumnFixable(int col);
   void OnRefresh();
 
+  // The state of the Fix/Unfix command (F10): the subject ("Cell" or the single fixable
+  // column's heading), whether it fixes or unfixes, enabled only when a fixable cell is
+  // selected, checked when it unfixes. The action is kept for OnEditFix.
+  struct FixState {
+    bool enabled = false;
+    bool checked = false;
+    bool fix = true;
+    std::wstring subject;
+  };
+  FixState OnUpdateEditFix();
+  void OnEditFix();
+
   // The grid base's hooks under the layer's names.
   bool CanCreateRow(int col, long row, bool inserting) override;  // prepares row 0's defaults
   bool RowHasObject(long row) override { return GetRowObjectId(row) != 0; }
@@ -117,8 +130,9 @@ class CZunGridX : public CZunGrid {
     bool buildHeadings = true;
     bool buildDefaults = true;
   };
-  bool MayCreateRowHere() ;
+  bool MayCreateRowHere();
   std::vector<SheetColumns> m_tables;
+  bool m_fixAction = true;
 };
 
 class CZunDlgGrid : public CZunGrid {

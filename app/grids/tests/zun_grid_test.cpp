@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/grids/zun_grid.h"
@@ -184,6 +185,54 @@ TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
   EXPECT_EQ(grid.GetColumn(1)->entryList, (std::vector<std::wstring>{L"one", L"two"}));
   EXPECT_EQ(grid.NextNewRowId(), -1);
   EXPECT_EQ(grid.NextNewRowId(), -2);
+}
+
+}  // namespace
+
+namespace {
+
+// Fixed flags kept per cell, as a grid over records with fixable values would.
+class FixGrid : public RecordGrid {
+ public:
+  std::set<std::pair<long, int>> fixed;
+  bool GetCellFixFlag(long row, int col) override { return fixed.count({row, col}) != 0; }
+  void SetCellFixFlag(bool fix, long row, int col) override {
+    if (fix) fixed.insert({row, col});
+    else fixed.erase({row, col});
+  }
+};
+
+TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
+  FixGrid grid;
+  grid.SetTextLookup([](int id) { return id == 2510 ? std::wstring(L"Cell") : ZunTestText(id); });
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  grid.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
+
+  grid.GotoCell(3, 0);  // one cell of a column that can't be fixed
+  auto state = grid.OnUpdateEditFix();
+  EXPECT_FALSE(state.enabled);
+  EXPECT_EQ(state.subject, L"Cell");
+
+  grid.GotoCell(2, 0);  // one fixable cell: the column names the subject
+  state = grid.OnUpdateEditFix();
+  EXPECT_TRUE(state.enabled);
+  EXPECT_TRUE(state.fix);
+  EXPECT_EQ(state.subject, L"No");
+
+  grid.fixed.insert({1, 2});  // a mixed selection is fixed whole
+  grid.SelectRange(1, 0, 3, 2);
+  state = grid.OnUpdateEditFix();
+  EXPECT_TRUE(state.fix);
+  EXPECT_FALSE(state.checked);
+  grid.OnEditFix();
+  EXPECT_EQ(grid.fixed.size(), 6u);  // columns 1 and 2 of three rows
+  state = grid.OnUpdateEditFix();    // all fixed: it unfixes
+  EXPECT_FALSE(state.fix);
+  EXPECT_TRUE(state.checked);
+  grid.OnEditFix();
+  EXPECT_TRUE(grid.fixed.empty());
 }
 
 }  // namespace

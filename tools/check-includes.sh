@@ -14,6 +14,10 @@ cd "${1:-$(dirname "$0")/..}" || exit 2
 libraries="platform base records keeper entities xsect solver drawing flowtable tabular plotlib intake emit setupext widgets"
 declare -A allowed=(
   [platform]="platform"
+  # The grid control is the one platform folder over the toolkit; its model stays headless.
+  [platform/grid]="platform base wx"
+  # Its windowed tests start the toolkit with the widgets' test harness.
+  [platform/grid/tests]="platform base wx widgets/tests"
   [base]="base platform"
   [test_support]="test_support base platform"
   [records]="records base platform"
@@ -36,7 +40,7 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/document"
+headless_subfolders="app/shell/model app/document platform/grid/model app/grids"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="solver/stepreview/wx"
 
@@ -56,6 +60,12 @@ for dir in */; do
   fi
   while IFS=: read -r file line text; do
     may=${allowed[$folder]}
+    # A sub-folder with a row of its own (platform/grid) keeps to that row.
+    row=$folder
+    for sub in "${!allowed[@]}"; do
+      [[ $sub == */* && $file == "$sub"/* && ${#sub} -gt ${#row} ]] && row=$sub
+    done
+    may=${allowed[$row]}
     [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
     for sub in $headless_subfolders; do
       [[ $file == "$sub"/* ]] && may=${may// wx/}

@@ -21,6 +21,8 @@ PACKAGES=(
   libcups2-dev
   # GUI tests without a screen; Japanese glyphs
   xvfb xauth fonts-ipafont-gothic
+  # an independent reader and writer of the desktop clipboard for the grid's clipboard tests
+  xclip
   # independent readers that tests hold our output files against (iconv of the
   # code page 932 lists comes with libc-bin, the csv reader with python3)
   libxml2-utils libc-bin

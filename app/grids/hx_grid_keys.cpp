@@ -1,0 +1,185 @@
+// The grid base's keys, clicks on cells and headings, the whole-row highlight and the fitting of
+// columns to their texts and to the window.
+#include <algorithm>
+
+#include "app/grids/hx_grid.h"
+
+namespace dw {
+
+namespace {
+constexpr int kHxFitMaxWidth = 1024;
+constexpr int kHxFitMinWidth = 30;
+constexpr int kHxFitDropListExtra = 20;
+
+// Key codes as the window reports them (the toolkit's numbering of the special keys).
+enum : int { kHxKeyEscape = 27, kHxKeySpace = 32, kHxKeyF2 = 341 };
+}  // namespace
+
+void CHxGrid::OnLClicked(int, long, int, bool processed) {
+  if (processed) return;
+  if (IsHighlightRow() && !m_highlightLocked) {
+    ClearSelections();
+    SetHighlightRow(false);
+    RedrawAll();
+  }
+}
+
+void CHxGrid::OnDClicked(int col, long row, bool processed) {
+  if (processed) return;
+  if (GotoCell(col, row) == UG_SUCCESS) StartEdit();
+}
+
+void CHxGrid::OnTH_DClicked(int col, long, bool processed) {
+  if (processed || GetNumberRows() == 0 || m_sortState == 0 || col < 0) return;
+  ClearSelections();
+  const int old = m_sortColumn;
+  if (old >= 0 && old != col) QuickSetCellType(old, -1, UGCT_NORMAL);
+  const int state = (col == old && m_sortState == 1) ? 2 : 1;
+  SetSortColumn(col, state, true);
+  RedrawAll();
+}
+
+void CHxGrid::OnSH_LClicked(int, long row, int updn, bool processed) {
+  if (processed || !updn) return;
+  SelectRowAt(row);
+}
+
+void CHxGrid::OnCB_LClicked(int updn, bool processed) {
+  if (processed || !updn || GetNumberRows() == 0 || GetNumberCols() == 0) return;
+  ClearSelections();
+  SelectRange(0, 0, GetNumberCols() - 1, GetNumberRows() - 1);
+}
+
+void CHxGrid::SelectRowAt(long row) {
+  if (!IsHighlightRow()) SetHighlightRow(true);
+  for (int c = 0; c < GetNumberCols(); ++c)
+    if (IsSelected(c, row)) return;
+  SelectClick(0, row, CtrlDown(), ShiftDown());
+  RedrawAll();
+  GotoRow(row);
+}
+
+void CHxGrid::ClearRowHighlight() {
+  if (m_highlightLocked) return;
+  ClearSelections();
+  SetHighlightRow(false);
+  RedrawAll();
+}
+
+void CHxGrid::OnKeyDown(int* vcKey, bool processed) {
+  if (processed || GetNumberRows() == 0 || GetNumberCols() == 0) return;
+  const int key = *vcKey;
+  const bool plain = !CtrlDown() && !ShiftDown() && !AltDown();
+  const bool ctrlOnly = CtrlDown() && !ShiftDown() && !AltDown();
+  CUGCell cell;
+  GetCell(GetCurrentCol(), GetCurrentRow(), &cell);
+  if (key == kHxKeyEscape && plain) {
+    ClearRowHighlight();
+  } else if (key == kHxKeySpace && ctrlOnly) {
+    SelectRowAt(GetCurrentRow());
+  } else if (key == kHxKeyF2 && plain) {
+    if (!cell.GetReadOnly()) StartEdit();
+  } else if ((key == 'A' || key == 'a') && ctrlOnly) {
+    OnCB_LClicked(1, false);
+  } else if ((key == 'I' || key == 'i') && ctrlOnly) {
+    if (CanAddRow()) AddRow();
+  } else {
+    return;  // the edit commands' keys come with those commands
+  }
+  *vcKey = 0;
+}
+
+std::pair<int, int> CHxGrid::MeasureCellText(const std::wstring& text, int marginClass) const {
+  std::pair<int, int> size;
+  if (m_measure) {
+    size = m_measure(text);
+  } else {
+    // Without a window: a fixed cell of the grid font's size per character, lines stacked.
+    const int height = std::max(std::abs(Settings().m_nGridFontSize), 1);
+    int widest = 0, lines = 0;
+    for (std::size_t start = 0;; ++lines) {
+      const std::size_t end = text.find(L'\n', start);
+      const std::size_t length = (end == std::wstring::npos ? text.size() : end) - start;
+      widest = std::max(widest, static_cast<int>(length) * (height * 2 / 3));
+      if (end == std::wstring::npos) break;
+      start = end + 1;
+    }
+    size = {widest, (lines + 1) * height};
+  }
+  static const std::pair<int, int> margins[] = {{0, 0}, {2, 1}, {4, 2}, {8, 4}, {16, 8}, {32, 12}};
+  const auto margin = marginClass >= 1 && marginClass <= 5 ? margins[marginClass] : margins[0];
+  return {size.first + 2 * margin.first, size.second + 2 * margin.second};
+}
+
+int CHxGrid::AutoFitColumns() {
+  if (GetNumberCols() == 0) return 0;
+  int tallestHeading = 0, tallestData = 0;
+  auto trimmed = [](const std::wstring& t) {
+    const auto a = t.find_first_not_of(L" \t");
+    return a == std::wstring::npos ? std::wstring() : t.substr(a, t.find_last_not_of(L" \t") - a + 1);
+  };
+  for (int c = 0; c < GetNumberCols(); ++c) {
+    int widest = 0;
+    auto measure = [&](const std::wstring& raw, int* tallest) {
+      const std::wstring t = trimmed(raw);
+      if (t.empty()) return;
+      const auto size = MeasureCellText(t, 3);
+      widest = std::max(widest, size.first);
+      if (tallest) *tallest = std::max(*tallest, size.second);
+    };
+    for (int r = -GetTH_NumberRows(); r < 0; ++r) measure(QuickGetText(c, r), &tallestHeading);
+    for (long r = 0; r < GetNumberRows(); ++r) measure(QuickGetText(c, r), &tallestData);
+    CUGCell def;
+    GetColDefault(c, &def);
+    const int type = BaseCellType(def.GetCellType());
+    if (type == UGCT_DROPLIST) {
+      const std::wstring& label = def.GetLabelText();
+      for (std::size_t start = 0, end; (end = label.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+        measure(label.substr(start, end - start), nullptr);
+    }
+    if (GetColWidth(c) < widest) {
+      if (type == UGCT_DROPLIST || type == UGCT_CHECKBOX || type == UGCT_BUTTON2 || type == UGCT_INTEGER_EDIT)
+        widest += kHxFitDropListExtra;
+      widest = std::clamp(widest, kHxFitMinWidth, kHxFitMaxWidth);
+      SetColMinWidth(c, 0);
+      SetColWidth(c, widest);
+      SetColMinWidth(c, widest);
+    }
+  }
+  const int side = MeasureCellText(L"1", 2).first;
+  if (SetSH_Width(side * GetSH_NumberCols()) == UG_SUCCESS)
+    for (int col = -1; SetSH_ColWidth(col, side) == UG_SUCCESS; --col) {}
+  if (GetTH_Height() < tallestHeading + 10) SetTopHeadingHeight(tallestHeading + 10);
+  const int height = tallestData > 9 ? std::min(tallestData, kHxFitMaxWidth)
+                                     : std::max(MeasureCellText(L"1", 3).second, 10);
+  for (long r = 0; r < GetNumberRows(); ++r)
+    if (GetRowHeight(r) < height) SetRowHeight(r, height);
+  SetDefRowHeight(height);
+  return height;
+}
+
+void CHxGrid::SetTopHeadingHeight(int height) {
+  if (SetTH_Height(height * GetTH_NumberRows()) == UG_SUCCESS)
+    for (int row = -1; SetTH_RowHeight(row, height) == UG_SUCCESS; --row) {}
+}
+
+void CHxGrid::FitColumnsToWidth(int lastCol) {
+  if (lastCol < 0 || lastCol >= GetNumberCols() || !GetView()) return;
+  constexpr int kLowerBound = 4;
+  long sum = 0;
+  for (int c = 0; c <= lastCol; ++c) sum += GetColWidth(c);
+  const int area = GetView()->CellAreaWidth();
+  if (sum <= 0 || sum == area) return;
+  int used = 0;
+  for (int c = 0; c < lastCol; ++c) {
+    int w = std::max(static_cast<int>(static_cast<long long>(GetColWidth(c)) * area / sum), kLowerBound);
+    if (GetColMaxWidth(c) > 0) w = std::min(w, GetColMaxWidth(c));
+    if (GetColMinWidth(c) > 0) w = std::max(w, GetColMinWidth(c));
+    SetColWidth(c, w);
+    used += GetColWidth(c);
+  }
+  SetColWidth(lastCol, std::max(area - used, kLowerBound));
+  RedrawAll();
+}
+
+}  // namespace dw

@@ -1,0 +1,269 @@
+// The grid base's rules without a window: value kinds, the character filter, the hand-over of
+// typed values, Enter and new rows, setup, sorting by heading, the highlight and column fitting.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/grids/hx_grid.h"
+#include "base/app/user_interface.h"
+#include "platform/grid/tests/fake_view.h"
+
+namespace {
+
+using dw::CHxGrid;
+using dw::CUGCell;
+
+// A grid of integer objects: each row's object is an int in `objects`; SetCellInt refuses
+// negative values, as a grid that checks its values would.
+class NumberGrid : public CHxGrid {
+ public:
+  std::vector<std::unique_ptr<int>> objects;
+  std::vector<long> ints;
+  std::vector<double> reals;
+  bool setFlagsAgain = false;
+  void OnSetup() override {
+    CHxGrid::OnSetup();
+    SetNumberCols(3);
+    CUGCell integer;
+    integer.SetDataType(dw::UGCELLDATA_INTEGER);
+    SetColDefault(0, &integer);
+    CUGCell real;
+    real.SetDataType(dw::UGCELLDATA_NUMBER);
+    real.SetNumberDecimals(2);
+    SetColDefault(1, &real);
+    if (setFlagsAgain) m_addRowAllowed = m_insertRowAllowed = true;
+  }
+  void* CreateRowObject(int, long row, bool) override {
+    objects.push_back(std::make_unique<int>(static_cast<int>(row)));
+    SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(objects.back().get()));
+    return objects.back().get();
+  }
+  bool SetCellInt(int, long, long value, bool) override {
+    ints.push_back(value);
+    if (value < 0) m_refusalText = L"negative";
+    return value >= 0;
+  }
+  bool SetCellDouble(int, long, double value, bool) override {
+    reals.push_back(value);
+    return true;
+  }
+  void EnableAddOnEnter() { m_addRowOnEnter = true; }
+  void SetRowNumberColumn(int col) { m_rowNumberColumn = col; }
+};
+
+struct HxGridFixture : ::testing::Test {
+  void SetUp() override { grid.AttachView(&view); }
+  dw::test::FakeUGView view;
+  NumberGrid grid;
+};
+
+TEST(HxGridRules, ValueKindsByCellTypeThenDataType) {
+  NumberGrid grid;
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  struct Case {
+    int cellType, dataType, decimals, kind;
+  } cases[] = {
+      {dw::UGCT_DROPLIST, dw::UGCELLDATA_INTEGER, -1, dw::kHxValueList},
+      {grid.GetDropListTypeIndex(), dw::UGCELLDATA_STRING, -1, dw::kHxValueList},
+      {dw::UGCT_CHECKBOX, dw::UGCELLDATA_STRING, -1, dw::kHxValueCheck},
+      {dw::UGCT_SPIN, dw::UGCELLDATA_STRING, -1, dw::kHxValueInt},
+      {dw::UGCT_INTEGER_EDIT, dw::UGCELLDATA_REAL, 2, dw::kHxValueInt},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_NUMBER, 0, dw::kHxValueInt},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_NUMBER, -1, dw::kHxValueInt},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_INTEGER, 3, dw::kHxValueInt},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_LONG, -1, dw::kHxValueInt},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_NUMBER, 2, dw::kHxValueReal},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_REAL, -1, dw::kHxValueReal},
+      {dw::UGCT_NORMAL, dw::UGCELLDATA_STRING, -1, dw::kHxValueText},
+      {dw::UGCT_ARROW, dw::UGCELLDATA_INTEGER, -1, dw::kHxValueText},
+  };
+  for (const Case& c : cases) {
+    CUGCell cell;
+    cell.SetCellType(c.cellType);
+    cell.SetDataType(c.dataType);
+    cell.SetNumberDecimals(c.decimals);
+    EXPECT_EQ(grid.GetCellValueKind(cell), c.kind) << c.cellType << "/" << c.dataType << "/" << c.decimals;
+  }
+}
+
+TEST_F(HxGridFixture, CharacterFilterOfNumericCells) {
+  grid.SetNumberRows(1);
+  CUGCell text;
+  text.SetDataType(dw::UGCELLDATA_STRING);
+  grid.SetColDefault(2, &text);
+  struct Case {
+    int col;
+    const wchar_t* text;
+    int selStart, selEnd;
+    wchar_t key;
+    bool accepted;
+  } cases[] = {
+      {0, L"", 0, 0, L'-', true},       {0, L"12", 2, 2, L'-', false},   {0, L"12", 0, 2, L'-', true},
+      {0, L"", 0, 0, L'+', true},       {0, L"7", 1, 1, L'+', false},    {0, L"7", 1, 1, L'.', false},
+      {0, L"7", 1, 1, L'a', false},     {0, L"7", 1, 1, L'5', true},     {0, L"7", 1, 1, L'\x4E00', true},
+      {0, L"7", 1, 1, L'\xFF11', true},  // a full-width digit is not looked at
+      {1, L"1", 1, 1, L'.', true},      {1, L"1.5", 3, 3, L'.', false},  {1, L"1.5", 1, 2, L'.', true},
+      {1, L"1.5", 0, 1, L'.', false},   {2, L"1.5", 3, 3, L'.', true},   {2, L"x", 1, 1, L'-', true},
+  };
+  for (const Case& c : cases) {
+    dw::CScriptedMessageOutput out;
+    dw::CMessageOutputScope scope(out);
+    grid.GotoCell(c.col, 0);
+    ASSERT_EQ(grid.StartEdit(), dw::UG_SUCCESS);
+    wchar_t key = c.key;
+    EXPECT_EQ(grid.EditKey(&key, c.text, c.selStart, c.selEnd), c.accepted)
+        << "col " << c.col << " text '" << c.text << "' key " << static_cast<int>(c.key);
+    EXPECT_EQ(out.beeps, c.accepted ? 0 : 1);
+    grid.CancelEdit();
+  }
+}
+
+TEST_F(HxGridFixture, TypedValuesAreParsedBeforeTheObjectSeesThem) {
+  grid.SetNumberRows(1);
+  struct Case {
+    int col;
+    const wchar_t* text;
+    bool accepted;
+  } cases[] = {
+      // "-12" parses and reaches the object, which refuses negatives.
+      {0, L"-12", false}, {0, L"+5", false}, {0, L"1.0", false}, {0, L"", true}, {0, L"-", false}, {0, L"12", true},
+      {1, L"1.256", true}, {1, L"abc", false}, {1, L"1e5", false}, {1, L"", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(grid.ApplyEditedValue(c.col, 0, 1, true, c.text, true), c.accepted) << c.col << " " << c.text;
+  EXPECT_EQ(grid.ints, (std::vector<long>{-12, 0, 12}));
+  EXPECT_EQ(grid.reals, (std::vector<double>{1.26, 0}));
+  EXPECT_TRUE(grid.IsModified());
+}
+
+TEST_F(HxGridFixture, RefusedValueKeepsTheEditorOpenAndTheCell) {
+  grid.SetNumberRows(2);
+  grid.GotoCell(0, 0);
+  wchar_t key = L'-';
+  ASSERT_EQ(grid.StartEdit(key), dw::UG_SUCCESS);
+  EXPECT_FALSE(grid.FinishEdit(L"-3", false));
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_FALSE(grid.OnCanMove(0, 0, 0, 1));
+  EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_ERROR);
+  EXPECT_EQ(grid.GetRefusalText(), L"negative");
+  EXPECT_TRUE(grid.FinishEdit(L"3", false));
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_SUCCESS);
+}
+
+TEST_F(HxGridFixture, EnterInTheLastRowAddsARowOnlyWhenAsked) {
+  grid.SetNumberRows(2);
+  grid.GetEditClass()->SetCursorDir(dw::UG_EDIT_DOWN);
+  grid.GotoCell(1, 1);
+  grid.CharDown(L'\r');
+  EXPECT_EQ(grid.GetNumberRows(), 2);  // the control's rule: past the last row, stay
+  EXPECT_EQ(grid.GetCurrentRow(), 1);
+  grid.EnableAddOnEnter();
+  grid.CharDown(L'\r');
+  EXPECT_EQ(grid.GetNumberRows(), 3);
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+  EXPECT_TRUE(grid.RowHasObject(2));
+  EXPECT_FALSE(grid.RowHasObject(0));
+}
+
+TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities) {
+  const int sources = grid.GetNumberDataSources(), fonts = grid.GetNumberFonts(), list = grid.GetDropListTypeIndex();
+  dw::CGridEdit* editor = grid.GetEditClass();
+  grid.OnSetup();
+  EXPECT_EQ(grid.GetNumberDataSources(), sources);
+  EXPECT_EQ(sources, 1);
+  EXPECT_EQ(grid.GetNumberFonts(), fonts);
+  EXPECT_EQ(fonts, 2);
+  EXPECT_EQ(grid.GetDropListTypeIndex(), list);
+  EXPECT_EQ(grid.GetEditClass(), editor);
+  EXPECT_TRUE(grid.CanInsertRow());
+
+  dw::shell::CHxSettings slave;
+  slave.m_bMasterMode = false;
+  for (bool again : {false, true}) {
+    NumberGrid g;
+    g.SetSettings(&slave);
+    g.setFlagsAgain = again;
+    dw::test::FakeUGView v;
+    g.AttachView(&v);
+    EXPECT_EQ(g.CanInsertRow(), again);
+    EXPECT_EQ(g.CanAddRow(), again);
+    EXPECT_FALSE(g.CanInsertRowAtCursor());
+    EXPECT_FALSE(g.CanAddRowOnEnter());
+    g.SetModifiers(true, false, false);
+    int ctrlI = 'I';
+    g.OnKeyDown(&ctrlI, false);
+    EXPECT_EQ(g.GetNumberRows(), again ? 2 : 1);
+  }
+}
+
+TEST_F(HxGridFixture, HeadingDoubleClickSortsAscendingThenDescending) {
+  grid.SetNumberRows(3);
+  grid.OnTH_DClicked(1, -1, false);  // no row-number column: sort state 0
+  EXPECT_EQ(grid.GetSortState(), 0);
+  const double values[] = {5, 2, 9};
+  for (long r = 0; r < 3; ++r) grid.QuickSetNumber(1, r, values[r]);
+  NumberGrid sorted;
+  sorted.SetRowNumberColumn(2);
+  dw::test::FakeUGView v;
+  sorted.AttachView(&v);
+  EXPECT_EQ(sorted.GetSortColumn(), 2);
+  EXPECT_EQ(sorted.GetSortState(), 1);
+  EXPECT_EQ(sorted.GetColWidth(2), 60);  // held between 30 and 60
+  sorted.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) sorted.QuickSetNumber(1, r, values[r]);
+  sorted.OnTH_DClicked(1, -1, false);
+  EXPECT_EQ(sorted.GetSortState(), 1);
+  EXPECT_EQ(sorted.QuickGetText(1, 0), L"2.00");
+  sorted.OnTH_DClicked(1, -1, false);
+  EXPECT_EQ(sorted.GetSortState(), 2);
+  EXPECT_EQ(sorted.QuickGetText(1, 0), L"9.00");
+  CUGCell heading;
+  sorted.GetCell(1, -1, &heading);
+  EXPECT_EQ(heading.GetCellType(), dw::UGCT_SORTARROW);
+  EXPECT_EQ(heading.GetCellTypeEx(), dw::UGCT_SORTARROWDOWN);
+  sorted.GetCell(2, -1, &heading);
+  EXPECT_EQ(heading.GetCellType(), dw::UGCT_NORMAL);
+}
+
+TEST_F(HxGridFixture, EscKeepsALockedHighlight) {
+  grid.SetNumberRows(4);
+  grid.SelectRowAt(2);
+  EXPECT_TRUE(grid.IsHighlightRow());
+  EXPECT_TRUE(grid.IsSelected(2, 2));
+  grid.LockHighlight(true);
+  int esc = 27;
+  grid.OnKeyDown(&esc, false);
+  EXPECT_TRUE(grid.IsHighlightRow());
+  EXPECT_TRUE(grid.IsSelected(0, 2));
+  grid.LockHighlight(false);
+  esc = 27;
+  grid.OnKeyDown(&esc, false);
+  EXPECT_FALSE(grid.IsHighlightRow());
+  EXPECT_FALSE(grid.HasSelection());
+}
+
+TEST_F(HxGridFixture, ColumnsGrowToTheirWidestTextAndNeverShrink) {
+  grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 10, 14); });
+  grid.SetNumberCols(4);
+  grid.SetNumberRows(2);
+  CUGCell list;
+  list.SetCellType(dw::UGCT_DROPLIST);
+  list.SetLabelText(L"a\nlonger entry\n");
+  grid.SetColDefault(2, &list);
+  grid.QuickSetText(0, 1, L"  twelve chars  ");    // trimmed: 12 chars
+  grid.QuickSetText(1, 0, std::wstring(200, L'x'));  // far too wide
+  grid.SetColWidth(3, 300);
+  grid.QuickSetText(3, 0, L"short");
+  grid.AutoFitColumns();
+  EXPECT_EQ(grid.GetColWidth(0), 12 * 10 + 16);  // margin class 3: 2 x 8
+  EXPECT_EQ(grid.GetColWidth(1), 1024);
+  EXPECT_EQ(grid.GetColWidth(2), 12 * 10 + 16 + 20);  // its longest entry, + 20 for the list
+  EXPECT_EQ(grid.GetColWidth(3), 300);
+  EXPECT_EQ(grid.GetColMinWidth(0), 136);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The grid layers: headings and widths from a column table, the placeholder row of an empty
+// view grid and its first row, the order column, and the dialog grid's table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/grids/zun_grid.h"
+#include "platform/grid/tests/fake_view.h"
+
+namespace {
+
+using dw::_COLATTRIBUTE;
+using dw::CUGCell;
+
+const std::map<int, std::wstring> kZunTestTexts = {
+    {2012, L"Existing GL"}, {3301, L"m"}, {3299, L"[%1]"}, {2070, L"Order"}, {2100, L"No"}, {2101, L"Kind"},
+    {2102, L"pipe\nbox\n"}};
+
+std::wstring ZunTestText(int id) {
+  auto it = kZunTestTexts.find(id);
+  return it == kZunTestTexts.end() ? std::wstring() : it->second;
+}
+
+_COLATTRIBUTE ZunColumn(int heading, int unit, int cellType, int dataType, int decimals, int fixKind, int entries = 0) {
+  _COLATTRIBUTE c;
+  c.heading = heading;
+  c.unit = unit;
+  c.cellType = cellType;
+  c.dataType = dataType;
+  c.decimals = decimals;
+  c.fixKind = fixKind;
+  c.entries = entries;
+  return c;
+}
+
+// A view grid over a list of records, each with an id and an order.
+struct ZunRecord {
+  long id;
+  int order;
+};
+
+class RecordGrid : public dw::CZunGridX {
+ public:
+  std::vector<std::unique_ptr<ZunRecord>> records;
+  explicit RecordGrid(const dw::shell::CHxSettings* settings = nullptr) {
+    SetSettings(settings);
+    SetTextLookup(ZunTestText);
+    SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    SetSheetColumns(0, {ZunColumn(2070, 0, 0, dw::UGCELLDATA_NUMBER, 0, 0),
+                        ZunColumn(2012, 3301, 0, dw::UGCELLDATA_NUMBER, 3, 2),
+                        ZunColumn(2100, 0, 0, dw::UGCELLDATA_STRING, 0, 1),
+                        ZunColumn(2101, 0, dw::UGCT_DROPLIST, dw::UGCELLDATA_STRING, 0, 0, 2102)});
+  }
+  void OnSetup() override {
+    dw::CZunGridX::OnSetup();
+    if (records.empty()) SetupEmptyRow();
+  }
+  long GetRowObjectId(long row) override {
+    auto* r = reinterpret_cast<ZunRecord*>(GetCellParam(-1, row));
+    return r ? r->id : 0;
+  }
+  void* CreateRowObject(int, long row, bool) override {
+    records.push_back(std::make_unique<ZunRecord>(ZunRecord{100 + static_cast<long>(records.size()), 0}));
+    SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(records.back().get()));
+    return records.back().get();
+  }
+  bool SetObjectOrder(long, CUGCell::Param object, int order) override {
+    reinterpret_cast<ZunRecord*>(object)->order = order;
+    return true;
+  }
+  void DisallowRows() { m_insertRowAllowed = m_insertAtCursorAllowed = false; }
+};
+
+TEST(ZunGridX, HeadingsCarryTheirUnitsAndWidths) {
+  for (bool units : {true, false}) {
+    dw::shell::CHxSettings settings;
+    settings.m_bDisplayHeaderUnit = units;
+    settings.m_gridDecimals[2012] = 1;
+    RecordGrid grid(&settings);
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    CUGCell def;
+    grid.GetColDefault(1, &def);
+    EXPECT_EQ(def.GetNumberDecimals(), 1);  // the per-column "Grid decimal" of the heading
+    EXPECT_EQ(grid.QuickGetText(1, -1), units ? L"Existing GL [m]" : L"Existing GL");
+    EXPECT_EQ(grid.GetColWidth(1), static_cast<int>(grid.QuickGetText(1, -1).size() + 4) * 7 + 12);
+    EXPECT_EQ(grid.GetColWidth(3), 80);       // "Kind" + "WWWW" measures less than 80
+    EXPECT_EQ(grid.GetColWidth(0), 60);       // the order column is held between 30 and 60
+    EXPECT_EQ(grid.GetColWidth(2), 80 + 12);  // a short fixable heading
+    EXPECT_TRUE(grid.IsColumnFixable(2));
+    EXPECT_FALSE(grid.IsColumnFixable(3));
+  }
+}
+
+TEST(ZunGridX, EmptyGridShowsAGreyOneAndADoubleClickCreatesTheFirstRow) {
+  RecordGrid grid;
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  CUGCell cell;
+  grid.GetCell(0, 0, &cell);
+  EXPECT_EQ(cell.GetText(), L"1");
+  EXPECT_TRUE(cell.GetReadOnly());
+  EXPECT_EQ(cell.GetTextColor(), 0x00808080u);
+  grid.GetCell(3, 0, &cell);
+  EXPECT_EQ(cell.GetCellType(), dw::UGCT_NORMAL);
+  EXPECT_FALSE(grid.RowHasObject(0));
+  EXPECT_EQ(grid.GetRowNumberColumn(), 0);
+
+  grid.OnDClicked(3, 0, false);
+  ASSERT_EQ(grid.records.size(), 1u);
+  EXPECT_TRUE(grid.RowHasObject(0));
+  EXPECT_EQ(grid.GetNumberRows(), 1);
+  grid.GetCell(3, 0, &cell);
+  EXPECT_EQ(cell.GetCellType(), grid.GetDropListTypeIndex());
+  EXPECT_EQ(cell.GetLabelText(), L"pipe\nbox\n");
+  EXPECT_FALSE(cell.GetReadOnly());
+  grid.GetCell(1, 0, &cell);
+  EXPECT_EQ(cell.GetNumberDecimals(), 3);  // no per-column "Grid decimal" stored: the table's
+  EXPECT_EQ(cell.GetAlignment(), dw::UG_ALIGNRIGHT);
+  EXPECT_TRUE(grid.IsEditing());
+}
+
+TEST(ZunGridX, SlaveModeCreatesNoRowInAGridThatMayNotInsert) {
+  dw::shell::CHxSettings slave;
+  slave.m_bMasterMode = false;
+  RecordGrid grid(&slave);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  grid.DisallowRows();
+  grid.OnDClicked(1, 0, false);
+  int enter = 13;
+  grid.OnKeyDown(&enter, false);
+  EXPECT_TRUE(grid.records.empty());
+  EXPECT_FALSE(grid.RowHasObject(0));
+}
+
+TEST(ZunGridX, OrdersAreRenumberedAndShiftedWithoutMovingRows) {
+  RecordGrid grid;
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  const int given[] = {5, 2, 9};
+  grid.SetNumberRows(4);
+  for (long r = 0; r < 4; ++r) grid.CreateRowObject(0, r, false);
+  for (long r = 0; r < 3; ++r) grid.QuickSetNumber(0, r, given[r]);
+  grid.QuickSetText(0, 3, L"");  // no number: left alone
+  grid.RenumberOrders(-1);
+  EXPECT_EQ(grid.QuickGetText(0, 0), L"2");
+  EXPECT_EQ(grid.QuickGetText(0, 1), L"1");
+  EXPECT_EQ(grid.QuickGetText(0, 2), L"3");
+  EXPECT_EQ(grid.QuickGetText(0, 3), L"");
+  EXPECT_EQ(grid.records[0]->order, 2);
+  EXPECT_EQ(grid.records[1]->order, 1);
+  EXPECT_EQ(grid.records[3]->order, 0);
+  EXPECT_EQ(grid.GetRowObjectId(0), 100);  // rows stay where they were
+
+  for (long r = 0; r < 4; ++r) grid.QuickSetNumber(0, r, r + 1);
+  grid.QuickSetNumber(0, 3, 3);  // the row just given order 3, excepted from the shift
+  grid.ShiftOrders(3, 3, true, -1);
+  std::vector<std::wstring> shown;
+  for (long r = 0; r < 4; ++r) shown.push_back(grid.QuickGetText(0, r));
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"1", L"2", L"4", L"3"}));
+  EXPECT_EQ(grid.records[2]->order, 4);
+}
+
+TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
+  struct DlgGrid : dw::CZunDlgGrid {
+    void GetDropListEntries(int, std::wstring* entries) override { *entries = L"one\ntwo\n"; }
+  } grid;
+  grid.SetTextLookup(ZunTestText);
+  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0)},
+                  1);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  EXPECT_EQ(grid.GetNumberCols(), 2);
+  EXPECT_EQ(grid.GetLockedColumns(), 1);
+  CUGCell cell;
+  grid.GetColDefault(0, &cell);
+  EXPECT_EQ(cell.GetNumberDecimals(), 2);  // a dialog takes the table's decimals
+  grid.GetColDefault(1, &cell);
+  EXPECT_EQ(cell.GetLabelText(), L"one\ntwo\n");
+  EXPECT_EQ(grid.GetColumn(1)->entryList, (std::vector<std::wstring>{L"one", L"two"}));
+  EXPECT_EQ(grid.NextNewRowId(), -1);
+  EXPECT_EQ(grid.NextNewRowId(), -2);
+}
+
+}  // namespace
+
+namespace {
+
+// Fixed flags kept per cell, as a grid over records with fixable values would.
+class FixGrid : public RecordGrid {
+ public:
+  std::set<std::pair<long, int>> fixed;
+  bool GetCellFixFlag(long row, int col) override { return fixed.count({row, col}) != 0; }
+  void SetCellFixFlag(bool fix, long row, int col) override {
+    if (fix) fixed.insert({row, col});
+    else fixed.erase({row, col});
+  }
+};
+
+TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
+  FixGrid grid;
+  grid.SetTextLookup([](int id) { return id == 2510 ? std::wstring(L"Cell") : ZunTestText(id); });
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  grid.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
+
+  grid.GotoCell(3, 0);  // one cell of a column that can't be fixed
+  auto state = grid.OnUpdateEditFix();
+  EXPECT_FALSE(state.enabled);
+  EXPECT_EQ(state.subject, L"Cell");
+
+  grid.GotoCell(2, 0);  // one fixable cell: the column names the subject
+  state = grid.OnUpdateEditFix();
+  EXPECT_TRUE(state.enabled);
+  EXPECT_TRUE(state.fix);
+  EXPECT_EQ(state.subject, L"No");
+
+  grid.fixed.insert({1, 2});  // a mixed selection is fixed whole
+  grid.SelectRange(1, 0, 3, 2);
+  state = grid.OnUpdateEditFix();
+  EXPECT_TRUE(state.fix);
+  EXPECT_FALSE(state.checked);
+  grid.OnEditFix();
+  EXPECT_EQ(grid.fixed.size(), 6u);  // columns 1 and 2 of three rows
+  state = grid.OnUpdateEditFix();    // all fixed: it unfixes
+  EXPECT_FALSE(state.fix);
+  EXPECT_TRUE(state.checked);
+  grid.OnEditFix();
+  EXPECT_TRUE(grid.fixed.empty());
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A headless view of the grid control: a fixed cell area that counts what it was asked to show.
+#include <string>
+
+#include "platform/grid/model/ug_ctrl.h"
+
+namespace dw::test {
+
+class FakeUGView : public IUGView {
+ public:
+  int visibleRows = 10;
+  int areaWidth = 400;
+  int refreshes = 0;
+  bool editorShown = false;
+  std::wstring editorText;
+  int VisibleRows() const override { return visibleRows; }
+  int CellAreaWidth() const override { return areaWidth; }
+  void Refresh() override { ++refreshes; }
+  void RefreshCells(int, long, int, long) override { ++refreshes; }
+  void ShowEditor(int, long, const std::wstring& text) override {
+    editorShown = true;
+    editorText = text;
+  }
+  void HideEditor() override { editorShown = false; }
+  void ScrollToRow(long) override {}
+  void TabsChanged() override {}
+};
+
+// The contract suite's host for the fake.
+struct FakeUGHost {
+  FakeUGView view;
+  void Attach(CUGCtrl& grid) { grid.AttachView(&view); }
+  void Pump() {}
+};
+
+}  // namespace dw::test

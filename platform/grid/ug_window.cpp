@@ -1,0 +1,430 @@
+#include "platform/grid/ug_window.h"
+
+#include <wx/dcclient.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+namespace dw {
+
+namespace {
+
+constexpr std::size_t kUGCacheLimit = 8192;
+
+wxColour UGColour(std::uint32_t rgb) {
+  return wxColour(static_cast<unsigned char>(rgb & 0xFF), static_cast<unsigned char>((rgb >> 8) & 0xFF),
+                  static_cast<unsigned char>((rgb >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// Draws every cell type from the control's cell: text, and the type's own mark beside it.
+class CUGCellRenderer : public wxGridCellStringRenderer {
+ public:
+  explicit CUGCellRenderer(CUGWindow& window) : m_window(window) {}
+  void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+            bool isSelected) override {
+    const CUGCell& cell = m_window.ViewCell(col, row);
+    const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
+    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    wxRendererNative& native = wxRendererNative::Get();
+    wxRect text = rect;
+    text.Deflate(2, 1);
+    const int side = std::min(rect.height - 2, 16);
+    switch (type) {
+      case UGCT_CHECKBOX: {
+        const wxRect box(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+        native.DrawCheckBox(&grid, dc, box, cell.GetNumberOrText() != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        text.x += side + 6;
+        text.width -= side + 6;
+        break;
+      }
+      case UGCT_DROPLIST:
+      case UGCT_SPIN: {
+        const wxRect button(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
+        if (type == UGCT_DROPLIST) {
+          native.DrawComboBoxDropButton(&grid, dc, button);
+        } else {
+          native.DrawPushButton(&grid, dc, button, 0);
+          const int cx = button.x + side / 2, h = side / 4;
+          const wxPoint up[3] = {{cx - h, button.y + side / 2 - 1}, {cx + h, button.y + side / 2 - 1}, {cx, button.y + 2}};
+          const wxPoint down[3] = {{cx - h, button.y + side / 2 + 1}, {cx + h, button.y + side / 2 + 1}, {cx, button.GetBottom() - 2}};
+          dc.SetBrush(*wxBLACK_BRUSH);
+          dc.SetPen(*wxBLACK_PEN);
+          dc.DrawPolygon(3, up);
+          dc.DrawPolygon(3, down);
+        }
+        text.width -= side + 2;
+        break;
+      }
+      case UGCT_ARROW:
+      case UGCT_SORTARROW: {
+        // The current-row arrow points right; the sort arrow up (ascending) or down.
+        const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2, h = side / 3;
+        wxPoint points[3];
+        if (type == UGCT_ARROW) {
+          points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
+        } else if (cell.GetCellTypeEx() & UGCT_SORTARROWDOWN) {
+          points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
+        } else {
+          points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
+        }
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawPolygon(3, points);
+        text.width -= side + 2;
+        break;
+      }
+      case UGCT_BUTTON:
+      case UGCT_BUTTON2:
+        native.DrawPushButton(&grid, dc, text, 0);
+        break;
+      default:
+        break;
+    }
+    if (type == UGCT_CHECKBOX && cell.GetText().empty()) return;
+    if (type == UGCT_CHECKBOX && cell.HasNumber()) return;
+    SetTextColoursAndFont(grid, attr, dc, isSelected);
+    int hAlign, vAlign;
+    attr.GetAlignment(&hAlign, &vAlign);
+    grid.DrawTextRectangle(dc, wxString(cell.GetText()), text, hAlign, vAlign);
+  }
+  wxGridCellRenderer* Clone() const override { return new CUGCellRenderer(m_window); }
+
+ private:
+  CUGWindow& m_window;
+};
+
+// The in-cell editor: a multi-line text whose keys pass the control's character check.
+class CUGTextEditor : public wxGridCellTextEditor {
+ public:
+  explicit CUGTextEditor(CUGWindow& window) : m_window(window) {}
+  void Create(wxWindow* parent, wxWindowID, wxEvtHandler* handler) override {
+    DoCreate(parent, kUGEditorId, handler, wxTE_MULTILINE);
+    Text()->Bind(wxEVT_CHAR, &CUGTextEditor::OnEditChar, this);
+  }
+  bool EndEdit(int, int, const wxGrid*, const wxString&, wxString*) override { return false; }
+  void ApplyEdit(int, int, wxGrid*) override {}
+  wxGridCellEditor* Clone() const override { return new CUGTextEditor(m_window); }
+  wxTextCtrl* Text() { return static_cast<wxTextCtrl*>(GetControl()); }
+
+ private:
+  void OnEditChar(wxKeyEvent& event) {
+    CUGCtrl& ctrl = m_window.GetCtrl();
+    const int code = event.GetKeyCode();
+    if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
+      if (event.ShiftDown()) {
+        event.Skip();
+        return;
+      }
+      if (ctrl.FinishEdit(std::wstring(Text()->GetValue().ToStdWstring()), false)) {
+        wchar_t enter = L'\r';
+        ctrl.OnCharDown(&enter, false);
+      }
+      return;
+    }
+    if (code == WXK_ESCAPE) {
+      ctrl.CancelEdit();
+      return;
+    }
+    const wchar_t ch = event.GetUnicodeKey();
+    if (ch == WXK_NONE || ch < 32) {
+      event.Skip();
+      return;
+    }
+    long from = 0, to = 0;
+    Text()->GetSelection(&from, &to);
+    wchar_t key = ch;
+    if (!ctrl.EditKey(&key, Text()->GetValue().ToStdWstring(), static_cast<int>(from), static_cast<int>(to))) return;
+    Text()->WriteText(wxString(key));
+  }
+  CUGWindow& m_window;
+};
+
+// Answers the grid's questions from the control's model.
+class CUGGridTable : public wxGridTableBase {
+ public:
+  explicit CUGGridTable(CUGWindow& window) : m_window(window) {
+    m_renderer = new CUGCellRenderer(window);
+    m_editor = new CUGTextEditor(window);
+  }
+  ~CUGGridTable() override {
+    m_renderer->DecRef();
+    m_editor->DecRef();
+  }
+  int GetNumberRows() override { return static_cast<int>(m_window.GetCtrl().GetNumberRows()); }
+  int GetNumberCols() override { return m_window.GetCtrl().GetNumberCols(); }
+  wxString GetValue(int row, int col) override { return wxString(m_window.ViewCell(col, row).GetText()); }
+  void SetValue(int, int, const wxString&) override {}
+  bool IsEmptyCell(int row, int col) override { return m_window.ViewCell(col, row).GetText().empty(); }
+  wxString GetRowLabelValue(int row) override { return wxString(m_window.ViewCell(-1, row).GetText()); }
+  wxString GetColLabelValue(int col) override { return wxString(m_window.ViewCell(col, -1).GetText()); }
+  bool CanHaveAttributes() override { return true; }
+  wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override {
+    const CUGCell& cell = m_window.ViewCell(col, row);
+    auto* attr = new wxGridCellAttr;
+    if (cell.GetTextColor() != kUGNoColor) attr->SetTextColour(UGColour(cell.GetTextColor()));
+    if (cell.GetBackColor() != kUGNoColor) attr->SetBackgroundColour(UGColour(cell.GetBackColor()));
+    const int align = cell.GetAlignment();
+    attr->SetAlignment(align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT,
+                       wxALIGN_CENTRE);
+    if (const UGFont* font = m_window.GetCtrl().GetFont(cell.GetFont() >= 0 ? cell.GetFont() : m_window.GetCtrl().GetDefFont()))
+      attr->SetFont(wxFont(wxFontInfo(font->height).FaceName(font->face).Bold(font->weight >= 700)));
+    attr->SetReadOnly(cell.GetReadOnly());
+    m_renderer->IncRef();
+    attr->SetRenderer(m_renderer);
+    m_editor->IncRef();
+    attr->SetEditor(m_editor);
+    return attr;
+  }
+  CUGTextEditor* Editor() { return m_editor; }
+
+ private:
+  CUGWindow& m_window;
+  CUGCellRenderer* m_renderer;
+  CUGTextEditor* m_editor;
+};
+
+CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(parent, id), m_ctrl(ctrl) {
+  m_grid = new wxGrid(this, wxID_ANY);
+  m_table = new CUGGridTable(*this);
+  m_grid->SetTable(m_table, true);
+  m_grid->DisableDragRowSize();
+  m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight());
+  m_tabs = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+  m_tabs->Hide();
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_grid, 1, wxEXPAND);
+  sizer->Add(m_tabs, 0, wxEXPAND);
+  SetSizer(sizer);
+  m_grid->Bind(wxEVT_GRID_SELECT_CELL, &CUGWindow::OnSelectCell, this);
+  m_grid->Bind(wxEVT_KEY_DOWN, &CUGWindow::OnKey, this);
+  m_grid->Bind(wxEVT_CHAR, &CUGWindow::OnChar, this);
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CUGWindow::OnCellClick, this);
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CUGWindow::OnCellDClick, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CUGWindow::OnLabelClick, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
+  m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
+  m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CUGWindow::OnTabChanged, this);
+  m_ctrl.AttachView(this);
+  SyncShape();
+}
+
+CUGWindow::~CUGWindow() {
+  if (m_ctrl.GetView() == this) m_ctrl.DetachView();
+}
+
+const CUGCell& CUGWindow::ViewCell(int col, long row) {
+  auto key = std::make_pair(col, row);
+  auto it = m_cache.find(key);
+  if (it != m_cache.end()) return it->second;
+  if (m_cache.size() >= kUGCacheLimit) m_cache.clear();
+  CUGCell cell;
+  m_ctrl.GetCellForView(col, row, &cell);
+  return m_cache.emplace(key, std::move(cell)).first->second;
+}
+
+void CUGWindow::SyncShape() {
+  if (m_syncing) return;
+  m_syncing = true;
+  m_cache.clear();
+  const int rows = static_cast<int>(m_ctrl.GetNumberRows()), cols = m_ctrl.GetNumberCols();
+  // The table answers counts from the model: tell the grid what changed by the difference.
+  if (rows != m_grid->GetNumberRows() || cols != m_grid->GetNumberCols()) {
+    m_grid->BeginBatch();
+    const int oldRows = m_grid->GetNumberRows(), oldCols = m_grid->GetNumberCols();
+    if (rows > oldRows) {
+      wxGridTableMessage msg(m_table, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - oldRows);
+      m_grid->ProcessTableMessage(msg);
+    } else if (rows < oldRows) {
+      wxGridTableMessage msg(m_table, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, oldRows - rows);
+      m_grid->ProcessTableMessage(msg);
+    }
+    if (cols > oldCols) {
+      wxGridTableMessage msg(m_table, wxGRIDTABLE_NOTIFY_COLS_APPENDED, cols - oldCols);
+      m_grid->ProcessTableMessage(msg);
+    } else if (cols < oldCols) {
+      wxGridTableMessage msg(m_table, wxGRIDTABLE_NOTIFY_COLS_DELETED, cols, oldCols - cols);
+      m_grid->ProcessTableMessage(msg);
+    }
+    m_grid->EndBatch();
+  }
+  for (int c = 0; c < cols; ++c)
+    if (m_grid->GetColSize(c) != m_ctrl.GetColWidth(c)) m_grid->SetColSize(c, m_ctrl.GetColWidth(c));
+  m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight(), false);
+  m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
+  m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
+  m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));
+  if (rows > 0 && cols > 0 &&
+      (m_grid->GetGridCursorRow() != m_ctrl.GetCurrentRow() || m_grid->GetGridCursorCol() != m_ctrl.GetCurrentCol()))
+    m_grid->SetGridCursor(static_cast<int>(m_ctrl.GetCurrentRow()), m_ctrl.GetCurrentCol());
+  m_syncing = false;
+}
+
+int CUGWindow::VisibleRows() const {
+  const int height = m_grid->GetGridWindow()->GetClientSize().GetHeight();
+  return std::max(1, height / std::max(1, m_ctrl.GetDefRowHeight()));
+}
+
+int CUGWindow::CellAreaWidth() const { return m_grid->GetGridWindow()->GetClientSize().GetWidth(); }
+
+void CUGWindow::Refresh() {
+  SyncShape();
+  m_grid->ForceRefresh();
+}
+
+void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
+  m_cache.clear();
+  if (row1 < 0 || col1 < 0) {
+    m_grid->ForceRefresh();
+    return;
+  }
+  const wxRect a = m_grid->CellToRect(static_cast<int>(row1), col1);
+  const wxRect b = m_grid->CellToRect(static_cast<int>(std::min<long>(row2, m_grid->GetNumberRows() - 1)),
+                                      std::min(col2, m_grid->GetNumberCols() - 1));
+  wxRect r = a.Union(b);
+  int x, y;
+  m_grid->CalcScrolledPosition(r.x, r.y, &x, &y);
+  r.SetPosition({x, y});
+  m_grid->GetGridWindow()->RefreshRect(r);
+}
+
+void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
+  SyncShape();
+  m_grid->SetGridCursor(static_cast<int>(row), col);
+  m_grid->EnableCellEditControl(true);
+  if (wxTextCtrl* edit = m_table->Editor()->IsCreated() ? m_table->Editor()->Text() : nullptr) {
+    edit->ChangeValue(wxString(text));
+    edit->SetInsertionPointEnd();
+    edit->SetFocus();
+  }
+}
+
+void CUGWindow::HideEditor() {
+  if (!m_grid->IsCellEditControlEnabled()) return;
+  m_closingEditor = true;
+  m_grid->DisableCellEditControl();
+  m_closingEditor = false;
+  m_grid->SetFocus();
+}
+
+void CUGWindow::ScrollToRow(long topRow) {
+  if (topRow >= 0 && topRow < m_grid->GetNumberRows()) m_grid->MakeCellVisible(static_cast<int>(topRow), 0);
+}
+
+void CUGWindow::TabsChanged() {
+  m_tabs->DeleteAllPages();
+  for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
+  m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
+  if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
+  Layout();
+}
+
+void CUGWindow::OnSelectCell(wxGridEvent& event) {
+  if (m_syncing) return;
+  if (m_ctrl.GetCurrentRow() == event.GetRow() && m_ctrl.GetCurrentCol() == event.GetCol()) return;
+  if (m_ctrl.GotoCell(event.GetCol(), event.GetRow()) != UG_SUCCESS) event.Veto();
+}
+
+void CUGWindow::OnKey(wxKeyEvent& event) {
+  const int code = event.GetKeyCode();
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
+  if (m_ctrl.IsEditing()) {
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
+      if (m_ctrl.FinishEdit(m_table->Editor()->Text()->GetValue().ToStdWstring(), false)) {
+        wchar_t enter = L'\r';
+        m_ctrl.OnCharDown(&enter, false);
+      }
+      return;
+    }
+    if (code == WXK_ESCAPE) {
+      m_ctrl.CancelEdit();
+      return;
+    }
+    event.Skip();
+    return;
+  }
+  int key = code;
+  m_ctrl.OnKeyDown(&key, false);
+  if (key == 0) return;  // the grid took it
+  if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
+    wchar_t enter = L'\r';
+    m_ctrl.OnCharDown(&enter, false);
+    return;
+  }
+  if (code == WXK_F2) return;  // editing starts only through the control's rules
+  event.Skip();
+}
+
+void CUGWindow::OnChar(wxKeyEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  const wchar_t ch = event.GetUnicodeKey();
+  if (ch == WXK_NONE) {
+    event.Skip();
+    return;
+  }
+  wchar_t key = ch;
+  m_ctrl.OnCharDown(&key, false);
+}
+
+void CUGWindow::OnCellClick(wxGridEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  m_ctrl.SelectClick(event.GetCol(), event.GetRow(), event.ControlDown(), event.ShiftDown());
+  m_ctrl.OnLClicked(event.GetCol(), event.GetRow(), 1, false);
+  event.Skip();
+}
+
+void CUGWindow::OnCellDClick(wxGridEvent& event) { m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false); }
+
+void CUGWindow::OnLabelClick(wxGridEvent& event) {
+  m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  if (event.GetRow() < 0 && event.GetCol() < 0) m_ctrl.OnCB_LClicked(1, false);
+  else if (event.GetRow() < 0) m_ctrl.OnTH_LClicked(event.GetCol(), -1, 1, false);
+  else m_ctrl.OnSH_LClicked(-1, event.GetRow(), 1, false);
+}
+
+void CUGWindow::OnLabelDClick(wxGridEvent& event) {
+  if (event.GetRow() < 0 && event.GetCol() >= 0) m_ctrl.OnTH_DClicked(event.GetCol(), -1, false);
+  else if (event.GetCol() < 0 && event.GetRow() >= 0) m_ctrl.OnSH_DClicked(-1, event.GetRow(), false);
+}
+
+void CUGWindow::OnColSize(wxGridSizeEvent& event) {
+  const int col = event.GetRowOrCol();
+  int width = m_grid->GetColSize(col);
+  m_ctrl.OnColSizing(col, &width);
+  m_ctrl.SetColWidth(col, width);
+  if (m_grid->GetColSize(col) != m_ctrl.GetColWidth(col)) m_grid->SetColSize(col, m_ctrl.GetColWidth(col));
+}
+
+void CUGWindow::OnScroll(wxScrollWinEvent& event) {
+  event.Skip();
+  int x, y;
+  m_grid->CalcUnscrolledPosition(0, 0, &x, &y);
+  const int row = m_grid->YToRow(y);
+  if (row >= 0) m_ctrl.SetTopRow(row);
+}
+
+void CUGWindow::OnTabChanged(wxBookCtrlEvent& event) {
+  if (event.GetSelection() >= 0 && event.GetSelection() != m_ctrl.GetCurrentTab()) {
+    m_ctrl.SetCurrentTab(event.GetSelection());
+    Refresh();
+  }
+}
+
+void CUGWindow::OnEditorHidden(wxGridEvent& event) {
+  event.Skip();
+  if (m_closingEditor || !m_ctrl.IsEditing()) return;
+  // The editor closed on its own (a click elsewhere): the text goes through the control's
+  // check, and a refused text opens it again.
+  const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
+  if (!m_ctrl.FinishEdit(text, false)) CallAfter([this, text] { ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text); });
+}
+
+}  // namespace dw

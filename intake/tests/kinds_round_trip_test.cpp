@@ -123,6 +123,9 @@ class KindsRoundTripTest : public RouteObjectTest {
 
 TEST_F(KindsRoundTripTest, EveryKindComesBackUnchanged) {
   const char* dump = std::getenv("DW_INTAKE_ROUND_TRIP_DUMP");
+  // The outside checker runs this test while CTest may run it on its own: the checker's run
+  // works in the checker's folder, so that neither clears the other's files.
+  if (dump != nullptr) folder = FreshFolder(std::filesystem::path(dump) / "work");
   for (int32_t callApp : {0, 1}) {
     for (bool legacy : {false, true}) {
       SCOPED_TRACE(std::to_string(callApp) + (legacy ? " legacy" : " current"));

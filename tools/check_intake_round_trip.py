@@ -28,7 +28,7 @@ def main() -> int:
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     env = dict(os.environ, DW_INTAKE_ROUND_TRIP_DUMP=str(folder))
-    subprocess.run([program, "--gtest_filter=KindsRoundTripTest.*"], check=True, env=env)
+    subprocess.run([program, "--gtest_filter=KindsRoundTripTest.DumpEveryKindForTheOutsideChecker"], check=True, env=env)
     sources = sorted(folder.glob("*_source.csv"))
     if len(sources) != 4:
         print(f"expected 4 exports of the source project, found {len(sources)}")

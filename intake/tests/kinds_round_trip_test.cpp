@@ -119,46 +119,57 @@ class KindsRoundTripTest : public RouteObjectTest {
     exporter.ExportVjoint();
     ASSERT_EQ(exporter.ExportOrder(from, legacy), 0);
   }
-};
+  // Fills a project from a hand-written file of every kind, exports it, reads the export into
+  // the project itself (nothing changes) and into a copy holding only its webs (everything is
+  // made again), and exports the copy; with dump, both exports are copied there.
+  void RoundTrip(const char* dump) {
+    // The outside checker's run works in the checker's folder, never in a scratch folder that a
+    // test CTest runs beside it clears.
+    if (dump != nullptr) folder = FreshFolder(std::filesystem::path(dump) / "work");
+    for (int32_t callApp : {0, 1}) {
+      for (bool legacy : {false, true}) {
+        SCOPED_TRACE(std::to_string(callApp) + (legacy ? " legacy" : " current"));
+        CObjectManager source;
+        BuildRoundTripWebs(source);
+        ASSERT_EQ(Read(source, WriteText("every_kind.csv", kEveryKind), callApp, 0, false), 0);
+        const std::string stem = "kinds_" + std::to_string(callApp) + (legacy ? "_legacy" : "_current");
+        const std::filesystem::path first = folder / (stem + "_source.csv");
+        Write(source, first, callApp, legacy);
 
-TEST_F(KindsRoundTripTest, EveryKindComesBackUnchanged) {
-  const char* dump = std::getenv("DW_INTAKE_ROUND_TRIP_DUMP");
-  // The outside checker runs this test while CTest may run it on its own: the checker's run
-  // works in the checker's folder, so that neither clears the other's files.
-  if (dump != nullptr) folder = FreshFolder(std::filesystem::path(dump) / "work");
-  for (int32_t callApp : {0, 1}) {
-    for (bool legacy : {false, true}) {
-      SCOPED_TRACE(std::to_string(callApp) + (legacy ? " legacy" : " current"));
-      CObjectManager source;
-      BuildRoundTripWebs(source);
-      ASSERT_EQ(Read(source, WriteText("every_kind.csv", kEveryKind), callApp, 0, false), 0);
-      const std::string stem = "kinds_" + std::to_string(callApp) + (legacy ? "_legacy" : "_current");
-      const std::filesystem::path first = folder / (stem + "_source.csv");
-      Write(source, first, callApp, legacy);
+        // Into itself: nothing changes.
+        ASSERT_EQ(Read(source, first, callApp, 1, legacy), 0);
+        for (const std::wstring& line : log.shownTexts) EXPECT_EQ(line.find(L" -> "), std::wstring::npos) << line.size();
+        EXPECT_TRUE(ChangedIds().empty());
+        EXPECT_TRUE(NewIds().empty());
+        EXPECT_TRUE(DeletedIds().empty());
 
-      // Into itself: nothing changes.
-      ASSERT_EQ(Read(source, first, callApp, 1, legacy), 0);
-      for (const std::wstring& line : log.shownTexts) EXPECT_EQ(line.find(L" -> "), std::wstring::npos) << line.size();
-      EXPECT_TRUE(ChangedIds().empty());
-      EXPECT_TRUE(NewIds().empty());
-      EXPECT_TRUE(DeletedIds().empty());
-
-      // Into a copy holding only its webs: everything is made again.
-      CObjectManager copy;
-      BuildRoundTripWebs(copy);
-      ASSERT_EQ(Read(copy, first, callApp, 1, legacy), 0);
-      EXPECT_EQ(NewIds().size(), callApp == 1 ? 27u : 15u);
-      const std::filesystem::path second = folder / (stem + "_copy.csv");
-      Write(copy, second, callApp, legacy);
-      if (dump != nullptr) {
-        std::filesystem::create_directories(dump);
-        std::filesystem::copy_file(first, std::filesystem::path(dump) / first.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(second, std::filesystem::path(dump) / second.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        // Into a copy holding only its webs: everything is made again.
+        CObjectManager copy;
+        BuildRoundTripWebs(copy);
+        ASSERT_EQ(Read(copy, first, callApp, 1, legacy), 0);
+        EXPECT_EQ(NewIds().size(), callApp == 1 ? 27u : 15u);
+        const std::filesystem::path second = folder / (stem + "_copy.csv");
+        Write(copy, second, callApp, legacy);
+        if (dump != nullptr) {
+          std::filesystem::create_directories(dump);
+          std::filesystem::copy_file(first, std::filesystem::path(dump) / first.filename(),
+                                     std::filesystem::copy_options::overwrite_existing);
+          std::filesystem::copy_file(second, std::filesystem::path(dump) / second.filename(),
+                                     std::filesystem::copy_options::overwrite_existing);
+        }
       }
     }
   }
+};
+
+TEST_F(KindsRoundTripTest, EveryKindComesBackUnchanged) { RoundTrip(nullptr); }
+
+// The same round trip for the outside checker (tools/check_intake_round_trip.py), which names the
+// folder to leave both exports of each calling code and layout in; skipped without it.
+TEST_F(KindsRoundTripTest, DumpEveryKindForTheOutsideChecker) {
+  const char* dump = std::getenv("DW_INTAKE_ROUND_TRIP_DUMP");
+  if (dump == nullptr) GTEST_SKIP() << "DW_INTAKE_ROUND_TRIP_DUMP names no folder";
+  RoundTrip(dump);
 }
 
 }  // namespace

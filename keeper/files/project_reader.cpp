@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -183,9 +184,9 @@ int32_t HighestIdInStore(const CObjectManager& store) {
   return highest;
 }
 
-[[noreturn]] void ThrowMessage(uint32_t id) {
+[[noreturn]] void ThrowMessage(uint32_t id, std::initializer_list<std::wstring> arguments = {}) {
   CPipeObjectException e;
-  e.SetMessage(dw::xml::LoadFileString(id));
+  e.SetMessage(dw::xml::FormatFileString(id, arguments));
   throw e;
 }
 
@@ -232,10 +233,7 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
     attributes.Get(L"contents", m_value);
     dw::CAttributeName handle;
     if (!dw::InternFileAttributeName(name, handle, m_nameBudget)) {
-      CPipeObjectException e;
-      e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsTooManyAttributeNames,
-                                             {std::to_wstring(dw::kFileAttributeNameLimit)}));
-      throw e;
+      ThrowMessage(dw::xml::kIdsTooManyAttributeNames, {std::to_wstring(dw::kFileAttributeNameLimit)});
     }
     WriteSubAttribute(handle);
   } else {

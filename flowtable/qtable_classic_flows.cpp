@@ -172,9 +172,7 @@ bool CQtableOut::putAreaSetT(CSpanCale* S, const std::wstring& calcStyleName) {
     for (const auto& set : *S->GetAreaTSet()) {
       if (set->GetSubAttributeInt(L"atratiosetnum", 0) != n) continue;
       const double a = set->GetSubAttributeDouble(L"atarea", 0);
-      const uint32_t ratioId = m_objMan->GetRaitoSetId(n);
-      const CPipeObject* ratio =
-          ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
+      const CPipeObject* ratio = RatioSet(n);
       if (ratio == nullptr) return false;
       const double rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
       const double sew = ratio->GetSubAttributeDouble(L"rtsewageratio", 0);

@@ -637,9 +637,7 @@ bool CQtableOut::OnRecordInAreaOutput(CAreaInq* inflow, CSpanCale* S, CSpanCale*
       const double A = set->GetSubAttributeDouble(L"iasarea", 0);
       WriteSheetRounded(A, 700 + n - 1, L"area");
       areaSum += A;
-      const uint32_t ratioId = m_objMan->GetRaitoSetId(n);
-      const CPipeObject* ratio =
-          ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
+      const CPipeObject* ratio = RatioSet(n);
       if (ratio == nullptr) return false;
       const double rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
       const double sew = SewageRatioOf(*ratio, svType);

@@ -286,9 +286,7 @@ bool CQtableOut::WriteAreaset(CSpanCale* S, const AreaSetPtrs* sets, double svBa
     } else {
       A = set->GetSubAttributeDouble(L"asarea", 0);
       houses = set->GetSubAttributeDouble(L"ashouser", 0) + set->GetSubAttributeDouble(L"ashousel", 0);
-      const uint32_t ratioId = m_objMan->GetRaitoSetId(n);
-      const CPipeObject* ratio =
-          ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
+      const CPipeObject* ratio = RatioSet(n);
       if (ratio == nullptr) return false;
       rain = ratio->GetSubAttributeDouble(L"rtrainratio", 0);
       sew = SewageRatioOf(*ratio, svType);
@@ -418,9 +416,7 @@ bool CQtableOut::putMenT(CSpanCale* S, CSpanCale* T) {
       const CAreatset* set = ClassicFirstOfNumber(*S->GetAreaTSet(), L"atratiosetnum", n);
       if (set == nullptr) continue;
       const double a = set->GetSubAttributeDouble(L"atarea", 0);
-      const uint32_t ratioId = m_objMan->GetRaitoSetId(n);
-      const CPipeObject* ratio =
-          ratioId != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(ratioId)) : nullptr;
+      const CPipeObject* ratio = RatioSet(n);
       if (ratio == nullptr) return false;
       const int svType = S->GetSvType();
       double p = ratio->GetSubAttributeDouble(L"rtpopularatio", 0) * a;

@@ -183,7 +183,7 @@ bool CQtableOut::output_record_area(bool) {
     if (ratios == nullptr) return false;
     const double a = (*found)->GetSubAttributeDouble(L"asarea", 0);
     const double rain = ratios->GetSubAttributeDouble(L"rtrainratio", 0);
-    const double sewage = SewageRatio(*ratios, sewageKind);
+    const double sewage = SewageRatioOf(*ratios, sewageKind);
     const bool sewageSet = ratios->GetSubAttributeDouble(L"rtsewageratio", 0) + ratios->GetSubAttributeDouble(L"rtpopularatio", 0) > 0;
     areaOut(area(a), 300 + k);
     areaOut(area(HouseOf(**found, L"ashousel", L"ashouser")), 320 + k);

@@ -57,16 +57,6 @@ const CPipeObject* CQtableOut::RatioSet(int number) const {
   return id != 0 ? m_objMan->GetRaitoSetObjectOriginal(static_cast<int32_t>(id)) : nullptr;
 }
 
-double CQtableOut::SewageRatio(const CPipeObject& ratioSet, int sewageKind) {
-  switch (sewageKind) {
-    case 1: return ratioSet.GetSubAttributeDouble(L"rtsewageratio", 0);
-    case 2:
-    case 3: return ratioSet.GetSubAttributeDouble(L"rtpopularatio", 0);
-    case 4: return ratioSet.GetSubAttributeDouble(L"rtmanratio", 0);
-    default: return 0.0;
-  }
-}
-
 bool CQtableOut::InitSpanState(CSpanCale& cale, int32_t spanId) {
   cale.SetMapSpan(&m_webSpansByLowerNode);
   if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) != 0) return true;

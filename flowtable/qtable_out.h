@@ -258,8 +258,6 @@ class CQtableOut {
   std::wstring FindMarkFile(const std::wstring& stored) const;
   // The ratio set of a number; null when the store has none.
   const CPipeObject* RatioSet(int number) const;
-  // The sewage ratio of a ratio set for a sewage kind (1 area, 2/3 population, 4 person).
-  static double SewageRatio(const CPipeObject& ratioSet, int sewageKind);
   // True when no listed route continues below the current span.
   bool IsLastspan() const;
   // The side of its span a lateral lies on (0 or 1); -1 without a coordinate record.

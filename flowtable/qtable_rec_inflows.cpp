@@ -94,7 +94,7 @@ bool CQtableOut::output_record_areaflow(const CPipeObject& object, bool inflow, 
       const CPipeObject* ratios = RatioSet(n);
       if (ratios == nullptr) return false;
       const double rain = ratios->GetSubAttributeDouble(L"rtrainratio", 0);
-      const double sewage = SewageRatio(*ratios, sewageKind);
+      const double sewage = SewageRatioOf(*ratios, sewageKind);
       const double area = set->GetSubAttributeDouble(c.areaKey, 0);
       WriteR(area, c.areaBase + n, L"area");
       areaSum += area;

@@ -9,23 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
 
-class CQuietSettings : public dw::doc::IDocSettings {
- public:
-  bool IsSlaveMode() const override { return false; }
-  bool IsAutoSave() const override { return false; }
-  bool IsDisplayAutoSaveMsg() const override { return false; }
-  bool IsCreateBackup() const override { return false; }
-  std::wstring GetCurrentProject() const override { return {}; }
-  void SetCurrentProject(const std::wstring&) override {}
-  std::wstring GetAutoSaveFileName() const override { return {}; }
-  void SetAutoSaveFileName(const std::wstring&) override {}
-};
+using dw::bench::CQuietSettings;
 
 template <class T, class... References>
 T* Put(CObjectManager& store, int32_t& next, References... references) {

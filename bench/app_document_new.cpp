@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -28,17 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace dw::doc;
 
-class CQuietSettings : public IDocSettings {
- public:
-  bool IsSlaveMode() const override { return false; }
-  bool IsAutoSave() const override { return false; }
-  bool IsDisplayAutoSaveMsg() const override { return false; }
-  bool IsCreateBackup() const override { return false; }
-  std::wstring GetCurrentProject() const override { return {}; }
-  void SetCurrentProject(const std::wstring&) override {}
-  std::wstring GetAutoSaveFileName() const override { return {}; }
-  void SetAutoSaveFileName(const std::wstring&) override {}
-};
+using dw::bench::CQuietSettings;
 
 class CFiles : public INewDocumentPort {
  public:

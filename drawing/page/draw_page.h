@@ -82,6 +82,37 @@ struct tagEXDRAWOBIDAT {
   double value1 = 0;  // for any other end selector
 };
 
+// The options of the automatic layout, in this order. The condition switches and
+// bAnyCondition count as set when not 0; the accept flags and bNoSplitRoute only when 1. A caller
+// that offers no conditions fills every field but nDir with 0.
+struct _DRAWLAYOUTOPTION {
+  int32_t nDir = 0;           // 0 upstream to downstream, 1 downstream to upstream
+  int32_t bNoSplitRoute = 0;  // 1: a route that does not fit the rest of a page starts a new one
+  int32_t bAppend = 0;        // 1: keep the rows and append after them
+  int32_t bAnyCondition = 0;  // 0: every condition must hold; else one suffices
+  int32_t bRouteClass = 0;    // route class ("rttype") condition
+  int32_t bMainLine = 0;      // accept "rttype" 0
+  int32_t bBranchLine = 0;    // accept "rttype" 1
+  int32_t bRouteAttrib = 0;   // route attribute ("rtattrib") condition
+  int32_t bNewly = 0;         // accept "rtattrib" 0
+  int32_t bExisting = 0;      // accept "rtattrib" 1
+  int32_t bPlanned = 0;       // accept "rtattrib" 2
+  int32_t bSpanAttrib = 0;    // span attribute ("spattrib") condition
+  int32_t bNoSubsidy = 0;     // accept "spattrib" 0
+  int32_t bSubsidy = 0;       // accept "spattrib" 1
+  int32_t bPipeDia = 0;       // section size condition
+  double dNominalDia = 0;     // least diameter of "pipe" and "egg" sections (m)
+  double dWidth = 0;          // least width of the other sections (m)
+  int32_t bCovering = 0;      // covering condition
+  int32_t nCoveringTarget = 0;  // 0 per route, 1 per span
+  int32_t nCoveringMode = 0;    // 0 average, 1 maximum
+  double dCovering = 0;         // least covering (m)
+  int32_t bDiggingDepth = 0;    // digging depth condition
+  int32_t nDepthTarget = 0;     // 0 per route, 1 per span
+  int32_t nDepthMode = 0;       // 0 average, 1 maximum
+  double dDiggingDepth = 0;     // least digging depth (m)
+};
+
 class CProfileDrawPage {
  public:
   enum CALLERAPP : int32_t { CALLAPP_MAIN = 0, CALLAPP_LAYOUTER = 2, CALLAPP_VIEWER = 3 };
@@ -228,6 +259,26 @@ class CProfileDrawPage {
   // Datum height of a row from one span's "newgl": trunc(newgl - "dlglgap"), lowered to a
   // multiple of 5 (towards minus infinity in steps of 5 as the format's rule) with "lvlmkstep".
   static double CalcDatumHeight(const CDrawformdat& format, double newGl);
+
+  // ---- automatic layout (auto_layout.cpp), re-flow and check (layout_reflow.cpp)
+  // These work on the row array and the store's format only. None of them opens a store
+  // transaction: CreateChkLayout reads the check format into the store (dropping the format
+  // records it held) and marks it "dformtype" 1, and every operation loads the web's format, so
+  // the caller wraps each call in a transaction of its own and aborts it when the call returns
+  // 0 (false). A failed layout removes the rows it had appended.
+  // Lays out the group's areas: 1, or 0 after a message (101, 102, 103, 181 to 184).
+  int CreateProfileLayout(CObjectManager* store, int32_t groupId, _DRAWLAYOUTOPTION options);
+  // Lays out the longest flow path through the route (0: the whole web) with the format of the
+  // file; *page = the page of the first row holding a span of the route (1 when none).
+  int CreateChkLayout(CObjectManager* store, int32_t groupId, const std::wstring& path,
+                      CProfileLayoutDat::LAYOUTDIR dir, int32_t webId, int32_t routeId, int unused, int* page);
+  // Re-flows the rows of the pages with page breaks, splitting rows that no longer fit and
+  // renumbering the rows after the range.
+  int UpdateProfileLayout(CObjectManager* store, int32_t groupId, int firstPage, int lastPage, int keepRoutesWhole);
+  // Positions, lengths and datum heights of the rows of each page (last page 0: the first alone).
+  int UpdateProfilePageLayout(CObjectManager* store, int32_t groupId, int firstPage, int lastPage, uint32_t webId);
+  // True when every page of the range (last page 0: the first and the next) lies on the paper.
+  bool CheckProfileLayout(CObjectManager* store, int firstPage, int lastPage, uint32_t webId);
 
   // ---- queries (page_queries.cpp)
   int GetLastPos(int steps, double* pos) const;
@@ -398,6 +449,13 @@ class CProfileDrawPage {
   int SetPageMaxGlDl();
   int SetDrawForm();
   int CheckLinkSpan(int32_t startSpan, int32_t endSpan, int dir);
+  // The routes of one area in drawing order that pass the conditions; 0 after a message.
+  int GetAreaRouteIDList(int32_t webId, int32_t startRoute, int32_t endRoute, const _DRAWLAYOUTOPTION& options,
+                         dw::IdList& routes);
+  bool IsTargetRoute(int32_t routeId, const _DRAWLAYOUTOPTION& options);
+  bool IsTargetSpan(int32_t spanId, const _DRAWLAYOUTOPTION& options);
+  // The web's format loaded and its first record (null after message 101).
+  const CDrawformdat* LoadLayoutFormat(uint32_t webId);
   void OrderSortLayout();
   double GetRouteLength(int32_t routeId);
   double GetDrawLength(const CProfilelayout* row) const;

@@ -7,22 +7,11 @@
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/layout_engine.h"
 #include "drawing/page/support_dir.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
-
-// Project key of the format file per disposal type of a web.
-const wchar_t* FormKeyOfDisposal(int32_t disposal) {
-  switch (disposal) {
-    case 0: return L"drawforms";
-    case 1: return L"drawformv";
-    case 2: return L"drawformr";
-    case 3: return L"drawformc";
-    case 4: return L"drawformvs";
-    default: return L"drawformvv";
-  }
-}
 
 bool FileExists(const std::wstring& path) {
   if (path.empty()) return false;
@@ -46,7 +35,28 @@ void RewriteAlignment(CDrawfontdat& font) {
   font.WriteSubAttributeInt(L"dftvpos", v);
 }
 
-// Reads a format file in place of the store's format; the store's file header stays.
+// The store's first format record, or null when the store lists none.
+const CDrawformdat* FirstStoredFormat(const CObjectManager* store) {
+  dw::IdList ids;
+  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
+  return store->GetDrawformdatObjectOriginal(ids.front());
+}
+
+}  // namespace
+
+namespace dw::drawing {
+
+const wchar_t* FormKeyOfDisposal(int32_t disposal) {
+  switch (disposal) {
+    case 0: return L"drawforms";
+    case 1: return L"drawformv";
+    case 2: return L"drawformr";
+    case 3: return L"drawformc";
+    case 4: return L"drawformvs";
+    default: return L"drawformvv";
+  }
+}
+
 bool ReplaceFormatFromFile(CObjectManager& store, const std::wstring& path) {
   const CFileProfile header = store.GetProfileObject();
   store.DrawFigureInitialize();
@@ -56,14 +66,7 @@ bool ReplaceFormatFromFile(CObjectManager& store, const std::wstring& path) {
   return read;
 }
 
-// The store's first format record, or null when the store lists none.
-const CDrawformdat* FirstStoredFormat(const CObjectManager* store) {
-  dw::IdList ids;
-  if (store == nullptr || !store->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
-  return store->GetDrawformdatObjectOriginal(ids.front());
-}
-
-}  // namespace
+}  // namespace dw::drawing
 
 bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& supportFile,
                                            std::wstring& fileName) const {
@@ -74,7 +77,7 @@ bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& su
   if (!m_store->GetProjectId(projectId)) return false;
   const CProject* project = m_store->GetProjectObjectOriginal(projectId);
   if (project == nullptr) return false;
-  const std::wstring path = project->GetSubAttribute(FormKeyOfDisposal(web->GetDisposalType()));
+  const std::wstring path = project->GetSubAttribute(dw::drawing::FormKeyOfDisposal(web->GetDisposalType()));
   if (FileExists(path)) {
     fileName = path;
     return true;
@@ -92,7 +95,7 @@ bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& su
 int CProfileDrawPage::LoadDrawForm(int32_t webId) {
   std::wstring name;
   if (m_store == nullptr || !GetDrawformFilename(webId, m_strSupport, name)) return 0;
-  if (!ReplaceFormatFromFile(*m_store, name)) return 0;
+  if (!dw::drawing::ReplaceFormatFromFile(*m_store, name)) return 0;
   m_strDrawFName = name;
   FormVersionConvert();
   ReadFormat();
@@ -130,7 +133,7 @@ int CProfileDrawPage::SetDrawForm() {
       return 0;
     }
   } else if (formType != 1 && !m_strDrawFName.empty()) {
-    const bool read = ReplaceFormatFromFile(*m_store, m_strDrawFName);
+    const bool read = dw::drawing::ReplaceFormatFromFile(*m_store, m_strDrawFName);
     if (read) FormVersionConvert();
     chosen = read ? reread() : nullptr;
     ReadFormat();

@@ -5,6 +5,7 @@
 
 #include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/layout_engine.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 
@@ -78,25 +79,6 @@ void CProfileDrawPage::OrderSortLayout() {
   for (int i = 0; i < GetLayoutSize(); ++i) m_arLayoutDat[static_cast<size_t>(i)]->SetOrder(i + 1);
 }
 
-int CProfileDrawPage::CheckLinkSpan(int32_t startSpan, int32_t endSpan, int dir) {
-  const CSpan* start = m_store->GetSpanObjectOriginal(startSpan);
-  const CSpan* end = m_store->GetSpanObjectOriginal(endSpan);
-  if (start == nullptr || end == nullptr) {
-    ErrOut(184);
-    return 0;
-  }
-  if (startSpan == endSpan) return 1;
-  const int32_t upper = dir == 0 ? startSpan : endSpan;
-  const int32_t lower = dir == 0 ? endSpan : startSpan;
-  if (dw::drawing::WalkSpansDown(*m_store, upper, lower, [](const CSpan&) { return true; })) return 1;
-  auto label = [&](const CSpan& span) {
-    const CRoute* route = m_store->GetRouteObjectOriginal(static_cast<int32_t>(span.GetRouteId()));
-    return (route ? route->GetSubAttribute(L"routenum") : std::wstring()) + L" - " + span.GetSubAttribute(L"order");
-  };
-  ErrOut(104, dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(104), {label(*start), label(*end)}));
-  return 0;
-}
-
 int CProfileDrawPage::GetMaxPage(int32_t groupId) {
   CProfileDrawRcOverride guard;
   const int32_t group = groupId != 0 ? groupId : m_lProfilearangId;
@@ -153,8 +135,5 @@ void CProfileDrawPage::GetLayoutStepFlg(const std::vector<const CProfilelayout*>
 }
 
 double CProfileDrawPage::CalcDatumHeight(const CDrawformdat& format, double newGl) {
-  const auto n = static_cast<int>(std::trunc(newGl - format.GetSubAttributeDouble(L"dlglgap", 0)));
-  if (format.GetSubAttributeInt(L"lvlmkstep", 0) == 0) return n;
-  // Multiples of 5 below: a whole negative multiple goes one step further (-5 gives -10).
-  return 5.0 * (n / 5 - (n < 0 ? 1 : 0));
+  return dw::drawing::PaperFrame::Of(format).DatumHeight(newGl);
 }

@@ -72,6 +72,18 @@ std::wstring SpanLabel(const CObjectManager& store, const CSpan& span) {
   return (route ? route->GetSubAttribute(L"routenum") : std::wstring()) + L" - " + span.GetSubAttribute(L"order");
 }
 
+// The row at the index when it lies on the page; a row without a page is reported with 106 (its
+// index as the line) and, like a null entry or a row of another page, gives null.
+CProfileLayoutDat* RowOfPage(LayoutRows& rows, size_t index, int page, LayoutMessages& messages) {
+  CProfileLayoutDat* row = rows[index].get();
+  if (row == nullptr) return nullptr;
+  if (row->GetPage() < 1) {
+    messages.ReportText(106, ReplaceArguments(LoadDrawingString(106), {std::to_wstring(index)}));
+    return nullptr;
+  }
+  return row->GetPage() == page ? row : nullptr;
+}
+
 }  // namespace
 
 PaperFrame PaperFrame::Of(const CDrawformdat& format) {
@@ -387,13 +399,9 @@ bool PositionPages(const CObjectManager& store, const PaperFrame& frame, LayoutR
   for (int page = firstPage; page <= last; ++page) {
     double cursor[2] = {frame.left, frame.left};
     for (size_t i = 0; i < rows.size(); ++i) {
-      if (!rows[i]) continue;
-      CProfileLayoutDat& row = *rows[i];
-      if (row.GetPage() < 1) {
-        messages.ReportText(106, ReplaceArguments(LoadDrawingString(106), {std::to_wstring(i)}));
-        continue;
-      }
-      if (row.GetPage() != page) continue;
+      CProfileLayoutDat* onPage = RowOfPage(rows, i, page, messages);
+      if (onPage == nullptr) continue;
+      CProfileLayoutDat& row = *onPage;
       if (!CheckRowLink(store, row.GetSTSpanID(), row.GetEndSpanID(), row.GetDir(), reportMissingSpan, messages))
         return false;
       const int tier = row.GetSteps() == 0 ? 0 : 1;
@@ -419,13 +427,9 @@ bool CheckPages(const CObjectManager& store, const PaperFrame& frame, LayoutRows
       double least = 0, greatest = 0;
     } tiers[2];
     for (size_t i = 0; i < rows.size(); ++i) {
-      if (!rows[i]) continue;
-      CProfileLayoutDat& row = *rows[i];
-      if (row.GetPage() < 1) {
-        messages.ReportText(106, ReplaceArguments(LoadDrawingString(106), {std::to_wstring(i)}));
-        continue;
-      }
-      if (row.GetPage() != page) continue;
+      CProfileLayoutDat* onPage = RowOfPage(rows, i, page, messages);
+      if (onPage == nullptr) continue;
+      CProfileLayoutDat& row = *onPage;
       if (!CheckRowLink(store, row.GetSTSpanID(), row.GetEndSpanID(), row.GetDir(), reportMissingSpan, messages))
         continue;
       const double start = row.GetStPosition();

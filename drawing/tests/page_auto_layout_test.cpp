@@ -169,6 +169,10 @@ TEST_F(AutoLayoutTest, RouteAndSpanConditionsByTheirFlags) {
       {"unknown section, any", with([](auto& o) { o.bPipeDia = 1, o.bAnyCondition = 1, o.bSpanAttrib = 1, o.bSubsidy = 1; }),
        true, false},
       {"one of four route conditions, any", with([](auto& o) { o.bAnyCondition = 1, o.bRouteClass = 1; }), true, true},
+      // Spans without a section: the covering and depth queries fail, and so do their conditions.
+      {"route covering", with([](auto& o) { o.bCovering = 1; }), false, true},
+      {"span covering", with([](auto& o) { o.bCovering = 1, o.nCoveringTarget = 1; }), true, false},
+      {"span depth", with([](auto& o) { o.bDiggingDepth = 1, o.nDepthTarget = 1; }), true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.route, page.IsTargetRoute(trunk, c.options)) << c.name;

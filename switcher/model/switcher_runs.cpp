@@ -23,42 +23,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The importer's and the exporter's calls of each kind, in the kind table's order.
-struct ImportCalls {
-  void (CCsvImport::*select)();
-  void (CCsvImport::*remove)();
-  void (CCsvImport::*file)(const std::wstring&);
-};
-constexpr ImportCalls kImportCalls[kKindCount] = {
-    {&CCsvImport::ImportWeb, nullptr, &CCsvImport::SetWebCsv},
-    {&CCsvImport::ImportAreainq, &CCsvImport::DelteAreainq, &CCsvImport::SetAreaInqCsv},
-    {&CCsvImport::ImportFixinq, &CCsvImport::DelteFixinq, &CCsvImport::SetFixInqCsv},
-    {&CCsvImport::ImportMountinq, &CCsvImport::DelteMountinq, &CCsvImport::SetMountInqCsv},
-    {&CCsvImport::ImportAreaoutq, &CCsvImport::DelteAreaoutq, &CCsvImport::SetAreaOutqCsv},
-    {&CCsvImport::ImportOutq, &CCsvImport::DelteOutq, &CCsvImport::SetOutqCsv},
-    {&CCsvImport::ImportInters, &CCsvImport::DelteInters, &CCsvImport::SetIntersCsv},
-    {&CCsvImport::ImportGlchange, &CCsvImport::DelteGlchange, &CCsvImport::SetGlchangeCsv},
-    {&CCsvImport::ImportLateral, &CCsvImport::DelteLateral, &CCsvImport::SetLateralCsv},
-    {&CCsvImport::ImportBelttx, &CCsvImport::DelteBelttx, &CCsvImport::SetBelttxCsv},
-    {&CCsvImport::ImportSpdxfin, &CCsvImport::DelteSpdxfin, &CCsvImport::SetSpdxfinCsv},
-};
-struct ExportCalls {
-  void (CCsvExport::*select)();
-  void (CCsvExport::*file)(const std::wstring&);
-};
-constexpr ExportCalls kExportCalls[kKindCount] = {
-    {&CCsvExport::ExportWeb, &CCsvExport::SetWebCsv},
-    {&CCsvExport::ExportAreainq, &CCsvExport::SetAreaInqCsv},
-    {&CCsvExport::ExportFixinq, &CCsvExport::SetFixInqCsv},
-    {&CCsvExport::ExportMountinq, &CCsvExport::SetMountInqCsv},
-    {&CCsvExport::ExportAreaoutq, &CCsvExport::SetAreaOutqCsv},
-    {&CCsvExport::ExportOutq, &CCsvExport::SetOutqCsv},
-    {&CCsvExport::ExportInters, &CCsvExport::SetIntersCsv},
-    {&CCsvExport::ExportGlchange, &CCsvExport::SetGlchangeCsv},
-    {&CCsvExport::ExportLateral, &CCsvExport::SetLateralCsv},
-    {&CCsvExport::ExportBelttx, &CCsvExport::SetBelttxCsv},
-    {&CCsvExport::ExportSpdxfin, &CCsvExport::SetSpdxfinCsv},
-};
+// The importer's and the exporter's calls of each kind, as the kind table names them.
+void SelectImport(CCsvImport& i, int32_t kind, bool remove, const std::wstring& file) {
+  switch (kind) {
+    case kKindWeb: i.ImportWeb(); i.SetWebCsv(file); return;
+    case kKindAreaInq: i.ImportAreainq(); if (remove) i.DelteAreainq(); i.SetAreaInqCsv(file); return;
+    case kKindFixInq: i.ImportFixinq(); if (remove) i.DelteFixinq(); i.SetFixInqCsv(file); return;
+    case kKindMountInq: i.ImportMountinq(); if (remove) i.DelteMountinq(); i.SetMountInqCsv(file); return;
+    case kKindAreaOutq: i.ImportAreaoutq(); if (remove) i.DelteAreaoutq(); i.SetAreaOutqCsv(file); return;
+    case kKindOutq: i.ImportOutq(); if (remove) i.DelteOutq(); i.SetOutqCsv(file); return;
+    case kKindInters: i.ImportInters(); if (remove) i.DelteInters(); i.SetIntersCsv(file); return;
+    case kKindGlchange: i.ImportGlchange(); if (remove) i.DelteGlchange(); i.SetGlchangeCsv(file); return;
+    case kKindLateral: i.ImportLateral(); if (remove) i.DelteLateral(); i.SetLateralCsv(file); return;
+    case kKindBelttx: i.ImportBelttx(); if (remove) i.DelteBelttx(); i.SetBelttxCsv(file); return;
+    case kKindSpdxfin: i.ImportSpdxfin(); if (remove) i.DelteSpdxfin(); i.SetSpdxfinCsv(file); return;
+    default: return;
+  }
+}
+
+// The kind's export switch, and its file unless file is null.
+void SelectExport(CCsvExport& e, int32_t kind, const std::wstring* file) {
+  static const std::wstring none;
+  const std::wstring& f = file ? *file : none;
+  switch (kind) {
+    case kKindWeb: e.ExportWeb(); if (file) e.SetWebCsv(f); return;
+    case kKindAreaInq: e.ExportAreainq(); if (file) e.SetAreaInqCsv(f); return;
+    case kKindFixInq: e.ExportFixinq(); if (file) e.SetFixInqCsv(f); return;
+    case kKindMountInq: e.ExportMountinq(); if (file) e.SetMountInqCsv(f); return;
+    case kKindAreaOutq: e.ExportAreaoutq(); if (file) e.SetAreaOutqCsv(f); return;
+    case kKindOutq: e.ExportOutq(); if (file) e.SetOutqCsv(f); return;
+    case kKindInters: e.ExportInters(); if (file) e.SetIntersCsv(f); return;
+    case kKindGlchange: e.ExportGlchange(); if (file) e.SetGlchangeCsv(f); return;
+    case kKindLateral: e.ExportLateral(); if (file) e.SetLateralCsv(f); return;
+    case kKindBelttx: e.ExportBelttx(); if (file) e.SetBelttxCsv(f); return;
+    case kKindSpdxfin: e.ExportSpdxfin(); if (file) e.SetSpdxfinCsv(f); return;
+    default: return;
+  }
+}
 
 std::wstring LowerAscii(std::wstring text) {
   for (wchar_t& c : text) {
@@ -105,14 +106,9 @@ void ConfigureCsvImport(CCsvImport& importer, const CDataWizSheet& sheet, const 
   const bool batch = sheet.csvMode == 1;
   for (int32_t k = 0; k < kKindCount; ++k) {
     if (!sheet.kindFlags[k]) continue;
-    const ImportCalls& calls = kImportCalls[k];
-    (importer.*calls.select)();
-    if (k == kKindWeb) {
-      importer.SetUpdateonly(sheet.webUpdateOnly != 0);
-    } else if (sheet.deleteFlags[k - 1]) {
-      (importer.*calls.remove)();
-    }
-    (importer.*calls.file)(batch ? sheet.batchFile : sheet.kindFiles[k]);
+    SelectImport(importer, k, k != kKindWeb && sheet.deleteFlags[k - 1] != 0,
+                 batch ? sheet.batchFile : sheet.kindFiles[k]);
+    if (k == kKindWeb) importer.SetUpdateonly(sheet.webUpdateOnly != 0);
   }
 }
 
@@ -127,8 +123,7 @@ void ConfigureExport(CCsvExport& exporter, const CDataWizSheet& sheet, const Swi
   exporter.SetHxfFname(sheet.hxfPath);
   for (int32_t k = 0; k < kKindCount; ++k) {
     if (!sheet.kindFlags[k]) continue;
-    (exporter.*kExportCalls[k].select)();
-    if (k != kKindWeb || !batch) (exporter.*kExportCalls[k].file)(sheet.kindFiles[k]);
+    SelectExport(exporter, k, k != kKindWeb || !batch ? &sheet.kindFiles[k] : nullptr);
   }
 }
 

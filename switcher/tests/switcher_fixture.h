@@ -38,15 +38,19 @@ inline void BuildProject(CObjectManager& s, const std::vector<std::wstring>& web
   int32_t number = 0;
   for (const std::wstring& name : webNames) {
     ++number;
-    const int32_t web = ObjectIdOf(*s.CreateWeb(3, {CKeyValue(L"webname", name), CKeyValue(L"wbendrname", L"0")}));
+    const int32_t web = ObjectIdOf(*s.CreateWeb(3, {CKeyValue(L"webname", name), CKeyValue(L"wbendrname", L"0"),
+                                                   CKeyValue(L"wbareasetflg", L"1")}));
     const int32_t route = ObjectIdOf(*s.CreateRoute(
         web, 0, {CKeyValue(L"routenum", L"1"), CKeyValue(L"order", L"1"), CKeyValue(L"connectnum", L"0")}));
     int32_t upper = ObjectIdOf(*s.CreateNode({CKeyValue(L"mholeno", dw::FormatW(L"M%d-0", number))}));
     for (int32_t i = 0; i < 2; ++i) {
       const int32_t lower = ObjectIdOf(*s.CreateNode({CKeyValue(L"mholeno", dw::FormatW(L"M%d-%d", number, i + 1))}));
-      s.CreateSpanNoarea(upper, lower, route,
-                         {CKeyValue(L"spno", std::to_wstring(i + 1)), CKeyValue(L"splength", L"25.0000000000000"),
-                          CKeyValue(L"newgl", L"12.3450000000000"), CKeyValue(L"spsecrecname", L"φ250")});
+      const int32_t span = ObjectIdOf(*s.CreateSpanNoarea(
+          upper, lower, route,
+          {CKeyValue(L"spno", std::to_wstring(i + 1)), CKeyValue(L"splength", L"25.0000000000000"),
+           CKeyValue(L"newgl", L"12.3450000000000"), CKeyValue(L"spsecrecname", L"φ250")}));
+      s.CreateAreaSet(span, {CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.1250000000000"),
+                             CKeyValue(L"ashouser", L"2.0")});
       upper = lower;
     }
   }

@@ -36,7 +36,7 @@ declare -A allowed=(
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document test_support wx"
+  [bench]="bench $libraries app/document switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

@@ -222,21 +222,27 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     // The backup made before stays.
     EXPECT_EQ(dw::test::ReadWholeFile(folder / "net123.bak"), before);
   }
-  if (::geteuid() != 0) {
-    SCOPED_TRACE("the folder is read-only");
+  // A project marked read-only, and (where permissions bind the user) a read-only folder.
+  for (bool lockFolder : {false, true}) {
+    if (lockFolder && ::geteuid() == 0) continue;
+    SCOPED_TRACE(lockFolder ? "the folder is read-only" : "the project is read-only");
     store.Initialize();
     CDataWizSheet sheet = CsvImportSheet(project, csv);
-    const fs::path locked = folder / "locked";
+    const fs::path locked = folder / (lockFolder ? "locked_folder" : "locked_file");
     fs::create_directories(locked);
     fs::copy_file(project, locked / "net.hxx");
     sheet.hxfPath = dw::TextFromPath(locked / "net.hxx");
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path target = lockFolder ? locked : locked / "net.hxx";
+    const fs::perms kept = fs::status(target).permissions();
+    fs::permissions(target, lockFolder ? fs::perms::owner_read | fs::perms::owner_exec
+                                       : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     CSwitcherRun run(&log, false, L"", SwitcherOptions{});
     ui.shownMessages.clear();
     EXPECT_FALSE(run.RunImport(sheet, store));
-    fs::permissions(locked, fs::perms::owner_all);
+    fs::permissions(target, kept);
     EXPECT_EQ(dw::test::ReadWholeFile(locked / "net.hxx"), before);
-    EXPECT_EQ(ui.shownMessages.size(), 1u);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_NE(ui.shownMessages[0].text.find(L"net.hxx"), std::wstring::npos);
   }
 }
 

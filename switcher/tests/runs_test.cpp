@@ -192,6 +192,39 @@ TEST_F(SwitcherRuns, SimaAndMunicipalImportsWriteVersion13EvenIntoHxx) {
   EXPECT_TRUE(fs::exists(folder / "net1200.bak"));
 }
 
+TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndWritesVersion13) {
+  const fs::path support = folder / "support";
+  fs::create_directories(support);
+  CDataWizSheet sheet;
+  sheet.mode = kModeNagasakiImport;
+  sheet.nagasakiFile = dw::platform::text::FromUtf8(DW_LEDGER_FIXTURE);
+  sheet.hxfPath = dw::TextFromPath(folder / "ledger.hxx");
+  SwitcherOptions options;
+  options.nagaBase = L"base.hxf";
+
+  // No base project: the store's message, nothing written.
+  CSwitcherRun missing(&log, false, dw::TextFromPath(support), options);
+  EXPECT_FALSE(missing.RunImport(sheet, store));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Warning);
+  EXPECT_FALSE(fs::exists(folder / "ledger.hxx"));
+
+  CObjectManager base;
+  base.CreateProject({CKeyValue(L"defsv", L"sanitary style"), CKeyValue(L"defsecgroupnamemain", L"main group")});
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(base, dw::TextFromPath(support / "base.hxf"), 13, error));
+  CSwitcherRun run(&log, false, dw::TextFromPath(support), options);
+  ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+  const std::string after = dw::test::ReadWholeFile(folder / "ledger.hxx");
+  EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
+  std::string out;
+  EXPECT_TRUE(XmlReads(folder / "ledger.hxx", 13, out)) << out;
+  CObjectManager again;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, sheet.hxfPath, message, false));
+  EXPECT_EQ(again.GetRouteDb().GetCount(), 2u);
+}
+
 TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
   const fs::path project = WriteProject("net.hxx", {L"本線"});
   const std::string before = dw::test::ReadWholeFile(project);

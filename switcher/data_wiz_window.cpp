@@ -12,6 +12,8 @@
 #include <wx/textctrl.h>
 
 #include "switcher/model/switcher_strings.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
 #include "widgets/app/wx_text.h"
 
 namespace sw = dw::switcher;
@@ -77,6 +79,13 @@ void CDataWizWindow::OnBeforeChange(wxWizardEvent& event) {
 
 void CDataWizWindow::OnShown(wxWizardEvent& event) {
   if (auto* page = dynamic_cast<CDataWizPage*>(event.GetPage())) page->Load();
+  // The buttons speak the program's language, not the toolkit's.
+  if (wxWindow* back = FindWindow(wxID_BACKWARD)) back->SetLabel(Text(sw::IDS_WIZARD_BACK));
+  if (wxWindow* next = FindWindow(wxID_FORWARD)) {
+    next->SetLabel(Text(m_wizard.Buttons() == sw::WizButtons::BackFinish ? sw::IDS_WIZARD_FINISH : sw::IDS_WIZARD_NEXT));
+  }
+  if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(dw::ToWx(dw::LoadWidgetsString(dw::widgets::IDS_BUTTON_CANCEL)));
+  Layout();
 }
 
 CDataWizPage::CDataWizPage(CDataWizWindow* parent, int32_t id) : wxWizardPage(parent), m_owner(parent), m_id(id) {

@@ -113,6 +113,9 @@ enum : uint32_t {
   IDS_PLANNED_EXISTING_GL,
   IDS_POINT_NAME_STATION,
   IDS_BROWSE,
+  IDS_WIZARD_BACK,
+  IDS_WIZARD_NEXT,
+  IDS_WIZARD_FINISH,
   // The eleven check captions of the data page, in kind order.
   IDS_CHECK_KIND_FIRST,
   IDS_CHECK_KIND_LAST = IDS_CHECK_KIND_FIRST + 10,

@@ -1,5 +1,7 @@
 # The two ways in: `make test` and `make run`. Each installs what is missing first.
-# `make run ARGS='-classic net.hxx'` hands its arguments to the program.
+# `make run ARGS='-classic net.hxx'` hands its arguments to the program; `make run PROGRAM=dwswitcher`
+# starts another program of the suite (every program is built into <build>/bin).
+PROGRAM ?= DrainWright
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
@@ -49,10 +51,10 @@ build-release: deps
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 run: build-release
-	@if [ -x $(RELEASE_BUILD)/app/DrainWright ]; then \
-	  exec $(RELEASE_BUILD)/app/DrainWright $(ARGS); \
+	@if [ -x $(RELEASE_BUILD)/bin/$(PROGRAM) ]; then \
+	  exec $(RELEASE_BUILD)/bin/$(PROGRAM) $(ARGS); \
 	else \
-	  echo "Everything is built in $(RELEASE_BUILD); the main program DrainWright does not exist yet."; \
+	  echo "Everything is built in $(RELEASE_BUILD); the program $(PROGRAM) does not exist yet."; \
 	  echo "Meanwhile: 'make test' runs every test and leaves the dialogs' screenshots in"; \
 	  echo "build/test/widgets/*.out/ (the about box, message boxes, property sheets...);"; \
 	  echo "'make bench' runs the benchmarks. The README says what works today."; \

@@ -31,16 +31,18 @@ declare -A allowed=(
   [flowtable]="flowtable solver xsect keeper records base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
+  # The data manager links only the libraries its runs use; its rules (switcher/model) are headless.
+  [switcher]="switcher widgets intake emit keeper records base platform wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document test_support wx"
+  [bench]="bench $libraries app/document switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/document platform/grid/model app/grids"
+headless_subfolders="app/shell/model app/document platform/grid/model app/grids switcher/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="solver/stepreview/wx"
 

@@ -3,7 +3,7 @@
 // folder: a copied program and the build tree both carry it at a fixed place relative to the
 // program, so a first start can fill the user folder with no manual step.
 //
-//   <prefix>/bin/DrainWright                  (installed; the build tree has <build>/app/DrainWright)
+//   <prefix>/bin/DrainWright                  (installed; the build tree has <build>/bin/DrainWright)
 //   <prefix>/share/drainwright/support/...    (installed; the build copies support/ to <build>/share/...)
 #include <filesystem>
 #include <string>

@@ -1,0 +1,144 @@
+#include "switcher/dwswitcher_app.h"
+
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/timer.h>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_chooser.h"
+#include "base/files/path_text.h"
+#include "base/info/version_info.h"
+#include "keeper/files/ob_def_manager.h"
+#include "switcher/dwswitcher_view.h"
+#include "switcher/main_frame.h"
+#include "switcher/model/switcher_strings.h"
+#include "widgets/app/wx_text.h"
+#include "widgets/app/wx_user_interface.h"
+#include "widgets/dialogs/about_dialog.h"
+
+namespace sw = dw::switcher;
+
+namespace {
+
+// The desktop ends a session with SIGTERM. The handler only notes it; a timer on the interface
+// thread then closes the main window, so that the settings are written as at a normal end.
+volatile std::sig_atomic_t g_terminateRequested = 0;
+extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
+
+class CTerminateWatch : public wxTimer {
+ public:
+  void Notify() override {
+    if (!g_terminateRequested) return;
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+        dialog->EndModal(wxID_CANCEL);
+        return;
+      }
+    }
+    g_terminateRequested = 0;
+    if (wxWindow* top = wxTheApp->GetTopWindow()) {
+      top->Close(true);
+    } else {
+      wxTheApp->ExitMainLoop();
+    }
+  }
+};
+
+// The defaults file chosen again through the toolkit's open dialog.
+class CWxPathChooser : public dw::IPathChooser {
+ public:
+  bool ChooseFolder(const std::wstring&, const std::wstring&, std::wstring&) override { return false; }
+  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& folder, bool mustExist,
+                  std::wstring& chosen) override {
+    std::wstring wildcard = filter;
+    while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
+    wxFileDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(folder), wxString(), dw::ToWx(wildcard),
+                        wxFD_OPEN | (mustExist ? wxFD_FILE_MUST_EXIST : 0));
+    if (dialog.ShowModal() != wxID_OK) return false;
+    chosen = dw::FromWx(dialog.GetPath());
+    return true;
+  }
+};
+
+}  // namespace
+
+CDwswitcherApp::CDwswitcherApp()
+    : CXRApp(sw::kMakerName, sw::kApplicationTitle, L"1", L"0", L"0", 128, nullptr, nullptr, nullptr) {}
+
+CDwswitcherApp::~CDwswitcherApp() = default;
+
+void CDwswitcherApp::InitModuleName() { SetModuleName(m_exePath); }
+
+bool CDwswitcherApp::OnInit() {
+  std::signal(SIGTERM, NoteTerminate);
+  m_terminateWatch = std::make_unique<CTerminateWatch>();
+  m_terminateWatch->Start(200);
+  dw::SetInstanceHandle(sw::GetSwitcherModuleHandle());
+  // The program's texts follow the desktop's language; it keeps no choice of its own.
+  dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);
+  static dw::CWxUserInterface wxUi;
+  dw::SetUserInterface(&wxUi);
+  static CWxPathChooser chooser;
+  dw::SetPathChooser(&chooser);
+
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return false;
+  m_exePath = dw::TextFromPath(exe);
+  InitModuleName();
+  m_versionKey = sw::GetVersionKey(CVersionInfo(m_exePath.c_str()).GetVersionInfo(CVersionInfo::VI_PRODUCTVERSION));
+  if (m_versionKey.empty()) m_versionKey = sw::GetVersionKey(L"" DW_VERSION_TEXT);
+
+  if (!sw::CheckInstallFolders(m_versionKey, exe.parent_path(), m_folders)) return false;
+  sw::LoadSettings(m_versionKey, sw::kShowNormal, m_settings);
+  m_settings.supportFolder = m_folders.support;
+  std::wstring defaults = dw::TextFromPath(dw::PathFromText(m_folders.support) / "zudata_default.txt");
+  if (std::wstring stored = m_settings.defaultFile; !stored.empty() && sw::CheckDefaultFile(stored, m_folders.support)) {
+    defaults = stored;
+  }
+  m_settings.defaultFile = defaults;
+  std::wstring message;
+  if (!gpObDefManager->ReadDefFile(defaults, message)) {
+    dw::GetUserInterface().MessageBox(message, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Error,
+                                      dw::MsgResult::Ok);
+    return false;
+  }
+
+  sw::CDwswitcherCommandLineInfo info;
+  std::vector<std::wstring> args;
+  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  info.Parse(args);
+  m_legacy = info.m_bLegacy;
+
+  SetHelpFilePath(dw::TextFromPath(exe.parent_path() / "Dwswitcher.chm"));
+  m_frame = new CMainFrame(m_settings, m_versionKey, {m_legacy, m_folders.support, m_settings.systemSettingFile});
+  m_frame->onHelp = [this] { WinHelp(); };
+  m_frame->onAbout = [this] { ShowAbout(); };
+  m_frame->DragAcceptFiles(false);
+  SetTopWindow(m_frame);
+  m_frame->Show();
+  m_started = true;
+  return true;
+}
+
+int CDwswitcherApp::OnExit() {
+  if (m_terminateWatch) m_terminateWatch->Stop();
+  m_terminateWatch.reset();
+  if (m_started) sw::SaveSettings(m_versionKey, m_settings);
+  return wxApp::OnExit();
+}
+
+void CDwswitcherApp::ShowAbout() {
+  CDlgAbout about(m_frame);
+  about.SetAppRootKey(std::wstring(sw::kMakerName) + L"\\" + sw::kApplicationTitle + L"\\" + m_versionKey);
+  about.DisplayLogo(1);
+  about.SetDisplayPrivateBuildFlg(true);
+  about.ShowModal();
+}
+
+wxIMPLEMENT_APP(CDwswitcherApp);

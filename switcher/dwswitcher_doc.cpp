@@ -1,0 +1,51 @@
+#include "switcher/dwswitcher_doc.h"
+
+#include "switcher/data_wiz_window.h"
+#include "switcher/dwswitcher_view.h"
+
+namespace sw = dw::switcher;
+
+CObjectManager& CDwswitcherDoc::NewStore() {
+  m_store.reset();
+  m_store = std::make_unique<CObjectManager>();
+  return *m_store;
+}
+
+void CDwswitcherDoc::OnReadData(wxWindow* parent) {
+  CObjectManager& store = NewStore();
+  const sw::SwitcherOptions options = sw::ReadSwitcherOptions(m_context.optionFile);
+  sw::CDataWizSheet sheet;
+  sheet.mode = sw::kModeCsvImport;
+  sheet.store = &store;
+  sheet.nagasakiOffered = options.nagasaki != 0 ? 1 : 0;
+  sw::CDataWizard wizard(sheet, true);
+  bool finished = false;
+  {
+    CDataWizWindow window(parent, wizard);
+    finished = window.Run();
+  }
+  if (finished) {
+    sw::CSwitcherRun run(m_view, m_context.legacy, m_context.supportFolder, options);
+    run.RunImport(sheet, store);
+  }
+  m_store.reset();
+}
+
+void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
+  CObjectManager& store = NewStore();
+  sw::CDataWizSheet sheet;
+  sheet.mode = sw::kModeExport;
+  sheet.store = &store;
+  sw::CDataWizard wizard(sheet, false);
+  bool finished = false;
+  {
+    CDataWizWindow window(parent, wizard);
+    finished = window.Run();
+  }
+  if (finished) {
+    sw::CSwitcherRun run(m_view, m_context.legacy, m_context.supportFolder,
+                         sw::ReadSwitcherOptions(m_context.optionFile));
+    run.RunExport(sheet, store);
+  }
+  m_store.reset();
+}

@@ -1,0 +1,239 @@
+#include "switcher/model/switcher_runs.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "emit/csv_export.h"
+#include "intake/csv_import.h"
+#include "keeper/files/atomic_file.h"
+#include "keeper/files/encoded_writer.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/store/object_manager.h"
+#include "platform/ini/profile.h"
+#include "platform/text/codepage.h"
+#include "records/base/text_output.h"
+#include "switcher/model/switcher_strings.h"
+
+namespace dw::switcher {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The importer's and the exporter's calls of each kind, as the kind table names them.
+void SelectImport(CCsvImport& i, int32_t kind, bool remove, const std::wstring& file) {
+  switch (kind) {
+    case kKindWeb: i.ImportWeb(); i.SetWebCsv(file); return;
+    case kKindAreaInq: i.ImportAreainq(); if (remove) i.DelteAreainq(); i.SetAreaInqCsv(file); return;
+    case kKindFixInq: i.ImportFixinq(); if (remove) i.DelteFixinq(); i.SetFixInqCsv(file); return;
+    case kKindMountInq: i.ImportMountinq(); if (remove) i.DelteMountinq(); i.SetMountInqCsv(file); return;
+    case kKindAreaOutq: i.ImportAreaoutq(); if (remove) i.DelteAreaoutq(); i.SetAreaOutqCsv(file); return;
+    case kKindOutq: i.ImportOutq(); if (remove) i.DelteOutq(); i.SetOutqCsv(file); return;
+    case kKindInters: i.ImportInters(); if (remove) i.DelteInters(); i.SetIntersCsv(file); return;
+    case kKindGlchange: i.ImportGlchange(); if (remove) i.DelteGlchange(); i.SetGlchangeCsv(file); return;
+    case kKindLateral: i.ImportLateral(); if (remove) i.DelteLateral(); i.SetLateralCsv(file); return;
+    case kKindBelttx: i.ImportBelttx(); if (remove) i.DelteBelttx(); i.SetBelttxCsv(file); return;
+    case kKindSpdxfin: i.ImportSpdxfin(); if (remove) i.DelteSpdxfin(); i.SetSpdxfinCsv(file); return;
+    default: return;
+  }
+}
+
+// The kind's export switch, and its file unless file is null.
+void SelectExport(CCsvExport& e, int32_t kind, const std::wstring* file) {
+  static const std::wstring none;
+  const std::wstring& f = file ? *file : none;
+  switch (kind) {
+    case kKindWeb: e.ExportWeb(); if (file) e.SetWebCsv(f); return;
+    case kKindAreaInq: e.ExportAreainq(); if (file) e.SetAreaInqCsv(f); return;
+    case kKindFixInq: e.ExportFixinq(); if (file) e.SetFixInqCsv(f); return;
+    case kKindMountInq: e.ExportMountinq(); if (file) e.SetMountInqCsv(f); return;
+    case kKindAreaOutq: e.ExportAreaoutq(); if (file) e.SetAreaOutqCsv(f); return;
+    case kKindOutq: e.ExportOutq(); if (file) e.SetOutqCsv(f); return;
+    case kKindInters: e.ExportInters(); if (file) e.SetIntersCsv(f); return;
+    case kKindGlchange: e.ExportGlchange(); if (file) e.SetGlchangeCsv(f); return;
+    case kKindLateral: e.ExportLateral(); if (file) e.SetLateralCsv(f); return;
+    case kKindBelttx: e.ExportBelttx(); if (file) e.SetBelttxCsv(f); return;
+    case kKindSpdxfin: e.ExportSpdxfin(); if (file) e.SetSpdxfinCsv(f); return;
+    default: return;
+  }
+}
+
+std::wstring LowerAscii(std::wstring text) {
+  for (wchar_t& c : text) {
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+SwitcherOptions ReadSwitcherOptions(const std::wstring& optionFile) {
+  namespace ini = dw::platform::ini;
+  SwitcherOptions o;
+  if (optionFile.empty()) return o;
+  o.nagasaki = ini::GetPrivateProfileInt(L"ImportOption", L"Nagasaki", o.nagasaki, optionFile);
+  o.importAreaNum = ini::GetPrivateProfileInt(L"ImportOption", L"Areanum", o.importAreaNum, optionFile);
+  o.simaTargetType = ini::GetPrivateProfileInt(L"ImportOption", L"SimaTargetType", o.simaTargetType, optionFile);
+  o.nagaBase = ini::GetPrivateProfileString(L"ImportOption", L"NagaBase", o.nagaBase, optionFile);
+  o.retcode = ini::GetPrivateProfileInt(L"ExportOption", L"Retcode", o.retcode, optionFile);
+  o.exportAreaNum = ini::GetPrivateProfileInt(L"ExportOption", L"Areanum", o.exportAreaNum, optionFile);
+  return o;
+}
+
+ClockTime LocalClockTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+fs::path BackupPathOf(const fs::path& project, const ClockTime& t) {
+  const std::wstring name =
+      dw::TextFromPath(project.stem()) + dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second);
+  return project.parent_path() / dw::PathFromText(name);
+}
+
+int32_t ProjectDataVersion(int32_t mode, const fs::path& project, bool existed) {
+  if (mode == kModeCsvImport && existed && LowerAscii(dw::TextFromPath(project.extension())) == L".hxx") return 16;
+  return 13;
+}
+
+void ConfigureCsvImport(CCsvImport& importer, const CDataWizSheet& sheet, const SwitcherOptions& options) {
+  importer.SetAreaNum(options.importAreaNum);
+  const bool batch = sheet.csvMode == 1;
+  for (int32_t k = 0; k < kKindCount; ++k) {
+    if (!sheet.kindFlags[k]) continue;
+    SelectImport(importer, k, k != kKindWeb && sheet.deleteFlags[k - 1] != 0,
+                 batch ? sheet.batchFile : sheet.kindFiles[k]);
+    if (k == kKindWeb) importer.SetUpdateonly(sheet.webUpdateOnly != 0);
+  }
+}
+
+void ConfigureExport(CCsvExport& exporter, const CDataWizSheet& sheet, const SwitcherOptions& options) {
+  exporter.SetExportWebID(sheet.webIds);
+  exporter.SetWriteMode(sheet.csvMode);
+  const bool batch = sheet.csvMode == 1;
+  if (batch) exporter.SetWebCsv(sheet.batchFile);
+  if (options.retcode == 1) exporter.SetReturnCode(L"\n");
+  if (options.retcode == 2) exporter.SetReturnCode(L"\n\n");
+  exporter.SetAreaNum(options.exportAreaNum);
+  exporter.SetHxfFname(sheet.hxfPath);
+  for (int32_t k = 0; k < kKindCount; ++k) {
+    if (!sheet.kindFlags[k]) continue;
+    SelectExport(exporter, k, k != kKindWeb || !batch ? &sheet.kindFiles[k] : nullptr);
+  }
+}
+
+CSwitcherRun::CSwitcherRun(dw::IMessageOutput* log, bool legacy, std::wstring supportFolder, SwitcherOptions options)
+    : m_log(log), m_legacy(legacy), m_supportFolder(std::move(supportFolder)), m_options(std::move(options)) {}
+
+void CSwitcherRun::ShowError(const std::wstring& text) const {
+  GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
+}
+
+bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
+  CCsvImport importer;
+  importer.SetOutputhandle(m_log);
+  importer.SetImportMode(1);
+  importer.SetHxfFname(sheet.hxfPath);
+  int32_t result = -1;
+  switch (sheet.mode) {
+    case kModeCsvImport:
+      ConfigureCsvImport(importer, sheet, m_options);
+      result = importer.ImportCSV(store, m_legacy);
+      break;
+    case kModeSimaImport:
+      importer.SetSimaTargetType(m_options.simaTargetType);
+      importer.ImportSimaRavid();
+      importer.SetSIMARavid(sheet.simaFile);
+      importer.SetSimaWebID(sheet.webIds.empty() ? 0 : sheet.webIds.front());
+      importer.SetSimaSeekmode(sheet.simaSearchMode);
+      if (sheet.simaPointName) importer.SetSimaPointName();
+      importer.SetSimaGlSetMode(sheet.simaGlMode);
+      result = importer.ImportSIMA(store);
+      break;
+    case kModeNagasakiImport: {
+      const std::wstring base = dw::TextFromPath(dw::PathFromText(m_supportFolder) / dw::PathFromText(m_options.nagaBase));
+      store.Initialize();
+      std::wstring message;
+      if (!dw::CreatePipeObjectFromFile(store, base, message, false)) {
+        GetUserInterface().MessageBox(message, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+        return false;
+      }
+      importer.set_Nagasakicsv(sheet.nagasakiFile);
+      result = importer.ImportNagasaki(store);
+      break;
+    }
+    default:
+      return false;
+  }
+  if (result != 0) return false;
+  return WriteProject(store, dw::AbsolutePathFromText(sheet.hxfPath), sheet.mode);
+}
+
+void CSwitcherRun::RunExport(CDataWizSheet& sheet, CObjectManager& store) {
+  CCsvExport exporter;
+  exporter.SetOutputhandle(m_log);
+  ConfigureExport(exporter, sheet, m_options);
+  exporter.ExportOrder(store, m_legacy);
+}
+
+bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, int32_t mode) {
+  std::error_code ec;
+  const bool existed = fs::exists(project, ec);
+  const std::wstring shown = dw::TextFromPath(project);
+  if (existed) {
+    // The backup is the earlier project as it was; a backup that can't be made stops the
+    // rewrite, so that no project is ever replaced without its copy.
+    const fs::path backup = BackupPathOf(project, clock());
+    if (!fs::copy_file(project, backup, fs::copy_options::overwrite_existing, ec)) {
+      ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" +
+                dw::platform::text::FromUtf8(ec.message()));
+      return false;
+    }
+  }
+  const int32_t version = ProjectDataVersion(mode, project, existed);
+  dw::CAtomicFile file;
+  std::wstring message;
+  if (!file.Open(project, message)) {
+    ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
+    return false;
+  }
+  std::wstring errorText;
+  bool written = false;
+  try {
+    dw::CEncodedWriter writer(ProjectSink(file), version, shown);
+    written = dw::WritePipeObject(store, writer, errorText, version);
+  } catch (const dw::CFileWriteError& e) {
+    errorText = e.Description();
+  }
+  if (!written) {
+    file.Discard();
+    if (!file.WriteFailure().empty()) errorText += L"\n" + file.WriteFailure();
+    ShowError(errorText.empty() ? FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) : errorText);
+    return false;
+  }
+  if (!file.Commit(message)) {
+    ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
+    return false;
+  }
+  return true;
+}
+
+bool WriteLogFile(const fs::path& target, const std::vector<std::wstring>& lines, std::wstring& message) {
+  dw::CAtomicFile file;
+  if (!file.Open(target, message)) return false;
+  try {
+    for (const std::wstring& line : lines) file.WriteBytes(dw::platform::text::ToCp932(line) + "\r\n");
+  } catch (const dw::CFileWriteError& e) {
+    message = e.Description();
+    file.Discard();
+    return false;
+  }
+  return file.Commit(message);
+}
+
+}  // namespace dw::switcher

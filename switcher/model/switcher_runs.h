@@ -1,0 +1,100 @@
+#pragma once
+// The import and export runs of the data manager without the toolkit: the options of the
+// runs, the setting up of the importer and the exporter from a finished wizard, the backup of
+// the project and its rewrite, and the saved log.
+//
+// A run works on the store the wizard read. After a successful import the project is written
+// back: the old file is first copied to its backup ("<folder>/<name><h><m><s>.bak", the clock's
+// hour, minute and second without leading zeros), then the store is written to a temporary file
+// in the project's folder, which replaces the project only when the whole write succeeded. A
+// failed import writes nothing and makes no backup.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "switcher/model/data_wiz_sheet.h"
+
+class CCsvExport;
+class CCsvImport;
+class CObjectManager;
+
+namespace dw {
+class IByteOutput;
+class IMessageOutput;
+}  // namespace dw
+
+namespace dw::switcher {
+
+// The six options of the option file ("ImportOption", "ExportOption"); a missing file or key
+// gives the default.
+struct SwitcherOptions {
+  int32_t nagasaki = 0;        // not 0: the municipal CSV import is offered
+  int32_t importAreaNum = 10;  // area columns of the keyed-CSV import
+  int32_t simaTargetType = 0;
+  std::wstring nagaBase;       // the municipal import's base project, in the support folder
+  int32_t retcode = 1;         // 1 "\n", 2 "\n\n", other: the exporter's own line end
+  int32_t exportAreaNum = 10;
+};
+SwitcherOptions ReadSwitcherOptions(const std::wstring& optionFile);
+
+struct ClockTime {
+  int32_t hour = 0;
+  int32_t minute = 0;
+  int32_t second = 0;
+};
+// The local time now.
+ClockTime LocalClockTime();
+
+// The backup of the project written at that time: its folder, its name without extension, the
+// hour, minute and second, ".bak" (net.hxx at 09:05:07 gives net957.bak).
+std::filesystem::path BackupPathOf(const std::filesystem::path& project, const ClockTime& time);
+// The data version of the rewritten project: 16 for a keyed-CSV import into an existing
+// ".hxx" file (any case), 13 otherwise.
+int32_t ProjectDataVersion(int32_t mode, const std::filesystem::path& project, bool existed);
+
+// The importer of a keyed-CSV import (mode 1) set up from the sheet: the chosen kinds, their
+// delete switches, the update-only choice of the web and their files (the batch file for every
+// kind in batch mode).
+void ConfigureCsvImport(CCsvImport& importer, const CDataWizSheet& sheet, const SwitcherOptions& options);
+// The exporter set up from the sheet: webs, mode, line end, area count, the chosen kinds and
+// their files (in batch mode the batch file is the web file; every other kind keeps its own).
+void ConfigureExport(CCsvExport& exporter, const CDataWizSheet& sheet, const SwitcherOptions& options);
+
+// Runs the import or the export of a finished wizard, reporting in the log.
+class CSwitcherRun {
+ public:
+  CSwitcherRun(dw::IMessageOutput* log, bool legacy, std::wstring supportFolder, SwitcherOptions options);
+  virtual ~CSwitcherRun() = default;
+
+  // The clock of the backup name (the local time unless replaced).
+  std::function<ClockTime()> clock = LocalClockTime;
+
+  // After the import wizard's Finish: the import of the sheet's mode, then the project written.
+  // True when the project was written.
+  bool RunImport(CDataWizSheet& sheet, CObjectManager& store);
+  // After the export wizard's Finish: the exporter's run. Its result is only in the log.
+  void RunExport(CDataWizSheet& sheet, CObjectManager& store);
+
+  // Writes the store to the project (backup first when it exists). False after a reported error.
+  bool WriteProject(CObjectManager& store, const std::filesystem::path& project, int32_t mode);
+
+ protected:
+  // Where the project's bytes go: the temporary file itself unless a test puts a seam between.
+  virtual dw::IByteOutput& ProjectSink(dw::IByteOutput& file) { return file; }
+
+ private:
+  void ShowError(const std::wstring& text) const;
+
+  dw::IMessageOutput* m_log;
+  bool m_legacy;
+  std::wstring m_supportFolder;
+  SwitcherOptions m_options;
+};
+
+// Saves the log lines, each followed by CR LF, in code page 932 (through a temporary file).
+// False with the reason in message when the file can't be written; an earlier file stays.
+bool WriteLogFile(const std::filesystem::path& file, const std::vector<std::wstring>& lines, std::wstring& message);
+
+}  // namespace dw::switcher

@@ -1,0 +1,392 @@
+// The import and export runs: the backup and the rewrite of the project in the encoding of its
+// data version, the refusals that leave it byte for byte as it was, the exporter's set-up from
+// the sheet and the options, and the saved log. Outside readers hold the files.
+#include "switcher/model/switcher_runs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "emit/csv_export.h"
+#include "intake/csv_import.h"
+#include "keeper/files/encoded_writer.h"
+#include "platform/ini/profile.h"
+#include "records/base/text_output.h"
+#include "switcher/tests/switcher_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dw::switcher;
+
+int RunCommand(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// An outside XML reader over a project: UTF-16 as it stands, code page 932 after iconv.
+bool XmlReads(const fs::path& project, int32_t version, std::string& output) {
+  if (version >= 14) return RunCommand("xmllint --noout " + Quoted(project), output) == 0;
+  // The declaration names "SHIFT-JIS"; the converted copy is read as what it now is.
+  return RunCommand("iconv -f CP932 -t UTF-8 " + Quoted(project) +
+                        " | sed '1s/SHIFT-JIS/UTF-8/' | xmllint --noout -",
+                    output) == 0;
+}
+
+class CTestExport : public CCsvExport {
+ public:
+  const std::wstring& LineEnd() const { return m_strReturn; }
+  int32_t WriteMode() const { return m_nWriteMode; }
+  const KindSlot& SlotOf(int32_t slot) const { return m_slots[slot]; }
+};
+
+class CTestImport : public CCsvImport {
+ public:
+  const KindSlot& SlotOf(int32_t slot) const { return m_slots[slot]; }
+  bool UpdateOnly() const { return m_bUpdateOnly; }
+  int32_t AreaNum() const { return m_nAreaNum; }
+};
+
+// A run whose project write fails after the given number of bytes, as a full disk would.
+class CFailingWriteRun : public CSwitcherRun {
+ public:
+  using CSwitcherRun::CSwitcherRun;
+  size_t failAfter = 100;
+
+ protected:
+  dw::IByteOutput& ProjectSink(dw::IByteOutput& file) override {
+    m_seam.target = &file;
+    m_seam.left = failAfter;
+    return m_seam;
+  }
+
+ private:
+  struct Seam : dw::IByteOutput {
+    dw::IByteOutput* target = nullptr;
+    size_t left = 0;
+    void WriteBytes(std::string_view bytes) override {
+      if (bytes.size() > left) {
+        target->WriteBytes(bytes.substr(0, left));
+        left = 0;
+        throw dw::CFileWriteError(L"No space left on device");
+      }
+      left -= bytes.size();
+      target->WriteBytes(bytes);
+    }
+  } m_seam;
+};
+
+class SwitcherRuns : public dw::switcher::test::SwitcherTest {
+ protected:
+  // A keyed-CSV export of the project's webs, the input of the imports.
+  fs::path ExportWebs(const fs::path& project) {
+    CObjectManager source;
+    std::wstring message;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(source, dw::TextFromPath(project), message, false));
+    const fs::path csv = folder / "webs.csv";
+    CCsvExport exporter;
+    dw::IdList webs;
+    source.GetWebIdList(webs);
+    exporter.SetExportWebID(webs);
+    exporter.SetWebCsv(dw::TextFromPath(csv));
+    // The area columns the import reads by default.
+    exporter.SetAreaNum(SwitcherOptions{}.importAreaNum);
+    exporter.ExportWeb();
+    EXPECT_EQ(exporter.ExportOrder(source, false), 0);
+    return csv;
+  }
+
+  // The sheet of a keyed-CSV import of the web file into the project, read into the store.
+  CDataWizSheet CsvImportSheet(const fs::path& project, const fs::path& csv) {
+    CDataWizSheet sheet;
+    sheet.mode = kModeCsvImport;
+    sheet.hxfPath = dw::TextFromPath(project);
+    sheet.kindFlags[kKindWeb] = 1;
+    sheet.kindFiles[kKindWeb] = dw::TextFromPath(csv);
+    std::wstring message;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, sheet.hxfPath, message, false));
+    return sheet;
+  }
+
+  // The log and the messages, for a failure's account.
+  std::string Logged() const {
+    std::string text;
+    for (const std::wstring& line : log.shownTexts) text += dw::platform::text::ToUtf8(line) + "\n";
+    for (const std::wstring& line : Shown()) text += dw::platform::text::ToUtf8(line) + "\n";
+    return text;
+  }
+
+  CObjectManager store;
+  dw::CScriptedMessageOutput log;
+};
+
+TEST_F(SwitcherRuns, ImportLeavesABackupAndWritesTheVersionOfTheExtension) {
+  struct Case {
+    const char* name;
+    int32_t version;
+  };
+  for (const Case& c : {Case{"net.hxx", 16}, Case{"net.HXX", 16}, Case{"net.hxf", 13}}) {
+    SCOPED_TRACE(c.name);
+    folder = dw::test::ScratchFolder(DW_TEST_OUT);
+    const fs::path project = WriteProject(c.name, {L"本線"});
+    const std::string before = dw::test::ReadWholeFile(project);
+    const fs::path csv = ExportWebs(project);
+    store.Initialize();
+    CDataWizSheet sheet = CsvImportSheet(project, csv);
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    run.clock = [] { return ClockTime{9, 5, 7}; };
+    ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net957.bak"), before);
+    const std::string after = dw::test::ReadWholeFile(project);
+    if (c.version == 16) {
+      ASSERT_GE(after.size(), 2u);
+      EXPECT_EQ(after.substr(0, 2), std::string("\xFF\xFE", 2));
+    } else {
+      EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\r\n", 0), 0u) << after.substr(0, 80);
+    }
+    std::string out;
+    EXPECT_TRUE(XmlReads(project, c.version, out)) << out;
+    // The program reads what it wrote, with its webs.
+    CObjectManager again;
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false));
+    EXPECT_NE(again.GetWebIdFormName(L"本線"), 0);
+  }
+}
+
+TEST_F(SwitcherRuns, SimaAndMunicipalImportsWriteVersion13EvenIntoHxx) {
+  EXPECT_EQ(ProjectDataVersion(kModeSimaImport, "net.hxx", true), 13);
+  EXPECT_EQ(ProjectDataVersion(kModeNagasakiImport, "net.hxx", true), 13);
+  EXPECT_EQ(ProjectDataVersion(kModeCsvImport, "new.hxx", false), 13);
+
+  const fs::path project = WriteProject("net.hxx", {L"本線"});
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+  CDataWizSheet sheet;
+  sheet.mode = kModeSimaImport;
+  sheet.hxfPath = dw::TextFromPath(project);
+  sheet.simaFile = dw::TextFromPath(folder / "survey.sim");
+  dw::test::WriteWholeFile(folder / "survey.sim", "G00,01,test\r\nH00,001,1,x\r\nH99\r\n");
+  sheet.webIds = {store.GetWebIdFormName(L"本線")};
+  CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+  run.clock = [] { return ClockTime{12, 0, 0}; };
+  ASSERT_TRUE(run.RunImport(sheet, store));
+  const std::string after = dw::test::ReadWholeFile(project);
+  EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
+  std::string out;
+  EXPECT_TRUE(XmlReads(project, 13, out)) << out;
+  // The main program's reader goes by the declaration, not by the name.
+  CObjectManager again;
+  EXPECT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false))
+      << dw::platform::text::ToUtf8(message);
+  EXPECT_TRUE(fs::exists(folder / "net1200.bak"));
+}
+
+TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndWritesVersion13) {
+  const fs::path support = folder / "support";
+  fs::create_directories(support);
+  CDataWizSheet sheet;
+  sheet.mode = kModeNagasakiImport;
+  sheet.nagasakiFile = dw::platform::text::FromUtf8(DW_LEDGER_FIXTURE);
+  sheet.hxfPath = dw::TextFromPath(folder / "ledger.hxx");
+  SwitcherOptions options;
+  options.nagaBase = L"base.hxf";
+
+  // No base project: the store's message, nothing written.
+  CSwitcherRun missing(&log, false, dw::TextFromPath(support), options);
+  EXPECT_FALSE(missing.RunImport(sheet, store));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Warning);
+  EXPECT_FALSE(fs::exists(folder / "ledger.hxx"));
+
+  CObjectManager base;
+  base.CreateProject({CKeyValue(L"defsv", L"sanitary style"), CKeyValue(L"defsecgroupnamemain", L"main group")});
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(base, dw::TextFromPath(support / "base.hxf"), 13, error));
+  CSwitcherRun run(&log, false, dw::TextFromPath(support), options);
+  ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+  const std::string after = dw::test::ReadWholeFile(folder / "ledger.hxx");
+  EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
+  std::string out;
+  EXPECT_TRUE(XmlReads(folder / "ledger.hxx", 13, out)) << out;
+  CObjectManager again;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, sheet.hxfPath, message, false));
+  EXPECT_EQ(again.GetRouteDb().GetCount(), 2u);
+}
+
+TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
+  const fs::path project = WriteProject("net.hxx", {L"本線"});
+  const std::string before = dw::test::ReadWholeFile(project);
+  const fs::path csv = ExportWebs(project);
+
+  {
+    SCOPED_TRACE("the importer fails: a kind's file is missing");
+    CDataWizSheet sheet = CsvImportSheet(project, csv);
+    sheet.kindFlags[kKindLateral] = 1;
+    sheet.kindFiles[kKindLateral] = dw::TextFromPath(folder / "missing.csv");
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    EXPECT_FALSE(run.RunImport(sheet, store));
+    EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    for (const auto& entry : fs::directory_iterator(folder)) EXPECT_NE(entry.path().extension(), ".bak");
+  }
+  {
+    SCOPED_TRACE("the write fails midway");
+    store.Initialize();
+    CDataWizSheet sheet = CsvImportSheet(project, csv);
+    CFailingWriteRun run(&log, false, L"", SwitcherOptions{});
+    run.clock = [] { return ClockTime{1, 2, 3}; };
+    ui.shownMessages.clear();
+    EXPECT_FALSE(run.RunImport(sheet, store));
+    EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Error);
+    EXPECT_FALSE(ui.shownMessages[0].text.empty());
+    // The backup made before stays.
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net123.bak"), before);
+  }
+  // A project marked read-only, and (where permissions bind the user) a read-only folder.
+  for (bool lockFolder : {false, true}) {
+    if (lockFolder && ::geteuid() == 0) continue;
+    SCOPED_TRACE(lockFolder ? "the folder is read-only" : "the project is read-only");
+    store.Initialize();
+    CDataWizSheet sheet = CsvImportSheet(project, csv);
+    const fs::path locked = folder / (lockFolder ? "locked_folder" : "locked_file");
+    fs::create_directories(locked);
+    fs::copy_file(project, locked / "net.hxx");
+    sheet.hxfPath = dw::TextFromPath(locked / "net.hxx");
+    const fs::path target = lockFolder ? locked : locked / "net.hxx";
+    const fs::perms kept = fs::status(target).permissions();
+    fs::permissions(target, lockFolder ? fs::perms::owner_read | fs::perms::owner_exec
+                                       : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    ui.shownMessages.clear();
+    EXPECT_FALSE(run.RunImport(sheet, store));
+    fs::permissions(target, kept);
+    EXPECT_EQ(dw::test::ReadWholeFile(locked / "net.hxx"), before);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_NE(ui.shownMessages[0].text.find(L"net.hxx"), std::wstring::npos);
+  }
+}
+
+TEST_F(SwitcherRuns, TheImporterIsSetUpAsTheKindTableSays) {
+  CDataWizSheet sheet;
+  sheet.mode = kModeCsvImport;
+  sheet.kindFlags[kKindWeb] = sheet.kindFlags[kKindAreaOutq] = sheet.kindFlags[kKindSpdxfin] = 1;
+  sheet.deleteFlags[kKindSpdxfin - 1] = 1;
+  sheet.deleteFlags[kKindLateral - 1] = 1;  // a kind not chosen: nothing
+  sheet.webUpdateOnly = 0;
+  for (int32_t k = 0; k < kKindCount; ++k) sheet.kindFiles[k] = L"kind" + std::to_wstring(k) + L".csv";
+  sheet.batchFile = L"all.csv";
+  SwitcherOptions options;
+  options.importAreaNum = 7;
+  for (int32_t csvMode : {0, 1}) {
+    sheet.csvMode = csvMode;
+    CTestImport importer;
+    ConfigureCsvImport(importer, sheet, options);
+    EXPECT_EQ(importer.AreaNum(), 7);
+    EXPECT_FALSE(importer.UpdateOnly());
+    EXPECT_TRUE(importer.SlotOf(CCsvImport::kWeb).import);
+    EXPECT_TRUE(importer.SlotOf(CCsvImport::kAreaOutq).import);
+    EXPECT_FALSE(importer.SlotOf(CCsvImport::kAreaOutq).remove);
+    EXPECT_TRUE(importer.SlotOf(CCsvImport::kSpdxfin).remove);
+    EXPECT_FALSE(importer.SlotOf(CCsvImport::kLateral).import);
+    EXPECT_FALSE(importer.SlotOf(CCsvImport::kLateral).remove);
+    EXPECT_EQ(importer.SlotOf(CCsvImport::kAreaOutq).fileName, csvMode ? L"all.csv" : L"kind4.csv");
+    EXPECT_EQ(importer.SlotOf(CCsvImport::kWeb).fileName, csvMode ? L"all.csv" : L"kind0.csv");
+  }
+}
+
+TEST_F(SwitcherRuns, TheExporterGetsTheBatchFileAsWebFileAndEachOtherKindItsOwn) {
+  CDataWizSheet sheet;
+  sheet.kindFlags[kKindWeb] = sheet.kindFlags[kKindFixInq] = sheet.kindFlags[kKindLateral] = 1;
+  sheet.kindFiles[kKindWeb] = L"web.csv";
+  sheet.kindFiles[kKindFixInq] = L"fixinq.csv";
+  sheet.batchFile = L"all.csv";
+  sheet.webIds = {5, 9};
+  struct Case {
+    int32_t csvMode;
+    int32_t retcode;
+    const wchar_t* web;
+    const wchar_t* lineEnd;
+  };
+  for (const Case& c : {Case{1, 2, L"all.csv", L"\n\n"}, Case{0, 3, L"web.csv", L"\n"}, Case{1, 1, L"all.csv", L"\n"}}) {
+    SwitcherOptions options;
+    options.retcode = c.retcode;
+    sheet.csvMode = c.csvMode;
+    CTestExport exporter;
+    exporter.SetReturnCode(L"\n");  // the exporter's own default, which Retcode 3 keeps
+    ConfigureExport(exporter, sheet, options);
+    EXPECT_EQ(exporter.WriteMode(), c.csvMode);
+    EXPECT_EQ(exporter.LineEnd(), c.lineEnd);
+    EXPECT_EQ(exporter.SlotOf(CCsvExport::kWeb).fileName, c.web);
+    EXPECT_EQ(exporter.SlotOf(CCsvExport::kFixInq).fileName, L"fixinq.csv");
+    EXPECT_EQ(exporter.SlotOf(CCsvExport::kLateral).fileName, L"");
+    EXPECT_TRUE(exporter.SlotOf(CCsvExport::kLateral).selected);
+    EXPECT_FALSE(exporter.SlotOf(CCsvExport::kInters).selected);
+  }
+}
+
+TEST_F(SwitcherRuns, ExportWithRetcode2EndsEachLineTwiceAndReadsAsCsv) {
+  const fs::path project = WriteProject("net.hxx", {L"本線", L"支線"});
+  const fs::path ini = folder / "switcher.ini";
+  dw::test::WriteWholeFile(ini, "[ExportOption]\r\nRetcode=2\r\n");
+  dw::platform::ini::ClearProfileCache();
+  const SwitcherOptions options = ReadSwitcherOptions(dw::TextFromPath(ini));
+  EXPECT_EQ(options.retcode, 2);
+  EXPECT_EQ(options.exportAreaNum, 10);
+  EXPECT_EQ(options.nagasaki, 0);
+
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+  CDataWizSheet sheet;
+  sheet.hxfPath = dw::TextFromPath(project);
+  sheet.kindFlags[kKindWeb] = 1;
+  sheet.kindFiles[kKindWeb] = dw::TextFromPath(folder / "web.csv");
+  sheet.webIds = {store.GetWebIdFormName(L"支線")};
+  CSwitcherRun run(&log, false, L"", options);
+  run.RunExport(sheet, store);
+  const std::string csv = dw::test::ReadWholeFile(folder / "web.csv");
+  ASSERT_FALSE(csv.empty());
+  EXPECT_NE(csv.find("\r\n\r\n"), std::string::npos);
+  EXPECT_EQ(csv.find("\n", csv.find("\r\n\r\n") + 4) != std::string::npos, true);
+  std::string out;
+  EXPECT_EQ(RunCommand("iconv -f CP932 -t UTF-8 " + Quoted(folder / "web.csv") +
+                           " | python3 -c \"import csv,sys; rows=[r for r in csv.reader(sys.stdin) if r]; "
+                           "print(len(rows)); assert any('支線' in f for r in rows for f in r)\"",
+                       out),
+            0)
+      << out;
+  // A missing option file gives every default.
+  const SwitcherOptions defaults = ReadSwitcherOptions(dw::TextFromPath(folder / "none.ini"));
+  EXPECT_EQ(defaults.retcode, 1);
+  EXPECT_EQ(defaults.importAreaNum, 10);
+  EXPECT_EQ(defaults.exportAreaNum, 10);
+  EXPECT_TRUE(defaults.nagaBase.empty());
+}
+
+TEST_F(SwitcherRuns, TheSavedLogIsCodePage932WithCrLfLines) {
+  const fs::path file = folder / "run.log";
+  std::wstring message;
+  ASSERT_TRUE(WriteLogFile(file, {L"インポートを開始します。", L"", L"done"}, message));
+  const std::string bytes = dw::test::ReadWholeFile(file);
+  EXPECT_EQ(bytes, dw::platform::text::ToCp932(L"インポートを開始します。") + "\r\n\r\ndone\r\n");
+  std::string out;
+  EXPECT_EQ(RunCommand("iconv -f CP932 -t UTF-8 " + Quoted(file), out), 0) << out;
+  EXPECT_EQ(out, "インポートを開始します。\r\n\r\ndone\r\n");
+  // A folder that does not exist: refused with a reason.
+  EXPECT_FALSE(WriteLogFile(folder / "no" / "run.log", {L"x"}, message));
+  EXPECT_FALSE(message.empty());
+}
+
+}  // namespace

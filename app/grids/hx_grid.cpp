@@ -74,6 +74,7 @@ void CHxGrid::OnSetup() {
     m_sheetSources[sheet] = index;
   }
   SetSheetNumber(current);
+  if (m_clipboardFormatId == 0) m_clipboardFormatId = UGRegisterClipboardFormat(m_clipboardFormat);
   SetNewEditClass(&m_editor);
   if (m_dropListType < 0) m_dropListType = AddCellType(&m_dropList);
   SetVScrollMode(1);
@@ -387,6 +388,20 @@ int CHxGrid::OnCellTypeNotify(long /*id*/, int col, long row, long msg, long par
   m_editAccepted = ok;
   if (ok) MarkModified();
   return ok;
+}
+
+// ---- Clipboard
+
+std::vector<std::int32_t> CHxGrid::GetClipboardIds() {
+  std::string bytes;
+  if (!m_clipboard || !m_clipboard->GetBlock(m_clipboardFormat, &bytes)) return {};
+  return UGDecodeIdBlock(bytes);
+}
+
+bool CHxGrid::ClearClipboardIfHolds(std::int32_t id) {
+  const std::vector<std::int32_t> words = GetClipboardIds();
+  if (words.size() < 2 || std::find(words.begin() + 1, words.end(), id) == words.end()) return false;
+  return m_clipboard->Clear();
 }
 
 // ---- Rows

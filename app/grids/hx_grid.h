@@ -13,6 +13,7 @@
 
 #include "app/shell/model/hx_settings.h"
 #include "platform/grid/model/ug_ctrl.h"
+#include "platform/grid/ug_clipboard.h"
 
 namespace dw {
 
@@ -32,6 +33,23 @@ class CHxGrid : public CUGCtrl {
   void SetSettings(const shell::CHxSettings* settings) { m_settings = settings; }
   const shell::CHxSettings& Settings() const;
   void SetTextMeasure(TextMeasure measure) { m_measure = std::move(measure); }
+  // The clipboard the grid reads and writes (the desktop's in a window, a fake in tests); the
+  // grid does not own it. Without one the grid's clipboard holds nothing.
+  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  IUGClipboard* GetClipboard() const { return m_clipboard; }
+  // The grid's object-id format: "HxGrid" unless a derived grid names the format of its object
+  // kind before setup, which registers it once.
+  void SetPrivateClipboardFormat(std::string name) {
+    m_clipboardFormat = std::move(name);
+    m_clipboardFormatId = 0;
+  }
+  const std::string& GetPrivateClipboardFormat() const { return m_clipboardFormat; }
+  unsigned GetPrivateClipboardFormatId() const { return m_clipboardFormatId; }
+  // The words of the object-id block on the clipboard (the count first), empty when there is
+  // none or it is damaged.
+  std::vector<std::int32_t> GetClipboardIds();
+  // Empties the clipboard when its object-id block names the id; true when it did.
+  bool ClearClipboardIfHolds(std::int32_t id);
 
   // Capability flags.
   virtual bool CanAddRowOnEnter() { return m_addRowOnEnter; }
@@ -169,6 +187,9 @@ class CHxGrid : public CUGCtrl {
   std::map<int, int> m_sheetSources;
   const shell::CHxSettings* m_settings = nullptr;
   TextMeasure m_measure;
+  IUGClipboard* m_clipboard = nullptr;
+  std::string m_clipboardFormat = "HxGrid";
+  unsigned m_clipboardFormatId = 0;
   CGridEdit m_editor;
   CZUNDropListType m_dropList;
   void* m_lastRowObject = nullptr;

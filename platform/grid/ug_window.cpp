@@ -1,6 +1,9 @@
 #include "platform/grid/ug_window.h"
 
 #include <wx/dcclient.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/popupwin.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -20,7 +23,60 @@ wxColour UGColour(std::uint32_t rgb) {
                   static_cast<unsigned char>((rgb >> 16) & 0xFF));
 }
 
+// The side of the square button a drop-list, spin or browse cell shows at its right edge, and
+// of a check box: what the renderer draws and the clicks hit.
+int UGButtonSide(const wxRect& rect) { return std::max(std::min(rect.height - 2, 16), 4); }
+wxRect UGRightButton(const wxRect& rect) {
+  const int side = UGButtonSide(rect);
+  return wxRect(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
+}
+wxRect UGCheckBox(const wxRect& rect) {
+  const int side = UGButtonSide(rect);
+  return wxRect(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+}
+
 }  // namespace
+
+// A cell's drop list: a list below the cell that a click chooses from; the grid keeps the
+// keyboard and hands it the keys that move in it.
+class CUGDropListPopup : public wxPopupWindow {
+ public:
+  CUGDropListPopup(CUGWindow& window, int col, long row, const std::vector<std::wstring>& entries, int current)
+      : wxPopupWindow(window.GetGrid()), m_window(window), m_col(col), m_row(row) {
+    m_list = new wxListBox(this, wxID_ANY);
+    for (const std::wstring& entry : entries) m_list->Append(wxString(entry));
+    if (current >= 0) m_list->SetSelection(current);
+    m_list->Bind(wxEVT_LEFT_UP, &CUGDropListPopup::OnClick, this);
+  }
+  wxListBox* List() const { return m_list; }
+  void Move(int delta) {
+    const int count = static_cast<int>(m_list->GetCount());
+    const int at = std::clamp(m_list->GetSelection() + delta, 0, count - 1);
+    m_list->SetSelection(at);
+    m_list->EnsureVisible(at);
+  }
+  // Chooses the selected entry: the list closes first, then the control hears of the choice.
+  void Choose() {
+    const int index = m_list->GetSelection();
+    CUGWindow& window = m_window;
+    const int col = m_col;
+    const long row = m_row;
+    window.CloseDropList();
+    if (index != wxNOT_FOUND) window.GetCtrl().ChooseDropListEntry(col, row, index);
+  }
+
+ private:
+  void OnClick(wxMouseEvent& event) {
+    const int hit = m_list->HitTest(event.GetPosition());
+    if (hit == wxNOT_FOUND) return;
+    m_list->SetSelection(hit);
+    CallAfter([this] { Choose(); });
+  }
+  CUGWindow& m_window;
+  wxListBox* m_list;
+  int m_col;
+  long m_row;
+};
 
 // Draws every cell type from the control's cell: text, and the type's own mark beside it.
 class CUGCellRenderer : public wxGridCellStringRenderer {
@@ -34,10 +90,10 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
     wxRendererNative& native = wxRendererNative::Get();
     wxRect text = rect;
     text.Deflate(2, 1);
-    const int side = std::min(rect.height - 2, 16);
+    const int side = UGButtonSide(rect);
     switch (type) {
       case UGCT_CHECKBOX: {
-        const wxRect box(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+        const wxRect box = UGCheckBox(rect);
         native.DrawCheckBox(&grid, dc, box, cell.GetNumberOrText() != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         text.x += side + 6;
         text.width -= side + 6;
@@ -45,7 +101,7 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
       }
       case UGCT_DROPLIST:
       case UGCT_SPIN: {
-        const wxRect button(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
+        const wxRect button = UGRightButton(rect);
         if (type == UGCT_DROPLIST) {
           native.DrawComboBoxDropButton(&grid, dc, button);
         } else {
@@ -80,9 +136,17 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
         break;
       }
       case UGCT_BUTTON:
-      case UGCT_BUTTON2:
         native.DrawPushButton(&grid, dc, text, 0);
         break;
+      case UGCT_BUTTON2: {
+        // Text with a browse button ("...") at the right edge.
+        const wxRect button = UGRightButton(rect);
+        native.DrawPushButton(&grid, dc, button, 0);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawLabel(wxS("..."), button, wxALIGN_CENTRE);
+        text.width -= side + 2;
+        break;
+      }
       default:
         break;
     }
@@ -217,7 +281,159 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
 }
 
 CUGWindow::~CUGWindow() {
+  CloseDropList();
+  if (m_find) {
+    m_find->Destroy();
+    m_find = nullptr;
+    m_ctrl.FindDialogClosed();
+  }
   if (m_ctrl.GetView() == this) m_ctrl.DetachView();
+}
+
+// ---- Cell controls
+
+bool CUGWindow::ShowDropList(int col, long row, const std::vector<std::wstring>& entries, int current) {
+  CloseDropList();
+  if (entries.empty() || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return false;
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
+  const wxRect cell = m_grid->CellToRect(static_cast<int>(row), col);
+  int x, y;
+  m_grid->CalcScrolledPosition(cell.x, cell.GetBottom() + 1, &x, &y);
+  m_dropList = new CUGDropListPopup(*this, col, row, entries, current);
+  const int lineHeight = m_dropList->List()->GetCharHeight() + 4;
+  const int shown = std::min<int>(static_cast<int>(entries.size()), 8);
+  const wxSize size(std::max(cell.width, 60), shown * lineHeight + 6);
+  m_dropList->List()->SetSize(size);
+  m_dropList->SetSize(size);
+  m_dropList->Position(m_grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)), wxSize(0, 0));
+  m_dropList->Show();
+  return true;
+}
+
+wxWindow* CUGWindow::GetDropList() const { return m_dropList; }
+
+void CUGWindow::CloseDropList() {
+  if (!m_dropList) return;
+  m_dropList->Hide();
+  m_dropList->Destroy();
+  m_dropList = nullptr;
+}
+
+bool CUGWindow::DropListKey(int code) {
+  switch (code) {
+    case WXK_UP:
+      m_dropList->Move(-1);
+      return true;
+    case WXK_DOWN:
+      m_dropList->Move(1);
+      return true;
+    case WXK_HOME:
+      m_dropList->Move(-static_cast<int>(m_dropList->List()->GetCount()));
+      return true;
+    case WXK_END:
+      m_dropList->Move(static_cast<int>(m_dropList->List()->GetCount()));
+      return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      m_dropList->Choose();
+      return true;
+    case WXK_ESCAPE:
+    case WXK_TAB:
+      CloseDropList();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CUGWindow::CellControlClick(int col, long row, wxPoint position) {
+  if (m_ctrl.GetCurrentCol() != col || m_ctrl.GetCurrentRow() != row || m_ctrl.IsEditing()) return;
+  const CUGCell& cell = ViewCell(col, row);
+  const int type = m_ctrl.BaseCellType(cell.GetCellType());
+  const wxRect rect = m_grid->CellToRect(static_cast<int>(row), col);
+  const wxPoint at = m_grid->CalcUnscrolledPosition(position);
+  const wxRect button = UGRightButton(rect);
+  const bool onButton = at.x >= button.x && at.x <= rect.GetRight();
+  switch (type) {
+    case UGCT_DROPLIST:
+      if (onButton) m_ctrl.OpenDropList(col, row);
+      break;
+    case UGCT_CHECKBOX:
+      if (at.x <= UGCheckBox(rect).GetRight() + 2) m_ctrl.ToggleCheck(col, row);
+      break;
+    case UGCT_SPIN:
+      if (onButton) m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2);
+      break;
+    case UGCT_BUTTON:
+      m_ctrl.PressButton(col, row);
+      break;
+    case UGCT_BUTTON2:
+      if (onButton) m_ctrl.PressButton(col, row);
+      break;
+    default:
+      break;
+  }
+}
+
+bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
+  const int col = m_ctrl.GetCurrentCol();
+  const long row = m_ctrl.GetCurrentRow();
+  if (row < 0 || row >= m_ctrl.GetNumberRows() || col < 0 || col >= m_ctrl.GetNumberCols()) return false;
+  const int type = m_ctrl.BaseCellType(ViewCell(col, row).GetCellType());
+  const int code = event.GetKeyCode();
+  const bool plain = event.GetModifiers() == wxMOD_NONE, alt = event.GetModifiers() == wxMOD_ALT;
+  switch (type) {
+    case UGCT_DROPLIST:
+      if ((code == WXK_F4 && plain) || (code == WXK_DOWN && alt)) return m_ctrl.OpenDropList(col, row), true;
+      return false;
+    case UGCT_CHECKBOX:
+      if (code == WXK_SPACE && plain) return m_ctrl.ToggleCheck(col, row), true;
+      return false;
+    case UGCT_SPIN:
+      if ((code == WXK_UP || code == WXK_DOWN) && alt) return m_ctrl.SpinStep(col, row, code == WXK_UP), true;
+      return false;
+    case UGCT_BUTTON:
+    case UGCT_BUTTON2:
+      if (code == WXK_SPACE && plain) return m_ctrl.PressButton(col, row), true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- Find dialog and messages
+
+bool CUGWindow::ShowFindDialog(const std::wstring& title, int) {
+  if (!m_find) {
+    m_find = new wxFindReplaceDialog(this, &m_findData, wxString(title));
+    m_find->Bind(wxEVT_FIND, &CUGWindow::OnFind, this);
+    m_find->Bind(wxEVT_FIND_NEXT, &CUGWindow::OnFind, this);
+    m_find->Bind(wxEVT_FIND_CLOSE, &CUGWindow::OnFind, this);
+  } else {
+    m_find->SetTitle(wxString(title));
+  }
+  m_find->Show();
+  return true;
+}
+
+void CUGWindow::OnFind(wxFindDialogEvent& event) {
+  if (event.GetEventType() == wxEVT_FIND_CLOSE) {
+    m_find->Destroy();
+    m_find = nullptr;
+    m_ctrl.FindDialogClosed();
+    return;
+  }
+  const int wxFlags = event.GetFlags();
+  int flags = m_ctrl.GetFindFlags() & UG_FIND_ALLCOLUMNS;
+  if (wxFlags & wxFR_MATCHCASE) flags |= UG_FIND_MATCHCASE;
+  if (wxFlags & wxFR_WHOLEWORD) flags |= UG_FIND_WHOLECELL;
+  if (!(wxFlags & wxFR_DOWN)) flags |= UG_FIND_UP;
+  m_ctrl.FindNext(event.GetFindString().ToStdWstring(), flags);
+}
+
+void CUGWindow::ShowMessage(const std::wstring& text) {
+  if (m_messageSink) m_messageSink(text);
+  else wxMessageBox(wxString(text), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxOK | wxICON_WARNING, this);
 }
 
 const CUGCell& CUGWindow::ViewCell(int col, long row) {
@@ -329,12 +545,17 @@ void CUGWindow::TabsChanged() {
 void CUGWindow::OnSelectCell(wxGridEvent& event) {
   if (m_syncing) return;
   if (m_ctrl.GetCurrentRow() == event.GetRow() && m_ctrl.GetCurrentCol() == event.GetCol()) return;
+  CloseDropList();
   if (m_ctrl.GotoCell(event.GetCol(), event.GetRow()) != UG_SUCCESS) event.Veto();
 }
 
 void CUGWindow::OnKey(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  if (m_dropList) {
+    if (!DropListKey(code)) CloseDropList();
+    else return;
+  }
   // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
   if (m_ctrl.IsEditing()) {
     if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
@@ -354,6 +575,7 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
   int key = code;
   m_ctrl.OnKeyDown(&key, false);
   if (key == 0) return;  // the grid took it
+  if (CellControlKey(event)) return;
   if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
     wchar_t enter = L'\r';
     m_ctrl.OnCharDown(&enter, false);
@@ -378,7 +600,14 @@ void CUGWindow::OnCellClick(wxGridEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   m_ctrl.SelectClick(event.GetCol(), event.GetRow(), event.ControlDown(), event.ShiftDown());
   m_ctrl.OnLClicked(event.GetCol(), event.GetRow(), 1, false);
+  CloseDropList();
   event.Skip();
+  // The cell's own control acts once the click has made the cell current (a refused move
+  // leaves it alone).
+  const int col = event.GetCol();
+  const long row = event.GetRow();
+  const wxPoint position = event.GetPosition();
+  CallAfter([this, col, row, position] { CellControlClick(col, row, position); });
 }
 
 void CUGWindow::OnCellDClick(wxGridEvent& event) { m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false); }

@@ -3,10 +3,12 @@
 // control's model (no attribute is kept per cell), with tabs for the sheets below it. Keys,
 // characters and clicks go to the control's rules; the control's changes come back through
 // IUGView.
+#include <wx/fdrepdlg.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 namespace dw {
 
 class CUGGridTable;
+class CUGDropListPopup;
 
 class CUGWindow : public wxPanel, public IUGView {
  public:
@@ -35,6 +38,17 @@ class CUGWindow : public wxPanel, public IUGView {
   void HideEditor() override;
   void ScrollToRow(long topRow) override;
   void TabsChanged() override;
+  bool ShowDropList(int col, long row, const std::vector<std::wstring>& entries, int current) override;
+  bool ShowFindDialog(const std::wstring& title, int flags) override;
+  void ShowMessage(const std::wstring& text) override;
+
+  // The open drop list, or null; the grid keeps the keyboard while it is open (Up, Down, Home,
+  // End move in it, Enter chooses, Esc closes).
+  wxWindow* GetDropList() const;
+  void CloseDropList();
+  wxFindReplaceDialog* GetFindDialog() const { return m_find; }
+  // How the control's messages are shown: a warning box by default.
+  void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }
 
   // The cell as the window shows it, through a small cache that a change empties: the cells
   // asked of the control are the ones drawn, once each.
@@ -53,12 +67,22 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnScroll(wxScrollWinEvent& event);
   void OnTabChanged(wxBookCtrlEvent& event);
   void OnEditorHidden(wxGridEvent& event);
+  void OnFind(wxFindDialogEvent& event);
+  // A click at a position of the grid window on a cell's own control (after the click made
+  // the cell current): a drop list opens, a check box turns, a spin or a button presses.
+  void CellControlClick(int col, long row, wxPoint position);
+  bool CellControlKey(const wxKeyEvent& event);
+  bool DropListKey(int code);
 
   CUGCtrl& m_ctrl;
   wxGrid* m_grid = nullptr;
   wxNotebook* m_tabs = nullptr;
   CUGGridTable* m_table = nullptr;
   std::map<std::pair<int, long>, CUGCell> m_cache;
+  CUGDropListPopup* m_dropList = nullptr;
+  wxFindReplaceDialog* m_find = nullptr;
+  wxFindReplaceData m_findData{wxFR_DOWN};
+  std::function<void(const std::wstring&)> m_messageSink;
   bool m_syncing = false;
   bool m_closingEditor = false;
 };

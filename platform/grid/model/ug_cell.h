@@ -36,6 +36,7 @@ enum : int {
   UGCT_CHECKBOXSET = 103,
   UGCT_SPINBUTTONUP = 104,
   UGCT_SPINBUTTONDOWN = 105,
+  UGCT_BUTTONCLICK = 106,  // the button of a button cell (types 6 and 7) was pressed
 };
 // Colours are 0x00BBGGRR; kNoColor leaves the column's or the control's colour.
 inline constexpr std::uint32_t kUGNoColor = 0xFFFFFFFFu;

@@ -22,6 +22,8 @@ enum : int { UG_SORT_ASCENDING = 1, UG_SORT_DESCENDING = 2 };
 enum : int { UG_NEXTCELL_SAME_ROW = 0, UG_NEXTCELL_NEXT_ROW = 1, UG_NEXTCELL_PAST_LAST_ROW = 4 };
 // Editor directions.
 enum : int { UG_EDIT_RIGHT = 1, UG_EDIT_DOWN = 3 };
+// Find-dialog flags: all columns (else the current column only), case, whole cells, upwards.
+enum : int { UG_FIND_ALLCOLUMNS = 1, UG_FIND_MATCHCASE = 2, UG_FIND_WHOLECELL = 4, UG_FIND_UP = 8 };
 // The cell editor's child id.
 inline constexpr int kUGEditorId = 125;
 
@@ -41,11 +43,15 @@ class CUGCellType {
   int m_curSel = -1;
 };
 
-// The grid's drop-list cell type: entries come from the cell's label text, one per line.
-class CZUNDropListType : public CUGCellType {
+// The control's own drop list (cell type 1): entries come from the cell's label text, one per
+// line, and the entry chosen last is kept here.
+class CUGDropListType : public CUGCellType {
  public:
   int GetBaseType() const override { return UGCT_DROPLIST; }
 };
+
+// The grid's drop-list cell type, added by the grid beside the control's own.
+class CZUNDropListType : public CUGDropListType {};
 
 // The in-cell editor: a multi-line edit whose direction says where Enter goes next.
 class CGridEdit {
@@ -89,6 +95,16 @@ class IUGView {
   virtual void HideEditor() = 0;
   virtual void ScrollToRow(long topRow) = 0;
   virtual void TabsChanged() = 0;
+  // Opens the cell's drop list with its entries and the entry shown now (-1 none); a choice
+  // comes back through CUGCtrl::ChooseDropListEntry. False when the view cannot show one.
+  virtual bool ShowDropList(int /*col*/, long /*row*/, const std::vector<std::wstring>& /*entries*/, int /*current*/) {
+    return false;
+  }
+  // Shows the find dialog (modeless) under the title; its searches come back through
+  // CUGCtrl::FindNext and its closing through CUGCtrl::FindDialogClosed.
+  virtual bool ShowFindDialog(const std::wstring& /*title*/, int /*flags*/) { return false; }
+  // A message of the control's own (the find dialog's not-found text).
+  virtual void ShowMessage(const std::wstring& /*text*/) {}
 };
 
 struct UGFont {
@@ -208,6 +224,18 @@ class CUGCtrl {
   CUGCellType* GetCellType(int index) const;
   // The built-in kind a cell type number stands for (an added type answers its base type).
   int BaseCellType(int type) const;
+  // The actions of the cells' own controls; the window maps clicks and keys onto them. Each
+  // first changes the cell as its type does, then tells OnCellTypeNotify (id: the cell's type
+  // number) and answers what the callback answered; false without a change when the cell is
+  // no such cell. A drop list opens and a button presses whatever the read-only flag (their
+  // text is often read-only while the list or button still works); a read-only check box or
+  // spin cell does nothing. A spin cell only notifies: the value is the callback's to change.
+  static std::vector<std::wstring> SplitDropList(const std::wstring& label);
+  bool OpenDropList(int col, long row);
+  bool ChooseDropListEntry(int col, long row, int index);
+  bool ToggleCheck(int col, long row);
+  bool SpinStep(int col, long row, bool up);
+  bool PressButton(int col, long row);
   // The sort arrow's drawing style (accepted, kept for the renderer).
   void SetSortArrowStyle(int style) { m_arrowStyle = style; }
   int GetSortArrowStyle() const { return m_arrowStyle; }
@@ -281,6 +309,16 @@ class CUGCtrl {
   void EnableCellOverLap(bool) {}
   void EnableJoins(bool) {}
   void EnableUpdate(bool on) { SetPaintMode(on); }
+
+  // The find dialog: FindDialog opens it (once: a second call while it runs only answers
+  // UG_SUCCESS); FindNext searches from the cell after the current one in the flags'
+  // direction and columns, round the grid once, and goes to the match; without one it shows
+  // the not-found text with %1 replaced by the searched text.
+  int FindDialog(const std::wstring& title, const std::wstring& notFound, int flags);
+  bool IsFindDialogRunning() const { return m_findRunning; }
+  void FindDialogClosed() { m_findRunning = false; }
+  bool FindNext(const std::wstring& text, int flags);
+  int GetFindFlags() const { return m_findFlags; }
 
   // Popup menu: the window shows it; its commands go to the host's handlers.
   void EnablePopupMenu(bool on) { m_popupEnabled = on; }
@@ -369,6 +407,10 @@ class CUGCtrl {
   std::vector<Block> m_blocks;
   CUGCell m_gridDefault;
   CUGCell m_headingDefault;
+  CUGDropListType m_ownDropList;
+  std::wstring m_findNotFound;
+  int m_findFlags = 0;
+  bool m_findRunning = false;
   CGridEdit m_ownEditor;
   CGridEdit* m_editor = &m_ownEditor;
   IUGView* m_view = nullptr;

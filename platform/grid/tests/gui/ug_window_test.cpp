@@ -16,9 +16,11 @@ namespace dw::test {
 struct WxUGHost {
   wxFrame* frame = nullptr;
   CUGWindow* window = nullptr;
+  std::wstring message;
   void Attach(CUGCtrl& grid) {
     frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(640, 480));
     window = new CUGWindow(frame, wxID_ANY, grid);
+    window->SetMessageSink([this](const std::wstring& text) { message = text; });
     frame->Show();
     Pump();
   }

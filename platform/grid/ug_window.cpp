@@ -46,34 +46,71 @@ class CUGDropListPopup : public wxPopupWindow {
     m_list = new wxListBox(this, wxID_ANY);
     for (const std::wstring& entry : entries) m_list->Append(wxString(entry));
     if (current >= 0) m_list->SetSelection(current);
+    else m_list->SetSelection(wxNOT_FOUND);
+    m_current = current;
     m_list->Bind(wxEVT_LEFT_UP, &CUGDropListPopup::OnClick, this);
+    // Should the list get the keyboard after all, its keys work it as the grid's do.
+    m_list->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+      if (!Key(event.GetKeyCode())) m_window.CloseDropList();
+    });
   }
   wxListBox* List() const { return m_list; }
+  // The entry the keys move from is kept here: the toolkit's list may select its first entry
+  // on its own when shown.
   void Move(int delta) {
     const int count = static_cast<int>(m_list->GetCount());
-    const int at = std::clamp(m_list->GetSelection() + delta, 0, count - 1);
-    m_list->SetSelection(at);
-    m_list->EnsureVisible(at);
+    m_current = std::clamp(m_current + delta, 0, count - 1);
+    m_list->SetSelection(m_current);
+    m_list->EnsureVisible(m_current);
+  }
+  // The keys that work the list; false for the others (which close it).
+  bool Key(int code) {
+    const int count = static_cast<int>(m_list->GetCount());
+    switch (code) {
+      case WXK_UP:
+        Move(-1);
+        return true;
+      case WXK_DOWN:
+        Move(1);
+        return true;
+      case WXK_HOME:
+        Move(-count);
+        return true;
+      case WXK_END:
+        Move(count);
+        return true;
+      case WXK_RETURN:
+      case WXK_NUMPAD_ENTER:
+        Choose();
+        return true;
+      case WXK_ESCAPE:
+        m_window.CloseDropList();
+        return true;
+      default:
+        return false;
+    }
   }
   // Chooses the selected entry: the list closes first, then the control hears of the choice.
   void Choose() {
-    const int index = m_list->GetSelection();
+    const int index = m_current;
     CUGWindow& window = m_window;
     const int col = m_col;
     const long row = m_row;
     window.CloseDropList();
-    if (index != wxNOT_FOUND) window.GetCtrl().ChooseDropListEntry(col, row, index);
+    if (index >= 0) window.GetCtrl().ChooseDropListEntry(col, row, index);
   }
 
  private:
   void OnClick(wxMouseEvent& event) {
     const int hit = m_list->HitTest(event.GetPosition());
     if (hit == wxNOT_FOUND) return;
+    m_current = hit;
     m_list->SetSelection(hit);
     CallAfter([this] { Choose(); });
   }
   CUGWindow& m_window;
   wxListBox* m_list;
+  int m_current;
   int m_col;
   long m_row;
 };
@@ -274,6 +311,11 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
   m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
   m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
+  // The grid's own ways into its editor (a second click on the current cell) are closed:
+  // editing starts only through the control's rules.
+  m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
+    if (!m_ctrl.IsEditing()) event.Veto();
+  });
   m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CUGWindow::OnTabChanged, this);
   m_ctrl.AttachView(this);
@@ -281,7 +323,7 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
 }
 
 CUGWindow::~CUGWindow() {
-  CloseDropList();
+  m_dropList = nullptr;  // goes with the grid
   if (m_find) {
     m_find->Destroy();
     m_find = nullptr;
@@ -307,6 +349,7 @@ bool CUGWindow::ShowDropList(int col, long row, const std::vector<std::wstring>&
   m_dropList->SetSize(size);
   m_dropList->Position(m_grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)), wxSize(0, 0));
   m_dropList->Show();
+  m_grid->SetFocus();  // the grid keeps the keyboard and hands the list its keys
   return true;
 }
 
@@ -315,63 +358,38 @@ wxWindow* CUGWindow::GetDropList() const { return m_dropList; }
 void CUGWindow::CloseDropList() {
   if (!m_dropList) return;
   m_dropList->Hide();
-  m_dropList->Destroy();
+  // The list may be closing from its own handler: it goes once that has returned (or with the
+  // grid, its parent, should the window go first).
+  wxWindow* list = m_dropList;
   m_dropList = nullptr;
+  CallAfter([list] { list->Destroy(); });
+  m_grid->SetFocus();
 }
 
-bool CUGWindow::DropListKey(int code) {
-  switch (code) {
-    case WXK_UP:
-      m_dropList->Move(-1);
-      return true;
-    case WXK_DOWN:
-      m_dropList->Move(1);
-      return true;
-    case WXK_HOME:
-      m_dropList->Move(-static_cast<int>(m_dropList->List()->GetCount()));
-      return true;
-    case WXK_END:
-      m_dropList->Move(static_cast<int>(m_dropList->List()->GetCount()));
-      return true;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-      m_dropList->Choose();
-      return true;
-    case WXK_ESCAPE:
-    case WXK_TAB:
-      CloseDropList();
-      return true;
-    default:
-      return false;
-  }
-}
+bool CUGWindow::DropListKey(int code) { return m_dropList->Key(code); }
 
-void CUGWindow::CellControlClick(int col, long row, wxPoint position) {
-  if (m_ctrl.GetCurrentCol() != col || m_ctrl.GetCurrentRow() != row || m_ctrl.IsEditing()) return;
+bool CUGWindow::CellControlClick(int col, long row, wxPoint position) {
+  if (m_ctrl.GetCurrentCol() != col || m_ctrl.GetCurrentRow() != row || m_ctrl.IsEditing()) return false;
   const CUGCell& cell = ViewCell(col, row);
   const int type = m_ctrl.BaseCellType(cell.GetCellType());
   const wxRect rect = m_grid->CellToRect(static_cast<int>(row), col);
-  const wxPoint at = m_grid->CalcUnscrolledPosition(position);
+  // The event's position is the grid's, headings included: the cells' window is offset by them.
+  const wxPoint at = m_grid->CalcUnscrolledPosition(m_grid->GetGridWindow()->ScreenToClient(m_grid->ClientToScreen(position)));
   const wxRect button = UGRightButton(rect);
   const bool onButton = at.x >= button.x && at.x <= rect.GetRight();
   switch (type) {
     case UGCT_DROPLIST:
-      if (onButton) m_ctrl.OpenDropList(col, row);
-      break;
+      return onButton && (m_ctrl.OpenDropList(col, row), true);
     case UGCT_CHECKBOX:
-      if (at.x <= UGCheckBox(rect).GetRight() + 2) m_ctrl.ToggleCheck(col, row);
-      break;
+      return at.x <= UGCheckBox(rect).GetRight() + 2 && (m_ctrl.ToggleCheck(col, row), true);
     case UGCT_SPIN:
-      if (onButton) m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2);
-      break;
+      return onButton && (m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2), true);
     case UGCT_BUTTON:
-      m_ctrl.PressButton(col, row);
-      break;
+      return m_ctrl.PressButton(col, row), true;
     case UGCT_BUTTON2:
-      if (onButton) m_ctrl.PressButton(col, row);
-      break;
+      return onButton && (m_ctrl.PressButton(col, row), true);
     default:
-      break;
+      return false;
   }
 }
 
@@ -610,7 +628,11 @@ void CUGWindow::OnCellClick(wxGridEvent& event) {
   CallAfter([this, col, row, position] { CellControlClick(col, row, position); });
 }
 
-void CUGWindow::OnCellDClick(wxGridEvent& event) { m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false); }
+void CUGWindow::OnCellDClick(wxGridEvent& event) {
+  // The second click on a cell's control works it again (a spin steps twice) and starts no edit.
+  if (CellControlClick(event.GetCol(), event.GetRow(), event.GetPosition())) return;
+  m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false);
+}
 
 void CUGWindow::OnLabelClick(wxGridEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());

@@ -68,9 +68,10 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnTabChanged(wxBookCtrlEvent& event);
   void OnEditorHidden(wxGridEvent& event);
   void OnFind(wxFindDialogEvent& event);
-  // A click at a position of the grid window on a cell's own control (after the click made
-  // the cell current): a drop list opens, a check box turns, a spin or a button presses.
-  void CellControlClick(int col, long row, wxPoint position);
+  // A click at a position of the grid on a cell's own control (after the click made the cell
+  // current): a drop list opens, a check box turns, a spin or a button presses. False when the
+  // click hit no control.
+  bool CellControlClick(int col, long row, wxPoint position);
   bool CellControlKey(const wxKeyEvent& event);
   bool DropListKey(int code);
 

@@ -95,4 +95,114 @@ TEST(UGWindow, TypedKeysReachTheControlsRules) {
   EXPECT_EQ(grid.finished, L"12");  // the refused "x" was never inserted
 }
 
+// Clicks on the cells' own controls and the keys that work them, through the toolkit.
+TEST(UGWindow, CellControlsAnswerClicksAndKeys) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  grid.SetNumberCols(4);
+  grid.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) {
+    grid.QuickSetCellType(0, r, dw::UGCT_DROPLIST);
+    grid.QuickSetLabelText(0, r, L"10\n12\n14\n");
+    grid.QuickSetCellType(1, r, dw::UGCT_CHECKBOX);
+    grid.QuickSetCellType(2, r, dw::UGCT_SPIN);
+    grid.QuickSetCellType(3, r, dw::UGCT_BUTTON2);
+    grid.QuickSetText(3, r, L"set 1");
+  }
+  host.Pump();
+  wxGrid* wx = host.window->GetGrid();
+  wx->SetFocus();
+  host.Pump();
+  wxUIActionSimulator sim;
+  // A point of the cell: dx from its left edge (negative: from its right edge), dy from its top
+  // (negative: from its bottom).
+  auto click = [&](int col, long row, int dx, int dy) {
+    const wxRect rect = wx->CellToRect(static_cast<int>(row), col);
+    const wxPoint at = wx->CalcScrolledPosition(
+        wxPoint(dx >= 0 ? rect.x + dx : rect.GetRight() + dx, dy >= 0 ? rect.y + dy : rect.GetBottom() + dy));
+    sim.MouseMove(wx->GetGridWindow()->ClientToScreen(at));
+    host.Pump(50);
+    sim.MouseClick();
+    host.Pump(150);
+  };
+  using Notices = std::vector<dw::test::UGNotice>;
+
+  click(0, 0, -4, wx->GetRowSize(0) / 2);  // the drop-list button
+  ASSERT_NE(host.window->GetDropList(), nullptr);
+  EXPECT_TRUE(grid.notices.empty());
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_RETURN);
+  host.Pump(150);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+  EXPECT_EQ(grid.notices, (Notices{{dw::UGCT_DROPLIST, 0, 0, dw::UGCT_DROPLISTSELECT, 1}}));
+  EXPECT_EQ(grid.QuickGetText(0, 0), L"12");
+  // F4 opens the list on the entry shown; Esc closes it and chooses nothing.
+  sim.Char(WXK_F4);
+  host.Pump(100);
+  ASSERT_NE(host.window->GetDropList(), nullptr);
+  sim.Char(WXK_ESCAPE);
+  host.Pump(100);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+  EXPECT_EQ(grid.notices.size(), 1u);
+  // A click on the text of a drop list opens nothing.
+  click(0, 1, 4, 4);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+
+  grid.notices.clear();
+  click(1, 0, 8, wx->GetRowSize(0) / 2);  // the check box
+  sim.Char(WXK_SPACE);
+  host.Pump(100);
+  click(2, 0, -4, 4);  // the spin's upper half
+  host.Pump(600);      // (no double click)
+  click(2, 0, -4, -5);  // and its lower half
+  click(3, 0, -4, wx->GetRowSize(0) / 2);  // the browse button
+  click(3, 1, 4, 4);  // the browse cell's text: nothing
+  EXPECT_EQ(grid.notices, (Notices{{dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 1},
+                                   {dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 0},
+                                   {dw::UGCT_SPIN, 2, 0, dw::UGCT_SPINBUTTONUP, 0},
+                                   {dw::UGCT_SPIN, 2, 0, dw::UGCT_SPINBUTTONDOWN, 0},
+                                   {dw::UGCT_BUTTON2, 3, 0, dw::UGCT_BUTTONCLICK, 0}}));
+  // A click whose move the grid refuses leaves the cell's control alone.
+  grid.allowMove = false;
+  grid.notices.clear();
+  click(1, 2, 8, wx->GetRowSize(2) / 2);
+  EXPECT_TRUE(grid.notices.empty());
+}
+
+// The find dialog under its title: its searches move the current cell, a miss goes to the
+// message sink with the searched text, and closing it ends the running state.
+TEST(UGWindow, FindDialogSearchesAndReportsMisses) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(4);
+  grid.QuickSetText(2, 3, L"Manhole 7");
+  host.Pump();
+  ASSERT_EQ(grid.FindDialog(L"Search all columns", L"String '%1' not found.", dw::UG_FIND_ALLCOLUMNS), dw::UG_SUCCESS);
+  host.Pump();
+  wxFindReplaceDialog* dialog = host.window->GetFindDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetTitle(), "Search all columns");
+  EXPECT_TRUE(grid.IsFindDialogRunning());
+  auto find = [&](wxEventType type, const wxString& text, int flags) {
+    wxFindDialogEvent event(type, dialog->GetId());
+    event.SetEventObject(dialog);
+    event.SetFindString(text);
+    event.SetFlags(flags);
+    dialog->GetEventHandler()->ProcessEvent(event);
+    host.Pump();
+  };
+  find(wxEVT_FIND, "manhole", wxFR_DOWN);
+  EXPECT_EQ(grid.GetCurrentCol(), 2);
+  EXPECT_EQ(grid.GetCurrentRow(), 3);
+  find(wxEVT_FIND_NEXT, "manhole", wxFR_DOWN | wxFR_MATCHCASE);
+  EXPECT_EQ(host.message, L"String 'manhole' not found.");
+  find(wxEVT_FIND_CLOSE, "", 0);
+  EXPECT_FALSE(grid.IsFindDialogRunning());
+  EXPECT_EQ(host.window->GetFindDialog(), nullptr);
+}
+
 }  // namespace

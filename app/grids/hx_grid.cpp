@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kHxMaxExtent = 1024;
 constexpr std::uint32_t kHxHeadingBack = 0x00E0E0E0;  // RGB(224,224,224)
+// Sub-menus of the grid popup menu resource that every grid's menu starts from.
+constexpr int kHxMenuRowMoves = 1;
+constexpr int kHxMenuInsertRow = 2;
+constexpr int kHxMenuNoRowMoves = 7;
+constexpr int kHxMenuSeparatorAddRow = 31;
+constexpr int kHxMenuAddRow = 32;
+constexpr int kHxMenuInsertRowAtCursor = 33;
 
 // A character the typing rules look at: printable in the C locale, below 256.
 bool HxPrintable(wchar_t c) { return c >= 0x20 && c < 0x7F; }
@@ -103,6 +110,17 @@ void CHxGrid::OnSetup() {
   SetBallisticMode(3);
   SetBallisticDelay(100);
   SetBallisticKeyMode(20);
+  EmptyMenu();
+  AddPopupMenuItems(m_rowMovesAllowed ? kHxMenuRowMoves : kHxMenuNoRowMoves);
+  if (CanInsertRow()) {
+    AddPopupMenuItems(kHxMenuInsertRow);
+    if (CanAddRow()) AddPopupMenuItems(kHxMenuAddRow);
+  } else if (CanInsertRowAtCursor()) {
+    AddPopupMenuItems(kHxMenuInsertRowAtCursor);
+    if (CanAddRow()) AddPopupMenuItems(kHxMenuAddRow);
+  } else if (CanAddRow()) {
+    AddPopupMenuItems(kHxMenuSeparatorAddRow);
+  }
   EnablePopupMenu(true);
   const auto& s = Settings();
   const int height = std::abs(s.m_nGridFontSize);
@@ -388,6 +406,24 @@ int CHxGrid::OnCellTypeNotify(long /*id*/, int col, long row, long msg, long par
   m_editAccepted = ok;
   if (ok) MarkModified();
   return ok;
+}
+
+// ---- Popup menu
+
+namespace {
+const CHxGrid::MenuResource* g_hxMenuResource = nullptr;
+}  // namespace
+
+void CHxGrid::SetMenuResource(const MenuResource* resource) { g_hxMenuResource = resource; }
+
+void CHxGrid::AddPopupMenuItems(int subMenu) {
+  if (!g_hxMenuResource || subMenu < 0 || subMenu >= static_cast<int>(g_hxMenuResource->size())) return;
+  for (const UGMenuItem& item : (*g_hxMenuResource)[subMenu]) AddMenuItem(item);
+}
+
+void CHxGrid::ReplacePopupMenu(int subMenu) {
+  EmptyMenu();
+  AddPopupMenuItems(subMenu);
 }
 
 // ---- Clipboard

@@ -45,6 +45,15 @@ class CHxGrid : public CUGCtrl {
   }
   const std::string& GetPrivateClipboardFormat() const { return m_clipboardFormat; }
   unsigned GetPrivateClipboardFormatId() const { return m_clipboardFormatId; }
+  // The grid popup menu resource: its sub-menus by index, as the application's resources give
+  // them (one for the process; the application keeps it alive). Without it popup menus stay
+  // empty.
+  using MenuResource = std::vector<std::vector<UGMenuItem>>;
+  static void SetMenuResource(const MenuResource* resource);
+  // Appends the items of a sub-menu of the resource to the popup menu (nothing for an index
+  // outside it); Replace empties the popup menu first.
+  void AddPopupMenuItems(int subMenu);
+  void ReplacePopupMenu(int subMenu);
   // The words of the object-id block on the clipboard (the count first), empty when there is
   // none or it is damaged.
   std::vector<std::int32_t> GetClipboardIds();

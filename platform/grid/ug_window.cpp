@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/popupwin.h>
 #include <wx/renderer.h>
@@ -11,6 +12,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace dw {
 
@@ -317,6 +319,8 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     if (!m_ctrl.IsEditing()) event.Veto();
   });
   m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CUGWindow::OnTabChanged, this);
   m_ctrl.AttachView(this);
   SyncShape();
@@ -417,6 +421,52 @@ bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
     default:
       return false;
   }
+}
+
+// ---- Popup menu
+
+wxMenu* CUGWindow::BuildPopupMenu(std::map<int, int>* commands) const {
+  if (m_ctrl.GetPopupMenu().empty()) return nullptr;
+  std::function<void(wxMenu*, const std::vector<UGMenuItem>&)> append = [&](wxMenu* menu,
+                                                                            const std::vector<UGMenuItem>& items) {
+    for (const UGMenuItem& item : items) {
+      if (item.IsSubMenu()) {
+        auto* sub = new wxMenu;
+        append(sub, item.items);
+        menu->AppendSubMenu(sub, wxString(item.text));
+      } else if (item.IsSeparator()) {
+        menu->AppendSeparator();
+      } else {
+        const int id = ToolkitId(item.id);
+        menu->Append(id, wxString(item.text));
+        if (commands) (*commands)[id] = item.id;
+      }
+    }
+  };
+  auto* menu = new wxMenu;
+  append(menu, m_ctrl.GetPopupMenu());
+  return menu;
+}
+
+void CUGWindow::RouteMenuCommand(int col, long row, int section, int command) {
+  m_ctrl.OnMenuCommand(col, row, section, command);
+  // The items are ordinary commands: the host's command handlers carry them out.
+  wxCommandEvent event(wxEVT_MENU, ToolkitId(command));
+  event.SetEventObject(this);
+  if (wxWindow* host = GetParent()) host->GetEventHandler()->ProcessEvent(event);
+}
+
+void CUGWindow::OnRightClick(wxGridEvent& event) {
+  const int col = event.GetCol();
+  const long row = event.GetRow();
+  const int section = row < 0 && col < 0 ? UG_CORNERBUTTON : row < 0 ? UG_TOPHEADING : col < 0 ? UG_SIDEHEADING : UG_GRID;
+  if (!m_ctrl.StartMenu(col, row, section)) return;
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(BuildPopupMenu(&commands));
+  if (!menu) return;
+  const wxPoint at = ScreenToClient(m_grid->ClientToScreen(event.GetPosition()));
+  const int id = GetPopupMenuSelectionFromUser(*menu, at);
+  if (auto it = commands.find(id); it != commands.end()) RouteMenuCommand(col, row, section, it->second);
 }
 
 // ---- Find dialog and messages

@@ -46,6 +46,15 @@ class CUGWindow : public wxPanel, public IUGView {
   // End move in it, Enter chooses, Esc closes).
   wxWindow* GetDropList() const;
   void CloseDropList();
+  // The toolkit's id of a program command (the toolkit takes ids below 0x7FFF only): the host
+  // gives the application's rule; without one the ids are passed as they are.
+  void SetCommandIdMap(std::function<int(int)> toToolkit) { m_toToolkit = std::move(toToolkit); }
+  int ToolkitId(int command) const { return m_toToolkit ? m_toToolkit(command) : command; }
+  // The control's popup menu as a toolkit menu (null when it holds nothing; `commands` gets
+  // each toolkit id's command), and what a chosen command does: the control hears it, then
+  // the host window gets it as a menu command under its toolkit id.
+  wxMenu* BuildPopupMenu(std::map<int, int>* commands = nullptr) const;
+  void RouteMenuCommand(int col, long row, int section, int command);
   wxFindReplaceDialog* GetFindDialog() const { return m_find; }
   // How the control's messages are shown: a warning box by default.
   void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }
@@ -68,6 +77,7 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnTabChanged(wxBookCtrlEvent& event);
   void OnEditorHidden(wxGridEvent& event);
   void OnFind(wxFindDialogEvent& event);
+  void OnRightClick(wxGridEvent& event);
   // A click at a position of the grid on a cell's own control (after the click made the cell
   // current): a drop list opens, a check box turns, a spin or a button presses. False when the
   // click hit no control.
@@ -84,6 +94,7 @@ class CUGWindow : public wxPanel, public IUGView {
   wxFindReplaceDialog* m_find = nullptr;
   wxFindReplaceData m_findData{wxFR_DOWN};
   std::function<void(const std::wstring&)> m_messageSink;
+  std::function<int(int)> m_toToolkit;
   bool m_syncing = false;
   bool m_closingEditor = false;
 };

@@ -372,3 +372,62 @@ TEST(HxGridNotices, CellControlsReachTheValueHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The popup menu is built from the resource's sub-menus by the grid's row capabilities, after
+// slave mode has cleared them.
+TEST(HxGridMenu, PopupMenuFollowsTheRowCapabilities) {
+  using dw::UGMenuItem;
+  const CHxGrid::MenuResource resource = [] {
+    CHxGrid::MenuResource r(34);
+    r[1] = {{32973, L"Line &Up\tCtrl+U", {}}, {32974, L"Line D&own\tCtrl+D", {}}};
+    r[7] = {{57634, L"&Copy", {}}};
+    r[2] = {{32861, L"&Insert Row\tIns", {}}};
+    r[31] = {{0, L"", {}}, {33321, L"Add Row", {}}};
+    r[32] = {{33321, L"Add Row", {}}};
+    r[33] = {{33345, L"Insert Row", {}}};
+    r[14] = {{0, L"", {}}, {0, L"More", {{32905, L"Refresh\tF12", {}}}}};
+    return r;
+  }();
+  CHxGrid::SetMenuResource(&resource);
+  struct FlagGrid : NumberGrid {
+    FlagGrid(bool moves, bool insert, bool atCursor, bool add) {
+      m_rowMovesAllowed = moves;
+      m_insertRowAllowed = insert;
+      m_insertAtCursorAllowed = atCursor;
+      m_addRowAllowed = add;
+    }
+  };
+  struct Case {
+    bool moves, insert, atCursor, add, master;
+    std::vector<int> ids;
+  } cases[] = {
+      {true, true, false, true, true, {32973, 32974, 32861, 33321}},
+      {true, true, true, false, true, {32973, 32974, 32861}},
+      {false, false, true, true, true, {57634, 33345, 33321}},
+      {false, false, false, true, true, {57634, 0, 33321}},
+      {false, false, false, false, true, {57634}},
+      {true, true, true, true, false, {32973, 32974}},  // slave mode: no row items
+  };
+  for (const Case& c : cases) {
+    dw::shell::CHxSettings settings;
+    settings.m_bMasterMode = c.master;
+    FlagGrid grid(c.moves, c.insert, c.atCursor, c.add);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    std::vector<int> ids;
+    for (const UGMenuItem& item : grid.GetPopupMenu()) ids.push_back(item.id);
+    EXPECT_EQ(ids, c.ids) << c.moves << c.insert << c.atCursor << c.add << c.master;
+    EXPECT_TRUE(grid.IsPopupMenuEnabled());
+    grid.AddPopupMenuItems(14);
+    ASSERT_EQ(grid.GetPopupMenu().size(), c.ids.size() + 2);
+    EXPECT_EQ(grid.GetPopupMenu().back().items.front().id, 32905);  // sub-menus come whole
+    grid.ReplacePopupMenu(99);  // outside the resource
+    EXPECT_TRUE(grid.GetPopupMenu().empty());
+  }
+  CHxGrid::SetMenuResource(nullptr);
+}
+
+}  // namespace

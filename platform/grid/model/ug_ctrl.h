@@ -22,6 +22,8 @@ enum : int { UG_SORT_ASCENDING = 1, UG_SORT_DESCENDING = 2 };
 enum : int { UG_NEXTCELL_SAME_ROW = 0, UG_NEXTCELL_NEXT_ROW = 1, UG_NEXTCELL_PAST_LAST_ROW = 4 };
 // Editor directions.
 enum : int { UG_EDIT_RIGHT = 1, UG_EDIT_DOWN = 3 };
+// Sections of the control, as clicks and the popup menu name them.
+enum : int { UG_GRID = 1, UG_TOPHEADING = 2, UG_SIDEHEADING = 3, UG_CORNERBUTTON = 4, UG_TAB = 5 };
 // Find-dialog flags: all columns (else the current column only), case, whole cells, upwards.
 enum : int { UG_FIND_ALLCOLUMNS = 1, UG_FIND_MATCHCASE = 2, UG_FIND_WHOLECELL = 4, UG_FIND_UP = 8 };
 // The cell editor's child id.
@@ -105,6 +107,17 @@ class IUGView {
   virtual bool ShowFindDialog(const std::wstring& /*title*/, int /*flags*/) { return false; }
   // A message of the control's own (the find dialog's not-found text).
   virtual void ShowMessage(const std::wstring& /*text*/) {}
+};
+
+// One item of a popup menu: a command (id and text), a separator (id 0, no items) or a
+// sub-menu (its text and items).
+struct UGMenuItem {
+  int id = 0;
+  std::wstring text;
+  std::vector<UGMenuItem> items;
+  bool IsSeparator() const { return id == 0 && items.empty(); }
+  bool IsSubMenu() const { return !items.empty(); }
+  bool operator==(const UGMenuItem&) const = default;
 };
 
 struct UGFont {
@@ -320,9 +333,24 @@ class CUGCtrl {
   bool FindNext(const std::wstring& text, int flags);
   int GetFindFlags() const { return m_findFlags; }
 
-  // Popup menu: the window shows it; its commands go to the host's handlers.
+  // Popup menu: the window shows it on a right click when it is enabled, holds items and
+  // OnMenuStart agrees; a chosen command goes to OnMenuCommand and then, as an ordinary
+  // command, to the window's host.
   void EnablePopupMenu(bool on) { m_popupEnabled = on; }
   bool IsPopupMenuEnabled() const { return m_popupEnabled; }
+  int EmptyMenu() {
+    m_menu.clear();
+    return UG_SUCCESS;
+  }
+  int AddMenuItem(int id, const std::wstring& text) { return AddMenuItem(UGMenuItem{id, text, {}}); }
+  int AddMenuItem(UGMenuItem item) {
+    m_menu.push_back(std::move(item));
+    return UG_SUCCESS;
+  }
+  const std::vector<UGMenuItem>& GetPopupMenu() const { return m_menu; }
+  bool StartMenu(int col, long row, int section) {
+    return m_popupEnabled && !m_menu.empty() && OnMenuStart(col, row, section);
+  }
 
   // Rows the window asked cells of: what a table that answers on request costs.
   std::size_t CellRequests() const { return m_cellRequests; }
@@ -404,6 +432,7 @@ class CUGCtrl {
   std::vector<std::pair<std::wstring, long>> m_tabs;
   std::vector<UGFont> m_fonts;
   std::map<int, CUGCellType*> m_cellTypes;
+  std::vector<UGMenuItem> m_menu;
   std::vector<Block> m_blocks;
   CUGCell m_gridDefault;
   CUGCell m_headingDefault;

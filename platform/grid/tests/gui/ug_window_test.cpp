@@ -2,6 +2,7 @@
 // model only for the cells it draws, and keys typed through the toolkit.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include "platform/grid/tests/ug_contract_cases.h"
@@ -203,6 +204,46 @@ TEST(UGWindow, FindDialogSearchesAndReportsMisses) {
   find(wxEVT_FIND_CLOSE, "", 0);
   EXPECT_FALSE(grid.IsFindDialogRunning());
   EXPECT_EQ(host.window->GetFindDialog(), nullptr);
+}
+
+// The popup menu as the toolkit shows it, and a chosen command: the control hears it first,
+// then the host window's command handler.
+TEST(UGWindow, PopupMenuCommandsReachTheControlAndTheHost) {
+  struct MenuGrid : dw::test::RecordingGrid {
+    bool allowMenu = true;
+    std::vector<int> commands;
+    int OnMenuStart(int, long, int) override { return allowMenu; }
+    void OnMenuCommand(int col, long row, int section, int item) override {
+      commands = {col, static_cast<int>(row), section, item};
+    }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  // The application's rule for ids past the toolkit's range.
+  host.window->SetCommandIdMap([](int command) { return command >= 32768 ? command - 32768 + 6000 : command; });
+  int hostHeard = 0;
+  host.frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { hostHeard = event.GetId(); });
+  EXPECT_EQ(host.window->BuildPopupMenu(), nullptr);
+  grid.EnablePopupMenu(true);
+  EXPECT_FALSE(grid.StartMenu(0, 0, dw::UG_GRID));  // nothing to show
+  grid.AddMenuItem(32973, L"Line &Up");
+  grid.AddMenuItem(0, L"");
+  grid.AddMenuItem(dw::UGMenuItem{0, L"More", {{57634, L"&Copy", {}}}});
+  EXPECT_TRUE(grid.StartMenu(0, 0, dw::UG_GRID));
+  grid.allowMenu = false;
+  EXPECT_FALSE(grid.StartMenu(0, 0, dw::UG_GRID));
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(host.window->BuildPopupMenu(&commands));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+  EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabel(), "Line &Up");
+  EXPECT_TRUE(menu->FindItemByPosition(1)->IsSeparator());
+  ASSERT_TRUE(menu->FindItemByPosition(2)->IsSubMenu());
+  EXPECT_NE(menu->FindItem(57634 - 32768 + 6000), nullptr);
+  EXPECT_EQ(commands, (std::map<int, int>{{32973 - 32768 + 6000, 32973}, {57634 - 32768 + 6000, 57634}}));
+  host.window->RouteMenuCommand(2, 3, dw::UG_GRID, 57634);
+  EXPECT_EQ(grid.commands, (std::vector<int>{2, 3, dw::UG_GRID, 57634}));
+  EXPECT_EQ(hostHeard, 57634 - 32768 + 6000);
 }
 
 }  // namespace

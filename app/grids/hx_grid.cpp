@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kHxMaxExtent = 1024;
 constexpr std::uint32_t kHxHeadingBack = 0x00E0E0E0;  // RGB(224,224,224)
+constexpr int kHxHeadingBitmapResource = 609;
 // Sub-menus of the grid popup menu resource that every grid's menu starts from.
 constexpr int kHxMenuRowMoves = 1;
 constexpr int kHxMenuInsertRow = 2;
@@ -82,6 +83,7 @@ void CHxGrid::OnSetup() {
   }
   SetSheetNumber(current);
   if (m_clipboardFormatId == 0) m_clipboardFormatId = UGRegisterClipboardFormat(m_clipboardFormat);
+  if (m_headingBitmap < 0) m_headingBitmap = AddBitmap(kHxHeadingBitmapResource);
   SetNewEditClass(&m_editor);
   if (m_dropListType < 0) m_dropListType = AddCellType(&m_dropList);
   SetVScrollMode(1);

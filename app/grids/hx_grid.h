@@ -148,6 +148,8 @@ class CHxGrid : public CUGCtrl {
   int GetFirstEditingColumn() const { return m_firstEditCol; }
   const std::wstring& GetRefusalText() const { return m_refusalText; }
   int GetNormalFont() const { return m_normalFont; }
+  // The control's index of the heading bitmap (the mark of fixable columns), -1 before setup.
+  int GetHeadingBitmap() const { return m_headingBitmap; }
   int GetBoldFont() const { return m_boldFont; }
   int GetDataSourceOfSheet(int sheet) const;
 
@@ -205,6 +207,7 @@ class CHxGrid : public CUGCtrl {
   int m_normalFont = -1;
   int m_boldFont = -1;
   int m_dropListType = -1;
+  int m_headingBitmap = -1;
   int m_sortColumn = -1;
   int m_sortState = 0;
   bool m_setupComplete = false;

@@ -35,7 +35,7 @@ void ZunSetupHeading(CZunGrid& grid, const _COLATTRIBUTE& column, int col, int* 
   heading.SetDataType(UGCELLDATA_STRING);
   heading.SetText(text);
   heading.SetAlignment(UG_ALIGNLEFT);
-  heading.SetBitmap(column.fixKind != 0 ? 0 : -1);
+  heading.SetBitmap(column.fixKind != 0 ? grid.GetHeadingBitmap() : -1);
   grid.SetCell(col, -1, &heading);
   const auto size = grid.MeasureCellText(text + L"WWWW", 0);
   int width = std::max(size.first, kZunMinColumnWidth);

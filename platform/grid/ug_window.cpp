@@ -1,6 +1,7 @@
 #include "platform/grid/ug_window.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -19,6 +20,7 @@ namespace dw {
 namespace {
 
 constexpr std::size_t kUGCacheLimit = 8192;
+constexpr int kUGFixMarkResource = 609;
 
 wxColour UGColour(std::uint32_t rgb) {
   return wxColour(static_cast<unsigned char>(rgb & 0xFF), static_cast<unsigned char>((rgb >> 8) & 0xFF),
@@ -35,6 +37,20 @@ wxRect UGRightButton(const wxRect& rect) {
 wxRect UGCheckBox(const wxRect& rect) {
   const int side = UGButtonSide(rect);
   return wxRect(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+}
+
+// The mark of a fixable column's heading: a small pin.
+wxBitmap UGFixMark() {
+  wxBitmap bitmap(10, 12);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(wxBrush(wxColour(224, 224, 224)));
+  dc.Clear();
+  dc.SetPen(wxPen(wxColour(96, 0, 0)));
+  dc.SetBrush(wxBrush(wxColour(200, 32, 32)));
+  dc.DrawCircle(5, 4, 3);
+  dc.DrawLine(5, 7, 5, 12);
+  dc.SelectObject(wxNullBitmap);
+  return bitmap;
 }
 
 }  // namespace
@@ -129,6 +145,11 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
     wxRendererNative& native = wxRendererNative::Get();
     wxRect text = rect;
     text.Deflate(2, 1);
+    if (const wxBitmap& bitmap = m_window.BitmapOf(cell.GetBitmap()); bitmap.IsOk()) {
+      dc.DrawBitmap(bitmap, text.x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
+      text.x += bitmap.GetWidth() + 2;
+      text.width -= bitmap.GetWidth() + 2;
+    }
     const int side = UGButtonSide(rect);
     switch (type) {
       case UGCT_CHECKBOX: {
@@ -248,12 +269,106 @@ class CUGTextEditor : public wxGridCellTextEditor {
   CUGWindow& m_window;
 };
 
+// Headings drawn from the control's heading cells: the background colour, a bitmap at the
+// left, the text, and the arrow of a sort-arrow heading (up ascending, down descending) or of
+// the current row's arrow cell. The grid asks for the renderer of one heading and draws with
+// it at once, so one renderer serves each kind, told the heading it is asked for.
+class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
+ public:
+  explicit CUGHeadingRenderer(CUGWindow& window) : m_window(window) {}
+  void For(int col, long row) {
+    m_col = col;
+    m_row = row;
+  }
+  void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    if (cell.GetBackColor() != kUGNoColor) {
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
+      dc.DrawRectangle(rect);
+    }
+    wxGridColumnHeaderRendererDefault::DrawBorder(grid, dc, rect);
+  }
+  void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
+                 int vertAlign, int textOrientation) const override {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    wxRect text = rect;
+    text.Deflate(2, 1);
+    if (const wxBitmap& bitmap = m_window.BitmapOf(cell.GetBitmap()); bitmap.IsOk()) {
+      dc.DrawBitmap(bitmap, text.x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
+      text.x += bitmap.GetWidth() + 2;
+      text.width -= bitmap.GetWidth() + 2;
+    }
+    const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
+    if (type == UGCT_SORTARROW || type == UGCT_ARROW) {
+      const int side = UGButtonSide(rect), h = side / 3;
+      const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2;
+      wxPoint points[3];
+      if (type == UGCT_ARROW) {
+        points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
+      } else if (cell.GetCellTypeEx() & UGCT_SORTARROWDOWN) {
+        points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
+      } else {
+        points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
+      }
+      dc.SetBrush(*wxBLACK_BRUSH);
+      dc.SetPen(*wxBLACK_PEN);
+      dc.DrawPolygon(3, points);
+      text.width -= side + 2;
+    }
+    if (cell.GetTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetTextColor()));
+    const int align = cell.GetAlignment();
+    if (m_col >= 0)
+      horizAlign = align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT;
+    wxGridColumnHeaderRendererDefault::DrawLabel(grid, dc, value, text, horizAlign, vertAlign, textOrientation);
+  }
+
+ private:
+  CUGWindow& m_window;
+  int m_col = 0;
+  long m_row = -1;
+};
+
+class CUGAttrProvider : public wxGridCellAttrProvider {
+ public:
+  explicit CUGAttrProvider(CUGWindow& window) : m_col(window), m_row(window) {}
+  const wxGridColumnHeaderRenderer& GetColumnHeaderRenderer(int col) override {
+    m_col.For(col, -1);
+    return m_col;
+  }
+  const wxGridRowHeaderRenderer& GetRowHeaderRenderer(int row) override {
+    m_row.For(-1, row);
+    return m_rowAdapter.With(m_row);
+  }
+
+ private:
+  // The row headings draw as the column headings do.
+  struct RowAdapter : wxGridRowHeaderRendererDefault {
+    const CUGHeadingRenderer* heading = nullptr;
+    const RowAdapter& With(const CUGHeadingRenderer& h) {
+      heading = &h;
+      return *this;
+    }
+    void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+      wxGridRowHeaderRendererDefault::DrawBorder(grid, dc, rect);
+    }
+    void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
+                   int vertAlign, int textOrientation) const override {
+      heading->DrawLabel(grid, dc, value, rect, horizAlign, vertAlign, textOrientation);
+    }
+  };
+  CUGHeadingRenderer m_col;
+  CUGHeadingRenderer m_row;
+  RowAdapter m_rowAdapter;
+};
+
 // Answers the grid's questions from the control's model.
 class CUGGridTable : public wxGridTableBase {
  public:
   explicit CUGGridTable(CUGWindow& window) : m_window(window) {
     m_renderer = new CUGCellRenderer(window);
     m_editor = new CUGTextEditor(window);
+    SetAttrProvider(new CUGAttrProvider(window));
   }
   ~CUGGridTable() override {
     m_renderer->DecRef();
@@ -276,7 +391,7 @@ class CUGGridTable : public wxGridTableBase {
     attr->SetAlignment(align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT,
                        wxALIGN_CENTRE);
     if (const UGFont* font = m_window.GetCtrl().GetFont(cell.GetFont() >= 0 ? cell.GetFont() : m_window.GetCtrl().GetDefFont()))
-      attr->SetFont(wxFont(wxFontInfo(font->height).FaceName(font->face).Bold(font->weight >= 700)));
+      attr->SetFont(UGToolkitFont(font, m_window));
     attr->SetReadOnly(cell.GetReadOnly());
     m_renderer->IncRef();
     attr->SetRenderer(m_renderer);
@@ -291,6 +406,21 @@ class CUGGridTable : public wxGridTableBase {
   CUGCellRenderer* m_renderer;
   CUGTextEditor* m_editor;
 };
+
+wxFont UGToolkitFont(const UGFont* font, const wxWindow& window) {
+  if (!font || font->height <= 0) return window.GetFont();
+  wxFontInfo info(font->height);
+  if (!font->face.empty()) info.FaceName(wxString(font->face));
+  return wxFont(info.Bold(font->weight >= 700));
+}
+
+std::pair<int, int> UGMeasureText(const wxWindow& window, const UGFont* font, const std::wstring& text) {
+  wxClientDC dc(const_cast<wxWindow*>(&window));
+  dc.SetFont(UGToolkitFont(font, window));
+  wxCoord width = 0, height = 0;
+  dc.GetMultiLineTextExtent(wxString(text), &width, &height);
+  return {width, height};
+}
 
 CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(parent, id), m_ctrl(ctrl) {
   m_grid = new wxGrid(this, wxID_ANY);
@@ -336,6 +466,19 @@ CUGWindow::~CUGWindow() {
   if (m_ctrl.GetView() == this) m_ctrl.DetachView();
 }
 
+const wxBitmap& CUGWindow::BitmapOf(int index) {
+  static const wxBitmap none;
+  const int resource = m_ctrl.GetBitmapResource(index);
+  if (resource < 0) return none;
+  auto it = m_bitmaps.find(resource);
+  if (it == m_bitmaps.end()) {
+    wxBitmap bitmap = m_bitmapProvider ? m_bitmapProvider(resource) : wxBitmap();
+    if (!bitmap.IsOk() && resource == kUGFixMarkResource) bitmap = UGFixMark();
+    it = m_bitmaps.emplace(resource, bitmap).first;
+  }
+  return it->second;
+}
+
 // ---- Cell controls
 
 bool CUGWindow::ShowDropList(int col, long row, const std::vector<std::wstring>& entries, int current) {
@@ -353,6 +496,8 @@ bool CUGWindow::ShowDropList(int col, long row, const std::vector<std::wstring>&
   m_dropList->SetSize(size);
   m_dropList->Position(m_grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)), wxSize(0, 0));
   m_dropList->Show();
+  // The toolkit's list marks its first entry when shown; with no entry shown none is marked.
+  if (current < 0) m_dropList->List()->SetSelection(wxNOT_FOUND);
   m_grid->SetFocus();  // the grid keeps the keyboard and hands the list its keys
   return true;
 }
@@ -545,9 +690,18 @@ void CUGWindow::SyncShape() {
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
   m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));
-  if (rows > 0 && cols > 0 &&
-      (m_grid->GetGridCursorRow() != m_ctrl.GetCurrentRow() || m_grid->GetGridCursorCol() != m_ctrl.GetCurrentCol()))
-    m_grid->SetGridCursor(static_cast<int>(m_ctrl.GetCurrentRow()), m_ctrl.GetCurrentCol());
+  m_syncing = false;
+  SyncCursor();
+}
+
+void CUGWindow::SyncCursor() {
+  // The control's current cell is the grid's cursor (the grid's move is not asked again).
+  const long row = m_ctrl.GetCurrentRow();
+  const int col = m_ctrl.GetCurrentCol();
+  if (m_syncing || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols() || row < 0 || col < 0) return;
+  if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
+  m_syncing = true;
+  m_grid->SetGridCursor(static_cast<int>(row), col);
   m_syncing = false;
 }
 
@@ -565,6 +719,7 @@ void CUGWindow::Refresh() {
 
 void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
   m_cache.clear();
+  SyncCursor();
   if (row1 < 0 || col1 < 0) {
     m_grid->ForceRefresh();
     return;

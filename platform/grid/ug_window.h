@@ -17,6 +17,12 @@
 
 namespace dw {
 
+// One of the control's fonts as the toolkit's; the window's own font for none.
+wxFont UGToolkitFont(const UGFont* font, const wxWindow& window);
+// The size of a text in one of the control's fonts as drawn on the window: the widest line by
+// the height of all lines.
+std::pair<int, int> UGMeasureText(const wxWindow& window, const UGFont* font, const std::wstring& text);
+
 class CUGGridTable;
 class CUGDropListPopup;
 
@@ -55,6 +61,10 @@ class CUGWindow : public wxPanel, public IUGView {
   // the host window gets it as a menu command under its toolkit id.
   wxMenu* BuildPopupMenu(std::map<int, int>* commands = nullptr) const;
   void RouteMenuCommand(int col, long row, int section, int command);
+  // The image of a bitmap resource: the host's provider when it has one for the number, else
+  // the grid's own drawing (609: the mark of a fixable column's heading); null bitmap none.
+  void SetBitmapProvider(std::function<wxBitmap(int resource)> provider) { m_bitmapProvider = std::move(provider); }
+  const wxBitmap& BitmapOf(int index);
   wxFindReplaceDialog* GetFindDialog() const { return m_find; }
   // How the control's messages are shown: a warning box by default.
   void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }
@@ -65,6 +75,7 @@ class CUGWindow : public wxPanel, public IUGView {
 
  private:
   void SyncShape();
+  void SyncCursor();
   void OnSelectCell(wxGridEvent& event);
   void OnKey(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
@@ -95,6 +106,8 @@ class CUGWindow : public wxPanel, public IUGView {
   wxFindReplaceData m_findData{wxFR_DOWN};
   std::function<void(const std::wstring&)> m_messageSink;
   std::function<int(int)> m_toToolkit;
+  std::function<wxBitmap(int)> m_bitmapProvider;
+  std::map<int, wxBitmap> m_bitmaps;  // by resource
   bool m_syncing = false;
   bool m_closingEditor = false;
 };

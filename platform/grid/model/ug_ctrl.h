@@ -203,6 +203,13 @@ class CUGCtrl {
   const UGFont* GetFont(int index) const;
   int SetDefFont(int index);
   int GetDefFont() const { return m_defFont; }
+  // Bitmaps by the program's resource number: the index a cell's bitmap names. The same
+  // resource added again answers its first index.
+  int AddBitmap(int resource);
+  int GetBitmapResource(int index) const {
+    return index >= 0 && index < static_cast<int>(m_bitmaps.size()) ? m_bitmaps[index] : -1;
+  }
+  int GetNumberBitmaps() const { return static_cast<int>(m_bitmaps.size()); }
   int LockColumns(int cols);
   int LockRows(int rows);
   int GetLockedColumns() const;
@@ -433,6 +440,7 @@ class CUGCtrl {
   std::vector<UGFont> m_fonts;
   std::map<int, CUGCellType*> m_cellTypes;
   std::vector<UGMenuItem> m_menu;
+  std::vector<int> m_bitmaps;
   std::vector<Block> m_blocks;
   CUGCell m_gridDefault;
   CUGCell m_headingDefault;

@@ -1,10 +1,17 @@
-// The grid control's cell controls (drop lists, check boxes, spin and button cells) and its find
-// dialog's search.
+// The grid control's bitmaps, its cell controls (drop lists, check boxes, spin and button cells)
+// and its find dialog's search.
 #include <cwctype>
 
 #include "platform/grid/model/ug_ctrl.h"
 
 namespace dw {
+
+int CUGCtrl::AddBitmap(int resource) {
+  for (std::size_t i = 0; i < m_bitmaps.size(); ++i)
+    if (m_bitmaps[i] == resource) return static_cast<int>(i);
+  m_bitmaps.push_back(resource);
+  return static_cast<int>(m_bitmaps.size()) - 1;
+}
 
 // ---- Cell controls
 

@@ -103,6 +103,7 @@ void CHxGrid::OnSetup() {
   CUGCell cell;
   GetGridDefault(&cell);
   cell.SetHTextColor(Settings().m_clrGridHiText);
+  cell.SetHBackColor(Settings().m_clrGridHiBk);
   SetGridDefault(&cell);
   GetHeadingDefault(&cell);
   cell.SetBackColor(kHxHeadingBack);

@@ -123,6 +123,9 @@ class CHxGrid : public CUGCtrl {
   int GetCellValueKind(const CUGCell& cell) const;
   void ApplyColDefaultsToRow(long row);
   void* AddObjectRow(bool atEnd, int gotoCol);
+  // The column and row of every selected cell in the control's enumeration order (one entry
+  // per cell; heading cells left out).
+  void GetSelectedColsAndRows(std::vector<unsigned>* cols, std::vector<unsigned>* rows);
   void SelectRowAt(long row);
   void ClearRowHighlight();
   void SetCellParam(int col, long row, CUGCell::Param value) { QuickSetParam(col, row, value); }

@@ -138,7 +138,9 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
  public:
   explicit CUGCellRenderer(CUGWindow& window) : m_window(window) {}
   void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
-            bool isSelected) override {
+            bool) override {
+    // The control's selection is the one shown (the grid's own follows it only in part).
+    const bool isSelected = m_window.GetCtrl().IsSelected(col, row);
     const CUGCell& cell = m_window.ViewCell(col, row);
     const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
@@ -449,6 +451,8 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     if (!m_ctrl.IsEditing()) event.Veto();
   });
   m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  m_grid->Bind(wxEVT_GRID_RANGE_SELECTING, &CUGWindow::OnRangeSelect, this);
+  m_grid->Bind(wxEVT_GRID_RANGE_SELECTED, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
   m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CUGWindow::OnTabChanged, this);
@@ -566,6 +570,20 @@ bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
     default:
       return false;
   }
+}
+
+void CUGWindow::OnRangeSelect(wxGridRangeSelectEvent& event) {
+  event.Skip();
+  if (m_syncing || !event.Selecting()) return;
+  // A drag or Shift with the arrows: the block from the current cell to the corner that moved
+  // becomes the control's last block.
+  const int curCol = m_ctrl.GetCurrentCol();
+  const long curRow = m_ctrl.GetCurrentRow();
+  const wxGridCellCoords a = event.GetTopLeftCoords(), b = event.GetBottomRightCoords();
+  const int col = a.GetCol() == curCol ? b.GetCol() : a.GetCol();
+  const long row = a.GetRow() == curRow ? b.GetRow() : a.GetRow();
+  if (col == curCol && row == curRow) return;  // the click itself, already taken
+  m_ctrl.SelectClick(col, row, false, true);
 }
 
 // ---- Popup menu
@@ -687,6 +705,11 @@ void CUGWindow::SyncShape() {
   for (int c = 0; c < cols; ++c)
     if (m_grid->GetColSize(c) != m_ctrl.GetColWidth(c)) m_grid->SetColSize(c, m_ctrl.GetColWidth(c));
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight(), false);
+  // Selected cells in the highlight colours of the grid's default cell.
+  CUGCell def;
+  m_ctrl.GetGridDefault(&def);
+  if (def.GetHBackColor() != kUGNoColor) m_grid->SetSelectionBackground(UGColour(def.GetHBackColor()));
+  if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
   m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));

@@ -89,6 +89,7 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnEditorHidden(wxGridEvent& event);
   void OnFind(wxFindDialogEvent& event);
   void OnRightClick(wxGridEvent& event);
+  void OnRangeSelect(wxGridRangeSelectEvent& event);
   // A click at a position of the grid on a cell's own control (after the click made the cell
   // current): a drop list opens, a check box turns, a spin or a button presses. False when the
   // click hit no control.

@@ -431,3 +431,21 @@ TEST(HxGridMenu, PopupMenuFollowsTheRowCapabilities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HxGridFixture, SelectedColumnsAndRowsFollowTheEnumeration) {
+  grid.SetNumberRows(4);
+  std::vector<unsigned> cols, rows;
+  grid.GotoCell(2, 3);
+  grid.GetSelectedColsAndRows(&cols, &rows);  // no selection: the current cell
+  EXPECT_EQ(cols, (std::vector<unsigned>{2}));
+  EXPECT_EQ(rows, (std::vector<unsigned>{3}));
+  grid.SelectRange(0, 0, 1, 1);
+  grid.SelectRange(1, 1, 2, 1);  // overlaps the first block in (1, 1)
+  grid.GetSelectedColsAndRows(&cols, &rows);
+  EXPECT_EQ(cols, (std::vector<unsigned>{0, 1, 0, 1, 2}));
+  EXPECT_EQ(rows, (std::vector<unsigned>{0, 0, 1, 1, 1}));
+}
+
+}  // namespace

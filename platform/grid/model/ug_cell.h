@@ -81,6 +81,8 @@ class CUGCell {
   void SetTextColor(std::uint32_t color) { m_textColor = color; }
   std::uint32_t GetHTextColor() const { return m_hTextColor; }
   void SetHTextColor(std::uint32_t color) { m_hTextColor = color; }
+  std::uint32_t GetHBackColor() const { return m_hBackColor; }
+  void SetHBackColor(std::uint32_t color) { m_hBackColor = color; }
   std::uint32_t GetBackColor() const { return m_backColor; }
   void SetBackColor(std::uint32_t color) { m_backColor = color; }
   int GetFont() const { return m_font; }  // index into the control's fonts, -1 none
@@ -99,6 +101,7 @@ class CUGCell {
   std::uint32_t m_textColor = kUGNoColor;
   std::uint32_t m_hTextColor = kUGNoColor;
   std::uint32_t m_backColor = kUGNoColor;
+  std::uint32_t m_hBackColor = kUGNoColor;
   int m_decimals = -1;
   int m_dataType = UGCELLDATA_STRING;
   int m_cellType = UGCT_NORMAL;

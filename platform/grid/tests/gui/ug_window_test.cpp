@@ -246,4 +246,37 @@ TEST(UGWindow, PopupMenuCommandsReachTheControlAndTheHost) {
   EXPECT_EQ(hostHeard, 57634 - 32768 + 6000);
 }
 
+// A drag over the cells selects the block in the control, which is what the cells show.
+TEST(UGWindow, DraggingSelectsABlockInTheControl) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  grid.SetMultiSelectMode(1);
+  grid.SetNumberCols(4);
+  grid.SetNumberRows(4);
+  for (long r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) grid.QuickSetText(c, r, std::to_wstring(r) + L"," + std::to_wstring(c));
+  host.Pump();
+  wxGrid* wx = host.window->GetGrid();
+  auto centre = [&](int col, long row) {
+    const wxRect rect = wx->CellToRect(static_cast<int>(row), col);
+    return wx->GetGridWindow()->ClientToScreen(wx->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+  };
+  wxUIActionSimulator sim;
+  sim.MouseMove(centre(1, 1));
+  host.Pump(50);
+  sim.MouseDown();
+  host.Pump(50);
+  sim.MouseMove(centre(2, 2));
+  host.Pump(50);
+  sim.MouseMove(centre(2, 3));
+  host.Pump(50);
+  sim.MouseUp();
+  host.Pump(150);
+  EXPECT_EQ(grid.GetCurrentCol(), 1);
+  EXPECT_EQ(grid.GetCurrentRow(), 1);
+  EXPECT_EQ(grid.CopySelectedText(), L"1,1\t1,2\n2,1\t2,2\n3,1\t3,2\n");
+  EXPECT_FALSE(grid.IsSelected(0, 0));
+}
+
 }  // namespace

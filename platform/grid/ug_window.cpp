@@ -451,6 +451,12 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     if (!m_ctrl.IsEditing()) event.Veto();
   });
   m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+    event.Skip();
+    if (!m_ctrl.GetHints()) return;
+    const wxPoint at = m_grid->CalcUnscrolledPosition(event.GetPosition());
+    ShowHintAt(m_grid->XToCol(at.x), m_grid->YToRow(at.y));
+  });
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTING, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTED, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
@@ -584,6 +590,14 @@ void CUGWindow::OnRangeSelect(wxGridRangeSelectEvent& event) {
   const long row = a.GetRow() == curRow ? b.GetRow() : a.GetRow();
   if (col == curCol && row == curRow) return;  // the click itself, already taken
   m_ctrl.SelectClick(col, row, false, true);
+}
+
+void CUGWindow::ShowHintAt(int col, long row) {
+  if (m_hintCell == std::make_pair(col, row)) return;
+  m_hintCell = {col, row};
+  const std::wstring text = col >= 0 && row >= 0 ? m_ctrl.HintAt(col, row, UG_GRID) : std::wstring();
+  if (text.empty()) m_grid->GetGridWindow()->UnsetToolTip();
+  else m_grid->GetGridWindow()->SetToolTip(wxString(text));
 }
 
 // ---- Popup menu

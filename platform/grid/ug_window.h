@@ -65,6 +65,8 @@ class CUGWindow : public wxPanel, public IUGView {
   // the grid's own drawing (609: the mark of a fixable column's heading); null bitmap none.
   void SetBitmapProvider(std::function<wxBitmap(int resource)> provider) { m_bitmapProvider = std::move(provider); }
   const wxBitmap& BitmapOf(int index);
+  // The hint of a cell becomes the cells' tooltip (none when the control gives none).
+  void ShowHintAt(int col, long row);
   wxFindReplaceDialog* GetFindDialog() const { return m_find; }
   // How the control's messages are shown: a warning box by default.
   void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }
@@ -109,6 +111,7 @@ class CUGWindow : public wxPanel, public IUGView {
   std::function<int(int)> m_toToolkit;
   std::function<wxBitmap(int)> m_bitmapProvider;
   std::map<int, wxBitmap> m_bitmaps;  // by resource
+  std::pair<int, long> m_hintCell{-2, -2};
   bool m_syncing = false;
   bool m_closingEditor = false;
 };

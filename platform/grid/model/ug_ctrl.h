@@ -340,6 +340,15 @@ class CUGCtrl {
   bool FindNext(const std::wstring& text, int flags);
   int GetFindFlags() const { return m_findFlags; }
 
+  // Hints: with hints on, the window asks OnHint for the text of the cell under the mouse.
+  void UseHints(bool on) { m_hints = on; }
+  bool GetHints() const { return m_hints; }
+  std::wstring HintAt(int col, long row, int section) {
+    std::wstring text;
+    if (!m_hints || !OnHint(col, row, section, &text)) return {};
+    return text;
+  }
+
   // Popup menu: the window shows it on a right click when it is enabled, holds items and
   // OnMenuStart agrees; a chosen command goes to OnMenuCommand and then, as an ordinary
   // command, to the window's host.
@@ -466,6 +475,7 @@ class CUGCtrl {
   bool m_paint = true;
   bool m_editing = false;
   bool m_popupEnabled = false;
+  bool m_hints = false;
   bool m_ctrlDown = false, m_shiftDown = false, m_altDown = false;
 };
 

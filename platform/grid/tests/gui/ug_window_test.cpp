@@ -246,6 +246,29 @@ TEST(UGWindow, PopupMenuCommandsReachTheControlAndTheHost) {
   EXPECT_EQ(hostHeard, 57634 - 32768 + 6000);
 }
 
+// Hints, when on, are the tooltip of the cell they are asked for.
+TEST(UGWindow, HintsBecomeTheCellsTooltip) {
+  struct HintGrid : dw::test::RecordingGrid {
+    int OnHint(int col, long row, int section, std::wstring* text) override {
+      if (col != 1 || section != dw::UG_GRID) return false;
+      *text = L"row " + std::to_wstring(row);
+      return true;
+    }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(3);
+  wxWindow* cells = host.window->GetGrid()->GetGridWindow();
+  host.window->ShowHintAt(1, 2);
+  EXPECT_EQ(cells->GetToolTipText(), "");  // hints off
+  grid.UseHints(true);
+  host.window->ShowHintAt(1, 1);
+  EXPECT_EQ(cells->GetToolTipText(), "row 1");
+  host.window->ShowHintAt(0, 1);
+  EXPECT_EQ(cells->GetToolTipText(), "");
+}
+
 // A drag over the cells selects the block in the control, which is what the cells show.
 TEST(UGWindow, DraggingSelectsABlockInTheControl) {
   dw::test::RecordingGrid grid;

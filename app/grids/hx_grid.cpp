@@ -411,6 +411,10 @@ int CHxGrid::OnCellTypeNotify(long /*id*/, int col, long row, long msg, long par
   return ok;
 }
 
+std::uint32_t CHxGrid::OnGetDefBackColor(int section) {
+  return section >= UG_GRID && section <= UG_SIDEHEADING ? kUGSysAppWorkspace : CUGCtrl::OnGetDefBackColor(section);
+}
+
 // ---- Popup menu
 
 namespace {

@@ -177,6 +177,7 @@ class CHxGrid : public CUGCtrl {
   int OnEditStart(int col, long row, CGridEdit** edit) override;
   int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) override;
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
+  std::uint32_t OnGetDefBackColor(int section) override;
 
  protected:
   // Derived grids set these in their constructor or setup.

@@ -23,6 +23,8 @@ constexpr std::size_t kUGCacheLimit = 8192;
 constexpr int kUGFixMarkResource = 609;
 
 wxColour UGColour(std::uint32_t rgb) {
+  // The scheme's colours are numbered as the toolkit numbers its system colours.
+  if (UGIsSysColor(rgb)) return wxSystemSettings::GetColour(static_cast<wxSystemColour>(rgb & 0xFFFF));
   return wxColour(static_cast<unsigned char>(rgb & 0xFF), static_cast<unsigned char>((rgb >> 8) & 0xFF),
                   static_cast<unsigned char>((rgb >> 16) & 0xFF));
 }
@@ -144,6 +146,12 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
     const CUGCell& cell = m_window.ViewCell(col, row);
     const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    if (isSelected && cell.GetHBackColor() != kUGNoColor) {
+      // A cell with highlight colours of its own (a button) keeps them when selected.
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(UGColour(cell.GetHBackColor())));
+      dc.DrawRectangle(rect);
+    }
     wxRendererNative& native = wxRendererNative::Get();
     wxRect text = rect;
     text.Deflate(2, 1);
@@ -215,6 +223,7 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
     if (type == UGCT_CHECKBOX && cell.GetText().empty()) return;
     if (type == UGCT_CHECKBOX && cell.HasNumber()) return;
     SetTextColoursAndFont(grid, attr, dc, isSelected);
+    if (isSelected && cell.GetHTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetHTextColor()));
     int hAlign, vAlign;
     attr.GetAlignment(&hAlign, &vAlign);
     grid.DrawTextRectangle(dc, wxString(cell.GetText()), text, hAlign, vAlign);
@@ -719,6 +728,9 @@ void CUGWindow::SyncShape() {
   for (int c = 0; c < cols; ++c)
     if (m_grid->GetColSize(c) != m_ctrl.GetColWidth(c)) m_grid->SetColSize(c, m_ctrl.GetColWidth(c));
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight(), false);
+  // What lies beyond the cells in the colour the control asks for.
+  if (const std::uint32_t back = m_ctrl.OnGetDefBackColor(UG_GRID); back != kUGNoColor)
+    m_grid->GetGridWindow()->SetBackgroundColour(UGColour(back));
   // Selected cells in the highlight colours of the grid's default cell.
   CUGCell def;
   m_ctrl.GetGridDefault(&def);

@@ -104,7 +104,7 @@ TEST(ZunGridX, EmptyGridShowsAGreyOneAndADoubleClickCreatesTheFirstRow) {
   grid.GetCell(0, 0, &cell);
   EXPECT_EQ(cell.GetText(), L"1");
   EXPECT_TRUE(cell.GetReadOnly());
-  EXPECT_EQ(cell.GetTextColor(), 0x00808080u);
+  EXPECT_EQ(cell.GetTextColor(), dw::kUGSysGrayText);
   grid.GetCell(3, 0, &cell);
   EXPECT_EQ(cell.GetCellType(), dw::UGCT_NORMAL);
   EXPECT_FALSE(grid.RowHasObject(0));
@@ -171,11 +171,12 @@ TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
     void GetDropListEntries(int, std::wstring* entries) override { *entries = L"one\ntwo\n"; }
   } grid;
   grid.SetTextLookup(ZunTestText);
-  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0)},
+  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0),
+                   ZunColumn(2100, 0, dw::UGCT_BUTTON, dw::UGCELLDATA_STRING, 0, 0, 2101)},
                   1);
   dw::test::FakeUGView view;
   grid.AttachView(&view);
-  EXPECT_EQ(grid.GetNumberCols(), 2);
+  EXPECT_EQ(grid.GetNumberCols(), 3);
   EXPECT_EQ(grid.GetLockedColumns(), 1);
   CUGCell cell;
   grid.GetColDefault(0, &cell);
@@ -183,6 +184,16 @@ TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
   grid.GetColDefault(1, &cell);
   EXPECT_EQ(cell.GetLabelText(), L"one\ntwo\n");
   EXPECT_EQ(grid.GetColumn(1)->entryList, (std::vector<std::wstring>{L"one", L"two"}));
+  // A button cell: its caption centred, in the desktop's button colours in every state.
+  grid.GetColDefault(2, &cell);
+  EXPECT_EQ(cell.GetText(), L"Kind");
+  EXPECT_EQ(cell.GetAlignment(), dw::UG_ALIGNCENTER);
+  EXPECT_EQ(cell.GetTextColor(), dw::kUGSysButtonText);
+  EXPECT_EQ(cell.GetHTextColor(), dw::kUGSysButtonText);
+  EXPECT_EQ(cell.GetBackColor(), dw::kUGSysButtonFace);
+  EXPECT_EQ(cell.GetHBackColor(), dw::kUGSysButtonFace);
+  EXPECT_EQ(grid.OnGetDefBackColor(dw::UG_GRID), dw::kUGSysAppWorkspace);
+  EXPECT_EQ(grid.OnGetDefBackColor(dw::UG_TAB), dw::kUGNoColor);
   EXPECT_EQ(grid.NextNewRowId(), -1);
   EXPECT_EQ(grid.NextNewRowId(), -2);
 }

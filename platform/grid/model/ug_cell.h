@@ -38,8 +38,16 @@ enum : int {
   UGCT_SPINBUTTONDOWN = 105,
   UGCT_BUTTONCLICK = 106,  // the button of a button cell (types 6 and 7) was pressed
 };
-// Colours are 0x00BBGGRR; kNoColor leaves the column's or the control's colour.
+// Colours are 0x00BBGGRR; kNoColor leaves the column's or the control's colour. A colour with
+// the top bit set names a colour of the desktop's scheme by its number instead, which the
+// window looks up when it draws.
 inline constexpr std::uint32_t kUGNoColor = 0xFFFFFFFFu;
+constexpr std::uint32_t UGSysColor(int index) { return 0x80000000u | static_cast<std::uint32_t>(index); }
+constexpr bool UGIsSysColor(std::uint32_t color) { return color != kUGNoColor && (color & 0x80000000u) != 0; }
+inline constexpr std::uint32_t kUGSysAppWorkspace = UGSysColor(12);
+inline constexpr std::uint32_t kUGSysButtonFace = UGSysColor(15);
+inline constexpr std::uint32_t kUGSysGrayText = UGSysColor(17);
+inline constexpr std::uint32_t kUGSysButtonText = UGSysColor(18);
 // Horizontal alignment of a cell's text.
 enum : int { UG_ALIGNLEFT = 1, UG_ALIGNRIGHT = 2, UG_ALIGNCENTER = 4 };
 

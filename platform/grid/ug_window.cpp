@@ -545,20 +545,28 @@ bool CUGWindow::CellControlClick(int col, long row, wxPoint position) {
   const wxPoint at = m_grid->CalcUnscrolledPosition(m_grid->GetGridWindow()->ScreenToClient(m_grid->ClientToScreen(position)));
   const wxRect button = UGRightButton(rect);
   const bool onButton = at.x >= button.x && at.x <= rect.GetRight();
+  bool hit = false;
   switch (type) {
     case UGCT_DROPLIST:
-      return onButton && (m_ctrl.OpenDropList(col, row), true);
+      if ((hit = onButton)) m_ctrl.OpenDropList(col, row);
+      break;
     case UGCT_CHECKBOX:
-      return at.x <= UGCheckBox(rect).GetRight() + 2 && (m_ctrl.ToggleCheck(col, row), true);
+      if ((hit = at.x <= UGCheckBox(rect).GetRight() + 2)) m_ctrl.ToggleCheck(col, row);
+      break;
     case UGCT_SPIN:
-      return onButton && (m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2), true);
+      if ((hit = onButton)) m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2);
+      break;
     case UGCT_BUTTON:
-      return m_ctrl.PressButton(col, row), true;
+      hit = true;
+      m_ctrl.PressButton(col, row);
+      break;
     case UGCT_BUTTON2:
-      return onButton && (m_ctrl.PressButton(col, row), true);
+      if ((hit = onButton)) m_ctrl.PressButton(col, row);
+      break;
     default:
-      return false;
+      break;
   }
+  return hit;
 }
 
 bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
@@ -568,23 +576,18 @@ bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
   const int type = m_ctrl.BaseCellType(ViewCell(col, row).GetCellType());
   const int code = event.GetKeyCode();
   const bool plain = event.GetModifiers() == wxMOD_NONE, alt = event.GetModifiers() == wxMOD_ALT;
-  switch (type) {
-    case UGCT_DROPLIST:
-      if ((code == WXK_F4 && plain) || (code == WXK_DOWN && alt)) return m_ctrl.OpenDropList(col, row), true;
-      return false;
-    case UGCT_CHECKBOX:
-      if (code == WXK_SPACE && plain) return m_ctrl.ToggleCheck(col, row), true;
-      return false;
-    case UGCT_SPIN:
-      if ((code == WXK_UP || code == WXK_DOWN) && alt) return m_ctrl.SpinStep(col, row, code == WXK_UP), true;
-      return false;
-    case UGCT_BUTTON:
-    case UGCT_BUTTON2:
-      if (code == WXK_SPACE && plain) return m_ctrl.PressButton(col, row), true;
-      return false;
-    default:
-      return false;
+  if (type == UGCT_DROPLIST && ((code == WXK_F4 && plain) || (code == WXK_DOWN && alt))) {
+    m_ctrl.OpenDropList(col, row);
+  } else if (type == UGCT_CHECKBOX && code == WXK_SPACE && plain) {
+    m_ctrl.ToggleCheck(col, row);
+  } else if (type == UGCT_SPIN && (code == WXK_UP || code == WXK_DOWN) && alt) {
+    m_ctrl.SpinStep(col, row, code == WXK_UP);
+  } else if ((type == UGCT_BUTTON || type == UGCT_BUTTON2) && code == WXK_SPACE && plain) {
+    m_ctrl.PressButton(col, row);
+  } else {
+    return false;
   }
+  return true;
 }
 
 void CUGWindow::OnRangeSelect(wxGridRangeSelectEvent& event) {

@@ -7,13 +7,14 @@
 #include <set>
 #include <vector>
 
+#include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace {
 
-using dw::_COLATTRIBUTE;
 using dw::CUGCell;
+using dw::test::ZunColumn;
 
 const std::map<int, std::wstring> kZunTestTexts = {
     {2012, L"Existing GL"}, {3301, L"m"}, {3299, L"[%1]"}, {2070, L"Order"}, {2100, L"No"}, {2101, L"Kind"},
@@ -22,18 +23,6 @@ const std::map<int, std::wstring> kZunTestTexts = {
 std::wstring ZunTestText(int id) {
   auto it = kZunTestTexts.find(id);
   return it == kZunTestTexts.end() ? std::wstring() : it->second;
-}
-
-_COLATTRIBUTE ZunColumn(int heading, int unit, int cellType, int dataType, int decimals, int fixKind, int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.fixKind = fixKind;
-  c.entries = entries;
-  return c;
 }
 
 // A view grid over a list of records, each with an id and an order.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "platform/grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
@@ -18,21 +19,8 @@ DW_GUI_TEST_ENVIRONMENT(wxApp);
 
 namespace {
 
-using dw::_COLATTRIBUTE;
 using dw::CUGCell;
-
-_COLATTRIBUTE ZunWindowColumn(int heading, int unit, int cellType, int dataType, int decimals, int fixKind,
-                              int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.fixKind = fixKind;
-  c.entries = entries;
-  return c;
-}
+using dw::test::ZunColumn;
 
 // The texts of the grid's headings and entries, in one language.
 using ZunTexts = std::map<int, std::wstring>;
@@ -57,11 +45,11 @@ class ZunWindowGrid : public dw::CZunGridX {
       return it == m_texts.end() ? std::wstring() : it->second;
     });
     SetNumberSheets(2);
-    SetSheetColumns(0, {ZunWindowColumn(2070, 0, 0, dw::UGCELLDATA_NUMBER, 0, 0),
-                        ZunWindowColumn(2012, 3301, 0, dw::UGCELLDATA_NUMBER, 3, 2),
-                        ZunWindowColumn(2101, 0, dw::UGCT_DROPLIST, dw::UGCELLDATA_STRING, 0, 0, 2102)});
-    SetSheetColumns(1, {ZunWindowColumn(2100, 0, 0, dw::UGCELLDATA_STRING, 0, 1),
-                        ZunWindowColumn(2101, 0, dw::UGCT_DROPLIST, dw::UGCELLDATA_STRING, 0, 0, 2102)});
+    SetSheetColumns(0, {ZunColumn(2070, 0, 0, dw::UGCELLDATA_NUMBER, 0, 0),
+                        ZunColumn(2012, 3301, 0, dw::UGCELLDATA_NUMBER, 3, 2),
+                        ZunColumn(2101, 0, dw::UGCT_DROPLIST, dw::UGCELLDATA_STRING, 0, 0, 2102)});
+    SetSheetColumns(1, {ZunColumn(2100, 0, 0, dw::UGCELLDATA_STRING, 0, 1),
+                        ZunColumn(2101, 0, dw::UGCT_DROPLIST, dw::UGCELLDATA_STRING, 0, 0, 2102)});
   }
   void* CreateRowObject(int, long row, bool) override {
     records.push_back(std::make_unique<ZunWindowRecord>());

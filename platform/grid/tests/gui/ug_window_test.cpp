@@ -155,15 +155,14 @@ TEST(UGWindow, CellControlsAnswerClicksAndKeys) {
   click(1, 0, 8, wx->GetRowSize(0) / 2);  // the check box
   sim.Char(WXK_SPACE);
   host.Pump(100);
-  click(2, 0, -4, 4);  // the spin's upper half
-  host.Pump(600);      // (no double click)
-  click(2, 0, -4, -5);  // and its lower half
+  click(2, 0, -4, 4);   // the spin's upper half
+  click(2, 1, -4, -5);  // the lower half of the next row's
   click(3, 0, -4, wx->GetRowSize(0) / 2);  // the browse button
   click(3, 1, 4, 4);  // the browse cell's text: nothing
   EXPECT_EQ(grid.notices, (Notices{{dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 1},
                                    {dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 0},
                                    {dw::UGCT_SPIN, 2, 0, dw::UGCT_SPINBUTTONUP, 0},
-                                   {dw::UGCT_SPIN, 2, 0, dw::UGCT_SPINBUTTONDOWN, 0},
+                                   {dw::UGCT_SPIN, 2, 1, dw::UGCT_SPINBUTTONDOWN, 0},
                                    {dw::UGCT_BUTTON2, 3, 0, dw::UGCT_BUTTONCLICK, 0}}));
   // A click whose move the grid refuses leaves the cell's control alone.
   grid.allowMove = false;

@@ -776,10 +776,15 @@ void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
     m_grid->ForceRefresh();
     return;
   }
+  // The grid may not know yet of rows or columns the control has just dropped: only the cells
+  // it has are redrawn.
+  const long lastRow = std::min<long>(row2, m_grid->GetNumberRows() - 1);
+  const int lastCol = std::min(col2, m_grid->GetNumberCols() - 1);
+  if (row1 > lastRow || col1 > lastCol) return;
   const wxRect a = m_grid->CellToRect(static_cast<int>(row1), col1);
-  const wxRect b = m_grid->CellToRect(static_cast<int>(std::min<long>(row2, m_grid->GetNumberRows() - 1)),
-                                      std::min(col2, m_grid->GetNumberCols() - 1));
+  const wxRect b = m_grid->CellToRect(static_cast<int>(lastRow), lastCol);
   wxRect r = a.Union(b);
+  if (r.width <= 0 || r.height <= 0) return;
   int x, y;
   m_grid->CalcScrolledPosition(r.x, r.y, &x, &y);
   r.SetPosition({x, y});

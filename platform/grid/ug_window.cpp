@@ -41,6 +41,33 @@ wxRect UGCheckBox(const wxRect& rect) {
   return wxRect(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
 }
 
+// The arrow at a cell's right edge: the current-row arrow points right, the sort arrow up
+// (ascending) or down; the text keeps the rest of the cell.
+void UGDrawArrow(wxDC& dc, const wxRect& rect, int type, long typeEx, wxRect* text) {
+  const int side = UGButtonSide(rect), h = side / 3;
+  const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2;
+  wxPoint points[3];
+  if (type == UGCT_ARROW) {
+    points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
+  } else if (typeEx & UGCT_SORTARROWDOWN) {
+    points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
+  } else {
+    points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
+  }
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.SetPen(*wxBLACK_PEN);
+  dc.DrawPolygon(3, points);
+  text->width -= side + 2;
+}
+
+// A cell's bitmap at the left of its text.
+void UGDrawBitmap(wxDC& dc, const wxBitmap& bitmap, const wxRect& rect, wxRect* text) {
+  if (!bitmap.IsOk()) return;
+  dc.DrawBitmap(bitmap, text->x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
+  text->x += bitmap.GetWidth() + 2;
+  text->width -= bitmap.GetWidth() + 2;
+}
+
 // The mark of a fixable column's heading: a small pin.
 wxBitmap UGFixMark() {
   wxBitmap bitmap(10, 12);
@@ -155,11 +182,7 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
     wxRendererNative& native = wxRendererNative::Get();
     wxRect text = rect;
     text.Deflate(2, 1);
-    if (const wxBitmap& bitmap = m_window.BitmapOf(cell.GetBitmap()); bitmap.IsOk()) {
-      dc.DrawBitmap(bitmap, text.x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
-      text.x += bitmap.GetWidth() + 2;
-      text.width -= bitmap.GetWidth() + 2;
-    }
+    UGDrawBitmap(dc, m_window.BitmapOf(cell.GetBitmap()), rect, &text);
     const int side = UGButtonSide(rect);
     switch (type) {
       case UGCT_CHECKBOX: {
@@ -188,23 +211,9 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
         break;
       }
       case UGCT_ARROW:
-      case UGCT_SORTARROW: {
-        // The current-row arrow points right; the sort arrow up (ascending) or down.
-        const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2, h = side / 3;
-        wxPoint points[3];
-        if (type == UGCT_ARROW) {
-          points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
-        } else if (cell.GetCellTypeEx() & UGCT_SORTARROWDOWN) {
-          points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
-        } else {
-          points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
-        }
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawPolygon(3, points);
-        text.width -= side + 2;
+      case UGCT_SORTARROW:
+        UGDrawArrow(dc, rect, type, cell.GetCellTypeEx(), &text);
         break;
-      }
       case UGCT_BUTTON:
         native.DrawPushButton(&grid, dc, text, 0);
         break;
@@ -305,28 +314,9 @@ class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
     const CUGCell& cell = m_window.ViewCell(m_col, m_row);
     wxRect text = rect;
     text.Deflate(2, 1);
-    if (const wxBitmap& bitmap = m_window.BitmapOf(cell.GetBitmap()); bitmap.IsOk()) {
-      dc.DrawBitmap(bitmap, text.x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
-      text.x += bitmap.GetWidth() + 2;
-      text.width -= bitmap.GetWidth() + 2;
-    }
+    UGDrawBitmap(dc, m_window.BitmapOf(cell.GetBitmap()), rect, &text);
     const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
-    if (type == UGCT_SORTARROW || type == UGCT_ARROW) {
-      const int side = UGButtonSide(rect), h = side / 3;
-      const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2;
-      wxPoint points[3];
-      if (type == UGCT_ARROW) {
-        points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
-      } else if (cell.GetCellTypeEx() & UGCT_SORTARROWDOWN) {
-        points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
-      } else {
-        points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
-      }
-      dc.SetBrush(*wxBLACK_BRUSH);
-      dc.SetPen(*wxBLACK_PEN);
-      dc.DrawPolygon(3, points);
-      text.width -= side + 2;
-    }
+    if (type == UGCT_SORTARROW || type == UGCT_ARROW) UGDrawArrow(dc, rect, type, cell.GetCellTypeEx(), &text);
     if (cell.GetTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetTextColor()));
     const int align = cell.GetAlignment();
     if (m_col >= 0)

@@ -25,6 +25,12 @@ struct WxUGHost {
     frame->Show();
     Pump();
   }
+  // Shows the grid with a number of columns and rows.
+  void Attach(CUGCtrl& grid, int cols, long rows) {
+    Attach(grid);
+    grid.SetNumberCols(cols);
+    grid.SetNumberRows(rows);
+  }
   void Pump(int milliseconds = 30) { dw::test::Pump(milliseconds); }
   ~WxUGHost() { delete frame; }
 };
@@ -80,9 +86,7 @@ TEST(UGWindow, TypedKeysReachTheControlsRules) {
     }
   } grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
-  grid.SetNumberCols(3);
-  grid.SetNumberRows(3);
+  host.Attach(grid, 3, 3);
   host.Pump();
   host.window->GetGrid()->SetFocus();
   host.Pump();
@@ -100,9 +104,7 @@ TEST(UGWindow, TypedKeysReachTheControlsRules) {
 TEST(UGWindow, CellControlsAnswerClicksAndKeys) {
   dw::test::RecordingGrid grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
-  grid.SetNumberCols(4);
-  grid.SetNumberRows(3);
+  host.Attach(grid, 4, 3);
   for (long r = 0; r < 3; ++r) {
     grid.QuickSetCellType(0, r, dw::UGCT_DROPLIST);
     grid.QuickSetLabelText(0, r, L"10\n12\n14\n");
@@ -176,9 +178,7 @@ TEST(UGWindow, CellControlsAnswerClicksAndKeys) {
 TEST(UGWindow, FindDialogSearchesAndReportsMisses) {
   dw::test::RecordingGrid grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
-  grid.SetNumberCols(3);
-  grid.SetNumberRows(4);
+  host.Attach(grid, 3, 4);
   grid.QuickSetText(2, 3, L"Manhole 7");
   host.Pump();
   ASSERT_EQ(grid.FindDialog(L"Search all columns", L"String '%1' not found.", dw::UG_FIND_ALLCOLUMNS), dw::UG_SUCCESS);
@@ -255,9 +255,7 @@ TEST(UGWindow, HintsBecomeTheCellsTooltip) {
     }
   } grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
-  grid.SetNumberCols(3);
-  grid.SetNumberRows(3);
+  host.Attach(grid, 3, 3);
   wxWindow* cells = host.window->GetGrid()->GetGridWindow();
   host.window->ShowHintAt(1, 2);
   EXPECT_EQ(cells->GetToolTipText(), "");  // hints off
@@ -272,10 +270,8 @@ TEST(UGWindow, HintsBecomeTheCellsTooltip) {
 TEST(UGWindow, DraggingSelectsABlockInTheControl) {
   dw::test::RecordingGrid grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
+  host.Attach(grid, 4, 4);
   grid.SetMultiSelectMode(1);
-  grid.SetNumberCols(4);
-  grid.SetNumberRows(4);
   for (long r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) grid.QuickSetText(c, r, std::to_wstring(r) + L"," + std::to_wstring(c));
   host.Pump();

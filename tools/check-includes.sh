@@ -35,6 +35,8 @@ declare -A allowed=(
   [switcher]="switcher widgets intake emit keeper records base platform wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
+  # The headless grid layers' windowed tests show them in the grid control's window.
+  [app/grids/tests/gui]="app platform widgets test_support wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document switcher/model test_support wx"
 )
@@ -44,7 +46,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="app/shell/model app/document platform/grid/model app/grids switcher/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui"
 
 status=0
 report() {

@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kHxMaxExtent = 1024;
 constexpr std::uint32_t kHxHeadingBack = 0x00E0E0E0;  // RGB(224,224,224)
+constexpr int kHxHeadingBitmapResource = 609;
+// Sub-menus of the grid popup menu resource that every grid's menu starts from.
+constexpr int kHxMenuRowMoves = 1;
+constexpr int kHxMenuInsertRow = 2;
+constexpr int kHxMenuNoRowMoves = 7;
+constexpr int kHxMenuSeparatorAddRow = 31;
+constexpr int kHxMenuAddRow = 32;
+constexpr int kHxMenuInsertRowAtCursor = 33;
 
 // A character the typing rules look at: printable in the C locale, below 256.
 bool HxPrintable(wchar_t c) { return c >= 0x20 && c < 0x7F; }
@@ -74,6 +82,8 @@ void CHxGrid::OnSetup() {
     m_sheetSources[sheet] = index;
   }
   SetSheetNumber(current);
+  if (m_clipboardFormatId == 0) m_clipboardFormatId = UGRegisterClipboardFormat(m_clipboardFormat);
+  if (m_headingBitmap < 0) m_headingBitmap = AddBitmap(kHxHeadingBitmapResource);
   SetNewEditClass(&m_editor);
   if (m_dropListType < 0) m_dropListType = AddCellType(&m_dropList);
   SetVScrollMode(1);
@@ -93,6 +103,7 @@ void CHxGrid::OnSetup() {
   CUGCell cell;
   GetGridDefault(&cell);
   cell.SetHTextColor(Settings().m_clrGridHiText);
+  cell.SetHBackColor(Settings().m_clrGridHiBk);
   SetGridDefault(&cell);
   GetHeadingDefault(&cell);
   cell.SetBackColor(kHxHeadingBack);
@@ -102,6 +113,17 @@ void CHxGrid::OnSetup() {
   SetBallisticMode(3);
   SetBallisticDelay(100);
   SetBallisticKeyMode(20);
+  EmptyMenu();
+  AddPopupMenuItems(m_rowMovesAllowed ? kHxMenuRowMoves : kHxMenuNoRowMoves);
+  if (CanInsertRow()) {
+    AddPopupMenuItems(kHxMenuInsertRow);
+    if (CanAddRow()) AddPopupMenuItems(kHxMenuAddRow);
+  } else if (CanInsertRowAtCursor()) {
+    AddPopupMenuItems(kHxMenuInsertRowAtCursor);
+    if (CanAddRow()) AddPopupMenuItems(kHxMenuAddRow);
+  } else if (CanAddRow()) {
+    AddPopupMenuItems(kHxMenuSeparatorAddRow);
+  }
   EnablePopupMenu(true);
   const auto& s = Settings();
   const int height = std::abs(s.m_nGridFontSize);
@@ -387,6 +409,42 @@ int CHxGrid::OnCellTypeNotify(long /*id*/, int col, long row, long msg, long par
   m_editAccepted = ok;
   if (ok) MarkModified();
   return ok;
+}
+
+std::uint32_t CHxGrid::OnGetDefBackColor(int section) {
+  return section >= UG_GRID && section <= UG_SIDEHEADING ? kUGSysAppWorkspace : CUGCtrl::OnGetDefBackColor(section);
+}
+
+// ---- Popup menu
+
+namespace {
+const CHxGrid::MenuResource* g_hxMenuResource = nullptr;
+}  // namespace
+
+void CHxGrid::SetMenuResource(const MenuResource* resource) { g_hxMenuResource = resource; }
+
+void CHxGrid::AddPopupMenuItems(int subMenu) {
+  if (!g_hxMenuResource || subMenu < 0 || subMenu >= static_cast<int>(g_hxMenuResource->size())) return;
+  for (const UGMenuItem& item : (*g_hxMenuResource)[subMenu]) AddMenuItem(item);
+}
+
+void CHxGrid::ReplacePopupMenu(int subMenu) {
+  EmptyMenu();
+  AddPopupMenuItems(subMenu);
+}
+
+// ---- Clipboard
+
+std::vector<std::int32_t> CHxGrid::GetClipboardIds() {
+  std::string bytes;
+  if (!m_clipboard || !m_clipboard->GetBlock(m_clipboardFormat, &bytes)) return {};
+  return UGDecodeIdBlock(bytes);
+}
+
+bool CHxGrid::ClearClipboardIfHolds(std::int32_t id) {
+  const std::vector<std::int32_t> words = GetClipboardIds();
+  if (words.size() < 2 || std::find(words.begin() + 1, words.end(), id) == words.end()) return false;
+  return m_clipboard->Clear();
 }
 
 // ---- Rows

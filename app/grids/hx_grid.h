@@ -13,6 +13,7 @@
 
 #include "app/shell/model/hx_settings.h"
 #include "platform/grid/model/ug_ctrl.h"
+#include "platform/grid/ug_clipboard.h"
 
 namespace dw {
 
@@ -32,6 +33,32 @@ class CHxGrid : public CUGCtrl {
   void SetSettings(const shell::CHxSettings* settings) { m_settings = settings; }
   const shell::CHxSettings& Settings() const;
   void SetTextMeasure(TextMeasure measure) { m_measure = std::move(measure); }
+  // The clipboard the grid reads and writes (the desktop's in a window, a fake in tests); the
+  // grid does not own it. Without one the grid's clipboard holds nothing.
+  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  IUGClipboard* GetClipboard() const { return m_clipboard; }
+  // The grid's object-id format: "HxGrid" unless a derived grid names the format of its object
+  // kind before setup, which registers it once.
+  void SetPrivateClipboardFormat(std::string name) {
+    m_clipboardFormat = std::move(name);
+    m_clipboardFormatId = 0;
+  }
+  const std::string& GetPrivateClipboardFormat() const { return m_clipboardFormat; }
+  unsigned GetPrivateClipboardFormatId() const { return m_clipboardFormatId; }
+  // The grid popup menu resource: its sub-menus by index, as the application's resources give
+  // them (one for the process; the application keeps it alive). Without it popup menus stay
+  // empty.
+  using MenuResource = std::vector<std::vector<UGMenuItem>>;
+  static void SetMenuResource(const MenuResource* resource);
+  // Appends the items of a sub-menu of the resource to the popup menu (nothing for an index
+  // outside it); Replace empties the popup menu first.
+  void AddPopupMenuItems(int subMenu);
+  void ReplacePopupMenu(int subMenu);
+  // The words of the object-id block on the clipboard (the count first), empty when there is
+  // none or it is damaged.
+  std::vector<std::int32_t> GetClipboardIds();
+  // Empties the clipboard when its object-id block names the id; true when it did.
+  bool ClearClipboardIfHolds(std::int32_t id);
 
   // Capability flags.
   virtual bool CanAddRowOnEnter() { return m_addRowOnEnter; }
@@ -96,6 +123,9 @@ class CHxGrid : public CUGCtrl {
   int GetCellValueKind(const CUGCell& cell) const;
   void ApplyColDefaultsToRow(long row);
   void* AddObjectRow(bool atEnd, int gotoCol);
+  // The column and row of every selected cell in the control's enumeration order (one entry
+  // per cell; heading cells left out).
+  void GetSelectedColsAndRows(std::vector<unsigned>* cols, std::vector<unsigned>* rows);
   void SelectRowAt(long row);
   void ClearRowHighlight();
   void SetCellParam(int col, long row, CUGCell::Param value) { QuickSetParam(col, row, value); }
@@ -121,6 +151,8 @@ class CHxGrid : public CUGCtrl {
   int GetFirstEditingColumn() const { return m_firstEditCol; }
   const std::wstring& GetRefusalText() const { return m_refusalText; }
   int GetNormalFont() const { return m_normalFont; }
+  // The control's index of the heading bitmap (the mark of fixable columns), -1 before setup.
+  int GetHeadingBitmap() const { return m_headingBitmap; }
   int GetBoldFont() const { return m_boldFont; }
   int GetDataSourceOfSheet(int sheet) const;
 
@@ -145,6 +177,7 @@ class CHxGrid : public CUGCtrl {
   int OnEditStart(int col, long row, CGridEdit** edit) override;
   int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) override;
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
+  std::uint32_t OnGetDefBackColor(int section) override;
 
  protected:
   // Derived grids set these in their constructor or setup.
@@ -169,12 +202,16 @@ class CHxGrid : public CUGCtrl {
   std::map<int, int> m_sheetSources;
   const shell::CHxSettings* m_settings = nullptr;
   TextMeasure m_measure;
+  IUGClipboard* m_clipboard = nullptr;
+  std::string m_clipboardFormat = "HxGrid";
+  unsigned m_clipboardFormatId = 0;
   CGridEdit m_editor;
   CZUNDropListType m_dropList;
   void* m_lastRowObject = nullptr;
   int m_normalFont = -1;
   int m_boldFont = -1;
   int m_dropListType = -1;
+  int m_headingBitmap = -1;
   int m_sortColumn = -1;
   int m_sortState = 0;
   bool m_setupComplete = false;

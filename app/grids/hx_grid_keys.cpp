@@ -50,6 +50,18 @@ void CHxGrid::OnCB_LClicked(int updn, bool processed) {
   SelectRange(0, 0, GetNumberCols() - 1, GetNumberRows() - 1);
 }
 
+void CHxGrid::GetSelectedColsAndRows(std::vector<unsigned>* cols, std::vector<unsigned>* rows) {
+  cols->clear();
+  rows->clear();
+  int col;
+  long row;
+  for (int ok = EnumFirstSelected(&col, &row); ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row)) {
+    if (col < 0 || row < 0) continue;
+    cols->push_back(static_cast<unsigned>(col));
+    rows->push_back(static_cast<unsigned>(row));
+  }
+}
+
 void CHxGrid::SelectRowAt(long row) {
   if (!IsHighlightRow()) SetHighlightRow(true);
   for (int c = 0; c < GetNumberCols(); ++c)

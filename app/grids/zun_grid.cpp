@@ -8,7 +8,7 @@ namespace dw {
 
 namespace {
 
-constexpr std::uint32_t kZunSystemGrayText = 0x00808080;
+constexpr std::uint32_t kZunSystemGrayText = kUGSysGrayText;
 
 std::vector<std::wstring> ZunSplitEntries(const std::wstring& text) {
   std::vector<std::wstring> entries;
@@ -35,7 +35,7 @@ void ZunSetupHeading(CZunGrid& grid, const _COLATTRIBUTE& column, int col, int* 
   heading.SetDataType(UGCELLDATA_STRING);
   heading.SetText(text);
   heading.SetAlignment(UG_ALIGNLEFT);
-  heading.SetBitmap(column.fixKind != 0 ? 0 : -1);
+  heading.SetBitmap(column.fixKind != 0 ? grid.GetHeadingBitmap() : -1);
   grid.SetCell(col, -1, &heading);
   const auto size = grid.MeasureCellText(text + L"WWWW", 0);
   int width = std::max(size.first, kZunMinColumnWidth);
@@ -67,6 +67,10 @@ void ZunSetupDefault(CZunGrid& grid, _COLATTRIBUTE& column, int col, const std::
   if (button) {
     cell.SetText(grid.LookupText(column.entries));
     cell.SetAlignment(UG_ALIGNCENTER);
+    cell.SetTextColor(kUGSysButtonText);
+    cell.SetHTextColor(kUGSysButtonText);
+    cell.SetBackColor(kUGSysButtonFace);
+    cell.SetHBackColor(kUGSysButtonFace);
   }
   cell.SetDataType(column.dataType);
   if (column.dataType == UGCELLDATA_NUMBER) {

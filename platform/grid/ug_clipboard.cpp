@@ -3,7 +3,42 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <mutex>
+
 namespace dw {
+
+unsigned UGRegisterClipboardFormat(const std::string& name) {
+  static std::mutex lock;
+  static std::map<std::string, unsigned> formats;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto [it, added] = formats.emplace(name, 0xC000u + static_cast<unsigned>(formats.size()));
+  return it->second;
+}
+
+std::string UGEncodeIdBlock(const std::vector<std::int32_t>& ids) {
+  std::string bytes;
+  bytes.reserve((ids.size() + 1) * 4);
+  auto put = [&](std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((word >> shift) & 0xFF));
+  };
+  put(static_cast<std::uint32_t>(ids.size() + 1));
+  for (std::int32_t id : ids) put(static_cast<std::uint32_t>(id));
+  return bytes;
+}
+
+std::vector<std::int32_t> UGDecodeIdBlock(const std::string& bytes) {
+  auto word = [&](std::size_t index) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[index * 4 + i]);
+    return static_cast<std::int32_t>(value);
+  };
+  if (bytes.size() < 4) return {};
+  const std::int32_t count = word(0);
+  if (count < 1 || static_cast<std::size_t>(count) > bytes.size() / 4) return {};
+  std::vector<std::int32_t> words(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = word(i);
+  return words;
+}
 
 bool CUGFakeClipboard::SetText(const std::wstring& text) {
   m_blocks.clear();

@@ -2,11 +2,24 @@
 // The desktop clipboard as the grids use it: Unicode text, and typed blocks of bytes under a
 // format name of their own. The desktop's is the CLIPBOARD selection through the toolkit; a
 // fake keeps the same contents in memory for tests without a display.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dw {
+
+// The clipboard formats this process has registered: one id per name, the same for every grid
+// that asks, numbered from 0xC000 as the desktop numbers registered formats.
+unsigned UGRegisterClipboardFormat(const std::string& name);
+
+// A block of object ids: n little-endian signed 32-bit words, the first holding n itself.
+std::string UGEncodeIdBlock(const std::vector<std::int32_t>& ids);
+// The block's words, the count first; empty when the block is damaged (under 4 bytes, a count
+// below 1, or a count whose words the block does not hold). Bytes past the counted words are
+// not read.
+std::vector<std::int32_t> UGDecodeIdBlock(const std::string& bytes);
 
 class IUGClipboard {
  public:

@@ -1,6 +1,11 @@
 #include "platform/grid/ug_window.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/popupwin.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -8,36 +13,180 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace dw {
 
 namespace {
 
 constexpr std::size_t kUGCacheLimit = 8192;
+constexpr int kUGFixMarkResource = 609;
 
 wxColour UGColour(std::uint32_t rgb) {
+  // The scheme's colours are numbered as the toolkit numbers its system colours.
+  if (UGIsSysColor(rgb)) return wxSystemSettings::GetColour(static_cast<wxSystemColour>(rgb & 0xFFFF));
   return wxColour(static_cast<unsigned char>(rgb & 0xFF), static_cast<unsigned char>((rgb >> 8) & 0xFF),
                   static_cast<unsigned char>((rgb >> 16) & 0xFF));
 }
 
+// The side of the square button a drop-list, spin or browse cell shows at its right edge, and
+// of a check box: what the renderer draws and the clicks hit.
+int UGButtonSide(const wxRect& rect) { return std::max(std::min(rect.height - 2, 16), 4); }
+wxRect UGRightButton(const wxRect& rect) {
+  const int side = UGButtonSide(rect);
+  return wxRect(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
+}
+wxRect UGCheckBox(const wxRect& rect) {
+  const int side = UGButtonSide(rect);
+  return wxRect(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+}
+
+// The arrow at a cell's right edge: the current-row arrow points right, the sort arrow up
+// (ascending) or down; the text keeps the rest of the cell.
+void UGDrawArrow(wxDC& dc, const wxRect& rect, int type, long typeEx, wxRect* text) {
+  const int side = UGButtonSide(rect), h = side / 3;
+  const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2;
+  wxPoint points[3];
+  if (type == UGCT_ARROW) {
+    points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
+  } else if (typeEx & UGCT_SORTARROWDOWN) {
+    points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
+  } else {
+    points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
+  }
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.SetPen(*wxBLACK_PEN);
+  dc.DrawPolygon(3, points);
+  text->width -= side + 2;
+}
+
+// A cell's bitmap at the left of its text.
+void UGDrawBitmap(wxDC& dc, const wxBitmap& bitmap, const wxRect& rect, wxRect* text) {
+  if (!bitmap.IsOk()) return;
+  dc.DrawBitmap(bitmap, text->x, rect.y + (rect.height - bitmap.GetHeight()) / 2, true);
+  text->x += bitmap.GetWidth() + 2;
+  text->width -= bitmap.GetWidth() + 2;
+}
+
+// The mark of a fixable column's heading: a small pin.
+wxBitmap UGFixMark() {
+  wxBitmap bitmap(10, 12);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(wxBrush(wxColour(224, 224, 224)));
+  dc.Clear();
+  dc.SetPen(wxPen(wxColour(96, 0, 0)));
+  dc.SetBrush(wxBrush(wxColour(200, 32, 32)));
+  dc.DrawCircle(5, 4, 3);
+  dc.DrawLine(5, 7, 5, 12);
+  dc.SelectObject(wxNullBitmap);
+  return bitmap;
+}
+
 }  // namespace
+
+// A cell's drop list: a list below the cell that a click chooses from; the grid keeps the
+// keyboard and hands it the keys that move in it.
+class CUGDropListPopup : public wxPopupWindow {
+ public:
+  CUGDropListPopup(CUGWindow& window, int col, long row, const std::vector<std::wstring>& entries, int current)
+      : wxPopupWindow(window.GetGrid()), m_window(window), m_col(col), m_row(row) {
+    m_list = new wxListBox(this, wxID_ANY);
+    for (const std::wstring& entry : entries) m_list->Append(wxString(entry));
+    if (current >= 0) m_list->SetSelection(current);
+    else m_list->SetSelection(wxNOT_FOUND);
+    m_current = current;
+    m_list->Bind(wxEVT_LEFT_UP, &CUGDropListPopup::OnClick, this);
+    // Should the list get the keyboard after all, its keys work it as the grid's do.
+    m_list->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+      if (!Key(event.GetKeyCode())) m_window.CloseDropList();
+    });
+  }
+  wxListBox* List() const { return m_list; }
+  // The entry the keys move from is kept here: the toolkit's list may select its first entry
+  // on its own when shown.
+  void Move(int delta) {
+    const int count = static_cast<int>(m_list->GetCount());
+    m_current = std::clamp(m_current + delta, 0, count - 1);
+    m_list->SetSelection(m_current);
+    m_list->EnsureVisible(m_current);
+  }
+  // The keys that work the list; false for the others (which close it).
+  bool Key(int code) {
+    const int count = static_cast<int>(m_list->GetCount());
+    switch (code) {
+      case WXK_UP:
+        Move(-1);
+        return true;
+      case WXK_DOWN:
+        Move(1);
+        return true;
+      case WXK_HOME:
+        Move(-count);
+        return true;
+      case WXK_END:
+        Move(count);
+        return true;
+      case WXK_RETURN:
+      case WXK_NUMPAD_ENTER:
+        Choose();
+        return true;
+      case WXK_ESCAPE:
+        m_window.CloseDropList();
+        return true;
+      default:
+        return false;
+    }
+  }
+  // Chooses the selected entry: the list closes first, then the control hears of the choice.
+  void Choose() {
+    const int index = m_current;
+    CUGWindow& window = m_window;
+    const int col = m_col;
+    const long row = m_row;
+    window.CloseDropList();
+    if (index >= 0) window.GetCtrl().ChooseDropListEntry(col, row, index);
+  }
+
+ private:
+  void OnClick(wxMouseEvent& event) {
+    const int hit = m_list->HitTest(event.GetPosition());
+    if (hit == wxNOT_FOUND) return;
+    m_current = hit;
+    m_list->SetSelection(hit);
+    CallAfter([this] { Choose(); });
+  }
+  CUGWindow& m_window;
+  wxListBox* m_list;
+  int m_current;
+  int m_col;
+  long m_row;
+};
 
 // Draws every cell type from the control's cell: text, and the type's own mark beside it.
 class CUGCellRenderer : public wxGridCellStringRenderer {
  public:
   explicit CUGCellRenderer(CUGWindow& window) : m_window(window) {}
   void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
-            bool isSelected) override {
+            bool) override {
+    // The control's selection is the one shown (the grid's own follows it only in part).
+    const bool isSelected = m_window.GetCtrl().IsSelected(col, row);
     const CUGCell& cell = m_window.ViewCell(col, row);
     const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    if (isSelected && cell.GetHBackColor() != kUGNoColor) {
+      // A cell with highlight colours of its own (a button) keeps them when selected.
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(UGColour(cell.GetHBackColor())));
+      dc.DrawRectangle(rect);
+    }
     wxRendererNative& native = wxRendererNative::Get();
     wxRect text = rect;
     text.Deflate(2, 1);
-    const int side = std::min(rect.height - 2, 16);
+    UGDrawBitmap(dc, m_window.BitmapOf(cell.GetBitmap()), rect, &text);
+    const int side = UGButtonSide(rect);
     switch (type) {
       case UGCT_CHECKBOX: {
-        const wxRect box(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+        const wxRect box = UGCheckBox(rect);
         native.DrawCheckBox(&grid, dc, box, cell.GetNumberOrText() != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         text.x += side + 6;
         text.width -= side + 6;
@@ -45,7 +194,7 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
       }
       case UGCT_DROPLIST:
       case UGCT_SPIN: {
-        const wxRect button(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
+        const wxRect button = UGRightButton(rect);
         if (type == UGCT_DROPLIST) {
           native.DrawComboBoxDropButton(&grid, dc, button);
         } else {
@@ -62,33 +211,28 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
         break;
       }
       case UGCT_ARROW:
-      case UGCT_SORTARROW: {
-        // The current-row arrow points right; the sort arrow up (ascending) or down.
-        const int cx = rect.GetRight() - side / 2 - 2, cy = rect.y + rect.height / 2, h = side / 3;
-        wxPoint points[3];
-        if (type == UGCT_ARROW) {
-          points[0] = {cx - h, cy - h}, points[1] = {cx - h, cy + h}, points[2] = {cx + h, cy};
-        } else if (cell.GetCellTypeEx() & UGCT_SORTARROWDOWN) {
-          points[0] = {cx - h, cy - h / 2}, points[1] = {cx + h, cy - h / 2}, points[2] = {cx, cy + h};
-        } else {
-          points[0] = {cx - h, cy + h / 2}, points[1] = {cx + h, cy + h / 2}, points[2] = {cx, cy - h};
-        }
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawPolygon(3, points);
+      case UGCT_SORTARROW:
+        UGDrawArrow(dc, rect, type, cell.GetCellTypeEx(), &text);
+        break;
+      case UGCT_BUTTON:
+        native.DrawPushButton(&grid, dc, text, 0);
+        break;
+      case UGCT_BUTTON2: {
+        // Text with a browse button ("...") at the right edge.
+        const wxRect button = UGRightButton(rect);
+        native.DrawPushButton(&grid, dc, button, 0);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawLabel(wxS("..."), button, wxALIGN_CENTRE);
         text.width -= side + 2;
         break;
       }
-      case UGCT_BUTTON:
-      case UGCT_BUTTON2:
-        native.DrawPushButton(&grid, dc, text, 0);
-        break;
       default:
         break;
     }
     if (type == UGCT_CHECKBOX && cell.GetText().empty()) return;
     if (type == UGCT_CHECKBOX && cell.HasNumber()) return;
     SetTextColoursAndFont(grid, attr, dc, isSelected);
+    if (isSelected && cell.GetHTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetHTextColor()));
     int hAlign, vAlign;
     attr.GetAlignment(&hAlign, &vAlign);
     grid.DrawTextRectangle(dc, wxString(cell.GetText()), text, hAlign, vAlign);
@@ -145,12 +289,87 @@ class CUGTextEditor : public wxGridCellTextEditor {
   CUGWindow& m_window;
 };
 
+// Headings drawn from the control's heading cells: the background colour, a bitmap at the
+// left, the text, and the arrow of a sort-arrow heading (up ascending, down descending) or of
+// the current row's arrow cell. The grid asks for the renderer of one heading and draws with
+// it at once, so one renderer serves each kind, told the heading it is asked for.
+class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
+ public:
+  explicit CUGHeadingRenderer(CUGWindow& window) : m_window(window) {}
+  void For(int col, long row) {
+    m_col = col;
+    m_row = row;
+  }
+  void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    if (cell.GetBackColor() != kUGNoColor) {
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
+      dc.DrawRectangle(rect);
+    }
+    wxGridColumnHeaderRendererDefault::DrawBorder(grid, dc, rect);
+  }
+  void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
+                 int vertAlign, int textOrientation) const override {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    wxRect text = rect;
+    text.Deflate(2, 1);
+    UGDrawBitmap(dc, m_window.BitmapOf(cell.GetBitmap()), rect, &text);
+    const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
+    if (type == UGCT_SORTARROW || type == UGCT_ARROW) UGDrawArrow(dc, rect, type, cell.GetCellTypeEx(), &text);
+    if (cell.GetTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetTextColor()));
+    const int align = cell.GetAlignment();
+    if (m_col >= 0)
+      horizAlign = align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT;
+    wxGridColumnHeaderRendererDefault::DrawLabel(grid, dc, value, text, horizAlign, vertAlign, textOrientation);
+  }
+
+ private:
+  CUGWindow& m_window;
+  int m_col = 0;
+  long m_row = -1;
+};
+
+class CUGAttrProvider : public wxGridCellAttrProvider {
+ public:
+  explicit CUGAttrProvider(CUGWindow& window) : m_col(window), m_row(window) {}
+  const wxGridColumnHeaderRenderer& GetColumnHeaderRenderer(int col) override {
+    m_col.For(col, -1);
+    return m_col;
+  }
+  const wxGridRowHeaderRenderer& GetRowHeaderRenderer(int row) override {
+    m_row.For(-1, row);
+    return m_rowAdapter.With(m_row);
+  }
+
+ private:
+  // The row headings draw as the column headings do.
+  struct RowAdapter : wxGridRowHeaderRendererDefault {
+    const CUGHeadingRenderer* heading = nullptr;
+    const RowAdapter& With(const CUGHeadingRenderer& h) {
+      heading = &h;
+      return *this;
+    }
+    void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+      wxGridRowHeaderRendererDefault::DrawBorder(grid, dc, rect);
+    }
+    void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
+                   int vertAlign, int textOrientation) const override {
+      heading->DrawLabel(grid, dc, value, rect, horizAlign, vertAlign, textOrientation);
+    }
+  };
+  CUGHeadingRenderer m_col;
+  CUGHeadingRenderer m_row;
+  RowAdapter m_rowAdapter;
+};
+
 // Answers the grid's questions from the control's model.
 class CUGGridTable : public wxGridTableBase {
  public:
   explicit CUGGridTable(CUGWindow& window) : m_window(window) {
     m_renderer = new CUGCellRenderer(window);
     m_editor = new CUGTextEditor(window);
+    SetAttrProvider(new CUGAttrProvider(window));
   }
   ~CUGGridTable() override {
     m_renderer->DecRef();
@@ -173,7 +392,7 @@ class CUGGridTable : public wxGridTableBase {
     attr->SetAlignment(align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT,
                        wxALIGN_CENTRE);
     if (const UGFont* font = m_window.GetCtrl().GetFont(cell.GetFont() >= 0 ? cell.GetFont() : m_window.GetCtrl().GetDefFont()))
-      attr->SetFont(wxFont(wxFontInfo(font->height).FaceName(font->face).Bold(font->weight >= 700)));
+      attr->SetFont(UGToolkitFont(font, m_window));
     attr->SetReadOnly(cell.GetReadOnly());
     m_renderer->IncRef();
     attr->SetRenderer(m_renderer);
@@ -188,6 +407,21 @@ class CUGGridTable : public wxGridTableBase {
   CUGCellRenderer* m_renderer;
   CUGTextEditor* m_editor;
 };
+
+wxFont UGToolkitFont(const UGFont* font, const wxWindow& window) {
+  if (!font || font->height <= 0) return window.GetFont();
+  wxFontInfo info(font->height);
+  if (!font->face.empty()) info.FaceName(wxString(font->face));
+  return wxFont(info.Bold(font->weight >= 700));
+}
+
+std::pair<int, int> UGMeasureText(const wxWindow& window, const UGFont* font, const std::wstring& text) {
+  wxClientDC dc(const_cast<wxWindow*>(&window));
+  dc.SetFont(UGToolkitFont(font, window));
+  wxCoord width = 0, height = 0;
+  dc.GetMultiLineTextExtent(wxString(text), &width, &height);
+  return {width, height};
+}
 
 CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(parent, id), m_ctrl(ctrl) {
   m_grid = new wxGrid(this, wxID_ANY);
@@ -210,14 +444,243 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
   m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
   m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
+  // The grid's own ways into its editor (a second click on the current cell) are closed:
+  // editing starts only through the control's rules.
+  m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
+    if (!m_ctrl.IsEditing()) event.Veto();
+  });
   m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+    event.Skip();
+    if (!m_ctrl.GetHints()) return;
+    const wxPoint at = m_grid->CalcUnscrolledPosition(event.GetPosition());
+    ShowHintAt(m_grid->XToCol(at.x), m_grid->YToRow(at.y));
+  });
+  m_grid->Bind(wxEVT_GRID_RANGE_SELECTING, &CUGWindow::OnRangeSelect, this);
+  m_grid->Bind(wxEVT_GRID_RANGE_SELECTED, &CUGWindow::OnRangeSelect, this);
+  m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CUGWindow::OnTabChanged, this);
   m_ctrl.AttachView(this);
   SyncShape();
 }
 
 CUGWindow::~CUGWindow() {
+  m_dropList = nullptr;  // goes with the grid
+  if (m_find) {
+    m_find->Destroy();
+    m_find = nullptr;
+    m_ctrl.FindDialogClosed();
+  }
   if (m_ctrl.GetView() == this) m_ctrl.DetachView();
+}
+
+const wxBitmap& CUGWindow::BitmapOf(int index) {
+  static const wxBitmap none;
+  const int resource = m_ctrl.GetBitmapResource(index);
+  if (resource < 0) return none;
+  auto it = m_bitmaps.find(resource);
+  if (it == m_bitmaps.end()) {
+    wxBitmap bitmap = m_bitmapProvider ? m_bitmapProvider(resource) : wxBitmap();
+    if (!bitmap.IsOk() && resource == kUGFixMarkResource) bitmap = UGFixMark();
+    it = m_bitmaps.emplace(resource, bitmap).first;
+  }
+  return it->second;
+}
+
+// ---- Cell controls
+
+bool CUGWindow::ShowDropList(int col, long row, const std::vector<std::wstring>& entries, int current) {
+  CloseDropList();
+  if (entries.empty() || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return false;
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
+  const wxRect cell = m_grid->CellToRect(static_cast<int>(row), col);
+  int x, y;
+  m_grid->CalcScrolledPosition(cell.x, cell.GetBottom() + 1, &x, &y);
+  m_dropList = new CUGDropListPopup(*this, col, row, entries, current);
+  const int lineHeight = m_dropList->List()->GetCharHeight() + 4;
+  const int shown = std::min<int>(static_cast<int>(entries.size()), 8);
+  const wxSize size(std::max(cell.width, 60), shown * lineHeight + 6);
+  m_dropList->List()->SetSize(size);
+  m_dropList->SetSize(size);
+  m_dropList->Position(m_grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)), wxSize(0, 0));
+  m_dropList->Show();
+  // The toolkit's list marks its first entry when shown; with no entry shown none is marked.
+  if (current < 0) m_dropList->List()->SetSelection(wxNOT_FOUND);
+  m_grid->SetFocus();  // the grid keeps the keyboard and hands the list its keys
+  return true;
+}
+
+wxWindow* CUGWindow::GetDropList() const { return m_dropList; }
+
+void CUGWindow::CloseDropList() {
+  if (!m_dropList) return;
+  m_dropList->Hide();
+  // The list may be closing from its own handler: it goes once that has returned (or with the
+  // grid, its parent, should the window go first).
+  wxWindow* list = m_dropList;
+  m_dropList = nullptr;
+  CallAfter([list] { list->Destroy(); });
+  m_grid->SetFocus();
+}
+
+bool CUGWindow::DropListKey(int code) { return m_dropList->Key(code); }
+
+bool CUGWindow::CellControlClick(int col, long row, wxPoint position) {
+  if (m_ctrl.GetCurrentCol() != col || m_ctrl.GetCurrentRow() != row || m_ctrl.IsEditing()) return false;
+  const CUGCell& cell = ViewCell(col, row);
+  const int type = m_ctrl.BaseCellType(cell.GetCellType());
+  const wxRect rect = m_grid->CellToRect(static_cast<int>(row), col);
+  // The event's position is the grid's, headings included: the cells' window is offset by them.
+  const wxPoint at = m_grid->CalcUnscrolledPosition(m_grid->GetGridWindow()->ScreenToClient(m_grid->ClientToScreen(position)));
+  const wxRect button = UGRightButton(rect);
+  const bool onButton = at.x >= button.x && at.x <= rect.GetRight();
+  bool hit = false;
+  switch (type) {
+    case UGCT_DROPLIST:
+      if ((hit = onButton)) m_ctrl.OpenDropList(col, row);
+      break;
+    case UGCT_CHECKBOX:
+      if ((hit = at.x <= UGCheckBox(rect).GetRight() + 2)) m_ctrl.ToggleCheck(col, row);
+      break;
+    case UGCT_SPIN:
+      if ((hit = onButton)) m_ctrl.SpinStep(col, row, at.y < button.y + button.height / 2);
+      break;
+    case UGCT_BUTTON:
+      hit = true;
+      m_ctrl.PressButton(col, row);
+      break;
+    case UGCT_BUTTON2:
+      if ((hit = onButton)) m_ctrl.PressButton(col, row);
+      break;
+    default:
+      break;
+  }
+  return hit;
+}
+
+bool CUGWindow::CellControlKey(const wxKeyEvent& event) {
+  const int col = m_ctrl.GetCurrentCol();
+  const long row = m_ctrl.GetCurrentRow();
+  if (row < 0 || row >= m_ctrl.GetNumberRows() || col < 0 || col >= m_ctrl.GetNumberCols()) return false;
+  const int type = m_ctrl.BaseCellType(ViewCell(col, row).GetCellType());
+  const int code = event.GetKeyCode();
+  const bool plain = event.GetModifiers() == wxMOD_NONE, alt = event.GetModifiers() == wxMOD_ALT;
+  if (type == UGCT_DROPLIST && ((code == WXK_F4 && plain) || (code == WXK_DOWN && alt))) {
+    m_ctrl.OpenDropList(col, row);
+  } else if (type == UGCT_CHECKBOX && code == WXK_SPACE && plain) {
+    m_ctrl.ToggleCheck(col, row);
+  } else if (type == UGCT_SPIN && (code == WXK_UP || code == WXK_DOWN) && alt) {
+    m_ctrl.SpinStep(col, row, code == WXK_UP);
+  } else if ((type == UGCT_BUTTON || type == UGCT_BUTTON2) && code == WXK_SPACE && plain) {
+    m_ctrl.PressButton(col, row);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CUGWindow::OnRangeSelect(wxGridRangeSelectEvent& event) {
+  event.Skip();
+  if (m_syncing || !event.Selecting()) return;
+  // A drag or Shift with the arrows: the block from the current cell to the corner that moved
+  // becomes the control's last block.
+  const int curCol = m_ctrl.GetCurrentCol();
+  const long curRow = m_ctrl.GetCurrentRow();
+  const wxGridCellCoords a = event.GetTopLeftCoords(), b = event.GetBottomRightCoords();
+  const int col = a.GetCol() == curCol ? b.GetCol() : a.GetCol();
+  const long row = a.GetRow() == curRow ? b.GetRow() : a.GetRow();
+  if (col == curCol && row == curRow) return;  // the click itself, already taken
+  m_ctrl.SelectClick(col, row, false, true);
+}
+
+void CUGWindow::ShowHintAt(int col, long row) {
+  if (m_hintCell == std::make_pair(col, row)) return;
+  m_hintCell = {col, row};
+  const std::wstring text = col >= 0 && row >= 0 ? m_ctrl.HintAt(col, row, UG_GRID) : std::wstring();
+  if (text.empty()) m_grid->GetGridWindow()->UnsetToolTip();
+  else m_grid->GetGridWindow()->SetToolTip(wxString(text));
+}
+
+// ---- Popup menu
+
+wxMenu* CUGWindow::BuildPopupMenu(std::map<int, int>* commands) const {
+  if (m_ctrl.GetPopupMenu().empty()) return nullptr;
+  std::function<void(wxMenu*, const std::vector<UGMenuItem>&)> append = [&](wxMenu* menu,
+                                                                            const std::vector<UGMenuItem>& items) {
+    for (const UGMenuItem& item : items) {
+      if (item.IsSubMenu()) {
+        auto* sub = new wxMenu;
+        append(sub, item.items);
+        menu->AppendSubMenu(sub, wxString(item.text));
+      } else if (item.IsSeparator()) {
+        menu->AppendSeparator();
+      } else {
+        const int id = ToolkitId(item.id);
+        menu->Append(id, wxString(item.text));
+        if (commands) (*commands)[id] = item.id;
+      }
+    }
+  };
+  auto* menu = new wxMenu;
+  append(menu, m_ctrl.GetPopupMenu());
+  return menu;
+}
+
+void CUGWindow::RouteMenuCommand(int col, long row, int section, int command) {
+  m_ctrl.OnMenuCommand(col, row, section, command);
+  // The items are ordinary commands: the host's command handlers carry them out.
+  wxCommandEvent event(wxEVT_MENU, ToolkitId(command));
+  event.SetEventObject(this);
+  if (wxWindow* host = GetParent()) host->GetEventHandler()->ProcessEvent(event);
+}
+
+void CUGWindow::OnRightClick(wxGridEvent& event) {
+  const int col = event.GetCol();
+  const long row = event.GetRow();
+  const int section = row < 0 && col < 0 ? UG_CORNERBUTTON : row < 0 ? UG_TOPHEADING : col < 0 ? UG_SIDEHEADING : UG_GRID;
+  if (!m_ctrl.StartMenu(col, row, section)) return;
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(BuildPopupMenu(&commands));
+  if (!menu) return;
+  const wxPoint at = ScreenToClient(m_grid->ClientToScreen(event.GetPosition()));
+  const int id = GetPopupMenuSelectionFromUser(*menu, at);
+  if (auto it = commands.find(id); it != commands.end()) RouteMenuCommand(col, row, section, it->second);
+}
+
+// ---- Find dialog and messages
+
+bool CUGWindow::ShowFindDialog(const std::wstring& title, int) {
+  if (!m_find) {
+    m_find = new wxFindReplaceDialog(this, &m_findData, wxString(title));
+    m_find->Bind(wxEVT_FIND, &CUGWindow::OnFind, this);
+    m_find->Bind(wxEVT_FIND_NEXT, &CUGWindow::OnFind, this);
+    m_find->Bind(wxEVT_FIND_CLOSE, &CUGWindow::OnFind, this);
+  } else {
+    m_find->SetTitle(wxString(title));
+  }
+  m_find->Show();
+  return true;
+}
+
+void CUGWindow::OnFind(wxFindDialogEvent& event) {
+  if (event.GetEventType() == wxEVT_FIND_CLOSE) {
+    m_find->Destroy();
+    m_find = nullptr;
+    m_ctrl.FindDialogClosed();
+    return;
+  }
+  const int wxFlags = event.GetFlags();
+  int flags = m_ctrl.GetFindFlags() & UG_FIND_ALLCOLUMNS;
+  if (wxFlags & wxFR_MATCHCASE) flags |= UG_FIND_MATCHCASE;
+  if (wxFlags & wxFR_WHOLEWORD) flags |= UG_FIND_WHOLECELL;
+  if (!(wxFlags & wxFR_DOWN)) flags |= UG_FIND_UP;
+  m_ctrl.FindNext(event.GetFindString().ToStdWstring(), flags);
+}
+
+void CUGWindow::ShowMessage(const std::wstring& text) {
+  if (m_messageSink) m_messageSink(text);
+  else wxMessageBox(wxString(text), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxOK | wxICON_WARNING, this);
 }
 
 const CUGCell& CUGWindow::ViewCell(int col, long row) {
@@ -258,12 +721,29 @@ void CUGWindow::SyncShape() {
   for (int c = 0; c < cols; ++c)
     if (m_grid->GetColSize(c) != m_ctrl.GetColWidth(c)) m_grid->SetColSize(c, m_ctrl.GetColWidth(c));
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight(), false);
+  // What lies beyond the cells in the colour the control asks for.
+  if (const std::uint32_t back = m_ctrl.OnGetDefBackColor(UG_GRID); back != kUGNoColor)
+    m_grid->GetGridWindow()->SetBackgroundColour(UGColour(back));
+  // Selected cells in the highlight colours of the grid's default cell.
+  CUGCell def;
+  m_ctrl.GetGridDefault(&def);
+  if (def.GetHBackColor() != kUGNoColor) m_grid->SetSelectionBackground(UGColour(def.GetHBackColor()));
+  if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
   m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));
-  if (rows > 0 && cols > 0 &&
-      (m_grid->GetGridCursorRow() != m_ctrl.GetCurrentRow() || m_grid->GetGridCursorCol() != m_ctrl.GetCurrentCol()))
-    m_grid->SetGridCursor(static_cast<int>(m_ctrl.GetCurrentRow()), m_ctrl.GetCurrentCol());
+  m_syncing = false;
+  SyncCursor();
+}
+
+void CUGWindow::SyncCursor() {
+  // The control's current cell is the grid's cursor (the grid's move is not asked again).
+  const long row = m_ctrl.GetCurrentRow();
+  const int col = m_ctrl.GetCurrentCol();
+  if (m_syncing || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols() || row < 0 || col < 0) return;
+  if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
+  m_syncing = true;
+  m_grid->SetGridCursor(static_cast<int>(row), col);
   m_syncing = false;
 }
 
@@ -281,14 +761,20 @@ void CUGWindow::Refresh() {
 
 void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
   m_cache.clear();
+  SyncCursor();
   if (row1 < 0 || col1 < 0) {
     m_grid->ForceRefresh();
     return;
   }
+  // The grid may not know yet of rows or columns the control has just dropped: only the cells
+  // it has are redrawn.
+  const long lastRow = std::min<long>(row2, m_grid->GetNumberRows() - 1);
+  const int lastCol = std::min(col2, m_grid->GetNumberCols() - 1);
+  if (row1 > lastRow || col1 > lastCol) return;
   const wxRect a = m_grid->CellToRect(static_cast<int>(row1), col1);
-  const wxRect b = m_grid->CellToRect(static_cast<int>(std::min<long>(row2, m_grid->GetNumberRows() - 1)),
-                                      std::min(col2, m_grid->GetNumberCols() - 1));
+  const wxRect b = m_grid->CellToRect(static_cast<int>(lastRow), lastCol);
   wxRect r = a.Union(b);
+  if (r.width <= 0 || r.height <= 0) return;
   int x, y;
   m_grid->CalcScrolledPosition(r.x, r.y, &x, &y);
   r.SetPosition({x, y});
@@ -329,12 +815,17 @@ void CUGWindow::TabsChanged() {
 void CUGWindow::OnSelectCell(wxGridEvent& event) {
   if (m_syncing) return;
   if (m_ctrl.GetCurrentRow() == event.GetRow() && m_ctrl.GetCurrentCol() == event.GetCol()) return;
+  CloseDropList();
   if (m_ctrl.GotoCell(event.GetCol(), event.GetRow()) != UG_SUCCESS) event.Veto();
 }
 
 void CUGWindow::OnKey(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
+  if (m_dropList) {
+    if (!DropListKey(code)) CloseDropList();
+    else return;
+  }
   // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
   if (m_ctrl.IsEditing()) {
     if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
@@ -354,6 +845,7 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
   int key = code;
   m_ctrl.OnKeyDown(&key, false);
   if (key == 0) return;  // the grid took it
+  if (CellControlKey(event)) return;
   if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
     wchar_t enter = L'\r';
     m_ctrl.OnCharDown(&enter, false);
@@ -378,10 +870,21 @@ void CUGWindow::OnCellClick(wxGridEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   m_ctrl.SelectClick(event.GetCol(), event.GetRow(), event.ControlDown(), event.ShiftDown());
   m_ctrl.OnLClicked(event.GetCol(), event.GetRow(), 1, false);
+  CloseDropList();
   event.Skip();
+  // The cell's own control acts once the click has made the cell current (a refused move
+  // leaves it alone).
+  const int col = event.GetCol();
+  const long row = event.GetRow();
+  const wxPoint position = event.GetPosition();
+  CallAfter([this, col, row, position] { CellControlClick(col, row, position); });
 }
 
-void CUGWindow::OnCellDClick(wxGridEvent& event) { m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false); }
+void CUGWindow::OnCellDClick(wxGridEvent& event) {
+  // The second click on a cell's control works it again (a spin steps twice) and starts no edit.
+  if (CellControlClick(event.GetCol(), event.GetRow(), event.GetPosition())) return;
+  m_ctrl.OnDClicked(event.GetCol(), event.GetRow(), false);
+}
 
 void CUGWindow::OnLabelClick(wxGridEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());

@@ -153,8 +153,10 @@ inline std::filesystem::path OutDir() {
 
 // Saves what the window shows on the screen as <DW_TEST_OUT>/<name>.png; returns the path,
 // empty when the picture could not be taken. The pixels come straight from the X server.
-inline std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name) {
-  window->Raise();
+// raise false leaves the stacking alone, so that a popup open over the window stays in the
+// picture.
+inline std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name, bool raise = true) {
+  if (raise) window->Raise();
   window->Refresh();
   window->Update();
   Pump(200);

@@ -171,8 +171,11 @@ TEST_F(HxGridFixture, EnterInTheLastRowAddsARowOnlyWhenAsked) {
 
 TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities) {
   const int sources = grid.GetNumberDataSources(), fonts = grid.GetNumberFonts(), list = grid.GetDropListTypeIndex();
+  const unsigned format = grid.GetPrivateClipboardFormatId();
   dw::CGridEdit* editor = grid.GetEditClass();
   grid.OnSetup();
+  EXPECT_NE(format, 0u);
+  EXPECT_EQ(grid.GetPrivateClipboardFormatId(), format);
   EXPECT_EQ(grid.GetNumberDataSources(), sources);
   EXPECT_EQ(sources, 1);
   EXPECT_EQ(grid.GetNumberFonts(), fonts);
@@ -264,6 +267,185 @@ TEST_F(HxGridFixture, ColumnsGrowToTheirWidestTextAndNeverShrink) {
   EXPECT_EQ(grid.GetColWidth(2), 12 * 10 + 16 + 20);  // its longest entry, + 20 for the list
   EXPECT_EQ(grid.GetColWidth(3), 300);
   EXPECT_EQ(grid.GetColMinWidth(0), 136);
+}
+
+}  // namespace
+
+namespace {
+
+// The object-id block of the grid's own format: read back word for word, cleared only by an id
+// it names, and refused whole when damaged.
+TEST_F(HxGridFixture, ObjectIdBlockIsReadAndClearedByTheIdsItNames) {
+  dw::CUGFakeClipboard clipboard;
+  EXPECT_TRUE(grid.GetClipboardIds().empty());  // no clipboard given
+  grid.SetClipboard(&clipboard);
+  EXPECT_EQ(grid.GetPrivateClipboardFormat(), "HxGrid");
+  clipboard.SetBlocks({{"HxGrid", dw::UGEncodeIdBlock({7, -9})}}, nullptr);
+  EXPECT_EQ(grid.GetClipboardIds(), (std::vector<std::int32_t>{3, 7, -9}));
+  EXPECT_FALSE(grid.ClearClipboardIfHolds(3));  // the count is no id
+  EXPECT_FALSE(grid.ClearClipboardIfHolds(8));
+  EXPECT_TRUE(clipboard.HasFormat("HxGrid"));
+  EXPECT_TRUE(grid.ClearClipboardIfHolds(-9));
+  EXPECT_FALSE(clipboard.HasFormat("HxGrid"));
+  EXPECT_FALSE(grid.ClearClipboardIfHolds(7));
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } damaged[] = {
+      {"empty", ""},
+      {"under one word", std::string("\x01\x00\x00", 3)},
+      {"count 0", std::string("\x00\x00\x00\x00", 4)},
+      {"negative count", std::string("\xff\xff\xff\xff\x05\x00\x00\x00", 8)},
+      {"count past the block", std::string("\x03\x00\x00\x00\x05\x00\x00\x00", 8)},
+  };
+  for (const Case& c : damaged) {
+    clipboard.SetBlocks({{"HxGrid", c.bytes}}, nullptr);
+    EXPECT_TRUE(grid.GetClipboardIds().empty()) << c.what;
+    EXPECT_FALSE(grid.ClearClipboardIfHolds(5)) << c.what;
+    EXPECT_TRUE(clipboard.HasFormat("HxGrid")) << c.what;
+  }
+  // Words past the count are not read.
+  clipboard.SetBlocks({{"HxGrid", std::string("\x02\x00\x00\x00\x05\x00\x00\x00\x06\x00\x00\x00", 12)}}, nullptr);
+  EXPECT_EQ(grid.GetClipboardIds(), (std::vector<std::int32_t>{2, 5}));
+
+  // A grid of another object kind keeps its own format, registered once per name.
+  NumberGrid spans;
+  spans.SetPrivateClipboardFormat("span");
+  spans.SetClipboard(&clipboard);
+  dw::test::FakeUGView v;
+  spans.AttachView(&v);
+  EXPECT_TRUE(spans.GetClipboardIds().empty());
+  clipboard.SetBlocks({{"span", dw::UGEncodeIdBlock({4})}}, nullptr);
+  EXPECT_EQ(spans.GetClipboardIds(), (std::vector<std::int32_t>{2, 4}));
+  EXPECT_TRUE(grid.GetClipboardIds().empty());
+  EXPECT_EQ(spans.GetPrivateClipboardFormatId(), dw::UGRegisterClipboardFormat("span"));
+  EXPECT_NE(spans.GetPrivateClipboardFormatId(), grid.GetPrivateClipboardFormatId());
+}
+
+// A choice in either drop-list kind, a check box and the spin buttons reach the value hooks
+// through the control's notifications; a row without object hears nothing.
+class ListGrid : public NumberGrid {
+ public:
+  std::vector<std::pair<std::string, long>> heard;
+  bool SetCellListIndex(int, long, int index, bool interactive) override {
+    heard.emplace_back(interactive ? "list" : "list?", index);
+    return index != 2;
+  }
+  bool SetCellCheck(int, long, bool checked, bool) override {
+    heard.emplace_back("check", checked);
+    return true;
+  }
+  bool SetCellSpin(int, long, int step, const std::wstring& text, bool) override {
+    heard.emplace_back(text.empty() ? "spin" : "spin?", step);
+    return true;
+  }
+};
+
+TEST(HxGridNotices, CellControlsReachTheValueHooks) {
+  ListGrid grid;
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  grid.AddObjectRow(true, 0);
+  grid.SetNumberCols(5);
+  for (int c : {0, 1}) {
+    grid.QuickSetCellType(c, 1, c == 0 ? dw::UGCT_DROPLIST : grid.GetDropListTypeIndex());
+    grid.QuickSetLabelText(c, 1, L"a\nb\nc\n");
+  }
+  grid.QuickSetCellType(2, 1, dw::UGCT_CHECKBOX);
+  grid.QuickSetCellType(3, 1, dw::UGCT_SPIN);
+  grid.QuickSetCellType(0, 0, dw::UGCT_CHECKBOX);
+  ASSERT_TRUE(grid.RowHasObject(1));
+  ASSERT_FALSE(grid.RowHasObject(0));
+  EXPECT_TRUE(grid.ChooseDropListEntry(0, 1, 1));
+  EXPECT_TRUE(grid.ChooseDropListEntry(1, 1, 0));
+  EXPECT_FALSE(grid.ChooseDropListEntry(1, 1, 2));  // the object refused it
+  EXPECT_FALSE(grid.IsEditAccepted());
+  EXPECT_TRUE(grid.ToggleCheck(2, 1));
+  EXPECT_TRUE(grid.SpinStep(3, 1, true));
+  EXPECT_TRUE(grid.SpinStep(3, 1, false));
+  EXPECT_TRUE(grid.IsEditAccepted());
+  EXPECT_FALSE(grid.ToggleCheck(0, 0));  // no object in the row
+  EXPECT_EQ(grid.heard, (std::vector<std::pair<std::string, long>>{
+                            {"list", 1}, {"list", 0}, {"list", 2}, {"check", 1}, {"spin", 0}, {"spin", 1}}));
+  EXPECT_EQ(grid.GetDropListSel(0, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The popup menu is built from the resource's sub-menus by the grid's row capabilities, after
+// slave mode has cleared them.
+TEST(HxGridMenu, PopupMenuFollowsTheRowCapabilities) {
+  using dw::UGMenuItem;
+  const CHxGrid::MenuResource resource = [] {
+    CHxGrid::MenuResource r(34);
+    r[1] = {{32973, L"Line &Up\tCtrl+U", {}}, {32974, L"Line D&own\tCtrl+D", {}}};
+    r[7] = {{57634, L"&Copy", {}}};
+    r[2] = {{32861, L"&Insert Row\tIns", {}}};
+    r[31] = {{0, L"", {}}, {33321, L"Add Row", {}}};
+    r[32] = {{33321, L"Add Row", {}}};
+    r[33] = {{33345, L"Insert Row", {}}};
+    r[14] = {{0, L"", {}}, {0, L"More", {{32905, L"Refresh\tF12", {}}}}};
+    return r;
+  }();
+  CHxGrid::SetMenuResource(&resource);
+  struct FlagGrid : NumberGrid {
+    FlagGrid(bool moves, bool insert, bool atCursor, bool add) {
+      m_rowMovesAllowed = moves;
+      m_insertRowAllowed = insert;
+      m_insertAtCursorAllowed = atCursor;
+      m_addRowAllowed = add;
+    }
+  };
+  struct Case {
+    bool moves, insert, atCursor, add, master;
+    std::vector<int> ids;
+  } cases[] = {
+      {true, true, false, true, true, {32973, 32974, 32861, 33321}},
+      {true, true, true, false, true, {32973, 32974, 32861}},
+      {false, false, true, true, true, {57634, 33345, 33321}},
+      {false, false, false, true, true, {57634, 0, 33321}},
+      {false, false, false, false, true, {57634}},
+      {true, true, true, true, false, {32973, 32974}},  // slave mode: no row items
+  };
+  for (const Case& c : cases) {
+    dw::shell::CHxSettings settings;
+    settings.m_bMasterMode = c.master;
+    FlagGrid grid(c.moves, c.insert, c.atCursor, c.add);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    std::vector<int> ids;
+    for (const UGMenuItem& item : grid.GetPopupMenu()) ids.push_back(item.id);
+    EXPECT_EQ(ids, c.ids) << c.moves << c.insert << c.atCursor << c.add << c.master;
+    EXPECT_TRUE(grid.IsPopupMenuEnabled());
+    grid.AddPopupMenuItems(14);
+    ASSERT_EQ(grid.GetPopupMenu().size(), c.ids.size() + 2);
+    EXPECT_EQ(grid.GetPopupMenu().back().items.front().id, 32905);  // sub-menus come whole
+    grid.ReplacePopupMenu(99);  // outside the resource
+    EXPECT_TRUE(grid.GetPopupMenu().empty());
+  }
+  CHxGrid::SetMenuResource(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HxGridFixture, SelectedColumnsAndRowsFollowTheEnumeration) {
+  grid.SetNumberRows(4);
+  std::vector<unsigned> cols, rows;
+  grid.GotoCell(2, 3);
+  grid.GetSelectedColsAndRows(&cols, &rows);  // no selection: the current cell
+  EXPECT_EQ(cols, (std::vector<unsigned>{2}));
+  EXPECT_EQ(rows, (std::vector<unsigned>{3}));
+  grid.SelectRange(0, 0, 1, 1);
+  grid.SelectRange(1, 1, 2, 1);  // overlaps the first block in (1, 1)
+  grid.GetSelectedColsAndRows(&cols, &rows);
+  EXPECT_EQ(cols, (std::vector<unsigned>{0, 1, 0, 1, 2}));
+  EXPECT_EQ(rows, (std::vector<unsigned>{0, 0, 1, 1, 1}));
 }
 
 }  // namespace

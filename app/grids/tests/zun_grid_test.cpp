@@ -7,13 +7,14 @@
 #include <set>
 #include <vector>
 
+#include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace {
 
-using dw::_COLATTRIBUTE;
 using dw::CUGCell;
+using dw::test::ZunColumn;
 
 const std::map<int, std::wstring> kZunTestTexts = {
     {2012, L"Existing GL"}, {3301, L"m"}, {3299, L"[%1]"}, {2070, L"Order"}, {2100, L"No"}, {2101, L"Kind"},
@@ -22,18 +23,6 @@ const std::map<int, std::wstring> kZunTestTexts = {
 std::wstring ZunTestText(int id) {
   auto it = kZunTestTexts.find(id);
   return it == kZunTestTexts.end() ? std::wstring() : it->second;
-}
-
-_COLATTRIBUTE ZunColumn(int heading, int unit, int cellType, int dataType, int decimals, int fixKind, int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.fixKind = fixKind;
-  c.entries = entries;
-  return c;
 }
 
 // A view grid over a list of records, each with an id and an order.
@@ -104,7 +93,7 @@ TEST(ZunGridX, EmptyGridShowsAGreyOneAndADoubleClickCreatesTheFirstRow) {
   grid.GetCell(0, 0, &cell);
   EXPECT_EQ(cell.GetText(), L"1");
   EXPECT_TRUE(cell.GetReadOnly());
-  EXPECT_EQ(cell.GetTextColor(), 0x00808080u);
+  EXPECT_EQ(cell.GetTextColor(), dw::kUGSysGrayText);
   grid.GetCell(3, 0, &cell);
   EXPECT_EQ(cell.GetCellType(), dw::UGCT_NORMAL);
   EXPECT_FALSE(grid.RowHasObject(0));
@@ -171,11 +160,12 @@ TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
     void GetDropListEntries(int, std::wstring* entries) override { *entries = L"one\ntwo\n"; }
   } grid;
   grid.SetTextLookup(ZunTestText);
-  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0)},
+  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0),
+                   ZunColumn(2100, 0, dw::UGCT_BUTTON, dw::UGCELLDATA_STRING, 0, 0, 2101)},
                   1);
   dw::test::FakeUGView view;
   grid.AttachView(&view);
-  EXPECT_EQ(grid.GetNumberCols(), 2);
+  EXPECT_EQ(grid.GetNumberCols(), 3);
   EXPECT_EQ(grid.GetLockedColumns(), 1);
   CUGCell cell;
   grid.GetColDefault(0, &cell);
@@ -183,6 +173,16 @@ TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
   grid.GetColDefault(1, &cell);
   EXPECT_EQ(cell.GetLabelText(), L"one\ntwo\n");
   EXPECT_EQ(grid.GetColumn(1)->entryList, (std::vector<std::wstring>{L"one", L"two"}));
+  // A button cell: its caption centred, in the desktop's button colours in every state.
+  grid.GetColDefault(2, &cell);
+  EXPECT_EQ(cell.GetText(), L"Kind");
+  EXPECT_EQ(cell.GetAlignment(), dw::UG_ALIGNCENTER);
+  EXPECT_EQ(cell.GetTextColor(), dw::kUGSysButtonText);
+  EXPECT_EQ(cell.GetHTextColor(), dw::kUGSysButtonText);
+  EXPECT_EQ(cell.GetBackColor(), dw::kUGSysButtonFace);
+  EXPECT_EQ(cell.GetHBackColor(), dw::kUGSysButtonFace);
+  EXPECT_EQ(grid.OnGetDefBackColor(dw::UG_GRID), dw::kUGSysAppWorkspace);
+  EXPECT_EQ(grid.OnGetDefBackColor(dw::UG_TAB), dw::kUGNoColor);
   EXPECT_EQ(grid.NextNewRowId(), -1);
   EXPECT_EQ(grid.NextNewRowId(), -2);
 }

@@ -36,9 +36,18 @@ enum : int {
   UGCT_CHECKBOXSET = 103,
   UGCT_SPINBUTTONUP = 104,
   UGCT_SPINBUTTONDOWN = 105,
+  UGCT_BUTTONCLICK = 106,  // the button of a button cell (types 6 and 7) was pressed
 };
-// Colours are 0x00BBGGRR; kNoColor leaves the column's or the control's colour.
+// Colours are 0x00BBGGRR; kNoColor leaves the column's or the control's colour. A colour with
+// the top bit set names a colour of the desktop's scheme by its number instead, which the
+// window looks up when it draws.
 inline constexpr std::uint32_t kUGNoColor = 0xFFFFFFFFu;
+constexpr std::uint32_t UGSysColor(int index) { return 0x80000000u | static_cast<std::uint32_t>(index); }
+constexpr bool UGIsSysColor(std::uint32_t color) { return color != kUGNoColor && (color & 0x80000000u) != 0; }
+inline constexpr std::uint32_t kUGSysAppWorkspace = UGSysColor(12);
+inline constexpr std::uint32_t kUGSysButtonFace = UGSysColor(15);
+inline constexpr std::uint32_t kUGSysGrayText = UGSysColor(17);
+inline constexpr std::uint32_t kUGSysButtonText = UGSysColor(18);
 // Horizontal alignment of a cell's text.
 enum : int { UG_ALIGNLEFT = 1, UG_ALIGNRIGHT = 2, UG_ALIGNCENTER = 4 };
 
@@ -80,6 +89,8 @@ class CUGCell {
   void SetTextColor(std::uint32_t color) { m_textColor = color; }
   std::uint32_t GetHTextColor() const { return m_hTextColor; }
   void SetHTextColor(std::uint32_t color) { m_hTextColor = color; }
+  std::uint32_t GetHBackColor() const { return m_hBackColor; }
+  void SetHBackColor(std::uint32_t color) { m_hBackColor = color; }
   std::uint32_t GetBackColor() const { return m_backColor; }
   void SetBackColor(std::uint32_t color) { m_backColor = color; }
   int GetFont() const { return m_font; }  // index into the control's fonts, -1 none
@@ -98,6 +109,7 @@ class CUGCell {
   std::uint32_t m_textColor = kUGNoColor;
   std::uint32_t m_hTextColor = kUGNoColor;
   std::uint32_t m_backColor = kUGNoColor;
+  std::uint32_t m_hBackColor = kUGNoColor;
   int m_decimals = -1;
   int m_dataType = UGCELLDATA_STRING;
   int m_cellType = UGCT_NORMAL;

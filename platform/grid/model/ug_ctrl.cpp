@@ -450,6 +450,7 @@ int CUGCtrl::AddCellType(CUGCellType* type) {
   return index;
 }
 CUGCellType* CUGCtrl::GetCellType(int index) const {
+  if (index == UGCT_DROPLIST) return const_cast<CUGDropListType*>(&m_ownDropList);
   auto it = m_cellTypes.find(index);
   return it == m_cellTypes.end() ? nullptr : it->second;
 }

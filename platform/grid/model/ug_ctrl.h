@@ -22,6 +22,10 @@ enum : int { UG_SORT_ASCENDING = 1, UG_SORT_DESCENDING = 2 };
 enum : int { UG_NEXTCELL_SAME_ROW = 0, UG_NEXTCELL_NEXT_ROW = 1, UG_NEXTCELL_PAST_LAST_ROW = 4 };
 // Editor directions.
 enum : int { UG_EDIT_RIGHT = 1, UG_EDIT_DOWN = 3 };
+// Sections of the control, as clicks and the popup menu name them.
+enum : int { UG_GRID = 1, UG_TOPHEADING = 2, UG_SIDEHEADING = 3, UG_CORNERBUTTON = 4, UG_TAB = 5 };
+// Find-dialog flags: all columns (else the current column only), case, whole cells, upwards.
+enum : int { UG_FIND_ALLCOLUMNS = 1, UG_FIND_MATCHCASE = 2, UG_FIND_WHOLECELL = 4, UG_FIND_UP = 8 };
 // The cell editor's child id.
 inline constexpr int kUGEditorId = 125;
 
@@ -41,11 +45,15 @@ class CUGCellType {
   int m_curSel = -1;
 };
 
-// The grid's drop-list cell type: entries come from the cell's label text, one per line.
-class CZUNDropListType : public CUGCellType {
+// The control's own drop list (cell type 1): entries come from the cell's label text, one per
+// line, and the entry chosen last is kept here.
+class CUGDropListType : public CUGCellType {
  public:
   int GetBaseType() const override { return UGCT_DROPLIST; }
 };
+
+// The grid's drop-list cell type, added by the grid beside the control's own.
+class CZUNDropListType : public CUGDropListType {};
 
 // The in-cell editor: a multi-line edit whose direction says where Enter goes next.
 class CGridEdit {
@@ -89,6 +97,27 @@ class IUGView {
   virtual void HideEditor() = 0;
   virtual void ScrollToRow(long topRow) = 0;
   virtual void TabsChanged() = 0;
+  // Opens the cell's drop list with its entries and the entry shown now (-1 none); a choice
+  // comes back through CUGCtrl::ChooseDropListEntry. False when the view cannot show one.
+  virtual bool ShowDropList(int /*col*/, long /*row*/, const std::vector<std::wstring>& /*entries*/, int /*current*/) {
+    return false;
+  }
+  // Shows the find dialog (modeless) under the title; its searches come back through
+  // CUGCtrl::FindNext and its closing through CUGCtrl::FindDialogClosed.
+  virtual bool ShowFindDialog(const std::wstring& /*title*/, int /*flags*/) { return false; }
+  // A message of the control's own (the find dialog's not-found text).
+  virtual void ShowMessage(const std::wstring& /*text*/) {}
+};
+
+// One item of a popup menu: a command (id and text), a separator (id 0, no items) or a
+// sub-menu (its text and items).
+struct UGMenuItem {
+  int id = 0;
+  std::wstring text;
+  std::vector<UGMenuItem> items;
+  bool IsSeparator() const { return id == 0 && items.empty(); }
+  bool IsSubMenu() const { return !items.empty(); }
+  bool operator==(const UGMenuItem&) const = default;
 };
 
 struct UGFont {
@@ -174,6 +203,13 @@ class CUGCtrl {
   const UGFont* GetFont(int index) const;
   int SetDefFont(int index);
   int GetDefFont() const { return m_defFont; }
+  // Bitmaps by the program's resource number: the index a cell's bitmap names. The same
+  // resource added again answers its first index.
+  int AddBitmap(int resource);
+  int GetBitmapResource(int index) const {
+    return index >= 0 && index < static_cast<int>(m_bitmaps.size()) ? m_bitmaps[index] : -1;
+  }
+  int GetNumberBitmaps() const { return static_cast<int>(m_bitmaps.size()); }
   int LockColumns(int cols);
   int LockRows(int rows);
   int GetLockedColumns() const;
@@ -208,6 +244,18 @@ class CUGCtrl {
   CUGCellType* GetCellType(int index) const;
   // The built-in kind a cell type number stands for (an added type answers its base type).
   int BaseCellType(int type) const;
+  // The actions of the cells' own controls; the window maps clicks and keys onto them. Each
+  // first changes the cell as its type does, then tells OnCellTypeNotify (id: the cell's type
+  // number) and answers what the callback answered; false without a change when the cell is
+  // no such cell. A drop list opens and a button presses whatever the read-only flag (their
+  // text is often read-only while the list or button still works); a read-only check box or
+  // spin cell does nothing. A spin cell only notifies: the value is the callback's to change.
+  static std::vector<std::wstring> SplitDropList(const std::wstring& label);
+  bool OpenDropList(int col, long row);
+  bool ChooseDropListEntry(int col, long row, int index);
+  bool ToggleCheck(int col, long row);
+  bool SpinStep(int col, long row, bool up);
+  bool PressButton(int col, long row);
   // The sort arrow's drawing style (accepted, kept for the renderer).
   void SetSortArrowStyle(int style) { m_arrowStyle = style; }
   int GetSortArrowStyle() const { return m_arrowStyle; }
@@ -282,9 +330,43 @@ class CUGCtrl {
   void EnableJoins(bool) {}
   void EnableUpdate(bool on) { SetPaintMode(on); }
 
-  // Popup menu: the window shows it; its commands go to the host's handlers.
+  // The find dialog: FindDialog opens it (once: a second call while it runs only answers
+  // UG_SUCCESS); FindNext searches from the cell after the current one in the flags'
+  // direction and columns, round the grid once, and goes to the match; without one it shows
+  // the not-found text with %1 replaced by the searched text.
+  int FindDialog(const std::wstring& title, const std::wstring& notFound, int flags);
+  bool IsFindDialogRunning() const { return m_findRunning; }
+  void FindDialogClosed() { m_findRunning = false; }
+  bool FindNext(const std::wstring& text, int flags);
+  int GetFindFlags() const { return m_findFlags; }
+
+  // Hints: with hints on, the window asks OnHint for the text of the cell under the mouse.
+  void UseHints(bool on) { m_hints = on; }
+  bool GetHints() const { return m_hints; }
+  std::wstring HintAt(int col, long row, int section) {
+    std::wstring text;
+    if (!m_hints || !OnHint(col, row, section, &text)) return {};
+    return text;
+  }
+
+  // Popup menu: the window shows it on a right click when it is enabled, holds items and
+  // OnMenuStart agrees; a chosen command goes to OnMenuCommand and then, as an ordinary
+  // command, to the window's host.
   void EnablePopupMenu(bool on) { m_popupEnabled = on; }
   bool IsPopupMenuEnabled() const { return m_popupEnabled; }
+  int EmptyMenu() {
+    m_menu.clear();
+    return UG_SUCCESS;
+  }
+  int AddMenuItem(int id, const std::wstring& text) { return AddMenuItem(UGMenuItem{id, text, {}}); }
+  int AddMenuItem(UGMenuItem item) {
+    m_menu.push_back(std::move(item));
+    return UG_SUCCESS;
+  }
+  const std::vector<UGMenuItem>& GetPopupMenu() const { return m_menu; }
+  bool StartMenu(int col, long row, int section) {
+    return m_popupEnabled && !m_menu.empty() && OnMenuStart(col, row, section);
+  }
 
   // Rows the window asked cells of: what a table that answers on request costs.
   std::size_t CellRequests() const { return m_cellRequests; }
@@ -366,9 +448,15 @@ class CUGCtrl {
   std::vector<std::pair<std::wstring, long>> m_tabs;
   std::vector<UGFont> m_fonts;
   std::map<int, CUGCellType*> m_cellTypes;
+  std::vector<UGMenuItem> m_menu;
+  std::vector<int> m_bitmaps;
   std::vector<Block> m_blocks;
   CUGCell m_gridDefault;
   CUGCell m_headingDefault;
+  CUGDropListType m_ownDropList;
+  std::wstring m_findNotFound;
+  int m_findFlags = 0;
+  bool m_findRunning = false;
   CGridEdit m_ownEditor;
   CGridEdit* m_editor = &m_ownEditor;
   IUGView* m_view = nullptr;
@@ -387,6 +475,7 @@ class CUGCtrl {
   bool m_paint = true;
   bool m_editing = false;
   bool m_popupEnabled = false;
+  bool m_hints = false;
   bool m_ctrlDown = false, m_shiftDown = false, m_altDown = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A headless view of the grid control: a fixed cell area that counts what it was asked to show.
 #include <string>
+#include <vector>
 
 #include "platform/grid/model/ug_ctrl.h"
 
@@ -13,6 +14,10 @@ class FakeUGView : public IUGView {
   int refreshes = 0;
   bool editorShown = false;
   std::wstring editorText;
+  std::vector<std::wstring> dropList;  // the entries of the list opened last
+  int dropListCurrent = -1;
+  std::wstring findTitle;
+  std::wstring message;
   int VisibleRows() const override { return visibleRows; }
   int CellAreaWidth() const override { return areaWidth; }
   void Refresh() override { ++refreshes; }
@@ -24,11 +29,22 @@ class FakeUGView : public IUGView {
   void HideEditor() override { editorShown = false; }
   void ScrollToRow(long) override {}
   void TabsChanged() override {}
+  bool ShowDropList(int, long, const std::vector<std::wstring>& entries, int current) override {
+    dropList = entries;
+    dropListCurrent = current;
+    return true;
+  }
+  bool ShowFindDialog(const std::wstring& title, int) override {
+    findTitle = title;
+    return true;
+  }
+  void ShowMessage(const std::wstring& text) override { message = text; }
 };
 
 // The contract suite's host for the fake.
 struct FakeUGHost {
   FakeUGView view;
+  std::wstring& message = view.message;
   void Attach(CUGCtrl& grid) { grid.AttachView(&view); }
   void Pump() {}
 };

@@ -4,6 +4,7 @@
 // window adapter is held to the same rules as the model.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,11 +15,26 @@
 
 namespace dw::test {
 
+// One OnCellTypeNotify as the grid heard it.
+struct UGNotice {
+  long id;
+  int col;
+  long row;
+  long msg;
+  long param;
+  bool operator==(const UGNotice&) const = default;
+};
+
 // A grid that records what its callbacks were asked and can refuse moves and edits.
 class RecordingGrid : public CUGCtrl {
  public:
   bool allowMove = true;
   bool acceptEdit = true;
+  std::vector<UGNotice> notices;
+  int OnCellTypeNotify(long id, int col, long row, long msg, long param) override {
+    notices.push_back({id, col, row, msg, param});
+    return true;
+  }
   int sortEvaluations = 0;
   std::vector<std::pair<long, long>> rowChanges;
   int OnCanMove(int, long, int, long) override { return allowMove; }
@@ -32,8 +48,8 @@ class RecordingGrid : public CUGCtrl {
   }
 };
 
-// Each instantiation gives a Host with: Host::Attach(RecordingGrid&) showing the grid, and
-// Host::Pump() letting the window catch up.
+// Each instantiation gives a Host with: Host::Attach(RecordingGrid&) showing the grid,
+// Host::Pump() letting the window catch up, and Host::message, the control's last message.
 template <typename Host>
 class UGContract : public ::testing::Test {
  protected:
@@ -192,9 +208,107 @@ TYPED_TEST_P(UGContract, RefusedMovesAndEditsKeepTheCell) {
   EXPECT_EQ(g.GetCurrentRow(), 5);
 }
 
+TYPED_TEST_P(UGContract, CellControlsChangeTheirCellAndNotify) {
+  RecordingGrid& g = this->m_grid;
+  CZUNDropListType added;
+  const int addedType = g.AddCellType(&added);
+  // Column 0 drop lists (the control's in row 0, an added one in row 1), 1 check boxes, 2 spins,
+  // 3 buttons; row 2 of each read-only.
+  for (long r = 0; r < 3; ++r) {
+    g.QuickSetCellType(0, r, r == 1 ? addedType : UGCT_DROPLIST);
+    g.QuickSetLabelText(0, r, L"10\n12\n14\n");
+    g.QuickSetCellType(1, r, UGCT_CHECKBOX);
+    g.QuickSetText(1, r, L"0");
+    g.QuickSetCellType(2, r, UGCT_SPIN);
+    g.QuickSetCellType(3, r, r == 0 ? UGCT_BUTTON : UGCT_BUTTON2);
+  }
+  for (int c = 0; c < 4; ++c) g.QuickSetReadOnly(c, 2, true);
+  struct Case {
+    const char* what;
+    std::function<bool()> act;
+    bool taken;
+    std::vector<UGNotice> notices;
+  };
+  const Case cases[] = {
+      {"drop list entry 1", [&] { return g.ChooseDropListEntry(0, 0, 1); }, true, {{UGCT_DROPLIST, 0, 0, UGCT_DROPLISTSELECT, 1}}},
+      {"added drop list entry 2", [&] { return g.ChooseDropListEntry(0, 1, 2); }, true, {{addedType, 0, 1, UGCT_DROPLISTSELECT, 2}}},
+      {"read-only drop list still chooses", [&] { return g.ChooseDropListEntry(0, 2, 0); }, true, {{UGCT_DROPLIST, 0, 2, UGCT_DROPLISTSELECT, 0}}},
+      {"entry past the list", [&] { return g.ChooseDropListEntry(0, 0, 3); }, false, {}},
+      {"check box on", [&] { return g.ToggleCheck(1, 0); }, true, {{UGCT_CHECKBOX, 1, 0, UGCT_CHECKBOXSET, 1}}},
+      {"check box off again", [&] { return g.ToggleCheck(1, 0); }, true, {{UGCT_CHECKBOX, 1, 0, UGCT_CHECKBOXSET, 0}}},
+      {"read-only check box", [&] { return g.ToggleCheck(1, 2); }, false, {}},
+      {"spin up", [&] { return g.SpinStep(2, 0, true); }, true, {{UGCT_SPIN, 2, 0, UGCT_SPINBUTTONUP, 0}}},
+      {"spin down", [&] { return g.SpinStep(2, 1, false); }, true, {{UGCT_SPIN, 2, 1, UGCT_SPINBUTTONDOWN, 0}}},
+      {"read-only spin", [&] { return g.SpinStep(2, 2, true); }, false, {}},
+      {"button", [&] { return g.PressButton(3, 0); }, true, {{UGCT_BUTTON, 3, 0, UGCT_BUTTONCLICK, 0}}},
+      {"read-only browse button", [&] { return g.PressButton(3, 2); }, true, {{UGCT_BUTTON2, 3, 2, UGCT_BUTTONCLICK, 0}}},
+      {"a check box is no button", [&] { return g.PressButton(1, 1); }, false, {}},
+      {"a text cell is no drop list", [&] { return g.ChooseDropListEntry(3, 4, 0); }, false, {}},
+      {"heading row", [&] { return g.ToggleCheck(1, -1); }, false, {}},
+  };
+  for (const Case& c : cases) {
+    g.notices.clear();
+    EXPECT_EQ(c.act(), c.taken) << c.what;
+    EXPECT_EQ(g.notices, c.notices) << c.what;
+  }
+  EXPECT_EQ(g.QuickGetText(0, 0), L"12");
+  EXPECT_EQ(g.QuickGetText(0, 1), L"14");
+  EXPECT_EQ(added.GetCurSel(), 2);
+  EXPECT_EQ(g.GetCellType(UGCT_DROPLIST)->GetCurSel(), 0);
+  CUGCell cell;
+  g.GetCell(1, 0, &cell);
+  EXPECT_EQ(cell.GetNumberOrText(), 0);  // on, then off
+  EXPECT_EQ(g.QuickGetText(1, 2), L"0");  // the read-only box kept its value
+  // A drop list opens in the view only with entries.
+  EXPECT_TRUE(g.OpenDropList(0, 0));
+  g.QuickSetLabelText(0, 3, L"");
+  g.QuickSetCellType(0, 3, UGCT_DROPLIST);
+  EXPECT_FALSE(g.OpenDropList(0, 3));
+  EXPECT_FALSE(g.OpenDropList(1, 0));
+  this->m_host.Pump();
+}
+
+TYPED_TEST_P(UGContract, FindGoesRoundTheGridOnceAndNamesWhatItMissed) {
+  RecordingGrid& g = this->m_grid;
+  g.QuickSetText(2, 4, L"Pipe A");
+  g.QuickSetText(0, 1, L"pipe");
+  ASSERT_EQ(g.FindDialog(L"Search all columns", L"String '%1' not found.", UG_FIND_ALLCOLUMNS), UG_SUCCESS);
+  EXPECT_TRUE(g.IsFindDialogRunning());
+  EXPECT_EQ(g.FindDialog(L"Search all columns", L"String '%1' not found.", UG_FIND_ALLCOLUMNS), UG_SUCCESS);
+  struct Case {
+    const char* what;
+    std::pair<int, long> from;
+    std::wstring text;
+    int flags;
+    bool found;
+    std::pair<int, long> at;
+  };
+  const Case cases[] = {
+      {"all columns, onwards", {0, 2}, L"PIPE", UG_FIND_ALLCOLUMNS, true, {2, 4}},
+      {"round past the end", {3, 4}, L"pipe", UG_FIND_ALLCOLUMNS, true, {0, 1}},
+      {"case kept", {3, 4}, L"Pipe", UG_FIND_ALLCOLUMNS | UG_FIND_MATCHCASE, true, {2, 4}},
+      {"whole cells", {0, 2}, L"pipe", UG_FIND_ALLCOLUMNS | UG_FIND_WHOLECELL, true, {0, 1}},
+      {"upwards", {0, 2}, L"pipe", UG_FIND_ALLCOLUMNS | UG_FIND_UP, true, {0, 1}},
+      {"current column only", {1, 0}, L"pipe", 0, false, {1, 0}},
+      {"the current cell last", {0, 1}, L"pipe", 0, true, {0, 1}},
+      {"nowhere", {0, 0}, L"drain", UG_FIND_ALLCOLUMNS, false, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(g.GotoCell(c.from.first, c.from.second), UG_SUCCESS) << c.what;
+    this->m_host.message.clear();
+    EXPECT_EQ(g.FindNext(c.text, c.flags), c.found) << c.what;
+    EXPECT_EQ(std::make_pair(g.GetCurrentCol(), g.GetCurrentRow()), c.at) << c.what;
+    EXPECT_EQ(this->m_host.message.empty(), c.found) << c.what;
+  }
+  EXPECT_EQ(this->m_host.message, L"String 'drain' not found.");
+  g.FindDialogClosed();
+  EXPECT_FALSE(g.IsFindDialogRunning());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(UGContract, RowEntriesCarryTheirCellsAndParamsThroughMovesInsertsAndDeletes,
                             NextCellWrapsRightAndAnswersPastTheLastRow, EnumerationVisitsEachSelectedCellOnce,
                             SelectionAsTextHasTabsAndLineBreaks, SortAsksTheGridAndParamsFollowTheirRows,
-                            RefusedMovesAndEditsKeepTheCell);
+                            RefusedMovesAndEditsKeepTheCell, CellControlsChangeTheirCellAndNotify,
+                            FindGoesRoundTheGridOnceAndNamesWhatItMissed);
 
 }  // namespace dw::test

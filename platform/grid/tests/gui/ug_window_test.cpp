@@ -2,6 +2,7 @@
 // model only for the cells it draws, and keys typed through the toolkit.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include "platform/grid/tests/ug_contract_cases.h"
@@ -16,11 +17,19 @@ namespace dw::test {
 struct WxUGHost {
   wxFrame* frame = nullptr;
   CUGWindow* window = nullptr;
+  std::wstring message;
   void Attach(CUGCtrl& grid) {
     frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(640, 480));
     window = new CUGWindow(frame, wxID_ANY, grid);
+    window->SetMessageSink([this](const std::wstring& text) { message = text; });
     frame->Show();
     Pump();
+  }
+  // Shows the grid with a number of columns and rows.
+  void Attach(CUGCtrl& grid, int cols, long rows) {
+    Attach(grid);
+    grid.SetNumberCols(cols);
+    grid.SetNumberRows(rows);
   }
   void Pump(int milliseconds = 30) { dw::test::Pump(milliseconds); }
   ~WxUGHost() { delete frame; }
@@ -77,9 +86,7 @@ TEST(UGWindow, TypedKeysReachTheControlsRules) {
     }
   } grid;
   dw::test::WxUGHost host;
-  host.Attach(grid);
-  grid.SetNumberCols(3);
-  grid.SetNumberRows(3);
+  host.Attach(grid, 3, 3);
   host.Pump();
   host.window->GetGrid()->SetFocus();
   host.Pump();
@@ -91,6 +98,203 @@ TEST(UGWindow, TypedKeysReachTheControlsRules) {
   host.Pump(100);
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.finished, L"12");  // the refused "x" was never inserted
+}
+
+// Clicks on the cells' own controls and the keys that work them, through the toolkit.
+TEST(UGWindow, CellControlsAnswerClicksAndKeys) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 4, 3);
+  for (long r = 0; r < 3; ++r) {
+    grid.QuickSetCellType(0, r, dw::UGCT_DROPLIST);
+    grid.QuickSetLabelText(0, r, L"10\n12\n14\n");
+    grid.QuickSetCellType(1, r, dw::UGCT_CHECKBOX);
+    grid.QuickSetCellType(2, r, dw::UGCT_SPIN);
+    grid.QuickSetCellType(3, r, dw::UGCT_BUTTON2);
+    grid.QuickSetText(3, r, L"set 1");
+  }
+  host.Pump();
+  wxGrid* wx = host.window->GetGrid();
+  wx->SetFocus();
+  host.Pump();
+  wxUIActionSimulator sim;
+  // A point of the cell: dx from its left edge (negative: from its right edge), dy from its top
+  // (negative: from its bottom).
+  auto click = [&](int col, long row, int dx, int dy) {
+    const wxRect rect = wx->CellToRect(static_cast<int>(row), col);
+    const wxPoint at = wx->CalcScrolledPosition(
+        wxPoint(dx >= 0 ? rect.x + dx : rect.GetRight() + dx, dy >= 0 ? rect.y + dy : rect.GetBottom() + dy));
+    sim.MouseMove(wx->GetGridWindow()->ClientToScreen(at));
+    host.Pump(50);
+    sim.MouseClick();
+    host.Pump(150);
+  };
+  using Notices = std::vector<dw::test::UGNotice>;
+
+  click(0, 0, -4, wx->GetRowSize(0) / 2);  // the drop-list button
+  ASSERT_NE(host.window->GetDropList(), nullptr);
+  EXPECT_TRUE(grid.notices.empty());
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_RETURN);
+  host.Pump(150);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+  EXPECT_EQ(grid.notices, (Notices{{dw::UGCT_DROPLIST, 0, 0, dw::UGCT_DROPLISTSELECT, 1}}));
+  EXPECT_EQ(grid.QuickGetText(0, 0), L"12");
+  // F4 opens the list on the entry shown; Esc closes it and chooses nothing.
+  sim.Char(WXK_F4);
+  host.Pump(100);
+  ASSERT_NE(host.window->GetDropList(), nullptr);
+  sim.Char(WXK_ESCAPE);
+  host.Pump(100);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+  EXPECT_EQ(grid.notices.size(), 1u);
+  // A click on the text of a drop list opens nothing.
+  click(0, 1, 4, 4);
+  EXPECT_EQ(host.window->GetDropList(), nullptr);
+
+  grid.notices.clear();
+  click(1, 0, 8, wx->GetRowSize(0) / 2);  // the check box
+  sim.Char(WXK_SPACE);
+  host.Pump(100);
+  click(2, 0, -4, 4);   // the spin's upper half
+  click(2, 1, -4, -5);  // the lower half of the next row's
+  click(3, 0, -4, wx->GetRowSize(0) / 2);  // the browse button
+  click(3, 1, 4, 4);  // the browse cell's text: nothing
+  EXPECT_EQ(grid.notices, (Notices{{dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 1},
+                                   {dw::UGCT_CHECKBOX, 1, 0, dw::UGCT_CHECKBOXSET, 0},
+                                   {dw::UGCT_SPIN, 2, 0, dw::UGCT_SPINBUTTONUP, 0},
+                                   {dw::UGCT_SPIN, 2, 1, dw::UGCT_SPINBUTTONDOWN, 0},
+                                   {dw::UGCT_BUTTON2, 3, 0, dw::UGCT_BUTTONCLICK, 0}}));
+  // A click whose move the grid refuses leaves the cell's control alone.
+  grid.allowMove = false;
+  grid.notices.clear();
+  click(1, 2, 8, wx->GetRowSize(2) / 2);
+  EXPECT_TRUE(grid.notices.empty());
+}
+
+// The find dialog under its title: its searches move the current cell, a miss goes to the
+// message sink with the searched text, and closing it ends the running state.
+TEST(UGWindow, FindDialogSearchesAndReportsMisses) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 4);
+  grid.QuickSetText(2, 3, L"Manhole 7");
+  host.Pump();
+  ASSERT_EQ(grid.FindDialog(L"Search all columns", L"String '%1' not found.", dw::UG_FIND_ALLCOLUMNS), dw::UG_SUCCESS);
+  host.Pump();
+  wxFindReplaceDialog* dialog = host.window->GetFindDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetTitle(), "Search all columns");
+  EXPECT_TRUE(grid.IsFindDialogRunning());
+  auto find = [&](wxEventType type, const wxString& text, int flags) {
+    wxFindDialogEvent event(type, dialog->GetId());
+    event.SetEventObject(dialog);
+    event.SetFindString(text);
+    event.SetFlags(flags);
+    dialog->GetEventHandler()->ProcessEvent(event);
+    host.Pump();
+  };
+  find(wxEVT_FIND, "manhole", wxFR_DOWN);
+  EXPECT_EQ(grid.GetCurrentCol(), 2);
+  EXPECT_EQ(grid.GetCurrentRow(), 3);
+  find(wxEVT_FIND_NEXT, "manhole", wxFR_DOWN | wxFR_MATCHCASE);
+  EXPECT_EQ(host.message, L"String 'manhole' not found.");
+  find(wxEVT_FIND_CLOSE, "", 0);
+  EXPECT_FALSE(grid.IsFindDialogRunning());
+  EXPECT_EQ(host.window->GetFindDialog(), nullptr);
+}
+
+// The popup menu as the toolkit shows it, and a chosen command: the control hears it first,
+// then the host window's command handler.
+TEST(UGWindow, PopupMenuCommandsReachTheControlAndTheHost) {
+  struct MenuGrid : dw::test::RecordingGrid {
+    bool allowMenu = true;
+    std::vector<int> commands;
+    int OnMenuStart(int, long, int) override { return allowMenu; }
+    void OnMenuCommand(int col, long row, int section, int item) override {
+      commands = {col, static_cast<int>(row), section, item};
+    }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid);
+  // The application's rule for ids past the toolkit's range.
+  host.window->SetCommandIdMap([](int command) { return command >= 32768 ? command - 32768 + 6000 : command; });
+  int hostHeard = 0;
+  host.frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { hostHeard = event.GetId(); });
+  EXPECT_EQ(host.window->BuildPopupMenu(), nullptr);
+  grid.EnablePopupMenu(true);
+  EXPECT_FALSE(grid.StartMenu(0, 0, dw::UG_GRID));  // nothing to show
+  grid.AddMenuItem(32973, L"Line &Up");
+  grid.AddMenuItem(0, L"");
+  grid.AddMenuItem(dw::UGMenuItem{0, L"More", {{57634, L"&Copy", {}}}});
+  EXPECT_TRUE(grid.StartMenu(0, 0, dw::UG_GRID));
+  grid.allowMenu = false;
+  EXPECT_FALSE(grid.StartMenu(0, 0, dw::UG_GRID));
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(host.window->BuildPopupMenu(&commands));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+  EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabel(), "Line &Up");
+  EXPECT_TRUE(menu->FindItemByPosition(1)->IsSeparator());
+  ASSERT_TRUE(menu->FindItemByPosition(2)->IsSubMenu());
+  EXPECT_NE(menu->FindItem(57634 - 32768 + 6000), nullptr);
+  EXPECT_EQ(commands, (std::map<int, int>{{32973 - 32768 + 6000, 32973}, {57634 - 32768 + 6000, 57634}}));
+  host.window->RouteMenuCommand(2, 3, dw::UG_GRID, 57634);
+  EXPECT_EQ(grid.commands, (std::vector<int>{2, 3, dw::UG_GRID, 57634}));
+  EXPECT_EQ(hostHeard, 57634 - 32768 + 6000);
+}
+
+// Hints, when on, are the tooltip of the cell they are asked for.
+TEST(UGWindow, HintsBecomeTheCellsTooltip) {
+  struct HintGrid : dw::test::RecordingGrid {
+    int OnHint(int col, long row, int section, std::wstring* text) override {
+      if (col != 1 || section != dw::UG_GRID) return false;
+      *text = L"row " + std::to_wstring(row);
+      return true;
+    }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 3);
+  wxWindow* cells = host.window->GetGrid()->GetGridWindow();
+  host.window->ShowHintAt(1, 2);
+  EXPECT_EQ(cells->GetToolTipText(), "");  // hints off
+  grid.UseHints(true);
+  host.window->ShowHintAt(1, 1);
+  EXPECT_EQ(cells->GetToolTipText(), "row 1");
+  host.window->ShowHintAt(0, 1);
+  EXPECT_EQ(cells->GetToolTipText(), "");
+}
+
+// A drag over the cells selects the block in the control, which is what the cells show.
+TEST(UGWindow, DraggingSelectsABlockInTheControl) {
+  dw::test::RecordingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 4, 4);
+  grid.SetMultiSelectMode(1);
+  for (long r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) grid.QuickSetText(c, r, std::to_wstring(r) + L"," + std::to_wstring(c));
+  host.Pump();
+  wxGrid* wx = host.window->GetGrid();
+  auto centre = [&](int col, long row) {
+    const wxRect rect = wx->CellToRect(static_cast<int>(row), col);
+    return wx->GetGridWindow()->ClientToScreen(wx->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+  };
+  wxUIActionSimulator sim;
+  sim.MouseMove(centre(1, 1));
+  host.Pump(50);
+  sim.MouseDown();
+  host.Pump(50);
+  sim.MouseMove(centre(2, 2));
+  host.Pump(50);
+  sim.MouseMove(centre(2, 3));
+  host.Pump(50);
+  sim.MouseUp();
+  host.Pump(150);
+  EXPECT_EQ(grid.GetCurrentCol(), 1);
+  EXPECT_EQ(grid.GetCurrentRow(), 1);
+  EXPECT_EQ(grid.CopySelectedText(), L"1,1\t1,2\n2,1\t2,2\n3,1\t3,2\n");
+  EXPECT_FALSE(grid.IsSelected(0, 0));
 }
 
 }  // namespace

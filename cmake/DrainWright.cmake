@@ -153,6 +153,21 @@ function(dw_add_tests)
     list(APPEND labels windowed)
   endif()
   foreach(target ${programs})
+    # The thread-sanitizer build compiles only the test files that the Makefile's TSAN_TESTS name
+    # (DW_TSAN_SOURCES): it runs nothing else. (It builds only those programs, so the others are
+    # left whole: the folders' CMake files may still add to them.)
+    if(DW_TSAN AND DW_TSAN_SOURCES)
+      set(kept)
+      foreach(f ${files_of_${target}})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+        if(rel IN_LIST DW_TSAN_SOURCES)
+          list(APPEND kept ${f})
+        endif()
+      endforeach()
+      if(kept)
+        set(files_of_${target} ${kept})
+      endif()
+    endif()
     add_executable(${target} ${files_of_${target}})
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM dw_test_pch)
@@ -184,13 +199,19 @@ function(dw_add_tests)
     # Listing the tests of a sanitizer-built program can take long on a loaded machine: load may
     # make the run slower, never fail it.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # The whole program in one process as well: what `make test` runs (`ctest -LE single`). A
+    # sanitizer process costs about half a CPU second to start and to leak-check at exit, more
+    # than most tests cost themselves, so one process per test would spend most of a run
+    # starting processes. The single tests stay for finding and rerunning one test by name.
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole")
     # The discovered tests' environment and labels are lists, which gtest_discover_tests'
     # PROPERTIES would split into separate arguments: CTest sets them from a file of ours, read
     # after the discovered tests (whose names it holds in <program>_TESTS).
     set(props "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
     file(GENERATE OUTPUT ${props} CONTENT
 "if(DEFINED ${target}_TESTS)
-  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==] LABELS [==[${labels}]==])
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==] LABELS [==[${labels};single]==])
 endif()
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})

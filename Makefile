@@ -9,9 +9,16 @@ RELEASE_BUILD := build/release
 # The tests of code that threads share, built once more under the thread sanitizer (which the
 # address sanitizer of the test build excludes): <test program>:<its tests, as a --gtest_filter>.
 # Only these programs are built there.
-TSAN_TESTS := records/records_tests:RecordThreads.* platform/platform_tests:Codepage.* \
-  keeper/keeper_tests:BackupThreads.* app/app_document_tests:AutoSave.*
-TSAN_PROGRAMS := $(foreach t,$(TSAN_TESTS),$(firstword $(subst :, ,$(t))))
+# A third field names the file that holds those tests: the thread-sanitizer build compiles only
+# these files of each program.
+TSAN_TESTS := records/records_tests:RecordThreads.*:records/tests/record_threads_test.cpp \
+  platform/platform_tests:Codepage.*:platform/tests/codepage_test.cpp \
+  keeper/keeper_tests:BackupThreads.*:keeper/tests/file_backup_threads_test.cpp \
+  app/app_document_tests:AutoSave.*:app/document/tests/auto_save_test.cpp
+TSAN_PROGRAMS := $(foreach t,$(TSAN_TESTS),$(word 1,$(subst :, ,$(t))))
+empty :=
+space := $(empty) $(empty)
+TSAN_SOURCES := $(foreach t,$(TSAN_TESTS),$(word 3,$(subst :, ,$(t))))
 # The sanitizer builds keep line tables only (-g1): every report still names file and line, and
 # the builds take markedly less time and disk than with full debug information.
 SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
@@ -29,16 +36,17 @@ build-test: deps
 	$(TIMER) cmake --build $(TEST_BUILD) -j $(JOBS)
 
 build-tsan: deps
-	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON \
+	  -DDW_TSAN_SOURCES="$(subst $(space),;,$(strip $(TSAN_SOURCES)))"
 	$(TIMER) cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_PROGRAMS))
 
 # Every test, headless and windowed, runs under a private X server; then the thread-sanitizer
 # programs, where a reported race fails the run, and so does a filter that runs no test.
 test: build-test build-tsan
 	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	  ctest --output-on-failure -j $(JOBS) --timeout 600 -LE single
 	@for t in $(TSAN_TESTS); do \
-	  program=$${t%%:*}; filter=$${t#*:}; \
+	  program=$${t%%:*}; filter=$${t#*:}; filter=$${filter%%:*}; \
 	  echo "== $$program $$filter (thread sanitizer)"; \
 	  TSAN_OPTIONS=halt_on_error=1 $(TIMER) $(TSAN_BUILD)/$$program --gtest_filter="$$filter" --gtest_brief=1 \
 	    > $(TSAN_BUILD)/last-run.log 2>&1; status=$$?; cat $(TSAN_BUILD)/last-run.log; \

@@ -117,13 +117,15 @@ endfunction()
 # shared test helpers (dw_test_support); a new file in the folder joins it at the next build.
 # A file named under OWN_PROGRAM is built as a program of its own, named <folder>_<file>: for a
 # file that changes its process for every test in it (its own application object, say); the
-# call names the reason. Each test of a program is a test of CTest of its own
-# (gtest_discover_tests), labelled with its library and, for windowed tests, "windowed".
+# call names the reason. CTest runs each program whole as one test named after it (label
+# "whole", what `make test` runs) and knows each of its tests as a test of its own
+# (gtest_discover_tests, label "single"); all carry the library's label and, for windowed tests,
+# "windowed".
 # Fixtures in <folder>/data are reachable through the DW_TEST_DATA definition; DW_TEST_OUT is
 # <build folder of the CMakeLists>/<program>.out, the program's scratch folder.
 # Windowed (GUI) tests suppress leaks reported inside the toolkit's process-wide caches, and each
-# test case runs on an X server of its own (tools/own-display.sh), so that tests running side by
-# side never see each other's windows and a screenshot shows only its own.
+# run of a program (whole or one test) has an X server of its own (tools/own-display.sh), so that
+# programs running side by side never see each other's windows.
 # Sets <folder program>_TARGETS (keeper_tests_TARGETS) in the caller's scope: the programs it
 # made, the folder's own first.
 function(dw_add_tests)
@@ -153,13 +155,27 @@ function(dw_add_tests)
     list(APPEND labels windowed)
   endif()
   foreach(target ${programs})
+    # The thread-sanitizer build compiles only the test files that the Makefile's TSAN_TESTS name
+    # (DW_TSAN_SOURCES): it runs nothing else. (It builds only those programs, so the others are
+    # left whole: the folders' CMake files may still add to them.)
+    if(DW_TSAN AND DW_TSAN_SOURCES)
+      set(kept)
+      foreach(f ${files_of_${target}})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+        if(rel IN_LIST DW_TSAN_SOURCES)
+          list(APPEND kept ${f})
+        endif()
+      endforeach()
+      if(kept)
+        set(files_of_${target} ${kept})
+      endif()
+    endif()
     add_executable(${target} ${files_of_${target}})
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM dw_test_pch)
     dw_unity_build(${target} ${DW_TEST_UNITY_BATCH})
-    # Every test starts a process of its own, and under the address sanitizer most of a short
-    # test's time goes to starting it: a position-dependent program has no relocations of its
-    # own to apply and fewer pages to copy. (The thread sanitizer wants position-independent
+    # Under the address sanitizer much of a short run's time goes to starting the process: a
+    # position-dependent program has no relocations of its own to apply and fewer pages to copy. (The thread sanitizer wants position-independent
     # programs, so its build keeps them.)
     if(NOT DW_TSAN)
       target_link_options(${target} PRIVATE -no-pie)
@@ -184,13 +200,25 @@ function(dw_add_tests)
     # Listing the tests of a sanitizer-built program can take long on a loaded machine: load may
     # make the run slower, never fail it.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # The whole program in one process as well: what `make test` runs (`ctest -LE single`). A
+    # sanitizer process costs about half a CPU second to start and to leak-check at exit, more
+    # than most tests cost themselves, so one process per test would spend most of a run
+    # starting processes. The single tests stay for finding and rerunning one test by name.
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    # CTest starts the costliest first (until it has timings of its own): the windowed
+    # programs, whose tests start toolkits and programs, weigh most.
+    list(LENGTH files_of_${target} cost)
+    if(A_GUI)
+      math(EXPR cost "${cost} * 10")
+    endif()
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole" COST ${cost})
     # The discovered tests' environment and labels are lists, which gtest_discover_tests'
     # PROPERTIES would split into separate arguments: CTest sets them from a file of ours, read
     # after the discovered tests (whose names it holds in <program>_TESTS).
     set(props "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
     file(GENERATE OUTPUT ${props} CONTENT
 "if(DEFINED ${target}_TESTS)
-  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==] LABELS [==[${labels}]==])
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==] LABELS [==[${labels};single]==])
 endif()
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})

@@ -33,6 +33,8 @@ declare -A allowed=(
   [app]="app $libraries wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
+  # The main program's dialog windows, over the headless dialog rules of app/dialogs.
+  [app/dialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document test_support wx"
 )
@@ -40,9 +42,9 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/document platform/grid/model app/grids"
+headless_subfolders="app/shell/model app/document platform/grid/model app/grids app/dialogs"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx"
+window_subfolders="solver/stepreview/wx app/dialogs/wx"
 
 status=0
 report() {

@@ -13,6 +13,7 @@
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 
+#include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -212,6 +213,8 @@ void CHxApp::InitSettings() {
   m_gridColumnSettings.clear();
   m_settings.LoadSettings();
   m_bMasterMode = m_settings.m_bMasterMode;
+  // The program's dialogs store under its key and remember positions as the setting says.
+  SetHxDialogEnvironment({[this] { return BuildAppRegistryKey(); }, [this] { return m_settings.m_bSaveDialogPos; }});
   namespace reg = dw::platform::registry;
   HKEY app = nullptr;
   if (reg::OpenKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kRead, app) != reg::Status::Ok) app = nullptr;
@@ -342,6 +345,7 @@ int CHxApp::OnExit() {
     m_settings.SaveSettings();
     WriteRecentFileList();
   }
+  SetHxDialogEnvironment({});  // it refers to this application
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
 }

@@ -13,7 +13,9 @@
 
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/dialog_texts.h"
+#include "app/dialogs/wx/initial_value_dialogs.h"
 #include "base/text/format.h"
+#include "keeper/files/ob_def_manager.h"
 #include "widgets/app/message_dialogs.h"
 #include "widgets/controls/browse_edit.h"
 
@@ -64,7 +66,18 @@ CProjectDialog::CProjectDialog(uint32_t templateId, const CHxProject& project,
     : CHxResizeDialog(templateId), m_project(project), m_defaults(defaults) {}
 
 void CProjectDialog::OnInitialValueSettings() {
-  if (m_initialValues) m_initialValues(this, m_defaults);
+  if (m_initialValues) {
+    m_initialValues(this, m_defaults);
+    return;
+  }
+  if (gpObDefManager == nullptr) return;
+  dw::dialogs::CPropertyGridProjectData page(m_defaults);
+  CDlgInitialValueSetting dialog({&page}, this);
+  if (dialog.ShowModal() != wxID_OK || !page.GetRecord()->IsEdit()) return;
+  // Into the program's defaults at once (kept even when this dialog is cancelled), and into
+  // the copy the caller takes over.
+  page.SaveDefaults(*gpObDefManager);
+  m_defaults.Copy(page.GetProjectRecord());
 }
 
 // --- CDlgProjectNew ---------------------------------------------------------------------------

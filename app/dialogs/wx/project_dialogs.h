@@ -20,8 +20,9 @@ class wxListCtrl;
 class wxListEvent;
 class wxTextCtrl;
 
-// The initial-value editor over the dialog's defaults copy; the program installs it. Without
-// one, "Initial value settings..." does nothing.
+// A replacement of the initial-value dialog over the dialog's defaults copy (tests). Without
+// one, "Initial value settings..." runs the initial-value dialog on the project page, and does
+// nothing when the program has no defaults manager.
 using ProjectInitialValueEditor = std::function<void(wxWindow* parent, dw::shell::CObDefaultProject& defaults)>;
 
 class CProjectDialog : public CHxResizeDialog {

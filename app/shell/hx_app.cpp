@@ -175,6 +175,7 @@ bool CHxApp::OnInit() {
   m_settings.m_strAutoSaveFileName.clear();
 
   SetDocumentProgram(m_settings, m_versionText);
+  SetNewProjectSources(&m_projectTemplate, &m_projectDefaults);
   SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();
@@ -323,7 +324,7 @@ bool CHxApp::CreateMainFrame() {
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
   // The file commands the project document answers through the application, and help.
-  frame->SetHandledElsewhere({32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
+  frame->SetHandledElsewhere({32832, 32776, 32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},

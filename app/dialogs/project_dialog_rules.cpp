@@ -91,12 +91,13 @@ NewProjectValues NewProjectValuesOf(const CHxProject& project) {
 }
 
 ProjectInfoValues ProjectInfoValuesOf(const CHxProject& project) {
+  const NewProjectValues basics = NewProjectValuesOf(project);
   ProjectInfoValues values;
-  values.name = project.GetPrjname();
-  values.city = project.GetCityname();
-  values.company = project.GetCompany();
-  values.interpolateGroundLevel = project.GetAutoglflg() != 0;
-  values.splitSpan = project.GetAutodivspanflg() != 0;
+  values.name = basics.name;
+  values.city = basics.city;
+  values.company = basics.company;
+  values.interpolateGroundLevel = basics.interpolateGroundLevel;
+  values.splitSpan = basics.splitSpan;
   for (int i = 0; i < 8; ++i) values.formats[i] = ProjectPathAt(project, i);
   return values;
 }

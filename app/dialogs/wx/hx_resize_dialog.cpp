@@ -7,6 +7,7 @@
 #include <wx/dcscreen.h>
 #include <wx/toolbar.h>
 
+#include "app/dialogs/dialog_strings.h"
 #include "base/app/module.h"
 #include "base/registry/reg_registry.h"
 
@@ -58,8 +59,10 @@ int32_t HxToolbarButtonSide(int32_t dpiX) { return MulDivRounded(48, MulDivRound
 
 CHxResizeDialog::CHxResizeDialog(uint32_t templateId) : CResizeDialog(templateId) {}
 
-void CHxResizeDialog::SetToolbarResource(uint32_t resourceId, const uint32_t* labelIds, int32_t labelCount) {
+void CHxResizeDialog::SetToolbarResource(uint32_t resourceId, const uint32_t* labelIds, int32_t labelCount,
+                                         dw::ModuleHandle labelModule) {
   m_nToolbarId = resourceId;
+  m_labelModule = labelModule != nullptr ? labelModule : dw::dialogs::GetDialogsModuleHandle();
   m_labelIds.clear();
   for (int32_t i = 0; labelIds && i < labelCount; ++i) m_labelIds.push_back(labelIds[i]);
 }
@@ -90,7 +93,7 @@ bool CHxResizeDialog::CreateDialogToolbar() {
     }
     std::wstring label;
     if (buttonIndex < m_labelIds.size() && m_labelIds[buttonIndex] != kNoLabel) {
-      if (!dw::LoadResString(m_labelIds[buttonIndex], label)) label.clear();
+      label = dw::LoadResString(m_labelModule, m_labelIds[buttonIndex]);
     }
     ++buttonIndex;
     toolbar->AddTool(button.commandId, label, button.image);

@@ -9,7 +9,7 @@
 //
 // A derived dialog that wants a toolbar calls SetToolbarResource before its first showing:
 // the id of a toolbar registered with RegisterHxToolbarResource, and one string id per button
-// for its label (1 leaves that button without a label).
+// for its label (1, or an id its module lacks, leaves that button without a label).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +17,7 @@
 
 #include <wx/bitmap.h>
 
+#include "base/app/module.h"
 #include "widgets/dialogs/resize_dialog.h"
 
 class wxToolBar;
@@ -52,7 +53,9 @@ class CHxResizeDialog : public CResizeDialog {
   // Store-on-cancel on, no toolbar.
   explicit CHxResizeDialog(uint32_t templateId = 0);
 
-  void SetToolbarResource(uint32_t resourceId, const uint32_t* labelIds, int32_t labelCount);
+  // The labels are strings of the given module (the dialogs' own table when none is given).
+  void SetToolbarResource(uint32_t resourceId, const uint32_t* labelIds, int32_t labelCount,
+                          dw::ModuleHandle labelModule = nullptr);
   uint32_t GetToolbarResourceId() const { return m_nToolbarId; }
   bool IsStoreOnCancel() const { return m_bStoreOnCancel; }
   void SetStoreOnCancel(bool on) { m_bStoreOnCancel = on; }
@@ -80,6 +83,7 @@ class CHxResizeDialog : public CResizeDialog {
   wxToolBar* m_pToolBar = nullptr;  // a child window: the dialog destroys it
   uint32_t m_nToolbarId = 0;
   std::vector<uint32_t> m_labelIds;  // a copy: the caller's array need not outlive the call
+  dw::ModuleHandle m_labelModule = nullptr;
   bool m_bStoreOnCancel = true;
   int32_t m_nButtonSide = 0;
 };

@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 #include "app/dialogs/dialog_strings.h"
-#include "app/dialogs/wx/dialog_texts.h"
+#include "app/dialogs/wx/dialog_layout.h"
 
 using dw::dialogs::DefaultRow;
 using dw::dialogs::DefaultRowKind;
@@ -36,12 +36,6 @@ class CListButtonProperty : public wxStringProperty {
   CDlgInitialValueSetting* m_dialog;
 };
 
-// An MFC-style filter ("text|pattern|...||") as the toolkit takes it.
-wxString InitialValueFilter(std::wstring filter) {
-  while (!filter.empty() && filter.back() == L'|') filter.pop_back();
-  return filter;
-}
-
 }  // namespace
 
 // --- CDlgInitialValueSetting ------------------------------------------------------------------
@@ -59,8 +53,7 @@ CDlgInitialValueSetting::CDlgInitialValueSetting(const std::vector<dw::dialogs::
   bottom->Add(new wxStaticText(this, wxID_ANY, DialogText(L"※変更した値は次回起動時から有効です",
                                                           L"The changed value is effective from the next startup.")),
               1, wxALIGN_CENTER_VERTICAL);
-  bottom->Add(new wxButton(this, wxID_OK, L"OK"), 0, wxRIGHT, 6);
-  bottom->Add(new wxButton(this, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
+  bottom->Add(dw::dialogs::OkCancelRow(this));
   top->Add(bottom, 0, wxEXPAND | wxALL, 6);
   SetSizer(top);
   SetClientSize(top->GetMinSize());
@@ -86,7 +79,7 @@ wxPGProperty* CDlgInitialValueSetting::MakeProperty(const DefaultRow& row, std::
     case DefaultRowKind::File: {
       auto* property = new wxFileProperty(label, row.key, row.value);
       property->SetAttribute(wxPG_FILE_WILDCARD,
-                             InitialValueFilter(LoadDialogString(row.drawingFormat ? dw::dialogs::IDS_DRAWING_FORMAT_FILTER
+                             dw::dialogs::ToolkitFilter(LoadDialogString(row.drawingFormat ? dw::dialogs::IDS_DRAWING_FORMAT_FILTER
                                                                                    : dw::dialogs::IDS_FLOW_REPORT_FILTER)));
       property->SetAttribute(wxPG_FILE_DIALOG_STYLE, static_cast<long>(wxFD_OPEN | wxFD_FILE_MUST_EXIST));
       if (row.value.empty()) {
@@ -214,15 +207,11 @@ void CDlgList::OnAdd() {
     return;
   }
   wxFileDialog chooser(nullptr, m_title, m_folder, wxEmptyString,
-                       InitialValueFilter(m_filter.empty() ? LoadDialogString(dw::dialogs::IDS_SETTING_FILES_FILTER)
+                       dw::dialogs::ToolkitFilter(m_filter.empty() ? LoadDialogString(dw::dialogs::IDS_SETTING_FILES_FILTER)
                                                            : m_filter),
                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() != wxID_OK) return;
-  wxArrayString chosen;
-  chooser.GetPaths(chosen);
-  std::vector<std::wstring> paths;
-  for (const wxString& path : chosen) paths.push_back(path.ToStdWstring());
-  AddFiles(paths);
+  AddFiles(dw::dialogs::ChosenPaths(chooser));
 }
 
 void CDlgList::AddFiles(const std::vector<std::wstring>& paths) {

@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/dialog_strings.h"
-#include "app/dialogs/wx/dialog_texts.h"
+#include "app/dialogs/wx/dialog_layout.h"
 #include "app/dialogs/wx/initial_value_dialogs.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
@@ -22,15 +22,12 @@
 using dw::dialogs::CatalogueKind;
 using dw::dialogs::CatalogueMode;
 using dw::dialogs::DialogText;
+using dw::dialogs::LabelledRow;
+using dw::dialogs::OkCancelRow;
+using dw::dialogs::ToolkitFilter;
 using dw::dialogs::LoadDialogString;
 
 namespace {
-
-// An MFC-style filter ("text|pattern|...||") as the toolkit's file dialog takes it.
-wxString ToolkitFilter(std::wstring filter) {
-  while (!filter.empty() && filter.back() == L'|') filter.pop_back();
-  return filter;
-}
 
 // Replaces %1 and %2 of a text.
 std::wstring Substituted(std::wstring text, const std::wstring& first, const std::wstring& second = {}) {
@@ -41,20 +38,11 @@ std::wstring Substituted(std::wstring text, const std::wstring& first, const std
   return text;
 }
 
-wxBoxSizer* LabelledRow(wxWindow* parent, const wxString& label, wxWindow* control, int labelWidth) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(labelWidth, -1)), 0,
-           wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  row->Add(control, 1, wxEXPAND);
-  return row;
-}
-
-wxSizer* OkCancelRow(wxWindow* parent) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->AddStretchSpacer();
-  row->Add(new wxButton(parent, wxID_OK, L"OK"), 0, wxRIGHT, 6);
-  row->Add(new wxButton(parent, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
-  return row;
+// The name, city and company rows both project dialogs open with.
+void AddProjectNameRows(wxWindow* parent, wxSizer* top, wxTextCtrl* name, wxTextCtrl* city, wxTextCtrl* company) {
+  top->Add(LabelledRow(parent, DialogText(L"プロジェクト名：", L"Project name:"), name, 120), 0, wxEXPAND | wxALL, 6);
+  top->Add(LabelledRow(parent, DialogText(L"都市名：", L"City name:"), city, 120), 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
+  top->Add(LabelledRow(parent, DialogText(L"会社名：", L"Company:"), company, 120), 0, wxEXPAND | wxALL, 6);
 }
 
 }  // namespace
@@ -104,9 +92,7 @@ CDlgProjectNew::CDlgProjectNew(wxWindow* parent, const CHxProject& project,
   m_name = new wxTextCtrl(this, IDC_NAME);
   m_city = new wxTextCtrl(this, IDC_CITY);
   m_company = new wxTextCtrl(this, IDC_COMPANY);
-  top->Add(LabelledRow(this, DialogText(L"プロジェクト名：", L"Project name:"), m_name, 120), 0, wxEXPAND | wxALL, 6);
-  top->Add(LabelledRow(this, DialogText(L"都市名：", L"City name:"), m_city, 120), 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
-  top->Add(LabelledRow(this, DialogText(L"会社名：", L"Company:"), m_company, 120), 0, wxEXPAND | wxALL, 6);
+  AddProjectNameRows(this, top, m_name, m_city, m_company);
 
   const auto catalogue = [&](const wchar_t* title, int listId, int addId, int deleteId, int modeId,
                              const wchar_t* modeLabel, wxListCtrl*& list, wxCheckBox*& mode) {
@@ -240,11 +226,7 @@ void CDlgProjectNew::OnAdd(CatalogueKind kind) {
                        ToolkitFilter(Substituted(LoadDialogString(dw::dialogs::IDS_FILE_FILTER), name, extension)),
                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() != wxID_OK) return;
-  wxArrayString chosen;
-  chooser.GetPaths(chosen);
-  std::vector<std::wstring> paths;
-  for (const wxString& path : chosen) paths.push_back(path.ToStdWstring());
-  AddCatalogueFiles(kind, paths);
+  AddCatalogueFiles(kind, dw::dialogs::ChosenPaths(chooser));
 }
 
 bool CDlgProjectNew::DeleteSelectedRows(CatalogueKind kind) {
@@ -295,9 +277,7 @@ CDlgProjrctInfo::CDlgProjrctInfo(wxWindow* parent, const CHxProject& project,
   m_name = new wxTextCtrl(this, IDC_NAME);
   m_city = new wxTextCtrl(this, IDC_CITY);
   m_company = new wxTextCtrl(this, IDC_COMPANY);
-  top->Add(LabelledRow(this, DialogText(L"プロジェクト名：", L"Project name:"), m_name, 120), 0, wxEXPAND | wxALL, 6);
-  top->Add(LabelledRow(this, DialogText(L"都市名：", L"City name:"), m_city, 120), 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
-  top->Add(LabelledRow(this, DialogText(L"会社名：", L"Company:"), m_company, 120), 0, wxEXPAND | wxALL, 6);
+  AddProjectNameRows(this, top, m_name, m_city, m_company);
   const wchar_t* kinds[4][2] = {{L"汚水：", L"Sanitary:"}, {L"集落排水：", L"Agricultural:"}, {L"雨水：", L"Storm:"},
                                 {L"合流式：", L"Combined:"}};
   for (int group = 0; group < 2; ++group) {

@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/dialog_strings.h"
-#include "app/dialogs/wx/dialog_texts.h"
+#include "app/dialogs/wx/dialog_layout.h"
 
 using dw::dialogs::DialogText;
 using dw::dialogs::LoadDialogString;
@@ -18,19 +18,7 @@ using dw::dialogs::LoadDialogString;
 namespace {
 
 wxBoxSizer* WebLabelledRow(wxWindow* parent, const wxString& label, wxWindow* control) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(110, -1)), 0,
-           wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  row->Add(control, 1, wxEXPAND);
-  return row;
-}
-
-wxSizer* WebOkCancelRow(wxWindow* parent) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->AddStretchSpacer();
-  row->Add(new wxButton(parent, wxID_OK, L"OK"), 0, wxRIGHT, 6);
-  row->Add(new wxButton(parent, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
-  return row;
+  return dw::dialogs::LabelledRow(parent, label, control, 110);
 }
 
 // The entries of a comma-separated string.
@@ -83,7 +71,7 @@ CDlgWebNew::CDlgWebNew(wxWindow* parent, const CHxWeb& web) : CWebDialog(875, we
   box->Add(m_byRoute, 0, wxALL, 4);
   box->Add(m_bySpan, 0, wxALL, 4);
   top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
-  top->Add(WebOkCancelRow(this), 0, wxEXPAND | wxALL, 6);
+  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
   FitWebDialog(this, top, 380);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!m_name->GetValue().empty()); }, wxID_OK);
   for (int id : {int(IDC_BY_ROUTE), int(IDC_BY_SPAN), int(IDC_AREA_GROUP)}) {
@@ -141,7 +129,7 @@ CDlgProjectInfoWeb::CDlgProjectInfoWeb(wxWindow* parent, const CHxWeb& web) : CW
   pair(L"処理区：", L"Region:", 2);
   pair(L"処理分区：", L"Sub Region:", 4);
   top->Add(WebLabelledRow(this, DialogText(L"終末：", L"End point:"), m_texts[6]), 0, wxEXPAND | wxALL, 6);
-  top->Add(WebOkCancelRow(this), 0, wxEXPAND | wxALL, 6);
+  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
   FitWebDialog(this, top, 440);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!m_texts[0]->GetValue().empty()); }, wxID_OK);
 }
@@ -182,7 +170,7 @@ CDlgProjectExplorerSetting::CDlgProjectExplorerSetting(wxWindow* parent,
   row->Add(new wxStaticText(this, wxID_ANY, DialogText(L"でスパンを表示", L"Display spans in")), 0,
            wxALIGN_CENTER_VERTICAL);
   top->Add(row, 0, wxEXPAND | wxALL, 6);
-  top->Add(WebOkCancelRow(this), 0, wxEXPAND | wxALL, 6);
+  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
   FitWebDialog(this, top, 400);
 }
 

@@ -33,6 +33,11 @@ const dw::StringResource kHxToolbarLabels[] = {
     {kLabelCheck, L"確認", L"Check"},
 };
 
+const dw::CModule* HxToolbarLabelModule() {
+  static const dw::CModule module("hx_resize_dialog_test", kHxToolbarLabels);
+  return &module;
+}
+
 class CToolbarTestDlg : public CHxResizeDialog {
  public:
   explicit CToolbarTestDlg(uint32_t toolbar, bool storeOnCancel = true) {
@@ -43,7 +48,7 @@ class CToolbarTestDlg : public CHxResizeDialog {
     if (toolbar != 0) {
       // The third label names a string that does not exist: that button stays without text.
       static const uint32_t labels[] = {kLabelAdd, CHxResizeDialog::kNoLabel, kLabelMissing, kLabelCheck};
-      SetToolbarResource(toolbar, labels, 4);
+      SetToolbarResource(toolbar, labels, 4, HxToolbarLabelModule());
     }
     SetStoreOnCancel(storeOnCancel);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(deleteEnabled); }, ID_TOOL_DELETE);
@@ -127,7 +132,6 @@ TEST(HxToolbarSide, ScalesFortyEightPixelsByTheScreenResolution) {
 }
 
 TEST_F(HxResizeDialog, ToolbarCarriesLabelsAndFollowsTheCommandStates) {
-  dw::CModule labels("hx_resize_dialog_test", kHxToolbarLabels);
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const bool ja = lang == dw::Language::Japanese;

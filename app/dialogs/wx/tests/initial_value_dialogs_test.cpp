@@ -13,6 +13,7 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "keeper/files/ob_def_manager.h"
+#include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -33,18 +34,7 @@ dw::shell::CObDefaultProject InitialProjectDefaults() {
   return defaults;
 }
 
-class InitialValueWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_root = dw::test::TestRegistryRoot();
-    SetHxDialogEnvironment({[this] { return m_root; }, [] { return false; }});
-  }
-  void TearDown() override {
-    SetHxDialogEnvironment({});
-    dw::SetUiLanguage(dw::Language::Japanese);
-  }
-  std::wstring m_root;
-};
+using InitialValueWindows = DialogWindowTest;
 
 TEST_F(InitialValueWindows, AChangedChoiceIsWrittenAndAnUntouchedGridWritesNothing) {
   dw::SetUiLanguage(dw::Language::English);

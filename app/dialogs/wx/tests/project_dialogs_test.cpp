@@ -16,6 +16,7 @@
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "widgets/controls/browse_edit.h"
+#include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -53,18 +54,7 @@ bool Enabled(wxWindow* dialog, int id) {
   return control != nullptr && control->IsEnabled();
 }
 
-class DialogWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_root = dw::test::TestRegistryRoot();
-    SetHxDialogEnvironment({[this] { return m_root; }, [] { return false; }});
-  }
-  void TearDown() override {
-    SetHxDialogEnvironment({});
-    dw::SetUiLanguage(dw::Language::Japanese);
-  }
-  std::wstring m_root;
-};
+using DialogWindows = DialogWindowTest;
 
 TEST_F(DialogWindows, NewProjectOkWaitsForANameAndBothListsAndFillsTheCopy) {
   dw::shell::CObDefaultProject defaults;

@@ -37,6 +37,8 @@ declare -A allowed=(
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The headless grid layers' windowed tests show them in the grid control's window.
   [app/grids/tests/gui]="app platform widgets test_support wx"
+  # The main program's dialog windows, over the headless dialog rules of app/dialogs.
+  [app/dialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document switcher/model test_support wx"
 )
@@ -44,9 +46,9 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/document platform/grid/model app/grids switcher/model"
+headless_subfolders="app/shell/model app/document platform/grid/model app/grids switcher/model app/dialogs"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx"
 
 status=0
 report() {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class CHxManhole;
 class CHxObject;
+class CHxPipeData;
 class CHxProject;
 class CHxWeb;
 class CPipeObject;
@@ -166,6 +168,25 @@ class INewDocumentPort {
   virtual bool EditNewWeb(CHxWeb& web) = 0;
   // Save As with the proposed file name; the chosen path, or empty for Cancel.
   virtual std::wstring AskSavePath(const std::wstring& proposed) = 0;
+};
+
+// The catalogue dialogs the document runs: the pipe-section selection dialog and the manhole
+// database dialog. Both answer kDialogOk or kDialogCancel.
+inline constexpr int32_t kDialogOk = 1, kDialogCancel = 2;
+struct CPipeTemplates;
+class ICatalogueDialogs {
+ public:
+  virtual ~ICatalogueDialogs() = default;
+  // Runs on the catalogue, whose wrappers the dialog edits in place (their states and ids say
+  // what the document applies afterwards), with the templates that new entries start from.
+  // Sets the chosen code and whether the catalogue was changed.
+  virtual int32_t SelectPipeSection(CHxPipeData& catalogue, const CPipeTemplates& templates, std::wstring& code,
+                                    bool& changed) = 0;
+  // Runs on the manhole rows (the same wrappers; the dialog frees a row it removes and adds new
+  // rows with ids -1, -2, ...), new rows starting from the template. Sets the chosen row's code
+  // and id (0 when none was current).
+  virtual int32_t EditManholes(std::vector<CHxManhole*>& rows, const CHxManhole& templ, std::wstring& code,
+                               int32_t& chosenId) = 0;
 };
 
 // Seconds since the epoch; read once per save.

@@ -24,6 +24,7 @@
 #include <vector>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
@@ -61,6 +62,14 @@ class CHxQr;
 class CHxQrriver;
 class CHxSection;
 class CHxPipeParent;
+class CHxPipe;
+class CHxCBox;
+class CHxOBox;
+class CHxUBox;
+class CHxEgg;
+class CHxSectGroup;
+class CHxSectGroupRec;
+class CHxPipeData;
 class CHxProject;
 class CAreaInq;
 class CFixInq;
@@ -377,6 +386,35 @@ class CHxDoc {
   // Sorts a section's member ids by "order"; members that are missing or have a negative order
   // are left out and deleted from the store. The store's sort result.
   bool SortSectionMemberIds(int32_t shapeKind, IdList& ids);
+  // The member ids of every section key, from one walk of the five shapes in the order the
+  // store lists a section's members (a lookup per section would walk them all each time).
+  std::unordered_map<std::wstring, IdList> SectionMembersByKey() const;
+
+  // ---- the pipe-section catalogue (hx_doc_pipe_data.cpp) ----
+  // The catalogue over the stored records themselves: sections by "order" with their members
+  // (negative-order members deleted on the way), groups by "order" with their ranges. False,
+  // and nothing loaded, when the project has no section. The caller frees the wrappers.
+  bool GetPipeData(CHxPipeData* data);
+  // Applies the edit states: members before their section, ranges before their group; then
+  // every web whose section group names no group any more takes the group name of the last
+  // range kept or created. Always true.
+  bool SetPipeData(CHxPipeData* data);
+  // Each fills the wrapper from the defaults of its element name; always 1.
+  static int InitSectionDefault(CHxSection* wrapper);
+  static int InitPipeDefault(CHxPipe* wrapper);
+  static int InitCBoxDefault(CHxCBox* wrapper);
+  static int InitOBoxDefault(CHxOBox* wrapper);
+  static int InitUBoxDefault(CHxUBox* wrapper);
+  static int InitEggDefault(CHxEgg* wrapper);
+  static int InitSectGroupDefault(CHxSectGroup* wrapper);
+  static int InitSectGroupRecDefault(CHxSectGroupRec* wrapper);
+  static void InitPipeTemplates(CPipeTemplates& templates);
+  // The selection dialog on the catalogue: on OK the chosen code, and a changed catalogue
+  // applied, the document marked modified and the change broadcast. The dialog's result.
+  int32_t EditPipeSectionDb(std::wstring& code);
+  // Message 0x531 to the main frame and every view.
+  void NotifyPipeSectionDbChanged();
+  void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
 
   // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
   // One wrapper per manhole record by "order", each carrying a copy of its record that the
@@ -385,6 +423,10 @@ class CHxDoc {
   // Applies each wrapper by its id (above 0 update, below 0 create, 0 delete), then frees the
   // wrappers and their copies. Always true.
   bool SetManholeData(std::vector<CHxManhole*> list);
+  // The manhole database dialog on the catalogue: OK writes every row back, marks the document
+  // modified and gives the code of the row that was current (when its id is not 0); Cancel
+  // frees the rows and changes nothing. The dialog's result.
+  int32_t EditManholeDb(std::wstring& code);
 
   // ---- new project and new web (hx_doc_new.cpp) ----
   void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
@@ -463,6 +505,7 @@ class CHxDoc {
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
   INewDocumentPort* m_pNewDocument = nullptr;
+  ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
   std::wstring m_title;
   std::wstring m_pathName;
 };

@@ -8,6 +8,7 @@
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "entities/network/hx_node.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::doc {
@@ -120,6 +121,32 @@ bool CHxDoc::SetManholeData(std::vector<CHxManhole*> list) {
     }
   }
   return true;
+}
+
+int32_t CHxDoc::EditManholeDb(std::wstring& code) {
+  code.clear();
+  std::vector<CHxManhole*> rows;
+  GetManholeData(rows);
+  CHxManhole templ;
+  CAttributeMap defaults;
+  if (gpObDefManager != nullptr) gpObDefManager->GetDefValue(L"manhole", defaults);
+  templ.Initialize(defaults);
+  std::wstring chosen;
+  int32_t chosenId = 0;
+  const int32_t result =
+      m_pCatalogueDialogs != nullptr ? m_pCatalogueDialogs->EditManholes(rows, templ, chosen, chosenId) : kDialogCancel;
+  if (result == kDialogOk) {
+    SetManholeData(rows);
+    SetModifiedFlag();  // also when nothing changed: every record was rewritten
+    if (chosenId != 0) code = chosen;
+  } else {
+    for (CHxManhole* row : rows) {
+      delete row->GetManHoleObject();
+      row->SetManHoleObject(nullptr);
+      delete row;
+    }
+  }
+  return result;
 }
 
 }  // namespace dw::doc

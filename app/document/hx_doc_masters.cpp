@@ -236,15 +236,10 @@ bool CHxDoc::RenumberMasterOrder(const std::wstring& kind) {
   return true;
 }
 
-bool CHxDoc::RenumberSectionOrder() {
-  if (m_pObjectManager == nullptr) return false;
-  CObjectManager& store = *m_pObjectManager;
-  IdList ids;
-  store.GetSectionIdList(ids);
-  store.SortSectIDList(ids);
-  // The members of every section by its key, from one walk of the five shape kinds in the order
-  // the store lists a section's members (a lookup per section would walk them all each time).
+std::unordered_map<std::wstring, IdList> CHxDoc::SectionMembersByKey() const {
   std::unordered_map<std::wstring, IdList> membersByKey;
+  if (m_pObjectManager == nullptr) return membersByKey;
+  const CObjectManager& store = *m_pObjectManager;
   const auto collect = [&](const auto& db, const wchar_t* key) {
     for (const auto* record : db) membersByKey[record->GetSubAttribute(key)].push_back(ObjectIdOf(*record));
   };
@@ -253,6 +248,16 @@ bool CHxDoc::RenumberSectionOrder() {
   collect(store.GetOboxDb(), L"obsectionkey");
   collect(store.GetUboxDb(), L"ubsectionkey");
   collect(store.GetEggDb(), L"egsectionkey");
+  return membersByKey;
+}
+
+bool CHxDoc::RenumberSectionOrder() {
+  if (m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
+  IdList ids;
+  store.GetSectionIdList(ids);
+  store.SortSectIDList(ids);
+  const auto membersByKey = SectionMembersByKey();
   int32_t order = 0;
   for (int32_t id : ids) {
     std::unique_ptr<CSection> copy = store.GetSectionObject(id);

@@ -13,6 +13,7 @@
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 
+#include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -174,6 +175,7 @@ bool CHxApp::OnInit() {
   m_settings.m_strAutoSaveFileName.clear();
 
   SetDocumentProgram(m_settings, m_versionText);
+  SetNewProjectSources(&m_projectTemplate, &m_projectDefaults);
   SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();
@@ -212,6 +214,8 @@ void CHxApp::InitSettings() {
   m_gridColumnSettings.clear();
   m_settings.LoadSettings();
   m_bMasterMode = m_settings.m_bMasterMode;
+  // The program's dialogs store under its key and remember positions as the setting says.
+  SetHxDialogEnvironment({[this] { return BuildAppRegistryKey(); }, [this] { return m_settings.m_bSaveDialogPos; }});
   namespace reg = dw::platform::registry;
   HKEY app = nullptr;
   if (reg::OpenKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kRead, app) != reg::Status::Ok) app = nullptr;
@@ -320,7 +324,7 @@ bool CHxApp::CreateMainFrame() {
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
   // The file commands the project document answers through the application, and help.
-  frame->SetHandledElsewhere({32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
+  frame->SetHandledElsewhere({32832, 32776, 32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
@@ -342,6 +346,7 @@ int CHxApp::OnExit() {
     m_settings.SaveSettings();
     WriteRecentFileList();
   }
+  SetHxDialogEnvironment({});  // it refers to this application
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
 }

@@ -1,8 +1,14 @@
 #include "app/shell/hx_document.h"
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 
+#include "app/dialogs/wx/project_dialogs.h"
+#include "app/dialogs/wx/web_dialogs.h"
+#include "app/dialogs/dialog_strings.h"
+#include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/model/frame_rules.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/model/document_port.h"
@@ -30,11 +36,27 @@ constexpr uint32_t kSaveTitleId = 0xF001;
 dw::shell::CHxSettings* g_settings = nullptr;  // the program's; interface thread only
 std::wstring g_versionText;
 
+// New Project's sources and what its dialog hands to the document it creates.
+constexpr int32_t kCommandNewProject = 32832;
+constexpr int32_t kCommandNewWeb = 32776;
+const CHxProject* g_projectTemplate = nullptr;
+dw::shell::CObDefaultProject* g_projectDefaults = nullptr;
+struct PendingNewProject {
+  std::vector<std::wstring> sectionFiles, manholeFiles;
+  std::unique_ptr<CHxProject> project;
+};
+PendingNewProject g_pendingNewProject;
+
 }  // namespace
 
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
   g_settings = &settings;
   g_versionText = versionText;
+}
+
+void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefaultProject* defaults) {
+  g_projectTemplate = projectTemplate;
+  g_projectDefaults = defaults;
 }
 
 dw::shell::CHxSettings& DocumentProgramSettings() {
@@ -139,11 +161,59 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   int32_t m_copySource = 0;
 };
 
+// What new project, new web and the save of a never-saved project take from the program: the
+// New Project dialog's choices, the project defaults file, the New Web dialog and Save As.
+class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
+ public:
+  explicit CNewDocumentPort(CHxDoc& owner) : m_owner(owner) {}
+  std::vector<std::wstring> GetKandanmenArray() const override { return g_pendingNewProject.sectionFiles; }
+  std::vector<std::wstring> GetManholeArray() const override { return g_pendingNewProject.manholeFiles; }
+  void TakeProject(CHxProject& project) override {
+    if (g_pendingNewProject.project) {
+      project = *g_pendingNewProject.project;
+      g_pendingNewProject.project.reset();
+    } else if (g_projectTemplate) {
+      project = *g_projectTemplate;
+    }
+  }
+  std::wstring GetProjectDefaultFile() const override {
+    return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_PROJECTDEF_FILE);
+  }
+  bool EditNewWeb(CHxWeb& web) override {
+    CDlgWebNew dialog(GetMainFrame(), web);
+    dw::doc::CHxDoc& core = m_owner.Core();
+    dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
+      int32_t found = 0;
+      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+    });
+    dialog.SetMessageSink([](uint32_t id) {
+      if (CMainFrame* frame = GetMainFrame()) {
+        wxBell();
+        dw::shell::AddMessagePaneLine(frame->GetMessagePane(), dw::dialogs::LoadDialogString(id));
+      }
+    });
+    if (dialog.ShowModal() != wxID_OK) return false;
+    web = dialog.GetWeb();
+    return true;
+  }
+  std::wstring AskSavePath(const std::wstring& proposed) override {
+    wxFileDialog chooser(GetMainFrame(), wxEmptyString, wxEmptyString, proposed,
+                         L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx",
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
+  }
+
+ private:
+  CHxDoc& m_owner;
+};
+
 CHxDoc::CHxDoc()
     : m_settings(std::make_unique<CSettings>(DocumentProgramSettings(), g_versionText)),
       m_window(std::make_unique<CWindow>(*this)),
+      m_newDocument(std::make_unique<CNewDocumentPort>(*this)),
       m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
       m_frameDocument(std::make_unique<CFrameDocument>(*this)) {
+  m_core->SetNewDocumentPort(m_newDocument.get());
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
@@ -290,9 +360,51 @@ bool ProjectIsOpen() {
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
 }
 
+// New Project: the dialog on a copy of the template project and of the project defaults; the
+// defaults come back whatever the answer when they were edited; on OK the open project closes
+// (its save question may keep it) and a new document is built from the dialog's choices.
+void OnFileNewProject() {
+  auto* manager = wxDocManager::GetDocumentManager();
+  if (!manager || !g_projectTemplate || !g_projectDefaults) return;
+  CDlgProjectNew dialog(GetMainFrame(), *g_projectTemplate, *g_projectDefaults);
+  dialog.SetSupportFolder(
+      DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER));
+  const int answer = dialog.ShowModal();
+  if (dialog.GetDefaults().IsEdit()) *g_projectDefaults = dialog.GetDefaults();
+  if (answer != wxID_OK) return;
+  if (CHxDoc* open = GetProjectDocument(); open && !manager->CloseDocument(open, false)) return;
+  g_pendingNewProject.sectionFiles = dialog.GetSectionFiles();
+  g_pendingNewProject.manholeFiles = dialog.GetManholeFiles();
+  g_pendingNewProject.project = std::make_unique<CHxProject>(dialog.GetProject());
+  // The template's project pair (its frame and view) makes the new document a project.
+  const int32_t pair = DocumentProgramSettings().m_bMasterMode ? dw::doc::kProjectFrameFull : dw::doc::kProjectFrameSlave;
+  for (wxObject* candidate : manager->GetTemplates())
+    if (auto* sdmv = dynamic_cast<CSDMVTemplate*>(candidate)) sdmv->SetCurrentFrmViewAt(pair);
+  manager->CreateDocument(wxEmptyString, wxDOC_NEW);
+  g_pendingNewProject = PendingNewProject{};
+}
+
+// New Web: until the web window exists, the new web is made in the open project and shown in
+// the project tree.
+void OnFileNewWeb() {
+  CHxDoc* doc = GetProjectDocument();
+  if (!doc || doc->Core().GetObjectManager() == nullptr) return;
+  if (!doc->Core().CreateNewWeb()) return;
+  if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+}
+
 }  // namespace
 
 void BindDocumentCommands(wxEvtHandler& application) {
+  application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileNewProject(); }, ToolkitCommandId(kCommandNewProject));
+  application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileNewWeb(); }, ToolkitCommandId(kCommandNewWeb));
+  application.Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode); },
+      ToolkitCommandId(kCommandNewProject));
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen()); },
+      ToolkitCommandId(kCommandNewWeb));
   application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileOpen(); }, ToolkitCommandId(kCommandOpen));
   application.Bind(
       wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->Save(); },

@@ -18,8 +18,10 @@ class wxEvtHandler;
 class wxWindow;
 class CShellMessageEvent;
 
+class CHxProject;
 namespace dw::shell {
 class CHxSettings;
+class CObDefaultProject;
 class IDocumentPort;
 }
 
@@ -52,6 +54,7 @@ class CHxDoc : public wxDocument {
   class CWindow;
   class CSettings;
   class CFrameDocument;
+  class CNewDocumentPort;
   friend class CWindow;
 
   void OnShellMessage(CShellMessageEvent& event);
@@ -59,6 +62,7 @@ class CHxDoc : public wxDocument {
 
   std::unique_ptr<CSettings> m_settings;
   std::unique_ptr<CWindow> m_window;
+  std::unique_ptr<CNewDocumentPort> m_newDocument;
   std::unique_ptr<dw::doc::CHxDoc> m_core;
   std::unique_ptr<CFrameDocument> m_frameDocument;
   wxEvtHandler* m_boundFrame = nullptr;
@@ -73,6 +77,10 @@ class CHxDoc : public wxDocument {
 // them before the first document (without them a document works on default settings).
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText);
 dw::shell::CHxSettings& DocumentProgramSettings();
+
+// Where New Project starts: the application's template project and its project defaults (the
+// dialog's edited defaults are copied back into them). Without them New Project does nothing.
+void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefaultProject* defaults);
 
 // The open project document, or null.
 CHxDoc* GetProjectDocument();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/document_port.h"
@@ -95,6 +96,21 @@ TEST_F(DefinitionsTest, TheDefaultsFileFillsProjectTemplateAndWebDefaults) {
   // A value the file lacks takes the program's default.
   EXPECT_EQ(Value(subsec, L"wbsubsecflg"), L"0");
   EXPECT_EQ(Value(subsec, L"wbsubsecmax"), L"0.6");
+}
+
+TEST_F(DefinitionsTest, ASecondLoadReplacesTheSetsAndAFailedOneKeepsThem) {
+  WriteDefaults("<subsecrec><sbmainfai contents=\"0.2\"/></subsecrec>\n<subsecrec><sbmainfai contents=\"0.3\"/></subsecrec>\n");
+  const auto subsecRows = [&] {
+    std::list<CObDefault*> sets;
+    manager.GetDefValueAll(L"subsecrec", sets);
+    return sets.size();
+  };
+  ASSERT_TRUE(Load());
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(2u, subsecRows());  // not four: a new web would get every default row twice
+  fs::remove(dir / "defaults.xml");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(2u, subsecRows());
 }
 
 TEST_F(DefinitionsTest, LoadFailsWithoutManagerOrReadableFile) {

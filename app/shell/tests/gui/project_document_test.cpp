@@ -10,6 +10,8 @@
 
 #include <wx/docview.h>
 
+#include "app/dialogs/wx/project_dialogs.h"
+#include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -389,6 +391,53 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
       EXPECT_TRUE(m_frame->IsCommandEnabled(32833));
     }
   }
+}
+
+TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
+  const fs::path support(DW_SUPPORT_DIR);
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(support / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  m_settings.m_bMasterMode = true;
+  m_settings.m_supportFiles.SetDefault();
+  ASSERT_TRUE(m_settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_PROJECTDEF_FILE,
+                                                           dw::TextFromPath(support / "projectdef.txt")));
+  CHxProject projectTemplate;
+  dw::shell::CObDefaultProject defaults;
+  defaults.m_pipeSectionFiles = {dw::TextFromPath(support / "standard.hxs")};
+  defaults.m_manholeFiles = {dw::TextFromPath(support / "standard.hxm")};
+  SetNewProjectSources(&projectTemplate, &defaults);
+  EXPECT_TRUE(Enabled(32832));
+  EXPECT_FALSE(Enabled(32776));  // no project yet
+
+  dw::test::ModalDriver<CDlgProjectNew> newProject([](CDlgProjectNew* dialog) {
+    dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgProjectNew::IDC_NAME))->SetValue(L"Plan 1;2");
+    dw::test::ClickId(dialog, wxID_OK);
+  });
+  Command(32832);
+  EXPECT_TRUE(newProject.Acted());
+  CHxDoc* doc = GetProjectDocument();
+  ASSERT_NE(nullptr, doc) << (m_ui.shownMessages.empty() ? std::string("no message")
+                                                         : dw::doc::test::U8(m_ui.shownMessages[0].text));
+  ASSERT_NE(nullptr, doc->Core().GetObjectManager());
+  EXPECT_EQ(L"Plan.hxf", fs::path(doc->Core().GetPathName()).filename().wstring());
+  EXPECT_NE(0u, doc->Core().GetObjectManager()->GetManHoleId(L"1号"));
+
+  EXPECT_TRUE(Enabled(32776));
+  dw::test::ModalDriver<CDlgWebNew> newWeb([](CDlgWebNew* dialog) {
+    dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgWebNew::IDC_NAME))->SetValue(L"Main");
+    dw::test::ClickId(dialog, wxID_OK);
+  });
+  Command(32776);
+  EXPECT_TRUE(newWeb.Acted());
+  dw::test::Pump(50);
+  EXPECT_EQ((std::vector<std::wstring>{L"Main"}), TreeWebs());
+
+  SetNewProjectSources(nullptr, nullptr);
+  doc->Modify(false);  // closes without the save question
+  m_manager->CloseDocument(doc, true);
+  CObjectManager().ReSetDefManager(new CObDefManager);
 }
 
 TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {

@@ -1,0 +1,46 @@
+#pragma once
+// Pieces the main program's dialog windows share: a label beside its control, the OK and Cancel
+// row, an MFC-style file filter as the toolkit takes it, and the paths a file dialog returned.
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/dialogs/wx/dialog_texts.h"
+
+namespace dw::dialogs {
+
+inline wxBoxSizer* LabelledRow(wxWindow* parent, const wxString& label, wxWindow* control, int labelWidth) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(labelWidth, -1)), 0,
+           wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  row->Add(control, 1, wxEXPAND);
+  return row;
+}
+
+inline wxSizer* OkCancelRow(wxWindow* parent) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->AddStretchSpacer();
+  row->Add(new wxButton(parent, wxID_OK, L"OK"), 0, wxRIGHT, 6);
+  row->Add(new wxButton(parent, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
+  return row;
+}
+
+// "text|pattern|...||" without the closing bars, which the toolkit would read as an empty entry.
+inline wxString ToolkitFilter(std::wstring filter) {
+  while (!filter.empty() && filter.back() == L'|') filter.pop_back();
+  return filter;
+}
+
+inline std::vector<std::wstring> ChosenPaths(const wxFileDialog& chooser) {
+  wxArrayString chosen;
+  chooser.GetPaths(chosen);
+  std::vector<std::wstring> paths;
+  for (const wxString& path : chosen) paths.push_back(path.ToStdWstring());
+  return paths;
+}
+
+}  // namespace dw::dialogs

@@ -397,6 +397,10 @@ class CProfileDrawPage {
   }
   double GetTextDrawWid(const CBeltDat* band, const std::wstring& text, bool ave) const;
   double GetTextDrawWid(const CBeltDat* band, const std::wstring& first, const std::wstring& second) const;
+  // Two literal texts are two texts (a pointer would otherwise pass as the "ave" flag).
+  double GetTextDrawWid(const CBeltDat* band, const wchar_t* first, const wchar_t* second) const {
+    return GetTextDrawWid(band, std::wstring(first), std::wstring(second));
+  }
   double GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts,
                         const std::vector<std::wstring>& seconds) const;
   double GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts) const;

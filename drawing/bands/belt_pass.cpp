@@ -4,6 +4,7 @@
 //
 // A band object that fails reports the message of its band type, as a failing procedural
 // drawer does: a page that stops without a word leaves the person guessing which band broke.
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/objects/belt.h"
 #include "drawing/bands/objects/belt_dep.h"
@@ -72,6 +73,12 @@ bool CProfileDrawPage::DrawBeltDep(CBeltDep* belt, int index, double height) {
 
 bool CProfileDrawPage::DrawBelt() {
   if (m_pDrawformdat == nullptr) return false;
+  // The store does not change while the bands are drawn: its answers are shared by the bands.
+  m_beltPassCache = std::make_shared<CBeltPassCache>(m_store);
+  struct CacheScope {
+    std::shared_ptr<CBeltPassCache>& cache;
+    ~CacheScope() { cache.reset(); }
+  } cacheScope{m_beltPassCache};
   int index = 0;
   double height = 0.0;
   for (auto it = m_listDrawbelt.rbegin(); it != m_listDrawbelt.rend(); ++it) {

@@ -11,6 +11,7 @@
 #include "base/text/format.h"
 #include "drawing/bands/belt_dat.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/bands/objects/belt.h"
 #include "drawing/texts/band_texts.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"

@@ -49,6 +49,7 @@ class CProfileMholeLeader;
 class CDrawbelttx;
 class CBelt;
 class CBeltDep;
+class CBeltPassCache;
 class CBeltDat;
 class CSecInfoDat;
 class CCustomRoutenumDivider;
@@ -387,6 +388,8 @@ class CProfileDrawPage {
   int DrawBeltV16(int type, const CDrawbeltdat& band, int index, double height);
   bool DrawBeltV17(CBelt* belt, int index, double height);
   bool DrawBeltDep(CBeltDep* belt, int index, double height);
+  // The answers the bands of the running band pass share (null outside DrawBelt).
+  CBeltPassCache* GetBeltPassCache() const { return m_beltPassCache.get(); }
   // The page's band records in ascending "order" (valid during a build).
   const std::vector<const CDrawbeltdat*>& GetBeltRecords() const { return m_listDrawbelt; }
   // Width of a text on paper: the measuring function when one is set (tests), else the build's
@@ -610,6 +613,7 @@ class CProfileDrawPage {
   const CCalcfig* m_pCalcfig = nullptr;
   mutable bool m_revisionZeroReported = false;
   std::function<double(const CProfileFontDat&, const std::wstring&)> m_textMeasure;
+  std::shared_ptr<CBeltPassCache> m_beltPassCache;
 };
 
 // The scope of a page run (see CProfileDrawPage::BeginPageRun).

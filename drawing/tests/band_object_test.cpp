@@ -75,6 +75,30 @@ TEST_F(BandObjectTest, ItemsWithinATolerenceStandAtOnePosition) {
   }
 }
 
+TEST_F(BandObjectTest, TheNextPositionSkipsEmptyOnesUpToTheLast) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  CBeltItem a, b, c, d;
+  a.x = 0, b.x = 10, c.x = 20, d.x = 30;
+  for (CBeltItem* empty : {&b, &c, &d}) empty->noText = true, empty->rowLine = false;
+  c.rowLine = true;
+  belt->GroupItems({&a, &b, &c, &d});
+  struct Case {
+    double x;
+    int index;  // the caller's, -1 to look x up
+    int found;
+    double next;
+  } const cases[] = {{0, -1, 1, 20}, {0, 0, 1, 20}, {20, 2, 1, 30}, {20, 0, 1, 30}, {30, -1, 0, 0}, {5, -1, 0, 0}};
+  for (const Case& k : cases) {
+    int index = k.index;
+    double next = 0;
+    EXPECT_EQ(k.found, belt->GetNextPositionX(k.x, index, next)) << k.x;
+    if (k.found) {
+      EXPECT_DOUBLE_EQ(k.next, next) << k.x;
+    }
+  }
+}
+
 TEST_F(BandObjectTest, BandLinesTickAroundTextsWhenLongerThanTwo) {
   CProfileDrawPage page(&store);
   auto belt = Probe(page);

@@ -8,6 +8,7 @@
 #include <cwctype>
 
 #include "base/numeric/compare.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -272,17 +273,16 @@ int CBelt::FindNextPosition(double x, int& index, CBeltItemPosition*& out) const
   if (m_groupMask == kNodes || m_groupMask == kNodeBit1 || m_groupMask == kNodeBit2) list = &m_nodePositions;
   else if ((m_groupMask & ~kGlChanges) == 0 && m_groupMask != 0) list = &m_glPositions;
   else if (m_groupMask == kKukan) list = &m_kukanPositions;
-  if (index < 0 || (list != &m_positions && static_cast<size_t>(index) < list->size() &&
-                    !zun_is_zero((*list)[static_cast<size_t>(index)]->x - x, kBeltEps)) ||
-      static_cast<size_t>(index) >= list->size()) {
-    // Only a call without a valid index searches for x: the framework's own calls pass it.
-    index = -1;
-    for (size_t i = 0; i < list->size(); ++i)
-      if (zun_is_zero((*list)[i]->x - x, kBeltEps)) {
-        index = static_cast<int>(i);
-        break;
-      }
-    if (index < 0) return 0;
+  // The caller's index is taken when it names the position at x; otherwise x is looked up by
+  // bisection (positions stand in row order, x growing with the direction sign).
+  const bool valid = index >= 0 && static_cast<size_t>(index) < list->size() &&
+                     zun_is_zero((*list)[static_cast<size_t>(index)]->x - x, kBeltEps);
+  if (!valid) {
+    const auto at = std::lower_bound(list->begin(), list->end(), x, [&](const auto& position, double value) {
+      return (position->x - value) * m_direction < -kBeltEps;
+    });
+    if (at == list->end() || !zun_is_zero((*at)->x - x, kBeltEps)) return 0;
+    index = static_cast<int>(at - list->begin());
   }
   for (size_t i = static_cast<size_t>(index) + 1; i < list->size(); ++i) {
     bool marked = false;
@@ -336,7 +336,10 @@ bool CBelt::CollectSpanItems(double x, const CSpan* before, const CSpan* span, c
 
 bool CBelt::CollectGlChangeItems(double x, const CSpan* before, const CSpan* span, const CSpan* after, Items& items) {
   std::vector<CGlChange*> points;
-  if (!m_store->GetAllGlChangeObjectArrayFromSpan(span, points, nullptr, true, -1)) return true;
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  const bool found = cache != nullptr ? cache->GlChanges(span, points)
+                                      : m_store->GetAllGlChangeObjectArrayFromSpan(span, points, nullptr, true, -1);
+  if (!found) return true;
   const double length = span->GetSubAttributeDouble(L"splength", 0);
   const int32_t spanId = static_cast<int32_t>(span->GetObjectId());
   for (const CGlChange* point : points) {
@@ -376,8 +379,12 @@ bool CBelt::CollectGlChangeItems(double x, const CSpan* before, const CSpan* spa
 bool CBelt::CollectKukanItems(double x, const CSpan* before, const CSpan* span, const CSpan* after, Items& items) {
   dw::IdList ids;
   const int32_t spanId = static_cast<int32_t>(span->GetObjectId());
-  if (CProfileDrawPage::get_kukandat(m_store, spanId, m_settings->KdGroupNumbers, ids, kBeltUnsetHigh, nullptr) < 0)
-    return false;
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  const int listed = cache != nullptr
+                         ? cache->Intervals(spanId, m_settings->KdGroupNumbers, ids)
+                         : CProfileDrawPage::get_kukandat(m_store, spanId, m_settings->KdGroupNumbers, ids,
+                                                          kBeltUnsetHigh, nullptr);
+  if (listed < 0) return false;
   const double length = span->GetSubAttributeDouble(L"splength", 0);
   const CBeltObjectVLineDrawFlg& flags = m_settings->KdVLineFlg;
   for (int32_t id : ids) {
@@ -454,7 +461,10 @@ bool CBelt::CollectNodeItem(double x, const CSpan* before, const CSpan* after, c
   if (m_store == nullptr || !m_settings) return false;
   const CNode* node = std::as_const(*m_store).GetNodeObjectOriginal(nodeId);
   int type = 0;
-  if (node == nullptr || !m_page->GetMholeType(nodeId, &type)) return false;
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  if (node == nullptr || m_page == nullptr ||
+      !(cache != nullptr ? cache->ManholeType(nodeId, &type) : m_page->GetMholeType(nodeId, &type)))
+    return false;
   const CBeltDat& s = *m_settings;
   if (type == 0 && !m_ordinaryNodes) return true;
   if (type == 1 && !s.MidMholeVLineFlg.DrawFlg) return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <utility>
 
 #include "band_test_support.h"
 #include "drawing/bands/objects/belt.h"
@@ -171,6 +172,27 @@ TEST_F(BandObjectTest, ChangePointsAtOneDistanceComeByOrder) {
   EXPECT_DOUBLE_EQ(20, items[2]->x);
   EXPECT_EQ(3, items[1]->record->GetSubAttributeInt(L"order", 0));
   EXPECT_EQ(9, items[2]->record->GetSubAttributeInt(L"order", 0));
+}
+
+TEST_F(BandObjectTest, IntervalTextsAreCutSwappedAndPaired) {
+  // The fixture's first trunk span has "Open cut" over 0 to 12.5; add one reversed beyond the
+  // span's end and one of no length.
+  for (auto [from, to] : {std::pair{L"40", L"20"}, std::pair{L"7", L"7"}})
+    store.CreateDrawbelttx(w.web, {CKeyValue(L"dbtspanid", std::to_wstring(w.trunkSpans[0])), CKeyValue(L"dbttxnum", L"1"),
+                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", from),
+                                   CKeyValue(L"dbtenddist", to)});
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  belt->m_drawMask = CBelt::kKukan;
+  belt->m_settings->SetKdGroupNumbers(L"1");
+  const CSpan* span = std::as_const(store).GetSpanObjectOriginal(w.trunkSpans[0]);
+  CBelt::Items items;
+  ASSERT_TRUE(belt->CollectSpanItems(100, nullptr, span, nullptr, items));
+  std::vector<std::pair<double, bool>> got;  // x, has a partner
+  for (const CBeltItem* item : items) got.emplace_back(item->x, item->partner != nullptr);
+  const std::vector<std::pair<double, bool>> expected = {{100, true}, {107, false}, {112.5, false}, {120, true},
+                                                         {130, false}};
+  EXPECT_EQ(expected, got);
 }
 
 TEST_F(BandObjectTest, TheBlankBandDrawsItsNodeLinesOnly) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the band tests: a page that builds the profile fixture with its protected
-// members within reach, fixed text metrics, and the removal of the fixture's own bands.
+// members within reach, fixed text metrics, entities by pen, and the fixture with its scripted
+// outputs.
 #include <string>
 #include <vector>
 
@@ -26,12 +27,6 @@ class BandPage : public CProfileDrawPage {
 // Every character 2 wide, whatever the font: widths the tests can count.
 inline double FixedBandMetric(const CProfileFontDat&, const std::wstring& text) {
   return 2.0 * static_cast<double>(text.size());
-}
-
-inline void RemoveBelts(CObjectManager& store) {
-  dw::IdList ids;
-  store.GetDrawbeltdatIdList(ids, false);
-  for (int32_t id : ids) store.DeleteDrawbeltdatObject(id);
 }
 
 inline std::vector<const CProfileEntLine*> LinesOfPen(const CProfileDrawPage& page, DrawPenType pen) {

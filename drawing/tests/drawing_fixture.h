@@ -48,6 +48,12 @@ inline CDrawbeltdat* AddBelt(CObjectManager& store, Attributes attributes) {
   return band;
 }
 
+inline void RemoveBelts(CObjectManager& store) {
+  dw::IdList ids;
+  store.GetDrawbeltdatIdList(ids, false);
+  for (int32_t id : ids) store.DeleteDrawbeltdatObject(id);
+}
+
 // Installs an empty defaults set for every kind (the store creates records only for kinds with
 // defaults) for the life of a scope; the library keeps an empty manager afterwards.
 class DefaultsScope {

@@ -54,11 +54,6 @@ class PageTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(temp); }
   CDrawformdat* Format() { return const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()); }
-  void RemoveFixtureBelts() {
-    dw::IdList ids;
-    store.GetDrawbeltdatIdList(ids, false);
-    for (int32_t id : ids) store.DeleteDrawbeltdatObject(id);
-  }
   bool Build(OpenPage& page, int pageNo) {
     page.SetProgressDlgDisp(false);
     return page.CreatePageProfile(&store, w.group, pageNo, L"", L"", L"", nullptr, false);
@@ -178,7 +173,7 @@ TEST_F(PageTest, BindingCopiesFontsWithTheirAlignmentAndLeavesTheStoreAlone) {
   EXPECT_TRUE(page.m_listDrawfont.empty());
 
   // Bands from the bottom of the block: the last band is index 0 at offset 0.
-  RemoveFixtureBelts();
+  RemoveBelts(store);
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"4"), CKeyValue(L"order", L"1"), CKeyValue(L"dbddathi", L"10"),
                            CKeyValue(L"dbdgaphi", L"1")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"7"), CKeyValue(L"order", L"2"), CKeyValue(L"dbddathi", L"8"),
@@ -219,7 +214,7 @@ TEST_F(PageTest, ConvertersBringAnOlderFormatUpToDate) {
   format->WriteSubAttribute(L"rtablerfrac", L"2");
   format->WriteSubAttribute(L"mleadrfracex", L"");
   format->WriteSubAttribute(L"ileadmar", L"1.5");
-  RemoveFixtureBelts();
+  RemoveBelts(store);
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"12"), CKeyValue(L"dbddtunit", L"0"), CKeyValue(L"order", L"1")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"12"), CKeyValue(L"dbddtunit", L"1"), CKeyValue(L"order", L"2")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"1"), CKeyValue(L"dbddtunit", L"1"), CKeyValue(L"order", L"3")});

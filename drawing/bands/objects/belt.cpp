@@ -398,37 +398,31 @@ bool CBelt::CollectKukanItems(double x, const CSpan* before, const CSpan* span, 
     const bool zeroLength = zun_is_zero(end - start, kBeltEps);
     const int startRole = zun_is_zero(start, kBeltEps) && spanId == m_firstSpan ? 0 : 1;
     const int endRole = zun_is_zero(end - length, kBeltEps) && spanId == m_lastSpan ? 2 : 1;
-    CBeltItem* item = NewItem();
-    item->role = startRole;
-    const CBeltVerticalLineDrawFlg& startFlags = startRole == 1 ? flags.BeltFlg : flags.BeltEdgeFlg;
-    item->rowLine = startFlags.LineFlg, item->gapLine = startFlags.InteritemLineFlg;
+    // One item at a distance along the span, with the line flags of its role.
+    auto intervalItem = [&](double at, int role, double value) {
+      CBeltItem* made = NewItem();
+      made->role = role;
+      const CBeltVerticalLineDrawFlg& lines = role == 1 ? flags.BeltFlg : flags.BeltEdgeFlg;
+      made->rowLine = lines.LineFlg, made->gapLine = lines.InteritemLineFlg;
+      made->x = made->endX = made->textX = x + at;
+      made->noText = m_attribAtNodes;
+      made->kind = CBeltItem::KIND_KUKAN;
+      made->value = value;
+      made->record = text;
+      made->span = span, made->spanBefore = before, made->spanAfter = after;
+      made->validity = CBeltItem::kValidValue;
+      items.push_back(made);
+      return made;
+    };
+    CBeltItem* item = intervalItem(start, startRole, start);
     if (m_attribAtNodes && startRole != 0 && !m_keepMergedRowLines) item->rowLine = false;
-    item->x = x + start;
     item->endX = x + end;
     item->textX = m_centreTexts ? (item->x + item->endX) / 2 : item->x;
-    item->noText = m_attribAtNodes;
-    item->kind = CBeltItem::KIND_KUKAN;
-    item->value = start;
-    item->record = text;
-    item->span = span, item->spanBefore = before, item->spanAfter = after;
-    item->validity = CBeltItem::kValidValue;
-    items.push_back(item);
     if (!zeroLength && m_kukanEndItems) {
-      CBeltItem* endItem = NewItem();
-      endItem->role = endRole;
-      const CBeltVerticalLineDrawFlg& endFlags = endRole == 1 ? flags.BeltFlg : flags.BeltEdgeFlg;
-      endItem->rowLine = endFlags.LineFlg, endItem->gapLine = endFlags.InteritemLineFlg;
+      CBeltItem* endItem = intervalItem(end, endRole, end);
       if (m_attribAtNodes && endRole != 2) endItem->rowLine = false;
-      endItem->x = endItem->endX = endItem->textX = x + end;
-      endItem->noText = m_attribAtNodes;
-      endItem->kind = CBeltItem::KIND_KUKAN;
-      endItem->value = end;
-      endItem->record = text;
-      endItem->span = span, endItem->spanBefore = before, endItem->spanAfter = after;
-      endItem->validity = CBeltItem::kValidValue;
       item->partner = endItem;
       item->validity |= CBeltItem::kValidPartner;
-      items.push_back(endItem);
     }
   }
   return true;

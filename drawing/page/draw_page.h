@@ -17,6 +17,7 @@
 // only while a build runs; CBuildState releases them on every exit of CreatePageProfile.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,12 @@ class CSpan;
 class CProSimEx;
 class CProfileMholeLeader;
 class CDrawbelttx;
+class CBelt;
+class CBeltDep;
+class CBeltPassCache;
+class CBeltDat;
+class CSecInfoDat;
+class CCustomRoutenumDivider;
 namespace dw {
 class IMessageOutput;
 }
@@ -416,6 +423,110 @@ class CProfileDrawPage {
   bool DrawLevel(const CProfileEntPos& foot, double dl, double height, LEVELMARKPOS pos, LEVELMARKTYPE type);
   int DrawDlText(CProfileEntPos foot, double dl);
 
+  // ---- the band block (drawing/bands/, drawing/texts/): frame, titles and units, the band
+  // pass with its three paths, the drawer support and the band text and line primitives.
+  using EntArray = std::vector<std::unique_ptr<CProfileEntBase>>;
+  int DrawBeltFrame();
+  bool DrawBeltTitleUnit(const std::wstring& text, const CDrawbeltdat& band, double x, double y, double width,
+                         double height, double margin, int direction, int which);
+  bool DrawBeltTitle(const CDrawbeltdat& band, double x, double y, double width, double height, double margin);
+  bool DrawBeltUnit(const CDrawbeltdat& band, double x, double y, double width, double height);
+  double GetDrawBeltTitleSpace() const;
+  bool DrawBelt();
+  std::unique_ptr<CBelt> CreateBeltObject(int type, const CDrawformdat* format, const CDrawbeltdat* band);
+  std::unique_ptr<CBeltDep> CreateBeltDepObject(int type, const CDrawformdat* format, const CDrawbeltdat* band) const;
+  int DrawBeltV15(int type, const CDrawbeltdat& band, int index, double height);
+  int DrawBeltV16(int type, const CDrawbeltdat& band, int index, double height);
+  bool DrawBeltV17(CBelt* belt, int index, double height);
+  bool DrawBeltDep(CBeltDep* belt, int index, double height);
+  // The answers the bands of the running band pass share (null outside DrawBelt).
+  CBeltPassCache* GetBeltPassCache() const { return m_beltPassCache.get(); }
+  // The page's band records in ascending "order" (valid during a build).
+  const std::vector<const CDrawbeltdat*>& GetBeltRecords() const { return m_listDrawbelt; }
+  // Width of a text on paper: the measuring function when one is set (tests), else the build's
+  // device context, else the font's estimate.
+  double MeasureTextWidth(const CProfileFontDat& font, const std::wstring& text) const;
+  void SetTextMeasure(std::function<double(const CProfileFontDat&, const std::wstring&)> measure) {
+    m_textMeasure = std::move(measure);
+  }
+  double GetTextDrawWid(const CBeltDat* band, const std::wstring& text, bool ave) const;
+  double GetTextDrawWid(const CBeltDat* band, const std::wstring& first, const std::wstring& second) const;
+  // Two literal texts are two texts (a pointer would otherwise pass as the "ave" flag).
+  double GetTextDrawWid(const CBeltDat* band, const wchar_t* first, const wchar_t* second) const {
+    return GetTextDrawWid(band, std::wstring(first), std::wstring(second));
+  }
+  double GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts,
+                        const std::vector<std::wstring>& seconds) const;
+  double GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts) const;
+  double GetTextDrawWid(const CSecInfoDat* item, const std::wstring& text) const;
+  double GetSecRecDrawWid(const CBeltDat* band, CProfileFontDat font, const std::wstring& name) const;
+  double GetRouteNumDrawWid(const CProfileFontDat& font, const std::wstring& text, int fraex,
+                            const CCustomRoutenumDivider& divider, int frameType, double frameWidth,
+                            int vertical) const;
+  double GetRouteNumDrawWid(const CBeltDat* band, const std::wstring& text) const;
+  double GetRouteNumDrawWid(const CSecInfoDat* item, const std::wstring& text) const;
+  bool GetInPipeDrawWid(int32_t spanId, double* height, double* extra, double* width, int upper);
+  static bool DrawMholeText(const CProfileFontDat& font, double h, int vertical, double base, const CProfileEntPos& p,
+                            const CProfileEntPos& q, const std::vector<std::wstring>& texts,
+                            const std::vector<std::wstring>& seconds, bool drawText, DrawPenType textPen,
+                            bool drawLine, DrawPenType linePen, EntArray& out);
+  static bool DrawMholeText(const CBeltDat* band, const CProfileEntPos& p, const CProfileEntPos& q,
+                            const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                            bool drawText, DrawPenType textPen, bool drawLine, DrawPenType linePen, EntArray& out);
+  static bool DrawMholeText(const CSecInfoDat* item, const CProfileEntPos& p, double xText,
+                            const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                            bool drawText, DrawPenType textPen, bool drawLine, DrawPenType linePen, EntArray& out);
+  bool DrawMholeOne(const CBeltDat* band, double x, double y, double xText, const std::wstring& text, int drawText,
+                    DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen);
+  bool DrawMholeTwo(const CBeltDat* band, double x, double y, double xText, const std::wstring& first,
+                    const std::wstring& second, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen);
+  bool DrawMholeAve(const CBeltDat* band, double x, double y, const std::wstring& text, int draw, DrawPenType pen);
+  bool DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText, const std::wstring& text,
+                       int drawText, DrawPenType textPen, bool lineAt1, bool lineAt2, int drawLines,
+                       DrawPenType linePen);
+  static void DrawBeltVLine(const CProfileEntPos& p, double h, DrawPenType pen, bool split, EntArray& out);
+  static void DrawBeltInteritemVLine(const CProfileEntPos& p, double h, DrawPenType pen, EntArray& out);
+  void DrawInteritemVLineGL(const CBeltDat& band, double x, double y, double scale, double dir, int kind0, int kind1,
+                            DrawPenType pen, bool interitem, bool vline);
+  static void DrawDataCenterLine(double x1, double xm, double x2, double y, double dy, double half, double alen,
+                                 double awid, bool arrows, DrawPenType pen, EntArray& out);
+  static void DrawRouteNumSeparater(const CProfileEntPos& c, double w, double h, double a, DrawPenType pen,
+                                    EntArray& out);
+  static void DrawRouteNumCircle(const CProfileEntPos& c, double w, double h, double a, double s, DrawPenType pen,
+                                 bool dbl, EntArray& out);
+  static void DrawRouteNumRect(const CProfileEntPos& c, double w, double h, double a, double s, DrawPenType pen,
+                               bool dbl, EntArray& out);
+  static void DrawRouteNumKoban(const CProfileEntPos& c, double w, double h, double a, double s, DrawPenType pen,
+                                bool dbl, EntArray& out);
+  static void DrawRouteNumKoban(const CProfileEntPos& c, double half, double r, double a, DrawPenType pen,
+                                EntArray& out);
+  // Drawer support (drawing/bands/drawer_support.cpp).
+  std::wstring FormatDrawValue(double value, int digits, int mode, bool revise, double revision, int operation,
+                               int revisionMode, const std::wstring& prefix, const std::wstring& suffix) const;
+  bool DrawBeltMholeLenText(double value, int digits, int mode, bool revise, double revision, int operation,
+                            int revisionMode, const std::wstring& prefix, const std::wstring& suffix, int rowDir,
+                            int onePoint, bool takeCurrent, double currentX, double bandY, DrawPenType textPen,
+                            DrawPenType leaderPen, bool startLine, bool endLine, const CBeltDat& band,
+                            double& cellStartX, double& previousCentre, double& previousWidth);
+  struct VLineCodeZero {
+    bool line = false, edgeLine = false, interitem = false, edgeInteritem = false;
+  };
+  struct VLineSpanOut {
+    bool lowerBoundary = false, upperLine = false, lowerLine = false, upperGap = false, lowerGap = false;
+  };
+  uint8_t GetVLineDrawSetting(int32_t spanId, int32_t firstSpan, int32_t lastSpan, int32_t upperNode, int& upperType,
+                              int32_t lowerNode, int& lowerType, const std::wstring& previousSubnum,
+                              const std::wstring& subnum, bool line, bool gapLine, const VLineCodeZero& zero,
+                              int mode, VLineSpanOut& out) const;
+  bool GetDrawVLineFlg(int32_t spanId, int32_t firstSpan, int32_t lastSpan, int32_t nodeId, int32_t routeBefore,
+                       int32_t routeAfter, const std::wstring& subnumBefore, const std::wstring& subnumAfter,
+                       bool line, bool gapLine, const VLineCodeZero& zero, int mode, bool& boundary,
+                       bool& lineOut, bool& gapOut) const;
+  void GetBeltTxtList(dw::IdList& source, dw::IdList& destination) const;
+  // The band-block top of a tier as the band frame left it (tier 0 or 1).
+  void SetBeltFrameTops(double first, double second) { m_dBeltFrameTop = first, m_dBeltFrameTop2 = second; }
+
   // ---- DXF release 14 output from the three templates (header, table, block); 1 on success,
   // 0 on failure with a report (drawing/writers/dxf_writer.cpp). The output is replaced only
   // when the whole file has been written.
@@ -471,7 +582,8 @@ class CProfileDrawPage {
   void ResetPage();
   // Steps of the table (each returns non-zero on success).
   int StepDrawFrame() { return DrawFrame() ? 1 : 0; }
-  int StepDrawBeltFrame() { return 1; }
+  int StepDrawBeltFrame() { return DrawBeltFrame(); }
+  int StepDrawBelt() { return DrawBelt() ? 1 : 0; }
   int StepDrawDlline() { return DrawDlline(); }
   int StepDrawScale() { return DrawScale(); }
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
@@ -558,6 +670,8 @@ class CProfileDrawPage {
   const CDrawfig* m_pDrawfig = nullptr;
   const CCalcfig* m_pCalcfig = nullptr;
   mutable bool m_revisionZeroReported = false;
+  std::function<double(const CProfileFontDat&, const std::wstring&)> m_textMeasure;
+  std::shared_ptr<CBeltPassCache> m_beltPassCache;
 };
 
 // The scope of a page run (see CProfileDrawPage::BeginPageRun).

@@ -51,7 +51,7 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawOhauls", &P::StepNotYetDrawn, 178, true},
       {"DrawSecvalves", &P::StepNotYetDrawn, 179, true},
       {"SetMholeLeader", &P::StepNotYetDrawn, 117, true},
-      {"DrawBelt", &P::StepNotYetDrawn, 0, false},
+      {"DrawBelt", &P::StepDrawBelt, 0, false},
       {"DrawSecInfo", &P::StepNotYetDrawn, 0, false},
       {"DrawMholeLeader", &P::StepNotYetDrawn, 164, true},
       {"DrawRouteTable", &P::StepNotYetDrawn, 165, true},

@@ -40,6 +40,20 @@ inline const CDrawformdat* AddFormat(CObjectManager& store, Attributes attribute
   return form;
 }
 
+inline CDrawbeltdat* AddBelt(CObjectManager& store, Attributes attributes) {
+  store.CreateDrawbeltdat(dw::CAttributeMap());
+  CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(store.GetCurrentObjectId());
+  band->SetSubAttribute(dw::CAttributeMap());
+  WriteAll(band, attributes);
+  return band;
+}
+
+inline void RemoveBelts(CObjectManager& store) {
+  dw::IdList ids;
+  store.GetDrawbeltdatIdList(ids, false);
+  for (int32_t id : ids) store.DeleteDrawbeltdatObject(id);
+}
+
 // Installs an empty defaults set for every kind (the store creates records only for kinds with
 // defaults) for the life of a scope; the library keeps an empty manager afterwards.
 class DefaultsScope {

@@ -173,6 +173,7 @@ TEST_F(PageTest, BindingCopiesFontsWithTheirAlignmentAndLeavesTheStoreAlone) {
   EXPECT_TRUE(page.m_listDrawfont.empty());
 
   // Bands from the bottom of the block: the last band is index 0 at offset 0.
+  RemoveBelts(store);
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"4"), CKeyValue(L"order", L"1"), CKeyValue(L"dbddathi", L"10"),
                            CKeyValue(L"dbdgaphi", L"1")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"7"), CKeyValue(L"order", L"2"), CKeyValue(L"dbddathi", L"8"),
@@ -213,6 +214,7 @@ TEST_F(PageTest, ConvertersBringAnOlderFormatUpToDate) {
   format->WriteSubAttribute(L"rtablerfrac", L"2");
   format->WriteSubAttribute(L"mleadrfracex", L"");
   format->WriteSubAttribute(L"ileadmar", L"1.5");
+  RemoveBelts(store);
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"12"), CKeyValue(L"dbddtunit", L"0"), CKeyValue(L"order", L"1")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"12"), CKeyValue(L"dbddtunit", L"1"), CKeyValue(L"order", L"2")});
   store.CreateDrawbeltdat({CKeyValue(L"dbdtype", L"1"), CKeyValue(L"dbddtunit", L"1"), CKeyValue(L"order", L"3")});
@@ -407,7 +409,8 @@ TEST_F(PageTest, CancellingStopsSilentlyAndKeepsTheEntities) {
   page.SetProgressDlgDisp(true);
   EXPECT_FALSE(page.CreatePageProfile(&store, w.group, 1, L"/no/index", L"/no/data", L"", nullptr, false));
   EXPECT_TRUE(pane.shownTexts.empty());
-  EXPECT_EQ(12, page.GetEntSize()) << "the frames and the title drawn before the cancel stay";
+  // Frames and title 12, the band frame 54: 40 cell lines, 3 gap lines, 8 title and 3 unit lines.
+  EXPECT_EQ(12 + 54, page.GetEntSize()) << "the frames, the title and the band frame drawn before the cancel stay";
 }
 
 // Texts are measured on a memory device context that exists only while a page is built: the

@@ -7,7 +7,8 @@
 // trunk's third node. Every span is 30 m long. Change points of "gltype" 0, 1 and 2 on the
 // trunk, a crossing and a house connection on it, two interval texts.
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
-// layer "PEN<kind>"; fonts 1 to 5 in IPAGothic; no bands yet.
+// layer "PEN<kind>"; fonts 1 to 5 in IPAGothic; a band block of four blank bands (10 mm above
+// the paper's bottom, 38 mm high) under both rows.
 // Layout: page 1 holds the trunk's first three spans from 40 mm and route 1-1 from 225 mm
 // (stored in that reverse order), page 2 the trunk's last three spans.
 #include <string>
@@ -43,7 +44,9 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"lvlmkdraw", L"1"}, {L"lvlmemoscale", L"0"}, {L"lvlmemoleng1", L"3"}, {L"lvlmemoleng2", L"1.5"},
                     {L"lvlmemotext1", L"0.5"}, {L"lvlmemotext2", L"0.5"}, {L"lvlmkfig", L"0"}, {L"dlfadd", L"DL="},
                     {L"dlfig", L"2"}, {L"dlglgap", L"3"}, {L"lvlmkstep", L"1"}, {L"lvlmkcngstep", L"1"},
-                    {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}});
+                    {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}, {L"beltlgap", L"20"}, {L"belttlwid", L"22"},
+                    {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
+                    {L"beltbgap2", L"150"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
                    {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
@@ -53,6 +56,31 @@ inline void WriteProfileFormat(CObjectManager& store) {
     AddFont(store, {{L"dfttype", std::to_wstring(kind).c_str()}, {L"dftname", L"IPAGothic"},
                     {L"dftsize", kSizes[kind - 1]}, {L"dftlgap", Num(std::wcstod(kSizes[kind - 1], nullptr) + 1).c_str()},
                     {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
+}
+
+// The band block: four blank bands, listed top first, each with its frame lines, a title of a
+// Japanese and an English line and a unit.
+inline void WriteProfileBands(CObjectManager& store) {
+  struct Band {
+    const wchar_t *title, *unit, *height, *gap;
+  } const bands[] = {{L"計画地盤高\\nPlanned GL", L"m", L"10", L"0"},
+                     {L"管底高\\nInvert", L"m", L"10", L"2"},
+                     {L"距離\\nDistance", L"m", L"8", L"0"},
+                     {L"空欄\\nBlank", L"", L"8", L"3"}};
+  int order = 0;
+  for (const Band& b : bands) {
+    CDrawbeltdat* band = AddBelt(
+        store, {{L"order", std::to_wstring(++order).c_str()}, {L"dbdtype", L"0"}, {L"dbddrawmode", L"2"},
+                {L"dbddathi", b.height}, {L"dbdgaphi", b.gap}, {L"dbdtltext", b.title}, {L"dbduttext", b.unit},
+                {L"dbdtldir", L"0"}, {L"dbdutdir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"},
+                {L"dbdbtlsize", L"2.5"}, {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbdutvtr", L"0"}, {L"dbdutname", L"IPAGothic"},
+                {L"dbdbutsize", L"2.5"}, {L"dbdutlgap", L"3.5"}, {L"dbduthpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
+                {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"}});
+    for (const wchar_t* flag : {L"dbdtlulline", L"dbddtulline", L"dbddturline", L"dbdtlbline", L"dbdtltline",
+                                L"dbdtllline", L"dbdtlrline", L"dbdbkbline", L"dbdbktline", L"dbddtbline",
+                                L"dbddttline", L"dbddtlline", L"dbddtrline"})
+      band->WriteSubAttribute(flag, L"1");
+  }
 }
 
 inline std::vector<int32_t> AddRouteSpans(CObjectManager& store, int32_t route, std::vector<int32_t> nodes,
@@ -113,6 +141,7 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
                                  CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"5"),
                                  CKeyValue(L"dbtenddist", L"30"), CKeyValue(L"dbttext", L"Jacking")});
   WriteProfileFormat(store);
+  WriteProfileBands(store);
   w.group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
   auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl) {
     store.CreateProfilelayout(w.group, {CKeyValue(L"order", std::to_wstring(order)), CKeyValue(L"ploutpage", std::to_wstring(page)),

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/numeric/compare.h"
+#include "base/text/format.h"
 #include "drawing/bands/belt_rounding.h"
 #include "drawing/page/draw_page.h"
 #include "solver/design/profile_sim.h"
@@ -48,6 +49,11 @@ TEST(RoundingSuite, EveryRuleOnTheEdgeValues) {
     // A correction of + 0 rounds by its own mode with the rounding's digits.
     EXPECT_EQ(reference, CRevision(true, 0, c.mode, 0).CalcRevision(c.x, CRounding(c.digits, 3)));
     EXPECT_EQ(reference, zun_calc_double(c.x, 0, ZUN_CALC_ADD, c.digits, c.mode));
+    // A drawer's band value is the same rounding, printed with the digits.
+    if (c.digits >= 0) {
+      EXPECT_EQ(dw::FormatW(L"%.*f", c.digits, reference),
+                page.FormatDrawValue(c.x, c.digits, c.mode, false, 0, 0, 0, L"", L""));
+    }
     if (c.digits == 3 && c.mode >= 0 && c.mode <= 3) {
       EXPECT_NEAR(reference, CProSimCommon::RoundHeight(c.x, c.mode), 1e-12);
       EXPECT_EQ(CProSimCommon::RoundHeight(c.x, c.mode), span.RoundHeight(c.x, c.mode));

@@ -2,9 +2,13 @@
 
 Runs the profile sample on the fixture project, then holds its files against:
   - pdfinfo: the PDF page is A3 landscape (1190.55 x 841.89 pt);
-  - pdftotext -bbox: the title and both scale texts stand within 0.5 mm of their entities;
+  - pdftotext -bbox: the title and both scale texts stand within 0.5 mm of their entities, and
+    every line of every band title stands in its title cell at its entity;
   - ezdxf: the DXF reads (code page 932, audit clean), every line lies on its pen's layer with
     the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
+    the band-frame lines (layer PEN26) lie at the band edges summed from the format's band
+    records (the gap of the lowest band never counts), and the datum line (PEN24) "dlvgap" above
+    the block's top;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -39,7 +43,7 @@ def read_entities(path):
     return texts, lines
 
 
-def check_pdf(out, texts):
+def check_pdf(out, texts, bands=None):
     info = subprocess.run(["pdfinfo", f"{out}/page1.pdf"], check=True, capture_output=True, text=True).stdout
     m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
     if not m or abs(float(m.group(1)) - 1190.55) > 0.01 or abs(float(m.group(2)) - 841.89) > 0.01:
@@ -60,6 +64,54 @@ def check_pdf(out, texts):
         bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
         if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
             fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+    if bands is not None:
+        check_band_titles(out, words, *bands)
+
+
+def read_bands(out):
+    fmt, bands = None, []
+    for row in open(f"{out}/page1.bands.txt", encoding="utf-8"):
+        f = row.rstrip("\n").split("\t")
+        if f[0] == "format":
+            fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid"), map(float, f[1:6])))
+        elif f[0] == "band":
+            bands.append((float(f[1]), float(f[2]), f[3]))
+    # Lowest band first, each with its bottom.
+    cells, y = [], fmt["bgap"]
+    for i, (gap, height, title) in enumerate(reversed(bands)):
+        if i > 0:
+            y += gap
+        cells.append((y, height, title))
+        y += height
+    return fmt, cells, y
+
+
+def check_band_titles(out, words, fmt, cells):
+    x0 = fmt["lgap"]
+    x1 = x0 + fmt["tlwid"]
+    for bottom, height, title in cells:
+        for line in title.split("\\n"):
+            first = line.split()[0]
+            found = [w for w in words if w[4] == first]
+            inside = [w for w in found
+                      if x0 <= float(w[0]) * MM_PER_PT and float(w[2]) * MM_PER_PT <= x1
+                      and bottom <= PAPER_H - float(w[3]) * MM_PER_PT and PAPER_H - float(w[1]) * MM_PER_PT <= bottom + height]
+            if not inside:
+                fail(f"pdftotext does not find the band title {first!r} in its cell x {x0}..{x1}, y {bottom}..{bottom + height}: {found}")
+
+
+def check_band_lines(out, fmt, cells, top):
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    frame = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "PEN26"]
+    flat = {round(e.dxf.start.y, 3) for e in frame if abs(e.dxf.start.y - e.dxf.end.y) < 1e-6}
+    for bottom, height, title in cells:
+        for edge in (bottom, bottom + height):
+            if round(edge, 3) not in flat:
+                fail(f"no band-frame line at y {edge} (band {title!r}); lines at {sorted(flat)}")
+    datum = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "PEN24"
+             and abs(e.dxf.start.y - e.dxf.end.y) < 1e-6]
+    if not any(abs(e.dxf.start.y - (top + fmt["dlvgap"])) < 0.01 for e in datum):
+        fail(f"no datum line at {top + fmt['dlvgap']} (block top {top}); PEN24 lines at {[e.dxf.start.y for e in datum]}")
 
 
 def check_dxf(out, lines):
@@ -99,8 +151,10 @@ def main():
     update = len(sys.argv) == 8 and sys.argv[7] == "--update-golden"
     subprocess.run([sample, project, support, out], check=True)
     texts, lines = read_entities(f"{out}/page1.entities.txt")
-    check_pdf(out, texts)
+    fmt, cells, top = read_bands(out)
+    check_pdf(out, texts, (fmt, cells))
     check_dxf(out, lines)
+    check_band_lines(out, fmt, cells, top)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

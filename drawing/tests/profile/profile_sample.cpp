@@ -73,5 +73,22 @@ int main(int argc, char** argv) {
     }
   }
   std::fclose(list);
+  // The band block as the format states it, for the checker to sum on its own: the format's
+  // geometry, then each band record in the page's order (top first).
+  std::FILE* bands = std::fopen((output / "page1.bands.txt").c_str(), "w");
+  if (bands == nullptr) return 1;
+  const CDrawformdat* format = store.GetDrawformdatObjectOriginal();
+  std::fprintf(bands, "format\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", format->GetSubAttributeDouble(L"beltbgap", 0),
+               format->GetSubAttributeDouble(L"dlvgap", 0), format->GetSubAttributeDouble(L"beltlgap", 0),
+               format->GetSubAttributeDouble(L"belttlwid", 0), format->GetSubAttributeDouble(L"beltmrgwid", 0));
+  dw::IdList bandIds;
+  store.GetDrawbeltdatIdList(bandIds, true);
+  for (int32_t id : bandIds) {
+    const CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+    std::fprintf(bands, "band\t%.4f\t%.4f\t%s\n", band->GetSubAttributeDouble(L"dbdgaphi", 0),
+                 band->GetSubAttributeDouble(L"dbddathi", 0),
+                 dw::platform::text::ToUtf8(band->GetSubAttribute(L"dbdtltext")).c_str());
+  }
+  std::fclose(bands);
   return 0;
 }

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "143"/>
+		<maxobjectid contents = "147"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -299,6 +299,13 @@
 		<lvlmkcngstep contents = "1"/>
 		<pipedlgap contents = "1"/>
 		<profiledouble contents = "0"/>
+		<beltlgap contents = "20"/>
+		<belttlwid contents = "22"/>
+		<beltmrgwid contents = "7"/>
+		<beltlengauto contents = "1"/>
+		<beltdatrgap contents = "5"/>
+		<beltbgap contents = "10"/>
+		<beltbgap2 contents = "150"/>
 	</drawformdat>
 	<drawpendat id = "43">
 		<dpdtype contents = "1"/>
@@ -1220,10 +1227,170 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<profilearang id = "140">
+	<drawbeltdat id = "140">
+		<order contents = "1"/>
+		<dbdtype contents = "0"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "10"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "Œv‰æ’n”Õ‚\nPlanned GL"/>
+		<dbduttext contents = "m"/>
+		<dbdtldir contents = "0"/>
+		<dbdutdir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbdutvtr contents = "0"/>
+		<dbdutname contents = "IPAGothic"/>
+		<dbdbutsize contents = "2.5"/>
+		<dbdutlgap contents = "3.5"/>
+		<dbduthpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbdtlulline contents = "1"/>
+		<dbddtulline contents = "1"/>
+		<dbddturline contents = "1"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "141">
+		<order contents = "2"/>
+		<dbdtype contents = "0"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "10"/>
+		<dbdgaphi contents = "2"/>
+		<dbdtltext contents = "ŠÇ’ê‚\nInvert"/>
+		<dbduttext contents = "m"/>
+		<dbdtldir contents = "0"/>
+		<dbdutdir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbdutvtr contents = "0"/>
+		<dbdutname contents = "IPAGothic"/>
+		<dbdbutsize contents = "2.5"/>
+		<dbdutlgap contents = "3.5"/>
+		<dbduthpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbdtlulline contents = "1"/>
+		<dbddtulline contents = "1"/>
+		<dbddturline contents = "1"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "142">
+		<order contents = "3"/>
+		<dbdtype contents = "0"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "8"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "‹——£\nDistance"/>
+		<dbduttext contents = "m"/>
+		<dbdtldir contents = "0"/>
+		<dbdutdir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbdutvtr contents = "0"/>
+		<dbdutname contents = "IPAGothic"/>
+		<dbdbutsize contents = "2.5"/>
+		<dbdutlgap contents = "3.5"/>
+		<dbduthpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbdtlulline contents = "1"/>
+		<dbddtulline contents = "1"/>
+		<dbddturline contents = "1"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "143">
+		<order contents = "4"/>
+		<dbdtype contents = "0"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "8"/>
+		<dbdgaphi contents = "3"/>
+		<dbdtltext contents = "‹ó—“\nBlank"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdutdir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbdutvtr contents = "0"/>
+		<dbdutname contents = "IPAGothic"/>
+		<dbdbutsize contents = "2.5"/>
+		<dbdutlgap contents = "3.5"/>
+		<dbduthpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbdtlulline contents = "1"/>
+		<dbddtulline contents = "1"/>
+		<dbddturline contents = "1"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<profilearang id = "144">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "141" plrangid = "140">
+	<profilelayout id = "145" plrangid = "144">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1235,7 +1402,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "142" plrangid = "140">
+	<profilelayout id = "146" plrangid = "144">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1247,7 +1414,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "143" plrangid = "140">
+	<profilelayout id = "147" plrangid = "144">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

@@ -1,0 +1,100 @@
+// The band pass of one page: 40 blank bands over one row of 100, 250 and 500 spans, each span
+// with 2 ground-level change points and 1 band interval text. Time should grow linearly with
+// the spans (Complexity(oN)): the next position is found from the current one, not from the
+// row's start, and the band texts are ordered by one sort. Reports only.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "base/app/user_interface.h"
+#include "drawing/page/draw_page.h"
+#include "drawing/tests/drawing_fixture.h"
+#include "drawing/tests/profile_fixture.h"
+#include "keeper/store/object_manager.h"
+#include "records/kinds/record_classes.h"
+
+namespace {
+
+constexpr int kBenchBands = 40;
+
+class BandBenchPage : public CProfileDrawPage {
+ public:
+  using CProfileDrawPage::CProfileDrawPage;
+  using CProfileDrawPage::ReleaseBuildState;
+  using CProfileDrawPage::SetDrawForm;
+  using CProfileDrawPage::SetDrawPageLayout;
+};
+
+struct BandWeb {
+  CObjectManager store;
+  dw::drawing::test::DefaultsScope defaults{store};
+  int32_t group = 0;
+
+  explicit BandWeb(int spans) {
+    store.CreateProject({CKeyValue(L"projectname", L"bench")});
+    const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
+    const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
+    std::vector<int32_t> nodes;
+    for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
+    const std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
+    for (int i = 0; i < spans; ++i) {
+      for (int p = 0; p < 2; ++p) {
+        CGlChange* point = store.CreateGlChange(route, {CKeyValue(L"glspanid", std::to_wstring(ids[static_cast<size_t>(i)])),
+                                                        CKeyValue(L"gltype", std::to_wstring(p))});
+        point->WriteSubAttribute(L"gldist", p == 0 ? L"8" : L"21");
+      }
+      store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", std::to_wstring(ids[static_cast<size_t>(i)])),
+                                   CKeyValue(L"dbttxnum", L"1"), CKeyValue(L"dbtmode", L"0"),
+                                   CKeyValue(L"dbtstdist", L"5"), CKeyValue(L"dbtenddist", L"17")});
+    }
+    dw::drawing::test::WriteProfileFormat(store);
+    for (int b = 0; b < kBenchBands; ++b)
+      dw::drawing::test::AddBelt(store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", L"0"},
+                                         {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"},
+                                         {L"dbdkdin", L"1"}, {L"dbdkdgrnum", L"1"}, {L"dbddtmline", L"1"},
+                                         {L"dbddtgline", L"1"}});
+    group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
+    store.CreateProfilelayout(group, {CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", L"1"),
+                                      CKeyValue(L"ploutstspid", std::to_wstring(ids.front())),
+                                      CKeyValue(L"ploutendspid", std::to_wstring(ids.back())),
+                                      CKeyValue(L"ploutstpos", L"40"),
+                                      CKeyValue(L"ploutdrawleng", std::to_wstring(spans * 60)),
+                                      CKeyValue(L"ploutendpos", std::to_wstring(40 + spans * 60)),
+                                      CKeyValue(L"ploutdlhi", L"30")});
+  }
+};
+
+BandWeb& BandWebOf(int spans) {
+  static std::map<int, std::unique_ptr<BandWeb>> webs;
+  auto& web = webs[spans];
+  if (!web) web = std::make_unique<BandWeb>(spans);
+  return *web;
+}
+
+void BM_DrawBelt(benchmark::State& state) {
+  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)));
+  dw::CScriptedMessageOutput quiet;
+  dw::CMessageOutputScope paneScope(quiet);
+  BandBenchPage page(&web.store);
+  page.SetProgressDlgDisp(false);
+  if (page.SetDrawPageLayout(web.group, 1) == 0 || page.SetDrawForm() == 0) {
+    state.SkipWithError("the page could not be bound");
+    return;
+  }
+  int64_t entities = 0;
+  for (auto _ : state) {
+    page.RemoveAllEnt();
+    if (!page.DrawBelt()) {
+      state.SkipWithError("the band pass failed");
+      break;
+    }
+    entities = page.GetEntSize();
+  }
+  page.ReleaseBuildState();
+  state.counters["entities"] = static_cast<double>(entities);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DrawBelt)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The band pass of a page: the band records from the last to the first (the last record is the
+// lowest band and has index 0), each drawn on one of three paths chosen by its drawing mode, the
+// running height advanced by gaps and heights, and a chance to cancel after every band.
+//
+// A band object that fails reports the message of its band type, as a failing procedural
+// drawer does: a page that stops without a word leaves the person guessing which band broke.
+#include "drawing/bands/belt_pass_cache.h"
+#include "drawing/bands/belt_registry.h"
+#include "drawing/bands/objects/belt.h"
+#include "drawing/bands/objects/belt_dep.h"
+#include "drawing/page/draw_page.h"
+#include "records/kinds/draw_format.h"
+
+namespace {
+
+using dw::drawing::BeltTable;
+
+int BeltOutcome(BeltTable table, CProfileDrawPage& page, int type, const CDrawbeltdat& band, int index,
+                double height) {
+  const dw::drawing::BeltTypeRow* row = dw::drawing::FindBeltTypeRow(type);
+  if (row == nullptr || (!row->drawn && type != 49)) return -1;
+  if (type == 49) return 0;
+  const dw::drawing::BeltDrawer drawer = dw::drawing::FindBeltDrawer(table, type);
+  // A type whose drawer has not been built yet draws nothing.
+  if (drawer == nullptr) return 0;
+  if (drawer(page, type, band, index, height) != 0) return 0;
+  return row->message != 0 ? static_cast<int>(row->message) : -1;
+}
+
+// The message of a band type whose object failed (0 none).
+unsigned BeltObjectFailureMessage(int type) {
+  const dw::drawing::BeltTypeRow* row = dw::drawing::FindBeltTypeRow(type);
+  return row != nullptr ? row->message : 0u;
+}
+
+}  // namespace
+
+std::unique_ptr<CBelt> CProfileDrawPage::CreateBeltObject(int type, const CDrawformdat* format,
+                                                          const CDrawbeltdat* band) {
+  const dw::drawing::BeltObjectFactory factory = dw::drawing::FindBeltClass(type);
+  return factory != nullptr ? factory(type, m_store, this, format, band) : nullptr;
+}
+
+std::unique_ptr<CBeltDep> CProfileDrawPage::CreateBeltDepObject(int type, const CDrawformdat* format,
+                                                                const CDrawbeltdat* band) const {
+  const dw::drawing::BeltDepFactory factory = dw::drawing::FindBeltDepClass(type);
+  return factory != nullptr ? factory(type, format, band) : nullptr;
+}
+
+int CProfileDrawPage::DrawBeltV15(int type, const CDrawbeltdat& band, int index, double height) {
+  return BeltOutcome(BeltTable::First, *this, type, band, index, height);
+}
+
+int CProfileDrawPage::DrawBeltV16(int type, const CDrawbeltdat& band, int index, double height) {
+  return BeltOutcome(BeltTable::Second, *this, type, band, index, height);
+}
+
+bool CProfileDrawPage::DrawBeltV17(CBelt* belt, int index, double height) {
+  if (belt == nullptr) return false;
+  EntArray made;
+  const bool drawn = belt->Draw(m_listLayout, index, height, made);
+  if (drawn) AppendDrawEnt(made);
+  return drawn;
+}
+
+bool CProfileDrawPage::DrawBeltDep(CBeltDep* belt, int index, double height) {
+  if (belt == nullptr) return false;
+  EntArray made;
+  const bool drawn = belt->Draw(m_store, this, m_listLayout, index, height, made);
+  if (drawn) AppendDrawEnt(made);
+  return drawn;
+}
+
+bool CProfileDrawPage::DrawBelt() {
+  if (m_pDrawformdat == nullptr) return false;
+  // The store does not change while the bands are drawn: its answers are shared by the bands.
+  m_beltPassCache = std::make_shared<CBeltPassCache>(m_store);
+  struct CacheScope {
+    std::shared_ptr<CBeltPassCache>& cache;
+    ~CacheScope() { cache.reset(); }
+  } cacheScope{m_beltPassCache};
+  int index = 0;
+  double height = 0.0;
+  for (auto it = m_listDrawbelt.rbegin(); it != m_listDrawbelt.rend(); ++it) {
+    const CDrawbeltdat& band = **it;
+    if (index != 0) height += band.GetSubAttributeDouble(L"dbdgaphi", 0);
+    const int type = band.GetSubAttributeInt(L"dbdtype", 0);
+    const int mode = band.GetSubAttributeInt(L"dbddrawmode", 2);
+    int outcome = 0;
+    if (mode == 0) {
+      outcome = DrawBeltV15(type, band, index, height);
+    } else if (mode == 1) {
+      if (std::unique_ptr<CBeltDep> dep = CreateBeltDepObject(type, m_pDrawformdat, &band)) {
+        if (!DrawBeltDep(dep.get(), index, height)) outcome = -1;
+      } else {
+        outcome = DrawBeltV16(type, band, index, height);
+      }
+    } else {
+      if (std::unique_ptr<CBelt> object = CreateBeltObject(type, m_pDrawformdat, &band)) {
+        if (!DrawBeltV17(object.get(), index, height)) {
+          const unsigned message = BeltObjectFailureMessage(type);
+          outcome = message != 0 ? static_cast<int>(message) : -1;
+        }
+      } else {
+        outcome = DrawBeltV16(type, band, index, height);
+      }
+    }
+    if (outcome > 0) {
+      ErrOut(static_cast<uint32_t>(outcome));
+      return false;
+    }
+    if (outcome < 0) return false;
+    if (StepProgre() == 0) return false;
+    height += band.GetSubAttributeDouble(L"dbddathi", 0);
+    ++index;
+  }
+  return true;
+}

@@ -1,0 +1,73 @@
+#include "drawing/bands/belt_pass_cache.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "drawing/page/draw_page.h"
+#include "drawing/page/page_shared.h"
+#include "records/kinds/record_classes.h"
+#include "keeper/store/object_manager.h"
+
+bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& points) {
+  auto [at, added] = m_glChanges.try_emplace(span);
+  if (added) at->second.first = m_store->GetAllGlChangeObjectArrayFromSpan(span, at->second.second, nullptr, true, -1);
+  points = at->second.second;
+  return at->second.first;
+}
+
+namespace {
+
+std::wstring CacheTrimmedNumber(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+}  // namespace
+
+// As CProfileDrawPage::get_kukandat, from the web's records listed once by span.
+int CBeltPassCache::Intervals(int32_t spanId, const std::vector<std::wstring>& groups, dw::IdList& ids) {
+  auto [at, added] = m_intervals.try_emplace({spanId, groups});
+  if (added) {
+    const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
+    const CRoute* route = span ? m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+    if (route == nullptr) {
+      at->second.first = -1;
+    } else {
+      const int32_t web = static_cast<int32_t>(route->GetWebId());
+      auto [bySpan, listed] = m_webIntervals.try_emplace(web);
+      if (listed) {
+        dw::IdList all;
+        m_store->GetDrawbelttxIdList(web, all);
+        for (int32_t id : all) {
+          const CDrawbelttx* record = m_store->GetDrawbelttxObjectOriginal(id);
+          if (record == nullptr) continue;
+          const int mode = record->GetSubAttributeInt(L"dbtmode", 0);
+          if (mode != 1 && mode != 11) bySpan->second[record->GetSubAttributeInt(L"dbtspanid", 0)].push_back(record);
+        }
+      }
+      std::vector<std::wstring> numbers;
+      for (const std::wstring& group : groups) numbers.push_back(CacheTrimmedNumber(group));
+      std::vector<const CDrawbelttx*> kept;
+      if (auto records = bySpan->second.find(spanId); records != bySpan->second.end())
+        for (const CDrawbelttx* record : records->second)
+          if (std::find(numbers.begin(), numbers.end(), CacheTrimmedNumber(record->GetSubAttribute(L"dbttxnum"))) !=
+              numbers.end())
+            kept.push_back(record);
+      std::stable_sort(kept.begin(), kept.end(), [](const CDrawbelttx* a, const CDrawbelttx* b) {
+        return dw::drawing::compare_kukan_stdist(a, b) < 0;
+      });
+      for (const CDrawbelttx* record : kept) at->second.second.push_back(static_cast<int32_t>(record->GetObjectId()));
+      at->second.first = static_cast<int>(at->second.second.size());
+    }
+  }
+  ids.insert(ids.end(), at->second.second.begin(), at->second.second.end());
+  return at->second.first;
+}
+
+bool CBeltPassCache::ManholeType(int32_t nodeId, int* type) {
+  auto [at, added] = m_manholeTypes.try_emplace(nodeId);
+  if (added) at->second.first = CProfileDrawPage::GetMholeType(m_store, nodeId, &at->second.second);
+  if (at->second.first) *type = at->second.second;
+  return at->second.first;
+}

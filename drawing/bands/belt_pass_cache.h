@@ -1,0 +1,34 @@
+#pragma once
+// What the bands of one band pass ask the store for span by span, asked once per pass: every
+// band walks the same rows, and the store answers these questions by scanning the web.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "keeper/store/store_types.h"
+
+class CObjectManager;
+class CGlChange;
+
+class CBeltPassCache {
+ public:
+  explicit CBeltPassCache(const CObjectManager* store) : m_store(store) {}
+
+  // The span's ground-level change points in distance order; false when it has none.
+  bool GlChanges(const class CSpan* span, std::vector<CGlChange*>& points);
+  // The band texts of the span in the groups (see CProfileDrawPage::get_kukandat); negative when
+  // the span or its route is missing.
+  int Intervals(int32_t spanId, const std::vector<std::wstring>& groups, dw::IdList& ids);
+  // The manhole type of the node; false when no span touches it.
+  bool ManholeType(int32_t nodeId, int* type);
+
+ private:
+  const CObjectManager* m_store;
+  std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
+  std::map<std::pair<int32_t, std::vector<std::wstring>>, std::pair<int, dw::IdList>> m_intervals;
+  std::map<int32_t, std::pair<bool, int>> m_manholeTypes;
+  // The interval records of each span of a web, listed once per web.
+  std::map<int32_t, std::map<int32_t, std::vector<const class CDrawbelttx*>>> m_webIntervals;
+};

@@ -1,0 +1,327 @@
+// How wide band values are on paper, and the texts at manhole positions: one value, two values,
+// a list, an average, and a value between two manholes with its dimension line.
+//
+// Widths come from the measuring function of the page when one is set, else from the device
+// context of the running build (the fonts the page will be drawn with), else from the font's
+// width estimate.
+#include "drawing/texts/band_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric/compare.h"
+#include "base/text/format.h"
+#include "drawing/bands/belt_dat.h"
+#include "drawing/entities/ent_line.h"
+#include "drawing/entities/ent_text.h"
+#include "drawing/entities/secinfo_dat.h"
+#include "drawing/entities/text_measure.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/store/object_manager.h"
+#include "platform/device/gdi_objects.h"
+#include "records/kinds/draw_format.h"
+#include "records/kinds/record_classes.h"
+
+namespace {
+
+// The margin of a band width: the font's line gap, or 0.5 when there is none.
+double BandTextMargin(const CProfileFontDat& font) {
+  const double gap = font.GetDftlgap() - font.GetDftsize();
+  return zun_is_zero(gap, 1e-5) ? 0.5 : gap;
+}
+
+// Measures are taken on a font a hundred times larger so that the integer heights of the
+// logical font do not round small sizes away.
+constexpr double kMeasureScale = 100.0;
+
+}  // namespace
+
+namespace dw::drawing {
+
+std::vector<std::wstring> MergeTextRuns(const std::vector<std::wstring>& texts,
+                                        const std::vector<std::wstring>& companions) {
+  std::vector<std::wstring> merged;
+  size_t i = 0;
+  while (i < texts.size()) {
+    size_t j = i + 1;
+    while (j < texts.size() && texts[j] == texts[i]) ++j;
+    merged.push_back(texts[i]);
+    if (i < companions.size() && !companions[i].empty()) merged.push_back(companions[i]);
+    i = j;
+  }
+  return merged;
+}
+
+}  // namespace dw::drawing
+
+double CProfileDrawPage::MeasureTextWidth(const CProfileFontDat& font, const std::wstring& text) const {
+  if (m_textMeasure) return m_textMeasure(font, text);
+  if (m_pBuildDC && !text.empty()) {
+    dw::LOGFONTW lf{};
+    if (font.GetLogFont(&lf, kMeasureScale) != 0) {
+      dw::CFont measureFont;
+      if (measureFont.CreateFontIndirect(lf)) {
+        const dw::CFont old = m_pBuildDC->SelectObject(measureFont);
+        const double width = m_pBuildDC->GetTextExtentF(text).x / kMeasureScale;
+        m_pBuildDC->SelectObject(old);
+        return width;
+      }
+    }
+  }
+  return font.StringWidth(text.c_str());
+}
+
+double CProfileDrawPage::GetTextDrawWid(const CBeltDat* band, const std::wstring& text, bool ave) const {
+  const CProfileFontDat& font = band->DataFontDat;
+  const bool vertical = (ave ? band->dbdavedir : band->dbddtdir) != 0;
+  return BandTextMargin(font) + (vertical ? font.GetDftlgap() : MeasureTextWidth(font, text));
+}
+
+double CProfileDrawPage::GetTextDrawWid(const CBeltDat* band, const std::wstring& first,
+                                        const std::wstring& second) const {
+  const CProfileFontDat& font = band->DataFontDat;
+  double width = 0;
+  if (band->dbddtdir != 0)
+    width = font.GetDftlgap() * (first == second ? 1 : 2);
+  else
+    width = std::max(MeasureTextWidth(font, first), MeasureTextWidth(font, second));
+  return BandTextMargin(font) + width;
+}
+
+double CProfileDrawPage::GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts,
+                                        const std::vector<std::wstring>& seconds) const {
+  const CProfileFontDat& font = band->DataFontDat;
+  const std::vector<std::wstring> merged = dw::drawing::MergeTextRuns(texts, seconds);
+  double width = 0;
+  if (band->dbddtdir != 0) {
+    width = static_cast<double>(merged.size()) * font.GetDftlgap();
+  } else {
+    for (const std::wstring& line : merged) width = std::max(width, MeasureTextWidth(font, line));
+  }
+  return BandTextMargin(font) + width;
+}
+
+double CProfileDrawPage::GetTextDrawWid(const CBeltDat* band, const std::vector<std::wstring>& texts) const {
+  return GetTextDrawWid(band, texts, {});
+}
+
+double CProfileDrawPage::GetTextDrawWid(const CSecInfoDat* item, const std::wstring& text) const {
+  const CProfileFontDat& font = item->FontDat;
+  if (item->dsidtdir != 0) return font.GetDftlgap();
+  return MeasureTextWidth(font, text) + BandTextMargin(font);
+}
+
+double CProfileDrawPage::GetSecRecDrawWid(const CBeltDat* band, CProfileFontDat font, const std::wstring& name) const {
+  std::wstring markFile, planeText, markText;
+  double height = 0, planeWidth = 0, markWidth = 0;
+  if (!get_sectrec_text_size(m_store, m_strSupport, name, font, markFile, planeText, markText, &height, &planeWidth,
+                             &markWidth, m_bVPipeOut))
+    return 0;
+  int orders[3] = {0, 0, 0};
+  if (band == nullptr) {
+    const CDrawformdat* format = GetFormat();
+    if (format != nullptr) {
+      orders[0] = format->GetSubAttributeInt(L"bdsecwid1", 0);
+      orders[1] = format->GetSubAttributeInt(L"bdsecwid2", 0);
+      orders[2] = format->GetSubAttributeInt(L"bdsecwid3", 0);
+    }
+  } else if (band->dbdtype == 1) {
+    orders[0] = band->dbdflg5, orders[1] = band->dbdflg6, orders[2] = band->dbdflg7;
+  } else if (band->dbddtdir == 1) {
+    return font.GetDftlgap();
+  } else {
+    orders[0] = band->dbdflg1, orders[1] = band->dbdflg2, orders[2] = band->dbdflg3;
+  }
+  const double parts[4] = {0, font.GetDftsize(), markWidth, planeWidth};
+  double sum = 0;
+  for (int order : orders) sum += order >= 1 && order <= 3 ? parts[order] : 0;
+  return sum;
+}
+
+double CProfileDrawPage::GetRouteNumDrawWid(const CProfileFontDat& font, const std::wstring& text, int fraex,
+                                            const CCustomRoutenumDivider& divider, int frameType, double frameWidth,
+                                            int vertical) const {
+  int lines = 1;
+  const double widest = get_routenum_text_width(font, text, fraex, divider, &lines);
+  const double r = vertical != 0 ? lines * font.GetDftlgap() : widest;
+  return frameType != 0 ? std::max(r, frameWidth) : r;
+}
+
+double CProfileDrawPage::GetRouteNumDrawWid(const CBeltDat* band, const std::wstring& text) const {
+  return GetRouteNumDrawWid(band->DataFontDat, text, band->dbdrtfraex, band->GetRoutenumDivider(), band->dbdrttype,
+                            band->dbdrtwsize, band->dbddtdir);
+}
+
+double CProfileDrawPage::GetRouteNumDrawWid(const CSecInfoDat* item, const std::wstring& text) const {
+  return GetRouteNumDrawWid(item->FontDat, text, item->dsidrtfraex, item->GetRoutenumDivider(), item->dsidrttype,
+                            item->dsidrtwsize, item->dsidtdir);
+}
+
+bool CProfileDrawPage::GetInPipeDrawWid(int32_t spanId, double* height, double* extra, double* width, int upper) {
+  CProfileFontDat font;
+  if (GetDrawFont(10, font) == 0 || !SetDrawFig(spanId) || m_pDrawfig == nullptr) return false;
+  const CDrawformdat* f = GetFormat();
+  const CSpan* span = m_store ? std::as_const(*m_store).GetSpanObjectOriginal(spanId) : nullptr;
+  if (f == nullptr || span == nullptr) return false;
+  auto key = [&](const wchar_t* k) { return f->GetSubAttributeInt(k, 0); };
+  const double pitch = font.GetDftlgap();
+  double rw = 0, rh = 0, sw = 0, sh = 0, lw = 0, lh = 0, iw = 0, ih = 0;
+  if (key(L"lleadrnumon") != 0) rw = f->GetSubAttributeDouble(L"lleadrwid", 0), rh = f->GetSubAttributeDouble(L"lleadrhi", 0);
+  if (key(L"lleadsecon") != 0) {
+    sw = GetSecRecDrawWid(nullptr, font, span->GetSubAttribute(L"spsecrecname")) +
+         MeasureTextWidth(font, f->GetSubAttribute(L"llsectx1")) + MeasureTextWidth(font, f->GetSubAttribute(L"llsectx2"));
+    sh = pitch;
+  }
+  if (key(L"lleadslanton") != 0) {
+    const int digits = m_pDrawfig->GetSubAttributeInt(L"dfslfig", 0);
+    const double v = FRoundCol(span->GetSubAttributeDouble(L"spslant", 0), digits, m_pDrawfig->GetSubAttributeInt(L"dfslmode", 0));
+    lw = MeasureTextWidth(font, f->GetSubAttribute(L"llslanttx1") + dw::FormatW(L"%.*f", digits, v) +
+                                    f->GetSubAttribute(L"llslanttx2"));
+    lh = pitch;
+  }
+  if (key(L"lleadinvon") != 0) {
+    const int digits = m_pDrawfig->GetSubAttributeInt(L"dfphfig", 0);
+    const double v = FRoundCol(span->GetSubAttributeDouble(upper != 0 ? L"uppercentinv" : L"lowercentinv", 0), digits,
+                               m_pDrawfig->GetSubAttributeInt(L"dfphmode", 0));
+    const std::wstring number = dw::FormatW(key(L"lleadinvaddpm") != 0 ? L"%+.*f" : L"%.*f", digits, v);
+    iw = MeasureTextWidth(font, f->GetSubAttribute(L"llinvtx1") + number + f->GetSubAttribute(L"llinvtx2"));
+    ih = pitch;
+  }
+  const double widest = std::max({0.0, sw, lw, iw});
+  switch (key(L"lleadtype")) {
+    case 1: *height = std::max(rh, sh + lh), *extra = ih, *width = widest + rw; break;
+    case 3: *height = sh + rh + lh + ih, *extra = 0, *width = std::max(widest, rw); break;
+    default: *height = std::max(rh, sh + lh + ih), *extra = 0, *width = widest + rw; break;
+  }
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeText(const CProfileFontDat& font, double h, int vertical, double base,
+                                     const CProfileEntPos& p, const CProfileEntPos& q,
+                                     const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                                     bool drawText, DrawPenType textPen, bool drawLine, DrawPenType linePen,
+                                     EntArray& out) {
+  const std::vector<std::wstring> lines = dw::drawing::MergeTextRuns(texts, seconds);
+  const size_t n = lines.size();
+  if (drawText && n > 0) {
+    CProfileFontDat copy = font;
+    copy.SetCdchpos(6);
+    copy.SetCdcvpos(8);
+    const double pitch = font.GetDftlgap(), gap = pitch - font.GetDftsize();
+    const double mid = q.GetY() + h / 2, half = (static_cast<double>(n) * pitch - gap) / 2;
+    double x = q.GetX(), y = mid - half, stepX = 0, stepY = pitch, angle = 0;
+    if (vertical != 0) {
+      x = q.GetX() + half, y = mid + base, stepX = -pitch, stepY = 0, angle = 90;
+      if (font.GetDfthpos() == 0) copy.SetCdchpos(0), y = q.GetY() + base;
+      else if (font.GetDfthpos() == 2) copy.SetCdchpos(2), y = q.GetY() + h - base;
+    }
+    for (size_t k = n; k-- > 0;) {
+      out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, y), lines[k], angle, copy, textPen));
+      x += stepX, y += stepY;
+    }
+  }
+  if (drawLine) DrawBeltVLine(p, h, linePen, n > 0, out);
+  return drawText && n > 0;
+}
+
+bool CProfileDrawPage::DrawMholeText(const CBeltDat* band, const CProfileEntPos& p, const CProfileEntPos& q,
+                                     const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                                     bool drawText, DrawPenType textPen, bool drawLine, DrawPenType linePen,
+                                     EntArray& out) {
+  return DrawMholeText(band->DataFontDat, band->dbddathi, band->dbddtdir, band->dbddtbdist, p, q, texts, seconds,
+                       drawText, textPen, drawLine, linePen, out);
+}
+
+bool CProfileDrawPage::DrawMholeText(const CSecInfoDat* item, const CProfileEntPos& p, double xText,
+                                     const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                                     bool drawText, DrawPenType textPen, bool drawLine, DrawPenType linePen,
+                                     EntArray& out) {
+  return DrawMholeText(item->FontDat, item->dsiddathi, item->dsidtdir, 0, p, {xText, p.GetY()}, texts, seconds,
+                       drawText, textPen, drawLine, linePen, out);
+}
+
+bool CProfileDrawPage::DrawMholeOne(const CBeltDat* band, double x, double y, double xText, const std::wstring& text,
+                                    int drawText, DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen) {
+  std::vector<std::wstring> texts, seconds;
+  if (!text.empty()) texts.push_back(text), seconds.emplace_back();
+  DrawMholeText(band, {x, y}, {xText, y}, texts, seconds, drawText != 0, textPen, lineSet != 0 && lineHere != 0,
+                linePen, m_entities);
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeTwo(const CBeltDat* band, double x, double y, double xText, const std::wstring& first,
+                                    const std::wstring& second, int drawText, DrawPenType textPen, int lineSet,
+                                    int lineHere, DrawPenType linePen) {
+  if (first == second || second.empty())
+    return DrawMholeOne(band, x, y, xText, first, drawText, textPen, lineSet, lineHere, linePen);
+  if (first.empty()) return DrawMholeOne(band, x, y, xText, second, drawText, textPen, lineSet, lineHere, linePen);
+  DrawMholeText(band, {x, y}, {xText, y}, {first, second}, {L"", L""}, drawText != 0, textPen,
+                lineSet != 0 && lineHere != 0, linePen, m_entities);
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeAve(const CBeltDat* band, double x, double y, const std::wstring& text, int draw,
+                                    DrawPenType pen) {
+  if (draw == 0) return true;
+  CProfileFontDat font = band->DataFontDat;
+  font.SetCdchpos(6);
+  font.SetCdcvpos(8);
+  const double size = font.GetDftsize();
+  if (band->dbdavedir != 0)
+    m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x + size / 2, y + band->dbddathi / 2), text, 90, font, pen));
+  else
+    m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, y + band->dbddathi / 2 - size / 2), text, 0, font, pen));
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText,
+                                       const std::wstring& text, int drawText, DrawPenType textPen, bool lineAt1,
+                                       bool lineAt2, int drawLines, DrawPenType linePen) {
+  CProfileFontDat font = band->DataFontDat;
+  font.SetCdchpos(6);
+  font.SetCdcvpos(8);
+  int arrowPen = 1;
+  DrawPenType arrowType = 25;
+  if (!GetDrawPen(25, &arrowPen, &arrowType)) {
+    arrowPen = 1;
+    const CDrawformdat* format = GetFormat();
+    if (format == nullptr || format->GetSubAttributeInt(L"dformtype", 0) != 1) DisplayDrawPenError(25);
+  }
+  const CDrawformdat* format = GetFormat();
+  const double alen = format ? format->GetSubAttributeDouble(L"beltarwleng", 0) : 0;
+  const double awid = format ? format->GetSubAttributeDouble(L"beltarwwid", 0) : 0;
+  const double h = band->dbddathi, mid = y + h / 2, size = font.GetDftsize(), pitch = font.GetDftlgap();
+  const double gap = pitch - size;
+  const bool vertical = band->dbddtdir != 0;
+  if (drawText != 0) {
+    if (vertical)
+      m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText + size / 2, mid), text, 90, font, textPen));
+    else
+      m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText, mid - size / 2), text, 0, font, textPen));
+  }
+  if (drawLines != 0) {
+    if (lineAt1) DrawBeltVLine({x1, y}, h, linePen, false, m_entities);
+    if (lineAt2) DrawBeltVLine({x2, y}, h, linePen, false, m_entities);
+  }
+  if (band->dbddtcline != 0 && arrowPen != 0) {
+    if (x1 > x2) std::swap(x1, x2);
+    auto line = [&](double ax, double ay, double bx, double by) {
+      m_entities.push_back(std::make_unique<CProfileEntLine>(CProfileEntPos(ax, ay), CProfileEntPos(bx, by), DrawPenType{25}, 0u));
+    };
+    double yl = mid;
+    if (vertical) {
+      line(x1, mid, xText + size / 2 - pitch, mid);
+      line(xText + size / 2, mid, x2, mid);
+    } else {
+      yl = mid - size / 2 - gap;
+      line(x1, yl, x2, yl);
+    }
+    if (band->dbddtcarw != 0) {
+      for (double sign : {1.0, -1.0}) {
+        line(x1, yl, x1 + alen, yl + sign * awid);
+        line(x2, yl, x2 - alen, yl + sign * awid);
+      }
+    }
+  }
+  return true;
+}

@@ -142,7 +142,7 @@ int CProfileEntText::HpglOut(CHpglFile& f, int unit, const dw::CRect& rect, dw::
   const int oldMode = dc->SetBkMode(dw::TRANSPARENT);
   std::vector<dw::POINT> points;
   std::vector<uint8_t> types;
-  const bool taken = dc->BeginPath() && dc->TextOut(0, 0, text) && dc->EndPath() && dc->FlattenPath() &&
+  const bool taken = dc->BeginPath() && dc->TextPath(0, 0, text) && dc->EndPath() && dc->FlattenPath() &&
                      dc->GetPath(points, types) > 0;
   if (!taken) dc->AbortPath();
   dc->SelectObject(oldFont);

@@ -5,6 +5,7 @@
 // number, and a layer or font name too long for its table entry refuses it before anything is
 // written, naming the name.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -70,6 +71,10 @@ class CSxfTemporary {
     std::string name = (output.parent_path() / (".tmp" + output.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return;
+    // mkstemp makes the file private; the output gets the mode a new file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
     m_path = name;
   }

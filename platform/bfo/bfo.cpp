@@ -5,6 +5,7 @@
 #include "platform/bfo/bfo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -81,6 +82,10 @@ class CBfoFile {
     std::string name = (folder / (".tmp" + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
+    // mkstemp makes the file private; the finished file gets the mode a new file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     m_file = ::fdopen(fd, "wb");
     if (m_file == nullptr) {
       ::close(fd);

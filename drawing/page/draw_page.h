@@ -373,6 +373,12 @@ class CProfileDrawPage {
   // when the whole file has been written.
   int DxfOutProfile13(const std::wstring& output, const std::wstring& headerTemplate,
                       const std::wstring& tableTemplate, const std::wstring& blockTemplate);
+  // DXF release 12 output (drawing/writers/dxf12_writer.cpp): the header template (the whole
+  // HEADER section), the table template (the TABLES section up to the layer table), a layer
+  // table of "0" and the pens' layers, the block template and the entities without handles.
+  // 1 on success, 0 with a report; the output is replaced only when the whole file was written.
+  int DxfOutProfile(const std::wstring& output, const std::wstring& headerTemplate, const std::wstring& tableTemplate,
+                    const std::wstring& blockTemplate);
 
   // ---- plot and exchange outputs (drawing/writers/). Each writes the page's entities in array
   // order into a temporary file beside the output, which takes the output's place only when

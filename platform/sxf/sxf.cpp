@@ -4,6 +4,7 @@
 // points, anything outside printable ASCII as \X2\ or \X4\ hexadecimal runs).
 #include "platform/sxf/sxf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,9 +32,12 @@ enum : int {
 std::string StepReal(double v) {
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  std::string text(buffer, r.ptr);
-  const size_t e = text.find_first_of("eE");
-  if (text.find('.') == std::string::npos) text.insert(e == std::string::npos ? text.size() : e, ".");
+  const std::string_view digits(buffer, static_cast<size_t>(r.ptr - buffer));
+  if (digits.find('.') != std::string_view::npos) return std::string(digits);
+  const size_t e = std::min(digits.find_first_of("eE"), digits.size());
+  std::string text(digits.substr(0, e));
+  text.push_back('.');
+  text.append(digits.substr(e));
   return text;
 }
 
@@ -43,7 +47,7 @@ std::string StepString(std::string_view cp932) {
   std::string run;  // hexadecimal digits of the pending \X2\ run
   auto flush = [&] {
     if (run.empty()) return;
-    out += "\\X2\\" + run + "\\X0\\";
+    out.append("\\X2\\").append(run).append("\\X0\\");
     run.clear();
   };
   for (wchar_t c : text) {
@@ -65,8 +69,19 @@ std::string StepString(std::string_view cp932) {
     }
   }
   flush();
-  return out + "'";
+  out += '\'';
+  return out;
 }
+
+// Texts are joined by appending (long chains of operator+ make GCC 12 warn falsely at -O2).
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+  std::string out;
+  (out.append(std::string_view(parts)), ...);
+  return out;
+}
+
+std::string Int(int v) { return std::to_string(v); }
 
 bool Terminated(const char* text) { return std::memchr(text, 0, kTextBytes) != nullptr; }
 
@@ -80,7 +95,7 @@ class CSxfWriter {
     if (path == nullptr || path[0] != '/') return Fail(kErrCreate, "the path is not absolute");
     if (mode != 1) return Fail(kErrCreate, "only mode 1 (writing) is offered");
     m_file = std::fopen(path, "wb");
-    if (m_file == nullptr) return Fail(kErrCreate, std::string("cannot create ") + path);
+    if (m_file == nullptr) return Fail(kErrCreate, Cat("cannot create ", path));
     m_path = path;
     m_next = 1;
     m_layers = m_fonts = 0;
@@ -91,13 +106,13 @@ class CSxfWriter {
     std::tm local{};
     if (localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
     auto text = [](const char* s) { return StepString(s ? std::string_view(s) : std::string_view()); };
-    Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('SXF " + m_form + "','MODE=" + std::to_string(mode) +
-        "','LEVEL=" + std::to_string(level) + "','FORM=" + std::to_string(form) + "','TOLERANCE1=" +
-        StepReal(tol1) + "','TOLERANCE2=" + StepReal(tol2) + "','DIVISOR=" + StepReal(divisor) + "'),'2;1');\n");
-    Put("FILE_NAME(" + StepString(name + 1) + ",'" + stamp + "',(" + text(author) + "),(" + text(organization) +
-        ")," + text(version) + "," + text(translator) + ",'');\n");
-    Put("FILE_SCHEMA(('SXF_" + m_form + "'));\nENDSEC;\nDATA;\n");
-    return m_failed ? Fail(kErrWrite, "cannot write " + m_path) : 0;
+    Put(Cat("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('SXF ", m_form, "','MODE=", Int(mode), "','LEVEL=", Int(level),
+            "','FORM=", Int(form), "','TOLERANCE1=", StepReal(tol1), "','TOLERANCE2=", StepReal(tol2),
+            "','DIVISOR=", StepReal(divisor), "'),'2;1');\n"));
+    Put(Cat("FILE_NAME(", StepString(name + 1), ",'", stamp, "',(", text(author), "),(", text(organization), "),",
+            text(version), ",", text(translator), ",'');\n"));
+    Put(Cat("FILE_SCHEMA(('SXF_", m_form, "'));\nENDSEC;\nDATA;\n"));
+    return m_failed ? Fail(kErrWrite, Cat("cannot write ", m_path)) : 0;
   }
 
   int Table(int code, const void* record) {
@@ -108,31 +123,31 @@ class CSxfWriter {
         const auto* r = static_cast<const Layer_Struct*>(record);
         if (!Terminated(r->name)) return Fail(kErrBadRecord, "a layer name is not terminated");
         ++m_layers;
-        return Instance("LAYER(" + StepString(r->name) + "," + std::to_string(r->lflag) + ")");
+        return Instance(Cat("LAYER(", StepString(r->name), ",", Int(r->lflag), ")"));
       }
       case kTableColour: {
         const auto* r = static_cast<const Predefined_Colour_Struct*>(record);
         if (!Terminated(r->name)) return Fail(kErrBadRecord, "a colour name is not terminated");
-        return Instance("PRE_DEFINED_COLOUR(" + StepString(r->name) + ")");
+        return Instance(Cat("PRE_DEFINED_COLOUR(", StepString(r->name), ")"));
       }
       case kTableLineType: {
         const auto* r = static_cast<const Predefined_Linetype_Struct*>(record);
         if (!Terminated(r->name)) return Fail(kErrBadRecord, "a line type name is not terminated");
-        return Instance("PRE_DEFINED_LINETYPE(" + StepString(r->name) + ")");
+        return Instance(Cat("PRE_DEFINED_LINETYPE(", StepString(r->name), ")"));
       }
       case kTableLineWidth: {
         const auto* r = static_cast<const Line_Width_Struct*>(record);
         if (!std::isfinite(r->width) || r->width <= 0) return Fail(kErrBadRecord, "a line width is not positive");
-        return Instance("LINE_WIDTH(" + StepReal(r->width) + ")");
+        return Instance(Cat("LINE_WIDTH(", StepReal(r->width), ")"));
       }
       case kTableFont: {
         const auto* r = static_cast<const Text_Font_Struct*>(record);
         if (!Terminated(r->name)) return Fail(kErrBadRecord, "a font name is not terminated");
         ++m_fonts;
-        return Instance("TEXT_FONT(" + StepString(r->name) + ")");
+        return Instance(Cat("TEXT_FONT(", StepString(r->name), ")"));
       }
       default:
-        return Fail(kErrUnknownTable, "unknown table code " + std::to_string(code));
+        return Fail(kErrUnknownTable, Cat("unknown table code ", Int(code)));
     }
   }
 
@@ -143,8 +158,8 @@ class CSxfWriter {
     const auto* r = static_cast<const Sheet_Struct*>(record);
     if (!Terminated(r->name)) return Fail(kErrBadRecord, "the sheet name is not terminated");
     m_sheet = true;
-    return Instance("SHEET(" + StepString(r->name) + "," + std::to_string(r->type) + "," +
-                    std::to_string(r->orient) + "," + std::to_string(r->x) + "," + std::to_string(r->y) + ")");
+    return Instance(Cat("SHEET(", StepString(r->name), ",", Int(r->type), ",", Int(r->orient), ",", Int(r->x), ",",
+                        Int(r->y), ")"));
   }
 
   int Feature(const char* name, const void* record) {
@@ -178,17 +193,16 @@ class CSxfWriter {
     if (kind == "TEXT") {
       const auto* r = static_cast<const Text_Struct*>(record);
       if (!Terminated(r->str) || r->str[0] == 0) return Fail(kErrBadRecord, "a TEXT without a terminated text");
-      if (r->font < 1 || r->font > m_fonts) return Fail(kErrBadRecord, "a TEXT names font " + std::to_string(r->font));
+      if (r->font < 1 || r->font > m_fonts) return Fail(kErrBadRecord, Cat("a TEXT names font ", Int(r->font)));
       if (!Common(kind, r->layer, r->color, 1, 1)) return m_lastCode;
-      std::string line = "TEXT(" + std::to_string(r->layer) + "," + std::to_string(r->color) + "," +
-                         std::to_string(r->font) + "," + StepString(r->str);
+      std::string line = Cat("TEXT(", Int(r->layer), ",", Int(r->color), ",", Int(r->font), ",", StepString(r->str));
       for (double v : {r->text_x, r->text_y, r->height, r->width, r->spc, r->angle, r->slant}) {
         if (!std::isfinite(v)) return Fail(kErrBadRecord, "a TEXT with a number that is not finite");
-        line += "," + StepReal(v);
+        line += Cat(",", StepReal(v));
       }
-      return Instance(line + "," + std::to_string(r->b_pnt) + "," + std::to_string(r->direct) + ")");
+      return Instance(Cat(line, ",", Int(r->b_pnt), ",", Int(r->direct), ")"));
     }
-    return Fail(kErrUnknownName, "unknown feature " + std::string(kind));
+    return Fail(kErrUnknownName, Cat("unknown feature ", kind));
   }
 
   int Close() {
@@ -199,7 +213,7 @@ class CSxfWriter {
     m_file = nullptr;
     if (m_failed || !flushed || !closed) {
       std::remove(m_path.c_str());
-      return Fail(kErrWrite, "cannot write " + m_path);
+      return Fail(kErrWrite, Cat("cannot write ", m_path));
     }
     return 0;
   }
@@ -227,12 +241,12 @@ class CSxfWriter {
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) m_failed = true;
   }
   int Instance(const std::string& body) {
-    Put("#" + std::to_string(m_next++) + "=" + body + ";\n");
-    return m_failed ? Fail(kErrWrite, "cannot write " + m_path) : 0;
+    Put(Cat("#", Int(m_next++), "=", body, ";\n"));
+    return m_failed ? Fail(kErrWrite, Cat("cannot write ", m_path)) : 0;
   }
   bool Common(std::string_view kind, int layer, int colour, int type, int width) {
     auto refuse = [&](const char* what, int value) {
-      Fail(kErrBadRecord, "a " + std::string(kind) + " names " + what + " " + std::to_string(value));
+      Fail(kErrBadRecord, Cat("a ", kind, " names ", what, " ", Int(value)));
       return false;
     };
     if (layer < 1 || layer > m_layers) return refuse("layer", layer);
@@ -244,18 +258,17 @@ class CSxfWriter {
   int Drawn(std::string_view kind, int layer, int colour, int type, int width, std::initializer_list<double> head,
             int direction = -1, std::initializer_list<double> tail = {}) {
     if (!Common(kind, layer, colour, type, width)) return m_lastCode;
-    std::string line = std::string(kind) + "(" + std::to_string(layer) + "," + std::to_string(colour) + "," +
-                       std::to_string(type) + "," + std::to_string(width);
+    std::string line = Cat(kind, "(", Int(layer), ",", Int(colour), ",", Int(type), ",", Int(width));
     for (double v : head) {
-      if (!std::isfinite(v)) return Fail(kErrBadRecord, "a " + std::string(kind) + " with a number that is not finite");
-      line += "," + StepReal(v);
+      if (!std::isfinite(v)) return Fail(kErrBadRecord, Cat("a ", kind, " with a number that is not finite"));
+      line += Cat(",", StepReal(v));
     }
-    if (direction >= 0) line += "," + std::to_string(direction);
+    if (direction >= 0) line += Cat(",", Int(direction));
     for (double v : tail) {
-      if (!std::isfinite(v)) return Fail(kErrBadRecord, "a " + std::string(kind) + " with a number that is not finite");
-      line += "," + StepReal(v);
+      if (!std::isfinite(v)) return Fail(kErrBadRecord, Cat("a ", kind, " with a number that is not finite"));
+      line += Cat(",", StepReal(v));
     }
-    return Instance(line + ")");
+    return Instance(Cat(line, ")"));
   }
 
   std::string m_form;

@@ -71,6 +71,12 @@ bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
   return true;
 }
 
+// Reports the failure (the id's text with the path) and gives the writers' result 0.
+int DxfFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path) {
+  page.ErrOut(id, dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(id), path));
+  return 0;
+}
+
 const wchar_t* LineTypeName(int type) {
   switch (type) {
     case 2: return L"DASHED";
@@ -94,10 +100,7 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
                                       const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
-  auto fail = [&](uint32_t id, const std::wstring& path) {
-    ErrOut(id, ReplaceArgument(LoadDrawingString(id), path));
-    return 0;
-  };
+  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
   const std::filesystem::path outputPath = dw::PathFromText(output);
   CBodyFile body(outputPath);
   if (!body.IsOpen()) return fail(IDS_DXF_WRITE_FAILED, output);
@@ -187,10 +190,7 @@ int CProfileDrawPage::DxfOutProfile(const std::wstring& output, const std::wstri
                                     const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
-  auto fail = [&](uint32_t id, const std::wstring& path) {
-    ErrOut(id, ReplaceArgument(LoadDrawingString(id), path));
-    return 0;
-  };
+  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
   // The whole file is made in memory and saved atomically: a failure leaves the output as it was.
   CDxfFile f;
   if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);

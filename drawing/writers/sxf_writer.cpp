@@ -64,6 +64,20 @@ std::wstring SxfFontName(const CProfileEntText& text) {
   return dw::drawing::LoadDrawingString(dw::drawing::IDS_DEFAULT_FACE);
 }
 
+// The distinct codes from 1 to `last` of one pen attribute of the entities (texts left out when
+// asked), in order of first use.
+std::vector<int> SxfDistinctCodes(const std::vector<std::unique_ptr<CProfileEntBase>>& entities,
+                                  int (CProfileEntBase::*attribute)() const, int last, bool skipTexts) {
+  std::vector<int> codes;
+  std::unordered_set<int> seen;
+  for (const auto& entity : entities) {
+    const int code = (entity.get()->*attribute)();
+    if ((skipTexts && entity->GetType() == 2) || code < 1 || code > last) continue;
+    if (seen.insert(code).second) codes.push_back(code);
+  }
+  return codes;
+}
+
 // A temporary file beside the output: created empty (so its name is ours) and removed unless kept.
 class CSxfTemporary {
  public:
@@ -200,10 +214,7 @@ bool CProfileDrawPage::SxfLayerout(const SxfForm& form) {
 }
 
 bool CProfileDrawPage::SxfColorout(const SxfForm& form) {
-  std::unordered_set<int> seen;
-  for (const auto& entity : m_entities) {
-    const int colour = (entity.get()->*form.colour)();
-    if (colour < 1 || colour > 16 || !seen.insert(colour).second) continue;
+  for (int colour : SxfDistinctCodes(m_entities, form.colour, 16, false)) {
     sxf::Predefined_Colour_Struct r{};
     CopyName(r.name, kSxfColourNames[colour - 1]);
     if (form.table(sxf::kTableColour, &r) < 0) return false;
@@ -212,10 +223,7 @@ bool CProfileDrawPage::SxfColorout(const SxfForm& form) {
 }
 
 bool CProfileDrawPage::SxfLinetypeout(const SxfForm& form) {
-  std::unordered_set<int> seen;
-  for (const auto& entity : m_entities) {
-    const int type = (entity.get()->*form.lineType)();
-    if (entity->GetType() == 2 || type < 1 || type > 15 || !seen.insert(type).second) continue;
+  for (int type : SxfDistinctCodes(m_entities, form.lineType, 15, true)) {
     sxf::Predefined_Linetype_Struct r{};
     CopyName(r.name, kSxfLineTypeNames[type - 1]);
     if (form.table(sxf::kTableLineType, &r) < 0) return false;
@@ -224,10 +232,7 @@ bool CProfileDrawPage::SxfLinetypeout(const SxfForm& form) {
 }
 
 bool CProfileDrawPage::SxfLinewidthout(const SxfForm& form) {
-  std::unordered_set<int> seen;
-  for (const auto& entity : m_entities) {
-    const int width = (entity.get()->*form.width)();
-    if (entity->GetType() == 2 || width < 1 || width > 9 || !seen.insert(width).second) continue;
+  for (int width : SxfDistinctCodes(m_entities, form.width, 9, true)) {
     sxf::Line_Width_Struct r{kSxfWidths[width - 1]};
     if (form.table(sxf::kTableLineWidth, &r) < 0) return false;
   }

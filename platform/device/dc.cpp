@@ -692,8 +692,10 @@ bool CDC::TextOut(int32_t x, int32_t y, std::wstring_view text) {
   const uint32_t h = m_state.textAlign & TA_HMASK;
   if ((m_state.textAlign & TA_UPDATECP) != 0 && h != TA_CENTER) {
     const double run = h == TA_RIGHT ? -width : width;
+    // The run moves the current position itself, not the aligned origin.
+    const PointF d = LogicalToDevice({static_cast<double>(m_state.currentPos.x), static_cast<double>(m_state.currentPos.y)});
     const PointF along{std::cos(angle), -std::sin(angle)};
-    const PointF l = DeviceToLogical({origin.x + along.x * run, origin.y + along.y * run});
+    const PointF l = DeviceToLogical({d.x + along.x * run, d.y + along.y * run});
     m_state.currentPos = {RoundToInt32(l.x), RoundToInt32(l.y)};
   }
   return true;

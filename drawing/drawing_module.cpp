@@ -17,6 +17,13 @@ const dw::StringResource kDrawingStrings[] = {
      L"longitudinal pen(#%1)：No %2 pen defined. Check the pen settings in the longitudinal format."},
     {240, L"帯「%1」の補正で0による割り算になります。値は補正せずに描きます。",
      L"The correction of the band \"%1\" divides by zero. Its values are drawn uncorrected."},
+    {270, L"%1個の図形をSXFファイル(%2)に書き込めませんでした。ファイルは出力していません。",
+     L"%1 figure(s) could not be written to the SXF file (%2). The file was not written."},
+    {271, L"ファイル(%1)の書き込みに失敗しました。", L"Failed to write the file (%1)."},
+    {272, L"レイヤ名「%1」は256バイトを超えるためSXFのレイヤ表に入りません。ファイルは出力していません。",
+     L"The layer name \"%1\" is longer than 256 bytes and does not fit the SXF layer table. The file was not written."},
+    {273, L"フォント名「%1」は256バイトを超えるためSXFのフォント表に入りません。ファイルは出力していません。",
+     L"The font name \"%1\" is longer than 256 bytes and does not fit the SXF font table. The file was not written."},
 };
 
 enum class State { NotYet, Attached, Detached };

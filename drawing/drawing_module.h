@@ -31,6 +31,10 @@ enum : uint32_t {
   IDS_PEN_NOT_DEFINED = 212,    // %1: the pen type number, %2: its name
   IDS_REVISION_DIVIDE_BY_ZERO = 240,  // %1: the band's title
   IDS_PAGE_REVISION_ZERO = 241,       // a page value corrected by a division by 0
+  IDS_SXF_REFUSED = 270,              // %1: how many entities were not written, %2: the output path
+  IDS_SXF_WRITE_FAILED = 271,         // %1: the output path
+  IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name
+  IDS_SXF_FONT_TOO_LONG = 273,        // %1: the font name
 };
 
 // The text of the id from dwdrawing's table in the current language (empty for an unknown id).

@@ -18,6 +18,9 @@ declare -A allowed=(
   [platform/grid]="platform base wx"
   # Its windowed tests start the toolkit with the widgets' test harness.
   [platform/grid/tests]="platform base wx widgets/tests"
+  # The SXF and BFO writer layers: libraries of their own over the code page conversion.
+  [platform/sxf]="platform/sxf platform/text"
+  [platform/bfo]="platform/bfo"
   [base]="base platform"
   [test_support]="test_support base platform"
   [records]="records base platform"

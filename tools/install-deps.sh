@@ -44,6 +44,8 @@ PACKAGES=(
   crudini
   # a second CSV parser that tests read every record of the flow tables with
   miller
+  # an independent HP-GL reader (rasterises the plot files of the HPGL writer)
+  hp2xx
 )
 
 missing=()

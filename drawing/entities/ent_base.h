@@ -23,6 +23,8 @@
 
 class CObjectManager;
 class CDxfFile;
+class CHpglFile;
+struct HpglPlotState;
 namespace dw::platform::device {
 class CGraphicsPath;
 }
@@ -54,6 +56,16 @@ class CProfileEntBase : public dw::CObject {
   virtual bool drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest);
   // Writes the entity's DXF records, taking handles from `handle`; 1, or 0 for the base.
   virtual int DxfOut(CDxfFile& file, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version);
+  // The plot and exchange outputs (drawing/writers/). HpglOut writes the entity into a plot of
+  // `unit` plotter units per page unit placed by the plot rectangle, carrying the plot state
+  // from entity to entity; SfcOut and P21Out hand it to the SXF writer layer as features of the
+  // layer and font numbers given, skipping lines shorter than tol1; BfoOut hands it to the BFO
+  // writer layer as elements of the layer and page given. Each returns 1, or 0 when the entity
+  // could not be written (the base writes nothing and returns 0).
+  virtual int HpglOut(CHpglFile& file, int unit, const dw::CRect& rect, dw::CDC* dc, HpglPlotState& state);
+  virtual int SfcOut(int layer, int font, double tol1, double tol2);
+  virtual int P21Out(int layer, int font, double tol1, double tol2);
+  virtual int BfoOut(void* handle, int layer, int page);
   // Loads the attributes of the first pen record of this entity's pen type (out-of-range values
   // replaced); false, and nothing changed, when the store lists no pens or none of the type.
   virtual bool SetDpdinfo(const CObjectManager* store);

@@ -1,7 +1,8 @@
-// DXF records of the entities, release 14 form (handles and subclass markers). Layer: the
-// entity's DXF layer, "0" when empty; colour: 256 (by layer) or the entity's DXF colour, 7 when
-// outside 1 to 256; line type: "BYLAYER" or the DXF name. Reals "%.6f", angles in degrees, z 0.
-// Only the release 14 form (version 13) is written; other versions write nothing and return 0.
+// DXF records of the entities: the release 14 form (version 13: handles and subclass markers) and
+// the release 12 form (version 12: neither; a polyline as POLYLINE with VERTEX records, the
+// Japanese text styles VKANJI and KANJI). Layer: the entity's DXF layer, "0" when empty; colour:
+// 256 (by layer) or the entity's DXF colour, 7 when outside 1 to 256; line type: "BYLAYER" or
+// the DXF name. Reals "%.6f", angles in degrees, z 0. Other versions write nothing and return 0.
 #include <cmath>
 
 #include "base/numeric/compare.h"
@@ -14,6 +15,14 @@
 namespace {
 
 constexpr int kEntRelease14 = 13;
+constexpr int kEntRelease12 = 12;
+
+bool KnownDxfForm(int version) { return version == kEntRelease14 || version == kEntRelease12; }
+
+// A subclass marker, written in the release 14 form only.
+void Marker(CDxfFile& f, const char* markers, int version) {
+  if (version == kEntRelease14) f.Put(markers);
+}
 constexpr double kToDegrees = 57.295779513082;
 
 std::wstring LayerOf(const CProfileEntBase& e) { return e.GetDplayerdxf().empty() ? L"0" : e.GetDplayerdxf(); }
@@ -25,8 +34,9 @@ int ColourOf(const CProfileEntBase& e, bool byLayer) {
 
 std::wstring LineTypeOf(const CProfileEntBase& e, bool byLayer) { return byLayer ? L"BYLAYER" : e.GetLineTypeDxf(); }
 
-void Head(CDxfFile& f, const char* kind, uint32_t& handle, const CProfileEntBase& e) {
-  f.Printf("  0\n%s\n  5\n%X\n100\nAcDbEntity\n", kind, handle++);
+void Head(CDxfFile& f, const char* kind, uint32_t& handle, const CProfileEntBase& e, int version) {
+  if (version == kEntRelease14) f.Printf("  0\n%s\n  5\n%X\n100\nAcDbEntity\n", kind, handle++);
+  else f.Printf("  0\n%s\n", kind);
   f.PutGroup("  8", LayerOf(e));
 }
 
@@ -42,9 +52,9 @@ void Point(CDxfFile& f, int code, double x, double y) {
 }  // namespace
 
 int CProfileEntLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kEntRelease14) return 0;
-  Head(f, "LINE", handle, *this);
-  f.Put("100\nAcDbLine\n");
+  if (!KnownDxfForm(version)) return 0;
+  Head(f, "LINE", handle, *this, version);
+  Marker(f, "100\nAcDbLine\n", version);
   ColourAndType(f, *this, colourByLayer, ltypeByLayer);
   Point(f, 10, GetStPosX(), GetStPosY());
   Point(f, 11, GetEndPosX(), GetEndPosY());
@@ -52,8 +62,22 @@ int CProfileEntLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, b
 }
 
 int CProfileEntPolyLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kEntRelease14) return 0;
-  Head(f, "LWPOLYLINE", handle, *this);
+  if (!KnownDxfForm(version)) return 0;
+  if (version == kEntRelease12) {
+    Head(f, "POLYLINE", handle, *this, version);
+    f.PutGroup("  6", LineTypeOf(*this, ltypeByLayer));
+    f.Printf(" 62\n%d\n 66\n%d\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 70\n%5d\n", ColourOf(*this, colourByLayer), 1,
+             m_closed ? 1 : 0);
+    for (const CProfileEntPos& p : m_vertices) {
+      Head(f, "VERTEX", handle, *this, version);
+      f.PutGroup("  6", LineTypeOf(*this, ltypeByLayer));
+      f.Printf(" 62\n%d\n 10\n%.6f\n 20\n%.6f\n 30\n0.0\n", ColourOf(*this, colourByLayer), p.GetX(), p.GetY());
+    }
+    f.Put("  0\nSEQEND\n");
+    f.PutGroup("  8", LayerOf(*this));
+    return 1;
+  }
+  Head(f, "LWPOLYLINE", handle, *this, version);
   f.PutGroup("  6", LineTypeOf(*this, ltypeByLayer));
   f.Printf(" 62\n%d\n", ColourOf(*this, colourByLayer));
   f.Put("100\nAcDbPolyline\n");
@@ -63,31 +87,39 @@ int CProfileEntPolyLine::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLaye
 }
 
 int CProfileEntArc::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
-  if (version != kEntRelease14) return 0;
+  if (!KnownDxfForm(version)) return 0;
   if (m_hrad == m_vrad) {
     const bool full = zun_same_double(m_endAng - m_stAng, kFullTurn, 1e-5);
-    Head(f, full ? "CIRCLE" : "ARC", handle, *this);
-    f.Put("100\nAcDbCircle\n");
+    Head(f, full ? "CIRCLE" : "ARC", handle, *this, version);
+    Marker(f, "100\nAcDbCircle\n", version);
     ColourAndType(f, *this, colourByLayer, ltypeByLayer);
     Point(f, 10, GetCenPosX(), GetCenPosY());
     f.Printf(" 40\n%.6f\n", m_hrad);
-    if (!full) f.Printf("100\nAcDbArc\n 50\n%.6f\n 51\n%.6f\n", m_stAng * kToDegrees, m_endAng * kToDegrees);
+    if (!full) {
+      Marker(f, "100\nAcDbArc\n", version);
+      f.Printf(" 50\n%.6f\n 51\n%.6f\n", m_stAng * kToDegrees, m_endAng * kToDegrees);
+    }
     return 1;
   }
   // An ellipse goes out as a 3-D polyline through the exploded points.
-  Head(f, "POLYLINE", handle, *this);
-  f.Put("100\nAcDb3dPolyline\n");
+  Head(f, "POLYLINE", handle, *this, version);
+  Marker(f, "100\nAcDb3dPolyline\n", version);
   ColourAndType(f, *this, colourByLayer, ltypeByLayer);
   f.Printf(" 66\n%d\n", 1);
   Point(f, 10, 0, 0);
   auto vertex = [&](double x, double y) {
-    Head(f, "VERTEX", handle, *this);
-    f.Put("100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n");
+    Head(f, "VERTEX", handle, *this, version);
+    Marker(f, "100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n", version);
     Point(f, 10, x, y);
   };
   for (const auto& piece : m_pieces) vertex(piece->GetStPosX(), piece->GetStPosY());
   if (!m_pieces.empty()) vertex(m_pieces.back()->GetEndPosX(), m_pieces.back()->GetEndPosY());
-  f.Printf("  0\nSEQEND\n  5\n%X\n100\nAcDbEntity\n", handle++);
+  if (version == kEntRelease14) {
+    f.Printf("  0\nSEQEND\n  5\n%X\n100\nAcDbEntity\n", handle++);
+  } else {
+    f.Put("  0\nSEQEND\n");
+    f.PutGroup("  8", LayerOf(*this));
+  }
   return 1;
 }
 
@@ -101,14 +133,15 @@ double CProfileEntText::GetDxfXscale() const {
 int CProfileEntText::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) {
   const std::wstring text = m_prim.GetText();
   if (text.empty()) return 1;
-  if (version != kEntRelease14) return 0;
+  if (!KnownDxfForm(version)) return 0;
   const std::wstring sign = dw::drawing::LoadDrawingString(dw::drawing::IDS_PER_MILLE);
   const size_t at = sign.empty() ? std::wstring::npos : text.find(sign);
   if (at != std::wstring::npos && at > 0) return DxfoutPermmText(f, handle, colourByLayer, ltypeByLayer, version, text);
   return DxfoutTText(f, handle, colourByLayer, ltypeByLayer, version, text);
 }
 
-int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool, int, const std::wstring& text) {
+int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLayer, bool, int version,
+                                  const std::wstring& text) {
   const double h = m_prim.GetHeight();
   const int dir = m_prim.GetTextdir();
   const bool vertical = dir == 2 || dir == 3 || dir == 12 || dir == 13;
@@ -119,8 +152,8 @@ int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLay
     if (dir == 2 || dir == 12) ox = x - h, oy = y + h * 0.5;
     if (dir == 3 || dir == 13) ox = x + h * 0.5, oy = y + h;
   };
-  Head(f, "TEXT", handle, *this);
-  f.Put("100\nAcDbText\n");
+  Head(f, "TEXT", handle, *this, version);
+  Marker(f, "100\nAcDbText\n", version);
   f.Printf(" 62\n%d\n", ColourOf(*this, colourByLayer));
   double x = 0, y = 0;
   offset(m_lb.GetX(), m_lb.GetY(), x, y);
@@ -141,12 +174,15 @@ int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLay
   double full = 1, half = 1;
   m_font.get_fontdxfscale(full, half);
   f.Printf(" 41\n%.6f\n", m_prim.GetVectorScale() * (zun_exist_zenkaku(text.c_str()) ? full : half));
-  f.Printf("  7\n%s\n", vertical ? (vector ? "xrpVstyleV" : "xrpTstyleV") : (vector ? "xrpVstyle" : "xrpTstyle"));
+  if (version == kEntRelease12)
+    f.Printf("  7\n%s\n", vector ? "VKANJI" : "KANJI");
+  else
+    f.Printf("  7\n%s\n", vertical ? (vector ? "xrpVstyleV" : "xrpTstyleV") : (vector ? "xrpVstyle" : "xrpTstyle"));
   const int hpos = m_font.GetCdchpos();
   f.Printf(" 72\n%d\n", hpos == 0 ? 0 : hpos == 6 ? 1 : 2);
   offset(m_prim.GetTextPos().GetX(), m_prim.GetTextPos().GetY(), x, y);
   Point(f, 11, x, y);
-  f.Put("100\nAcDbText\n");
+  Marker(f, "100\nAcDbText\n", version);
   int vjust = 0;
   if (dir == 3 || dir == 13) {
     vjust = 2;
@@ -191,9 +227,9 @@ int CProfileEntText::DxfoutPermmMark(CDxfFile& f, uint32_t& handle, bool colourB
   return 1;
 }
 
-void CProfileEntText::PermmInsert(CDxfFile& f, double x, double y, uint32_t& handle, int, int colour) {
-  Head(f, "INSERT", handle, *this);
-  f.Put("100\nAcDbBlockReference\n");
+void CProfileEntText::PermmInsert(CDxfFile& f, double x, double y, uint32_t& handle, int version, int colour) {
+  Head(f, "INSERT", handle, *this, version);
+  Marker(f, "100\nAcDbBlockReference\n", version);
   f.Printf(" 62\n%d\n  2\nHX_PERMM\n", colour);
   Point(f, 10, x, y);
   const double h = m_prim.GetHeight();

@@ -57,6 +57,10 @@ class CProfileEntLine : public CProfileEntBase {
   int UpdateRect() override;
   bool drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest) override;
   int DxfOut(CDxfFile& file, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) override;
+  int HpglOut(CHpglFile& file, int unit, const dw::CRect& rect, dw::CDC* dc, HpglPlotState& state) override;
+  int SfcOut(int layer, int font, double tol1, double tol2) override;
+  int P21Out(int layer, int font, double tol1, double tol2) override;
+  int BfoOut(void* handle, int layer, int page) override;
   using CProfileEntBase::Move;
   void Move(double dx, double dy) override;
 
@@ -81,8 +85,17 @@ class CProfileEntPolyLine : public CProfileEntBase {
   int UpdateRect() override;
   bool drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest) override;
   int DxfOut(CDxfFile& file, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) override;
+  int HpglOut(CHpglFile& file, int unit, const dw::CRect& rect, dw::CDC* dc, HpglPlotState& state) override;
+  int SfcOut(int layer, int font, double tol1, double tol2) override;
+  int P21Out(int layer, int font, double tol1, double tol2) override;
+  int BfoOut(void* handle, int layer, int page) override;
   using CProfileEntBase::Move;
   void Move(double dx, double dy) override;
+  // The edges as the screen and the writers draw them: one line per pair of consecutive
+  // vertices and, when closed with more than two vertices, the last back to the first; each
+  // carries the polyline's pen number, view and output attributes (a class 0 as 1) and DC
+  // scale, not its explicit overrides.
+  std::vector<CProfileEntLine> EdgeLines() const;
 
  private:
   std::vector<CProfileEntPos> m_vertices;

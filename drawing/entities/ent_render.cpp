@@ -109,16 +109,16 @@ bool CProfileEntLine::drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bo
   return true;
 }
 
-bool CProfileEntPolyLine::drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest) {
-  if (clipTest && OutsideClip(clip, true)) return true;
-  if (m_vertices.empty()) return false;
+std::vector<CProfileEntLine> CProfileEntPolyLine::EdgeLines() const {
   std::vector<CProfileEntPos> points = m_vertices;
   if (m_closed && points.size() > 2) points.push_back(points.front());
   auto atLeastOne = [](int v) { return v == 0 ? 1 : v; };
+  std::vector<CProfileEntLine> edges;
+  edges.reserve(points.size());  // no copies: a copied line would take its effective values as overrides
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     // Every segment is a line of its own: its dash pattern starts afresh, and the explicit
     // overrides of the polyline are not passed on.
-    CProfileEntLine segment(points[i], points[i + 1], GetDpdtype(), 0);
+    CProfileEntLine& segment = edges.emplace_back(points[i], points[i + 1], GetDpdtype(), 0u);
     segment.CopyPenAttributesFrom(*this);
     segment.SetDplcolorView(atLeastOne(GetDplcolorView()));
     segment.SetDplwidthView(atLeastOne(GetDplwidthView()));
@@ -131,8 +131,14 @@ bool CProfileEntPolyLine::drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth
     segment.SetDplcolorp21(atLeastOne(GetDplcolorp21()));
     segment.SetDplwidthp21(atLeastOne(GetDplwidthp21()));
     segment.SetDcScale(GetDcScale());
-    segment.drawDC(dc, clip, smooth, false);
   }
+  return edges;
+}
+
+bool CProfileEntPolyLine::drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest) {
+  if (clipTest && OutsideClip(clip, true)) return true;
+  if (m_vertices.empty()) return false;
+  for (CProfileEntLine& segment : EdgeLines()) segment.drawDC(dc, clip, smooth, false);
   return true;
 }
 

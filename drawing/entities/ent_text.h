@@ -92,6 +92,10 @@ class CProfileEntText : public CProfileEntBase {
   int UpdateRect() override;
   bool drawDC(dw::CDC* dc, const dw::CRect& clip, bool smooth, bool clipTest) override;
   int DxfOut(CDxfFile& file, uint32_t& handle, bool colourByLayer, bool ltypeByLayer, int version) override;
+  int HpglOut(CHpglFile& file, int unit, const dw::CRect& rect, dw::CDC* dc, HpglPlotState& state) override;
+  int SfcOut(int layer, int font, double tol1, double tol2) override;
+  int P21Out(int layer, int font, double tol1, double tol2) override;
+  int BfoOut(void* handle, int layer, int page) override;
   bool SetDpdinfo(const CObjectManager* store) override;
   using CProfileEntBase::Move;
   void Move(double dx, double dy) override;

@@ -56,6 +56,9 @@ class CCustomRoutenumDivider;
 namespace dw {
 class IMessageOutput;
 }
+namespace dw::drawing {
+struct SxfForm;
+}
 
 // One row of the DXF layer table: the layer's name, the colour written for it and the pen's DXF
 // line type.
@@ -532,6 +535,31 @@ class CProfileDrawPage {
   // when the whole file has been written.
   int DxfOutProfile13(const std::wstring& output, const std::wstring& headerTemplate,
                       const std::wstring& tableTemplate, const std::wstring& blockTemplate);
+  // DXF release 12 output (drawing/writers/dxf12_writer.cpp): the header template (the whole
+  // HEADER section), the table template (the TABLES section up to the layer table), a layer
+  // table of "0" and the pens' layers, the block template and the entities without handles.
+  // 1 on success, 0 with a report; the output is replaced only when the whole file was written.
+  int DxfOutProfile(const std::wstring& output, const std::wstring& headerTemplate, const std::wstring& tableTemplate,
+                    const std::wstring& blockTemplate);
+
+  // ---- plot and exchange outputs (drawing/writers/). Each writes the page's entities in array
+  // order into a temporary file beside the output, which takes the output's place only when
+  // the whole page was written: on any failure the output is left as it was and the result is
+  // 0. Paths are absolute; the current folder is never changed.
+  // HP-GL for the active plotter of the system setting file ("hxsys.ini"); dc takes the
+  // outlines of TrueType texts. 1 on success; 0 without a report.
+  int HpglOutProfile(const std::wstring& output, const std::wstring& settingFile, dw::CDC* dc);
+  // SXF in SFC form and in P21 form: the layer, colour, line type, width and font tables, the
+  // sheet, one feature per entity. 1 on success; 0 with a report (id 999 and the writer layer's
+  // message for its failures).
+  int SfcOutProfile(const std::wstring& output, const std::wstring& creator, const std::wstring& affiliation,
+                    double tol1, double tol2);
+  int P21OutProfile(const std::wstring& output, const std::wstring& creator, const std::wstring& affiliation,
+                    double tol1, double tol2);
+  // One page into a BFO file that may collect several: with `start` the file is begun (handle
+  // filled), the page's elements carry `page`, with `end` the file is finished. 1 on success;
+  // with the end flag, 1 only when the file took the output's place.
+  int BfoOutProfile(const std::wstring& output, void*& handle, int page, bool start, bool end);
 
   // ---- writer state: emptied and refilled by each writer that uses it
   std::vector<std::wstring> m_layerNames;
@@ -543,6 +571,25 @@ class CProfileDrawPage {
  protected:
   class CBuildState;
   friend class CBuildState;
+  // The SXF table steps, for the form (SFC or P21) being written; each true when every call of
+  // the writer layer succeeded.
+  using SxfForm = dw::drawing::SxfForm;
+  int SxfOutProfile(const SxfForm& form, const std::wstring& output, const std::wstring& creator,
+                    const std::wstring& affiliation, double tol1, double tol2);
+  // The layer and font lists of the form; false after a report when a name does not fit.
+  bool CollectSxfNames(const SxfForm& form);
+  bool SxfLayerout(const SxfForm& form);
+  bool SxfColorout(const SxfForm& form);
+  bool SxfLinetypeout(const SxfForm& form);
+  bool SxfLinewidthout(const SxfForm& form);
+  bool SxfFontout(const SxfForm& form);
+  bool SxfSheetout(const SxfForm& form);
+  // The BFO steps.
+  bool BfoInformationout(void* handle);
+  bool BfoElementParaout(void* handle);
+  bool create_layerlist();
+  bool BfoConfigout(void* handle);
+  bool BfoDrawPartsout(void* handle);
   struct StepRow {
     const char* name;
     int (CProfileDrawPage::*step)();

@@ -26,6 +26,7 @@ namespace {
 
 constexpr uint32_t kFirstHandle = 0x75;
 constexpr int kRelease14 = 13;
+constexpr int kRelease12 = 12;
 
 // A temporary file beside the output, removed when it goes out of scope.
 class CBodyFile {
@@ -70,6 +71,12 @@ bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
   return true;
 }
 
+// Reports the failure (the id's text with the path) and gives the writers' result 0.
+int DxfFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path) {
+  page.ErrOut(id, dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(id), path));
+  return 0;
+}
+
 const wchar_t* LineTypeName(int type) {
   switch (type) {
     case 2: return L"DASHED";
@@ -93,10 +100,7 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
                                       const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
-  auto fail = [&](uint32_t id, const std::wstring& path) {
-    ErrOut(id, ReplaceArgument(LoadDrawingString(id), path));
-    return 0;
-  };
+  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
   const std::filesystem::path outputPath = dw::PathFromText(output);
   CBodyFile body(outputPath);
   if (!body.IsOpen()) return fail(IDS_DXF_WRITE_FAILED, output);
@@ -175,6 +179,49 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
       if (n == 0) break;
       out.WriteBytes(std::string_view(buffer, static_cast<size_t>(n)));
     }
+  } catch (const std::exception&) {
+    return fail(IDS_DXF_WRITE_FAILED, output);
+  }
+  if (!out.Commit(why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  return 1;
+}
+
+int CProfileDrawPage::DxfOutProfile(const std::wstring& output, const std::wstring& headerTemplate,
+                                    const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
+  CProfileDrawRcOverride guard;
+  using namespace dw::drawing;
+  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
+  // The whole file is made in memory and saved atomically: a failure leaves the output as it was.
+  CDxfFile f;
+  if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
+  if (!CopyTemplate(tableTemplate, f)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+  dw::IdList penIds;
+  if (m_store == nullptr || !m_store->GetDrawpendatIdList(penIds)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+  m_layerNames.assign(1, L"0");
+  std::unordered_set<std::wstring> listed{L"0"};
+  for (int32_t id : penIds) {
+    const CDrawpendat* pen = m_store->GetDrawpendatObjectOriginal(id);
+    const std::wstring name = pen != nullptr ? pen->GetSubAttribute(L"dplayerdxf") : std::wstring();
+    if (!name.empty() && listed.insert(name).second) m_layerNames.push_back(name);
+  }
+  f.Put("  0\nTABLE\n  2\nLAYER\n 70\n     1\n");
+  for (const std::wstring& name : m_layerNames) {
+    f.Put("  0\nLAYER\n");
+    f.PutGroup("  2", name);
+    f.Put(" 70\n     0\n 62\n     7\n  6\nCONTINUOUS\n");
+  }
+  f.Put("  0\nENDTAB\n  0\nENDSEC\n");
+  if (!CopyTemplate(blockTemplate, f)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
+  f.Put("  0\nSECTION\n  2\nENTITIES\n");
+  uint32_t handle = 0;
+  for (auto& entity : m_entities) entity->DxfOut(f, handle, false, false, kRelease12);
+  f.Put("  0\nENDSEC\n  0\nEOF\n");
+
+  std::wstring why;
+  dw::CAtomicFile out;
+  if (!out.Open(dw::AbsolutePathFromText(output), why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  try {
+    out.WriteBytes(f.Buffer());
   } catch (const std::exception&) {
     return fail(IDS_DXF_WRITE_FAILED, output);
   }

@@ -305,6 +305,50 @@ void CCairoDC::RenderText(const CDeviceFont& font, std::wstring_view text, Point
   g_object_unref(layout);
 }
 
+bool CCairoDC::OutlineText(const CDeviceFont& font, std::wstring_view text, PointF origin, double angle,
+                           CGraphicsPath& path) {
+  if (!m_cr) return false;
+  if (text.empty()) return true;
+  const Resolved& r = Resolve(font);
+  PangoLayout* layout = MakeLayout(m_pango, r.desc, font, text);
+  // The glyphs are laid out exactly as RenderText shows them, then taken as a path instead of
+  // painted; Cairo flattens the path in the device space, where the points are handed out.
+  cairo_matrix_t device;
+  cairo_get_matrix(m_cr, &device);
+  cairo_save(m_cr);
+  cairo_new_path(m_cr);
+  cairo_translate(m_cr, origin.x, origin.y);
+  cairo_rotate(m_cr, -angle);
+  SetFontOptions(m_pango, font.antialias);
+  pango_cairo_update_context(m_cr, m_pango);
+  pango_layout_context_changed(layout);
+  cairo_scale(m_cr, r.stretch, 1);
+  const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+  cairo_move_to(m_cr, 0, -baseline);
+  pango_cairo_layout_path(m_cr, layout);
+  cairo_set_matrix(m_cr, &device);
+  cairo_path_t* flat = cairo_copy_path_flat(m_cr);
+  cairo_new_path(m_cr);
+  cairo_restore(m_cr);
+  SetFontOptions(m_pango, true);
+  g_object_unref(layout);
+  if (flat == nullptr || flat->status != CAIRO_STATUS_SUCCESS) {
+    if (flat) cairo_path_destroy(flat);
+    return false;
+  }
+  for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+    const cairo_path_data_t* d = &flat->data[i];
+    switch (d->header.type) {
+      case CAIRO_PATH_MOVE_TO: path.MoveTo({d[1].point.x, d[1].point.y}); break;
+      case CAIRO_PATH_LINE_TO: path.LineTo({d[1].point.x, d[1].point.y}); break;
+      case CAIRO_PATH_CLOSE_PATH: path.CloseFigure(); break;
+      case CAIRO_PATH_CURVE_TO: path.LineTo({d[3].point.x, d[3].point.y}); break;  // not in a flat path
+    }
+  }
+  cairo_path_destroy(flat);
+  return true;
+}
+
 // ---------------------------------------------------------------- CImageDC
 
 CImageDC::CImageDC(int32_t widthPx, int32_t heightPx, double dpi, COLORREF background)

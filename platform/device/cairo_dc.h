@@ -37,6 +37,8 @@ class CCairoDC : public CDC {
                   const CDeviceStroke* stroke, bool antialias) override;
   void RenderText(const CDeviceFont& font, std::wstring_view text, PointF origin, double angle,
                   COLORREF colour, const COLORREF* background) override;
+  bool OutlineText(const CDeviceFont& font, std::wstring_view text, PointF origin, double angle,
+                   CGraphicsPath& path) override;
   double MeasureText(const CDeviceFont& font, std::wstring_view text) const override;
   CDeviceFontMetrics MeasureFont(const CDeviceFont& font) const override;
 

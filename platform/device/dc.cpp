@@ -663,34 +663,113 @@ CDeviceFont CDC::MakeDeviceFont() const {
   return f;
 }
 
+PointF CDC::TextOrigin(int32_t x, int32_t y, std::wstring_view text, double* angle, double* width) const {
+  const CDeviceFont font = MakeDeviceFont();
+  const CDeviceFontMetrics m = MeasureFont(font);
+  *width = MeasureText(font, text);
+  const bool updateCp = (m_state.textAlign & TA_UPDATECP) != 0;
+  const POINT at = updateCp ? POINT(m_state.currentPos) : POINT{x, y};
+  const PointF d = LogicalToDevice({static_cast<double>(at.x), static_cast<double>(at.y)});
+  *angle = m_state.font.GetLogFont().lfEscapement / 10.0 * kPi / 180;
+  const PointF along{std::cos(*angle), -std::sin(*angle)};  // reading direction, device space
+  const PointF down{std::sin(*angle), std::cos(*angle)};    // from the glyph tops to their feet
+  const uint32_t h = m_state.textAlign & TA_HMASK;
+  const uint32_t v = m_state.textAlign & TA_VMASK;
+  const double dx = h == TA_CENTER ? -*width / 2 : h == TA_RIGHT ? -*width : 0;
+  const double dy = v == TA_BASELINE ? 0 : v == TA_BOTTOM ? -m.descent : m.ascent;
+  return {d.x + along.x * dx + down.x * dy, d.y + along.y * dx + down.y * dy};
+}
+
 bool CDC::TextOut(int32_t x, int32_t y, std::wstring_view text) {
   T("TextOut", {static_cast<double>(x), static_cast<double>(y)}, text);
   if (m_inPath) return false;
   if (text.empty()) return true;
-  const CDeviceFont font = MakeDeviceFont();
-  const CDeviceFontMetrics m = MeasureFont(font);
-  const double width = MeasureText(font, text);
-  const bool updateCp = (m_state.textAlign & TA_UPDATECP) != 0;
-  const POINT at = updateCp ? POINT(m_state.currentPos) : POINT{x, y};
-  const PointF d = LogicalToDevice({static_cast<double>(at.x), static_cast<double>(at.y)});
-
-  const double angle = m_state.font.GetLogFont().lfEscapement / 10.0 * kPi / 180;
-  const PointF along{std::cos(angle), -std::sin(angle)};  // reading direction, device space
-  const PointF down{std::sin(angle), std::cos(angle)};    // from the glyph tops to their feet
-  const uint32_t h = m_state.textAlign & TA_HMASK;
-  const uint32_t v = m_state.textAlign & TA_VMASK;
-  const double dx = h == TA_CENTER ? -width / 2 : h == TA_RIGHT ? -width : 0;
-  const double dy = v == TA_BASELINE ? 0 : v == TA_BOTTOM ? -m.descent : m.ascent;
-  const PointF origin{d.x + along.x * dx + down.x * dy, d.y + along.y * dx + down.y * dy};
+  double angle = 0, width = 0;
+  const PointF origin = TextOrigin(x, y, text, &angle, &width);
   const COLORREF bk = m_state.bkColour;
-  RenderText(font, text, origin, angle, m_state.textColour, m_state.bkMode == OPAQUE ? &bk : nullptr);
+  RenderText(MakeDeviceFont(), text, origin, angle, m_state.textColour, m_state.bkMode == OPAQUE ? &bk : nullptr);
 
-  if (updateCp && h != TA_CENTER) {
+  const uint32_t h = m_state.textAlign & TA_HMASK;
+  if ((m_state.textAlign & TA_UPDATECP) != 0 && h != TA_CENTER) {
     const double run = h == TA_RIGHT ? -width : width;
+    // The run moves the current position itself, not the aligned origin.
+    const PointF d = LogicalToDevice({static_cast<double>(m_state.currentPos.x), static_cast<double>(m_state.currentPos.y)});
+    const PointF along{std::cos(angle), -std::sin(angle)};
     const PointF l = DeviceToLogical({d.x + along.x * run, d.y + along.y * run});
     m_state.currentPos = {RoundToInt32(l.x), RoundToInt32(l.y)};
   }
   return true;
+}
+
+bool CDC::TextPath(int32_t x, int32_t y, std::wstring_view text) {
+  T("TextPath", {static_cast<double>(x), static_cast<double>(y)}, text);
+  if (!m_inPath) return false;
+  if (text.empty()) return true;
+  double angle = 0, width = 0;
+  const PointF origin = TextOrigin(x, y, text, &angle, &width);
+  return OutlineText(MakeDeviceFont(), text, origin, angle, m_path);
+}
+
+bool CDC::OutlineText(const CDeviceFont&, std::wstring_view, PointF, double, CGraphicsPath&) { return false; }
+
+bool CDC::FlattenPath() {
+  T("FlattenPath", {});
+  if (!m_pathReady) return false;
+  CGraphicsPath flat(m_path.GetFillMode());
+  PointF current;
+  for (const CGraphicsPath::Element& e : m_path.GetElements()) {
+    switch (e.kind) {
+      case CGraphicsPath::Kind::Move:
+        flat.MoveTo(e.p[0]);
+        current = e.p[0];
+        break;
+      case CGraphicsPath::Kind::Line:
+        flat.LineTo(e.p[0]);
+        current = e.p[0];
+        break;
+      case CGraphicsPath::Kind::Curve: {
+        // Sixteen chords of the cubic: well under a device pixel for the curves of glyphs and arcs.
+        constexpr int kChords = 16;
+        for (int i = 1; i <= kChords; ++i) {
+          const double t = static_cast<double>(i) / kChords, u = 1 - t;
+          const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+          flat.LineTo({a * current.x + b * e.p[0].x + c * e.p[1].x + d * e.p[2].x,
+                       a * current.y + b * e.p[0].y + c * e.p[1].y + d * e.p[2].y});
+        }
+        current = e.p[2];
+        break;
+      }
+      case CGraphicsPath::Kind::Close:
+        flat.CloseFigure();
+        break;
+    }
+  }
+  m_path = flat;
+  return true;
+}
+
+int32_t CDC::GetPath(std::vector<POINT>& points, std::vector<uint8_t>& types) const {
+  points.clear();
+  types.clear();
+  if (!m_pathReady) return -1;
+  auto add = [&](PointF device, uint8_t type) {
+    const PointF l = DeviceToLogical(device);
+    points.push_back({RoundToInt32(l.x), RoundToInt32(l.y)});
+    types.push_back(type);
+  };
+  for (const CGraphicsPath::Element& e : m_path.GetElements()) {
+    switch (e.kind) {
+      case CGraphicsPath::Kind::Move: add(e.p[0], PT_MOVETO); break;
+      case CGraphicsPath::Kind::Line: add(e.p[0], PT_LINETO); break;
+      case CGraphicsPath::Kind::Curve:
+        for (const PointF& p : e.p) add(p, PT_BEZIERTO);
+        break;
+      case CGraphicsPath::Kind::Close:
+        if (!types.empty()) types.back() |= PT_CLOSEFIGURE;
+        break;
+    }
+  }
+  return static_cast<int32_t>(points.size());
 }
 
 PointF CDC::GetTextExtentF(std::wstring_view text) const {

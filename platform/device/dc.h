@@ -206,6 +206,15 @@ class CDC {
   bool StrokePath();
   bool FillPath();
   bool StrokeAndFillPath();
+  // Adds the outlines of the text's glyphs, placed as TextOut would draw it, to the open
+  // bracket; false outside a bracket or on a device that cannot outline text.
+  bool TextPath(int32_t x, int32_t y, std::wstring_view text);
+  // Turns every curve of the closed bracket's path into straight lines; false without one.
+  bool FlattenPath();
+  // The closed bracket's path in logical coordinates with a point type each (PT_MOVETO,
+  // PT_LINETO, PT_BEZIERTO, PT_CLOSEFIGURE or-ed into a figure's last point). Returns the number
+  // of points, -1 without a closed bracket. The path stays.
+  int32_t GetPath(std::vector<POINT>& points, std::vector<uint8_t>& types) const;
 
   // ---- smoothed drawing in logical double coordinates, with the given pen or brush, anti-
   // aliased when the smoothing mode is on. Arcs use the angles of CGraphicsPath::AddArc.
@@ -239,6 +248,10 @@ class CDC {
   // clockwise as seen. `background`, when given, fills the text cell first.
   virtual void RenderText(const CDeviceFont& font, std::wstring_view text, PointF origin,
                           double angle, COLORREF colour, const COLORREF* background) = 0;
+  // Adds the outline of the text, drawn as RenderText would draw it, to `path` in device
+  // pixels, curves flattened; false when the renderer cannot (the default).
+  virtual bool OutlineText(const CDeviceFont& font, std::wstring_view text, PointF origin, double angle,
+                           CGraphicsPath& path);
   // The advance width of the text.
   virtual double MeasureText(const CDeviceFont& font, std::wstring_view text) const = 0;
   virtual CDeviceFontMetrics MeasureFont(const CDeviceFont& font) const = 0;
@@ -265,6 +278,8 @@ class CDC {
   // Draws or, inside a path bracket, adds a figure built in device pixels. `fillFigure` is the
   // figure to fill when it differs from the outline (boxes fill whole pixels); `continues` says
   // that the outline starts at the current position and goes on with the bracket's figure.
+  // Where TextOut puts the baseline of the text at (x, y) in device pixels and at what angle.
+  PointF TextOrigin(int32_t x, int32_t y, std::wstring_view text, double* angle, double* width) const;
   bool Output(const CGraphicsPath& outline, const CGraphicsPath* fillFigure, bool fill,
               bool continues = false);
   // How far the outline of a box figure lies inside the box: half a pixel, and for a

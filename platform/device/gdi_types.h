@@ -141,6 +141,12 @@ constexpr uint32_t TA_HMASK = TA_LEFT | TA_RIGHT | TA_CENTER;  // 6
 constexpr uint32_t TA_VMASK = TA_TOP | TA_BOTTOM | TA_BASELINE;  // 24
 
 constexpr int32_t TRANSPARENT = 1;
+// Point types of a path handed out by CDC::GetPath; PT_CLOSEFIGURE is or-ed into the last
+// point of a closed figure.
+constexpr uint8_t PT_CLOSEFIGURE = 1;
+constexpr uint8_t PT_LINETO = 2;
+constexpr uint8_t PT_BEZIERTO = 4;
+constexpr uint8_t PT_MOVETO = 6;
 constexpr int32_t OPAQUE = 2;
 
 constexpr int32_t FW_DONTCARE = 0;

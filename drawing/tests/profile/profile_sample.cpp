@@ -10,6 +10,7 @@
 #include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_render.h"
+#include "drawing/tests/profile/outprofile_group.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
@@ -28,20 +29,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[3];
   std::filesystem::create_directories(output);
   CObjectManager store;
-  std::wstring message;
-  if (!dw::CreatePipeObjectFromFile(store, wide(argv[1]), message, false)) {
-    std::fprintf(stderr, "cannot read the project: %s\n", dw::platform::text::ToUtf8(message).c_str());
-    return 1;
-  }
-  const CProfilearang* group = store.GetProfilearangObjectFromName(L"OUTPROFILE");
-  if (group == nullptr) {
-    std::fprintf(stderr, "the project has no layout group OUTPROFILE\n");
-    return 1;
-  }
+  const int32_t groupId = LoadOutprofileGroup(store, argv[1]);
+  if (groupId == 0) return 1;
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   const std::wstring support = wide(argv[2]);
-  if (!page.CreatePageProfile(&store, static_cast<int32_t>(group->GetObjectId()), 1, L"", L"", support + L"/settings.ini",
+  if (!page.CreatePageProfile(&store, groupId, 1, L"", L"", support + L"/settings.ini",
                               nullptr, false)) {
     std::fprintf(stderr, "page 1 could not be built\n");
     return 1;

@@ -1,0 +1,26 @@
+#pragma once
+// What the profile programs share: the fixture project read into a store and the id of its
+// layout group "OUTPROFILE".
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "keeper/files/project_reader.h"
+#include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/record_classes.h"
+
+// The group's id, or 0 after the reason on standard error.
+inline int32_t LoadOutprofileGroup(CObjectManager& store, const char* projectPath) {
+  std::wstring message;
+  if (!dw::CreatePipeObjectFromFile(store, dw::platform::text::FromUtf8(projectPath), message, false)) {
+    std::fprintf(stderr, "cannot read the project: %s\n", dw::platform::text::ToUtf8(message).c_str());
+    return 0;
+  }
+  const CProfilearang* group = store.GetProfilearangObjectFromName(L"OUTPROFILE");
+  if (group == nullptr) {
+    std::fprintf(stderr, "the project has no layout group OUTPROFILE\n");
+    return 0;
+  }
+  return static_cast<int32_t>(group->GetObjectId());
+}

@@ -29,6 +29,8 @@ declare -A allowed=(
   [intake]="intake emit keeper records base platform"
   [emit]="emit keeper records base platform"
   [flowtable]="flowtable solver xsect keeper records base platform"
+  [tabular]="tabular solver xsect keeper records base platform"
+  [plotlib]="plotlib base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).

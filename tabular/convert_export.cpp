@@ -206,7 +206,7 @@ int32_t CConvert::ExportFile(CObjectManager* store, const std::wstring& fileName
   } else {
     ext = L"csv";
   }
-  const std::wstring filter = dw::FormatW(LoadTabularString(IDS_CV_FILTER).c_str(), ext.c_str(), ext.c_str(), ext.c_str());
+  const std::wstring filter = FileFilter(ext);
   m_strOutPath.clear();
   std::wstring chosen;
   if (!dw::GetPathChooser().ChooseSaveFile(L"", filter, proposed, ext, chosen)) return 2;

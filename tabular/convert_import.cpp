@@ -82,7 +82,7 @@ int32_t CConvert::ReadConvertFile(CObjectManager* store, const std::wstring& ini
   const std::wstring section = dw::FormatW(L"C%u", m_nSetNumber & 0xFFFFu);
   std::wstring ext = dw::platform::ini::GetPrivateProfileString(section, L"Ext", L"", m_strIniPath).substr(0, 127);
   if (ext.empty()) ext = L"csv";
-  const std::wstring filter = dw::FormatW(LoadTabularString(IDS_CV_FILTER).c_str(), ext.c_str(), ext.c_str(), ext.c_str());
+  const std::wstring filter = FileFilter(ext);
   std::wstring chosen;
   if (!dw::GetPathChooser().ChooseFile(L"", filter, initialFolder, true, chosen)) return 2;
   m_strOutPath = chosen;

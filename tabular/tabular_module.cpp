@@ -89,6 +89,20 @@ std::wstring FormatTabular2(const std::wstring& pattern, const std::wstring& fir
   return out;
 }
 
+std::wstring FileFilter(const std::wstring& extension) {
+  const std::wstring pattern = LoadTabularString(IDS_CV_FILTER);
+  std::wstring out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L's') {
+      out += extension;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
 void ShowTabularBox(uint32_t id, bool error) {
   CCsvResourceOverride guard;
   dw::GetUserInterface().MessageBox(LoadTabularString(id), L"", dw::MsgButtons::Ok,

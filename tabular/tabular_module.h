@@ -23,6 +23,8 @@ namespace dw::tabular {
 std::wstring LoadTabularString(uint32_t id);
 // The pattern with "%1" and "%2" replaced.
 std::wstring FormatTabular2(const std::wstring& pattern, const std::wstring& first, const std::wstring& second = {});
+// The file-dialog filter of string 109 for the extension (without the dot).
+std::wstring FileFilter(const std::wstring& extension);
 // Shows the text of the id in a message box with the icon (the converter's error boxes).
 void ShowTabularBox(uint32_t id, bool error = true);
 

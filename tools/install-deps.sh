@@ -44,6 +44,9 @@ PACKAGES=(
   crudini
   # a second CSV parser that tests read every record of the flow tables with
   miller
+  # a loopback IPP printer (ippeveprinter) that keeps the raw plot jobs dwplotlib sends, and a
+  # pseudo-terminal pair (socat) that stands in for a serial port
+  cups-ipp-utils socat
 )
 
 missing=()

@@ -166,6 +166,10 @@ int32_t CConvert::ImportAreaInqRecord(const std::string& line, int32_t n) {
   }
   int32_t inflowId = 0;
   if (!m_pStore->CreateAreaInq(routeId, attributes, &inflowId)) return 0;
+  // The store gives a new inflow an empty in-area set; the record's five slots replace it.
+  dw::IdList companions;
+  m_pStore->GetInareasetIdList(inflowId, companions);
+  for (int32_t id : companions) m_pStore->DeleteInareasetObject(id);
   int32_t result = 0;
   for (int32_t i = 0; i < 5; ++i) {
     const dw::KeyValueArray set{CKeyValue(L"iasratiosetnum", AttachedInt(slotNumbers[i])),

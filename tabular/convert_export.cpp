@@ -12,6 +12,7 @@
 #include "platform/text/codepage.h"
 #include "solver/span/span_cale.h"
 #include "tabular/convert.h"
+#include "tabular/convert_values.h"
 #include "tabular/tabular_module.h"
 
 namespace dw::tabular {
@@ -20,17 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int32_t kMaxFieldWidth = 128;
 
-double ExD(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttributeDouble(key, 0.0) : 0.0;
-}
-int32_t ExI(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttributeInt(key, 0) : 0;
-}
-std::wstring ExT(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttribute(key) : std::wstring();
-}
-// value × 1000 + 0.5 cut toward zero.
-int32_t Milli(double value) { return static_cast<int32_t>(value * 1000.0 + 0.5); }
 
 // A route number without what follows its first "+" (unless the "+" leads).
 std::wstring DeNamed(const std::wstring& number) {
@@ -78,11 +68,11 @@ double SectionWidth(const CObjectManager& store, const CSpan& span) {
   CPipeSection* record = nullptr;
   if (store.GetSectRecId(span.GetSubAttribute(L"spsecrecname"), kind, &record) == 0 || record == nullptr) return 0.0;
   const CPipeObject* section = static_cast<const CPipeObject*>(record);
-  if (kind == L"pipe") return ExD(section, L"pedia2");
-  if (kind == L"cbox") return ExD(section, L"cbwidth");
-  if (kind == L"obox") return ExD(section, L"obbwidth");
-  if (kind == L"ubox") return ExD(section, L"ubbwidth");
-  if (kind == L"egg") return ExD(section, L"egdia2");
+  if (kind == L"pipe") return RecordDouble(section, L"pedia2");
+  if (kind == L"cbox") return RecordDouble(section, L"cbwidth");
+  if (kind == L"obox") return RecordDouble(section, L"obbwidth");
+  if (kind == L"ubox") return RecordDouble(section, L"ubbwidth");
+  if (kind == L"egg") return RecordDouble(section, L"egdia2");
   return 0.0;
 }
 
@@ -165,18 +155,18 @@ const SectionFigures& CConvert::SectionOf(const std::wstring& name) {
     for (const Keys& k : kKeys) {
       if (kind != k.kind) continue;
       figures.found = true;
-      figures.w1 = ExD(s, k.w1);
-      figures.w2 = ExD(s, k.w2);
-      figures.h = ExD(s, k.h);
-      figures.base = ExD(s, k.base);
-      figures.thickness = ExD(s, k.thick);
-      figures.g = ExD(s, k.g);
-      figures.f = ExD(s, k.f);
-      figures.e = ExD(s, k.e);
-      figures.roughness = ExD(s, k.rough);
-      const int32_t sectionId = m_pStore->GetSectionId(ExT(s, k.key));
+      figures.w1 = RecordDouble(s, k.w1);
+      figures.w2 = RecordDouble(s, k.w2);
+      figures.h = RecordDouble(s, k.h);
+      figures.base = RecordDouble(s, k.base);
+      figures.thickness = RecordDouble(s, k.thick);
+      figures.g = RecordDouble(s, k.g);
+      figures.f = RecordDouble(s, k.f);
+      figures.e = RecordDouble(s, k.e);
+      figures.roughness = RecordDouble(s, k.rough);
+      const int32_t sectionId = m_pStore->GetSectionId(RecordText(s, k.key));
       const CPipeObject* definition = sectionId != 0 ? m_pStore->GetSectionObjectOriginal(sectionId) : nullptr;
-      figures.keywordCode = SectionKeywordCode(ExT(definition, L"sekeyword"));
+      figures.keywordCode = SectionKeywordCode(RecordText(definition, L"sekeyword"));
     }
   }
   return m_sections.emplace(name, figures).first->second;
@@ -365,11 +355,11 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
   for (int32_t id : areaIds) {
     const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id);
     if (set == nullptr) continue;
-    v.houseR += ExD(set, L"ashouser");
-    v.houseL += ExD(set, L"ashousel");
-    const double area = ExD(set, L"asarea");
+    v.houseR += RecordDouble(set, L"ashouser");
+    v.houseL += RecordDouble(set, L"ashousel");
+    const double area = RecordDouble(set, L"asarea");
     if (area > 1e-10 && v.areas.size() < 5) {
-      v.areas.emplace_back(area, ExI(set, L"asratiosetnum"));
+      v.areas.emplace_back(area, RecordInt(set, L"asratiosetnum"));
       v.totalArea += area;
     }
   }
@@ -381,7 +371,7 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
   for (int32_t id : inflowIds) {
     if (v.inflows.size() >= 7) break;
     const CSpan* in = m_pStore->GetSpanObjectOriginal(id);
-    if (in != nullptr) v.inflows.emplace_back(SectionWidth(*m_pStore, *in), ExD(in, L"uppercentinv"));
+    if (in != nullptr) v.inflows.emplace_back(SectionWidth(*m_pStore, *in), RecordDouble(in, L"uppercentinv"));
   }
   const std::vector<int32_t>& order = SpanOrderOf(static_cast<int32_t>(route->GetObjectId()));
   if (order.empty()) return 0;
@@ -401,16 +391,16 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
   v.upperDig = calc.getSpanHighEndOldGl() - (calc.getSpanHighHeight(0) - v.underDepth);
   v.lowerDig = calc.getSpanLowEndOldGl() - (calc.getSpanLowHeight(0) - v.underDepth);
   v.pipeLen = calc.getPipeLen();
-  if (ExD(span, L"subsecfai") != 0.0) {
+  if (RecordDouble(span, L"subsecfai") != 0.0) {
     double drop = 0.0;
     calc.getSubPipeDrop(&drop);
     v.subDrop = drop;
   }
   int32_t nextId = 0;
   const CSpan* next = m_pStore->GetLowerSpan(spanId, nextId) && nextId != 0 ? m_pStore->GetSpanObjectOriginal(nextId) : nullptr;
-  v.nextNewGl = next != nullptr ? ExD(next, L"newgl") : ExD(v.lower, L"ndnewgl");
+  v.nextNewGl = next != nullptr ? RecordDouble(next, L"newgl") : RecordDouble(v.lower, L"ndnewgl");
   const CPipeObject* manholeNode = outlet == 0 ? v.upper : v.outletNode;
-  const uint32_t manholeId = m_pStore->GetManHoleId(ExT(manholeNode, L"manholecode"));
+  const uint32_t manholeId = m_pStore->GetManHoleId(RecordText(manholeNode, L"manholecode"));
   v.manhole = manholeId != 0 ? m_pStore->GetManHoleObjectOriginal(static_cast<int32_t>(manholeId)) : nullptr;
 
   WriteSpanFields(*route, *span, outlet, v);
@@ -432,60 +422,60 @@ void CConvert::WriteSpanFields(CRoute& route, CSpan& span, int32_t outlet, const
     auto num = [&](int32_t n) { WriteIntField(n, c); };
     auto routeNumber = [&](const std::wstring& n) { text(m_set.deName != 0 ? DeNamed(n) : n); };
     switch (block.codes[i]) {
-      case 1: routeNumber(ExT(&route, o ? L"connectnum" : L"routenum")); break;
-      case 3: routeNumber(o && !m_set.end.empty() ? m_set.end : ExT(&route, L"connectnum")); break;
-      case 8: text(ExT(o ? v.lower : v.upper, L"mholeno")); break;
-      case 9: text(o ? m_set.end : ExT(v.lower, L"mholeno")); break;
+      case 1: routeNumber(RecordText(&route, o ? L"connectnum" : L"routenum")); break;
+      case 3: routeNumber(o && !m_set.end.empty() ? m_set.end : RecordText(&route, L"connectnum")); break;
+      case 8: text(RecordText(o ? v.lower : v.upper, L"mholeno")); break;
+      case 9: text(o ? m_set.end : RecordText(v.lower, L"mholeno")); break;
       case 10: dec(v.position == 1 ? v.totalArea : 0.0); break;
-      case 45: dec(!o && m_set.bySpan != 0 ? ExD(&span, L"splength") : 0.0); break;
-      case 73: dec(o ? 0 : ExD(&span, L"spslant")); break;
-      case 78: dec(o ? 0 : ExD(&span, L"uppercentinv")); break;
-      case 79: dec(o ? 0 : ExD(&span, L"lowercentinv")); break;
-      case 84: dec(o ? ExD(v.outletNode, L"ndnewgl") : ExD(&span, L"newgl")); break;
+      case 45: dec(!o && m_set.bySpan != 0 ? RecordDouble(&span, L"splength") : 0.0); break;
+      case 73: dec(o ? 0 : RecordDouble(&span, L"spslant")); break;
+      case 78: dec(o ? 0 : RecordDouble(&span, L"uppercentinv")); break;
+      case 79: dec(o ? 0 : RecordDouble(&span, L"lowercentinv")); break;
+      case 84: dec(o ? RecordDouble(v.outletNode, L"ndnewgl") : RecordDouble(&span, L"newgl")); break;
       case 85: dec(o ? 0 : v.nextNewGl); break;
-      case 86: dec(o ? ExD(v.outletNode, L"ndoldgl") : ExD(&span, L"oldgl")); break;
+      case 86: dec(o ? RecordDouble(v.outletNode, L"ndoldgl") : RecordDouble(&span, L"oldgl")); break;
       case 87: dec(0); break;
-      case 90: dec(o ? 0 : ExD(&span, L"uppercentcover")); break;
-      case 91: dec(o ? 0 : ExD(&span, L"lowercentcover")); break;
+      case 90: dec(o ? 0 : RecordDouble(&span, L"uppercentcover")); break;
+      case 91: dec(o ? 0 : RecordDouble(&span, L"lowercentcover")); break;
       case 94: dec(o ? 0 : v.upperDig); break;
       case 95: dec(o ? 0 : v.lowerDig); break;
-      case 96: dec(ExD(node, L"mholedepth")); break;
+      case 96: dec(RecordDouble(node, L"mholedepth")); break;
       case 500: num(m_set.rtype[o ? 1 : 0]); break;
       case 501: text(L""); break;
       case 502: dec(0); break;
-      case 510: num(o ? 0 : ExI(&route, L"rttype")); break;
-      case 511: num(o ? 0 : ExI(&route, L"rtattrib")); break;
+      case 510: num(o ? 0 : RecordInt(&route, L"rttype")); break;
+      case 511: num(o ? 0 : RecordInt(&route, L"rtattrib")); break;
       case 512: num(0); break;
       case 513: num(1); break;
       case 520: num(o ? 0 : static_cast<int32_t>(v.houseL)); break;
       case 521: num(o ? 0 : static_cast<int32_t>(v.houseR)); break;
-      case 530: text(o ? L"" : ExT(&span, L"spsecrecname")); break;
+      case 530: text(o ? L"" : RecordText(&span, L"spsecrecname")); break;
       case 531: num(o ? 0 : s.keywordCode); break;
-      case 532: num(o ? 0 : Milli(s.w1)); break;
-      case 533: num(o ? 0 : Milli(s.w2)); break;
-      case 534: num(o ? 0 : Milli(s.h)); break;
+      case 532: num(o ? 0 : MilliRounded(s.w1)); break;
+      case 533: num(o ? 0 : MilliRounded(s.w2)); break;
+      case 534: num(o ? 0 : MilliRounded(s.h)); break;
       case 535: dec(o ? 0 : s.base); break;
       case 536: dec(0); break;
       case 537: dec(o ? 0 : v.pipeLen); break;
       case 538: dec(o ? 0 : s.thickness); break;
       case 540: num(0); break;
       case 541:
-        if (o) num(0); else dec(ExD(&span, L"subsecfai") * 1000.0);
+        if (o) num(0); else dec(RecordDouble(&span, L"subsecfai") * 1000.0);
         break;
       case 542: dec(o ? 0 : v.subDrop); break;
       case 543:
-        if (o) num(0); else dec(ExD(&span, L"minstep") * 1000.0);
+        if (o) num(0); else dec(RecordDouble(&span, L"minstep") * 1000.0);
         break;
-      case 550: text(ExT(v.manhole, L"mhname")); break;
-      case 551: num(ExI(node, L"ndtype")); break;
-      case 552: num(Milli(ExD(node, L"mholedepth"))); break;
-      case 553: num(ExI(v.manhole, L"mhcode") >= 1 ? ExI(v.manhole, L"mhcode") : 0); break;
-      case 554: dec(ExD(v.manhole, L"mhheight") * 1000.0); break;
-      case 555: dec(ExD(v.manhole, L"mhwidth") * 1000.0); break;
-      case 570: num(!o && ExI(&route, L"spanfigfixflg") != 0 ? 2 : 0); break;
+      case 550: text(RecordText(v.manhole, L"mhname")); break;
+      case 551: num(RecordInt(node, L"ndtype")); break;
+      case 552: num(MilliRounded(RecordDouble(node, L"mholedepth"))); break;
+      case 553: num(RecordInt(v.manhole, L"mhcode") >= 1 ? RecordInt(v.manhole, L"mhcode") : 0); break;
+      case 554: dec(RecordDouble(v.manhole, L"mhheight") * 1000.0); break;
+      case 555: dec(RecordDouble(v.manhole, L"mhwidth") * 1000.0); break;
+      case 570: num(!o && RecordInt(&route, L"spanfigfixflg") != 0 ? 2 : 0); break;
       case 571: num(o ? 0 : FixFlagBits(span)); break;
-      case 572: num(ExI(node, L"mholefixflg") != 0 ? 2 : 0); break;
-      case 580: num(o ? 0 : ExI(&span, L"spattrib")); break;
+      case 572: num(RecordInt(node, L"mholefixflg") != 0 ? 2 : 0); break;
+      case 580: num(o ? 0 : RecordInt(&span, L"spattrib")); break;
       case 830: {
         const bool has = v.position == 1 && areaIndex < static_cast<int32_t>(v.areas.size());
         const int32_t set = has ? v.areas[static_cast<std::size_t>(areaIndex)].second : 0;
@@ -500,15 +490,15 @@ void CConvert::WriteSpanFields(CRoute& route, CSpan& span, int32_t outlet, const
           dec(0);
         }
         break;
-      case 2003: dec(o ? ExD(v.outletNode, L"cx") : ExD(&span, L"csx")); break;
-      case 2004: dec(o ? ExD(v.outletNode, L"cy") : ExD(&span, L"csy")); break;
-      case 2005: dec(o ? 0 : ExD(&span, L"cex")); break;
-      case 2006: dec(o ? 0 : ExD(&span, L"cey")); break;
+      case 2003: dec(o ? RecordDouble(v.outletNode, L"cx") : RecordDouble(&span, L"csx")); break;
+      case 2004: dec(o ? RecordDouble(v.outletNode, L"cy") : RecordDouble(&span, L"csy")); break;
+      case 2005: dec(o ? 0 : RecordDouble(&span, L"cex")); break;
+      case 2006: dec(o ? 0 : RecordDouble(&span, L"cey")); break;
       case 2010: dec(w1 * 1000.0); break;
       case 2011: dec(o ? 0 : s.w2 * 1000.0); break;
       case 2012: dec(o ? 0 : s.h * 1000.0 + 0.5); break;
       case 2013: text(o ? L"" : dw::FormatW(L"%.0f", s.w1 * 1000.0)); break;
-      case 2014: num(o ? 0 : static_cast<int32_t>(ExD(&span, L"uppercentinv") * 1000.0)); break;
+      case 2014: num(o ? 0 : static_cast<int32_t>(RecordDouble(&span, L"uppercentinv") * 1000.0)); break;
       case 2015: {
         const double width = inflow1 < static_cast<int32_t>(v.inflows.size()) ? v.inflows[static_cast<std::size_t>(inflow1)].first : 0.0;
         text(dw::FormatW(L"%.0f", width * 1000.0));
@@ -521,7 +511,7 @@ void CConvert::WriteSpanFields(CRoute& route, CSpan& span, int32_t outlet, const
         ++inflow2;
         break;
       }
-      case 2017: text(ExT(v.manhole, L"mhcode")); break;
+      case 2017: text(RecordText(v.manhole, L"mhcode")); break;
       case 11: case 31: case 32: case 53: case 54: case 68: case 74: case 75: case 77: case 80: case 81: case 82:
       case 83: case 105: case 800:
         break;

@@ -7,25 +7,11 @@
 #include "platform/text/codepage.h"
 #include "solver/span/span_cale.h"
 #include "tabular/convert.h"
+#include "tabular/convert_values.h"
 #include "tabular/tabular_module.h"
 #include "base/app/user_interface.h"
 
 namespace dw::tabular {
-namespace {
-
-double AtD(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttributeDouble(key, 0.0) : 0.0;
-}
-int32_t AtI(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttributeInt(key, 0) : 0;
-}
-std::wstring AtT(const CPipeObject* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttribute(key) : std::wstring();
-}
-int32_t MilliRounded(double value) { return static_cast<int32_t>(value * 1000.0 + 0.5); }
-
-}  // namespace
-
 bool CConvert::FindSpanOnRoute(int32_t routeId, int32_t spanNumber, double distance, int32_t& spanId) {
   spanId = 0;
   dw::IdList ids;
@@ -35,7 +21,7 @@ bool CConvert::FindSpanOnRoute(int32_t routeId, int32_t spanNumber, double dista
   for (int32_t id : ids) {
     ++position;
     const CSpan* span = m_pStore->GetSpanObjectOriginal(id);
-    const double length = AtD(span, L"splength");
+    const double length = RecordDouble(span, L"splength");
     if ((spanNumber != 0 && position == spanNumber) || (spanNumber == 0 && total + length > distance)) {
       spanId = id;
       return true;
@@ -58,35 +44,35 @@ int32_t CConvert::WriteGroundLevels(int32_t routeId) {
 int32_t CConvert::WriteGroundLevelRecord(const CGlChange& point) {
   const int32_t routeId = static_cast<int32_t>(point.GetRouteId());
   const CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
-  const int32_t spanNumber = AtI(&point, L"glspannum");
+  const int32_t spanNumber = RecordInt(&point, L"glspannum");
   int32_t spanId = 0;
-  if (!FindSpanOnRoute(routeId, spanNumber, AtD(&point, L"glindist"), spanId) || spanId == 0) return 0;
+  if (!FindSpanOnRoute(routeId, spanNumber, RecordDouble(&point, L"glindist"), spanId) || spanId == 0) return 0;
   CSpanCale calc;
   if (calc.SpanCaleInit(m_pStore, nullptr, spanId, false, false) == 0) return 0;
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
-  const SectionFigures& s = SectionOf(AtT(span, L"spsecrecname"));
+  const SectionFigures& s = SectionOf(RecordText(span, L"spsecrecname"));
   if (!s.named) {
     dw::GetMessageOutput().ShowMessage(LoadTabularString(IDS_CV_NO_SECTION));
     return 0;
   }
   if (!s.found) return 0;
-  const double gldist = AtD(&point, L"gldist");
-  const int32_t gltype = AtI(&point, L"gltype");
+  const double gldist = RecordDouble(&point, L"gldist");
+  const int32_t gltype = RecordInt(&point, L"gltype");
   const stFIELDBLOCK block = stFIELDBLOCK::Of(m_set.gl);
   const bool has800 = block.IndexOf(800) >= 0;
   m_nFieldCount = 0;
   for (int32_t i = 0; i < block.count; ++i) {
     const stCOLSPEC c = block.cols[i];
     switch (block.codes[i]) {
-      case 1: WriteTextField(AtT(route, L"routenum"), c); break;
+      case 1: WriteTextField(RecordText(route, L"routenum"), c); break;
       case 84: {
-        double level = AtD(&point, L"glelev");
+        double level = RecordDouble(&point, L"glelev");
         if (gltype != 0) calc.getSpanNewGlPt(gldist, 0, &level, 1, 1e-5);
         WriteDecimalField(level, c);
         break;
       }
       case 86: {
-        double level = AtD(&point, L"glelev");
+        double level = RecordDouble(&point, L"glelev");
         if (gltype == 0) calc.getSpanOldGlPt(gldist, 0, &level, 1, 1e-5);
         WriteDecimalField(level, c);
         break;
@@ -102,17 +88,17 @@ int32_t CConvert::WriteGroundLevelRecord(const CGlChange& point) {
       case 535: WriteDecimalField(s.base, c); break;
       case 536: WriteDecimalField(s.roughness, c); break;
       case 800: WriteIntField(spanNumber, c); break;
-      case 801: WriteDecimalField(spanNumber == 0 && has800 ? AtD(&point, L"glindist") : gldist, c); break;
+      case 801: WriteDecimalField(spanNumber == 0 && has800 ? RecordDouble(&point, L"glindist") : gldist, c); break;
       case 803: {
         double level = 0.0;
         calc.SpanHeightAt(gldist, &level);
         WriteDecimalField(level, c);
         break;
       }
-      case 806: WriteTextField(AtT(&point, L"glouttext"), c); break;
+      case 806: WriteTextField(RecordText(&point, L"glouttext"), c); break;
       case 820: WriteIntField(gltype, c); break;
-      case 821: WriteDecimalField(AtD(&point, L"glelev"), c); break;
-      case 822: WriteDecimalField(AtD(&point, L"glgap"), c); break;
+      case 821: WriteDecimalField(RecordDouble(&point, L"glelev"), c); break;
+      case 822: WriteDecimalField(RecordDouble(&point, L"glgap"), c); break;
       default: break;
     }
   }
@@ -136,43 +122,43 @@ int32_t CConvert::WriteObstacles(int32_t routeId) {
 }
 
 int32_t CConvert::WriteObstacleRecord(const CIntPos& position, const CInters& obstacle, int32_t routeId) {
-  const int32_t shape = AtI(&obstacle, L"shape");
-  const double size = shape != 0 ? AtD(&obstacle, L"inwidth") : 0.0;
-  const double height = shape == 3 ? AtD(&obstacle, L"inheight") : 0.0;
+  const int32_t shape = RecordInt(&obstacle, L"shape");
+  const double size = shape != 0 ? RecordDouble(&obstacle, L"inwidth") : 0.0;
+  const double height = shape == 3 ? RecordDouble(&obstacle, L"inheight") : 0.0;
   const CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
-  const int32_t spanNumber = AtI(&position, L"ipspannum");
+  const int32_t spanNumber = RecordInt(&position, L"ipspannum");
   int32_t spanId = 0;
-  if (!FindSpanOnRoute(routeId, spanNumber, AtD(&position, L"ipindist"), spanId)) return 0;
+  if (!FindSpanOnRoute(routeId, spanNumber, RecordDouble(&position, L"ipindist"), spanId)) return 0;
   if (spanId == 0) {
     const std::vector<int32_t>& order = SpanOrderOf(routeId);
     if (!order.empty()) spanId = order.back();
   }
   const CSpan* span = spanId != 0 ? m_pStore->GetSpanObjectOriginal(spanId) : nullptr;
-  const std::wstring sectionText = shape != 0 ? AtT(span, L"spsecrecname") : AtT(&obstacle, L"inwidth");
+  const std::wstring sectionText = shape != 0 ? RecordText(span, L"spsecrecname") : RecordText(&obstacle, L"inwidth");
   const stFIELDBLOCK block = stFIELDBLOCK::Of(m_set.ob);
   const bool has800 = block.IndexOf(800) >= 0;
   m_nFieldCount = 0;
   for (int32_t i = 0; i < block.count; ++i) {
     const stCOLSPEC c = block.cols[i];
     switch (block.codes[i]) {
-      case 1: WriteTextField(AtT(route, L"routenum"), c); break;
+      case 1: WriteTextField(RecordText(route, L"routenum"), c); break;
       case 500: WriteIntField(m_set.rtype[kObstacleRecord], c); break;
       case 501: WriteTextField(L"", c); break;
       case 502: WriteDecimalField(0.0, c); break;
       case 530: WriteTextField(sectionText, c); break;
       case 800: WriteIntField(spanNumber, c); break;
       case 801:
-        WriteDecimalField(spanNumber == 0 && has800 ? AtD(&position, L"ipindist") : AtD(&position, L"ipdist"), c);
+        WriteDecimalField(spanNumber == 0 && has800 ? RecordDouble(&position, L"ipindist") : RecordDouble(&position, L"ipdist"), c);
         break;
-      case 806: WriteTextField(AtT(&position, L"ipouttext"), c); break;
-      case 810: WriteIntField(AtI(&obstacle, L"ittype"), c); break;
+      case 806: WriteTextField(RecordText(&position, L"ipouttext"), c); break;
+      case 810: WriteIntField(RecordInt(&obstacle, L"ittype"), c); break;
       case 811: WriteIntField(shape, c); break;
       case 812: WriteDecimalField(size, c); break;
       case 813: WriteDecimalField(height, c); break;
-      case 814: WriteDecimalField(AtD(&position, L"ipinhi"), c); break;
-      case 815: WriteDecimalField(AtD(&position, L"iptgap"), c); break;
-      case 816: WriteDecimalField(AtD(&position, L"ipbgap"), c); break;
-      case 817: WriteIntField(AtI(&position, L"iphilevel"), c); break;
+      case 814: WriteDecimalField(RecordDouble(&position, L"ipinhi"), c); break;
+      case 815: WriteDecimalField(RecordDouble(&position, L"iptgap"), c); break;
+      case 816: WriteDecimalField(RecordDouble(&position, L"ipbgap"), c); break;
+      case 817: WriteIntField(RecordInt(&position, L"iphilevel"), c); break;
       default: break;
     }
   }
@@ -229,7 +215,7 @@ int32_t CConvert::CompareRouteNumbers(bool write, const std::wstring& previousFi
     if (isRoute) {
       if (positions < static_cast<int32_t>(routes.size())) {
         const CRoute* route = m_pStore->GetRouteObjectOriginal(routes[static_cast<std::size_t>(positions)]);
-        const std::wstring current = AtT(route, L"routenum");
+        const std::wstring current = RecordText(route, L"routenum");
         if (lower(current) != lower(oldNumber)) {
           ++changes;
           if (write) WriteRenumberRecord(current, oldNumber);
@@ -260,7 +246,7 @@ void CConvert::WriteRenumberRecord(const std::wstring& newNumber, const std::wst
 }
 
 int32_t CConvert::WriteRatioSetRecord(const CRaitoSet& set) {
-  const int32_t number = AtI(&set, L"rtnumber");
+  const int32_t number = RecordInt(&set, L"rtnumber");
   if (number < 1 || number > 20) return 0;
   const stFIELDBLOCK block = stFIELDBLOCK::Of(m_set.ratio);
   m_nFieldCount = 0;
@@ -273,10 +259,10 @@ int32_t CConvert::WriteRatioSetRecord(const CRaitoSet& set) {
         WriteIntField(m_set.rtype[kRatioRecord], c);
         WriteIntField(number - 1, c);
         break;
-      case 832: WriteDecimalField(AtD(&set, L"rtsewageratio"), c); break;
-      case 833: WriteDecimalField(AtD(&set, L"rtpopularatio"), c); break;
-      case 834: WriteDecimalField(AtD(&set, L"rtmanratio"), c); break;
-      case 835: WriteDecimalField(AtD(&set, L"rtrainratio"), c); break;
+      case 832: WriteDecimalField(RecordDouble(&set, L"rtsewageratio"), c); break;
+      case 833: WriteDecimalField(RecordDouble(&set, L"rtpopularatio"), c); break;
+      case 834: WriteDecimalField(RecordDouble(&set, L"rtmanratio"), c); break;
+      case 835: WriteDecimalField(RecordDouble(&set, L"rtrainratio"), c); break;
       default: break;
     }
   }
@@ -301,7 +287,7 @@ void CConvert::WriteEmptyRatioSetRecord(int32_t index) {
 }
 
 int32_t CConvert::WriteManholeRecord(const CManHole& manhole) {
-  const int32_t code = AtI(&manhole, L"mhcode");
+  const int32_t code = RecordInt(&manhole, L"mhcode");
   if (code < 1) return 0;
   const stFIELDBLOCK block = stFIELDBLOCK::Of(m_set.mh);
   m_nFieldCount = 0;
@@ -314,12 +300,12 @@ int32_t CConvert::WriteManholeRecord(const CManHole& manhole) {
         WriteIntField(m_set.rtype[kManholeRecord], c);
         WriteIntField(code, c);
         break;
-      case 554: WriteDecimalField(AtD(&manhole, L"mhheight") * 1000.0, c); break;
-      case 555: WriteDecimalField(AtD(&manhole, L"mhwidth") * 1000.0, c); break;
-      case 557: WriteDecimalField(AtD(&manhole, L"mhinminus") * 1000.0, c); break;
-      case 558: WriteDecimalField(AtD(&manhole, L"mhmidfai") * 1000.0, c); break;
-      case 559: WriteDecimalField(AtD(&manhole, L"mhcrsfai") * 1000.0, c); break;
-      case 556: WriteTextField(AtT(&manhole, L"mhname"), c); break;
+      case 554: WriteDecimalField(RecordDouble(&manhole, L"mhheight") * 1000.0, c); break;
+      case 555: WriteDecimalField(RecordDouble(&manhole, L"mhwidth") * 1000.0, c); break;
+      case 557: WriteDecimalField(RecordDouble(&manhole, L"mhinminus") * 1000.0, c); break;
+      case 558: WriteDecimalField(RecordDouble(&manhole, L"mhmidfai") * 1000.0, c); break;
+      case 559: WriteDecimalField(RecordDouble(&manhole, L"mhcrsfai") * 1000.0, c); break;
+      case 556: WriteTextField(RecordText(&manhole, L"mhname"), c); break;
       default: break;
     }
   }

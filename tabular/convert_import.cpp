@@ -12,6 +12,7 @@
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 #include "tabular/convert.h"
+#include "tabular/convert_values.h"
 #include "tabular/tabular_module.h"
 
 namespace dw::tabular {
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int32_t kNumberedAreaSets = 20;
 
-std::wstring RealText(double value) { return dw::FormatW(L"%.*f", 13, value); }
-std::wstring IntegerText(int32_t value) { return dw::FormatW(L"%d", value); }
-double RealOf(const std::wstring& text) { return dw::WcstodC(text.c_str(), nullptr); }
 
 void Add(dw::KeyValueArray& list, const wchar_t* key, std::wstring value) { list.emplace_back(key, std::move(value)); }
 
@@ -310,7 +308,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
   }
   if (routeNumber.empty()) return 0;
 
-  upper.emplace_back(L"order", dw::FormatW(L"%ld", static_cast<long>(a)));
+  upper.emplace_back(L"order", OrderText(a));
   int32_t upperId = 0;
   if (!m_pStore->CreateNode(upper, &upperId)) return 0;
   bool newRoute = false;
@@ -318,7 +316,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
     ++m_nRouteCounter;
     m_nSpanInRoute = 0;
     if ((m_nRouteFlags & 0x2) != 0) Add(route, L"spanfigfixflg", L"1");
-    route.emplace_back(L"order", dw::FormatW(L"%ld", static_cast<long>(m_nRouteCounter)));
+    route.emplace_back(L"order", OrderText(m_nRouteCounter));
     int32_t routeId = 0;
     if (!m_pStore->CreateRoute(m_nWebId, 0, route, &routeId)) return 0;
     m_nRouteId = routeId;
@@ -335,7 +333,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
   }
   AddSpanFixFlags(span, m_nSpanFixFlags);
   ++m_nSpanInRoute;
-  span.emplace_back(L"order", dw::FormatW(L"%ld", static_cast<long>(a)));
+  span.emplace_back(L"order", OrderText(a));
   span.emplace_back(L"spno", IntegerText(m_nSpanInRoute));
   span.emplace_back(L"calcstylename", m_strStyleName);
   CSpan* created = m_pStore->CreateSpan(upperId, lowerId, m_nRouteId, span);
@@ -410,7 +408,7 @@ int32_t CConvert::ImportOutletRecord(const std::string& line, int32_t a) {
         break;
     }
   }
-  node.emplace_back(L"order", dw::FormatW(L"%ld", static_cast<long>(a)));
+  node.emplace_back(L"order", OrderText(a));
   int32_t nodeId = 0;
   const bool created = m_pStore->CreateNode(node, &nodeId);
   if (created) m_nOutletNodeId = nodeId;
@@ -502,7 +500,7 @@ int32_t CConvert::SetFlowOrder() {
 }
 
 int32_t CConvert::CreateNoneManhole(int32_t order) {
-  dw::KeyValueArray attributes{CKeyValue(L"order", dw::FormatW(L"%ld", static_cast<long>(order))),
+  dw::KeyValueArray attributes{CKeyValue(L"order", OrderText(order)),
                                CKeyValue(L"mhcode", L"0"), CKeyValue(L"mhname", LoadTabularString(IDS_CV_NONE_MANHOLE)),
                                CKeyValue(L"mhsubsecflg", L"0")};
   for (const wchar_t* key : {L"mhheight", L"mhwidth", L"mhinminus", L"mhoutminus", L"mhmidfai", L"mhcrsfai", L"mhmidstep",

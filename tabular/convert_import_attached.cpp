@@ -3,20 +3,17 @@
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "tabular/convert.h"
+#include "tabular/convert_values.h"
 #include "tabular/tabular_module.h"
 
 namespace dw::tabular {
 namespace {
 
-std::wstring AttachedReal(double value) { return dw::FormatW(L"%.*f", 13, value); }
-std::wstring AttachedInt(int32_t value) { return dw::FormatW(L"%d", value); }
-std::wstring AttachedOrder(int32_t value) { return dw::FormatW(L"%ld", static_cast<long>(value)); }
-double AttachedRealOf(const std::wstring& text) { return dw::WcstodC(text.c_str(), nullptr); }
 
 // The 9999 rule of an inflow's invert: 9999 or more means "no invert given".
 void AddInvert(dw::KeyValueArray& list, const wchar_t* invKey, const wchar_t* flagKey, double value) {
   const bool given = value < 9999.0;
-  list.emplace_back(invKey, AttachedReal(given ? value : 0.0));
+  list.emplace_back(invKey, RealText(given ? value : 0.0));
   list.emplace_back(flagKey, given ? L"1" : L"0");
 }
 
@@ -38,19 +35,19 @@ int32_t CConvert::ImportGlChangeRecord(const std::string& line, int32_t n, int32
     const std::wstring& v = values[static_cast<std::size_t>(i)];
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
-      case 84: if (glMode == 0 || glMode == 2) attributes.emplace_back(L"glinhi", AttachedReal(AttachedRealOf(v))); break;
-      case 86: if (glMode == 1 || glMode == 2) attributes.emplace_back(L"glinhi", AttachedReal(AttachedRealOf(v))); break;
-      case 821: attributes.emplace_back(L"glinhi", AttachedReal(AttachedRealOf(v))); break;
-      case 800: attributes.emplace_back(L"glspannum", AttachedInt(WtoiLike(v))); break;
-      case 801: attributes.emplace_back(L"glindist", AttachedReal(AttachedRealOf(v))); break;
+      case 84: if (glMode == 0 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
+      case 86: if (glMode == 1 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
+      case 821: attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
+      case 800: attributes.emplace_back(L"glspannum", IntegerText(WtoiLike(v))); break;
+      case 801: attributes.emplace_back(L"glindist", RealText(RealOf(v))); break;
       case 806: attributes.emplace_back(L"glouttext", v); break;
       case 820: type = WtoiLike(v); break;
-      case 822: attributes.emplace_back(L"glgap", AttachedReal(AttachedRealOf(v))); break;
+      case 822: attributes.emplace_back(L"glgap", RealText(RealOf(v))); break;
       default: break;
     }
   }
-  attributes.emplace_back(L"order", AttachedOrder(n));
-  attributes.emplace_back(L"gltype", AttachedInt(type >= 0 ? type : glMode));
+  attributes.emplace_back(L"order", OrderText(n));
+  attributes.emplace_back(L"gltype", IntegerText(type >= 0 ? type : glMode));
   attributes.emplace_back(L"glhilevel", L"1");
   return m_pStore->CreateGlChange(routeId, attributes, nullptr) ? 1 : 0;
 }
@@ -66,17 +63,17 @@ int32_t CConvert::ImportIntersRecord(const std::string& line, int32_t n) {
   bool hasHeight = false;
   for (int32_t i = 0; i < block.count; ++i) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
-    const std::wstring real = AttachedReal(AttachedRealOf(v));
+    const std::wstring real = RealText(RealOf(v));
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
       case 530: sectionName = v; break;
-      case 800: position.emplace_back(L"ipspannum", AttachedInt(WtoiLike(v))); break;
+      case 800: position.emplace_back(L"ipspannum", IntegerText(WtoiLike(v))); break;
       case 801: position.emplace_back(L"ipindist", real); break;
       case 806: position.emplace_back(L"ipouttext", v); break;
-      case 810: facility.emplace_back(L"ittype", AttachedInt(WtoiLike(v))); break;
+      case 810: facility.emplace_back(L"ittype", IntegerText(WtoiLike(v))); break;
       case 811:
         shape = WtoiLike(v);
-        facility.emplace_back(L"shape", AttachedInt(shape));
+        facility.emplace_back(L"shape", IntegerText(shape));
         break;
       case 812:
         facility.emplace_back(L"itwidth", real);
@@ -94,7 +91,7 @@ int32_t CConvert::ImportIntersRecord(const std::string& line, int32_t n) {
         break;
       case 815: position.emplace_back(L"iptgap", real); break;
       case 816: position.emplace_back(L"ipbgap", real); break;
-      case 817: position.emplace_back(L"iphilevel", AttachedInt(WtoiLike(v))); break;
+      case 817: position.emplace_back(L"iphilevel", IntegerText(WtoiLike(v))); break;
       default: break;
     }
   }
@@ -105,13 +102,13 @@ int32_t CConvert::ImportIntersRecord(const std::string& line, int32_t n) {
     facility.emplace_back(L"itsecrecid",
                           dw::FormatW(L"%ld", static_cast<long>(m_pStore->GetSectRecId(sectionName, kind, nullptr))));
   } else if (shape == 1) {
-    const std::wstring width = hasHeight ? heightText : AttachedReal(0.0);
+    const std::wstring width = hasHeight ? heightText : RealText(0.0);
     facility.emplace_back(L"itwidth", width);
     facility.emplace_back(L"inwidth", width);
   }
   facility.emplace_back(L"itcol", L"1");
   facility.emplace_back(L"itrow", L"1");
-  position.emplace_back(L"order", AttachedOrder(n));
+  position.emplace_back(L"order", OrderText(n));
   position.emplace_back(L"widthdefflg", L"1");
   position.emplace_back(L"ipprofiledefflg", L"1");
   position.emplace_back(L"ipdrawflg", L"1");
@@ -128,11 +125,11 @@ int32_t CConvert::ImportRatioSetRecord(const std::string& line) {
   for (int32_t i = 0; i < block.count; ++i) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
     switch (block.codes[i]) {
-      case 830: attributes.emplace_back(L"rtnumber", AttachedInt(WtoiLike(v) + 1)); break;
-      case 832: attributes.emplace_back(L"rtsewageratio", AttachedReal(AttachedRealOf(v))); break;
-      case 833: attributes.emplace_back(L"rtpopularatio", AttachedReal(AttachedRealOf(v))); break;
-      case 834: attributes.emplace_back(L"rtmanratio", AttachedReal(AttachedRealOf(v))); break;
-      case 835: attributes.emplace_back(L"rtrainratio", AttachedReal(AttachedRealOf(v))); break;
+      case 830: attributes.emplace_back(L"rtnumber", IntegerText(WtoiLike(v) + 1)); break;
+      case 832: attributes.emplace_back(L"rtsewageratio", RealText(RealOf(v))); break;
+      case 833: attributes.emplace_back(L"rtpopularatio", RealText(RealOf(v))); break;
+      case 834: attributes.emplace_back(L"rtmanratio", RealText(RealOf(v))); break;
+      case 835: attributes.emplace_back(L"rtrainratio", RealText(RealOf(v))); break;
       default: break;
     }
   }
@@ -152,15 +149,15 @@ int32_t CConvert::ImportAreaInqRecord(const std::string& line, int32_t n) {
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
       case 530: attributes.emplace_back(L"arsecrecname", v); break;
-      case 800: attributes.emplace_back(L"arspannum", AttachedInt(WtoiLike(v))); break;
+      case 800: attributes.emplace_back(L"arspannum", IntegerText(WtoiLike(v))); break;
       case 806: attributes.emplace_back(L"arouttext", v); break;
       case 830: if (slot < 5) slotNumbers[slot] = WtoiLike(v); break;
       case 831:
-        if (slot < 5) slotAreas[slot++] = AttachedRealOf(v);
+        if (slot < 5) slotAreas[slot++] = RealOf(v);
         break;
-      case 840: attributes.emplace_back(L"ararrivetime", AttachedReal(AttachedRealOf(v))); break;
-      case 841: attributes.emplace_back(L"arlength", AttachedReal(AttachedRealOf(v))); break;
-      case 842: AddInvert(attributes, L"arinv", L"arsecdefflg", AttachedRealOf(v)); break;
+      case 840: attributes.emplace_back(L"ararrivetime", RealText(RealOf(v))); break;
+      case 841: attributes.emplace_back(L"arlength", RealText(RealOf(v))); break;
+      case 842: AddInvert(attributes, L"arinv", L"arsecdefflg", RealOf(v)); break;
       default: break;
     }
   }
@@ -172,8 +169,8 @@ int32_t CConvert::ImportAreaInqRecord(const std::string& line, int32_t n) {
   for (int32_t id : companions) m_pStore->DeleteInareasetObject(id);
   int32_t result = 0;
   for (int32_t i = 0; i < 5; ++i) {
-    const dw::KeyValueArray set{CKeyValue(L"iasratiosetnum", AttachedInt(slotNumbers[i])),
-                                CKeyValue(L"iasarea", AttachedReal(slotAreas[i])), CKeyValue(L"order", AttachedOrder(n + i))};
+    const dw::KeyValueArray set{CKeyValue(L"iasratiosetnum", IntegerText(slotNumbers[i])),
+                                CKeyValue(L"iasarea", RealText(slotAreas[i])), CKeyValue(L"order", OrderText(n + i))};
     result = m_pStore->CreateInareaset(inflowId, set, nullptr) ? 1 : 0;
   }
   return result;
@@ -190,14 +187,14 @@ int32_t CConvert::ImportFixInqRecord(const std::string& line, int32_t n) {
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
       case 530: attributes.emplace_back(L"fxsecrecname", v); break;
-      case 800: attributes.emplace_back(L"fxspannum", AttachedInt(WtoiLike(v))); break;
+      case 800: attributes.emplace_back(L"fxspannum", IntegerText(WtoiLike(v))); break;
       case 806: attributes.emplace_back(L"fxouttext", v); break;
-      case 842: AddInvert(attributes, L"fxinv", L"fxsecdefflg", AttachedRealOf(v)); break;
-      case 843: attributes.emplace_back(L"fxinq", AttachedReal(AttachedRealOf(v))); break;
+      case 842: AddInvert(attributes, L"fxinv", L"fxsecdefflg", RealOf(v)); break;
+      case 843: attributes.emplace_back(L"fxinq", RealText(RealOf(v))); break;
       default: break;
     }
   }
-  attributes.emplace_back(L"order", AttachedOrder(n));
+  attributes.emplace_back(L"order", OrderText(n));
   return m_pStore->CreateFixInq(routeId, attributes, nullptr) ? 1 : 0;
 }
 
@@ -213,12 +210,12 @@ int32_t CConvert::ImportMountInqRecord(const std::string& line, int32_t n) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
     const int32_t code = block.codes[i];
     if (code == 1) routeId = RouteIdByNumber(v);
-    if (code == 800) attributes.emplace_back(L"mtspannum", AttachedInt(WtoiLike(v)));
+    if (code == 800) attributes.emplace_back(L"mtspannum", IntegerText(WtoiLike(v)));
     if (code == 806) attributes.emplace_back(L"mtouttext", v);
     for (const auto& [realCode, key] : kReals)
-      if (code == realCode) attributes.emplace_back(key, AttachedReal(AttachedRealOf(v)));
+      if (code == realCode) attributes.emplace_back(key, RealText(RealOf(v)));
   }
-  attributes.emplace_back(L"order", AttachedOrder(n));
+  attributes.emplace_back(L"order", OrderText(n));
   return m_pStore->CreateMountInq(routeId, attributes, nullptr) ? 1 : 0;
 }
 
@@ -232,10 +229,10 @@ int32_t CConvert::ImportManholeRecord(const std::string& line, int32_t n) {
   std::wstring height, width, name, inMinus, midFai, crsFai;
   for (int32_t i = 0; i < block.count; ++i) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
-    const std::wstring milli = AttachedReal(AttachedRealOf(v) / 1000.0);
+    const std::wstring milli = RealText(RealOf(v) / 1000.0);
     switch (block.codes[i]) {
       case 553: {
-        const std::wstring code = AttachedInt(WtoiLike(v));
+        const std::wstring code = IntegerText(WtoiLike(v));
         attributes.emplace_back(L"mhcode", code);
         existing = m_pStore->GetManHoleId(code);
         break;
@@ -264,13 +261,13 @@ int32_t CConvert::ImportManholeRecord(const std::string& line, int32_t n) {
     manhole->WriteSubAttribute(L"mhcrsfai", crsFai);
     for (const wchar_t* key : {L"mhsandpit", L"mhmidstep", L"mhcrsstep", L"mhcboxstep", L"mhoboxstep", L"mhuboxstep",
                                L"mhsubsecstep", L"mhstepround"})
-      manhole->WriteSubAttribute(key, AttachedReal(0.0));
+      manhole->WriteSubAttribute(key, RealText(0.0));
     manhole->WriteSubAttribute(L"mhsubsecflg", L"0");
     manhole->WriteSubAttribute(L"mhstepfixflg", L"0");
     m_pStore->SetManHoleObjectData(manhole);
     return 1;
   }
-  attributes.emplace_back(L"order", AttachedOrder(n));
+  attributes.emplace_back(L"order", OrderText(n));
   return m_pStore->CreateManHole(attributes, nullptr) ? 1 : 0;
 }
 

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,8 +54,10 @@ struct ConvertWeb {
 ConvertWeb EmptyWeb() {
   dw::bench::InstallDefaults();
   ConvertWeb w;
-  dw::bench::Made(w.store->CreateProject(dw::KeyValueArray{CKeyValue(L"defsv", L"SV")}));
-  w.web = dw::bench::IdOf(w.store->CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
+  // No default calculation style: the spans' calculation is set up with the plain defaults.
+  dw::bench::Made(w.store->CreateProject(dw::KeyValueArray{}));
+  // Disposal type 5 has no flow method: the export reads the spans without a flow calculation.
+  w.web = dw::bench::IdOf(w.store->CreateWeb(5, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
   dw::bench::Made(w.store->CreateSection(0, dw::KeyValueArray{CKeyValue(L"sekeyword", L"KD600")}));
   dw::bench::Made(w.store->CreatePipe(dw::KeyValueArray{CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"),
                                                         CKeyValue(L"pethick", L"0.05"),
@@ -66,7 +70,10 @@ void Bind(dw::tabular::CConvert& engine, ConvertWeb& w) {
   engine.m_nSetNumber = 1;
   engine.m_nWebId = w.web;
   engine.m_pStore = w.store.get();
-  if (engine.ReadSet() == 0) std::exit(1);
+  if (engine.ReadSet() == 0) {
+    std::fprintf(stderr, "the benchmark's conversion set cannot be read\n");
+    std::exit(1);
+  }
 }
 
 bool Import(ConvertWeb& w, const std::string& file) {
@@ -76,11 +83,11 @@ bool Import(ConvertWeb& w, const std::string& file) {
   return engine.ImportRecords(reader);
 }
 
+// The bytes written, 0 when the export failed.
 std::size_t Export(ConvertWeb& w) {
   dw::tabular::CConvert engine;
   Bind(engine, w);
-  if (engine.BuildExport(0, false) != 1) std::exit(1);
-  return engine.Output().size();
+  return engine.BuildExport(0, false) == 1 ? engine.Output().size() : 0;
 }
 
 void BM_ImportLines(benchmark::State& state) {
@@ -112,6 +119,10 @@ void BM_ExportSpans(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     bytes = Export(w);
     total += std::chrono::steady_clock::now() - start;
+    if (bytes == 0) {
+      state.SkipWithError("export failed");
+      return;
+    }
   }
   state.counters["spans"] = static_cast<double>(state.range(0));
   state.counters["bytes"] = static_cast<double>(bytes);

@@ -137,6 +137,11 @@ class CConvert {
   std::map<std::wstring, SectionFigures> m_sections;              // one lookup per section name
   std::unordered_map<int32_t, std::vector<int32_t>> m_spanOrders;  // one span order per route
   std::unordered_map<std::wstring, int32_t> m_routesByNumber;      // first route of each number
+  // Kept for one export so that a span record costs no walk of the whole web: the outlet node,
+  // and the web's spans by their lower node (in store order).
+  int32_t m_nExportOutletId = 0;
+  std::unordered_map<int32_t, std::vector<int32_t>> m_spansByLowerNode;
+  bool m_bExportIndexed = false;
   int32_t m_nRouteCounter = 0;
   int32_t m_nSpanInRoute = 0;
   int32_t m_nCurrentLine = 0;

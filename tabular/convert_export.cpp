@@ -247,6 +247,9 @@ int32_t CConvert::ExportFile(CObjectManager* store, const std::wstring& fileName
 int32_t CConvert::BuildExport(int32_t order, bool descending) {
   m_sections.clear();
   m_spanOrders.clear();
+  m_spansByLowerNode.clear();
+  m_nExportOutletId = 0;
+  m_bExportIndexed = false;
   const std::wstring section = dw::FormatW(L"C%u", m_nSetNumber & 0xFFFFu);
   for (int32_t i = 0; i < m_set.header; ++i) {
     const std::wstring line =
@@ -307,6 +310,13 @@ int32_t CConvert::BuildExport(int32_t order, bool descending) {
 
   int32_t outletId = 0;
   if (!m_pStore->GetFlowEndNodeId(m_nWebId, outletId) || outletId == 0) return 0;
+  m_nExportOutletId = outletId;
+  for (const CSpan* span : m_pStore->GetSpanDb()) {
+    const CRoute* owner = m_pStore->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+    if (owner != nullptr && static_cast<int32_t>(owner->GetWebId()) == m_nWebId)
+      m_spansByLowerNode[static_cast<int32_t>(span->GetLowerNodeId())].push_back(static_cast<int32_t>(span->GetObjectId()));
+  }
+  m_bExportIndexed = true;
   int32_t result = 1;
   CRoute* outletRoute = nullptr;
   CSpan* outletSpan = nullptr;
@@ -345,8 +355,8 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
   SpanRecordValues v;
   v.upper = m_pStore->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()));
   v.lower = m_pStore->GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()));
-  int32_t outletId = 0;
-  if (!m_pStore->GetFlowEndNodeId(m_nWebId, outletId) || outletId == 0) return 0;
+  int32_t outletId = m_nExportOutletId;
+  if (outletId == 0 && (!m_pStore->GetFlowEndNodeId(m_nWebId, outletId) || outletId == 0)) return 0;
   v.outletNode = m_pStore->GetNodeObjectOriginal(outletId);
   const int32_t spanId = static_cast<int32_t>(span->GetObjectId());
 
@@ -364,7 +374,11 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
     }
   }
   dw::IdList inflowIds;
-  if (outlet == 0)
+  if (outlet == 0 && m_bExportIndexed) {
+    // The spans of the web that end at this span's upper node, as GetFlowInSpanToSpan lists them.
+    const auto at = m_spansByLowerNode.find(static_cast<int32_t>(span->GetUpperNodeId()));
+    if (at != m_spansByLowerNode.end()) inflowIds.assign(at->second.begin(), at->second.end());
+  } else if (outlet == 0)
     m_pStore->GetFlowInSpanToSpan(m_nWebId, spanId, inflowIds);
   else
     m_pStore->GetConnectALlSpanToNode(outletId, inflowIds);

@@ -7,7 +7,7 @@
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
-#include "intake/span_covers.h"
+#include "keeper/network/span_covers.h"
 
 using namespace dw::intake;
 

@@ -32,6 +32,8 @@ declare -A allowed=(
   [intake]="intake emit keeper records base platform"
   [emit]="emit keeper records base platform"
   [flowtable]="flowtable solver xsect keeper records base platform"
+  [tabular]="tabular solver xsect keeper records base platform"
+  [plotlib]="plotlib base platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
   # The data manager links only the libraries its runs use; its rules (switcher/model) are headless.

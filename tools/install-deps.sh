@@ -46,6 +46,9 @@ PACKAGES=(
   miller
   # an independent HP-GL reader (rasterises the plot files of the HPGL writer)
   hp2xx
+  # a loopback IPP printer (ippeveprinter) that keeps the raw plot jobs dwplotlib sends, and a
+  # pseudo-terminal pair (socat) that stands in for a serial port
+  cups-ipp-utils socat
 )
 
 missing=()

@@ -8,7 +8,7 @@
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
-#include "intake/span_covers.h"
+#include "keeper/network/span_covers.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::doc {

@@ -22,6 +22,11 @@ IPathChooser& GetPathChooser() {
 
 void SetPathChooser(IPathChooser* chooser) { g_chooser.store(chooser); }
 
+bool IPathChooser::ChooseSaveFile(const std::wstring&, const std::wstring&, const std::wstring&, const std::wstring&,
+                                  std::wstring&) {
+  return false;
+}
+
 bool CHeadlessPathChooser::ChooseFolder(const std::wstring&, const std::wstring&, std::wstring&) { return false; }
 
 bool CHeadlessPathChooser::ChooseFile(const std::wstring&, const std::wstring&, const std::wstring&, bool,

@@ -16,6 +16,11 @@ class IPathChooser {
   // may be empty (the dialog's own choice); fileMustExist false asks only for an existing folder.
   virtual bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& initialFolder,
                           bool fileMustExist, std::wstring& chosen) = 0;
+  // A save dialog proposing `proposed` (a name or a path), with the overwrite question; the
+  // default extension (without the dot) is added to a typed name that has none. True with chosen
+  // set when the person confirmed. Unless overridden every save is cancelled.
+  virtual bool ChooseSaveFile(const std::wstring& title, const std::wstring& filter, const std::wstring& proposed,
+                              const std::wstring& defaultExtension, std::wstring& chosen);
 };
 
 // The chooser in force for the process; never null (the headless one by default).

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "emit/csv_export.h"
-#include "intake/span_covers.h"
+#include "keeper/network/span_covers.h"
 #include "intake/tests/web_fixture.h"
 
 namespace dw::test {

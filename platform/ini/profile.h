@@ -25,6 +25,17 @@ std::wstring GetPrivateProfileString(const std::wstring& section, const std::wst
 int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& key, int32_t defaultValue,
                              const std::wstring& path);
 
+// Sets the key of the section to the value, the way the programs have always saved their
+// choices into a settings file: an existing key keeps its line's place, a new key goes after the
+// last key of its section, a new section goes at the end, a missing file is created. The other
+// lines, the line ends and the file's encoding (code page 932, or UTF-8 / UTF-16LE with a
+// byte-order mark) stay as they were. The file is rewritten through a temporary file beside it
+// and a rename, so a reader never sees half a file. False (and the file unchanged) when the path,
+// section or key is empty, a name or value holds a line break, the value cannot be written in
+// the file's encoding, or the folder cannot be written.
+bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
+                               const std::wstring& path);
+
 // Forgets every parsed file (tests that rewrite a file within one clock tick).
 void ClearProfileCache();
 

@@ -141,5 +141,73 @@ TEST_F(IniProfileTest, Cp932FileAgreesWithAnIndependentReader) {
   EXPECT_EQ(4, compared);
 }
 
+// The writer keeps every other byte: comments, blank lines, spelling of names, line ends and the
+// encoding; it replaces a key in place, adds a key after its section's last key, and adds a
+// missing section (or file) at the end.
+class IniWriterTest : public IniProfileTest {
+ protected:
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(m_folder / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+};
+
+TEST_F(IniWriterTest, ReplacesAddsAndKeepsTheRest) {
+  const std::wstring path = Write("convert.ini",
+                                  "; sets\r\n"
+                                  "[ConvertControl]\r\n"
+                                  "RegistSet=2\r\n"
+                                  "order = 3\r\n"
+                                  "\r\n"
+                                  "[C1]\r\n"
+                                  "Name=\x89\xA1\x92\x66\x90\x7D\r\n");  // 横断図 in code page 932
+  ASSERT_TRUE(WritePrivateProfileString(L"convertcontrol", L"Order", L"65535", path));
+  ASSERT_TRUE(WritePrivateProfileString(L"ConvertControl", L"ActiveSet", L"2", path));
+  ASSERT_TRUE(WritePrivateProfileString(L"C2", L"Name", L"\u6750\u6599", path));  // 材料
+  EXPECT_EQ("; sets\r\n"
+            "[ConvertControl]\r\n"
+            "RegistSet=2\r\n"
+            "Order=65535\r\n"
+            "ActiveSet=2\r\n"
+            "\r\n"
+            "[C1]\r\n"
+            "Name=\x89\xA1\x92\x66\x90\x7D\r\n"
+            "[C2]\r\n"
+            "Name=\x8D\xDE\x97\xBF\r\n",
+            Bytes("convert.ini"));
+  // Read straight back, though the rewrite fell within the same clock tick.
+  EXPECT_EQ(65535, GetPrivateProfileInt(L"ConvertControl", L"Order", 0, path));
+  EXPECT_EQ(L"\u6750\u6599", GetPrivateProfileString(L"C2", L"name", L"", path));
+  EXPECT_FALSE(fs::exists(m_folder / ("convert.ini.tmp" + std::to_string(::getpid()))));
+}
+
+TEST_F(IniWriterTest, KeepsTheEncodingAndLineEndsOfTheFile) {
+  const std::wstring utf16 = Write("u16.ini", "\xFF\xFE" + text::ToUtf16Le(L"[S]\nA=1\n"));
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"\u00E9\U0001F600", utf16));  // not in code page 932
+  EXPECT_EQ("\xFF\xFE" + text::ToUtf16Le(L"[S]\nA=1\nB=\u00E9\U0001F600\n"), Bytes("u16.ini"));
+
+  const std::wstring created = text::FromUtf8(Path("new.ini"));
+  ASSERT_TRUE(WritePrivateProfileString(L"ConvertControl", L"Order", L"0", created));
+  EXPECT_EQ("[ConvertControl]\r\nOrder=0\r\n", Bytes("new.ini"));
+
+  const std::wstring unterminated = Write("end.ini", "[S]\nA=1");
+  ASSERT_TRUE(WritePrivateProfileString(L"T", L"K", L"v", unterminated));
+  EXPECT_EQ("[S]\nA=1\n[T]\nK=v\n", Bytes("end.ini"));
+}
+
+TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
+  const std::string before = "[S]\r\nA=1\r\n";
+  const std::wstring path = Write("keep.ini", before);
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"\U0001F600", path));  // not in code page 932
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1\r\nB=2", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"", L"A", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", L""));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", text::FromUtf8(Path("no/such/folder.ini"))));
+  EXPECT_EQ(before, Bytes("keep.ini"));
+}
+
 }  // namespace
 }  // namespace dw::platform::ini

@@ -1,7 +1,8 @@
 #pragma once
 // CalcNewOldCover: a span's covers below the design ground and below the existing ground, at both
-// ends, with their fix flags. The suite's one cover routine: the importer uses it for new spans,
-// and the programs that fill in covers an opened project lacks call the same function.
+// ends, with their fix flags. The suite's one cover routine: the keyed-CSV and conversion-file
+// importers use it for new spans, and the programs that fill in covers an opened project lacks
+// call the same function.
 //
 // The span's centre covers ("uppercentcover", "lowercentcover") and their fix flags belong to
 // the ground that the route's "rtglmode" names (0 the design ground, other the existing ground);

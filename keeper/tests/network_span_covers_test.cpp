@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "intake/span_covers.h"
+#include "keeper/network/span_covers.h"
 #include "records/kinds/span.h"
 
 namespace {
 
-CSpan Record(std::vector<std::pair<const wchar_t*, const wchar_t*>> pairs) {
+CSpan SpanCoverRecord(std::vector<std::pair<const wchar_t*, const wchar_t*>> pairs) {
   CSpan record;
   for (const auto& [key, value] : pairs) record.WriteSubAttribute(key, value);
   return record;
@@ -25,8 +25,8 @@ TEST(SpanCovers, GivenCoverBelongsToTheRouteMode) {
   } cases[] = {{L"0", 1.2, 0.7, 1, 0}, {L"1", 1.7, 1.2, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "rtglmode " << c.mode);
-    const CSpan route = Record({{L"rtglmode", c.mode}});
-    const CSpan span = Record({{L"uppercentcover", L"1.2"}, {L"newgl", L"10.5"}, {L"oldgl", L"10.0"},
+    const CSpan route = SpanCoverRecord({{L"rtglmode", c.mode}});
+    const CSpan span = SpanCoverRecord({{L"uppercentcover", L"1.2"}, {L"newgl", L"10.5"}, {L"oldgl", L"10.0"},
                                      {L"uppercoverfixflg", L"1"}});
     const SpanCovers covers = CalcNewOldCover(route, span, nullptr, nullptr);
     EXPECT_NEAR(covers.upNew, c.upNew, 1e-12);
@@ -37,11 +37,11 @@ TEST(SpanCovers, GivenCoverBelongsToTheRouteMode) {
 }
 
 TEST(SpanCovers, LowerEndTakesTheNextSpanThenTheNodeThenNothing) {
-  const CSpan route = Record({{L"rtglmode", L"0"}});
-  const CSpan span = Record({{L"lowercentcover", L"2.0"}, {L"lowercoverfixflg", L"1"},
+  const CSpan route = SpanCoverRecord({{L"rtglmode", L"0"}});
+  const CSpan span = SpanCoverRecord({{L"lowercentcover", L"2.0"}, {L"lowercoverfixflg", L"1"},
                                    {L"uppercoverfixflg", L"0"}});
-  const CSpan next = Record({{L"newgl", L"5.5"}, {L"oldgl", L"5.0"}});
-  const CSpan node = Record({{L"ndnewgl", L"7.25"}, {L"ndoldgl", L"7.0"}});
+  const CSpan next = SpanCoverRecord({{L"newgl", L"5.5"}, {L"oldgl", L"5.0"}});
+  const CSpan node = SpanCoverRecord({{L"ndnewgl", L"7.25"}, {L"ndoldgl", L"7.0"}});
   struct Case {
     const char* name;
     const CPipeObject* next;

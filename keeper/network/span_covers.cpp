@@ -1,4 +1,4 @@
-#include "intake/span_covers.h"
+#include "keeper/network/span_covers.h"
 
 #include "records/base/pipe_object.h"
 

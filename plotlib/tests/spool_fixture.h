@@ -1,0 +1,206 @@
+#pragma once
+// Outside stand-ins for the plot spooling tests: a loopback IPP printer (ippeveprinter) that
+// keeps every job's document in the test's folder, and socat pseudo-terminal pairs that stand
+// in for serial ports. Each helper starts its process on a free port or path of the test and
+// ends it (and waits for it) when it goes out of scope, on every exit path.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace dw::test {
+
+// A child process started with an argument vector (and extra environment variables "NAME=value");
+// terminated and reaped on destruction.
+class CChildProcess {
+ public:
+  explicit CChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                         const std::string& log = "/dev/null") {
+    std::vector<std::string> envTexts(extraEnv);
+    for (char** e = environ; *e != nullptr; ++e) envTexts.emplace_back(*e);
+    std::vector<char*> env;
+    for (std::string& e : envTexts) env.push_back(e.data());
+    env.push_back(nullptr);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawnp(&m_pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~CChildProcess() {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+      if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+  }
+  CChildProcess(const CChildProcess&) = delete;
+  CChildProcess& operator=(const CChildProcess&) = delete;
+  bool Started() const { return m_pid > 0; }
+  bool Running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t m_pid = -1;
+};
+
+// A TCP port of the loopback interface that nothing listens on right now.
+inline int FreeLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+inline bool Accepts(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Waits (up to about five seconds) until the condition holds.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  for (int i = 0; i < 500; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
+
+// ippeveprinter on the loopback interface taking raw documents and keeping them in `spool` (its
+// print command does nothing, so a job ends as soon as its document is in). It will not start
+// without DNS-SD, so the test gives it a private message bus and an avahi-daemon of its own,
+// confined to the loopback interface and publishing nothing (avahi-daemon needs root).
+class CLoopbackPrinter {
+ public:
+  CLoopbackPrinter(const std::filesystem::path& folder, const std::filesystem::path& spool, const std::string& name)
+      : m_bus(folder / "bus"),
+        m_port(FreeLoopbackPort()),
+        m_dbus({"dbus-daemon", "--config-file=" + WriteConfigs(folder), "--nofork", "--nopidfile"}, {},
+               (folder / "dbus.log").string()),
+        m_avahi(StartAvahi(folder)),
+        m_printer(StartPrinter(spool, name)) {
+    m_ready = m_printer && m_printer->Started() && WaitFor([&] { return Accepts(m_port); });
+  }
+  bool Ready() const { return m_ready; }
+  std::string Uri() const { return "ipp://127.0.0.1:" + std::to_string(m_port) + "/ipp/print"; }
+  // The number of jobs the printer has taken, finished ones included.
+  int JobCount() const {
+    http_t* http = httpConnect2("127.0.0.1", m_port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    if (http == nullptr) return -1;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, Uri().c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ipp_t* response = cupsDoRequest(http, request, "/ipp/print");
+    int count = 0;
+    for (ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr; a != nullptr; a = ippNextAttribute(response))
+      if (ippGetName(a) != nullptr && std::string(ippGetName(a)) == "job-id") ++count;
+    ippDelete(response);
+    httpClose(http);
+    return count;
+  }
+  // True when the printer reports itself idle (it takes one job at a time).
+  bool Idle() const {
+    http_t* http = httpConnect2("127.0.0.1", m_port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    if (http == nullptr) return false;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, Uri().c_str());
+    ipp_t* response = cupsDoRequest(http, request, "/ipp/print");
+    ipp_attribute_t* state = response ? ippFindAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr;
+    const bool idle = state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_IDLE;
+    ippDelete(response);
+    httpClose(http);
+    return idle;
+  }
+
+ private:
+  std::string BusVariable() const { return "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + m_bus.string(); }
+  std::string WriteConfigs(const std::filesystem::path& folder) const {
+    const std::filesystem::path bus = folder / "bus.conf";
+    std::ofstream(bus) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                          "<busconfig><type>system</type><listen>unix:path="
+                       << m_bus.string()
+                       << "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow receive_sender=\"*\"/><allow eavesdrop=\"true\"/>"
+                          "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n";
+    std::ofstream(folder / "avahi.conf") << "[server]\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\n"
+                                            "enable-dbus=yes\n[publish]\npublish-addresses=no\npublish-hinfo=no\n"
+                                            "publish-workstation=no\ndisable-publishing=yes\n";
+    return bus.string();
+  }
+  std::unique_ptr<CChildProcess> StartAvahi(const std::filesystem::path& folder) {
+    if (!WaitFor([&] { return std::filesystem::exists(m_bus); })) return nullptr;
+    return std::make_unique<CChildProcess>(
+        std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
+                                 (folder / "avahi.conf").string()},
+        std::vector<std::string>{BusVariable()}, (folder / "avahi.log").string());
+  }
+  std::unique_ptr<CChildProcess> StartPrinter(const std::filesystem::path& spool, const std::string& name) {
+    if (!m_avahi || !m_avahi->Started()) return nullptr;
+    // The daemon answers on the bus once it is up; give it that moment before the printer asks.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return std::make_unique<CChildProcess>(
+        std::vector<std::string>{"ippeveprinter", "-p", std::to_string(m_port), "-n", "localhost", "-d", spool.string(),
+                                 "-k", "-c", "/bin/true", "-f", "application/vnd.cups-raw,application/octet-stream", "-r", "off",
+                                 name},
+        std::vector<std::string>{BusVariable()}, (spool.parent_path() / "printer.log").string());
+  }
+
+  std::filesystem::path m_bus;
+  int m_port;
+  CChildProcess m_dbus;
+  std::unique_ptr<CChildProcess> m_avahi;
+  std::unique_ptr<CChildProcess> m_printer;
+  bool m_ready = false;
+};
+
+// A socat pair of pseudo-terminals: `port` stands in for the serial port, `peer` is its other end.
+class CPtyPair {
+ public:
+  CPtyPair(const std::filesystem::path& port, const std::filesystem::path& peer)
+      : m_process({"socat", "pty,raw,echo=0,link=" + port.string(), "pty,raw,echo=0,link=" + peer.string()}) {
+    m_ready = m_process.Started() &&
+              WaitFor([&] { return std::filesystem::exists(port) && std::filesystem::exists(peer); });
+  }
+  bool Ready() const { return m_ready; }
+
+ private:
+  CChildProcess m_process;
+  bool m_ready = false;
+};
+
+}  // namespace dw::test

@@ -49,6 +49,9 @@ PACKAGES=(
   # a loopback IPP printer (ippeveprinter) that keeps the raw plot jobs dwplotlib sends, and a
   # pseudo-terminal pair (socat) that stands in for a serial port
   cups-ipp-utils socat
+  # ippeveprinter will not start without DNS-SD: the spooling test runs a private message bus and
+  # an avahi-daemon of its own on the loopback interface
+  dbus-daemon avahi-daemon
 )
 
 missing=()

@@ -60,6 +60,13 @@ class CChildProcess {
   CChildProcess& operator=(const CChildProcess&) = delete;
   bool Started() const { return m_pid > 0; }
   bool Running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+  // True when the child has ended (and is reaped: the destructor then signals no stray pid).
+  bool Ended() {
+    if (m_pid <= 0) return true;
+    if (::waitpid(m_pid, nullptr, WNOHANG) != m_pid) return false;
+    m_pid = -1;
+    return true;
+  }
 
  private:
   pid_t m_pid = -1;
@@ -162,12 +169,20 @@ class CLoopbackPrinter {
                                             "publish-workstation=no\ndisable-publishing=yes\n";
     return bus.string();
   }
+  // avahi-daemon keeps one pid file for the machine, so a second one (the same test of another
+  // build running beside this one) ends at once: wait for the first to finish and try again.
   std::unique_ptr<CChildProcess> StartAvahi(const std::filesystem::path& folder) {
     if (!WaitFor([&] { return std::filesystem::exists(m_bus); })) return nullptr;
-    return std::make_unique<CChildProcess>(
-        std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
-                                 (folder / "avahi.conf").string()},
-        std::vector<std::string>{BusVariable()}, (folder / "avahi.log").string());
+    for (int attempt = 0; attempt < 240; ++attempt) {
+      auto avahi = std::make_unique<CChildProcess>(
+          std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
+                                   (folder / "avahi.conf").string()},
+          std::vector<std::string>{BusVariable()}, (folder / "avahi.log").string());
+      if (!avahi->Started()) return nullptr;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      if (!avahi->Ended()) return avahi;
+    }
+    return nullptr;
   }
   std::unique_ptr<CChildProcess> StartPrinter(const std::filesystem::path& spool, const std::string& name) {
     if (!m_avahi || !m_avahi->Started()) return nullptr;

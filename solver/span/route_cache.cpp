@@ -66,6 +66,7 @@ void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
   for (Groups& g : m_related) g.clear();
+  for (auto& d : m_derived) d.clear();
   m_firstSpanLeaving.clear();
   m_lowerNodeOfSpan.clear();
   m_flowEnds.clear();
@@ -139,10 +140,21 @@ bool CRouteCache::IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t 
   return it->second.count(nodeId) != 0;
 }
 
+std::shared_ptr<void> CRouteCache::Derived(Related group, int32_t key) const {
+  const auto& derived = m_derived[static_cast<size_t>(group)];
+  auto it = derived.find(key);
+  return it != derived.end() ? it->second : nullptr;
+}
+
+void CRouteCache::KeepDerived(Related group, int32_t key, std::shared_ptr<void> derived) {
+  m_derived[static_cast<size_t>(group)][key] = std::move(derived);
+}
+
 void CRouteCache::Forget(int32_t routeId) {
   m_routes.erase(routeId);
   m_indexed = false;
   m_flowEnds.clear();
+  for (auto& d : m_derived) d.clear();
 }
 
 void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
@@ -158,6 +170,7 @@ void CRouteCache::Clear() {
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();
+  for (auto& d : m_derived) d.clear();
 }
 
 }  // namespace dw::solver

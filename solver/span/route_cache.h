@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -64,6 +65,14 @@ class CRouteCache {
   // Whether the node is among GetFlowEndNodeIdList(web); that list is read once per web.
   bool IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t nodeId);
 
+  // What a set-up derives from one key's records of a group (a route's inflows resolved against
+  // the route's order, say), kept for the scan so that the spans of a route share it instead of
+  // each deriving it again: empty until the first set-up fills it. It is dropped with the index,
+  // so it follows the same rules; it holds pointers to the store's records, which live while the
+  // index is current. Derive first (which may build the index), then keep.
+  std::shared_ptr<void> Derived(Related group, int32_t key) const;
+  void KeepDerived(Related group, int32_t key, std::shared_ptr<void> derived);
+
   void Forget(int32_t routeId);
   void Clear();
   // The scan rebuilt one key's records of a group in the store (a span's cumulative area sets
@@ -80,6 +89,7 @@ class CRouteCache {
   std::unordered_map<int32_t, int32_t> m_firstSpanLeaving;  // node -> first span whose upper node it is
   std::unordered_map<int32_t, int32_t> m_lowerNodeOfSpan;
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
+  std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
 };
 
 // Lists the route's order from the store; false when it cannot.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numeric/compare.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 
@@ -45,21 +46,28 @@ void GroupByOrder(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
 bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::RouteOrder& order) {
   dw::IdList ids;
   if (!store.GetSortSpanInRoute(routeId, ids, false)) return false;
+  order = CRouteCache::RouteOrder{};
   order.spanIds.assign(ids.begin(), ids.end());
-  order.lengths.clear();
   for (int32_t id : order.spanIds) {
     const CSpan* span = store.GetSpanObjectOriginal(id);
     order.lengths.push_back(span ? span->GetSubAttributeDouble(L"splength", 0.0) : 0.0);
+    order.indexOf.try_emplace(id, order.above.size());
+    order.above.push_back(order.length);
+    order.length += order.lengths.back();
+    if (span == nullptr || span->GetSubAttributeInt(L"sptimetfix", 0) == 0) continue;
+    const double t = span->GetSubAttributeDouble(L"sptimet", 0.0);
+    if (!order.timeFixed || zun_compare_double(t, order.fixedTime, 1e-10) == -1) order.fixedTime = t;
+    order.timeFixed = true;
   }
   return true;
 }
 
-const CRouteCache::RouteOrder* CRouteCache::Get(const CObjectManager& store, int32_t routeId) {
+std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectManager& store, int32_t routeId) {
   auto it = m_routes.find(routeId);
-  if (it != m_routes.end()) return &it->second;
-  RouteOrder order;
-  if (!ReadRouteOrder(store, routeId, order)) return nullptr;
-  return &m_routes.emplace(routeId, std::move(order)).first->second;
+  if (it != m_routes.end()) return it->second;
+  auto order = std::make_shared<RouteOrder>();
+  if (!ReadRouteOrder(store, routeId, *order)) return nullptr;
+  return m_routes.emplace(routeId, std::move(order)).first->second;
 }
 
 void CRouteCache::Index(const CObjectManager& store) {

@@ -79,7 +79,7 @@ class CSpanCale {
   int32_t GetCalcSpanOerder() const { return m_nSpanNo; }
   int32_t GetRouteSpanNum() const { return m_nRouteSpanNum; }
   double GetThisRouteLength() const { return m_dRouteDistance; }
-  const std::vector<int32_t>& GetRouteSpanIds() const { return m_routeSpanIds; }
+  const std::vector<int32_t>& GetRouteSpanIds() const { return RouteSpanIds(); }
   int32_t GetEndNodeID() const { return m_nEndNodeId; }
   void SetEndNodeID(int32_t id) { m_nEndNodeId = id; }
   CSpanCalcStyle* GetCalcStyle() { return m_pCalcStyle.get(); }
@@ -971,6 +971,14 @@ class CSpanCale {
       if (record->GetSubAttributeInt(key, 0) == number) found.push_back(record);
     return found;
   }
+  const std::vector<int32_t>& RouteSpanIds() const {
+    static const std::vector<int32_t> kNone;
+    return m_routeOrder ? m_routeOrder->spanIds : kNone;
+  }
+  const std::vector<double>& RouteSpanLengths() const {
+    static const std::vector<double> kNone;
+    return m_routeOrder ? m_routeOrder->lengths : kNone;
+  }
   // The part of the span's route list on this span by the span-number attribute.
   template <class T>
   const std::vector<T*>& OwnPart(const dw::solver::RouteRecords<T>& list) const {
@@ -1036,8 +1044,8 @@ class CSpanCale {
   int32_t m_nRouteId = 0;
   std::unique_ptr<CRoute> m_pRouteRec;
   int32_t m_nRouteSpanNum = 0;
-  std::vector<int32_t> m_routeSpanIds;
-  std::vector<double> m_routeSpanLengths;  // "splength" of each span of m_routeSpanIds
+  // The route's order, shared with the scan's route cache when the set-up had one.
+  std::shared_ptr<const dw::solver::CRouteCache::RouteOrder> m_routeOrder;
   int32_t m_nWebId = 0;
   std::unique_ptr<CWeb> m_pWebRec;
   int32_t m_nEndNodeId = 0;

@@ -49,7 +49,7 @@ double CSpanCale::GetHouseT() const {
 
 int32_t CSpanCale::GetRouteAreaAll(double* out) const {
   double sum = 0.0;
-  for (int32_t spanId : m_routeSpanIds) {
+  for (int32_t spanId : RouteSpanIds()) {
     dw::IdList ids;
     if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
     for (int32_t id : ids) {
@@ -62,7 +62,7 @@ int32_t CSpanCale::GetRouteAreaAll(double* out) const {
 
 int32_t CSpanCale::GetRouteConvAreaAll(double* rain, double* sewage) {
   std::vector<const CAreaSet*> sets;
-  for (int32_t spanId : m_routeSpanIds) {
+  for (int32_t spanId : RouteSpanIds()) {
     dw::IdList ids;
     if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
     for (int32_t id : ids) {

@@ -13,26 +13,18 @@
 using namespace dw::solver;
 
 bool CSpanCale::set_RouteLengNum(CRouteCache* cache) {
-  m_routeSpanIds.clear();
-  m_routeSpanLengths.clear();
-  CRouteCache::RouteOrder own;
-  const CRouteCache::RouteOrder* order = nullptr;
+  m_routeOrder.reset();
   if (cache != nullptr) {
-    order = cache->Get(*m_pObjectManager, m_nRouteId);
-  } else if (ReadRouteOrder(*m_pObjectManager, m_nRouteId, own)) {
-    order = &own;
+    m_routeOrder = cache->Share(*m_pObjectManager, m_nRouteId);
+  } else if (auto own = std::make_shared<CRouteCache::RouteOrder>(); ReadRouteOrder(*m_pObjectManager, m_nRouteId, *own)) {
+    m_routeOrder = std::move(own);
   }
-  if (order == nullptr) {
+  if (!m_routeOrder) {
     MakeMessage(IDS_SV_NO_SPAN_DATA, 0);
     return false;
   }
-  m_routeSpanIds = order->spanIds;
-  m_routeSpanLengths = order->lengths;
-  m_nRouteSpanNum = static_cast<int32_t>(m_routeSpanIds.size());
-  m_dRouteDistance = 0.0;
-  for (size_t i = 0; i < m_routeSpanIds.size() && m_routeSpanIds[i] != m_nSpanId; ++i) {
-    m_dRouteDistance += m_routeSpanLengths[i];
-  }
+  m_nRouteSpanNum = static_cast<int32_t>(m_routeOrder->spanIds.size());
+  m_dRouteDistance = m_routeOrder->Above(m_nSpanId);
   return true;
 }
 
@@ -120,8 +112,8 @@ void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related gro
     // The route's spans by their number, the first in route order winning, read once for all
     // the records.
     std::unordered_map<int32_t, int32_t> spanByNumber;
-    spanByNumber.reserve(m_routeSpanIds.size());
-    for (int32_t spanId : m_routeSpanIds)
+    spanByNumber.reserve(RouteSpanIds().size());
+    for (int32_t spanId : RouteSpanIds())
       if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId))
         spanByNumber.emplace(span->GetSubAttributeInt(L"spno", 0), spanId);
     for (int32_t id : found) {
@@ -235,7 +227,7 @@ bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, Placeme
     return false;
   };
   const auto place = [&](size_t index, double distance) {
-    record.WriteSubAttributeInt(keys.spanId, m_routeSpanIds[index]);
+    record.WriteSubAttributeInt(keys.spanId, RouteSpanIds()[index]);
     record.WriteSubAttributeDouble(keys.dist, distance, 13);
     return true;
   };
@@ -246,21 +238,21 @@ bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, Placeme
   }
   if (k >= 1) {
     const auto index = static_cast<size_t>(k - 1);
-    const double length = m_routeSpanLengths[index];
+    const double length = RouteSpanLengths()[index];
     if (zun_compare_double(length, x, 1e-10) > 0) return reject(keys.beyondSpan, k);
     return place(index, fromBottom ? length - x : x);
   }
   double total = 0.0;
-  for (double length : m_routeSpanLengths) total += length;
+  for (double length : RouteSpanLengths()) total += length;
   if (k < 0 || zun_compare_double(total, x, 1e-10) > 0) return reject(keys.beyondRoute, 1);
   if (fromBottom) x = total - x;
   double c = 0.0;
-  for (size_t i = 0; i < m_routeSpanLengths.size(); ++i) {
-    if (zun_compare_double(x, c + m_routeSpanLengths[i], 1e-10) > 0) return place(i, x - c);
-    c += m_routeSpanLengths[i];
+  for (size_t i = 0; i < RouteSpanLengths().size(); ++i) {
+    if (zun_compare_double(x, c + RouteSpanLengths()[i], 1e-10) > 0) return place(i, x - c);
+    c += RouteSpanLengths()[i];
   }
-  if (!m_routeSpanLengths.empty() && zun_same_double(c, total, 1e-10)) {
-    return place(m_routeSpanLengths.size() - 1, m_routeSpanLengths.back());
+  if (!RouteSpanLengths().empty() && zun_same_double(c, total, 1e-10)) {
+    return place(RouteSpanLengths().size() - 1, RouteSpanLengths().back());
   }
   return reject(keys.beyondRoute, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numeric/compare.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
 
@@ -45,27 +46,35 @@ void GroupByOrder(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
 bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::RouteOrder& order) {
   dw::IdList ids;
   if (!store.GetSortSpanInRoute(routeId, ids, false)) return false;
+  order = CRouteCache::RouteOrder{};
   order.spanIds.assign(ids.begin(), ids.end());
-  order.lengths.clear();
   for (int32_t id : order.spanIds) {
     const CSpan* span = store.GetSpanObjectOriginal(id);
     order.lengths.push_back(span ? span->GetSubAttributeDouble(L"splength", 0.0) : 0.0);
+    order.indexOf.try_emplace(id, order.above.size());
+    order.above.push_back(order.length);
+    order.length += order.lengths.back();
+    if (span == nullptr || span->GetSubAttributeInt(L"sptimetfix", 0) == 0) continue;
+    const double t = span->GetSubAttributeDouble(L"sptimet", 0.0);
+    if (!order.timeFixed || zun_compare_double(t, order.fixedTime, 1e-10) == -1) order.fixedTime = t;
+    order.timeFixed = true;
   }
   return true;
 }
 
-const CRouteCache::RouteOrder* CRouteCache::Get(const CObjectManager& store, int32_t routeId) {
+std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectManager& store, int32_t routeId) {
   auto it = m_routes.find(routeId);
-  if (it != m_routes.end()) return &it->second;
-  RouteOrder order;
-  if (!ReadRouteOrder(store, routeId, order)) return nullptr;
-  return &m_routes.emplace(routeId, std::move(order)).first->second;
+  if (it != m_routes.end()) return it->second;
+  auto order = std::make_shared<RouteOrder>();
+  if (!ReadRouteOrder(store, routeId, *order)) return nullptr;
+  return m_routes.emplace(routeId, std::move(order)).first->second;
 }
 
 void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
   for (Groups& g : m_related) g.clear();
+  for (auto& d : m_derived) d.clear();
   m_firstSpanLeaving.clear();
   m_lowerNodeOfSpan.clear();
   m_flowEnds.clear();
@@ -139,10 +148,21 @@ bool CRouteCache::IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t 
   return it->second.count(nodeId) != 0;
 }
 
+std::shared_ptr<void> CRouteCache::Derived(Related group, int32_t key) const {
+  const auto& derived = m_derived[static_cast<size_t>(group)];
+  auto it = derived.find(key);
+  return it != derived.end() ? it->second : nullptr;
+}
+
+void CRouteCache::KeepDerived(Related group, int32_t key, std::shared_ptr<void> derived) {
+  m_derived[static_cast<size_t>(group)][key] = std::move(derived);
+}
+
 void CRouteCache::Forget(int32_t routeId) {
   m_routes.erase(routeId);
   m_indexed = false;
   m_flowEnds.clear();
+  for (auto& d : m_derived) d.clear();
 }
 
 void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
@@ -158,6 +178,7 @@ void CRouteCache::Clear() {
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();
+  for (auto& d : m_derived) d.clear();
 }
 
 }  // namespace dw::solver

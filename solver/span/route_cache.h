@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -33,6 +34,20 @@ class CRouteCache {
   struct RouteOrder {
     std::vector<int32_t> spanIds;  // from the upstream end
     std::vector<double> lengths;   // "splength" of each span
+    // The length above each span, summed from the top in order, and above none (the route's
+    // length) for a span not on the route.
+    std::vector<double> above;
+    double length = 0.0;
+    std::unordered_map<int32_t, std::size_t> indexOf;  // a span's first place in spanIds
+    // The least "sptimet" of the route's spans whose time of flow is fixed ("sptimetfix"), read
+    // with the order: a fixed time is an input that a scan does not write.
+    bool timeFixed = false;
+    double fixedTime = 0.0;
+
+    double Above(int32_t spanId) const {
+      auto it = indexOf.find(spanId);
+      return it != indexOf.end() ? above[it->second] : length;
+    }
   };
 
   // The groups of the index of related records, each named by the store list it stands for.
@@ -54,7 +69,8 @@ class CRouteCache {
   };
 
   // The route's order, listed from the store on first use; null when the store cannot list it.
-  const RouteOrder* Get(const CObjectManager& store, int32_t routeId);
+  const RouteOrder* Get(const CObjectManager& store, int32_t routeId) { return Share(store, routeId).get(); }
+  std::shared_ptr<const RouteOrder> Share(const CObjectManager& store, int32_t routeId);
   // The ids the store's list for the group and key gives; empty where the store finds none.
   const std::vector<int32_t>& Ids(const CObjectManager& store, Related group, int32_t key);
   // GetLowerSpan: the first span in store order that leaves the span's lower node.
@@ -63,6 +79,14 @@ class CRouteCache {
   int32_t WebOfNode(const CObjectManager& store, int32_t nodeId);
   // Whether the node is among GetFlowEndNodeIdList(web); that list is read once per web.
   bool IsFlowEnd(const CObjectManager& store, int32_t webId, int32_t nodeId);
+
+  // What a set-up derives from one key's records of a group (a route's inflows resolved against
+  // the route's order, say), kept for the scan so that the spans of a route share it instead of
+  // each deriving it again: empty until the first set-up fills it. It is dropped with the index,
+  // so it follows the same rules; it holds pointers to the store's records, which live while the
+  // index is current. Derive first (which may build the index), then keep.
+  std::shared_ptr<void> Derived(Related group, int32_t key) const;
+  void KeepDerived(Related group, int32_t key, std::shared_ptr<void> derived);
 
   void Forget(int32_t routeId);
   void Clear();
@@ -74,12 +98,13 @@ class CRouteCache {
  private:
   void Index(const CObjectManager& store);
 
-  std::unordered_map<int32_t, RouteOrder> m_routes;
+  std::unordered_map<int32_t, std::shared_ptr<const RouteOrder>> m_routes;
   bool m_indexed = false;
   std::array<std::unordered_map<int32_t, std::vector<int32_t>>, static_cast<std::size_t>(Related::kCount)> m_related;
   std::unordered_map<int32_t, int32_t> m_firstSpanLeaving;  // node -> first span whose upper node it is
   std::unordered_map<int32_t, int32_t> m_lowerNodeOfSpan;
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
+  std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
 };
 
 // Lists the route's order from the store; false when it cannot.

@@ -22,7 +22,7 @@ int32_t CSpanCale::GetCantChangeGradient() const {
 
 int32_t CSpanCale::GetRouteLen(double* length) const {
   double sum = 0.0;
-  for (int32_t id : m_routeSpanIds) {
+  for (int32_t id : RouteSpanIds()) {
     if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id)) sum += span->GetSubAttributeDouble(L"splength", 0.0);
   }
   *length = sum;

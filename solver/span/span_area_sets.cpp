@@ -87,8 +87,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetI
 }
 
 bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const {
-  for (const CAreaInq* inflow : inflows) {
-    if (!OnThisSpan(inflow, L"arspannum")) continue;
+  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, inflows, L"arspannum")) {
     dw::IdList sets;
     if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), sets)) return false;
     ids.insert(ids.end(), sets.begin(), sets.end());
@@ -97,8 +96,7 @@ bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& id
 }
 
 bool CSpanCale::OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const {
-  for (const CAreaOutq* outflow : outflows) {
-    if (!OnThisSpan(outflow, L"aospannum")) continue;
+  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, outflows, L"aospannum")) {
     dw::IdList sets;
     if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), sets)) return false;
     ids.insert(ids.end(), sets.begin(), sets.end());
@@ -270,8 +268,7 @@ int32_t CSpanCale::AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, doub
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || inflows == nullptr) return 1;
   double sum = 0.0;
-  for (const CAreaInq* inflow : *inflows) {
-    if (!OnThisSpan(inflow, L"arspannum")) continue;
+  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, *inflows, L"arspannum")) {
     dw::IdList ids;
     if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), ids)) return 0;
     double part = 0.0;
@@ -287,8 +284,7 @@ int32_t CSpanCale::AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, d
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || outflows == nullptr) return 1;
   double sum = 0.0;
-  for (const CAreaOutq* outflow : *outflows) {
-    if (!OnThisSpan(outflow, L"aospannum")) continue;
+  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, *outflows, L"aospannum")) {
     dw::IdList ids;
     if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), ids)) return 0;
     double part = 0.0;

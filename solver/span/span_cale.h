@@ -27,6 +27,7 @@
 #include "keeper/store/store_types.h"
 #include "records/kinds/span.h"
 #include "solver/span/route_cache.h"
+#include "solver/span/route_records.h"
 
 class CObjectManager;
 class CErrOut;
@@ -78,7 +79,7 @@ class CSpanCale {
   int32_t GetCalcSpanOerder() const { return m_nSpanNo; }
   int32_t GetRouteSpanNum() const { return m_nRouteSpanNum; }
   double GetThisRouteLength() const { return m_dRouteDistance; }
-  const std::vector<int32_t>& GetRouteSpanIds() const { return m_routeSpanIds; }
+  const std::vector<int32_t>& GetRouteSpanIds() const { return RouteSpanIds(); }
   int32_t GetEndNodeID() const { return m_nEndNodeId; }
   void SetEndNodeID(int32_t id) { m_nEndNodeId = id; }
   CSpanCalcStyle* GetCalcStyle() { return m_pCalcStyle.get(); }
@@ -93,17 +94,17 @@ class CSpanCale {
   int32_t GetCantChangeGradient() const;
   void SetCantChangeGradient(int32_t v) { m_nCantChangeGradient = v; }
   const std::wstring& GetShapeKind() const { return m_strShapeKind; }
-  std::list<CAreaInq*>* GetAreaInq() { return &m_lstAreaInq; }
-  std::list<CAreaOutq*>* GetAreaOutq() { return &m_lstAreaOutq; }
-  std::list<CFixInq*>* GetlstFixInq() { return &m_lstFixInq; }
-  std::list<CIcpInq*>* GetlstIcpInq() { return &m_lstIcpInq; }
-  std::list<CMountInq*>* GetlstMountInq() { return &m_lstMountInq; }
-  std::list<COutq*>* GetlstOutq() { return &m_lstOutq; }
+  std::list<CAreaInq*>* GetAreaInq() { return m_lstAreaInq.get(); }
+  std::list<CAreaOutq*>* GetAreaOutq() { return m_lstAreaOutq.get(); }
+  std::list<CFixInq*>* GetlstFixInq() { return m_lstFixInq.get(); }
+  std::list<CIcpInq*>* GetlstIcpInq() { return m_lstIcpInq.get(); }
+  std::list<CMountInq*>* GetlstMountInq() { return m_lstMountInq.get(); }
+  std::list<COutq*>* GetlstOutq() { return m_lstOutq.get(); }
   std::list<CPipeObject*>* GetlstInters() { return &m_lstInters; }
   std::list<CPipeObject*>* GetlstIntersSpan() { return &m_lstIntersSpan; }
   std::list<CIntPos*>* GetlstInterPos() { return &m_lstInterPos; }
   std::list<CIntPos*>* GetlstInterPosSpan() { return &m_lstInterPosSpan; }
-  std::list<CGlChange*>* GetlstGlChange() { return &m_lstGlChange; }
+  std::list<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
   std::list<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
   std::list<CLateral*>* GetlstLateral() { return &m_lstLateral; }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
@@ -945,11 +946,44 @@ class CSpanCale {
     const wchar_t* profileFlag;  // null: the record has none
     uint32_t badNumber, beyondSpan, beyondRoute;
   };
-  bool PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, bool report);
+  // A refused placement leaves its message in `refusal`, to be said by the set-up of the span
+  // it names (the route's first span for a point off the route, the point's own span for one
+  // beyond that span's end): the placement depends on the route only.
+  bool PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, dw::solver::PlacementRefusal& refusal);
+  void SayRefusal(const dw::solver::PlacementRefusal& refusal, bool report);
   template <class T, class Getter>
-  void ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t* numberKey, const wchar_t* idKey,
-                        uint32_t message, bool report);
-  void ClearLists();
+  void ListBySpanNumber(dw::solver::RouteRecords<T>& list, dw::solver::CRouteCache::Related group, Getter find,
+                        const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report);
+  // The route's resolution of the group from the set-up's route cache, or a fresh one (kept in
+  // the cache when there is one).
+  template <class R, class Make>
+  std::shared_ptr<R> RouteResolution(dw::solver::CRouteCache::Related group, Make make);
+  // The records of the route list that lie on this span by their span-number attribute: the
+  // list's part for the span's number when the list is this span's own route list, else those
+  // of the list whose attribute names the span's number (a caller's own list).
+  template <class T>
+  std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::list<T*>& list,
+                               const wchar_t* key) const {
+    const int32_t number = SpanInt(L"spno");
+    if (&list == own.get()) return own.At(number);
+    std::vector<T*> found;
+    for (T* record : list)
+      if (record->GetSubAttributeInt(key, 0) == number) found.push_back(record);
+    return found;
+  }
+  const std::vector<int32_t>& RouteSpanIds() const {
+    static const std::vector<int32_t> kNone;
+    return m_routeOrder ? m_routeOrder->spanIds : kNone;
+  }
+  const std::vector<double>& RouteSpanLengths() const {
+    static const std::vector<double> kNone;
+    return m_routeOrder ? m_routeOrder->lengths : kNone;
+  }
+  // The part of the span's route list on this span by the span-number attribute.
+  template <class T>
+  const std::vector<T*>& OwnPart(const dw::solver::RouteRecords<T>& list) const {
+    return list.At(SpanInt(L"spno"));
+  }
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.
   CPipeObject* CrossedObject(const CIntPos& position) const;
   int32_t BindCommon(CObjectManager* store, int32_t spanId, dw::solver::CRouteCache* cache);
@@ -982,11 +1016,6 @@ class CSpanCale {
   // The step of the manhole for a span of the section kind, n inflows, first-of-route or not.
   static double ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflows, bool firstOfRoute, bool fill);
   int32_t AverageAlongSpan(double* out, bool cover, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
-  // Whether the record of the route belongs to this span by its span-number attribute.
-  template <class T>
-  bool OnThisSpan(const T* record, const wchar_t* key) const {
-    return record->GetSubAttributeInt(key, 0) == SpanInt(L"spno");
-  }
   double SumInflowAreas(const dw::IdList& areaInqIds, bool allMustHaveSets, bool* complete) const;
   double SumOutflowAreas(const dw::IdList& areaOutqIds, bool allMustHaveSets, bool* complete) const;
   double MaxAreaInq(int32_t& id, const wchar_t* key) const;
@@ -1015,8 +1044,8 @@ class CSpanCale {
   int32_t m_nRouteId = 0;
   std::unique_ptr<CRoute> m_pRouteRec;
   int32_t m_nRouteSpanNum = 0;
-  std::vector<int32_t> m_routeSpanIds;
-  std::vector<double> m_routeSpanLengths;  // "splength" of each span of m_routeSpanIds
+  // The route's order, shared with the scan's route cache when the set-up had one.
+  std::shared_ptr<const dw::solver::CRouteCache::RouteOrder> m_routeOrder;
   int32_t m_nWebId = 0;
   std::unique_ptr<CWeb> m_pWebRec;
   int32_t m_nEndNodeId = 0;
@@ -1033,17 +1062,17 @@ class CSpanCale {
   std::unique_ptr<std::vector<std::unique_ptr<CAreaSet>>> m_pAreaSet;
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> m_pAreaTSet;
   std::vector<double> m_ratioSetSqr;
-  std::list<CAreaInq*> m_lstAreaInq;
-  std::list<CAreaOutq*> m_lstAreaOutq;
-  std::list<CFixInq*> m_lstFixInq;
-  std::list<CIcpInq*> m_lstIcpInq;
-  std::list<CMountInq*> m_lstMountInq;
-  std::list<COutq*> m_lstOutq;
+  dw::solver::RouteRecords<CAreaInq> m_lstAreaInq;
+  dw::solver::RouteRecords<CAreaOutq> m_lstAreaOutq;
+  dw::solver::RouteRecords<CFixInq> m_lstFixInq;
+  dw::solver::RouteRecords<CIcpInq> m_lstIcpInq;
+  dw::solver::RouteRecords<CMountInq> m_lstMountInq;
+  dw::solver::RouteRecords<COutq> m_lstOutq;
   std::list<CPipeObject*> m_lstInters;
   std::list<CPipeObject*> m_lstIntersSpan;
   std::list<CIntPos*> m_lstInterPos;
   std::list<CIntPos*> m_lstInterPosSpan;
-  std::list<CGlChange*> m_lstGlChange;
+  dw::solver::RouteRecords<CGlChange> m_lstGlChange;
   std::list<CGlChange*> m_lstGlChangeSpan;
   std::list<CLateral*> m_lstLateral;
   std::list<CLateral*> m_lstLateralSpan;

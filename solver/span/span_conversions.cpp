@@ -135,8 +135,8 @@ int32_t CSpanCale::convertMountSet(double* rain) {
   if (!ConversionBases(false, true, &bs, &br)) return 0;
   if (br <= 1e-5) return 1;
   double sum = 0.0;
-  for (const CMountInq* mountain : m_lstMountInq) {
-    if (OnThisSpan(mountain, L"mtspannum")) sum += ConversionField(*mountain, L"mtrainratio") * ConversionField(*mountain, L"mtarea") / br;
+  for (const CMountInq* mountain : OwnPart(m_lstMountInq)) {
+    sum += ConversionField(*mountain, L"mtrainratio") * ConversionField(*mountain, L"mtarea") / br;
   }
   *rain = sum;
   return 1;

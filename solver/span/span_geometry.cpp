@@ -147,22 +147,22 @@ int32_t CSpanCale::IsEqFixGradient() const {
 
 int32_t CSpanCale::getRouteMinGradient(double* result, bool sub) const {
   double maximum = 0.0;
-  return GetMinMaxGradient(m_pObjectManager, m_routeSpanIds, *result, maximum, sub) ? 1 : 0;
+  return GetMinMaxGradient(m_pObjectManager, RouteSpanIds(), *result, maximum, sub) ? 1 : 0;
 }
 
 int32_t CSpanCale::getRouteMaxGradient(double* result, bool sub) const {
   double minimum = 0.0;
-  return GetMinMaxGradient(m_pObjectManager, m_routeSpanIds, minimum, *result, sub) ? 1 : 0;
+  return GetMinMaxGradient(m_pObjectManager, RouteSpanIds(), minimum, *result, sub) ? 1 : 0;
 }
 
 int32_t CSpanCale::getRouteAveGradient(double* result, int32_t mode, bool sub) const {
-  return GetAveGradient(m_pObjectManager, m_routeSpanIds, *result, sub, mode) ? 1 : 0;
+  return GetAveGradient(m_pObjectManager, RouteSpanIds(), *result, sub, mode) ? 1 : 0;
 }
 
 double CSpanCale::getTotalDrop() const {
   double total = 0.0;
   const CSpan* previous = nullptr;
-  for (int32_t id : m_routeSpanIds) {
+  for (int32_t id : RouteSpanIds()) {
     const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
     if (previous != nullptr) {

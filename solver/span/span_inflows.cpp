@@ -49,7 +49,7 @@ double CSpanCale::GetHouseT() const {
 
 int32_t CSpanCale::GetRouteAreaAll(double* out) const {
   double sum = 0.0;
-  for (int32_t spanId : m_routeSpanIds) {
+  for (int32_t spanId : RouteSpanIds()) {
     dw::IdList ids;
     if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
     for (int32_t id : ids) {
@@ -62,7 +62,7 @@ int32_t CSpanCale::GetRouteAreaAll(double* out) const {
 
 int32_t CSpanCale::GetRouteConvAreaAll(double* rain, double* sewage) {
   std::vector<const CAreaSet*> sets;
-  for (int32_t spanId : m_routeSpanIds) {
+  for (int32_t spanId : RouteSpanIds()) {
     dw::IdList ids;
     if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
     for (int32_t id : ids) {
@@ -203,18 +203,14 @@ int32_t CSpanCale::GetAllUpSpanOutArea(double& out) {
 
 int32_t CSpanCale::GetSpanInArea(double* out) const {
   dw::IdList inflows;
-  for (const CAreaInq* inq : m_lstAreaInq) {
-    if (OnThisSpan(inq, L"arspannum")) inflows.push_back(dw::ObjectIdOf(*inq));
-  }
+  for (const CAreaInq* inq : OwnPart(m_lstAreaInq)) inflows.push_back(dw::ObjectIdOf(*inq));
   *out = SumInflowAreas(inflows, false, nullptr);
   return 1;
 }
 
 int32_t CSpanCale::GetSpanOutArea(double& out) const {
   dw::IdList outflows;
-  for (const CAreaOutq* outq : m_lstAreaOutq) {
-    if (OnThisSpan(outq, L"aospannum")) outflows.push_back(dw::ObjectIdOf(*outq));
-  }
+  for (const CAreaOutq* outq : OwnPart(m_lstAreaOutq)) outflows.push_back(dw::ObjectIdOf(*outq));
   out = SumOutflowAreas(outflows, false, nullptr);
   return 1;
 }
@@ -227,20 +223,19 @@ int32_t CSpanCale::GetRouteOutArea(double& out) {
 }
 
 int32_t CSpanCale::IsAreaInq() const {
-  return std::any_of(m_lstAreaInq.begin(), m_lstAreaInq.end(), [&](auto* r) { return OnThisSpan(r, L"arspannum"); });
+  return OwnPart(m_lstAreaInq).empty() ? 0 : 1;
 }
 int32_t CSpanCale::IsAreaOutq() const {
-  return std::any_of(m_lstAreaOutq.begin(), m_lstAreaOutq.end(), [&](auto* r) { return OnThisSpan(r, L"aospannum"); });
+  return OwnPart(m_lstAreaOutq).empty() ? 0 : 1;
 }
 int32_t CSpanCale::IsFixInq() const {
-  return std::any_of(m_lstFixInq.begin(), m_lstFixInq.end(), [&](auto* r) { return OnThisSpan(r, L"fxspannum"); });
+  return OwnPart(m_lstFixInq).empty() ? 0 : 1;
 }
 int32_t CSpanCale::IsOutq() const {
-  return std::any_of(m_lstOutq.begin(), m_lstOutq.end(), [&](auto* r) { return OnThisSpan(r, L"oqspannum"); });
+  return OwnPart(m_lstOutq).empty() ? 0 : 1;
 }
 int32_t CSpanCale::IsIcpInq() {
-  return std::any_of(m_lstIcpInq.begin(), m_lstIcpInq.end(),
-                     [&](const CIcpInq* r) { return r->GetNodeID() == m_nUpperNodeId; });
+  return m_lstIcpInq.At(m_nUpperNodeId).empty() ? 0 : 1;
 }
 
 double CSpanCale::GetFixAllInq() const {
@@ -250,45 +245,35 @@ double CSpanCale::GetIcpAllInq() {
   return SumOver(m_lstIcpInq, [](const CIcpInq& r) { return r.GetSubAttributeDouble(L"icinq", 0.0); });
 }
 double CSpanCale::GetAllOutq() const {
-  return SumOver(m_lstOutq, [](const COutq& r) { return r.GetSubAttributeDouble(L"oqoutq", 0.0); });
+  return m_lstOutq.Total([](const COutq& r) { return r.GetSubAttributeDouble(L"oqoutq", 0.0); });
 }
 double CSpanCale::GetFixSpanAllInq() const {
-  return SumOver(m_lstFixInq,
-                 [&](const CFixInq& r) { return OnThisSpan(&r, L"fxspannum") ? r.GetSubAttributeDouble(L"fxinq", 0.0) : 0.0; });
+  // The route's other inflows added nothing (a sum plus zero is the sum).
+  return SumOver(OwnPart(m_lstFixInq), [](const CFixInq& r) { return r.GetSubAttributeDouble(L"fxinq", 0.0); });
 }
 double CSpanCale::GetIcpSpanAllInq() {
-  return SumOver(m_lstIcpInq, [&](const CIcpInq& r) {
-    return r.GetNodeID() == m_nUpperNodeId ? r.GetSubAttributeDouble(L"icinq", 0.0) : 0.0;
-  });
+  return SumOver(m_lstIcpInq.At(m_nUpperNodeId), [](const CIcpInq& r) { return r.GetSubAttributeDouble(L"icinq", 0.0); });
 }
 
 namespace {
 
 // The i-th (from 0) of the span's mountain inflows, or null.
-template <class Span>
-const CMountInq* NthMountInq(const Span& span, const std::list<CMountInq*>& list, int32_t i) {
-  for (const CMountInq* r : list) {
-    if (span(r) && i-- == 0) return r;
-  }
-  return nullptr;
+const CMountInq* NthMountInq(const std::vector<CMountInq*>& own, int32_t i) {
+  return i >= 0 && static_cast<size_t>(i) < own.size() ? own[static_cast<size_t>(i)] : nullptr;
 }
 
 }  // namespace
 
 int32_t CSpanCale::GetMountInqSize() const {
-  return static_cast<int32_t>(
-      std::count_if(m_lstMountInq.begin(), m_lstMountInq.end(), [&](auto* r) { return OnThisSpan(r, L"mtspannum"); }));
+  return static_cast<int32_t>(OwnPart(m_lstMountInq).size());
 }
 double CSpanCale::GetMtAreaAll() const {
-  return SumOver(m_lstMountInq, [&](const CMountInq& r) {
-    return OnThisSpan(&r, L"mtspannum") ? r.GetSubAttributeDouble(L"mtarea", 0.0) : 0.0;
-  });
+  return SumOver(OwnPart(m_lstMountInq), [](const CMountInq& r) { return r.GetSubAttributeDouble(L"mtarea", 0.0); });
 }
 
 #define DW_MOUNT_VALUE(Name, key)                                                                   \
   double CSpanCale::Name(int32_t i) const {                                                         \
-    const CMountInq* r = NthMountInq([&](const CMountInq* m) { return OnThisSpan(m, L"mtspannum"); }, \
-                                     m_lstMountInq, i);                                             \
+    const CMountInq* r = NthMountInq(OwnPart(m_lstMountInq), i);                                     \
     return r ? r->GetSubAttributeDouble(key, 0.0) : 0.0;                                            \
   }
 DW_MOUNT_VALUE(GetMtArea, L"mtarea")
@@ -301,8 +286,8 @@ DW_MOUNT_VALUE(GetMtLaterRatio, L"mtlateratio")
 double CSpanCale::MaxAreaInq(int32_t& id, const wchar_t* key) const {
   double best = 0.0;
   id = 0;
-  for (const CAreaInq* r : m_lstAreaInq) {
-    if (!OnThisSpan(r, L"arspannum") || r->GetSubAttributeInt(L"artlsetflg", 0) == 5) continue;
+  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
+    if (r->GetSubAttributeInt(L"artlsetflg", 0) == 5) continue;
     const double v = r->GetSubAttributeDouble(key, 0.0);
     if (zun_compare_double(v, best, 1e-10) < 0) {
       best = v;
@@ -341,8 +326,8 @@ bool CSpanCale::get_AinqMaxlenData(int32_t& id, double& time, double& length) co
 
 bool CSpanCale::get_AinqThisData(int32_t& id, double& time, double& length) const {
   id = 0;
-  for (const CAreaInq* r : m_lstAreaInq) {
-    if (OnThisSpan(r, L"arspannum") && r->GetSubAttributeInt(L"artlsetflg", 0) == 3) {
+  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
+    if (r->GetSubAttributeInt(L"artlsetflg", 0) == 3) {
       id = dw::ObjectIdOf(*r);
       break;
     }
@@ -354,9 +339,7 @@ bool CSpanCale::get_AinqThisData(int32_t& id, double& time, double& length) cons
 int32_t CSpanCale::get_Tlsetmode() const {
   if (m_lstAreaInq.empty()) return 5;
   std::vector<int32_t> flags;
-  for (const CAreaInq* r : m_lstAreaInq) {
-    if (OnThisSpan(r, L"arspannum")) flags.push_back(r->GetSubAttributeInt(L"artlsetflg", 0));
-  }
+  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) flags.push_back(r->GetSubAttributeInt(L"artlsetflg", 0));
   for (int32_t mode : {3, 4, 0, 1, 2}) {
     const auto count = std::count(flags.begin(), flags.end(), mode);
     const bool fits = std::all_of(flags.begin(), flags.end(), [&](int32_t f) { return f == mode || f == 5; });
@@ -384,17 +367,17 @@ double LowestFlagged(const CSpanCale& span, const List& list, const wchar_t* num
 }  // namespace
 
 double CSpanCale::GetAreaInqLowInv() const {
-  return LowestFlagged(*this, m_lstAreaInq, L"arspannum", L"arsecdefflg", L"arinv");
+  return LowestFlagged(*this, m_lstAreaInq.At(GetCalcSpanOerder()), L"arspannum", L"arsecdefflg", L"arinv");
 }
 double CSpanCale::GetFixInqLowInv() const {
-  return LowestFlagged(*this, m_lstFixInq, L"fxspannum", L"fxsecdefflg", L"fxinv");
+  return LowestFlagged(*this, m_lstFixInq.At(GetCalcSpanOerder()), L"fxspannum", L"fxsecdefflg", L"fxinv");
 }
 
 double CSpanCale::GetAreaInqMaxWa(std::wstring* name) {
   double best = 0.0;
   name->clear();
-  for (const CAreaInq* r : m_lstAreaInq) {
-    if (!OnThisSpan(r, L"arspannum") || r->GetSubAttributeInt(L"arsecdefflg", 0) == 0) continue;
+  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
+    if (r->GetSubAttributeInt(L"arsecdefflg", 0) == 0) continue;
     const std::wstring section = r->GetSubAttribute(L"arsecrecname");
     const double wa = getWaforQu(section);
     if (zun_compare_double(wa, best, 1e-10) < 0) {
@@ -408,8 +391,8 @@ double CSpanCale::GetAreaInqMaxWa(std::wstring* name) {
 double CSpanCale::GetFixInqMaxWa(std::wstring* name) {
   double best = 0.0;
   name->clear();
-  for (const CFixInq* r : m_lstFixInq) {
-    if (!OnThisSpan(r, L"fxspannum") || r->GetSubAttributeInt(L"fxsecdefflg", 0) == 0) continue;
+  for (const CFixInq* r : OwnPart(m_lstFixInq)) {
+    if (r->GetSubAttributeInt(L"fxsecdefflg", 0) == 0) continue;
     const std::wstring section = r->GetSubAttribute(L"fxsecrecname");
     const double wa = getWaforQu(section);
     if (zun_compare_double(wa, best, 1e-10) < 0) {

@@ -13,26 +13,18 @@
 using namespace dw::solver;
 
 bool CSpanCale::set_RouteLengNum(CRouteCache* cache) {
-  m_routeSpanIds.clear();
-  m_routeSpanLengths.clear();
-  CRouteCache::RouteOrder own;
-  const CRouteCache::RouteOrder* order = nullptr;
+  m_routeOrder.reset();
   if (cache != nullptr) {
-    order = cache->Get(*m_pObjectManager, m_nRouteId);
-  } else if (ReadRouteOrder(*m_pObjectManager, m_nRouteId, own)) {
-    order = &own;
+    m_routeOrder = cache->Share(*m_pObjectManager, m_nRouteId);
+  } else if (auto own = std::make_shared<CRouteCache::RouteOrder>(); ReadRouteOrder(*m_pObjectManager, m_nRouteId, *own)) {
+    m_routeOrder = std::move(own);
   }
-  if (order == nullptr) {
+  if (!m_routeOrder) {
     MakeMessage(IDS_SV_NO_SPAN_DATA, 0);
     return false;
   }
-  m_routeSpanIds = order->spanIds;
-  m_routeSpanLengths = order->lengths;
-  m_nRouteSpanNum = static_cast<int32_t>(m_routeSpanIds.size());
-  m_dRouteDistance = 0.0;
-  for (size_t i = 0; i < m_routeSpanIds.size() && m_routeSpanIds[i] != m_nSpanId; ++i) {
-    m_dRouteDistance += m_routeSpanLengths[i];
-  }
+  m_nRouteSpanNum = static_cast<int32_t>(m_routeOrder->spanIds.size());
+  m_dRouteDistance = m_routeOrder->Above(m_nSpanId);
   return true;
 }
 
@@ -72,157 +64,225 @@ bool CSpanCale::IsFlowEndOfItsWeb(int32_t nodeId) const {
   return m_pObjectManager->GetFlowEndNodeIdList(web, ends) && std::find(ends.begin(), ends.end(), nodeId) != ends.end();
 }
 
-template <class T, class Getter>
-void CSpanCale::ListBySpanNumber(std::list<T*>& list, Getter ids, const wchar_t* numberKey, const wchar_t* idKey,
-                                 uint32_t message, bool report) {
-  list.clear();
-  dw::IdList found;
-  if (!ids(found)) return;
-  // The route's spans by their number, the first in route order winning, read once for all the
-  // records: a route's records are many and each would otherwise walk the route again.
-  std::unordered_map<int32_t, int32_t> spanByNumber;
-  spanByNumber.reserve(m_routeSpanIds.size());
-  for (int32_t spanId : m_routeSpanIds)
-    if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId))
-      spanByNumber.emplace(span->GetSubAttributeInt(L"spno", 0), spanId);
-  for (int32_t id : found) {
-    T* record = nullptr;
-    if constexpr (std::is_same_v<T, CAreaInq>) record = m_pObjectManager->GetAreaInqObjectOriginal(id);
-    else if constexpr (std::is_same_v<T, CAreaOutq>) record = m_pObjectManager->GetAreaOutqObjectOriginal(id);
-    else if constexpr (std::is_same_v<T, CFixInq>) record = m_pObjectManager->GetFixInqObjectOriginal(id);
-    else if constexpr (std::is_same_v<T, CMountInq>) record = m_pObjectManager->GetMountInqObjectOriginal(id);
-    else record = m_pObjectManager->GetOutqObjectOriginal(id);
-    if (record == nullptr) continue;
-    const int32_t n = record->GetSubAttributeInt(numberKey, 0);
-    if (n > m_nRouteSpanNum) {
-      if (report) MakeMessage(message, 0);
-      continue;
-    }
-    if (const auto span = spanByNumber.find(n); span != spanByNumber.end()) record->WriteSubAttributeInt(idKey, span->second);
-    list.push_back(record);
+namespace {
+
+// A route's records placed by span number; byKey groups them by that number.
+template <class T>
+struct NumberedRecords : KeyedRecords<T> {
+  int32_t pastTheEnd = 0;  // records left out for a number past the route's last span
+};
+
+// A route's interceptor inflows; byKey groups the valid ones by their node.
+struct InterceptedRecords : KeyedRecords<CIcpInq> {
+  struct AtTop {
+    CIcpInq* inflow;
+    bool valid;  // the intercepted flow comes from a flow end of its own web
+  };
+  // Every inflow at the upper node of a route span (valid or not), by that node.
+  std::unordered_map<int32_t, std::vector<AtTop>> atNode;
+};
+
+// A route's ground-level change points; byKey groups the placed ones by the span they lie on.
+struct PlacedRecords : KeyedRecords<CGlChange> {
+  std::vector<PlacementRefusal> refusals;  // in list order
+};
+
+}  // namespace
+
+template <class R, class Make>
+std::shared_ptr<R> CSpanCale::RouteResolution(CRouteCache::Related group, Make make) {
+  if (m_pRouteCache != nullptr) {
+    if (std::shared_ptr<void> kept = m_pRouteCache->Derived(group, m_nRouteId)) return std::static_pointer_cast<R>(kept);
   }
+  auto made = std::make_shared<R>();
+  make(*made);
+  if (m_pRouteCache != nullptr) {
+    made->kept = true;
+    m_pRouteCache->KeepDerived(group, m_nRouteId, made);
+  }
+  return made;
+}
+
+template <class T, class Getter>
+void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related group, Getter find,
+                                 const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report) {
+  const auto route = RouteResolution<NumberedRecords<T>>(group, [&](NumberedRecords<T>& resolved) {
+    dw::IdList found;
+    if (!RelatedIds(group, m_nRouteId, found)) return;
+    // The route's spans by their number, the first in route order winning, read once for all
+    // the records.
+    std::unordered_map<int32_t, int32_t> spanByNumber;
+    spanByNumber.reserve(RouteSpanIds().size());
+    for (int32_t spanId : RouteSpanIds())
+      if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId))
+        spanByNumber.emplace(span->GetSubAttributeInt(L"spno", 0), spanId);
+    for (int32_t id : found) {
+      T* record = find(id);
+      if (record == nullptr) continue;
+      const int32_t n = record->GetSubAttributeInt(numberKey, 0);
+      if (n > m_nRouteSpanNum) {
+        ++resolved.pastTheEnd;
+        continue;
+      }
+      if (const auto span = spanByNumber.find(n); span != spanByNumber.end()) record->WriteSubAttributeInt(idKey, span->second);
+      resolved.all.push_back(record);
+      resolved.byKey[n].push_back(record);
+    }
+  });
+  list.Share(route);
+  // Each set-up of the route's spans says so, as each listed the whole route.
+  if (report)
+    for (int32_t i = 0; i < route->pastTheEnd; ++i) MakeMessage(message, 0);
 }
 
 void CSpanCale::set_lstAreaInq(bool report) {
-  ListBySpanNumber(m_lstAreaInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kAreaInqOfRoute, m_nRouteId, l); },
-                   L"arspannum", L"arspanid", IDS_SV_AREAINQ_BAD_SPANNUM, report);
+  ListBySpanNumber(m_lstAreaInq, CRouteCache::Related::kAreaInqOfRoute,
+                   [&](int32_t id) { return m_pObjectManager->GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid",
+                   IDS_SV_AREAINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstAreaOutq(bool report) {
-  ListBySpanNumber(m_lstAreaOutq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kAreaOutqOfRoute, m_nRouteId, l); },
-                   L"aospannum", L"aospanid", IDS_SV_AREAOUTQ_BAD_SPANNUM, report);
+  ListBySpanNumber(m_lstAreaOutq, CRouteCache::Related::kAreaOutqOfRoute,
+                   [&](int32_t id) { return m_pObjectManager->GetAreaOutqObjectOriginal(id); }, L"aospannum",
+                   L"aospanid", IDS_SV_AREAOUTQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstFixInq(bool report) {
-  ListBySpanNumber(m_lstFixInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kFixInqOfRoute, m_nRouteId, l); },
-                   L"fxspannum", L"fxspanid", IDS_SV_FIXINQ_BAD_SPANNUM, report);
+  ListBySpanNumber(m_lstFixInq, CRouteCache::Related::kFixInqOfRoute,
+                   [&](int32_t id) { return m_pObjectManager->GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid",
+                   IDS_SV_FIXINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstMountInq(bool report) {
-  ListBySpanNumber(m_lstMountInq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kMountInqOfRoute, m_nRouteId, l); },
-                   L"mtspannum", L"mtspanid", IDS_SV_MOUNTINQ_BAD_SPANNUM, report);
+  ListBySpanNumber(m_lstMountInq, CRouteCache::Related::kMountInqOfRoute,
+                   [&](int32_t id) { return m_pObjectManager->GetMountInqObjectOriginal(id); }, L"mtspannum",
+                   L"mtspanid", IDS_SV_MOUNTINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstOutq(bool report) {
-  ListBySpanNumber(m_lstOutq, [&](dw::IdList& l) { return RelatedIds(CRouteCache::Related::kOutqOfRoute, m_nRouteId, l); },
-                   L"oqspannum", L"oqspanid", IDS_SV_OUTQ_BAD_SPANNUM, report);
+  ListBySpanNumber(m_lstOutq, CRouteCache::Related::kOutqOfRoute,
+                   [&](int32_t id) { return m_pObjectManager->GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid",
+                   IDS_SV_OUTQ_BAD_SPANNUM, report);
 }
 
 void CSpanCale::set_lstIcpInq(bool report) {
-  m_lstIcpInq.clear();
-  dw::IdList spans;
-  if (!RelatedIds(CRouteCache::Related::kSpanOfRoute, m_nRouteId, spans)) return;
-  for (int32_t spanId : spans) {
-    const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
-    if (span == nullptr) continue;
-    const auto node = static_cast<int32_t>(span->GetUpperNodeId());
-    dw::IdList ids;
-    if (!RelatedIds(CRouteCache::Related::kIcpInqOfNode, node, ids)) continue;
-    for (int32_t id : ids) {
-      CIcpInq* inflow = m_pObjectManager->GetIcpInqObjectOriginal(id);
-      if (inflow == nullptr) continue;
-      // The intercepted flow must come from a flow end of its own web.
-      const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
-      const bool valid = m_pObjectManager->GetNodeObjectOriginal(source) != nullptr && IsFlowEndOfItsWeb(source);
-      const bool here = node == m_nUpperNodeId;
-      if (!valid) {
-        if (here && report) MakeMessage(IDS_SV_ICPINQ_INVALID, 0);
-        continue;
+  // The route's resolution is kept under the route's id in the group of the inflows by node.
+  const auto route = RouteResolution<InterceptedRecords>(CRouteCache::Related::kIcpInqOfNode, [&](InterceptedRecords& resolved) {
+    dw::IdList spans;
+    if (!RelatedIds(CRouteCache::Related::kSpanOfRoute, m_nRouteId, spans)) return;
+    for (int32_t spanId : spans) {
+      const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
+      if (span == nullptr) continue;
+      const auto node = static_cast<int32_t>(span->GetUpperNodeId());
+      dw::IdList ids;
+      if (!RelatedIds(CRouteCache::Related::kIcpInqOfNode, node, ids)) continue;
+      for (int32_t id : ids) {
+        CIcpInq* inflow = m_pObjectManager->GetIcpInqObjectOriginal(id);
+        if (inflow == nullptr) continue;
+        const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
+        const bool valid = m_pObjectManager->GetNodeObjectOriginal(source) != nullptr && IsFlowEndOfItsWeb(source);
+        resolved.atNode[node].push_back({inflow, valid});
+        if (!valid) continue;
+        resolved.all.push_back(inflow);
+        resolved.byKey[static_cast<int32_t>(inflow->GetNodeID())].push_back(inflow);
       }
-      if (here) {
-        static const wchar_t* const kFlows[3] = {L"spqrall", L"sewageqrall", L"rainqrall"};
-        const int32_t which = inflow->GetSubAttributeInt(L"icinqflg", 0);
-        double sum = 0.0;
-        dw::IdList connected;
-        // A selector outside 0-2 names no flow: such an inflow carries nothing.
-        if (which >= 0 && which <= 2 && RelatedIds(CRouteCache::Related::kSpanAtNode, source, connected)) {
-          for (int32_t c : connected) {
-            const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
-            if (from != nullptr && !from->GetSubAttribute(L"spsecrecname").empty()) {
-              sum += from->GetSubAttributeDouble(kFlows[which], 0.0);
-            }
-          }
-        }
-        inflow->WriteSubAttributeDouble(L"icinq", inflow->GetSubAttributeDouble(L"icinqcoef", 0.0) * sum, 13);
-      }
-      m_lstIcpInq.push_back(inflow);
     }
+  });
+  m_lstIcpInq.Share(route);
+  const auto here = route->atNode.find(m_nUpperNodeId);
+  if (here == route->atNode.end()) return;
+  for (const InterceptedRecords::AtTop& top : here->second) {
+    if (!top.valid) {
+      if (report) MakeMessage(IDS_SV_ICPINQ_INVALID, 0);
+      continue;
+    }
+    static const wchar_t* const kFlows[3] = {L"spqrall", L"sewageqrall", L"rainqrall"};
+    CIcpInq* inflow = top.inflow;
+    const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
+    const int32_t which = inflow->GetSubAttributeInt(L"icinqflg", 0);
+    double sum = 0.0;
+    dw::IdList connected;
+    // A selector outside 0-2 names no flow: such an inflow carries nothing.
+    if (which >= 0 && which <= 2 && RelatedIds(CRouteCache::Related::kSpanAtNode, source, connected)) {
+      for (int32_t c : connected) {
+        const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
+        if (from != nullptr && !from->GetSubAttribute(L"spsecrecname").empty()) {
+          sum += from->GetSubAttributeDouble(kFlows[which], 0.0);
+        }
+      }
+    }
+    inflow->WriteSubAttributeDouble(L"icinq", inflow->GetSubAttributeDouble(L"icinqcoef", 0.0) * sum, 13);
   }
 }
 
-bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, bool report) {
+void CSpanCale::SayRefusal(const PlacementRefusal& refusal, bool report) {
+  if (report && refusal.message != 0 && refusal.spanNumber == m_nSpanNo) MakeMessage(refusal.message, 0);
+}
+
+bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, PlacementRefusal& refusal) {
+  refusal = PlacementRefusal{};
   const int32_t k = record.GetSubAttributeInt(keys.spanNum, 0);
   double x = record.GetSubAttributeDouble(keys.inDist, 0.0);
   const bool fromBottom = record.GetSubAttributeInt(keys.distDir, 0) == 1;
-  const auto reject = [&](uint32_t message, bool say) {
+  const auto reject = [&](uint32_t message, int32_t sayAt) {
     record.WriteSubAttribute(keys.spanId, L"0");
     if (keys.profileFlag != nullptr) record.WriteSubAttribute(keys.profileFlag, L"0");
-    if (report && say) MakeMessage(message, 0);
+    refusal = PlacementRefusal{message, sayAt};
     return false;
   };
   const auto place = [&](size_t index, double distance) {
-    record.WriteSubAttributeInt(keys.spanId, m_routeSpanIds[index]);
+    record.WriteSubAttributeInt(keys.spanId, RouteSpanIds()[index]);
     record.WriteSubAttributeDouble(keys.dist, distance, 13);
     return true;
   };
   if (k > m_nRouteSpanNum) {
     record.WriteSubAttribute(keys.spanId, L"0");
-    if (report && m_nSpanNo == 1) MakeMessage(keys.badNumber, 0);
+    refusal = PlacementRefusal{keys.badNumber, 1};
     return false;
   }
   if (k >= 1) {
     const auto index = static_cast<size_t>(k - 1);
-    const double length = m_routeSpanLengths[index];
-    if (zun_compare_double(length, x, 1e-10) > 0) return reject(keys.beyondSpan, k == m_nSpanNo);
+    const double length = RouteSpanLengths()[index];
+    if (zun_compare_double(length, x, 1e-10) > 0) return reject(keys.beyondSpan, k);
     return place(index, fromBottom ? length - x : x);
   }
   double total = 0.0;
-  for (double length : m_routeSpanLengths) total += length;
-  if (k < 0 || zun_compare_double(total, x, 1e-10) > 0) return reject(keys.beyondRoute, m_nSpanNo == 1);
+  for (double length : RouteSpanLengths()) total += length;
+  if (k < 0 || zun_compare_double(total, x, 1e-10) > 0) return reject(keys.beyondRoute, 1);
   if (fromBottom) x = total - x;
   double c = 0.0;
-  for (size_t i = 0; i < m_routeSpanLengths.size(); ++i) {
-    if (zun_compare_double(x, c + m_routeSpanLengths[i], 1e-10) > 0) return place(i, x - c);
-    c += m_routeSpanLengths[i];
+  for (size_t i = 0; i < RouteSpanLengths().size(); ++i) {
+    if (zun_compare_double(x, c + RouteSpanLengths()[i], 1e-10) > 0) return place(i, x - c);
+    c += RouteSpanLengths()[i];
   }
-  if (!m_routeSpanLengths.empty() && zun_same_double(c, total, 1e-10)) {
-    return place(m_routeSpanLengths.size() - 1, m_routeSpanLengths.back());
+  if (!RouteSpanLengths().empty() && zun_same_double(c, total, 1e-10)) {
+    return place(RouteSpanLengths().size() - 1, RouteSpanLengths().back());
   }
-  return reject(keys.beyondRoute, m_nSpanNo == 1);
+  return reject(keys.beyondRoute, 1);
 }
 
 void CSpanCale::set_lstGlChange(bool report) {
-  m_lstGlChange.clear();
   m_lstGlChangeSpan.clear();
-  dw::IdList ids;
-  if (!RelatedIds(CRouteCache::Related::kGlChangeOfRoute, m_nRouteId, ids)) return;
-  const PlaceKeys keys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist", nullptr,
-                       IDS_SV_GL_BAD_SPANNUM, IDS_SV_GL_BEYOND_SPAN, IDS_SV_GL_BEYOND_ROUTE};
-  for (int32_t id : ids) {
-    CGlChange* point = m_pObjectManager->GetGlChangeObjectOriginal(id);
-    if (point == nullptr || !PlaceOnRoute(*point, keys, report)) continue;
-    if (point->GetSubAttributeInt(L"glhilevel", 0) == 1) {
-      point->WriteSubAttribute(L"glelev", point->GetSubAttribute(L"glinhi"));
+  const auto route = RouteResolution<PlacedRecords>(CRouteCache::Related::kGlChangeOfRoute, [&](PlacedRecords& resolved) {
+    dw::IdList ids;
+    if (!RelatedIds(CRouteCache::Related::kGlChangeOfRoute, m_nRouteId, ids)) return;
+    const PlaceKeys keys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist", nullptr,
+                         IDS_SV_GL_BAD_SPANNUM, IDS_SV_GL_BEYOND_SPAN, IDS_SV_GL_BEYOND_ROUTE};
+    for (int32_t id : ids) {
+      CGlChange* point = m_pObjectManager->GetGlChangeObjectOriginal(id);
+      if (point == nullptr) continue;
+      PlacementRefusal refusal;
+      if (!PlaceOnRoute(*point, keys, refusal)) {
+        resolved.refusals.push_back(refusal);
+        continue;
+      }
+      if (point->GetSubAttributeInt(L"glhilevel", 0) == 1) {
+        point->WriteSubAttribute(L"glelev", point->GetSubAttribute(L"glinhi"));
+      }
+      resolved.all.push_back(point);
+      resolved.byKey[point->GetSubAttributeInt(L"glspanid", 0)].push_back(point);
     }
-    m_lstGlChange.push_back(point);
-    if (point->GetSubAttributeInt(L"glspanid", 0) == m_nSpanId) m_lstGlChangeSpan.push_back(point);
-  }
+  });
+  m_lstGlChange.Share(route);
+  for (const PlacementRefusal& refusal : route->refusals) SayRefusal(refusal, report);
+  const std::vector<CGlChange*>& own = route->At(m_nSpanId);
+  m_lstGlChangeSpan.assign(own.begin(), own.end());
   m_lstGlChangeSpan.sort([](const CGlChange* a, const CGlChange* b) { return CompareGlChange(a, b) < 0; });
   if (!report) return;
   for (CGlChange* point : m_lstGlChangeSpan) {
@@ -246,7 +306,11 @@ bool CSpanCale::set_lstIntersDat(bool report) {
                        IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
   for (int32_t id : ids) {
     CIntPos* position = m_pObjectManager->GetIntPosObjectOriginal(id);
-    if (position == nullptr || !PlaceOnRoute(*position, keys, report)) continue;
+    if (position == nullptr) continue;
+    if (PlacementRefusal refusal; !PlaceOnRoute(*position, keys, refusal)) {
+      SayRefusal(refusal, report);
+      continue;
+    }
     if (report && !SetIntPosInvSize(position)) continue;
     CPipeObject* crossed = CrossedObject(*position);
     if (crossed == nullptr) continue;
@@ -269,7 +333,11 @@ bool CSpanCale::set_lstLateral(bool report) {
                        IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
   for (int32_t id : ids) {
     CLateral* lateral = m_pObjectManager->GetLateralObjectOriginal(id);
-    if (lateral == nullptr || !PlaceOnRoute(*lateral, keys, report)) continue;
+    if (lateral == nullptr) continue;
+    if (PlacementRefusal refusal; !PlaceOnRoute(*lateral, keys, refusal)) {
+      SayRefusal(refusal, report);
+      continue;
+    }
     if (report && !SetLateralInvSize(lateral)) continue;
     m_lstLateral.push_back(lateral);
     if (lateral->GetSubAttributeInt(L"laspanid", 0) == m_nSpanId) m_lstLateralSpan.push_back(lateral);

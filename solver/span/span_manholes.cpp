@@ -342,17 +342,16 @@ int32_t CSpanCale::afterchk() {
     const double g = LowerEndGl(existing);
     if (GetMholeLowDepth() < g - GetLowCentInv() - kEps) MakeMessage(IDS_SV_LOWER_BELOW_MANHOLE, 1);
   }
-  const int32_t no = SpanInt(L"spno");
   const double upper = GetUpperCentInv();
-  for (const CAreaOutq* out : m_lstAreaOutq) {
-    if (out->GetSubAttributeInt(L"aospannum", 0) == no && out->GetSubAttributeInt(L"aosecdefflg", 0) != 0 &&
+  for (const CAreaOutq* out : OwnPart(m_lstAreaOutq)) {
+    if (out->GetSubAttributeInt(L"aosecdefflg", 0) != 0 &&
         out->GetSubAttributeDouble(L"aoinv", 0.0) > upper + kEps) {
       MakeMessage(IDS_SV_BELOW_AREA_OUTFLOW, 1);
       break;
     }
   }
-  for (const COutq* out : m_lstOutq) {
-    if (out->GetSubAttributeInt(L"oqspannum", 0) == no && out->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 &&
+  for (const COutq* out : OwnPart(m_lstOutq)) {
+    if (out->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 &&
         out->GetSubAttributeDouble(L"oqinv", 0.0) > upper + kEps) {
       MakeMessage(IDS_SV_BELOW_FIXED_OUTFLOW, 1);
       break;

@@ -208,7 +208,7 @@ double CSpanCale::getWaforQu(const std::wstring& sectionName) {
 int32_t CSpanCale::RouteMinimum(const wchar_t* key, double* value) const {
   *value = 0.0;
   bool first = true;
-  for (int32_t id : m_routeSpanIds) {
+  for (int32_t id : RouteSpanIds()) {
     const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
     const double v = span->GetSubAttributeDouble(key, 0.0);

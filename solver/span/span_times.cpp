@@ -78,11 +78,11 @@ int32_t CSpanCale::AdoptedRouteVelocity(double* velocity) {
     }
     return 1;
   }
-  if (SpanInt(L"spno") == 1 || m_routeSpanIds.empty()) {
+  if (SpanInt(L"spno") == 1 || RouteSpanIds().empty()) {
     *velocity = getVe();
     return 1;
   }
-  const CSpan* first = m_pObjectManager->GetSpanObjectOriginal(m_routeSpanIds.front());
+  const CSpan* first = m_pObjectManager->GetSpanObjectOriginal(RouteSpanIds().front());
   *velocity = first ? first->GetSubAttributeDouble(L"spve", 0.0) : 0.0;
   return 1;
 }
@@ -149,7 +149,7 @@ int32_t CSpanCale::RouteVelocity(double* velocity, bool mean) {
   }
   // Mode 0: a span not designed yet (no velocity) leaves the route to its first span's velocity.
   std::vector<const CSpan*> spans;
-  for (int32_t id : m_routeSpanIds) {
+  for (int32_t id : RouteSpanIds()) {
     if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id)) spans.push_back(span);
   }
   const auto rounded = [&](const CSpan* span) {
@@ -193,16 +193,9 @@ int32_t CSpanCale::get_RouteAveVe(double* velocity) { return RouteVelocity(veloc
 // ---- time of flow ----
 
 int32_t CSpanCale::get_fixtimet(double& seconds) const {
-  seconds = 0.0;
-  bool found = false;
-  for (int32_t id : m_routeSpanIds) {
-    const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
-    if (span == nullptr || span->GetSubAttributeInt(L"sptimetfix", 0) == 0) continue;
-    const double t = span->GetSubAttributeDouble(L"sptimet", 0.0);
-    if (!found || zun_compare_double(t, seconds, 1e-10) == -1) seconds = t;
-    found = true;
-  }
-  return found ? 1 : 0;
+  // Read with the route's order.
+  seconds = m_routeOrder && m_routeOrder->timeFixed ? m_routeOrder->fixedTime : 0.0;
+  return m_routeOrder && m_routeOrder->timeFixed ? 1 : 0;
 }
 
 int32_t CSpanCale::calcTimeT(double seconds) {

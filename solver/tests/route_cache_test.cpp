@@ -3,6 +3,7 @@
 // messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,51 @@ class RouteCacheTest : public SpanStoreTest {
     return IdOf(store.CreateSpanNoarea(upper, lower, route, pairs));
   }
 
+  // A span's own questions answer from its part of the route lists: the same as the route list's
+  // records whose span number is the span's.
+  static void ExpectOwnPartOfTheRouteLists(CSpanCale& span) {
+    const int32_t no = span.GetCalcSpanOerder();
+    const auto mine = [no](const auto& list, const wchar_t* key) {
+      std::vector<int32_t> ids;
+      for (const auto* record : list)
+        if (record->GetSubAttributeInt(key, 0) == no) ids.push_back(ObjectIdOf(*record));
+      return ids;
+    };
+    const auto sum = [no](const auto& list, const wchar_t* key, const wchar_t* value) {
+      double total = 0.0;
+      for (const auto* record : list)
+        if (record->GetSubAttributeInt(key, 0) == no) total += record->GetSubAttributeDouble(value, 0.0);
+      return total;
+    };
+    EXPECT_EQ(span.IsAreaInq() != 0, !mine(*span.GetAreaInq(), L"arspannum").empty());
+    EXPECT_EQ(span.IsAreaOutq() != 0, !mine(*span.GetAreaOutq(), L"aospannum").empty());
+    EXPECT_EQ(span.IsFixInq() != 0, !mine(*span.GetlstFixInq(), L"fxspannum").empty());
+    EXPECT_EQ(span.IsOutq() != 0, !mine(*span.GetlstOutq(), L"oqspannum").empty());
+    EXPECT_EQ(span.GetMountInqSize(), static_cast<int32_t>(mine(*span.GetlstMountInq(), L"mtspannum").size()));
+    EXPECT_EQ(span.GetFixSpanAllInq(), sum(*span.GetlstFixInq(), L"fxspannum", L"fxinq"));
+    EXPECT_EQ(span.GetMtAreaAll(), sum(*span.GetlstMountInq(), L"mtspannum", L"mtarea"));
+    double total = 0.0;
+    for (const COutq* outflow : *span.GetlstOutq()) total += outflow->GetSubAttributeDouble(L"oqoutq", 0.0);
+    EXPECT_EQ(span.GetAllOutq(), total);
+    int32_t at = 0;
+    double intercepted = 0.0;
+    for (const CIcpInq* inflow : *span.GetlstIcpInq()) {
+      if (static_cast<int32_t>(inflow->GetNodeID()) != span.GetUpperNodeID()) continue;
+      ++at;
+      intercepted += inflow->GetSubAttributeDouble(L"icinq", 0.0);
+    }
+    EXPECT_EQ(span.IsIcpInq() != 0, at > 0);
+    EXPECT_EQ(span.GetIcpSpanAllInq(), intercepted);
+    std::vector<int32_t> pointsHere;
+    for (const CGlChange* point : *span.GetlstGlChangeSpan()) pointsHere.push_back(ObjectIdOf(*point));
+    std::vector<int32_t> placedHere;
+    for (const CGlChange* point : *span.GetlstGlChange())
+      if (point->GetSubAttributeInt(L"glspanid", 0) == span.GetCalcSpanID()) placedHere.push_back(ObjectIdOf(*point));
+    std::sort(pointsHere.begin(), pointsHere.end());
+    std::sort(placedHere.begin(), placedHere.end());
+    EXPECT_EQ(pointsHere, placedHere);
+  }
+
   // The state a set-up leaves, with the messages it gave, as one text per part.
   std::vector<std::wstring> SetUpState(int32_t spanId, solver::CRouteCache* cache) {
     CScriptedMessageOutput pane;
@@ -79,6 +125,7 @@ class RouteCacheTest : public SpanStoreTest {
     std::wstring shown;
     for (const std::wstring& text : pane.shownTexts) shown += text + L"|";
     state.push_back(L"messages " + shown);
+    ExpectOwnPartOfTheRouteLists(span);
     span.SpanCaleFree();
     return state;
   }
@@ -136,6 +183,9 @@ TEST_F(RouteCacheTest, SetUpWithTheCacheLoadsTheSameState) {
   store.CreateGlChange(r1, KeyValueArray{CKeyValue(L"glspannum", L"0"), CKeyValue(L"glindist", L"50"),
                                          CKeyValue(L"glinhi", L"0.1")});
   store.CreateGlChange(r1, KeyValueArray{CKeyValue(L"glspannum", L"0"), CKeyValue(L"glindist", L"95")});  // off
+  // Refused where they lie: beyond the end of span 2 (said at span 2) and past the route (span 1).
+  store.CreateGlChange(r1, KeyValueArray{CKeyValue(L"glspannum", L"2"), CKeyValue(L"glindist", L"45")});
+  store.CreateGlChange(r1, KeyValueArray{CKeyValue(L"glspannum", L"7"), CKeyValue(L"glindist", L"1")});
   const int32_t box = IdOf(store.CreateInters(KeyValueArray{CKeyValue(L"shape", L"4")}));
   const int32_t culvert = IdOf(store.CreateInters(KeyValueArray{CKeyValue(L"shape", L"0"), CKeyValue(L"inwidth", pipe)}));
   store.CreateIntPos(r1, box, KeyValueArray{CKeyValue(L"ipspannum", L"2"), CKeyValue(L"ipindist", L"12")});

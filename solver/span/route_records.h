@@ -1,0 +1,83 @@
+#pragma once
+// The records of a route that a span's set-up lists (inflows, outflows, ground-level change
+// points), resolved against the route's order once and shared by the set-ups of the route's spans.
+//
+// A set-up lists every such record of its route, because the route-wide sums and the flow tables
+// read them all; a span's own calculation only needs the records on that span. Resolving the
+// whole route for each span made a span's set-up cost the size of its route, so a scan of a long
+// route grew with its square. A scan keeps one resolution per route (in its CRouteCache) and each
+// span reads its own part of it by key.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace dw::solver {
+
+// The route-wide list and the same records grouped by a key (span number, node or span id),
+// each group in the list's order.
+template <class T>
+struct KeyedRecords {
+  std::list<T*> all;
+  std::unordered_map<int32_t, std::vector<T*>> byKey;
+  // Shared by a scan's set-ups: the records' inputs stay as they are for the scan, so a total
+  // over the route is summed once.
+  bool kept = false;
+  mutable std::optional<double> total;
+
+  const std::vector<T*>& At(int32_t key) const {
+    static const std::vector<T*> kNone;
+    auto it = byKey.find(key);
+    return it != byKey.end() ? it->second : kNone;
+  }
+};
+
+// A placement on the route refused: the message, said by the set-up of the span of that number.
+struct PlacementRefusal {
+  uint32_t message = 0;
+  int32_t spanNumber = 0;
+};
+
+// A span's handle on its route's records: reads like the route-wide list, and gives the part of
+// one key. The records may be shared with the other spans of the route; the list is not changed
+// through the handle.
+template <class T>
+class RouteRecords {
+ public:
+  using List = std::list<T*>;
+
+  RouteRecords() : m_records(std::make_shared<KeyedRecords<T>>()) {}
+
+  void Share(std::shared_ptr<KeyedRecords<T>> records) {
+    m_records = records ? std::move(records) : std::make_shared<KeyedRecords<T>>();
+  }
+  void Reset() { Share(nullptr); }
+
+  List* get() const { return &m_records->all; }
+  operator const List&() const { return m_records->all; }  // NOLINT: reads as the list it was
+  typename List::const_iterator begin() const { return m_records->all.begin(); }
+  typename List::const_iterator end() const { return m_records->all.end(); }
+  bool empty() const { return m_records->all.empty(); }
+  std::size_t size() const { return m_records->all.size(); }
+
+  const std::vector<T*>& At(int32_t key) const { return m_records->At(key); }
+
+  // The sum of one input value over the route's list, in list order (one value per kind: the
+  // total is kept when the records are a scan's).
+  template <class Value>
+  double Total(Value value) const {
+    const KeyedRecords<T>& records = *m_records;
+    if (records.kept && records.total) return *records.total;
+    double sum = 0.0;
+    for (const T* record : records.all) sum += value(*record);
+    if (records.kept) records.total = sum;
+    return sum;
+  }
+
+ private:
+  std::shared_ptr<KeyedRecords<T>> m_records;
+};
+
+}  // namespace dw::solver

@@ -1,6 +1,5 @@
 #include "switcher/dwswitcher_app.h"
 
-#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -17,6 +16,7 @@
 #include "switcher/dwswitcher_view.h"
 #include "switcher/main_frame.h"
 #include "switcher/model/switcher_strings.h"
+#include "widgets/app/terminate_watch.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
@@ -24,30 +24,6 @@
 namespace sw = dw::switcher;
 
 namespace {
-
-// The desktop ends a session with SIGTERM. The handler only notes it; a timer on the interface
-// thread then closes the main window, so that the settings are written as at a normal end.
-volatile std::sig_atomic_t g_terminateRequested = 0;
-extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
-
-class CTerminateWatch : public wxTimer {
- public:
-  void Notify() override {
-    if (!g_terminateRequested) return;
-    for (wxWindow* window : wxTopLevelWindows) {
-      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-    }
-    g_terminateRequested = 0;
-    if (wxWindow* top = wxTheApp->GetTopWindow()) {
-      top->Close(true);
-    } else {
-      wxTheApp->ExitMainLoop();
-    }
-  }
-};
 
 // The defaults file chosen again through the toolkit's open dialog.
 class CWxPathChooser : public dw::IPathChooser {
@@ -75,9 +51,7 @@ CDwswitcherApp::~CDwswitcherApp() = default;
 void CDwswitcherApp::InitModuleName() { SetModuleName(m_exePath); }
 
 bool CDwswitcherApp::OnInit() {
-  std::signal(SIGTERM, NoteTerminate);
-  m_terminateWatch = std::make_unique<CTerminateWatch>();
-  m_terminateWatch->Start(200);
+  m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(sw::GetSwitcherModuleHandle());
   // The program's texts follow the desktop's language; it keeps no choice of its own.
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);

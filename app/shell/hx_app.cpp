@@ -1,6 +1,5 @@
 #include "app/shell/hx_app.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,44 +35,12 @@
 #include "platform/text/codepage.h"
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/sdmv_template.h"
+#include "widgets/app/terminate_watch.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 
 namespace {
-
-// The desktop ends a session with SIGTERM. The handler only notes it (nothing else is safe in a
-// signal handler); a timer on the interface thread then closes the main window, so the settings
-// are saved and the next start does not take the run for an abnormal end.
-volatile std::sig_atomic_t g_terminateRequested = 0;
-
-extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
-
-class CTerminateWatch : public wxTimer {
- public:
-  void Notify() override {
-    if (!g_terminateRequested) return;
-    // A modal box (the start's recovery message included) runs a loop of its own: it is
-    // answered with Cancel first, and the window closes at a later tick, from the main loop.
-    bool endedModal = false;
-    for (wxWindow* window : wxTopLevelWindows) {
-      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
-        // The dialog's own answer to Escape (a message box's Cancel, or its only button).
-        const int escape = dialog->GetEscapeId();
-        dialog->EndModal(escape == wxID_ANY || escape == wxID_NONE ? wxID_CANCEL : escape);
-        endedModal = true;
-      }
-    }
-    if (endedModal) return;
-    g_terminateRequested = 0;
-    // The end of a session asks to save a changed project, as closing the window does.
-    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
-      top->Close(false);
-    } else if (wxTheApp) {
-      wxTheApp->ExitMainLoop();
-    }
-  }
-};
 
 // The message pane of the main frame.
 class CFramePane : public dw::shell::IOutputPane {
@@ -138,9 +105,8 @@ CHxApp::~CHxApp() = default;
 void CHxApp::InitModuleName() { SetModuleName(m_strExePath); }
 
 bool CHxApp::OnInit() {
-  std::signal(SIGTERM, NoteTerminate);
-  m_terminateWatch = std::make_unique<CTerminateWatch>();
-  m_terminateWatch->Start(200);
+  // The end of a session asks to save a changed project, as closing the window does.
+  m_terminateWatch = dw::StartTerminateWatch(true);
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;
   dw::SetUserInterface(&wxUi);

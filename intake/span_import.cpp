@@ -211,14 +211,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     const CSpan* next = nextId != 0 ? m_pStore->GetSpanObjectOriginal(nextId) : nullptr;
     const CNode* lowerNode = next == nullptr ? m_pStore->GetNodeObjectOriginal(lowerId) : nullptr;
     const SpanCovers covers = CalcNewOldCover(*route, *span, next, lowerNode);
-    span->WriteSubAttributeDouble(L"upcovernew", covers.upNew, 13);
-    span->WriteSubAttributeDouble(L"lowcovernew", covers.lowNew, 13);
-    span->WriteSubAttributeDouble(L"upcoverold", covers.upOld, 13);
-    span->WriteSubAttributeDouble(L"lowcoverold", covers.lowOld, 13);
-    span->WriteSubAttributeInt(L"upcovernewfixflg", covers.upNewFix);
-    span->WriteSubAttributeInt(L"lowcovernewfixflg", covers.lowNewFix);
-    span->WriteSubAttributeInt(L"upcoveroldfixflg", covers.upOldFix);
-    span->WriteSubAttributeInt(L"lowcoveroldfixflg", covers.lowOldFix);
+    WriteSpanCovers(*span, covers);
   }
   AddNewObj(spanId);
 

@@ -353,14 +353,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
     const CSpan* next = m_pStore->GetLowerSpan(spanId, nextId) && nextId != 0 ? m_pStore->GetSpanObjectOriginal(nextId) : nullptr;
     const CNode* lowerNode = next == nullptr ? m_pStore->GetNodeObjectOriginal(static_cast<int32_t>(created->GetLowerNodeId())) : nullptr;
     const SpanCovers covers = CalcNewOldCover(*storedRoute, *created, next, lowerNode);
-    created->WriteSubAttributeDouble(L"upcovernew", covers.upNew, 13);
-    created->WriteSubAttributeDouble(L"lowcovernew", covers.lowNew, 13);
-    created->WriteSubAttributeDouble(L"upcoverold", covers.upOld, 13);
-    created->WriteSubAttributeDouble(L"lowcoverold", covers.lowOld, 13);
-    created->WriteSubAttributeInt(L"upcovernewfixflg", covers.upNewFix);
-    created->WriteSubAttributeInt(L"lowcovernewfixflg", covers.lowNewFix);
-    created->WriteSubAttributeInt(L"upcoveroldfixflg", covers.upOldFix);
-    created->WriteSubAttributeInt(L"lowcoveroldfixflg", covers.lowOldFix);
+    WriteSpanCovers(*created, covers);
   }
 
   const CWeb* web = m_pStore->GetWebObjectOriginal(m_nWebId);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kCoverRelease = 16;
 
-// The four covers and their four fix flags, the first four real, the rest integers.
+// The four covers and their four fix flags (WriteSpanCovers stores them).
 constexpr const wchar_t* kCoverKeys[] = {L"upcovernew",       L"lowcovernew",       L"upcoverold",
                                          L"lowcoverold",      L"upcovernewfixflg",  L"lowcovernewfixflg",
                                          L"upcoveroldfixflg", L"lowcoveroldfixflg"};
@@ -33,16 +33,7 @@ void CompleteCovers(CObjectManager& store, const CRoute& route, CSpan& span) {
     next = store.GetSpanObjectOriginal(lowerSpanId);
   const CPipeObject* lowerNode =
       next == nullptr ? store.GetNodeObjectOriginal(static_cast<int32_t>(span.GetLowerNodeId())) : nullptr;
-  const SpanCovers covers = CalcNewOldCover(route, span, next, lowerNode);
-  const double reals[] = {covers.upNew, covers.lowNew, covers.upOld, covers.lowOld};
-  const int32_t flags[] = {covers.upNewFix, covers.lowNewFix, covers.upOldFix, covers.lowOldFix};
-  for (int i = 0; i < 8; ++i) {
-    if (span.IsSubAttribute(kCoverKeys[i])) continue;
-    if (i < 4)
-      span.WriteSubAttributeDouble(kCoverKeys[i], reals[i], 13);
-    else
-      span.WriteSubAttributeInt(kCoverKeys[i], flags[i - 4]);
-  }
+  WriteSpanCovers(span, CalcNewOldCover(route, span, next, lowerNode), /*keepPresent=*/true);
 }
 
 }  // namespace

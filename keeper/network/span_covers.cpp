@@ -1,5 +1,7 @@
 #include "keeper/network/span_covers.h"
 
+#include <utility>
+
 #include "records/base/pipe_object.h"
 
 SpanCovers CalcNewOldCover(const CPipeObject& route, const CPipeObject& span, const CPipeObject* nextSpan,
@@ -46,4 +48,19 @@ void CalcNewOldCover(const CPipeObject& route, const CPipeObject& span, const CP
   lowNewFix = c.lowNewFix;
   upOldFix = c.upOldFix;
   lowOldFix = c.lowOldFix;
+}
+
+void WriteSpanCovers(CPipeObject& span, const SpanCovers& covers, bool keepPresent) {
+  const std::pair<const wchar_t*, double> reals[] = {{L"upcovernew", covers.upNew},
+                                                     {L"lowcovernew", covers.lowNew},
+                                                     {L"upcoverold", covers.upOld},
+                                                     {L"lowcoverold", covers.lowOld}};
+  const std::pair<const wchar_t*, int32_t> flags[] = {{L"upcovernewfixflg", covers.upNewFix},
+                                                      {L"lowcovernewfixflg", covers.lowNewFix},
+                                                      {L"upcoveroldfixflg", covers.upOldFix},
+                                                      {L"lowcoveroldfixflg", covers.lowOldFix}};
+  for (const auto& [key, value] : reals)
+    if (!keepPresent || !span.IsSubAttribute(key)) span.WriteSubAttributeDouble(key, value, 13);
+  for (const auto& [key, value] : flags)
+    if (!keepPresent || !span.IsSubAttribute(key)) span.WriteSubAttributeInt(key, value);
 }

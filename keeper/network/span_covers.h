@@ -30,3 +30,8 @@ void CalcNewOldCover(const CPipeObject& route, const CPipeObject& span, const CP
                      int32_t& upNewFix, int32_t& lowNewFix, int32_t& upOldFix, int32_t& lowOldFix);
 SpanCovers CalcNewOldCover(const CPipeObject& route, const CPipeObject& span, const CPipeObject* nextSpan,
                            const CPipeObject* lowerNode);
+
+// Stores the covers on the span: "upcovernew", "lowcovernew", "upcoverold", "lowcoverold" (13
+// digits) and their fix flags "…fixflg". With `keepPresent` an attribute the span already has
+// keeps its value (completing an older project).
+void WriteSpanCovers(CPipeObject& span, const SpanCovers& covers, bool keepPresent = false);

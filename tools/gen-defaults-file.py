@@ -24,6 +24,9 @@ all; they are the engineer's usual starting points and the person changes them p
 A new span's area set and a new inflow's area set name coefficient set 1 ("asratiosetnum",
 "iasratiosetnum"), the set the project defaults file "projectdef.txt" carries: a set number 0
 names no set, and the flow conversions refuse such an area set.
+A new project's default calculation methods of the four treatment types ("defsv", "defqr",
+"defcombi", "defrural") name the four methods "projectdef.txt" carries: with no name a new
+span has no method and its calculation can't start.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -52,6 +55,7 @@ OVERRIDES = {
     'web': {'wbmaxv': 3.0, 'wbstdv': 1.0, 'wbsubsecmax': 0.3},
     'areaset': {'asratiosetnum': 1},
     'inareaset': {'iasratiosetnum': 1},
+    'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準'},
 }
 
 
@@ -129,7 +133,7 @@ def generate():
             value = accepted(row, row['init'] if row['init'] is not None else row['default'])
             override = OVERRIDES.get(kind, {}).get(row['key'])
             if override is not None:
-                value = repr(override)
+                value = override if isinstance(override, str) else repr(override)
             keys[kind].append((row['key'], value_text(row, value)))
             known.add(row['key'])
     for kind, values in OVERRIDES.items():

@@ -9,6 +9,8 @@
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
+#include "solver/span/err_out.h"
+#include "solver/span/span_cale.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
 
@@ -21,18 +23,28 @@ class CScriptedNewDocument : public INewDocumentPort {
   std::vector<std::wstring> sections;
   std::vector<std::wstring> manholes;
   std::wstring projectName = L"Plan 1;2";
+  bool projectFromDefaults = false;  // the program's template: the defaults of kind "project"
   std::wstring defaultsFile;
   bool webOk = true;
   std::wstring webName = L"Main";
+  int32_t webType = 0;
   std::deque<std::wstring> savePaths;  // empty: Cancel
   std::vector<std::wstring> proposed;
 
   std::vector<std::wstring> GetKandanmenArray() const override { return sections; }
   std::vector<std::wstring> GetManholeArray() const override { return manholes; }
-  void TakeProject(CHxProject& project) override { project.SetPrjname(projectName); }
+  void TakeProject(CHxProject& project) override {
+    if (projectFromDefaults && gpObDefManager != nullptr) {
+      CAttributeMap defaults;
+      gpObDefManager->GetDefValue(L"project", defaults);
+      project.Initialize(defaults);
+    }
+    project.SetPrjname(projectName);
+  }
   std::wstring GetProjectDefaultFile() const override { return defaultsFile; }
   bool EditNewWeb(CHxWeb& web) override {
     web.SetWebname(webName);
+    web.SetDisposaltype(webType);
     return webOk;
   }
   std::wstring AskSavePath(const std::wstring& name) override {
@@ -225,37 +237,99 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   m_port.manholes = {TextFromPath(support / "standard.hxm")};
   m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
   m_port.projectName = L"新設計画";
+  m_port.projectFromDefaults = true;
   ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
-  ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
   CObjectManager& store = *m_doc.GetObjectManager();
-  const int32_t web = m_doc.GetCurWebId();
-  EXPECT_EQ(L"標準", store.GetWebObjectOriginal(web)->GetSubAttribute(L"wbsecgroupnamemain"));
   EXPECT_NE(0u, store.GetManHoleId(L"1号"));
+  ASSERT_NE(0u, store.GetRaitoSetId(1));
 
-  // A route of three spans: each span's area set names coefficient set 1, which the project has.
-  CHxRoute route;
-  route.SetWebid(web);
-  route.SetRoutenum(L"1");
-  CSpan* first = nullptr;
-  ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
-  ASSERT_NE(nullptr, first);
-  const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
-  for (int i = 0; i < 2; ++i) {
+  // A web of each treatment type with a route of three spans: each span's area set names
+  // coefficient set 1, and the span calculation starts on the method the project names for the
+  // type and converts the areas without "Failed to get Coefficient set number." (2421).
+  const wchar_t* const names[] = {L"汚水", L"集落排水", L"雨水", L"合流"};
+  int32_t firstWeb = 0;
+  for (int32_t type = 0; type < 4; ++type) {
+    SCOPED_TRACE(type);
+    m_port.webName = names[type];
+    m_port.webType = type;
+    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    const int32_t web = m_doc.GetCurWebId();
+    if (firstWeb == 0) firstWeb = web;
+    EXPECT_EQ(L"標準", store.GetWebObjectOriginal(web)->GetSubAttribute(L"wbsecgroupnamemain"));
+    CHxRoute route;
+    route.SetWebid(web);
+    route.SetRoutenum(L"1");
+    CSpan* first = nullptr;
+    ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
+    ASSERT_NE(nullptr, first);
+    const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
+    // The route's first span takes the project's method for the web's type; a span added below
+    // is handed the route's method by its caller (the document's span creation takes the
+    // wrapper's attributes as they come).
+    const wchar_t* const methods[] = {L"汚水標準", L"集落排水標準", L"雨水標準", L"合流標準"};
+    EXPECT_EQ(methods[type], first->GetSubAttribute(L"calcstylename"));
+    for (int i = 0; i < 2; ++i) {
+      IdList spans;
+      ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      CHxSpan span;
+      span.SetUppernode(spans.back());
+      span.SetCalcstylename(methods[type]);
+      ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+    }
     IdList spans;
     ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
-    CHxSpan span;
-    span.SetUppernode(spans.back());
-    ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+    ASSERT_EQ(3u, spans.size());
+    // The calculation goes down the route from span number 1.
+    spans.sort([&store](int32_t a, int32_t b) {
+      return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
+             store.GetSpanObjectOriginal(b)->GetSubAttributeInt(L"spno", 0);
+    });
+    CScriptedMessageOutput pane;
+    CErrOut sink;
+    sink.ErrOutInit(L"", -1, 1, &pane);
+    for (int32_t id : spans) {
+      RecordPtrList<CAreaSet> sets;
+      ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      ASSERT_FALSE(sets.empty());
+      for (CAreaSet* set : sets) {
+        EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
+        set->WriteSubAttribute(L"asarea", L"0.5");
+      }
+      CSpanCale span;
+      ASSERT_EQ(1, span.SpanCaleInit(&store, &sink, id, false, true)) << U8(sink.GetLastMessage());
+      double rain = -1.0;
+      double sewage = -1.0;
+      EXPECT_EQ(1, span.convertAreaSet(&rain, &sewage)) << U8(sink.GetLastMessage());
+      // Set 1 is the method's own base, so a converted area is the area itself (the rural
+      // method converts no sewage areas: its flow comes from persons).
+      EXPECT_DOUBLE_EQ(type == 0 || type == 3 ? 0.5 * sets.size() : 0.0, sewage);
+      EXPECT_DOUBLE_EQ(type == 2 || type == 3 ? 0.5 * sets.size() : 0.0, rain);
+    }
+    for (const std::wstring& text : pane.shownTexts) {
+      EXPECT_EQ(std::wstring::npos, text.find(L"Failed to get Coefficient set number.")) << U8(text);
+    }
   }
-  IdList spans;
-  ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
-  ASSERT_EQ(3u, spans.size());
-  ASSERT_NE(0u, store.GetRaitoSetId(1));
-  for (int32_t span : spans) {
+  // The check sees the fault: an area set naming no coefficient set is refused with 2421.
+  {
+    IdList routes, spans;
+    ASSERT_TRUE(store.GetRouteIdList(firstWeb, routes));
+    ASSERT_TRUE(m_doc.GetSortSpanIdList(routes.front(), spans));
     RecordPtrList<CAreaSet> sets;
-    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(span, sets));
-    for (const CAreaSet* set : sets) EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
+    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(spans.front(), sets));
+    const std::wstring kept = sets.front()->GetSubAttribute(L"asratiosetnum");
+    sets.front()->WriteSubAttribute(L"asratiosetnum", L"0");
+    CScriptedMessageOutput pane;
+    CErrOut sink;
+    sink.ErrOutInit(L"", -1, 1, &pane);
+    CSpanCale span;
+    ASSERT_EQ(1, span.SpanCaleInit(&store, &sink, spans.front(), false, true));
+    double rain = 0.0;
+    double sewage = 0.0;
+    EXPECT_EQ(0, span.convertAreaSet(&rain, &sewage));
+    EXPECT_NE(std::wstring::npos, sink.GetLastMessage().find(L"Failed to get Coefficient set number."));
+    sets.front()->WriteSubAttribute(L"asratiosetnum", kept);
   }
+  const int32_t web = firstWeb;
 
   // Both file forms pass an outside parser; the web carries seven subsection rows.
   for (const char* name : {"plan.hxx", "plan.hxf"}) {

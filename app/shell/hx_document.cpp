@@ -319,6 +319,8 @@ bool CHxDoc::SaveAs() {
   auto* manager = dynamic_cast<CXRDocManager*>(GetDocumentManager());
   if (!manager || m_core->GetObjectManager() == nullptr) return false;
   std::wstring name = dw::FromWx(GetFilename());
+  // A project never saved proposes the name made from its project name ("Plan.hxf").
+  if (name.empty()) name = m_core->GetPathName();
   if (!manager->DoPromptFileName(name, kSaveTitleId, 0, false, GetDocumentTemplate())) return false;
   return OnSaveDocument(dw::ToWx(name));
 }
@@ -384,13 +386,17 @@ void OnFileNewProject() {
   g_pendingNewProject = PendingNewProject{};
 }
 
-// New Web: until the web window exists, the new web is made in the open project and shown in
-// the project tree.
+// New Web: until the web window exists, the new web is made in the open project and selected
+// in the project tree, which makes it the current web.
 void OnFileNewWeb() {
   CHxDoc* doc = GetProjectDocument();
   if (!doc || doc->Core().GetObjectManager() == nullptr) return;
   if (!doc->Core().CreateNewWeb()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  const int32_t created = doc->Core().GetCurWebId();
+  if (CMainFrame* frame = GetMainFrame()) {
+    frame->RebuildProjectTree();
+    frame->SelectTreeWeb(static_cast<uint32_t>(created));
+  }
 }
 
 }  // namespace

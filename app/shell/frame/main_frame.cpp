@@ -564,6 +564,13 @@ void CMainFrame::RebuildProjectTree() {
   RefreshTitle();
 }
 
+void CMainFrame::SelectTreeWeb(uint32_t webId) {
+  if (m_tree.FindWeb(webId) == nullptr) return;
+  m_treeController.OnSelectionChanged(GetCurrentFrameDocument(), TreeItemRef::Web(webId), this);
+  SyncTree();
+  RefreshTitle();
+}
+
 void CMainFrame::DeleteCurrentWeb() {
   m_treeController.DeleteCurrentWeb(GetCurrentFrameDocument(), this);
   SyncTree();

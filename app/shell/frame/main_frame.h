@@ -87,6 +87,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
 
   // Refills the project tree from the current document (none: empty).
   void RebuildProjectTree();
+  // Makes the web's item the tree's current and selected item, as a click on it would.
+  void SelectTreeWeb(uint32_t webId);
   void DeleteCurrentWeb();
   void StartAutoSaveTimer() { m_autoSave.StartAutoSaveTimer(); }
   // Stops timer 2 (the document closes, so nothing may tick into it).

@@ -47,11 +47,13 @@ using dw::doc::test::XmllintAccepts;
 class CAnsweringDocManager : public CHxDocManager {
  public:
   std::wstring answer;
+  std::wstring proposed;  // the file name the last prompt was given
   int shownFilterIndex = -1;
   wxString shownWildcard;
 
   bool DoPromptFileName(std::wstring& fileName, uint32_t titleId, uint32_t flags, bool openDialog,
                         wxDocTemplate* docTemplate) override {
+    proposed = fileName;
     CHxDocManager::DoPromptFileName(fileName, titleId, flags, openDialog, docTemplate);
     if (answer.empty()) return false;
     fileName = answer;
@@ -425,14 +427,36 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   EXPECT_NE(0u, doc->Core().GetObjectManager()->GetManHoleId(L"1号"));
 
   EXPECT_TRUE(Enabled(32776));
-  dw::test::ModalDriver<CDlgWebNew> newWeb([](CDlgWebNew* dialog) {
-    dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgWebNew::IDC_NAME))->SetValue(L"Main");
-    dw::test::ClickId(dialog, wxID_OK);
-  });
-  Command(32776);
-  EXPECT_TRUE(newWeb.Acted());
-  dw::test::Pump(50);
-  EXPECT_EQ((std::vector<std::wstring>{L"Main"}), TreeWebs());
+  // Each new web is selected in the tree (the first web of the list is what a rebuild selects,
+  // so the second web shows that the new one is chosen) and becomes the current web.
+  CTreeCtrlX* tree = m_frame->GetProjectTree();
+  for (const wchar_t* name : {L"Main", L"Sub"}) {
+    dw::test::ModalDriver<CDlgWebNew> newWeb([name](CDlgWebNew* dialog) {
+      dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgWebNew::IDC_NAME))->SetValue(name);
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    Command(32776);
+    EXPECT_TRUE(newWeb.Acted());
+    dw::test::Pump(50);
+    const int32_t current = doc->Core().GetCurWebId();
+    ASSERT_NE(nullptr, doc->Core().GetObjectManager()->GetWebObjectOriginal(current));
+    EXPECT_EQ(name, doc->Core().GetObjectManager()->GetWebObjectOriginal(current)->GetSubAttribute(L"webname"));
+    EXPECT_EQ(dw::shell::TreeItemRef::Web(static_cast<uint32_t>(current)), m_frame->GetTreeModel().Selected());
+    EXPECT_EQ(dw::shell::TreeItemRef::Web(static_cast<uint32_t>(current)), m_frame->GetTreeModel().Current());
+    ASSERT_TRUE(tree->GetSelection().IsOk());
+    EXPECT_EQ(wxString(name), tree->GetItemText(tree->GetSelection()));
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"Main", L"Sub"}), TreeWebs());
+
+  // Save of the never-saved project asks for a place, proposing the name made from "Plan 1;2".
+  const fs::path chosen = m_folder / "Plan.hxx";
+  m_manager->answer = dw::TextFromPath(chosen);
+  Command(32834);
+  EXPECT_EQ(L"Plan.hxf", m_manager->proposed);
+  EXPECT_TRUE(fs::exists(chosen));
+  EXPECT_EQ(chosen.wstring(), dw::FromWx(doc->GetFilename()));
+  EXPECT_FALSE(doc->IsModified());
+  m_manager->answer.clear();
 
   SetNewProjectSources(nullptr, nullptr);
   doc->Modify(false);  // closes without the save question

@@ -92,6 +92,7 @@ void CHxGrid::OnSetup() {
   SetTH_NumberRows(1);
   SetSH_NumberCols(1);
   SetUserSizingMode(1);
+  SetTabBackColor(kUGSysAppWorkspace);
   const int moveMode = Settings().m_nCellMoveMode;
   if (moveMode == 0) m_editor.SetCursorDir(UG_EDIT_RIGHT);
   else if (moveMode == 1) m_editor.SetCursorDir(UG_EDIT_DOWN);
@@ -333,8 +334,15 @@ int CHxGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& tex
   return ApplyEditedValue(col, row, 1, true, text, true);
 }
 
-int CHxGrid::OnCanMove(int, long, int, long) { return m_editAccepted; }
-int CHxGrid::OnCanViewMove(int, long, int, long) { return m_editAccepted; }
+// A refused value holds the cursor, and a drag over the grid ends on it.
+int CHxGrid::OnCanMove(int, long, int, long) {
+  if (!m_editAccepted) ReleaseMouseCapture();
+  return m_editAccepted;
+}
+int CHxGrid::OnCanViewMove(int, long, int, long) {
+  if (!m_editAccepted) ReleaseMouseCapture();
+  return m_editAccepted;
+}
 
 bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const std::wstring& text, bool interactive) {
   if (kind != 1) return UpdateCellValue(col, row, byText);

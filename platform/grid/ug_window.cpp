@@ -449,7 +449,16 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
     if (!m_ctrl.IsEditing()) event.Veto();
   });
-  m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  // The toolkit scrolls first and cannot be stopped: the control hears the new top row
+  // afterwards, and a view move it refuses puts the view back.
+  for (const auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                          wxEVT_SCROLLWIN_THUMBRELEASE})
+    m_grid->Bind(type, &CUGWindow::OnScroll, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+    event.Skip();
+    CallAfter([this] { SyncTopRow(); });
+  });
   m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
     event.Skip();
     if (!m_ctrl.GetHints()) return;
@@ -724,6 +733,7 @@ void CUGWindow::SyncShape() {
   // What lies beyond the cells in the colour the control asks for.
   if (const std::uint32_t back = m_ctrl.OnGetDefBackColor(UG_GRID); back != kUGNoColor)
     m_grid->GetGridWindow()->SetBackgroundColour(UGColour(back));
+  if (m_ctrl.GetTabBackColor() != kUGNoColor) m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   // Selected cells in the highlight colours of the grid's default cell.
   CUGCell def;
   m_ctrl.GetGridDefault(&def);
@@ -808,6 +818,7 @@ void CUGWindow::TabsChanged() {
   m_tabs->DeleteAllPages();
   for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
   m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
+  if (m_ctrl.GetTabBackColor() != kUGNoColor) m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
   Layout();
 }
@@ -908,10 +919,29 @@ void CUGWindow::OnColSize(wxGridSizeEvent& event) {
 
 void CUGWindow::OnScroll(wxScrollWinEvent& event) {
   event.Skip();
+  CallAfter([this] { SyncTopRow(); });
+}
+
+void CUGWindow::SyncTopRow() {
+  if (m_syncing) return;
   int x, y;
   m_grid->CalcUnscrolledPosition(0, 0, &x, &y);
   const int row = m_grid->YToRow(y);
-  if (row >= 0) m_ctrl.SetTopRow(row);
+  if (row < 0 || row == m_ctrl.GetTopRow() || m_ctrl.SetTopRow(row) == UG_SUCCESS) return;
+  int unitX, unitY;
+  m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
+  const long top = m_ctrl.GetTopRow();
+  if (unitY > 0 && top < m_grid->GetNumberRows()) m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+}
+
+void CUGWindow::EndMouseCapture() {
+  // The grid hears the capture lost, so that it forgets the drag it was following.
+  wxWindow* cells = m_grid->GetGridWindow();
+  if (!cells->HasCapture()) return;
+  cells->ReleaseMouse();
+  wxMouseCaptureLostEvent lost(cells->GetId());
+  lost.SetEventObject(cells);
+  cells->GetEventHandler()->ProcessEvent(lost);
 }
 
 void CUGWindow::OnTabChanged(wxBookCtrlEvent& event) {

@@ -50,6 +50,7 @@ class NumberGrid : public CHxGrid {
     return true;
   }
   void EnableAddOnEnter() { m_addRowOnEnter = true; }
+  void SetRowMoves(bool allowed) { m_rowMovesAllowed = allowed; }
   void SetRowNumberColumn(int col) { m_rowNumberColumn = col; }
 };
 
@@ -148,10 +149,98 @@ TEST_F(HxGridFixture, RefusedValueKeepsTheEditorOpenAndTheCell) {
   EXPECT_TRUE(grid.IsEditing());
   EXPECT_FALSE(grid.OnCanMove(0, 0, 0, 1));
   EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_ERROR);
+  EXPECT_GE(view.mouseReleases, 1);  // a drag over the grid stops on the refused cell
+  grid.SetNumberRows(40);
+  EXPECT_EQ(grid.SetTopRow(20), dw::UG_ERROR);  // nor does the view move away from it
+  EXPECT_EQ(grid.GetTopRow(), 0);
   EXPECT_EQ(grid.GetRefusalText(), L"negative");
   EXPECT_TRUE(grid.FinishEdit(L"3", false));
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_SUCCESS);
+  EXPECT_EQ(grid.SetTopRow(20), dw::UG_SUCCESS);
+}
+
+// Each key acts with exactly its modifiers; the keys of the edit commands pass to the window
+// until those commands take them.
+TEST_F(HxGridFixture, GridKeysActWithExactlyTheirModifiers) {
+  enum { kNone = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
+  struct Case {
+    const char* what;
+    int key, mods;
+    bool taken;
+    bool selectedAll, rowHighlighted, editing;
+    long rows;
+  } cases[] = {
+      {"Ctrl+A", 'A', kCtrl, true, true, false, false, 3},
+      {"Ctrl+Shift+A", 'A', kCtrl | kShift, false, false, false, false, 3},
+      {"Ctrl+Space", ' ', kCtrl, true, false, true, false, 3},
+      {"Alt+Ctrl+Space", ' ', kCtrl | kAlt, false, false, false, false, 3},
+      {"F2", 341, kNone, true, false, false, true, 3},
+      {"Shift+F2", 341, kShift, false, false, false, false, 3},
+      {"Ctrl+I without Add Row", 'I', kCtrl, true, false, false, false, 3},
+      {"Ctrl+C (an edit command's)", 'C', kCtrl, false, false, false, false, 3},
+      {"Esc", 27, kNone, true, false, false, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NumberGrid g;
+    dw::test::FakeUGView v;
+    g.AttachView(&v);
+    g.SetNumberRows(3);
+    g.GotoCell(0, 1);
+    g.SetModifiers(c.mods & kCtrl, c.mods & kShift, c.mods & kAlt);
+    int key = c.key;
+    g.OnKeyDown(&key, false);
+    EXPECT_EQ(key == 0, c.taken);
+    EXPECT_EQ(g.IsSelected(2, 2) && g.IsSelected(0, 0), c.selectedAll);
+    EXPECT_EQ(g.IsHighlightRow() && g.IsSelected(2, 1), c.rowHighlighted);
+    EXPECT_EQ(g.IsEditing(), c.editing);
+    EXPECT_EQ(g.GetNumberRows(), c.rows);
+    g.SetModifiers(false, false, false);
+  }
+  // F2 opens no editor on a read-only cell; a key that was already processed does nothing.
+  grid.SetNumberRows(2);
+  grid.QuickSetReadOnly(0, 0, true);
+  grid.GotoCell(0, 0);
+  int f2 = 341;
+  grid.OnKeyDown(&f2, false);
+  EXPECT_FALSE(grid.IsEditing());
+  grid.SetModifiers(true, false, false);
+  int ctrlA = 'A';
+  grid.OnKeyDown(&ctrlA, true);
+  EXPECT_EQ(ctrlA, 'A');
+  EXPECT_FALSE(grid.HasSelection());
+  grid.SetModifiers(false, false, false);
+}
+
+TEST_F(HxGridFixture, LineMoveTargetsStopAtTheEnds) {
+  struct Case {
+    long rows, current;
+    int kind;
+    bool allowed, ok;
+    long target;
+  } cases[] = {
+      {5, 2, 0, true, true, 1},   {5, 2, 1, true, true, 3},   {5, 2, 4, true, true, 0},
+      {5, 2, 5, true, true, 4},   {5, 0, 0, true, false, -1}, {5, 0, 4, true, false, 0},
+      {5, 4, 1, true, false, 5},  {5, 4, 5, true, false, 4},  {5, 2, 2, true, false, -1},
+      {5, 2, 3, true, false, -1}, {5, 2, 6, true, false, -1}, {5, 2, 0, false, false, -1},
+      {1, 0, 1, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.current << ", kind " << c.kind);
+    NumberGrid g;
+    dw::test::FakeUGView v;
+    g.AttachView(&v);
+    g.SetRowMoves(c.allowed);
+    g.SetNumberRows(c.rows);
+    g.GotoCell(0, c.current);
+    long current = -2, target = -2;
+    EXPECT_EQ(g.GetLineMoveTarget(c.kind, &current, &target), c.ok);
+    EXPECT_EQ(current, c.current);
+    if (c.ok) {
+      EXPECT_EQ(target, c.target);
+    }
+  }
 }
 
 TEST_F(HxGridFixture, EnterInTheLastRowAddsARowOnlyWhenAsked) {

@@ -301,14 +301,17 @@ class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
     m_row = row;
   }
   void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
-    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
-    if (cell.GetBackColor() != kUGNoColor) {
-      dc.SetPen(*wxTRANSPARENT_PEN);
-      dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
-      dc.DrawRectangle(rect);
-    }
+    FillBackground(dc, rect);
     wxGridColumnHeaderRendererDefault::DrawBorder(grid, dc, rect);
   }
+  void FillBackground(wxDC& dc, const wxRect& rect) const {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    if (cell.GetBackColor() == kUGNoColor) return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
+    dc.DrawRectangle(rect);
+  }
+  CUGWindow& Window() const { return m_window; }
   void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
                  int vertAlign, int textOrientation) const override {
     const CUGCell& cell = m_window.ViewCell(m_col, m_row);
@@ -339,23 +342,53 @@ class CUGAttrProvider : public wxGridCellAttrProvider {
   }
   const wxGridRowHeaderRenderer& GetRowHeaderRenderer(int row) override {
     m_row.For(-1, row);
-    return m_rowAdapter.With(m_row);
+    return m_rowAdapter.With(m_row, row);
   }
 
  private:
-  // The row headings draw as the column headings do.
+  // The row headings draw as the column headings do. With two side-heading columns the outer
+  // one (-2) stands left of the inner one (-1), each drawn from its own cell.
   struct RowAdapter : wxGridRowHeaderRendererDefault {
-    const CUGHeadingRenderer* heading = nullptr;
-    const RowAdapter& With(const CUGHeadingRenderer& h) {
+    CUGHeadingRenderer* heading = nullptr;
+    long row = 0;
+    const RowAdapter& With(CUGHeadingRenderer& h, long r) {
       heading = &h;
+      row = r;
       return *this;
     }
+    // The rectangles of the outer and the inner column; the outer one is empty with one column.
+    std::pair<wxRect, wxRect> Split(const wxRect& rect) const {
+      const CUGCtrl& ctrl = heading->Window().GetCtrl();
+      wxRect outer = rect, inner = rect;
+      outer.width = ctrl.GetSH_NumberCols() < 2 ? 0 : std::clamp(ctrl.GetSH_ColWidth(-2), 0, rect.width);
+      inner.x += outer.width;
+      inner.width -= outer.width;
+      return {outer, inner};
+    }
     void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+      const auto [outer, inner] = Split(rect);
+      if (outer.width > 0) {
+        heading->For(-2, row);
+        heading->FillBackground(dc, outer);
+      }
+      heading->For(-1, row);
+      heading->FillBackground(dc, inner);
       wxGridRowHeaderRendererDefault::DrawBorder(grid, dc, rect);
+      if (outer.width > 0) {
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW)));
+        dc.DrawLine(inner.x - 1, inner.y, inner.x - 1, inner.GetBottom() + 1);
+      }
     }
     void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
                    int vertAlign, int textOrientation) const override {
-      heading->DrawLabel(grid, dc, value, rect, horizAlign, vertAlign, textOrientation);
+      const auto [outer, inner] = Split(rect);
+      if (outer.width > 0) {
+        heading->For(-2, row);
+        const wxString text(heading->Window().ViewCell(-2, row).GetText());
+        heading->DrawLabel(grid, dc, text, outer, horizAlign, vertAlign, textOrientation);
+      }
+      heading->For(-1, row);
+      heading->DrawLabel(grid, dc, value, inner, horizAlign, vertAlign, textOrientation);
     }
   };
   CUGHeadingRenderer m_col;

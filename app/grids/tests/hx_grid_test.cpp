@@ -272,6 +272,10 @@ TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities)
   EXPECT_EQ(grid.GetDropListTypeIndex(), list);
   EXPECT_EQ(grid.GetEditClass(), editor);
   EXPECT_TRUE(grid.CanInsertRow());
+  EXPECT_EQ(grid.GetNumberBitmaps(), 1);  // the heading bitmap, once
+  EXPECT_EQ(grid.GetTabBackColor(), dw::kUGSysAppWorkspace);
+  grid.SetCellParam(-1, 0, 1);
+  EXPECT_TRUE(grid.IsRowProcessable(0));  // a row with an object may be deleted
 
   dw::shell::CHxSettings slave;
   slave.m_bMasterMode = false;
@@ -285,6 +289,8 @@ TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities)
     EXPECT_EQ(g.CanAddRow(), again);
     EXPECT_FALSE(g.CanInsertRowAtCursor());
     EXPECT_FALSE(g.CanAddRowOnEnter());
+    g.SetCellParam(-1, 0, 1);
+    EXPECT_FALSE(g.IsRowProcessable(0));  // row deletion stays cleared
     g.SetModifiers(true, false, false);
     int ctrlI = 'I';
     g.OnKeyDown(&ctrlI, false);

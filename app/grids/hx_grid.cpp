@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 
 namespace dw {
@@ -432,8 +433,9 @@ const CHxGrid::MenuResource* g_hxMenuResource = nullptr;
 void CHxGrid::SetMenuResource(const MenuResource* resource) { g_hxMenuResource = resource; }
 
 void CHxGrid::AddPopupMenuItems(int subMenu) {
-  if (!g_hxMenuResource || subMenu < 0 || subMenu >= static_cast<int>(g_hxMenuResource->size())) return;
-  for (const UGMenuItem& item : (*g_hxMenuResource)[subMenu]) AddMenuItem(item);
+  const MenuResource& resource = g_hxMenuResource ? *g_hxMenuResource : HxGridMenuResource(GetUiLanguage());
+  if (subMenu < 0 || subMenu >= static_cast<int>(resource.size())) return;
+  for (const UGMenuItem& item : resource[subMenu]) AddMenuItem(item);
 }
 
 void CHxGrid::ReplacePopupMenu(int subMenu) {

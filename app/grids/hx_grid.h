@@ -45,9 +45,9 @@ class CHxGrid : public CUGCtrl {
   }
   const std::string& GetPrivateClipboardFormat() const { return m_clipboardFormat; }
   unsigned GetPrivateClipboardFormatId() const { return m_clipboardFormatId; }
-  // The grid popup menu resource: its sub-menus by index, as the application's resources give
-  // them (one for the process; the application keeps it alive). Without it popup menus stay
-  // empty.
+  // The grid popup menu resource: its sub-menus by index (one for the process; the caller
+  // keeps it alive). Without one, the program's own in the interface's language
+  // (app/grids/hx_grid_menu.h).
   using MenuResource = std::vector<std::vector<UGMenuItem>>;
   static void SetMenuResource(const MenuResource* resource);
   // Appends the items of a sub-menu of the resource to the popup menu (nothing for an index

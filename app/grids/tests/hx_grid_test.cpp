@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/grids/hx_grid.h"
+#include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/tests/fake_view.h"
 
@@ -523,6 +524,38 @@ TEST(HxGridMenu, PopupMenuFollowsTheRowCapabilities) {
     EXPECT_TRUE(grid.GetPopupMenu().empty());
   }
   CHxGrid::SetMenuResource(nullptr);
+}
+
+// The program's own menu: a grid with line moves and Insert Row gets the edit items, the moves
+// and Insert Row; the grids' own sub-menus start with a separator; texts in the interface's
+// language.
+TEST(HxGridMenu, ProgramMenuInBothLanguages) {
+  using dw::UGMenuItem;
+  const dw::Language before = dw::GetUiLanguage();
+  auto ids = [](const std::vector<UGMenuItem>& items) {
+    std::vector<int> out;
+    for (const UGMenuItem& item : items) out.push_back(item.id);
+    return out;
+  };
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    NumberGrid grid;
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    EXPECT_EQ(ids(grid.GetPopupMenu()), (std::vector<int>{57635, 57634, 57637, 57632, 0, 57642, 32863, 32775, 0, 57636,
+                                                          32865, 57641, 0, 32862, 0, 32973, 32974, 32975, 32976, 0,
+                                                          32861}));
+    EXPECT_EQ(grid.GetPopupMenu()[1].text,
+              language == dw::Language::English ? L"&Copy\tCtrl+C" : L"コピー(&C)\tCtrl+C");
+    const CHxGrid::MenuResource& resource = dw::HxGridMenuResource(language);
+    ASSERT_EQ(resource.size(), 34u);
+    for (int sub : {2, 3, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 33}) {
+      ASSERT_FALSE(resource[sub].empty()) << sub;
+      EXPECT_TRUE(resource[sub].front().IsSeparator()) << sub;
+    }
+    EXPECT_EQ(ids(resource[20]), (std::vector<int>{0, 33201, 33190, 0, 32877, 32870, 32864}));
+  }
+  dw::SetUiLanguage(before);
 }
 
 }  // namespace

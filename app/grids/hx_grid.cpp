@@ -595,6 +595,13 @@ bool CHxGrid::LookupColumnDigits(int headingId, int* digits) const {
   return true;
 }
 
+void CHxGrid::SetCellFixedColor(int col, long row, bool fixed) {
+  const auto& s = Settings();
+  QuickSetTextColor(col, row, fixed ? s.m_clrGridFix : s.m_clrGridText);
+  QuickSetHTextColor(col, row, fixed ? s.m_clrGridFix : s.m_clrGridHiText);
+  RedrawCell(col, row);
+}
+
 // ---- Other callbacks
 
 void CHxGrid::OnGetCell(int col, long row, CUGCell* cell) {

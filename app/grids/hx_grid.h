@@ -128,6 +128,9 @@ class CHxGrid : public CUGCtrl {
   void GetSelectedColsAndRows(std::vector<unsigned>* cols, std::vector<unsigned>* rows);
   void SelectRowAt(long row);
   void ClearRowHighlight();
+  // A fixed value's text (and highlighted text) in "Grid color fix", else in the normal text
+  // colours; the cell is redrawn.
+  void SetCellFixedColor(int col, long row, bool fixed);
   void SetCellParam(int col, long row, CUGCell::Param value) { QuickSetParam(col, row, value); }
   CUGCell::Param GetCellParam(int col, long row) const;
   long FindRowByParam(CUGCell::Param value, int col) const;

@@ -199,6 +199,7 @@ class FixGrid : public RecordGrid {
   void SetCellFixFlag(bool fix, long row, int col) override {
     if (fix) fixed.insert({row, col});
     else fixed.erase({row, col});
+    SetCellFixedColor(col, row, fix);
   }
 };
 
@@ -228,11 +229,18 @@ TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
   EXPECT_FALSE(state.checked);
   grid.OnEditFix();
   EXPECT_EQ(grid.fixed.size(), 6u);  // columns 1 and 2 of three rows
+  CUGCell cell;
+  grid.GetCell(2, 1, &cell);
+  EXPECT_EQ(cell.GetTextColor(), grid.Settings().m_clrGridFix);
+  EXPECT_EQ(cell.GetHTextColor(), grid.Settings().m_clrGridFix);
   state = grid.OnUpdateEditFix();    // all fixed: it unfixes
   EXPECT_FALSE(state.fix);
   EXPECT_TRUE(state.checked);
   grid.OnEditFix();
   EXPECT_TRUE(grid.fixed.empty());
+  grid.GetCell(2, 1, &cell);
+  EXPECT_EQ(cell.GetTextColor(), grid.Settings().m_clrGridText);
+  EXPECT_EQ(cell.GetHTextColor(), grid.Settings().m_clrGridHiText);
 }
 
 std::wstring ZunCommandText(int id) {

@@ -330,4 +330,35 @@ TEST(UGWindow, TwoSideHeadingColumnsAreDrawnSideBySide) {
   EXPECT_EQ(colourAt(1, 12), wxColour(0, 0, 255));  // one column takes the whole heading
 }
 
+// The toolkit scrolls before the control can refuse: a refused view move scrolls back.
+TEST(UGWindow, ARefusedViewMoveScrollsBack) {
+  struct ViewGrid : CUGCtrl {
+    bool refuse = false;
+    int OnCanViewMove(int, long, int, long) override { return !refuse; }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 400);
+  host.Pump(100);
+  wxGrid* wx = host.window->GetGrid();
+  auto scroll = [&](int position) {
+    wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, position, wxVERTICAL);
+    event.SetEventObject(wx);
+    wx->GetEventHandler()->ProcessEvent(event);
+    host.Pump(100);
+    int x, y;
+    wx->GetViewStart(&x, &y);
+    return y;
+  };
+  grid.refuse = true;
+  EXPECT_EQ(scroll(60), 0);
+  EXPECT_EQ(grid.GetTopRow(), 0);
+  grid.refuse = false;
+  EXPECT_GT(scroll(60), 0);
+  EXPECT_GT(grid.GetTopRow(), 0);
+  const long top = grid.GetTopRow();
+  grid.refuse = true;
+  EXPECT_GT(scroll(0), 0);  // held where the control's top row is
+  EXPECT_EQ(grid.GetTopRow(), top);
+}
+
 }  // namespace

@@ -20,6 +20,12 @@ CHxGrid::MenuResource HxBuildMenuResource(bool english) {
   const UGMenuItem pipeCode = item(32877, L"Select Pipe Section Code...", L"管種コードの選択...");
   const UGMenuItem autoStrings = item(32870, L"Auto-generate Strings", L"文字列の自動生成");
   const UGMenuItem breakPoint = item(32864, L"Break Point\tF9", L"折れ点\tF9");
+  const UGMenuItem viewSpan = item(32796, L"View Span", L"スパンを表示");
+  const UGMenuItem asEndPoint = item(32970, L"As End Point...", L"流末に設定...");
+  const UGMenuItem divideRoute = item(32997, L"Divide Route", L"路線の分割");
+  const UGMenuItem divideSpan = item(32993, L"Divide Span", L"スパンの分割");
+  const UGMenuItem connectSpan = item(32994, L"Connect Span", L"スパンの接続");
+  const UGMenuItem designPipe = item(33004, L"Get Design Pipe Data", L"設計管データの取得");
   auto newDelete = [&](const wchar_t* newEn, const wchar_t* newJa, const wchar_t* delEn, const wchar_t* delJa) {
     return std::vector<UGMenuItem>{separator, item(33201, newEn, newJa), item(33190, delEn, delJa)};
   };
@@ -52,6 +58,25 @@ CHxGrid::MenuResource HxBuildMenuResource(bool english) {
   r[3] = {separator, fix};
   r[6] = {cut, copy, paste, item(57632, L"Remove", L"削除"), selectAll};
   r[14] = {separator, item(32905, L"Refresh\tF12", L"最新の情報に更新\tF12")};
+  // The manhole grid; the route grid in full and in the reduced mode; the web grid; the span
+  // grid in full and in the reduced mode; the longitudinal design grid.
+  r[8] = {separator, item(32876, L"Select Manhole Code", L"マンホールコードの選択"),
+          item(33234, L"Setting reduction of pipe length", L"管長控除の設定"), fix};
+  r[10] = {separator, item(32819, L"&Ground Level Interpolation...", L"地盤高の補間(&G)...")};
+  r[13] = join(newDelete(L"New Route", L"路線の新規作成", L"Delete Route", L"路線の削除"),
+               {separator, viewSpan, item(32998, L"&Connect Route", L"路線の接続(&C)"),
+                item(32819, L"&Ground Level Interpolation(&G)...", L"地盤高の補間(&G)..."), asEndPoint, fix});
+  r[15] = {separator,
+           item(32840, L"New Route", L"路線の新規作成"),
+           item(32969, L"Delete Route", L"路線の削除"),
+           item(32795, L"View Route", L"路線を表示"),
+           item(32790, L"Edit Web Info...", L"処理分区情報の編集..."),
+           item(32986, L"Change Inflow Order", L"流入順の変更"),
+           asEndPoint};
+  r[16] = join(newDelete(L"New Span", L"スパンの新規作成", L"Delete Span", L"スパンの削除"),
+               {divideRoute, divideSpan, connectSpan, pipeCode, designPipe, fix});
+  r[17] = {separator, pipeCode, designPipe, fix};
+  r[27] = {separator, divideRoute, divideSpan, connectSpan, pipeCode, breakPoint};
   r[18] = join(newDelete(L"New Out-of-area Inflow", L"区域外流入の新規作成", L"Delete New Out-of-area Inflow",
                          L"区域外流入の削除"),
                {pipeCode, autoStrings});

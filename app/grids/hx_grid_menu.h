@@ -7,7 +7,7 @@
 
 namespace dw {
 
-// Sub-menus whose items come with grids of their own are empty until those grids are built.
+// Sub-menu 30 (commands 33351 to 33356, whose texts come with their grid) is still empty.
 const CHxGrid::MenuResource& HxGridMenuResource(Language language);
 
 }  // namespace dw

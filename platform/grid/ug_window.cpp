@@ -766,7 +766,6 @@ void CUGWindow::SyncShape() {
   // What lies beyond the cells in the colour the control asks for.
   if (const std::uint32_t back = m_ctrl.OnGetDefBackColor(UG_GRID); back != kUGNoColor)
     m_grid->GetGridWindow()->SetBackgroundColour(UGColour(back));
-  if (m_ctrl.GetTabBackColor() != kUGNoColor) m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   // Selected cells in the highlight colours of the grid's default cell.
   CUGCell def;
   m_ctrl.GetGridDefault(&def);
@@ -851,7 +850,8 @@ void CUGWindow::TabsChanged() {
   m_tabs->DeleteAllPages();
   for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
   m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
-  if (m_ctrl.GetTabBackColor() != kUGNoColor) m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
+  if (m_ctrl.GetNumberTabs() > 0 && m_ctrl.GetTabBackColor() != kUGNoColor)
+    m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
   Layout();
 }

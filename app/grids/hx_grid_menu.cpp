@@ -97,6 +97,14 @@ CHxGrid::MenuResource HxBuildMenuResource(bool english) {
   r[28] = newDelete(L"New Coefficient Set", L"係数セットの新規作成", L"Delete Coefficient Set", L"係数セットの削除");
   r[29] = {separator, item(10623, L"Manhole Code Duplicate Check", L"マンホール番号の重複チェック"),
            item(10468, L"Percolation Amount Ratio Calculation...", L"浸透量比率の計算...")};
+  // The pipe-section grid.
+  r[30] = {separator,
+           item(33351, L"New Pipe Class...", L"管種の新規作成..."),
+           item(33352, L"Edit Pipe Class...", L"管種の編集..."),
+           item(33353, L"Delete Pipe Class", L"管種の削除"),
+           item(33354, L"Edit Pipe Section Group...", L"管断面グループの編集..."),
+           item(33355, L"Pipe Section Code Duplicate check", L"管断面コードの重複チェック"),
+           item(33356, L"Percolation amount ratio calculation...", L"浸透量比率の計算...")};
   r[31] = {separator, addRow};
   r[32] = {addRow};
   r[33] = {separator, item(33345, L"&Insert Row\tIns", L"行挿入(&I)\tIns")};

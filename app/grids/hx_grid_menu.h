@@ -7,7 +7,7 @@
 
 namespace dw {
 
-// Sub-menu 30 (commands 33351 to 33356, whose texts come with their grid) is still empty.
+// Sub-menus 0, 4, 5, 9, 11 and 12 hold nothing: no grid asks for them.
 const CHxGrid::MenuResource& HxGridMenuResource(Language language);
 
 }  // namespace dw

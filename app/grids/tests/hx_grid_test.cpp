@@ -549,7 +549,7 @@ TEST(HxGridMenu, ProgramMenuInBothLanguages) {
               language == dw::Language::English ? L"&Copy\tCtrl+C" : L"コピー(&C)\tCtrl+C");
     const CHxGrid::MenuResource& resource = dw::HxGridMenuResource(language);
     ASSERT_EQ(resource.size(), 34u);
-    for (int sub : {2, 3, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33}) {
+    for (int sub : {2, 3, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33}) {
       ASSERT_FALSE(resource[sub].empty()) << sub;
       EXPECT_TRUE(resource[sub].front().IsSeparator()) << sub;
     }

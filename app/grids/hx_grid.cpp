@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 
 namespace dw {
@@ -92,6 +93,7 @@ void CHxGrid::OnSetup() {
   SetTH_NumberRows(1);
   SetSH_NumberCols(1);
   SetUserSizingMode(1);
+  SetTabBackColor(kUGSysAppWorkspace);
   const int moveMode = Settings().m_nCellMoveMode;
   if (moveMode == 0) m_editor.SetCursorDir(UG_EDIT_RIGHT);
   else if (moveMode == 1) m_editor.SetCursorDir(UG_EDIT_DOWN);
@@ -333,8 +335,15 @@ int CHxGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& tex
   return ApplyEditedValue(col, row, 1, true, text, true);
 }
 
-int CHxGrid::OnCanMove(int, long, int, long) { return m_editAccepted; }
-int CHxGrid::OnCanViewMove(int, long, int, long) { return m_editAccepted; }
+// A refused value holds the cursor, and a drag over the grid ends on it.
+int CHxGrid::OnCanMove(int, long, int, long) {
+  if (!m_editAccepted) ReleaseMouseCapture();
+  return m_editAccepted;
+}
+int CHxGrid::OnCanViewMove(int, long, int, long) {
+  if (!m_editAccepted) ReleaseMouseCapture();
+  return m_editAccepted;
+}
 
 bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const std::wstring& text, bool interactive) {
   if (kind != 1) return UpdateCellValue(col, row, byText);
@@ -424,8 +433,9 @@ const CHxGrid::MenuResource* g_hxMenuResource = nullptr;
 void CHxGrid::SetMenuResource(const MenuResource* resource) { g_hxMenuResource = resource; }
 
 void CHxGrid::AddPopupMenuItems(int subMenu) {
-  if (!g_hxMenuResource || subMenu < 0 || subMenu >= static_cast<int>(g_hxMenuResource->size())) return;
-  for (const UGMenuItem& item : (*g_hxMenuResource)[subMenu]) AddMenuItem(item);
+  const MenuResource& resource = g_hxMenuResource ? *g_hxMenuResource : HxGridMenuResource(GetUiLanguage());
+  if (subMenu < 0 || subMenu >= static_cast<int>(resource.size())) return;
+  for (const UGMenuItem& item : resource[subMenu]) AddMenuItem(item);
 }
 
 void CHxGrid::ReplacePopupMenu(int subMenu) {
@@ -583,6 +593,13 @@ bool CHxGrid::LookupColumnDigits(int headingId, int* digits) const {
   if (it == Settings().m_gridDecimals.end()) return false;
   *digits = it->second;
   return true;
+}
+
+void CHxGrid::SetCellFixedColor(int col, long row, bool fixed) {
+  const auto& s = Settings();
+  QuickSetTextColor(col, row, fixed ? s.m_clrGridFix : s.m_clrGridText);
+  QuickSetHTextColor(col, row, fixed ? s.m_clrGridFix : s.m_clrGridHiText);
+  RedrawCell(col, row);
 }
 
 // ---- Other callbacks

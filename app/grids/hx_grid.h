@@ -45,9 +45,9 @@ class CHxGrid : public CUGCtrl {
   }
   const std::string& GetPrivateClipboardFormat() const { return m_clipboardFormat; }
   unsigned GetPrivateClipboardFormatId() const { return m_clipboardFormatId; }
-  // The grid popup menu resource: its sub-menus by index, as the application's resources give
-  // them (one for the process; the application keeps it alive). Without it popup menus stay
-  // empty.
+  // The grid popup menu resource: its sub-menus by index (one for the process; the caller
+  // keeps it alive). Without one, the program's own in the interface's language
+  // (app/grids/hx_grid_menu.h).
   using MenuResource = std::vector<std::vector<UGMenuItem>>;
   static void SetMenuResource(const MenuResource* resource);
   // Appends the items of a sub-menu of the resource to the popup menu (nothing for an index
@@ -128,6 +128,9 @@ class CHxGrid : public CUGCtrl {
   void GetSelectedColsAndRows(std::vector<unsigned>* cols, std::vector<unsigned>* rows);
   void SelectRowAt(long row);
   void ClearRowHighlight();
+  // A fixed value's text (and highlighted text) in "Grid color fix", else in the normal text
+  // colours; the cell is redrawn.
+  void SetCellFixedColor(int col, long row, bool fixed);
   void SetCellParam(int col, long row, CUGCell::Param value) { QuickSetParam(col, row, value); }
   CUGCell::Param GetCellParam(int col, long row) const;
   long FindRowByParam(CUGCell::Param value, int col) const;
@@ -139,6 +142,13 @@ class CHxGrid : public CUGCtrl {
   void ApplyDefaultRowHeight() { SetDefRowHeight(AutoFitColumns()); }
   void SetTopHeadingHeight(int height);
   void FitColumnsToWidth(int lastCol);
+  // Where a row move of a kind (0 up, 1 down, 4 top, 5 bottom) would take the current row:
+  // false when rows may not move, for any other kind, without a current row, or when the
+  // row already stands at that end.
+  bool GetLineMoveTarget(int kind, long* current, long* target) const;
+  // What the last state update of the line moves found (the keys Ctrl+U/T and Ctrl+D/B ask).
+  bool IsUpPossible() const { return m_upPossible; }
+  bool IsDownPossible() const { return m_downPossible; }
 
   bool IsModified() const { return m_modified; }
   void SetModified(bool modified) { m_modified = modified; }
@@ -170,6 +180,8 @@ class CHxGrid : public CUGCtrl {
   void OnTH_DClicked(int col, long row, bool processed) override;
   void OnSH_LClicked(int col, long row, int updn, bool processed) override;
   void OnCB_LClicked(int updn, bool processed) override;
+  // Takes the key when it is one of the grid's (exactly the modifiers named); the window
+  // forgets a taken key.
   void OnKeyDown(int* vcKey, bool processed) override;
   void OnCharDown(wchar_t* vcKey, bool processed) override;
   void OnGetCell(int col, long row, CUGCell* cell) override;
@@ -192,6 +204,17 @@ class CHxGrid : public CUGCtrl {
   int m_firstEditCol = 0;
   long m_firstEditRow = 0;
   std::wstring m_refusalText;
+  bool m_upPossible = false;
+  bool m_downPossible = false;
+  // Modifier sets a key acts with: exactly these, no other.
+  enum HxKeyMods : int { kHxModNone = 0, kHxModCtrl = 1, kHxModShift = 2, kHxModAlt = 4 };
+  int KeyModifiers() const {
+    return (CtrlDown() ? kHxModCtrl : 0) | (ShiftDown() ? kHxModShift : 0) | (AltDown() ? kHxModAlt : 0);
+  }
+  // The keys of the grid itself (Esc, Ctrl+Space, Ctrl+A, Ctrl+I, F2) and those of the edit,
+  // find and fix commands; true when the key was taken.
+  bool GridKey(int key, int mods);
+  bool CommandKey(int key, int mods);
   void MarkModified() {
     if (m_setupComplete) m_modified = true;
   }

@@ -12,7 +12,14 @@ constexpr int kHxFitMinWidth = 30;
 constexpr int kHxFitDropListExtra = 20;
 
 // Key codes as the window reports them (the toolkit's numbering of the special keys).
-enum : int { kHxKeyEscape = 27, kHxKeySpace = 32, kHxKeyF2 = 341 };
+enum : int {
+  kHxKeyDelete = 127,
+  kHxKeyEscape = 27,
+  kHxKeySpace = 32,
+  kHxKeyInsert = 322,
+  kHxKeyF2 = 341,
+  kHxKeyF10 = 349,
+};
 }  // namespace
 
 void CHxGrid::OnLClicked(int, long, int, bool processed) {
@@ -80,25 +87,51 @@ void CHxGrid::ClearRowHighlight() {
 
 void CHxGrid::OnKeyDown(int* vcKey, bool processed) {
   if (processed || GetNumberRows() == 0 || GetNumberCols() == 0) return;
-  const int key = *vcKey;
-  const bool plain = !CtrlDown() && !ShiftDown() && !AltDown();
-  const bool ctrlOnly = CtrlDown() && !ShiftDown() && !AltDown();
-  CUGCell cell;
-  GetCell(GetCurrentCol(), GetCurrentRow(), &cell);
-  if (key == kHxKeyEscape && plain) {
+  if (GetCurrentCol() < 0 || GetCurrentRow() < 0) return;
+  const int mods = KeyModifiers();
+  if (GridKey(*vcKey, mods) || CommandKey(*vcKey, mods)) *vcKey = 0;
+}
+
+bool CHxGrid::GridKey(int key, int mods) {
+  if (key == kHxKeyEscape && mods == kHxModNone) {
     ClearRowHighlight();
-  } else if (key == kHxKeySpace && ctrlOnly) {
+  } else if (key == kHxKeySpace && mods == kHxModCtrl) {
     SelectRowAt(GetCurrentRow());
-  } else if (key == kHxKeyF2 && plain) {
+  } else if (key == kHxKeyF2 && mods == kHxModNone) {
+    CUGCell cell;
+    GetCell(GetCurrentCol(), GetCurrentRow(), &cell);
     if (!cell.GetReadOnly()) StartEdit();
-  } else if ((key == 'A' || key == 'a') && ctrlOnly) {
+  } else if (key == 'A' && mods == kHxModCtrl) {
     OnCB_LClicked(1, false);
-  } else if ((key == 'I' || key == 'i') && ctrlOnly) {
+  } else if (key == 'I' && mods == kHxModCtrl) {
     if (CanAddRow()) AddRow();
   } else {
-    return;  // the edit commands' keys come with those commands
+    return false;
   }
-  *vcKey = 0;
+  return true;
+}
+
+// The keys that call the edit, find and fix commands (Alt+Space, Insert, Shift/Ctrl+Insert,
+// Delete, Ctrl+Delete, Ctrl+B/C/D/F/Shift+F/H/L/T/U/V/X, F10): one case each, beside the
+// commands they call. Letters arrive as their capitals.
+bool CHxGrid::CommandKey(int /*key*/, int /*mods*/) { return false; }
+
+bool CHxGrid::GetLineMoveTarget(int kind, long* current, long* target) const {
+  *current = GetCurrentRow();
+  *target = -1;
+  if (!m_rowMovesAllowed || GetNumberRows() == 0 || *current < 0) return false;
+  const long last = GetNumberRows() - 1;
+  switch (kind) {
+    case 0: *target = *current - 1; break;
+    case 1: *target = *current + 1; break;
+    case 4: *target = 0; break;
+    case 5: *target = last; break;
+    default: return false;
+  }
+  if (*target < 0 || *target > last) return false;
+  if ((kind == 0 || kind == 4) && *current == 0) return false;
+  if ((kind == 1 || kind == 5) && *current == last) return false;
+  return true;
 }
 
 std::pair<int, int> CHxGrid::MeasureCellText(const std::wstring& text, int marginClass) const {

@@ -90,6 +90,20 @@ void ZunSetupDefault(CZunGrid& grid, _COLATTRIBUTE& column, int col, const std::
   grid.SetColDefault(col, &cell);
 }
 
+// Gives the element a text when it differs from the one it shows; true when a ribbon button's
+// text changed.
+bool ZunSetCommandText(shell::CmdUIElement* ui, const std::wstring& text) {
+  if (ui->text == text) return false;
+  ui->text = text;
+  return ui->kind == shell::CmdUIElement::Ribbon;
+}
+
+std::wstring ZunFormat(std::wstring text, const std::wstring& arg) {
+  const auto mark = text.find(L"%1");
+  if (mark != std::wstring::npos) text.replace(mark, 2, arg);
+  return text;
+}
+
 }  // namespace
 
 // ---- CZunGrid
@@ -344,6 +358,64 @@ CZunGridX::FixState CZunGridX::OnUpdateEditFix() {
   state.enabled = found;
   state.checked = found && !state.fix;
   return state;
+}
+
+bool CZunGridX::OnUpdateEditFix(shell::CmdUIElement* ui) {
+  const FixState state = OnUpdateEditFix();
+  ui->disabled = !state.enabled;
+  ui->checked = state.checked;
+  if (state.subject.empty()) return false;  // no object in the row: the text stays
+  const bool ribbon = ui->kind == shell::CmdUIElement::Ribbon;
+  const int id = ribbon ? (state.fix ? kZunFixRibbonId : kZunUnfixRibbonId) : (state.fix ? kZunFixMenuId : kZunUnfixMenuId);
+  return ZunSetCommandText(ui, ZunFormat(LookupText(id), state.subject));
+}
+
+void CZunGridX::OnUpdateEditCut(shell::CmdUIElement* ui) {
+  ui->disabled = !(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && IsCellEditableAt(GetCurrentCol(), GetCurrentRow()));
+}
+
+void CZunGridX::OnUpdateEditPaste(shell::CmdUIElement* ui) {
+  ui->disabled = false;
+  const std::vector<std::int32_t> words = GetClipboardIds();
+  if (words.size() < 2) return;  // no object ids: text pastes
+  if (!IsEditable() || !m_host) {
+    ui->disabled = true;
+    return;
+  }
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const long web = m_host->GetWebIdOfObject(words[i]);
+    if (web == -1) {
+      GetClipboard()->Clear();
+      ui->disabled = true;
+      return;
+    }
+    if (web != 0 && web != m_host->GetCurrentWebId()) {
+      ui->disabled = true;
+      return;
+    }
+  }
+}
+
+bool CZunGridX::OnUpdateLockFrame(shell::CmdUIElement* ui) {
+  const bool locked = IsFrameLocked();
+  ui->checked = locked;
+  int col = 0;
+  long row = 0;
+  EnumFirstSelected(&col, &row);
+  ui->disabled = !(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && !(col == 0 && row == 0));
+  const bool menu = ui->kind == shell::CmdUIElement::MenuItem;
+  const int id = menu ? (locked ? kZunUnlockFrameMenuId : kZunLockFrameMenuId)
+                      : (locked ? kZunUnlockFrameBarId : kZunLockFrameBarId);
+  return ZunSetCommandText(ui, LookupText(id));
+}
+
+void CZunGridX::OnUpdateFindCurrentColumn(shell::CmdUIElement* ui) {
+  if (RowHasObject(GetCurrentRow())) ui->disabled = false;
+}
+
+void CZunGridX::OnSelectRow() {
+  ClearSelections();
+  SelectRowAt(GetCurrentRow());
 }
 
 void CZunGridX::OnEditFix() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/grids/hx_grid.h"
+#include "app/shell/model/record_sort.h"
 
 namespace dw {
 
@@ -33,6 +34,12 @@ struct _COLATTRIBUTE {
 inline constexpr int kZunUnitFormatId = 3299;  // "[%1]"
 inline constexpr int kZunOrderHeadingId = 2070;
 inline constexpr int kZunCellSubjectId = 2510;  // "Cell" 
+// The texts of the Fix/Unfix command (%1: the subject) on menus and toolbars, and on the
+// ribbon; those of Lock Window Frame on menus, and on toolbars and the ribbon.
+inline constexpr int kZunFixMenuId = 2065, kZunUnfixMenuId = 2066;
+inline constexpr int kZunFixRibbonId = 2860, kZunUnfixRibbonId = 2861;
+inline constexpr int kZunLockFrameMenuId = 2060, kZunUnlockFrameMenuId = 2063;
+inline constexpr int kZunLockFrameBarId = 2865, kZunUnlockFrameBarId = 2866;
 inline constexpr int kZunMinColumnWidth = 80;
 inline constexpr int kZunFixBitmapExtra = 12;
 
@@ -108,7 +115,25 @@ class CZunGridX : public CZunGrid {
     std::wstring subject;
   };
   FixState OnUpdateEditFix();
+  // The same state on the element that shows the command: disabled unless a fixable cell is
+  // selected, checked when it unfixes, its text "Fixing/Unfixing %1" on menus and toolbars or
+  // "Fix/Unfix %1" on the ribbon, replaced only when it differs. True when a ribbon button's
+  // text changed, so that the ribbon lays itself out again.
+  bool OnUpdateEditFix(shell::CmdUIElement* ui);
   void OnEditFix();
+
+  // States of the edit commands in a view grid: only rows that carry an object are cut, framed
+  // or searched. Paste is refused while the clipboard's object ids name an object the document
+  // no longer has (the clipboard is then emptied) or one of another web; plain text pastes.
+  // Lock Window Frame's text also tells whether the frame is locked (true: a ribbon button's
+  // text changed).
+  virtual void OnUpdateEditCut(shell::CmdUIElement* ui);
+  virtual void OnUpdateEditPaste(shell::CmdUIElement* ui);
+  virtual bool OnUpdateLockFrame(shell::CmdUIElement* ui);
+  virtual void OnUpdateFindCurrentColumn(shell::CmdUIElement* ui);
+  virtual void OnSelectRow();
+  // The frame is locked while columns or rows are held at the left or top.
+  bool IsFrameLocked() const { return GetLockedColumns() > 0 || GetLockedRows() > 0; }
 
   // The grid base's hooks under the layer's names.
   bool CanCreateRow(int col, long row, bool inserting) override;  // prepares row 0's defaults

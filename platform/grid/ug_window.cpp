@@ -301,14 +301,17 @@ class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
     m_row = row;
   }
   void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
-    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
-    if (cell.GetBackColor() != kUGNoColor) {
-      dc.SetPen(*wxTRANSPARENT_PEN);
-      dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
-      dc.DrawRectangle(rect);
-    }
+    FillBackground(dc, rect);
     wxGridColumnHeaderRendererDefault::DrawBorder(grid, dc, rect);
   }
+  void FillBackground(wxDC& dc, const wxRect& rect) const {
+    const CUGCell& cell = m_window.ViewCell(m_col, m_row);
+    if (cell.GetBackColor() == kUGNoColor) return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(UGColour(cell.GetBackColor())));
+    dc.DrawRectangle(rect);
+  }
+  CUGWindow& Window() const { return m_window; }
   void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
                  int vertAlign, int textOrientation) const override {
     const CUGCell& cell = m_window.ViewCell(m_col, m_row);
@@ -339,23 +342,53 @@ class CUGAttrProvider : public wxGridCellAttrProvider {
   }
   const wxGridRowHeaderRenderer& GetRowHeaderRenderer(int row) override {
     m_row.For(-1, row);
-    return m_rowAdapter.With(m_row);
+    return m_rowAdapter.With(m_row, row);
   }
 
  private:
-  // The row headings draw as the column headings do.
+  // The row headings draw as the column headings do. With two side-heading columns the outer
+  // one (-2) stands left of the inner one (-1), each drawn from its own cell.
   struct RowAdapter : wxGridRowHeaderRendererDefault {
-    const CUGHeadingRenderer* heading = nullptr;
-    const RowAdapter& With(const CUGHeadingRenderer& h) {
+    CUGHeadingRenderer* heading = nullptr;
+    long row = 0;
+    const RowAdapter& With(CUGHeadingRenderer& h, long r) {
       heading = &h;
+      row = r;
       return *this;
     }
+    // The rectangles of the outer and the inner column; the outer one is empty with one column.
+    std::pair<wxRect, wxRect> Split(const wxRect& rect) const {
+      const CUGCtrl& ctrl = heading->Window().GetCtrl();
+      wxRect outer = rect, inner = rect;
+      outer.width = ctrl.GetSH_NumberCols() < 2 ? 0 : std::clamp(ctrl.GetSH_ColWidth(-2), 0, rect.width);
+      inner.x += outer.width;
+      inner.width -= outer.width;
+      return {outer, inner};
+    }
     void DrawBorder(const wxGrid& grid, wxDC& dc, wxRect& rect) const override {
+      const auto [outer, inner] = Split(rect);
+      if (outer.width > 0) {
+        heading->For(-2, row);
+        heading->FillBackground(dc, outer);
+      }
+      heading->For(-1, row);
+      heading->FillBackground(dc, inner);
       wxGridRowHeaderRendererDefault::DrawBorder(grid, dc, rect);
+      if (outer.width > 0) {
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW)));
+        dc.DrawLine(inner.x - 1, inner.y, inner.x - 1, inner.GetBottom() + 1);
+      }
     }
     void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
                    int vertAlign, int textOrientation) const override {
-      heading->DrawLabel(grid, dc, value, rect, horizAlign, vertAlign, textOrientation);
+      const auto [outer, inner] = Split(rect);
+      if (outer.width > 0) {
+        heading->For(-2, row);
+        const wxString text(heading->Window().ViewCell(-2, row).GetText());
+        heading->DrawLabel(grid, dc, text, outer, horizAlign, vertAlign, textOrientation);
+      }
+      heading->For(-1, row);
+      heading->DrawLabel(grid, dc, value, inner, horizAlign, vertAlign, textOrientation);
     }
   };
   CUGHeadingRenderer m_col;
@@ -449,7 +482,16 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
     if (!m_ctrl.IsEditing()) event.Veto();
   });
-  m_grid->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CUGWindow::OnScroll, this);
+  // The toolkit scrolls first and cannot be stopped: the control hears the new top row
+  // afterwards, and a view move it refuses puts the view back.
+  for (const auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                          wxEVT_SCROLLWIN_THUMBRELEASE})
+    m_grid->Bind(type, &CUGWindow::OnScroll, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+    event.Skip();
+    CallAfter([this] { SyncTopRow(); });
+  });
   m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
     event.Skip();
     if (!m_ctrl.GetHints()) return;
@@ -808,6 +850,8 @@ void CUGWindow::TabsChanged() {
   m_tabs->DeleteAllPages();
   for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
   m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
+  if (m_ctrl.GetNumberTabs() > 0 && m_ctrl.GetTabBackColor() != kUGNoColor)
+    m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
   Layout();
 }
@@ -908,10 +952,29 @@ void CUGWindow::OnColSize(wxGridSizeEvent& event) {
 
 void CUGWindow::OnScroll(wxScrollWinEvent& event) {
   event.Skip();
+  CallAfter([this] { SyncTopRow(); });
+}
+
+void CUGWindow::SyncTopRow() {
+  if (m_syncing) return;
   int x, y;
   m_grid->CalcUnscrolledPosition(0, 0, &x, &y);
   const int row = m_grid->YToRow(y);
-  if (row >= 0) m_ctrl.SetTopRow(row);
+  if (row < 0 || row == m_ctrl.GetTopRow() || m_ctrl.SetTopRow(row) == UG_SUCCESS) return;
+  int unitX, unitY;
+  m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
+  const long top = m_ctrl.GetTopRow();
+  if (unitY > 0 && top < m_grid->GetNumberRows()) m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+}
+
+void CUGWindow::EndMouseCapture() {
+  // The grid hears the capture lost, so that it forgets the drag it was following.
+  wxWindow* cells = m_grid->GetGridWindow();
+  if (!cells->HasCapture()) return;
+  cells->ReleaseMouse();
+  wxMouseCaptureLostEvent lost(cells->GetId());
+  lost.SetEventObject(cells);
+  cells->GetEventHandler()->ProcessEvent(lost);
 }
 
 void CUGWindow::OnTabChanged(wxBookCtrlEvent& event) {

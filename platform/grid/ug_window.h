@@ -47,6 +47,7 @@ class CUGWindow : public wxPanel, public IUGView {
   bool ShowDropList(int col, long row, const std::vector<std::wstring>& entries, int current) override;
   bool ShowFindDialog(const std::wstring& title, int flags) override;
   void ShowMessage(const std::wstring& text) override;
+  void EndMouseCapture() override;
 
   // The open drop list, or null; the grid keeps the keyboard while it is open (Up, Down, Home,
   // End move in it, Enter chooses, Esc closes).
@@ -87,6 +88,8 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnLabelDClick(wxGridEvent& event);
   void OnColSize(wxGridSizeEvent& event);
   void OnScroll(wxScrollWinEvent& event);
+  // The control hears the row the toolkit scrolled to; a refusal scrolls back.
+  void SyncTopRow();
   void OnTabChanged(wxBookCtrlEvent& event);
   void OnEditorHidden(wxGridEvent& event);
   void OnFind(wxFindDialogEvent& event);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/grids/hx_grid.h"
+#include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/tests/fake_view.h"
 
@@ -50,6 +51,7 @@ class NumberGrid : public CHxGrid {
     return true;
   }
   void EnableAddOnEnter() { m_addRowOnEnter = true; }
+  void SetRowMoves(bool allowed) { m_rowMovesAllowed = allowed; }
   void SetRowNumberColumn(int col) { m_rowNumberColumn = col; }
 };
 
@@ -148,10 +150,98 @@ TEST_F(HxGridFixture, RefusedValueKeepsTheEditorOpenAndTheCell) {
   EXPECT_TRUE(grid.IsEditing());
   EXPECT_FALSE(grid.OnCanMove(0, 0, 0, 1));
   EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_ERROR);
+  EXPECT_GE(view.mouseReleases, 1);  // a drag over the grid stops on the refused cell
+  grid.SetNumberRows(40);
+  EXPECT_EQ(grid.SetTopRow(20), dw::UG_ERROR);  // nor does the view move away from it
+  EXPECT_EQ(grid.GetTopRow(), 0);
   EXPECT_EQ(grid.GetRefusalText(), L"negative");
   EXPECT_TRUE(grid.FinishEdit(L"3", false));
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_SUCCESS);
+  EXPECT_EQ(grid.SetTopRow(20), dw::UG_SUCCESS);
+}
+
+// Each key acts with exactly its modifiers; the keys of the edit commands pass to the window
+// until those commands take them.
+TEST_F(HxGridFixture, GridKeysActWithExactlyTheirModifiers) {
+  enum { kNone = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
+  struct Case {
+    const char* what;
+    int key, mods;
+    bool taken;
+    bool selectedAll, rowHighlighted, editing;
+    long rows;
+  } cases[] = {
+      {"Ctrl+A", 'A', kCtrl, true, true, false, false, 3},
+      {"Ctrl+Shift+A", 'A', kCtrl | kShift, false, false, false, false, 3},
+      {"Ctrl+Space", ' ', kCtrl, true, false, true, false, 3},
+      {"Alt+Ctrl+Space", ' ', kCtrl | kAlt, false, false, false, false, 3},
+      {"F2", 341, kNone, true, false, false, true, 3},
+      {"Shift+F2", 341, kShift, false, false, false, false, 3},
+      {"Ctrl+I without Add Row", 'I', kCtrl, true, false, false, false, 3},
+      {"Ctrl+C (an edit command's)", 'C', kCtrl, false, false, false, false, 3},
+      {"Esc", 27, kNone, true, false, false, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NumberGrid g;
+    dw::test::FakeUGView v;
+    g.AttachView(&v);
+    g.SetNumberRows(3);
+    g.GotoCell(0, 1);
+    g.SetModifiers(c.mods & kCtrl, c.mods & kShift, c.mods & kAlt);
+    int key = c.key;
+    g.OnKeyDown(&key, false);
+    EXPECT_EQ(key == 0, c.taken);
+    EXPECT_EQ(g.IsSelected(2, 2) && g.IsSelected(0, 0), c.selectedAll);
+    EXPECT_EQ(g.IsHighlightRow() && g.IsSelected(2, 1), c.rowHighlighted);
+    EXPECT_EQ(g.IsEditing(), c.editing);
+    EXPECT_EQ(g.GetNumberRows(), c.rows);
+    g.SetModifiers(false, false, false);
+  }
+  // F2 opens no editor on a read-only cell; a key that was already processed does nothing.
+  grid.SetNumberRows(2);
+  grid.QuickSetReadOnly(0, 0, true);
+  grid.GotoCell(0, 0);
+  int f2 = 341;
+  grid.OnKeyDown(&f2, false);
+  EXPECT_FALSE(grid.IsEditing());
+  grid.SetModifiers(true, false, false);
+  int ctrlA = 'A';
+  grid.OnKeyDown(&ctrlA, true);
+  EXPECT_EQ(ctrlA, 'A');
+  EXPECT_FALSE(grid.HasSelection());
+  grid.SetModifiers(false, false, false);
+}
+
+TEST_F(HxGridFixture, LineMoveTargetsStopAtTheEnds) {
+  struct Case {
+    long rows, current;
+    int kind;
+    bool allowed, ok;
+    long target;
+  } cases[] = {
+      {5, 2, 0, true, true, 1},   {5, 2, 1, true, true, 3},   {5, 2, 4, true, true, 0},
+      {5, 2, 5, true, true, 4},   {5, 0, 0, true, false, -1}, {5, 0, 4, true, false, 0},
+      {5, 4, 1, true, false, 5},  {5, 4, 5, true, false, 4},  {5, 2, 2, true, false, -1},
+      {5, 2, 3, true, false, -1}, {5, 2, 6, true, false, -1}, {5, 2, 0, false, false, -1},
+      {1, 0, 1, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.current << ", kind " << c.kind);
+    NumberGrid g;
+    dw::test::FakeUGView v;
+    g.AttachView(&v);
+    g.SetRowMoves(c.allowed);
+    g.SetNumberRows(c.rows);
+    g.GotoCell(0, c.current);
+    long current = -2, target = -2;
+    EXPECT_EQ(g.GetLineMoveTarget(c.kind, &current, &target), c.ok);
+    EXPECT_EQ(current, c.current);
+    if (c.ok) {
+      EXPECT_EQ(target, c.target);
+    }
+  }
 }
 
 TEST_F(HxGridFixture, EnterInTheLastRowAddsARowOnlyWhenAsked) {
@@ -183,6 +273,10 @@ TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities)
   EXPECT_EQ(grid.GetDropListTypeIndex(), list);
   EXPECT_EQ(grid.GetEditClass(), editor);
   EXPECT_TRUE(grid.CanInsertRow());
+  EXPECT_EQ(grid.GetNumberBitmaps(), 1);  // the heading bitmap, once
+  EXPECT_EQ(grid.GetTabBackColor(), dw::kUGSysAppWorkspace);
+  grid.SetCellParam(-1, 0, 1);
+  EXPECT_TRUE(grid.IsRowProcessable(0));  // a row with an object may be deleted
 
   dw::shell::CHxSettings slave;
   slave.m_bMasterMode = false;
@@ -196,6 +290,8 @@ TEST_F(HxGridFixture, RepeatedSetupAddsNothingAndSlaveModeClearsRowCapabilities)
     EXPECT_EQ(g.CanAddRow(), again);
     EXPECT_FALSE(g.CanInsertRowAtCursor());
     EXPECT_FALSE(g.CanAddRowOnEnter());
+    g.SetCellParam(-1, 0, 1);
+    EXPECT_FALSE(g.IsRowProcessable(0));  // row deletion stays cleared
     g.SetModifiers(true, false, false);
     int ctrlI = 'I';
     g.OnKeyDown(&ctrlI, false);
@@ -428,6 +524,38 @@ TEST(HxGridMenu, PopupMenuFollowsTheRowCapabilities) {
     EXPECT_TRUE(grid.GetPopupMenu().empty());
   }
   CHxGrid::SetMenuResource(nullptr);
+}
+
+// The program's own menu: a grid with line moves and Insert Row gets the edit items, the moves
+// and Insert Row; the grids' own sub-menus start with a separator; texts in the interface's
+// language.
+TEST(HxGridMenu, ProgramMenuInBothLanguages) {
+  using dw::UGMenuItem;
+  const dw::Language before = dw::GetUiLanguage();
+  auto ids = [](const std::vector<UGMenuItem>& items) {
+    std::vector<int> out;
+    for (const UGMenuItem& item : items) out.push_back(item.id);
+    return out;
+  };
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    NumberGrid grid;
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    EXPECT_EQ(ids(grid.GetPopupMenu()), (std::vector<int>{57635, 57634, 57637, 57632, 0, 57642, 32863, 32775, 0, 57636,
+                                                          32865, 57641, 0, 32862, 0, 32973, 32974, 32975, 32976, 0,
+                                                          32861}));
+    EXPECT_EQ(grid.GetPopupMenu()[1].text,
+              language == dw::Language::English ? L"&Copy\tCtrl+C" : L"コピー(&C)\tCtrl+C");
+    const CHxGrid::MenuResource& resource = dw::HxGridMenuResource(language);
+    ASSERT_EQ(resource.size(), 34u);
+    for (int sub : {2, 3, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33}) {
+      ASSERT_FALSE(resource[sub].empty()) << sub;
+      EXPECT_TRUE(resource[sub].front().IsSeparator()) << sub;
+    }
+    EXPECT_EQ(ids(resource[20]), (std::vector<int>{0, 33201, 33190, 0, 32877, 32870, 32864}));
+  }
+  dw::SetUiLanguage(before);
 }
 
 }  // namespace

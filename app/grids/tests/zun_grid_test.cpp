@@ -199,6 +199,7 @@ class FixGrid : public RecordGrid {
   void SetCellFixFlag(bool fix, long row, int col) override {
     if (fix) fixed.insert({row, col});
     else fixed.erase({row, col});
+    SetCellFixedColor(col, row, fix);
   }
 };
 
@@ -228,11 +229,164 @@ TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
   EXPECT_FALSE(state.checked);
   grid.OnEditFix();
   EXPECT_EQ(grid.fixed.size(), 6u);  // columns 1 and 2 of three rows
+  CUGCell cell;
+  grid.GetCell(2, 1, &cell);
+  EXPECT_EQ(cell.GetTextColor(), grid.Settings().m_clrGridFix);
+  EXPECT_EQ(cell.GetHTextColor(), grid.Settings().m_clrGridFix);
   state = grid.OnUpdateEditFix();    // all fixed: it unfixes
   EXPECT_FALSE(state.fix);
   EXPECT_TRUE(state.checked);
   grid.OnEditFix();
   EXPECT_TRUE(grid.fixed.empty());
+  grid.GetCell(2, 1, &cell);
+  EXPECT_EQ(cell.GetTextColor(), grid.Settings().m_clrGridText);
+  EXPECT_EQ(cell.GetHTextColor(), grid.Settings().m_clrGridHiText);
+}
+
+std::wstring ZunCommandText(int id) {
+  static const std::map<int, std::wstring> texts = {
+      {2510, L"Cell"},          {2065, L"Fixing %1\tF10"},         {2066, L"Unfixing %1\tF10"},
+      {2860, L"Fix %1"},        {2861, L"Unfix %1"},                {2060, L"Fixing window frame"},
+      {2063, L"Unfixing window frame"}, {2865, L"Fix frame"},       {2866, L"Unfix frame"}};
+  auto it = texts.find(id);
+  return it == texts.end() ? ZunTestText(id) : it->second;
+}
+
+TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
+  using Kind = dw::shell::CmdUIElement::Kind;
+  struct Case {
+    const char* what;
+    int col1;
+    long row1;
+    int col2;
+    long row2;  // col2 < 0: no selection, the current cell (col1, row1) alone
+    bool firstFixed;
+    Kind kind;
+    std::wstring shown, text;
+    bool disabled, checked, relayout;
+  } cases[] = {
+      {"a cell of a column that can't be fixed", 3, 1, -1, 0, false, Kind::MenuItem, L"", L"Fixing Cell\tF10", true,
+       false, false},
+      {"a fixable cell", 2, 1, -1, 0, false, Kind::MenuItem, L"", L"Fixing No\tF10", false, false, false},
+      {"a fixed cell on the ribbon", 2, 1, -1, 0, true, Kind::Ribbon, L"", L"Unfix No", false, true, true},
+      {"a block on the ribbon", 1, 0, 3, 2, false, Kind::Ribbon, L"", L"Fix Cell", false, false, true},
+      {"the ribbon already shows it", 1, 0, 3, 2, false, Kind::Ribbon, L"Fix Cell", L"Fix Cell", false, false, false},
+      {"a toolbar", 2, 1, -1, 0, false, Kind::ToolbarButton, L"", L"Fixing No\tF10", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixGrid grid;
+    grid.SetTextLookup(ZunCommandText);
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    grid.SetNumberRows(3);
+    for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
+    if (c.firstFixed) grid.fixed.insert({c.row1, c.col1});
+    grid.GotoCell(c.col1, c.row1);
+    if (c.col2 >= 0) grid.SelectRange(c.col1, c.row1, c.col2, c.row2);
+    dw::shell::CmdUIElement ui;
+    ui.kind = c.kind;
+    ui.text = c.shown;
+    EXPECT_EQ(grid.OnUpdateEditFix(&ui), c.relayout);
+    EXPECT_EQ(ui.text, c.text);
+    EXPECT_EQ(ui.disabled, c.disabled);
+    EXPECT_EQ(ui.checked, c.checked);
+  }
+}
+
+TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
+  RecordGrid grid;
+  grid.SetTextLookup(ZunCommandText);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);  // no records: the placeholder row
+  dw::shell::CmdUIElement cut, frame, find;
+  frame.kind = dw::shell::CmdUIElement::Ribbon;
+  find.disabled = true;
+  grid.OnUpdateEditCut(&cut);
+  EXPECT_TRUE(grid.OnUpdateLockFrame(&frame));
+  grid.OnUpdateFindCurrentColumn(&find);
+  EXPECT_TRUE(cut.disabled);
+  EXPECT_TRUE(frame.disabled);
+  EXPECT_EQ(frame.text, L"Fix frame");
+  EXPECT_TRUE(find.disabled);  // left as it was
+
+  grid.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
+  grid.GotoCell(2, 1);
+  grid.OnUpdateEditCut(&cut);
+  EXPECT_FALSE(grid.OnUpdateLockFrame(&frame));  // same text: no new layout
+  grid.OnUpdateFindCurrentColumn(&find);
+  EXPECT_FALSE(cut.disabled);
+  EXPECT_FALSE(frame.disabled);
+  EXPECT_FALSE(find.disabled);
+  grid.QuickSetReadOnly(2, 1, true);  // a read-only cell is not cut
+  grid.GotoCell(2, 1);
+  grid.OnUpdateEditCut(&cut);
+  EXPECT_TRUE(cut.disabled);
+  grid.GotoCell(0, 0);  // the top-left cell holds no frame
+  grid.OnUpdateLockFrame(&frame);
+  EXPECT_TRUE(frame.disabled);
+
+  grid.GotoCell(2, 2);
+  grid.SelectRange(0, 0, 3, 0);
+  grid.OnSelectRow();  // the selection gives way to the current row
+  EXPECT_TRUE(grid.IsHighlightRow());
+  EXPECT_FALSE(grid.IsSelected(1, 0));
+  EXPECT_TRUE(grid.IsSelected(1, 2));
+  grid.OnUpdateEditCut(&cut);
+  grid.OnUpdateLockFrame(&frame);
+  EXPECT_TRUE(cut.disabled);
+  EXPECT_TRUE(frame.disabled);
+
+  grid.LockColumns(2);
+  dw::shell::CmdUIElement menu;
+  menu.kind = dw::shell::CmdUIElement::MenuItem;
+  EXPECT_FALSE(grid.OnUpdateLockFrame(&menu));
+  EXPECT_TRUE(menu.checked);
+  EXPECT_EQ(menu.text, L"Unfixing window frame");
+}
+
+// A host whose document knows some objects by web.
+struct WebHost : dw::IZunGridHost {
+  std::map<long, long> webs;
+  long GetWebIdOfObject(long id) const override {
+    auto it = webs.find(id);
+    return it == webs.end() ? -1 : it->second;
+  }
+  long GetCurrentWebId() const override { return 5; }
+};
+
+TEST(ZunGridX, PasteRefusesObjectsOfOtherWebsAndForgetsVanishedOnes) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> ids;  // empty: text on the clipboard
+    bool editable, disabled, cleared;
+  } cases[] = {
+      {"text", {}, false, false, false},
+      {"objects of this web and of none", {11, 12}, true, false, false},
+      {"an object of another web", {11, 13}, true, true, false},
+      {"an object the document no longer has", {11, 99}, true, true, true},
+      {"a grid that takes no rows", {11}, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WebHost host;
+    host.webs = {{11, 5}, {12, 0}, {13, 7}};
+    RecordGrid grid;
+    grid.SetHost(&host);
+    dw::CUGFakeClipboard clipboard;
+    grid.SetClipboard(&clipboard);
+    if (!c.editable) grid.DisallowRows();
+    dw::test::FakeUGView view;
+    grid.AttachView(&view);
+    if (c.ids.empty()) clipboard.SetText(L"1\t2");
+    else clipboard.SetBlocks({{"HxGrid", dw::UGEncodeIdBlock(c.ids)}}, nullptr);
+    dw::shell::CmdUIElement ui;
+    ui.disabled = true;
+    grid.OnUpdateEditPaste(&ui);
+    EXPECT_EQ(ui.disabled, c.disabled);
+    EXPECT_EQ(clipboard.HasFormat("HxGrid"), !c.ids.empty() && !c.cleared);
+  }
 }
 
 }  // namespace

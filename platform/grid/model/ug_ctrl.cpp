@@ -602,6 +602,7 @@ int CUGCtrl::SetTopRow(long row) {
   row = std::clamp(row, 0L, std::max(rows - 1, 0L));
   const long old = S().topRow;
   if (row == old) return UG_SUCCESS;
+  if (!OnCanViewMove(S().curCol, old, S().curCol, row)) return UG_ERROR;
   S().topRow = row;
   if (m_view) m_view->ScrollToRow(row);
   OnTopRowChange(old, row);

@@ -107,6 +107,8 @@ class IUGView {
   virtual bool ShowFindDialog(const std::wstring& /*title*/, int /*flags*/) { return false; }
   // A message of the control's own (the find dialog's not-found text).
   virtual void ShowMessage(const std::wstring& /*text*/) {}
+  // Ends a drag over the cells: the mouse is no longer held by the grid.
+  virtual void EndMouseCapture() {}
 };
 
 // One item of a popup menu: a command (id and text), a separator (id 0, no items) or a
@@ -256,6 +258,13 @@ class CUGCtrl {
   bool ToggleCheck(int col, long row);
   bool SpinStep(int col, long row, bool up);
   bool PressButton(int col, long row);
+  // The background of the tabs (kUGNoColor: the toolkit's).
+  void SetTabBackColor(std::uint32_t color) { m_tabBackColor = color; }
+  std::uint32_t GetTabBackColor() const { return m_tabBackColor; }
+  // Ends a drag over the cells (a callback that refuses a move calls it).
+  void ReleaseMouseCapture() {
+    if (m_view) m_view->EndMouseCapture();
+  }
   // The sort arrow's drawing style (accepted, kept for the renderer).
   void SetSortArrowStyle(int style) { m_arrowStyle = style; }
   int GetSortArrowStyle() const { return m_arrowStyle; }
@@ -287,6 +296,7 @@ class CUGCtrl {
   int GetCurrentCol() const;
   long GetCurrentRow() const;
   long GetTopRow() const;
+  // Scrolls the view to a top row; OnCanViewMove may refuse it (UG_ERROR, nothing moves).
   int SetTopRow(long row);
   int MoveCurrentRow(long delta) { return GotoRow(GetCurrentRow() + delta); }
 
@@ -471,6 +481,7 @@ class CUGCtrl {
   int m_defFont = -1;
   int m_multiSelect = 0;
   int m_arrowStyle = 0;
+  std::uint32_t m_tabBackColor = kUGNoColor;
   bool m_highlightRow = false;
   bool m_paint = true;
   bool m_editing = false;

@@ -18,6 +18,7 @@ class FakeUGView : public IUGView {
   int dropListCurrent = -1;
   std::wstring findTitle;
   std::wstring message;
+  int mouseReleases = 0;
   int VisibleRows() const override { return visibleRows; }
   int CellAreaWidth() const override { return areaWidth; }
   void Refresh() override { ++refreshes; }
@@ -39,6 +40,7 @@ class FakeUGView : public IUGView {
     return true;
   }
   void ShowMessage(const std::wstring& text) override { message = text; }
+  void EndMouseCapture() override { ++mouseReleases; }
 };
 
 // The contract suite's host for the fake.

@@ -1,6 +1,7 @@
 // The grid control's window: the contract suite on the wxGrid adapter, the table that asks the
 // model only for the cells it draws, and keys typed through the toolkit.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -295,6 +296,69 @@ TEST(UGWindow, DraggingSelectsABlockInTheControl) {
   EXPECT_EQ(grid.GetCurrentRow(), 1);
   EXPECT_EQ(grid.CopySelectedText(), L"1,1\t1,2\n2,1\t2,2\n3,1\t3,2\n");
   EXPECT_FALSE(grid.IsSelected(0, 0));
+}
+
+// Two side-heading columns: the outer one left of the inner one, each in its own cell's colour.
+TEST(UGWindow, TwoSideHeadingColumnsAreDrawnSideBySide) {
+  CUGCtrl grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 2, 3);
+  ASSERT_EQ(grid.SetSH_NumberCols(2), dw::UG_SUCCESS);
+  grid.SetSH_Width(80);
+  grid.SetSH_ColWidth(-2, 30);
+  grid.SetSH_ColWidth(-1, 50);
+  grid.QuickSetBackColor(-2, 1, 0x000000FF);  // red
+  grid.QuickSetBackColor(-1, 1, 0x00FF0000);  // blue
+  host.Pump();
+  wxGrid* wx = host.window->GetGrid();
+  auto colourAt = [&](int sideColumns, int x) {
+    grid.SetSH_NumberCols(sideColumns);
+    wxBitmap bitmap(80, 28);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxRect rect(0, 0, 80, 28);
+    const wxGridRowHeaderRenderer& renderer = wx->GetTable()->GetAttrProvider()->GetRowHeaderRenderer(1);
+    renderer.DrawBorder(*wx, dc, rect);
+    renderer.DrawLabel(*wx, dc, "", rect, wxALIGN_LEFT, wxALIGN_CENTRE, wxHORIZONTAL);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(x, 14), image.GetGreen(x, 14), image.GetBlue(x, 14));
+  };
+  EXPECT_EQ(colourAt(2, 12), wxColour(255, 0, 0));
+  EXPECT_EQ(colourAt(2, 60), wxColour(0, 0, 255));
+  EXPECT_EQ(colourAt(1, 12), wxColour(0, 0, 255));  // one column takes the whole heading
+}
+
+// The toolkit scrolls before the control can refuse: a refused view move scrolls back.
+TEST(UGWindow, ARefusedViewMoveScrollsBack) {
+  struct ViewGrid : CUGCtrl {
+    bool refuse = false;
+    int OnCanViewMove(int, long, int, long) override { return !refuse; }
+  } grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 400);
+  host.Pump(100);
+  wxGrid* wx = host.window->GetGrid();
+  auto scroll = [&](int position) {
+    wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBRELEASE, position, wxVERTICAL);
+    event.SetEventObject(wx);
+    wx->GetEventHandler()->ProcessEvent(event);
+    host.Pump(100);
+    int x, y;
+    wx->GetViewStart(&x, &y);
+    return y;
+  };
+  grid.refuse = true;
+  EXPECT_EQ(scroll(60), 0);
+  EXPECT_EQ(grid.GetTopRow(), 0);
+  grid.refuse = false;
+  EXPECT_GT(scroll(60), 0);
+  EXPECT_GT(grid.GetTopRow(), 0);
+  const long top = grid.GetTopRow();
+  grid.refuse = true;
+  EXPECT_GT(scroll(0), 0);  // held where the control's top row is
+  EXPECT_EQ(grid.GetTopRow(), top);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ void CHxGrid::OnKeyDown(int* vcKey, bool processed) {
     OnCB_LClicked(1, false);
   } else if ((key == 'I' || key == 'i') && ctrlOnly) {
     if (CanAddRow()) AddRow();
-  } else {
-    return;  // the edit commands' keys come with those commands
+  } else if (!OnEditCommandKey(key)) {
+    return;
   }
   *vcKey = 0;
 }

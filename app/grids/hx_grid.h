@@ -7,10 +7,12 @@
 // control's model, and the window comes from platform/grid.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/grids/search_settings.h"
 #include "app/shell/model/hx_settings.h"
 #include "platform/grid/model/ug_ctrl.h"
 #include "platform/grid/ug_clipboard.h"
@@ -281,7 +283,29 @@ class CHxGrid : public CUGCtrl {
   virtual void Refresh() {}
   void OnEditFind();
   void OnFindCurrentColumn();
-  virtual void OnEditReplace() {}
+
+  // ---- Find and replace (hx_grid_find.cpp). Replace opens the modeless replace dialog once
+  // (owner: the window that gets its messages, null the grid's own); its buttons arrive as
+  // OnFindNext, OnReplace and OnReplaceAll, its closing as OnFindReplaceClose.
+  void OnEditReplace(void* owner = nullptr);
+  IHxReplaceDialog* GetReplaceDialog() const { return m_replaceDialog.get(); }
+  void OnFindNext();
+  void OnReplace();
+  void OnReplaceAll();
+  void OnFindReplaceClose();
+  // Searches from (*col, *row) in the options' direction, round the grid once at most; true
+  // with the matching cell in (*col, *row). Continuing: the first cell examined is the one
+  // after the given cell and the stop cell is the last; else the given cell is the first and
+  // the cell before the stop cell the last.
+  bool FindNextMatch(const std::wstring& text, int* col, long* row, int stopCol, long stopRow, bool continuing);
+  // Hands a replaced text to the cell's object by the cell's value kind; false when the hook
+  // or the cell's kind does not allow it.
+  bool ReplaceCellText(int col, long row, const std::wstring& text);
+  // The options a search uses (the open dialog's when there is one).
+  void SetSearchOptions(const HxSearchSettings& settings, bool selectionOnly) {
+    m_searchOptions = settings;
+    m_searchSelectionOnly = selectionOnly;
+  }
   // The keys of the edit and search commands; true when the key was one of them.
   bool OnEditCommandKey(int key);
   // Routes a command of the Edit menu to its operation (update false) or its state handler
@@ -337,6 +361,12 @@ class CHxGrid : public CUGCtrl {
   bool m_frameLocked = false;
   bool m_upPossible = false;
   bool m_downPossible = false;
+  // Find and replace.
+  void ShowNotFound(const std::wstring& text);
+  void LoadSearchOptions();
+  std::unique_ptr<IHxReplaceDialog> m_replaceDialog;
+  HxSearchSettings m_searchOptions;
+  bool m_searchSelectionOnly = false;
 };
 
 }  // namespace dw

@@ -9,8 +9,8 @@
 
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
+#include "app/grids/hx_grid_values.h"
 #include "base/app/user_interface.h"
-#include "base/text/number_text.h"
 #include "base/text/split.h"
 #include "platform/text/codepage.h"
 
@@ -67,21 +67,6 @@ std::wstring HxTrimField(const std::wstring& text) {
   const auto first = text.find_first_not_of(L" \t\r\n");
   if (first == std::wstring::npos) return {};
   return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
-}
-
-bool HxReadInt(const std::wstring& text, long* value) {
-  std::int32_t v = 0;
-  if (!zun_get_int(text.c_str(), v, true)) return false;
-  *value = v;
-  return true;
-}
-
-bool HxReadReal(const std::wstring& text, int decimals, double* value) {
-  double v = 0;
-  const bool ok = decimals >= 0 ? zun_get_double(text.c_str(), decimals, v, true, nullptr) : zun_strtod(text.c_str(), v);
-  if (!ok || !std::isfinite(v)) return false;
-  *value = v;
-  return true;
 }
 
 std::wstring HxIntText(long value) { return std::to_wstring(value); }
@@ -155,13 +140,13 @@ bool CHxGrid::CopySelectionToClipboard() {
   switch (GetCellValueKind(cell)) {
     case kHxValueInt: {
       long value;
-      if (!HxReadInt(text, &value)) return false;
+      if (!hxgrid::ReadInt(text, &value)) return false;
       blocks[kFormatInteger] = HxLe32(static_cast<std::uint32_t>(value));
       break;
     }
     case kHxValueReal: {
       double value;
-      if (!HxReadReal(text, cell.GetNumberDecimals(), &value)) return false;
+      if (!hxgrid::ReadReal(text, cell.GetNumberDecimals(), &value)) return false;
       blocks[kFormatDouble] = HxLe64(value);
       break;
     }
@@ -341,10 +326,10 @@ void CHxGrid::SetCellValueAt(int col, long row, int kind, const std::wstring& te
     case kHxValueText:
       if (target == kHxValueInt) {
         long value;
-        if (HxReadInt(text, &value)) takeInt(value);
+        if (hxgrid::ReadInt(text, &value)) takeInt(value);
       } else if (target == kHxValueReal) {
         double value;
-        if (HxReadReal(text, cell.GetNumberDecimals(), &value)) takeReal(value);
+        if (hxgrid::ReadReal(text, cell.GetNumberDecimals(), &value)) takeReal(value);
       } else if (target == kHxValueText) {
         takeText(text);
       } else if (target == kHxValueList) {
@@ -663,7 +648,7 @@ bool CHxGrid::RouteCommand(int id, HxCmdState* state) {
       update ? state->Enable(GetNumberRows() > 0) : OnFindCurrentColumn();
       return true;
     case kHxCmdFindAllColumns: if (!update) OnEditFind(); return true;
-    case kHxCmdReplace: if (!update) OnEditReplace(); return true;
+    case kHxCmdReplace: if (!update) OnEditReplace(nullptr); return true;
     case kHxCmdRefresh:
       if (!update && (GetNumberRows() > 1 || (GetNumberRows() == 1 && RowHasObject(0)))) Refresh();
       return true;
@@ -702,7 +687,7 @@ bool CHxGrid::OnEditCommandKey(int key) {
   else if (letter == 'C') OnEditCopy();
   else if (letter == 'D') { if (m_downPossible) OnLineMove(kHxMoveDown); }
   else if (letter == 'F') OnEditFind();
-  else if (letter == 'H') OnEditReplace();
+  else if (letter == 'H') OnEditReplace(nullptr);
   else if (letter == 'L') OnLockFrame();
   else if (letter == 'T') { if (m_upPossible) OnLineMove(kHxMoveTop); }
   else if (letter == 'U') { if (m_upPossible) OnLineMove(kHxMoveUp); }

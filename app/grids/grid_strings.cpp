@@ -11,6 +11,8 @@ constexpr StringResource kGridStrings[] = {
     {IDS_GRID_DELETE_ROW_MENU, L"行の削除(&D)\tCtrl+Del", L"Delete row(&D)\tCtrl+Del"},
     {IDS_GRID_FIND_ALL_COLUMNS, L"全列の検索", L"Search all columns"},
     {IDS_GRID_FIND_CURRENT_COLUMN, L"現在列の検索", L"Search current column"},
+    {IDS_GRID_DIRECTION_ROW, L"行", L"Row"},
+    {IDS_GRID_DIRECTION_COLUMN, L"列", L"Column"},
     {IDS_GRID_SEARCH_NOT_FOUND, L"文字列 '%1' が見つかりません。", L"String '%1' not found."},
     {IDS_GRID_SEARCH_ERROR, L"検索エラー", L"Search error"},
     {IDS_GRID_CLEAR_VALUE, L"値の消去", L"Clear value"},

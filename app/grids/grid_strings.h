@@ -15,6 +15,8 @@ enum : uint32_t {
   IDS_GRID_DELETE_ROW_MENU = 2068,       // "Delete row(&D)\tCtrl+Del"
   IDS_GRID_FIND_ALL_COLUMNS = 2499,      // find dialog title
   IDS_GRID_FIND_CURRENT_COLUMN = 2504,   // find dialog title
+  IDS_GRID_DIRECTION_ROW = 2645,         // the replace dialog's direction box
+  IDS_GRID_DIRECTION_COLUMN = 2646,
   IDS_GRID_SEARCH_NOT_FOUND = 2647,      // %1 the searched text
   IDS_GRID_SEARCH_ERROR = 2648,          // message box title
   IDS_GRID_CLEAR_VALUE = 2863,           // ribbon

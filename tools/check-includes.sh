@@ -45,7 +45,7 @@ declare -A allowed=(
   # The main program's dialog windows, over the headless dialog rules of app/dialogs.
   [app/dialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/grids switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

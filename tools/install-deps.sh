@@ -23,6 +23,8 @@ PACKAGES=(
   xvfb xauth fonts-ipafont-gothic
   # an independent reader and writer of the desktop clipboard for the grid's clipboard tests
   xclip
+  # the bytes of a typed clipboard block as another program reads them (grid Copy test)
+  xxd
   # independent readers that tests hold our output files against (iconv of the
   # code page 932 lists comes with libc-bin, the csv reader with python3)
   libxml2-utils libc-bin

@@ -445,14 +445,11 @@ void CHxGrid::ReplacePopupMenu(int subMenu) {
 
 // ---- Clipboard
 
-std::vector<std::int32_t> CHxGrid::GetClipboardIds() {
-  std::string bytes;
-  if (!m_clipboard || !m_clipboard->GetBlock(m_clipboardFormat, &bytes)) return {};
-  return UGDecodeIdBlock(bytes);
-}
+std::vector<std::int32_t> CHxGrid::GetClipboardIds() { return ReadClipboardIdBlock(true); }
 
 bool CHxGrid::ClearClipboardIfHolds(std::int32_t id) {
-  const std::vector<std::int32_t> words = GetClipboardIds();
+  // Every id of the block counts here: the object named may be gone already.
+  const std::vector<std::int32_t> words = ReadClipboardIdBlock(false);
   if (words.size() < 2 || std::find(words.begin() + 1, words.end(), id) == words.end()) return false;
   return m_clipboard->Clear();
 }

@@ -7,10 +7,12 @@
 // control's model, and the window comes from platform/grid.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/grids/search_settings.h"
 #include "app/shell/model/hx_settings.h"
 #include "platform/grid/model/ug_ctrl.h"
 #include "platform/grid/ug_clipboard.h"
@@ -19,6 +21,47 @@ namespace dw {
 
 // Value kinds of a cell.
 enum HxValueKind : int { kHxValueInt = 0, kHxValueReal = 1, kHxValueText = 2, kHxValueList = 3, kHxValueCheck = 4 };
+
+// The Edit commands a grid view routes to its grid.
+enum : int {
+  kHxCmdEditClear = 57632,
+  kHxCmdEditCopy = 57634,
+  kHxCmdEditCut = 57635,
+  kHxCmdFindAllColumns = 57636,
+  kHxCmdEditPaste = 57637,
+  kHxCmdReplace = 57641,
+  kHxCmdSelectAll = 57642,
+  kHxCmdSelectColumn = 32775,
+  kHxCmdFix = 32784,
+  kHxCmdInsertRow = 32861,
+  kHxCmdLockFrame = 32862,
+  kHxCmdSelectRow = 32863,
+  kHxCmdFindCurrentColumn = 32865,
+  kHxCmdRefresh = 32905,
+  kHxCmdLineUp = 32973,
+  kHxCmdLineDown = 32974,
+  kHxCmdMoveTop = 32975,
+  kHxCmdMoveBottom = 32976,
+  kHxCmdLockFrame2 = 33181,
+  kHxCmdDeleteRow = 33190,
+  kHxCmdInsertRow2 = 33201,
+  kHxCmdMoveCursorDown = 33344,
+};
+
+// The state of a command as a command-state update sees it: what shows it (0 unknown, 1 menu
+// item, 2 toolbar button, 3 ribbon button) and what the handler decides. A handler sets the
+// text only when it differs; `relayout` asks the ribbon to lay itself out again.
+struct HxCmdState {
+  int kind = 0;
+  bool enabled = true;
+  bool checked = false;
+  std::wstring text;
+  bool relayout = false;
+  void Enable(bool on) { enabled = on; }
+  void SetCheck(bool on) { checked = on; }
+  // Sets the text when it differs; a ribbon button is laid out again.
+  void SetText(const std::wstring& newText);
+};
 
 class CHxGrid : public CUGCtrl {
  public:
@@ -191,6 +234,93 @@ class CHxGrid : public CUGCtrl {
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
   std::uint32_t OnGetDefBackColor(int section) override;
 
+  // ---- Edit commands (hx_grid_edit.cpp): clipboard, Clear, rows, moves, frame lock, selection.
+  // Typed clipboard formats of single values.
+  static constexpr const char* kFormatString = "hxstring";
+  static constexpr const char* kFormatInteger = "hxinteger";
+  static constexpr const char* kFormatDouble = "hxdouble";
+  static constexpr const char* kFormatCombo = "hxcombo";
+  static constexpr const char* kFormatCheckbox = "hxcheckbox";
+  // What the object-id block carries beside its ids: the open document's tag and the rows'
+  // object kind. A block of another document or kind is refused. Views set it before setup.
+  void SetClipboardOrigin(std::int32_t documentTag, std::int32_t objectKind) {
+    m_clipboardDocument = documentTag;
+    m_clipboardKind = objectKind;
+  }
+  // Whether a pasted id names an object the document knows; unknown ids are skipped.
+  virtual bool IsKnownObjectId(std::int32_t) { return true; }
+  // The object-id block of the ids: the count, the ids, then the grid's document tag and kind.
+  std::string EncodeIdBlock(const std::vector<std::int32_t>& ids) const;
+  void OnEditCopy();
+  bool CopySelectionToClipboard();
+  void OnEditCut();
+  void OnUpdateEditCut(HxCmdState* state);
+  void OnEditPaste();
+  bool PasteFromClipboard();
+  void OnUpdateEditPaste(HxCmdState* state) { state->Enable(true); }
+  void OnUpdateEditCopy(HxCmdState*) {}
+  void OnUpdateAddRow(HxCmdState*) {}
+  void OnUpdateEditReplace(HxCmdState* state) { state->Enable(true); }
+  // True while a paste runs: the hooks see the paste as typed with Ctrl held.
+  bool IsPasteRun() const { return m_pasteRun; }
+  void ForEachSelectedCell(int kind, const std::wstring& text, long integer, double real);
+  void SetCellValueAt(int col, long row, int kind, const std::wstring& text, long integer, double real);
+  void PasteTextBlock(const std::vector<std::wstring>& lines);
+  void OnEditClear();
+  void OnUpdateEditClear(HxCmdState* state);
+  void OnInsertRow(bool atCursor);
+  void OnUpdateInsertRow(HxCmdState* state);
+  void OnDeleteRow() { DeleteSelectedRows(); }
+  void OnUpdateDeleteRow(HxCmdState* state) { state->Enable(CanDeleteSelectedRows()); }
+  void DeleteSelectedRows();
+  bool CanDeleteSelectedRows();
+  // Row moves: kinds 0 up, 1 down, 4 top, 5 bottom.
+  enum : int { kHxMoveUp = 0, kHxMoveDown = 1, kHxMoveTop = 4, kHxMoveBottom = 5 };
+  void OnLineMove(int kind);
+  void OnUpdateLineMove(HxCmdState* state, int commandId);
+  void OnLockFrame();
+  void OnUpdateLockFrame(HxCmdState* state);
+  bool IsFrameLocked() const { return m_frameLocked; }
+  virtual void OnSelectRow();
+  void OnSelectColumn();
+  void OnSelectAll();
+  void OnMoveCursorDown();
+  void OnUpdateMoveCursorDown(HxCmdState* state);
+  int GetEnterDirection() const { return m_editor.GetCursorDir(); }
+  virtual void OnFix() {}
+  void OnUpdateFix(HxCmdState* state) { state->Enable(true); }
+  virtual void Refresh() {}
+  void OnEditFind();
+  void OnFindCurrentColumn();
+
+  // ---- Find and replace (hx_grid_find.cpp). Replace opens the modeless replace dialog once
+  // (owner: the window that gets its messages, null the grid's own); its buttons arrive as
+  // OnFindNext, OnReplace and OnReplaceAll, its closing as OnFindReplaceClose.
+  void OnEditReplace(void* owner = nullptr);
+  IHxReplaceDialog* GetReplaceDialog() const { return m_replaceDialog.get(); }
+  void OnFindNext();
+  void OnReplace();
+  void OnReplaceAll();
+  void OnFindReplaceClose();
+  // Searches from (*col, *row) in the options' direction, round the grid once at most; true
+  // with the matching cell in (*col, *row). Continuing: the first cell examined is the one
+  // after the given cell and the stop cell is the last; else the given cell is the first and
+  // the cell before the stop cell the last.
+  bool FindNextMatch(const std::wstring& text, int* col, long* row, int stopCol, long stopRow, bool continuing);
+  // Hands a replaced text to the cell's object by the cell's value kind; false when the hook
+  // or the cell's kind does not allow it.
+  bool ReplaceCellText(int col, long row, const std::wstring& text);
+  // The options a search uses (the open dialog's when there is one).
+  void SetSearchOptions(const HxSearchSettings& settings, bool selectionOnly) {
+    m_searchOptions = settings;
+    m_searchSelectionOnly = selectionOnly;
+  }
+  // The keys of the edit and search commands; true when the key was one of them.
+  bool OnEditCommandKey(int key);
+  // Routes a command of the Edit menu to its operation (update false) or its state handler
+  // (update true, with the state); false when the grid has no such command.
+  bool RouteCommand(int commandId, HxCmdState* state);
+
  protected:
   // Derived grids set these in their constructor or setup.
   bool m_addRowOnEnter = false;
@@ -220,6 +350,9 @@ class CHxGrid : public CUGCtrl {
   }
 
  private:
+  // The words of the grid's object-id block (count first), empty when absent, damaged or of
+  // another document or kind; with knownOnly the ids the document does not know are left out.
+  std::vector<std::int32_t> ReadClipboardIdBlock(bool knownOnly);
   bool IsNumericCell(const CUGCell& cell, bool* real) const;
 
   std::map<int, int> m_sheetSources;
@@ -241,6 +374,17 @@ class CHxGrid : public CUGCtrl {
   bool m_modified = false;
   bool m_editAccepted = true;
   bool m_highlightLocked = false;
+  // Edit commands.
+  std::int32_t m_clipboardDocument = 0;
+  std::int32_t m_clipboardKind = 0;
+  bool m_pasteRun = false;
+  bool m_frameLocked = false;
+  // Find and replace.
+  void ShowNotFound(const std::wstring& text);
+  void LoadSearchOptions();
+  std::unique_ptr<IHxReplaceDialog> m_replaceDialog;
+  HxSearchSettings m_searchOptions;
+  bool m_searchSelectionOnly = false;
 };
 
 }  // namespace dw

@@ -114,7 +114,7 @@ bool CHxGrid::GridKey(int key, int mods) {
 // The keys that call the edit, find and fix commands (Alt+Space, Insert, Shift/Ctrl+Insert,
 // Delete, Ctrl+Delete, Ctrl+B/C/D/F/Shift+F/H/L/T/U/V/X, F10): one case each, beside the
 // commands they call. Letters arrive as their capitals.
-bool CHxGrid::CommandKey(int /*key*/, int /*mods*/) { return false; }
+bool CHxGrid::CommandKey(int key, int /*mods*/) { return OnEditCommandKey(key); }
 
 bool CHxGrid::GetLineMoveTarget(int kind, long* current, long* target) const {
   *current = GetCurrentRow();

@@ -131,9 +131,7 @@ class CZunGridX : public CZunGrid {
   virtual void OnUpdateEditPaste(shell::CmdUIElement* ui);
   virtual bool OnUpdateLockFrame(shell::CmdUIElement* ui);
   virtual void OnUpdateFindCurrentColumn(shell::CmdUIElement* ui);
-  virtual void OnSelectRow();
-  // The frame is locked while columns or rows are held at the left or top.
-  bool IsFrameLocked() const { return GetLockedColumns() > 0 || GetLockedRows() > 0; }
+  void OnSelectRow() override;
 
   // The grid base's hooks under the layer's names.
   bool CanCreateRow(int col, long row, bool inserting) override;  // prepares row 0's defaults

@@ -376,7 +376,7 @@ TEST_F(HxGridFixture, ObjectIdBlockIsReadAndClearedByTheIdsItNames) {
   EXPECT_TRUE(grid.GetClipboardIds().empty());  // no clipboard given
   grid.SetClipboard(&clipboard);
   EXPECT_EQ(grid.GetPrivateClipboardFormat(), "HxGrid");
-  clipboard.SetBlocks({{"HxGrid", dw::UGEncodeIdBlock({7, -9})}}, nullptr);
+  clipboard.SetBlocks({{"HxGrid", grid.EncodeIdBlock({7, -9})}}, nullptr);
   EXPECT_EQ(grid.GetClipboardIds(), (std::vector<std::int32_t>{3, 7, -9}));
   EXPECT_FALSE(grid.ClearClipboardIfHolds(3));  // the count is no id
   EXPECT_FALSE(grid.ClearClipboardIfHolds(8));
@@ -401,8 +401,8 @@ TEST_F(HxGridFixture, ObjectIdBlockIsReadAndClearedByTheIdsItNames) {
     EXPECT_FALSE(grid.ClearClipboardIfHolds(5)) << c.what;
     EXPECT_TRUE(clipboard.HasFormat("HxGrid")) << c.what;
   }
-  // Words past the count are not read.
-  clipboard.SetBlocks({{"HxGrid", std::string("\x02\x00\x00\x00\x05\x00\x00\x00\x06\x00\x00\x00", 12)}}, nullptr);
+  // Words past the count and the document's tag and kind are not read.
+  clipboard.SetBlocks({{"HxGrid", grid.EncodeIdBlock({5}) + std::string("\x06\x00\x00\x00", 4)}}, nullptr);
   EXPECT_EQ(grid.GetClipboardIds(), (std::vector<std::int32_t>{2, 5}));
 
   // A grid of another object kind keeps its own format, registered once per name.
@@ -412,7 +412,7 @@ TEST_F(HxGridFixture, ObjectIdBlockIsReadAndClearedByTheIdsItNames) {
   dw::test::FakeUGView v;
   spans.AttachView(&v);
   EXPECT_TRUE(spans.GetClipboardIds().empty());
-  clipboard.SetBlocks({{"span", dw::UGEncodeIdBlock({4})}}, nullptr);
+  clipboard.SetBlocks({{"span", spans.EncodeIdBlock({4})}}, nullptr);
   EXPECT_EQ(spans.GetClipboardIds(), (std::vector<std::int32_t>{2, 4}));
   EXPECT_TRUE(grid.GetClipboardIds().empty());
   EXPECT_EQ(spans.GetPrivateClipboardFormatId(), dw::UGRegisterClipboardFormat("span"));

@@ -653,6 +653,13 @@ int CUGCtrl::StartEdit(wchar_t key) {
   return UG_SUCCESS;
 }
 
+int CUGCtrl::StartEditWithText(const std::wstring& text) {
+  if (StartEdit() != UG_SUCCESS) return UG_ERROR;
+  m_editText = text;
+  if (m_view) m_view->ShowEditor(S().curCol, S().curRow, m_editText);
+  return UG_SUCCESS;
+}
+
 bool CUGCtrl::EditKey(wchar_t* key, const std::wstring& text, int selStart, int selEnd) {
   if (!m_editing) return false;
   m_editor->SetEditState(text, selStart, selEnd);

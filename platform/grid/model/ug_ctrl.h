@@ -302,6 +302,8 @@ class CUGCtrl {
 
   // Editing.
   int StartEdit(wchar_t key = 0);
+  // Starts editing with the given text in the editor in place of the cell's.
+  int StartEditWithText(const std::wstring& text);
   bool IsEditing() const { return m_editing; }
   // A key typed into the editor: OnEditVerify decides. False refuses it (not inserted).
   bool EditKey(wchar_t* key, const std::wstring& text, int selStart, int selEnd);

@@ -1,0 +1,46 @@
+#pragma once
+// The base of the dialogs that host one grid: it owns the grid and its window, routes the Edit
+// commands to the grid, keeps the grid's column widths and row heights in the dialog's data
+// (the widths only when the dialog keeps them or "auto column width" is off; otherwise the
+// columns are fitted to the dialog's width), saves that layout on OK and on Cancel, and leaves
+// Enter and Esc to the grid's cell editor while it edits.
+#include <memory>
+
+#include "app/dialogs/wx/hx_resize_dialog.h"
+#include "app/grids/parent_grid_rules.h"
+
+namespace dw {
+class CHxGrid;
+class CUGWindow;
+}  // namespace dw
+
+class CDlgParentGrid : public CHxResizeDialog {
+ public:
+  explicit CDlgParentGrid(uint32_t templateId);
+  ~CDlgParentGrid() override;
+
+  dw::CHxGrid* GetGrid() const { return m_pGrid.get(); }
+  dw::CUGWindow* GetGridWindow() const { return m_gridWindow; }
+  void SaveGridLayout();
+  void RestoreGridLayout();
+  bool ColumnsFitted() const { return m_rules && m_rules->ColumnsFitted(); }
+
+  void OnOK() override;
+  void OnCancel() override;
+
+ protected:
+  // Derived dialogs create their grid and place its window (after Create, before showing).
+  dw::CUGWindow* AttachGrid(std::unique_ptr<dw::CHxGrid> grid, wxWindowID id = wxID_ANY);
+  void OnShowWindow(bool show, uint32_t status) override;
+  void OnSizeChanged(int32_t cx, int32_t cy) override;
+
+  bool m_bKeepColumnWidths = false;
+
+ private:
+  dw::HxDialogValues Values();
+  dw::CHxParentGridRules& Rules();
+
+  std::unique_ptr<dw::CHxGrid> m_pGrid;
+  dw::CUGWindow* m_gridWindow = nullptr;
+  std::unique_ptr<dw::CHxParentGridRules> m_rules;
+};

@@ -1,0 +1,118 @@
+// A sample grid-hosting dialog: the layout kept in its dialog data comes back when the dialog
+// opens again (also after Cancel), fitted columns fill the grid's width, the Edit commands
+// reach the grid, and its picture in both languages.
+#include "app/dialogs/wx/dlg_parent_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/sizer.h>
+
+#include "app/dialogs/wx/dialog_layout.h"
+#include "app/dialogs/wx/tests/dialog_test_env.h"
+#include "app/grids/hx_grid.h"
+#include "app/shell/model/hx_settings.h"
+#include "platform/grid/ug_window.h"
+#include "widgets/tests/gui_harness.h"
+
+namespace dlg_parent_grid_test {
+
+using dw::test::Pump;
+
+class SampleGrid : public dw::CHxGrid {
+ public:
+  void OnSetup() override {
+    CHxGrid::OnSetup();
+    SetNumberCols(3);
+    QuickSetText(0, -1, dw::dialogs::DialogText(L"管渠番号", L"Pipe No"));
+    QuickSetText(1, -1, dw::dialogs::DialogText(L"延長", L"Length"));
+    QuickSetText(2, -1, dw::dialogs::DialogText(L"備考", L"Note"));
+  }
+};
+
+class SampleGridDialog : public CDlgParentGrid {
+ public:
+  explicit SampleGridDialog(const dw::shell::CHxSettings* settings) : CDlgParentGrid(9230) {
+    Create(nullptr, wxID_ANY, dw::dialogs::DialogText(L"グリッドの例", L"Grid sample"));
+    auto grid = std::make_unique<SampleGrid>();
+    grid->SetSettings(settings);
+    dw::CHxGrid* g = grid.get();
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    wxWindow* window = AttachGrid(std::move(grid));
+    window->SetMinSize(wxSize(420, 160));
+    top->Add(window, 1, wxEXPAND | wxALL, 6);
+    top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(top);
+    g->SetNumberRows(3);
+    for (long r = 0; r < 3; ++r) {
+      g->QuickSetText(0, r, L"P-" + std::to_wstring(r + 1));
+      g->QuickSetText(1, r, std::to_wstring(12 + r * 3) + L".50");
+    }
+  }
+
+ protected:
+  bool OnInitDialog() override {
+    SetDialogName(L"SampleGridDialog");
+    return CDlgParentGrid::OnInitDialog();
+  }
+};
+
+class ParentGridWindow : public DialogWindowTest {};
+
+TEST_F(ParentGridWindow, CancelKeepsTheLayoutAndManagedWidthsReturn) {
+  dw::shell::CHxSettings settings;
+  settings.m_bAutoColumnWidth = false;
+  auto* d = new SampleGridDialog(&settings);
+  d->Show();
+  Pump(100);
+  EXPECT_FALSE(d->ColumnsFitted());
+  d->GetGrid()->SetColWidth(1, 77);
+  d->GetGrid()->SetRowHeight(2, 33);
+  d->OnCancel();
+  d->Destroy();
+  Pump();
+
+  auto* again = new SampleGridDialog(&settings);
+  again->Show();
+  Pump(100);
+  EXPECT_EQ(again->GetGrid()->GetColWidth(1), 77);
+  EXPECT_EQ(again->GetGrid()->GetRowHeight(2), 33);
+  // The Edit commands reach the grid.
+  again->GetGrid()->GotoCell(0, 1);
+  wxCommandEvent selectAll(wxEVT_MENU, dw::kHxCmdSelectAll);
+  again->GetEventHandler()->ProcessEvent(selectAll);
+  EXPECT_TRUE(again->GetGrid()->IsSelected(2, 2));
+  again->SetStoreOnCancel(false);
+  again->Destroy();
+  Pump();
+}
+
+TEST_F(ParentGridWindow, AutoWidthFitsTheColumnsAtTheFirstShowing) {
+  dw::shell::CHxSettings settings;  // "auto column width" on
+  auto* d = new SampleGridDialog(&settings);
+  d->Show();
+  Pump(100);
+  EXPECT_TRUE(d->ColumnsFitted());
+  int sum = 0;
+  for (int c = 0; c < 3; ++c) sum += d->GetGrid()->GetColWidth(c);
+  EXPECT_EQ(sum, d->GetGrid()->GetView()->CellAreaWidth());
+  d->SetStoreOnCancel(false);
+  d->Destroy();
+  Pump();
+}
+
+TEST_F(ParentGridWindow, PictureInBothLanguages) {
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    dw::shell::CHxSettings settings;
+    auto* d = new SampleGridDialog(&settings);
+    d->Show();
+    Pump(150);
+    EXPECT_FALSE(
+        dw::test::SaveScreenshot(d, lang == dw::Language::Japanese ? "parent_grid_ja" : "parent_grid_en").empty());
+    d->SetStoreOnCancel(false);
+    d->Destroy();
+    Pump();
+  }
+}
+
+}  // namespace dlg_parent_grid_test

@@ -1,0 +1,35 @@
+#include "app/grids/grid_strings.h"
+
+namespace dw {
+
+namespace {
+
+constexpr StringResource kGridStrings[] = {
+    {IDS_GRID_LOCK_FRAME_MENU, L"ウィンドウ枠の固定", L"Fixing window frame"},
+    {IDS_GRID_UNLOCK_FRAME_MENU, L"ウィンドウ枠固定の解除", L"Unfixing window frame"},
+    {IDS_GRID_CLEAR_VALUE_MENU, L"値の消去(&D)\tDel", L"Erase value(&D)\tDel"},
+    {IDS_GRID_DELETE_ROW_MENU, L"行の削除(&D)\tCtrl+Del", L"Delete row(&D)\tCtrl+Del"},
+    {IDS_GRID_FIND_ALL_COLUMNS, L"全列の検索", L"Search all columns"},
+    {IDS_GRID_FIND_CURRENT_COLUMN, L"現在列の検索", L"Search current column"},
+    {IDS_GRID_DIRECTION_ROW, L"行", L"Row"},
+    {IDS_GRID_DIRECTION_COLUMN, L"列", L"Column"},
+    {IDS_GRID_SEARCH_NOT_FOUND, L"文字列 '%1' が見つかりません。", L"String '%1' not found."},
+    {IDS_GRID_SEARCH_ERROR, L"検索エラー", L"Search error"},
+    {IDS_GRID_CLEAR_VALUE, L"値の消去", L"Clear value"},
+    {IDS_GRID_DELETE_ROW, L"行の削除", L"Delete Row"},
+    {IDS_GRID_LOCK_FRAME, L"枠の固定", L"Fixing window frame"},
+    {IDS_GRID_UNLOCK_FRAME, L"枠固定の解除", L"Unfixing window frame"},
+    {IDS_GRID_NOT_ALL_CLEARED, L"値を消去できなかった項目があります。", L"Some items did not clear the value."},
+    {IDS_GRID_FIND_NOT_FOUND, L"文字列 '%1' が見つかりません。", L"String '%1' not found."},
+};
+
+}  // namespace
+
+ModuleHandle GetGridModuleHandle() {
+  static const CModule module("DrainWrightGrids", kGridStrings);
+  return &module;
+}
+
+std::wstring LoadGridString(uint32_t id) { return LoadResString(GetGridModuleHandle(), id); }
+
+}  // namespace dw

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/grids/grid_key_codes.h"
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
 #include "app/grids/hx_grid_values.h"
@@ -17,9 +18,6 @@
 namespace dw {
 
 namespace {
-
-// Key codes as the window reports them (the toolkit's numbering of the special keys).
-enum : int { kHxKeyDelete = 127, kHxKeySpaceBar = 32, kHxKeyInsert = 322, kHxKeyF10 = 349 };
 
 // More ids than any grid shows: a count beyond it is a damaged block, not a selection.
 constexpr std::size_t kHxMaxClipboardIds = 1u << 20;
@@ -658,7 +656,7 @@ bool CHxGrid::OnEditCommandKey(int key) {
   GetCell(col, row, &cell);
   const bool writable = !cell.GetReadOnly() && !QuickGetText(col, row).empty();
   const int letter = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-  if (key == kHxKeySpaceBar && altOnly) OnSelectColumn();
+  if (key == kHxKeySpace && altOnly) OnSelectColumn();
   else if (key == kHxKeyInsert && plain) { if (CanInsertRowAtCursor()) OnInsertRow(true); }
   else if (key == kHxKeyInsert && shiftOnly) OnEditPaste();
   else if (key == kHxKeyInsert && ctrlOnly) OnEditCopy();

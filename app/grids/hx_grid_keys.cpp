@@ -2,6 +2,7 @@
 // columns to their texts and to the window.
 #include <algorithm>
 
+#include "app/grids/grid_key_codes.h"
 #include "app/grids/hx_grid.h"
 
 namespace dw {
@@ -11,15 +12,6 @@ constexpr int kHxFitMaxWidth = 1024;
 constexpr int kHxFitMinWidth = 30;
 constexpr int kHxFitDropListExtra = 20;
 
-// Key codes as the window reports them (the toolkit's numbering of the special keys).
-enum : int {
-  kHxKeyDelete = 127,
-  kHxKeyEscape = 27,
-  kHxKeySpace = 32,
-  kHxKeyInsert = 322,
-  kHxKeyF2 = 341,
-  kHxKeyF10 = 349,
-};
 }  // namespace
 
 void CHxGrid::OnLClicked(int, long, int, bool processed) {

@@ -179,7 +179,7 @@ TEST_F(HxGridFixture, GridKeysActWithExactlyTheirModifiers) {
       {"F2", 341, kNone, true, false, false, true, 3},
       {"Shift+F2", 341, kShift, false, false, false, false, 3},
       {"Ctrl+I without Add Row", 'I', kCtrl, true, false, false, false, 3},
-      {"Ctrl+C (an edit command's)", 'C', kCtrl, false, false, false, false, 3},
+      {"Ctrl+C (an edit command's: copies, selects nothing)", 'C', kCtrl, true, false, false, false, 3},
       {"Esc", 27, kNone, true, false, false, false, 3},
   };
   for (const Case& c : cases) {

@@ -338,7 +338,10 @@ TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
   EXPECT_TRUE(cut.disabled);
   EXPECT_TRUE(frame.disabled);
 
-  grid.LockColumns(2);
+  grid.ClearSelections();
+  grid.GotoCell(2, 1);
+  grid.OnLockFrame();
+  ASSERT_EQ(grid.GetLockedColumns(), 2);
   dw::shell::CmdUIElement menu;
   menu.kind = dw::shell::CmdUIElement::MenuItem;
   EXPECT_FALSE(grid.OnUpdateLockFrame(&menu));
@@ -380,7 +383,7 @@ TEST(ZunGridX, PasteRefusesObjectsOfOtherWebsAndForgetsVanishedOnes) {
     dw::test::FakeUGView view;
     grid.AttachView(&view);
     if (c.ids.empty()) clipboard.SetText(L"1\t2");
-    else clipboard.SetBlocks({{"HxGrid", dw::UGEncodeIdBlock(c.ids)}}, nullptr);
+    else clipboard.SetBlocks({{"HxGrid", grid.EncodeIdBlock(c.ids)}}, nullptr);
     dw::shell::CmdUIElement ui;
     ui.disabled = true;
     grid.OnUpdateEditPaste(&ui);

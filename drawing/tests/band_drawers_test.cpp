@@ -123,11 +123,16 @@ TEST_F(DrawerFrameTest, PensAndLineFlags) {
 TEST_F(DrawerFrameTest, APageWithoutRowsDrawsNothingAndSucceeds) {
   const CDrawbeltdat* band = Band(33, {{L"dbddtmline", L"1"}});
   BandPage page(&store);  // not building: no layout rows
-  for (int type : {0, 5, 14, 18, 22, 23, 26, 33, 34, 46}) {
-    const dw::drawing::BeltDrawer drawer = dw::drawing::FindBeltDrawer(dw::drawing::BeltTable::First, type);
-    ASSERT_NE(nullptr, drawer) << type;
-    EXPECT_EQ(1, drawer(page, type, *band, 0, 0)) << type;
+  using dw::drawing::BeltTable;
+  for (BeltTable table : {BeltTable::First, BeltTable::Second}) {
+    for (int type : {0, 5, 14, 15, 16, 17, 18, 22, 23, 26, 33, 34, 35, 36, 37, 38, 39, 40, 41, 46}) {
+      const dw::drawing::BeltDrawer drawer = dw::drawing::FindBeltDrawer(table, type);
+      ASSERT_NE(nullptr, drawer) << type;
+      EXPECT_EQ(1, drawer(page, type, *band, 0, 0)) << type;
+    }
   }
+  EXPECT_NE(dw::drawing::FindBeltDrawer(BeltTable::First, 0), dw::drawing::FindBeltDrawer(BeltTable::Second, 0))
+      << "the blank band has a second drawer of its own";
   EXPECT_EQ(0, page.GetEntSize());
 }
 

@@ -9,11 +9,21 @@
 #include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
+#include "solver/span/route_cache.h"
+#include "solver/span/span_cale.h"
 
 namespace dw::drawing {
 
 CBeltRun::CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
     : m_page(page), m_band(band), m_index(index), m_offset(offset) {}
+
+CBeltRun::~CBeltRun() = default;
+
+bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
+  // The store does not change while a band is drawn, so one cache serves the whole call.
+  if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
+  return cale.SpanCaleInit(Store(), nullptr, spanId, false, false, m_routeCache.get()) != 0;
+}
 
 CObjectManager* CBeltRun::Store() const { return m_page.GetStore(); }
 

@@ -23,6 +23,7 @@
 // draws that item (the band pass then shows the band type's message).
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class CCalcfig;
 class CSpan;
 class CObjectManager;
 class CProfileLayoutDat;
+class CSpanCale;
+namespace dw::solver {
+class CRouteCache;
+}
 
 namespace dw::drawing {
 
@@ -72,7 +77,7 @@ struct BeltSpan {
 class CBeltRun {
  public:
   CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
-  virtual ~CBeltRun() = default;
+  virtual ~CBeltRun();
   CBeltRun(const CBeltRun&) = delete;
   CBeltRun& operator=(const CBeltRun&) = delete;
 
@@ -140,6 +145,9 @@ class CBeltRun {
   void BandLine(const BeltRow& row, double x, DrawPenType type);
   // The inter-item lines (IG) at the change points of the span (the page's current list).
   void ChangePointLines(const BeltRow& row, const BeltSpan& span);
+  // Sets up the span calculation of a span (no error sink): the routes' orders and related
+  // records are listed once per call, not once per span. False when it cannot be set up.
+  bool SetUpSpan(CSpanCale& cale, int32_t spanId);
 
  private:
   bool LoadSettings();
@@ -157,6 +165,7 @@ class CBeltRun {
   int m_revisionOperation = 0, m_revisionMode = 0;
   double m_revision = 0;
   int m_figFlag = 0, m_bandDigits = 0, m_bandMode = 0;
+  std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
 };
 
 // Runs a drawer of the type on the page: the shape the band registry calls.

@@ -77,7 +77,7 @@ class CLevelBeltRun : public CBeltRun {
     if (m_atSegments && !page.add_kukandata(span.id, m_items)) return false;
 
     CSpanCale cale;
-    if (cale.SpanCaleInit(Store(), nullptr, span.id, false, false) == 0) return false;
+    if (!SetUpSpan(cale, span.id)) return false;
     SpanLevels levels;
     if (!Levels(cale, span, levels)) return false;
 

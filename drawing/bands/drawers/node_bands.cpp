@@ -90,7 +90,7 @@ class CStepBeltRun : public CBeltRun {
     if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
     if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
     CSpanCale cale;
-    if (cale.SpanCaleInit(Store(), nullptr, span.id, false, false) == 0) return false;
+    if (!SetUpSpan(cale, span.id)) return false;
     if (IM()) InterItemLine(row, span.x, 14);
     // No span has been drawn before the row's first: "the previous span" reads as the smallest.
     const int kind = m_kind == 2 && span.first ? 1 : m_kind;
@@ -106,7 +106,7 @@ class CStepBeltRun : public CBeltRun {
     int32_t next = 0;
     if (Store()->GetLowerSpan(span.id, next) && next != 0) {
       CSpanCale cale;
-      if (cale.SpanCaleInit(Store(), nullptr, next, false, false) == 0) return false;
+      if (!SetUpSpan(cale, next)) return false;
       step = Step(cale, m_kind, span.id);
     }
     if (IM()) InterItemLine(row, span.endX, 14);

@@ -33,7 +33,7 @@ class CVelocityBeltRun : public CBeltRun {
     if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
     if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
     CSpanCale cale;
-    if (cale.SpanCaleInit(Store(), nullptr, span.id, false, false) == 0) return false;
+    if (!SetUpSpan(cale, span.id)) return false;
     // The route minimum runs over the whole route: asked once per route and call.
     auto known = m_routeMinimum.find(span.routeId);
     if (known == m_routeMinimum.end()) {
@@ -95,7 +95,7 @@ class CWaterDepthBeltRun : public CBeltRun {
     if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
     if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
     CSpanCale cale;
-    if (cale.SpanCaleInit(Store(), nullptr, span.id, false, false) == 0) return false;
+    if (!SetUpSpan(cale, span.id)) return false;
     double depth = 0;
     if (m_kind == 0 && cale.calcWaterDepth(&depth) == 0) return false;
     if (IM()) InterItemLine(row, span.x, 14);

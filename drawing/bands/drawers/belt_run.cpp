@@ -17,6 +17,13 @@ namespace dw::drawing {
 CBeltRun::CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
     : m_page(page), m_band(band), m_index(index), m_offset(offset) {}
 
+CBeltRun::CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset, const wchar_t* figKey,
+                   const wchar_t* figModeKey)
+    : CBeltRun(page, band, index, offset) {
+  m_figKey = figKey;
+  m_figModeKey = figModeKey;
+}
+
 CBeltRun::~CBeltRun() = default;
 
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {

@@ -77,6 +77,9 @@ struct BeltSpan {
 class CBeltRun {
  public:
   CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+  // A band that writes numbers: the drawfig keys of its digits and rounding mode.
+  CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset, const wchar_t* figKey,
+           const wchar_t* figModeKey);
   virtual ~CBeltRun();
   CBeltRun(const CBeltRun&) = delete;
   CBeltRun& operator=(const CBeltRun&) = delete;
@@ -114,6 +117,8 @@ class CBeltRun {
   int Pen(DrawPenType type) const;
   double Scale() const { return m_scale; }
   int BandInt(const wchar_t* key, int fallback = 0) const;
+  // The band's kind option "dbdflg1", read as a 16-bit value.
+  int KindOption() const { return static_cast<int16_t>(BandInt(L"dbdflg1")); }
   bool M() const { return m_M; }
   bool IM() const { return m_IM; }
   bool G() const { return m_G; }

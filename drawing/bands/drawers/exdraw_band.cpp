@@ -12,9 +12,7 @@ namespace {
 class CExdrawNodeBeltRun : public CBeltRun {
  public:
   CExdrawNodeBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset) {
-    m_figKey = L"dfwdepthfig";
-    m_figModeKey = L"dfwdepthmode";
+      : CBeltRun(page, band, index, offset, L"dfwdepthfig", L"dfwdepthmode") {
     m_revised = false;
   }
 

@@ -19,7 +19,7 @@ class CStationBeltRun : public CBeltRun {
 
  protected:
   bool Prepare() override {
-    m_manholeNumbers = static_cast<int16_t>(BandInt(L"dbdflg1")) == 1;
+    m_manholeNumbers = KindOption() == 1;
     return true;
   }
 
@@ -73,14 +73,11 @@ class CStationBeltRun : public CBeltRun {
 class CStepBeltRun : public CBeltRun {
  public:
   CStepBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset) {
-    m_figKey = L"dfphfig";
-    m_figModeKey = L"dfphmode";
-  }
+      : CBeltRun(page, band, index, offset, L"dfphfig", L"dfphmode") {}
 
  protected:
   bool Prepare() override {
-    m_kind = static_cast<int16_t>(BandInt(L"dbdflg1"));
+    m_kind = KindOption();
     m_atMiddle = BandInt(L"dbdmmin") != 0;
     return true;
   }

@@ -16,14 +16,11 @@ namespace {
 class CVelocityBeltRun : public CBeltRun {
  public:
   CVelocityBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset) {
-    m_figKey = L"dfvfig";
-    m_figModeKey = L"dfvmode";
-  }
+      : CBeltRun(page, band, index, offset, L"dfvfig", L"dfvmode") {}
 
  protected:
   bool Prepare() override {
-    m_kind = static_cast<int16_t>(BandInt(L"dbdflg1"));
+    m_kind = KindOption();
     return true;
   }
 
@@ -76,14 +73,11 @@ class CVelocityBeltRun : public CBeltRun {
 class CWaterDepthBeltRun : public CBeltRun {
  public:
   CWaterDepthBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset) {
-    m_figKey = L"dfwdepthfig";
-    m_figModeKey = L"dfwdepthmode";
-  }
+      : CBeltRun(page, band, index, offset, L"dfwdepthfig", L"dfwdepthmode") {}
 
  protected:
   bool Prepare() override {
-    m_kind = static_cast<int16_t>(BandInt(L"dbdflg1"));
+    m_kind = KindOption();
     return true;
   }
 

@@ -35,10 +35,8 @@ const VacuumBandRow& VacuumBandOf(int type) {
 class CVacuumBeltRun : public CBeltRun {
  public:
   CVacuumBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset), m_kind(VacuumBandOf(band.GetSubAttributeInt(L"dbdtype", 33))) {
-    m_figKey = L"dfphfig";
-    m_figModeKey = L"dfphmode";
-  }
+      : CBeltRun(page, band, index, offset, L"dfphfig", L"dfphmode"),
+        m_kind(VacuumBandOf(band.GetSubAttributeInt(L"dbdtype", 33))) {}
 
  protected:
   bool BeginRow(BeltRow&) override {

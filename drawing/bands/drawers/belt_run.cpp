@@ -26,6 +26,14 @@ CBeltRun::CBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, 
 
 CBeltRun::~CBeltRun() = default;
 
+bool CBeltRun::UpperNodeType(const BeltSpan& span, int& type) const {
+  return CProfileDrawPage::GetMholeType(Store(), span.upperNode, &type);
+}
+
+bool CBeltRun::ChangePointsForLines(const BeltSpan& span) {
+  return !m_IG || m_page.get_glchangelist(span.routeId, span.id);
+}
+
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();

@@ -150,6 +150,12 @@ class CBeltRun {
   void BandLine(const BeltRow& row, double x, DrawPenType type);
   // The inter-item lines (IG) at the change points of the span (the page's current list).
   void ChangePointLines(const BeltRow& row, const BeltSpan& span);
+  // The node check of a span: the manhole type of its upper node (1: inside a route). False when
+  // it cannot be had.
+  bool UpperNodeType(const BeltSpan& span, int& type) const;
+  // The page's change points of the span, loaded when the band draws inter-item lines at them
+  // (IG). False when they cannot be had (the page has reported it).
+  bool ChangePointsForLines(const BeltSpan& span);
   // Sets up the span calculation of a span (no error sink): the routes' orders and related
   // records are listed once per call, not once per span. False when it cannot be set up.
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);

@@ -18,7 +18,7 @@ class CExdrawNodeBeltRun : public CBeltRun {
 
  protected:
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
-    if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
+    if (!ChangePointsForLines(span)) return false;
     if (IM()) InterItemLine(row, span.x, 14);
     if (!NodeValue(row, span.id, 0, span.x)) return false;
     ChangePointLines(row, span);

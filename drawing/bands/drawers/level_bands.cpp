@@ -70,7 +70,7 @@ class CLevelBeltRun : public CBeltRun {
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
     CProfileDrawPage& page = Page();
     int nodeType = 0;
-    if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
+    if (!UpperNodeType(span, nodeType)) return false;
     const bool wanted = m_atChanges || m_atSegments;
     page.clear_glchangelist();
     if (wanted && !page.get_glchangelist(span.routeId, span.id)) return false;

@@ -84,8 +84,8 @@ class CStepBeltRun : public CBeltRun {
 
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
     int nodeType = 0;
-    if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
-    if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
+    if (!UpperNodeType(span, nodeType)) return false;
+    if (!ChangePointsForLines(span)) return false;
     CSpanCale cale;
     if (!SetUpSpan(cale, span.id)) return false;
     if (IM()) InterItemLine(row, span.x, 14);

@@ -27,8 +27,8 @@ class CVelocityBeltRun : public CBeltRun {
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
     const double velocity = span.record->GetSubAttributeDouble(L"spve", 0);
     int nodeType = 0;
-    if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
-    if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
+    if (!UpperNodeType(span, nodeType)) return false;
+    if (!ChangePointsForLines(span)) return false;
     CSpanCale cale;
     if (!SetUpSpan(cale, span.id)) return false;
     // The route minimum runs over the whole route: asked once per route and call.
@@ -86,8 +86,8 @@ class CWaterDepthBeltRun : public CBeltRun {
     const double low = span.record->GetSubAttributeDouble(L"mwlow", 0);
     const bool computed = span.record->GetSubAttributeInt(L"mwcalcflg", 0) != 0;
     int nodeType = 0;
-    if (!CProfileDrawPage::GetMholeType(Store(), span.upperNode, &nodeType)) return false;
-    if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
+    if (!UpperNodeType(span, nodeType)) return false;
+    if (!ChangePointsForLines(span)) return false;
     CSpanCale cale;
     if (!SetUpSpan(cale, span.id)) return false;
     double depth = 0;

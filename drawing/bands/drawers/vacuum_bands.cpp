@@ -55,7 +55,7 @@ class CVacuumBeltRun : public CBeltRun {
     }
     const std::optional<std::wstring> text = ValueText(row, value);
     if (!text) return false;
-    if (IG() && !Page().get_glchangelist(span.routeId, span.id)) return false;
+    if (!ChangePointsForLines(span)) return false;
     if (IM()) InterItemLine(row, span.x, 14);
     if (m_kind.atManhole) {
       if (!NodeText(row, span.x, *text, M())) return false;

@@ -38,8 +38,12 @@ struct DrawerWeb {
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
-    store.CreateDrawfig(web, {CKeyValue(L"dfphfig", L"3"), CKeyValue(L"dfvfig", L"2"), CKeyValue(L"dfwdepthfig", L"2")});
-    store.CreateCalcfig(web, {CKeyValue(L"cfpdepthfig", L"3")});
+    dw::IdList ids0;
+    if (!store.GetDrawfigIdList(web, ids0) || ids0.empty()) store.CreateDrawfig(web, {});
+    if (!store.GetCalcfigIdList(web, ids0) || ids0.empty()) store.CreateCalcfig(web, {});
+    // A calculation style for the span calculations of the level, step, velocity and depth bands.
+    store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
+    store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
     std::vector<int32_t> nodes;
     for (int i = 0; i <= spans; ++i)
       nodes.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndstationno", L"No." + std::to_wstring(i))})));
@@ -48,10 +52,12 @@ struct DrawerWeb {
       CSpan* span = store.GetSpanObjectOriginal(ids[i]);
       span->WriteSubAttribute(L"spve", i % 3 == 0 ? L"1.2" : L"1.1");
       span->WriteSubAttribute(L"sphd", L"0.25");
+      span->WriteSubAttribute(L"calcstylename", L"SV1");
       for (int p = 0; p < changePoints; ++p) {
-        CGlChange* point = store.CreateGlChange(route, {CKeyValue(L"glspanid", std::to_wstring(ids[i])),
-                                                        CKeyValue(L"gltype", std::to_wstring(p % 3))});
-        point->WriteSubAttribute(L"gldist", std::to_wstring(4 + 5 * p));
+        // Change points are filed by span number and distance, as a project holds them.
+        store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)),
+                                     CKeyValue(L"glindist", std::to_wstring(4 + 5 * p)), CKeyValue(L"glelev", L"39"),
+                                     CKeyValue(L"gltype", std::to_wstring(p % 3))});
       }
     }
     dw::drawing::test::WriteProfileFormat(store);

@@ -68,6 +68,21 @@ TEST_F(ValueDrawerTest, LevelsAtRowEndsAndAtNodesByTheirKind) {
   }
 }
 
+TEST_F(ValueDrawerTest, DepthAtASegmentPositionTakesThePlannedGroundThere) {
+  // The first trunk span: planned ground 14.2 at its start, a change point of the planned ground
+  // at 10 m, the segment text "Open cut" ending at 12.5 m; inverts 11.0 to 10.85.
+  Row(w.trunkSpans[0], w.trunkSpans[0]);
+  Inverts(0, L"11.0", L"10.85");
+  Band(18, {{L"dbdgcin", L"1"}, {L"dbdkdin", L"1"}, {L"dbdkdgrnum", L"1"}});
+  BandPage page;
+  ASSERT_TRUE(Draw(page));
+  const std::vector<std::wstring> texts = Texts(page);
+  ASSERT_EQ(4u, texts.size()) << "both ends, the change point and the segment end";
+  for (const std::wstring& text : texts) EXPECT_NE(L'-', text.front()) << "no depth below a ground of 0";
+  // The segment end (at 65 mm) stands 5 mm after the change point: its text moves to touch.
+  EXPECT_EQ((std::vector<double>{40, 60, 69, 100}), TextXs(page));
+}
+
 TEST_F(ValueDrawerTest, StationNumbersAtNodesAndChangePoints) {
   Row(w.trunkSpans[0], w.trunkSpans[1]);
   UpperNode(w.trunkSpans, 0)->WriteSubAttribute(L"ndstationno", L"No.0");

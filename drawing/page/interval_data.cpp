@@ -7,9 +7,16 @@
 //
 // The extra drawing data file (project key "drawexp") is comma-separated text in CP932. Both
 // arrays and flags are emptied before each read, so a rebuilt page sees the file as it is now;
-// a line longer than kMaxLine bytes is passed over as malformed.
+// a line longer than kMaxLine bytes is passed over as malformed (and never held whole). The
+// file is named by project data, so it is read as outside input: a node-value record's kind
+// must be the field "2" as it stands (blanks aside), and one whose span number, position or
+// value does not read wholly as a number is skipped, not read as 0.
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include "base/numeric/compare.h"
@@ -22,6 +29,49 @@
 namespace {
 
 constexpr size_t kMaxLine = 4096;
+
+// The next line of the stream without its end; a line longer than kMaxLine is read to its end
+// but not kept (`tooLong`). False at the end of the stream.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  bool any = false;
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < kMaxLine) line.push_back(static_cast<char>(c));
+    else tooLong = true;
+  }
+  return any;
+}
+
+std::wstring TrimField(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+// The field read wholly as an integer or a finite number.
+bool WholeInteger(const std::wstring& field, int& value) {
+  const std::wstring text = TrimField(field);
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long v = std::wcstol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != L'\0' || v < INT32_MIN || v > INT32_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool WholeNumber(const std::wstring& field, double& value) {
+  const std::wstring text = TrimField(field);
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  const double v = std::wcstod(text.c_str(), &end);
+  if (*end != L'\0' || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
 
 bool IsInterval(const CDrawbelttx& record) {
   const int mode = record.GetSubAttributeInt(L"dbtmode", 0);
@@ -150,16 +200,17 @@ void CProfileDrawPage::get_exdrawdata() {
   std::ifstream file(dw::platform::text::ToUtf8(path), std::ios::binary);
   if (!file) return;
   std::string bytes;
-  while (std::getline(file, bytes)) {
-    if (bytes.size() > kMaxLine) continue;
+  bool tooLong = false;
+  while (ReadBoundedLine(file, bytes, tooLong)) {
+    if (tooLong) continue;
     if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
     std::vector<std::wstring> fields;
     zun_parse_string(dw::platform::text::FromCp932(bytes).c_str(), L",", fields);
     if (fields.empty()) continue;
     auto integer = [&](size_t i) { return static_cast<int>(std::wcstol(fields[i].c_str(), nullptr, 10)); };
     auto number = [&](size_t i) { return std::wcstod(fields[i].c_str(), nullptr); };
-    const int kind = integer(0);
-    if (kind == 1 && fields.size() == 14) {
+    const std::wstring kind = TrimField(fields[0]);
+    if (integer(0) == 1 && fields.size() == 14) {
       tagEXDRAWLINEDAT line;
       line.kind = 1;
       line.webName = fields[1];
@@ -177,13 +228,15 @@ void CProfileDrawPage::get_exdrawdata() {
       line.layer = fields[13];
       m_arExDrawLineDat.push_back(line);
       m_bExDrawLine = true;
-    } else if (kind == 2 && fields.size() == 6) {
+    } else if (kind == L"2" && fields.size() == 6) {
       tagEXDRAWOBIDAT obi;
       obi.webName = fields[1];
       obi.routeNum = fields[2];
-      obi.spanNo = integer(3);
-      obi.endSelector = integer(4);
-      (obi.endSelector == 0 ? obi.value0 : obi.value1) = number(5);
+      double value = 0;
+      if (!WholeInteger(fields[3], obi.spanNo) || !WholeInteger(fields[4], obi.endSelector) ||
+          !WholeNumber(fields[5], value))
+        continue;
+      (obi.endSelector == 0 ? obi.value0 : obi.value1) = value;
       m_arExDrawObiDat.push_back(obi);
       m_bExDrawObi = true;
     }

@@ -27,6 +27,20 @@ struct ProfileWeb {
   int32_t junctionNode = 0;
 };
 
+// The web's first drawing-figure record (made when the web has none) takes the attributes; a
+// calculation-figure record is made when the web has none.
+inline void AddFigures(CObjectManager& store, int32_t web, Attributes drawfig) {
+  dw::IdList ids;
+  if (!store.GetDrawfigIdList(web, ids) || ids.empty()) {
+    store.CreateDrawfig(web, {});
+    ids.clear();
+    store.GetDrawfigIdList(web, ids);
+  }
+  WriteAll(store.GetDrawfigObjectOriginal(ids.front()), drawfig);
+  ids.clear();
+  if (!store.GetCalcfigIdList(web, ids) || ids.empty()) store.CreateCalcfig(web, {});
+}
+
 inline std::wstring Num(double v) { return dw::FormatW(L"%.3f", v); }
 
 // The format record's keys of the fixture.

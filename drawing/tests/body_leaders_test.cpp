@@ -88,7 +88,7 @@ TEST_F(BodyLeaders, OneSpanRowGetsTwoLeadersTheDownstreamOneFromTheDatumLine) {
 }
 
 TEST_F(BodyLeaders, CodeZeroAndVacuumManholesGetNoManholeTexts) {
-  // The fixture's nodes carry no manhole code.
+  ClearManholeCodes(store, w.web);
   ASSERT_EQ(1, Collect(oneSpanGroup));
   for (int i = 0; i < page.GetMholeLeaderSize(); ++i) EXPECT_TRUE(Groups(*page.GetMholeLeader(i)).empty());
   SetFormat(L"drawcodezeromholeleader", L"1");

@@ -95,7 +95,8 @@ TEST_F(BodyManholes, EveryNodeGetsItsLineFromTheDatumToItsGround) {
 
 TEST_F(BodyManholes, CodeZeroMiddleNodeLosesItsLineButKeepsItsMarksAndDatumChange) {
   // The trunk's second span comes within "pipedlgap" - 0.5 of the datum: DL 10 drops to 5 at
-  // its upstream manhole (x 100). The fixture's nodes carry no manhole code.
+  // its upstream manhole (x 100). No node carries a manhole code.
+  ClearManholeCodes(store, w.web);
   store.GetSpanObjectOriginal(w.trunkSpans[1])->WriteSubAttribute(L"lowercentinv", L"10.2");
   SetFormat(L"drawcodezeromholeline", L"0");
   ASSERT_EQ(1, Draw());

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "147"/>
+		<maxobjectid contents = "150"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -9,54 +9,80 @@
 	<node id = "9">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "1"/>
 	</node>
 	<node id = "10">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "2"/>
 	</node>
 	<node id = "11">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "3"/>
 	</node>
 	<node id = "12">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "4"/>
 	</node>
 	<node id = "13">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "5"/>
 	</node>
 	<node id = "14">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "6"/>
 	</node>
 	<node id = "15">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "7"/>
 	</node>
 	<node id = "22">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "8"/>
 	</node>
 	<node id = "23">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "9"/>
 	</node>
 	<node id = "24">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "10"/>
 	</node>
 	<node id = "28">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "11"/>
 	</node>
 	<node id = "29">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "12"/>
 	</node>
 	<node id = "30">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "13"/>
 	</node>
 	<span id = "16" uppernode = "9" lowernode = "10" routeid = "6">
 		<splength contents = "30"/>
@@ -200,6 +226,8 @@
 	<calcfig id = "3" cfwebid = "2">
 	</calcfig>
 	<drawfig id = "4" dfwebid = "2">
+		<dfphfig contents = "2"/>
+		<dfphmode contents = "0"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
@@ -244,6 +272,33 @@
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3.5"/>
 		<dftlgap contents = "4.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "140">
+		<dfttype contents = "6"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "141">
+		<dfttype contents = "7"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "142">
+		<dfttype contents = "8"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
 		<dftjisscl contents = "1"/>
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
@@ -306,6 +361,15 @@
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
 		<beltbgap2 contents = "150"/>
+		<lvlmkgap1 contents = "30"/>
+		<lvlmkgap2 contents = "5"/>
+		<lvlmkgap3 contents = "5"/>
+		<lvlmkgap3draw contents = "1"/>
+		<mleaddraw contents = "1"/>
+		<mleadtext contents = "1"/>
+		<mleadmar contents = "1"/>
+		<mleadgap contents = "5"/>
+		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
 	</drawformdat>
 	<drawpendat id = "43">
 		<dpdtype contents = "1"/>
@@ -1227,7 +1291,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawbeltdat id = "140">
+	<drawbeltdat id = "143">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1267,7 +1331,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "141">
+	<drawbeltdat id = "144">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1307,7 +1371,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "142">
+	<drawbeltdat id = "145">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1347,7 +1411,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "143">
+	<drawbeltdat id = "146">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1387,10 +1451,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "144">
+	<profilearang id = "147">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "145" plrangid = "144">
+	<profilelayout id = "148" plrangid = "147">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1402,7 +1466,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "146" plrangid = "144">
+	<profilelayout id = "149" plrangid = "147">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1414,7 +1478,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "147" plrangid = "144">
+	<profilelayout id = "150" plrangid = "147">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

@@ -443,6 +443,10 @@ class CProfileDrawPage {
   // The datum level of a row after a span: lowered by GetNewDl from `ground` when the span's
   // lower invert comes within "pipedlgap" - 0.5 m of it, else unchanged.
   double RebaseDatum(double dl, double lowerInvert, double ground) const;
+  // Planned and existing ground lines of every row, broken at the change points, with their
+  // verticals, marks and change-point leaders; false when a row, a change-point list (message
+  // 194), the mark font or a leader text fails.
+  bool DrawGlline();
 
   // ---- leaders (drawing/body/manhole_leaders.cpp)
   // Collects one leader per manhole of every row: 1, or 0 at the first row that cannot be read
@@ -735,6 +739,7 @@ class CProfileDrawPage {
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
   int StepNotYetDrawn() { return 1; }
   int StepDrawMhole() { return DrawMhole(); }
+  int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
   int StepSetMholeLeader() { return SetMholeLeader(); }
   int StepDrawMholeLeader() { return DrawMholeLeader(); }
   // The step base height of a row tier.
@@ -825,6 +830,9 @@ class CProfileDrawPage {
   struct MacroFlowIndex;
   std::shared_ptr<MacroFlowIndex> m_macroFlow;
   const dw::IdList& FlowInSpans(int32_t webId, const CSpan& span);
+  // The pen number of a type (else of the fallback type) and the type used; 1 and a report
+  // naming the type when neither has a pen.
+  int GlPenNumber(DrawPenType type, DrawPenType fallback, DrawPenType& used) const;
   struct LeaderLayoutState;
   bool m_leaderOverlapPlain = false;
   double LeaderKindMargin(const CProfileMholeLeader& leader) const;

@@ -44,7 +44,7 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawPipe", &P::StepNotYetDrawn, 118, true},
       {"DrawInPipe", &P::StepNotYetDrawn, 119, true},
       {"DrawInqPipe", &P::StepNotYetDrawn, 119, true},
-      {"DrawGlline", &P::StepNotYetDrawn, 120, true},
+      {"DrawGlline", &P::StepDrawGlline, 120, true},
       {"DrawInters", &P::StepNotYetDrawn, 121, true},
       {"DrawLateral", &P::StepNotYetDrawn, 122, true},
       {"DrawVjoint", &P::StepNotYetDrawn, 180, true},

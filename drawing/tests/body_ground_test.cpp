@@ -2,48 +2,16 @@
 // and the ground pens switching lines off.
 #include <gtest/gtest.h>
 
-#include "base/app/user_interface.h"
-#include "drawing/entities/mhole_leader.h"
-#include "drawing/page/draw_page.h"
-#include "profile_fixture.h"
-#include "test_support/language_scope.h"
+#include "body_test_support.h"
 
 using namespace dw::drawing::test;
 
 namespace {
 
-class GroundPage : public CProfileDrawPage {
- public:
-  using CProfileDrawPage::CProfileDrawPage;
-  using CProfileDrawPage::ReleaseBuildState;
-  using CProfileDrawPage::SetDrawForm;
-  using CProfileDrawPage::SetDrawPageLayout;
-};
-
-class BodyGround : public ::testing::Test {
+class BodyGround : public BodyPageTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
-  ProfileWeb w = BuildProfileWeb(store);
-  GroundPage page{&store};
-
-  void SetPen(int type, const wchar_t* number) {
-    dw::IdList ids;
-    store.GetDrawpendatIdList(ids);
-    for (int32_t id : ids)
-      if (store.GetDrawpendatObjectOriginal(id)->GetSubAttributeInt(L"dpdtype", 0) == type)
-        store.GetDrawpendatObjectOriginal(id)->WriteSubAttribute(L"dpdpen", number);
-  }
   bool Draw() {
-    page.ReleaseBuildState();
-    page.RemoveAllEnt();
-    while (page.GetMholeLeaderSize() > 0) page.RemoveProfileMholeLeader(page.GetMholeLeader(0));
-    EXPECT_EQ(1, page.SetDrawPageLayout(w.group, 1));
-    EXPECT_EQ(1, page.SetDrawForm());
-    page.SetBeltFrameTops(48, 0);
+    Bind(w.group);
     return page.DrawGlline();
   }
   int Lines(DrawPenType pen) const {
@@ -99,7 +67,7 @@ TEST_F(BodyGround, WithoutThePlannedPenPointsOnBothGroundsTakeTheirLeaderFromThe
 }
 
 TEST_F(BodyGround, VerticalsStandAtDrawnPointsWithTheLeaderPen) {
-  const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal())->WriteSubAttribute(L"gllinedraw", L"1");
+  SetFormat(L"gllinedraw", L"1");
   ASSERT_TRUE(Draw());
   // Planned points 60 and 190, existing points 124 and 190.
   EXPECT_EQ(4, Lines(40));

@@ -2,35 +2,16 @@
 // their layout and drawing.
 #include <gtest/gtest.h>
 
-#include "base/app/user_interface.h"
 #include "base/geometry/zud_text.h"
+#include "body_test_support.h"
 #include "drawing/entities/ent_text.h"
-#include "drawing/entities/mhole_leader.h"
-#include "drawing/page/draw_page.h"
-#include "profile_fixture.h"
-#include "test_support/language_scope.h"
 
 using namespace dw::drawing::test;
 
 namespace {
 
-class LeaderPage : public CProfileDrawPage {
- public:
-  using CProfileDrawPage::CProfileDrawPage;
-  using CProfileDrawPage::ReleaseBuildState;
-  using CProfileDrawPage::SetDrawForm;
-  using CProfileDrawPage::SetDrawPageLayout;
-};
-
-class BodyLeaders : public ::testing::Test {
+class BodyLeaders : public BodyPageTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
-  ProfileWeb w = BuildProfileWeb(store);
-  LeaderPage page{&store};
   int32_t oneSpanGroup = 0;
 
   void SetUp() override {
@@ -45,16 +26,8 @@ class BodyLeaders : public ::testing::Test {
                                              CKeyValue(L"ploutendpos", L"100"), CKeyValue(L"ploutdlhi", L"5")});
     SetFormat(L"mlnewmholetx", L"MH[M:SPORDER]\\nGL");
   }
-  void SetFormat(const wchar_t* key, const wchar_t* value) {
-    const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal())->WriteSubAttribute(key, value);
-  }
   int Collect(int32_t group) {
-    page.ReleaseBuildState();
-    page.RemoveAllEnt();
-    EXPECT_EQ(1, page.SetDrawPageLayout(group, 1));
-    EXPECT_EQ(1, page.SetDrawForm());
-    page.SetBeltFrameTops(48, 0);
-    while (page.GetMholeLeaderSize() > 0) page.RemoveProfileMholeLeader(page.GetMholeLeader(0));
+    Bind(group);
     return page.SetMholeLeader();
   }
   static std::vector<std::wstring> Groups(const CProfileMholeLeader& leader) {
@@ -153,12 +126,6 @@ class LeaderDrawing : public BodyLeaders {
     for (const wchar_t* key : {L"mleaddraw", L"mleadtext", L"ileaddraw", L"ileadtext"}) SetFormat(key, L"1");
     SetFormat(L"mleadmar", L"1");
   }
-  void Bind() {
-    page.ReleaseBuildState();
-    page.RemoveAllEnt();
-    ASSERT_EQ(1, page.SetDrawPageLayout(w.group, 1));
-    ASSERT_EQ(1, page.SetDrawForm());
-  }
   CProfileMholeLeader* Add(double x, double y, CProfileMholeLeader::LEADER_TYPE type,
                            std::vector<std::wstring> groups) {
     auto* leader = new CProfileMholeLeader(CProfileEntPos(x, y), 0, 0);
@@ -186,7 +153,7 @@ TEST_F(LeaderDrawing, AngleAndLeaderTypeChooseTheStackingRule) {
   for (const Case& c : cases) {
     SetFormat(L"mleadslant", c.angle);
     SetFormat(L"mleadtype", c.type);
-    Bind();
+    Bind(w.group);
     while (page.GetMholeLeaderSize() > 0) page.RemoveProfileMholeLeader(page.GetMholeLeader(0));
     CProfileMholeLeader* leader = Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"B", L"A"});
     ASSERT_EQ(1, page.DrawMholeLeader());
@@ -205,7 +172,7 @@ TEST_F(LeaderDrawing, LeftBlockIsRaisedClearUnlessTheRightOneDrawsNoTexts) {
   SetFormat(L"mleadslant", L"0");
   SetFormat(L"ileadslant", L"0");
   SetFormat(L"ileadbase", L"1");
-  Bind();
+  Bind(w.group);
   CProfileMholeLeader* right = Add(100, 150, CProfileMholeLeader::LEADER_GLCHANGE, {L"RIGHT TEXT"});
   CProfileMholeLeader* left = Add(99, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"LEFT"});
   ASSERT_EQ(1, page.DrawMholeLeader());
@@ -218,7 +185,7 @@ TEST_F(LeaderDrawing, LeftBlockIsRaisedClearUnlessTheRightOneDrawsNoTexts) {
   for (int32_t id : ids)
     if (store.GetDrawpendatObjectOriginal(id)->GetSubAttributeInt(L"dpdtype", 0) == 42)
       store.GetDrawpendatObjectOriginal(id)->WriteSubAttribute(L"dpdpen", L"0");
-  Bind();
+  Bind(w.group);
   while (page.GetMholeLeaderSize() > 0) page.RemoveProfileMholeLeader(page.GetMholeLeader(0));
   right = Add(100, 150, CProfileMholeLeader::LEADER_GLCHANGE, {L"RIGHT TEXT"});
   left = Add(99, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"LEFT"});

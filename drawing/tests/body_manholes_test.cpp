@@ -4,34 +4,15 @@
 
 #include <algorithm>
 
-#include "base/app/user_interface.h"
+#include "body_test_support.h"
 #include "drawing/entities/ent_text.h"
-#include "drawing/page/draw_page.h"
-#include "profile_fixture.h"
-#include "test_support/language_scope.h"
 
 using namespace dw::drawing::test;
 
 namespace {
 
-class ManholePage : public CProfileDrawPage {
- public:
-  using CProfileDrawPage::CProfileDrawPage;
-  using CProfileDrawPage::ReleaseBuildState;
-  using CProfileDrawPage::SetDrawForm;
-  using CProfileDrawPage::SetDrawPageLayout;
-};
-
-class BodyManholes : public ::testing::Test {
+class BodyManholes : public BodyPageTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
-  ProfileWeb w = BuildProfileWeb(store);
-  ManholePage page{&store};
-
   void SetUp() override {
     SetFormat(L"lvlmkgap1", L"30");
     SetFormat(L"lvlmkgap2", L"5");
@@ -40,22 +21,8 @@ class BodyManholes : public ::testing::Test {
     SetFormat(L"lvlmkby", L"0");
     SetFormat(L"lvlmkcng", L"0");
   }
-  void SetFormat(const wchar_t* key, const wchar_t* value) {
-    const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal())->WriteSubAttribute(key, value);
-  }
-  void SetPen(int type, const wchar_t* number) {
-    dw::IdList ids;
-    store.GetDrawpendatIdList(ids);
-    for (int32_t id : ids)
-      if (store.GetDrawpendatObjectOriginal(id)->GetSubAttributeInt(L"dpdtype", 0) == type)
-        store.GetDrawpendatObjectOriginal(id)->WriteSubAttribute(L"dpdpen", number);
-  }
   int Draw() {
-    page.ReleaseBuildState();
-    page.RemoveAllEnt();
-    EXPECT_EQ(1, page.SetDrawPageLayout(w.group, 1));
-    EXPECT_EQ(1, page.SetDrawForm());
-    page.SetBeltFrameTops(48, 0);
+    Bind(w.group);
     return page.DrawMhole();
   }
   // Manhole lines (pen kind 14, tagged with their node): x of each, in drawing order.

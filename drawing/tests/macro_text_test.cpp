@@ -1,34 +1,15 @@
 // Placeholders of drawing texts expanded into plain and special segments.
 #include <gtest/gtest.h>
 
-#include "base/app/user_interface.h"
 #include "base/geometry/zud_text.h"
-#include "drawing/entities/mhole_leader.h"
-#include "drawing/page/draw_page.h"
-#include "profile_fixture.h"
-#include "test_support/language_scope.h"
+#include "body_test_support.h"
 
 using namespace dw::drawing::test;
 
 namespace {
 
-class MacroPage : public CProfileDrawPage {
- public:
-  using CProfileDrawPage::CProfileDrawPage;
-  using CProfileDrawPage::m_listLayout;
-  using CProfileDrawPage::set_vpipeout;
-};
-
-class MacroText : public ::testing::Test {
+class MacroText : public BodyPageTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
-  ProfileWeb w = BuildProfileWeb(store);
-  MacroPage page{&store};
-
   void SetUp() override {
     AddFigures(store, w.web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}, {L"dfmdepthfig", L"1"}, {L"dfmdepthmode", L"0"}});
   }

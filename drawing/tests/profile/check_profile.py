@@ -46,6 +46,17 @@ def read_entities(path):
     return texts, lines
 
 
+def check_word_at(words, word, text, x, y):
+    # A left/bottom aligned text: the entity position is the word box's lower left.
+    found = [w for w in words if w[4] == word]
+    if not found:
+        fail(f"pdftotext does not find {word!r}")
+    best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
+    bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
+    if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
+        fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+
+
 def check_pdf(out, texts, bands=None):
     info = subprocess.run(["pdfinfo", f"{out}/page1.pdf"], check=True, capture_output=True, text=True).stdout
     m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
@@ -54,19 +65,12 @@ def check_pdf(out, texts, bands=None):
     subprocess.run(["pdftotext", "-bbox", f"{out}/page1.pdf", f"{out}/page1.bbox.html"], check=True)
     words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
                        open(f"{out}/page1.bbox.html", encoding="utf-8").read())
-    # Title and scale texts: left/bottom aligned, so the entity position is the box's lower left.
+    # Title and scale texts.
     wanted = [t for t in texts if t[0] in (3, 4)]
     if len(wanted) != 3:
         fail(f"expected the title and two scale texts, found {wanted}")
     for _, x, y, text in wanted:
-        first = text.split()[0]
-        found = [w for w in words if w[4] == first]
-        if not found:
-            fail(f"pdftotext does not find {first!r}")
-        best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
-        bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
-        if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
-            fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+        check_word_at(words, text.split()[0], text, x, y)
     if bands is not None:
         check_band_titles(out, words, *bands)
 
@@ -138,14 +142,11 @@ def check_body(out, texts, fmt, top):
 def check_leader_words(out, texts):
     words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
                        open(f"{out}/page1.bbox.html", encoding="utf-8").read())
-    for _, x, y, text in (t for t in texts if t[0] == 15):
-        found = [w for w in words if w[4] == text]
-        if not found:
-            fail(f"pdftotext does not find the leader text {text!r}")
-        best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
-        bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
-        if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
-            fail(f"leader text {text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+    leader = [t for t in texts if t[0] == 15]
+    if len(leader) != 16:
+        fail(f"expected two leader texts at each of the 8 manholes, found {leader}")
+    for _, x, y, text in leader:
+        check_word_at(words, text, text, x, y)
 
 
 def check_dxf(out, lines):

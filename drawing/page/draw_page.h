@@ -447,6 +447,18 @@ class CProfileDrawPage {
   // verticals, marks and change-point leaders; false when a row, a change-point list (message
   // 194), the mark font or a leader text fails.
   bool DrawGlline();
+  // The cross section of the named section record with its inner bottom at the point: true when
+  // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
+  // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
+  bool DrawSection(const CProfileEntPos& bottom, const wchar_t* name, int side, int penNo, DrawPenType pen,
+                   double threshold, int request, bool draw);
+  bool DrawSectionPipe(const CProfileEntPos& bottom, double diameter, double thickness, double threshold,
+                       double xScale, double yScale, int mode, int side, DrawPenType pen);
+  bool DrawSectionCbox(const CProfileEntPos& bottom, const CPipeObject& box, double height, double bottomThick,
+                       double threshold, double xScale, double yScale, int mode, int side, DrawPenType pen);
+  // Contour mode of a section: 2 both when its height (or, with "doublepipemode", its bottom
+  // thickness) exceeds "doublepipe"; else 1 outside for request 2, else 0 inside.
+  int SectionContourMode(double height, double bottomThickness, int request) const;
 
   // ---- leaders (drawing/body/manhole_leaders.cpp)
   // Collects one leader per manhole of every row: 1, or 0 at the first row that cannot be read
@@ -833,6 +845,20 @@ class CProfileDrawPage {
   // The pen number of a type (else of the fallback type) and the type used; 1 and a report
   // naming the type when neither has a pen.
   int GlPenNumber(DrawPenType type, DrawPenType fallback, DrawPenType& used) const;
+  // An open box or U-shaped gutter in metres, with the rules that tell the two apart.
+  struct OpenSection {
+    double height = 0, topThick = 0, bottomThick = 0, bottomWidth = 0, topWidth = 0;
+    double arcRadius = 0, chamfer = 0, fillet = 0;
+    double bottomWall = 1, topWall = 0.7;            // wall thickness at foot and head, of Tb
+    double positionDimension = 0, filletDimension = 0;  // compared with the true-scale threshold
+    double filletAngle = 0;
+    bool filletFromWall = false;
+    double topSlabMin = 1e-10;
+  };
+  void DrawSectionOpen(const CProfileEntPos& bottom, const OpenSection& section, double threshold, double xScale,
+                       double yScale, int mode, int side, DrawPenType pen);
+  void SectionLine(double x1, double y1, double x2, double y2, DrawPenType pen);
+  void SectionArc(const CProfileEntPos& centre, double vrad, double hrad, double a, double b, DrawPenType pen);
   struct LeaderLayoutState;
   bool m_leaderOverlapPlain = false;
   double LeaderKindMargin(const CProfileMholeLeader& leader) const;

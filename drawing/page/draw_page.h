@@ -447,6 +447,24 @@ class CProfileDrawPage {
   // verticals, marks and change-point leaders; false when a row, a change-point list (message
   // 194), the mark font or a leader text fails.
   bool DrawGlline();
+  // Pipes of every row with walls, existing pipe, centre, water, grade and extra lines and flow
+  // arrows; a section missing from the catalogue leaves its span out (message 199). 0 when a row
+  // or a water depth fails.
+  int DrawPipe();
+  // One flow arrow along a pipe of paper length `length` and slope, from x, over the downstream
+  // invert y; nothing on a pipe too short for the arrow and its margins. Always 1.
+  int DrawFlowArw(double length, double height, double slope, double x, double y, double sign);
+  // A pipe's pen: the specific type when the format has it, else the fallback type (its number,
+  // or 1 with a report naming the specific type).
+  struct PipePen {
+    DrawPenType type = 0;
+    int number = 1;
+  };
+  struct PipePens {
+    PipePen outline, centre;
+  };
+  PipePen ResolvePipePen(DrawPenType specific, DrawPenType fallback) const;
+  PipePens PipePensOf(int routeAttrib, int spanAttrib, bool pressure) const;
   // The cross section of the named section record with its inner bottom at the point: true when
   // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
   // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
@@ -751,6 +769,7 @@ class CProfileDrawPage {
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
   int StepNotYetDrawn() { return 1; }
   int StepDrawMhole() { return DrawMhole(); }
+  int StepDrawPipe() { return DrawPipe(); }
   int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
   int StepSetMholeLeader() { return SetMholeLeader(); }
   int StepDrawMholeLeader() { return DrawMholeLeader(); }

@@ -41,7 +41,7 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawScale", &P::StepDrawScale, 115, true},
       {"SetPageMaxGlDl", &P::StepSetPageMaxGlDl, 0, true},
       {"DrawMhole", &P::StepDrawMhole, 116, true},
-      {"DrawPipe", &P::StepNotYetDrawn, 118, true},
+      {"DrawPipe", &P::StepDrawPipe, 118, true},
       {"DrawInPipe", &P::StepNotYetDrawn, 119, true},
       {"DrawInqPipe", &P::StepNotYetDrawn, 119, true},
       {"DrawGlline", &P::StepDrawGlline, 120, true},

@@ -69,7 +69,7 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
                     {L"beltbgap2", L"150"}, {L"lvlmkgap1", L"30"}, {L"lvlmkgap2", L"5"}, {L"lvlmkgap3", L"5"},
                     {L"lvlmkgap3draw", L"1"}, {L"mleaddraw", L"1"}, {L"mleadtext", L"1"}, {L"mleadmar", L"1"},
-                    {L"mleadgap", L"5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"}});
+                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
                    {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
@@ -115,7 +115,8 @@ inline std::vector<int32_t> AddRouteSpans(CObjectManager& store, int32_t route, 
     spans.push_back(dw::ObjectIdOf(*store.CreateSpanNoarea(
         nodes[i], nodes[i + 1], route,
         {CKeyValue(L"splength", L"30"), CKeyValue(L"newgl", Num(gl)), CKeyValue(L"oldgl", Num(gl - 0.2)),
-         CKeyValue(L"lowercentinv", Num(inv)), CKeyValue(L"order", std::to_wstring(i + 1)),
+         CKeyValue(L"uppercentinv", Num(inv + 0.15)), CKeyValue(L"lowercentinv", Num(inv)),
+         CKeyValue(L"order", std::to_wstring(i + 1)),
          CKeyValue(L"spno", std::to_wstring(i + 1))})));
   }
   return spans;
@@ -146,6 +147,26 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   std::vector<int32_t> b2 = nodes(3);
   b2.push_back(w.junctionNode);
   w.branch2Spans = AddRouteSpans(store, w.branch2, b2, 15.6, 12.9);
+  // Sections: the trunk in 600 mm pipe (outer walls above "doublepipe" 0.5) with an existing
+  // 300 mm pipe laid in its second span, route 1-1 in 300 mm pipe, route 1-2 in a 1 m box.
+  store.CreateSection(0, {CKeyValue(L"sekeyword", L"FP"), CKeyValue(L"seattib", L"0")});
+  store.CreateSection(1, {CKeyValue(L"sekeyword", L"FB"), CKeyValue(L"seattib", L"0")});
+  store.CreatePipe({CKeyValue(L"pename", L"D300"), CKeyValue(L"pedia", L"0.3"), CKeyValue(L"pethick", L"0.03"),
+                    CKeyValue(L"pesectionkey", L"FP")});
+  store.CreatePipe({CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"), CKeyValue(L"pethick", L"0.06"),
+                    CKeyValue(L"pesectionkey", L"FP")});
+  store.CreateCbox({CKeyValue(L"cbname", L"B1010"), CKeyValue(L"cbwidth", L"1.0"), CKeyValue(L"cbheight", L"1.0"),
+                    CKeyValue(L"cbtthick", L"0.15"), CKeyValue(L"cbbthick", L"0.15"), CKeyValue(L"cbsectionkey", L"FB")});
+  auto sections = [&](const std::vector<int32_t>& spans, const wchar_t* name) {
+    for (int32_t span : spans) store.GetSpanObjectOriginal(span)->WriteSubAttribute(L"spsecrecname", name);
+  };
+  sections(w.trunkSpans, L"D600");
+  sections(w.branch1Spans, L"D300");
+  sections(w.branch2Spans, L"B1010");
+  CSpan* laid = store.GetSpanObjectOriginal(w.trunkSpans[1]);
+  laid->WriteSubAttribute(L"spsecrecnamesub", L"D300");
+  laid->WriteSubAttribute(L"upperinvsub", L"11.6");
+  laid->WriteSubAttribute(L"lowerinvsub", L"11.4");
   // Change points of the planned ground (0), the existing ground (1) and both (2).
   const struct {
     int spanNum;

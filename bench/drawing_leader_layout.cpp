@@ -1,7 +1,8 @@
 // The leader layout of one page: n manhole leaders of two text groups at random places along a
-// 400 mm row, laid out and drawn by DrawMholeLeader with the placed-block index and with the
-// plain overlap scan. The indexed rule should stay near n log n (Complexity(oNLogN)); the plain
-// scan, which restarts after each raise, grows much faster. Reports only.
+// row 400 mm wide (spread) or 5 mm wide (stacked: every block climbs the tower of those before
+// it), laid out and drawn by DrawMholeLeader with the placed-block index and with the plain
+// overlap scan, which restarts after each raise. Spread, both stay near n log n; stacked, the
+// raises themselves grow as n^2 and the plain scan pays a rescan for each (n^3). Reports only.
 #include <benchmark/benchmark.h>
 
 #include <list>
@@ -37,11 +38,11 @@ struct LeaderPage {
       return font.GetDftsize() * 0.8 * static_cast<double>(text.size());
     });
   }
-  void Fill(int n, unsigned seed) {
+  void Fill(int n, unsigned seed, double spread) {
     page->RemoveAllEnt();
     while (page->GetMholeLeaderSize() > 0) page->RemoveProfileMholeLeader(page->GetMholeLeader(0));
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> x(20, 420), y(120, 140);
+    std::uniform_real_distribution<double> x(20, 20 + spread), y(120, 140);
     for (int i = 0; i < n; ++i) {
       auto* leader = new CProfileMholeLeader(CProfileEntPos(x(random), y(random)), 0, 0);
       leader->SetStPos(CProfileEntPos(leader->GetBasePosX(), 100));
@@ -61,9 +62,10 @@ void Layout(benchmark::State& state, bool plain) {
   LeaderPage p;
   p.page->SetLeaderOverlapPlain(plain);
   const int n = static_cast<int>(state.range(0));
+  const double spread = static_cast<double>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
-    p.Fill(n, 7);
+    p.Fill(n, 7, spread);
     state.ResumeTiming();
     benchmark::DoNotOptimize(p.page->DrawMholeLeader());
   }
@@ -74,8 +76,12 @@ void Layout(benchmark::State& state, bool plain) {
 void BM_LeaderLayoutIndexed(benchmark::State& state) { Layout(state, false); }
 void BM_LeaderLayoutPlain(benchmark::State& state) { Layout(state, true); }
 
-BENCHMARK(BM_LeaderLayoutIndexed)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oNLogN)
+BENCHMARK(BM_LeaderLayoutIndexed)
+    ->ArgsProduct({{125, 250, 500, 1000}, {400}})
+    ->Complexity(benchmark::oNLogN)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeaderLayoutPlain)->Arg(125)->Arg(250)->Arg(500)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaderLayoutPlain)->ArgsProduct({{125, 250, 500}, {400}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaderLayoutIndexed)->ArgsProduct({{125, 250, 500}, {5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaderLayoutPlain)->ArgsProduct({{125, 250, 500}, {5}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

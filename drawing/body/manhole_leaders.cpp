@@ -12,6 +12,7 @@
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_shared.h"
+#include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -293,14 +294,13 @@ int CProfileDrawPage::SetMholeLeader() {
     int32_t first = 0, last = 0;
     double dir = 1;
     GetPoint_Base(row, m_dBeltFrameTop, m_dBeltFrameTop2, 0, point, first, last, dir);
-    dw::IdList spans;
-    m_store->GetLowerSpanObjectList(first, spans);
-    // The walk ends at the row's last span; the span below it (when any) closes the row.
+    // The walk ends at the row's last span (never on to the outlet); the span below it (when
+    // any) closes the row.
     dw::IdList walk;
-    for (int32_t id : spans) {
-      walk.push_back(id);
-      if (id == last) break;
-    }
+    dw::drawing::WalkSpansDown(*m_store, first, last, [&](const CSpan& span) {
+      walk.push_back(static_cast<int32_t>(span.GetObjectId()));
+      return true;
+    });
     int32_t beyond = 0;
     if (!walk.empty() && walk.back() == last && m_store->GetLowerSpan(last, beyond) && beyond != 0) walk.push_back(beyond);
     else beyond = 0;

@@ -76,7 +76,7 @@ void CProfileDrawPage::ResetPage() {
   m_dPageMaxGl = 0.0;
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
-  m_macroFlow.reset();
+  if (m_pageRunDepth == 0) m_macroFlow.reset();
 }
 
 void CProfileDrawPage::EndPageRun() {

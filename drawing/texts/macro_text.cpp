@@ -50,7 +50,8 @@ const std::unordered_map<std::wstring, std::pair<const wchar_t*, double>> kMcMan
 }  // namespace
 
 // The spans of one web by their lower node (the store's map: route by route, each route's spans
-// in order), built once per web while the store does not grow.
+// in order), built once per web while the store does not grow; kept from page to page inside a
+// page run.
 struct CProfileDrawPage::MacroFlowIndex {
   const CObjectManager* store = nullptr;
   int32_t web = 0;
@@ -88,7 +89,11 @@ int CProfileDrawPage::GetMacroText2(const std::wstring& text, std::vector<std::w
   }
   const CSpan* span = spanId != 0 ? m_store->GetSpanObjectOriginal(spanId) : nullptr;
   const CSpan *low = nullptr, *high = nullptr;
-  if (webId != 0 && span != nullptr) {
+  // Only the keys of the spans flowing in ask for them.
+  const std::wstring keys = McUpper(text);
+  const bool upKeys = keys.find(L"[M:UP") != std::wstring::npos || keys.find(L"[M:INPIPEDEPTH") != std::wstring::npos ||
+                      keys.find(L"[M:STEP") != std::wstring::npos;
+  if (upKeys && webId != 0 && span != nullptr) {
     for (int32_t id : FlowInSpans(webId, *span)) {
       const CSpan* s = m_store->GetSpanObjectOriginal(id);
       if (s == nullptr) continue;

@@ -8,7 +8,7 @@
 DW_IMPLEMENT_DYNCREATE(CProfileEntArc, CProfileEntBase)
 
 namespace {
-constexpr double kDegree = 0.017453292519943;
+constexpr double kArcDegree = 0.017453292519943;
 constexpr double kStep = 0.26179938783333334;     // 15 degrees
 constexpr double kSnap = 0.39269908175;           // 22.5 degrees
 constexpr int kPieces = 24;
@@ -27,7 +27,7 @@ int CProfileEntArc::ExplodeArc(const CProfileEntPos& pivot, double angle, bool r
   matrix t;
   if (turn) {
     m_rotang = angle;
-    t = matrix::RotationAbout(pivot.GetX(), pivot.GetY(), angle * kDegree);
+    t = matrix::RotationAbout(pivot.GetX(), pivot.GetY(), angle * kArcDegree);
   }
   ClearExpDat();
   double a = m_stAng, b = m_endAng;

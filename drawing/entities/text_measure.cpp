@@ -28,7 +28,7 @@ int DigitAt(const std::wstring& line, size_t index) {
   return c >= L'0' && c <= L'9' ? c - L'0' : 0;
 }
 
-bool FileExists(const std::wstring& path) {
+bool MeasureFileExists(const std::wstring& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(dw::PathFromText(path), error);
 }
@@ -154,10 +154,10 @@ bool get_sectrec_draw_info(const CObjectManager* store, const std::wstring& base
   if (!markFile.empty()) {
     if (viewerOutput) {
       markFile = basePath + L"\\" + markFile + L".dxf";
-    } else if (!FileExists(markFile)) {
+    } else if (!MeasureFileExists(markFile)) {
       const std::wstring candidate =
           dw::drawing::JoinPath(dw::drawing::supportDir(basePath), {L"form", L"mark", FileNameOf(markFile)});
-      if (FileExists(candidate)) markFile = candidate;
+      if (MeasureFileExists(candidate)) markFile = candidate;
     }
   }
   XRCMacroManager::ch_pipemacro(store, plane, recordId, shape, planeText);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ class CBeltPassCache;
 class CBeltDat;
 class CSecInfoDat;
 class CCustomRoutenumDivider;
+class ZUDText;
+class CAreaInq;
+class CFixInq;
+class CMountInq;
+class CAreaOutq;
+class COutq;
 namespace dw {
 class IMessageOutput;
 }
@@ -426,6 +433,132 @@ class CProfileDrawPage {
   bool DrawLevel(const CProfileEntPos& foot, double dl, double height, LEVELMARKPOS pos, LEVELMARKTYPE type);
   int DrawDlText(CProfileEntPos foot, double dl);
 
+  // ---- the profile body (drawing/body/)
+  // Manholes of every row: lines, end and datum-change marks, scaled manholes; 0 at the first
+  // failure (a row or node that cannot be read, a mark that cannot be drawn).
+  int DrawMhole();
+  // One manhole to scale, its top at (x, y): 1 when drawn or left out, 0 for a missing node or
+  // a code whose catalogue id has no record.
+  int DrawRealMhole(int32_t nodeId, double x, double y, int groundMode);
+  // The datum level of a row after a span: lowered by GetNewDl from `ground` when the span's
+  // lower invert comes within "pipedlgap" - 0.5 m of it, else unchanged.
+  double RebaseDatum(double dl, double lowerInvert, double ground) const;
+  // Planned and existing ground lines of every row, broken at the change points, with their
+  // verticals, marks and change-point leaders; false when a row, a change-point list (message
+  // 194), the mark font or a leader text fails.
+  bool DrawGlline();
+  // Pipes of every row with walls, existing pipe, centre, water, grade and extra lines and flow
+  // arrows; a section missing from the catalogue leaves its span out (message 199). 0 when a row
+  // or a water depth fails.
+  int DrawPipe();
+  // One flow arrow along a pipe of paper length `length` and slope, from x, over the downstream
+  // invert y; nothing on a pipe too short for the arrow and its margins. Always 1.
+  int DrawFlowArw(double length, double height, double slope, double x, double y, double sign);
+  // A pipe's pen: the specific type when the format has it, else the fallback type (its number,
+  // or 1 with a report naming the specific type).
+  struct PipePen {
+    DrawPenType type = 0;
+    int number = 1;
+  };
+  struct PipePens {
+    PipePen outline, centre;
+  };
+  PipePen ResolvePipePen(DrawPenType specific, DrawPenType fallback) const;
+  PipePens PipePensOf(int routeAttrib, int spanAttrib, bool pressure) const;
+  // The cross section of the named section record with its inner bottom at the point: true when
+  // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
+  // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
+  bool DrawSection(const CProfileEntPos& bottom, const wchar_t* name, int side, int penNo, DrawPenType pen,
+                   double threshold, int request, bool draw);
+  bool DrawSectionPipe(const CProfileEntPos& bottom, double diameter, double thickness, double threshold,
+                       double xScale, double yScale, int mode, int side, DrawPenType pen);
+  bool DrawSectionCbox(const CProfileEntPos& bottom, const CPipeObject& box, double height, double bottomThick,
+                       double threshold, double xScale, double yScale, int mode, int side, DrawPenType pen);
+  // Contour mode of a section: 2 both when its height (or, with "doublepipemode", its bottom
+  // thickness) exceeds "doublepipe"; else 1 outside for request 2, else 0 inside.
+  int SectionContourMode(double height, double bottomThickness, int request) const;
+
+  // ---- leaders (drawing/body/manhole_leaders.cpp)
+  // Collects one leader per manhole of every row: 1, or 0 at the first row that cannot be read
+  // or text that cannot be expanded (the leaders made so far stay).
+  int SetMholeLeader();
+  // Takes the leader over; keeps the list in decreasing base x (after equal ones) and, unless
+  // "mleadbase" (manhole kinds) or "ileadbase" (other kinds) is set, gives every leader of the
+  // step and class the highest base y among them.
+  void SetProfileMholeLeader(CProfileMholeLeader* leader);
+  // Takes the leader out of the list and destroys it; false when it is not there.
+  bool RemoveProfileMholeLeader(CProfileMholeLeader* leader);
+  int GetMholeLeaderSize() const { return static_cast<int>(m_arMholeLeader.size()); }
+  CProfileMholeLeader* GetMholeLeader(int index) const { return m_arMholeLeader[static_cast<size_t>(index)].get(); }
+  // What one manhole leader is made from.
+  struct ManholeLeaderArgs {
+    int32_t web = 0, route = 0, span = 0, node = 0, upstream = 0;
+    int baseMode = 0, step = 0, disposal = 0;
+    double gl = 0, dl = 0, leadGap = 0, datumGap = 0, slant = 0, margin = 0, groundHeight = 0, ky = 1;
+    CProfileEntPos point;
+    const CProfilelayout* row = nullptr;
+    const std::vector<std::wstring>* newLines = nullptr;
+    const std::vector<std::wstring>* oldLines = nullptr;
+    const std::wstring* subpipe = nullptr;
+    bool codeZero = false;
+  };
+  // Builds, registers and fills the leader of one manhole; null (the leader gone again) when a
+  // text cannot be expanded.
+  CProfileMholeLeader* CreateProfileMholeLeader(const ManholeLeaderArgs& args, CProfileEntPos& basePos,
+                                                CProfileEntPos& startPos);
+  // The inflows and outflows of a route, in the store's order.
+  struct RouteFlows {
+    std::vector<const CAreaInq*> areaInflows;
+    std::vector<const CFixInq*> fixedInflows;
+    std::vector<const CMountInq*> mountainInflows;
+    std::vector<const CAreaOutq*> areaOutflows;
+    std::vector<const COutq*> outflows;
+  };
+  void GetQIdList(int32_t routeId, RouteFlows& flows) const;
+  // Moves the spans into `sorted` by decreasing "lowercentinv" (equal ones in list order); spans
+  // not above -9999.99 stay behind.
+  static void GetSpanInvList(const CObjectManager& store, dw::IdList& spans, dw::IdList& sorted);
+  static void GetLeaderMargin(double slant, double margin, double& horizontal, double& vertical);
+  static double GetDrawMholeLength(int mode, double gl, double pageMaxGl, double dl, double pageMaxGlDl, double gap,
+                                   double ky);
+  void GetPoint_Base(const CProfileLayoutDat& row, double y0, double y1, double dy, CProfileEntPos& point,
+                     int32_t& first, int32_t& last, double& direction) const;
+  void GetKijunPosition(const CProfileLayoutDat& row, double dy, double y0, double y1, CProfileEntPos& point,
+                        int& unused, double& direction, int32_t& first, int32_t& last) const;
+  void get_centerinv(int32_t spanId, double& upper, double& lower) const;
+
+  // ---- leader layout and drawing (drawing/body/leader_layout.cpp)
+  // Sorts the leaders (decreasing base x, then increasing base y, equal ones in their order),
+  // raises each text block clear of those placed to its right and draws it; always 1.
+  int DrawMholeLeader();
+  // The overlap rule by the placed-block index (default) or the plain scan (for comparison).
+  void SetLeaderOverlapPlain(bool plain) { m_leaderOverlapPlain = plain; }
+  // Merges one group's segments: plain texts joined, figure segments kept apart; the number of
+  // segments out, 0 when a section record cannot be resolved (with what was emitted so far).
+  int ch_mholeleadtext2(const std::list<ZUDText>& in, DrawPenType textPenType, std::list<ZUDText>& out) const;
+  // Rule V: block width and (out) height; rule S: block width and (out) the running offset.
+  double GetMholeVLeaderWidth(const CProfileMholeLeader& leader, const CProfileFontDat& font, double angle,
+                              double& height) const;
+  double GetMholeHLeaderWidth(const CProfileMholeLeader& leader, const CProfileFontDat& font, double angle,
+                              double& offset) const;
+
+  // ---- placeholders of drawing texts (drawing/texts/macro_text.cpp). Object kinds: 0 none,
+  // 1 area inflow, 2 fixed inflow, 3 mountain inflow, 4 crossing position, 5 ground change
+  // point, 6 lateral (vacuum joint in vacuum webs), 7 area outflow, 8 outflow, 9 span drawn
+  // upstream of a manhole. 1 with the segments appended; 0 for a kind outside 0..9, a missing
+  // project, web figure records or span figures, a lower step that cannot be computed, or a
+  // layout list that cannot be read (the ZUDText form then leaves its list untouched).
+  int GetMacroText2(const std::wstring& text, std::vector<std::wstring>& out, const CProfilelayout* row, int32_t webId,
+                    int32_t routeId, int32_t spanId, int32_t nodeId, int kind, int32_t objectId);
+  int GetMacroZUDText2(const std::wstring& text, std::list<ZUDText>& out, const CProfilelayout* row, int32_t webId,
+                       int32_t routeId, int32_t spanId, int32_t nodeId, int kind, int32_t objectId);
+  // Expands into a new group put at the head of the leader's groups when not empty.
+  bool ResolveMacro(CProfileMholeLeader* leader, const std::wstring& text, const CProfilelayout* row, int32_t webId,
+                    int32_t routeId, int32_t spanId, int32_t nodeId, int kind, int32_t objectId);
+  // The template once per node unit, the unit in place of the node; true at once when empty.
+  bool ResolveNodeunitMacro(const dw::IdList& units, CProfileMholeLeader* leader, const std::wstring& text,
+                            const CProfilelayout* row, int32_t webId, int32_t routeId, int32_t spanId);
+
   // ---- the band block (drawing/bands/, drawing/texts/): frame, titles and units, the band
   // pass with its three paths, the drawer support and the band text and line primitives.
   using EntArray = std::vector<std::unique_ptr<CProfileEntBase>>;
@@ -635,6 +768,11 @@ class CProfileDrawPage {
   int StepDrawScale() { return DrawScale(); }
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
   int StepNotYetDrawn() { return 1; }
+  int StepDrawMhole() { return DrawMhole(); }
+  int StepDrawPipe() { return DrawPipe(); }
+  int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
+  int StepSetMholeLeader() { return SetMholeLeader(); }
+  int StepDrawMholeLeader() { return DrawMholeLeader(); }
   // The step base height of a row tier.
   double StepBase(int steps) const { return steps == 0 ? m_dBeltFrameTop : m_dBeltFrameTop2; }
   bool StepPresent(int steps) const;
@@ -719,6 +857,48 @@ class CProfileDrawPage {
   mutable bool m_revisionZeroReported = false;
   std::function<double(const CProfileFontDat&, const std::wstring&)> m_textMeasure;
   std::shared_ptr<CBeltPassCache> m_beltPassCache;
+  // The spans of the web by lower node for the placeholders of drawing texts.
+  struct MacroFlowIndex;
+  std::shared_ptr<MacroFlowIndex> m_macroFlow;
+  const dw::IdList& FlowInSpans(int32_t webId, const CSpan& span);
+  // The pen number of a type (else of the fallback type) and the type used; 1 and a report
+  // naming the type when neither has a pen.
+  int GlPenNumber(DrawPenType type, DrawPenType fallback, DrawPenType& used) const;
+  // An open box or U-shaped gutter in metres, with the rules that tell the two apart.
+  struct OpenSection {
+    double height = 0, topThick = 0, bottomThick = 0, bottomWidth = 0, topWidth = 0;
+    double arcRadius = 0, chamfer = 0, fillet = 0;
+    double bottomWall = 1, topWall = 0.7;            // wall thickness at foot and head, of Tb
+    double positionDimension = 0, filletDimension = 0;  // compared with the true-scale threshold
+    double filletAngle = 0;
+    bool filletFromWall = false;
+    double topSlabMin = 1e-10;
+  };
+  void DrawSectionOpen(const CProfileEntPos& bottom, const OpenSection& section, double threshold, double xScale,
+                       double yScale, int mode, int side, DrawPenType pen);
+  void SectionLine(double x1, double y1, double x2, double y2, DrawPenType pen);
+  void SectionArc(const CProfileEntPos& centre, double vrad, double hrad, double a, double b, DrawPenType pen);
+  struct LeaderLayoutState;
+  bool m_leaderOverlapPlain = false;
+  double LeaderKindMargin(const CProfileMholeLeader& leader) const;
+  CProfileEntPos LeaderSegmentSize(const CProfileMholeLeader& leader, const CProfileFontDat& font,
+                                   const std::wstring& text) const;
+  void MoveOverlappedText2(LeaderLayoutState& state, bool vertical, int index, const CProfileMholeLeader& leader,
+                           double width, double angle, double height, CProfileEntPos& base) const;
+  bool CreateLeaderZUDTextObject(bool measureOnly, const CProfileMholeLeader& leader, const std::list<ZUDText>& segments,
+                                 const CProfileEntPos& origin, const CProfileFontDat& font, DrawPenType textPenType,
+                                 double angle, double& width, double& height, int& lines);
+  bool CreateMholeLeader(LeaderLayoutState& state, bool vertical, int index, const CProfileFontDat& font,
+                         CProfileMholeLeader* leader, bool drawTexts, bool drawLine, DrawPenType textPenType,
+                         DrawPenType linePenType, double angle);
+  // The text collectors of a manhole leader; false when an expansion fails.
+  bool GetMholeText(CProfileMholeLeader* leader, const ManholeLeaderArgs& args);
+  bool GetSubpipeText(CProfileMholeLeader* leader, const ManholeLeaderArgs& args);
+  bool GetInSubpipeText(CProfileMholeLeader* leader, const ManholeLeaderArgs& args, int32_t extra);
+  bool GetNodeunitText(CProfileMholeLeader* leader, const ManholeLeaderArgs& args,
+                       const std::vector<std::wstring>& templates);
+  bool GetFlowTexts(CProfileMholeLeader* leader, const ManholeLeaderArgs& args, const RouteFlows& flows);
+  bool GetDownstreamEndTexts(CProfileMholeLeader* leader, const ManholeLeaderArgs& args);
 };
 
 // The scope of a page run (see CProfileDrawPage::BeginPageRun).

@@ -40,20 +40,20 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawDlline", &P::StepDrawDlline, 114, true},
       {"DrawScale", &P::StepDrawScale, 115, true},
       {"SetPageMaxGlDl", &P::StepSetPageMaxGlDl, 0, true},
-      {"DrawMhole", &P::StepNotYetDrawn, 116, true},
-      {"DrawPipe", &P::StepNotYetDrawn, 118, true},
+      {"DrawMhole", &P::StepDrawMhole, 116, true},
+      {"DrawPipe", &P::StepDrawPipe, 118, true},
       {"DrawInPipe", &P::StepNotYetDrawn, 119, true},
       {"DrawInqPipe", &P::StepNotYetDrawn, 119, true},
-      {"DrawGlline", &P::StepNotYetDrawn, 120, true},
+      {"DrawGlline", &P::StepDrawGlline, 120, true},
       {"DrawInters", &P::StepNotYetDrawn, 121, true},
       {"DrawLateral", &P::StepNotYetDrawn, 122, true},
       {"DrawVjoint", &P::StepNotYetDrawn, 180, true},
       {"DrawOhauls", &P::StepNotYetDrawn, 178, true},
       {"DrawSecvalves", &P::StepNotYetDrawn, 179, true},
-      {"SetMholeLeader", &P::StepNotYetDrawn, 117, true},
+      {"SetMholeLeader", &P::StepSetMholeLeader, 117, true},
       {"DrawBelt", &P::StepDrawBelt, 0, false},
       {"DrawSecInfo", &P::StepNotYetDrawn, 0, false},
-      {"DrawMholeLeader", &P::StepNotYetDrawn, 164, true},
+      {"DrawMholeLeader", &P::StepDrawMholeLeader, 164, true},
       {"DrawRouteTable", &P::StepNotYetDrawn, 165, true},
       {"DrawInDxf", &P::StepNotYetDrawn, 166, true},
       {"DrawInText", &P::StepNotYetDrawn, 167, true},
@@ -76,6 +76,7 @@ void CProfileDrawPage::ResetPage() {
   m_dPageMaxGl = 0.0;
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
+  if (m_pageRunDepth == 0) m_macroFlow.reset();
 }
 
 void CProfileDrawPage::EndPageRun() {

@@ -3,6 +3,7 @@
 // points, and the blank band on the fixture page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <utility>
 
@@ -201,8 +202,12 @@ TEST_F(BandObjectTest, TheBlankBandDrawsItsNodeLinesOnly) {
                   {L"dbddtcline", L"1"}, {L"dbddtcarw", L"1"}, {L"dbddtmline", L"1"}});
   BandPage page;
   ASSERT_TRUE(Build(page));
-  // Page 1: the trunk's first three spans (4 nodes) and route 1-1 (4 nodes).
-  EXPECT_EQ(8u, LinesOfPen(page, 14).size());
+  // Page 1: the trunk's first three spans (4 nodes) and route 1-1 (4 nodes). The manhole lines
+  // and leaders above the band block share the pen.
+  size_t bandLines = 0;
+  for (const CProfileEntLine* line : LinesOfPen(page, 14))
+    bandLines += std::max(line->GetStPos().GetY(), line->GetEndPos().GetY()) <= page.GetBeltFrameTop() + 1e-6;
+  EXPECT_EQ(8u, bandLines);
   EXPECT_TRUE(LinesOfPen(page, 25).empty()) << "no dimension line";
   EXPECT_TRUE(TextsOfPen(page, 28).empty());
 }

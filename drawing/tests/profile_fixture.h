@@ -7,7 +7,7 @@
 // trunk's third node. Every span is 30 m long. Change points of "gltype" 0, 1 and 2 on the
 // trunk, a crossing and a house connection on it, two interval texts.
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
-// layer "PEN<kind>"; fonts 1 to 5 in IPAGothic; a band block of four blank bands (10 mm above
+// layer "PEN<kind>"; fonts 1 to 8 in IPAGothic (8: manhole leaders); a band block of four blank bands (10 mm above
 // the paper's bottom, 38 mm high) under both rows.
 // Layout: page 1 holds the trunk's first three spans from 40 mm and route 1-1 from 225 mm
 // (stored in that reverse order), page 2 the trunk's last three spans.
@@ -26,6 +26,27 @@ struct ProfileWeb {
   std::vector<int32_t> trunkSpans, branch1Spans, branch2Spans;  // upstream first
   int32_t junctionNode = 0;
 };
+
+// The web's first drawing-figure record (made when the web has none) takes the attributes; a
+// calculation-figure record is made when the web has none.
+inline void AddFigures(CObjectManager& store, int32_t web, Attributes drawfig) {
+  dw::IdList ids;
+  if (!store.GetDrawfigIdList(web, ids) || ids.empty()) {
+    store.CreateDrawfig(web, {});
+    ids.clear();
+    store.GetDrawfigIdList(web, ids);
+  }
+  WriteAll(store.GetDrawfigObjectOriginal(ids.front()), drawfig);
+  ids.clear();
+  if (!store.GetCalcfigIdList(web, ids) || ids.empty()) store.CreateCalcfig(web, {});
+}
+
+// Every node without a manhole code (code-zero manholes).
+inline void ClearManholeCodes(CObjectManager& store, int32_t web) {
+  dw::IdList ids;
+  store.GetNodeIdList(web, ids);
+  for (int32_t id : ids) store.GetNodeObjectOriginal(id)->WriteSubAttribute(L"manholecode", L"");
+}
 
 inline std::wstring Num(double v) { return dw::FormatW(L"%.3f", v); }
 
@@ -46,13 +67,15 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"dlfig", L"2"}, {L"dlglgap", L"3"}, {L"lvlmkstep", L"1"}, {L"lvlmkcngstep", L"1"},
                     {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}, {L"beltlgap", L"20"}, {L"belttlwid", L"22"},
                     {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
-                    {L"beltbgap2", L"150"}});
+                    {L"beltbgap2", L"150"}, {L"lvlmkgap1", L"30"}, {L"lvlmkgap2", L"5"}, {L"lvlmkgap3", L"5"},
+                    {L"lvlmkgap3draw", L"1"}, {L"mleaddraw", L"1"}, {L"mleadtext", L"1"}, {L"mleadmar", L"1"},
+                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
                    {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
                    {L"dplayerdxf", (L"PEN" + std::to_wstring(kind)).c_str()}});
-  static const wchar_t* const kSizes[] = {L"2.5", L"3", L"3", L"7", L"3.5"};
-  for (int kind = 1; kind <= 5; ++kind)
+  static const wchar_t* const kSizes[] = {L"2.5", L"3", L"3", L"7", L"3.5", L"2.5", L"2.5", L"2.5"};
+  for (int kind = 1; kind <= 8; ++kind)
     AddFont(store, {{L"dfttype", std::to_wstring(kind).c_str()}, {L"dftname", L"IPAGothic"},
                     {L"dftsize", kSizes[kind - 1]}, {L"dftlgap", Num(std::wcstod(kSizes[kind - 1], nullptr) + 1).c_str()},
                     {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
@@ -92,7 +115,8 @@ inline std::vector<int32_t> AddRouteSpans(CObjectManager& store, int32_t route, 
     spans.push_back(dw::ObjectIdOf(*store.CreateSpanNoarea(
         nodes[i], nodes[i + 1], route,
         {CKeyValue(L"splength", L"30"), CKeyValue(L"newgl", Num(gl)), CKeyValue(L"oldgl", Num(gl - 0.2)),
-         CKeyValue(L"lowercentinv", Num(inv)), CKeyValue(L"order", std::to_wstring(i + 1)),
+         CKeyValue(L"uppercentinv", Num(inv + 0.15)), CKeyValue(L"lowercentinv", Num(inv)),
+         CKeyValue(L"order", std::to_wstring(i + 1)),
          CKeyValue(L"spno", std::to_wstring(i + 1))})));
   }
   return spans;
@@ -105,10 +129,13 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   w.trunk = dw::ObjectIdOf(*store.CreateRoute(w.web, 0, {CKeyValue(L"routenum", L"1")}));
   w.branch1 = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-1")}));
   w.branch2 = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-2")}));
+  int manholeNumber = 0;
   auto nodes = [&](int count) {
     std::vector<int32_t> ids;
     for (int i = 0; i < count; ++i)
-      ids.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"12.0"), CKeyValue(L"ndoldgl", L"11.8")})));
+      ids.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"12.0"), CKeyValue(L"ndoldgl", L"11.8"),
+                                                      CKeyValue(L"manholecode", L"1"),
+                                                      CKeyValue(L"mholeno", std::to_wstring(++manholeNumber))})));
     return ids;
   };
   std::vector<int32_t> trunkNodes = nodes(7);
@@ -120,6 +147,26 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   std::vector<int32_t> b2 = nodes(3);
   b2.push_back(w.junctionNode);
   w.branch2Spans = AddRouteSpans(store, w.branch2, b2, 15.6, 12.9);
+  // Sections: the trunk in 600 mm pipe (outer walls above "doublepipe" 0.5) with an existing
+  // 300 mm pipe laid in its second span, route 1-1 in 300 mm pipe, route 1-2 in a 1 m box.
+  store.CreateSection(0, {CKeyValue(L"sekeyword", L"FP"), CKeyValue(L"seattib", L"0")});
+  store.CreateSection(1, {CKeyValue(L"sekeyword", L"FB"), CKeyValue(L"seattib", L"0")});
+  store.CreatePipe({CKeyValue(L"pename", L"D300"), CKeyValue(L"pedia", L"0.3"), CKeyValue(L"pethick", L"0.03"),
+                    CKeyValue(L"pesectionkey", L"FP")});
+  store.CreatePipe({CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"), CKeyValue(L"pethick", L"0.06"),
+                    CKeyValue(L"pesectionkey", L"FP")});
+  store.CreateCbox({CKeyValue(L"cbname", L"B1010"), CKeyValue(L"cbwidth", L"1.0"), CKeyValue(L"cbheight", L"1.0"),
+                    CKeyValue(L"cbtthick", L"0.15"), CKeyValue(L"cbbthick", L"0.15"), CKeyValue(L"cbsectionkey", L"FB")});
+  auto sections = [&](const std::vector<int32_t>& spans, const wchar_t* name) {
+    for (int32_t span : spans) store.GetSpanObjectOriginal(span)->WriteSubAttribute(L"spsecrecname", name);
+  };
+  sections(w.trunkSpans, L"D600");
+  sections(w.branch1Spans, L"D300");
+  sections(w.branch2Spans, L"B1010");
+  CSpan* laid = store.GetSpanObjectOriginal(w.trunkSpans[1]);
+  laid->WriteSubAttribute(L"spsecrecnamesub", L"D300");
+  laid->WriteSubAttribute(L"upperinvsub", L"11.6");
+  laid->WriteSubAttribute(L"lowerinvsub", L"11.4");
   // Change points of the planned ground (0), the existing ground (1) and both (2).
   const struct {
     int spanNum;
@@ -142,6 +189,7 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
                                  CKeyValue(L"dbtenddist", L"30"), CKeyValue(L"dbttext", L"Jacking")});
   WriteProfileFormat(store);
   WriteProfileBands(store);
+  AddFigures(store, w.web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}});
   w.group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
   auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl) {
     store.CreateProfilelayout(w.group, {CKeyValue(L"order", std::to_wstring(order)), CKeyValue(L"ploutpage", std::to_wstring(page)),

@@ -8,7 +8,10 @@ Runs the profile sample on the fixture project, then holds its files against:
     the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
     the band-frame lines (layer PEN26) lie at the band edges summed from the format's band
     records (the gap of the lowest band never counts), and the datum line (PEN24) "dlvgap" above
-    the block's top;
+    the block's top; the manhole lines (PEN14) stand at every node of both rows (spans + 1 a
+    row: no node of the fixture lacks its manhole code) from the datum line up, and the leader
+    texts (PEN15) carry their expanded values ("MH<number>", "IL=<invert>");
+  - pdftotext -bbox: every manhole-leader text stands within 0.5 mm of its entity;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -43,6 +46,17 @@ def read_entities(path):
     return texts, lines
 
 
+def check_word_at(words, word, text, x, y):
+    # A left/bottom aligned text: the entity position is the word box's lower left.
+    found = [w for w in words if w[4] == word]
+    if not found:
+        fail(f"pdftotext does not find {word!r}")
+    best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
+    bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
+    if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
+        fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+
+
 def check_pdf(out, texts, bands=None):
     info = subprocess.run(["pdfinfo", f"{out}/page1.pdf"], check=True, capture_output=True, text=True).stdout
     m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
@@ -51,19 +65,12 @@ def check_pdf(out, texts, bands=None):
     subprocess.run(["pdftotext", "-bbox", f"{out}/page1.pdf", f"{out}/page1.bbox.html"], check=True)
     words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
                        open(f"{out}/page1.bbox.html", encoding="utf-8").read())
-    # Title and scale texts: left/bottom aligned, so the entity position is the box's lower left.
+    # Title and scale texts.
     wanted = [t for t in texts if t[0] in (3, 4)]
     if len(wanted) != 3:
         fail(f"expected the title and two scale texts, found {wanted}")
     for _, x, y, text in wanted:
-        first = text.split()[0]
-        found = [w for w in words if w[4] == first]
-        if not found:
-            fail(f"pdftotext does not find {first!r}")
-        best = min(found, key=lambda w: abs(float(w[0]) * MM_PER_PT - x) + abs(PAPER_H - float(w[3]) * MM_PER_PT - y))
-        bx, by = float(best[0]) * MM_PER_PT, PAPER_H - float(best[3]) * MM_PER_PT
-        if abs(bx - x) > 0.5 or abs(by - y) > 0.5:
-            fail(f"{text!r} stands at ({bx:.2f}, {by:.2f}) mm, its entity at ({x:.2f}, {y:.2f})")
+        check_word_at(words, text.split()[0], text, x, y)
     if bands is not None:
         check_band_titles(out, words, *bands)
 
@@ -114,6 +121,34 @@ def check_band_lines(out, fmt, cells, top):
         fail(f"no datum line at {top + fmt['dlvgap']} (block top {top}); PEN24 lines at {[e.dxf.start.y for e in datum]}")
 
 
+def check_body(out, texts, fmt, top):
+    # The fixture's page 1: the trunk's first three spans from x 40 and route 1-1's three spans
+    # from x 225, 60 mm a span; both rows end above a span that continues below them.
+    datum = top + fmt["dlvgap"]
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    manholes = sorted(round(e.dxf.start.x, 3) for e in doc.modelspace().query("LINE")
+                      if e.dxf.layer == "PEN14" and abs(e.dxf.start.x - e.dxf.end.x) < 1e-6
+                      and abs(min(e.dxf.start.y, e.dxf.end.y) - datum) < 0.01)
+    expected = [40.0 + 60 * i for i in range(4)] + [225.0 + 60 * i for i in range(4)]
+    if manholes != expected:
+        fail(f"manhole lines on PEN14 from the datum line at x {manholes}, expected {expected}")
+    leader = sorted(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN15")
+    numbers = [t for t in leader if re.fullmatch(r"MH\d+", t)]
+    inverts = [t for t in leader if re.fullmatch(r"IL=\d+\.\d\d", t)]
+    if len(numbers) != 8 or len(inverts) != 8 or "MH1" not in numbers or "IL=10.85" not in inverts:
+        fail(f"leader texts on PEN15: {leader}")
+
+
+def check_leader_words(out, texts):
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    leader = [t for t in texts if t[0] == 15]
+    if len(leader) != 16:
+        fail(f"expected two leader texts at each of the 8 manholes, found {leader}")
+    for _, x, y, text in leader:
+        check_word_at(words, text, text, x, y)
+
+
 def check_dxf(out, lines):
     # The writer writes code page 932 without a $DWGCODEPAGE of its own: read it as such.
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
@@ -155,6 +190,8 @@ def main():
     check_pdf(out, texts, (fmt, cells))
     check_dxf(out, lines)
     check_band_lines(out, fmt, cells, top)
+    check_body(out, texts, fmt, top)
+    check_leader_words(out, texts)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

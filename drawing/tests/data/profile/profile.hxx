@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "147"/>
+		<maxobjectid contents = "155"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -9,150 +9,203 @@
 	<node id = "9">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "1"/>
 	</node>
 	<node id = "10">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "2"/>
 	</node>
 	<node id = "11">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "3"/>
 	</node>
 	<node id = "12">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "4"/>
 	</node>
 	<node id = "13">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "5"/>
 	</node>
 	<node id = "14">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "6"/>
 	</node>
 	<node id = "15">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "7"/>
 	</node>
 	<node id = "22">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "8"/>
 	</node>
 	<node id = "23">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "9"/>
 	</node>
 	<node id = "24">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "10"/>
 	</node>
 	<node id = "28">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "11"/>
 	</node>
 	<node id = "29">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "12"/>
 	</node>
 	<node id = "30">
 		<ndnewgl contents = "12.0"/>
 		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "13"/>
 	</node>
 	<span id = "16" uppernode = "9" lowernode = "10" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "14.200"/>
 		<oldgl contents = "14.000"/>
+		<uppercentinv contents = "11.000"/>
 		<lowercentinv contents = "10.850"/>
 		<order contents = "1"/>
 		<spno contents = "1"/>
+		<spsecrecname contents = "D600"/>
 	</span>
 	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "13.800"/>
 		<oldgl contents = "13.600"/>
+		<uppercentinv contents = "10.850"/>
 		<lowercentinv contents = "10.700"/>
 		<order contents = "2"/>
 		<spno contents = "2"/>
+		<spsecrecname contents = "D600"/>
+		<spsecrecnamesub contents = "D300"/>
+		<upperinvsub contents = "11.6"/>
+		<lowerinvsub contents = "11.4"/>
 	</span>
 	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "13.400"/>
 		<oldgl contents = "13.200"/>
+		<uppercentinv contents = "10.700"/>
 		<lowercentinv contents = "10.550"/>
 		<order contents = "3"/>
 		<spno contents = "3"/>
+		<spsecrecname contents = "D600"/>
 	</span>
 	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "13.000"/>
 		<oldgl contents = "12.800"/>
+		<uppercentinv contents = "10.550"/>
 		<lowercentinv contents = "10.400"/>
 		<order contents = "4"/>
 		<spno contents = "4"/>
+		<spsecrecname contents = "D600"/>
 	</span>
 	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "12.600"/>
 		<oldgl contents = "12.400"/>
+		<uppercentinv contents = "10.400"/>
 		<lowercentinv contents = "10.250"/>
 		<order contents = "5"/>
 		<spno contents = "5"/>
+		<spsecrecname contents = "D600"/>
 	</span>
 	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "12.200"/>
 		<oldgl contents = "12.000"/>
+		<uppercentinv contents = "10.250"/>
 		<lowercentinv contents = "10.100"/>
 		<order contents = "6"/>
 		<spno contents = "6"/>
+		<spsecrecname contents = "D600"/>
 	</span>
 	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
 		<splength contents = "30"/>
 		<newgl contents = "15.000"/>
 		<oldgl contents = "14.800"/>
+		<uppercentinv contents = "12.400"/>
 		<lowercentinv contents = "12.250"/>
 		<order contents = "1"/>
 		<spno contents = "1"/>
+		<spsecrecname contents = "D300"/>
 	</span>
 	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
 		<splength contents = "30"/>
 		<newgl contents = "14.600"/>
 		<oldgl contents = "14.400"/>
+		<uppercentinv contents = "12.250"/>
 		<lowercentinv contents = "12.100"/>
 		<order contents = "2"/>
 		<spno contents = "2"/>
+		<spsecrecname contents = "D300"/>
 	</span>
 	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
 		<splength contents = "30"/>
 		<newgl contents = "14.200"/>
 		<oldgl contents = "14.000"/>
+		<uppercentinv contents = "12.100"/>
 		<lowercentinv contents = "11.950"/>
 		<order contents = "3"/>
 		<spno contents = "3"/>
+		<spsecrecname contents = "D300"/>
 	</span>
 	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
 		<splength contents = "30"/>
 		<newgl contents = "15.600"/>
 		<oldgl contents = "15.400"/>
+		<uppercentinv contents = "12.900"/>
 		<lowercentinv contents = "12.750"/>
 		<order contents = "1"/>
 		<spno contents = "1"/>
+		<spsecrecname contents = "B1010"/>
 	</span>
 	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
 		<splength contents = "30"/>
 		<newgl contents = "15.200"/>
 		<oldgl contents = "15.000"/>
+		<uppercentinv contents = "12.750"/>
 		<lowercentinv contents = "12.600"/>
 		<order contents = "2"/>
 		<spno contents = "2"/>
+		<spsecrecname contents = "B1010"/>
 	</span>
 	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
 		<splength contents = "30"/>
 		<newgl contents = "14.800"/>
 		<oldgl contents = "14.600"/>
+		<uppercentinv contents = "12.600"/>
 		<lowercentinv contents = "12.450"/>
 		<order contents = "3"/>
 		<spno contents = "3"/>
+		<spsecrecname contents = "B1010"/>
 	</span>
 	<route id = "6" webid = "2" connectid = "0">
 		<routenum contents = "1"/>
@@ -166,33 +219,61 @@
 	<web id = "2" disposaltype = "0">
 		<webname contents = "Sanitary"/>
 	</web>
-	<inters id = "38">
+	<section id = "34" setype = "0">
+		<sekeyword contents = "FP"/>
+		<seattib contents = "0"/>
+	</section>
+	<section id = "35" setype = "1">
+		<sekeyword contents = "FB"/>
+		<seattib contents = "0"/>
+	</section>
+	<pipe id = "36">
+		<pename contents = "D300"/>
+		<pedia contents = "0.3"/>
+		<pethick contents = "0.03"/>
+		<pesectionkey contents = "FP"/>
+	</pipe>
+	<pipe id = "37">
+		<pename contents = "D600"/>
+		<pedia contents = "0.6"/>
+		<pethick contents = "0.06"/>
+		<pesectionkey contents = "FP"/>
+	</pipe>
+	<cbox id = "38">
+		<cbname contents = "B1010"/>
+		<cbwidth contents = "1.0"/>
+		<cbheight contents = "1.0"/>
+		<cbtthick contents = "0.15"/>
+		<cbbthick contents = "0.15"/>
+		<cbsectionkey contents = "FB"/>
+	</cbox>
+	<inters id = "43">
 		<intname contents = "Water main"/>
 	</inters>
-	<intpos id = "39" obj1id = "6" obj2id = "38">
+	<intpos id = "44" obj1id = "6" obj2id = "43">
 		<ipspannum contents = "5"/>
 		<ipindist contents = "14"/>
 		<ipdrawflg contents = "1"/>
 	</intpos>
-	<glchange id = "34" glrouteid = "6">
+	<glchange id = "39" glrouteid = "6">
 		<glspannum contents = "1"/>
 		<glindist contents = "10.000"/>
 		<glelev contents = "14.600"/>
 		<gltype contents = "0"/>
 	</glchange>
-	<glchange id = "35" glrouteid = "6">
+	<glchange id = "40" glrouteid = "6">
 		<glspannum contents = "2"/>
 		<glindist contents = "12.000"/>
 		<glelev contents = "13.500"/>
 		<gltype contents = "1"/>
 	</glchange>
-	<glchange id = "36" glrouteid = "6">
+	<glchange id = "41" glrouteid = "6">
 		<glspannum contents = "3"/>
 		<glindist contents = "15.000"/>
 		<glelev contents = "13.900"/>
 		<gltype contents = "2"/>
 	</glchange>
-	<lateral id = "37" larouteid = "6">
+	<lateral id = "42" larouteid = "6">
 		<laspannum contents = "4"/>
 		<laindist contents = "8"/>
 		<ladrawflg contents = "1"/>
@@ -200,10 +281,12 @@
 	<calcfig id = "3" cfwebid = "2">
 	</calcfig>
 	<drawfig id = "4" dfwebid = "2">
+		<dfphfig contents = "2"/>
+		<dfphmode contents = "0"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
-	<drawfontdat id = "135">
+	<drawfontdat id = "140">
 		<dfttype contents = "1"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -212,7 +295,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "136">
+	<drawfontdat id = "141">
 		<dfttype contents = "2"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3"/>
@@ -221,7 +304,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "137">
+	<drawfontdat id = "142">
 		<dfttype contents = "3"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3"/>
@@ -230,7 +313,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "138">
+	<drawfontdat id = "143">
 		<dfttype contents = "4"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "7"/>
@@ -239,7 +322,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "139">
+	<drawfontdat id = "144">
 		<dfttype contents = "5"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3.5"/>
@@ -248,7 +331,34 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawformdat id = "42">
+	<drawfontdat id = "145">
+		<dfttype contents = "6"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "146">
+		<dfttype contents = "7"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "147">
+		<dfttype contents = "8"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.500"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
 		<dfdpapertype contents = "3"/>
@@ -306,8 +416,18 @@
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
 		<beltbgap2 contents = "150"/>
+		<lvlmkgap1 contents = "30"/>
+		<lvlmkgap2 contents = "5"/>
+		<lvlmkgap3 contents = "5"/>
+		<lvlmkgap3draw contents = "1"/>
+		<mleaddraw contents = "1"/>
+		<mleadtext contents = "1"/>
+		<mleadmar contents = "1"/>
+		<mleadgap contents = "5"/>
+		<doublepipe contents = "0.5"/>
+		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
 	</drawformdat>
-	<drawpendat id = "43">
+	<drawpendat id = "48">
 		<dpdtype contents = "1"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -317,7 +437,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN1"/>
 	</drawpendat>
-	<drawpendat id = "44">
+	<drawpendat id = "49">
 		<dpdtype contents = "2"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -327,7 +447,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN2"/>
 	</drawpendat>
-	<drawpendat id = "45">
+	<drawpendat id = "50">
 		<dpdtype contents = "3"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -337,7 +457,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN3"/>
 	</drawpendat>
-	<drawpendat id = "46">
+	<drawpendat id = "51">
 		<dpdtype contents = "4"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -347,7 +467,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN4"/>
 	</drawpendat>
-	<drawpendat id = "47">
+	<drawpendat id = "52">
 		<dpdtype contents = "5"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -357,7 +477,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN5"/>
 	</drawpendat>
-	<drawpendat id = "48">
+	<drawpendat id = "53">
 		<dpdtype contents = "6"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -367,7 +487,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN6"/>
 	</drawpendat>
-	<drawpendat id = "49">
+	<drawpendat id = "54">
 		<dpdtype contents = "7"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -377,7 +497,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN7"/>
 	</drawpendat>
-	<drawpendat id = "50">
+	<drawpendat id = "55">
 		<dpdtype contents = "8"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -387,7 +507,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN8"/>
 	</drawpendat>
-	<drawpendat id = "51">
+	<drawpendat id = "56">
 		<dpdtype contents = "9"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -397,7 +517,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN9"/>
 	</drawpendat>
-	<drawpendat id = "52">
+	<drawpendat id = "57">
 		<dpdtype contents = "10"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -407,7 +527,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN10"/>
 	</drawpendat>
-	<drawpendat id = "53">
+	<drawpendat id = "58">
 		<dpdtype contents = "11"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -417,7 +537,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN11"/>
 	</drawpendat>
-	<drawpendat id = "54">
+	<drawpendat id = "59">
 		<dpdtype contents = "12"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -427,7 +547,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN12"/>
 	</drawpendat>
-	<drawpendat id = "55">
+	<drawpendat id = "60">
 		<dpdtype contents = "13"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -437,7 +557,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN13"/>
 	</drawpendat>
-	<drawpendat id = "56">
+	<drawpendat id = "61">
 		<dpdtype contents = "14"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -447,7 +567,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN14"/>
 	</drawpendat>
-	<drawpendat id = "57">
+	<drawpendat id = "62">
 		<dpdtype contents = "15"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -457,7 +577,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN15"/>
 	</drawpendat>
-	<drawpendat id = "58">
+	<drawpendat id = "63">
 		<dpdtype contents = "16"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -467,7 +587,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN16"/>
 	</drawpendat>
-	<drawpendat id = "59">
+	<drawpendat id = "64">
 		<dpdtype contents = "17"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -477,7 +597,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN17"/>
 	</drawpendat>
-	<drawpendat id = "60">
+	<drawpendat id = "65">
 		<dpdtype contents = "18"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -487,7 +607,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN18"/>
 	</drawpendat>
-	<drawpendat id = "61">
+	<drawpendat id = "66">
 		<dpdtype contents = "19"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -497,7 +617,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN19"/>
 	</drawpendat>
-	<drawpendat id = "62">
+	<drawpendat id = "67">
 		<dpdtype contents = "20"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -507,7 +627,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN20"/>
 	</drawpendat>
-	<drawpendat id = "63">
+	<drawpendat id = "68">
 		<dpdtype contents = "21"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -517,7 +637,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN21"/>
 	</drawpendat>
-	<drawpendat id = "64">
+	<drawpendat id = "69">
 		<dpdtype contents = "22"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -527,7 +647,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN22"/>
 	</drawpendat>
-	<drawpendat id = "65">
+	<drawpendat id = "70">
 		<dpdtype contents = "23"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -537,7 +657,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN23"/>
 	</drawpendat>
-	<drawpendat id = "66">
+	<drawpendat id = "71">
 		<dpdtype contents = "24"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -547,7 +667,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN24"/>
 	</drawpendat>
-	<drawpendat id = "67">
+	<drawpendat id = "72">
 		<dpdtype contents = "25"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -557,7 +677,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN25"/>
 	</drawpendat>
-	<drawpendat id = "68">
+	<drawpendat id = "73">
 		<dpdtype contents = "26"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -567,7 +687,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN26"/>
 	</drawpendat>
-	<drawpendat id = "69">
+	<drawpendat id = "74">
 		<dpdtype contents = "27"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -577,7 +697,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN27"/>
 	</drawpendat>
-	<drawpendat id = "70">
+	<drawpendat id = "75">
 		<dpdtype contents = "28"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -587,7 +707,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN28"/>
 	</drawpendat>
-	<drawpendat id = "71">
+	<drawpendat id = "76">
 		<dpdtype contents = "29"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -597,7 +717,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN29"/>
 	</drawpendat>
-	<drawpendat id = "72">
+	<drawpendat id = "77">
 		<dpdtype contents = "30"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -607,7 +727,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN30"/>
 	</drawpendat>
-	<drawpendat id = "73">
+	<drawpendat id = "78">
 		<dpdtype contents = "31"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -617,7 +737,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN31"/>
 	</drawpendat>
-	<drawpendat id = "74">
+	<drawpendat id = "79">
 		<dpdtype contents = "32"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -627,7 +747,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN32"/>
 	</drawpendat>
-	<drawpendat id = "75">
+	<drawpendat id = "80">
 		<dpdtype contents = "33"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -637,7 +757,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN33"/>
 	</drawpendat>
-	<drawpendat id = "76">
+	<drawpendat id = "81">
 		<dpdtype contents = "34"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -647,7 +767,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN34"/>
 	</drawpendat>
-	<drawpendat id = "77">
+	<drawpendat id = "82">
 		<dpdtype contents = "35"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -657,7 +777,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN35"/>
 	</drawpendat>
-	<drawpendat id = "78">
+	<drawpendat id = "83">
 		<dpdtype contents = "36"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -667,7 +787,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN36"/>
 	</drawpendat>
-	<drawpendat id = "79">
+	<drawpendat id = "84">
 		<dpdtype contents = "37"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -677,7 +797,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN37"/>
 	</drawpendat>
-	<drawpendat id = "80">
+	<drawpendat id = "85">
 		<dpdtype contents = "38"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -687,7 +807,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN38"/>
 	</drawpendat>
-	<drawpendat id = "81">
+	<drawpendat id = "86">
 		<dpdtype contents = "39"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -697,7 +817,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN39"/>
 	</drawpendat>
-	<drawpendat id = "82">
+	<drawpendat id = "87">
 		<dpdtype contents = "40"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -707,7 +827,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN40"/>
 	</drawpendat>
-	<drawpendat id = "83">
+	<drawpendat id = "88">
 		<dpdtype contents = "41"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -717,7 +837,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN41"/>
 	</drawpendat>
-	<drawpendat id = "84">
+	<drawpendat id = "89">
 		<dpdtype contents = "42"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -727,7 +847,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN42"/>
 	</drawpendat>
-	<drawpendat id = "85">
+	<drawpendat id = "90">
 		<dpdtype contents = "43"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -737,7 +857,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN43"/>
 	</drawpendat>
-	<drawpendat id = "86">
+	<drawpendat id = "91">
 		<dpdtype contents = "44"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -747,7 +867,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN44"/>
 	</drawpendat>
-	<drawpendat id = "87">
+	<drawpendat id = "92">
 		<dpdtype contents = "45"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -757,7 +877,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN45"/>
 	</drawpendat>
-	<drawpendat id = "88">
+	<drawpendat id = "93">
 		<dpdtype contents = "46"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -767,7 +887,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN46"/>
 	</drawpendat>
-	<drawpendat id = "89">
+	<drawpendat id = "94">
 		<dpdtype contents = "47"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -777,7 +897,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN47"/>
 	</drawpendat>
-	<drawpendat id = "90">
+	<drawpendat id = "95">
 		<dpdtype contents = "48"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -787,7 +907,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN48"/>
 	</drawpendat>
-	<drawpendat id = "91">
+	<drawpendat id = "96">
 		<dpdtype contents = "49"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -797,7 +917,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN49"/>
 	</drawpendat>
-	<drawpendat id = "92">
+	<drawpendat id = "97">
 		<dpdtype contents = "50"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -807,7 +927,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN50"/>
 	</drawpendat>
-	<drawpendat id = "93">
+	<drawpendat id = "98">
 		<dpdtype contents = "51"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -817,7 +937,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN51"/>
 	</drawpendat>
-	<drawpendat id = "94">
+	<drawpendat id = "99">
 		<dpdtype contents = "52"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -827,7 +947,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN52"/>
 	</drawpendat>
-	<drawpendat id = "95">
+	<drawpendat id = "100">
 		<dpdtype contents = "53"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -837,7 +957,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN53"/>
 	</drawpendat>
-	<drawpendat id = "96">
+	<drawpendat id = "101">
 		<dpdtype contents = "54"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -847,7 +967,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN54"/>
 	</drawpendat>
-	<drawpendat id = "97">
+	<drawpendat id = "102">
 		<dpdtype contents = "55"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -857,7 +977,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN55"/>
 	</drawpendat>
-	<drawpendat id = "98">
+	<drawpendat id = "103">
 		<dpdtype contents = "56"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -867,7 +987,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN56"/>
 	</drawpendat>
-	<drawpendat id = "99">
+	<drawpendat id = "104">
 		<dpdtype contents = "57"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -877,7 +997,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN57"/>
 	</drawpendat>
-	<drawpendat id = "100">
+	<drawpendat id = "105">
 		<dpdtype contents = "58"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -887,7 +1007,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN58"/>
 	</drawpendat>
-	<drawpendat id = "101">
+	<drawpendat id = "106">
 		<dpdtype contents = "59"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -897,7 +1017,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN59"/>
 	</drawpendat>
-	<drawpendat id = "102">
+	<drawpendat id = "107">
 		<dpdtype contents = "60"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -907,7 +1027,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN60"/>
 	</drawpendat>
-	<drawpendat id = "103">
+	<drawpendat id = "108">
 		<dpdtype contents = "61"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -917,7 +1037,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN61"/>
 	</drawpendat>
-	<drawpendat id = "104">
+	<drawpendat id = "109">
 		<dpdtype contents = "62"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -927,7 +1047,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN62"/>
 	</drawpendat>
-	<drawpendat id = "105">
+	<drawpendat id = "110">
 		<dpdtype contents = "63"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -937,7 +1057,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN63"/>
 	</drawpendat>
-	<drawpendat id = "106">
+	<drawpendat id = "111">
 		<dpdtype contents = "64"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -947,7 +1067,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN64"/>
 	</drawpendat>
-	<drawpendat id = "107">
+	<drawpendat id = "112">
 		<dpdtype contents = "65"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -957,7 +1077,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN65"/>
 	</drawpendat>
-	<drawpendat id = "108">
+	<drawpendat id = "113">
 		<dpdtype contents = "66"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -967,7 +1087,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN66"/>
 	</drawpendat>
-	<drawpendat id = "109">
+	<drawpendat id = "114">
 		<dpdtype contents = "67"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -977,7 +1097,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN67"/>
 	</drawpendat>
-	<drawpendat id = "110">
+	<drawpendat id = "115">
 		<dpdtype contents = "68"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -987,7 +1107,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN68"/>
 	</drawpendat>
-	<drawpendat id = "111">
+	<drawpendat id = "116">
 		<dpdtype contents = "69"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -997,7 +1117,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN69"/>
 	</drawpendat>
-	<drawpendat id = "112">
+	<drawpendat id = "117">
 		<dpdtype contents = "70"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1007,7 +1127,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN70"/>
 	</drawpendat>
-	<drawpendat id = "113">
+	<drawpendat id = "118">
 		<dpdtype contents = "71"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1017,7 +1137,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN71"/>
 	</drawpendat>
-	<drawpendat id = "114">
+	<drawpendat id = "119">
 		<dpdtype contents = "72"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1027,7 +1147,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN72"/>
 	</drawpendat>
-	<drawpendat id = "115">
+	<drawpendat id = "120">
 		<dpdtype contents = "73"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1037,7 +1157,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN73"/>
 	</drawpendat>
-	<drawpendat id = "116">
+	<drawpendat id = "121">
 		<dpdtype contents = "74"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1047,7 +1167,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN74"/>
 	</drawpendat>
-	<drawpendat id = "117">
+	<drawpendat id = "122">
 		<dpdtype contents = "75"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1057,7 +1177,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN75"/>
 	</drawpendat>
-	<drawpendat id = "118">
+	<drawpendat id = "123">
 		<dpdtype contents = "76"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1067,7 +1187,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN76"/>
 	</drawpendat>
-	<drawpendat id = "119">
+	<drawpendat id = "124">
 		<dpdtype contents = "77"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1077,7 +1197,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN77"/>
 	</drawpendat>
-	<drawpendat id = "120">
+	<drawpendat id = "125">
 		<dpdtype contents = "78"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1087,7 +1207,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN78"/>
 	</drawpendat>
-	<drawpendat id = "121">
+	<drawpendat id = "126">
 		<dpdtype contents = "79"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1097,7 +1217,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN79"/>
 	</drawpendat>
-	<drawpendat id = "122">
+	<drawpendat id = "127">
 		<dpdtype contents = "80"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1107,7 +1227,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN80"/>
 	</drawpendat>
-	<drawpendat id = "123">
+	<drawpendat id = "128">
 		<dpdtype contents = "81"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1117,7 +1237,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN81"/>
 	</drawpendat>
-	<drawpendat id = "124">
+	<drawpendat id = "129">
 		<dpdtype contents = "82"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1127,7 +1247,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN82"/>
 	</drawpendat>
-	<drawpendat id = "125">
+	<drawpendat id = "130">
 		<dpdtype contents = "83"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1137,7 +1257,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN83"/>
 	</drawpendat>
-	<drawpendat id = "126">
+	<drawpendat id = "131">
 		<dpdtype contents = "84"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1147,7 +1267,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN84"/>
 	</drawpendat>
-	<drawpendat id = "127">
+	<drawpendat id = "132">
 		<dpdtype contents = "85"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1157,7 +1277,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN85"/>
 	</drawpendat>
-	<drawpendat id = "128">
+	<drawpendat id = "133">
 		<dpdtype contents = "86"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1167,7 +1287,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN86"/>
 	</drawpendat>
-	<drawpendat id = "129">
+	<drawpendat id = "134">
 		<dpdtype contents = "87"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1177,7 +1297,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN87"/>
 	</drawpendat>
-	<drawpendat id = "130">
+	<drawpendat id = "135">
 		<dpdtype contents = "88"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1187,7 +1307,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN88"/>
 	</drawpendat>
-	<drawpendat id = "131">
+	<drawpendat id = "136">
 		<dpdtype contents = "89"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1197,7 +1317,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN89"/>
 	</drawpendat>
-	<drawpendat id = "132">
+	<drawpendat id = "137">
 		<dpdtype contents = "90"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1207,7 +1327,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN90"/>
 	</drawpendat>
-	<drawpendat id = "133">
+	<drawpendat id = "138">
 		<dpdtype contents = "91"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1217,7 +1337,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN91"/>
 	</drawpendat>
-	<drawpendat id = "134">
+	<drawpendat id = "139">
 		<dpdtype contents = "92"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1227,7 +1347,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawbeltdat id = "140">
+	<drawbeltdat id = "148">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1267,7 +1387,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "141">
+	<drawbeltdat id = "149">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1307,7 +1427,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "142">
+	<drawbeltdat id = "150">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1347,7 +1467,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "143">
+	<drawbeltdat id = "151">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1387,10 +1507,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "144">
+	<profilearang id = "152">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "145" plrangid = "144">
+	<profilelayout id = "153" plrangid = "152">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1402,7 +1522,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "146" plrangid = "144">
+	<profilelayout id = "154" plrangid = "152">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1414,7 +1534,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "147" plrangid = "144">
+	<profilelayout id = "155" plrangid = "152">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>
@@ -1426,7 +1546,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
-	<drawbelttx id = "40" dbtwebid = "2">
+	<drawbelttx id = "45" dbtwebid = "2">
 		<dbtspanid contents = "16"/>
 		<dbttxnum contents = "1"/>
 		<dbtmode contents = "0"/>
@@ -1434,7 +1554,7 @@
 		<dbtenddist contents = "12.5"/>
 		<dbttext contents = "Open cut"/>
 	</drawbelttx>
-	<drawbelttx id = "41" dbtwebid = "2">
+	<drawbelttx id = "46" dbtwebid = "2">
 		<dbtspanid contents = "17"/>
 		<dbttxnum contents = "1"/>
 		<dbtmode contents = "0"/>

@@ -102,9 +102,7 @@ class Cp932FileStream : public xercesc::BinInputStream {
       }
       if (i < raw.size() && !m_eof) m_carry.assign(raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end());
       else i = raw.size();  // at the end a lone lead byte is decoded (as U+FFFD)
-      const std::wstring text =
-          platform::text::FromCp932(std::string_view(reinterpret_cast<const char*>(raw.data()), i));
-      m_out = platform::text::ToUtf16Le(text);
+      m_out = platform::text::Cp932ToUtf16Le(std::string_view(reinterpret_cast<const char*>(raw.data()), i));
     }
     return true;
   }

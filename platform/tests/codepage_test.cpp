@@ -1,4 +1,5 @@
 #include "platform/text/codepage.h"
+#include "platform/text/cp932_pieces.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -190,6 +191,14 @@ TEST(Codepage, MixedBytesDecodeAsIconvDecodesThem) {
     ASSERT_EQ(expectedBad, bad) << "round " << round;
     ASSERT_EQ(ToUtf16Le(expected), Cp932ToUtf16Le(bytes, &bad)) << "round " << round;
     ASSERT_EQ(expectedBad, bad) << "round " << round;
+    // Read in two pieces cut anywhere, as a file is read in chunks: a lead byte that ends the
+    // first piece waits for the second, and the whole decodes the same.
+    const std::size_t cut = bytes.empty() ? 0 : random() % (bytes.size() + 1);
+    std::string pieces;
+    const std::size_t used = AppendCp932AsUtf16Le(std::string_view(bytes).substr(0, cut), false, pieces);
+    ASSERT_LE(cut - used, 1u) << "round " << round;
+    ASSERT_EQ(bytes.size() - used, AppendCp932AsUtf16Le(std::string_view(bytes).substr(used), true, pieces));
+    ASSERT_EQ(ToUtf16Le(expected), pieces) << "round " << round << ", cut at " << cut;
   }
 }
 

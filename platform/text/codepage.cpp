@@ -1,4 +1,5 @@
 #include "platform/text/codepage.h"
+#include "platform/text/cp932_pieces.h"
 
 #include <iconv.h>
 
@@ -50,6 +51,9 @@ class Converter {
   iconv_t m_cd;
 };
 
+// Inside this file, where the decoder asks it of every byte above ASCII.
+constexpr bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
 bool IsValidScalar(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
 // The second byte of a double-byte character lies in 0x40-0x7E or 0x80-0xFC. Any other byte after
@@ -77,9 +81,7 @@ bool IsAscii(std::wstring_view text) {
 
 }  // namespace
 
-bool IsCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+bool IsCp932LeadByte(unsigned char byte) { return IsLeadByte(byte); }
 
 std::string ToCp932(std::wstring_view text, std::size_t* unmappable) {
   std::string out;
@@ -133,10 +135,10 @@ class Cp932Decoding {
     };
     for (unsigned b = 0x80; b <= 0xFF; ++b) {
       const auto byte = static_cast<unsigned char>(b);
-      if (!IsCp932LeadByte(byte)) m_single[b - 0x80] = ask(&byte, 1);
+      if (!IsLeadByte(byte)) m_single[b - 0x80] = ask(&byte, 1);
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-      if (!IsCp932LeadByte(static_cast<unsigned char>(lead))) continue;
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
       for (unsigned second = 0; second <= 0xFF; ++second) {
         const unsigned char code[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(second)};
         m_pairs[LeadIndex(code[0]) * 256 + second] = ask(code, 2);
@@ -168,9 +170,11 @@ const Cp932Decoding& Cp932Tables() {
 
 namespace {
 
-// Hands each character of the bytes to `put`; the number of refused codes.
+// Hands each character of the bytes to `put`; the number of refused codes. Unless `atEnd`, a lead
+// byte that ends the bytes is left undecoded (its second byte is still to come); `consumed` is
+// set to the bytes decoded.
 template <class Put>
-std::size_t DecodeCp932(std::string_view bytes, Put put) {
+std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consumed, Put put) {
   const Cp932Decoding& tables = Cp932Tables();
   std::size_t bad = 0;
   std::size_t i = 0;
@@ -183,7 +187,7 @@ std::size_t DecodeCp932(std::string_view bytes, Put put) {
     }
     char32_t decoded = 0;
     std::size_t used = 1;
-    if (!IsCp932LeadByte(byte)) {
+    if (!IsLeadByte(byte)) {
       decoded = tables.Single(byte);
     } else if (i + 1 < bytes.size()) {
       const auto second = static_cast<unsigned char>(bytes[i + 1]);
@@ -191,6 +195,8 @@ std::size_t DecodeCp932(std::string_view bytes, Put put) {
       // A code iconv refuses is one replacement character, its second byte with it when that
       // is a trail byte; any other byte after a lead byte stands for itself.
       if (decoded != 0 || IsCp932TrailByte(second)) used = 2;
+    } else if (!atEnd) {
+      break;
     }
     if (decoded == 0) {
       decoded = static_cast<char32_t>(kReplacement);
@@ -199,6 +205,7 @@ std::size_t DecodeCp932(std::string_view bytes, Put put) {
     put(decoded);
     i += used;
   }
+  consumed = i;
   return bad;
 }
 
@@ -221,16 +228,24 @@ void PutUtf16Le(std::string& out, char32_t cp) {
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
   std::wstring out;
   out.reserve(bytes.size());
-  const std::size_t bad = DecodeCp932(bytes, [&out](char32_t cp) { out.push_back(static_cast<wchar_t>(cp)); });
+  std::size_t consumed = 0;
+  const std::size_t bad =
+      DecodeCp932(bytes, true, consumed, [&out](char32_t cp) { out.push_back(static_cast<wchar_t>(cp)); });
   if (invalid) *invalid = bad;
   return out;
 }
 
+std::size_t AppendCp932AsUtf16Le(std::string_view bytes, bool atEnd, std::string& out, std::size_t* invalid) {
+  out.reserve(out.size() + bytes.size() * 2);
+  std::size_t consumed = 0;
+  const std::size_t bad = DecodeCp932(bytes, atEnd, consumed, [&out](char32_t cp) { PutUtf16Le(out, cp); });
+  if (invalid) *invalid = bad;
+  return consumed;
+}
+
 std::string Cp932ToUtf16Le(std::string_view bytes, std::size_t* invalid) {
   std::string out;
-  out.reserve(bytes.size() * 2);
-  const std::size_t bad = DecodeCp932(bytes, [&out](char32_t cp) { PutUtf16Le(out, cp); });
-  if (invalid) *invalid = bad;
+  AppendCp932AsUtf16Le(bytes, true, out, invalid);
   return out;
 }
 

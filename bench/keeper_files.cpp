@@ -8,6 +8,8 @@
 // The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -43,6 +45,21 @@ using dw::bench::Key;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU milliseconds of this process, and of its ended children: on a machine shared with other
+// work the wall-clock ratio of two programs moves with the load, their CPU ratio much less.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double ChildrenCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& v) { return static_cast<double>(v.tv_sec) * 1e3 + static_cast<double>(v.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 fs::path BenchFolder() {
   const fs::path dir = fs::temp_directory_path() / "dw_bench_keeper_files";
@@ -103,12 +120,15 @@ void BM_ReadProject(benchmark::State& state) {
   const fs::path file = EnsureProjectFile(spans, version);
   std::wstring message;
   Clock::duration total{};
+  double cpu = 0.0;
   for (auto _ : state) {
     CObjectManager store;
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), message, false)) {
       state.SkipWithError("the read failed");
     }
+    cpu += ProcessCpuMs() - cpuStart;
     total += Clock::now() - start;
     benchmark::DoNotOptimize(store.GetSpanDb().GetCount());
     state.PauseTiming();  // freeing the store is not part of the read
@@ -117,6 +137,7 @@ void BM_ReadProject(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
   Figures()[Key("read_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+  Figures()[Key("read_cpu_ms", spans, version)] = cpu / static_cast<double>(state.iterations());
 }
 
 // The parser alone: Xerces' SAX2 reader with a handler that does nothing, on the same input
@@ -168,6 +189,7 @@ void BM_XmllintStream(benchmark::State& state) {
   }
   const std::string command = "xmllint --stream --noout '" + file.string() + "'";
   Clock::duration total{};
+  const double childrenBefore = ChildrenCpuMs();
   for (auto _ : state) {
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) state.SkipWithError("xmllint failed");
@@ -175,6 +197,9 @@ void BM_XmllintStream(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
   Figures()[Key("xmllint_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+  // The shell that std::system starts is counted too; it costs a millisecond or two.
+  Figures()[Key("xmllint_cpu_ms", spans, version)] =
+      (ChildrenCpuMs() - childrenBefore) / static_cast<double>(state.iterations());
 }
 
 // The memory of a read, measured in a process of its own (this program started again with
@@ -333,6 +358,8 @@ void PrintSummary() {
                   static_cast<long long>(version), Figure(Key("file_bytes", spans, version)) / 1e6);
       PrintRatio("read ms / xmllint --stream ms", Key("read_ms", spans, version), Key("xmllint_ms", spans, version),
                  version == 13 ? "<= 2x" : "<= 2.5x");
+      PrintRatio("read CPU ms / xmllint --stream CPU ms", Key("read_cpu_ms", spans, version),
+                 Key("xmllint_cpu_ms", spans, version), version == 13 ? "<= 2x" : "<= 2.5x");
       PrintRatio("read ms / bare Xerces SAX2 ms", Key("read_ms", spans, version), Key("xerces_ms", spans, version),
                  "<= 2x");
       PrintRatio("peak RSS of a load / attributes (B per attribute)", Key("peak_rss_bytes", spans, version),

@@ -3,7 +3,8 @@
 //  - the read against a bare Xerces SAX2 parse of the same file with an empty handler (the
 //    parser's own share) and against `xmllint --stream --noout` (when it is installed);
 //  - the memory of a read (peak resident size of a process that only loads the file, and the
-//    heap the allocator holds afterwards) per stored attribute and per byte of the file;
+//    heap the allocator holds afterwards) per stored attribute and per byte of the file, and
+//    the heap the store's indexes keep once built, against that peak;
 //  - the version-13 write against the version-16 write of the same store.
 // The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
@@ -208,11 +209,11 @@ void BM_LoadMemory(benchmark::State& state) {
   const int64_t spans = state.range(0);
   const int64_t version = state.range(1);
   const fs::path file = EnsureProjectFile(spans, version);
-  double attributes = 0, peakBytes = 0, heapBytes = 0;
+  double attributes = 0, peakBytes = 0, heapBytes = 0, indexBytes = 0;
   for (auto _ : state) {
     const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --dw-measure-load='" + file.string() + "'";
     FILE* child = popen(command.c_str(), "r");
-    if (!child || std::fscanf(child, "%lf %lf %lf", &attributes, &peakBytes, &heapBytes) != 3) {
+    if (!child || std::fscanf(child, "%lf %lf %lf %lf", &attributes, &peakBytes, &heapBytes, &indexBytes) != 4) {
       state.SkipWithError("the measuring process failed");
     }
     if (child) pclose(child);
@@ -225,6 +226,7 @@ void BM_LoadMemory(benchmark::State& state) {
     state.counters["peak_rss_per_file_B"] = peakBytes / fileBytes;
     Figures()[Key("peak_rss_bytes", spans, version)] = peakBytes;
     Figures()[Key("heap_bytes", spans, version)] = heapBytes;
+    Figures()[Key("index_bytes", spans, version)] = indexBytes;
     Figures()[Key("attributes", spans, version)] = attributes;
     Figures()[Key("file_bytes", spans, version)] = fileBytes;
   }
@@ -242,8 +244,14 @@ int MeasureLoad(const char* path) {
   const struct mallinfo2 heapAfter = mallinfo2();
   const double heap = static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd) -
                       static_cast<double>(heapBefore.uordblks + heapBefore.hblkhd);
-  std::printf("%lld %lld %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
-              static_cast<long long>((peak - rssBefore) * 1024), heap);
+  // Every index of the store brought up to date (the check builds what no question has built
+  // yet, and frees its own walk): the heap it keeps is what the indexes add to the read.
+  if (!store.CheckIndexes().empty()) return 1;
+  const struct mallinfo2 heapIndexed = mallinfo2();
+  const double indexes = static_cast<double>(heapIndexed.uordblks + heapIndexed.hblkhd) -
+                         static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd);
+  std::printf("%lld %lld %.0f %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
+              static_cast<long long>((peak - rssBefore) * 1024), heap, indexes);
   std::fflush(stdout);
   std::_Exit(0);  // the measurement is taken; freeing the store would only cost time
 }
@@ -366,6 +374,8 @@ void PrintSummary() {
                  Key("attributes", spans, version), "<= 80 B", " B");
       PrintRatio("heap after a load / attributes (B per attribute)", Key("heap_bytes", spans, version),
                  Key("attributes", spans, version), "-", " B");
+      PrintRatio("heap of the store's indexes / peak RSS of a load", Key("index_bytes", spans, version),
+                 Key("peak_rss_bytes", spans, version), "<= 0.15x");
       PrintRatio("peak RSS of a load / file bytes", Key("peak_rss_bytes", spans, version),
                  Key("file_bytes", spans, version), "<= 1.2x");
     }

@@ -3,11 +3,14 @@
 //  - the read against a bare Xerces SAX2 parse of the same file with an empty handler (the
 //    parser's own share) and against `xmllint --stream --noout` (when it is installed);
 //  - the memory of a read (peak resident size of a process that only loads the file, and the
-//    heap the allocator holds afterwards) per stored attribute and per byte of the file;
+//    heap the allocator holds afterwards) per stored attribute and per byte of the file, and
+//    the heap the store's indexes keep once built, against that peak;
 //  - the version-13 write against the version-16 write of the same store.
 // The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -43,6 +46,21 @@ using dw::bench::Key;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU milliseconds of this process, and of its ended children: on a machine shared with other
+// work the wall-clock ratio of two programs moves with the load, their CPU ratio much less.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double ChildrenCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& v) { return static_cast<double>(v.tv_sec) * 1e3 + static_cast<double>(v.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 fs::path BenchFolder() {
   const fs::path dir = fs::temp_directory_path() / "dw_bench_keeper_files";
@@ -103,12 +121,15 @@ void BM_ReadProject(benchmark::State& state) {
   const fs::path file = EnsureProjectFile(spans, version);
   std::wstring message;
   Clock::duration total{};
+  double cpu = 0.0;
   for (auto _ : state) {
     CObjectManager store;
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), message, false)) {
       state.SkipWithError("the read failed");
     }
+    cpu += ProcessCpuMs() - cpuStart;
     total += Clock::now() - start;
     benchmark::DoNotOptimize(store.GetSpanDb().GetCount());
     state.PauseTiming();  // freeing the store is not part of the read
@@ -117,6 +138,7 @@ void BM_ReadProject(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
   Figures()[Key("read_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+  Figures()[Key("read_cpu_ms", spans, version)] = cpu / static_cast<double>(state.iterations());
 }
 
 // The parser alone: Xerces' SAX2 reader with a handler that does nothing, on the same input
@@ -168,6 +190,7 @@ void BM_XmllintStream(benchmark::State& state) {
   }
   const std::string command = "xmllint --stream --noout '" + file.string() + "'";
   Clock::duration total{};
+  const double childrenBefore = ChildrenCpuMs();
   for (auto _ : state) {
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) state.SkipWithError("xmllint failed");
@@ -175,6 +198,9 @@ void BM_XmllintStream(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
   Figures()[Key("xmllint_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
+  // The shell that std::system starts is counted too; it costs a millisecond or two.
+  Figures()[Key("xmllint_cpu_ms", spans, version)] =
+      (ChildrenCpuMs() - childrenBefore) / static_cast<double>(state.iterations());
 }
 
 // The memory of a read, measured in a process of its own (this program started again with
@@ -183,11 +209,11 @@ void BM_LoadMemory(benchmark::State& state) {
   const int64_t spans = state.range(0);
   const int64_t version = state.range(1);
   const fs::path file = EnsureProjectFile(spans, version);
-  double attributes = 0, peakBytes = 0, heapBytes = 0;
+  double attributes = 0, peakBytes = 0, heapBytes = 0, indexBytes = 0;
   for (auto _ : state) {
     const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --dw-measure-load='" + file.string() + "'";
     FILE* child = popen(command.c_str(), "r");
-    if (!child || std::fscanf(child, "%lf %lf %lf", &attributes, &peakBytes, &heapBytes) != 3) {
+    if (!child || std::fscanf(child, "%lf %lf %lf %lf", &attributes, &peakBytes, &heapBytes, &indexBytes) != 4) {
       state.SkipWithError("the measuring process failed");
     }
     if (child) pclose(child);
@@ -200,6 +226,7 @@ void BM_LoadMemory(benchmark::State& state) {
     state.counters["peak_rss_per_file_B"] = peakBytes / fileBytes;
     Figures()[Key("peak_rss_bytes", spans, version)] = peakBytes;
     Figures()[Key("heap_bytes", spans, version)] = heapBytes;
+    Figures()[Key("index_bytes", spans, version)] = indexBytes;
     Figures()[Key("attributes", spans, version)] = attributes;
     Figures()[Key("file_bytes", spans, version)] = fileBytes;
   }
@@ -217,8 +244,14 @@ int MeasureLoad(const char* path) {
   const struct mallinfo2 heapAfter = mallinfo2();
   const double heap = static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd) -
                       static_cast<double>(heapBefore.uordblks + heapBefore.hblkhd);
-  std::printf("%lld %lld %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
-              static_cast<long long>((peak - rssBefore) * 1024), heap);
+  // Every index of the store brought up to date (the check builds what no question has built
+  // yet, and frees its own walk): the heap it keeps is what the indexes add to the read.
+  if (!store.CheckIndexes().empty()) return 1;
+  const struct mallinfo2 heapIndexed = mallinfo2();
+  const double indexes = static_cast<double>(heapIndexed.uordblks + heapIndexed.hblkhd) -
+                         static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd);
+  std::printf("%lld %lld %.0f %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
+              static_cast<long long>((peak - rssBefore) * 1024), heap, indexes);
   std::fflush(stdout);
   std::_Exit(0);  // the measurement is taken; freeing the store would only cost time
 }
@@ -333,12 +366,16 @@ void PrintSummary() {
                   static_cast<long long>(version), Figure(Key("file_bytes", spans, version)) / 1e6);
       PrintRatio("read ms / xmllint --stream ms", Key("read_ms", spans, version), Key("xmllint_ms", spans, version),
                  version == 13 ? "<= 2x" : "<= 2.5x");
+      PrintRatio("read CPU ms / xmllint --stream CPU ms", Key("read_cpu_ms", spans, version),
+                 Key("xmllint_cpu_ms", spans, version), version == 13 ? "<= 2x" : "<= 2.5x");
       PrintRatio("read ms / bare Xerces SAX2 ms", Key("read_ms", spans, version), Key("xerces_ms", spans, version),
                  "<= 2x");
       PrintRatio("peak RSS of a load / attributes (B per attribute)", Key("peak_rss_bytes", spans, version),
                  Key("attributes", spans, version), "<= 80 B", " B");
       PrintRatio("heap after a load / attributes (B per attribute)", Key("heap_bytes", spans, version),
                  Key("attributes", spans, version), "-", " B");
+      PrintRatio("heap of the store's indexes / peak RSS of a load", Key("index_bytes", spans, version),
+                 Key("peak_rss_bytes", spans, version), "<= 0.15x");
       PrintRatio("peak RSS of a load / file bytes", Key("peak_rss_bytes", spans, version),
                  Key("file_bytes", spans, version), "<= 1.2x");
     }

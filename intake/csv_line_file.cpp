@@ -56,7 +56,9 @@ bool CCsvLineFile::ReadLine(std::wstring& line) {
   m_bytes.clear();
   bool any = false;
   int c;
-  while ((c = std::fgetc(m_file)) != EOF) {
+  // The file is this reader's alone: the stream's lock per byte would cost more than the rest
+  // of the line's reading.
+  while ((c = getc_unlocked(m_file)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (c != '\r') m_bytes += static_cast<char>(c);

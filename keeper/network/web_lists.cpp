@@ -114,17 +114,15 @@ bool CObjectManager::GetAllGlChangeObjectArrayFromSpan(const CSpan* span, std::v
   const int32_t routeId = RefId(span->GetRouteId());
   const int32_t spanNumber = span->GetSubAttributeInt(L"spno", 0);
   const double spanLength = span->GetSubAttributeDouble(L"splength", 0.0);
-  int32_t count = 0;
-  for (const CSpan* each : m_dbSpan)
-    if (RefId(each->GetRouteId()) == routeId) ++count;
+  const auto count = static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
   if (count == 0) return false;
 
   // The route in flow order, once, for the points placed by distance (the caller's list when given).
   dw::RecordPtrList<const CSpan> flowOrder;
   const dw::RecordPtrList<const CSpan>* chain = routeSpans;
   bool chainListed = routeSpans != nullptr;
-  for (CGlChange* point : m_dbGlChange) {
-    if (RefId(point->GetRouteId()) != routeId) continue;
+  // The route's own points, in stored order, from the index (not a walk of every point).
+  for (CGlChange* point : m_dbGlChange.Referencing(dw::kOwner, routeId)) {
     const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
     if ((groundLine == 0 && type == 1) || (groundLine == 1 && type == 0)) continue;
     const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);

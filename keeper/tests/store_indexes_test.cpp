@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -258,6 +260,182 @@ TEST_F(StoreIndexes, ARouteChainFollowsItsSpans) {
   EXPECT_FALSE(store.GetSortSpanInRoute(m_routes[0], broken, true));
   EXPECT_TRUE(broken.empty());
   ExpectIndexesAgree("after the gap");
+}
+
+// ---- named edit sequences against plain scans ----
+
+// The answers of the indexed per-span and per-node queries, each next to what a plain scan of
+// the records answers; a difference names the query and the record.
+std::string DifferencesFromScans(CObjectManager& store) {
+  std::string found;
+  const auto differ = [&found](const std::string& what) {
+    if (found.empty()) found = what;
+  };
+  for (const CSpan* span : store.GetSpanDb()) {
+    const int32_t spanId = ObjectIdOf(*span);
+    const auto id = [](const CPipeObject* record) { return ObjectIdOf(*record); };
+    int32_t scanLower = 0;
+    for (const CSpan* other : store.GetSpanDb())
+      if (scanLower == 0 && other->GetUpperNodeId() == span->GetLowerNodeId()) scanLower = id(other);
+    int32_t lower = 0;
+    if (store.GetLowerSpan(spanId, lower) != (scanLower != 0) || lower != scanLower)
+      differ("GetLowerSpan of span " + std::to_string(spanId));
+    for (const uint32_t node : {span->GetUpperNodeId(), span->GetLowerNodeId()}) {
+      IdList scanAtNode;
+      for (const CSpan* other : store.GetSpanDb())
+        if (other->GetUpperNodeId() == node || other->GetLowerNodeId() == node) scanAtNode.push_back(id(other));
+      IdList atNode;
+      store.GetConnectALlSpanToNode(static_cast<int32_t>(node), atNode);
+      if (atNode != scanAtNode) differ("GetConnectALlSpanToNode of node " + std::to_string(node));
+    }
+    // Change points by their span: bound by id, else by number (past the route counts as its
+    // last span).
+    int32_t routeSpans = 0;
+    for (const CSpan* other : store.GetSpanDb()) routeSpans += other->GetRouteId() == span->GetRouteId() ? 1 : 0;
+    IdList scanPoints;
+    for (const CGlChange* point : store.GetGlChangeDb()) {
+      if (point->GetRouteId() != span->GetRouteId()) continue;
+      const int32_t boundTo = point->GetSubAttributeInt(L"glspanid", 0);
+      int32_t number = point->GetSubAttributeInt(L"glspannum", 0);
+      if (number < 0 || number > routeSpans) number = routeSpans;
+      if (boundTo == spanId || (boundTo == 0 && number == span->GetSubAttributeInt(L"spno", 0)))
+        scanPoints.push_back(id(point));
+    }
+    std::vector<CGlChange*> points;
+    store.GetAllGlChangeObjectArrayFromSpan(span, points, nullptr, false, 0);
+    IdList indexedPoints;
+    for (const CGlChange* point : points) indexedPoints.push_back(id(point));
+    if (indexedPoints != scanPoints) differ("GetAllGlChangeObjectArrayFromSpan of span " + std::to_string(spanId));
+  }
+  for (const CRoute* route : store.GetRouteDb()) {
+    const int32_t routeId = ObjectIdOf(*route);
+    IdList scanSpans;
+    for (const CSpan* span : store.GetSpanDb())
+      if (static_cast<int32_t>(span->GetRouteId()) == routeId) scanSpans.push_back(ObjectIdOf(*span));
+    IdList spans;
+    store.GetSpanIdList(routeId, spans);
+    if (spans != scanSpans || store.GetSpanNumInRoute(routeId) != static_cast<int32_t>(scanSpans.size()))
+      differ("spans of route " + std::to_string(routeId));
+  }
+  return found;
+}
+
+class StoreIndexEdits : public StoreTest {
+ protected:
+  // Two routes of four spans, the second joining the top of the first; on every span an inflow
+  // and a change point numbered by its span.
+  void SetUp() override {
+    StoreTest::SetUp();
+    const int32_t web = ObjectIdOf(*store.CreateWeb(0, none));
+    int32_t lower = ObjectIdOf(*store.CreateNode(none));
+    for (int r = 0; r < 2; ++r) {
+      const int32_t route = ObjectIdOf(*store.CreateRoute(web, r == 0 ? 0 : routes.back(), none));
+      routes.push_back(route);
+      for (int k = 1; k <= 4; ++k) {
+        const int32_t upper = ObjectIdOf(*store.CreateNode(none));
+        const std::wstring number = std::to_wstring(k);
+        spans.push_back(ObjectIdOf(*store.CreateSpan(upper, lower, route, {CKeyValue(L"spno", number)})));
+        store.CreateFixInq(route, none);
+        points.push_back(ObjectIdOf(*store.CreateGlChange(route, {CKeyValue(L"glspannum", number)})));
+        lower = upper;
+      }
+    }
+  }
+
+  CSpan* Span(std::size_t i) { return store.GetSpanObjectOriginal(spans[i]); }
+  CGlChange* Point(std::size_t i) { return store.GetGlChangeObjectOriginal(points[i]); }
+
+  std::vector<int32_t> routes;
+  std::vector<int32_t> spans;   // route 1 bottom to top, then route 2
+  std::vector<int32_t> points;  // one per span, same order
+};
+
+TEST_F(StoreIndexEdits, QueriesAfterEachEditAnswerAsAPlainScan) {
+  struct Edit {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Edit edits[] = {
+      {"a span created on top of a route",
+       [this] {
+         int32_t top = 0;
+         ASSERT_TRUE(store.GetMostUpperNodeId(routes[0], top));
+         store.CreateSpan(ObjectIdOf(*store.CreateNode(none)), top, routes[0], {CKeyValue(L"spno", L"5")});
+       }},
+      {"a span deleted with its cascade", [this] { store.DeleteSpanObject(spans[1], true); }},
+      {"a route deleted with its spans", [this] { store.DeleteRouteObject(routes[1], false); }},
+      {"a span moved to the other route in place", [this] { Span(2)->SetRouteId(routes[1]); }},
+      {"a span's lower node changed in place",
+       [this] { Span(5)->SetLowerNodeId(Span(1)->GetLowerNodeId()); }},
+      {"a copy with another route handed in",
+       [this] {
+         std::unique_ptr<CSpan> copy = store.GetSpanObject(spans[3]);
+         copy->SetRouteId(static_cast<uint32_t>(routes[1]));
+         store.SetSpanObjectData(copy);
+       }},
+      {"a span divided in three",
+       [this] {
+         IdList pieces;
+         ASSERT_TRUE(store.DivideSpan(spans[1], 3, pieces));
+       }},
+      {"two spans connected", [this] { ASSERT_TRUE(store.ConnectSpan(spans[1], spans[0])); }},
+      {"a change point bound to a span by id",
+       [this] { Point(0)->WriteSubAttribute(L"glspanid", std::to_wstring(spans[3])); }},
+      {"a change point renumbered past its route",
+       [this] { Point(1)->WriteSubAttribute(L"glspannum", L"99"); }},
+      {"a change point moved to the other route", [this] { Point(2)->SetRouteId(routes[1]); }},
+      {"a change point deleted", [this] { store.DeleteGlChangeObject(points[4]); }},
+      {"edits inside an aborted transaction",
+       [this] {
+         store.BeginTransaction();
+         store.DeleteSpanObject(spans[0], false);
+         Span(6)->SetRouteId(routes[0]);
+         Point(5)->WriteSubAttribute(L"glspanid", std::to_wstring(spans[7]));
+         store.AbortTransaction();
+       }},
+      {"a committed inner transaction undone by the outer abort",
+       [this] {
+         store.BeginTransaction();
+         store.BeginTransaction();
+         IdList pieces;
+         store.DivideSpan(spans[4], 2, pieces);
+         store.CommitTransaction();
+         store.DeleteRouteObject(routes[0], true);
+         store.AbortTransaction();
+       }},
+      {"the backup read back over later edits",
+       [this] {
+         store.Backup();
+         store.DeleteSpanObject(spans[2], false);
+         Span(6)->SetUpperNodeId(Span(0)->GetUpperNodeId());
+         CMemoryByteOutput bytes;
+         CEncodedWriter file(bytes, 16);
+         std::atomic<int32_t> run{1};
+         ASSERT_TRUE(store.BackupFileOut(file, &run, 16));
+         const filetest::fs::path saved = filetest::OutDir("index_edits") / "backup.xml";
+         filetest::WriteWholeFile(saved, bytes.Bytes());
+         // Queries between the edits and the read fill the indexes the read must replace.
+         EXPECT_EQ("", DifferencesFromScans(store));
+         std::wstring message;
+         store.Initialize();
+         ASSERT_TRUE(CreatePipeObjectFromFile(store, TextFromPath(saved), message, false)) << filetest::U8(message);
+       }},
+  };
+  CEnglishScope english;
+  ASSERT_EQ("", DifferencesFromScans(store));
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    // A fresh web per edit, with the indexes filled by a first round of queries.
+    store.Initialize();
+    routes.clear();
+    spans.clear();
+    points.clear();
+    SetUp();
+    ASSERT_EQ("", DifferencesFromScans(store));
+    edit.apply();
+    EXPECT_EQ("", DifferencesFromScans(store));
+    EXPECT_EQ("", store.CheckIndexes());
+  }
 }
 
 TEST(StoreIndexesRead, AFailedReadLeavesEveryIndexAsItWas) {

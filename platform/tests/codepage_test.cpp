@@ -1,7 +1,10 @@
 #include "platform/text/codepage.h"
+#include "platform/text/cp932_pieces.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -93,6 +96,121 @@ TEST(Codepage, BrokenCp932IsReportedNotDropped) {
     EXPECT_EQ(c.text, FromCp932(c.bytes, &bad)) << c.bytes;
     EXPECT_EQ(c.bad, bad) << c.bytes;
   }
+}
+
+// The decoding iconv gives when handed whole runs of bytes at once, each refused code one U+FFFD
+// (with its second byte when that is a trail byte): the reference the decoder's tables must
+// match on every code and on any mixture of codes.
+class IconvRunDecoder {
+ public:
+  IconvRunDecoder() : m_cd(iconv_open("UTF-32LE", "CP932")) {
+    EXPECT_NE(reinterpret_cast<iconv_t>(-1), m_cd);
+  }
+  ~IconvRunDecoder() { iconv_close(m_cd); }
+  IconvRunDecoder(const IconvRunDecoder&) = delete;
+  IconvRunDecoder& operator=(const IconvRunDecoder&) = delete;
+  std::wstring operator()(std::string_view bytes, std::size_t& bad) const;
+
+ private:
+  iconv_t m_cd;
+};
+
+std::wstring IconvRunDecoder::operator()(std::string_view bytes, std::size_t& bad) const {
+  iconv_t cd = m_cd;
+  std::wstring out;
+  bad = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::vector<char32_t> decoded(bytes.size() - i + 1);
+    char* inp = const_cast<char*>(bytes.data() + i);
+    size_t inleft = bytes.size() - i;
+    char* outp = reinterpret_cast<char*>(decoded.data());
+    size_t outleft = decoded.size() * sizeof(char32_t);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const bool whole = iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1);
+    for (const char32_t* c = decoded.data(); c != reinterpret_cast<const char32_t*>(outp); ++c)
+      out.push_back(static_cast<wchar_t>(*c));
+    i = static_cast<std::size_t>(inp - bytes.data());
+    if (whole) break;
+    out.push_back(L'\uFFFD');
+    ++bad;
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const bool pair = IsCp932LeadByte(lead) && i + 1 < bytes.size();
+    const auto second = pair ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    i += pair && ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC)) ? 2 : 1;
+  }
+  return out;
+}
+
+TEST(Codepage, EveryCodeDecodesAsIconvDecodesIt) {
+  const IconvRunDecoder iconvRuns;
+  // Every byte alone and every pair of bytes that starts above ASCII, each between two letters.
+  std::size_t codes = 0;
+  for (unsigned first = 0x80; first <= 0xFF; ++first) {
+    for (unsigned second = 0; second <= (IsCp932LeadByte(static_cast<unsigned char>(first)) ? 0xFFu : 0u);
+         ++second) {
+      std::string bytes = "a";
+      bytes += static_cast<char>(first);
+      if (IsCp932LeadByte(static_cast<unsigned char>(first))) bytes += static_cast<char>(second);
+      bytes += "z";
+      std::size_t expectedBad = 0;
+      const std::wstring expected = iconvRuns(bytes, expectedBad);
+      std::size_t bad = 99;
+      ASSERT_EQ(expected, FromCp932(bytes, &bad)) << std::hex << first << " " << second;
+      ASSERT_EQ(expectedBad, bad) << std::hex << first << " " << second;
+      ASSERT_EQ(ToUtf16Le(expected), Cp932ToUtf16Le(bytes)) << std::hex << first << " " << second;
+      ++codes;
+    }
+  }
+  EXPECT_EQ(128u - 60u + 60u * 256u, codes);
+  // A lead byte that ends the text.
+  for (unsigned char lead : {0x81, 0x9F, 0xE0, 0xFC}) {
+    const std::string bytes = std::string("ab") + static_cast<char>(lead);
+    std::size_t expectedBad = 0;
+    std::size_t bad = 0;
+    EXPECT_EQ(iconvRuns(bytes, expectedBad), FromCp932(bytes, &bad));
+    EXPECT_EQ(expectedBad, bad);
+  }
+}
+
+TEST(Codepage, MixedBytesDecodeAsIconvDecodesThem) {
+  const IconvRunDecoder iconvRuns;
+  // Random texts weighted towards the bytes that start, end or break double-byte codes.
+  std::mt19937 random(932);
+  const unsigned char favoured[] = {0x81, 0x82, 0x88, 0x9F, 0xE0, 0xEA, 0xED, 0xFA, 0xFC, 0xFD, 0xFF,
+                                    0x80, 0xA0, 0xB1, 0xDF, 0x40, 0x5C, 0x7F, 0x22, 0x0A};
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    const int length = static_cast<int>(random() % 24);
+    for (int k = 0; k < length; ++k)
+      bytes += static_cast<char>(random() % 2 == 0 ? favoured[random() % sizeof favoured] : random() % 256);
+    std::size_t expectedBad = 0;
+    std::size_t bad = 0;
+    const std::wstring expected = iconvRuns(bytes, expectedBad);
+    ASSERT_EQ(expected, FromCp932(bytes, &bad)) << "round " << round;
+    ASSERT_EQ(expectedBad, bad) << "round " << round;
+    ASSERT_EQ(ToUtf16Le(expected), Cp932ToUtf16Le(bytes, &bad)) << "round " << round;
+    ASSERT_EQ(expectedBad, bad) << "round " << round;
+    // Read in two pieces cut anywhere, as a file is read in chunks: a lead byte that ends the
+    // first piece waits for the second, and the whole decodes the same.
+    const std::size_t cut = bytes.empty() ? 0 : random() % (bytes.size() + 1);
+    std::string pieces;
+    const std::size_t used = AppendCp932AsUtf16Le(std::string_view(bytes).substr(0, cut), false, pieces);
+    ASSERT_LE(cut - used, 1u) << "round " << round;
+    ASSERT_EQ(bytes.size() - used, AppendCp932AsUtf16Le(std::string_view(bytes).substr(used), true, pieces));
+    ASSERT_EQ(ToUtf16Le(expected), pieces) << "round " << round << ", cut at " << cut;
+  }
+}
+
+TEST(Codepage, ThreadsDecodingAtOnceShareOneBuildOfTheTables) {
+  // Threads that decode at the same moment share the one build of the tables.
+  const std::string bytes("\x8A\xC7\xB1\x85\x40\x81", 6);
+  std::vector<std::wstring> seen(4);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t)
+    threads.emplace_back([&seen, &bytes, t] { seen[t] = FromCp932(bytes); });
+  for (std::thread& thread : threads) thread.join();
+  for (const std::wstring& text : seen) EXPECT_EQ(L"管ｱ\uFFFD\uFFFD", text);
 }
 
 TEST(Codepage, Utf16LeWithSurrogates) {

@@ -1,4 +1,5 @@
 #include "platform/text/codepage.h"
+#include "platform/text/cp932_pieces.h"
 
 #include <iconv.h>
 
@@ -50,6 +51,9 @@ class Converter {
   iconv_t m_cd;
 };
 
+// Inside this file, where the decoder asks it of every byte above ASCII.
+constexpr bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
 bool IsValidScalar(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
 // The second byte of a double-byte character lies in 0x40-0x7E or 0x80-0xFC. Any other byte after
@@ -77,9 +81,7 @@ bool IsAscii(std::wstring_view text) {
 
 }  // namespace
 
-bool IsCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+bool IsCp932LeadByte(unsigned char byte) { return IsLeadByte(byte); }
 
 std::string ToCp932(std::wstring_view text, std::size_t* unmappable) {
   std::string out;
@@ -108,48 +110,142 @@ bool IsCp932Representable(std::wstring_view text) {
   return bad == 0;
 }
 
-std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
-  std::wstring out;
-  out.reserve(bytes.size());
+namespace {
+
+// The decoding of code page 932 as tables, each entry what iconv gives for that code, asked once
+// per process: every byte 0x80-0xFF that is no lead byte alone, and every lead byte with every
+// second byte. Decoding then costs a look-up per character instead of a call into iconv, whose
+// answers the texts still are exactly. 0 marks a code iconv refuses (no code of two bytes, nor
+// one of 0x80-0xFF, decodes to U+0000).
+class Cp932Decoding {
+ public:
+  Cp932Decoding() : m_pairs(kLeads * 256, 0) {
+    Converter iconvDecoder("UTF-32LE", "CP932");
+    const auto ask = [&iconvDecoder](const unsigned char* code, std::size_t length) -> char32_t {
+      char in[2] = {static_cast<char>(code[0]), length > 1 ? static_cast<char>(code[1]) : '\0'};
+      char32_t decoded[2] = {0, 0};
+      char* inp = in;
+      size_t inleft = length;
+      char* outp = reinterpret_cast<char*>(decoded);
+      size_t outleft = sizeof decoded;
+      iconv(iconvDecoder.get(), nullptr, nullptr, nullptr, nullptr);
+      if (iconv(iconvDecoder.get(), &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1)) return 0;
+      // Only a whole code that gives one character counts.
+      return inleft == 0 && outleft == sizeof decoded - sizeof(char32_t) ? decoded[0] : 0;
+    };
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      if (!IsLeadByte(byte)) m_single[b - 0x80] = ask(&byte, 1);
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (unsigned second = 0; second <= 0xFF; ++second) {
+        const unsigned char code[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(second)};
+        m_pairs[LeadIndex(code[0]) * 256 + second] = ask(code, 2);
+      }
+    }
+  }
+
+  // A byte 0x80-0xFF that is no lead byte.
+  char32_t Single(unsigned char byte) const { return m_single[byte - 0x80]; }
+  char32_t Pair(unsigned char lead, unsigned char second) const { return m_pairs[LeadIndex(lead) * 256 + second]; }
+
+ private:
+  static constexpr std::size_t kLeads = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+  static std::size_t LeadIndex(unsigned char lead) {
+    return lead <= 0x9F ? lead - 0x81u : (0x9F - 0x81 + 1) + (lead - 0xE0u);
+  }
+
+  char32_t m_single[0x80] = {};
+  std::vector<char32_t> m_pairs;
+};
+
+// Built on first use; the language guarantees one build however many threads ask at once.
+const Cp932Decoding& Cp932Tables() {
+  static const Cp932Decoding tables;
+  return tables;
+}
+
+}  // namespace
+
+namespace {
+
+// Hands each character of the bytes to `put`; the number of refused codes. Unless `atEnd`, a lead
+// byte that ends the bytes is left undecoded (its second byte is still to come); `consumed` is
+// set to the bytes decoded.
+template <class Put>
+std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consumed, Put put) {
+  const Cp932Decoding& tables = Cp932Tables();
   std::size_t bad = 0;
-  Converter& conv = ThreadConverter(Direction::FromCp932);
-  std::vector<char32_t> decoded;
   std::size_t i = 0;
   while (i < bytes.size()) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      put(static_cast<char32_t>(byte));
       ++i;
       continue;
     }
-    // A run of characters that are not ASCII (a trail byte may be) goes to iconv in one call;
-    // calling it once per character made Japanese text the slowest part of reading a file.
-    std::size_t end = i;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) {
-      end += IsCp932LeadByte(static_cast<unsigned char>(bytes[end])) && end + 1 < bytes.size() ? 2 : 1;
+    char32_t decoded = 0;
+    std::size_t used = 1;
+    if (!IsLeadByte(byte)) {
+      decoded = tables.Single(byte);
+    } else if (i + 1 < bytes.size()) {
+      const auto second = static_cast<unsigned char>(bytes[i + 1]);
+      decoded = tables.Pair(byte, second);
+      // A code iconv refuses is one replacement character, its second byte with it when that
+      // is a trail byte; any other byte after a lead byte stands for itself.
+      if (decoded != 0 || IsCp932TrailByte(second)) used = 2;
+    } else if (!atEnd) {
+      break;
     }
-    decoded.resize(end - i);
-    while (i < end) {
-      char* inp = const_cast<char*>(bytes.data() + i);
-      size_t inleft = end - i;
-      char* outp = reinterpret_cast<char*>(decoded.data());
-      size_t outleft = decoded.size() * sizeof(char32_t);
-      iconv(conv.get(), nullptr, nullptr, nullptr, nullptr);
-      const bool whole = iconv(conv.get(), &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1);
-      const auto* first = decoded.data();
-      const auto* last = reinterpret_cast<const char32_t*>(outp);
-      for (const char32_t* c = first; c != last; ++c) out.push_back(static_cast<wchar_t>(*c));
-      i = static_cast<std::size_t>(inp - bytes.data());
-      if (whole) break;
-      // The character at i is not code page 932 (or is cut off at the end): one replacement
-      // character, and its trail byte with it when it has one.
-      out.push_back(kReplacement);
+    if (decoded == 0) {
+      decoded = static_cast<char32_t>(kReplacement);
       ++bad;
-      const bool pair = IsCp932LeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size();
-      i += (pair && IsCp932TrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 1;
     }
-    i = std::max(i, end);
+    put(decoded);
+    i += used;
   }
+  consumed = i;
+  return bad;
+}
+
+void PutUtf16Le(std::string& out, char32_t cp) {
+  const auto put = [&out](uint32_t unit) {
+    out.push_back(static_cast<char>(unit & 0xFF));
+    out.push_back(static_cast<char>(unit >> 8));
+  };
+  if (cp >= 0x10000) {
+    cp -= 0x10000;
+    put(0xD800 + (cp >> 10));
+    put(0xDC00 + (cp & 0x3FF));
+  } else {
+    put(cp);
+  }
+}
+
+}  // namespace
+
+std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  std::size_t consumed = 0;
+  const std::size_t bad =
+      DecodeCp932(bytes, true, consumed, [&out](char32_t cp) { out.push_back(static_cast<wchar_t>(cp)); });
   if (invalid) *invalid = bad;
+  return out;
+}
+
+std::size_t AppendCp932AsUtf16Le(std::string_view bytes, bool atEnd, std::string& out, std::size_t* invalid) {
+  out.reserve(out.size() + bytes.size() * 2);
+  std::size_t consumed = 0;
+  const std::size_t bad = DecodeCp932(bytes, atEnd, consumed, [&out](char32_t cp) { PutUtf16Le(out, cp); });
+  if (invalid) *invalid = bad;
+  return consumed;
+}
+
+std::string Cp932ToUtf16Le(std::string_view bytes, std::size_t* invalid) {
+  std::string out;
+  AppendCp932AsUtf16Le(bytes, true, out, invalid);
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Conversion between the in-memory texts (std::wstring, one code point per wchar_t) and the
 // byte encodings the data files use: code page 932 (Shift-JIS) and UTF-16 little-endian.
-// The work is done by iconv; nothing here touches the process locale.
+// The work is done by iconv (code page 932 is decoded through tables built once from iconv's
+// answers for every code); nothing here touches the process locale.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ bool IsCp932Representable(std::wstring_view text);
 // Decodes code page 932 bytes. An invalid or truncated sequence becomes U+FFFD; when given,
 // *invalid is set to the number of such places.
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid = nullptr);
+// The same decoding straight into UTF-16LE bytes (no byte-order mark), as an XML parser takes them.
+std::string Cp932ToUtf16Le(std::string_view bytes, std::size_t* invalid = nullptr);
 
 // UTF-16 little-endian bytes, without a byte-order mark. Characters above U+FFFF become
 // surrogate pairs.

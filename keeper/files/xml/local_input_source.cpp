@@ -14,6 +14,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/xml/xml_text.h"
 #include "platform/text/codepage.h"
+#include "platform/text/cp932_pieces.h"
 
 namespace dw::xml {
 namespace {
@@ -93,18 +94,10 @@ class Cp932FileStream : public xercesc::BinInputStream {
         *m_counter = m_rawRead;
         if (static_cast<std::size_t>(n) < kChunk) m_eof = true;
       }
-      // Walk character by character so a trail byte is never taken for a lead byte.
-      std::size_t i = 0;
-      while (i < raw.size()) {
-        const std::size_t len = platform::text::IsCp932LeadByte(raw[i]) ? 2 : 1;
-        if (i + len > raw.size()) break;
-        i += len;
-      }
-      if (i < raw.size() && !m_eof) m_carry.assign(raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end());
-      else i = raw.size();  // at the end a lone lead byte is decoded (as U+FFFD)
-      const std::wstring text =
-          platform::text::FromCp932(std::string_view(reinterpret_cast<const char*>(raw.data()), i));
-      m_out = platform::text::ToUtf16Le(text);
+      // A lead byte that ends the chunk waits for its second byte (at the end it decodes as U+FFFD).
+      const std::size_t used = platform::text::AppendCp932AsUtf16Le(
+          std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), m_eof, m_out);
+      m_carry.assign(raw.begin() + static_cast<std::ptrdiff_t>(used), raw.end());
     }
     return true;
   }

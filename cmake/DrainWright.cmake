@@ -13,6 +13,14 @@ add_compile_definitions(
   DW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
   DW_VERSION_TEXT="${PROJECT_VERSION}")
 
+# GNU ld spends seconds on each sanitizer-built test program and shared library, mostly writing
+# it out; lld links the same objects in a third of the CPU time and of the wall time
+# (docs/build-times.md). Without lld the toolchain's own linker is used.
+find_program(DW_LLD NAMES ld.lld)
+if(DW_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(DW_SANITIZE AND DW_TSAN)
   message(FATAL_ERROR "DW_SANITIZE and DW_TSAN exclude each other: the thread sanitizer needs a build of its own")
 endif()

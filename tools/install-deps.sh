@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ make pkg-config
+  # the linker of every build: a third of GNU ld's time on the sanitizer-built test programs
+  lld
   # the generator of the wrappers' attribute code, and an independent number check in tests
   python3
   # locale data: tests prove that numbers ignore a decimal-comma locale

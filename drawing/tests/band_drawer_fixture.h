@@ -36,8 +36,19 @@ class DrawerFixtureTest : public BandFixtureTest {
     // A calculation style on every span, so that a span calculation can be set up.
     store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
     store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
+    // The drawers' cases give sections, manhole codes and numbers themselves: the page
+    // fixture's (which the profile body draws) are taken away.
     for (const auto* spans : {&w.trunkSpans, &w.branch1Spans, &w.branch2Spans})
-      for (int32_t id : *spans) store.GetSpanObjectOriginal(id)->WriteSubAttribute(L"calcstylename", L"SV1");
+      for (int32_t id : *spans) {
+        CSpan* span = store.GetSpanObjectOriginal(id);
+        span->WriteSubAttribute(L"calcstylename", L"SV1");
+        for (const wchar_t* key : {L"spsecrecname", L"spsecrecnamesub", L"upperinvsub", L"lowerinvsub"})
+          span->WriteSubAttribute(key, L"");
+      }
+    ClearManholeCodes(store, w.web);
+    ids.clear();
+    store.GetNodeIdList(w.web, ids);
+    for (int32_t id : ids) store.GetNodeObjectOriginal(id)->WriteSubAttribute(L"mholeno", L"");
     Row(w.trunkSpans[0], w.trunkSpans[2]);
   }
 
@@ -84,20 +95,35 @@ class DrawerFixtureTest : public BandFixtureTest {
     return page.CreatePageProfile(&store, w.group, 1, L"", L"", L"", nullptr, check);
   }
 
+  // The pen's texts and lines within the band block: the profile body above it (manholes,
+  // leaders) draws with the same pens.
+  static std::vector<const CProfileEntText*> BandTextsOfPen(const CProfileDrawPage& page, DrawPenType pen) {
+    std::vector<const CProfileEntText*> inBand;
+    for (const CProfileEntText* text : TextsOfPen(page, pen))
+      if (text->GetInsPos().GetY() <= page.GetBeltFrameTop() + 1e-6) inBand.push_back(text);
+    return inBand;
+  }
+  static std::vector<const CProfileEntLine*> BandLinesOfPen(const CProfileDrawPage& page, DrawPenType pen) {
+    std::vector<const CProfileEntLine*> inBand;
+    for (const CProfileEntLine* line : LinesOfPen(page, pen))
+      if (std::max(line->GetStPos().GetY(), line->GetEndPos().GetY()) <= page.GetBeltFrameTop() + 1e-6)
+        inBand.push_back(line);
+    return inBand;
+  }
   static std::vector<std::wstring> Texts(const CProfileDrawPage& page) {
     std::vector<std::wstring> texts;
-    for (const CProfileEntText* text : TextsOfPen(page, 28)) texts.push_back(text->GetText());
+    for (const CProfileEntText* text : BandTextsOfPen(page, 28)) texts.push_back(text->GetText());
     return texts;
   }
   static std::vector<double> TextXs(const CProfileDrawPage& page) {
     std::vector<double> xs;
-    for (const CProfileEntText* text : TextsOfPen(page, 28)) xs.push_back(text->GetInsPosX());
+    for (const CProfileEntText* text : BandTextsOfPen(page, 28)) xs.push_back(text->GetInsPosX());
     return xs;
   }
   // The x of the lines of the pen that run through the band (from y) or the gap below it (to y).
   static std::vector<double> LineXs(const CProfileDrawPage& page, DrawPenType pen, bool gap, double base = 10) {
     std::vector<double> xs;
-    for (const CProfileEntLine* line : LinesOfPen(page, pen)) {
+    for (const CProfileEntLine* line : BandLinesOfPen(page, pen)) {
       const double y1 = line->GetStPos().GetY(), y2 = line->GetEndPos().GetY();
       const bool below = std::min(y1, y2) < base - 1e-9;
       if (below == gap) xs.push_back(line->GetStPos().GetX());

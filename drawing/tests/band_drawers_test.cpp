@@ -115,7 +115,7 @@ TEST_F(DrawerFrameTest, PensAndLineFlags) {
     PenOf(14)->WriteSubAttribute(L"dpdpen", L"0");
     BandPage page;
     ASSERT_TRUE(Draw(page));
-    EXPECT_TRUE(LinesOfPen(page, 14).empty());
+    EXPECT_TRUE(BandLinesOfPen(page, 14).empty());
     EXPECT_EQ(3u, Texts(page).size());
   }
 }

@@ -57,6 +57,12 @@ constexpr StringResource kStrings[] = {
      L"%1 holds no project data and cannot be opened as a project."},
     {IDS_PROJECT_NOT_CREATED, L"プロジェクトのデータを作成できませんでした。",
      L"The project record could not be created."},
+    {IDS_PLACEMENT_FAILED, L"配置データの生成に失敗しました。", L"Failed to generate placement data."},
+    {IDS_NOT_SPECIFIED, L"指定なし", L"not specified"},
+    {IDS_RANGE_TO, L" ～ ", L" to "},
+    {IDS_SPAN_OF_ROUTE, L"路線(%1)の%2番スパン", L"Span #%2 of Route(%1)"},
+    {IDS_FORMAT_FILE_MISSING, L"縦断図書式ファイルが指定されていないか、存在しません。",
+     L"The longitudinal section format file is not specified or does not exist."},
 };
 
 }  // namespace

@@ -41,6 +41,12 @@ enum : uint32_t {
   IDS_AUTOSAVE_HUNG = 9203,
   IDS_NO_PROJECT_RECORD = 9204,     // %1 the file
   IDS_PROJECT_NOT_CREATED = 9205,
+  // Layout groups and page building.
+  IDS_PLACEMENT_FAILED = 2370,
+  IDS_NOT_SPECIFIED = 3169,
+  IDS_RANGE_TO = 3170,
+  IDS_SPAN_OF_ROUTE = 3179,  // %1 the route number, %2 the span number
+  IDS_FORMAT_FILE_MISSING = 4022,
 };
 
 ModuleHandle GetDocModuleHandle();

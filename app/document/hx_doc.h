@@ -508,6 +508,19 @@ class CHxDoc {
   int32_t GetCheckPageNo() const noexcept { return m_checkPageNo; }
   void SetCheckPageNo(int32_t page) noexcept { m_checkPageNo = page; }
 
+  // ---- band texts of spans (hx_doc_band_texts.cpp) ----
+  // They write the stored records and leave the modified flag to their callers. Group names
+  // compare exactly.
+  bool HasDrawbelttx(const CSpan& span, const std::wstring& group) const;
+  // The group's texts on the span by start distance; their number, -1 without a web.
+  int32_t GetDrawbelttxIdList(const CSpan& span, const std::wstring& group, IdList& ids) const;
+  // The whole-span text that draws nothing.
+  bool CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std::wstring& group, int32_t itemNumber);
+  // Every span of the web gets a text of the group; the group is numbered 1.. in route order.
+  bool PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group);
+  // Texts end at their span's length; texts of deleted spans go.
+  bool ClampDrawbelttxToSpans(int32_t webId);
+
   // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
   // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
   bool CreatePageProfile(int32_t kind);

@@ -314,6 +314,42 @@ TEST_F(LayoutGroups, LayoutDialogSetsTheStateAndRebuildsTheOutputView) {
   EXPECT_EQ(1, m_doc->GetLayoutState());
 }
 
+// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
+std::string LayoutXpath(const fs::path& file, const std::string& expression) {
+  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
+  const int32_t group = m_doc->GetCurrentParangId();
+  CProfileDrawPage page;
+  auto row = std::make_unique<CProfileLayoutDat>();
+  row->SetOrder(1);
+  row->SetPage(1);
+  row->SetSTSpanID(static_cast<uint32_t>(Span(1)));
+  row->SetEndSpanID(static_cast<uint32_t>(Span(2)));
+  row->SetDlhi(12.5);
+  page.AddLayoutDat(std::move(row));
+  ASSERT_TRUE(m_doc->SaveProfileLayout(page, group));
+  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_layouts");
+  const fs::path file = folder / "layouts.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  const std::string rowPath = "//profilelayout[@plrangid=\"" + std::to_string(group) + "\"]";
+  EXPECT_EQ("12.5000000000000\n", LayoutXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
+  EXPECT_EQ(std::to_string(Span(2)) + "\n", LayoutXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
+  EXPECT_EQ("3\n", LayoutXpath(file, "count(//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"])"));
+  EXPECT_EQ("0.0000000000000\n", LayoutXpath(file, "string(//drawbelttx[order/@contents=\"2\"]/dbtstdist/@contents)"));
+  EXPECT_EQ("OUTPROFILE\n", LayoutXpath(file, "string(//project/curparangname/@contents)"));
+}
+
 // ---- page building and drawing forms ----
 
 class PageBuild : public LayoutGroups {

@@ -63,6 +63,12 @@ constexpr StringResource kStrings[] = {
     {IDS_SPAN_OF_ROUTE, L"路線(%1)の%2番スパン", L"Span #%2 of Route(%1)"},
     {IDS_FORMAT_FILE_MISSING, L"縦断図書式ファイルが指定されていないか、存在しません。",
      L"The longitudinal section format file is not specified or does not exist."},
+    {IDS_OLD_EXECUTION_GROUP, L"施工方法OLD", L"Construction method OLD"},
+    {IDS_OLD_RETAIN_GROUP, L"山留工OLD", L"Landslide protection wall OLD"},
+    {IDS_OLD_TIMBER_GROUP, L"支保工OLD", L"Shoring work OLD"},
+    {IDS_OLD_FOUNDATION_GROUP, L"基礎工OLD", L"Foundation work OLD"},
+    {IDS_RANGE_DATA_CONVERTED, L"データは、バージョン６形式に変換されました。\n下位バージョンでは使用できません。",
+     L"Data was converted to version 6 format.\nNot available in lower versions."},
 };
 
 }  // namespace

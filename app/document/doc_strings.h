@@ -47,6 +47,12 @@ enum : uint32_t {
   IDS_RANGE_TO = 3170,
   IDS_SPAN_OF_ROUTE = 3179,  // %1 the route number, %2 the span number
   IDS_FORMAT_FILE_MISSING = 4022,
+  // Range data converted from the version-6 form: the groups of the old marks and the notice.
+  IDS_OLD_EXECUTION_GROUP = 2676,
+  IDS_OLD_RETAIN_GROUP = 2677,
+  IDS_OLD_TIMBER_GROUP = 2678,
+  IDS_OLD_FOUNDATION_GROUP = 2679,
+  IDS_RANGE_DATA_CONVERTED = 2691,
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -521,6 +521,15 @@ class CHxDoc {
   // Texts end at their span's length; texts of deleted spans go.
   bool ClampDrawbelttxToSpans(int32_t webId);
 
+  // ---- range data of the version-6 form (hx_doc_range_data.cpp) ----
+  // Old marks (start "dbttype" t, end t + 10, t 1 to 4) become band texts over intervals in the
+  // group of their kind, and the marks go; 2691 is shown once when anything was converted.
+  bool ConvertRangeDataV6();
+  // The old marks of kind t on the span by position, end marks first at one position; -1
+  // without a web.
+  int32_t GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const;
+  bool ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids);
+
   // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
   // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
   bool CreatePageProfile(int32_t kind);

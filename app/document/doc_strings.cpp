@@ -69,6 +69,8 @@ constexpr StringResource kStrings[] = {
     {IDS_OLD_FOUNDATION_GROUP, L"基礎工OLD", L"Foundation work OLD"},
     {IDS_RANGE_DATA_CONVERTED, L"データは、バージョン６形式に変換されました。\n下位バージョンでは使用できません。",
      L"Data was converted to version 6 format.\nNot available in lower versions."},
+    {IDS_OLD_FOUNDATION_CLASS_GROUP, L"基礎工管種OLD", L"Foundation work pipe class OLD"},
+    {IDS_OLD_FOUNDATION_COVER_GROUP, L"基礎工土被OLD", L"Foundation work covering OLD"},
 };
 
 }  // namespace

@@ -529,6 +529,13 @@ class CHxDoc {
   // without a web.
   int32_t GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const;
   bool ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids);
+  // Old automatic settings (kind 0 "retainauto", 1 "timberauto", 2 "founsecauto", 3
+  // "founcovauto") become "retainauto" rules with ranges, one group per kind; all deletions
+  // follow all creations.
+  bool ConvertAutoRangeDataV6();
+  bool NeedsAutoRangeDataV6() const;
+  int32_t GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const;
+  bool ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids);
 
   // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
   // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.

@@ -159,3 +159,182 @@ bool CHxDoc::ConvertRangeDataV6() {
 }
 
 }  // namespace dw::doc
+
+// ---- automatic settings ----
+// An old setting reads: up to each threshold (ascending) its master entry applies, beyond the
+// largest the entry the web names ("wbretainmax", ...). The rules say the same with ranges.
+
+namespace dw::doc {
+
+namespace {
+
+struct COldAutoKind {
+  const wchar_t* threshold;  // "radepth", ...; the pipe-section text for "founsecauto"
+  const wchar_t* number;     // the master number key of the record
+  int32_t masterKind;        // range kind of the master table (2 retain, 3 timber, 4 foundation)
+  uint32_t group;
+  const wchar_t* modeKey;    // the web's mode ("wbretainmode", ...); null: a fixed mode
+  int32_t fixedMode;
+  int32_t baseNumber;
+  const wchar_t* closingKey;  // the web's number of the entry beyond the largest threshold; null: no closing rule
+};
+
+const COldAutoKind kOldAutoKinds[] = {
+    {L"radepth", L"ratxnum", 2, IDS_OLD_RETAIN_GROUP, L"wbretainmode", 0, 1, L"wbretainmax"},
+    {L"tadepth", L"tatxnum", 3, IDS_OLD_TIMBER_GROUP, L"wbtimbermode", 0, 1, L"wbtimbermax"},
+    {L"fsasec", L"fsatxnum", 4, IDS_OLD_FOUNDATION_CLASS_GROUP, nullptr, 21, 0, nullptr},
+    {L"fcacover", L"fcatxnum", 4, IDS_OLD_FOUNDATION_COVER_GROUP, nullptr, 12, 0, L"wbfouncovmax"},
+};
+
+bool OldAutoIds(const CObjectManager& store, int32_t webId, int32_t kind, IdList& ids) {
+  switch (kind) {
+    case 0: return store.GetRetainautoIdList(webId, ids);
+    case 1: return store.GetTimberautoIdList(webId, ids);
+    case 2: return store.GetFounsecautoIdList(webId, ids);
+    case 3: return store.GetFouncovautoIdList(webId, ids);
+  }
+  return false;
+}
+
+const CPipeObject* OldAutoRecord(CObjectManager& store, int32_t kind, int32_t id) {
+  switch (kind) {
+    case 0: return store.GetRetainautoObjectOriginal(id);
+    case 1: return store.GetTimberautoObjectOriginal(id);
+    case 2: return store.GetFounsecautoObjectOriginal(id);
+    case 3: return store.GetFouncovautoObjectOriginal(id);
+  }
+  return nullptr;
+}
+
+bool DeleteOldAutoRecord(CObjectManager& store, int32_t kind, int32_t id) {
+  switch (kind) {
+    case 0: return store.DeleteRetainautoObject(id);
+    case 1: return store.DeleteTimberautoObject(id);
+    case 2: return store.DeleteFounsecautoObject(id);
+    case 3: return store.DeleteFouncovautoObject(id);
+  }
+  return false;
+}
+
+bool MasterExists(const CObjectManager& store, int32_t masterKind, int32_t number) {
+  switch (masterKind) {
+    case 2: return store.GetRetainId(number) != 0;
+    case 3: return store.GetTimberId(number) != 0;
+    case 4: return store.GetFoundationId(number) != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CHxDoc::NeedsAutoRangeDataV6() const {
+  IdList webs;
+  if (m_pObjectManager == nullptr || !m_pObjectManager->GetWebIdList(webs) || webs.empty()) return false;
+  for (const int32_t webId : webs) {
+    IdList rules;
+    if (!m_pObjectManager->GetRetainautoIdList(webId, rules) || rules.empty()) continue;
+    const CRetainauto* first = m_pObjectManager->GetRetainautoObjectOriginal(rules.front());
+    if (first != nullptr && first->GetSubAttributeInt(L"ramode", 0) != 0) return false;
+  }
+  return true;
+}
+
+int32_t CHxDoc::GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const {
+  ids.clear();
+  IdList stored;
+  if (m_pObjectManager == nullptr || !OldAutoIds(*m_pObjectManager, webId, kind, stored)) return 0;
+  std::vector<std::pair<double, int32_t>> sorted;
+  for (const int32_t id : stored) {
+    const CPipeObject* record = OldAutoRecord(*m_pObjectManager, kind, id);
+    if (record == nullptr) continue;
+    const double value = kind == 2 ? 0.0 : record->GetSubAttributeDouble(kOldAutoKinds[kind].threshold, 0);
+    // Before the first strictly greater value: equal values keep their store order.
+    auto at = sorted.begin();
+    while (at != sorted.end() && at->first <= value) ++at;
+    sorted.insert(at, {value, id});
+  }
+  for (const auto& entry : sorted) ids.push_back(entry.second);
+  return static_cast<int32_t>(ids.size());
+}
+
+bool CHxDoc::ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids) {
+  const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
+  if (web == nullptr || kind < 0 || kind > 3) return false;
+  const COldAutoKind& old = kOldAutoKinds[kind];
+  const std::wstring group = LoadDocString(old.group);
+  const int32_t mode = old.modeKey != nullptr ? (web->GetSubAttributeInt(old.modeKey, 0) == 0 ? 2 : 3) : old.fixedMode;
+  const std::wstring closingText =
+      old.closingKey != nullptr ? OldMarkText(*m_pObjectManager, old.masterKind, web->GetSubAttributeInt(old.closingKey, 0))
+                                : std::wstring();
+  const auto rule = [&](int32_t order, KeyValueArray ranges, const std::wstring& text) {
+    KeyValueArray values(4);
+    values[0].SetInt(L"order", order);
+    values[1] = CKeyValue(L"ragrname", group);
+    values[2].SetInt(L"ramode", mode);
+    values[3].SetInt(L"rabasenum", old.baseNumber);
+    values.insert(values.end(), ranges.begin(), ranges.end());
+    values.emplace_back(L"ratext", text);
+    values.emplace_back(L"ratxnum", L"0");
+    return m_pObjectManager->CreateRetainauto(webId, values) != nullptr;
+  };
+  const auto range = [](double start, double end) {
+    KeyValueArray values(4);
+    values[0].SetDbl(L"rastrange", start, 13);
+    values[1].SetInt(L"rastrangemode", 0);
+    values[2].SetDbl(L"raendrange", end, 13);
+    values[3].SetInt(L"raendrangemode", 0);
+    return values;
+  };
+  int32_t order = 1;
+  double start = 0;
+  for (const int32_t id : ids) {
+    const CPipeObject* record = OldAutoRecord(*m_pObjectManager, kind, id);
+    if (record == nullptr) continue;
+    const int32_t number = record->GetSubAttributeInt(old.number, 0);
+    if (!MasterExists(*m_pObjectManager, old.masterKind, number)) continue;
+    const std::wstring text = OldMarkText(*m_pObjectManager, old.masterKind, number);
+    if (kind == 2) {
+      if (!rule(order, KeyValueArray{CKeyValue(L"rabasetx", record->GetSubAttribute(L"fsasec"))}, text)) return false;
+    } else {
+      const double threshold = record->GetSubAttributeDouble(old.threshold, 0);
+      if (!rule(order, range(start, threshold), text)) return false;
+      start = threshold;
+    }
+    ++order;
+  }
+  if (kind == 2) return true;
+  return rule(order, range(start, 999.99), closingText);
+}
+
+bool CHxDoc::ConvertAutoRangeDataV6() {
+  if (!NeedsAutoRangeDataV6()) return true;
+  IdList webs;
+  if (!m_pObjectManager->GetWebIdList(webs) || webs.empty()) return true;
+  std::vector<IdList> kept(4);
+  bool converted = false;
+  for (const int32_t webId : webs) {
+    for (int32_t kind = 0; kind < 4; ++kind) {
+      IdList ids;
+      if (GetOldAutoRecordIdList(webId, kind, ids) == 0) continue;
+      if (!ConvertAutoRecordsV6(webId, kind, ids)) return false;
+      kept[static_cast<std::size_t>(kind)].insert(kept[static_cast<std::size_t>(kind)].end(), ids.begin(), ids.end());
+      converted = true;
+    }
+  }
+  for (int32_t kind = 0; kind < 4; ++kind) {
+    for (const int32_t id : kept[static_cast<std::size_t>(kind)]) {
+      // A retain rule of the current form is never an old record, whatever list it was in.
+      if (kind == 0) {
+        const CPipeObject* record = OldAutoRecord(*m_pObjectManager, 0, id);
+        if (record == nullptr || record->GetSubAttributeInt(L"ramode", 0) != 0) continue;
+      }
+      if (!DeleteOldAutoRecord(*m_pObjectManager, kind, id)) return false;
+    }
+  }
+  if (converted)
+    GetUserInterface().MessageBox(LoadDocString(IDS_RANGE_DATA_CONVERTED), m_settings.GetProductName(), MsgButtons::Ok,
+                                  MsgIcon::Information, MsgResult::Ok);
+  return true;
+}
+
+}  // namespace dw::doc

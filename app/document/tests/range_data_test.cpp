@@ -95,5 +95,51 @@ TEST_F(RangeDataV6, OrderOfMarksAndCountersPerKind) {
             got);
 }
 
+TEST_F(RangeDataV6, OldAutomaticSettingsBecomeRules) {
+  for (const auto& [number, name] : {std::pair{1, L"R1"}, std::pair{2, L"R2"}, std::pair{3, L"R3"}})
+    Store().CreateRetain(KeyValueArray{CKeyValue(L"ernum", FormatW(L"%d", number)), CKeyValue(L"ername", name)});
+  Store().CreateFoundation(KeyValueArray{CKeyValue(L"fdnum", L"4"), CKeyValue(L"fdname", L"Gravel")});
+  CWeb* web = Store().GetWebObjectOriginal(m_web);
+  web->WriteSubAttribute(L"wbretainmax", L"3");
+  web->WriteSubAttribute(L"wbretainmode", L"0");
+  Store().CreateRetainauto(m_web, KeyValueArray{CKeyValue(L"radepth", L"3.0"), CKeyValue(L"ratxnum", L"2")});
+  Store().CreateRetainauto(m_web, KeyValueArray{CKeyValue(L"radepth", L"1.5"), CKeyValue(L"ratxnum", L"1")});
+  Store().CreateRetainauto(m_web, KeyValueArray{CKeyValue(L"radepth", L"2.0"), CKeyValue(L"ratxnum", L"99")});  // no master
+  Store().CreateFounsecauto(m_web, KeyValueArray{CKeyValue(L"fsasec", L"VU200"), CKeyValue(L"fsatxnum", L"4")});
+  ASSERT_TRUE(m_doc->NeedsAutoRangeDataV6());
+  ASSERT_TRUE(m_doc->ConvertAutoRangeDataV6());
+
+  const auto rules = [&] {
+    std::vector<std::wstring> rows;
+    IdList ids;
+    Store().GetRetainautoIdList(m_web, ids);
+    for (const int32_t id : ids) {
+      const CRetainauto* rule = Store().GetRetainautoObjectOriginal(id);
+      std::wstring row;
+      for (const wchar_t* key : {L"order", L"ragrname", L"ramode", L"rabasenum", L"rastrange", L"raendrange",
+                                 L"rabasetx", L"ratext"})
+        row += rule->GetSubAttribute(key) + L"|";
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const std::vector<std::wstring> want = {
+      L"1|Landslide protection wall OLD|2|1|0.0000000000000|1.5000000000000||R1|",
+      L"2|Landslide protection wall OLD|2|1|1.5000000000000|3.0000000000000||R2|",
+      L"3|Landslide protection wall OLD|2|1|3.0000000000000|999.9900000000000||R3|",
+      L"1|Foundation work pipe class OLD|21|0|||VU200|Gravel|",
+  };
+  EXPECT_EQ(want, rules());
+  IdList old;
+  EXPECT_FALSE(Store().GetFounsecautoIdList(m_web, old));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+
+  // Converted data is left alone.
+  EXPECT_FALSE(m_doc->NeedsAutoRangeDataV6());
+  ASSERT_TRUE(m_doc->ConvertAutoRangeDataV6());
+  EXPECT_EQ(want, rules());
+  EXPECT_EQ(1u, m_ui.shownMessages.size());
+}
+
 }  // namespace
 }  // namespace dw::doc::test

@@ -32,6 +32,18 @@ constexpr const wchar_t* kRowKeys[] = {L"order",        L"ploutpage",     L"plou
 
 int32_t LayoutRecordId(const CPipeObject* record) { return record != nullptr ? ObjectIdOf(*record) : 0; }
 
+// A new group record, or null. A store that refuses the creation (no defaults for the kind)
+// still keeps a record without attributes under the id it issued: a nameless group that every
+// later lookup would add to. It goes again here.
+CProfilearang* CreateGroupRecord(CObjectManager& store, const wchar_t* name) {
+  CProfilearang* group = store.CreateProfilearang(KeyValueArray{CKeyValue(L"parangname", name)});
+  if (group == nullptr) {
+    const int32_t stray = store.GetCurrentObjectId();
+    if (store.GetProfilearangObjectOriginal(stray) != nullptr) store.DeleteProfilearangObject(stray);
+  }
+  return group;
+}
+
 // The row's keys as a new record takes them: integers as decimal text, reals with 13 decimals.
 KeyValueArray LayoutRowValues(const CProfileLayoutDat& row, int32_t order, bool withFix) {
   KeyValueArray values(11);
@@ -59,7 +71,7 @@ KeyValueArray LayoutRowValues(const CProfileLayoutDat& row, int32_t order, bool 
 
 int32_t CHxDoc::CreateLayoutGroup(const std::wstring& name) {
   if (m_pObjectManager == nullptr) return 0;
-  return LayoutRecordId(m_pObjectManager->CreateProfilearang(KeyValueArray{CKeyValue(L"parangname", name)}));
+  return LayoutRecordId(CreateGroupRecord(*m_pObjectManager, name.c_str()));
 }
 
 bool CHxDoc::GetParangList(std::vector<CProfilearang*>& groups) {
@@ -77,7 +89,7 @@ bool CHxDoc::GetParangList(std::vector<CProfilearang*>& groups) {
   }
   for (const auto& [present, name] : {std::pair{output, kOutputGroup}, std::pair{check, kCheckGroup}}) {
     if (present) continue;
-    CProfilearang* created = m_pObjectManager->CreateProfilearang(KeyValueArray{CKeyValue(L"parangname", name)});
+    CProfilearang* created = CreateGroupRecord(*m_pObjectManager, name);
     if (created == nullptr) return false;
     groups.push_back(created);
   }

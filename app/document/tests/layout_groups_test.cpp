@@ -314,18 +314,6 @@ TEST_F(LayoutGroups, LayoutDialogSetsTheStateAndRebuildsTheOutputView) {
   EXPECT_EQ(1, m_doc->GetLayoutState());
 }
 
-// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
-std::string LayoutXpath(const fs::path& file, const std::string& expression) {
-  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
 TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
   const int32_t group = m_doc->GetCurrentParangId();
   CProfileDrawPage page;
@@ -343,11 +331,26 @@ TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
   const fs::path file = folder / "layouts.hxx";
   ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
   const std::string rowPath = "//profilelayout[@plrangid=\"" + std::to_string(group) + "\"]";
-  EXPECT_EQ("12.5000000000000\n", LayoutXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
-  EXPECT_EQ(std::to_string(Span(2)) + "\n", LayoutXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
-  EXPECT_EQ("3\n", LayoutXpath(file, "count(//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"])"));
-  EXPECT_EQ("0.0000000000000\n", LayoutXpath(file, "string(//drawbelttx[order/@contents=\"2\"]/dbtstdist/@contents)"));
-  EXPECT_EQ("OUTPROFILE\n", LayoutXpath(file, "string(//project/curparangname/@contents)"));
+  EXPECT_EQ("12.5000000000000\n", XmllintXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
+  EXPECT_EQ(std::to_string(Span(2)) + "\n", XmllintXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
+  EXPECT_EQ("3\n", XmllintXpath(file, "count(//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"])"));
+  EXPECT_EQ("0.0000000000000\n", XmllintXpath(file, "string(//drawbelttx[order/@contents=\"2\"]/dbtstdist/@contents)"));
+  EXPECT_EQ("OUTPROFILE\n", XmllintXpath(file, "string(//project/curparangname/@contents)"));
+}
+
+TEST(LayoutGroupsRefused, AStoreWithoutGroupDefaultsKeepsNoNamelessGroup) {
+  CRecordingSettings settings;
+  CRecordingWindow window;
+  CHxDoc doc(settings, &window);
+  doc.SetObjectManager(std::make_unique<CObjectManager>());
+  CObjectManager().ReSetDefManager(new CObDefManager);  // no kind has defaults: every creation is refused
+  std::vector<CProfilearang*> groups;
+  EXPECT_FALSE(doc.GetParangList(groups));
+  EXPECT_EQ(0, doc.GetCurrentParangId());
+  EXPECT_EQ(0, doc.GetLayoutPageCount() + 1);  // -1: the failure value
+  RecordPtrList<CProfilearang> stored;
+  EXPECT_FALSE(doc.GetObjectManager()->GetProfilearangObjectListAll(stored));
+  EXPECT_TRUE(window.AnyLineContains(LoadDocString(IDS_PLACEMENT_FAILED)));
 }
 
 // ---- page building and drawing forms ----

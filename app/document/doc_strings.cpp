@@ -57,6 +57,20 @@ constexpr StringResource kStrings[] = {
      L"%1 holds no project data and cannot be opened as a project."},
     {IDS_PROJECT_NOT_CREATED, L"プロジェクトのデータを作成できませんでした。",
      L"The project record could not be created."},
+    {IDS_PLACEMENT_FAILED, L"配置データの生成に失敗しました。", L"Failed to generate placement data."},
+    {IDS_NOT_SPECIFIED, L"指定なし", L"not specified"},
+    {IDS_RANGE_TO, L" ～ ", L" to "},
+    {IDS_SPAN_OF_ROUTE, L"路線(%1)の%2番スパン", L"Span #%2 of Route(%1)"},
+    {IDS_FORMAT_FILE_MISSING, L"縦断図書式ファイルが指定されていないか、存在しません。",
+     L"The longitudinal section format file is not specified or does not exist."},
+    {IDS_OLD_EXECUTION_GROUP, L"施工方法OLD", L"Construction method OLD"},
+    {IDS_OLD_RETAIN_GROUP, L"山留工OLD", L"Landslide protection wall OLD"},
+    {IDS_OLD_TIMBER_GROUP, L"支保工OLD", L"Shoring work OLD"},
+    {IDS_OLD_FOUNDATION_GROUP, L"基礎工OLD", L"Foundation work OLD"},
+    {IDS_RANGE_DATA_CONVERTED, L"データは、バージョン６形式に変換されました。\n下位バージョンでは使用できません。",
+     L"Data was converted to version 6 format.\nNot available in lower versions."},
+    {IDS_OLD_FOUNDATION_CLASS_GROUP, L"基礎工管種OLD", L"Foundation work pipe class OLD"},
+    {IDS_OLD_FOUNDATION_COVER_GROUP, L"基礎工土被OLD", L"Foundation work covering OLD"},
 };
 
 }  // namespace

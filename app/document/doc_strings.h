@@ -41,6 +41,20 @@ enum : uint32_t {
   IDS_AUTOSAVE_HUNG = 9203,
   IDS_NO_PROJECT_RECORD = 9204,     // %1 the file
   IDS_PROJECT_NOT_CREATED = 9205,
+  // Layout groups and page building.
+  IDS_PLACEMENT_FAILED = 2370,
+  IDS_NOT_SPECIFIED = 3169,
+  IDS_RANGE_TO = 3170,
+  IDS_SPAN_OF_ROUTE = 3179,  // %1 the route number, %2 the span number
+  IDS_FORMAT_FILE_MISSING = 4022,
+  // Range data converted from the version-6 form: the groups of the old marks and the notice.
+  IDS_OLD_EXECUTION_GROUP = 2676,
+  IDS_OLD_RETAIN_GROUP = 2677,
+  IDS_OLD_TIMBER_GROUP = 2678,
+  IDS_OLD_FOUNDATION_GROUP = 2679,
+  IDS_RANGE_DATA_CONVERTED = 2691,
+  IDS_OLD_FOUNDATION_CLASS_GROUP = 2692,
+  IDS_OLD_FOUNDATION_COVER_GROUP = 2693,
 };
 
 ModuleHandle GetDocModuleHandle();

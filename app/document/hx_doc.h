@@ -28,6 +28,7 @@
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
+#include "app/document/layout_ports.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -86,6 +87,12 @@ class CQrrational;
 class CQrriver;
 class CWeb;
 class CHxManhole;
+class CProfilearang;
+class CProfilelayout;
+class CProfileDrawPage;
+class CProfileLayoutDat;
+class CDrawformdat;
+class CTagValueStr;
 struct _DIVUNIINFO;
 
 namespace dw::doc {
@@ -462,10 +469,93 @@ class CHxDoc {
   bool UpdateAttachedSpanNumbers(CSpan* span, const std::wstring& key, const std::wstring& oldValue,
                                  const std::wstring& newValue, const IdList* spanIds);
 
+  // ---- layout groups and page layouts (hx_doc_layouts.cpp) ----
+  // Every listing, lookup and load creates the groups "OUTPROFILE" and "CHKPROFILE" when they
+  // are missing. Failures go to the message pane (2370) and leave what was already written.
+  void SetLayoutPorts(ILayoutPorts* ports) noexcept { m_pLayoutPorts = ports; }
+  bool GetParangList(std::vector<CProfilearang*>& groups);
+  int32_t FindParangId(const std::wstring& name);
+  int32_t CreateLayoutGroup(const std::wstring& name);
+  std::wstring GetCurrentParangName() const;
+  // The current group, falling back to "OUTPROFILE"; writes "curparangname".
+  int32_t GetCurrentParangId();
+  bool GetProfileLayoutList(int32_t groupId, std::vector<CProfilelayout*>& rows) const;
+  // Loads the current group into the page; the group id, or 0.
+  int32_t LoadProfileLayout(CProfileDrawPage& page);
+  // Writes the page's rows as new rows of the group (the group's old rows stay).
+  bool SaveProfileLayout(CProfileDrawPage& page, int32_t groupId);
+  // A copy of the row in the group (its own group for 0); the new id, or 0.
+  int32_t CopyLayoutRow(const CProfilelayout& row, int32_t groupId);
+  void DeleteLayoutGroups(const IdList& groupIds);
+  // Rebuilds "CHKPROFILE" from the current route of the current web.
+  bool CreateDefaultProfileLayout();
+  // The highest page of the current group; 0 without rows, -1 on failure.
+  int32_t GetLayoutPageCount();
+  // The webs the rows of one page (every page for 0 or less) reach, once per row.
+  bool GetLayoutWebList(IdList& webs, int32_t page);
+  // Layout Group (32995): the group dialog; name receives the current name.
+  bool SelectProfileLayoutGroup(std::wstring& name);
+  // Longitudinal Section Layout (32851).
+  void EditProfileLayout();
+  // "Page%d\t<web>\t<range>" for the group dialog.
+  void FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) const;
+  static int CompareLayoutRowPage(const CProfilelayout* a, const CProfilelayout* b);
+  static void LoadLayoutRowDefaults(CProfileLayoutDat& row);
+  CProfileDrawPage& GetOutputPage();
+  CProfileDrawPage& GetCheckPage();
+  int32_t GetOutputPageNo() const noexcept { return m_outputPageNo; }
+  void SetOutputPageNo(int32_t page) noexcept { m_outputPageNo = page; }
+  int32_t GetCheckPageNo() const noexcept { return m_checkPageNo; }
+  void SetCheckPageNo(int32_t page) noexcept { m_checkPageNo = page; }
+
+  // ---- band texts of spans (hx_doc_band_texts.cpp) ----
+  // They write the stored records and leave the modified flag to their callers. Group names
+  // compare exactly.
+  bool HasDrawbelttx(const CSpan& span, const std::wstring& group) const;
+  // The group's texts on the span by start distance; their number, -1 without a web.
+  int32_t GetDrawbelttxIdList(const CSpan& span, const std::wstring& group, IdList& ids) const;
+  // The whole-span text that draws nothing.
+  bool CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std::wstring& group, int32_t itemNumber);
+  // Every span of the web gets a text of the group; the group is numbered 1.. in route order.
+  bool PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group);
+  // Texts end at their span's length; texts of deleted spans go.
+  bool ClampDrawbelttxToSpans(int32_t webId);
+
+  // ---- range data of the version-6 form (hx_doc_range_data.cpp) ----
+  // Old marks (start "dbttype" t, end t + 10, t 1 to 4) become band texts over intervals in the
+  // group of their kind, and the marks go; 2691 is shown once when anything was converted.
+  bool ConvertRangeDataV6();
+  // The old marks of kind t on the span by position, end marks first at one position; -1
+  // without a web.
+  int32_t GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const;
+  bool ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids);
+  // Old automatic settings (kind 0 "retainauto", 1 "timberauto", 2 "founsecauto", 3
+  // "founcovauto") become "retainauto" rules with ranges, one group per kind; all deletions
+  // follow all creations.
+  bool ConvertAutoRangeDataV6();
+  bool NeedsAutoRangeDataV6() const;
+  int32_t GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const;
+  bool ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids);
+
+  // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
+  // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
+  bool CreatePageProfile(int32_t kind);
+  void UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount);
+  bool GetLayoutDrawFormName(std::wstring& name, int32_t page);
+  std::wstring GetCurrentDrawFormName() const;
+  const CDrawformdat* GetDrawFormRecord() const;
+  bool GetDrawFormFileName(std::wstring& name) const;
+  // Rebuilds the program's list of drawing-form files of the folder (the "Longitudinal format
+  // Folder" when empty): tag the path as found, value the form's name or the file title.
+  static bool EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder = {});
+  static std::vector<CTagValueStr> GetDrawFormFiles();
+  // To every open section view: WM_CLOSE closes the first frame met; other messages reach every
+  // view but the confirmation view.
+  static void SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam);
+
  protected:
-  // Steps that other parts of the document provide; these stand-ins do nothing visible.
   // The number of rows of the output layout loaded for the open project.
-  virtual int32_t LoadProfileLayout() { return 0; }
+  virtual int32_t LoadProfileLayout();
 
  private:
   void Fail(const std::wstring& text);  // error box, frame title reset
@@ -508,6 +598,10 @@ class CHxDoc {
   ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
   std::wstring m_title;
   std::wstring m_pathName;
+  ILayoutPorts* m_pLayoutPorts = nullptr;
+  // Created on first use; shared_ptr so that this header needs no page definition.
+  std::shared_ptr<CProfileDrawPage> m_outputPage;
+  std::shared_ptr<CProfileDrawPage> m_checkPage;
 };
 
 }  // namespace dw::doc

@@ -884,6 +884,9 @@ class CObjectManager : public dw::CObject {
   bool GetAttBoxvuIdList(dw::IdList& result) const;
   bool GetProfilearangIdList(dw::IdList& result) const;
   bool GetSheetarangIdList(dw::IdList& result) const;
+  // The sheet arrangements of the type ("sarangtype", missing reads 0) that at least one sheet
+  // area names, each counted once (sheet_arrangements.cpp).
+  int GetLaidoutSheetarang(int sheetType) const;
   bool GetDrawformdatIdList(dw::IdList& result) const;
   bool GetDrawpendatIdList(dw::IdList& result) const;
   bool GetDrawfontdatIdList(dw::IdList& result) const;

@@ -194,3 +194,30 @@ TEST_F(StoreLists, PipeSpecFindsThePipeBeforeTheEgg) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST_F(StoreLists, LaidOutSheetArrangementsCountOncePerType) {
+  const auto arrangement = [&](const wchar_t* type) {
+    return IdOf(type != nullptr ? store.CreateSheetarang({CKeyValue(L"sarangtype", type)}) : store.CreateSheetarang(none));
+  };
+  const int32_t withAreas = arrangement(L"1");
+  arrangement(L"1");  // no areas
+  const int32_t ledger0 = arrangement(nullptr);  // the type reads 0
+  const int32_t otherType = arrangement(L"2");
+  for (int n = 0; n < 3; ++n) store.CreateSheetarea(withAreas, none);
+  store.CreateSheetarea(ledger0, none);
+  store.CreateSheetarea(otherType, none);
+  store.CreateSheetarea(0, none);  // an area of no arrangement is not counted
+  EXPECT_EQ(1, store.GetLaidoutSheetarang(1));
+  EXPECT_EQ(1, store.GetLaidoutSheetarang(0));
+  EXPECT_EQ(0, store.GetLaidoutSheetarang(3));
+  IdList areas;
+  store.GetSheetareaIdList(ledger0, areas);
+  for (const int32_t id : areas) store.DeleteSheetareaObject(id);
+  EXPECT_EQ(0, store.GetLaidoutSheetarang(0));
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -215,6 +216,18 @@ class DocOverStore : public ::testing::Test {
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 };
+
+// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
+inline std::string XmllintXpath(const fs::path& file, const std::string& expression) {
+  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
 
 // The names in a folder, sorted.
 inline std::vector<std::string> Listing(const fs::path& folder) {

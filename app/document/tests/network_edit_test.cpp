@@ -346,18 +346,6 @@ TEST_F(NetworkEdit, ConnectDeletesWhatItJoined) {
 namespace dw::doc::test {
 namespace {
 
-// What xmllint's XPath evaluation prints for the file (an outside reader of our files).
-std::string XpathOf(const fs::path& file, const std::string& expression) {
-  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
 TEST_F(NetworkEdit, SavedEditsReadBackByXmllint) {
   const int32_t low = Net().Route(m_web, L"1", {10});
   const int32_t side = Net().Route(m_web, L"2", {10}, low, L"1");
@@ -377,7 +365,7 @@ TEST_F(NetworkEdit, SavedEditsReadBackByXmllint) {
   const fs::path file = folder / "edits.hxx";
   ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
-    return XpathOf(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
+    return XmllintXpath(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
   };
   EXPECT_EQ("2-A\n", value("route", side, "routenum"));
   EXPECT_EQ("1\n", value("route", top, "connectnum"));

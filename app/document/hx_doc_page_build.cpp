@@ -1,0 +1,239 @@
+// Building longitudinal-section pages and naming their drawing forms. The section views ask the
+// document for a page: it picks the layout group, the form of the web's disposal type, the
+// page number and the on-screen strokes, and hands them to its drawing page. The form-file list
+// of the format folder is rebuilt on the section view's worker thread, so it lives behind a
+// lock; every other step runs on the user-interface thread.
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+#include "app/document/doc_strings.h"
+#include "app/document/hx_doc.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "base/text/tag_value.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/store/object_manager.h"
+#include "platform/ini/profile.h"
+
+namespace dw::doc {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kWmClose = 0x0010;
+
+// The project key of each disposal type of a web (0 to 5).
+constexpr const wchar_t* kFormKeys[] = {L"drawforms", L"drawformv", L"drawformr",
+                                        L"drawformc", L"drawformvs", L"drawformvv"};
+
+std::wstring FormKeyValue(const CProject& project, int32_t disposalType) {
+  if (disposalType < 0 || disposalType >= static_cast<int32_t>(std::size(kFormKeys))) return {};
+  return project.GetSubAttribute(kFormKeys[disposalType]);
+}
+
+std::mutex& DrawFormFilesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::vector<CTagValueStr>& DrawFormFiles() {
+  static std::vector<CTagValueStr> files;
+  return files;
+}
+
+std::vector<ISectionView*>& SectionViewList() {
+  static std::vector<ISectionView*> views;
+  return views;
+}
+
+// ".hxd" or ".hxdx" in any case: the two extensions of a drawing-form file.
+bool IsDrawFormExtension(const fs::path& file) {
+  std::wstring extension = TextFromPath(file.extension());
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+  return extension == L".hxd" || extension == L".hxdx";
+}
+
+bool IsExistingFile(const std::wstring& path) {
+  std::error_code error;
+  return !path.empty() && fs::exists(PathFromText(path), error) && !fs::is_directory(PathFromText(path), error);
+}
+
+std::wstring TrimBlanks(const std::wstring& text) {
+  const auto blank = [](wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; };
+  const auto first = std::find_if_not(text.begin(), text.end(), blank);
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+  return first < last ? std::wstring(first, last) : std::wstring();
+}
+
+}  // namespace
+
+// ---- the section views ----
+
+void JoinSectionViews(ISectionView* view) {
+  LeaveSectionViews(view);
+  SectionViewList().insert(SectionViewList().begin(), view);
+}
+
+void LeaveSectionViews(ISectionView* view) { std::erase(SectionViewList(), view); }
+
+std::vector<ISectionView*> SectionViews() { return SectionViewList(); }
+
+void CHxDoc::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam) {
+  for (ISectionView* view : SectionViews()) {
+    if (!view->IsFrameVisible()) continue;
+    if (message == kWmClose) {
+      view->CloseFrame();
+      return;
+    }
+    if (!view->IsConfirmationView()) view->ReceiveMessage(message, wParam, lParam);
+  }
+}
+
+// ---- forms ----
+
+bool CHxDoc::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
+  name.clear();
+  const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
+  if (project == nullptr) return false;
+  IdList webs;
+  if (!GetLayoutWebList(webs, page)) return false;
+  int32_t type = -1;
+  GetWebDisposalType(webs.front(), type);
+  name = FormKeyValue(*project, type);
+  return true;
+}
+
+std::wstring CHxDoc::GetCurrentDrawFormName() const {
+  if (m_pObjectManager == nullptr) return {};
+  const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+  int32_t type = -1;
+  if (project == nullptr || !GetWebDisposalType(m_curWebId, type)) return {};
+  return FormKeyValue(*project, type);
+}
+
+const CDrawformdat* CHxDoc::GetDrawFormRecord() const {
+  IdList ids;
+  if (m_pObjectManager == nullptr || !m_pObjectManager->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
+  return m_pObjectManager->GetDrawformdatObjectOriginal(ids.front());
+}
+
+bool CHxDoc::GetDrawFormFileName(std::wstring& name) const {
+  const CDrawformdat* record = GetDrawFormRecord();
+  name = record != nullptr ? record->GetSubAttribute(L"dformname") : std::wstring();
+  return record != nullptr;
+}
+
+bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder) {
+  {
+    std::lock_guard<std::mutex> lock(DrawFormFilesLock());
+    DrawFormFiles().clear();
+  }
+  const std::wstring chosen = folder.empty() ? defaultFolder : folder;
+  std::error_code error;
+  const fs::path root = PathFromText(chosen);
+  if (chosen.empty() || !fs::exists(root, error) || !fs::is_directory(root, error)) return false;
+
+  std::vector<CTagValueStr> found;
+  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error) || !IsDrawFormExtension(it->path())) continue;
+    // The path as the folder lists it: lowering its case would name another file, or none, on
+    // a case-sensitive file system.
+    const fs::path absolute = fs::absolute(it->path(), error);
+    const std::wstring path = TextFromPath(error ? it->path() : absolute);
+    const std::wstring title = TextFromPath(it->path().stem());
+    std::wstring formName;
+    std::list<std::unique_ptr<CPipeObject>> records;
+    std::wstring message;
+    if (CObjectManager::ReadDrawformdat(path, records, message, false) && !records.empty()) {
+      if (const auto* format = dynamic_cast<const CDrawformdat*>(records.front().get()))
+        formName = format->GetSubAttribute(L"dformname");
+    }
+    found.emplace_back(path.c_str(), (formName.empty() ? title : formName).c_str(), 0);
+  }
+  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
+  DrawFormFiles() = found;
+  return !DrawFormFiles().empty();
+}
+
+std::vector<CTagValueStr> CHxDoc::GetDrawFormFiles() {
+  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
+  return DrawFormFiles();
+}
+
+// ---- pages ----
+
+void CHxDoc::UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount) {
+  if (m_pLayoutPorts != nullptr) CProfileDrawPage::set_support(m_pLayoutPorts->GetSupportPath(L"Support Folder").c_str());
+  page.UpdateProfilePageLayout(m_pObjectManager.get(), groupId, pageNo, pageCount, 0);
+}
+
+bool CHxDoc::CreatePageProfile(int32_t kind) {
+  if (m_pObjectManager == nullptr) return false;
+  if (kind != 0 && m_pWindow != nullptr) m_pWindow->ClearMessagePane();
+  const bool check = kind != 1;
+  std::wstring groupName = L"CHKPROFILE";
+  if (!check) {
+    const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+    groupName = project != nullptr ? TrimBlanks(project->GetSubAttribute(L"curparangname")) : std::wstring();
+    if (groupName.empty()) groupName = L"OUTPROFILE";
+  } else if (kind == 2 && !CreateDefaultProfileLayout()) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return false;
+  }
+  const int32_t group = FindParangId(groupName);
+  if (group == 0) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return false;
+  }
+  auto support = [this](const wchar_t* name) {
+    return m_pLayoutPorts != nullptr ? m_pLayoutPorts->GetSupportPath(name) : std::wstring();
+  };
+  const std::wstring vectorIndex = support(L"Vector index File");
+  const std::wstring vectorData = support(L"Vector data File");
+  const std::wstring supportFolder = support(L"Support Folder");
+  const std::wstring settingFile = support(L"System setting File");
+
+  CProfileDrawPage& page = check ? GetCheckPage() : GetOutputPage();
+  for (int lineType = 0; lineType < 5; ++lineType) {
+    int strokes[7];
+    for (int key = 0; key < 7; ++key)
+      strokes[key] = settingFile.empty() ? 0
+                                         : platform::ini::GetPrivateProfileInt(FormatW(L"DRAWLTYPE%d", lineType),
+                                                                          FormatW(L"PARA%d", key + 1), 0, settingFile);
+    page.SetViewLtypeStroke(lineType, 7, strokes);
+  }
+
+  int32_t pageNo = check ? m_checkPageNo : m_outputPageNo;
+  std::wstring form;
+  if (check) {
+    form = support(L"Longitudinal format File for Confirmation");
+  } else {
+    if (!GetLayoutDrawFormName(form, pageNo)) {
+      ShowMessageId(IDS_PLACEMENT_FAILED);
+      return false;
+    }
+    if (!PathFromText(form).has_parent_path())
+      form = TextFromPath(PathFromText(support(L"Longitudinal format Folder")) / PathFromText(form));
+    if (!IsExistingFile(form)) {
+      ShowMessageId(IDS_FORMAT_FILE_MISSING);
+      if (!GetLayoutDrawFormName(form, 1)) {
+        ShowMessageId(IDS_PLACEMENT_FAILED);
+        return false;
+      }
+    }
+  }
+  if (m_settings.IsSlaveMode()) page.set_slave();
+  page.set_webfname(m_pathName.c_str());
+  if (!form.empty()) page.set_drawfname(form.c_str());
+  return page.CreatePageProfile(m_pObjectManager.get(), group, pageNo, vectorIndex, vectorData, supportFolder, nullptr,
+                                check);
+}
+
+}  // namespace dw::doc

@@ -1,0 +1,476 @@
+// Layout groups and their rows: the lazily created default groups, the current group and its
+// fallback, saved rows read back, the group dialog's edits, page counts, the webs of a page and
+// the row descriptions; then page building and the drawing-form names and files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/document/doc_strings.h"
+#include "base/app/user_interface.h"
+#include "records/kinds/draw_format.h"
+#include "app/document/tests/network_fixture.h"
+#include "base/text/tag_value.h"
+#include "drawing/entities/layout_dat.h"
+#include "drawing/page/draw_page.h"
+#include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
+
+// A page build measures texts through fontconfig, whose process-wide caches stay allocated at
+// exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace dw::doc::test {
+namespace {
+
+// The dialogs and support paths of the layout commands, scripted.
+class CScriptedLayoutPorts : public ILayoutPorts {
+ public:
+  std::map<std::wstring, std::wstring> paths;
+  // Select Layout: what the dialog saw, and what it hands back.
+  std::vector<CSelectLayoutData> seen;
+  std::function<void(std::vector<CSelectLayoutData>&, std::wstring&)> edit;
+  bool ok = true;
+  int32_t layoutResult = kDialogOk;
+  int32_t layoutSaved = 0;
+  std::vector<int32_t> commands;
+
+  std::wstring GetSupportPath(const std::wstring& name) const override {
+    const auto it = paths.find(name);
+    return it != paths.end() ? it->second : std::wstring();
+  }
+  bool SelectLayoutGroups(std::vector<CSelectLayoutData>& entries, std::wstring& name) override {
+    seen = entries;
+    if (edit) edit(entries, name);
+    return ok;
+  }
+  int32_t EditProfileLayout(CObjectManager&, int32_t, CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
+                            int32_t& savedRows) override {
+    savedRows = layoutSaved;
+    return layoutResult;
+  }
+  void SendCommandToMain(int32_t command) override { commands.push_back(command); }
+};
+
+class CRecordingSectionView : public ISectionView {
+ public:
+  bool visible = true;
+  bool confirmation = false;
+  std::vector<uint32_t> received;
+  int closes = 0;
+  int rebuilds = 0;
+  bool IsFrameVisible() const override { return visible; }
+  bool IsConfirmationView() const override { return confirmation; }
+  void ReceiveMessage(uint32_t message, int64_t, int64_t) override { received.push_back(message); }
+  void CloseFrame() override { ++closes; }
+  void UpdateProfileView() override { ++rebuilds; }
+};
+
+class LayoutGroups : public NetworkTest {
+ protected:
+  void SetUp() override {
+    m_doc->SetLayoutPorts(&m_ports);
+    m_web = Net().Web(L"W1");
+    m_route = Net().Route(m_web, L"R1", {10, 20, 30});
+  }
+  std::vector<std::wstring> GroupNames() {
+    RecordPtrList<CProfilearang> groups;
+    Store().GetProfilearangObjectListAll(groups);
+    std::vector<std::wstring> names;
+    for (const CProfilearang* group : groups) names.push_back(group->GetSubAttribute(L"parangname"));
+    return names;
+  }
+  int32_t Group(const std::wstring& name) {
+    return IdOfRecord(Store().CreateProfilearang(KeyValueArray{CKeyValue(L"parangname", name)}));
+  }
+  static int32_t IdOfRecord(const CPipeObject* record) { return record != nullptr ? ObjectIdOf(*record) : 0; }
+  int32_t Row(int32_t group, int32_t page, int32_t first, int32_t last) {
+    return IdOfRecord(Store().CreateProfilelayout(
+        group, KeyValueArray{CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", FormatW(L"%d", page)),
+                             CKeyValue(L"ploutstspid", FormatW(L"%d", first)),
+                             CKeyValue(L"ploutendspid", FormatW(L"%d", last))}));
+  }
+  std::wstring ProjectKey(const wchar_t* key) { return Store().GetProjectObjectOriginal()->GetSubAttribute(key); }
+  int32_t Span(int n) { return Net().Spans(m_route)[static_cast<std::size_t>(n - 1)]; }
+
+  CScriptedLayoutPorts m_ports;
+  dw::test::CEnglishScope m_english;
+  int32_t m_web = 0;
+  int32_t m_route = 0;
+};
+
+TEST_F(LayoutGroups, DefaultGroupsComeOnFirstUseAndTheCurrentNameFallsBack) {
+  ASSERT_TRUE(GroupNames().empty());
+  std::vector<CProfilearang*> groups;
+  ASSERT_TRUE(m_doc->GetParangList(groups));
+  EXPECT_EQ((std::vector<std::wstring>{L"OUTPROFILE", L"CHKPROFILE"}), GroupNames());
+  EXPECT_EQ(2u, groups.size());
+  ASSERT_TRUE(m_doc->GetParangList(groups));  // a second listing adds nothing
+  EXPECT_EQ(2u, GroupNames().size());
+
+  EXPECT_EQ(L"", ProjectKey(L"curparangname"));
+  const int32_t output = m_doc->FindParangId(L"OUTPROFILE");
+  EXPECT_EQ(output, m_doc->GetCurrentParangId());
+  EXPECT_EQ(L"OUTPROFILE", ProjectKey(L"curparangname"));
+
+  // A current name whose group was deleted falls back and is rewritten.
+  const int32_t a = Group(L"A");
+  Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"A");
+  EXPECT_EQ(a, m_doc->GetCurrentParangId());
+  m_doc->DeleteLayoutGroups(IdList{a});
+  EXPECT_EQ(output, m_doc->GetCurrentParangId());
+  EXPECT_EQ(L"OUTPROFILE", ProjectKey(L"curparangname"));
+  // Names compare exactly.
+  EXPECT_EQ(0, m_doc->FindParangId(L"outprofile"));
+}
+
+TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
+  const int32_t group = m_doc->GetCurrentParangId();
+  CProfileDrawPage page;
+  auto row = std::make_unique<CProfileLayoutDat>();
+  row->SetOrder(1);
+  row->SetPage(2);
+  row->SetSTSpanID(static_cast<uint32_t>(Span(1)));
+  row->SetEndSpanID(static_cast<uint32_t>(Span(3)));
+  row->SetDir(CProfileLayoutDat::LAYOUTDIR_UPSTREAM);
+  row->SetAddDist(1.0 / 3.0);
+  row->SetStPosition(12.3456789012345);
+  row->SetLength(60.25);
+  row->SetEndPosition(72.5956789012345);
+  row->SetDlhi(-4.1234567890123);
+  row->SetDlFixFlg(true);
+  page.AddLayoutDat(std::move(row));
+  ASSERT_TRUE(m_doc->SaveProfileLayout(page, group));
+
+  std::vector<CProfilelayout*> rows;
+  ASSERT_TRUE(m_doc->GetProfileLayoutList(group, rows));
+  ASSERT_EQ(1u, rows.size());
+  const CProfilelayout& saved = *rows.front();
+  EXPECT_EQ(L"0.3333333333333", saved.GetSubAttribute(L"ploutaddleng"));
+  EXPECT_EQ(L"-4.1234567890123", saved.GetSubAttribute(L"ploutdlhi"));
+  EXPECT_EQ(L"2", saved.GetSubAttribute(L"ploutpage"));
+  EXPECT_EQ(L"1", saved.GetSubAttribute(L"ploutdir"));
+  EXPECT_EQ(L"1", saved.GetSubAttribute(L"ploutdlfix"));
+
+  CProfileDrawPage loaded;
+  ASSERT_EQ(group, m_doc->LoadProfileLayout(loaded));
+  ASSERT_EQ(1, loaded.GetLayoutSize());
+  const CProfileLayoutDat& back = *loaded.GetLayoutDat(0);
+  for (const auto& [got, want] : {std::pair{back.GetStPosition(), 12.3456789012345},
+                                  std::pair{back.GetEndPosition(), 72.5956789012345},
+                                  std::pair{back.GetDlhi(), -4.1234567890123}, std::pair{back.GetLength(), 60.25}})
+    EXPECT_NEAR(want, got, 0.5e-13);
+  EXPECT_TRUE(back.IsDlFix());
+
+  // A copy carries the twelve texts as they are.
+  const int32_t other = Group(L"B");
+  const int32_t copy = m_doc->CopyLayoutRow(saved, other);
+  ASSERT_NE(0, copy);
+  const CProfilelayout* copied = Store().GetProfilelayoutObjectOriginal(copy);
+  EXPECT_EQ(static_cast<uint32_t>(other), copied->GetRangeId());
+  EXPECT_EQ(saved.GetSubAttribute(L"ploutstpos"), copied->GetSubAttribute(L"ploutstpos"));
+}
+
+TEST_F(LayoutGroups, PageCountAndWebsOfAPage) {
+  const int32_t group = m_doc->GetCurrentParangId();
+  EXPECT_EQ(0, m_doc->GetLayoutPageCount());  // no rows: 0, not -1
+  IdList webs{99};
+  EXPECT_FALSE(m_doc->GetLayoutWebList(webs, 1));
+  EXPECT_TRUE(webs.empty());
+
+  const int32_t other = Net().Web(L"W2");
+  const int32_t otherRoute = Net().Route(other, L"S1", {5});
+  Row(group, 1, 0, Span(2));  // no first span: the last one reaches the web
+  Row(group, 1, Span(1), Span(1));
+  Row(group, 3, Net().Spans(otherRoute)[0], 0);
+  Row(group, 2, 0, 0);         // reaches nothing
+  Row(group, 2, 987654, 0);    // a span that is gone
+  EXPECT_EQ(3, m_doc->GetLayoutPageCount());
+  ASSERT_TRUE(m_doc->GetLayoutWebList(webs, 1));
+  EXPECT_EQ((IdList{m_web, m_web}), webs);
+  EXPECT_FALSE(m_doc->GetLayoutWebList(webs, 2));
+  ASSERT_TRUE(m_doc->GetLayoutWebList(webs, 0));
+  EXPECT_EQ((IdList{m_web, m_web, other}), webs);
+}
+
+TEST_F(LayoutGroups, RowDescriptions) {
+  const int32_t group = m_doc->GetCurrentParangId();
+  struct Case {
+    int32_t first, last;
+    const wchar_t* want;
+  };
+  const int32_t gone = 987654;
+  const Case cases[] = {
+      {Span(1), Span(3), L"Page4\tW1\tSpan #1 of Route(R1) to Span #3 of Route(R1)"},
+      {Span(2), 0, L"Page4\tW1\tSpan #2 of Route(R1) to not specified"},
+      {0, Span(3), L"Page4\tW1\tnot specified"},
+      {gone, gone, L"Page4\t\tnot specified"},
+  };
+  for (const Case& c : cases) {
+    const int32_t id = Row(group, 4, c.first, c.last);
+    std::wstring text;
+    m_doc->FormatLayoutRowText(*Store().GetProfilelayoutObjectOriginal(id), text);
+    EXPECT_EQ(c.want, text) << c.first << " " << c.last;
+  }
+}
+
+TEST_F(LayoutGroups, GroupDialogAppliesItsEntries) {
+  const int32_t output = m_doc->GetCurrentParangId();
+  Row(output, 2, Span(1), Span(2));
+  Row(output, 1, Span(3), Span(3));
+  const int32_t keep = Group(L"K");
+  const int32_t drop = Group(L"D");
+  Row(drop, 1, Span(1), Span(1));
+  Store().CreateProfilearea(drop, KeyValueArray{CKeyValue(L"order", L"1")});
+  Store().CreateProfilearea(output, KeyValueArray{CKeyValue(L"order", L"1")});
+
+  m_ports.edit = [&](std::vector<CSelectLayoutData>& entries, std::wstring& name) {
+    for (CSelectLayoutData& entry : entries) {
+      if (entry.m_id == keep) {  // both marks: the rename wins and the group stays
+        entry.m_name = L"K2";
+        entry.m_renamed = entry.m_deleted = true;
+      }
+      if (entry.m_id == drop) entry.m_deleted = true;
+    }
+    CSelectLayoutData copy;
+    copy.m_name = L"C";
+    copy.m_sourceId = output;
+    entries.push_back(copy);
+    CSelectLayoutData empty;
+    empty.m_name = L"E";
+    entries.push_back(empty);
+    name = L"C";
+  };
+  std::wstring name;
+  ASSERT_TRUE(m_doc->SelectProfileLayoutGroup(name));
+  EXPECT_EQ(L"C", name);
+  EXPECT_EQ(L"C", ProjectKey(L"curparangname"));
+
+  // The dialog saw every group but the check group, rows by page.
+  std::vector<std::wstring> seenNames;
+  for (const CSelectLayoutData& entry : m_ports.seen) seenNames.push_back(entry.m_name);
+  EXPECT_EQ((std::vector<std::wstring>{L"OUTPROFILE", L"K", L"D"}), seenNames);
+  ASSERT_EQ(2u, m_ports.seen[0].m_members.size());
+  EXPECT_EQ(L"Page1\tW1\tSpan #3 of Route(R1) to Span #3 of Route(R1)", m_ports.seen[0].m_members[0]);
+
+  EXPECT_EQ((std::vector<std::wstring>{L"OUTPROFILE", L"CHKPROFILE", L"K2", L"C", L"E"}), GroupNames());
+  IdList ids;
+  EXPECT_FALSE(Store().GetProfilelayoutIdList(drop, ids));
+  EXPECT_FALSE(Store().GetProfileareaIdList(drop, ids));
+  const int32_t copied = m_doc->FindParangId(L"C");
+  std::vector<CProfilelayout*> rows;
+  EXPECT_TRUE(m_doc->GetProfileLayoutList(copied, rows));
+  EXPECT_EQ(2u, rows.size());
+  ids.clear();
+  EXPECT_FALSE(Store().GetProfileareaIdList(copied, ids));  // areas are not copied
+  EXPECT_FALSE(m_doc->GetProfileLayoutList(m_doc->FindParangId(L"E"), rows));
+
+  // Cancel changes nothing and still answers true.
+  m_ports.ok = false;
+  m_ports.edit = [](std::vector<CSelectLayoutData>& entries, std::wstring& chosen) {
+    entries.clear();
+    chosen = L"X";
+  };
+  ASSERT_TRUE(m_doc->SelectProfileLayoutGroup(name));
+  EXPECT_EQ(L"C", ProjectKey(L"curparangname"));
+  EXPECT_EQ(5u, GroupNames().size());
+}
+
+TEST_F(LayoutGroups, LayoutDialogSetsTheStateAndRebuildsTheOutputView) {
+  CRecordingSectionView confirmation;
+  confirmation.confirmation = true;
+  CRecordingSectionView hidden;
+  hidden.visible = false;
+  CRecordingSectionView output;
+  JoinSectionViews(&output);
+  JoinSectionViews(&hidden);
+  JoinSectionViews(&confirmation);  // the active one
+  m_ports.layoutSaved = 2;
+  m_doc->EditProfileLayout();
+  EXPECT_EQ(2, m_doc->GetLayoutState());
+  EXPECT_EQ(1, output.rebuilds);
+  EXPECT_EQ(0, confirmation.rebuilds + hidden.rebuilds);
+
+  // Relayed messages skip the confirmation view and hidden frames; WM_CLOSE closes the first.
+  CHxDoc::SendToRavidViews(0x539, 1, 2);
+  EXPECT_EQ((std::vector<uint32_t>{0x539}), output.received);
+  EXPECT_TRUE(confirmation.received.empty() && hidden.received.empty());
+  CHxDoc::SendToRavidViews(0x0010, 0, 0);
+  EXPECT_EQ(1, confirmation.closes);
+  EXPECT_EQ(0, output.closes);
+  LeaveSectionViews(&output);
+  LeaveSectionViews(&hidden);
+  LeaveSectionViews(&confirmation);
+
+  // Without an output view the view button asks the main window for one; Cancel changes nothing.
+  m_ports.layoutSaved = 0;
+  m_ports.layoutResult = kCommandShowSectionView;
+  m_doc->EditProfileLayout();
+  EXPECT_EQ(1, m_doc->GetLayoutState());
+  EXPECT_EQ((std::vector<int32_t>{kCommandShowSectionView}), m_ports.commands);
+  m_ports.layoutSaved = 5;
+  m_ports.layoutResult = kDialogCancel;
+  m_doc->EditProfileLayout();
+  EXPECT_EQ(1, m_doc->GetLayoutState());
+}
+
+TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
+  const int32_t group = m_doc->GetCurrentParangId();
+  CProfileDrawPage page;
+  auto row = std::make_unique<CProfileLayoutDat>();
+  row->SetOrder(1);
+  row->SetPage(1);
+  row->SetSTSpanID(static_cast<uint32_t>(Span(1)));
+  row->SetEndSpanID(static_cast<uint32_t>(Span(2)));
+  row->SetDlhi(12.5);
+  page.AddLayoutDat(std::move(row));
+  ASSERT_TRUE(m_doc->SaveProfileLayout(page, group));
+  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_layouts");
+  const fs::path file = folder / "layouts.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  const std::string rowPath = "//profilelayout[@plrangid=\"" + std::to_string(group) + "\"]";
+  EXPECT_EQ("12.5000000000000\n", XmllintXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
+  EXPECT_EQ(std::to_string(Span(2)) + "\n", XmllintXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
+  EXPECT_EQ("3\n", XmllintXpath(file, "count(//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"])"));
+  EXPECT_EQ("0.0000000000000\n", XmllintXpath(file, "string(//drawbelttx[order/@contents=\"2\"]/dbtstdist/@contents)"));
+  EXPECT_EQ("OUTPROFILE\n", XmllintXpath(file, "string(//project/curparangname/@contents)"));
+}
+
+TEST(LayoutGroupsRefused, AStoreWithoutGroupDefaultsKeepsNoNamelessGroup) {
+  CRecordingSettings settings;
+  CRecordingWindow window;
+  CHxDoc doc(settings, &window);
+  doc.SetObjectManager(std::make_unique<CObjectManager>());
+  CObjectManager().ReSetDefManager(new CObDefManager);  // no kind has defaults: every creation is refused
+  std::vector<CProfilearang*> groups;
+  EXPECT_FALSE(doc.GetParangList(groups));
+  EXPECT_EQ(0, doc.GetCurrentParangId());
+  EXPECT_EQ(0, doc.GetLayoutPageCount() + 1);  // -1: the failure value
+  RecordPtrList<CProfilearang> stored;
+  EXPECT_FALSE(doc.GetObjectManager()->GetProfilearangObjectListAll(stored));
+  EXPECT_TRUE(window.AnyLineContains(LoadDocString(IDS_PLACEMENT_FAILED)));
+}
+
+// ---- page building and drawing forms ----
+
+class PageBuild : public LayoutGroups {
+ protected:
+  void SetUp() override {
+    LayoutGroups::SetUp();
+    m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_forms = dw::test::FreshFolder(m_folder / "forms");
+    m_ports.paths[L"Longitudinal format Folder"] = TextFromPath(m_forms);
+    m_ports.paths[L"System setting File"] = TextFromPath(m_folder / "hxsys.ini");
+    // A storm web first on page 1, a sanitary web on page 2.
+    m_storm = Net().Next();
+    Add<CWeb>(Store(), m_storm, 2u)->WriteSubAttribute(L"webname", L"Storm");
+    const int32_t stormRoute = Net().Route(m_storm, L"S1", {40});
+    m_group = m_doc->GetCurrentParangId();
+    Row(m_group, 1, Net().Spans(stormRoute)[0], Net().Spans(stormRoute)[0]);
+    Row(m_group, 1, Span(1), Span(3));
+    Row(m_group, 2, Span(1), Span(3));
+    CProject* project = Store().GetProjectObjectOriginal();
+    project->WriteSubAttribute(L"drawformr", L"storm.hxd");
+    project->WriteSubAttribute(L"drawforms", L"/elsewhere/sanitary.hxd");
+  }
+  static void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+  bool PaneShows(uint32_t id) { return m_window.AnyLineContains(LoadDocString(id)); }
+
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  fs::path m_folder;
+  fs::path m_forms;
+  int32_t m_storm = 0;
+  int32_t m_group = 0;
+};
+
+TEST_F(PageBuild, FormOfTheFirstWebOfThePage) {
+  std::wstring name;
+  ASSERT_TRUE(m_doc->GetLayoutDrawFormName(name, 1));
+  EXPECT_EQ(L"storm.hxd", name);
+  ASSERT_TRUE(m_doc->GetLayoutDrawFormName(name, 2));
+  EXPECT_EQ(L"/elsewhere/sanitary.hxd", name);
+  EXPECT_FALSE(m_doc->GetLayoutDrawFormName(name, 7));
+  EXPECT_EQ(L"", name);
+  m_doc->SetCurWebId(m_storm);
+  EXPECT_EQ(L"storm.hxd", m_doc->GetCurrentDrawFormName());
+  m_doc->SetCurWebId(0);
+  EXPECT_EQ(L"", m_doc->GetCurrentDrawFormName());
+
+  // A bare name resolves in the format folder.
+  WriteText(m_forms / "storm.hxd", "x");
+  m_doc->CreatePageProfile(1);
+  EXPECT_EQ(TextFromPath(m_forms / "storm.hxd"), m_doc->GetOutputPage().get_drawfname());
+  EXPECT_FALSE(PaneShows(IDS_FORMAT_FILE_MISSING));
+}
+
+TEST_F(PageBuild, MissingFormFallsBackToThePageOneForm) {
+  m_doc->SetOutputPageNo(2);
+  m_doc->CreatePageProfile(1);
+  EXPECT_TRUE(PaneShows(IDS_FORMAT_FILE_MISSING));
+  // The page-1 form as it comes: not joined to the folder, not checked again.
+  EXPECT_EQ(L"storm.hxd", m_doc->GetOutputPage().get_drawfname());
+}
+
+TEST_F(PageBuild, RowsThatReachNoWebBuildNothing) {
+  const int32_t empty = Group(L"Nowhere");
+  Row(empty, 1, 0, 0);
+  Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Nowhere");
+  EXPECT_FALSE(m_doc->CreatePageProfile(1));
+  EXPECT_TRUE(PaneShows(IDS_PLACEMENT_FAILED));
+  EXPECT_EQ(1, m_window.clears);
+  EXPECT_EQ(L"", m_doc->GetOutputPage().get_drawfname());
+  // A current name that names no group is not replaced by the default here.
+  Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Gone");
+  m_window.lines.clear();
+  EXPECT_FALSE(m_doc->CreatePageProfile(1));
+  EXPECT_TRUE(PaneShows(IDS_PLACEMENT_FAILED));
+}
+
+TEST_F(PageBuild, LineTypeStrokesFromTheSystemSettingFile) {
+  WriteText(m_folder / "hxsys.ini",
+            "[DRAWLTYPE1]\nPARA1=10\nPARA2=5\nPARA3=2\nPARA7=9\n[DRAWLTYPE3]\nPARA1=4\n");
+  m_doc->CreatePageProfile(1);
+  const int* first = m_doc->GetOutputPage().GetViewLtypeStroke(1);
+  EXPECT_EQ((std::vector<int>{10, 5, 2, 0, 0, 0, 9}), std::vector<int>(first, first + 7));
+  const int* missing = m_doc->GetOutputPage().GetViewLtypeStroke(2);
+  EXPECT_EQ(std::vector<int>(7, 0), std::vector<int>(missing, missing + 7));
+  EXPECT_EQ(4, m_doc->GetOutputPage().GetViewLtypeStroke(3)[0]);
+}
+
+TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
+  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_forms)));  // empty folder
+  EXPECT_TRUE(CHxDoc::GetDrawFormFiles().empty());
+  WriteText(m_folder / "plain.hxd", "x");
+  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "plain.hxd")));  // a file, not a folder
+  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(L""));
+
+  // A named form written by the export, a hostile one that asks for a file outside, an
+  // unreadable one, a folder and a text file.
+  Add<CDrawformdat>(Store(), Net().Next())->WriteSubAttribute(L"dformname", L"Storm A3");
+  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.HXDX")));
+  const fs::path secret = m_folder / "secret.txt";
+  WriteText(secret, "SECRET-CONTENT");
+  WriteText(m_forms / "Hostile.hxd",
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret.string() +
+                "\">]>\n<pipedata><drawformdat id=\"1\"><dformname contents=\"&x;\"/></drawformdat></pipedata>\n");
+  WriteText(m_forms / "broken.hxd", "not xml");
+  fs::create_directory(m_forms / "folder.hxd");
+  WriteText(m_forms / "notes.txt", "x");
+  ASSERT_TRUE(CHxDoc::EnumDrawFormFiles(L"", TextFromPath(m_forms)));
+  std::map<std::wstring, std::wstring> listed;
+  for (const CTagValueStr& file : CHxDoc::GetDrawFormFiles()) listed[file.GetTag()] = file.GetValue();
+  const auto path = [&](const char* name) { return TextFromPath(fs::absolute(m_forms / name)); };
+  EXPECT_EQ((std::map<std::wstring, std::wstring>{{path("Named.HXDX"), L"Storm A3"},
+                                                  {path("Hostile.hxd"), L"Hostile"},
+                                                  {path("broken.hxd"), L"broken"}}),
+            listed);
+  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "none")));
+  EXPECT_TRUE(CHxDoc::GetDrawFormFiles().empty());
+}
+
+}  // namespace
+}  // namespace dw::doc::test

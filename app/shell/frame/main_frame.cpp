@@ -20,6 +20,7 @@
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/command_art.h"
 #include "app/shell/frame/frame_panes.h"
+#include "app/shell/frame/ribbon_panel.h"
 #include "app/shell/model/frame_strings.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/frame_document.h"
@@ -300,8 +301,7 @@ bool CMainFrame::CreateRibbon() {
     m_pageContextIds.push_back(category.contextId);
     for (size_t p = 0; p < category.panels.size(); ++p) {
       const RibbonPanel& panel = category.panels[p];
-      auto* ribbonPanel = new wxRibbonPanel(page, wxID_ANY, dw::ToWx(panel.caption), wxNullBitmap, wxDefaultPosition,
-                                            wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+      auto* ribbonPanel = new CCaptionedRibbonPanel(page, dw::ToWx(panel.caption));
       auto* bar = new wxRibbonButtonBar(ribbonPanel);
       for (size_t k = 0; k < panel.elements.size(); ++k) {
         const RibbonElement& e = panel.elements[k];

@@ -11,11 +11,13 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
 
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/frame/ribbon_panel.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/tests/shell_fakes.h"
 #include "keeper/tests/store_fixture.h"
@@ -412,6 +414,58 @@ TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
   EXPECT_EQ(frame->FindChildFrameForCommand(32796, north, multiView), nullptr);
   EXPECT_EQ(frame->FindChildFrameForCommand(32841, north, multiView), nullptr);  // no view registered
   frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+// Every panel of every category shown is at least as wide as its caption, and its buttons get at
+// least their smallest size; returns the panels that do not fit.
+std::vector<std::wstring> RibbonPanelsThatDoNotFit(CMainFrame* frame) {
+  std::vector<std::wstring> cut;
+  wxRibbonBar* ribbon = frame->GetRibbonBar();
+  const auto names = frame->GetCategoryNames();
+  for (size_t c = 0; c < ribbon->GetPageCount(); ++c) {
+    if (!ribbon->IsPageShown(c)) continue;
+    ribbon->SetActivePage(c);
+    dw::test::Pump(50);
+    wxRibbonPage* page = ribbon->GetPage(c);
+    for (wxWindow* child : page->GetChildren()) {
+      auto* panel = dynamic_cast<CCaptionedRibbonPanel*>(child);
+      if (!panel) continue;
+      const wxRect rect = panel->GetRect();
+      const wxString where = names[c] + L" / " + panel->GetLabel();
+      if (rect.GetWidth() < panel->GetCaptionWidth()) {
+        cut.push_back(where.ToStdWstring());
+      }
+      // The buttons get at least the smallest size they can be drawn in.
+      for (wxWindow* bar : panel->GetChildren()) {
+        const wxSize need = bar->GetMinSize();
+        if (bar->GetSize().GetWidth() < need.GetWidth() || bar->GetSize().GetHeight() < need.GetHeight()) {
+          cut.push_back((where + L" (buttons)").ToStdWstring());
+        }
+      }
+    }
+  }
+  ribbon->SetActivePage(static_cast<size_t>(0));
+  return cut;
+}
+
+// At 1024 x 768 every panel's caption is whole in both languages (screenshots of the Home
+// category in each). A page wider than the window still scrolls: the toolkit's button bar shrinks
+// no further than small icons with their labels.
+TEST_F(MainFrame, RibbonFitsTheSmallestScreenInBothLanguages) {
+  settings.m_rcWindow = {0, 0, 1024, 768};
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    Open(false);
+    ASSERT_EQ(frame->GetSize(), wxSize(1024, 768));
+    EXPECT_EQ(RibbonPanelsThatDoNotFit(frame), std::vector<std::wstring>{});
+    dw::test::Pump(100);
+    const auto shot = dw::test::SaveScreenshot(
+        frame, language == dw::Language::English ? "main_frame_1024_en" : "main_frame_1024_ja");
+    EXPECT_FALSE(shot.empty());
+    frame->Destroy();
+    frame = nullptr;
+    dw::test::Pump(50);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// A ribbon panel whose every size leaves room for its caption. The toolkit's panel sizes itself
+// from its buttons alone, so a panel of two short buttons under a long caption draws the caption
+// cut ("Clipboa"); the ribbon page then lays out panels of the widened sizes, shrinking their
+// buttons (large, medium, small) before it scrolls.
+#include <wx/ribbon/panel.h>
+
+class CCaptionedRibbonPanel : public wxRibbonPanel {
+ public:
+  CCaptionedRibbonPanel(wxRibbonPage* parent, const wxString& caption);
+
+  // The width the caption needs, with the art's margins on both sides.
+  int GetCaptionWidth() const;
+
+  wxSize GetMinSize() const override;
+  wxSize GetBestSizeForParentSize(const wxSize& parentSize) const override;
+
+ protected:
+  wxSize DoGetBestSize() const override;
+  wxSize DoGetNextSmallerSize(wxOrientation direction, wxSize relative_to) const override;
+  wxSize DoGetNextLargerSize(wxOrientation direction, wxSize relative_to) const override;
+
+ private:
+  wxSize Widened(wxSize size) const;
+};

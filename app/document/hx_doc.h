@@ -477,6 +477,13 @@ class CHxDoc {
   // chain started later wins. False, length 0, when no chain is longer than 0 or the routes
   // loop (a damaged file); `loopRouteId` then names a route met twice, else it is set to 0.
   bool GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId = nullptr) const;
+  // The other cover of the same end when one is typed: the planned cover minus (planned -
+  // existing ground), and back. Downstream, the ground levels are the lower span's, else the
+  // lower manhole's; with neither the difference is 0.
+  static double CalcUpCoverOldFromNew(const CSpan& span);
+  static double CalcUpCoverNewFromOld(const CSpan& span);
+  double CalcLowCoverOldFromNew(const CSpan& span) const;
+  double CalcLowCoverNewFromOld(const CSpan& span) const;
   // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
   static double RoundUpThousandth(double value);
 

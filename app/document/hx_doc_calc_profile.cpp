@@ -19,6 +19,41 @@ double CHxDoc::RoundUpThousandth(double value) {
   return std::floor(value * 1000.0 + 0.9999) / 1000.0;
 }
 
+namespace {
+
+double GroundDifference(const CPipeObject& record, const wchar_t* planned, const wchar_t* existing) {
+  return record.GetSubAttributeDouble(planned, 0.0) - record.GetSubAttributeDouble(existing, 0.0);
+}
+
+// Planned minus existing ground level at the downstream end of the span.
+double LowerGroundDifference(const CObjectManager* store, const CSpan& span) {
+  if (store == nullptr) return 0.0;
+  int32_t lowerId = 0;
+  if (store->GetLowerSpan(static_cast<int32_t>(span.GetObjectId()), lowerId))
+    if (const CSpan* lower = store->GetSpanObjectOriginal(lowerId)) return GroundDifference(*lower, L"newgl", L"oldgl");
+  if (const CNode* node = store->GetNodeObjectOriginal(static_cast<int32_t>(span.GetLowerNodeId())))
+    return GroundDifference(*node, L"ndnewgl", L"ndoldgl");
+  return 0.0;
+}
+
+}  // namespace
+
+double CHxDoc::CalcUpCoverOldFromNew(const CSpan& span) {
+  return span.GetSubAttributeDouble(L"upcovernew", 0.0) - GroundDifference(span, L"newgl", L"oldgl");
+}
+
+double CHxDoc::CalcUpCoverNewFromOld(const CSpan& span) {
+  return span.GetSubAttributeDouble(L"upcoverold", 0.0) + GroundDifference(span, L"newgl", L"oldgl");
+}
+
+double CHxDoc::CalcLowCoverOldFromNew(const CSpan& span) const {
+  return span.GetSubAttributeDouble(L"lowcovernew", 0.0) - LowerGroundDifference(m_pObjectManager.get(), span);
+}
+
+double CHxDoc::CalcLowCoverNewFromOld(const CSpan& span) const {
+  return span.GetSubAttributeDouble(L"lowcoverold", 0.0) + LowerGroundDifference(m_pObjectManager.get(), span);
+}
+
 bool CHxDoc::GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const {
   values = stSPANPROFILEVALUES{};
   if (m_pObjectManager == nullptr) return false;

@@ -79,6 +79,30 @@ TEST_F(SpanProfile, FailuresLeaveZeros) {
   EXPECT_FALSE(m_doc->GetSpanProfileValues(424242, v));
 }
 
+TEST_F(SpanProfile, CoverConversions) {
+  CSpan& first = *SpanRecord(Span(1));  // newgl 12.5, oldgl 12.2
+  first.WriteSubAttribute(L"upcovernew", L"1.80");
+  EXPECT_NEAR(1.50, CHxDoc::CalcUpCoverOldFromNew(first), 1e-9);
+  first.WriteSubAttribute(L"upcoverold", L"1.50");
+  EXPECT_NEAR(1.80, CHxDoc::CalcUpCoverNewFromOld(first), 1e-9);
+  // Downstream: the lower span's ground (12.0 - 11.9), then the manhole's, then none.
+  first.WriteSubAttribute(L"lowcovernew", L"2.0");
+  first.WriteSubAttribute(L"lowcoverold", L"1.9");
+  EXPECT_NEAR(1.9, m_doc->CalcLowCoverOldFromNew(first), 1e-9);
+  EXPECT_NEAR(2.0, m_doc->CalcLowCoverNewFromOld(first), 1e-9);
+  CSpan& last = *SpanRecord(Span(2));
+  last.WriteSubAttribute(L"lowcovernew", L"2.0");
+  last.WriteSubAttribute(L"lowcoverold", L"1.0");
+  const auto node = static_cast<int32_t>(last.GetLowerNodeId());
+  Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"ndnewgl", L"11.6");
+  Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"ndoldgl", L"11.0");
+  EXPECT_NEAR(1.4, m_doc->CalcLowCoverOldFromNew(last), 1e-9);
+  EXPECT_NEAR(1.6, m_doc->CalcLowCoverNewFromOld(last), 1e-9);
+  Store().DeleteNodeObject(node);
+  EXPECT_NEAR(2.0, m_doc->CalcLowCoverOldFromNew(last), 1e-9);
+  EXPECT_NEAR(1.0, m_doc->CalcLowCoverNewFromOld(last), 1e-9);
+}
+
 class LongestFlowPath : public NetworkTest {
  protected:
   double Length(int32_t route, IdList& ids, bool& found) {

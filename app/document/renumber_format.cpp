@@ -4,6 +4,9 @@
 #include <cwctype>
 #include <exception>
 #include <string>
+#include <unordered_map>
+
+#include "base/text/natcmp.h"
 
 namespace dw::doc {
 
@@ -108,6 +111,28 @@ std::wstring MakeRenumberNumber(const CRenumberFormat& format, int32_t index, co
   }
   ReplaceStars(text, current);
   return text;
+}
+
+int32_t CompareRenumberText(const std::wstring& a, const std::wstring& b, std::size_t rowCount) {
+  if (rowCount <= kRenumberNaturalSortRows) return zun_strnatcmp(a.c_str(), b.c_str());
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstring>& numbers,
+                                                   const std::wstring& flowEndName) {
+  // The last row of each number, so that each row's "a later row repeats it" is one lookup.
+  std::unordered_map<std::wstring, std::size_t> lastRow;
+  for (std::size_t i = 0; i < numbers.size(); ++i) lastRow[numbers[i]] = i;
+  std::vector<uint32_t> marks(numbers.size(), 0);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i].empty())
+      marks[i] = 2079;
+    else if (numbers[i] == flowEndName)
+      marks[i] = 2299;
+    else if (lastRow[numbers[i]] > i)
+      marks[i] = 2481;
+  }
+  return marks;
 }
 
 }  // namespace dw::doc

@@ -37,4 +37,16 @@ void ParseRenumberStart(const std::wstring& text, CRenumberFormat& format);
 // letter is upper case, else below 'z'.
 std::wstring MakeRenumberNumber(const CRenumberFormat& format, int32_t index, const std::wstring& current);
 
+// The comparison of text keys when the renumber rows are sorted: natural order (runs of digits
+// by value) for up to 500 rows, plain character codes for more (natural order is too slow
+// for long lists to stay responsive). Negative, 0 or positive.
+inline constexpr std::size_t kRenumberNaturalSortRows = 500;
+int32_t CompareRenumberText(const std::wstring& a, const std::wstring& b, std::size_t rowCount);
+
+// The marks of new route numbers before they are applied, one per row (0 for none): 2079 for
+// an empty number, 2299 for the web's flow-end name, 2481 for a number that a later row repeats
+// (only the earlier of two equal rows is marked). Case-sensitive.
+std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstring>& numbers,
+                                                   const std::wstring& flowEndName);
+
 }  // namespace dw::doc

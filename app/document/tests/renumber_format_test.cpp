@@ -55,5 +55,18 @@ TEST(RenumberFormat, Numbers) {
   }
 }
 
+TEST(RenumberFormat, TextOrderByRowCount) {
+  EXPECT_GT(CompareRenumberText(L"R10", L"R9", 500), 0);  // natural order: R9 first
+  EXPECT_LT(CompareRenumberText(L"R10", L"R9", 501), 0);  // character order: R10 first
+  EXPECT_EQ(0, CompareRenumberText(L"R9", L"R9", 501));
+  EXPECT_LT(CompareRenumberText(L"B", L"a", 501), 0);     // case-sensitive codes
+}
+
+TEST(RenumberFormat, RouteNumberMarks) {
+  EXPECT_EQ((std::vector<uint32_t>{2481, 2079, 0, 2299}),
+            ValidateRenumberRouteNumbers({L"1", L"", L"1", L"END"}, L"END"));
+  EXPECT_EQ((std::vector<uint32_t>{0, 0, 2481, 0}), ValidateRenumberRouteNumbers({L"a", L"A", L"x", L"x"}, L"END"));
+}
+
 }  // namespace
 }  // namespace dw::doc

@@ -484,6 +484,15 @@ class CHxDoc {
   static double CalcUpCoverNewFromOld(const CSpan& span);
   double CalcLowCoverOldFromNew(const CSpan& span) const;
   double CalcLowCoverNewFromOld(const CSpan& span) const;
+  // The section's dimensions by name; false when the section is unknown.
+  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall, double* bottomWall,
+                   double* base, std::wstring& kind) const;
+  // The bottom of the crossing span's pipe where it crosses the carrier span, from the
+  // crossing span's own position record in the web; false when there is none, the section is
+  // unknown or the crossing span has no length.
+  bool GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const;
+  // "ipinhi" and "ipinv" of every position of the web where a span crosses another span.
+  void UpdateIntPosLevels(int32_t webId);
   // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
   static double RoundUpThousandth(double value);
 

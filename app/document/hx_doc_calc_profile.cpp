@@ -7,11 +7,68 @@
 #include <vector>
 
 #include "app/document/hx_doc.h"
+#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/span.h"
 #include "solver/design/profile_sim.h"
 
 namespace dw::doc {
+
+bool CHxDoc::GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall,
+                         double* bottomWall, double* base, std::wstring& kind) const {
+  return m_pObjectManager != nullptr &&
+         m_pObjectManager->GetPipeInfo(name, height, width, topWall, bottomWall, base, kind);
+}
+
+bool CHxDoc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const {
+  if (m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
+  const CSpan* span = store.GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return false;
+  RecordPtrList<CIntPos> positions;
+  if (!store.GetIntPosObjectListFromWeb(webId, positions)) return false;
+  const CIntPos* counterpart = nullptr;
+  for (const CIntPos* position : positions) {
+    if (static_cast<int32_t>(position->GetObj2Id()) == carrierSpanId && position->GetSubAttributeInt(L"ipspanid", 0) == spanId) {
+      counterpart = position;
+      break;
+    }
+  }
+  if (counterpart == nullptr) return false;
+  double bottomWall = 0;
+  std::wstring kind;
+  if (!GetPipeInfo(span->GetSubAttribute(L"spsecrecname"), nullptr, nullptr, nullptr, &bottomWall, nullptr, kind))
+    return false;
+  const double length = span->GetSubAttributeDouble(L"splength", 0.0);
+  // A span of no length has no slope to follow: leave the level as it is rather than write
+  // the non-finite value the division would give.
+  if (!(std::fabs(length) > 0.0)) return false;
+  const double upper = span->GetSubAttributeDouble(L"uppercentinv", 0.0);
+  const double lower = span->GetSubAttributeDouble(L"lowercentinv", 0.0);
+  height = upper - (upper - lower) / length * counterpart->GetSubAttributeDouble(L"ipdist", 0.0) - bottomWall;
+  return std::isfinite(height);
+}
+
+void CHxDoc::UpdateIntPosLevels(int32_t webId) {
+  if (m_pObjectManager == nullptr) return;
+  CObjectManager& store = *m_pObjectManager;
+  RecordPtrList<CIntPos> positions;
+  if (!store.GetIntPosObjectListFromWeb(webId, positions)) return;
+  for (CIntPos* position : positions) {
+    // Only positions where another span crosses; an underground facility is not a span.
+    const CSpan* crossing = store.GetSpanObjectOriginal(static_cast<int32_t>(position->GetObj2Id()));
+    if (crossing == nullptr) continue;
+    const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(crossing->GetRouteId()));
+    if (route == nullptr) continue;
+    double bottom = 0;
+    if (!GetCrossingPipeBottom(static_cast<int32_t>(route->GetWebId()), static_cast<int32_t>(crossing->GetObjectId()),
+                               position->GetSubAttributeInt(L"ipspanid", 0), bottom))
+      continue;
+    const std::wstring text = FormatW(L"%.*f", 13, bottom);
+    position->WriteSubAttribute(L"ipinhi", text);
+    position->WriteSubAttribute(L"ipinv", text);
+  }
+}
 
 double CHxDoc::RoundUpThousandth(double value) {
   // The column rounding's round-up: add 0.9999 of the unit and take the floor, so a value that

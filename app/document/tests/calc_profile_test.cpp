@@ -103,6 +103,32 @@ TEST_F(SpanProfile, CoverConversions) {
   EXPECT_NEAR(1.0, m_doc->CalcLowCoverNewFromOld(last), 1e-9);
 }
 
+TEST_F(SpanProfile, CrossingLevelsFollowTheCrossingSpan) {
+  // Route 1's first span and route B's span cross; each carries a position naming the other.
+  const int32_t other = Net().Route(m_web, L"B", {40});
+  const int32_t crossing = Net().Spans(other).front();
+  for (const auto& [key, value] : {std::pair{L"spsecrecname", L"D300"}, {L"uppercentinv", L"10.0"},
+                                   {L"lowercentinv", L"9.6"}})
+    SpanRecord(crossing)->WriteSubAttribute(key, value);
+  Write(1, {{L"splength", L"0"}});
+  CIntPos* onFirst = Add<CIntPos>(Store(), Net().Next(), static_cast<uint32_t>(m_route), crossing);
+  onFirst->WriteSubAttribute(L"ipspanid", std::to_wstring(Span(1)));
+  onFirst->WriteSubAttribute(L"ipdist", L"5");
+  CIntPos* onOther = Add<CIntPos>(Store(), Net().Next(), static_cast<uint32_t>(other), Span(1));
+  onOther->WriteSubAttribute(L"ipspanid", std::to_wstring(crossing));
+  onOther->WriteSubAttribute(L"ipdist", L"10");
+  onOther->WriteSubAttribute(L"ipinv", L"7.5");
+  CIntPos* facility = Net().Crossing(m_route, {{L"ipspanid", L"1"}, {L"ipinv", L"3"}});
+
+  m_doc->UpdateIntPosLevels(m_web);
+  // 10.0 - 0.4 / 40 x 10 - 0.012 (the wall)
+  EXPECT_EQ(L"9.8880000000000", onFirst->GetSubAttribute(L"ipinv"));
+  EXPECT_EQ(L"9.8880000000000", onFirst->GetSubAttribute(L"ipinhi"));
+  // The first span has no length: its crossing level stays as it was.
+  EXPECT_EQ(L"7.5", onOther->GetSubAttribute(L"ipinv"));
+  EXPECT_EQ(L"3", facility->GetSubAttribute(L"ipinv"));  // an underground facility is skipped
+}
+
 class LongestFlowPath : public NetworkTest {
  protected:
   double Length(int32_t route, IdList& ids, bool& found) {

@@ -107,6 +107,23 @@ enum : int32_t { kHighestDataVersion = 16, kUnicodeDataVersion = 16, kCodePageDa
 
 enum class DocEvent { AfterOpen, AfterSave, Other };
 
+// Derived figures of a span for the profile grid; see CHxDoc::GetSpanProfileValues.
+struct stSPANPROFILEVALUES {
+  double unused = 0;          // not set by the query
+  double dropToLower = 0;     // "lowercentinv" minus the lower span's "uppercentinv"
+  double mwgradient = 0;      // hydraulic gradeline, only when it was calculated for the span
+  double mwhigh = 0;
+  double mwlow = 0;
+  double upcovernew = 0;
+  double lowcovernew = 0;
+  double upcoverold = 0;
+  double lowcoverold = 0;
+  double upDepthNew = 0;      // planned ground down to the underside of the pipe base, upstream
+  double lowDepthNew = 0;     // the same downstream
+  double upDepthOld = 0;      // existing ground down to the underside of the pipe base, upstream
+  double lowDepthOld = 0;     // the same downstream
+};
+
 class CHxDoc {
  public:
   // settings and window outlive the document; window may be null (no main window).
@@ -455,6 +472,36 @@ class CHxDoc {
   // before release 16, coefficient-set comments and the drawing-band attributes.
   void InitAfterOpen();
   void InitDrawBeltDefaults();
+
+  // ---- span profile figures, clearance, longest upstream chain (hx_doc_calc_profile.cpp) ----
+  // Read-only. The record is written all at once on success and left all zeros on failure
+  // (no span, route or section, or no downstream ground level).
+  bool GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const;
+  // Clearance between the span's pipe and a crossing (flag true) or house connection; 0 first.
+  bool GetClearance(int32_t spanId, int32_t otherId, bool crossing, double& clearance) const;
+  // The longest chain of routes upstream of the span's route: its pipe length (the span's own
+  // route not counted) and its route ids from that route up, appended. Of equal lengths the
+  // chain started later wins. False, length 0, when no chain is longer than 0 or the routes
+  // loop (a damaged file); `loopRouteId` then names a route met twice, else it is set to 0.
+  bool GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId = nullptr) const;
+  // The other cover of the same end when one is typed: the planned cover minus (planned -
+  // existing ground), and back. Downstream, the ground levels are the lower span's, else the
+  // lower manhole's; with neither the difference is 0.
+  static double CalcUpCoverOldFromNew(const CSpan& span);
+  static double CalcUpCoverNewFromOld(const CSpan& span);
+  double CalcLowCoverOldFromNew(const CSpan& span) const;
+  double CalcLowCoverNewFromOld(const CSpan& span) const;
+  // The section's dimensions by name; false when the section is unknown.
+  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall, double* bottomWall,
+                   double* base, std::wstring& kind) const;
+  // The bottom of the crossing span's pipe where it crosses the carrier span, from the
+  // crossing span's own position record in the web; false when there is none, the section is
+  // unknown or the crossing span has no length.
+  bool GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const;
+  // "ipinhi" and "ipinv" of every position of the web where a span crosses another span.
+  void UpdateIntPosLevels(int32_t webId);
+  // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
+  static double RoundUpThousandth(double value);
 
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -78,6 +79,22 @@ inline void Pump(int milliseconds = 30) {
     wxTheApp->ProcessIdle();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < end);
+}
+
+// Runs a shell command (an outside program reading what this process offers, such as the
+// desktop clipboard) while this process keeps serving its events; answers the command's output.
+inline std::string OutsideCommandOutput(const std::string& command) {
+  auto run = std::async(std::launch::async, [command] {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buf[256];
+      for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+      pclose(pipe);
+    }
+    return out;
+  });
+  while (run.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) Pump(10);
+  return run.get();
 }
 
 // Presses a button as a click would: its command event goes through the window's handlers.

@@ -14,21 +14,6 @@
 
 namespace hx_grid_clipboard_gui {
 
-// Runs a shell command while this process keeps serving the clipboard; answers its output.
-std::string OutsideCommand(const std::string& command) {
-  auto run = std::async(std::launch::async, [command] {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buf[256];
-      for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-      pclose(pipe);
-    }
-    return out;
-  });
-  while (run.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) dw::test::Pump(10);
-  return run.get();
-}
-
 class IntegerGrid : public dw::CHxGrid {
  public:
   void OnSetup() override {
@@ -50,8 +35,8 @@ TEST(HxGridDesktopClipboard, CopiedIntegerIsFourLittleEndianBytesForXclip) {
   grid.QuickSetNumber(0, 1, -300);  // 0xFFFFFED4
   grid.GotoCell(0, 1);
   grid.OnEditCopy();
-  EXPECT_EQ(OutsideCommand("timeout 10 xclip -selection clipboard -t hxinteger -o | xxd -p"), "d4feffff\n");
-  EXPECT_EQ(OutsideCommand("timeout 10 xclip -selection clipboard -o"), "-300\n");
+  EXPECT_EQ(dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -t hxinteger -o | xxd -p"), "d4feffff\n");
+  EXPECT_EQ(dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -o"), "-300\n");
   // What xclip saw is what the grid pastes back.
   grid.GotoCell(0, 0);
   grid.OnEditPaste();

@@ -14,21 +14,6 @@ DW_GUI_TEST_ENVIRONMENT(wxApp);
 
 namespace {
 
-// Runs a command while this process keeps serving the clipboard, and answers its output.
-std::string ClipboardCommandOutput(const std::string& command) {
-  auto run = std::async(std::launch::async, [command] {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buf[256];
-      for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-      pclose(pipe);
-    }
-    return out;
-  });
-  while (run.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) dw::test::Pump(10);
-  return run.get();
-}
-
 TEST(UGDesktopClipboard, SelectionTextAndTypedBlocksReachOtherPrograms) {
   dw::CUGCtrl grid;
   grid.SetNumberCols(4);
@@ -39,11 +24,11 @@ TEST(UGDesktopClipboard, SelectionTextAndTypedBlocksReachOtherPrograms) {
   grid.SelectRange(1, 1, 3, 2);  // 3 columns x 2 rows
   dw::CUGDesktopClipboard clipboard;
   ASSERT_TRUE(clipboard.SetText(grid.CopySelectedText()));
-  EXPECT_EQ(ClipboardCommandOutput("timeout 10 xclip -selection clipboard -o"), "f\tg\th\nj\tk\tl\n");
+  EXPECT_EQ(dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -o"), "f\tg\th\nj\tk\tl\n");
 
   const std::wstring text = L"12\t3.5\n";
   ASSERT_TRUE(clipboard.SetBlocks({{"hxinteger", std::string("\x02\x00\x00\x00", 4)}}, &text));
-  const std::string targets = ClipboardCommandOutput("timeout 10 xclip -selection clipboard -t TARGETS -o");
+  const std::string targets = dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -t TARGETS -o");
   EXPECT_NE(targets.find("hxinteger"), std::string::npos) << targets;
   std::string bytes;
   ASSERT_TRUE(clipboard.GetBlock("hxinteger", &bytes));
@@ -51,7 +36,7 @@ TEST(UGDesktopClipboard, SelectionTextAndTypedBlocksReachOtherPrograms) {
   EXPECT_FALSE(clipboard.HasFormat("hxdouble"));
 
   // xclip stays the owner (its output closed, so that the pipe ends) until the port takes the clipboard again (or the display ends).
-  ASSERT_EQ(ClipboardCommandOutput("printf 'x\\ty\\n\\345\\206\\206' | xclip -selection clipboard -i >/dev/null 2>&1; echo done"), "done\n");
+  ASSERT_EQ(dw::test::OutsideCommandOutput("printf 'x\\ty\\n\\345\\206\\206' | xclip -selection clipboard -i >/dev/null 2>&1; echo done"), "done\n");
   // xclip takes the selection from its own background process: wait until it owns it.
   const std::wstring expected = L"x\ty\n\u5186";
   std::wstring read;

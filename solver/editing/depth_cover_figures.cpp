@@ -8,6 +8,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/pro_sim_ex.h"
+#include "solver/editing/route_positions.h"
 #include "solver/editing/span_cale_ex.h"
 #include "solver/solver_module.h"
 #include "solver/span/gradient_stats.h"
@@ -90,16 +91,13 @@ bool CSpanCaleEx::GetLwDepth(double* depth) const {
   return true;
 }
 
+using dw::solver::WebOfRoute;
+
 namespace {
 
 int32_t WebOfSpan(CObjectManager* store, int32_t spanId) {
   const CSpan* span = store ? store->GetSpanObjectOriginal(spanId) : nullptr;
   const CRoute* route = span ? store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
-  return route ? static_cast<int32_t>(route->GetWebId()) : 0;
-}
-
-int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
-  const CRoute* route = store ? store->GetRouteObjectOriginal(routeId) : nullptr;
   return route ? static_cast<int32_t>(route->GetWebId()) : 0;
 }
 

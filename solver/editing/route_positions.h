@@ -14,6 +14,9 @@ class CObjectManager;
 
 namespace dw::solver {
 
+// The web of the route; 0 for no store or an unknown route.
+int32_t WebOfRoute(CObjectManager* store, int32_t routeId);
+
 void RestoreSpanIdPositions(CObjectManager& store, const dw::IdList& routeIds, const dw::IdList& leaving = {});
 
 }  // namespace dw::solver

@@ -16,12 +16,9 @@
 using namespace dw::solver;
 using namespace dw::solver::edit_fields;
 
-namespace {
+using dw::solver::WebOfRoute;
 
-int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
-  const CRoute* route = store->GetRouteObjectOriginal(routeId);
-  return route ? static_cast<int32_t>(route->GetWebId()) : 0;
-}
+namespace {
 
 
 // Takes the first element equal to the id out of the list, when there is one.

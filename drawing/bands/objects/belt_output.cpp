@@ -66,7 +66,7 @@ int CBelt::CreateValueTexts(const std::vector<std::wstring>& texts, const std::v
 
 int CBelt::CentreText(double x, double xAfter, CBeltItem& item) const {
   if (!m_settings) return 0;
-  if (xAfter > kBeltUnsetLow && xAfter < kBeltUnsetHigh) item.textX = x + std::fabs(xAfter - x) * m_direction * 0.5;
+  if (xAfter != kBeltUnsetLow && xAfter != kBeltUnsetHigh) item.textX = x + std::fabs(xAfter - x) * m_direction * 0.5;
   return 1;
 }
 
@@ -313,8 +313,9 @@ bool CBelt::DrawDimensionLine(double xFrom, double xTo, double width, double mar
                               bool line, bool arrows, EntArray& out) const {
   if (xFrom > xTo) std::swap(xFrom, xTo);
   if (!m_settings) return false;
-  const bool unset = xFrom <= kBeltUnsetLow || xFrom >= kBeltUnsetHigh || xTo <= kBeltUnsetLow ||
-                     xTo >= kBeltUnsetHigh;
+  // The markers, not a range: a page x of 0 or below is a real position.
+  const bool unset = xFrom == kBeltUnsetLow || xFrom == kBeltUnsetHigh || xTo == kBeltUnsetLow ||
+                     xTo == kBeltUnsetHigh;
   if (m_pens[PEN_DIMENSION].GetNo() == 0 || unset || zun_is_zero(xTo - xFrom, kBeltOutEps) || (!line && !arrows))
     return true;
   const CProfileFontDat& font = m_settings->DataFontDat;

@@ -18,7 +18,10 @@ class BandFrameTest : public BandFixtureTest {
     BandFixtureTest::SetUp();
     RemoveBelts(store);
     WriteAll(Format(), {{L"beltlgap", L"20"}, {L"belttlwid", L"20"}, {L"beltmrgwid", L"10"}, {L"beltrgap", L"10"},
-                        {L"beltbgap", L"15"}, {L"beltbgap2", L"150"}, {L"beltlengauto", L"0"}});
+                        {L"beltbgap", L"15"}, {L"beltbgap2", L"150"}, {L"beltlengauto", L"0"},
+                        {L"profiledouble", L"0"}});
+    // Both rows of page 1 on the first tier; the tests move them.
+    SetTier(w.branch1Spans[0], 0);
   }
   // Every frame flag on; added top first.
   CDrawbeltdat* Band(double height, double gap, const wchar_t* title = L"", int titleDir = 0) {

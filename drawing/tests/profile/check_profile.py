@@ -7,8 +7,8 @@ Runs the profile sample on the fixture project, then holds its files against:
   - ezdxf: the DXF reads (code page 932, audit clean), every line lies on its pen's layer with
     the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
     the band-frame lines (layer PEN26) lie at the band edges summed from the format's band
-    records (the gap of the lowest band never counts), and the datum line (PEN24) "dlvgap" above
-    the block's top;
+    records for each tier (the gap of the lowest band never counts), and the datum line (PEN24)
+    "dlvgap" above each block's top;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -73,17 +73,23 @@ def read_bands(out):
     for row in open(f"{out}/page1.bands.txt", encoding="utf-8"):
         f = row.rstrip("\n").split("\t")
         if f[0] == "format":
-            fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid"), map(float, f[1:6])))
+            fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid", "bgap2"), map(float, f[1:7])))
         elif f[0] == "band":
             bands.append((float(f[1]), float(f[2]), f[3]))
-    # Lowest band first, each with its bottom.
-    cells, y = [], fmt["bgap"]
-    for i, (gap, height, title) in enumerate(reversed(bands)):
-        if i > 0:
-            y += gap
-        cells.append((y, height, title))
-        y += height
-    return fmt, cells, y
+    # Per tier (the second one only with "profiledouble"), lowest band first, each with its
+    # bottom, and the tier's block top.
+    tiers = []
+    for base in (fmt["bgap"], fmt["bgap2"]):
+        if base < 0:
+            continue
+        cells, y = [], base
+        for i, (gap, height, title) in enumerate(reversed(bands)):
+            if i > 0:
+                y += gap
+            cells.append((y, height, title))
+            y += height
+        tiers.append((cells, y))
+    return fmt, tiers
 
 
 def check_band_titles(out, words, fmt, cells):
@@ -151,10 +157,11 @@ def main():
     update = len(sys.argv) == 8 and sys.argv[7] == "--update-golden"
     subprocess.run([sample, project, support, out], check=True)
     texts, lines = read_entities(f"{out}/page1.entities.txt")
-    fmt, cells, top = read_bands(out)
-    check_pdf(out, texts, (fmt, cells))
+    fmt, tiers = read_bands(out)
+    check_pdf(out, texts, (fmt, [cell for cells, _ in tiers for cell in cells]))
     check_dxf(out, lines)
-    check_band_lines(out, fmt, cells, top)
+    for cells, top in tiers:
+        check_band_lines(out, fmt, cells, top)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

@@ -78,29 +78,35 @@ int CBelt::MakeNodeTextEnts(double, double, double, CBeltItem& item, bool& made,
   return result;
 }
 
-int CBelt::MakeGlChangeTextEnts(double, double x, double xAfter, CBeltItem& item, bool& made, EntArray& outTexts,
-                                EntArray& outSeconds) {
+namespace {
+
+// The texts of a change point or an interval end: centred first when the band centres texts.
+int BeltCentredTextEnts(const CBelt& belt, bool centre, uint8_t kinds, double x, double xAfter, CBeltItem& item,
+                        bool& made, CBelt::EntArray& outTexts, CBelt::EntArray& outSeconds,
+                        int (CBelt::*centreText)(double, double, CBeltItem&) const) {
   if (item.noText || item.texts.empty()) return 1;
-  if (m_centreTexts) {
-    const int centred = CentreText(x, xAfter, item);
+  if (centre) {
+    const int centred = (belt.*centreText)(x, xAfter, item);
     if (centred != 1) return centred;
   }
-  const uint8_t kinds = item.subkind == 0 ? kGlPlanned : item.subkind == 1 ? kGlExisting : kGlChanges;
-  const int result = CreateValueTexts(kinds, item, outTexts, outSeconds, 6, 8);
+  const int result = belt.CreateValueTexts(kinds, item, outTexts, outSeconds, 6, 8);
   if (result == 1) made = true;
   return result;
 }
 
+}  // namespace
+
+int CBelt::MakeGlChangeTextEnts(double, double x, double xAfter, CBeltItem& item, bool& made, EntArray& outTexts,
+                                EntArray& outSeconds) {
+  const uint8_t kinds = item.subkind == 0 ? kGlPlanned : item.subkind == 1 ? kGlExisting : kGlChanges;
+  return BeltCentredTextEnts(*this, m_centreTexts, kinds, x, xAfter, item, made, outTexts, outSeconds,
+                             &CBelt::CentreText);
+}
+
 int CBelt::MakeKukanTextEnts(double, double x, double xAfter, CBeltItem& item, bool& made, EntArray& outTexts,
                              EntArray& outSeconds) {
-  if (item.noText || item.texts.empty()) return 1;
-  if (m_centreTexts) {
-    const int centred = CentreText(x, xAfter, item);
-    if (centred != 1) return centred;
-  }
-  const int result = CreateValueTexts(kKukan, item, outTexts, outSeconds, 6, 8);
-  if (result == 1) made = true;
-  return result;
+  return BeltCentredTextEnts(*this, m_centreTexts, kKukan, x, xAfter, item, made, outTexts, outSeconds,
+                             &CBelt::CentreText);
 }
 
 int CBelt::DrawKukanVLine(int textResult, double x, bool textAtPosition, bool present, bool rowLine, bool gapLine,

@@ -409,8 +409,9 @@ TEST_F(PageTest, CancellingStopsSilentlyAndKeepsTheEntities) {
   page.SetProgressDlgDisp(true);
   EXPECT_FALSE(page.CreatePageProfile(&store, w.group, 1, L"/no/index", L"/no/data", L"", nullptr, false));
   EXPECT_TRUE(pane.shownTexts.empty());
-  // Frames and title 12, the band frame 54: 40 cell lines, 3 gap lines, 8 title and 3 unit lines.
-  EXPECT_EQ(12 + 54, page.GetEntSize()) << "the frames, the title and the band frame drawn before the cancel stay";
+  // Frames and title 12, the band frame 54 per tier: 40 cell lines, 3 gap lines, 8 title and 3
+  // unit lines.
+  EXPECT_EQ(12 + 2 * 54, page.GetEntSize()) << "the frames, the title and the band frame drawn before the cancel stay";
 }
 
 // Texts are measured on a memory device context that exists only while a page is built: the

@@ -8,6 +8,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/pro_sim_ex.h"
+#include "solver/editing/route_positions.h"
 #include "solver/editing/span_cale_ex.h"
 #include "solver/solver_module.h"
 #include "solver/span/gradient_stats.h"
@@ -98,11 +99,6 @@ int32_t WebOfSpan(CObjectManager* store, int32_t spanId) {
   return route ? static_cast<int32_t>(route->GetWebId()) : 0;
 }
 
-int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
-  const CRoute* route = store ? store->GetRouteObjectOriginal(routeId) : nullptr;
-  return route ? static_cast<int32_t>(route->GetWebId()) : 0;
-}
-
 }  // namespace
 
 bool CProSimEx::BeginQuery(CObjectManager* store, int32_t webId) {
@@ -162,7 +158,7 @@ bool CProSimEx::RouteFigure(bool cover, CObjectManager* store, int32_t routeId, 
                             bool usePoints, int32_t ground, double* result) {
   *result = 0.0;
   CDwsolverResourceOverride guard;
-  if (!BeginQuery(store, WebOfRoute(store, routeId))) return false;
+  if (!BeginQuery(store, dw::solver::WebOfRoute(store, routeId))) return false;
   dw::IdList spanIds;
   if (!store->GetSortSpanInRoute(routeId, spanIds, false)) {
     m_pCommon->Errout(CProSimCommon::kError, dw::solver::IDS_SV_NO_SPAN_DATA, L"", routeId, 0);

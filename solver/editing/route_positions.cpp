@@ -100,4 +100,9 @@ void RestoreSpanIdPositions(CObjectManager& store, const dw::IdList& routeIds, c
   }
 }
 
+int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
+  const CRoute* route = store ? store->GetRouteObjectOriginal(routeId) : nullptr;
+  return route ? static_cast<int32_t>(route->GetWebId()) : 0;
+}
+
 }  // namespace dw::solver

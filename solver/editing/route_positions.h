@@ -16,4 +16,7 @@ namespace dw::solver {
 
 void RestoreSpanIdPositions(CObjectManager& store, const dw::IdList& routeIds, const dw::IdList& leaving = {});
 
+// The web a route belongs to, 0 for no store or an unknown route.
+int32_t WebOfRoute(CObjectManager* store, int32_t routeId);
+
 }  // namespace dw::solver

@@ -18,12 +18,6 @@ using namespace dw::solver::edit_fields;
 
 namespace {
 
-int32_t WebOfRoute(CObjectManager* store, int32_t routeId) {
-  const CRoute* route = store->GetRouteObjectOriginal(routeId);
-  return route ? static_cast<int32_t>(route->GetWebId()) : 0;
-}
-
-
 // Takes the first element equal to the id out of the list, when there is one.
 bool RemoveOne(dw::IdList& list, int32_t id) {
   const auto at = std::find(list.begin(), list.end(), id);

@@ -207,11 +207,15 @@ TEST_F(BandObjectTest, TheBlankBandDrawsItsNodeLinesOnly) {
                   {L"dbddtcline", L"1"}, {L"dbddtcarw", L"1"}, {L"dbddtmline", L"1"}});
   BandPage page;
   ASSERT_TRUE(Build(page));
-  // Page 1: the trunk's first three spans (4 nodes) and route 1-1 (4 nodes). The manhole lines
-  // and leaders above the band block share the pen.
+  // Page 1: the trunk's first three spans (4 nodes) in the first tier's block and route 1-1 (4
+  // nodes) in the second's, which starts "beltbgap2" 150 above the paper's bottom. The manhole
+  // lines and leaders above each block share the pen.
   size_t bandLines = 0;
-  for (const CProfileEntLine* line : LinesOfPen(page, 14))
-    bandLines += std::max(line->GetStPos().GetY(), line->GetEndPos().GetY()) <= page.GetBeltFrameTop() + 1e-6;
+  for (const CProfileEntLine* line : LinesOfPen(page, 14)) {
+    const double low = std::min(line->GetStPos().GetY(), line->GetEndPos().GetY());
+    const double high = std::max(line->GetStPos().GetY(), line->GetEndPos().GetY());
+    bandLines += high <= page.GetBeltFrameTop() + 1e-6 || (low >= 150 - 1e-6 && high <= page.GetBeltFrameTop2() + 1e-6);
+  }
   EXPECT_EQ(8u, bandLines);
   EXPECT_TRUE(LinesOfPen(page, 25).empty()) << "no dimension line";
   EXPECT_TRUE(TextsOfPen(page, 28).empty());

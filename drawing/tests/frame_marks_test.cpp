@@ -87,14 +87,14 @@ TEST_F(FrameMarks, TitleBlockWithScalesAndAnEmptyTitleGivesFramesOnly) {
 TEST_F(FrameMarks, DatumLineEndsAfterTheLastRowAndScaleTypesDrawTheirSymbols) {
   Bind();
   ASSERT_EQ(1, page.DrawDlline());
-  // One line per tier, "dlvgap" above its block top (0 here: no band frame was drawn).
+  // One line per tier, "dlvgap" (25) above its block top (0 here: no band frame was drawn).
   ASSERT_EQ(2, page.GetEntSize());
   auto* first = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(0));
-  EXPECT_EQ(CProfileEntPos(25, 40), first->GetStPos());
-  EXPECT_EQ(CProfileEntPos(230, 40), first->GetEndPos()) << "the first tier's row ends at 220, 10 more";
+  EXPECT_EQ(CProfileEntPos(25, 25), first->GetStPos());
+  EXPECT_EQ(CProfileEntPos(230, 25), first->GetEndPos()) << "the first tier's row ends at 220, 10 more";
   auto* dl = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(1));
-  EXPECT_EQ(CProfileEntPos(25, 40), dl->GetStPos());
-  EXPECT_EQ(CProfileEntPos(415, 40), dl->GetEndPos()) << "the second tier's row ends at 405, 10 more";
+  EXPECT_EQ(CProfileEntPos(25, 25), dl->GetStPos());
+  EXPECT_EQ(CProfileEntPos(415, 25), dl->GetEndPos()) << "the second tier's row ends at 405, 10 more";
 
   struct Case {
     const wchar_t* type;

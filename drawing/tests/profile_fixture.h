@@ -9,7 +9,9 @@
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
 // layer "PEN<kind>"; fonts 1 to 8 in IPAGothic (8: manhole leaders); a band block of four blank
 // bands, 38 mm high, in two tiers: 10 mm above the paper's bottom under the rows of the first
-// tier, 150 mm above it under those of the second ("profiledouble").
+// tier, 150 mm above it under those of the second ("profiledouble"); each tier's datum line
+// "dlvgap" 25 above its block, so that each row's body (up to its manhole leaders, some 63 mm
+// above the datum) stays below the second block and below the inner frame.
 // Layout: page 1 holds the trunk's first three spans from 40 mm on the first tier and route 1-1
 // from 225 mm on the second (stored in that reverse order), page 2 the trunk's last three spans.
 #include <string>
@@ -61,7 +63,7 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"ifrmbgap", L"10"}, {L"tltext", L"PROFILE No.1"}, {L"tlbaseposx", L"30"},
                     {L"tlbaseposy", L"270"}, {L"tlvscladd", L"V=1:"}, {L"tlhscladd", L"H=1:"}, {L"tluline", L"1"},
                     {L"sclmkfig", L"0"}, {L"dllgap", L"25"}, {L"dllengauto", L"1"}, {L"dlrgap", L"10"},
-                    {L"dlvgap", L"40"}, {L"sclmktype", L"1"}, {L"sclmkhgap", L"25"}, {L"sclmkvgap", L"20"},
+                    {L"dlvgap", L"25"}, {L"sclmktype", L"1"}, {L"sclmkhgap", L"25"}, {L"sclmkvgap", L"20"},
                     {L"sclmkwid", L"10"}, {L"sclmkhi", L"10"}, {L"sclmkhadd", L"H=1:"}, {L"sclmkvadd", L"V=1:"},
                     {L"lvlmkdraw", L"1"}, {L"lvlmemoscale", L"0"}, {L"lvlmemoleng1", L"3"}, {L"lvlmemoleng2", L"1.5"},
                     {L"lvlmemotext1", L"0.5"}, {L"lvlmemotext2", L"0.5"}, {L"lvlmkfig", L"0"}, {L"dlfadd", L"DL="},

@@ -387,7 +387,7 @@
 		<dllgap contents = "25"/>
 		<dllengauto contents = "1"/>
 		<dlrgap contents = "10"/>
-		<dlvgap contents = "40"/>
+		<dlvgap contents = "25"/>
 		<sclmktype contents = "1"/>
 		<sclmkhgap contents = "25"/>
 		<sclmkvgap contents = "20"/>

@@ -199,6 +199,10 @@ void CProfileDrawPage::ErrOut1(uint32_t id, const std::wstring& arg, bool withCo
 
 void CProfileDrawPage::ErrOutPen(DrawPenType type) const {
   if (m_checkMode) return;
+  ReportMissingPen(type);
+}
+
+void CProfileDrawPage::ReportMissingPen(DrawPenType type) {
   const std::wstring pattern = dw::drawing::LoadDrawingString(dw::drawing::IDS_PEN_NOT_DEFINED);
   const std::wstring text =
       dw::drawing::ReplaceArguments(pattern, {std::to_wstring(type), CDrawpendat::GetPentypeString(type)});

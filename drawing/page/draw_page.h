@@ -200,6 +200,9 @@ class CProfileDrawPage {
   // unless the page is in check mode.
   void ErrOutPen(DrawPenType type) const;
   void DisplayDrawPenError(DrawPenType type) const { ErrOutPen(type); }
+  // Message 212 for the pen type whatever the mode: for the static drawing helpers that have
+  // no page to ask.
+  static void ReportMissingPen(DrawPenType type);
   void SetCheckMode(bool check) { m_checkMode = check; }
   bool IsCheckMode() const { return m_checkMode; }
   bool IsKakunin() const { return m_checkMode; }
@@ -602,6 +605,11 @@ class CProfileDrawPage {
   double GetRouteNumDrawWid(const CBeltDat* band, const std::wstring& text) const;
   double GetRouteNumDrawWid(const CSecInfoDat* item, const std::wstring& text) const;
   bool GetInPipeDrawWid(int32_t spanId, double* height, double* extra, double* width, int upper);
+  // The size of a leader's route number and of a leader's manhole number with this page's format.
+  bool GetRouteNumDrawWidLead(const CProfileFontDat& font, const std::wstring& text, int leaderType, double& width,
+                              double& height, int& lines) const;
+  bool GetMholeNumDrawWid(const CProfileFontDat& font, const std::wstring& text, double& width, double& height,
+                          int& lines) const;
   static bool DrawMholeText(const CProfileFontDat& font, double h, int vertical, double base, const CProfileEntPos& p,
                             const CProfileEntPos& q, const std::vector<std::wstring>& texts,
                             const std::vector<std::wstring>& seconds, bool drawText, DrawPenType textPen,
@@ -621,10 +629,45 @@ class CProfileDrawPage {
   bool DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText, const std::wstring& text,
                        int drawText, DrawPenType textPen, bool lineAt1, bool lineAt2, int drawLines,
                        DrawPenType linePen);
+  // The same texts into a caller's array; the value between two manholes also takes the pen
+  // list and the format record that give its arrow pen and arrow size.
+  static bool DrawMholeOne(const CBeltDat* band, double x, double y, double xText, const std::wstring& text,
+                           int drawText, DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen,
+                           EntArray& out);
+  static bool DrawMholeTwo(const CBeltDat* band, double x, double y, double xText, const std::wstring& first,
+                           const std::wstring& second, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                           DrawPenType linePen, EntArray& out);
+  static bool DrawMholeAve(const CBeltDat* band, double x, double y, const std::wstring& text, int draw,
+                           DrawPenType pen, EntArray& out);
+  static bool DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText,
+                              const std::wstring& text, int drawText, DrawPenType textPen, bool lineAt1, bool lineAt2,
+                              int drawLines, DrawPenType linePen, const std::vector<const CDrawpendat*>& pens,
+                              const CDrawformdat* format, EntArray& out);
+  // Range values: one text at a manhole (never a line) and one between two manholes. The
+  // range form of the value between manholes takes xText before y.
+  bool DrawMholeOne(const CSecInfoDat* item, double x, double y, double xText, const std::wstring& text, int drawText,
+                    DrawPenType textPen);
+  static bool DrawMholeOne(const CSecInfoDat* item, double x, double y, double xText, const std::wstring& text,
+                           int drawText, DrawPenType textPen, EntArray& out);
+  bool DrawMholeMidOne(const CSecInfoDat* item, double x1, double x2, double xText, double y, const std::wstring& text,
+                       int drawText, DrawPenType textPen);
+  static bool DrawMholeMidOne(const CSecInfoDat* item, double x1, double x2, double xText, double y,
+                              const std::wstring& text, int drawText, DrawPenType textPen,
+                              const std::vector<const CDrawpendat*>& pens, const CDrawformdat* format, EntArray& out);
   static void DrawBeltVLine(const CProfileEntPos& p, double h, DrawPenType pen, bool split, EntArray& out);
   static void DrawBeltInteritemVLine(const CProfileEntPos& p, double h, DrawPenType pen, EntArray& out);
   void DrawInteritemVLineGL(const CBeltDat& band, double x, double y, double scale, double dir, int kind0, int kind1,
                             DrawPenType pen, bool interitem, bool vline);
+  // As DrawInteritemVLineGL, with the interval points of the span's band texts (the page's
+  // interval list) besides the change points; interval points always get their lines.
+  void DrawInteritemVLineGLandKukan(const CBeltDat& band, double x, double y, double scale, double dir, int kind0,
+                                    int kind1, DrawPenType pen, bool interitem, bool vline);
+  // The two point-line members above: the change points of the span, and with intervals the
+  // page's interval list.
+  void DrawBandPointLines(const CBeltDat& band, double x, double y, double scale, double dir, int kind0, int kind1,
+                          DrawPenType pen, bool interitem, bool vline, bool withIntervals);
+  // Vertical lines of height h at x1 and at x2.
+  static void DrawDataVerticalLine(double x1, double x2, double y, double h, DrawPenType pen, EntArray& out);
   static void DrawDataCenterLine(double x1, double xm, double x2, double y, double dy, double half, double alen,
                                  double awid, bool arrows, DrawPenType pen, EntArray& out);
   static void DrawRouteNumSeparater(const CProfileEntPos& c, double w, double h, double a, DrawPenType pen,

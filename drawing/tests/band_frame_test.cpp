@@ -18,7 +18,10 @@ class BandFrameTest : public BandFixtureTest {
     BandFixtureTest::SetUp();
     RemoveBelts(store);
     WriteAll(Format(), {{L"beltlgap", L"20"}, {L"belttlwid", L"20"}, {L"beltmrgwid", L"10"}, {L"beltrgap", L"10"},
-                        {L"beltbgap", L"15"}, {L"beltbgap2", L"150"}, {L"beltlengauto", L"0"}});
+                        {L"beltbgap", L"15"}, {L"beltbgap2", L"150"}, {L"beltlengauto", L"0"},
+                        {L"profiledouble", L"0"}});
+    // Both rows of page 1 on the first tier; the tests move them.
+    SetTier(w.branch1Spans[0], 0);
   }
   // Every frame flag on; added top first.
   CDrawbeltdat* Band(double height, double gap, const wchar_t* title = L"", int titleDir = 0) {
@@ -148,6 +151,51 @@ TEST_F(BandFrameTest, SpreadTitlesShareTheNarrowestMargin) {
   ASSERT_NE(0, page.SetDrawForm());
   EXPECT_NEAR((20 - 16) / 5.0, page.GetDrawBeltTitleSpace(), 1e-9);
   page.ReleaseBuildState();
+}
+
+TEST_F(BandFrameTest, TurnedAndVerticalTitlesByDirection) {
+  // Size 2.5, pitch 3.5, a cell of 24 x 10 at the origin, margin 2; each character 2 wide.
+  struct Placed {
+    const wchar_t* text;
+    double x, y, angle, charAngle;  // the characters' own angle as the text keeps it
+  };
+  struct Case {
+    int direction;
+    bool vertical;  // the font's vertical-writing flag
+    const wchar_t* title;
+    std::vector<Placed> placed;  // in drawing order
+  } const cases[] = {
+      {1, false, L"A\\nB", {{L"B", 15.5, 5, 90, 90}, {L"A", 12, 5, 90, 90}}},
+      {1, true, L"A\\nB", {{L"B", 12, 5, 90, 0}, {L"A", 8.5, 5, 90, 0}}},
+      {2, false, L"A\\nB", {{L"B", 12, 3.25, 0, 90}, {L"A", 12, 6.75, 0, 90}}},
+      {2, true, L"A\\nB", {{L"B", 14.5, 2, 0, 90}, {L"A", 14.5, 5.5, 0, 90}}},
+      {3, false, L"A\\nB", {{L"B", 14.25, 5, 270, 270}, {L"A", 10.75, 5, 270, 270}}},
+      {3, true, L"A\\nB", {{L"B", 15.5, 2.5, 270, 90}, {L"A", 12, 2.5, 270, 90}}},
+      // Spread over the height: gaps (10 - 4) / 3 = 2 from the bottom.
+      {11, false, L"CD", {{L"C", 13.75, 3, 90, 90}, {L"D", 13.75, 7, 90, 90}}},
+      {11, false, L"A\\nB", {{L"B", 15.5, 5, 90, 90}, {L"A", 12, 5, 90, 90}}},
+      {12, false, L"A\\nB", {{L"B", 12.5, 3.25, 0, 90}, {L"A", 12.5, 6.75, 0, 90}}},
+      {13, false, L"CD", {{L"C", 12.5, 3, 270, 270}, {L"D", 12.5, 7, 270, 270}}},
+      {13, true, L"CD", {{L"C", 13.75, 0.5, 270, 90}, {L"D", 13.75, 4.5, 270, 90}}},
+      {7, false, L"A", {}},
+  };
+  for (const Case& c : cases) {
+    CDrawbeltdat* band = Band(10, 0, c.title, c.direction);
+    band->WriteSubAttribute(L"dbdtlvtr", c.vertical ? L"1" : L"0");
+    BandPage page(&store);
+    page.SetTextMeasure(&FixedBandMetric);
+    ASSERT_TRUE(page.DrawBeltTitleUnit(c.title, *band, 0, 0, 24, 10, 2, c.direction, 0));
+    const auto titles = TextsOfPen(page, 27);
+    ASSERT_EQ(c.placed.size(), titles.size()) << c.direction << c.vertical;
+    for (size_t i = 0; i < titles.size(); ++i) {
+      const Placed& p = c.placed[i];
+      EXPECT_EQ(p.text, titles[i]->GetText()) << c.direction << c.vertical << i;
+      EXPECT_NEAR(p.x, titles[i]->GetInsPosX(), 1e-9) << c.direction << c.vertical << i;
+      EXPECT_NEAR(p.y, titles[i]->GetInsPosY(), 1e-9) << c.direction << c.vertical << i;
+      EXPECT_NEAR(p.angle, titles[i]->GetTextAngle(), 1e-6) << c.direction << c.vertical << i;
+      EXPECT_NEAR(p.charAngle, titles[i]->GetChAngle(), 1e-6) << c.direction << c.vertical << i;
+    }
+  }
 }
 
 }  // namespace

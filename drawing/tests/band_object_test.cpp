@@ -18,10 +18,15 @@ namespace {
 class ProbeBelt : public CBelt {
  public:
   using CBelt::CBelt;
+  using CBelt::CentreText;
   using CBelt::CollectSpanItems;
   using CBelt::GroupItems;
+  using CBelt::m_centreTexts;
   using CBelt::m_direction;
   using CBelt::m_drawMask;
+  using CBelt::m_groupMask;
+  using CBelt::m_index;
+  using CBelt::m_keepCodeZeroSummary;
   using CBelt::m_firstSpan;
   using CBelt::m_lastSpan;
   using CBelt::m_origin;
@@ -202,14 +207,157 @@ TEST_F(BandObjectTest, TheBlankBandDrawsItsNodeLinesOnly) {
                   {L"dbddtcline", L"1"}, {L"dbddtcarw", L"1"}, {L"dbddtmline", L"1"}});
   BandPage page;
   ASSERT_TRUE(Build(page));
-  // Page 1: the trunk's first three spans (4 nodes) and route 1-1 (4 nodes). The manhole lines
-  // and leaders above the band block share the pen.
+  // Page 1: the trunk's first three spans (4 nodes) in the first tier's block and route 1-1 (4
+  // nodes) in the second's, which starts "beltbgap2" 150 above the paper's bottom. The manhole
+  // lines and leaders above each block share the pen.
   size_t bandLines = 0;
-  for (const CProfileEntLine* line : LinesOfPen(page, 14))
-    bandLines += std::max(line->GetStPos().GetY(), line->GetEndPos().GetY()) <= page.GetBeltFrameTop() + 1e-6;
+  for (const CProfileEntLine* line : LinesOfPen(page, 14)) {
+    const double low = std::min(line->GetStPos().GetY(), line->GetEndPos().GetY());
+    const double high = std::max(line->GetStPos().GetY(), line->GetEndPos().GetY());
+    bandLines += high <= page.GetBeltFrameTop() + 1e-6 || (low >= 150 - 1e-6 && high <= page.GetBeltFrameTop2() + 1e-6);
+  }
   EXPECT_EQ(8u, bandLines);
   EXPECT_TRUE(LinesOfPen(page, 25).empty()) << "no dimension line";
   EXPECT_TRUE(TextsOfPen(page, 28).empty());
+}
+
+// A band class that draws its node lines its own way: the hook, not the base, decides.
+class TickedNodeBelt : public ProbeBelt {
+ public:
+  using ProbeBelt::ProbeBelt;
+  int nodeCalls = 0;
+  int DrawNodeVLine(int, double x, bool, bool present, bool, bool, EntArray& out) override {
+    ++nodeCalls;
+    if (present) DrawVLine({x, 0}, {x, 0.5}, kNodes, false, out);
+    return 1;
+  }
+};
+
+TEST_F(BandObjectTest, ACopyTakesTheConfigurationAndItsOwnItems) {
+  CProfileDrawPage page(&store);
+  auto source = Probe(page);
+  source->m_drawMask = CBelt::kKukan;
+  source->m_centreTexts = true;
+  source->m_keepCodeZeroSummary = false;
+  source->m_index = 3;
+  source->m_settings->sumcodezeromholemode = 2;
+  CBeltItem* start = source->NewItem();
+  CBeltItem* end = source->NewItem();
+  start->x = 4, end->x = 9;
+  start->texts = {L"A"};
+  start->partner = end;
+  CBeltItem outsider;
+  end->partner = &outsider;
+
+  auto copy = Probe(page);
+  copy->Copy(*source);
+  EXPECT_EQ(CBelt::kKukan, copy->m_drawMask);
+  EXPECT_FALSE(copy->m_centreTexts) << "centring stays the copy's own";
+  EXPECT_EQ(3, copy->GetIndex());
+  EXPECT_EQ(0, copy->GetSettings()->sumcodezeromholemode) << "the source keeps no code-zero summary";
+  EXPECT_NE(source->GetSettings(), copy->GetSettings());
+  ASSERT_EQ(2u, copy->GetItems().size());
+  const CBeltItem& copiedStart = *copy->GetItems()[0];
+  EXPECT_DOUBLE_EQ(4, copiedStart.x);
+  EXPECT_EQ(std::vector<std::wstring>{L"A"}, copiedStart.texts);
+  EXPECT_EQ(0x1F, copiedStart.validity);
+  EXPECT_EQ(copy->GetItems()[1].get(), copiedStart.partner) << "the partner is the copy's own item";
+  EXPECT_EQ(nullptr, copy->GetItems()[1]->partner) << "a partner outside the list is dropped";
+  source.reset();
+  EXPECT_DOUBLE_EQ(9, copiedStart.partner->x);
+}
+
+TEST_F(BandObjectTest, TheNextPositionsItemsAndThosePassedOver) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  CBeltItem a, b, c, d;
+  a.x = 0, b.x = 10, c.x = 20, d.x = 30;
+  b.noText = true, b.rowLine = false;
+  c.noText = true, c.rowLine = false;
+  belt->GroupItems({&a, &b, &c, &d});
+  CBelt::Items items;
+  std::vector<CBeltItemPosition*> skipped;
+  ASSERT_EQ(1, belt->GetNextPositionItems(0, items, skipped));
+  EXPECT_EQ(CBelt::Items{&d}, items);
+  ASSERT_EQ(2u, skipped.size());
+  EXPECT_DOUBLE_EQ(10, skipped[0]->x);
+  EXPECT_DOUBLE_EQ(20, skipped[1]->x);
+  EXPECT_EQ(0, belt->GetNextPositionItems(30, items, skipped));
+  EXPECT_TRUE(items.empty());
+  EXPECT_TRUE(skipped.empty());
+}
+
+TEST_F(BandObjectTest, ChangePointsPairPlannedWithExisting) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  CBeltItem planned, both, existing, plannedAgain, silent;
+  planned.subkind = 0, both.subkind = 2, existing.subkind = 1, plannedAgain.subkind = 0, silent.subkind = 1;
+  for (CBeltItem* item : {&planned, &both, &existing, &plannedAgain}) item->texts = {L"1.00"};
+  const CBelt::Items items = {&planned, &both, &existing, &plannedAgain, &silent};
+  std::vector<size_t> used;
+  CBeltItem* pair = nullptr;
+  ASSERT_TRUE(belt->FindGlChangePair(items, 0, pair, used));
+  EXPECT_EQ(&existing, pair);
+  ASSERT_TRUE(belt->FindGlChangePair(items, 1, pair, used));
+  EXPECT_EQ(&both, pair) << "a change of both lines is its own pair";
+  ASSERT_TRUE(belt->FindGlChangePair(items, 3, pair, used));
+  EXPECT_EQ(&silent, pair) << "the existing change already used is passed";
+  EXPECT_EQ((std::vector<size_t>{2, 1, 4}), used);
+  EXPECT_FALSE(belt->FindGlChangePair(items, 4, pair, used)) << "no texts";
+  EXPECT_EQ(nullptr, pair);
+}
+
+TEST_F(BandObjectTest, ValueTextsStandOnTheTextLineTurnedWithTheData) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  belt->m_origin.Set(0, 40);
+  CBeltItem item;
+  item.textX = 7;
+  item.texts = {L"1.20", L"1.20", L"1.35"};
+  for (int direction : {0, 1}) {
+    belt->m_settings->dbddtdir = direction;
+    CBelt::EntArray texts, seconds;
+    ASSERT_EQ(1, belt->CreateValueTexts(CBelt::kNodes, item, texts, seconds, 6, 8));
+    EXPECT_EQ((std::vector<std::wstring>{L"1.20", L"1.35"}), TextsOf(texts)) << "a run once";
+    for (const auto& e : texts) {
+      auto* text = dynamic_cast<CProfileEntText*>(e.get());
+      EXPECT_DOUBLE_EQ(7, text->GetInsPosX());
+      EXPECT_DOUBLE_EQ(45, text->GetInsPosY()) << "the middle of a row of 10";
+      EXPECT_NEAR(direction ? 90 : 0, text->GetTextAngle(), 1e-9);
+    }
+  }
+}
+
+TEST_F(BandObjectTest, CentredTextsStandHalfwayToTheNextPosition) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  struct Case {
+    double direction, x, xAfter, expected;
+  } const cases[] = {{1, 10, 20, 15}, {-1, 10, 0, 5}, {1, 10, DBL_MAX, 10}, {1, 10, DBL_MIN, 10}};
+  for (const Case& c : cases) {
+    belt->m_direction = c.direction;
+    CBeltItem item;
+    item.textX = c.x;
+    ASSERT_EQ(1, belt->CentreText(c.x, c.xAfter, item));
+    EXPECT_DOUBLE_EQ(c.expected, item.textX) << c.xAfter;
+  }
+}
+
+TEST_F(BandObjectTest, ABandClassDrawsItsOwnNodeLines) {
+  CProfileDrawPage page(&store);
+  TickedNodeBelt belt(&store, &page, store.GetDrawformdatObjectOriginal(), band);
+  belt.LoadPens();
+  CBeltItem node, change;
+  node.kind = CBeltItem::KIND_NODE, node.noText = true;
+  change.kind = CBeltItem::KIND_GLCHANGE, change.noText = true;
+  CBelt::EntArray out;
+  EXPECT_EQ(2, belt.DrawPosition(DBL_MAX, 5, DBL_MAX, {&node, &change}, out)) << "nothing to place";
+  EXPECT_EQ(1, belt.nodeCalls);
+  // The change point's row line from the base, the node's short line from the class.
+  ASSERT_EQ(2u, out.size());
+  auto* own = dynamic_cast<CProfileEntLine*>(out[1].get());
+  ASSERT_NE(nullptr, own);
+  EXPECT_DOUBLE_EQ(0.5, own->GetEndPosY());
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ TEST_F(BodyGround, SegmentsBreakAtTheChangePointsOfTheirGround) {
   EXPECT_EQ(8, Lines(5));
   EXPECT_EQ(8, Lines(6));
   // The first planned segment runs from the trunk's upstream ground 14.2 to the point 10 m on
-  // (20 mm at 1:500) at its level as the page's point list holds it, over DL 10 at y 108.
+  // (20 mm at 1:500) at its level as the page's point list holds it, over DL 10 at the first tier's datum line.
   dw::IdList points;
   store.GetGlChangeIdListFromSpan(w.trunkSpans[0], points);
   ASSERT_EQ(1u, points.size());
   const double elev = store.GetGlChangeObjectOriginal(points.front())->GetSubAttributeDouble(L"glelev", 0);
   for (int i = 0; i < page.GetEntSize(); ++i)
     if (auto* line = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(i)); line && line->GetDpdtype() == 5) {
-      EXPECT_EQ(CProfileEntPos(40, 108 + 4.2 * 10), line->GetStPos());
+      EXPECT_EQ(CProfileEntPos(40, kBodyFirstDatum + 4.2 * 10), line->GetStPos());
       EXPECT_NEAR(60, line->GetEndPos().GetX(), 1e-9);
-      EXPECT_NEAR(108 + (elev - 10) * 10, line->GetEndPos().GetY(), 1e-9);
+      EXPECT_NEAR(kBodyFirstDatum + (elev - 10) * 10, line->GetEndPos().GetY(), 1e-9);
       break;
     }
   // One leader per point: the planned point (x 60), the existing one (124), the point on both

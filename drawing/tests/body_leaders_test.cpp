@@ -51,9 +51,9 @@ TEST_F(BodyLeaders, OneSpanRowGetsTwoLeadersTheDownstreamOneFromTheDatumLine) {
   const CProfileMholeLeader& down = *page.GetMholeLeader(0);
   const CProfileMholeLeader& up = *page.GetMholeLeader(1);
   EXPECT_DOUBLE_EQ(100, down.GetBasePosX());
-  EXPECT_EQ(CProfileEntPos(100, 108), down.GetStPos()) << "datum line at 48 + 60";
+  EXPECT_EQ(CProfileEntPos(100, kBodyFirstDatum), down.GetStPos()) << "the first tier's datum line";
   const double gl = store.GetSpanObjectOriginal(w.trunkSpans.back())->GetSubAttributeDouble(L"newgl", 0);
-  EXPECT_NEAR(108 + (gl - 5) * 10, up.GetStPos().GetY(), 1e-9);
+  EXPECT_NEAR(kBodyFirstDatum + (gl - 5) * 10, up.GetStPos().GetY(), 1e-9);
   // A two-line template gives two groups, the first line last.
   EXPECT_EQ((std::vector<std::wstring>{L"GL", L"MH6"}), Groups(up));
   EXPECT_EQ(Groups(up).size(), Groups(down).size());

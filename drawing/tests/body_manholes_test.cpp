@@ -46,11 +46,11 @@ class BodyManholes : public BodyPageTest {
 TEST_F(BodyManholes, EveryNodeGetsItsLineFromTheDatumToItsGround) {
   ASSERT_EQ(1, Draw());
   EXPECT_EQ((std::vector<double>{40, 100, 160, 220, 225, 285, 345, 405}), ManholeLines());
-  // The first manhole of the trunk: datum 60 above the band block top of 48, ground 14.2 over DL 10.
+  // The first manhole of the trunk: from the first tier's datum line to its ground 14.2 over DL 10.
   for (int i = 0; i < page.GetEntSize(); ++i)
     if (auto* line = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(i)); line && line->GetParentId() != 0) {
-      EXPECT_EQ(CProfileEntPos(40, 108), line->GetStPos());
-      EXPECT_NEAR(108 + 4.2 * 10, line->GetEndPos().GetY(), 1e-9);
+      EXPECT_EQ(CProfileEntPos(40, kBodyFirstDatum), line->GetStPos());
+      EXPECT_NEAR(kBodyFirstDatum + 4.2 * 10, line->GetEndPos().GetY(), 1e-9);
       EXPECT_EQ(static_cast<uint32_t>(store.GetSpanObjectOriginal(w.trunkSpans[0])->GetUpperNodeId()), line->GetParentId());
       break;
     }
@@ -68,10 +68,12 @@ TEST_F(BodyManholes, CodeZeroMiddleNodeLosesItsLineButKeepsItsMarksAndDatumChang
   SetFormat(L"drawcodezeromholeline", L"0");
   ASSERT_EQ(1, Draw());
   EXPECT_EQ((std::vector<double>{40, 220, 225, 405}), ManholeLines()) << "row ends keep their lines";
-  // Start mark on the first row at lvlmkgap1, the datum change at x 100, the join text 5 left
-  // of the second row, the end mark (its text 3 left of the mark) on the last row only.
+  // The two rows stand on tiers of their own, so each is the first and the last row of its tier:
+  // each gets the start mark at lvlmkgap1 (30) and the end mark lvlmkgap3 (5) right of its end,
+  // its text 3 left of the mark. The trunk: start, the datum change at x 100, the end at 220 + 2
+  // still on DL 5; then route 1-1: start, end at 405 + 2.
   const std::vector<std::pair<double, std::wstring>> expected = {
-      {30, L"DL=10.00"}, {100, L"DL=5.00"}, {220, L"DL=10.00"}, {407, L"DL=10.00"}};
+      {30, L"DL=10.00"}, {100, L"DL=5.00"}, {222, L"DL=5.00"}, {30, L"DL=10.00"}, {407, L"DL=10.00"}};
   EXPECT_EQ(expected, DlTexts());
 
   // Without the edge excuse only the row ends of code-carrying nodes keep their lines.
@@ -80,7 +82,7 @@ TEST_F(BodyManholes, CodeZeroMiddleNodeLosesItsLineButKeepsItsMarksAndDatumChang
       ->WriteSubAttribute(L"manholecode", L"5");
   ASSERT_EQ(1, Draw());
   EXPECT_EQ((std::vector<double>{40}), ManholeLines());
-  EXPECT_EQ(4u, DlTexts().size()) << "marks stand whether the line is drawn or not";
+  EXPECT_EQ(5u, DlTexts().size()) << "marks stand whether the line is drawn or not";
 }
 
 TEST_F(BodyManholes, ReversedRowsPutTheirStartMarkAtTheLastNode) {
@@ -96,9 +98,12 @@ TEST_F(BodyManholes, ReversedRowsPutTheirStartMarkAtTheLastNode) {
   }
   ASSERT_EQ(1, Draw());
   EXPECT_EQ((std::vector<double>{220, 160, 100, 40, 405, 345, 285, 225}), ManholeLines());
+  // Each row on its own tier: a reversed row's walk starts at its right end, so its end mark
+  // (lvlmkgap3 5 right of the end, text 3 left of the mark) comes first, then its start mark at
+  // lvlmkgap1 (30).
   const std::vector<std::pair<double, std::wstring>> expected = {
-      {30, L"DL=10.00"}, {407, L"DL=10.00"}, {220, L"DL=10.00"}};
-  EXPECT_EQ(expected, DlTexts()) << "start at the trunk's end, end mark first on the second row";
+      {222, L"DL=10.00"}, {30, L"DL=10.00"}, {407, L"DL=10.00"}, {30, L"DL=10.00"}};
+  EXPECT_EQ(expected, DlTexts()) << "each tier's row: its right end first";
 }
 
 TEST_F(BodyManholes, ScaledManholesStandOnlyWhereTheLineIsAndNotWithPenZero) {
@@ -118,7 +123,7 @@ TEST_F(BodyManholes, ScaledManholesStandOnlyWhereTheLineIsAndNotWithPenZero) {
   auto lines = scaledLines();
   ASSERT_EQ(4u, lines.size()) << "only the node with a catalogue code";
   // Half width 0.5 m at 1:500 is 1 mm; depth 3 m at 1:100 is 30 mm below the ground 13.8.
-  const double top = 108 + 3.8 * 10;
+  const double top = kBodyFirstDatum + 3.8 * 10;
   EXPECT_EQ(CProfileEntPos(99, top - 30), lines[0]->GetStPos());
   EXPECT_EQ(CProfileEntPos(101, top), lines[3]->GetEndPos());
 

@@ -11,6 +11,12 @@
 
 namespace dw::drawing::test {
 
+// The fixture's band block is 38 mm high; its first tier stands "beltbgap" 10 above the paper's
+// bottom, its second "beltbgap2" 150; each tier's datum line stands "dlvgap" 25 above its block.
+constexpr double kBodyFirstTierTop = 10 + 38, kBodySecondTierTop = 150 + 38;
+constexpr double kBodyFirstDatum = kBodyFirstTierTop + 25;    // 73: the trunk's row on page 1
+constexpr double kBodySecondDatum = kBodySecondTierTop + 25;  // 213: route 1-1's row on page 1
+
 class BodyPage : public CProfileDrawPage {
  public:
   using CProfileDrawPage::CProfileDrawPage;
@@ -41,15 +47,15 @@ class BodyPageTest : public ::testing::Test {
       if (store.GetDrawpendatObjectOriginal(id)->GetSubAttributeInt(L"dpdtype", 0) == type)
         store.GetDrawpendatObjectOriginal(id)->WriteSubAttribute(L"dpdpen", number);
   }
-  // Page 1 of the group bound as a build binds it, without entities or leaders, the band block
-  // of the lower tier ending at 48 (so the datum line stands at 108).
+  // Page 1 of the group bound as a build binds it, without entities or leaders, the band blocks
+  // of both tiers at their places (so the datum lines stand at 73 and 213).
   void Bind(int32_t group) {
     page.ReleaseBuildState();
     page.RemoveAllEnt();
     while (page.GetMholeLeaderSize() > 0) page.RemoveProfileMholeLeader(page.GetMholeLeader(0));
     ASSERT_EQ(1, page.SetDrawPageLayout(group, 1));
     ASSERT_EQ(1, page.SetDrawForm());
-    page.SetBeltFrameTops(48, 0);
+    page.SetBeltFrameTops(kBodyFirstTierTop, kBodySecondTierTop);
   }
 };
 

@@ -87,10 +87,14 @@ TEST_F(FrameMarks, TitleBlockWithScalesAndAnEmptyTitleGivesFramesOnly) {
 TEST_F(FrameMarks, DatumLineEndsAfterTheLastRowAndScaleTypesDrawTheirSymbols) {
   Bind();
   ASSERT_EQ(1, page.DrawDlline());
-  ASSERT_EQ(1, page.GetEntSize());
-  auto* dl = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(0));
-  EXPECT_EQ(CProfileEntPos(25, 60), dl->GetStPos());
-  EXPECT_EQ(CProfileEntPos(415, 60), dl->GetEndPos()) << "the last row ends at 405, 10 more";
+  // One line per tier, "dlvgap" (25) above its block top (0 here: no band frame was drawn).
+  ASSERT_EQ(2, page.GetEntSize());
+  auto* first = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(0));
+  EXPECT_EQ(CProfileEntPos(25, 25), first->GetStPos());
+  EXPECT_EQ(CProfileEntPos(230, 25), first->GetEndPos()) << "the first tier's row ends at 220, 10 more";
+  auto* dl = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(1));
+  EXPECT_EQ(CProfileEntPos(25, 25), dl->GetStPos());
+  EXPECT_EQ(CProfileEntPos(415, 25), dl->GetEndPos()) << "the second tier's row ends at 405, 10 more";
 
   struct Case {
     const wchar_t* type;
@@ -100,8 +104,9 @@ TEST_F(FrameMarks, DatumLineEndsAfterTheLastRowAndScaleTypesDrawTheirSymbols) {
     Format()->WriteSubAttribute(L"sclmktype", c.type);
     Bind();
     ASSERT_EQ(1, page.DrawScale());
-    EXPECT_EQ(c.lines, Lines()) << c.type;
-    EXPECT_EQ(std::wstring(c.type) == L"0" ? 0u : 2u, Texts().size()) << c.type;
+    // One symbol per tier.
+    EXPECT_EQ(2 * c.lines, Lines()) << c.type;
+    EXPECT_EQ(std::wstring(c.type) == L"0" ? 0u : 4u, Texts().size()) << c.type;
   }
 }
 

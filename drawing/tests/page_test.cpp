@@ -391,7 +391,8 @@ TEST_F(PageTest, ABuiltPageHasItsExtentsAndTheHighestGround) {
   EXPECT_EQ(nullptr, page.GetDrawformdat()) << "the build state is released";
 
   // Every pen off and no title: only the manhole lines stay (their pen does not switch them
-  // off), 8 for the two rows' nodes, from the datum line at 108 up to the grounds.
+  // off), 4 for each row's nodes, each from its tier's datum line up to the grounds: the lowest
+  // is the first tier's, 10 + 38 (its band block) + 25 ("dlvgap").
   dw::IdList penIds;
   store.GetDrawpendatIdList(penIds);
   for (int32_t id : penIds) store.GetDrawpendatObjectOriginal(id)->WriteSubAttribute(L"dpdpen", L"0");
@@ -399,7 +400,7 @@ TEST_F(PageTest, ABuiltPageHasItsExtentsAndTheHighestGround) {
   Format()->WriteSubAttribute(L"sclmktype", L"0");
   ASSERT_TRUE(Build(page, 1));
   EXPECT_EQ(8, page.GetEntSize());
-  EXPECT_EQ(108, page.GetRectBottomMm());
+  EXPECT_EQ(10 + 38 + 25, page.GetRectBottomMm());
   EXPECT_EQ(0.0, page.GetPageMaxGl()) << "no ground counts with both ground pens off";
 }
 
@@ -409,8 +410,9 @@ TEST_F(PageTest, CancellingStopsSilentlyAndKeepsTheEntities) {
   page.SetProgressDlgDisp(true);
   EXPECT_FALSE(page.CreatePageProfile(&store, w.group, 1, L"/no/index", L"/no/data", L"", nullptr, false));
   EXPECT_TRUE(pane.shownTexts.empty());
-  // Frames and title 12, the band frame 54: 40 cell lines, 3 gap lines, 8 title and 3 unit lines.
-  EXPECT_EQ(12 + 54, page.GetEntSize()) << "the frames, the title and the band frame drawn before the cancel stay";
+  // Frames and title 12, the band frame 54 per tier: 40 cell lines, 3 gap lines, 8 title and 3
+  // unit lines.
+  EXPECT_EQ(12 + 2 * 54, page.GetEntSize()) << "the frames, the title and the band frame drawn before the cancel stay";
 }
 
 // Texts are measured on a memory device context that exists only while a page is built: the

@@ -7,10 +7,13 @@
 // trunk's third node. Every span is 30 m long. Change points of "gltype" 0, 1 and 2 on the
 // trunk, a crossing and a house connection on it, two interval texts.
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
-// layer "PEN<kind>"; fonts 1 to 8 in IPAGothic (8: manhole leaders); a band block of four blank bands (10 mm above
-// the paper's bottom, 38 mm high) under both rows.
-// Layout: page 1 holds the trunk's first three spans from 40 mm and route 1-1 from 225 mm
-// (stored in that reverse order), page 2 the trunk's last three spans.
+// layer "PEN<kind>"; fonts 1 to 8 in IPAGothic (8: manhole leaders); a band block of four blank
+// bands, 38 mm high, in two tiers: 10 mm above the paper's bottom under the rows of the first
+// tier, 150 mm above it under those of the second ("profiledouble"); each tier's datum line
+// "dlvgap" 25 above its block, so that each row's body (up to its manhole leaders, some 63 mm
+// above the datum) stays below the second block and below the inner frame.
+// Layout: page 1 holds the trunk's first three spans from 40 mm on the first tier and route 1-1
+// from 225 mm on the second (stored in that reverse order), page 2 the trunk's last three spans.
 #include <string>
 #include <vector>
 
@@ -60,12 +63,12 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"ifrmbgap", L"10"}, {L"tltext", L"PROFILE No.1"}, {L"tlbaseposx", L"30"},
                     {L"tlbaseposy", L"270"}, {L"tlvscladd", L"V=1:"}, {L"tlhscladd", L"H=1:"}, {L"tluline", L"1"},
                     {L"sclmkfig", L"0"}, {L"dllgap", L"25"}, {L"dllengauto", L"1"}, {L"dlrgap", L"10"},
-                    {L"dlvgap", L"60"}, {L"sclmktype", L"1"}, {L"sclmkhgap", L"25"}, {L"sclmkvgap", L"20"},
+                    {L"dlvgap", L"25"}, {L"sclmktype", L"1"}, {L"sclmkhgap", L"25"}, {L"sclmkvgap", L"20"},
                     {L"sclmkwid", L"10"}, {L"sclmkhi", L"10"}, {L"sclmkhadd", L"H=1:"}, {L"sclmkvadd", L"V=1:"},
                     {L"lvlmkdraw", L"1"}, {L"lvlmemoscale", L"0"}, {L"lvlmemoleng1", L"3"}, {L"lvlmemoleng2", L"1.5"},
                     {L"lvlmemotext1", L"0.5"}, {L"lvlmemotext2", L"0.5"}, {L"lvlmkfig", L"0"}, {L"dlfadd", L"DL="},
                     {L"dlfig", L"2"}, {L"dlglgap", L"3"}, {L"lvlmkstep", L"1"}, {L"lvlmkcngstep", L"1"},
-                    {L"pipedlgap", L"1"}, {L"profiledouble", L"0"}, {L"beltlgap", L"20"}, {L"belttlwid", L"22"},
+                    {L"pipedlgap", L"1"}, {L"profiledouble", L"1"}, {L"beltlgap", L"20"}, {L"belttlwid", L"22"},
                     {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
                     {L"beltbgap2", L"150"}, {L"lvlmkgap1", L"30"}, {L"lvlmkgap2", L"5"}, {L"lvlmkgap3", L"5"},
                     {L"lvlmkgap3draw", L"1"}, {L"mleaddraw", L"1"}, {L"mleadtext", L"1"}, {L"mleadmar", L"1"},
@@ -191,18 +194,19 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   WriteProfileBands(store);
   AddFigures(store, w.web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}});
   w.group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
-  auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl) {
+  auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl,
+                 int tier) {
     store.CreateProfilelayout(w.group, {CKeyValue(L"order", std::to_wstring(order)), CKeyValue(L"ploutpage", std::to_wstring(page)),
                                         CKeyValue(L"ploutstspid", std::to_wstring(first)),
                                         CKeyValue(L"ploutendspid", std::to_wstring(last)), CKeyValue(L"ploutdir", L"0"),
-                                        CKeyValue(L"ploutsteps", L"0"), CKeyValue(L"ploutstpos", Num(start)),
+                                        CKeyValue(L"ploutsteps", std::to_wstring(tier)), CKeyValue(L"ploutstpos", Num(start)),
                                         CKeyValue(L"ploutdrawleng", Num(length)),
                                         CKeyValue(L"ploutendpos", Num(start + length)), CKeyValue(L"ploutdlhi", Num(dl))});
   };
   // Stored against their paper order: the page sorts rows by start position.
-  row(2, 1, w.branch1Spans.front(), w.branch1Spans.back(), 225, 180, 10);
-  row(1, 1, w.trunkSpans[0], w.trunkSpans[2], 40, 180, 10);
-  row(3, 2, w.trunkSpans[3], w.trunkSpans[5], 40, 180, 5);
+  row(2, 1, w.branch1Spans.front(), w.branch1Spans.back(), 225, 180, 10, 1);
+  row(1, 1, w.trunkSpans[0], w.trunkSpans[2], 40, 180, 10, 0);
+  row(3, 2, w.trunkSpans[3], w.trunkSpans[5], 40, 180, 5, 0);
   return w;
 }
 

@@ -40,20 +40,55 @@ void CProfileDrawPage::DrawBeltInteritemVLine(const CProfileEntPos& p, double h,
   AddBandLine(out, p.GetX(), p.GetY(), p.GetX(), p.GetY() - h, pen);
 }
 
-void CProfileDrawPage::DrawInteritemVLineGL(const CBeltDat& band, double x, double y, double scale, double dir,
-                                            int kind0, int kind1, DrawPenType pen, bool interitem, bool vline) {
+namespace {
+
+// Whether a point of the kind gets its lines: planned-only (0) with kind0, existing-only (1) with
+// kind1, both lines (2) with either, any other kind (interval points) always.
+bool BandPointDrawn(int kind, int kind0, int kind1) {
+  switch (kind) {
+    case 0: return kind0 != 0;
+    case 1: return kind1 != 0;
+    case 2: return kind0 != 0 || kind1 != 0;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+void CProfileDrawPage::DrawBandPointLines(const CBeltDat& band, double x, double y, double scale, double dir,
+                                          int kind0, int kind1, DrawPenType pen, bool interitem, bool vline,
+                                          bool withIntervals) {
   if (!interitem && !vline) return;
   double previous = 0, dist = 0, elev = 0;
   int32_t id = 0;
   int kind = 0;
-  while (get_nextglchange(0, true, &dist, &elev, &id, &kind)) {
+  auto next = [&] {
+    return withIntervals ? get_nextglchangeplus(0, 1, true, &dist, &elev, &id, &kind)
+                         : get_nextglchange(0, true, &dist, &elev, &id, &kind);
+  };
+  while (next()) {
     x += (dist - previous) * 1000 / scale * dir;
     previous = dist;
-    const bool drawn = kind == 0 ? kind0 != 0 : kind == 1 ? kind1 != 0 : kind == 2 ? (kind0 != 0 || kind1 != 0) : true;
-    if (!drawn) continue;
+    if (!BandPointDrawn(kind, kind0, kind1)) continue;
     if (interitem) DrawBeltInteritemVLine({x, y}, band.dbdgaphi, pen, m_entities);
     if (vline) DrawBeltVLine({x, y}, band.dbddathi, pen, false, m_entities);
   }
+}
+
+void CProfileDrawPage::DrawInteritemVLineGL(const CBeltDat& band, double x, double y, double scale, double dir,
+                                            int kind0, int kind1, DrawPenType pen, bool interitem, bool vline) {
+  DrawBandPointLines(band, x, y, scale, dir, kind0, kind1, pen, interitem, vline, false);
+}
+
+void CProfileDrawPage::DrawInteritemVLineGLandKukan(const CBeltDat& band, double x, double y, double scale,
+                                                    double dir, int kind0, int kind1, DrawPenType pen,
+                                                    bool interitem, bool vline) {
+  DrawBandPointLines(band, x, y, scale, dir, kind0, kind1, pen, interitem, vline, true);
+}
+
+void CProfileDrawPage::DrawDataVerticalLine(double x1, double x2, double y, double h, DrawPenType pen, EntArray& out) {
+  AddBandLine(out, x1, y, x1, y + h, pen);
+  AddBandLine(out, x2, y, x2, y + h, pen);
 }
 
 void CProfileDrawPage::DrawDataCenterLine(double x1, double xm, double x2, double y, double dy, double half,

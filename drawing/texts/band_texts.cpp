@@ -14,6 +14,7 @@
 #include "drawing/bands/belt_dat.h"
 #include "drawing/entities/ent_line.h"
 #include "drawing/entities/ent_text.h"
+#include "drawing/entities/mhole_leader.h"
 #include "drawing/entities/secinfo_dat.h"
 #include "drawing/entities/text_measure.h"
 #include "drawing/page/draw_page.h"
@@ -241,87 +242,216 @@ bool CProfileDrawPage::DrawMholeText(const CSecInfoDat* item, const CProfileEntP
 }
 
 bool CProfileDrawPage::DrawMholeOne(const CBeltDat* band, double x, double y, double xText, const std::wstring& text,
-                                    int drawText, DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen) {
+                                    int drawText, DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen,
+                                    EntArray& out) {
   std::vector<std::wstring> texts, seconds;
   if (!text.empty()) texts.push_back(text), seconds.emplace_back();
   DrawMholeText(band, {x, y}, {xText, y}, texts, seconds, drawText != 0, textPen, lineSet != 0 && lineHere != 0,
-                linePen, m_entities);
+                linePen, out);
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeOne(const CBeltDat* band, double x, double y, double xText, const std::wstring& text,
+                                    int drawText, DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen) {
+  return DrawMholeOne(band, x, y, xText, text, drawText, textPen, lineSet, lineHere, linePen, m_entities);
+}
+
+bool CProfileDrawPage::DrawMholeOne(const CSecInfoDat* item, double x, double y, double xText,
+                                    const std::wstring& text, int drawText, DrawPenType textPen, EntArray& out) {
+  std::vector<std::wstring> texts, seconds;
+  if (!text.empty()) texts.push_back(text), seconds.emplace_back();
+  DrawMholeText(item, {x, y}, xText, texts, seconds, drawText != 0, textPen, false, textPen, out);
+  return true;
+}
+
+bool CProfileDrawPage::DrawMholeOne(const CSecInfoDat* item, double x, double y, double xText,
+                                    const std::wstring& text, int drawText, DrawPenType textPen) {
+  return DrawMholeOne(item, x, y, xText, text, drawText, textPen, m_entities);
+}
+
+bool CProfileDrawPage::DrawMholeTwo(const CBeltDat* band, double x, double y, double xText, const std::wstring& first,
+                                    const std::wstring& second, int drawText, DrawPenType textPen, int lineSet,
+                                    int lineHere, DrawPenType linePen, EntArray& out) {
+  if (first == second || second.empty())
+    return DrawMholeOne(band, x, y, xText, first, drawText, textPen, lineSet, lineHere, linePen, out);
+  if (first.empty()) return DrawMholeOne(band, x, y, xText, second, drawText, textPen, lineSet, lineHere, linePen, out);
+  DrawMholeText(band, {x, y}, {xText, y}, {first, second}, {L"", L""}, drawText != 0, textPen,
+                lineSet != 0 && lineHere != 0, linePen, out);
   return true;
 }
 
 bool CProfileDrawPage::DrawMholeTwo(const CBeltDat* band, double x, double y, double xText, const std::wstring& first,
                                     const std::wstring& second, int drawText, DrawPenType textPen, int lineSet,
                                     int lineHere, DrawPenType linePen) {
-  if (first == second || second.empty())
-    return DrawMholeOne(band, x, y, xText, first, drawText, textPen, lineSet, lineHere, linePen);
-  if (first.empty()) return DrawMholeOne(band, x, y, xText, second, drawText, textPen, lineSet, lineHere, linePen);
-  DrawMholeText(band, {x, y}, {xText, y}, {first, second}, {L"", L""}, drawText != 0, textPen,
-                lineSet != 0 && lineHere != 0, linePen, m_entities);
-  return true;
+  return DrawMholeTwo(band, x, y, xText, first, second, drawText, textPen, lineSet, lineHere, linePen, m_entities);
 }
 
 bool CProfileDrawPage::DrawMholeAve(const CBeltDat* band, double x, double y, const std::wstring& text, int draw,
-                                    DrawPenType pen) {
+                                    DrawPenType pen, EntArray& out) {
   if (draw == 0) return true;
   CProfileFontDat font = band->DataFontDat;
   font.SetCdchpos(6);
   font.SetCdcvpos(8);
   const double size = font.GetDftsize();
   if (band->dbdavedir != 0)
-    m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x + size / 2, y + band->dbddathi / 2), text, 90, font, pen));
+    out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x + size / 2, y + band->dbddathi / 2), text, 90, font, pen));
   else
-    m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, y + band->dbddathi / 2 - size / 2), text, 0, font, pen));
+    out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, y + band->dbddathi / 2 - size / 2), text, 0, font, pen));
   return true;
 }
 
-bool CProfileDrawPage::DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText,
-                                       const std::wstring& text, int drawText, DrawPenType textPen, bool lineAt1,
-                                       bool lineAt2, int drawLines, DrawPenType linePen) {
+bool CProfileDrawPage::DrawMholeAve(const CBeltDat* band, double x, double y, const std::wstring& text, int draw,
+                                    DrawPenType pen) {
+  return DrawMholeAve(band, x, y, text, draw, pen, m_entities);
+}
+
+namespace {
+
+// The arrow pen of a value between two manholes: the number of the first pen record of type 25,
+// else 1 with a report, which a format of "dformtype" 1 does not get. The report goes through
+// the page when there is one (its check mode holds), else straight to the pane.
+struct MidArrow {
+  int pen = 1;
+  double length = 0, width = 0;
+};
+
+MidArrow MidOneArrow(const std::vector<const CDrawpendat*>& pens, const CDrawformdat* format,
+                     const CProfileDrawPage* page) {
+  MidArrow arrow;
+  DrawPenType type = 25;
+  if (!CProfileDrawPage::GetDrawPen(pens, 25, &arrow.pen, &type)) {
+    arrow.pen = 1;
+    if (format == nullptr || format->GetSubAttributeInt(L"dformtype", 0) != 1) {
+      if (page != nullptr) page->DisplayDrawPenError(25);
+      else CProfileDrawPage::ReportMissingPen(25);
+    }
+  }
+  if (format != nullptr) {
+    arrow.length = format->GetSubAttributeDouble(L"beltarwleng", 0);
+    arrow.width = format->GetSubAttributeDouble(L"beltarwwid", 0);
+  }
+  return arrow;
+}
+
+void MidLine(CProfileDrawPage::EntArray& out, double ax, double ay, double bx, double by) {
+  out.push_back(std::make_unique<CProfileEntLine>(CProfileEntPos(ax, ay), CProfileEntPos(bx, by), DrawPenType{25}, 0u));
+}
+
+void MidArrowHeads(CProfileDrawPage::EntArray& out, const MidArrow& arrow, double x1, double x2, double y) {
+  for (double sign : {1.0, -1.0}) {
+    MidLine(out, x1, y, x1 + arrow.length, y + sign * arrow.width);
+    MidLine(out, x2, y, x2 - arrow.length, y + sign * arrow.width);
+  }
+}
+
+bool BandMidOne(const CBeltDat* band, double x1, double x2, double y, double xText, const std::wstring& text,
+                int drawText, DrawPenType textPen, bool lineAt1, bool lineAt2, int drawLines, DrawPenType linePen,
+                const MidArrow& arrow, CProfileDrawPage::EntArray& out) {
   CProfileFontDat font = band->DataFontDat;
   font.SetCdchpos(6);
   font.SetCdcvpos(8);
-  int arrowPen = 1;
-  DrawPenType arrowType = 25;
-  if (!GetDrawPen(25, &arrowPen, &arrowType)) {
-    arrowPen = 1;
-    const CDrawformdat* format = GetFormat();
-    if (format == nullptr || format->GetSubAttributeInt(L"dformtype", 0) != 1) DisplayDrawPenError(25);
-  }
-  const CDrawformdat* format = GetFormat();
-  const double alen = format ? format->GetSubAttributeDouble(L"beltarwleng", 0) : 0;
-  const double awid = format ? format->GetSubAttributeDouble(L"beltarwwid", 0) : 0;
   const double h = band->dbddathi, mid = y + h / 2, size = font.GetDftsize(), pitch = font.GetDftlgap();
   const double gap = pitch - size;
   const bool vertical = band->dbddtdir != 0;
   if (drawText != 0) {
     if (vertical)
-      m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText + size / 2, mid), text, 90, font, textPen));
+      out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText + size / 2, mid), text, 90, font, textPen));
     else
-      m_entities.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText, mid - size / 2), text, 0, font, textPen));
+      out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText, mid - size / 2), text, 0, font, textPen));
   }
   if (drawLines != 0) {
-    if (lineAt1) DrawBeltVLine({x1, y}, h, linePen, false, m_entities);
-    if (lineAt2) DrawBeltVLine({x2, y}, h, linePen, false, m_entities);
+    if (lineAt1) CProfileDrawPage::DrawBeltVLine({x1, y}, h, linePen, false, out);
+    if (lineAt2) CProfileDrawPage::DrawBeltVLine({x2, y}, h, linePen, false, out);
   }
-  if (band->dbddtcline != 0 && arrowPen != 0) {
+  if (band->dbddtcline != 0 && arrow.pen != 0) {
     if (x1 > x2) std::swap(x1, x2);
-    auto line = [&](double ax, double ay, double bx, double by) {
-      m_entities.push_back(std::make_unique<CProfileEntLine>(CProfileEntPos(ax, ay), CProfileEntPos(bx, by), DrawPenType{25}, 0u));
-    };
     double yl = mid;
     if (vertical) {
-      line(x1, mid, xText + size / 2 - pitch, mid);
-      line(xText + size / 2, mid, x2, mid);
+      MidLine(out, x1, mid, xText + size / 2 - pitch, mid);
+      MidLine(out, xText + size / 2, mid, x2, mid);
     } else {
       yl = mid - size / 2 - gap;
-      line(x1, yl, x2, yl);
+      MidLine(out, x1, yl, x2, yl);
     }
-    if (band->dbddtcarw != 0) {
-      for (double sign : {1.0, -1.0}) {
-        line(x1, yl, x1 + alen, yl + sign * awid);
-        line(x2, yl, x2 - alen, yl + sign * awid);
-      }
-    }
+    if (band->dbddtcarw != 0) MidArrowHeads(out, arrow, x1, x2, yl);
   }
+  return true;
+}
+
+bool RangeMidOne(const CSecInfoDat* item, double x1, double x2, double xText, double y, const std::wstring& text,
+                 int drawText, DrawPenType textPen, const MidArrow& arrow, CProfileDrawPage::EntArray& out) {
+  if (x1 > x2) std::swap(x1, x2);
+  CProfileFontDat font = item->FontDat;
+  font.SetCdchpos(6);
+  font.SetCdcvpos(8);
+  const double mid = y + item->dsiddathi / 2, size = font.GetDftsize(), pitch = font.GetDftlgap();
+  const double gap = pitch - size;
+  const bool line = item->dsidcline && arrow.pen != 0;
+  if (item->dsidtdir != 0) {
+    if (drawText != 0)
+      out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText + size / 2, mid), text, 90, font, textPen));
+    if (line) {
+      if (x1 < xText && xText < x2) {
+        MidLine(out, x1, mid, xText + size / 2 - pitch, mid);
+        MidLine(out, xText + size / 2, mid, x2, mid);
+      } else {
+        MidLine(out, x1, mid, x2, mid);
+      }
+      if (item->dsidcarw) MidArrowHeads(out, arrow, x1, x2, mid);
+    }
+    return true;
+  }
+  if (drawText != 0) {
+    const double textY = item->dsidcline ? mid + gap : mid - size / 2;
+    out.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(xText, textY), text, 0, font, textPen));
+  }
+  if (line) {
+    MidLine(out, x1, mid, x2, mid);
+    if (item->dsidcarw) MidArrowHeads(out, arrow, x1, x2, mid);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CProfileDrawPage::DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText,
+                                       const std::wstring& text, int drawText, DrawPenType textPen, bool lineAt1,
+                                       bool lineAt2, int drawLines, DrawPenType linePen,
+                                       const std::vector<const CDrawpendat*>& pens, const CDrawformdat* format,
+                                       EntArray& out) {
+  return BandMidOne(band, x1, x2, y, xText, text, drawText, textPen, lineAt1, lineAt2, drawLines, linePen,
+                    MidOneArrow(pens, format, nullptr), out);
+}
+
+bool CProfileDrawPage::DrawMholeMidOne(const CBeltDat* band, double x1, double x2, double y, double xText,
+                                       const std::wstring& text, int drawText, DrawPenType textPen, bool lineAt1,
+                                       bool lineAt2, int drawLines, DrawPenType linePen) {
+  return BandMidOne(band, x1, x2, y, xText, text, drawText, textPen, lineAt1, lineAt2, drawLines, linePen,
+                    MidOneArrow(GetPenList(), GetFormat(), this), m_entities);
+}
+
+bool CProfileDrawPage::DrawMholeMidOne(const CSecInfoDat* item, double x1, double x2, double xText, double y,
+                                       const std::wstring& text, int drawText, DrawPenType textPen,
+                                       const std::vector<const CDrawpendat*>& pens, const CDrawformdat* format,
+                                       EntArray& out) {
+  return RangeMidOne(item, x1, x2, xText, y, text, drawText, textPen, MidOneArrow(pens, format, nullptr), out);
+}
+
+bool CProfileDrawPage::DrawMholeMidOne(const CSecInfoDat* item, double x1, double x2, double xText, double y,
+                                       const std::wstring& text, int drawText, DrawPenType textPen) {
+  return RangeMidOne(item, x1, x2, xText, y, text, drawText, textPen, MidOneArrow(GetPenList(), GetFormat(), this),
+                     m_entities);
+}
+
+bool CProfileDrawPage::GetRouteNumDrawWidLead(const CProfileFontDat& font, const std::wstring& text, int leaderType,
+                                              double& width, double& height, int& lines) const {
+  get_leader_routenum_size(GetFormat(), font, text, static_cast<CProfileMholeLeader::LEADER_TYPE>(leaderType),
+                           width, height, lines);
+  return true;
+}
+
+bool CProfileDrawPage::GetMholeNumDrawWid(const CProfileFontDat& font, const std::wstring& text, double& width,
+                                          double& height, int& lines) const {
+  get_leader_mholeno_size(GetFormat(), font, text, width, height, lines);
   return true;
 }

@@ -47,6 +47,65 @@ CBeltItem* CBelt::NewItem() {
   return m_items.back().get();
 }
 
+void CBelt::CopyItems(const std::vector<CBeltItem*>& items) {
+  m_items.clear();
+  std::vector<std::pair<const CBeltItem*, CBeltItem*>> copies;
+  for (const CBeltItem* item : items) {
+    CBeltItem* copy = NewItem();
+    copy->Copy(*item);
+    copies.emplace_back(item, copy);
+  }
+  for (auto& [original, copy] : copies) {
+    if (copy->partner == nullptr) continue;
+    CBeltItem* mapped = nullptr;
+    for (auto& [other, otherCopy] : copies)
+      if (other == original->partner) mapped = otherCopy;
+    copy->partner = mapped;
+  }
+}
+
+void CBelt::Copy(const CBelt& other) {
+  m_drawMask = other.m_drawMask;
+  m_groupMask = other.m_groupMask;
+  m_attribAtNodes = other.m_attribAtNodes;
+  m_attribAtCodeZero = other.m_attribAtCodeZero;
+  m_attribKind = other.m_attribKind;
+  m_attribKeys = other.m_attribKeys;
+  m_attribTypes = other.m_attribTypes;
+  m_store = other.m_store;
+  m_page = other.m_page;
+  m_settings = other.m_settings ? std::make_unique<CBeltDat>(*other.m_settings) : nullptr;
+  Items items;
+  for (const auto& item : other.m_items) items.push_back(item.get());
+  CopyItems(items);
+  m_index = other.m_index;
+  for (int i = 0; i < PEN_COUNT; ++i) m_pens[i] = other.m_pens[i];
+  m_pens[PEN_TEXT] = other.GetDataTextPen();
+  m_direction = other.m_direction;
+  m_origin = other.m_origin;
+  m_reversed = other.m_reversed;
+  m_firstSpan = other.m_firstSpan;
+  m_lastSpan = other.m_lastSpan;
+  m_rounding = other.m_rounding;
+  m_value1 = other.m_value1;
+  m_value2 = other.m_value2;
+  m_routeParam = other.m_routeParam;
+  m_dimensionPlacement = other.m_dimensionPlacement;
+  m_dimensionWithoutTexts = other.m_dimensionWithoutTexts;
+  m_dimension = other.m_dimension;
+  m_routeNumBand = other.m_routeNumBand;
+  m_reverseTextOrder = other.m_reverseTextOrder;
+  m_keepCodeZeroSummary = other.m_keepCodeZeroSummary;
+  m_mergeEqualValues = other.m_mergeEqualValues;
+  m_textsAtRowEnd = other.m_textsAtRowEnd;
+  m_kukanEndItems = other.m_kukanEndItems;
+  m_alternativeOutput = other.m_alternativeOutput;
+  m_keepMergedRowLines = other.m_keepMergedRowLines;
+  m_alwaysKindPositions = other.m_alwaysKindPositions;
+  m_ordinaryNodes = other.m_ordinaryNodes;
+  if (!other.m_keepCodeZeroSummary && m_settings) m_settings->sumcodezeromholemode = 0;
+}
+
 void CBeltItem::CalcTextWidth(const CProfileDrawPage* page, const CBeltDat* settings, bool withSeconds) {
   if (page == nullptr || settings == nullptr) {
     textWidth = 0;
@@ -239,7 +298,6 @@ void CBelt::GroupItems(const Items& rowItems) {
     item->endX = map(item->endX);
     item->textX = map(item->textX);
   }
-  const bool kindLists = m_alwaysKindPositions || (m_groupMask != kAllKinds && m_groupMask != 0);
   for (CBeltItem* item : rowItems) {
     if (m_positions.empty() || !zun_is_zero(item->x - m_positions.back()->x, kBeltEps)) {
       m_positions.push_back(std::make_unique<CBeltItemPosition>());
@@ -247,28 +305,49 @@ void CBelt::GroupItems(const Items& rowItems) {
       m_nodeOf.push_back(nullptr), m_glOf.push_back(nullptr), m_kukanOf.push_back(nullptr);
     }
     m_positions.back()->items.push_back(item);
-    if (!kindLists) continue;
-    // The item also joins its kind's position, when the grouping mask names that kind.
-    Positions* list = nullptr;
-    CBeltItemPosition** slot = nullptr;
-    if (item->kind == CBeltItem::KIND_NODE && (m_groupMask & kNodes) != 0)
-      list = &m_nodePositions, slot = &m_nodeOf.back();
-    else if (item->kind == CBeltItem::KIND_GLCHANGE && (m_groupMask & kGlChanges) != 0)
-      list = &m_glPositions, slot = &m_glOf.back();
-    else if (item->kind == CBeltItem::KIND_KUKAN && (m_groupMask & kKukan) != 0)
-      list = &m_kukanPositions, slot = &m_kukanOf.back();
-    if (list == nullptr) continue;
-    if (*slot == nullptr) {
-      list->push_back(std::make_unique<CBeltItemPosition>());
-      list->back()->x = item->x;
-      *slot = list->back().get();
-    }
-    (*slot)->items.push_back(item);
+    AddKindPosition(item);
   }
 }
 
+void CBelt::AddKindPosition(CBeltItem* item) {
+  if (!m_alwaysKindPositions && (m_groupMask == kAllKinds || m_groupMask == 0)) return;
+  if (m_positions.empty()) return;
+  Positions* list = nullptr;
+  CBeltItemPosition** slot = nullptr;
+  if (item->kind == CBeltItem::KIND_NODE && (m_groupMask & kNodes) != 0)
+    list = &m_nodePositions, slot = &m_nodeOf.back();
+  else if (item->kind == CBeltItem::KIND_GLCHANGE && (m_groupMask & kGlChanges) != 0)
+    list = &m_glPositions, slot = &m_glOf.back();
+  else if (item->kind == CBeltItem::KIND_KUKAN && (m_groupMask & kKukan) != 0)
+    list = &m_kukanPositions, slot = &m_kukanOf.back();
+  if (list == nullptr) return;
+  if (*slot == nullptr) {
+    list->push_back(std::make_unique<CBeltItemPosition>());
+    list->back()->x = item->x;
+    *slot = list->back().get();
+  }
+  (*slot)->items.push_back(item);
+}
+
 int CBelt::FindNextPosition(double x, int& index, CBeltItemPosition*& out) const {
+  std::vector<CBeltItemPosition*> skipped;
+  return FindNextPosition(x, index, out, skipped);
+}
+
+int CBelt::FindNextPosition(double x, CBeltItemPosition*& out) const {
+  int index = -1;
+  return FindNextPosition(x, index, out);
+}
+
+int CBelt::FindNextPosition(double x, CBeltItemPosition*& out, std::vector<CBeltItemPosition*>& skipped) const {
+  int index = -1;
+  return FindNextPosition(x, index, out, skipped);
+}
+
+int CBelt::FindNextPosition(double x, int& index, CBeltItemPosition*& out,
+                            std::vector<CBeltItemPosition*>& skipped) const {
   out = nullptr;
+  skipped.clear();
   const Positions* list = &m_positions;
   if (m_groupMask == kNodes || m_groupMask == kNodeBit1 || m_groupMask == kNodeBit2) list = &m_nodePositions;
   else if ((m_groupMask & ~kGlChanges) == 0 && m_groupMask != 0) list = &m_glPositions;
@@ -292,15 +371,75 @@ int CBelt::FindNextPosition(double x, int& index, CBeltItemPosition*& out) const
       out = (*list)[i].get();
       return 1;
     }
+    skipped.push_back((*list)[i].get());
   }
   return 0;
 }
 
 int CBelt::GetNextPositionX(double x, int& index, double& out) const {
+  std::vector<CBeltItemPosition*> skipped;
+  return GetNextPositionX(x, index, out, skipped);
+}
+
+int CBelt::GetNextPositionX(double x, int& index, double& out, std::vector<CBeltItemPosition*>& skipped) const {
   CBeltItemPosition* position = nullptr;
-  if (FindNextPosition(x, index, position) == 0) return 0;
+  if (FindNextPosition(x, index, position, skipped) == 0) return 0;
   out = position->x;
   return 1;
+}
+
+int CBelt::GetNextPositionX(double x, double& out) const {
+  int index = -1;
+  return GetNextPositionX(x, index, out);
+}
+
+int CBelt::GetNextPositionX(double x, double& out, std::vector<CBeltItemPosition*>& skipped) const {
+  int index = -1;
+  return GetNextPositionX(x, index, out, skipped);
+}
+
+int CBelt::GetNextPositionItems(double x, int& index, Items& out) const {
+  std::vector<CBeltItemPosition*> skipped;
+  return GetNextPositionItems(x, index, out, skipped);
+}
+
+int CBelt::GetNextPositionItems(double x, int& index, Items& out, std::vector<CBeltItemPosition*>& skipped) const {
+  out.clear();
+  CBeltItemPosition* position = nullptr;
+  if (FindNextPosition(x, index, position, skipped) == 0) return 0;
+  out = position->items;
+  return 1;
+}
+
+int CBelt::GetNextPositionItems(double x, Items& out) const {
+  int index = -1;
+  return GetNextPositionItems(x, index, out);
+}
+
+int CBelt::GetNextPositionItems(double x, Items& out, std::vector<CBeltItemPosition*>& skipped) const {
+  int index = -1;
+  return GetNextPositionItems(x, index, out, skipped);
+}
+
+bool CBelt::FindGlChangePair(const Items& glItems, size_t index, CBeltItem*& out, std::vector<size_t>& used) const {
+  out = nullptr;
+  if (index >= glItems.size()) return false;
+  const CBeltItem* item = glItems[index];
+  if (item->texts.empty()) return false;
+  if (item->subkind == 2) {
+    out = glItems[index];
+    used.push_back(index);
+    return true;
+  }
+  const int wanted = item->subkind == 0 ? 1 : item->subkind == 1 ? 0 : -1;
+  for (size_t i = 0; i < glItems.size(); ++i) {
+    if (i == index || std::find(used.begin(), used.end(), i) != used.end()) continue;
+    if (glItems[i]->subkind != wanted) continue;
+    out = glItems[i];
+    used.push_back(i);
+    return true;
+  }
+  return false;
 }
 
 bool CBelt::CollectSpanItems(double x, const CSpan* before, const CSpan* span, const CSpan* after, Items& rowItems) {

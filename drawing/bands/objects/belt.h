@@ -112,12 +112,19 @@ class CBelt {
   CBelt& operator=(const CBelt&) = delete;
 
   virtual CPenNumberPenType GetDataTextPen() const { return m_pens[PEN_TEXT]; }
+  // Takes another band's configuration: masks, attributes, settings (a copy), items, index, pens,
+  // row geometry, rounding, value items, route-number parameters and flags. Centring, empty
+  // values and the code-zero test at row ends stay the copy's own; positions are not copied.
+  virtual void Copy(const CBelt& other);
   // The whole drawing sequence; true when the band was drawn (or had nothing to draw).
   virtual bool Draw(const std::vector<const CProfilelayout*>& rows, int index, double y, EntArray& out);
   virtual bool IsDoubleValue(const CBeltDat& settings) const = 0;
   virtual std::wstring GetFigKey() const = 0;
   virtual std::wstring GetFigModeKey() const = 0;
   virtual CBeltItem* NewItem();
+  // Replaces the band's items by copies of these; a partner among them becomes its copy, any
+  // other partner is dropped (it belongs to the other band).
+  virtual void CopyItems(const std::vector<CBeltItem*>& items);
   virtual bool IsTrunkRoute() const { return false; }
   // A node whose "manholecode", trimmed, is empty or "0" while code-zero manholes are not drawn.
   virtual bool IsCodeZeroMhole(const CBeltDat& settings, const CNode& node) const;
@@ -153,9 +160,46 @@ class CBelt {
   virtual bool EndOutput(EntArray&) { return true; }
 
   // ---- texts and lines of one position
-  // The texts of a kind's items as text entities at x on the band's text line.
+  // The texts of a kind's items as text entities at x on the band's text line (GetTextPos), all
+  // on one point; runs of equal texts once when the band merges. The height and the kind mask
+  // are for band classes that write elsewhere. 0 without settings, else 1.
+  virtual int CreateValueTexts(uint8_t kinds, const std::vector<std::wstring>& texts,
+                               const std::vector<std::wstring>& seconds, double x, double height, double angle,
+                               EntArray& outTexts, EntArray& outSeconds, int hAlign, int vAlign) const;
+  // With the band's row height and its data direction's angle.
+  virtual int CreateValueTexts(uint8_t kinds, const std::vector<std::wstring>& texts,
+                               const std::vector<std::wstring>& seconds, double x, EntArray& outTexts,
+                               EntArray& outSeconds, int hAlign, int vAlign) const;
+  // An item's texts at its text x.
+  virtual int CreateValueTexts(uint8_t kinds, const CBeltItem& item, EntArray& outTexts, EntArray& outSeconds,
+                               int hAlign, int vAlign) const;
   int CreateValueTexts(const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds, double x,
                        EntArray& outTexts, EntArray& outSeconds) const;
+  // The text entities of one item of a position; made is set when texts were made. 0 failure.
+  virtual int MakeNodeTextEnts(double xBefore, double x, double xAfter, CBeltItem& item, bool& made,
+                               EntArray& outTexts, EntArray& outSeconds);
+  virtual int MakeGlChangeTextEnts(double xBefore, double x, double xAfter, CBeltItem& item, bool& made,
+                                   EntArray& outTexts, EntArray& outSeconds);
+  virtual int MakeKukanTextEnts(double xBefore, double x, double xAfter, CBeltItem& item, bool& made,
+                                EntArray& outTexts, EntArray& outSeconds);
+  // The vertical lines of a kind at a position: nothing unless the kind is present and its texts
+  // were made (result 1); the row line split around a text at the position, the gap line above
+  // the lowest band only. 1.
+  virtual int DrawKukanVLine(int textResult, double x, bool textAtPosition, bool present, bool rowLine, bool gapLine,
+                             EntArray& out);
+  virtual int DrawGlChangeVLine(int textResult, double x, bool textAtPosition, uint8_t kinds, bool rowLine,
+                                bool gapLine, EntArray& out);
+  virtual int DrawNodeVLine(int textResult, double x, bool textAtPosition, bool present, bool rowLine, bool gapLine,
+                            EntArray& out);
+  // Stacks the ordered texts (true for none).
+  virtual bool PlaceTexts(const Items& items, double x, EntArray& texts, double& width, EntArray& out,
+                          bool withSpacing);
+  // The dimension line of a position to the next one, when the band draws them and the position
+  // has a row line or made texts (or the band draws them without texts). 1.
+  virtual int DrawDimension(double x, double xAfter, double width, double margin, const EntArray& texts,
+                            bool nodeRow, bool glRow, bool kukanRow, bool nodeMade, bool glMade, bool kukanMade,
+                            EntArray& out);
+  virtual bool GetDimensionFlags(bool& line, bool& arrows) const;
   bool DropSameTexts(EntArray& texts, EntArray& seconds) const;
   // The texts in output order, each followed by its second text.
   int OrderTexts(EntArray& texts, EntArray& seconds, EntArray& out) const;
@@ -181,10 +225,26 @@ class CBelt {
   // ---- positions of the current row
   // From the position at index (-1: the one whose x equals x), the next position with a text or
   // a row line; the last position when every later one is empty. 1 found, 0 none.
+  // The positions passed over go to skipped; without an index the search starts at x.
   int FindNextPosition(double x, int& index, CBeltItemPosition*& out) const;
+  int FindNextPosition(double x, int& index, CBeltItemPosition*& out,
+                       std::vector<CBeltItemPosition*>& skipped) const;
+  int FindNextPosition(double x, CBeltItemPosition*& out) const;
+  int FindNextPosition(double x, CBeltItemPosition*& out, std::vector<CBeltItemPosition*>& skipped) const;
   int GetNextPositionX(double x, int& index, double& out) const;
+  int GetNextPositionX(double x, int& index, double& out, std::vector<CBeltItemPosition*>& skipped) const;
+  int GetNextPositionX(double x, double& out) const;
+  int GetNextPositionX(double x, double& out, std::vector<CBeltItemPosition*>& skipped) const;
+  int GetNextPositionItems(double x, int& index, Items& out) const;
+  int GetNextPositionItems(double x, int& index, Items& out, std::vector<CBeltItemPosition*>& skipped) const;
+  int GetNextPositionItems(double x, Items& out) const;
+  int GetNextPositionItems(double x, Items& out, std::vector<CBeltItemPosition*>& skipped) const;
+  // The partner of a position's ground-change item at index: a change point of both lines is
+  // its own partner, else the first unused item of the other line. Its index joins used.
+  bool FindGlChangePair(const Items& glItems, size_t index, CBeltItem*& out, std::vector<size_t>& used) const;
 
   const CBeltDat* GetSettings() const { return m_settings.get(); }
+  const std::vector<std::unique_ptr<CBeltItem>>& GetItems() const { return m_items; }
   const Positions& GetPositions() const { return m_positions; }
   const CPenNumberPenType& GetPen(PEN pen) const { return m_pens[pen]; }
   int GetIndex() const { return m_index; }
@@ -195,6 +255,11 @@ class CBelt {
   bool HasNodeBit(uint8_t mask) const { return (mask & kNodes) != 0; }
   const CSpan* SpanOf(int32_t id) const;
   void GroupItems(const Items& rowItems);
+  // Adds the item to its kind's position of the current (last) position, when the grouping mask
+  // names the kind and kind positions are built at all.
+  void AddKindPosition(CBeltItem* item);
+  // Centres an item's texts halfway to the next position. 0 without settings, else 1.
+  int CentreText(double x, double xAfter, CBeltItem& item) const;
   double NextPositionX(size_t index) const;
 
   CObjectManager* m_store = nullptr;

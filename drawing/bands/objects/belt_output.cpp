@@ -24,25 +24,136 @@ CProfileEntPos CBelt::GetTextPos() const {
   return {m_origin.GetX(), m_origin.GetY() + (m_settings ? m_settings->dbddathi * 0.5 : 0)};
 }
 
-int CBelt::CreateValueTexts(const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds, double x,
-                            EntArray& outTexts, EntArray& outSeconds) const {
+int CBelt::CreateValueTexts(uint8_t, const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds,
+                            double x, double, double angle, EntArray& outTexts, EntArray& outSeconds, int hAlign,
+                            int vAlign) const {
   if (!m_settings) return 0;
   if (texts.empty()) return 1;
   CProfileFontDat font = m_settings->DataFontDat;
-  font.SetCdchpos(6);
-  font.SetCdcvpos(8);
+  font.SetCdchpos(hAlign);
+  font.SetCdcvpos(vAlign);
   CProfileEntPos at = GetTextPos();
   at.SetX(x);
-  const double angle = m_settings->dbddtdir != 0 ? 90 : 0;
   const bool two = IsDoubleValue(*m_settings);
   for (size_t i = 0; i < texts.size(); ++i) {
-    // Runs of equal neighbours are written once.
+    // Runs of equal neighbours are written once, with the second text of the run's first.
     if (m_mergeEqualValues && i > 0 && texts[i] == texts[i - 1]) continue;
     outTexts.push_back(std::make_unique<CProfileEntText>(at, texts[i], angle, font, m_pens[PEN_TEXT].GetType()));
     if (two)
       outSeconds.push_back(std::make_unique<CProfileEntText>(at, i < seconds.size() ? seconds[i] : L"", angle, font,
                                                              m_pens[PEN_TEXT].GetType()));
   }
+  return 1;
+}
+
+int CBelt::CreateValueTexts(uint8_t kinds, const std::vector<std::wstring>& texts,
+                            const std::vector<std::wstring>& seconds, double x, EntArray& outTexts,
+                            EntArray& outSeconds, int hAlign, int vAlign) const {
+  if (!m_settings) return 0;
+  const double angle = m_settings->dbddtdir != 0 ? 90 : 0;
+  return CreateValueTexts(kinds, texts, seconds, x, m_settings->dbddathi, angle, outTexts, outSeconds, hAlign, vAlign);
+}
+
+int CBelt::CreateValueTexts(uint8_t kinds, const CBeltItem& item, EntArray& outTexts, EntArray& outSeconds, int hAlign,
+                            int vAlign) const {
+  return CreateValueTexts(kinds, item.texts, item.seconds, item.textX, outTexts, outSeconds, hAlign, vAlign);
+}
+
+int CBelt::CreateValueTexts(const std::vector<std::wstring>& texts, const std::vector<std::wstring>& seconds, double x,
+                            EntArray& outTexts, EntArray& outSeconds) const {
+  return CreateValueTexts(kAllKinds, texts, seconds, x, outTexts, outSeconds, 6, 8);
+}
+
+int CBelt::CentreText(double x, double xAfter, CBeltItem& item) const {
+  if (!m_settings) return 0;
+  if (xAfter != kBeltUnsetLow && xAfter != kBeltUnsetHigh) item.textX = x + std::fabs(xAfter - x) * m_direction * 0.5;
+  return 1;
+}
+
+int CBelt::MakeNodeTextEnts(double, double, double, CBeltItem& item, bool& made, EntArray& outTexts,
+                            EntArray& outSeconds) {
+  if (item.noText || item.texts.empty()) return 1;
+  const int result = CreateValueTexts(kNodes, item, outTexts, outSeconds, 6, 8);
+  if (result == 1) made = true;
+  return result;
+}
+
+namespace {
+
+// The texts of a change point or an interval end: centred first when the band centres texts.
+int BeltCentredTextEnts(const CBelt& belt, bool centre, uint8_t kinds, double x, double xAfter, CBeltItem& item,
+                        bool& made, CBelt::EntArray& outTexts, CBelt::EntArray& outSeconds,
+                        int (CBelt::*centreText)(double, double, CBeltItem&) const) {
+  if (item.noText || item.texts.empty()) return 1;
+  if (centre) {
+    const int centred = (belt.*centreText)(x, xAfter, item);
+    if (centred != 1) return centred;
+  }
+  const int result = belt.CreateValueTexts(kinds, item, outTexts, outSeconds, 6, 8);
+  if (result == 1) made = true;
+  return result;
+}
+
+}  // namespace
+
+int CBelt::MakeGlChangeTextEnts(double, double x, double xAfter, CBeltItem& item, bool& made, EntArray& outTexts,
+                                EntArray& outSeconds) {
+  const uint8_t kinds = item.subkind == 0 ? kGlPlanned : item.subkind == 1 ? kGlExisting : kGlChanges;
+  return BeltCentredTextEnts(*this, m_centreTexts, kinds, x, xAfter, item, made, outTexts, outSeconds,
+                             &CBelt::CentreText);
+}
+
+int CBelt::MakeKukanTextEnts(double, double x, double xAfter, CBeltItem& item, bool& made, EntArray& outTexts,
+                             EntArray& outSeconds) {
+  return BeltCentredTextEnts(*this, m_centreTexts, kKukan, x, xAfter, item, made, outTexts, outSeconds,
+                             &CBelt::CentreText);
+}
+
+int CBelt::DrawKukanVLine(int textResult, double x, bool textAtPosition, bool present, bool rowLine, bool gapLine,
+                          EntArray& out) {
+  if (!present || textResult != 1) return 1;
+  if (rowLine) DrawInnerVLine(kKukan, x, textAtPosition, out);
+  if (gapLine && m_index > 0) DrawGapVLine(kKukan, x, out);
+  return 1;
+}
+
+int CBelt::DrawGlChangeVLine(int textResult, double x, bool textAtPosition, uint8_t kinds, bool rowLine,
+                             bool gapLine, EntArray& out) {
+  if (kinds == 0 || textResult != 1) return 1;
+  if (rowLine) DrawInnerVLine(kinds, x, textAtPosition, out);
+  if (gapLine && m_index > 0) DrawGapVLine(kinds, x, out);
+  return 1;
+}
+
+int CBelt::DrawNodeVLine(int textResult, double x, bool textAtPosition, bool present, bool rowLine, bool gapLine,
+                         EntArray& out) {
+  if (!present || textResult != 1) return 1;
+  if (rowLine) DrawInnerVLine(kNodes, x, textAtPosition, out);
+  if (gapLine && m_index > 0) DrawGapVLine(kNodes, x, out);
+  return 1;
+}
+
+bool CBelt::PlaceTexts(const Items&, double, EntArray& texts, double& width, EntArray& out, bool withSpacing) {
+  if (texts.empty()) return true;
+  return StackTexts(texts, width, out, withSpacing);
+}
+
+bool CBelt::GetDimensionFlags(bool& line, bool& arrows) const {
+  line = arrows = false;
+  if (!m_settings) return false;
+  line = m_settings->dbddtcline != 0;
+  arrows = m_settings->dbddtcarw != 0;
+  return true;
+}
+
+int CBelt::DrawDimension(double x, double xAfter, double width, double margin, const EntArray&, bool nodeRow,
+                         bool glRow, bool kukanRow, bool nodeMade, bool glMade, bool kukanMade, EntArray& out) {
+  if (!m_dimension) return 1;
+  const bool marked = nodeRow || glRow || kukanRow || nodeMade || glMade || kukanMade;
+  if (!marked && !m_dimensionWithoutTexts) return 1;
+  bool line = false, arrows = false;
+  GetDimensionFlags(line, arrows);
+  if (line) DrawDimensionLine(x, xAfter, width, margin, margin, line, arrows, out);
   return 1;
 }
 
@@ -208,8 +319,9 @@ bool CBelt::DrawDimensionLine(double xFrom, double xTo, double width, double mar
                               bool line, bool arrows, EntArray& out) const {
   if (xFrom > xTo) std::swap(xFrom, xTo);
   if (!m_settings) return false;
-  const bool unset = xFrom <= kBeltUnsetLow || xFrom >= kBeltUnsetHigh || xTo <= kBeltUnsetLow ||
-                     xTo >= kBeltUnsetHigh;
+  // The markers, not a range: a page x of 0 or below is a real position.
+  const bool unset = xFrom == kBeltUnsetLow || xFrom == kBeltUnsetHigh || xTo == kBeltUnsetLow ||
+                     xTo == kBeltUnsetHigh;
   if (m_pens[PEN_DIMENSION].GetNo() == 0 || unset || zun_is_zero(xTo - xFrom, kBeltOutEps) || (!line && !arrows))
     return true;
   const CProfileFontDat& font = m_settings->DataFontDat;
@@ -244,7 +356,7 @@ bool CBelt::DrawDimensionLine(double xFrom, double xTo, double width, double mar
   return true;
 }
 
-int CBelt::DrawPosition(double, double x, double xAfter, const Items& items, EntArray& out) {
+int CBelt::DrawPosition(double xBefore, double x, double xAfter, const Items& items, EntArray& out) {
   if (!m_settings) return 0;
   EntArray texts, seconds;
   bool allSuppressed = true;
@@ -253,21 +365,23 @@ int CBelt::DrawPosition(double, double x, double xAfter, const Items& items, Ent
     bool present = false, row = false, gap = false, made = false;
     uint8_t mask = 0;
   } node, gl, kukan;
-  for (const CBeltItem* item : items) {
+  for (CBeltItem* item : items) {
     allSuppressed = allSuppressed && item->noText;
     KindState* state = nullptr;
     uint8_t bits = 0;
-    if (item->kind == CBeltItem::KIND_NODE) state = &node, bits = kNodes;
-    else if (item->kind == CBeltItem::KIND_GLCHANGE)
+    if (item->kind == CBeltItem::KIND_NODE) {
+      state = &node, bits = kNodes;
+      state->result = MakeNodeTextEnts(xBefore, x, xAfter, *item, state->made, texts, seconds);
+    } else if (item->kind == CBeltItem::KIND_GLCHANGE) {
       state = &gl, bits = item->subkind == 0 ? kGlPlanned : item->subkind == 1 ? kGlExisting : kGlChanges;
-    else if (item->kind == CBeltItem::KIND_KUKAN) state = &kukan, bits = kKukan;
-    else return 0;
-    if (!item->noText && !item->texts.empty()) {
-      const double at = item->kind == CBeltItem::KIND_NODE || !m_centreTexts ? item->textX : item->textX;
-      state->result = CreateValueTexts(item->texts, item->seconds, at, texts, seconds);
-      if (state->result == 0) return 0;
-      state->made = true;
+      state->result = MakeGlChangeTextEnts(xBefore, x, xAfter, *item, state->made, texts, seconds);
+    } else if (item->kind == CBeltItem::KIND_KUKAN) {
+      state = &kukan, bits = kKukan;
+      state->result = MakeKukanTextEnts(xBefore, x, xAfter, *item, state->made, texts, seconds);
+    } else {
+      return 0;
     }
+    if (state->result == 0) return 0;
     state->present = true;
     state->mask |= bits;
     state->row = item->rowLine, state->gap = item->gapLine;
@@ -276,20 +390,17 @@ int CBelt::DrawPosition(double, double x, double xAfter, const Items& items, Ent
   EntArray ordered;
   if (OrderTexts(texts, seconds, ordered) == 0) return 0;
   const bool textAtPosition = !ordered.empty() && !m_centreTexts;
-  for (KindState* state : {&kukan, &gl, &node}) {
-    if (!state->present || state->result != 1) continue;
-    if (state->row) DrawInnerVLine(state->mask, x, textAtPosition, out);
-    if (state->gap && m_index > 0) DrawGapVLine(state->mask, x, out);
-  }
+  if (DrawKukanVLine(kukan.result, x, textAtPosition, kukan.present, kukan.row, kukan.gap, out) == 0 ||
+      DrawGlChangeVLine(gl.result, x, textAtPosition, gl.mask, gl.row, gl.gap, out) == 0 ||
+      DrawNodeVLine(node.result, x, textAtPosition, node.present, node.row, node.gap, out) == 0)
+    return 0;
   if (allSuppressed) return 2;
   double width = kBeltUnsetLow;
   EntArray placed;
-  const bool stacked = ordered.empty() ? true : StackTexts(ordered, width, placed, true);
-  if (!stacked) return 0;
+  if (!PlaceTexts(items, x, ordered, width, placed, true)) return 0;
   if (placed.empty() && !m_keepEmptyValues) return 1;
   double frameWidth = kBeltUnsetLow;
   if (DrawRoutenumFrame(x, placed, frameWidth, out) == 0) return 0;
-  for (auto& entity : placed) out.push_back(std::move(entity));
   if (m_groupMask == kNodes) {
     xAfter = kBeltUnsetHigh;
     for (const CBeltItem* item : items)
@@ -300,9 +411,10 @@ int CBelt::DrawPosition(double, double x, double xAfter, const Items& items, Ent
   }
   double margin = 1.0;
   if (m_routeNumBand && width < frameWidth - kBeltOutEps) width = frameWidth, margin = 0;
-  if (!m_dimension) return 1;
-  const bool anyLine = node.row || gl.row || kukan.row || node.made || gl.made || kukan.made;
-  if (!anyLine && !m_dimensionWithoutTexts) return 1;
-  if (m_settings->dbddtcline == 0) return 1;
-  return DrawDimensionLine(x, xAfter, width, margin, margin, true, m_settings->dbddtcarw != 0, out) ? 1 : 0;
+  EntArray dimension;
+  const int drawn = DrawDimension(x, xAfter, width, margin, placed, node.row, gl.row, kukan.row, node.made, gl.made,
+                                  kukan.made, dimension);
+  for (auto& entity : placed) out.push_back(std::move(entity));
+  for (auto& entity : dimension) out.push_back(std::move(entity));
+  return drawn;
 }

@@ -7,10 +7,10 @@ Runs the profile sample on the fixture project, then holds its files against:
   - ezdxf: the DXF reads (code page 932, audit clean), every line lies on its pen's layer with
     the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
     the band-frame lines (layer PEN26) lie at the band edges summed from the format's band
-    records (the gap of the lowest band never counts), and the datum line (PEN24) "dlvgap" above
-    the block's top; the manhole lines (PEN14) stand at every node of both rows (spans + 1 a
-    row: no node of the fixture lacks its manhole code) from the datum line up, and the leader
-    texts (PEN15) carry their expanded values ("MH<number>", "IL=<invert>");
+    records for each tier (the gap of the lowest band never counts), and the datum line (PEN24)
+    "dlvgap" above each block's top; the manhole lines (PEN14) stand at every node of both rows
+    (spans + 1 a row: no node of the fixture lacks its manhole code) from their tier's datum line
+    up, and the leader texts (PEN15) carry their expanded values ("MH<number>", "IL=<invert>");
   - pdftotext -bbox: every manhole-leader text stands within 0.5 mm of its entity;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
@@ -80,17 +80,23 @@ def read_bands(out):
     for row in open(f"{out}/page1.bands.txt", encoding="utf-8"):
         f = row.rstrip("\n").split("\t")
         if f[0] == "format":
-            fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid"), map(float, f[1:6])))
+            fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid", "bgap2"), map(float, f[1:7])))
         elif f[0] == "band":
             bands.append((float(f[1]), float(f[2]), f[3]))
-    # Lowest band first, each with its bottom.
-    cells, y = [], fmt["bgap"]
-    for i, (gap, height, title) in enumerate(reversed(bands)):
-        if i > 0:
-            y += gap
-        cells.append((y, height, title))
-        y += height
-    return fmt, cells, y
+    # Per tier (the second one only with "profiledouble"), lowest band first, each with its
+    # bottom, and the tier's block top.
+    tiers = []
+    for base in (fmt["bgap"], fmt["bgap2"]):
+        if base < 0:
+            continue
+        cells, y = [], base
+        for i, (gap, height, title) in enumerate(reversed(bands)):
+            if i > 0:
+                y += gap
+            cells.append((y, height, title))
+            y += height
+        tiers.append((cells, y))
+    return fmt, tiers
 
 
 def check_band_titles(out, words, fmt, cells):
@@ -121,17 +127,21 @@ def check_band_lines(out, fmt, cells, top):
         fail(f"no datum line at {top + fmt['dlvgap']} (block top {top}); PEN24 lines at {[e.dxf.start.y for e in datum]}")
 
 
-def check_body(out, texts, fmt, top):
-    # The fixture's page 1: the trunk's first three spans from x 40 and route 1-1's three spans
-    # from x 225, 60 mm a span; both rows end above a span that continues below them.
-    datum = top + fmt["dlvgap"]
+def check_body(out, fmt, tiers):
+    # The fixture's page 1: the trunk's first three spans from x 40 on the first tier and route
+    # 1-1's three spans from x 225 on the second, 60 mm a span; both rows end above a span that
+    # continues below them. Each row's manhole lines stand on its own tier's datum line.
+    if len(tiers) != 2:
+        fail(f"expected two band tiers on page 1, found {len(tiers)}")
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
-    manholes = sorted(round(e.dxf.start.x, 3) for e in doc.modelspace().query("LINE")
-                      if e.dxf.layer == "PEN14" and abs(e.dxf.start.x - e.dxf.end.x) < 1e-6
-                      and abs(min(e.dxf.start.y, e.dxf.end.y) - datum) < 0.01)
-    expected = [40.0 + 60 * i for i in range(4)] + [225.0 + 60 * i for i in range(4)]
-    if manholes != expected:
-        fail(f"manhole lines on PEN14 from the datum line at x {manholes}, expected {expected}")
+    for (_, top), start in zip(tiers, (40.0, 225.0)):
+        datum = top + fmt["dlvgap"]
+        manholes = sorted(round(e.dxf.start.x, 3) for e in doc.modelspace().query("LINE")
+                          if e.dxf.layer == "PEN14" and abs(e.dxf.start.x - e.dxf.end.x) < 1e-6
+                          and abs(min(e.dxf.start.y, e.dxf.end.y) - datum) < 0.01)
+        expected = [start + 60 * i for i in range(4)]
+        if manholes != expected:
+            fail(f"manhole lines on PEN14 from the datum line at y {datum} at x {manholes}, expected {expected}")
     leader = sorted(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN15")
     numbers = [t for t in leader if re.fullmatch(r"MH\d+", t)]
     inverts = [t for t in leader if re.fullmatch(r"IL=\d+\.\d\d", t)]
@@ -186,11 +196,12 @@ def main():
     update = len(sys.argv) == 8 and sys.argv[7] == "--update-golden"
     subprocess.run([sample, project, support, out], check=True)
     texts, lines = read_entities(f"{out}/page1.entities.txt")
-    fmt, cells, top = read_bands(out)
-    check_pdf(out, texts, (fmt, cells))
+    fmt, tiers = read_bands(out)
+    check_pdf(out, texts, (fmt, [cell for cells, _ in tiers for cell in cells]))
     check_dxf(out, lines)
-    check_band_lines(out, fmt, cells, top)
-    check_body(out, texts, fmt, top)
+    for cells, top in tiers:
+        check_band_lines(out, fmt, cells, top)
+    check_body(out, fmt, tiers)
     check_leader_words(out, texts)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")

@@ -71,9 +71,11 @@ int main(int argc, char** argv) {
   std::FILE* bands = std::fopen((output / "page1.bands.txt").c_str(), "w");
   if (bands == nullptr) return 1;
   const CDrawformdat* format = store.GetDrawformdatObjectOriginal();
-  std::fprintf(bands, "format\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", format->GetSubAttributeDouble(L"beltbgap", 0),
+  std::fprintf(bands, "format\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", format->GetSubAttributeDouble(L"beltbgap", 0),
                format->GetSubAttributeDouble(L"dlvgap", 0), format->GetSubAttributeDouble(L"beltlgap", 0),
-               format->GetSubAttributeDouble(L"belttlwid", 0), format->GetSubAttributeDouble(L"beltmrgwid", 0));
+               format->GetSubAttributeDouble(L"belttlwid", 0), format->GetSubAttributeDouble(L"beltmrgwid", 0),
+               format->GetSubAttributeInt(L"profiledouble", 0) != 0 ? format->GetSubAttributeDouble(L"beltbgap2", 0)
+                                                                     : -1.0);
   dw::IdList bandIds;
   store.GetDrawbeltdatIdList(bandIds, true);
   for (int32_t id : bandIds) {

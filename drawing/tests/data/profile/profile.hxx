@@ -387,7 +387,7 @@
 		<dllgap contents = "25"/>
 		<dllengauto contents = "1"/>
 		<dlrgap contents = "10"/>
-		<dlvgap contents = "60"/>
+		<dlvgap contents = "25"/>
 		<sclmktype contents = "1"/>
 		<sclmkhgap contents = "25"/>
 		<sclmkvgap contents = "20"/>
@@ -408,7 +408,7 @@
 		<lvlmkstep contents = "1"/>
 		<lvlmkcngstep contents = "1"/>
 		<pipedlgap contents = "1"/>
-		<profiledouble contents = "0"/>
+		<profiledouble contents = "1"/>
 		<beltlgap contents = "20"/>
 		<belttlwid contents = "22"/>
 		<beltmrgwid contents = "7"/>
@@ -1516,7 +1516,7 @@
 		<ploutstspid contents = "25"/>
 		<ploutendspid contents = "27"/>
 		<ploutdir contents = "0"/>
-		<ploutsteps contents = "0"/>
+		<ploutsteps contents = "1"/>
 		<ploutstpos contents = "225.000"/>
 		<ploutdrawleng contents = "180.000"/>
 		<ploutendpos contents = "405.000"/>

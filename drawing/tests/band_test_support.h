@@ -11,6 +11,7 @@
 #include "drawing/page/draw_page.h"
 #include "profile_fixture.h"
 #include "test_support/language_scope.h"
+#include "drawing_store_test.h"
 
 namespace dw::drawing::test {
 
@@ -46,13 +47,8 @@ inline std::vector<const CProfileEntText*> TextsOfPen(const CProfileDrawPage& pa
 }
 
 // The fixture with the scripted outputs of a test.
-class BandFixtureTest : public ::testing::Test {
+class BandFixtureTest : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope uiScope{ui};
   ProfileWeb w;

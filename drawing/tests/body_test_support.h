@@ -8,6 +8,7 @@
 #include "drawing/page/draw_page.h"
 #include "profile_fixture.h"
 #include "test_support/language_scope.h"
+#include "drawing_store_test.h"
 
 namespace dw::drawing::test {
 
@@ -27,13 +28,8 @@ class BodyPage : public CProfileDrawPage {
   using CProfileDrawPage::SetDrawPageLayout;
 };
 
-class BodyPageTest : public ::testing::Test {
+class BodyPageTest : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   ProfileWeb w = BuildProfileWeb(store);
   BodyPage page{&store};
 

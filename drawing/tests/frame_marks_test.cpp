@@ -10,6 +10,7 @@
 #include "drawing/page/page_shared.h"
 #include "profile_fixture.h"
 #include "test_support/language_scope.h"
+#include "drawing_store_test.h"
 
 using namespace dw::drawing::test;
 
@@ -23,13 +24,8 @@ class MarksPage : public CProfileDrawPage {
   using CProfileDrawPage::SetDrawPageLayout;
 };
 
-class FrameMarks : public ::testing::Test {
+class FrameMarks : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   ProfileWeb w = BuildProfileWeb(store);
   MarksPage page{&store};
 

@@ -17,6 +17,7 @@
 #include "keeper/files/project_writer.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
+#include "drawing_store_test.h"
 
 namespace dw::drawing::test {
 
@@ -41,13 +42,8 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 // A project with one sanitary web (format key "drawforms") whose routes the tests add.
-class LayoutWebTest : public ::testing::Test {
+class LayoutWebTest : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope uiScope{ui};
   std::filesystem::path temp;

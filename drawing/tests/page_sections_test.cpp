@@ -15,6 +15,7 @@
 #include "profile_fixture.h"
 #include "solver/span/span_cale.h"
 #include "test_support/language_scope.h"
+#include "drawing_store_test.h"
 
 using namespace dw::drawing::test;
 
@@ -26,13 +27,8 @@ class OpenSectionPage : public CProfileDrawPage {
   using CProfileDrawPage::SetDrawFig;
 };
 
-class SectionQueryTest : public ::testing::Test {
+class SectionQueryTest : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope uiScope{ui};
   ProfileWeb w;

@@ -13,6 +13,7 @@
 #include "profile_fixture.h"
 #include "test_support/language_scope.h"
 #include "test_support/recording_dc.h"
+#include "drawing_store_test.h"
 
 using namespace dw::drawing::test;
 
@@ -33,13 +34,8 @@ class OpenPage : public CProfileDrawPage {
   void SetGroup(int32_t group) { m_lProfilearangId = group; }
 };
 
-class PageTest : public ::testing::Test {
+class PageTest : public DrawingStoreTest {
  protected:
-  CObjectManager store;
-  DefaultsScope defaults{store};
-  dw::test::CEnglishScope english;
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope{pane};
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope uiScope{ui};
   ProfileWeb w;

@@ -1,5 +1,5 @@
 #include "platform/text/codepage.h"
-#include "platform/text/cp932_pieces.h"
+#include "platform/text/cp932_chunks.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

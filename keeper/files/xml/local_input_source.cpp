@@ -14,7 +14,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/xml/xml_text.h"
 #include "platform/text/codepage.h"
-#include "platform/text/cp932_pieces.h"
+#include "platform/text/cp932_chunks.h"
 
 namespace dw::xml {
 namespace {

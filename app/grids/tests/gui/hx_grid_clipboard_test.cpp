@@ -2,9 +2,6 @@
 // the copied cell, four little-endian bytes under "hxinteger", read back by xclip and xxd.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <future>
 #include <string>
 
 #include "app/grids/hx_grid.h"

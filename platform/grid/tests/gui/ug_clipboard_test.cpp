@@ -2,8 +2,6 @@
 // xclip reads what the port put there, and the port reads what xclip put there.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <future>
 #include <string>
 
 #include "platform/grid/model/ug_ctrl.h"

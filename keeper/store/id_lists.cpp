@@ -5,90 +5,51 @@
 #include <unordered_set>
 
 #include "keeper/network/graph_scan.h"
-#include "keeper/store/exchange_sort.h"
+#include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
 
 using dw::graph::RefId;
 
+// The helpers below take the kind's container as its non-template core (dw::CObjectContainer)
+// and hand records around as CPipeObject; only the lists of typed records that members return
+// are filled per kind (kind_core.h).
 namespace {
 
-int32_t OrderOf(const CPipeObject* record) { return record->GetSubAttributeInt(L"order", 0); }
+namespace core = dw::kind_core;
 
-template <class T, class Match>
-std::vector<T*> Matching(const CObjectDataBase<T>& db, Match match) {
-  std::vector<T*> found;
-  for (T* record : db)
-    if (match(*record)) found.push_back(record);
-  return found;
-}
-
-template <class T>
-void SortByOrder(std::vector<T*>& records) {
-  dw::ExchangeSortByKey(records, [](const T* record) { return OrderOf(record); });
-}
-
-template <class T>
-bool AppendIds(const std::vector<T*>& records, dw::IdList& result) {
-  if (records.empty()) return false;
-  for (const T* record : records) result.push_back(dw::ObjectIdOf(*record));
-  return true;
-}
-
-template <class T, class Match>
-bool IdsOf(const CObjectDataBase<T>& db, dw::IdList& result, Match match) {
-  return AppendIds(Matching(db, match), result);
-}
+bool AllIds(const dw::CObjectContainer& db, dw::IdList& result) { return core::AppendIds(core::All(db), result); }
 
 template <class T, class Match>
 bool IdsByOrder(const CObjectDataBase<T>& db, dw::IdList& result, Match match) {
-  std::vector<T*> found = Matching(db, match);
-  SortByOrder(found);
-  return AppendIds(found, result);
+  core::Records found = core::MatchingAs<T>(db, match);
+  core::SortByOrder(found);
+  return core::AppendIds(found, result);
 }
 
 // The records of the parent, from the container's index by reference (slot 0), stored order.
-template <class T>
-bool OwnedIds(const CObjectDataBase<T>& db, int32_t parentId, dw::IdList& result) {
-  return AppendIds(db.Referencing(dw::kOwner, parentId), result);
+bool OwnedIds(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& result) {
+  return core::AppendIds(core::Referencing(db, dw::kOwner, parentId), result);
 }
 
-template <class T>
-bool OwnedIdsByOrder(const CObjectDataBase<T>& db, int32_t parentId, dw::IdList& result) {
-  std::vector<T*> found = db.Referencing(dw::kOwner, parentId);
-  SortByOrder(found);
-  return AppendIds(found, result);
+bool OwnedIdsByOrder(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& result) {
+  core::Records found = core::Referencing(db, dw::kOwner, parentId);
+  core::SortByOrder(found);
+  return core::AppendIds(found, result);
 }
 
-template <class T, class U>
-bool OwnedRecords(const CObjectDataBase<T>& db, int32_t parentId, dw::RecordPtrList<U>& result) {
-  const std::vector<T*> found = db.Referencing(dw::kOwner, parentId);
-  if (found.empty()) return false;
-  result.insert(result.end(), found.begin(), found.end());
-  return true;
+template <class U>
+bool OwnedRecords(const dw::CObjectContainer& db, int32_t parentId, dw::RecordPtrList<U>& result) {
+  return core::AppendRecords(core::Referencing(db, dw::kOwner, parentId), result);
 }
 
-template <class T>
-bool AllIds(const CObjectDataBase<T>& db, dw::IdList& result) {
-  return IdsOf(db, result, [](const T&) { return true; });
+template <class U>
+bool AllRecords(const dw::CObjectContainer& db, dw::RecordPtrList<U>& result) {
+  return core::AppendRecords(core::All(db), result);
 }
 
-template <class T, class U, class Match>
-bool RecordsOf(const CObjectDataBase<T>& db, dw::RecordPtrList<U>& result, Match match) {
-  std::vector<T*> found = Matching(db, match);
-  if (found.empty()) return false;
-  result.insert(result.end(), found.begin(), found.end());
-  return true;
-}
-
-template <class T, class U>
-bool AllRecords(const CObjectDataBase<T>& db, dw::RecordPtrList<U>& result) {
-  return RecordsOf(db, result, [](const T&) { return true; });
-}
-
-template <class T>
-bool RecordsNamed(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name,
-                  dw::RecordPtrList<T>& result) {
-  return RecordsOf(db, result, [&](const T& record) {
+// The records whose attribute is the name (an absent attribute matches the empty name).
+core::Records RecordsNamed(const dw::CObjectContainer& db, const wchar_t* attribute, const std::wstring& name) {
+  return core::Matching(db, [&](const CPipeObject& record) {
     const auto value = record.FindSubAttribute(attribute);
     return value ? *value == name : name.empty();
   });
@@ -165,13 +126,15 @@ bool CObjectManager::GetMountInqIdList(int32_t routeId, dw::IdList& result) cons
 
 bool CObjectManager::GetRouteIdList(int32_t webId, dw::IdList& result) const {
   if (m_dbRoute.IsEmpty()) return false;
-  for (const CRoute* route : m_dbRoute.Referencing(dw::kRouteWeb, webId)) result.push_back(dw::ObjectIdOf(*route));
+  for (const auto& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    result.push_back(dw::ObjectIdOf(*entry.record));
   return !result.empty();
 }
 
 bool CObjectManager::GetSpanIdList(int32_t routeId, dw::IdList& result) const {
   if (m_dbSpan.IsEmpty()) return false;
-  for (const CSpan* span : m_dbSpan.Referencing(dw::kSpanRoute, routeId)) result.push_back(dw::ObjectIdOf(*span));
+  for (const auto& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
+    result.push_back(dw::ObjectIdOf(*entry.record));
   return !result.empty();
 }
 
@@ -276,23 +239,21 @@ bool CObjectManager::GetQrrivertimeObjectList(dw::RecordPtrList<CQrrivertime>& r
 bool CObjectManager::GetCombiObjectList(dw::RecordPtrList<CCombi>& result) { return AllRecords(m_dbCombi, result); }
 
 bool CObjectManager::GetAreasupveObjectList(const std::wstring& methodName, dw::RecordPtrList<CAreasupve>& result) {
-  return RecordsNamed(m_dbAreasupve, L"avqrname", methodName, result);
+  return core::AppendRecords(RecordsNamed(m_dbAreasupve, L"avqrname", methodName), result);
 }
 
 bool CObjectManager::GetQrrivertimeObjectList(const std::wstring& methodName, dw::RecordPtrList<CQrrivertime>& result) {
-  return RecordsNamed(m_dbQrrivertime, L"qtqrname", methodName, result);
+  return core::AppendRecords(RecordsNamed(m_dbQrrivertime, L"qtqrname", methodName), result);
 }
 
 bool CObjectManager::GetQrmultidatObjectList(const std::wstring& methodName, dw::RecordPtrList<CQrmultidat>& result) {
-  return RecordsNamed(m_dbQrmultidat, L"qmdqrmultiname", methodName, result);
+  return core::AppendRecords(RecordsNamed(m_dbQrmultidat, L"qmdqrmultiname", methodName), result);
 }
 
 bool CObjectManager::GetGeometryObjectList(int32_t objectId, dw::RecordPtrList<CGeometry>& result) {
-  std::vector<CGeometry*> found = m_dbGeometry.Referencing(dw::kOwner, objectId);
-  if (found.empty()) return false;
-  SortByOrder(found);
-  result.insert(result.end(), found.begin(), found.end());
-  return true;
+  core::Records found = core::Referencing(m_dbGeometry, dw::kOwner, objectId);
+  core::SortByOrder(found);
+  return core::AppendRecords(found, result);
 }
 
 bool CObjectManager::GetProfilearangObjectListAll(dw::RecordPtrList<CProfilearang>& result) {

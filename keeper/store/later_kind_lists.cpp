@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "keeper/network/graph_scan.h"
+#include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
 
 using dw::graph::IdOf;
@@ -19,19 +20,15 @@ using dw::graph::RefId;
 
 namespace {
 
+// The id lists gather on the container's non-template core (kind_core.h); only the matches
+// read the record as its class.
 template <class T, class Match>
 bool AppendMatchingIds(const CObjectDataBase<T>& db, dw::IdList& result, Match match) {
-  dw::IdList found;
-  for (const T* record : db)
-    if (match(*record)) found.push_back(IdOf(record));
-  if (found.empty()) return false;
-  result.splice(result.end(), found);
-  return true;
+  return dw::kind_core::AppendIds(dw::kind_core::MatchingAs<T>(db, match), result);
 }
 
-template <class T>
-bool AppendAllIds(const CObjectDataBase<T>& db, dw::IdList& result) {
-  return AppendMatchingIds(db, result, [](const T&) { return true; });
+bool AppendAllIds(const dw::CObjectContainer& db, dw::IdList& result) {
+  return dw::kind_core::AppendIds(dw::kind_core::All(db), result);
 }
 
 // The web of the route with the id, 0 when there is no such route.

@@ -18,36 +18,8 @@ bool IdResult(const CPipeObject* record, int32_t* newId) {
   return true;
 }
 
-}  // namespace
-
-template <class T, class... References>
-T* CObjectManager::CreateRecord(CObjectDataBase<T>& db, const dw::KeyValueArray& attributes,
-                                References... references) {
-  const int32_t id = IssueObjectId();
-  auto record = std::make_unique<T>(static_cast<uint32_t>(id), references...);
-  T* stored = record.get();
-  if (!db.AddObject(id, record)) return nullptr;  // the refused record goes with `record`
-  dw::CAttributeMap defaults;
-  if (!ReadDefaults(T::kObjectType, defaults)) return nullptr;  // stays stored, without attributes
-  stored->SetSubAttribute(defaults);
-  stored->AddSubAttribute(attributes);
-  return stored;
-}
-
-template <class T>
-uint32_t CObjectManager::CreateFromMap(CObjectDataBase<T>& db, const dw::CAttributeMap& attributeMap) {
-  const int32_t id = IssueObjectId();
-  auto record = std::make_unique<T>(static_cast<uint32_t>(id));
-  T* stored = record.get();
-  if (!db.AddObject(id, record)) return 0;
-  dw::CAttributeMap values;
-  if (!ReadDefaults(T::kObjectType, values)) return 0;
-  for (const auto& [name, value] : attributeMap) values.SetAt(name, value);
-  stored->SetSubAttribute(values);
-  return static_cast<uint32_t>(id);
-}
-
-bool CObjectManager::ReadDefaults(int32_t kind, dw::CAttributeMap& defaults) {
+// Reads the defaults of the kind into the map; false when there are none.
+bool ReadKindDefaults(int32_t kind, dw::CAttributeMap& defaults) {
   // Without an installed manager no kind has defaults, so every create fails as for a kind
   // without defaults.
   if (gpObDefManager == nullptr) {
@@ -55,6 +27,55 @@ bool CObjectManager::ReadDefaults(int32_t kind, dw::CAttributeMap& defaults) {
     return false;
   }
   return gpObDefManager->GetDefValue(objectdata::Type2Name(kind), defaults);
+}
+
+// Steps 3 to 5 of a create, the same for every kind: store the new record under its id (a
+// refused record is freed here), then the kind's defaults overlaid by the caller's pairs. The
+// per-kind creates only make the record of their class; keeping the rest out of the templates
+// makes it one function instead of one per kind.
+CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<CPipeObject> record,
+                          const dw::KeyValueArray& attributes) {
+  CPipeObject* stored = record.get();
+  if (!db.AddRecord(id, stored)) return nullptr;
+  record.release();  // the container's now
+  dw::CAttributeMap defaults;
+  if (!ReadKindDefaults(db.GetKind(), defaults)) return nullptr;  // stays stored, without attributes
+  stored->SetSubAttribute(defaults);
+  stored->AddSubAttribute(attributes);
+  return stored;
+}
+
+// The same for a create from an attribute map: the map's values over the defaults; the id, or 0.
+uint32_t StoreCreatedFromMap(dw::CObjectContainer& db, int32_t id, std::unique_ptr<CPipeObject> record,
+                             const dw::CAttributeMap& attributeMap) {
+  CPipeObject* stored = record.get();
+  if (!db.AddRecord(id, stored)) return 0;
+  record.release();
+  dw::CAttributeMap values;
+  if (!ReadKindDefaults(db.GetKind(), values)) return 0;
+  for (const auto& [name, value] : attributeMap) values.SetAt(name, value);
+  stored->SetSubAttribute(values);
+  return static_cast<uint32_t>(id);
+}
+
+}  // namespace
+
+template <class T, class... References>
+T* CObjectManager::CreateRecord(CObjectDataBase<T>& db, const dw::KeyValueArray& attributes,
+                                References... references) {
+  const int32_t id = IssueObjectId();
+  std::unique_ptr<CPipeObject> record(new T(static_cast<uint32_t>(id), references...));
+  return static_cast<T*>(StoreCreated(db, id, std::move(record), attributes));
+}
+
+template <class T>
+uint32_t CObjectManager::CreateFromMap(CObjectDataBase<T>& db, const dw::CAttributeMap& attributeMap) {
+  const int32_t id = IssueObjectId();
+  return StoreCreatedFromMap(db, id, std::unique_ptr<CPipeObject>(new T(static_cast<uint32_t>(id))), attributeMap);
+}
+
+bool CObjectManager::ReadDefaults(int32_t kind, dw::CAttributeMap& defaults) {
+  return ReadKindDefaults(kind, defaults);
 }
 
 // ---- the kinds without references of their own, from the kind table ----

@@ -4,40 +4,29 @@
 #include <vector>
 
 #include "keeper/network/graph_scan.h"
+#include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
 
 using dw::graph::RefId;
 
 namespace {
 
-template <class T>
-bool RemoveById(CObjectDataBase<T>& db, int32_t id) {
-  T* record = db.FindObject(id);
-  return record != nullptr && db.RemoveObject(record);
-}
+namespace core = dw::kind_core;
 
-template <class T, class Match>
-std::vector<T*> MatchingToDelete(const CObjectDataBase<T>& db, Match match) {
-  std::vector<T*> found;
-  for (T* record : db)
-    if (match(*record)) found.push_back(record);
-  return found;
-}
+// The removals work on the container's non-template core (kind_core.h); only the matches read
+// the record as its class.
+using core::RemoveById;
 
 // Removes what matches, the result of each removal unread; whether anything matched.
 template <class T, class Match>
 bool RemoveMatching(CObjectDataBase<T>& db, Match match) {
-  const std::vector<T*> found = MatchingToDelete(db, match);
-  for (T* record : found) db.RemoveObject(record);
-  return !found.empty();
+  return core::RemoveEach(db, core::MatchingAs<T>(db, match));
 }
 
 // Removes what matches; false at the first removal that fails.
 template <class T, class Match>
 bool RemoveAllOrStop(CObjectDataBase<T>& db, Match match) {
-  for (T* record : MatchingToDelete(db, match))
-    if (!db.RemoveObject(record)) return false;
-  return true;
+  return core::RemoveAllOrStop(db, core::MatchingAs<T>(db, match));
 }
 
 }  // namespace
@@ -52,15 +41,11 @@ bool CObjectManager::DeleteGeometrySelfObject(int32_t id) { return RemoveById(m_
 // The records of one parent come from the container's index by reference (a copy of the list,
 // so the removals may change the index).
 bool CObjectManager::DeleteSpanAreaset(int32_t spanId) {
-  const std::vector<CAreaSet*> found = m_dbAreaSet.Referencing(dw::kOwner, spanId);
-  for (CAreaSet* record : found) m_dbAreaSet.RemoveObject(record);
-  return !found.empty();
+  return core::RemoveEach(m_dbAreaSet, core::Referencing(m_dbAreaSet, dw::kOwner, spanId));
 }
 
 bool CObjectManager::DeleteSpanAreatset(int32_t spanId) {
-  const std::vector<CAreatset*> found = m_dbAreatset.Referencing(dw::kOwner, spanId);
-  for (CAreatset* record : found) m_dbAreatset.RemoveObject(record);
-  return !found.empty();
+  return core::RemoveEach(m_dbAreatset, core::Referencing(m_dbAreatset, dw::kOwner, spanId));
 }
 
 bool CObjectManager::DeleteAreatset(int32_t spanId) {
@@ -120,12 +105,11 @@ bool CObjectManager::DeleteAreaOutqObject(int32_t id) {
 namespace {
 
 // A runoff method: its assumed-velocity rows by its name, then the method.
-template <class T>
-bool DeleteMethod(CObjectManager& store, CObjectDataBase<T>& db, int32_t id, const wchar_t* nameAttribute) {
-  T* method = db.FindObject(id);
+bool DeleteMethod(CObjectManager& store, dw::CObjectContainer& db, int32_t id, const wchar_t* nameAttribute) {
+  CPipeObject* method = db.FindRecord(id);
   if (method == nullptr) return false;
   store.DeleteAreasupveObject(method->GetSubAttribute(nameAttribute));
-  return db.RemoveObject(method);
+  return db.RemoveRecord(method);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The type-independent half of the store's per-kind members (kind_core.h).
+#include "keeper/store/kind_core.h"
+
+#include "keeper/store/exchange_sort.h"
+
+namespace dw::kind_core {
+
+Records All(const CObjectContainer& db) {
+  Records records;
+  records.reserve(db.GetCount());
+  for (const auto& record : db.GetObjectList()) records.push_back(record.get());
+  return records;
+}
+
+Records Referencing(const CObjectContainer& db, int slot, int32_t key) {
+  const CReferenceIndex::EntryList& entries = db.RecordsReferencing(slot, key);
+  Records records;
+  records.reserve(entries.size());
+  for (const CReferenceIndex::Entry& entry : entries) records.push_back(entry.record);
+  return records;
+}
+
+void SortByOrder(Records& records) {
+  ExchangeSortByKey(records, [](const CPipeObject* record) { return record->GetSubAttributeInt(L"order", 0); });
+}
+
+bool AppendIds(const Records& records, std::list<int32_t>& result) {
+  if (records.empty()) return false;
+  for (const CPipeObject* record : records) result.push_back(ObjectIdOf(*record));
+  return true;
+}
+
+bool RemoveById(CObjectContainer& db, int32_t id) {
+  CPipeObject* record = db.FindRecord(id);
+  return record != nullptr && db.RemoveRecord(record);
+}
+
+bool RemoveEach(CObjectContainer& db, const Records& records) {
+  for (CPipeObject* record : records) db.RemoveRecord(record);
+  return !records.empty();
+}
+
+bool RemoveAllOrStop(CObjectContainer& db, const Records& records) {
+  for (CPipeObject* record : records)
+    if (!db.RemoveRecord(record)) return false;
+  return true;
+}
+
+std::unique_ptr<CPipeObject> CopyOf(const CObjectContainer& db, int32_t id) {
+  const CPipeObject* stored = db.FindRecord(id);
+  return stored != nullptr ? db.CopyRecord(*stored) : nullptr;
+}
+
+CPipeObject* UpdateTarget(const CObjectContainer& db, const CPipeObject* object) {
+  if (object == nullptr) return nullptr;
+  CPipeObject* stored = db.FindRecord(ObjectIdOf(*object));
+  return stored == object ? nullptr : stored;
+}
+
+}  // namespace dw::kind_core

@@ -16,6 +16,7 @@ constexpr StringResource kLayoutNameStrings[] = {
     {IDS_LAYOUT_NAME_ITEM, L"レイアウト名", L"Layout name"},
     {IDS_ENTER_ITEM, L"%1を入力してください。", L"Enter %1."},
     {IDS_DUPLICATE_ITEM, L"%1が重複しています。", L"Duplicate %1."},
+    {IDS_INTEGER_RANGE, L"%1 から %2 までの整数を入力してください。", L"Please enter an integer between %1 and %2."},
 };
 
 ModuleHandle LayoutNameModule() {
@@ -68,6 +69,28 @@ uint32_t CheckLayoutName(const std::wstring& name, const std::vector<std::wstrin
   }
   if (refusal != 0) message = WithItem(refusal, itemId);
   return refusal;
+}
+
+bool CPrintMethod::ParseScale(const std::wstring& text, int32_t& percent, std::wstring& message) {
+  message.clear();
+  std::size_t first = text.find_first_not_of(L" \t");
+  std::size_t last = text.find_last_not_of(L" \t");
+  const std::wstring digits = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
+  int32_t value = 0;
+  bool whole = !digits.empty() && digits.size() <= 9;
+  for (std::size_t i = 0; whole && i < digits.size(); ++i) {
+    if (digits[i] == L'-' && i == 0 && digits.size() > 1) continue;
+    whole = digits[i] >= L'0' && digits[i] <= L'9';
+  }
+  if (whole) value = std::stoi(digits);
+  if (whole && IsScaleValid(value)) {
+    percent = value;
+    return true;
+  }
+  message = LoadLayoutNameString(IDS_INTEGER_RANGE);
+  message.replace(message.find(L"%1"), 2, L"1");
+  message.replace(message.find(L"%2"), 2, L"100");
+  return false;
 }
 
 }  // namespace dw::shell

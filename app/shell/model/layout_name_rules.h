@@ -15,6 +15,7 @@ enum : uint32_t {
   IDS_LAYOUT_NAME_ITEM = 3323,
   IDS_ENTER_ITEM = 4032,      // %1 the item's name
   IDS_DUPLICATE_ITEM = 4033,  // %1 the item's name
+  IDS_INTEGER_RANGE = 9251,   // %1 the lowest, %2 the highest
 };
 
 std::wstring LoadLayoutNameString(uint32_t id);
@@ -35,6 +36,9 @@ struct CPrintMethod {
   int32_t scale = 100;
   bool IsScaleEnabled() const { return method == 0; }
   static bool IsScaleValid(int32_t percent) { return percent >= 1 && percent <= 100; }
+  // The scale as typed: true with the percent when it is a whole number of 1..100, else false
+  // with the range message.
+  static bool ParseScale(const std::wstring& text, int32_t& percent, std::wstring& message);
 };
 
 }  // namespace dw::shell

@@ -14,6 +14,7 @@
 #include "app/document/hx_doc.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -68,24 +69,23 @@ std::unique_ptr<CRangeWeb> BuildWeb(int32_t spanCount, Texts texts) {
     }
     topNodes.push_back(lower);
   }
-  store->SetCurrentObjectId(next);
   for (const int32_t span : spans) {
-    const std::wstring spanId = dw::FormatW(L"%d", span);
     for (int32_t k = 0; k < 3; ++k) {
-      dw::KeyValueArray values{CKeyValue(L"dbtspanid", spanId)};
+      CDrawbelttx* text = Put<CDrawbelttx>(*store, next, static_cast<uint32_t>(built->web));
+      text->WriteSubAttributeInt(L"dbtspanid", span);
       if (texts == Texts::Group) {
-        values.emplace_back(L"dbtgrname", L"G");
-        values.emplace_back(L"dbtstdist", dw::FormatW(L"%d", k * 10));
-        values.emplace_back(L"dbtenddist", dw::FormatW(L"%d", k * 10 + 10));
-        values.emplace_back(L"dbtmode", L"0");
+        text->WriteSubAttribute(L"dbtgrname", L"G");
+        text->WriteSubAttributeInt(L"dbtstdist", k * 10);
+        text->WriteSubAttributeInt(L"dbtenddist", k * 10 + 10);
+        text->WriteSubAttribute(L"dbtmode", L"0");
       } else {
         // start of kind 2 at 0, its end at 10, a second start at 20
-        values.emplace_back(L"dbttype", k == 1 ? L"12" : L"2");
-        values.emplace_back(L"dbtdist", dw::FormatW(L"%d", k * 10));
+        text->WriteSubAttribute(L"dbttype", k == 1 ? L"12" : L"2");
+        text->WriteSubAttributeInt(L"dbtdist", k * 10);
       }
-      if (store->CreateDrawbelttx(built->web, values) == nullptr) std::abort();
     }
   }
+  store->SetCurrentObjectId(next);
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
   built->doc->SetObjectManager(std::move(store));
   return built;
@@ -98,7 +98,16 @@ void BM_PrepareDrawbelttxGroup(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The store creates records from the defaults of their kind: an empty default for every kind.
+void InstallEmptyDefaults() {
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+    defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+  CObjectManager().ReSetDefManager(defaults);
+}
+
 void BM_ConvertRangeDataV6(benchmark::State& state) {
+  InstallEmptyDefaults();
   dw::CScriptedUserInterface ui;  // takes the conversion's notice
   dw::CUserInterfaceScope scope(ui);
   for (auto _ : state) {
@@ -106,8 +115,10 @@ void BM_ConvertRangeDataV6(benchmark::State& state) {
     auto web = BuildWeb(static_cast<int32_t>(state.range(0)), Texts::OldMarks);
     ui.shownMessages.clear();
     state.ResumeTiming();
-    if (!web->doc->ConvertRangeDataV6() || ui.shownMessages.size() != 1)
+    if (!web->doc->ConvertRangeDataV6() || ui.shownMessages.size() != 1) {
       state.SkipWithError("the marks were not converted");
+      break;
+    }
     state.PauseTiming();
     web.reset();
     state.ResumeTiming();

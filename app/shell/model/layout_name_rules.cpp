@@ -11,6 +11,9 @@ namespace {
 
 constexpr StringResource kLayoutNameStrings[] = {
     {IDS_SETTING_NAME_ITEM, L"設定名", L"Setting name"},
+    {IDS_SELECT_FLOW_REPORT_LAYOUT, L"流量表レイアウトの選択", L"Select flow report layout"},
+    {IDS_SELECT_LEDGER_LAYOUT, L"数量調書レイアウトの選択", L"Select quantity ledger sheet layout"},
+    {IDS_SELECT_LONGITUDINAL_LAYOUT, L"縦断図レイアウトの選択", L"Select longitudinal layout"},
     {IDS_DEFAULT_LAYOUT, L"標準レイアウト", L"Default Layout"},
     {IDS_CONFIRMATION_LAYOUT, L"確認用レイアウト", L"Confirmation Layout"},
     {IDS_LAYOUT_NAME_ITEM, L"レイアウト名", L"Layout name"},
@@ -26,14 +29,6 @@ ModuleHandle LayoutNameModule() {
 
 constexpr const wchar_t* kStoredDefaults[] = {L"DEFSHEET", L"DEFVOLC", L"OUTPROFILE", L"CHKPROFILE"};
 
-// The name a stored default group shows under; the name itself for any other.
-std::wstring ShownLayoutName(const std::wstring& stored) {
-  if (stored == L"DEFSHEET" || stored == L"DEFVOLC" || stored == L"OUTPROFILE")
-    return LoadLayoutNameString(IDS_DEFAULT_LAYOUT);
-  if (stored == L"CHKPROFILE") return LoadLayoutNameString(IDS_CONFIRMATION_LAYOUT);
-  return stored;
-}
-
 std::wstring WithItem(uint32_t id, uint32_t itemId) {
   std::wstring text = LoadLayoutNameString(id);
   const std::size_t at = text.find(L"%1");
@@ -44,6 +39,13 @@ std::wstring WithItem(uint32_t id, uint32_t itemId) {
 }  // namespace
 
 std::wstring LoadLayoutNameString(uint32_t id) { return LoadResString(LayoutNameModule(), id); }
+
+std::wstring ShownLayoutName(const std::wstring& stored) {
+  if (stored == L"DEFSHEET" || stored == L"DEFVOLC" || stored == L"OUTPROFILE")
+    return LoadLayoutNameString(IDS_DEFAULT_LAYOUT);
+  if (stored == L"CHKPROFILE") return LoadLayoutNameString(IDS_CONFIRMATION_LAYOUT);
+  return stored;
+}
 
 std::wstring ProposeLayoutName(const std::wstring& stem, const std::vector<std::wstring>& existing) {
   for (int32_t n = 1;; ++n) {

@@ -10,6 +10,9 @@ namespace dw::shell {
 
 enum : uint32_t {
   IDS_SETTING_NAME_ITEM = 2690,
+  IDS_SELECT_FLOW_REPORT_LAYOUT = 3171,  // the Select Layout titles by mode
+  IDS_SELECT_LEDGER_LAYOUT = 3172,
+  IDS_SELECT_LONGITUDINAL_LAYOUT = 3173,
   IDS_DEFAULT_LAYOUT = 3175,
   IDS_CONFIRMATION_LAYOUT = 3176,
   IDS_LAYOUT_NAME_ITEM = 3323,
@@ -19,6 +22,9 @@ enum : uint32_t {
 };
 
 std::wstring LoadLayoutNameString(uint32_t id);
+// The name a stored default layout shows under ("Default Layout", "Confirmation Layout"); the
+// name itself for any other.
+std::wstring ShownLayoutName(const std::wstring& stored);
 
 // The stem followed by 1, 2, ...: the first that no existing name equals exactly.
 std::wstring ProposeLayoutName(const std::wstring& stem, const std::vector<std::wstring>& existing);

@@ -3,22 +3,10 @@
 #include <algorithm>
 
 #include "app/shell/model/layout_name_rules.h"
-#include "base/app/module.h"
 
 namespace dw::shell {
 
 namespace {
-
-constexpr StringResource kSelectLayoutStrings[] = {
-    {IDS_SELECT_FLOW_REPORT_LAYOUT, L"流量表レイアウトの選択", L"Select flow report layout"},
-    {IDS_SELECT_LEDGER_LAYOUT, L"数量調書レイアウトの選択", L"Select quantity ledger sheet layout"},
-    {IDS_SELECT_LONGITUDINAL_LAYOUT, L"縦断図レイアウトの選択", L"Select longitudinal layout"},
-};
-
-ModuleHandle SelectLayoutModule() {
-  static const CModule module("DrainWrightSelectLayout", kSelectLayoutStrings);
-  return &module;
-}
 
 bool IsDefaultName(const std::wstring& name) {
   return name == L"DEFSHEET" || name == L"DEFVOLC" || name == L"OUTPROFILE";
@@ -33,11 +21,7 @@ CSelectLayoutList::CSelectLayoutList(std::vector<dw::doc::CSelectLayoutData> ent
   if (m_current.empty() && !m_items.empty()) m_current = EntryOf(0).m_name;
 }
 
-std::wstring CSelectLayoutList::ShownName(const std::wstring& name) {
-  if (IsDefaultName(name)) return LoadLayoutNameString(IDS_DEFAULT_LAYOUT);
-  if (name == L"CHKPROFILE") return LoadLayoutNameString(IDS_CONFIRMATION_LAYOUT);
-  return name;
-}
+std::wstring CSelectLayoutList::ShownName(const std::wstring& name) { return ShownLayoutName(name); }
 
 void CSelectLayoutList::Rebuild() {
   std::vector<std::size_t> live;
@@ -61,7 +45,7 @@ int32_t CSelectLayoutList::FindItem(const std::wstring& name) const {
 std::wstring CSelectLayoutList::GetTitle() const {
   static constexpr uint32_t kTitles[] = {IDS_SELECT_FLOW_REPORT_LAYOUT, IDS_SELECT_LEDGER_LAYOUT,
                                          IDS_SELECT_LONGITUDINAL_LAYOUT};
-  return m_mode >= 0 && m_mode <= 2 ? LoadResString(SelectLayoutModule(), kTitles[m_mode]) : std::wstring();
+  return m_mode >= 0 && m_mode <= 2 ? LoadLayoutNameString(kTitles[m_mode]) : std::wstring();
 }
 
 std::wstring CSelectLayoutList::DefaultName() const {

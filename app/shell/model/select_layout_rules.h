@@ -12,12 +12,6 @@
 
 namespace dw::shell {
 
-enum : uint32_t {
-  IDS_SELECT_FLOW_REPORT_LAYOUT = 3171,
-  IDS_SELECT_LEDGER_LAYOUT = 3172,
-  IDS_SELECT_LONGITUDINAL_LAYOUT = 3173,
-};
-
 class CSelectLayoutList {
  public:
   // Mode 0 flow report, 1 quantity ledger sheet, 2 longitudinal layout groups. An empty current

@@ -71,6 +71,10 @@ constexpr StringResource kStrings[] = {
      L"Data was converted to version 6 format.\nNot available in lower versions."},
     {IDS_OLD_FOUNDATION_CLASS_GROUP, L"基礎工管種OLD", L"Foundation work pipe class OLD"},
     {IDS_OLD_FOUNDATION_COVER_GROUP, L"基礎工土被OLD", L"Foundation work covering OLD"},
+    {IDS_WEB_NOT_ACQUIRED, L"管網の取得を失敗しました。", L"Failed to acquire the web."},
+    {IDS_AUTO_RANGE_FAILED, L"区間データ自動設定に失敗しました。", L"Automatic section data setup failed."},
+    {IDS_AUTO_RANGE_NOT_SAVED, L"区間データ自動設定のルールを保存できませんでした。",
+     L"The automatic range data rules could not be saved."},
 };
 
 }  // namespace

@@ -55,6 +55,10 @@ enum : uint32_t {
   IDS_RANGE_DATA_CONVERTED = 2691,
   IDS_OLD_FOUNDATION_CLASS_GROUP = 2692,
   IDS_OLD_FOUNDATION_COVER_GROUP = 2693,
+  // Range Data and automatic range data.
+  IDS_WEB_NOT_ACQUIRED = 2436,
+  IDS_AUTO_RANGE_FAILED = 2703,
+  IDS_AUTO_RANGE_NOT_SAVED = 9250,
 };
 
 ModuleHandle GetDocModuleHandle();

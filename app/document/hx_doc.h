@@ -29,6 +29,7 @@
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
 #include "app/document/layout_ports.h"
+#include "app/document/range_data_ports.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -584,6 +585,25 @@ class CHxDoc {
   int32_t GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const;
   bool ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids);
 
+  // ---- Range Data and automatic range data (hx_doc_range_edit.cpp, hx_doc_auto_range.cpp) ----
+  void SetRangeDataPorts(IRangeDataPorts* ports) noexcept { m_pRangeDataPorts = ports; }
+  // Range Data (32999) on the current web: converts and tidies its texts, hands one container
+  // per group to the dialog and applies them on OK, which marks the document modified.
+  void EditRangeData();
+  // The web's groups, each completed by a new full-span text on every span it lacks.
+  void CollectDrawbelttxContainers(int32_t webId, CDrawbelttxContainerPtrMap& groups);
+  // A new group (state 1) with one full-span text per span; the caller owns it.
+  CDrawbelttxContainer* CreateDrawbelttxContainer(int32_t webId, const std::wstring& name, int32_t number);
+  void ApplyDrawbelttxContainers(const CDrawbelttxContainerPtrMap& groups);
+  // Auto-setting Range Data (33000): conversion, then the list/run loop on the current web.
+  void AutoSettingRangeData();
+  void AutoSetRangeData(int32_t webId);
+  // The web's rules into the data, which adopts them; false when the web or a rule can't be read.
+  bool LoadRetainAutoData(int32_t webId, CHxRetainAutoData& data);
+  // Writes the rules by the sign of their ids; false at the first failed creation or deletion
+  // (what was written before stays).
+  bool SaveRetainAutoData(const CHxRetainAutoData& data);
+
   // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
   // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
   bool CreatePageProfile(int32_t kind);
@@ -646,6 +666,7 @@ class CHxDoc {
   std::wstring m_title;
   std::wstring m_pathName;
   ILayoutPorts* m_pLayoutPorts = nullptr;
+  IRangeDataPorts* m_pRangeDataPorts = nullptr;
   // Created on first use; shared_ptr so that this header needs no page definition.
   std::shared_ptr<CProfileDrawPage> m_outputPage;
   std::shared_ptr<CProfileDrawPage> m_checkPage;

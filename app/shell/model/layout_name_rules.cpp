@@ -11,11 +11,15 @@ namespace {
 
 constexpr StringResource kLayoutNameStrings[] = {
     {IDS_SETTING_NAME_ITEM, L"設定名", L"Setting name"},
+    {IDS_SELECT_FLOW_REPORT_LAYOUT, L"流量表レイアウトの選択", L"Select flow report layout"},
+    {IDS_SELECT_LEDGER_LAYOUT, L"数量調書レイアウトの選択", L"Select quantity ledger sheet layout"},
+    {IDS_SELECT_LONGITUDINAL_LAYOUT, L"縦断図レイアウトの選択", L"Select longitudinal layout"},
     {IDS_DEFAULT_LAYOUT, L"標準レイアウト", L"Default Layout"},
     {IDS_CONFIRMATION_LAYOUT, L"確認用レイアウト", L"Confirmation Layout"},
     {IDS_LAYOUT_NAME_ITEM, L"レイアウト名", L"Layout name"},
     {IDS_ENTER_ITEM, L"%1を入力してください。", L"Enter %1."},
     {IDS_DUPLICATE_ITEM, L"%1が重複しています。", L"Duplicate %1."},
+    {IDS_INTEGER_RANGE, L"%1 から %2 までの整数を入力してください。", L"Please enter an integer between %1 and %2."},
 };
 
 ModuleHandle LayoutNameModule() {
@@ -24,14 +28,6 @@ ModuleHandle LayoutNameModule() {
 }
 
 constexpr const wchar_t* kStoredDefaults[] = {L"DEFSHEET", L"DEFVOLC", L"OUTPROFILE", L"CHKPROFILE"};
-
-// The name a stored default group shows under; the name itself for any other.
-std::wstring ShownLayoutName(const std::wstring& stored) {
-  if (stored == L"DEFSHEET" || stored == L"DEFVOLC" || stored == L"OUTPROFILE")
-    return LoadLayoutNameString(IDS_DEFAULT_LAYOUT);
-  if (stored == L"CHKPROFILE") return LoadLayoutNameString(IDS_CONFIRMATION_LAYOUT);
-  return stored;
-}
 
 std::wstring WithItem(uint32_t id, uint32_t itemId) {
   std::wstring text = LoadLayoutNameString(id);
@@ -43,6 +39,13 @@ std::wstring WithItem(uint32_t id, uint32_t itemId) {
 }  // namespace
 
 std::wstring LoadLayoutNameString(uint32_t id) { return LoadResString(LayoutNameModule(), id); }
+
+std::wstring ShownLayoutName(const std::wstring& stored) {
+  if (stored == L"DEFSHEET" || stored == L"DEFVOLC" || stored == L"OUTPROFILE")
+    return LoadLayoutNameString(IDS_DEFAULT_LAYOUT);
+  if (stored == L"CHKPROFILE") return LoadLayoutNameString(IDS_CONFIRMATION_LAYOUT);
+  return stored;
+}
 
 std::wstring ProposeLayoutName(const std::wstring& stem, const std::vector<std::wstring>& existing) {
   for (int32_t n = 1;; ++n) {
@@ -68,6 +71,28 @@ uint32_t CheckLayoutName(const std::wstring& name, const std::vector<std::wstrin
   }
   if (refusal != 0) message = WithItem(refusal, itemId);
   return refusal;
+}
+
+bool CPrintMethod::ParseScale(const std::wstring& text, int32_t& percent, std::wstring& message) {
+  message.clear();
+  std::size_t first = text.find_first_not_of(L" \t");
+  std::size_t last = text.find_last_not_of(L" \t");
+  const std::wstring digits = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
+  int32_t value = 0;
+  bool whole = !digits.empty() && digits.size() <= 9;
+  for (std::size_t i = 0; whole && i < digits.size(); ++i) {
+    if (digits[i] == L'-' && i == 0 && digits.size() > 1) continue;
+    whole = digits[i] >= L'0' && digits[i] <= L'9';
+  }
+  if (whole) value = std::stoi(digits);
+  if (whole && IsScaleValid(value)) {
+    percent = value;
+    return true;
+  }
+  message = LoadLayoutNameString(IDS_INTEGER_RANGE);
+  message.replace(message.find(L"%1"), 2, L"1");
+  message.replace(message.find(L"%2"), 2, L"100");
+  return false;
 }
 
 }  // namespace dw::shell

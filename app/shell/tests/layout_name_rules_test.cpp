@@ -62,5 +62,19 @@ TEST(LayoutNameRules, PrintingMethodScale) {
   EXPECT_FALSE((CPrintMethod{1, 50}).IsScaleEnabled());
 }
 
+TEST(LayoutNameRules, TypedScaleIsAWholeNumberInRange) {
+  dw::test::CEnglishScope english;
+  for (const auto& [text, want] : {std::pair{L"50", 50}, std::pair{L" 100 ", 100}, std::pair{L"1", 1},
+                                   std::pair{L"0", 0}, std::pair{L"101", 0}, std::pair{L"-5", 0}, std::pair{L"", 0},
+                                   std::pair{L"5x", 0}, std::pair{L"99999999999", 0}}) {
+    int32_t percent = 7;
+    std::wstring message;
+    const bool accepted = CPrintMethod::ParseScale(text, percent, message);
+    EXPECT_EQ(want != 0, accepted) << text;
+    EXPECT_EQ(want != 0 ? want : 7, percent) << text;
+    EXPECT_EQ(want != 0 ? L"" : L"Please enter an integer between 1 and 100.", message) << text;
+  }
+}
+
 }  // namespace
 }  // namespace dw::shell

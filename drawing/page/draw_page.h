@@ -54,6 +54,7 @@ class CBeltPassCache;
 class CBeltDat;
 class CSecInfoDat;
 class CCustomRoutenumDivider;
+class CDrawRouteParam;
 class ZUDText;
 class CAreaInq;
 class CFixInq;
@@ -680,6 +681,72 @@ class CProfileDrawPage {
                                 bool dbl, EntArray& out);
   static void DrawRouteNumKoban(const CProfileEntPos& c, double half, double r, double a, DrawPenType pen,
                                 EntArray& out);
+
+  // ---- section-record, route-number, manhole-number and slope texts (drawing/texts/route_texts.cpp)
+  // The section record's parts in the format's order with a prefix and a suffix, from (x, y) or
+  // centred on it along the angle. affix 1: the leader's "llsectx1"/"llsectx2"; 2: no prefix
+  // and the unit "bdpdsecunit"; else none. False when the record cannot be resolved (nothing
+  // drawn) or a mark figure was read but font type 12 is missing (what was placed stays).
+  bool DrawSecRecText(double x, double y, int fromStart, const std::wstring& name, CProfileFontDat font, double angle,
+                      int draw, DrawPenType pen, int affix);
+  // The same with the band's (range item's) prefix, suffix and order words.
+  bool DrawSecRecTextBelt(const CBeltDat* band, double x, double y, int fromStart, const std::wstring& name,
+                          CProfileFontDat font, double angle, int draw, DrawPenType pen);
+  bool DrawSecRecTextSec(const CSecInfoDat* item, double x, double y, int fromStart, const std::wstring& name,
+                         CProfileFontDat font, double angle, int draw, DrawPenType pen);
+  // A route number of one or two lines centred on (x, y) with its frame (types 0 to 6; 3, 4, 6
+  // with a separator, plain when the text has one line). Always true.
+  bool DrawRouteNum(double x, double y, const std::wstring& text, int branch, int frameType, double w, double h,
+                    double space, bool dbl, bool dblBranch, int fraex, const CCustomRoutenumDivider& divider,
+                    const CProfileFontDat& font, double angle, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(double x, double y, const std::wstring& text, int branch, int frameType, double w, double h,
+                    double space, bool dbl, bool dblBranch, int fraex, const CCustomRoutenumDivider& divider,
+                    const CProfileFontDat& font, double angle, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen);
+  // A route number in a band row between the manholes x1 and x2 (any order), its text at
+  // xText, with the lines at the manholes and the dimension line (pen type 25) when the span
+  // holds the frame and both arrowheads.
+  bool DrawRouteNum(const CDrawRouteParam& param, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CDrawRouteParam& param, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen);
+  bool DrawRouteNum(const CBeltDat* band, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CBeltDat* band, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen);
+  // The range-value forms draw no lines at the manholes.
+  bool DrawRouteNum(const CSecInfoDat* item, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CSecInfoDat* item, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen);
+  // The route-number settings of a band and of a range-value item.
+  static CDrawRouteParam RouteParamOf(const CBeltDat& band);
+  static CDrawRouteParam RouteParamOf(const CSecInfoDat& item);
+  // The route number of a leader whose block has its lower corner at (x, y); false for a
+  // leader type without route numbers and when its font and the fallback font are missing.
+  bool DrawRouteNumLead(double x, double y, const std::wstring& text, int frameClass, int branch, int leaderType,
+                        double base);
+  // A manhole number as a fraction: the part before the first "-" over the part after it
+  // (modes 1 and 3 keep the hyphen before the lower part, 3 and 4 exchange the parts).
+  bool DrawMholeNum(double x, double y, const std::wstring& text, int fracMode, CProfileFontDat font, double angle,
+                    int draw, DrawPenType pen);
+  // The slope cell between two manholes: slope text, second text, end names and marks, and
+  // (diagonal) the slope line from corner to corner.
+  bool DrawSlantLine(const CBeltDat* band, double x1, double x2, double y, bool slope, bool text1On, bool text2On,
+                     int ends, const std::wstring& slopeText, const std::wstring& text1, const std::wstring& text2,
+                     const std::wstring& leftText, const std::wstring& rightText, int draw, DrawPenType pen,
+                     EntArray& out, bool diagonal) const;
+  bool DrawSlantLine(const CBeltDat* band, double x1, double x2, double y, bool slope, bool text1On, bool text2On,
+                     int ends, const std::wstring& slopeText, const std::wstring& text1, const std::wstring& text2,
+                     const std::wstring& leftText, const std::wstring& rightText, int draw, DrawPenType pen,
+                     bool lineAt1, bool lineAt2, int lines, DrawPenType linePen);
   // Drawer support (drawing/bands/drawer_support.cpp).
   std::wstring FormatDrawValue(double value, int digits, int mode, bool revise, double revision, int operation,
                                int revisionMode, const std::wstring& prefix, const std::wstring& suffix) const;

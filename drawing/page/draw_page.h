@@ -995,6 +995,8 @@ class CProfileDrawPage {
                                    const std::wstring& text) const;
   void MoveOverlappedText2(LeaderLayoutState& state, bool vertical, int index, const CProfileMholeLeader& leader,
                            double width, double angle, double height, CProfileEntPos& base) const;
+  bool DrawLeaderFigure(const CProfileMholeLeader& leader, const wchar_t* key, const std::wstring& text,
+                        const CProfileEntPos& at, const CProfileFontDat& font, DrawPenType textPenType, double angle);
   bool CreateLeaderZUDTextObject(bool measureOnly, const CProfileMholeLeader& leader, const std::list<ZUDText>& segments,
                                  const CProfileEntPos& origin, const CProfileFontDat& font, DrawPenType textPenType,
                                  double angle, double& width, double& height, int& lines);

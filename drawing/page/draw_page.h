@@ -682,6 +682,27 @@ class CProfileDrawPage {
   static void DrawRouteNumKoban(const CProfileEntPos& c, double half, double r, double a, DrawPenType pen,
                                 EntArray& out);
 
+  // ---- description cells between two manholes (drawing/texts/describe_texts.cpp): route number,
+  // section-record text, T3 and T4 as one block centred between x1 and x2 (any order), moved
+  // past lastX (the far end of the previous block, updated), with the lines at the manholes and
+  // the dimension line. The band form of DrawDescribe reports an unknown section record
+  // (message 197) and ends at its row with false; the other forms then draw nothing and answer
+  // false.
+  bool DrawDescribe(const CBeltDat* band, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                    const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                    DrawPenType textPen, bool vline1, bool vline2, int lines, DrawPenType linePen, int drawFrame,
+                    DrawPenType framePen, double* lastX);
+  bool DrawDescribe(const CSecInfoDat* item, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                    const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                    DrawPenType textPen, int drawFrame, DrawPenType framePen, double* lastX);
+  // All on one line.
+  bool DrawDescribeH(const CBeltDat* band, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                     const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                     DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen, int drawFrame,
+                     DrawPenType framePen, double* lastX);
+  bool DrawDescribeH(const CSecInfoDat* item, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                     const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                     DrawPenType textPen, int drawFrame, DrawPenType framePen, double* lastX);
   // ---- section-record, route-number, manhole-number and slope texts (drawing/texts/route_texts.cpp)
   // The section record's parts in the format's order with a prefix and a suffix, from (x, y) or
   // centred on it along the angle. affix 1: the leader's "llsectx1"/"llsectx2"; 2: no prefix

@@ -458,6 +458,18 @@ class CProfileDrawPage {
   // One flow arrow along a pipe of paper length `length` and slope, from x, over the downstream
   // invert y; nothing on a pipe too short for the arrow and its margins. Always 1.
   int DrawFlowArw(double length, double height, double slope, double x, double y, double sign);
+  // The span leading into a row's first manhole drawn shortened to its last "comitleng" metres
+  // (St), the span below its last manhole to its first (End), each with the cutting mark at the
+  // cut; end receives the piece's manhole end on the invert. 0 / false (nothing drawn, no
+  // report) when the section is missing from the catalogue.
+  int DrawStOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                     double x, double dl, CProfileEntPos& end);
+  bool DrawEndOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                       double x, double dl, CProfileEntPos& end);
+  // The cutting mark across a pipe end standing on foot: two ellipses for "pipe" and "egg"
+  // (none with pen number 0), a break line for any other kind. Always true.
+  bool DrawCuttingSection(const CProfileEntPos& foot, const std::wstring& kind, double height, int side, double sign,
+                          int penNo, DrawPenType pen);
   // A pipe's pen: the specific type when the format has it, else the fallback type (its number,
   // or 1 with a report naming the specific type).
   struct PipePen {
@@ -1009,6 +1021,8 @@ class CProfileDrawPage {
                        double yScale, int mode, int side, DrawPenType pen);
   void SectionLine(double x1, double y1, double x2, double y2, DrawPenType pen);
   void SectionArc(const CProfileEntPos& centre, double vrad, double hrad, double a, double b, DrawPenType pen);
+  int DrawOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                   double x, double dl, bool keepUpper, CProfileEntPos& end);
   struct LeaderLayoutState;
   bool m_leaderOverlapPlain = false;
   double LeaderKindMargin(const CProfileMholeLeader& leader) const;

@@ -220,6 +220,41 @@ TEST_F(RouteTextTest, ASlopeCellDrawnFromEitherEnd) {
   EXPECT_EQ(0, page.GetEntSize());
 }
 
+TEST_F(RouteTextTest, ALeadersRouteNumberFillsItsBlockFromTheLowerCorner) {
+  // Inflow-pipe leaders: font 10 (absent: the default font), text pen 19, the "lleadr" frame.
+  SetFormat(L"lleadrtype", L"2");
+  SetFormat(L"lleadrwid", L"10");
+  SetFormat(L"lleadrhi", L"6");
+  ASSERT_TRUE(page.DrawRouteNumLead(100, 50, L"7", 1, 0, CProfileMholeLeader::LEADER_INFLOWPIPE, 20));
+  auto frames = PageEntsOf<CProfileEntRectangle>(page);
+  ASSERT_EQ(1u, frames.size());
+  EXPECT_EQ(11, frames[0]->GetDpdtype()) << "the existing route's frame pen";
+  auto texts = PageEntsOf<CProfileEntText>(page);
+  ASSERT_EQ(1u, texts.size());
+  EXPECT_EQ(19, texts[0]->GetDpdtype());
+  EXPECT_NEAR(105, texts[0]->GetInsPosX(), 1e-9) << "centred in the 10 x 6 block";
+
+  // Gap mode: the block stands "lleadrtgap" above the base instead.
+  SetFormat(L"lleadtype", L"1");
+  SetFormat(L"lleadrtgapmode", L"1");
+  SetFormat(L"lleadrtgap", L"4");
+  page.RemoveAllEnt();
+  ASSERT_TRUE(page.DrawRouteNumLead(100, 50, L"7", 1, 0, CProfileMholeLeader::LEADER_INFLOWPIPE, 20));
+  const double size = PageEntsOf<CProfileEntText>(page)[0]->GetTextHi();
+  EXPECT_NEAR(20 + 4 + 3 - size / 2, PageEntsOf<CProfileEntText>(page)[0]->GetInsPosY(), 1e-6);
+
+  // Text pen 0 leaves the frame alone; a kind without route numbers draws nothing.
+  SetPen(19, L"0");
+  page.RemoveAllEnt();
+  ASSERT_TRUE(page.DrawRouteNumLead(100, 50, L"7", 2, 0, CProfileMholeLeader::LEADER_INFLOWPIPE, 20));
+  EXPECT_TRUE(PageEntsOf<CProfileEntText>(page).empty());
+  ASSERT_EQ(1u, PageEntsOf<CProfileEntRectangle>(page).size());
+  EXPECT_EQ(12, PageEntsOf<CProfileEntRectangle>(page)[0]->GetDpdtype());
+  page.RemoveAllEnt();
+  EXPECT_FALSE(page.DrawRouteNumLead(100, 50, L"7", 0, 0, CProfileMholeLeader::LEADER_TYPE{5}, 20));
+  EXPECT_EQ(0, page.GetEntSize());
+}
+
 class SecRecTextTest : public RouteTextTest {
  protected:
   void SetUp() override {

@@ -2,7 +2,13 @@
 // with 2 ground-level change points and 1 band interval text. Time should grow linearly with
 // the spans (Complexity(oN)): the next position is found from the current one, not from the
 // row's start, and the band texts are ordered by one sort. Reports only.
+//
+// Each iteration frees the previous pass's entities (some 200,000 at 500 spans) and makes them
+// again. Left to itself glibc hands the freed top of the heap back to the system and faults it
+// in again on the next pass, a cost that grows faster than the heap and belongs to the loop, not
+// to the band pass (a page draws its bands once): the benchmark keeps its freed memory.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -17,6 +23,13 @@
 namespace {
 
 constexpr int kBenchBands = 40;
+
+const bool kKeepFreedMemory = [] {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  return true;
+}();
 
 class BandBenchPage : public CProfileDrawPage {
  public:
@@ -73,6 +86,7 @@ BandWeb& BandWebOf(int spans) {
 }
 
 void BM_DrawBelt(benchmark::State& state) {
+  static_cast<void>(kKeepFreedMemory);
   BandWeb& web = BandWebOf(static_cast<int>(state.range(0)));
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
@@ -82,6 +96,8 @@ void BM_DrawBelt(benchmark::State& state) {
     state.SkipWithError("the page could not be bound");
     return;
   }
+  // One pass untimed: the heap grows to the page's size once, as in the first build of a page.
+  page.DrawBelt();
   int64_t entities = 0;
   for (auto _ : state) {
     page.RemoveAllEnt();

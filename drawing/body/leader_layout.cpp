@@ -11,6 +11,7 @@
 // The block record of a leader: top = Vtop, bottom = Vbottom, right = Htop, left = Hbottom.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/numeric/compare.h"
 #include "drawing/body/leader_overlap.h"
@@ -200,6 +201,32 @@ int CProfileDrawPage::ch_mholeleadtext2(const std::list<ZUDText>& in, DrawPenTyp
   return static_cast<int>(out.size());
 }
 
+// The segments drawn with figures of their own: a framed or divided route number (the route
+// class and attribute are the two digits after the key), a section display with its mark
+// figure, a manhole number written as a fraction. Fonts are the leader's own, not the aligned
+// copy of plain texts.
+bool CProfileDrawPage::DrawLeaderFigure(const CProfileMholeLeader& leader, const wchar_t* key,
+                                        const std::wstring& text, const CProfileEntPos& at,
+                                        const CProfileFontDat& font, DrawPenType textPenType, double angle) {
+  const std::wstring from = text.substr(text.find(key));
+  if (std::wstring_view(key) == kLlRouteNum) {
+    int routeClass = 0, attribute = 0;
+    std::wstring route;
+    parse_routenum_macro(from, routeClass, attribute, route);
+    return DrawRouteNumLead(at.GetX(), at.GetY(), route, attribute, routeClass, leader.GetLeaderType(), 0);
+  }
+  if (std::wstring_view(key) == kLlSecDisp) {
+    std::wstring name;
+    parse_secdisp_macro(from, name);
+    return DrawSecRecText(at.GetX(), at.GetY(), 1, name, font, angle, 1, textPenType, 0);
+  }
+  std::wstring number;
+  parse_mholeno_macro(from, number);
+  const CDrawformdat* format = GetFormat();
+  return DrawMholeNum(at.GetX(), at.GetY(), number, format ? format->GetSubAttributeInt(L"mnumfrac", 0) : 0, font,
+                      angle, 1, textPenType);
+}
+
 bool CProfileDrawPage::CreateLeaderZUDTextObject(bool measureOnly, const CProfileMholeLeader& leader,
                                                  const std::list<ZUDText>& segments,
                                                  const CProfileEntPos& origin, const CProfileFontDat& font,
@@ -222,9 +249,7 @@ bool CProfileDrawPage::CreateLeaderZUDTextObject(bool measureOnly, const CProfil
     if (special != nullptr) {
       const CProfileEntPos size = LeaderSegmentSize(leader, font, text);
       w = size.GetX(), h = std::max(size.GetY(), 0.0);
-      // The figures of these segments (framed route numbers, section marks, divided manhole
-      // numbers) are drawn by the band-text primitives, which this page does not have yet.
-      if (!measureOnly) {
+      if (!measureOnly && !DrawLeaderFigure(leader, special, text, cursor, font, textPenType, angle)) {
         ErrOut1(193, special, true);
         return false;
       }

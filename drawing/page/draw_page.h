@@ -54,6 +54,7 @@ class CBeltPassCache;
 class CBeltDat;
 class CSecInfoDat;
 class CCustomRoutenumDivider;
+class CDrawRouteParam;
 class ZUDText;
 class CAreaInq;
 class CFixInq;
@@ -457,6 +458,18 @@ class CProfileDrawPage {
   // One flow arrow along a pipe of paper length `length` and slope, from x, over the downstream
   // invert y; nothing on a pipe too short for the arrow and its margins. Always 1.
   int DrawFlowArw(double length, double height, double slope, double x, double y, double sign);
+  // The span leading into a row's first manhole drawn shortened to its last "comitleng" metres
+  // (St), the span below its last manhole to its first (End), each with the cutting mark at the
+  // cut; end receives the piece's manhole end on the invert. 0 / false (nothing drawn, no
+  // report) when the section is missing from the catalogue.
+  int DrawStOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                     double x, double dl, CProfileEntPos& end);
+  bool DrawEndOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                       double x, double dl, CProfileEntPos& end);
+  // The cutting mark across a pipe end standing on foot: two ellipses for "pipe" and "egg"
+  // (none with pen number 0), a break line for any other kind. Always true.
+  bool DrawCuttingSection(const CProfileEntPos& foot, const std::wstring& kind, double height, int side, double sign,
+                          int penNo, DrawPenType pen);
   // A pipe's pen: the specific type when the format has it, else the fallback type (its number,
   // or 1 with a report naming the specific type).
   struct PipePen {
@@ -680,6 +693,93 @@ class CProfileDrawPage {
                                 bool dbl, EntArray& out);
   static void DrawRouteNumKoban(const CProfileEntPos& c, double half, double r, double a, DrawPenType pen,
                                 EntArray& out);
+
+  // ---- description cells between two manholes (drawing/texts/describe_texts.cpp): route number,
+  // section-record text, T3 and T4 as one block centred between x1 and x2 (any order), moved
+  // past lastX (the far end of the previous block, updated), with the lines at the manholes and
+  // the dimension line. The band form of DrawDescribe reports an unknown section record
+  // (message 197) and ends at its row with false; the other forms then draw nothing and answer
+  // false.
+  bool DrawDescribe(const CBeltDat* band, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                    const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                    DrawPenType textPen, bool vline1, bool vline2, int lines, DrawPenType linePen, int drawFrame,
+                    DrawPenType framePen, double* lastX);
+  bool DrawDescribe(const CSecInfoDat* item, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                    const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                    DrawPenType textPen, int drawFrame, DrawPenType framePen, double* lastX);
+  // All on one line.
+  bool DrawDescribeH(const CBeltDat* band, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                     const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                     DrawPenType textPen, int lineSet, int lineHere, DrawPenType linePen, int drawFrame,
+                     DrawPenType framePen, double* lastX);
+  bool DrawDescribeH(const CSecInfoDat* item, double x1, double x2, double y, const std::wstring& routeNum, int branch,
+                     const std::wstring& secRec, const std::wstring& t3, const std::wstring& t4, int draw,
+                     DrawPenType textPen, int drawFrame, DrawPenType framePen, double* lastX);
+  // ---- section-record, route-number, manhole-number and slope texts (drawing/texts/route_texts.cpp)
+  // The section record's parts in the format's order with a prefix and a suffix, from (x, y) or
+  // centred on it along the angle. affix 1: the leader's "llsectx1"/"llsectx2"; 2: no prefix
+  // and the unit "bdpdsecunit"; else none. False when the record cannot be resolved (nothing
+  // drawn) or a mark figure was read but font type 12 is missing (what was placed stays).
+  bool DrawSecRecText(double x, double y, int fromStart, const std::wstring& name, CProfileFontDat font, double angle,
+                      int draw, DrawPenType pen, int affix);
+  // The same with the band's (range item's) prefix, suffix and order words.
+  bool DrawSecRecTextBelt(const CBeltDat* band, double x, double y, int fromStart, const std::wstring& name,
+                          CProfileFontDat font, double angle, int draw, DrawPenType pen);
+  bool DrawSecRecTextSec(const CSecInfoDat* item, double x, double y, int fromStart, const std::wstring& name,
+                         CProfileFontDat font, double angle, int draw, DrawPenType pen);
+  // A route number of one or two lines centred on (x, y) with its frame (types 0 to 6; 3, 4, 6
+  // with a separator, plain when the text has one line). Always true.
+  bool DrawRouteNum(double x, double y, const std::wstring& text, int branch, int frameType, double w, double h,
+                    double space, bool dbl, bool dblBranch, int fraex, const CCustomRoutenumDivider& divider,
+                    const CProfileFontDat& font, double angle, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(double x, double y, const std::wstring& text, int branch, int frameType, double w, double h,
+                    double space, bool dbl, bool dblBranch, int fraex, const CCustomRoutenumDivider& divider,
+                    const CProfileFontDat& font, double angle, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen);
+  // A route number in a band row between the manholes x1 and x2 (any order), its text at
+  // xText, with the lines at the manholes and the dimension line (pen type 25) when the span
+  // holds the frame and both arrowheads.
+  bool DrawRouteNum(const CDrawRouteParam& param, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CDrawRouteParam& param, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen);
+  bool DrawRouteNum(const CBeltDat* band, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CBeltDat* band, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int lineSet, int lineHere,
+                    DrawPenType linePen, int drawFrame, DrawPenType framePen);
+  // The range-value forms draw no lines at the manholes.
+  bool DrawRouteNum(const CSecInfoDat* item, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen, EntArray& out) const;
+  bool DrawRouteNum(const CSecInfoDat* item, double x1, double x2, double y, double xText, int continuous,
+                    const std::wstring& text, int branch, int drawText, DrawPenType textPen, int drawFrame,
+                    DrawPenType framePen);
+  // The route-number settings of a band and of a range-value item.
+  static CDrawRouteParam RouteParamOf(const CBeltDat& band);
+  static CDrawRouteParam RouteParamOf(const CSecInfoDat& item);
+  // The route number of a leader whose block has its lower corner at (x, y); false for a
+  // leader type without route numbers and when its font and the fallback font are missing.
+  bool DrawRouteNumLead(double x, double y, const std::wstring& text, int frameClass, int branch, int leaderType,
+                        double base);
+  // A manhole number as a fraction: the part before the first "-" over the part after it
+  // (modes 1 and 3 keep the hyphen before the lower part, 3 and 4 exchange the parts).
+  bool DrawMholeNum(double x, double y, const std::wstring& text, int fracMode, CProfileFontDat font, double angle,
+                    int draw, DrawPenType pen);
+  // The slope cell between two manholes: slope text, second text, end names and marks, and
+  // (diagonal) the slope line from corner to corner.
+  bool DrawSlantLine(const CBeltDat* band, double x1, double x2, double y, bool slope, bool text1On, bool text2On,
+                     int ends, const std::wstring& slopeText, const std::wstring& text1, const std::wstring& text2,
+                     const std::wstring& leftText, const std::wstring& rightText, int draw, DrawPenType pen,
+                     EntArray& out, bool diagonal) const;
+  bool DrawSlantLine(const CBeltDat* band, double x1, double x2, double y, bool slope, bool text1On, bool text2On,
+                     int ends, const std::wstring& slopeText, const std::wstring& text1, const std::wstring& text2,
+                     const std::wstring& leftText, const std::wstring& rightText, int draw, DrawPenType pen,
+                     bool lineAt1, bool lineAt2, int lines, DrawPenType linePen);
   // Drawer support (drawing/bands/drawer_support.cpp).
   std::wstring FormatDrawValue(double value, int digits, int mode, bool revise, double revision, int operation,
                                int revisionMode, const std::wstring& prefix, const std::wstring& suffix) const;
@@ -921,6 +1021,8 @@ class CProfileDrawPage {
                        double yScale, int mode, int side, DrawPenType pen);
   void SectionLine(double x1, double y1, double x2, double y2, DrawPenType pen);
   void SectionArc(const CProfileEntPos& centre, double vrad, double hrad, double a, double b, DrawPenType pen);
+  int DrawOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction, CProfileLayoutDat::COLUMNSETTING steps,
+                   double x, double dl, bool keepUpper, CProfileEntPos& end);
   struct LeaderLayoutState;
   bool m_leaderOverlapPlain = false;
   double LeaderKindMargin(const CProfileMholeLeader& leader) const;
@@ -928,6 +1030,8 @@ class CProfileDrawPage {
                                    const std::wstring& text) const;
   void MoveOverlappedText2(LeaderLayoutState& state, bool vertical, int index, const CProfileMholeLeader& leader,
                            double width, double angle, double height, CProfileEntPos& base) const;
+  bool DrawLeaderFigure(const CProfileMholeLeader& leader, const wchar_t* key, const std::wstring& text,
+                        const CProfileEntPos& at, const CProfileFontDat& font, DrawPenType textPenType, double angle);
   bool CreateLeaderZUDTextObject(bool measureOnly, const CProfileMholeLeader& leader, const std::list<ZUDText>& segments,
                                  const CProfileEntPos& origin, const CProfileFontDat& font, DrawPenType textPenType,
                                  double angle, double& width, double& height, int& lines);

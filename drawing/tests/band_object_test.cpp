@@ -360,4 +360,53 @@ TEST_F(BandObjectTest, ABandClassDrawsItsOwnNodeLines) {
   EXPECT_DOUBLE_EQ(0.5, own->GetEndPosY());
 }
 
+TEST_F(BandObjectTest, LineFlagsByKindAndRoleAndABandClassChoosingItsOwn) {
+  CProfileDrawPage page(&store);
+  auto belt = Probe(page);
+  CBeltDat& s = *belt->m_settings;
+  s.MholeVLineFlg.BeltFlg.LineFlg = true, s.MholeVLineFlg.BeltFlg.InteritemLineFlg = false;
+  s.MholeVLineFlg.BeltEdgeFlg.LineFlg = false, s.MholeVLineFlg.BeltEdgeFlg.InteritemLineFlg = true;
+  s.MidMholeVLineFlg.BeltFlg.LineFlg = false, s.MidMholeVLineFlg.BeltFlg.InteritemLineFlg = false;
+  s.MidMholeVLineFlg.BeltEdgeFlg.LineFlg = false, s.MidMholeVLineFlg.BeltEdgeFlg.InteritemLineFlg = false;
+  s.ZeroMholeVLineFlg.DrawFlg = false;
+  s.ZeroMholeVLineFlg.BeltFlg.LineFlg = false, s.ZeroMholeVLineFlg.BeltFlg.InteritemLineFlg = false;
+  s.ZeroMholeVLineFlg.BeltEdgeFlg.LineFlg = true, s.ZeroMholeVLineFlg.BeltEdgeFlg.InteritemLineFlg = false;
+  struct Case {
+    int role;
+    bool codeZero;
+    int type;
+    bool row, gap;
+  } const cases[] = {
+      {CBeltItem::ROLE_INSIDE, false, 0, true, false}, {CBeltItem::ROLE_START, false, 0, true, true},
+      {CBeltItem::ROLE_END, false, 1, false, false},   {CBeltItem::ROLE_INSIDE, true, 0, false, false},
+      {CBeltItem::ROLE_END, true, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    bool row = !c.row, gap = !c.gap;
+    ASSERT_TRUE(belt->GetNodeLineFlags(c.role, c.codeZero, c.type, row, gap));
+    EXPECT_EQ(std::pair(c.row, c.gap), std::pair(row, gap)) << c.role << " " << c.codeZero << " " << c.type;
+  }
+  // Code-zero manholes drawn as any other take the node flags.
+  s.ZeroMholeVLineFlg.DrawFlg = true;
+  bool row = false, gap = false;
+  ASSERT_TRUE(belt->GetCodeZeroLineFlags(CBeltItem::ROLE_INSIDE, true, 0, row, gap));
+  EXPECT_TRUE(row);
+
+  // A band class that keeps the interval ends' gap lines only: the collected items follow it.
+  class GapOnlyBelt : public ProbeBelt {
+   public:
+    using ProbeBelt::ProbeBelt;
+    bool GetKukanLineFlags(int, bool& r, bool& g) const override { return r = false, g = true, true; }
+  } gapOnly(&store, &page, store.GetDrawformdatObjectOriginal(), band);
+  gapOnly.LoadPens();
+  gapOnly.m_drawMask = CBelt::kKukan;
+  gapOnly.m_settings->SetKdGroupNumbers(L"1");
+  gapOnly.m_settings->KdVLineFlg.BeltFlg.LineFlg = true;
+  const CSpan* span = std::as_const(store).GetSpanObjectOriginal(w.trunkSpans[0]);
+  CBelt::Items items;
+  ASSERT_TRUE(gapOnly.CollectSpanItems(0, nullptr, span, nullptr, items));
+  ASSERT_FALSE(items.empty());
+  for (const CBeltItem* item : items) EXPECT_EQ(std::pair(false, true), std::pair(item->rowLine, item->gapLine));
+}
+
 }  // namespace

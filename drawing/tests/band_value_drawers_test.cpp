@@ -85,6 +85,10 @@ TEST_F(ValueDrawerTest, DepthAtASegmentPositionTakesThePlannedGroundThere) {
 
 TEST_F(ValueDrawerTest, StationNumbersAtNodesAndChangePoints) {
   Row(w.trunkSpans[0], w.trunkSpans[1]);
+  // The nodes' numbers alone: the fixture's change points carry station numbers of their own.
+  dw::RecordPtrList<CGlChange> points;
+  ASSERT_TRUE(store.GetGlChangeObjectListAll(points));
+  for (CGlChange* point : points) point->WriteSubAttribute(L"glstationno", L"");
   UpperNode(w.trunkSpans, 0)->WriteSubAttribute(L"ndstationno", L"No.0");
   UpperNode(w.trunkSpans, 1)->WriteSubAttribute(L"ndstationno", L"No.1");
   LowerNode(w.trunkSpans, 1)->WriteSubAttribute(L"ndstationno", L"No.2");

@@ -2,8 +2,13 @@
 // their layout and drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+#include "base/files/path_text.h"
 #include "base/geometry/zud_text.h"
 #include "body_test_support.h"
+#include "drawing/entities/ent_line.h"
 #include "drawing/entities/ent_text.h"
 
 using namespace dw::drawing::test;
@@ -194,6 +199,58 @@ TEST_F(LeaderDrawing, LeftBlockIsRaisedClearUnlessTheRightOneDrawsNoTexts) {
   EXPECT_DOUBLE_EQ(0, right->GetHtop());
   EXPECT_EQ(right->GetBasePos(), right->GetEndPos()) << "its line runs from the start to the base";
   EXPECT_DOUBLE_EQ(150, left->GetBasePosY());
+}
+
+TEST_F(LeaderDrawing, FramedRouteNumbersAndDividedManholeNumbersAreDrawnAsFigures) {
+  SetFormat(L"mleadslant", L"0");
+  SetFormat(L"mleadrtype", L"2");  // rectangle
+  SetFormat(L"mleadrwid", L"10");
+  SetFormat(L"mleadrhi", L"8");
+  SetFormat(L"mleadrfracex", L"2");  // at the first "-", dropped
+  SetFormat(L"mnumfrac", L"2");
+  Bind(w.group);
+  // Route class 1 (a branch), attribute 0 (planned): the planned frame pen, type 10.
+  Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"[M:ROUTENUM]1012-3", L"[M:MHOLENO]7-2"});
+  ASSERT_EQ(1, page.DrawMholeLeader());
+  EXPECT_TRUE(pane.shownTexts.empty()) << pane.shownTexts.front();
+  std::map<std::wstring, const CProfileEntText*> texts;
+  int frames = 0, bars = 0;
+  for (int i = 0; i < page.GetEntSize(); ++i) {
+    if (auto* t = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i))) texts[t->GetText()] = t;
+    if (auto* r = dynamic_cast<const CProfileEntRectangle*>(page.GetEntDat(i))) frames += r->GetDpdtype() == 10;
+    else if (auto* l = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(i))) bars += l->GetDpdtype() == 15;
+  }
+  ASSERT_EQ(4u, texts.size()) << "12 over 3 in the frame, 7 over 2 as a fraction";
+  EXPECT_EQ(1, frames);
+  EXPECT_EQ(1, bars) << "the fraction bar in the text pen";
+  // Both route-number lines centred on the frame, a pitch and a gap apart; the fraction's
+  // upper part two pitches less a size above its lower part.
+  EXPECT_NEAR(texts[L"12"]->GetInsPosX(), texts[L"3"]->GetInsPosX(), 1e-9);
+  EXPECT_NEAR(3.5 + 1.0, texts[L"12"]->GetInsPosY() - texts[L"3"]->GetInsPosY(), 1e-9);
+  EXPECT_NEAR(2 * 3.5 - 2.5, texts[L"7"]->GetInsPosY() - texts[L"2"]->GetInsPosY(), 1e-9);
+  EXPECT_EQ(15, texts[L"7"]->GetDpdtype());
+
+  // A section mark drawn as a figure needs the mark font (type 12): without it message 193
+  // ends that leader and the page still answers 1; with it the figure stands in the block.
+  CSection* section = store.GetSectionObjectOriginal(store.GetSectionId(L"FP"));
+  section->WriteSubAttribute(L"sedrawfile", dw::TextFromPath(std::filesystem::path(DW_TEST_DATA) / "dxfread" / "r12_cp932.dxf"));
+  section->WriteSubAttribute(L"sedrawmk", L"MK");
+  SetFormat(L"bdsecwid1", L"1");
+  SetFormat(L"bdsecwid2", L"3");
+  const int before = [&] {
+    Bind(w.group);
+    Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"[M:SECDISP]D600"});
+    EXPECT_EQ(1, page.DrawMholeLeader());
+    return page.GetEntSize();
+  }();
+  ASSERT_EQ(1u, pane.shownTexts.size());
+  EXPECT_NE(std::wstring::npos, pane.shownTexts[0].find(L"[M:SECDISP]")) << pane.shownTexts[0];
+  AddFont(store, {{L"dfttype", L"12"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2.5"}, {L"dftlgap", L"3.5"}});
+  Bind(w.group);
+  Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"[M:SECDISP]D600"});
+  ASSERT_EQ(1, page.DrawMholeLeader());
+  EXPECT_EQ(1u, pane.shownTexts.size());
+  EXPECT_GT(page.GetEntSize(), before + 1) << "the figure's entities, the mark text and the underline";
 }
 
 }  // namespace

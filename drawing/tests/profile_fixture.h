@@ -5,9 +5,11 @@
 //
 // Routes: "1" (6 spans, the trunk), "1-1" (3 spans) and "1-2" (3 spans) both ending at the
 // trunk's third node. Every span is 30 m long. Change points of "gltype" 0, 1 and 2 on the
-// trunk, a crossing and a house connection on it, two interval texts.
+// trunk ("CP<span>" their station numbers, shown by their leaders), a crossing and a house
+// connection on it, two interval texts.
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
-// layer "PEN<kind>"; fonts 1 to 8 in IPAGothic (8: manhole leaders); a band block of four blank
+// layer "PEN<kind>"; fonts 1 to 8, 9 and 14 in IPAGothic (8: manhole leaders, 14: change-point
+// leaders); a band block of four blank
 // bands, 38 mm high, in two tiers: 10 mm above the paper's bottom under the rows of the first
 // tier, 150 mm above it under those of the second ("profiledouble"); each tier's datum line
 // "dlvgap" 25 above its block, so that each row's body (up to its manhole leaders, some 63 mm
@@ -72,7 +74,8 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
                     {L"beltbgap2", L"150"}, {L"lvlmkgap1", L"30"}, {L"lvlmkgap2", L"5"}, {L"lvlmkgap3", L"5"},
                     {L"lvlmkgap3draw", L"1"}, {L"mleaddraw", L"1"}, {L"mleadtext", L"1"}, {L"mleadmar", L"1"},
-                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"}});
+                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"},
+                    {L"ileaddraw", L"1"}, {L"ileadtext", L"1"}, {L"ileadgap", L"5"}, {L"ilglcngtx", L"[M:STATIONNO]"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},
                    {L"dplcolor", L"1"}, {L"dplwidth", L"1"}, {L"dpltypedxf", L"1"}, {L"dplcolordxf", L"7"},
@@ -81,6 +84,10 @@ inline void WriteProfileFormat(CObjectManager& store) {
   for (int kind = 1; kind <= 8; ++kind)
     AddFont(store, {{L"dfttype", std::to_wstring(kind).c_str()}, {L"dftname", L"IPAGothic"},
                     {L"dftsize", kSizes[kind - 1]}, {L"dftlgap", Num(std::wcstod(kSizes[kind - 1], nullptr) + 1).c_str()},
+                    {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
+  // The crossing leaders' font (the fallback of every other leader) and the change points' own.
+  for (const wchar_t* kind : {L"9", L"14"})
+    AddFont(store, {{L"dfttype", kind}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2.5"}, {L"dftlgap", L"3.5"},
                     {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
 }
 
@@ -179,7 +186,8 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   for (const auto& p : points)
     store.CreateGlChange(w.trunk, {CKeyValue(L"glspannum", std::to_wstring(p.spanNum)),
                                    CKeyValue(L"glindist", Num(p.dist)), CKeyValue(L"glelev", Num(p.elev)),
-                                   CKeyValue(L"gltype", std::to_wstring(p.type))});
+                                   CKeyValue(L"gltype", std::to_wstring(p.type)),
+                                   CKeyValue(L"glstationno", L"CP" + std::to_wstring(p.spanNum))});
   store.CreateLateral(w.trunk, {CKeyValue(L"laspannum", L"4"), CKeyValue(L"laindist", L"8"), CKeyValue(L"ladrawflg", L"1")});
   const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Water main")}));
   store.CreateIntPos(w.trunk, facility,

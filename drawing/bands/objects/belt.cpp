@@ -251,7 +251,7 @@ bool CBelt::DrawLayout(const CProfileLayoutDat&, EntArray& out) {
   }
   if (!CheckItems(rowItems)) return false;
   GroupItems(rowItems);
-  if (!ArrangePositions()) return false;
+  if (!ArrangePositions(m_positions, m_nodePositions, m_glPositions, m_kukanPositions)) return false;
   double xBefore = kBeltUnsetHigh;
   m_outputIndex = 0;
   for (size_t i = 0; i < m_positions.size(); ++i, ++m_outputIndex) {
@@ -260,7 +260,9 @@ bool CBelt::DrawLayout(const CProfileLayoutDat&, EntArray& out) {
     if (made == 0) return false;
     if (made == 1) xBefore = position.x;
   }
-  if (!MergeSameValues() || !BeginOutput(out)) return false;
+  if (!MergeSameValues(m_positions, m_nodePositions, m_glPositions, m_kukanPositions) ||
+      !BeginOutput(m_positions, m_nodePositions, m_glPositions, m_kukanPositions, out))
+    return false;
   EntArray local;
   bool result = m_alternativeOutput ? OutputPositionsEx(local) : OutputPositions(local);
   if (result)
@@ -491,8 +493,7 @@ bool CBelt::CollectGlChangeItems(double x, const CSpan* before, const CSpan* spa
     item->role = CBeltItem::ROLE_INSIDE;
     if (zun_is_zero(dist, kBeltEps) && spanId == m_firstSpan) item->role = CBeltItem::ROLE_START;
     if (zun_is_zero(dist - length, kBeltEps) && spanId == m_lastSpan) item->role = CBeltItem::ROLE_END;
-    item->rowLine = m_settings->GcVLineFlg.BeltFlg.LineFlg;
-    item->gapLine = m_settings->GcVLineFlg.BeltFlg.InteritemLineFlg;
+    GetGlChangeLineFlags(item->role, item->rowLine, item->gapLine);
     if (m_attribAtNodes) {
       item->noText = true;
       auto boundary = [&](const CSpan* other) {
@@ -525,7 +526,6 @@ bool CBelt::CollectKukanItems(double x, const CSpan* before, const CSpan* span, 
                                                           kBeltUnsetHigh, nullptr);
   if (listed < 0) return false;
   const double length = span->GetSubAttributeDouble(L"splength", 0);
-  const CBeltObjectVLineDrawFlg& flags = m_settings->KdVLineFlg;
   for (int32_t id : ids) {
     const CDrawbelttx* text = std::as_const(*m_store).GetDrawbelttxObjectOriginal(id);
     if (text == nullptr) continue;
@@ -541,8 +541,7 @@ bool CBelt::CollectKukanItems(double x, const CSpan* before, const CSpan* span, 
     auto intervalItem = [&](double at, int role, double value) {
       CBeltItem* made = NewItem();
       made->role = role;
-      const CBeltVerticalLineDrawFlg& lines = role == 1 ? flags.BeltFlg : flags.BeltEdgeFlg;
-      made->rowLine = lines.LineFlg, made->gapLine = lines.InteritemLineFlg;
+      GetKukanLineFlags(role, made->rowLine, made->gapLine);
       made->x = made->endX = made->textX = x + at;
       made->noText = m_attribAtNodes;
       made->kind = CBeltItem::KIND_KUKAN;
@@ -564,6 +563,48 @@ bool CBelt::CollectKukanItems(double x, const CSpan* before, const CSpan* span, 
       item->validity |= CBeltItem::kValidPartner;
     }
   }
+  return true;
+}
+
+namespace {
+
+// A line-flag pair, with the edge pair added at the row's ends.
+void BeltLinePair(const CBeltObjectVLineDrawFlg& flags, int role, bool& row, bool& gap) {
+  row = flags.BeltFlg.LineFlg, gap = flags.BeltFlg.InteritemLineFlg;
+  if (role != CBeltItem::ROLE_INSIDE) {
+    row = row || flags.BeltEdgeFlg.LineFlg;
+    gap = gap || flags.BeltEdgeFlg.InteritemLineFlg;
+  }
+}
+
+}  // namespace
+
+bool CBelt::GetNodeLineFlags(int role, bool codeZero, int manholeType, bool& row, bool& gap) const {
+  if (!m_settings) return false;
+  if (codeZero) return GetCodeZeroLineFlags(role, codeZero, manholeType, row, gap);
+  BeltLinePair(manholeType == 0 ? m_settings->MholeVLineFlg : m_settings->MidMholeVLineFlg, role, row, gap);
+  return true;
+}
+
+bool CBelt::GetCodeZeroLineFlags(int role, bool, int manholeType, bool& row, bool& gap) const {
+  if (!m_settings) return false;
+  // Code-zero manholes drawn as any other: the node flags.
+  if (m_settings->ZeroMholeVLineFlg.DrawFlg) return GetNodeLineFlags(role, false, manholeType, row, gap);
+  BeltLinePair(m_settings->ZeroMholeVLineFlg, role, row, gap);
+  return true;
+}
+
+bool CBelt::GetGlChangeLineFlags(int, bool& row, bool& gap) const {
+  if (!m_settings) return false;
+  row = m_settings->GcVLineFlg.BeltFlg.LineFlg, gap = m_settings->GcVLineFlg.BeltFlg.InteritemLineFlg;
+  return true;
+}
+
+bool CBelt::GetKukanLineFlags(int role, bool& row, bool& gap) const {
+  if (!m_settings) return false;
+  const CBeltVerticalLineDrawFlg& lines =
+      role == CBeltItem::ROLE_INSIDE ? m_settings->KdVLineFlg.BeltFlg : m_settings->KdVLineFlg.BeltEdgeFlg;
+  row = lines.LineFlg, gap = lines.InteritemLineFlg;
   return true;
 }
 
@@ -602,21 +643,9 @@ bool CBelt::CollectNodeItem(double x, const CSpan* before, const CSpan* after, c
   if (type == 0 && !m_ordinaryNodes) return true;
   if (type == 1 && !s.MidMholeVLineFlg.DrawFlg) return true;
   const bool atEnd = role != CBeltItem::ROLE_INSIDE;
-  const CBeltObjectVLineDrawFlg& nodeFlags = type == 0 ? s.MholeVLineFlg : s.MidMholeVLineFlg;
-  bool rowLine = nodeFlags.BeltFlg.LineFlg, gapLine = nodeFlags.BeltFlg.InteritemLineFlg;
-  if (atEnd) {
-    rowLine = rowLine || nodeFlags.BeltEdgeFlg.LineFlg;
-    gapLine = gapLine || nodeFlags.BeltEdgeFlg.InteritemLineFlg;
-  }
   bool codeZero = IsCodeZeroMhole(s, *node);
-  if (codeZero) {
-    rowLine = s.ZeroMholeVLineFlg.BeltFlg.LineFlg;
-    gapLine = s.ZeroMholeVLineFlg.BeltFlg.InteritemLineFlg;
-    if (atEnd) {
-      rowLine = rowLine || s.ZeroMholeVLineFlg.BeltEdgeFlg.LineFlg;
-      gapLine = gapLine || s.ZeroMholeVLineFlg.BeltEdgeFlg.InteritemLineFlg;
-    }
-  }
+  bool rowLine = false, gapLine = false;
+  GetNodeLineFlags(role, codeZero, type, rowLine, gapLine);
   bool merged = false;
   if (atEnd && !m_codeZeroAtRowEnds) {
     codeZero = false;
@@ -758,25 +787,25 @@ int CBelt::MakePositionTexts(double, double, double, const Items& items) {
   return any ? 1 : 2;
 }
 
-bool CBelt::MergeSameValues() {
+bool CBelt::MergeSameValues(Positions&, Positions& nodePositions, Positions&, Positions&) {
   if (m_groupMask != kNodes) return true;
   const bool two = m_settings && IsDoubleValue(*m_settings);
   size_t i = 0;
-  while (i < m_nodePositions.size()) {
-    if (m_nodePositions[i]->items.empty()) {
+  while (i < nodePositions.size()) {
+    if (nodePositions[i]->items.empty()) {
       ++i;
       continue;
     }
-    CBeltItem* q = m_nodePositions[i]->items.front();
+    CBeltItem* q = nodePositions[i]->items.front();
     double runEnd = kBeltUnsetHigh;
     bool found = false;
     size_t j = i + 1;
-    for (; j < m_nodePositions.size(); ++j) {
-      if (m_nodePositions[j]->items.empty()) continue;
-      CBeltItem* s = m_nodePositions[j]->items.front();
+    for (; j < nodePositions.size(); ++j) {
+      if (nodePositions[j]->items.empty()) continue;
+      CBeltItem* s = nodePositions[j]->items.front();
       const bool same = s->noText || (m_mergeEqualValues && s->texts == q->texts && (!two || s->seconds == q->seconds));
       if (!same) {
-        runEnd = m_nodePositions[j]->x;
+        runEnd = nodePositions[j]->x;
         found = true;
         break;
       }

@@ -112,6 +112,10 @@ class CBelt {
   CBelt& operator=(const CBelt&) = delete;
 
   virtual CPenNumberPenType GetDataTextPen() const { return m_pens[PEN_TEXT]; }
+  // Hooks for band classes that keep state of their own between uses or can be left unusable by
+  // their loading; the base keeps none (Draw starts every band afresh) and is always usable.
+  virtual void Initialize() {}
+  virtual bool IsValid() const { return true; }
   // Takes another band's configuration: masks, attributes, settings (a copy), items, index, pens,
   // row geometry, rounding, value items, route-number parameters and flags. Centring, empty
   // values and the code-zero test at row ends stay the copy's own; positions are not copied.
@@ -144,13 +148,15 @@ class CBelt {
   virtual bool CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
                                int role, Items& items);
   virtual bool CheckItems(Items&) { return true; }
-  virtual bool MergeSameValues();
-  virtual bool ArrangePositions() { return true; }
+  // Equal values over the node positions (the run's first item takes the run's end).
+  virtual bool MergeSameValues(Positions& positions, Positions& nodePositions, Positions& glPositions,
+                               Positions& kukanPositions);
+  virtual bool ArrangePositions(Positions&, Positions&, Positions&, Positions&) { return true; }
   virtual int MakePositionTexts(double xBefore, double x, double xAfter, const Items& items);
   virtual int MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds);
   virtual int MakeGlChangeTexts(CBeltItem&, std::vector<std::wstring>&, std::vector<std::wstring>&) { return 1; }
   virtual int MakeKukanTexts(CBeltItem&, std::vector<std::wstring>&, std::vector<std::wstring>&) { return 1; }
-  virtual bool BeginOutput(EntArray&) { return true; }
+  virtual bool BeginOutput(Positions&, Positions&, Positions&, Positions&, EntArray&) { return true; }
   virtual int BeginPosition(double&, double&, double&, const Items&) { return 1; }
   virtual bool OutputPositions(EntArray& out);
   virtual bool OutputPositionsEx(EntArray&) { return true; }
@@ -200,17 +206,24 @@ class CBelt {
                             bool nodeRow, bool glRow, bool kukanRow, bool nodeMade, bool glMade, bool kukanMade,
                             EntArray& out);
   virtual bool GetDimensionFlags(bool& line, bool& arrows) const;
-  bool DropSameTexts(EntArray& texts, EntArray& seconds) const;
+  // The row line and the gap line of an item by kind and role (ROLE_START, _INSIDE, _END): a
+  // node's from its manhole type (0 ordinary, 1 inside a route) or, for a code-zero manhole,
+  // from the code-zero settings; the row ends add the edge flags. False without settings.
+  virtual bool GetNodeLineFlags(int role, bool codeZero, int manholeType, bool& row, bool& gap) const;
+  virtual bool GetCodeZeroLineFlags(int role, bool codeZero, int manholeType, bool& row, bool& gap) const;
+  virtual bool GetGlChangeLineFlags(int role, bool& row, bool& gap) const;
+  virtual bool GetKukanLineFlags(int role, bool& row, bool& gap) const;
+  virtual bool DropSameTexts(EntArray& texts, EntArray& seconds) const;
   // The texts in output order, each followed by its second text.
-  int OrderTexts(EntArray& texts, EntArray& seconds, EntArray& out) const;
+  virtual int OrderTexts(EntArray& texts, EntArray& seconds, EntArray& out) const;
   bool DrawVLine(const CProfileEntPos& from, const CProfileEntPos& to, uint8_t kinds, bool split, EntArray& out) const;
   void DrawInnerVLine(uint8_t kinds, double x, bool split, EntArray& out) const;
   void DrawGapVLine(uint8_t kinds, double x, EntArray& out) const;
   // Stacks the texts into a block at their insertion x, clear of the previous block.
-  bool StackTexts(EntArray& texts, double& width, EntArray& out, bool withSpacing);
-  int DrawRoutenumFrame(double x, const EntArray& texts, double& frameWidth, EntArray& out) const;
-  bool DrawDimensionLine(double xFrom, double xTo, double width, double marginBefore, double marginAfter, bool line,
-                         bool arrows, EntArray& out) const;
+  virtual bool StackTexts(EntArray& texts, double& width, EntArray& out, bool withSpacing);
+  virtual int DrawRoutenumFrame(double x, const EntArray& texts, double& frameWidth, EntArray& out) const;
+  virtual bool DrawDimensionLine(double xFrom, double xTo, double width, double marginBefore, double marginAfter,
+                                 bool line, bool arrows, EntArray& out) const;
   double CalcTextPos(double previous, double previousWidth, double wanted, double width) const;
 
   // ---- values of the attribute list

@@ -10,8 +10,10 @@ Runs the profile sample on the fixture project, then holds its files against:
     records for each tier (the gap of the lowest band never counts), and the datum line (PEN24)
     "dlvgap" above each block's top; the manhole lines (PEN14) stand at every node of both rows
     (spans + 1 a row: no node of the fixture lacks its manhole code) from their tier's datum line
-    up, and the leader texts (PEN15) carry their expanded values ("MH<number>", "IL=<invert>");
-  - pdftotext -bbox: every manhole-leader text stands within 0.5 mm of its entity;
+    up, the leader texts (PEN15) carry their expanded values ("MH<number>", "IL=<invert>"), and
+    each change point of the trunk has one leader text (PEN42) with its station number;
+  - pdftotext -bbox: every manhole-leader and change-point-leader text stands within 0.5 mm of
+    its entity;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -147,6 +149,11 @@ def check_body(out, fmt, tiers):
     inverts = [t for t in leader if re.fullmatch(r"IL=\d+\.\d\d", t)]
     if len(numbers) != 8 or len(inverts) != 8 or "MH1" not in numbers or "IL=10.85" not in inverts:
         fail(f"leader texts on PEN15: {leader}")
+    # The trunk's change points of the planned ground (0), the existing (1) and both (2): one
+    # leader each, the point on both grounds too, with its station number.
+    change = sorted(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN42")
+    if change != ["CP1", "CP2", "CP3"]:
+        fail(f"change-point leader texts on PEN42: {change}")
 
 
 def check_leader_words(out, texts):
@@ -155,7 +162,10 @@ def check_leader_words(out, texts):
     leader = [t for t in texts if t[0] == 15]
     if len(leader) != 16:
         fail(f"expected two leader texts at each of the 8 manholes, found {leader}")
-    for _, x, y, text in leader:
+    change = [t for t in texts if t[0] == 42]
+    if len(change) != 3:
+        fail(f"expected a leader text at each of the 3 change points, found {change}")
+    for _, x, y, text in leader + change:
         check_word_at(words, text, text, x, y)
 
 

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "155"/>
+		<maxobjectid contents = "157"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -260,18 +260,21 @@
 		<glindist contents = "10.000"/>
 		<glelev contents = "14.600"/>
 		<gltype contents = "0"/>
+		<glstationno contents = "CP1"/>
 	</glchange>
 	<glchange id = "40" glrouteid = "6">
 		<glspannum contents = "2"/>
 		<glindist contents = "12.000"/>
 		<glelev contents = "13.500"/>
 		<gltype contents = "1"/>
+		<glstationno contents = "CP2"/>
 	</glchange>
 	<glchange id = "41" glrouteid = "6">
 		<glspannum contents = "3"/>
 		<glindist contents = "15.000"/>
 		<glelev contents = "13.900"/>
 		<gltype contents = "2"/>
+		<glstationno contents = "CP3"/>
 	</glchange>
 	<lateral id = "42" larouteid = "6">
 		<laspannum contents = "4"/>
@@ -358,6 +361,24 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
+	<drawfontdat id = "148">
+		<dfttype contents = "9"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "149">
+		<dfttype contents = "14"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
 	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
@@ -426,6 +447,10 @@
 		<mleadgap contents = "5"/>
 		<doublepipe contents = "0.5"/>
 		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
+		<ileaddraw contents = "1"/>
+		<ileadtext contents = "1"/>
+		<ileadgap contents = "5"/>
+		<ilglcngtx contents = "[M:STATIONNO]"/>
 	</drawformdat>
 	<drawpendat id = "48">
 		<dpdtype contents = "1"/>
@@ -1347,7 +1372,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawbeltdat id = "148">
+	<drawbeltdat id = "150">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1387,7 +1412,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "149">
+	<drawbeltdat id = "151">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1427,7 +1452,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "150">
+	<drawbeltdat id = "152">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1467,7 +1492,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "151">
+	<drawbeltdat id = "153">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1507,10 +1532,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "152">
+	<profilearang id = "154">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "153" plrangid = "152">
+	<profilelayout id = "155" plrangid = "154">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1522,7 +1547,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "154" plrangid = "152">
+	<profilelayout id = "156" plrangid = "154">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1534,7 +1559,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "155" plrangid = "152">
+	<profilelayout id = "157" plrangid = "154">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

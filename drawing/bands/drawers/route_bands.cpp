@@ -265,6 +265,7 @@ class CGroupTextBeltRun : public CBeltRun {
 
   // The pipe size of a section record: its mark text and plane text in the order the band gives
   // them ("dbdflg1" to "dbdflg3": 2 the mark text, 3 the plane text), as one text centred at x.
+  // A mark figure (order 1) is measured in the width but not drawn here.
   bool DrawSectRecText(const CBeltDat& band, double x, double y, const std::wstring& name, double angle, int pen) {
     if (pen == 0) return true;
     std::wstring markFile, planeText, markText;
@@ -274,7 +275,7 @@ class CGroupTextBeltRun : public CBeltRun {
     std::wstring text;
     for (int order : {band.dbdflg1, band.dbdflg2, band.dbdflg3})
       text += order == 2 ? markText : order == 3 ? planeText : std::wstring();
-    if (text.empty()) text = markText + planeText;
+    if (text.empty()) return true;
     CProfileFontDat font = band.DataFontDat;
     font.SetCdchpos(6);
     font.SetCdcvpos(8);

@@ -3,6 +3,8 @@
 // the junction of the two routes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "band_drawer_fixture.h"
 #include "records/kinds/record_classes.h"
 
@@ -129,6 +131,136 @@ TEST_F(GroupBandTest, SpanInformationGroupsByResolvedText) {
   ASSERT_TRUE(Draw(plain));
   EXPECT_EQ((Strings{L"plain"}), Texts(plain));
   EXPECT_EQ((std::vector<double>{130}), TextXs(plain));
+}
+
+}  // namespace
+
+namespace {
+
+class SlopeLineBandTest : public GroupBandTest {
+ protected:
+  void SetUp() override {
+    GroupBandTest::SetUp();
+    FigureKeys({{L"dfslfig", L"1"}, {L"dfslmode", L"0"}, {L"dfroutelenfig", L"1"}, {L"dfroutelenmode", L"0"}});
+    for (size_t i = 0; i < w.trunkSpans.size(); ++i) SpanKey(i, L"spslant", L"1.5");
+  }
+  void FigureKeys(Attributes keys) {
+    dw::IdList ids;
+    store.GetDrawfigIdList(w.web, ids);
+    WriteAll(store.GetDrawfigObjectOriginal(ids.front()), keys);
+  }
+  // Every text shown: the gradient above, "H=<drop> L=<length>" below, the inverts at the ends.
+  CDrawbeltdat* AllTexts(const wchar_t* drawMode = L"0") {
+    return Band(42, {{L"dbddrawmode", drawMode}, {L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"1"},
+                     {L"dbdflg4", L"2"}, {L"dbdftext2", L"H="}, {L"dbdatext2", L" "}, {L"dbdftext3", L"L="}});
+  }
+  static std::vector<const CProfileEntLine*> SlantLines(const CProfileDrawPage& page) {
+    return LinesOfPen(page, 25);
+  }
+};
+
+TEST_F(SlopeLineBandTest, OneRunShowsItsGradientDropLengthAndInverts) {
+  for (const wchar_t* mode : {L"0", L"1"}) {
+    SCOPED_TRACE(testing::Message() << "draw mode " << mode);
+    AllTexts(mode);
+    BandPage page;
+    ASSERT_TRUE(Draw(page));
+    RemoveBelts(store);
+    // The drop runs from the first span's upper invert to the last span's lower invert; the
+    // length is the sum of the span lengths, 90 m.
+    EXPECT_EQ((Strings{L"1.5", L"H=0.450 L=90.0", L"11.000", L"10.550"}), Texts(page));
+    const auto lines = SlantLines(page);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_DOUBLE_EQ(40, lines[0]->GetStPos().GetX());
+    EXPECT_DOUBLE_EQ(20, lines[0]->GetStPos().GetY()) << "from the band's top upstream";
+    EXPECT_DOUBLE_EQ(220, lines[0]->GetEndPos().GetX());
+    EXPECT_DOUBLE_EQ(10, lines[0]->GetEndPos().GetY());
+  }
+  // Against the flow the line still falls toward the downstream end, now on the left, and the
+  // upper invert stands at the upstream end on the right.
+  Row(w.trunkSpans[2], w.trunkSpans[0], L"1");
+  AllTexts();
+  BandPage reversed;
+  ASSERT_TRUE(Draw(reversed));
+  const auto lines = SlantLines(reversed);
+  ASSERT_EQ(1u, lines.size());
+  EXPECT_DOUBLE_EQ(10, lines[0]->GetStPos().GetY());
+  EXPECT_DOUBLE_EQ(20, lines[0]->GetEndPos().GetY());
+  EXPECT_LT(lines[0]->GetStPos().GetX(), lines[0]->GetEndPos().GetX());
+  const auto texts = BandTextsOfPen(reversed, 28);
+  ASSERT_EQ(4u, texts.size());
+  EXPECT_EQ(L"10.550", texts[2]->GetText());
+  EXPECT_LT(texts[2]->GetInsPosX(), 50);
+  EXPECT_EQ(L"11.000", texts[3]->GetText());
+  EXPECT_GT(texts[3]->GetInsPosX(), 210);
+}
+
+TEST_F(SlopeLineBandTest, RunsBreakOnRouteSectionAndInModeZeroOnGradient) {
+  auto runs = [&](Attributes keys) {
+    Band(42, keys)->WriteSubAttribute(L"dbdflg1", L"1");
+    BandPage page;
+    EXPECT_TRUE(Draw(page));
+    RemoveBelts(store);
+    return Texts(page);
+  };
+  SpanKey(1, L"spslant", L"2.04");
+  EXPECT_EQ((Strings{L"1.5", L"2.0", L"1.5"}), runs({}));
+  SpanKey(1, L"spslant", L"1.54");
+  EXPECT_EQ((Strings{L"1.5"}), runs({})) << "gradients that round alike";
+  SpanKey(1, L"spslant", L"1.0");
+  EXPECT_EQ((Strings{L"1.0"}), runs({{L"dbdflg5", L"1"}})) << "the route's minimum, one run";
+  SpanKey(5, L"spslant", L"2.5");
+  EXPECT_EQ((Strings{L"1.0~2.5"}), runs({{L"dbdflg5", L"3"}}));
+  SpanKey(2, L"spsecrecname", L"D300");
+  EXPECT_EQ((Strings{L"1.0", L"1.0"}), runs({{L"dbdflg5", L"1"}})) << "another section";
+  // Across the junction: route 1-1 runs into route 1.
+  AcrossTheJunction();
+  Sections(w.trunkSpans, L"");
+  EXPECT_EQ(2u, runs({{L"dbdflg5", L"1"}}).size());
+  RouteKeys(w.branch1, {{L"routenum", L"1"}});
+  EXPECT_EQ(1u, runs({{L"dbdflg5", L"1"}}).size());
+}
+
+TEST_F(SlopeLineBandTest, TheUnitOfTheGradient) {
+  for (size_t i = 0; i < 3; ++i) SpanKey(i, L"spslant", L"25");
+  struct Case {
+    const wchar_t *unit, *digits;
+    std::wstring expected;
+  } const cases[] = {{L"0", L"1", L"25.0"}, {L"1", L"1", L"2.5"}, {L"2", L"3", L"0.025"}};
+  for (const Case& c : cases) {
+    WriteAll(Format(), {{L"slantunit", c.unit}});
+    FigureKeys({{L"dfslfig", c.digits}});
+    Band(42, {{L"dbdflg1", L"1"}});
+    BandPage page;
+    ASSERT_TRUE(Draw(page));
+    RemoveBelts(store);
+    EXPECT_EQ((Strings{c.expected}), Texts(page));
+  }
+}
+
+TEST_F(SlopeLineBandTest, TheSecondDrawerWithoutTextsDrawsOnlyTheNodeLines) {
+  Band(42, {{L"dbddrawmode", L"1"}, {L"dbddtmline", L"1"}});
+  BandPage page;
+  ASSERT_TRUE(Draw(page));
+  EXPECT_TRUE(Texts(page).empty());
+  EXPECT_TRUE(SlantLines(page).empty());
+  std::vector<double> xs = LineXs(page, 14, false);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ((std::vector<double>{40, 100, 160, 220}), Distinct(xs)) << "inside the run and at its ends";
+  // The band's own figures when it asks for them (any non-zero flag).
+  RemoveBelts(store);
+  Band(42, {{L"dbddrawmode", L"1"}, {L"dbdflg3", L"1"}, {L"dbddtfigflg", L"2"}, {L"dbddtfig4", L"2"}});
+  BandPage figures;
+  ASSERT_TRUE(Draw(figures));
+  EXPECT_EQ((Strings{L"90.00"}), Texts(figures));
+}
+
+TEST_F(SlopeLineBandTest, ARevisionDividingByZeroFailsTheBand) {
+  Band(42, {{L"dbdflg1", L"1"}, {L"dbdrevisionflg1", L"1"}, {L"dbdoperation1", L"3"}, {L"dbdrevision1", L"0"}});
+  BandPage page;
+  EXPECT_FALSE(Draw(page));
+  EXPECT_TRUE(Texts(page).empty());
+  EXPECT_EQ(1u, Messages(L"gradient line"));
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ namespace dw::drawing {
 // The slope modes of a band ("dbdflg1").
 enum SlopeMode : int { kSlopeOwn = 0, kSlopeMin = 1, kSlopeAverage = 2, kSlopeRange = 3, kSlopeHydraulic = 4 };
 
+// A rounded value revised: the revision's arithmetic (0 add, 1 subtract, 2 multiply, 3 divide,
+// any other none), then rounded to the digits with the revision's own mode; the value as it is
+// when the revision is off. Not finite when the revision divides by 0.
+double ReviseValue(double value, const CRevision& revision, int digits);
+
 // The unit factor of the format's "slantunit": 1 gives 0.1, 2 gives 0.001, anything else 1.
 double SlantUnitFactor(const CDrawformdat* format);
 

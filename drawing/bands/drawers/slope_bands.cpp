@@ -25,11 +25,8 @@
 #include "solver/span/span_cale.h"
 
 namespace dw::drawing {
-namespace {
-
-// The revision's arithmetic, then rounding with its own mode; operations outside 0 to 3 only
-// round again. Not finite when a division by 0 was asked for.
-double Revised(double value, const CRevision& revision, int digits) {
+double ReviseValue(double value, const CRevision& revision, int digits) {
+  if (!revision.DoRevision()) return value;
   double v = value;
   switch (revision.GetOperation()) {
     case 0: v = value + revision.GetRevision(); break;
@@ -41,8 +38,6 @@ double Revised(double value, const CRevision& revision, int digits) {
   if (!std::isfinite(v)) return v;
   return CProfileDrawPage::FRoundCol(v, digits, revision.GetRounding());
 }
-
-}  // namespace
 
 double SlantUnitFactor(const CDrawformdat* format) {
   const int unit = format != nullptr ? format->GetSubAttributeInt(L"slantunit", 0) : 0;
@@ -59,8 +54,8 @@ bool GetRoundSlant(int mode, const CRevision& revision, int digits, int roundMod
     double high = CProfileDrawPage::FRoundCol(unit * maximum, digits, roundMode);
     const bool one = low == high;
     if (revise) {
-      low = Revised(low, revision, digits);
-      if (!one) high = Revised(high, revision, digits);
+      low = ReviseValue(low, revision, digits);
+      if (!one) high = ReviseValue(high, revision, digits);
     }
     value = low;
     if (!std::isfinite(low) || !std::isfinite(high)) return false;
@@ -75,7 +70,7 @@ bool GetRoundSlant(int mode, const CRevision& revision, int digits, int roundMod
     case kSlopeHydraulic: value = CProfileDrawPage::FRoundCol(fixed, digits, roundMode); break;
     default: break;
   }
-  if (revise) value = Revised(value, revision, digits);
+  if (revise) value = ReviseValue(value, revision, digits);
   if (!std::isfinite(value)) return false;
   text = dw::FormatW(L"%.*f", digits, value);
   return true;
@@ -110,7 +105,7 @@ bool GetSlantMode04Text(CSpanCale& cale, const CSpan& span, const CRevision& rev
   else if (slopeMode == kSlopeHydraulic)
     gradient = span.GetSubAttributeDouble(L"mwgradient", 0) * 1000;
   value = CProfileDrawPage::FRoundCol(gradient, digits, roundMode);
-  if (revision.DoRevision()) value = Revised(value, revision, digits);
+  if (revision.DoRevision()) value = ReviseValue(value, revision, digits);
   if (!std::isfinite(value)) {
     if (ok != nullptr) *ok = false;
     return false;

@@ -191,7 +191,9 @@ bool CBeltRun::NodePair(BeltRow& row, double x, const std::wstring& left, const 
 bool CBeltRun::MidText(BeltRow& row, double x1, double x2, const std::wstring& text, bool line) {
   const double width = TextWidth(text);
   const double centre = Place(row, (x1 + x2) / 2, width);
-  if (!m_page.DrawMholeMidOne(&m_settings, x1, x2, row.base, centre, text, Pen(28), 28, line, line, Pen(14), 14))
+  // An empty text is no entity: the lines are drawn all the same.
+  if (!m_page.DrawMholeMidOne(&m_settings, x1, x2, row.base, centre, text, text.empty() ? 0 : Pen(28), 28, line, line,
+                              Pen(14), 14))
     return false;
   Placed(row, centre, width);
   return true;

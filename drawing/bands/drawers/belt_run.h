@@ -142,7 +142,8 @@ class CBeltRun {
   // Two texts at a node (one when they print alike).
   bool NodePair(BeltRow& row, double x, const std::wstring& left, const std::wstring& right, bool line,
                 DrawPenType lineType = 14);
-  // One text between two x (placed from their middle), with band lines at both ends when `line`.
+  // One text between two x (placed from their middle), with band lines at both ends when `line`;
+  // an empty text makes no entity.
   bool MidText(BeltRow& row, double x1, double x2, const std::wstring& text, bool line);
   // A line through the gap below the row at x.
   void InterItemLine(const BeltRow& row, double x, DrawPenType type);

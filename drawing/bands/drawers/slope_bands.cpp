@@ -144,7 +144,8 @@ struct SlopeSettings {
 bool DrawGroupText(CProfileDrawPage& page, const CBeltDat& settings, BeltRow& row, double x1, double x2,
                    const std::wstring& text, double width, double centre, int textPen, bool startLine, bool endLine,
                    int linePen) {
-  if (!page.DrawMholeMidOne(&settings, x1, x2, row.base, centre, text, textPen, 28, startLine, endLine, linePen, 14))
+  if (!page.DrawMholeMidOne(&settings, x1, x2, row.base, centre, text, text.empty() ? 0 : textPen, 28, startLine,
+                            endLine, linePen, 14))
     return false;
   row.previousCentre = centre, row.previousWidth = width;
   return true;

@@ -71,6 +71,28 @@ TEST_F(GroupBandTest, EmptySubNumbersFormOneEmptyGroup) {
   EXPECT_EQ((std::vector<double>{40, 340}), Distinct(LineXs(page, 14, false)));
 }
 
+TEST_F(GroupBandTest, ACodeZeroNodeBetweenEqualSubNumbersContinuesTheGroup) {
+  AcrossTheJunction();
+  RouteKeys(w.branch1, {{L"subnum", L"A"}});
+  RouteKeys(w.trunk, {{L"subnum", L"A"}});
+  store.GetNodeObjectOriginal(w.junctionNode)->WriteSubAttribute(L"manholecode", L"");
+  for (const wchar_t* interitem : {L"1", L"0"}) {
+    SCOPED_TRACE(testing::Message() << "inter-item setting " << interitem);
+    Band(2, {{L"dbddrawmode", L"1"}, {L"dbdflg1", L"1"}, {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"},
+             {L"drawcodezeromholebeltline", L"0"}, {L"drawcodezeromholebeltinteritemline", interitem},
+             {L"drawcodezeromholebeltedgeinteritemline", L"1"}});
+    Band(49, {{L"dbddathi", L"4"}});  // drawn first and lowest: the route-number band has index 1
+    BandPage page;
+    ASSERT_TRUE(Draw(page));
+    RemoveBelts(store);
+    EXPECT_EQ((Strings{L"A"}), Texts(page));
+    const std::vector<double> gaps = LineXs(page, 14, true, 16);
+    const bool atJunction = std::find(gaps.begin(), gaps.end(), 220.0) != gaps.end();
+    EXPECT_EQ(std::wstring(interitem) == L"1", atJunction);
+    EXPECT_EQ(atJunction ? 6u : 5u, gaps.size()) << testing::PrintToString(gaps);
+  }
+}
+
 TEST_F(GroupBandTest, PipeTypesGroupBySectionKeyAndPassOverUnknownRecords) {
   CPipeObject* fp = store.GetSectionObjectOriginal(store.GetSectionId(L"FP"));
   ASSERT_NE(nullptr, fp);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/text/format.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/drawers/band_drawers.h"
 #include "drawing/bands/drawers/belt_run.h"
@@ -130,8 +131,12 @@ class CKukanTxBeltRun : public CBeltRun {
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
     if (!ChangePointsForLines(span)) return false;
     if (IM()) InterItemLine(row, span.x, 14);
+    // The band pass lists the web's range records once; outside a pass the page asks the store.
     dw::IdList ids;
-    if (Page().get_kukandat(span.id, m_group, ids) < 0) return false;
+    CBeltPassCache* cache = Page().GetBeltPassCache();
+    const int found = cache != nullptr ? cache->Intervals(span.id, {std::to_wstring(m_group)}, ids)
+                                       : Page().get_kukandat(span.id, m_group, ids);
+    if (found < 0) return false;
     for (int32_t id : ids) {
       const CDrawbelttx* record = std::as_const(*Store()).GetDrawbelttxObjectOriginal(id);
       if (record == nullptr) return false;

@@ -116,22 +116,22 @@ void RunBands(benchmark::State& state, DrawerWeb& web) {
   state.counters["entities"] = static_cast<double>(entities);
 }
 
+// 30 bands of the types in turn.
+template <size_t N>
+std::vector<int> ThirtyBands(const int (&types)[N]) {
+  std::vector<int> bands;
+  for (size_t i = 0; i < 30; ++i) bands.push_back(types[i % N]);
+  return bands;
+}
+
 void BM_DrawerPage(benchmark::State& state) {
-  static DrawerWeb web(50, 4, [] {
-    std::vector<int> types;
-    for (size_t i = 0; i < 30; ++i) types.push_back(kDrawerTypes[i % std::size(kDrawerTypes)]);
-    return types;
-  }());
+  static DrawerWeb web(50, 4, ThirtyBands(kDrawerTypes));
   RunBands(state, web);
 }
 BENCHMARK(BM_DrawerPage)->Unit(benchmark::kMillisecond);
 
 void BM_TextDrawerPage(benchmark::State& state) {
-  static DrawerWeb web(50, 4, [] {
-    std::vector<int> types;
-    for (size_t i = 0; i < 30; ++i) types.push_back(kTextDrawerTypes[i % std::size(kTextDrawerTypes)]);
-    return types;
-  }());
+  static DrawerWeb web(50, 4, ThirtyBands(kTextDrawerTypes));
   RunBands(state, web);
 }
 BENCHMARK(BM_TextDrawerPage)->Unit(benchmark::kMillisecond);

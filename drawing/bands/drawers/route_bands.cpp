@@ -60,23 +60,6 @@ bool DrawRouteNumber(CProfileDrawPage& page, const CBeltDat& band, double x1, do
   return true;
 }
 
-// The code-zero settings the second drawers read themselves: on unless the record says
-// otherwise, from the band when the format leaves the choice to the bands; the first band draws
-// no inter-item lines.
-CProfileDrawPage::VLineCodeZero OwnCodeZeroSettings(const CProfileDrawPage& page, const CDrawbeltdat& band,
-                                                    int index, int* sum) {
-  const CDrawformdat* format = page.GetFormat();
-  const bool onBand = format->GetSubAttributeInt(L"settingcodezeromholebeltline", 1) != 0;
-  const CPipeObject& from = onBand ? static_cast<const CPipeObject&>(band) : *format;
-  CProfileDrawPage::VLineCodeZero zero;
-  zero.line = from.GetSubAttributeInt(L"drawcodezeromholebeltline", 1) != 0;
-  zero.edgeLine = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeline", 1) != 0;
-  zero.interitem = index != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltinteritemline", 1) != 0;
-  zero.edgeInteritem = index != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltedgeinteritemline", 1) != 0;
-  if (sum != nullptr) *sum = from.GetSubAttributeInt(L"sumcodezeromholemode", 0);
-  return zero;
-}
-
 class CRouteNumBeltRun : public CBeltRun {
  public:
   CRouteNumBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset, bool codeZero)
@@ -89,7 +72,10 @@ class CRouteNumBeltRun : public CBeltRun {
   bool Prepare() override {
     m_bySubnum = KindOption() != 0;
     m_mode = KindOption() + 1;
-    if (m_codeZero) m_zero = OwnCodeZeroSettings(Page(), Band(), Index(), nullptr);
+    if (m_codeZero) {
+      int sum = 0;
+      m_zero = OwnCodeZeroSettings(sum);
+    }
     return true;
   }
 

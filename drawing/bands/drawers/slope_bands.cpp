@@ -260,17 +260,7 @@ class CSlope2BeltRun : public CBeltRun {
  protected:
   bool Prepare() override {
     m_slope.Load(Page(), Band(), KindOption());
-    // The code-zero settings are read here, with defaults of their own: on, unless the record
-    // says otherwise; the first band has no inter-item lines at all.
-    const CDrawformdat* format = Page().GetFormat();
-    const bool onBand = format->GetSubAttributeInt(L"settingcodezeromholebeltline", 1) != 0;
-    const CPipeObject& from = onBand ? static_cast<const CPipeObject&>(Band()) : *format;
-    m_zero.line = from.GetSubAttributeInt(L"drawcodezeromholebeltline", 1) != 0;
-    m_zero.edgeLine = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeline", 1) != 0;
-    m_sum = from.GetSubAttributeInt(L"sumcodezeromholemode", 0);
-    const bool firstBand = Index() == 0;
-    m_zero.interitem = !firstBand && from.GetSubAttributeInt(L"drawcodezeromholebeltinteritemline", 1) != 0;
-    m_zero.edgeInteritem = !firstBand && from.GetSubAttributeInt(L"drawcodezeromholebeltedgeinteritemline", 1) != 0;
+    m_zero = OwnCodeZeroSettings(m_sum);
     if (m_slope.mode == kSlopeOwn || m_slope.mode == kSlopeHydraulic) m_sum = -1;
     return true;
   }

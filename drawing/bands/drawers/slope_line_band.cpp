@@ -140,14 +140,7 @@ class CSlopeLineBeltRun : public CBeltRun {
     for (int g = 0; g < 4; ++g) m_figures[g].revision.Load(Band(), static_cast<CRevision::GROUP>(g + 1));
     m_bandFigures = m_second && BandInt(L"dbddtfigflg") != 0;
     if (m_second) {
-      const CDrawformdat* format = Page().GetFormat();
-      const bool onBand = format->GetSubAttributeInt(L"settingcodezeromholebeltline", 1) != 0;
-      const CPipeObject& from = onBand ? static_cast<const CPipeObject&>(Band()) : *format;
-      m_zero.line = from.GetSubAttributeInt(L"drawcodezeromholebeltline", 1) != 0;
-      m_zero.edgeLine = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeline", 1) != 0;
-      m_sum = from.GetSubAttributeInt(L"sumcodezeromholemode", 0);
-      m_zero.interitem = Index() != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltinteritemline", 1) != 0;
-      m_zero.edgeInteritem = Index() != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltedgeinteritemline", 1) != 0;
+      m_zero = OwnCodeZeroSettings(m_sum);
       if (m_zero.line || (m_show.gradient && (m_mode == 0 || m_mode == 4))) m_sum = -1;
       m_innerLines = !m_show.gradient && !m_show.drop && !m_show.length && m_show.invert == 0;
     }

@@ -3,6 +3,10 @@
 // 1,000, 5,000 and 20,000 spans for a loss band, a level band and a velocity band. Time should
 // grow linearly with the spans (Complexity(oN)): each row takes its span chain once, the change
 // data of the web are derived once, the route minimum velocity is asked once per route.
+// The same for the drawers of texts over runs of spans (route numbers, pipes, slopes, manholes,
+// slope lines, span numbers and attributes, range texts, span information): a page of 30 of
+// them, and single rows for the slope, slope-line, route-number and range-text bands; the route
+// gradients are asked once per route, the range records listed once per web and pass.
 // Reports only.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +31,7 @@ class DrawerBenchPage : public CProfileDrawPage {
 };
 
 constexpr int kDrawerTypes[] = {0, 5, 14, 15, 16, 17, 18, 22, 23, 26, 33, 34, 35, 36, 37, 38, 39, 40, 41, 46};
+constexpr int kTextDrawerTypes[] = {2, 3, 4, 27, 32, 42, 43, 44, 45, 47, 48};
 
 struct DrawerWeb {
   CObjectManager store;
@@ -46,13 +51,22 @@ struct DrawerWeb {
     store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
     std::vector<int32_t> nodes;
     for (int i = 0; i <= spans; ++i)
-      nodes.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndstationno", L"No." + std::to_wstring(i))})));
+      nodes.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndstationno", L"No." + std::to_wstring(i)),
+                                                        CKeyValue(L"manholecode", L"1"),
+                                                        CKeyValue(L"mholeno", std::to_wstring(i + 1))})));
     const std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
     for (size_t i = 0; i < ids.size(); ++i) {
       CSpan* span = store.GetSpanObjectOriginal(ids[i]);
       span->WriteSubAttribute(L"spve", i % 3 == 0 ? L"1.2" : L"1.1");
       span->WriteSubAttribute(L"sphd", L"0.25");
       span->WriteSubAttribute(L"calcstylename", L"SV1");
+      span->WriteSubAttribute(L"spslant", i % 3 == 2 ? L"3.5" : L"2.0");
+      span->WriteSubAttribute(L"spattrib", i % 4 == 0 ? L"1" : L"0");
+      // A range text over every span, changing every third span.
+      store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", std::to_wstring(ids[i])), CKeyValue(L"dbttxnum", L"1"),
+                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"0"),
+                                   CKeyValue(L"dbtenddist", L"30"),
+                                   CKeyValue(L"dbttext", L"cut " + std::to_wstring(i / 3))});
       for (int p = 0; p < changePoints; ++p) {
         // Change points are filed by span number and distance, as a project holds them.
         store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)),
@@ -67,7 +81,7 @@ struct DrawerWeb {
                                          {L"dbdtype", std::to_wstring(type).c_str()}, {L"dbddrawmode", L"0"},
                                          {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"},
                                          {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"}, {L"dbddtgline", L"1"},
-                                         {L"dbddtugline", L"1"}, {L"dbdmmin", L"1"}});
+                                         {L"dbddtugline", L"1"}, {L"dbdmmin", L"1"}, {L"dbdkdgrnum", L"1"}});
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     store.CreateProfilelayout(group, {CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", L"1"),
                                       CKeyValue(L"ploutstspid", std::to_wstring(ids.front())),
@@ -102,15 +116,25 @@ void RunBands(benchmark::State& state, DrawerWeb& web) {
   state.counters["entities"] = static_cast<double>(entities);
 }
 
+// 30 bands of the types in turn.
+template <size_t N>
+std::vector<int> ThirtyBands(const int (&types)[N]) {
+  std::vector<int> bands;
+  for (size_t i = 0; i < 30; ++i) bands.push_back(types[i % N]);
+  return bands;
+}
+
 void BM_DrawerPage(benchmark::State& state) {
-  static DrawerWeb web(50, 4, [] {
-    std::vector<int> types;
-    for (size_t i = 0; i < 30; ++i) types.push_back(kDrawerTypes[i % std::size(kDrawerTypes)]);
-    return types;
-  }());
+  static DrawerWeb web(50, 4, ThirtyBands(kDrawerTypes));
   RunBands(state, web);
 }
 BENCHMARK(BM_DrawerPage)->Unit(benchmark::kMillisecond);
+
+void BM_TextDrawerPage(benchmark::State& state) {
+  static DrawerWeb web(50, 4, ThirtyBands(kTextDrawerTypes));
+  RunBands(state, web);
+}
+BENCHMARK(BM_TextDrawerPage)->Unit(benchmark::kMillisecond);
 
 // range(0): band type, range(1): spans.
 void BM_DrawerRow(benchmark::State& state) {
@@ -123,5 +147,9 @@ void BM_DrawerRow(benchmark::State& state) {
 BENCHMARK(BM_DrawerRow)->ArgsProduct({{37}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_DrawerRow)->ArgsProduct({{14}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_DrawerRow)->ArgsProduct({{23}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawerRow)->ArgsProduct({{4}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawerRow)->ArgsProduct({{42}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawerRow)->ArgsProduct({{2}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawerRow)->ArgsProduct({{45}, {1000, 5000, 20000}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -17,7 +17,7 @@ DW_IMPLEMENT_DYNAMIC(CDxfObject, dw::CObject)
 namespace {
 
 // The truncated constants of the stored drawings.
-constexpr double kDegree = 0.017453292519943;
+constexpr double kDxfDegree = 0.017453292519943;
 constexpr double kHalfTurn = 3.141592654;
 constexpr double kFullTurn = 6.283185308;
 constexpr double kQuarterTurn = 1.570796327;
@@ -340,7 +340,7 @@ bool CDxfControl::ConvertToEntities(DxfEntityArray& entities, const CProfileFont
                                     double scale, double angleDegrees) const {
   matrix s, r, t;
   s.m[0][0] = s.m[1][1] = scale;
-  r.SetRotate(angleDegrees * kDegree);
+  r.SetRotate(angleDegrees * kDxfDegree);
   t.m[2][0] = x;
   t.m[2][1] = y;
   const matrix m = s.Multiply(r).Multiply(t);
@@ -421,7 +421,7 @@ bool CDxfArc::Read() {
 bool CDxfArc::ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) {
   CProfileEntPos centre;
   Transformed(m_centre, m, centre);
-  const double turn = angleDegrees * kDegree;
+  const double turn = angleDegrees * kDxfDegree;
   auto arc = std::make_unique<CProfileEntArc>(centre, m_radius * scale, m_start + turn, m_end + turn);
   ApplyPenAttributes(arc.get());
   arc->ExplodeArc();
@@ -510,7 +510,7 @@ bool CDxfPolyLine::Read() {
 }
 
 bool CDxfPolyLine::ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) {
-  const double turn = angleDegrees * kDegree;
+  const double turn = angleDegrees * kDxfDegree;
   for (size_t i = 0; i + 1 < m_vertices.size(); ++i) {
     const CDxfVertex& a = *m_vertices[i];
     const CDxfVertex& b = *m_vertices[i + 1];
@@ -567,7 +567,7 @@ bool CDxfText::ConvertToEntity(DxfEntityArray& entities, CProfileFontDat font, c
   position at = m_point;
   if (m_trueType) {
     // A TrueType style's text sits on its baseline 0.18 of its height lower.
-    const double r = m_rotation * kDegree;
+    const double r = m_rotation * kDxfDegree;
     at.x += 0.18 * m_height * std::sin(r);
     at.y -= 0.18 * m_height * std::cos(r);
   }

@@ -34,6 +34,19 @@ bool CBeltRun::ChangePointsForLines(const BeltSpan& span) {
   return !m_IG || m_page.get_glchangelist(span.routeId, span.id);
 }
 
+CProfileDrawPage::VLineCodeZero CBeltRun::OwnCodeZeroSettings(int& sum) const {
+  const CDrawformdat* format = m_page.GetFormat();
+  const bool onBand = format->GetSubAttributeInt(L"settingcodezeromholebeltline", 1) != 0;
+  const CPipeObject& from = onBand ? static_cast<const CPipeObject&>(m_band) : *format;
+  CProfileDrawPage::VLineCodeZero zero;
+  zero.line = from.GetSubAttributeInt(L"drawcodezeromholebeltline", 1) != 0;
+  zero.edgeLine = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeline", 1) != 0;
+  zero.interitem = m_index != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltinteritemline", 1) != 0;
+  zero.edgeInteritem = m_index != 0 && from.GetSubAttributeInt(L"drawcodezeromholebeltedgeinteritemline", 1) != 0;
+  sum = from.GetSubAttributeInt(L"sumcodezeromholemode", 0);
+  return zero;
+}
+
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
@@ -191,7 +204,9 @@ bool CBeltRun::NodePair(BeltRow& row, double x, const std::wstring& left, const 
 bool CBeltRun::MidText(BeltRow& row, double x1, double x2, const std::wstring& text, bool line) {
   const double width = TextWidth(text);
   const double centre = Place(row, (x1 + x2) / 2, width);
-  if (!m_page.DrawMholeMidOne(&m_settings, x1, x2, row.base, centre, text, Pen(28), 28, line, line, Pen(14), 14))
+  // An empty text is no entity: the lines are drawn all the same.
+  if (!m_page.DrawMholeMidOne(&m_settings, x1, x2, row.base, centre, text, text.empty() ? 0 : Pen(28), 28, line, line,
+                              Pen(14), 14))
     return false;
   Placed(row, centre, width);
   return true;

@@ -30,6 +30,7 @@
 
 #include "drawing/bands/belt_dat.h"
 #include "drawing/entities/ent_base.h"
+#include "drawing/page/draw_page.h"
 #include "keeper/store/store_types.h"
 
 class CProfileDrawPage;
@@ -142,7 +143,8 @@ class CBeltRun {
   // Two texts at a node (one when they print alike).
   bool NodePair(BeltRow& row, double x, const std::wstring& left, const std::wstring& right, bool line,
                 DrawPenType lineType = 14);
-  // One text between two x (placed from their middle), with band lines at both ends when `line`.
+  // One text between two x (placed from their middle), with band lines at both ends when `line`;
+  // an empty text makes no entity.
   bool MidText(BeltRow& row, double x1, double x2, const std::wstring& text, bool line);
   // A line through the gap below the row at x.
   void InterItemLine(const BeltRow& row, double x, DrawPenType type);
@@ -156,6 +158,11 @@ class CBeltRun {
   // The page's change points of the span, loaded when the band draws inter-item lines at them
   // (IG). False when they cannot be had (the page has reported it).
   bool ChangePointsForLines(const BeltSpan& span);
+  // The code-zero settings of the drawers that read them themselves, with defaults of their own:
+  // on unless the record says otherwise, from the band when the format's
+  // "settingcodezeromholebeltline" (default on) leaves the choice to the bands, else from the
+  // format; the first band has no inter-item lines at all. `sum` takes "sumcodezeromholemode".
+  CProfileDrawPage::VLineCodeZero OwnCodeZeroSettings(int& sum) const;
   // Sets up the span calculation of a span (no error sink): the routes' orders and related
   // records are listed once per call, not once per span. False when it cannot be set up.
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);

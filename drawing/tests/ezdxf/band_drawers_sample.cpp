@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "drawing/entities/ent_line.h"
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
   if (!store.GetDrawfigIdList(w.web, ids) || ids.empty()) store.CreateDrawfig(w.web, {});
   ids.clear();
   store.GetDrawfigIdList(w.web, ids);
-  WriteAll(store.GetDrawfigObjectOriginal(ids.front()), {{L"dfphfig", L"3"}, {L"dfvfig", L"2"}});
+  WriteAll(store.GetDrawfigObjectOriginal(ids.front()),
+           {{L"dfphfig", L"3"}, {L"dfvfig", L"2"}, {L"dfslfig", L"1"}, {L"dfroutelenfig", L"1"}});
   ids.clear();
   if (!store.GetCalcfigIdList(w.web, ids) || ids.empty()) store.CreateCalcfig(w.web, {});
   store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     span->WriteSubAttribute(L"sphd", std::to_wstring(0.1 * static_cast<double>(i + 1)));
     span->WriteSubAttribute(L"spve", i < 2 ? L"1.2" : L"0.95");
     span->WriteSubAttribute(L"uppercentinv", std::to_wstring(11.0 - 0.15 * static_cast<double>(i)));
+    span->WriteSubAttribute(L"spslant", i < 2 ? L"1.5" : L"2.25");
   }
   int order = 0;
   for (const wchar_t* type : {L"33", L"37", L"14", L"5", L"23", L"0"})
@@ -55,6 +59,21 @@ int main(int argc, char** argv) {
                     {L"dbddathi", L"8"}, {L"dbdgaphi", L"1"}, {L"dbddtname", L"IPAGothic"}, {L"dbdbdtsize", L"2.5"},
                     {L"dbddtlgap", L"3.5"}, {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"}, {L"dbddtugline", L"1"},
                     {L"dbdmmin", L"1"}});
+  // Route numbers, pipe types and sizes, slopes, manholes, slope lines (gradient and length
+  // shown, ends closed by half circles), span numbers and attributes, range texts, span
+  // information.
+  const std::pair<const wchar_t*, std::vector<std::pair<const wchar_t*, const wchar_t*>>> texts[] = {
+      {L"2", {}}, {L"27", {}}, {L"3", {{L"dbdflg1", L"3"}}}, {L"4", {}}, {L"32", {{L"dbdftext1", L"No."}}},
+      {L"42", {{L"dbdflg1", L"1"}, {L"dbdflg3", L"1"}, {L"dbdflg4", L"1"}, {L"dbdftext3", L"L="}}},
+      {L"43", {}}, {L"44", {}}, {L"45", {{L"dbdkdgrnum", L"1"}}}, {L"47", {{L"dbdftext1", L"MH [M:MHOLENO]"}}},
+      {L"48", {{L"dbdftext1", L"[M:SECNAME]"}}}};
+  for (const auto& [type, keys] : texts) {
+    CDrawbeltdat* band = AddBelt(store, {{L"order", std::to_wstring(++order).c_str()}, {L"dbdtype", type},
+                                         {L"dbddrawmode", L"0"}, {L"dbddathi", L"8"}, {L"dbdgaphi", L"1"},
+                                         {L"dbddtname", L"IPAGothic"}, {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"},
+                                         {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"}});
+    for (const auto& [key, value] : keys) band->WriteSubAttribute(key, value);
+  }
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   page.SetTextMeasure([](const CProfileFontDat&, const std::wstring& text) { return 2.0 * static_cast<double>(text.size()); });

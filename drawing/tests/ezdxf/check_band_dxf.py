@@ -30,7 +30,8 @@ with tempfile.TemporaryDirectory() as folder:
     assert read_texts == texts, (read_texts, texts)
     read_lines = collections.Counter(e.dxf.layer for e in msp.query("LINE"))
     assert dict(read_lines) == lines, (dict(read_lines), lines)
-    for value in ("1.250", "0.100", "1.20", "0.95"):
+    for value in ("1.250", "0.100", "1.20", "0.95", "1.5", "2.3", "No.1", "MH 2", "Open cut", "L=60.0"):
         assert value in read_texts, (value, read_texts)
     assert lines.get("PEN14", 0) > 0, lines
+    assert lines.get("PEN25", 0) > 0, lines  # the slanted lines
 print("the outside reader agrees with the page's band drawers")

@@ -1,0 +1,33 @@
+#pragma once
+// What the procedural band drawers offer beyond the band registry: the drawer that no band type
+// reaches (timbering), the manhole-information macro, and the interval-length placeholder.
+#include <cstdint>
+#include <string>
+
+class CDrawbeltdat;
+class CObjectManager;
+class CProfileDrawPage;
+
+namespace dw::drawing {
+
+// The timbering band: the name of the timbering kind over each interval between the timbering
+// band texts of the spans ("dbttype" 3 or 13), the interval's length put into the name where it
+// holds "[M:DLTXSECTIONLENG]". Non-zero when drawn. No band type dispatches to it.
+int DrawBeltTimber(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+
+// The manhole-information template expanded for a node: "[M:MHOLENO]", "[M:MHNAME]",
+// "[M:MHCODE]", "[M:MHMAKER]", "[M:STATIONNO]" and "[M:NCOMMENT]" (in any case) take the node's
+// values and its catalogue entry's; any other bracketed word is copied in upper case; a "["
+// without a closing "]" copies the rest of the template as it stands. 0, with `text` empty, when
+// the node does not exist.
+int GetMholeInfoMacro(const CObjectManager* store, int32_t nodeId, const std::wstring& templ, std::wstring& text);
+
+// The span-information template resolved for a span of the page's store ("[M:SCOMMENT]",
+// "[M:SECNAME]", "[M:SECTEXT]", "[M:SECSIZE]"): 1 when resolved, 0 with `text` empty otherwise.
+int GetSpanInfoMacro(const CProfileDrawPage& page, int32_t spanId, const std::wstring& templ, std::wstring& text);
+
+// The first "[M:DLTXSECTIONLENG]" of a text replaced by the length (metres) rounded to the digits
+// by the mode; later ones and a text without one stay as they are.
+std::wstring ReplaceSectionLength(const std::wstring& text, double length, int digits, int mode);
+
+}  // namespace dw::drawing

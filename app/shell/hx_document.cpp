@@ -1,5 +1,8 @@
 #include "app/shell/hx_document.h"
 
+#include <limits>
+#include <random>
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 
@@ -23,6 +26,14 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CHxDoc, wxDocument);
 
 namespace {
+
+// A number drawn afresh for each open project, never 0: two projects open at once, in one
+// process or two, practically never share it.
+int32_t NewDocumentTag() {
+  std::random_device source;
+  std::uniform_int_distribution<int32_t> draw(1, std::numeric_limits<int32_t>::max());
+  return draw(source);
+}
 
 // The commands this document answers until the application's own commands take them over.
 constexpr int32_t kCommandOpen = 32833;
@@ -212,7 +223,8 @@ CHxDoc::CHxDoc()
       m_window(std::make_unique<CWindow>(*this)),
       m_newDocument(std::make_unique<CNewDocumentPort>(*this)),
       m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
-      m_frameDocument(std::make_unique<CFrameDocument>(*this)) {
+      m_frameDocument(std::make_unique<CFrameDocument>(*this)),
+      m_tag(NewDocumentTag()) {
   m_core->SetNewDocumentPort(m_newDocument.get());
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
@@ -220,6 +232,19 @@ CHxDoc::CHxDoc()
     m_boundFrame = frame;
   }
 }
+
+int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }
+
+std::size_t CHxDoc::GetViewRouteCount(int32_t webId) const {
+  IdList ids;
+  return m_core && m_core->GetObjectManager() && m_core->GetRouteIdList(webId, ids) ? ids.size() : 0;
+}
+
+long CHxDoc::GetViewWebIdOfObject(long id) const {
+  return m_core && m_core->GetObjectManager() ? m_core->GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
+}
+
+const dw::shell::CHxSettings* CHxDoc::GetViewSettings() const { return &DocumentProgramSettings(); }
 
 CHxDoc::~CHxDoc() {
   if (m_boundFrame && GetMainFrame() == m_boundFrame) m_boundFrame->Unbind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);

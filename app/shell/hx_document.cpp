@@ -16,8 +16,10 @@
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
+#include "app/shell/model/change_notify.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_message.h"
+#include "app/shell/views/hx_base_view.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
 #include "widgets/app/sdmv_template.h"
@@ -172,6 +174,29 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   int32_t m_copySource = 0;
 };
 
+// The core's change notices to the views and the main frame: every data view but the sender
+// gets the object-change hint, and the main frame and its panes hear the change. The core's
+// private frame messages have no receiver here and go nowhere, as without views.
+class CHxDoc::CViews : public dw::doc::IDocViews {
+ public:
+  explicit CViews(CHxDoc& owner) : m_owner(owner) {}
+  void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
+    wxView* from = nullptr;
+    for (wxView* view : m_owner.GetViewsVector()) {
+      if (static_cast<const void*>(view) == sender) from = view;
+    }
+    CHxViewHint change(hint.Code(), object);
+    m_owner.UpdateAllViews(from, &change);
+  }
+  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) override {
+    dw::shell::NotifyObjectChange(sender, flags, record, extra);
+  }
+  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+
+ private:
+  CHxDoc& m_owner;
+};
+
 // What new project, new web and the save of a never-saved project take from the program: the
 // New Project dialog's choices, the project defaults file, the New Web dialog and Save As.
 class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
@@ -226,6 +251,8 @@ CHxDoc::CHxDoc()
       m_frameDocument(std::make_unique<CFrameDocument>(*this)),
       m_tag(NewDocumentTag()) {
   m_core->SetNewDocumentPort(m_newDocument.get());
+  m_views = std::make_unique<CViews>(*this);
+  m_core->SetViewPorts(m_views.get(), nullptr);
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
@@ -236,7 +263,7 @@ CHxDoc::CHxDoc()
 int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }
 
 std::size_t CHxDoc::GetViewRouteCount(int32_t webId) const {
-  IdList ids;
+  dw::IdList ids;
   return m_core && m_core->GetObjectManager() && m_core->GetRouteIdList(webId, ids) ? ids.size() : 0;
 }
 

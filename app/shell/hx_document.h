@@ -65,6 +65,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   class CWindow;
   class CSettings;
   class CFrameDocument;
+  class CViews;
   class CNewDocumentPort;
   friend class CWindow;
 
@@ -76,6 +77,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   std::unique_ptr<CNewDocumentPort> m_newDocument;
   std::unique_ptr<dw::doc::CHxDoc> m_core;
   std::unique_ptr<CFrameDocument> m_frameDocument;
+  std::unique_ptr<CViews> m_views;
   wxEvtHandler* m_boundFrame = nullptr;
   // Results of auto-save runs on their way from the worker to the interface thread.
   std::mutex m_resultsMutex;

@@ -16,7 +16,6 @@
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
-#include "app/shell/model/change_notify.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_message.h"
 #include "app/shell/views/hx_base_view.h"
@@ -174,9 +173,9 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   int32_t m_copySource = 0;
 };
 
-// The core's change notices to the views and the main frame: every data view but the sender
-// gets the object-change hint, and the main frame and its panes hear the change. The core's
-// private frame messages have no receiver here and go nowhere, as without views.
+// The core's change notices to the data views: every view but the sender gets the
+// object-change hint. The main frame's channels (its change notices and private messages)
+// stay as they were without views: the frame does not take them from the document yet.
 class CHxDoc::CViews : public dw::doc::IDocViews {
  public:
   explicit CViews(CHxDoc& owner) : m_owner(owner) {}
@@ -188,9 +187,7 @@ class CHxDoc::CViews : public dw::doc::IDocViews {
     CHxViewHint change(hint.Code(), object);
     m_owner.UpdateAllViews(from, &change);
   }
-  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) override {
-    dw::shell::NotifyObjectChange(sender, flags, record, extra);
-  }
+  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
   int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
 
  private:
@@ -258,6 +255,17 @@ CHxDoc::CHxDoc()
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
     m_boundFrame = frame;
   }
+}
+
+bool CHxDoc::DeleteAllViews() {
+  const bool hadViews = !GetViewsVector().empty();
+  // Without views the toolkit deletes the document itself.
+  if (!wxDocument::DeleteAllViews()) return false;
+  if (hadViews) {
+    wxDocManager* manager = GetDocumentManager();
+    if (manager && manager->GetDocuments().Member(this)) delete this;
+  }
+  return true;
 }
 
 int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }

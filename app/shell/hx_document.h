@@ -50,8 +50,10 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
 
   // The end of an auto-save run, on the user-interface thread.
   void OnAutoSaveDone();
-  // The project stays open when its last data window closes.
+  // The project stays open when its last data window closes; closing the project deletes it
+  // once its windows are gone, as the toolkit does on the last window otherwise.
   void OnChangedViewList() override {}
+  bool DeleteAllViews() override;
 
   // dw::IHxViewDocument: what the data views ask of the project.
   int32_t GetViewCurrentWebId() const override;

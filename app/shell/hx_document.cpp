@@ -4,6 +4,7 @@
 #include <random>
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 
 #include "app/dialogs/wx/project_dialogs.h"
@@ -18,6 +19,7 @@
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_message.h"
+#include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
@@ -258,6 +260,20 @@ CHxDoc::CHxDoc()
 }
 
 bool CHxDoc::DeleteAllViews() {
+  // The windows of the views close first; a data window takes its view with it, another
+  // window lets go of its view, which the toolkit deletes below.
+  for (wxView* view : GetViewsVector()) {
+    auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
+    if (!frame) continue;
+    if (!dynamic_cast<CHxBaseChildFrame*>(frame)) {
+      view->SetFrame(nullptr);
+      frame->DetachView();
+    }
+    auto* tabs = dynamic_cast<wxAuiNotebook*>(frame->GetParent());
+    const int index = tabs ? tabs->GetPageIndex(frame) : wxNOT_FOUND;
+    if (index != wxNOT_FOUND) tabs->DeletePage(static_cast<size_t>(index));
+    else frame->Destroy();
+  }
   const bool hadViews = !GetViewsVector().empty();
   // Without views the toolkit deletes the document itself.
   if (!wxDocument::DeleteAllViews()) return false;

@@ -7,8 +7,6 @@
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHxView, CHxBaseView);
-
 namespace {
 
 // The main frame's ribbon for the context rules.
@@ -62,6 +60,11 @@ const dw::shell::CHxSettings* ViewSettingsOf(const CHxBaseView& view) {
 }
 
 }  // namespace
+
+CHxBaseView::~CHxBaseView() {
+  // A view deleted before its window leaves the window without it (its owner closes it).
+  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()); frame && frame->GetActiveView() == this) frame->DetachView();
+}
 
 int CHxBaseView::GetGridSettingsId(int) const { return m_gridSettingsId; }
 

@@ -29,6 +29,9 @@ class CHxViewHint : public wxObject {
 
 class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
  public:
+  // A view deleted before its window leaves no window pointing at it.
+  ~CHxBaseView() override;
+
   // The id under which a sheet's layout is stored; 0 when it is not stored. The base gives
   // its one id for every sheet; views with a column table per sheet give one per sheet.
   virtual int GetGridSettingsId(int sheet) const;
@@ -71,10 +74,9 @@ class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
   bool m_initialUpdateDone = false;
 };
 
-// The plain data view: it shows the document's current web.
+// The plain data view: it shows the document's current web. Not registered by class name
+// yet: the program's template would then open an empty window of it with every project.
 class CHxView : public CHxBaseView {
-  wxDECLARE_DYNAMIC_CLASS(CHxView);
-
  public:
   void OnInitialUpdate() override;
 };

@@ -12,7 +12,7 @@
 #include "entities/base/hx_object.h"
 #include "platform/grid/ug_window.h"
 
-wxIMPLEMENT_ABSTRACT_CLASS(CHxGridView, CHxView);
+wxIMPLEMENT_ABSTRACT_CLASS(CHxGridView, wxView);
 
 CHxGridView::CHxGridView(uint32_t titleId) : m_titleId(titleId) {
   Bind(wxEVT_MENU, &CHxGridView::OnCommand, this);

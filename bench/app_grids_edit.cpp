@@ -85,7 +85,7 @@ void BM_AutoFitColumns(benchmark::State& state) {
   EditBenchFixture f(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(f.grid.AutoFitColumns());
 }
-BENCHMARK(BM_AutoFitColumns)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoFitColumns)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutSaveLoad(benchmark::State& state) {
   const auto home = std::filesystem::temp_directory_path() / ("dw-bench-grid-layout-" + std::to_string(::getpid()));

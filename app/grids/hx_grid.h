@@ -253,11 +253,11 @@ class CHxGrid : public CUGCtrl {
   std::string EncodeIdBlock(const std::vector<std::int32_t>& ids) const;
   void OnEditCopy();
   bool CopySelectionToClipboard();
-  void OnEditCut();
-  void OnUpdateEditCut(HxCmdState* state);
+  virtual void OnEditCut();
+  virtual void OnUpdateEditCut(HxCmdState* state);
   void OnEditPaste();
   bool PasteFromClipboard();
-  void OnUpdateEditPaste(HxCmdState* state) { state->Enable(true); }
+  virtual void OnUpdateEditPaste(HxCmdState* state) { state->Enable(true); }
   void OnUpdateEditCopy(HxCmdState*) {}
   void OnUpdateAddRow(HxCmdState*) {}
   void OnUpdateEditReplace(HxCmdState* state) { state->Enable(true); }
@@ -267,7 +267,7 @@ class CHxGrid : public CUGCtrl {
   void SetCellValueAt(int col, long row, int kind, const std::wstring& text, long integer, double real);
   void PasteTextBlock(const std::vector<std::wstring>& lines);
   void OnEditClear();
-  void OnUpdateEditClear(HxCmdState* state);
+  virtual void OnUpdateEditClear(HxCmdState* state);
   void OnInsertRow(bool atCursor);
   void OnUpdateInsertRow(HxCmdState* state);
   void OnDeleteRow() { DeleteSelectedRows(); }
@@ -279,7 +279,7 @@ class CHxGrid : public CUGCtrl {
   void OnLineMove(int kind);
   void OnUpdateLineMove(HxCmdState* state, int commandId);
   void OnLockFrame();
-  void OnUpdateLockFrame(HxCmdState* state);
+  virtual void OnUpdateLockFrame(HxCmdState* state);
   bool IsFrameLocked() const { return m_frameLocked; }
   virtual void OnSelectRow();
   void OnSelectColumn();
@@ -288,10 +288,11 @@ class CHxGrid : public CUGCtrl {
   void OnUpdateMoveCursorDown(HxCmdState* state);
   int GetEnterDirection() const { return m_editor.GetCursorDir(); }
   virtual void OnFix() {}
-  void OnUpdateFix(HxCmdState* state) { state->Enable(true); }
+  virtual void OnUpdateFix(HxCmdState* state) { state->Enable(true); }
   virtual void Refresh() {}
   void OnEditFind();
   void OnFindCurrentColumn();
+  virtual void OnUpdateFindCurrentColumn(HxCmdState* state) { state->Enable(GetNumberRows() > 0); }
 
   // ---- Find and replace (hx_grid_find.cpp). Replace opens the modeless replace dialog once
   // (owner: the window that gets its messages, null the grid's own); its buttons arrive as

@@ -627,7 +627,7 @@ bool CHxGrid::RouteCommand(int id, HxCmdState* state) {
     case kHxCmdSelectRow: if (!update) OnSelectRow(); return true;
     case kHxCmdSelectAll: if (!update) OnSelectAll(); return true;
     case kHxCmdFindCurrentColumn:
-      update ? state->Enable(GetNumberRows() > 0) : OnFindCurrentColumn();
+      update ? OnUpdateFindCurrentColumn(state) : OnFindCurrentColumn();
       return true;
     case kHxCmdFindAllColumns: if (!update) OnEditFind(); return true;
     case kHxCmdReplace: if (!update) OnEditReplace(nullptr); return true;

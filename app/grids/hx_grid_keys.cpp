@@ -148,31 +148,41 @@ std::pair<int, int> CHxGrid::MeasureCellText(const std::wstring& text, int margi
   return {size.first + 2 * margin.first, size.second + 2 * margin.second};
 }
 
+// One pass over the cells row by row (a row's cells are kept together, so a column-by-column
+// walk would fetch every row once per column), each text read where it is kept and copied only
+// when it has blanks to trim; the window is redrawn once at the end, not per row.
 int CHxGrid::AutoFitColumns() {
-  if (GetNumberCols() == 0) return 0;
+  const int cols = GetNumberCols();
+  if (cols == 0) return 0;
+  const bool painting = GetPaintMode();
+  SetPaintMode(false);
   int tallestHeading = 0, tallestData = 0;
-  auto trimmed = [](const std::wstring& t) {
-    const auto a = t.find_first_not_of(L" \t");
-    return a == std::wstring::npos ? std::wstring() : t.substr(a, t.find_last_not_of(L" \t") - a + 1);
+  std::vector<int> widths(static_cast<std::size_t>(cols), 0);
+  auto measure = [this](const std::wstring* raw, int* widest, int* tallest) {
+    if (!raw) return;
+    const auto first = raw->find_first_not_of(L" \t");
+    if (first == std::wstring::npos) return;
+    const auto last = raw->find_last_not_of(L" \t");
+    const auto size = first == 0 && last + 1 == raw->size() ? MeasureCellText(*raw, 3)
+                                                            : MeasureCellText(raw->substr(first, last - first + 1), 3);
+    *widest = std::max(*widest, size.first);
+    if (tallest) *tallest = std::max(*tallest, size.second);
   };
-  for (int c = 0; c < GetNumberCols(); ++c) {
-    int widest = 0;
-    auto measure = [&](const std::wstring& raw, int* tallest) {
-      const std::wstring t = trimmed(raw);
-      if (t.empty()) return;
-      const auto size = MeasureCellText(t, 3);
-      widest = std::max(widest, size.first);
-      if (tallest) *tallest = std::max(*tallest, size.second);
-    };
-    for (int r = -GetTH_NumberRows(); r < 0; ++r) measure(QuickGetText(c, r), &tallestHeading);
-    for (long r = 0; r < GetNumberRows(); ++r) measure(QuickGetText(c, r), &tallestData);
+  for (int r = -GetTH_NumberRows(); r < 0; ++r)
+    for (int c = 0; c < cols; ++c) measure(PeekText(c, r), &widths[c], &tallestHeading);
+  for (long r = 0; r < GetNumberRows(); ++r)
+    for (int c = 0; c < cols; ++c) measure(PeekText(c, r), &widths[c], &tallestData);
+  for (int c = 0; c < cols; ++c) {
+    int widest = widths[c];
     CUGCell def;
     GetColDefault(c, &def);
     const int type = BaseCellType(def.GetCellType());
     if (type == UGCT_DROPLIST) {
       const std::wstring& label = def.GetLabelText();
-      for (std::size_t start = 0, end; (end = label.find(L'\n', start)) != std::wstring::npos; start = end + 1)
-        measure(label.substr(start, end - start), nullptr);
+      for (std::size_t start = 0, end; (end = label.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+        const std::wstring entry = label.substr(start, end - start);
+        measure(&entry, &widest, nullptr);
+      }
     }
     if (GetColWidth(c) < widest) {
       if (type == UGCT_DROPLIST || type == UGCT_CHECKBOX || type == UGCT_BUTTON2 || type == UGCT_INTEGER_EDIT)
@@ -192,6 +202,7 @@ int CHxGrid::AutoFitColumns() {
   for (long r = 0; r < GetNumberRows(); ++r)
     if (GetRowHeight(r) < height) SetRowHeight(r, height);
   SetDefRowHeight(height);
+  SetPaintMode(painting);
   return height;
 }
 

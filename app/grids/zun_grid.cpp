@@ -90,13 +90,6 @@ void ZunSetupDefault(CZunGrid& grid, _COLATTRIBUTE& column, int col, const std::
   grid.SetColDefault(col, &cell);
 }
 
-// Gives the element a text when it differs from the one it shows; true when a ribbon button's
-// text changed.
-bool ZunSetCommandText(shell::CmdUIElement* ui, const std::wstring& text) {
-  if (ui->text == text) return false;
-  ui->text = text;
-  return ui->kind == shell::CmdUIElement::Ribbon;
-}
 
 std::wstring ZunFormat(std::wstring text, const std::wstring& arg) {
   const auto mark = text.find(L"%1");
@@ -360,58 +353,66 @@ CZunGridX::FixState CZunGridX::OnUpdateEditFix() {
   return state;
 }
 
-bool CZunGridX::OnUpdateEditFix(shell::CmdUIElement* ui) {
-  const FixState state = OnUpdateEditFix();
-  ui->disabled = !state.enabled;
-  ui->checked = state.checked;
-  if (state.subject.empty()) return false;  // no object in the row: the text stays
-  const bool ribbon = ui->kind == shell::CmdUIElement::Ribbon;
-  const int id = ribbon ? (state.fix ? kZunFixRibbonId : kZunUnfixRibbonId) : (state.fix ? kZunFixMenuId : kZunUnfixMenuId);
-  return ZunSetCommandText(ui, ZunFormat(LookupText(id), state.subject));
+void CZunGridX::OnUpdateFix(HxCmdState* state) {
+  const FixState fix = OnUpdateEditFix();
+  state->Enable(fix.enabled);
+  state->SetCheck(fix.checked);
+  if (fix.subject.empty()) return;  // no object in the row: the text stays
+  const bool ribbon = state->kind == 3;
+  const int id = ribbon ? (fix.fix ? kZunFixRibbonId : kZunUnfixRibbonId) : (fix.fix ? kZunFixMenuId : kZunUnfixMenuId);
+  state->SetText(ZunFormat(LookupText(id), fix.subject));
 }
 
-void CZunGridX::OnUpdateEditCut(shell::CmdUIElement* ui) {
-  ui->disabled = !(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && IsCellEditableAt(GetCurrentCol(), GetCurrentRow()));
+void CZunGridX::OnUpdateEditClear(HxCmdState* state) {
+  if (RowHasObject(GetCurrentRow())) CHxGrid::OnUpdateEditClear(state);
+  else state->Enable(false);
 }
 
-void CZunGridX::OnUpdateEditPaste(shell::CmdUIElement* ui) {
-  ui->disabled = false;
+void CZunGridX::OnEditCut() {
+  OnEditCopy();
+  OnEditClear();
+}
+
+void CZunGridX::OnUpdateEditCut(HxCmdState* state) {
+  state->Enable(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && IsCellEditableAt(GetCurrentCol(), GetCurrentRow()));
+}
+
+void CZunGridX::OnUpdateEditPaste(HxCmdState* state) {
+  state->Enable(true);
   const std::vector<std::int32_t> words = GetClipboardIds();
   if (words.size() < 2) return;  // no object ids: text pastes
   if (!IsEditable() || !m_host) {
-    ui->disabled = true;
+    state->Enable(false);
     return;
   }
   for (std::size_t i = 1; i < words.size(); ++i) {
     const long web = m_host->GetWebIdOfObject(words[i]);
     if (web == -1) {
       GetClipboard()->Clear();
-      ui->disabled = true;
+      state->Enable(false);
       return;
     }
     if (web != 0 && web != m_host->GetCurrentWebId()) {
-      ui->disabled = true;
+      state->Enable(false);
       return;
     }
   }
 }
 
-bool CZunGridX::OnUpdateLockFrame(shell::CmdUIElement* ui) {
+void CZunGridX::OnUpdateLockFrame(HxCmdState* state) {
   const bool locked = IsFrameLocked();
-  ui->checked = locked;
+  state->SetCheck(locked);
   int col = 0;
   long row = 0;
   EnumFirstSelected(&col, &row);
-  ui->disabled = !(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && !(col == 0 && row == 0));
-  const bool menu = ui->kind == shell::CmdUIElement::MenuItem;
+  state->Enable(RowHasObject(GetCurrentRow()) && !IsHighlightRow() && !(col == 0 && row == 0));
+  const bool menu = state->kind == 1;
   const int id = menu ? (locked ? kZunUnlockFrameMenuId : kZunLockFrameMenuId)
                       : (locked ? kZunUnlockFrameBarId : kZunLockFrameBarId);
-  return ZunSetCommandText(ui, LookupText(id));
+  state->SetText(LookupText(id));
 }
 
-void CZunGridX::OnUpdateFindCurrentColumn(shell::CmdUIElement* ui) {
-  if (RowHasObject(GetCurrentRow())) ui->disabled = false;
-}
+void CZunGridX::OnUpdateFindCurrentColumn(HxCmdState* state) { state->Enable(RowHasObject(GetCurrentRow())); }
 
 void CZunGridX::OnSelectRow() {
   ClearSelections();

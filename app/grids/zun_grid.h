@@ -117,20 +117,25 @@ class CZunGridX : public CZunGrid {
   FixState OnUpdateEditFix();
   // The same state on the element that shows the command: disabled unless a fixable cell is
   // selected, checked when it unfixes, its text "Fixing/Unfixing %1" on menus and toolbars or
-  // "Fix/Unfix %1" on the ribbon, replaced only when it differs. True when a ribbon button's
-  // text changed, so that the ribbon lays itself out again.
-  bool OnUpdateEditFix(shell::CmdUIElement* ui);
+  // "Fix/Unfix %1" on the ribbon, replaced only when it differs (a ribbon button's new text
+  // asks for a relayout). F10 and the Fix command arrive as the base's OnFix.
+  void OnUpdateFix(HxCmdState* state) override;
   void OnEditFix();
+  void OnFix() override { OnEditFix(); }
+  // Refresh (32905) of a view grid: the orders renumbered and every cell shown again.
+  void Refresh() override { OnRefresh(); }
 
-  // States of the edit commands in a view grid: only rows that carry an object are cut, framed
-  // or searched. Paste is refused while the clipboard's object ids name an object the document
-  // no longer has (the clipboard is then emptied) or one of another web; plain text pastes.
-  // Lock Window Frame's text also tells whether the frame is locked (true: a ribbon button's
-  // text changed).
-  virtual void OnUpdateEditCut(shell::CmdUIElement* ui);
-  virtual void OnUpdateEditPaste(shell::CmdUIElement* ui);
-  virtual bool OnUpdateLockFrame(shell::CmdUIElement* ui);
-  virtual void OnUpdateFindCurrentColumn(shell::CmdUIElement* ui);
+  // States of the edit commands in a view grid: only rows that carry an object are cleared,
+  // cut, framed or searched. Paste is refused while the clipboard's object ids name an object
+  // the document no longer has (the clipboard is then emptied) or one of another web; plain
+  // text pastes. Lock Window Frame's text also tells whether the frame is locked.
+  void OnUpdateEditClear(HxCmdState* state) override;
+  void OnUpdateEditCut(HxCmdState* state) override;
+  void OnUpdateEditPaste(HxCmdState* state) override;
+  void OnUpdateLockFrame(HxCmdState* state) override;
+  void OnUpdateFindCurrentColumn(HxCmdState* state) override;
+  // Cut in a view grid copies, then clears the selection (no editor opens).
+  void OnEditCut() override;
   void OnSelectRow() override;
 
   // The grid base's hooks under the layer's names.

@@ -1,6 +1,10 @@
 #include "app/shell/hx_document.h"
 
+#include <limits>
+#include <random>
+
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 
 #include "app/dialogs/wx/project_dialogs.h"
@@ -15,6 +19,8 @@
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_message.h"
+#include "app/shell/views/hx_base_child_frame.h"
+#include "app/shell/views/hx_base_view.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
 #include "widgets/app/sdmv_template.h"
@@ -23,6 +29,14 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CHxDoc, wxDocument);
 
 namespace {
+
+// A number drawn afresh for each open project, never 0: two projects open at once, in one
+// process or two, practically never share it.
+int32_t NewDocumentTag() {
+  std::random_device source;
+  std::uniform_int_distribution<int32_t> draw(1, std::numeric_limits<int32_t>::max());
+  return draw(source);
+}
 
 // The commands this document answers until the application's own commands take them over.
 constexpr int32_t kCommandOpen = 32833;
@@ -161,6 +175,27 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   int32_t m_copySource = 0;
 };
 
+// The core's change notices to the data views: every view but the sender gets the
+// object-change hint. The main frame's channels (its change notices and private messages)
+// stay as they were without views: the frame does not take them from the document yet.
+class CHxDoc::CViews : public dw::doc::IDocViews {
+ public:
+  explicit CViews(CHxDoc& owner) : m_owner(owner) {}
+  void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
+    wxView* from = nullptr;
+    for (wxView* view : m_owner.GetViewsVector()) {
+      if (static_cast<const void*>(view) == sender) from = view;
+    }
+    CHxViewHint change(hint.Code(), object);
+    m_owner.UpdateAllViews(from, &change);
+  }
+  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
+  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+
+ private:
+  CHxDoc& m_owner;
+};
+
 // What new project, new web and the save of a never-saved project take from the program: the
 // New Project dialog's choices, the project defaults file, the New Web dialog and Save As.
 class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
@@ -212,14 +247,55 @@ CHxDoc::CHxDoc()
       m_window(std::make_unique<CWindow>(*this)),
       m_newDocument(std::make_unique<CNewDocumentPort>(*this)),
       m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
-      m_frameDocument(std::make_unique<CFrameDocument>(*this)) {
+      m_frameDocument(std::make_unique<CFrameDocument>(*this)),
+      m_tag(NewDocumentTag()) {
   m_core->SetNewDocumentPort(m_newDocument.get());
+  m_views = std::make_unique<CViews>(*this);
+  m_core->SetViewPorts(m_views.get(), nullptr);
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
     m_boundFrame = frame;
   }
 }
+
+bool CHxDoc::DeleteAllViews() {
+  // The windows of the views close first; a data window takes its view with it, another
+  // window lets go of its view, which the toolkit deletes below.
+  for (wxView* view : GetViewsVector()) {
+    auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
+    if (!frame) continue;
+    if (!dynamic_cast<CHxBaseChildFrame*>(frame)) {
+      view->SetFrame(nullptr);
+      frame->DetachView();
+    }
+    auto* tabs = dynamic_cast<wxAuiNotebook*>(frame->GetParent());
+    const int index = tabs ? tabs->GetPageIndex(frame) : wxNOT_FOUND;
+    if (index != wxNOT_FOUND) tabs->DeletePage(static_cast<size_t>(index));
+    else frame->Destroy();
+  }
+  const bool hadViews = !GetViewsVector().empty();
+  // Without views the toolkit deletes the document itself.
+  if (!wxDocument::DeleteAllViews()) return false;
+  if (hadViews) {
+    wxDocManager* manager = GetDocumentManager();
+    if (manager && manager->GetDocuments().Member(this)) delete this;
+  }
+  return true;
+}
+
+int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }
+
+std::size_t CHxDoc::GetViewRouteCount(int32_t webId) const {
+  dw::IdList ids;
+  return m_core && m_core->GetObjectManager() && m_core->GetRouteIdList(webId, ids) ? ids.size() : 0;
+}
+
+long CHxDoc::GetViewWebIdOfObject(long id) const {
+  return m_core && m_core->GetObjectManager() ? m_core->GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
+}
+
+const dw::shell::CHxSettings* CHxDoc::GetViewSettings() const { return &DocumentProgramSettings(); }
 
 CHxDoc::~CHxDoc() {
   if (m_boundFrame && GetMainFrame() == m_boundFrame) m_boundFrame->Unbind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);

@@ -13,6 +13,7 @@
 #include <wx/docview.h>
 
 #include "app/document/hx_doc.h"
+#include "app/grids/grid_view_rules.h"
 
 class wxEvtHandler;
 class wxWindow;
@@ -25,7 +26,7 @@ class CObDefaultProject;
 class IDocumentPort;
 }
 
-class CHxDoc : public wxDocument {
+class CHxDoc : public wxDocument, public dw::IHxViewDocument {
  public:
   CHxDoc();
   ~CHxDoc() override;
@@ -49,11 +50,24 @@ class CHxDoc : public wxDocument {
 
   // The end of an auto-save run, on the user-interface thread.
   void OnAutoSaveDone();
+  // The project stays open when its last data window closes; closing the project deletes it
+  // once its windows are gone, as the toolkit does on the last window otherwise.
+  void OnChangedViewList() override {}
+  bool DeleteAllViews() override;
+
+  // dw::IHxViewDocument: what the data views ask of the project.
+  int32_t GetViewCurrentWebId() const override;
+  std::size_t GetViewRouteCount(int32_t webId) const override;
+  long GetViewWebIdOfObject(long id) const override;
+  int32_t GetViewDocumentTag() const override { return m_tag; }
+  const dw::shell::CHxSettings* GetViewSettings() const override;
+  void SetViewModified() override { Modify(true); }
 
  private:
   class CWindow;
   class CSettings;
   class CFrameDocument;
+  class CViews;
   class CNewDocumentPort;
   friend class CWindow;
 
@@ -65,10 +79,14 @@ class CHxDoc : public wxDocument {
   std::unique_ptr<CNewDocumentPort> m_newDocument;
   std::unique_ptr<dw::doc::CHxDoc> m_core;
   std::unique_ptr<CFrameDocument> m_frameDocument;
+  std::unique_ptr<CViews> m_views;
   wxEvtHandler* m_boundFrame = nullptr;
   // Results of auto-save runs on their way from the worker to the interface thread.
   std::mutex m_resultsMutex;
   std::deque<dw::doc::CAutoSaveResult> m_results;
+  // Tells this open project from any other (of this or another process) in the grids'
+  // clipboard blocks of object ids.
+  int32_t m_tag;
 
   wxDECLARE_DYNAMIC_CLASS(CHxDoc);
 };

@@ -1,10 +1,80 @@
 #include "app/dialogs/wx/dlg_cm_resize.h"
 
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
 CDlgCmResize::CDlgCmResize(uint32_t templateId, wxWindow* parent, const wxString& title)
     : CCmdUIDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_templateId(templateId) {
   Bind(wxEVT_SIZE, &CDlgCmResize::OnSize, this);
+  Bind(wxEVT_PAINT, &CDlgCmResize::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CDlgCmResize::OnMouse, this);
+  Bind(wxEVT_LEFT_UP, &CDlgCmResize::OnMouse, this);
+  Bind(wxEVT_MOTION, &CDlgCmResize::OnMouse, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDlgCmResize::OnCaptureLost, this);
+  // The application's icon is the main window's.
+  if (auto* main = wxTheApp ? dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow()) : nullptr) {
+    if (main != this && !main->GetIcons().IsEmpty()) SetIcons(main->GetIcons());
+  }
 }
+
+wxRect CDlgCmResize::GetGripBox() const {
+  if (!m_resizable) return {};
+  const wxSize client = GetClientSize();
+  const int width = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  const int height = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
+  return {client.x - width, client.y - height, width, height};
+}
+
+void CDlgCmResize::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxRect box = GetGripBox();
+  if (box.IsEmpty()) return;
+  // Three pairs of diagonal ridges, light above dark, as a size grip is drawn.
+  const wxPen light(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+  const wxPen dark(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+  const int right = box.GetRight(), bottom = box.GetBottom();
+  const int span = std::min(box.width, box.height);
+  for (int step = span / 4; step < span; step += span / 4 > 0 ? span / 4 : 1) {
+    dc.SetPen(dark);
+    dc.DrawLine(right - step, bottom, right, bottom - step);
+    dc.SetPen(light);
+    dc.DrawLine(right - step + 1, bottom, right, bottom - step + 1);
+  }
+}
+
+// The grip is the bottom-right sizing border: a drag there sizes the dialog, never below its
+// first size nor past a locked width or height.
+void CDlgCmResize::OnMouse(wxMouseEvent& event) {
+  event.Skip();
+  const wxPoint at = event.GetPosition();
+  const bool onGrip = GetGripBox().Contains(at);
+  if (event.LeftDown() && onGrip) {
+    m_gripDrag = true;
+    m_dragStart = ClientToScreen(at);
+    m_dragSize = GetSize();
+    if (!HasCapture()) CaptureMouse();
+    return;
+  }
+  if (m_gripDrag && (event.Dragging() || event.Moving() || event.LeftUp())) {
+    const wxPoint moved = ClientToScreen(at) - m_dragStart;
+    int width = m_dragSize.x + moved.x, height = m_dragSize.y + moved.y;
+    if (!m_minimum.IsEmpty()) dw::ClampDialogSize(m_minimum.width, m_minimum.height, m_lockFlags, &width, &height);
+    SetSize(width, height);
+    if (event.LeftUp()) {
+      m_gripDrag = false;
+      if (HasCapture()) ReleaseMouse();
+    }
+    return;
+  }
+  SetCursor(onGrip && m_resizable ? wxCursor(wxCURSOR_SIZENWSE) : wxNullCursor);
+}
+
+void CDlgCmResize::OnCaptureLost(wxMouseCaptureLostEvent&) { m_gripDrag = false; }
 
 void CDlgCmResize::AddResizeControl(int group, int index, int controlId, uint32_t flags) {
   m_resizer.AddControl(group, index, controlId, flags);
@@ -44,7 +114,7 @@ void CDlgCmResize::OnSize(wxSizeEvent& event) {
     if (wxWindow* control = FindWindow(id)) control->SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
   });
   m_placement = GetRect();
-  Refresh();
+  Refresh();  // the grip moves with the corner
 }
 
 bool CDlgCmResize::Destroy() {

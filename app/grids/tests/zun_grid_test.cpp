@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "app/grids/grid_key_codes.h"
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "platform/grid/tests/fake_view.h"
@@ -253,7 +254,6 @@ std::wstring ZunCommandText(int id) {
 }
 
 TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
-  using Kind = dw::shell::CmdUIElement::Kind;
   struct Case {
     const char* what;
     int col1;
@@ -261,17 +261,17 @@ TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
     int col2;
     long row2;  // col2 < 0: no selection, the current cell (col1, row1) alone
     bool firstFixed;
-    Kind kind;
+    int kind;  // 1 menu, 2 toolbar, 3 ribbon
     std::wstring shown, text;
     bool disabled, checked, relayout;
   } cases[] = {
-      {"a cell of a column that can't be fixed", 3, 1, -1, 0, false, Kind::MenuItem, L"", L"Fixing Cell\tF10", true,
+      {"a cell of a column that can't be fixed", 3, 1, -1, 0, false, 1, L"", L"Fixing Cell\tF10", true,
        false, false},
-      {"a fixable cell", 2, 1, -1, 0, false, Kind::MenuItem, L"", L"Fixing No\tF10", false, false, false},
-      {"a fixed cell on the ribbon", 2, 1, -1, 0, true, Kind::Ribbon, L"", L"Unfix No", false, true, true},
-      {"a block on the ribbon", 1, 0, 3, 2, false, Kind::Ribbon, L"", L"Fix Cell", false, false, true},
-      {"the ribbon already shows it", 1, 0, 3, 2, false, Kind::Ribbon, L"Fix Cell", L"Fix Cell", false, false, false},
-      {"a toolbar", 2, 1, -1, 0, false, Kind::ToolbarButton, L"", L"Fixing No\tF10", false, false, false},
+      {"a fixable cell", 2, 1, -1, 0, false, 1, L"", L"Fixing No\tF10", false, false, false},
+      {"a fixed cell on the ribbon", 2, 1, -1, 0, true, 3, L"", L"Unfix No", false, true, true},
+      {"a block on the ribbon", 1, 0, 3, 2, false, 3, L"", L"Fix Cell", false, false, true},
+      {"the ribbon already shows it", 1, 0, 3, 2, false, 3, L"Fix Cell", L"Fix Cell", false, false, false},
+      {"a toolbar", 2, 1, -1, 0, false, 2, L"", L"Fixing No\tF10", false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,12 +284,13 @@ TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
     if (c.firstFixed) grid.fixed.insert({c.row1, c.col1});
     grid.GotoCell(c.col1, c.row1);
     if (c.col2 >= 0) grid.SelectRange(c.col1, c.row1, c.col2, c.row2);
-    dw::shell::CmdUIElement ui;
+    dw::HxCmdState ui;
     ui.kind = c.kind;
     ui.text = c.shown;
-    EXPECT_EQ(grid.OnUpdateEditFix(&ui), c.relayout);
+    ASSERT_TRUE(grid.RouteCommand(dw::kHxCmdFix, &ui));
+    EXPECT_EQ(ui.relayout, c.relayout);
     EXPECT_EQ(ui.text, c.text);
-    EXPECT_EQ(ui.disabled, c.disabled);
+    EXPECT_EQ(!ui.enabled, c.disabled);
     EXPECT_EQ(ui.checked, c.checked);
   }
 }
@@ -299,33 +300,40 @@ TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
   grid.SetTextLookup(ZunCommandText);
   dw::test::FakeUGView view;
   grid.AttachView(&view);  // no records: the placeholder row
-  dw::shell::CmdUIElement cut, frame, find;
-  frame.kind = dw::shell::CmdUIElement::Ribbon;
-  find.disabled = true;
-  grid.OnUpdateEditCut(&cut);
-  EXPECT_TRUE(grid.OnUpdateLockFrame(&frame));
-  grid.OnUpdateFindCurrentColumn(&find);
-  EXPECT_TRUE(cut.disabled);
-  EXPECT_TRUE(frame.disabled);
+  // The states arrive through the grid's routing, as the view asks them.
+  dw::HxCmdState cut, frame, find, clear;
+  frame.kind = 3;
+  grid.RouteCommand(dw::kHxCmdEditCut, &cut);
+  grid.RouteCommand(dw::kHxCmdLockFrame, &frame);
+  grid.RouteCommand(dw::kHxCmdFindCurrentColumn, &find);
+  grid.RouteCommand(dw::kHxCmdEditClear, &clear);
+  EXPECT_FALSE(cut.enabled);
+  EXPECT_FALSE(frame.enabled);
+  EXPECT_TRUE(frame.relayout);
   EXPECT_EQ(frame.text, L"Fix frame");
-  EXPECT_TRUE(find.disabled);  // left as it was
+  EXPECT_FALSE(find.enabled);
+  EXPECT_FALSE(clear.enabled);  // the placeholder row has nothing to clear
 
   grid.SetNumberRows(3);
   for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
   grid.GotoCell(2, 1);
-  grid.OnUpdateEditCut(&cut);
-  EXPECT_FALSE(grid.OnUpdateLockFrame(&frame));  // same text: no new layout
-  grid.OnUpdateFindCurrentColumn(&find);
-  EXPECT_FALSE(cut.disabled);
-  EXPECT_FALSE(frame.disabled);
-  EXPECT_FALSE(find.disabled);
+  frame.relayout = false;
+  grid.RouteCommand(dw::kHxCmdEditCut, &cut);
+  grid.RouteCommand(dw::kHxCmdLockFrame, &frame);
+  grid.RouteCommand(dw::kHxCmdFindCurrentColumn, &find);
+  grid.RouteCommand(dw::kHxCmdEditClear, &clear);
+  EXPECT_FALSE(frame.relayout);  // same text: no new layout
+  EXPECT_TRUE(cut.enabled);
+  EXPECT_TRUE(frame.enabled);
+  EXPECT_TRUE(find.enabled);
+  EXPECT_TRUE(clear.enabled);
   grid.QuickSetReadOnly(2, 1, true);  // a read-only cell is not cut
   grid.GotoCell(2, 1);
-  grid.OnUpdateEditCut(&cut);
-  EXPECT_TRUE(cut.disabled);
+  grid.RouteCommand(dw::kHxCmdEditCut, &cut);
+  EXPECT_FALSE(cut.enabled);
   grid.GotoCell(0, 0);  // the top-left cell holds no frame
-  grid.OnUpdateLockFrame(&frame);
-  EXPECT_TRUE(frame.disabled);
+  grid.RouteCommand(dw::kHxCmdLockFrame, &frame);
+  EXPECT_FALSE(frame.enabled);
 
   grid.GotoCell(2, 2);
   grid.SelectRange(0, 0, 3, 0);
@@ -333,20 +341,61 @@ TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
   EXPECT_TRUE(grid.IsHighlightRow());
   EXPECT_FALSE(grid.IsSelected(1, 0));
   EXPECT_TRUE(grid.IsSelected(1, 2));
-  grid.OnUpdateEditCut(&cut);
-  grid.OnUpdateLockFrame(&frame);
-  EXPECT_TRUE(cut.disabled);
-  EXPECT_TRUE(frame.disabled);
+  grid.RouteCommand(dw::kHxCmdEditCut, &cut);
+  grid.RouteCommand(dw::kHxCmdLockFrame, &frame);
+  EXPECT_FALSE(cut.enabled);
+  EXPECT_FALSE(frame.enabled);
 
   grid.ClearSelections();
   grid.GotoCell(2, 1);
   grid.OnLockFrame();
   ASSERT_EQ(grid.GetLockedColumns(), 2);
-  dw::shell::CmdUIElement menu;
-  menu.kind = dw::shell::CmdUIElement::MenuItem;
-  EXPECT_FALSE(grid.OnUpdateLockFrame(&menu));
+  dw::HxCmdState menu;
+  menu.kind = 1;
+  grid.RouteCommand(dw::kHxCmdLockFrame, &menu);
+  EXPECT_FALSE(menu.relayout);
   EXPECT_TRUE(menu.checked);
   EXPECT_EQ(menu.text, L"Unfixing window frame");
+}
+
+// F10 and the Fix command, and Refresh, reach the layer through the base's hooks; Cut in a view
+// grid copies and clears.
+TEST(ZunGridX, FixRefreshAndCutActThroughTheBaseCommands) {
+  FixGrid grid;
+  grid.SetTextLookup(ZunCommandText);
+  dw::CUGFakeClipboard clipboard;
+  grid.SetClipboard(&clipboard);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  grid.SetNumberRows(3);
+  for (long r = 0; r < 3; ++r) grid.CreateRowObject(0, r, false);
+
+  grid.GotoCell(2, 1);
+  dw::HxCmdState state;
+  grid.RouteCommand(dw::kHxCmdFix, &state);  // the state keeps the action
+  int f10 = dw::kHxKeyF10;
+  grid.OnKeyDown(&f10, false);
+  EXPECT_EQ(grid.fixed, (std::set<std::pair<long, int>>{{1, 2}}));
+  grid.RouteCommand(dw::kHxCmdFix, &state);
+  EXPECT_TRUE(state.checked);
+  grid.RouteCommand(dw::kHxCmdFix, nullptr);  // the command unfixes it again
+  EXPECT_TRUE(grid.fixed.empty());
+
+  // Orders typed out of sequence: Refresh renumbers them 1, 2, 3 by their numbers.
+  grid.QuickSetNumber(0, 0, 7);
+  grid.QuickSetNumber(0, 1, 3);
+  grid.QuickSetNumber(0, 2, 5);
+  grid.RouteCommand(dw::kHxCmdRefresh, nullptr);
+  EXPECT_EQ(grid.records[0]->order, 3);
+  EXPECT_EQ(grid.records[1]->order, 1);
+  EXPECT_EQ(grid.records[2]->order, 2);
+
+  grid.QuickSetText(2, 2, L"Pipe");
+  grid.GotoCell(2, 2);
+  grid.RouteCommand(dw::kHxCmdEditCut, nullptr);
+  std::wstring copied;
+  ASSERT_TRUE(clipboard.GetText(&copied));
+  EXPECT_EQ(copied, L"Pipe\n");  // one line of one cell
 }
 
 // A host whose document knows some objects by web.
@@ -384,10 +433,10 @@ TEST(ZunGridX, PasteRefusesObjectsOfOtherWebsAndForgetsVanishedOnes) {
     grid.AttachView(&view);
     if (c.ids.empty()) clipboard.SetText(L"1\t2");
     else clipboard.SetBlocks({{"HxGrid", grid.EncodeIdBlock(c.ids)}}, nullptr);
-    dw::shell::CmdUIElement ui;
-    ui.disabled = true;
-    grid.OnUpdateEditPaste(&ui);
-    EXPECT_EQ(ui.disabled, c.disabled);
+    dw::HxCmdState ui;
+    ui.enabled = false;
+    grid.RouteCommand(dw::kHxCmdEditPaste, &ui);
+    EXPECT_EQ(!ui.enabled, c.disabled);
     EXPECT_EQ(clipboard.HasFormat("HxGrid"), !c.ids.empty() && !c.cleared);
   }
 }

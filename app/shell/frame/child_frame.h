@@ -42,6 +42,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   // 0x506: closes the frame when its view shows the web; true when it did.
   bool OnWebDeleted(uint32_t webId);
   wxView* GetActiveView() const { return m_view; }
+  // The view goes before the window: the window no longer reaches it.
+  void DetachView() { m_view = nullptr; }
 
  protected:
   virtual bool IsWebFrame() const { return true; }

@@ -663,7 +663,19 @@ void CMainFrame::OnTreeActivated(wxTreeEvent& event) {
 // ---- commands ---------------------------------------------------------------------------------
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
-  if (!HandleFrameCommand(CommandOfToolkitId(event.GetId()))) event.Skip();
+  if (HandleFrameCommand(CommandOfToolkitId(event.GetId()))) return;
+  // The active document window (its view) answers for its own commands, as it does for their
+  // states; the copy goes no further up, so nothing comes back here.
+  if (m_tabs && m_tabs->GetSelection() != wxNOT_FOUND) {
+    wxWindow* page = m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection()));
+    if (page && page != event.GetEventObject()) {
+      wxCommandEvent asked(event);
+      asked.SetEventObject(page);
+      asked.StopPropagation();
+      if (page->GetEventHandler()->ProcessEvent(asked)) return;
+    }
+  }
+  event.Skip();
 }
 
 bool CMainFrame::HandleFrameCommand(int32_t id) {

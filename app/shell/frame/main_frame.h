@@ -78,6 +78,12 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   int32_t GetActiveCategory() const;
   bool ActivateCategory(size_t index);
   void ShowContextCategory(int32_t contextId, bool show);
+  // The context id of a category (0 for a normal one or an index outside the ribbon), and the
+  // normal category that was active before a context one (-1 none).
+  int32_t GetCategoryContextId(size_t index) const {
+    return index < m_pageContextIds.size() ? m_pageContextIds[index] : 0;
+  }
+  int32_t GetRememberedCategory() const { return m_categories.LastNormal(); }
 
   // The document window that already shows the view the template registers for a data-entry
   // command, for the web (0: the document's current web): walking the tabs from the active one

@@ -435,6 +435,17 @@ int CUGCtrl::QuickSetLabelText(int col, long row, const std::wstring& label) { D
 int CUGCtrl::QuickSetParam(int col, long row, CUGCell::Param param) { DW_UG_QUICK(cell->SetParam(param)); }
 #undef DW_UG_QUICK
 
+const std::wstring* CUGCtrl::PeekText(int col, long row) const {
+  if (!ValidCell(col, row)) return nullptr;
+  if (row < 0) {
+    auto it = S().headings.find({col, row});
+    return &(it != S().headings.end() ? it->second : m_headingDefault).GetText();
+  }
+  if (const CUGCell* stored = Mem().FindCell(col, row)) return &stored->GetText();
+  auto it = S().colDefaults.find(col);
+  return &(it != S().colDefaults.end() ? it->second : col < 0 ? m_headingDefault : m_gridDefault).GetText();
+}
+
 std::wstring CUGCtrl::QuickGetText(int col, long row) const {
   CUGCell cell;
   if (GetCell(col, row, &cell) != UG_SUCCESS) return {};

@@ -241,6 +241,9 @@ class CUGCtrl {
   int QuickSetLabelText(int col, long row, const std::wstring& label);
   int QuickSetParam(int col, long row, CUGCell::Param param);
   std::wstring QuickGetText(int col, long row) const;
+  // The text a cell shows (its own, else its column default's) without copying the cell; null
+  // outside the grid. Valid until the cell or its column default changes.
+  const std::wstring* PeekText(int col, long row) const;
   // Cell types added by the host get indices from 100; the control keeps no ownership.
   int AddCellType(CUGCellType* type);
   CUGCellType* GetCellType(int index) const;

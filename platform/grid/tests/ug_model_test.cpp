@@ -37,6 +37,15 @@ TEST(UGModel, UntouchedCellsCostNothing) {
   g.QuickSetNumber(3, 7, 1.5);
   EXPECT_EQ(counted->StoredCellCount(), 1u);
   EXPECT_EQ(g.QuickGetText(3, 7), L"1.50");  // the column's decimals came with the default
+  // Read in place: the stored cell's text, else the column default's; null outside the grid.
+  ASSERT_NE(g.PeekText(3, 7), nullptr);
+  EXPECT_EQ(*g.PeekText(3, 7), L"1.50");
+  def.SetText(L"-");
+  g.SetColDefault(4, &def);
+  ASSERT_NE(g.PeekText(4, 9), nullptr);
+  EXPECT_EQ(*g.PeekText(4, 9), L"-");
+  EXPECT_EQ(g.PeekText(30, 0), nullptr);
+  EXPECT_EQ(g.PeekText(0, 20000), nullptr);
   EXPECT_EQ(g.GetCell(30, 0, &cell), dw::UG_ERROR);
   EXPECT_EQ(g.GetCell(0, 20000, &cell), dw::UG_ERROR);
 }
@@ -57,6 +66,8 @@ TEST(UGModel, HeadingsAcceptOneTopRowAndOneOrTwoSideColumns) {
   g.QuickSetText(0, -1, L"Head");
   g.QuickSetText(-2, -1, L"Corner");
   EXPECT_EQ(g.QuickGetText(0, -1), L"Head");
+  ASSERT_NE(g.PeekText(0, -1), nullptr);
+  EXPECT_EQ(*g.PeekText(0, -1), L"Head");
   EXPECT_EQ(g.QuickSetText(0, -2, L"x"), dw::UG_ERROR);
 }
 

@@ -55,6 +55,10 @@ enum : uint32_t {
   IDS_RANGE_DATA_CONVERTED = 2691,
   IDS_OLD_FOUNDATION_CLASS_GROUP = 2692,
   IDS_OLD_FOUNDATION_COVER_GROUP = 2693,
+  // The calculation commands, their parameter rows and the renumbering runs.
+  IDS_STAIRS_FAILED = 2238,
+  IDS_NO_CALC_STYLE = 2185,
+  IDS_CANNOT_OPEN_FILE = 2081,  // %s the file
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -28,6 +28,7 @@
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
+#include "app/document/hx_doc_calc_ports.h"
 #include "app/document/layout_ports.h"
 #include "keeper/store/store_types.h"
 
@@ -503,6 +504,26 @@ class CHxDoc {
   // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
   static double RoundUpThousandth(double value);
 
+  // ---- the longitudinal-design calculation and its results (hx_doc_calc.cpp) ----
+  void SetCalcDialogs(ICalcDialogs* dialogs) noexcept { m_pCalcDialogs = dialogs; }
+  // An empty factory puts the document's own engine back.
+  void SetCalcEngineFactory(CalcEngineFactory factory) { m_calcEngineFactory = std::move(factory); }
+  // Mode 0 the forward design of the current web, 1 the reverse (pipe-bottom) calculation. The
+  // outcome is stamped into the web record ("wbcalsta" and the last run's version, date, time).
+  void CalcProfile(int32_t mode);
+  // Message 0x534 to the main frame, then to every view.
+  void NotifyCalculated();
+  // Stamps the display order of the current web and sends one hint per object the run touched.
+  void ApplyCalcResult(const CCalcResultIds& results);
+  // The stepped-junction design of the current web after its dialog; false when nothing ran.
+  bool SetSteppedJunction();
+
+  // ---- ground levels and derived positions (hx_doc_calc_levels.cpp) ----
+  bool InterpolateGroundLevel(const IdList& routeIds);
+  // The engine re-derives the span's levels after the edit; the other checks follow.
+  int32_t MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode);
+  void UpdateGlChangeXY(int32_t glChangeId);
+
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
   // reverse of the store's listing.
@@ -622,6 +643,7 @@ class CHxDoc {
   int32_t SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan);
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
+  std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -649,6 +671,8 @@ class CHxDoc {
   // Created on first use; shared_ptr so that this header needs no page definition.
   std::shared_ptr<CProfileDrawPage> m_outputPage;
   std::shared_ptr<CProfileDrawPage> m_checkPage;
+  ICalcDialogs* m_pCalcDialogs = nullptr;
+  CalcEngineFactory m_calcEngineFactory;
 };
 
 }  // namespace dw::doc

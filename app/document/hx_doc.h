@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <set>
 #include <vector>
@@ -73,6 +74,14 @@ class CHxSectGroup;
 class CHxSectGroupRec;
 class CHxPipeData;
 class CHxProject;
+class CHxRouteCalcData;
+class CHxMinCoverData;
+class CHxMvWater;
+class CHxAidData;
+class CSubSectData;
+class CSubSectDataRec;
+class CSpanDivData;
+class CSpanDivDataRec;
 class CAreaInq;
 class CFixInq;
 class CMountInq;
@@ -523,6 +532,34 @@ class CHxDoc {
   // The engine re-derives the span's levels after the edit; the other checks follow.
   int32_t MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode);
   void UpdateGlChangeXY(int32_t glChangeId);
+
+  // ---- rows of the design-parameter dialogs (hx_doc_calc_params.cpp) ----
+  // Rows and record copies handed out belong to the caller; the Set operations free the rows
+  // and copies they are given and empty the list. Row ids: above 0 an existing record, below 0
+  // a new row, 0 a deleted one (its copy names the record).
+  bool GetSubSectData(int32_t webId, CSubSectData& data) const;
+  bool SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows);
+  bool GetSpanDivData(int32_t webId, CSpanDivData& data) const;
+  bool SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows);
+  void SortSubSecRecIds(IdList& ids) const;
+  void SortDivideSpanRecIds(IdList& ids) const;
+  bool GetAidData(int32_t webId, CHxAidData& data) const;
+  // The rows hold the stored spans.
+  bool GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const;
+  // The names of the web's calculation styles, each ended by a line feed; false when none.
+  bool GetCalcStyleNameList(int32_t webId, std::wstring& names) const;
+  // Copies of the web's spans, route by route from upstream, appended.
+  bool GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const;
+  // One row per route; the rows borrow span copies that `spans` owns. A span whose style is no
+  // longer among the web's gets the first one at once (stored and copy); with no style at all
+  // the styles stay as they are.
+  bool GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
+                            std::vector<std::unique_ptr<CSpan>>& spans);
+  void SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows);
+  void WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode);
+  // All rows by route number (the first of equal numbers kept), and the start rows numbered 1..
+  bool GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
+                      std::vector<std::unique_ptr<CHxMvWater>>& starts) const;
 
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the

@@ -71,6 +71,9 @@ constexpr StringResource kStrings[] = {
      L"Data was converted to version 6 format.\nNot available in lower versions."},
     {IDS_OLD_FOUNDATION_CLASS_GROUP, L"基礎工管種OLD", L"Foundation work pipe class OLD"},
     {IDS_OLD_FOUNDATION_COVER_GROUP, L"基礎工土被OLD", L"Foundation work covering OLD"},
+    {IDS_STAIRS_FAILED, L"段差接合の設定に失敗しました。", L"Failed to set up stair joint."},
+    {IDS_NO_CALC_STYLE, L"処理式がありません。", L"There is no processing formula."},
+    {IDS_CANNOT_OPEN_FILE, L"%sファイルを開けません。", L"Unable to open %s file."},
 };
 
 }  // namespace

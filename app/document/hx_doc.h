@@ -30,6 +30,7 @@
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc_calc_ports.h"
+#include "app/document/hx_doc_renumber.h"
 #include "app/document/layout_ports.h"
 #include "keeper/store/store_types.h"
 
@@ -561,6 +562,20 @@ class CHxDoc {
   bool GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
                       std::vector<std::unique_ptr<CHxMvWater>>& starts) const;
 
+  // ---- renumbering in bulk with change logs (hx_doc_renumber.cpp) ----
+  void SetRenumberPorts(IRenumberPorts* ports) noexcept { m_pRenumberPorts = ports; }
+  // Route numbers of the current web; each changed number then passes ChangeRoutenum. True
+  // when the dialog was confirmed (the caller marks the document modified then).
+  bool RenumberRoutes();
+  // Extra numbers ("subnum"); marks the document modified when confirmed.
+  bool SetExtraNumbers();
+  // Manhole numbers; the document is marked modified whatever the dialog's answer.
+  bool RenumberManholes();
+  // Change points at intervals, and their station numbers; both mark the document modified
+  // whatever the answer. True when the engine ran and succeeded.
+  bool AutoCreateGlChange();
+  bool RenumberGlChange();
+
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
   // reverse of the store's listing.
@@ -663,6 +678,7 @@ class CHxDoc {
   virtual int32_t LoadProfileLayout();
 
  private:
+  friend class CManHoleReNumberManipulate;
   void Fail(const std::wstring& text);  // error box, frame title reset
   void StampProfile(int32_t dataVersion, int32_t intention);
   void WriteActiveWeb();
@@ -709,6 +725,7 @@ class CHxDoc {
   std::shared_ptr<CProfileDrawPage> m_outputPage;
   std::shared_ptr<CProfileDrawPage> m_checkPage;
   ICalcDialogs* m_pCalcDialogs = nullptr;
+  IRenumberPorts* m_pRenumberPorts = nullptr;
   CalcEngineFactory m_calcEngineFactory;
 };
 

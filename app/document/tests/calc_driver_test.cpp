@@ -214,6 +214,7 @@ TEST_F(CalcDriver, SteppedJunction) {
   EXPECT_TRUE(m_doc->SetSteppedJunction());
   ASSERT_EQ(1u, ui.shownMessages.size());
   EXPECT_EQ(LoadDocString(IDS_STAIRS_FAILED), ui.shownMessages[0].text);
+  EXPECT_FALSE(ui.shownMessages[0].text.empty());
   EXPECT_EQ(std::vector<std::wstring>{L"stairs"}, m_engineLog.runs);
   EXPECT_EQ(10u, m_views.Codes(L"hint").size());
   EXPECT_TRUE(m_doc->IsModified());

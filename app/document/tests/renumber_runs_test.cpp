@@ -210,3 +210,36 @@ TEST_F(RenumberRuns, ChangePointStationsSkipTheFixedPoint) {
 
 }  // namespace
 }  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// Read back from outside: xmllint finds the calculation state and the new route numbers in
+// the saved project.
+TEST_F(RenumberRuns, SavedProjectReadsBackWithXmllint) {
+  m_doc->CalcProfile(0);
+  m_ports.choice.rows = {{m_upper, L"A", L"R-07", true}};
+  ASSERT_TRUE(m_doc->RenumberRoutes());
+  const fs::path file = m_folder / "calc.hxf";
+  ASSERT_TRUE(m_doc->SaveProjectFile(file.wstring(), false));
+  const fs::path out = m_folder / "xpath.txt";
+  auto xpath = [&](const std::wstring& expression) {
+    int32_t code = -1;
+    std::wstring error;
+    EXPECT_TRUE(platform::shell::RunProgram({L"sh", L"-c", L"xmllint --xpath \"$0\" \"$1\" > \"$2\"", expression,
+                                              file.wstring(), out.wstring()},
+                                             code, {}, &error))
+        << error;
+    EXPECT_EQ(0, code);
+    std::string value = ReadBytes(out);
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  };
+  // Each attribute is an element whose "contents" holds the value.
+  EXPECT_EQ("1", xpath(L"string(//wbcalsta/@contents)"));
+  EXPECT_EQ("1", xpath(L"count(//routenum[@contents='R-07'])"));
+  EXPECT_EQ("0", xpath(L"count(//routenum[@contents='A'])"));
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -12,6 +12,7 @@
 
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
+#include "bench/bench_store.h"
 #include "bench/doc_settings.h"
 #include "entities/base/hx_object.h"
 #include "keeper/store/object_manager.h"
@@ -20,14 +21,7 @@ namespace {
 
 using dw::bench::CQuietSettings;
 
-template <class T, class... References>
-T* Put(CObjectManager& store, int32_t& next, References... references) {
-  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
-  T* raw = record.get();
-  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
-  record.release();
-  return raw;
-}
+using dw::bench::Put;
 
 // Three views, each with its rows by object id: one lookup per hint.
 class CLookupViews : public dw::doc::IDocViews {

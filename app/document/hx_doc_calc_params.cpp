@@ -87,57 +87,68 @@ bool CHxDoc::GetSpanDivData(int32_t webId, CSpanDivData& data) const {
   return true;
 }
 
+namespace {
+
+// How the rows of one kind name their record and values, and the store's operations on it.
+template <class Row, class Record>
+struct CRowKind {
+  Record* (Row::*record)();
+  double (Row::*first)();
+  double (Row::*second)();
+  const wchar_t* firstKey;
+  const wchar_t* secondKey;
+  Record* (CObjectManager::*stored)(int32_t);
+  bool (CObjectManager::*create)(int32_t, const KeyValueArray&, int32_t*);
+  bool (CObjectManager::*erase)(int32_t);
+};
+
 // Rows with an id above 0 are written to their records, below 0 create a record, 0 delete the
 // record their copy names. Every row and copy is freed, and the list emptied.
-bool CHxDoc::SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows) {
-  for (CSubSectDataRec* row : rows) {
-    std::unique_ptr<CSubSecRec> copy(row->GetSubSecRecObject());
-    if (m_pObjectManager != nullptr) {
-      CObjectManager& store = *m_pObjectManager;
+template <class Row, class Record>
+void ApplyRows(CObjectManager* store, int32_t webId, std::list<Row*>& rows, const CRowKind<Row, Record>& kind) {
+  for (Row* row : rows) {
+    std::unique_ptr<Record> copy((row->*kind.record)());
+    if (store != nullptr) {
       if (row->GetID() >= 1) {
-        if (CSubSecRec* stored = store.GetSubSecRecObjectOriginal(row->GetID())) {
-          stored->WriteSubAttribute(L"sbmainfai", Real(row->GetPipeDiameter()));
-          stored->WriteSubAttribute(L"sbsubfai", Real(row->GetSubPipeDiameter()));
+        if (Record* stored = (store->*kind.stored)(row->GetID())) {
+          stored->WriteSubAttribute(kind.firstKey, Real((row->*kind.first)()));
+          stored->WriteSubAttribute(kind.secondKey, Real((row->*kind.second)()));
         }
       } else if (row->GetID() < 0) {
         KeyValueArray values;
-        values.emplace_back(L"sbmainfai", Real(row->GetPipeDiameter()));
-        values.emplace_back(L"sbsubfai", Real(row->GetSubPipeDiameter()));
+        values.emplace_back(kind.firstKey, Real((row->*kind.first)()));
+        values.emplace_back(kind.secondKey, Real((row->*kind.second)()));
         int32_t id = 0;
-        store.CreateSubSecRec(webId, values, &id);
+        (store->*kind.create)(webId, values, &id);
       } else if (copy != nullptr) {
-        store.DeleteSubSecRecObject(static_cast<int32_t>(copy->GetObjectId()));
+        (store->*kind.erase)(static_cast<int32_t>(copy->GetObjectId()));
       }
     }
     delete row;
   }
   rows.clear();
+}
+
+}  // namespace
+
+bool CHxDoc::SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows) {
+  static const CRowKind<CSubSectDataRec, CSubSecRec> kind{
+      &CSubSectDataRec::GetSubSecRecObject, &CSubSectDataRec::GetPipeDiameter, &CSubSectDataRec::GetSubPipeDiameter,
+      L"sbmainfai", L"sbsubfai", &CObjectManager::GetSubSecRecObjectOriginal,
+      static_cast<bool (CObjectManager::*)(int32_t, const KeyValueArray&, int32_t*)>(&CObjectManager::CreateSubSecRec),
+      &CObjectManager::DeleteSubSecRecObject};
+  ApplyRows(m_pObjectManager.get(), webId, rows, kind);
   return true;
 }
 
 bool CHxDoc::SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows) {
-  for (CSpanDivDataRec* row : rows) {
-    std::unique_ptr<CDivideSpanRec> copy(row->GetDivideSpanRecObject());
-    if (m_pObjectManager != nullptr) {
-      CObjectManager& store = *m_pObjectManager;
-      if (row->GetID() >= 1) {
-        if (CDivideSpanRec* stored = store.GetDivideSpanRecObjectOriginal(row->GetID())) {
-          stored->WriteSubAttribute(L"dsbasefai", Real(row->GetPipeDiameter()));
-          stored->WriteSubAttribute(L"dsbaseleng", Real(row->GetMaxInterval()));
-        }
-      } else if (row->GetID() < 0) {
-        KeyValueArray values;
-        values.emplace_back(L"dsbasefai", Real(row->GetPipeDiameter()));
-        values.emplace_back(L"dsbaseleng", Real(row->GetMaxInterval()));
-        int32_t id = 0;
-        store.CreateDivideSpanRec(webId, values, &id);
-      } else if (copy != nullptr) {
-        store.DeleteDivideSpanRecObject(static_cast<int32_t>(copy->GetObjectId()));
-      }
-    }
-    delete row;
-  }
-  rows.clear();
+  static const CRowKind<CSpanDivDataRec, CDivideSpanRec> kind{
+      &CSpanDivDataRec::GetDivideSpanRecObject, &CSpanDivDataRec::GetPipeDiameter, &CSpanDivDataRec::GetMaxInterval,
+      L"dsbasefai", L"dsbaseleng", &CObjectManager::GetDivideSpanRecObjectOriginal,
+      static_cast<bool (CObjectManager::*)(int32_t, const KeyValueArray&, int32_t*)>(
+          &CObjectManager::CreateDivideSpanRec),
+      &CObjectManager::DeleteDivideSpanRecObject};
+  ApplyRows(m_pObjectManager.get(), webId, rows, kind);
   return true;
 }
 

@@ -75,6 +75,9 @@ constexpr StringResource kStrings[] = {
     {IDS_AUTO_RANGE_FAILED, L"区間データ自動設定に失敗しました。", L"Automatic section data setup failed."},
     {IDS_AUTO_RANGE_NOT_SAVED, L"区間データ自動設定のルールを保存できませんでした。",
      L"The automatic range data rules could not be saved."},
+    {IDS_STAIRS_FAILED, L"段差接合の設定に失敗しました。", L"Failed to set up stair joint."},
+    {IDS_NO_CALC_STYLE, L"処理式がありません。", L"There is no processing formula."},
+    {IDS_CANNOT_OPEN_FILE, L"%sファイルを開けません。", L"Unable to open %s file."},
 };
 
 }  // namespace

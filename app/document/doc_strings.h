@@ -59,6 +59,10 @@ enum : uint32_t {
   IDS_WEB_NOT_ACQUIRED = 2436,
   IDS_AUTO_RANGE_FAILED = 2703,
   IDS_AUTO_RANGE_NOT_SAVED = 9250,
+  // The calculation commands, their parameter rows and the renumbering runs.
+  IDS_STAIRS_FAILED = 2238,
+  IDS_NO_CALC_STYLE = 2185,
+  IDS_CANNOT_OPEN_FILE = 2081,  // %s the file
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <set>
 #include <vector>
@@ -28,6 +29,8 @@
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
+#include "app/document/hx_doc_calc_ports.h"
+#include "app/document/hx_doc_renumber.h"
 #include "app/document/layout_ports.h"
 #include "app/document/range_data_ports.h"
 #include "keeper/store/store_types.h"
@@ -73,6 +76,14 @@ class CHxSectGroup;
 class CHxSectGroupRec;
 class CHxPipeData;
 class CHxProject;
+class CHxRouteCalcData;
+class CHxMinCoverData;
+class CHxMvWater;
+class CHxAidData;
+class CSubSectData;
+class CSubSectDataRec;
+class CSpanDivData;
+class CSpanDivDataRec;
 class CAreaInq;
 class CFixInq;
 class CMountInq;
@@ -504,6 +515,68 @@ class CHxDoc {
   // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
   static double RoundUpThousandth(double value);
 
+  // ---- the longitudinal-design calculation and its results (hx_doc_calc.cpp) ----
+  void SetCalcDialogs(ICalcDialogs* dialogs) noexcept { m_pCalcDialogs = dialogs; }
+  // An empty factory puts the document's own engine back.
+  void SetCalcEngineFactory(CalcEngineFactory factory) { m_calcEngineFactory = std::move(factory); }
+  // Mode 0 the forward design of the current web, 1 the reverse (pipe-bottom) calculation. The
+  // outcome is stamped into the web record ("wbcalsta" and the last run's version, date, time).
+  void CalcProfile(int32_t mode);
+  // Message 0x534 to the main frame, then to every view.
+  void NotifyCalculated();
+  // Stamps the display order of the current web and sends one hint per object the run touched.
+  void ApplyCalcResult(const CCalcResultIds& results);
+  // The stepped-junction design of the current web after its dialog; false when nothing ran.
+  bool SetSteppedJunction();
+
+  // ---- ground levels and derived positions (hx_doc_calc_levels.cpp) ----
+  bool InterpolateGroundLevel(const IdList& routeIds);
+  // The engine re-derives the span's levels after the edit; the other checks follow.
+  int32_t MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode);
+  void UpdateGlChangeXY(int32_t glChangeId);
+
+  // ---- rows of the design-parameter dialogs (hx_doc_calc_params.cpp) ----
+  // Rows and record copies handed out belong to the caller; the Set operations free the rows
+  // and copies they are given and empty the list. Row ids: above 0 an existing record, below 0
+  // a new row, 0 a deleted one (its copy names the record).
+  bool GetSubSectData(int32_t webId, CSubSectData& data) const;
+  bool SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows);
+  bool GetSpanDivData(int32_t webId, CSpanDivData& data) const;
+  bool SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows);
+  void SortSubSecRecIds(IdList& ids) const;
+  void SortDivideSpanRecIds(IdList& ids) const;
+  bool GetAidData(int32_t webId, CHxAidData& data) const;
+  // The rows hold the stored spans.
+  bool GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const;
+  // The names of the web's calculation styles, each ended by a line feed; false when none.
+  bool GetCalcStyleNameList(int32_t webId, std::wstring& names) const;
+  // Copies of the web's spans, route by route from upstream, appended.
+  bool GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const;
+  // One row per route; the rows borrow span copies that `spans` owns. A span whose style is no
+  // longer among the web's gets the first one at once (stored and copy); with no style at all
+  // the styles stay as they are.
+  bool GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
+                            std::vector<std::unique_ptr<CSpan>>& spans);
+  void SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows);
+  void WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode);
+  // All rows by route number (the first of equal numbers kept), and the start rows numbered 1..
+  bool GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
+                      std::vector<std::unique_ptr<CHxMvWater>>& starts) const;
+
+  // ---- renumbering in bulk with change logs (hx_doc_renumber.cpp) ----
+  void SetRenumberPorts(IRenumberPorts* ports) noexcept { m_pRenumberPorts = ports; }
+  // Route numbers of the current web; each changed number then passes ChangeRoutenum. True
+  // when the dialog was confirmed (the caller marks the document modified then).
+  bool RenumberRoutes();
+  // Extra numbers ("subnum"); marks the document modified when confirmed.
+  bool SetExtraNumbers();
+  // Manhole numbers; the document is marked modified whatever the dialog's answer.
+  bool RenumberManholes();
+  // Change points at intervals, and their station numbers; both mark the document modified
+  // whatever the answer. True when the engine ran and succeeded.
+  bool AutoCreateGlChange();
+  bool RenumberGlChange();
+
   // ---- sequence keepers (hx_doc_sequence.cpp) ----
   // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
   // reverse of the store's listing.
@@ -625,6 +698,7 @@ class CHxDoc {
   virtual int32_t LoadProfileLayout();
 
  private:
+  friend class CManHoleReNumberManipulate;
   void Fail(const std::wstring& text);  // error box, frame title reset
   void StampProfile(int32_t dataVersion, int32_t intention);
   void WriteActiveWeb();
@@ -642,6 +716,7 @@ class CHxDoc {
   int32_t SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan);
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
+  std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -670,6 +745,9 @@ class CHxDoc {
   // Created on first use; shared_ptr so that this header needs no page definition.
   std::shared_ptr<CProfileDrawPage> m_outputPage;
   std::shared_ptr<CProfileDrawPage> m_checkPage;
+  ICalcDialogs* m_pCalcDialogs = nullptr;
+  IRenumberPorts* m_pRenumberPorts = nullptr;
+  CalcEngineFactory m_calcEngineFactory;
 };
 
 }  // namespace dw::doc

@@ -20,6 +20,32 @@ bool CHxDoc::GetPipeInfo(const std::wstring& name, double* height, double* width
          m_pObjectManager->GetPipeInfo(name, height, width, topWall, bottomWall, base, kind);
 }
 
+namespace {
+
+// The bottom of span `span`'s pipe at the distance its own crossing record gives.
+bool CrossingBottom(const CHxDoc& doc, const CSpan& span, const CIntPos& counterpart, double& height) {
+  double bottomWall = 0;
+  std::wstring kind;
+  if (!doc.GetPipeInfo(span.GetSubAttribute(L"spsecrecname"), nullptr, nullptr, nullptr, &bottomWall, nullptr, kind))
+    return false;
+  const double length = span.GetSubAttributeDouble(L"splength", 0.0);
+  // A span of no length has no slope to follow: leave the level as it is rather than write
+  // the non-finite value the division would give.
+  if (!(std::fabs(length) > 0.0)) return false;
+  const double upper = span.GetSubAttributeDouble(L"uppercentinv", 0.0);
+  const double lower = span.GetSubAttributeDouble(L"lowercentinv", 0.0);
+  height = upper - (upper - lower) / length * counterpart.GetSubAttributeDouble(L"ipdist", 0.0) - bottomWall;
+  return std::isfinite(height);
+}
+
+// A web's crossing records by (crossed object, carrying span).
+using CrossingIndex = std::unordered_map<uint64_t, const CIntPos*>;
+uint64_t CrossingKey(uint32_t crossed, int32_t carrier) {
+  return (static_cast<uint64_t>(crossed) << 32) | static_cast<uint32_t>(carrier);
+}
+
+}  // namespace
+
 bool CHxDoc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
@@ -27,43 +53,41 @@ bool CHxDoc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrie
   if (span == nullptr) return false;
   RecordPtrList<CIntPos> positions;
   if (!store.GetIntPosObjectListFromWeb(webId, positions)) return false;
-  const CIntPos* counterpart = nullptr;
-  for (const CIntPos* position : positions) {
-    if (static_cast<int32_t>(position->GetObj2Id()) == carrierSpanId && position->GetSubAttributeInt(L"ipspanid", 0) == spanId) {
-      counterpart = position;
-      break;
-    }
-  }
-  if (counterpart == nullptr) return false;
-  double bottomWall = 0;
-  std::wstring kind;
-  if (!GetPipeInfo(span->GetSubAttribute(L"spsecrecname"), nullptr, nullptr, nullptr, &bottomWall, nullptr, kind))
-    return false;
-  const double length = span->GetSubAttributeDouble(L"splength", 0.0);
-  // A span of no length has no slope to follow: leave the level as it is rather than write
-  // the non-finite value the division would give.
-  if (!(std::fabs(length) > 0.0)) return false;
-  const double upper = span->GetSubAttributeDouble(L"uppercentinv", 0.0);
-  const double lower = span->GetSubAttributeDouble(L"lowercentinv", 0.0);
-  height = upper - (upper - lower) / length * counterpart->GetSubAttributeDouble(L"ipdist", 0.0) - bottomWall;
-  return std::isfinite(height);
+  for (const CIntPos* position : positions)
+    if (static_cast<int32_t>(position->GetObj2Id()) == carrierSpanId && position->GetSubAttributeInt(L"ipspanid", 0) == spanId)
+      return CrossingBottom(*this, *span, *position, height);
+  return false;
 }
 
+// The counterpart of each position is found through an index of the crossing span's web, built
+// once per web: a web with many crossings is not searched again for every one.
 void CHxDoc::UpdateIntPosLevels(int32_t webId) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   RecordPtrList<CIntPos> positions;
   if (!store.GetIntPosObjectListFromWeb(webId, positions)) return;
+  std::unordered_map<int32_t, CrossingIndex> indexes;
+  auto indexOf = [&](int32_t web) -> const CrossingIndex& {
+    auto [it, inserted] = indexes.try_emplace(web);
+    if (inserted) {
+      RecordPtrList<CIntPos> all;
+      if (store.GetIntPosObjectListFromWeb(web, all))
+        for (const CIntPos* p : all)
+          it->second.try_emplace(CrossingKey(p->GetObj2Id(), p->GetSubAttributeInt(L"ipspanid", 0)), p);
+    }
+    return it->second;
+  };
   for (CIntPos* position : positions) {
     // Only positions where another span crosses; an underground facility is not a span.
     const CSpan* crossing = store.GetSpanObjectOriginal(static_cast<int32_t>(position->GetObj2Id()));
     if (crossing == nullptr) continue;
     const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(crossing->GetRouteId()));
     if (route == nullptr) continue;
+    const CrossingIndex& index = indexOf(static_cast<int32_t>(route->GetWebId()));
+    const auto counterpart = index.find(CrossingKey(static_cast<uint32_t>(position->GetSubAttributeInt(L"ipspanid", 0)),
+                                                    static_cast<int32_t>(crossing->GetObjectId())));
     double bottom = 0;
-    if (!GetCrossingPipeBottom(static_cast<int32_t>(route->GetWebId()), static_cast<int32_t>(crossing->GetObjectId()),
-                               position->GetSubAttributeInt(L"ipspanid", 0), bottom))
-      continue;
+    if (counterpart == index.end() || !CrossingBottom(*this, *crossing, *counterpart->second, bottom)) continue;
     const std::wstring text = FormatW(L"%.*f", 13, bottom);
     position->WriteSubAttribute(L"ipinhi", text);
     position->WriteSubAttribute(L"ipinv", text);
@@ -188,8 +212,19 @@ bool CHxDoc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds
   const auto webId = static_cast<int32_t>(root->GetWebId());
   IdList webRoutes;
   if (!GetRouteIdList(webId, webRoutes)) return false;
+  // The web's routes grouped by the route they flow into, once: each route then asks only
+  // its own group for its inflows in flow order.
+  std::unordered_map<int32_t, IdList> byDestination;
+  for (const int32_t id : webRoutes)
+    if (const CRoute* route = store.GetRouteObjectOriginal(id))
+      byDestination[static_cast<int32_t>(route->GetConnectId())].push_back(id);
+  auto inflowsOf = [&](int32_t routeId, IdList& out) {
+    const auto group = byDestination.find(routeId);
+    if (group == byDestination.end()) return true;
+    return store.GetNextRouteId(routeId, group->second, out);
+  };
   IdList inflows;
-  if (!store.GetNextRouteId(rootId, webRoutes, inflows)) return false;
+  if (!inflowsOf(rootId, inflows)) return false;
 
   std::vector<std::vector<int32_t>> chains{{rootId}};
   std::unordered_set<int32_t> visited{rootId};
@@ -223,7 +258,7 @@ bool CHxDoc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds
     chains[chain].push_back(routeId);
     const std::size_t arrival = chains[chain].size();
     IdList upper;
-    store.GetNextRouteId(routeId, webRoutes, upper);
+    inflowsOf(routeId, upper);
     stack.push_back({chain, arrival, std::vector<int32_t>(upper.begin(), upper.end())});
   }
 

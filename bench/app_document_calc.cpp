@@ -1,0 +1,143 @@
+// The calculation results and the route renumbering on one web of 1,000, 5,000 and 20,000
+// spans: routes of 10 spans in a binary tree (route i flows into route (i - 1) / 2). Measured:
+// ApplyCalcResult after a run, with three views that look each hinted row up by id; route
+// renumbering of every route (no log); the longest upstream chain of the most downstream span.
+// Reports only; the growth should be linear.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "app/document/hx_doc.h"
+#include "base/text/format.h"
+#include "bench/bench_store.h"
+#include "bench/doc_settings.h"
+#include "entities/base/hx_object.h"
+#include "keeper/store/object_manager.h"
+
+namespace {
+
+using dw::bench::CQuietSettings;
+
+using dw::bench::Put;
+
+// Three views, each with its rows by object id: one lookup per hint.
+class CLookupViews : public dw::doc::IDocViews {
+ public:
+  std::unordered_map<int32_t, int32_t> rows[3];
+  int64_t found = 0;
+  void UpdateAllViews(const void*, const dw::doc::CObjectHint&, const CHxObject* object) override {
+    for (auto& view : rows) found += view.count(object->id());
+  }
+  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
+  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+};
+
+// Every route gets a new number, no log.
+class CAllRoutesPorts : public dw::doc::IRenumberPorts {
+ public:
+  dw::IdList routes;
+  int32_t round = 0;
+  bool RenumberRoutenum(CObjectManager& store, int32_t, int32_t, dw::doc::CRenumberChoice& choice) override {
+    ++round;
+    for (const int32_t id : routes) {
+      const std::wstring old = store.GetRouteObjectOriginal(id)->GetSubAttribute(L"routenum");
+      choice.rows.push_back({id, old, dw::FormatW(L"R%d-%d", round, id), true});
+    }
+    return true;
+  }
+  bool RenumberMholeno(CObjectManager&, int32_t, dw::doc::CRenumberChoice&) override { return false; }
+  bool GlchangeAuto(CObjectManager&, int32_t, dw::doc::CGlAutoChoice&) override { return false; }
+  bool GlchangeRenumber(CObjectManager&, int32_t, dw::doc::CGlRenumberChoice&) override { return false; }
+  std::wstring SupportFolder() const override { return L"/nonexistent"; }
+  void OpenLog(const std::wstring&) override {}
+  void ShowMessage(const std::wstring&) override {}
+};
+
+struct CCalcWeb {
+  CQuietSettings settings;
+  CLookupViews views;
+  CAllRoutesPorts ports;
+  std::unique_ptr<dw::doc::CHxDoc> doc;
+  int32_t web = 0;
+  int32_t lowestSpan = 0;
+};
+
+std::unique_ptr<CCalcWeb> BuildWeb(int32_t spanCount) {
+  auto built = std::make_unique<CCalcWeb>();
+  auto store = std::make_unique<CObjectManager>();
+  int32_t next = 0;
+  Put<CProject>(*store, next);
+  built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
+  constexpr int32_t kSpansPerRoute = 10;
+  const int32_t routeCount = spanCount / kSpansPerRoute;
+  std::vector<int32_t> routes;
+  std::vector<int32_t> topNodes;
+  for (int32_t r = 0; r < routeCount; ++r) {
+    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
+    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
+    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
+    route->WriteSubAttributeInt(L"order", r + 1);
+    const auto routeId = static_cast<int32_t>(route->GetObjectId());
+    routes.push_back(routeId);
+    built->ports.routes.push_back(routeId);
+    built->views.rows[0][routeId] = r;
+    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
+                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
+    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
+      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
+      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
+                               static_cast<uint32_t>(routeId));
+      span->WriteSubAttribute(L"splength", L"10.0");
+      span->WriteSubAttributeInt(L"spno", s);
+      for (auto& view : built->views.rows) view[static_cast<int32_t>(span->GetObjectId())] = s;
+      built->views.rows[1][upper] = s;
+      if (r == 0 && s == kSpansPerRoute) built->lowestSpan = static_cast<int32_t>(span->GetObjectId());
+      lower = upper;
+    }
+    topNodes.push_back(lower);
+  }
+  store->SetCurrentObjectId(next);
+  built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
+  built->doc->SetObjectManager(std::move(store));
+  built->doc->SetViewPorts(&built->views, nullptr);
+  built->doc->SetRenumberPorts(&built->ports);
+  built->doc->SetCurWebId(built->web);
+  return built;
+}
+
+void BM_ApplyCalcResult(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) web->doc->ApplyCalcResult({});
+  benchmark::DoNotOptimize(web->views.found);
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RenumberEveryRoute(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state)
+    if (!web->doc->RenumberRoutes()) state.SkipWithError("the renumbering did not run");
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_LongestFlowPath(benchmark::State& state) {
+  const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
+  dw::IdList chain;
+  for (auto _ : state) {
+    double length = 0;
+    chain.clear();
+    web->doc->GetLongestFlowPath(web->lowestSpan, length, chain);
+    benchmark::DoNotOptimize(length);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+constexpr int64_t kSizes[] = {1000, 5000, 20000};
+
+BENCHMARK(BM_ApplyCalcResult)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+BENCHMARK(BM_RenumberEveryRoute)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+BENCHMARK(BM_LongestFlowPath)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Complexity();
+
+}  // namespace

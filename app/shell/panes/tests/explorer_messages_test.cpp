@@ -167,3 +167,28 @@ TEST_F(ExplorerMessagesTest, TooltipsCutAtTheLimitAndJoinRegionNames) {
 
 }  // namespace
 }  // namespace dw::panes::test
+
+namespace dw::panes::test {
+namespace {
+
+// An outside reader of the saved project sees the moved routes' orders and the display mode.
+TEST_F(ExplorerTest, UpAndDisplayModeReachTheSavedFile) {
+  const int32_t web = Net().Web(L"W");
+  Net().Route(web, L"R1", {1.0});
+  const int32_t second = Net().Route(web, L"R2", {2.0});
+  Rebuild(0);
+  m_control.SelectItem(Item(second));
+  m_explorer.OnUp();
+  m_explorer.OnDisplayModeChanged(2);
+  ASSERT_TRUE(m_doc->IsModified());
+  namespace fs = std::filesystem;
+  const fs::path file = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "explorer_save") / "moved.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  using doc::test::XmllintXpath;
+  EXPECT_EQ(XmllintXpath(file, "string(//route[routenum/@contents=\"R1\"]/order/@contents)"), "2\n");
+  EXPECT_EQ(XmllintXpath(file, "string(//route[routenum/@contents=\"R2\"]/order/@contents)"), "1\n");
+  EXPECT_EQ(XmllintXpath(file, "string(//treedispmode/@contents)"), "2\n");
+}
+
+}  // namespace
+}  // namespace dw::panes::test

@@ -49,6 +49,8 @@ constexpr StringResource kFrameStrings[] = {
     {IDS_PANE_PROPERTY, L"プロパティ", L"Property"},
     {IDS_ADDRESS_REFUSED, L"アドレス「%1」は開きません。開けるのは http:、https:、mailto: のアドレスだけです。",
      L"The address \"%1\" was not opened: only http:, https: and mailto: addresses are opened."},
+    {IDS_WEB_NOT_DELETED, L"系統「%1」を削除できませんでした。スパンのないルートがあります。何も変更されていません。",
+     L"The web \u201c%1\u201d could not be deleted: it has a route without spans. Nothing was changed."},
     {IDS_ADDRESS_NOT_OPENED, L"アドレス「%1」を開けませんでした。既定のブラウザーとメールソフトが設定されているか確認してください。",
      L"The address \"%1\" could not be opened: check that a default web browser and mail program are set up."},
     {IDS_PROPERTY_COLLECTION, L"(コレクション)", L"Collection"},

@@ -40,6 +40,8 @@ enum : uint32_t {
   // Our own: the desktop could not open a support address (no browser or mail program).
   IDS_ADDRESS_NOT_OPENED = 2951,
   IDS_PROPERTY_COLLECTION = 3362,  // "Collection"
+  // Our own: the store refused to delete a web (%1 its name); nothing was changed.
+  IDS_WEB_NOT_DELETED = 9311,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

@@ -108,8 +108,6 @@ constexpr StringResource kStrings[] = {
     {IDS_OFFSET_DISTANCE, L"離隔距離", L"Offset distance"},
     {IDS_RIGHT_PER_SET, L"係数セット番号別累加右側戸数", L"Number of additive right household per coefficient set number"},
     {IDS_SEARCHED_TO_END, L"最後まで検索しました。", L"Searched to the end."},
-    {IDS_WEB_NOT_DELETED, L"系統「%1」を削除できません。スパンのないルートがあります。",
-     L"The web \"%1\" cannot be deleted: it has a route without spans."},
 };
 
 }  // namespace

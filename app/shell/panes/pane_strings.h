@@ -93,8 +93,6 @@ enum : uint32_t {
   IDS_OFFSET_DISTANCE = 2966,
   IDS_RIGHT_PER_SET = 3241,
   IDS_SEARCHED_TO_END = 4008,
-  // Our own: Delete Web refused by the store; %1 the web's name.
-  IDS_WEB_NOT_DELETED = 9310,
 };
 
 // The text of an id of the panes' table (or the frame's kind names) in the language in effect.

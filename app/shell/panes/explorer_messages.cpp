@@ -39,6 +39,9 @@ intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& messa
     case WM_PROJECT_ADDED:
       if (store == nullptr) return 0;
       return InsertProjectItem(store->GetProjectObjectOriginal(), true, true) != kNoItem ? 1 : 0;
+    case WM_PROJECT_CLOSED:
+      Clear();
+      return 1;
     case WM_PROJECT_TEXT:
       if (tree.GetRootItem() != kNoItem) tree.SetItemText(tree.GetRootItem(), message.text);
       return 1;

@@ -26,6 +26,7 @@ enum : uint32_t {
   IDS_WEB_PANE_TIP = 2816,
   IDS_ROUTE_PANE_TIP = 2819,
   IDS_PANE_OUTPUT = 2820,
+  IDS_MESSAGE_TAB = 2821,  // the message pane's one tab
   IDS_PANE_EXPLORER = 2824,
   IDS_KIND_WEB = 2825,
   IDS_KIND_ROUTE = 2826,

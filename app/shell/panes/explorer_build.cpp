@@ -84,6 +84,7 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
     return;
   }
   m_tree.SetBusy(true);
+  GatherCrossings(*document);
   IdList webIds;
   store->GetWebIdList(webIds);
   int32_t number = 1;
@@ -134,8 +135,65 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
       document->SetCurrentWeb(nullptr, 0, true);
     }
   }
+  m_crossingsGathered = false;
+  m_crossingsBySpanId.clear();
+  m_crossingsBySpanNo.clear();
   m_tree.SetBusy(false);
   m_host.SetWaitCursor(false);
+}
+
+void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
+  m_crossingsBySpanId.clear();
+  m_crossingsBySpanNo.clear();
+  CObjectManager& store = *document.GetObjectManager();
+  RecordPtrList<CIntPos> all;
+  store.GetIntPosObjectListAll(all);
+  size_t order = 0;
+  // The same placing as the document's per-span list: bound to a span, by span number (an
+  // outside number means the last span), or by distance along the route.
+  std::unordered_map<int32_t, int32_t> spanCounts;
+  for (CIntPos* point : all) {
+    ++order;
+    const auto first = static_cast<int32_t>(point->GetObj1Id());
+    const auto second = static_cast<int32_t>(point->GetObj2Id());
+    int32_t route = 0;
+    int32_t facility = 0;
+    if (store.GetRouteObjectOriginal(first) != nullptr && store.GetIntersObjectOriginal(second) != nullptr) {
+      route = first;
+      facility = second;
+    } else if (store.GetRouteObjectOriginal(second) != nullptr) {
+      route = second;
+      facility = first;
+    }
+    if (route == 0 || facility == 0) continue;
+    const CrossingOnSpan entry{order, store.GetIntersObjectOriginal(facility), point};
+    const int32_t number = point->GetSubAttributeInt(L"ipspannum", 0);
+    if (const int32_t bound = point->GetSubAttributeInt(L"ipspanid", 0); bound != 0) {
+      m_crossingsBySpanId[static_cast<uint32_t>(bound)].push_back(entry);
+    } else if (number != 0) {
+      auto [count, isNew] = spanCounts.try_emplace(route, 0);
+      if (isNew) count->second = store.GetSpanNumInRoute(route);
+      const int32_t at = number >= 1 && number <= count->second ? number : count->second;
+      m_crossingsBySpanNo[{static_cast<uint32_t>(route), at}].push_back(entry);
+    } else {
+      int32_t found = 0;
+      document.FindSpanAtDistance(route, point->GetSubAttributeInt(L"ipdistdir", 0), &found, nullptr,
+                                  point->GetSubAttributeDouble(L"ipindist", 0.0));
+      if (found != 0) m_crossingsBySpanId[static_cast<uint32_t>(found)].push_back(entry);
+    }
+  }
+  m_crossingsGathered = true;
+}
+
+std::vector<CProjectExplorerModel::CrossingOnSpan> CProjectExplorerModel::CrossingsOf(const CSpan& span) const {
+  std::vector<CrossingOnSpan> found;
+  if (const auto byId = m_crossingsBySpanId.find(span.GetObjectId()); byId != m_crossingsBySpanId.end()) {
+    found = byId->second;
+  }
+  const auto byNumber = m_crossingsBySpanNo.find({span.GetRouteId(), span.GetSubAttributeInt(L"spno", 0)});
+  if (byNumber != m_crossingsBySpanNo.end()) found.insert(found.end(), byNumber->second.begin(), byNumber->second.end());
+  std::sort(found.begin(), found.end(), [](const CrossingOnSpan& a, const CrossingOnSpan& b) { return a.order < b.order; });
+  return found;
 }
 
 TreeItem CProjectExplorerModel::InsertProjectItem(const CProject* project, bool select, bool focus) {
@@ -224,7 +282,14 @@ TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* s
   if (ShowsCrossings(mode)) {
     std::vector<CInters*> facilities;
     std::vector<CIntPos*> points;
-    document.GetSpanIntersList(static_cast<int32_t>(spanId), facilities, points, spans);
+    if (m_crossingsGathered) {
+      for (const CrossingOnSpan& crossing : CrossingsOf(*span)) {
+        facilities.push_back(crossing.facility);
+        points.push_back(crossing.point);
+      }
+    } else {
+      document.GetSpanIntersList(static_cast<int32_t>(spanId), facilities, points, spans);
+    }
     for (size_t i = 0; i < points.size() && i < facilities.size(); ++i) {
       if (replace) Control().DeleteItem(m_tree.FindItemById(points[i]->GetObjectId()));
       InsertCrossingItem(document, facilities[i], points[i], spanId, item, false);

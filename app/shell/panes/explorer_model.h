@@ -10,7 +10,10 @@
 // kind numbers: 0 project, 1 manhole, 2 span, 3 route, 4 web, 18 change point, 20 crossing,
 // 21 house connection.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/shell/model/shell_message.h"
@@ -191,6 +194,19 @@ class CProjectExplorerModel {
   intptr_t OnGlChangeAdded(const shell::CShellMessage& message);
   intptr_t Reinsert(int32_t kind, uint32_t id);
   void Repaint() {}
+
+  // The crossings of the whole store by the span they lie on, gathered once per rebuild (the
+  // document's per-span list walks every crossing of the store). Entries keep the store's order.
+  struct CrossingOnSpan {
+    size_t order;
+    CInters* facility;
+    CIntPos* point;
+  };
+  void GatherCrossings(doc::CHxDoc& document);
+  std::vector<CrossingOnSpan> CrossingsOf(const CSpan& span) const;
+  bool m_crossingsGathered = false;
+  std::unordered_map<uint32_t, std::vector<CrossingOnSpan>> m_crossingsBySpanId;
+  std::map<std::pair<uint32_t, int32_t>, std::vector<CrossingOnSpan>> m_crossingsBySpanNo;  // (route, "spno")
 
   CProjectExplorerTree m_tree;
   IExplorerHost& m_host;

@@ -10,6 +10,7 @@
 #include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
@@ -92,6 +93,8 @@ TEST_F(MainFrame, RibbonLookWithTwoWebs) {
   Say(L"[12] Span 3: the slope is below the minimum.");
   dw::test::Pump(200);
   EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), 2u);
+  EXPECT_EQ(frame->GetMessagePane()->GetTabs()->GetPageCount(), 1u);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetId(), 2821);
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), wxT("riverside.hxp"));
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), wxT("North"));
 

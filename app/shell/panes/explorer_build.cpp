@@ -136,10 +136,18 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
     }
   }
   m_crossingsGathered = false;
+  m_flowEnds.clear();
   m_crossingsBySpanId.clear();
   m_crossingsBySpanNo.clear();
   m_tree.SetBusy(false);
   m_host.SetWaitCursor(false);
+}
+
+bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId) {
+  if (!m_crossingsGathered) return document.IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId));
+  auto [entry, isNew] = m_flowEnds.try_emplace(webId, 0);
+  if (isNew) document.GetObjectManager()->GetFlowEndNodeId(static_cast<int32_t>(webId), entry->second);
+  return nodeId != 0 && entry->second == static_cast<int32_t>(nodeId);
 }
 
 void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
@@ -359,7 +367,7 @@ TreeItem CProjectExplorerModel::InsertNodeItem(doc::CHxDoc& document, int32_t di
     if (end == 1) {
       label = LoadPaneString(IDS_UPSTREAM_MANHOLE);
     } else if (end == 2) {
-      label = web != nullptr && document.IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId))
+      label = web != nullptr && IsFlowEnd(document, webId, nodeId)
                   ? web->GetSubAttribute(L"wbendrname")
                   : LoadPaneString(IDS_DOWNSTREAM_MANHOLE);
     } else {

@@ -204,6 +204,9 @@ class CProjectExplorerModel {
   };
   void GatherCrossings(doc::CHxDoc& document);
   std::vector<CrossingOnSpan> CrossingsOf(const CSpan& span) const;
+  // The webs' flow-end manholes met during a rebuild (the store walks the web to find one).
+  bool IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId);
+  std::unordered_map<uint32_t, int32_t> m_flowEnds;
   bool m_crossingsGathered = false;
   std::unordered_map<uint32_t, std::vector<CrossingOnSpan>> m_crossingsBySpanId;
   std::map<std::pair<uint32_t, int32_t>, std::vector<CrossingOnSpan>> m_crossingsBySpanNo;  // (route, "spno")

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_store.h"
 #include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
@@ -17,15 +18,7 @@
 namespace {
 
 using dw::bench::CQuietSettings;
-
-template <class T, class... References>
-T* Put(CObjectManager& store, int32_t& next, References... references) {
-  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
-  T* raw = record.get();
-  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
-  record.release();
-  return raw;
-}
+using dw::bench::Put;
 
 struct CNetworkWeb {
   CQuietSettings settings;

@@ -11,22 +11,15 @@
 #include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
 #include "base/text/format.h"
+#include "bench/bench_store.h"
 #include "bench/doc_settings.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
 
 using dw::bench::CQuietSettings;
+using dw::bench::Put;
 using namespace dw::panes;
-
-template <class T, class... References>
-T* Put(CObjectManager& store, int32_t& next, References... references) {
-  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
-  T* raw = record.get();
-  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
-  record.release();
-  return raw;
-}
 
 struct CExplorerWeb {
   CQuietSettings settings;

@@ -24,6 +24,17 @@ T* Made(T* record) {
 
 inline int32_t IdOf(const CPipeObject* record) { return static_cast<int32_t>(dw::ObjectIdOf(*Made(record))); }
 
+// A record of the kind with the next id (counted in `next`) and its references, added straight to
+// the store's container, as the network benchmarks build their webs.
+template <class T, class... References>
+T* Put(CObjectManager& store, int32_t& next, References... references) {
+  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
+  T* raw = record.get();
+  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
+  record.release();
+  return raw;
+}
+
 // The manager is the process's; it stays installed.
 inline void InstallDefaults() {
   auto* defaults = new CObDefManager;

@@ -18,7 +18,6 @@
 namespace {
 
 using dw::bench::CQuietSettings;
-
 using dw::bench::Put;
 
 struct CNetworkWeb {

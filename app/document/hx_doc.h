@@ -216,6 +216,8 @@ class CHxDoc {
   // Only wParam, text and record of `param` are read. The frame's result, or 0 without a frame.
   int64_t SendToWebFrame(const CPipeObject* record, uint32_t code, const CFrameMessage& param, int32_t webId);
   void SetCurrentRoute(const void* sender, int32_t routeId, bool notify);
+  // Every view but the sender gets the hint (kind and operation bits) with the wrapper.
+  void BroadcastHint(const void* sender, uint32_t code, const CHxObject* object) { UpdateViews(sender, code, object); }
   void SetCurrentWeb(const void* sender, int32_t webId, bool notify);
   bool IsObjectInWeb(const CHxObject& object, int32_t webId);
   void ApplyCellMoveMode();

@@ -168,6 +168,7 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   void NotifyObjectFrames(int32_t, uint32_t) override {}
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
   void AutoSave(const std::wstring& fileName) override { m_owner.Core().AutoSave(fileName); }
+  dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
 
  private:
   CHxDoc& m_owner;

@@ -1,9 +1,11 @@
 #include "app/shell/frame/frame_panes.h"
 
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_document.h"
+#include "app/shell/model/frame_strings.h"
 #include "widgets/app/wx_text.h"
 
 CProjectWnd::CProjectWnd(wxWindow* parent) : CXRDockablePane(parent, kProjectPaneId) {
@@ -16,10 +18,13 @@ CProjectWnd::CProjectWnd(wxWindow* parent) : CXRDockablePane(parent, kProjectPan
 }
 
 COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneId) {
-  m_list = new wxListBox(this, kMessagePaneId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+  // One tab, "Message", at the bottom, holding the list (control 2821).
+  m_tabs = new wxNotebook(this, 1, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+  m_list = new wxListBox(m_tabs, kMessageListId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                          wxLB_SINGLE | wxLB_HSCROLL | wxLB_NEEDED_SB);
+  m_tabs->AddPage(m_list, dw::ToWx(dw::shell::LoadFrameString(dw::shell::IDS_MESSAGE_TAB)), true);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_list, 1, wxEXPAND);
+  sizer->Add(m_tabs, 1, wxEXPAND);
   SetSizer(sizer);
   m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
 }

@@ -3,6 +3,8 @@
 // message pane (a list of lines with the frame's line limit).
 #include <wx/listbox.h>
 
+class wxNotebook;
+
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/frame_rules.h"
 #include "widgets/controls/panes.h"
@@ -11,6 +13,7 @@
 // The panes' control ids, shifted into the toolkit's range as the command ids are.
 inline constexpr int kProjectPaneId = 33028 - 32768 + 6000;
 inline constexpr int kMessagePaneId = 33029 - 32768 + 6000;
+inline constexpr int kMessageListId = 2821;
 
 class CProjectWnd : public CXRDockablePane, public dw::shell::IRelayPane {
  public:
@@ -28,6 +31,7 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
  public:
   explicit COutputWnd(wxWindow* parent);
   wxListBox* GetList() const { return m_list; }
+  wxNotebook* GetTabs() const { return m_tabs; }
 
   int32_t GetCount() const override { return static_cast<int32_t>(m_list->GetCount()); }
   void DeleteFirst() override { m_list->Delete(0); }
@@ -39,5 +43,6 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
 
  private:
   void OnDoubleClick(wxCommandEvent& event);
+  wxNotebook* m_tabs;
   wxListBox* m_list;
 };

@@ -25,6 +25,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/support_links.h"
+#include "app/shell/panes/wx/explorer_pane.h"
 #include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "base/info/version_info.h"
@@ -179,6 +180,8 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   m_parts.treeController = &m_treeController;
   m_parts.messagePane = m_outputPane;
   m_parts.projectPane = m_projectPane;
+  m_parts.explorer = m_explorerPane;
+  m_parts.propertyPane = m_propertiesPane;
   m_parts.autoSave = &m_autoSave;
   m_parts.frame = this;
   m_parts.setTitle = [this](const std::wstring& title) { SetTitle(dw::ToWx(title)); };
@@ -443,6 +446,20 @@ void CMainFrame::CreatePanes() {
   m_projectPane->GetTree()->AssignImageList(images);
   m_aui.AddPane(m_projectPane, wxAuiPaneInfo().Name(wxT("projectPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_PROJECT)))
                                    .Left().BestSize(220, 200).MinSize(120, 100));
+  // The explorer and the properties pane join the project pane's side, the explorer on top.
+  const auto currentDocument = [] {
+    IFrameDocument* document = GetCurrentFrameDocument();
+    return document != nullptr ? document->GetCore() : nullptr;
+  };
+  m_explorerPane = new CProjectExplorerPane(this, m_settings);
+  m_explorerPane->SetDocumentSource(currentDocument);
+  m_aui.AddPane(m_explorerPane, wxAuiPaneInfo().Name(wxT("explorerPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_EXPLORER)))
+                                    .Left().Position(1).BestSize(240, 300).MinSize(120, 100));
+  m_propertiesPane = new CPropertiesPane(this);
+  m_propertiesPane->SetDocumentSource(currentDocument);
+  m_propertiesPane->SetExplorer(m_explorerPane);
+  m_aui.AddPane(m_propertiesPane, wxAuiPaneInfo().Name(wxT("propertiesPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_PROPERTY)))
+                                      .Left().Position(2).BestSize(240, 240).MinSize(120, 100));
   m_outputPane = new COutputWnd(this);
   m_aui.AddPane(m_outputPane, wxAuiPaneInfo().Name(wxT("messagePane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_OUTPUT)))
                                   .Bottom().BestSize(400, 140).MinSize(100, 60));
@@ -559,7 +576,8 @@ CChildFrame* CMainFrame::FindChildFrameForCommand(int32_t command, int32_t webId
 }
 
 void CMainFrame::RebuildProjectTree() {
-  m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
+  const int32_t mode = m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
+  if (m_explorerPane != nullptr) m_explorerPane->RebuildTree(mode, m_explorerPane->IsShownOnScreen(), false);
   SyncTree();
   RefreshTitle();
 }
@@ -689,8 +707,10 @@ bool CMainFrame::HandleFrameCommand(int32_t id) {
     case ID_HELP_FAQ: OpenSupportAddress(m_settings.m_strFaqUrl); return true;
     case ID_APP_EXIT: Close(); return true;
     case ID_VIEW_PROJECTVIEW:
-    case ID_VIEW_MESSAGEVIEW: {
-      wxAuiPaneInfo& pane = m_aui.GetPane(id == ID_VIEW_PROJECTVIEW ? static_cast<wxWindow*>(m_projectPane) : m_outputPane);
+    case ID_VIEW_MESSAGEVIEW:
+    case ID_VIEW_PROJECTEXPLORERPANE:
+    case ID_VIEW_PROPATIESPANE: {
+      wxAuiPaneInfo& pane = m_aui.GetPane(PaneOfToggle(id));
       if (!pane.IsOk()) return false;
       pane.Show(!pane.IsShown());
       m_aui.Update();
@@ -722,6 +742,15 @@ bool CMainFrame::HandleFrameCommand(int32_t id) {
   return false;
 }
 
+wxWindow* CMainFrame::PaneOfToggle(int32_t id) const {
+  switch (id) {
+    case ID_VIEW_PROJECTVIEW: return m_projectPane;
+    case ID_VIEW_PROJECTEXPLORERPANE: return m_explorerPane;
+    case ID_VIEW_PROPATIESPANE: return m_propertiesPane;
+    default: return m_outputPane;
+  }
+}
+
 bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
   IFrameDocument* document = GetCurrentFrameDocument();
   const int id = CommandOfToolkitId(event.GetId());
@@ -734,8 +763,10 @@ bool CMainFrame::UpdateFrameCommand(wxUpdateUIEvent& event) {
     case ID_HELP_FAQ:
     case ID_APP_EXIT: event.Enable(true); return true;
     case ID_VIEW_PROJECTVIEW:
-    case ID_VIEW_MESSAGEVIEW: {
-      const wxAuiPaneInfo& pane = m_aui.GetPane(id == ID_VIEW_PROJECTVIEW ? static_cast<wxWindow*>(m_projectPane) : m_outputPane);
+    case ID_VIEW_MESSAGEVIEW:
+    case ID_VIEW_PROJECTEXPLORERPANE:
+    case ID_VIEW_PROPATIESPANE: {
+      const wxAuiPaneInfo& pane = m_aui.GetPane(PaneOfToggle(id));
       event.Enable(pane.IsOk());
       event.Check(pane.IsOk() && pane.IsShown());
       return true;

@@ -8,8 +8,8 @@
 //
 // Every decision lives in the shell model (app/shell/model): the messages, the tree, the
 // timer, the support links, the layout table. This class wires them to the toolkit. The
-// explorer and property panes join later through the pane ports; until then they are not
-// created, their toggles are disabled and relays to them go nowhere.
+// project explorer and the properties pane (app/shell/panes) share the project pane's side and
+// take their relays through the pane ports.
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +34,8 @@ class CSDMVTemplate;
 class CTreeCtrlX;
 class CProjectWnd;
 class COutputWnd;
+class CProjectExplorerPane;
+class CPropertiesPane;
 class wxAuiNotebook;
 class wxMenu;
 class wxRibbonBar;
@@ -68,6 +70,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   wxAuiNotebook* GetDocumentTabs() const { return m_tabs; }
   CTreeCtrlX* GetProjectTree() const;
   COutputWnd* GetMessagePane() const { return m_outputPane; }
+  CProjectExplorerPane* GetExplorerPane() const { return m_explorerPane; }
+  CPropertiesPane* GetPropertiesPane() const { return m_propertiesPane; }
   const dw::shell::CProjectTreeModel& GetTreeModel() const { return m_tree; }
   dw::shell::CProjectTreeController& GetTreeController() { return m_treeController; }
   int32_t GetCloseRequested() const { return m_closeRequested; }
@@ -147,6 +151,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   bool HandleFrameCommand(int32_t id);
   // The frame's own update rule; false when the command is not the frame's.
   bool UpdateFrameCommand(wxUpdateUIEvent& event);
+  // The pane a View toggle shows and hides.
+  wxWindow* PaneOfToggle(int32_t id) const;
   void SendSupportMail();
 
   dw::shell::CHxSettings& m_settings;
@@ -162,6 +168,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   wxAuiNotebook* m_tabs = nullptr;
   CProjectWnd* m_projectPane = nullptr;
   COutputWnd* m_outputPane = nullptr;
+  CProjectExplorerPane* m_explorerPane = nullptr;
+  CPropertiesPane* m_propertiesPane = nullptr;
 
   dw::shell::CProjectTreeModel m_tree;
   dw::shell::CProjectTreeController m_treeController{m_tree};

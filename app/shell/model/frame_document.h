@@ -12,6 +12,10 @@
 class CObjectManager;
 class CPipeObject;
 
+namespace dw::doc {
+class CHxDoc;
+}
+
 namespace dw::shell {
 
 enum class DocOperation {
@@ -60,6 +64,9 @@ class IFrameDocument {
   virtual const CPipeObject* ResolveIntPosSpan(const CPipeObject& crossing) = 0;
   // Starts the auto-save worker writing the named file; it posts 0x513 when it ends.
   virtual void AutoSave(const std::wstring& fileName) = 0;
+  // The project document itself, for the panes that show it whole (explorer, properties);
+  // null while the frame only has a stand-in.
+  virtual dw::doc::CHxDoc* GetCore() { return nullptr; }
 };
 
 // The current document: registered by the application while a project is open, else null.

@@ -26,6 +26,7 @@ enum : uint32_t {
   IDS_WEB_PANE_TIP = 2816,
   IDS_ROUTE_PANE_TIP = 2819,
   IDS_PANE_OUTPUT = 2820,
+  IDS_MESSAGE_TAB = 2821,  // the message pane's one tab
   IDS_PANE_EXPLORER = 2824,
   IDS_KIND_WEB = 2825,
   IDS_KIND_ROUTE = 2826,
@@ -40,6 +41,8 @@ enum : uint32_t {
   // Our own: the desktop could not open a support address (no browser or mail program).
   IDS_ADDRESS_NOT_OPENED = 2951,
   IDS_PROPERTY_COLLECTION = 3362,  // "Collection"
+  // Our own: the store refused to delete a web (%1 its name); nothing was changed.
+  IDS_WEB_NOT_DELETED = 9311,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

@@ -199,6 +199,31 @@ void CProjectTreeController::DeleteCurrentWeb(IFrameDocument* document, const vo
       return;
     }
   }
+  // The store refuses a web with a route without spans. Nothing is announced before it has
+  // agreed, and a refusal leaves the store as it was (no route of the web gone).
+  CObjectManager& store = document->GetStore();
+  IdList routes;
+  store.GetRouteIdList(webId, routes);
+  bool deletable = true;
+  for (const int32_t routeId : routes) {
+    IdList spans;
+    if (!store.GetSpanIdList(routeId, spans)) deletable = false;
+  }
+  if (deletable) {
+    store.BeginTransaction();
+    deletable = store.DeleteWebObject(webId);
+    if (deletable) {
+      store.CommitTransaction();
+    } else {
+      store.AbortTransaction();
+    }
+  }
+  if (!deletable) {
+    const ProjectTreeWeb* item = m_tree.FindWeb(current.webId);
+    dw::ShowMessage(FormatFrameString(LoadFrameString(IDS_WEB_NOT_DELETED), {item ? item->text : std::wstring()}),
+                    std::wstring(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   CShellMessage deleted;
   deleted.id = WM_WEB_DELETED;
   deleted.kind = 4;
@@ -206,7 +231,6 @@ void CProjectTreeController::DeleteCurrentWeb(IFrameDocument* document, const vo
   SendToMainFrame(deleted);
   document->NotifyObjectFrames(webId, 0x40000);
   if (document->GetCurrentWebId() == webId) document->SetCurrentWeb(0, frame, true);
-  document->GetStore().DeleteWebObject(webId);
   document->SetModifiedFlag(true);
   document->SetCopySourceWebId(0);
 }

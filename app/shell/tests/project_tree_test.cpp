@@ -165,6 +165,28 @@ TEST_F(ProjectTree, AWebWithRoutesIsDeletedOnlyAfterYes) {
   EXPECT_EQ(document.copySource, 0);
 }
 
+// The store refuses a web that has a route without spans: nothing is announced, closed or
+// deleted, and the person is told which web stayed.
+TEST_F(ProjectTree, ARefusedWebDeleteChangesNothing) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope(ui);
+  store.CreateProject({});
+  const int32_t a = AddWeb(L"North");
+  const int32_t route = IdOfRecord(store.CreateRoute(a, 0, {}));
+  document.routeCounts[a] = 1;
+  controller.RebuildProjectTree(&document, &frame);
+  document.calls.clear();
+  ui.messageAnswers = {dw::MsgResult::Yes, dw::MsgResult::Ok};
+  controller.DeleteCurrentWeb(&document, &frame);
+  ASSERT_EQ(ui.shownMessages.size(), 2u);
+  EXPECT_NE(ui.shownMessages[1].text.find(L"North"), std::wstring::npos);
+  EXPECT_TRUE(sink.sent.empty());
+  EXPECT_TRUE(document.calls.empty());
+  EXPECT_FALSE(document.modified);
+  EXPECT_NE(store.GetWebObjectOriginal(a), nullptr);
+  EXPECT_NE(store.GetRouteObjectOriginal(route), nullptr);
+}
+
 TEST_F(ProjectTree, AnEmptyWebGoesWithoutAQuestion) {
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope uiScope(ui);

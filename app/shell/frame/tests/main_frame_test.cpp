@@ -10,6 +10,7 @@
 #include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
@@ -19,6 +20,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/ribbon_panel.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/panes/wx/explorer_pane.h"
 #include "app/shell/tests/shell_fakes.h"
 #include "keeper/tests/store_fixture.h"
 #include "test_support/config_home.h"
@@ -91,6 +93,8 @@ TEST_F(MainFrame, RibbonLookWithTwoWebs) {
   Say(L"[12] Span 3: the slope is below the minimum.");
   dw::test::Pump(200);
   EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), 2u);
+  EXPECT_EQ(frame->GetMessagePane()->GetTabs()->GetPageCount(), 1u);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetId(), 2821);
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), wxT("riverside.hxp"));
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), wxT("North"));
 
@@ -98,7 +102,10 @@ TEST_F(MainFrame, RibbonLookWithTwoWebs) {
   EXPECT_FALSE(frame->IsCommandEnabled(32776));  // new web: no handler yet
   EXPECT_FALSE(frame->IsCommandEnabled(32963));  // web Delete: the document can't yet
   EXPECT_FALSE(frame->IsCommandEnabled(32960));  // web Copy
-  EXPECT_FALSE(frame->IsCommandEnabled(33180));  // the explorer pane does not exist
+  EXPECT_TRUE(frame->IsCommandEnabled(33180));   // the explorer pane
+  EXPECT_TRUE(frame->IsCommandEnabled(33173));   // the properties pane
+  ASSERT_NE(frame->GetExplorerPane(), nullptr);
+  EXPECT_TRUE(frame->GetDockingManager().GetPane(frame->GetExplorerPane()).IsShown());
   EXPECT_TRUE(frame->IsCommandEnabled(32903));   // the project pane does
   EXPECT_TRUE(frame->IsCommandEnabled(33024));
   frame->SetHandledElsewhere({32776});

@@ -15,6 +15,7 @@
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/panes/wx/explorer_pane.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/document_port.h"
@@ -69,13 +70,15 @@ class CAnsweringDocManager : public CHxDocManager {
 };
 
 // A record's attributes as "key=value" lines; the project's current web ("activweb") is left
-// out, as every save writes it and the fixture has none.
-std::string Attributes(const CPipeObject& record) {
+// out, as every save writes it and the fixture has none, and so is a web's "order", which the
+// project explorer writes into webs without one when it shows the project.
+std::string Attributes(const CPipeObject& record, bool web = false) {
   std::vector<CKeyValue> pairs;
   record.GetSubAttribute(pairs);
   std::string text;
   for (const CKeyValue& pair : pairs) {
-    if (pair.GetKeyRef() != L"activweb") text += U8(pair.GetKeyRef() + L"=" + pair.GetValueRef()) + "\n";
+    if (pair.GetKeyRef() == L"activweb" || (web && pair.GetKeyRef() == L"order")) continue;
+    text += U8(pair.GetKeyRef() + L"=" + pair.GetValueRef()) + "\n";
   }
   return text;
 }
@@ -104,7 +107,8 @@ void ExpectSameRecords(const fs::path& a, const fs::path& b) {
     ASSERT_EQ(l->GetCount(), r->GetCount()) << "kind " << kind;
     auto ri = r->GetObjectList().begin();
     for (const auto& record : l->GetObjectList()) {
-      EXPECT_EQ(Attributes(*record), Attributes(**ri)) << "kind " << kind << " record " << compared;
+      const bool web = kind == objectdata::WEB;
+      EXPECT_EQ(Attributes(*record, web), Attributes(**ri, web)) << "kind " << kind << " record " << compared;
       ++ri;
       ++compared;
     }
@@ -188,6 +192,12 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
     EXPECT_EQ(TreeWebs(), (std::vector<std::wstring>{L"本線", L"支線"}));
     EXPECT_EQ(m_frame->GetProjectTree()->GetCount(), 3u);
+    // The explorer shows the same project down to its spans.
+    CExplorerTreeCtrl* explorer = m_frame->GetExplorerPane()->GetTree();
+    const dw::panes::TreeItem firstWeb = explorer->GetChildItem(explorer->GetRootItem());
+    EXPECT_EQ(explorer->GetItemText(firstWeb), L"本線");
+    EXPECT_EQ(explorer->GetItemText(explorer->GetNextSiblingItem(firstWeb)), L"支線");
+    EXPECT_TRUE(explorer->ItemHasChildren(explorer->GetChildItem(firstWeb)));
     // The shell's services see the same project: two webs, a route in the current one.
     const auto port = MakeProjectDocumentPort();
     ASSERT_NE(port->GetDocument(), nullptr);
@@ -225,6 +235,7 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     EXPECT_EQ(MakeProjectDocumentPort()->GetDocument(), nullptr);
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument(), nullptr);
     EXPECT_TRUE(TreeWebs().empty());
+    EXPECT_EQ(m_frame->GetExplorerPane()->GetTree()->GetRootItem(), dw::panes::kNoItem);
     EXPECT_TRUE(m_settings.m_strAutoSaveFileName.empty());
     EXPECT_FALSE(fs::exists(autoSave));
   }

@@ -1,0 +1,105 @@
+#pragma once
+// The texts of the project explorer, the properties pane and their messages (both languages),
+// in the panes' own string table. The kind names (2464, 2825-2831) are the frame's.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace dw::panes {
+
+enum : uint32_t {
+  IDS_ROUTE_NUMBER = 2005,
+  IDS_CONNECT_NUMBER = 2006,
+  IDS_CLASS = 2007,
+  IDS_ATTRIBUTE = 2008,
+  IDS_GROUP_AREA = 2009,
+  IDS_ROUTE_LENGTH = 2010,
+  IDS_SPAN_COUNT = 2011,
+  IDS_EXISTING_GL = 2012,
+  IDS_PLANNED_GL = 2013,
+  IDS_SPAN_NUMBER = 2014,
+  IDS_SPAN_LENGTH = 2016,
+  IDS_MANHOLE_CODE = 2018,
+  IDS_MANHOLE_NUMBER = 2019,
+  IDS_MANHOLE_DEPTH = 2020,
+  IDS_STATION_NUMBER = 2021,
+  IDS_DISTANCE = 2024,
+  IDS_HEIGHT_STANDARD = 2025,
+  IDS_SHAPE = 2027,
+  IDS_PIPE_WIDTH = 2028,
+  IDS_PIPE_HEIGHT = 2029,
+  IDS_OLD_MANHOLE_DEPTH = 2075,
+  IDS_EXTENSION = 2094,
+  IDS_HOUSEHOLDS = 2157,
+  IDS_RIGHT_HOUSEHOLDS = 2181,
+  IDS_LEFT_HOUSEHOLDS = 2182,
+  IDS_PROCESS_TYPE = 2188,
+  IDS_NOMINAL_DIAMETER = 2221,
+  IDS_ADDITIONAL_AREA = 2232,
+  IDS_AREA = 2317,
+  IDS_WEB_NAME = 2379,
+  IDS_INVALID_SPAN_NUMBER = 2795,
+  IDS_PROJECT_NAME = 2832,
+  IDS_CITY_NAME = 2833,
+  IDS_REGION_NAME = 2834,
+  IDS_SUB_REGION_NAME = 2835,
+  IDS_COMPANY_NAME = 2838,
+  IDS_AUTHOR = 2839,
+  IDS_OUTFLOW_NAME = 2840,
+  IDS_MODE_ALL = 2841,  // 2841-2847: display modes 0-6
+  IDS_FROM_UPSTREAM = 2850,
+  IDS_FROM_DOWNSTREAM = 2851,
+  IDS_MEASURED = 2852,  // "%2 of %1"
+  IDS_MEASUREMENT = 2853,
+  IDS_PIPE_SECTION_TIP = 2854,
+  IDS_WEB_COUNT = 2855,
+  IDS_ROUTE_COUNT = 2856,
+  IDS_AREA_DISTRIBUTION = 2857,
+  IDS_GENERAL = 2867,
+  IDS_FLOW_REPORT = 2868,
+  IDS_LONGITUDINAL = 2869,
+  IDS_ROUNDING = 2870,
+  IDS_MODE_MAIN_LINE = 2871,  // 2871-2875: display modes 7-11
+  IDS_FILE_FILTER = 2877,
+  IDS_FIX = 2881,
+  IDS_OTHER = 2883,
+  IDS_UPSTREAM_MANHOLE = 2886,
+  IDS_DOWNSTREAM_MANHOLE = 2887,
+  IDS_INITIAL_VALUE = 2888,
+  IDS_COMMON_PARAMETERS = 2889,
+  IDS_DESIGN_PARAMETERS = 2890,
+  IDS_TEMPORARY_CALCULATION = 2891,
+  IDS_HYDRAULIC = 2892,
+  IDS_ALL_LENGTH = 2893,
+  IDS_ADDITIONAL_LEFT = 2894,
+  IDS_ADDITIONAL_RIGHT = 2895,
+  IDS_HOUSES = 2896,  // "%1 houses"
+  IDS_FLOW_END_MANHOLE = 2897,
+  IDS_PIPE_CLASS_UNIT = 2898,
+  IDS_AREA_PER_SET = 2900,
+  IDS_LEFT_PER_SET = 2901,
+  IDS_PIPE_SECTION_GROUP = 2903,
+  IDS_DISTANCE_EXCEEDS = 2910,
+  IDS_MARGIN_BELOW = 2911,
+  IDS_SECTION_MISSING = 2912,
+  IDS_COVER_BELOW = 2913,
+  IDS_SPAN_LENGTH_ZERO = 2914,
+  IDS_PIPE_SECTION_UNIT = 2931,
+  IDS_PIPE_CLASS_NONE = 2932,
+  IDS_SLOPE_DISTANCE = 2933,
+  IDS_PIPE_COUNT = 2934,
+  IDS_TOTAL_PIPE_COUNT = 2935,
+  IDS_TOTAL_PIPE_LENGTH = 2936,
+  IDS_OFFSET_DISTANCE = 2966,
+  IDS_RIGHT_PER_SET = 3241,
+  IDS_SEARCHED_TO_END = 4008,
+};
+
+// The text of an id of the panes' table (or the frame's kind names) in the language in effect.
+std::wstring LoadPaneString(uint32_t id);
+// The display mode's name (0 to 11); empty for another number.
+std::wstring DisplayModeName(int32_t mode);
+// Replaces "%1"... by the arguments in order.
+std::wstring FormatPaneString(uint32_t id, std::initializer_list<std::wstring> arguments);
+
+}  // namespace dw::panes

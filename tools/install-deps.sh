@@ -44,7 +44,8 @@ PACKAGES=(
   xdg-utils
   # an independent check of the desktop entry the main program writes for itself
   desktop-file-utils
-  # an independent INI writer for the attribute files that the GIS CSV tests read
+  # an independent INI writer for the attribute files that the GIS CSV tests read, and the
+  # reader of the plotter choice that plot settings write into the system setting file
   crudini
   # a second CSV parser that tests read every record of the flow tables with
   miller

@@ -1,0 +1,295 @@
+// The application commands' decisions: the drawing formats after the project information
+// changed, the grade line's route values, where print setup's choice goes, the section views
+// (an open one is only activated), the page choice's first page, the plotter choice as an
+// outside INI reader sees it, the macro file's backup and the conversion import's rule.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/model/app_command_rules.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "platform/ini/profile.h"
+#include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+using namespace dw::shell;
+
+namespace {
+
+std::wstring Hex(uint32_t v) {
+  wchar_t buf[16];
+  std::swprintf(buf, 16, L"0x%X", v);
+  return buf;
+}
+
+class CFormatRecorder : public IDrawingFormatTarget {
+ public:
+  std::vector<std::wstring> calls;
+  void CloseSectionViews() override { calls.push_back(L"close"); }
+  void ClearPageDrawingFormat() override { calls.push_back(L"clear"); }
+  void SendToSectionViews(uint32_t message, const std::wstring& o, const std::wstring& n) override {
+    calls.push_back(Hex(message) + L" " + o + L" " + n);
+  }
+  void ReloadPageDrawingFormat(int32_t webId) override { calls.push_back(L"reload " + std::to_wstring(webId)); }
+};
+
+TEST(DrawingFormatChanges, MessagesInTheOrderCRSVAndAnEmptiedOneClosesTheViews) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  dw::test::WriteWholeFile(dir / "same.jfm", "x");
+  const std::wstring same = dw::TextFromPath(dir / "same.jfm");
+  const std::wstring sameOtherText = dw::TextFromPath(dir / "." / "same.jfm");
+  struct Case {
+    std::array<std::wstring, 4> before, after;  // c, r, s, v
+    int32_t layoutType;
+    std::vector<std::wstring> calls;
+  };
+  const Case cases[] = {
+      // every file changed: c, r, s, v; the layout web (type 0, "drawforms") reloads its format
+      {{L"c1", L"r1", L"s1", L"v1"}, {L"c2", L"r2", L"s2", L"v2"}, 0,
+       {L"0x53B c1 c2", L"0x53A r1 r2", L"0x539 s1 s2", L"reload 7", L"0x53C v1 v2"}},
+      // an emptied file closes the views and clears the page's format
+      {{L"", L"", L"s1", L""}, {L"", L"", L"", L""}, 0, {L"close", L"clear"}},
+      // the same file under another text: nothing
+      {{L"", L"", same, L""}, {L"", L"", sameOtherText, L""}, 0, {}},
+      // a first file: only the layout web's kind reloads
+      {{L"", L"", L"", L""}, {L"c2", L"", L"", L"v2"}, 1, {L"reload 7"}},
+      {{L"", L"", L"", L""}, {L"c2", L"", L"", L""}, -1, {}},
+  };
+  for (const Case& c : cases) {
+    CFormatRecorder target;
+    ApplyDrawingFormatChanges(c.before, c.after, 7, c.layoutType, target);
+    EXPECT_EQ(target.calls, c.calls);
+  }
+}
+
+class CGradeLineRecorder : public IGradeLineTarget {
+ public:
+  std::vector<std::wstring> writes;
+  int modified = 0;
+  std::vector<int32_t> runs;
+  void SetRouteAttribute(const std::wstring& route, const wchar_t* key, const std::wstring& value) override {
+    writes.push_back(route + L"." + key + L"=" + value);
+  }
+  void MarkModified() override { ++modified; }
+  void RunGradeLineCalculation(int32_t option) override { runs.push_back(option); }
+};
+
+TEST(GradeLine, CancelWritesNothingOkResetsThenWritesAndOnlyCalculateRunsTheEngine) {
+  const std::vector<std::wstring> routes = {L"R1", L"R2"};
+  const std::vector<GradeLineEntry> entries = {{L"R2", 5, 12.5}, {L"", 6, 1.0}, {L"R3", 0, 2.0}};
+  CGradeLineRecorder cancelled;
+  EXPECT_FALSE(ApplyGradeLineResult(2, routes, entries, 1, cancelled));
+  EXPECT_TRUE(cancelled.writes.empty());
+  EXPECT_EQ(cancelled.modified, 0);
+
+  for (int32_t result : {1, kGradeLineCalculate}) {
+    CGradeLineRecorder target;
+    EXPECT_TRUE(ApplyGradeLineResult(result, routes, entries, 3, target));
+    EXPECT_EQ(target.writes, (std::vector<std::wstring>{L"R1.mvwaflg=0", L"R1.stwalvl=0.0", L"R2.mvwaflg=0",
+                                                        L"R2.stwalvl=0.0", L"R2.mvwaflg=1",
+                                                        L"R2.stwalvl=12.5000000000000"}));
+    EXPECT_EQ(target.modified, 1);
+    EXPECT_EQ(target.runs, result == 1 ? std::vector<int32_t>{} : std::vector<int32_t>{3});
+  }
+}
+
+class CPrintView : public IPrintMethodTarget {
+ public:
+  bool byScaling = false;
+  int32_t scale = 0;
+  void SetPrintMethod(bool s, int32_t v) override {
+    byScaling = s;
+    scale = v;
+  }
+};
+
+class CPrintFrames : public IPrintSetupFrames {
+ public:
+  CPrintView* section = nullptr;
+  CPrintView* confirmation = nullptr;
+  CPrintView* web = nullptr;
+  IPrintMethodTarget* SectionViewOf(int32_t command) override {
+    return command == kCommandSectionView ? section : command == kCommandConfirmationView ? confirmation : nullptr;
+  }
+  IPrintMethodTarget* WebView() override { return web; }
+};
+
+TEST(PrintSetup, SectionViewFirstThenConfirmationThenWebView) {
+  CPrintView section, confirmation, web;
+  CPrintFrames onlyWeb;
+  onlyWeb.web = &web;
+  EXPECT_TRUE(PassPrintMethod(onlyWeb, false, 40));
+  EXPECT_EQ(web.scale, 40);
+  CPrintFrames all;
+  all.section = &section;
+  all.confirmation = &confirmation;
+  all.web = &web;
+  EXPECT_TRUE(PassPrintMethod(all, true, 70));
+  EXPECT_EQ(section.scale, 70);
+  EXPECT_EQ(confirmation.scale, 0);
+  EXPECT_EQ(web.scale, 40);
+  CPrintFrames none;
+  EXPECT_FALSE(PassPrintMethod(none, true, 70));
+}
+
+class CSectionHost : public ISectionViewHost {
+ public:
+  bool document = true;
+  std::vector<int32_t> openFrames;
+  std::wstring format = L"/f.jfm";
+  bool projectChanged = false;
+  std::vector<std::wstring> calls;
+  bool HasDocument() const override { return document; }
+  bool ActivateChildFrame(int32_t command) override {
+    for (int32_t f : openFrames) {
+      if (f == command) {
+        calls.push_back(L"activate " + std::to_wstring(command));
+        return true;
+      }
+    }
+    return false;
+  }
+  std::wstring LayoutDrawFormName(int32_t) override { return format; }
+  bool EditProjectInformation() override {
+    calls.push_back(L"project info");
+    return projectChanged;
+  }
+  void SetPage(bool confirmation, int32_t page) override {
+    calls.push_back(std::wstring(confirmation ? L"confirmation" : L"normal") + L" page " + std::to_wstring(page));
+  }
+  bool CreatePageProfile(int32_t type) override {
+    calls.push_back(L"build " + std::to_wstring(type));
+    return true;
+  }
+  bool CreateViewFrame(int32_t command, bool) override {
+    calls.push_back(L"frame " + std::to_wstring(command));
+    return true;
+  }
+};
+
+TEST(SectionViews, AnOpenViewIsActivatedNotRebuiltAndAMissingFormatAsksFirst) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  {
+    CSectionHost host;
+    host.openFrames = {kCommandSectionView};
+    EXPECT_TRUE(OpenSectionView(host, false, 1));
+    EXPECT_EQ(host.calls, std::vector<std::wstring>{L"activate 32826"});
+  }
+  {
+    CSectionHost host;
+    EXPECT_TRUE(OpenSectionView(host, false, 3));
+    EXPECT_EQ(host.calls, (std::vector<std::wstring>{L"normal page 3", L"build 1", L"frame 32826"}));
+  }
+  struct Case {
+    int32_t answer;
+    bool projectChanged;
+    bool shown;
+    std::vector<std::wstring> calls;
+  };
+  const Case cases[] = {
+      {kMissingFormatConfirm, false, true, {L"confirmation page 1", L"build 2", L"frame 32845"}},
+      {kMissingFormatSettings, true, true, {L"project info", L"normal page 1", L"build 1", L"frame 32826"}},
+      {kMissingFormatSettings, false, false, {L"project info"}},
+      {2, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    CSectionHost host;
+    host.format.clear();
+    host.projectChanged = c.projectChanged;
+    ui.taskAnswers = {c.answer};
+    ui.shownTasks.clear();
+    EXPECT_EQ(OpenSectionView(host, false, 1), c.shown);
+    EXPECT_EQ(host.calls, c.calls);
+    ASSERT_EQ(ui.shownTasks.size(), 1u);
+    EXPECT_EQ(ui.shownTasks[0].content, L"The longitudinal section format file is not specified or does not exist.");
+    EXPECT_EQ(ui.shownTasks[0].title, L"Confirm Longitudinal Format File");
+  }
+  CSectionHost none;
+  none.document = false;
+  EXPECT_FALSE(OpenSectionView(none, true, 1));
+  EXPECT_TRUE(none.calls.empty());
+}
+
+TEST(SectionViews, FormatFileAndFirstPageOfThePageChoice) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  dw::test::WriteWholeFile(dir / "formats" / "a.jfm", "x");
+  const std::wstring folder = dw::TextFromPath(dir / "formats");
+  EXPECT_EQ(UsableDrawFormFile(L"a.jfm", folder), dw::TextFromPath(dir / "formats" / "a.jfm"));
+  EXPECT_FALSE(UsableDrawFormFile(L"b.jfm", folder));
+  EXPECT_FALSE(UsableDrawFormFile(folder, L""));  // a folder
+  EXPECT_FALSE(UsableDrawFormFile(L"", folder));
+
+  struct Case {
+    int32_t current, count, first;
+  };
+  for (const Case& c : {Case{0, 5, 1}, Case{-2, 5, 1}, Case{3, 5, 3}, Case{5, 5, 5}, Case{9, 5, 5}, Case{1, 1, 1}}) {
+    EXPECT_EQ(InitialProfilePage(c.current, c.count), c.first) << c.current << "/" << c.count;
+  }
+}
+
+TEST(PlotSettings, ActivePlotterAsAnOutsideReaderSeesItAndTheMacroFileBackup) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path ini = dir / "hxsys.ini";
+  dw::test::WriteWholeFile(ini, "[Control]\r\nRegistMakers=2\r\nActivePlotter=1,1\r\n\r\n[PM1]\r\nName=A\r\n");
+  std::wstring error;
+  ASSERT_TRUE(WriteActivePlotter(dw::TextFromPath(ini), 2, 3, error));
+  const std::string command = "crudini --get '" + ini.string() + "' Control ActivePlotter";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buf[64];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  EXPECT_EQ(out, "2,3\n");
+  EXPECT_EQ(dw::platform::ini::GetPrivateProfileString(L"PM1", L"Name", L"", dw::TextFromPath(ini)), L"A");
+
+  error.clear();
+  EXPECT_FALSE(WriteActivePlotter(dw::TextFromPath(dir / "missing" / "hxsys.ini"), 1, 1, error));
+  EXPECT_FALSE(error.empty());
+
+  ASSERT_TRUE(BackupSettingFile(dw::TextFromPath(ini), error));
+  EXPECT_EQ(dw::test::ReadWholeFile(dir / "hxsys.bak"), dw::test::ReadWholeFile(ini));
+  EXPECT_FALSE(BackupSettingFile(dw::TextFromPath(dir / "none.ini"), error));
+  EXPECT_FALSE(error.empty());
+}
+
+class CRoutesDocument : public IShellDocument, public IDocumentPort, public IProjectTreeSelection {
+ public:
+  int32_t routes = 0;
+  std::vector<int32_t> GetWebIdList() const override { return {4}; }
+  int32_t GetCurrentWebId() const override { return 4; }
+  int32_t GetRouteCount(int32_t) const override { return routes; }
+  IShellDocument* GetDocument() const override { return const_cast<CRoutesDocument*>(this); }
+  uintptr_t GetProjectRootItem() const override { return 1; }
+  uintptr_t GetSelectedTreeItem() const override { return 2; }
+};
+
+TEST(ConversionImport, DisabledForAWebWithRoutesAndInSlaveMode) {
+  CRoutesDocument doc;
+  EXPECT_TRUE(CanImportConversionFile(doc, &doc, true));
+  EXPECT_FALSE(CanImportConversionFile(doc, &doc, false));
+  EXPECT_FALSE(CanImportConversionFile(doc, nullptr, true));
+  doc.routes = 1;
+  EXPECT_FALSE(CanImportConversionFile(doc, &doc, true));
+  CNoDocumentPort none;
+  EXPECT_FALSE(CanImportConversionFile(none, &doc, true));
+}
+
+TEST(SiblingPrograms, FormatEditorGetsAnExistingFormatTheCatalogueEditorsAnEmptyArgument) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  dw::test::WriteWholeFile(dir / "a.jfm", "x");
+  const std::wstring format = dw::TextFromPath(dir / "a.jfm");
+  EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33357, format), (std::vector<std::wstring>{L"/opt/dw/bin/dwlayouter", format}));
+  EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33357, format + L"x"), (std::vector<std::wstring>{L"/opt/dw/bin/dwlayouter", L""}));
+  EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33358, format), (std::vector<std::wstring>{L"/opt/dw/bin/dwconduit", L""}));
+  EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33359, L""), (std::vector<std::wstring>{L"/opt/dw/bin/dwshaft", L""}));
+}
+
+}  // namespace

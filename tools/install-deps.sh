@@ -17,6 +17,8 @@ PACKAGES=(
   libxerces-c-dev
   # GUI
   libwxgtk3.2-dev
+  # the desktop's recent files: the main program hands opened projects to GTK's recent manager
+  libgtk-3-dev
   # drawing and text
   libcairo2-dev libpango1.0-dev
   # raw output of plot files to printers

@@ -3,18 +3,30 @@
 #include <algorithm>
 
 #include "app/shell/model/shell_strings.h"
-#include "base/app/module.h"
 #include "base/files/message_box.h"
 
 namespace dw::shell {
 
+namespace {
+
+GridItemTextSource& TextSource() {
+  static GridItemTextSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetGridItemTextSource(GridItemTextSource source) { TextSource() = std::move(source); }
+
 std::wstring GridItemText(int32_t id) {
-  std::wstring text = LoadResString(static_cast<uint32_t>(id));
-  if (!text.empty()) return text;
+  if (TextSource()) {
+    std::wstring text = TextSource()(id);
+    if (!text.empty()) return text;
+  }
   for (const GridKind& kind : GridKinds()) {
     if (kind.gridId == id) return kind.name;
   }
-  return std::to_wstring(id);
+  return L"#" + std::to_wstring(id);
 }
 
 CGridDisplayItems::CGridDisplayItems(const CGridColumnSettingMap& settings, bool inputCoord, TextOf textOf)

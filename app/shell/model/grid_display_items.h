@@ -22,8 +22,12 @@ inline constexpr int32_t kSpanXHeading = 2511;
 inline constexpr int32_t kSpanYHeading = 2512;
 inline constexpr int32_t IDC_UPDATE_WITHOUT_SAVING = 10292;
 
-// The text the dialog shows for a grid kind (its name) or a column heading: the string of the
-// id in the texts loaded; a grid kind without one its English name, anything else its number.
+// The texts the dialog shows for grid kinds (their names) and column headings come from the
+// grid views' string table, which installs its lookup here (an empty text: none). Without one,
+// a kind shows its English name and a heading "#" and its id: string ids of different tables
+// overlap, so no other table is searched.
+using GridItemTextSource = std::function<std::wstring(int32_t)>;
+void SetGridItemTextSource(GridItemTextSource source);
 std::wstring GridItemText(int32_t id);
 
 class CGridDisplayItems {

@@ -143,6 +143,16 @@ TEST_F(GridDisplayItems, EditsReachTheProgramOnlyWhenCopiedBack) {
   EXPECT_EQ(Headings(m_settings.at(2611)->GetColumns()), (std::vector<int32_t>{2006, 2005, 3003}));
 }
 
+TEST(GridItemTexts, TheGridViewsTableFirstThenKindNamesAndHeadingIds) {
+  EXPECT_EQ(GridItemText(2610), L"Route View");
+  EXPECT_EQ(GridItemText(2005), L"#2005");  // never another table's 2005
+  SetGridItemTextSource([](int32_t id) { return id == 2005 ? std::wstring(L"Route number") : std::wstring(); });
+  EXPECT_EQ(GridItemText(2005), L"Route number");
+  EXPECT_EQ(GridItemText(2610), L"Route View");
+  SetGridItemTextSource(nullptr);
+  EXPECT_EQ(GridItemText(2005), L"#2005");
+}
+
 TEST_F(GridDisplayItems, ResetReplacesTheWholeTableByTheDefaultOne) {
   // A stored table shorter than the kind's default one.
   CGridDisplayItems items(m_settings, true, ItemText);

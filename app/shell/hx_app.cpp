@@ -21,6 +21,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/model/context_menus.h"
 #include "app/shell/model/desktop_integration.h"
 #include "app/shell/model/install_folder.h"
 #include "app/shell/model/object_definitions.h"
@@ -132,6 +133,8 @@ bool CHxApp::OnInit() {
 
   if (!InitProgramPaths()) return false;
   InitSettings();
+  // Before any window loads its state: the named context menus (the explorer's popup).
+  dw::shell::RegisterApplicationContextMenus(dw::shell::GetContextMenuManager());
   if (!LoadObjectDefinitions()) return false;
 
   // The look of this run, and its help file.

@@ -6,6 +6,7 @@
 
 #include "app/shell/model/shell_strings.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/ini/profile.h"
@@ -133,6 +134,26 @@ bool BackupSettingFile(const std::wstring& path, std::wstring& error) {
   const std::string text = ec.message();
   error.assign(text.begin(), text.end());
   return false;
+}
+
+bool RunPlotSettings(IPlotSettingsDialog& dialog, const std::wstring& systemSettingFile) {
+  if (!dialog.ReadPlotterMakers(systemSettingFile)) return false;
+  int32_t maker = 1, model = 1;
+  if (!dialog.Show(maker, model)) return false;
+  std::wstring error;
+  if (WriteActivePlotter(dialog.PlotterFile(), maker, model, error)) return true;
+  ShowMessage(error, LoadShellString(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+  return false;
+}
+
+bool RunAutoStringMacros(IMacroSettingsDialog& dialog, const std::wstring& settingFile) {
+  if (!dialog.Show(settingFile)) return false;
+  std::wstring error;
+  if (!BackupSettingFile(settingFile, error)) {
+    ShowMessage(error, LoadShellString(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    return false;
+  }
+  return dialog.WriteSettings(settingFile);
 }
 
 bool CanImportConversionFile(const IDocumentPort& port, const IProjectTreeSelection* tree, bool masterMode) {

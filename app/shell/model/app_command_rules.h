@@ -123,6 +123,34 @@ bool WriteActivePlotter(const std::wstring& plotterFile, int32_t maker, int32_t 
 // written. False when the copy failed (the file is then not written).
 bool BackupSettingFile(const std::wstring& path, std::wstring& error);
 
+// The plot-settings dialog (805) as the command sees it.
+class IPlotSettingsDialog {
+ public:
+  virtual ~IPlotSettingsDialog() = default;
+  // Reads the plotter makers of the system setting file; false: the dialog is not shown.
+  virtual bool ReadPlotterMakers(const std::wstring& systemSettingFile) = 0;
+  // Shows the dialog with the maker and model given; OK gives true with the chosen ones.
+  virtual bool Show(int32_t& maker, int32_t& model) = 0;
+  // The plotter definition file the dialog names.
+  virtual std::wstring PlotterFile() const = 0;
+};
+// Plot settings (32859): the makers first, then the dialog from maker 1, model 1; OK writes
+// "ActivePlotter". A failed write shows the system's text in an error box. True when written.
+bool RunPlotSettings(IPlotSettingsDialog& dialog, const std::wstring& systemSettingFile);
+
+// The auto string macro dialog as the command sees it.
+class IMacroSettingsDialog {
+ public:
+  virtual ~IMacroSettingsDialog() = default;
+  // Reads its settings from the file and shows them; OK gives true.
+  virtual bool Show(const std::wstring& settingFile) = 0;
+  virtual bool WriteSettings(const std::wstring& settingFile) = 0;
+};
+// Auto string macros (32992): on OK the file is copied to its ".bak" first, then written. A
+// failed copy shows its reason and writes nothing, so the file is never replaced without its
+// copy. True when written.
+bool RunAutoStringMacros(IMacroSettingsDialog& dialog, const std::wstring& settingFile);
+
 // ---- enable rules and sibling programs
 
 // 32781: webs, master mode, a web selected in the tree, and that web without routes yet.

@@ -39,6 +39,7 @@ constexpr StringResource kStrings[] = {
     {IDS_FOLDER_NOT_FOUND, L"フォルダー（%1）は存在していません。", L"The folder (%1) does not exist."},
     {IDS_MOVE_SUPPORT_FILES, L"サポートフォルダー配下のファイルパスも変更しますか？",
      L"Change the paths of the files under the support folder as well?"},
+    {2824, L"プロジェクトエクスプローラー", L"Project Explorer"},
     {IDS_CONFIRM_FORMAT_TITLE, L"縦断図フォーマットファイルの確認", L"Confirm Longitudinal Format File"},
     {IDS_FORMAT_MISSING, L"縦断図フォーマットファイルが指定されていないか、存在しません。",
      L"The longitudinal section format file is not specified or does not exist."},

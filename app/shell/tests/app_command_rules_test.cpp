@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/shell/model/app_command_rules.h"
+#include "app/shell/tests/outside_command.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "platform/ini/profile.h"
@@ -240,14 +242,7 @@ TEST(PlotSettings, ActivePlotterAsAnOutsideReaderSeesItAndTheMacroFileBackup) {
   dw::test::WriteWholeFile(ini, "[Control]\r\nRegistMakers=2\r\nActivePlotter=1,1\r\n\r\n[PM1]\r\nName=A\r\n");
   std::wstring error;
   ASSERT_TRUE(WriteActivePlotter(dw::TextFromPath(ini), 2, 3, error));
-  const std::string command = "crudini --get '" + ini.string() + "' Control ActivePlotter";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buf[64];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-  }
-  EXPECT_EQ(out, "2,3\n");
+  EXPECT_EQ(dw::test::OutsideCommandOutputOf("crudini --get '" + ini.string() + "' Control ActivePlotter"), "2,3\n");
   EXPECT_EQ(dw::platform::ini::GetPrivateProfileString(L"PM1", L"Name", L"", dw::TextFromPath(ini)), L"A");
 
   error.clear();
@@ -290,6 +285,90 @@ TEST(SiblingPrograms, FormatEditorGetsAnExistingFormatTheCatalogueEditorsAnEmpty
   EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33357, format + L"x"), (std::vector<std::wstring>{L"/opt/dw/bin/dwlayouter", L""}));
   EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33358, format), (std::vector<std::wstring>{L"/opt/dw/bin/dwconduit", L""}));
   EXPECT_EQ(SiblingProgramArgv(L"/opt/dw/bin", 33359, L""), (std::vector<std::wstring>{L"/opt/dw/bin/dwshaft", L""}));
+}
+
+}  // namespace
+
+namespace {
+
+class CFakePlotDialog : public IPlotSettingsDialog {
+ public:
+  bool makersRead = true;
+  bool ok = true;
+  int32_t chosenMaker = 2, chosenModel = 4;
+  std::wstring file;
+  std::vector<int32_t> shownWith;
+  bool ReadPlotterMakers(const std::wstring&) override { return makersRead; }
+  bool Show(int32_t& maker, int32_t& model) override {
+    shownWith = {maker, model};
+    if (!ok) return false;
+    maker = chosenMaker;
+    model = chosenModel;
+    return true;
+  }
+  std::wstring PlotterFile() const override { return file; }
+};
+
+class CFakeMacroDialog : public IMacroSettingsDialog {
+ public:
+  bool ok = true;
+  std::string seenBackup;
+  std::function<std::string()> readBackup;
+  bool Show(const std::wstring&) override { return ok; }
+  bool WriteSettings(const std::wstring& settingFile) override {
+    seenBackup = readBackup();
+    dw::test::WriteWholeFile(dw::PathFromText(settingFile), "new");
+    return true;
+  }
+};
+
+TEST(PlotSettings, TheDialogStartsAtTheFirstPlotterAndOnlyOkWrites) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path ini = dir / "plotters.ini";
+  dw::test::WriteWholeFile(ini, "[Control]\nActivePlotter=1,1\n");
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CFakePlotDialog dialog;
+  dialog.file = dw::TextFromPath(ini);
+  dialog.ok = false;
+  EXPECT_FALSE(RunPlotSettings(dialog, L"hxsys.ini"));
+  EXPECT_EQ(dialog.shownWith, (std::vector<int32_t>{1, 1}));
+  dialog.ok = true;
+  EXPECT_TRUE(RunPlotSettings(dialog, L"hxsys.ini"));
+  EXPECT_EQ(dw::test::OutsideCommandOutputOf("crudini --get '" + ini.string() + "' Control ActivePlotter"), "2,4\n");
+  dialog.makersRead = false;
+  dialog.shownWith.clear();
+  EXPECT_FALSE(RunPlotSettings(dialog, L"hxsys.ini"));
+  EXPECT_TRUE(dialog.shownWith.empty());
+  dialog.makersRead = true;
+  dialog.file = dw::TextFromPath(dir / "missing" / "plotters.ini");
+  EXPECT_FALSE(RunPlotSettings(dialog, L"hxsys.ini"));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Error);
+  EXPECT_FALSE(ui.shownMessages[0].text.empty());
+}
+
+TEST(AutoStringMacros, TheBackupIsMadeBeforeTheFileIsWritten) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path ini = dir / "hxsys.ini";
+  dw::test::WriteWholeFile(ini, "old");
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CFakeMacroDialog dialog;
+  dialog.readBackup = [&] { return dw::test::ReadWholeFile(dir / "hxsys.bak"); };
+  dialog.ok = false;
+  EXPECT_FALSE(RunAutoStringMacros(dialog, dw::TextFromPath(ini)));
+  EXPECT_FALSE(fs::exists(dir / "hxsys.bak"));
+  dialog.ok = true;
+  EXPECT_TRUE(RunAutoStringMacros(dialog, dw::TextFromPath(ini)));
+  EXPECT_EQ(dialog.seenBackup, "old");
+  EXPECT_EQ(dw::test::ReadWholeFile(ini), "new");
+  // No file to copy: nothing is written.
+  dialog.seenBackup = "unset";
+  EXPECT_FALSE(RunAutoStringMacros(dialog, dw::TextFromPath(dir / "none.ini")));
+  EXPECT_EQ(dialog.seenBackup, "unset");
+  EXPECT_FALSE(fs::exists(dir / "none.ini"));
+  EXPECT_EQ(ui.shownMessages.size(), 1u);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 // once from the shipped set is never filled again (a person's edit stays).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "app/shell/model/user_folder_fill.h"
+#include "app/shell/tests/outside_command.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/ini/profile.h"
@@ -22,19 +22,9 @@ namespace {
 
 const fs::path kShippedSettings = fs::path(DW_SUPPORT_DIR) / "hxsys.ini";
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buf[256];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 TEST(ShippedSystemSettingFile, EverySectionReadsOutsideAndTheProgramFindsItsSections) {
   // python3's configparser, strict: no duplicate section or key, every line well formed.
-  const std::string sections = CommandOutput(
+  const std::string sections = dw::test::OutsideCommandOutputOf(
       "python3 -c \"import configparser,sys; c=configparser.ConfigParser(strict=True, interpolation=None); "
       "c.optionxform=str; c.read_file(open(sys.argv[1], encoding='utf-8-sig')); print('\\n'.join(c.sections()))\" '" +
       kShippedSettings.string() + "'");
@@ -54,7 +44,7 @@ TEST(ShippedSystemSettingFile, EverySectionReadsOutsideAndTheProgramFindsItsSect
     const int32_t active = ini::GetPrivateProfileInt(std::wstring(kind) + L"Control", L"ActiveNoteEx", 0, path);
     EXPECT_EQ(active, 1) << dw::PathFromText(kind);
     // The active set exists and holds at least one value.
-    EXPECT_NE(CommandOutput("grep -c '^\\[" + dw::PathFromText(std::wstring(kind) + L"NotesEx1").string() + "\\]' '" +
+    EXPECT_NE(dw::test::OutsideCommandOutputOf("grep -c '^\\[" + dw::PathFromText(std::wstring(kind) + L"NotesEx1").string() + "\\]' '" +
                             kShippedSettings.string() + "'"),
               "0\n");
   }

@@ -45,6 +45,27 @@ void ApplyDrawingFormatChanges(const std::array<std::wstring, 4>& before, const 
   }
 }
 
+std::array<std::wstring, 4> DrawingFormatFiles(const CHxProject& project) {
+  return {project.GetDrawformc(), project.GetDrawformr(), project.GetDrawforms(), project.GetDrawformv()};
+}
+
+bool EditProjectInformation(IProjectInfoPort& port) {
+  CHxProject before;
+  if (!port.ReadProject(before)) return false;
+  CHxProject edited(before);
+  if (!port.ShowDialog(edited)) return false;
+  if (edited.IsEqual(&before)) return false;
+  port.WriteProject(edited);
+  if (edited.GetPrjname() != before.GetPrjname()) port.RenameProject(edited.GetPrjname());
+  int32_t webId = 0, disposalType = -1;
+  if (port.LayoutWeb(webId, disposalType)) {
+    ApplyDrawingFormatChanges(DrawingFormatFiles(before), DrawingFormatFiles(edited), webId, disposalType,
+                              port.Formats());
+  }
+  port.MarkModified();
+  return true;
+}
+
 bool ApplyGradeLineResult(int32_t result, const std::vector<std::wstring>& mapRoutes,
                           const std::vector<GradeLineEntry>& entries, int32_t option, IGradeLineTarget& target) {
   if (result != 1 && result != kGradeLineCalculate) return false;

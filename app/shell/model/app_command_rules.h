@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/shell/model/document_port.h"
+#include "entities/network/hx_project.h"
 
 namespace dw::shell {
 
@@ -41,6 +42,27 @@ class IDrawingFormatTarget {
 // identity) does nothing. layoutWebId 0 and disposal type -1: no layout web.
 void ApplyDrawingFormatChanges(const std::array<std::wstring, 4>& before, const std::array<std::wstring, 4>& after,
                                int32_t layoutWebId, int32_t layoutDisposalType, IDrawingFormatTarget& target);
+
+// Edit project information (32789) as the command sees the document and the dialog.
+class IProjectInfoPort {
+ public:
+  virtual ~IProjectInfoPort() = default;
+  // The project record's values; false without a document or project record.
+  virtual bool ReadProject(CHxProject& project) = 0;
+  // The project-information dialog on a copy (it hands the project defaults back itself).
+  virtual bool ShowDialog(CHxProject& project) = 0;
+  virtual void WriteProject(const CHxProject& project) = 0;
+  // The project's new name, with its notification.
+  virtual void RenameProject(const std::wstring& name) = 0;
+  // The first web of the section page's layout; false when the page has no layout.
+  virtual bool LayoutWeb(int32_t& webId, int32_t& disposalType) = 0;
+  virtual IDrawingFormatTarget& Formats() = 0;
+  virtual void MarkModified() = 0;
+};
+// The four drawing-format files of a project in the order of kDrawingFormatSlots.
+std::array<std::wstring, 4> DrawingFormatFiles(const CHxProject& project);
+// True when the project changed: an unchanged project leaves the document as it was.
+bool EditProjectInformation(IProjectInfoPort& port);
 
 // ---- hydraulic grade line
 

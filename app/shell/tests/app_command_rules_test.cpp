@@ -372,3 +372,71 @@ TEST(AutoStringMacros, TheBackupIsMadeBeforeTheFileIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+class CProjectInfoPort : public IProjectInfoPort {
+ public:
+  CHxProject stored;
+  std::function<void(CHxProject&)> edit;
+  bool ok = true;
+  bool layout = true;
+  std::vector<std::wstring> calls;
+  CFormatRecorder formats;
+  bool ReadProject(CHxProject& project) override {
+    project = stored;
+    return true;
+  }
+  bool ShowDialog(CHxProject& project) override {
+    if (edit) edit(project);
+    return ok;
+  }
+  void WriteProject(const CHxProject& project) override {
+    stored = project;
+    calls.push_back(L"write");
+  }
+  void RenameProject(const std::wstring& name) override { calls.push_back(L"rename " + name); }
+  bool LayoutWeb(int32_t& webId, int32_t& disposalType) override {
+    webId = 3;
+    disposalType = 0;
+    return layout;
+  }
+  IDrawingFormatTarget& Formats() override { return formats; }
+  void MarkModified() override { calls.push_back(L"modified"); }
+};
+
+TEST(ProjectInformation, AnUnchangedProjectLeavesTheDocumentAndAChangedFormatReachesTheViews) {
+  CProjectInfoPort port;
+  port.stored.SetPrjname(L"Plan");
+  port.stored.SetDrawforms(L"/f/s1.jfm");
+  port.stored.SetDrawformc(L"/f/c1.jfm");
+  // OK without a change, and Cancel with one: nothing.
+  EXPECT_FALSE(EditProjectInformation(port));
+  port.edit = [](CHxProject& p) { p.SetPrjname(L"Other"); };
+  port.ok = false;
+  EXPECT_FALSE(EditProjectInformation(port));
+  EXPECT_TRUE(port.calls.empty());
+
+  port.ok = true;
+  port.edit = [](CHxProject& p) {
+    p.SetDrawforms(L"/f/s2.jfm");
+    p.SetDrawformc(L"");
+  };
+  EXPECT_TRUE(EditProjectInformation(port));
+  EXPECT_EQ(port.calls, (std::vector<std::wstring>{L"write", L"modified"}));
+  EXPECT_EQ(port.formats.calls, (std::vector<std::wstring>{L"close", L"clear", L"0x539 /f/s1.jfm /f/s2.jfm", L"reload 3"}));
+  EXPECT_EQ(port.stored.GetDrawforms(), L"/f/s2.jfm");
+
+  port.calls.clear();
+  port.formats.calls.clear();
+  port.layout = false;
+  port.edit = [](CHxProject& p) {
+    p.SetPrjname(L"Plan 2");
+    p.SetDrawforms(L"/f/s3.jfm");
+  };
+  EXPECT_TRUE(EditProjectInformation(port));
+  EXPECT_EQ(port.calls, (std::vector<std::wstring>{L"write", L"rename Plan 2", L"modified"}));
+  EXPECT_TRUE(port.formats.calls.empty());  // no layout: the views are not told
+}
+
+}  // namespace

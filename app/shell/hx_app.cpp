@@ -27,6 +27,7 @@
 #include "app/shell/model/object_definitions.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
+#include "app/shell/model/support_file_rules.h"
 #include "app/shell/settings_commands.h"
 #include "app/shell/tree_image_list.h"
 #include "base/app/module.h"
@@ -370,7 +371,10 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
   CFramePane pane(messages);
   dw::shell::LaunchExternalProgram(program, argument, messages ? &pane : nullptr,
                                    [](const std::vector<std::wstring>& argv) {
-                                     return dw::platform::shell::StartProgram(argv);
+                                     // Only an existing executable file is started (the support
+                                     // set's program entries take any text).
+                                     return dw::shell::IsExecutableProgram(argv.front()) &&
+                                            dw::platform::shell::StartProgram(argv);
                                    });
 }
 

@@ -103,10 +103,14 @@ std::optional<std::wstring> SupportFolderToOpen(const CSupportFilePath& files, C
   return path;
 }
 
-bool CheckExternalProgram(const std::wstring& program) {
+bool IsExecutableProgram(const std::wstring& program) {
   const fs::path path = PathOf(program);
   std::error_code ec;
-  if (!program.empty() && fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0) return true;
+  return !program.empty() && fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool CheckExternalProgram(const std::wstring& program) {
+  if (IsExecutableProgram(program)) return true;
   ShowMessage(InsertMessageArgs(LoadShellString(IDS_EXTERNAL_PROGRAM_FAILED), program.c_str(), nullptr), std::wstring(),
               MB_OK | MB_ICONERROR);
   return false;

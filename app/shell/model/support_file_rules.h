@@ -45,7 +45,9 @@ std::pair<int32_t, int32_t> SupportGridColumnWidths(int32_t clientWidth);
 std::optional<std::wstring> SupportFolderToOpen(const CSupportFilePath& files, CSupportFilePath::PathID id);
 
 // The external program of an entry (the CAD or the spreadsheet program) may be started when
-// it is an existing regular file that may be executed. False with 2373 naming it otherwise.
+// it is an existing regular file that may be executed. The program's launches start nothing
+// else; CheckExternalProgram also shows 2373 naming it when it may not.
+bool IsExecutableProgram(const std::wstring& program);
 bool CheckExternalProgram(const std::wstring& program);
 
 }  // namespace dw::shell

@@ -48,8 +48,8 @@ TEST(ShippedSystemSettingFile, EverySectionReadsOutsideAndTheProgramFindsItsSect
                             kShippedSettings.string() + "'"),
               "0\n");
   }
-  EXPECT_EQ(ini::GetPrivateProfileInt(L"DRAWLTYPE1", L"PARA1", 0, path), 30);
-  EXPECT_EQ(ini::GetPrivateProfileString(L"DRAWPEN2", L"COLOR", L"", path), L"255");
+  EXPECT_EQ(ini::GetPrivateProfileInt(L"DRAWLTYPE1", L"PARA2", 0, path), -15);
+  EXPECT_EQ(ini::GetPrivateProfileString(L"DRAWPEN5", L"WIDTH", L"", path), L"1");
   EXPECT_EQ(ini::GetPrivateProfileInt(L"ConvertControl", L"RegistSet", 0, path), 1);
   EXPECT_FALSE(ini::GetPrivateProfileString(L"C1", L"Fields", L"", path).empty());
   EXPECT_EQ(ini::GetPrivateProfileString(L"Control", L"ActivePlotter", L"", path), L"1,1");

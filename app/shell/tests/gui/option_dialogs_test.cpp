@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "platform/grid/ug_window.h"
+#include "widgets/controls/browse_edit.h"
 #include "test_support/config_home.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
@@ -235,6 +237,34 @@ TEST_F(OptionDialogs, ScreenshotsInBothLanguagesWithNothingCutOff) {
       dialogs[i]->Destroy();
       Pump();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionDialogs, RunoffFileDialogInBothModesTakesTheFieldAsTyped) {
+  dw::SetUiLanguage(dw::Language::English);
+  struct Case {
+    int32_t mode;
+    const char* title;
+    const char* typed;
+  };
+  for (const Case& c : {Case{0, "Runoff analysis option", "/tools/analysis.xls"},
+                        Case{1, "Water elevation profile for runoff analysis", ""}}) {
+    CSwmmOptDlg dialog(nullptr);
+    dialog.m_nMode = c.mode;
+    dialog.m_strFilePath = L"/old/profile.edf";
+    const int result = dw::test::RunModal<CSwmmOptDlg>(dialog, [&](CSwmmOptDlg* shown) {
+      EXPECT_EQ(shown->GetTitle().utf8_string(), c.title);
+      EXPECT_EQ(shown->FileEdit()->GetText(), L"/old/profile.edf");
+      shown->FileEdit()->SetText(std::wstring(c.typed, c.typed + std::strlen(c.typed)));
+      dw::test::ClickId(shown, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dialog.m_strFilePath, std::wstring(c.typed, c.typed + std::strlen(c.typed)));
+    dialog.SetStoreOnCancel(false);
   }
 }
 

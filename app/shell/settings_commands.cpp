@@ -12,6 +12,7 @@
 #include "app/shell/model/shell_services.h"
 #include "app/shell/option_dialogs.h"
 #include "app/shell/option_file_grid.h"
+#include "app/shell/project_info_command.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
 
@@ -160,7 +161,7 @@ void OnSiblingProgram(CHxApp& app, int32_t command) {
 std::set<int32_t> SettingsCommandIds() {
   return {kCommandPreferences,   kCommandOpenSave,       kCommandFileManagement, kCommandDisplayItems,
           kCommandGridBehavior,  kCommandRunoffProfile,  kCommandRunoffTool,     kCommandFormatEditor,
-          kCommandSectionEditor, kCommandManholeEditor};
+          kCommandSectionEditor, kCommandManholeEditor,  kCommandProjectInformation};
 }
 
 void BindSettingsCommands(CHxApp& app) {
@@ -174,11 +175,16 @@ void BindSettingsCommands(CHxApp& app) {
   bind(kCommandGridBehavior, [&app] { OnGridBehavior(app); });
   bind(kCommandRunoffProfile, [] { OnRunoffProfile(); });
   bind(kCommandRunoffTool, [&app] { OnRunoffTool(app); });
+  bind(kCommandProjectInformation, [&app] {
+    if (CHxDoc* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
+  });
   for (int32_t command : {kCommandFormatEditor, kCommandSectionEditor, kCommandManholeEditor}) {
     bind(command, [&app, command] { OnSiblingProgram(app, command); });
   }
-  // File Management needs the open project; the runoff files need it too.
-  for (int32_t command : {kCommandFileManagement, kCommandRunoffProfile, kCommandRunoffTool}) {
+  // File Management needs the open project; the runoff files and the project information too.
+  for (int32_t command :
+       std::initializer_list<int32_t>{kCommandFileManagement, kCommandRunoffProfile, kCommandRunoffTool,
+                                      kCommandProjectInformation}) {
     app.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(OpenDocument() != nullptr); },
              ToolkitCommandId(command));
   }

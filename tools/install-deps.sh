@@ -25,6 +25,8 @@ PACKAGES=(
   libcups2-dev
   # GUI tests without a screen; Japanese glyphs
   xvfb xauth fonts-ipafont-gothic
+  # the help test presses F1 in the running program through the X test extension
+  libxtst-dev
   # an independent reader and writer of the desktop clipboard for the grid's clipboard tests
   xclip
   # the bytes of a typed clipboard block as another program reads them (grid Copy test)

@@ -1,9 +1,13 @@
 #include "app/shell/project_info_command.h"
 
+#include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/project_dialogs.h"
+#include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/frame/frame_panes.h"
+#include "app/shell/model/frame_rules.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/shell_services.h"
@@ -83,10 +87,62 @@ class CDocumentProjectInfo : public IProjectInfoPort {
   CDocumentFormats m_formats;
 };
 
+class CDocumentWebInfo : public IWebInfoPort {
+ public:
+  explicit CDocumentWebInfo(CHxDoc& document) : m_document(document), m_doc(document.Core()) {}
+  bool ReadWeb(CHxWeb& web) override {
+    m_webId = m_doc.GetCurWebId();
+    CObjectManager* store = m_doc.GetObjectManager();
+    CWeb* record = store ? store->GetWebObjectOriginal(m_webId) : nullptr;
+    if (!record) return false;
+    web = *record;
+    return true;
+  }
+  bool ShowDialog(CHxWeb& web) override {
+    CDlgProjectInfoWeb dialog(GetMainFrame(), web);
+    dw::doc::CHxDoc& core = m_doc;
+    dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
+      int32_t found = 0;
+      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+    });
+    dialog.SetMessageSink([](uint32_t id) {
+      if (CMainFrame* frame = GetMainFrame()) {
+        wxBell();
+        AddMessagePaneLine(frame->GetMessagePane(), dw::dialogs::LoadDialogString(id));
+      }
+    });
+    if (dialog.ShowModal() != wxID_OK) return false;
+    web = dialog.GetWeb();
+    return true;
+  }
+  void WriteWeb(const CHxWeb& web) override { web.flush(); }
+  void RenameWeb(const std::wstring& name) override {
+    m_doc.RenameWeb(m_webId, name, true, true);
+    // The tree shows the new name now, whether or not the document's notices reach the window,
+    // and the renamed web stays the chosen one (as after New Web).
+    if (CMainFrame* frame = GetMainFrame()) {
+      frame->RebuildProjectTree();
+      frame->SelectTreeWeb(static_cast<uint32_t>(m_webId));
+    }
+  }
+  void MarkModified() override { m_document.Modify(true); }
+
+ private:
+  CHxDoc& m_document;
+  dw::doc::CHxDoc& m_doc;
+  int32_t m_webId = 0;
+};
+
 }  // namespace
 
 bool RunProjectInformation(CHxDoc& document, CObDefaultProject& defaults) {
   if (!document.Core().GetObjectManager()) return false;
   CDocumentProjectInfo port(document, defaults);
   return EditProjectInformation(port);
+}
+
+bool RunWebInformation(CHxDoc& document) {
+  if (!document.Core().GetObjectManager()) return false;
+  CDocumentWebInfo port(document);
+  return EditWebInformation(port);
 }

@@ -161,7 +161,7 @@ void OnSiblingProgram(CHxApp& app, int32_t command) {
 std::set<int32_t> SettingsCommandIds() {
   return {kCommandPreferences,   kCommandOpenSave,       kCommandFileManagement, kCommandDisplayItems,
           kCommandGridBehavior,  kCommandRunoffProfile,  kCommandRunoffTool,     kCommandFormatEditor,
-          kCommandSectionEditor, kCommandManholeEditor,  kCommandProjectInformation};
+          kCommandSectionEditor, kCommandManholeEditor,  kCommandProjectInformation, kCommandWebInformation};
 }
 
 void BindSettingsCommands(CHxApp& app) {
@@ -178,6 +178,17 @@ void BindSettingsCommands(CHxApp& app) {
   bind(kCommandProjectInformation, [&app] {
     if (CHxDoc* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
   });
+  bind(kCommandWebInformation, [] {
+    if (CHxDoc* doc = OpenDocument()) RunWebInformation(*doc);
+  });
+  // Web information needs a current web.
+  app.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        CHxDoc* doc = OpenDocument();
+        event.Enable(doc && doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId()));
+      },
+      ToolkitCommandId(kCommandWebInformation));
   for (int32_t command : {kCommandFormatEditor, kCommandSectionEditor, kCommandManholeEditor}) {
     bind(command, [&app, command] { OnSiblingProgram(app, command); });
   }

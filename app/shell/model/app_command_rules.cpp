@@ -66,6 +66,20 @@ bool EditProjectInformation(IProjectInfoPort& port) {
   return true;
 }
 
+bool EditWebInformation(IWebInfoPort& port) {
+  CHxWeb before;
+  if (!port.ReadWeb(before)) return false;
+  CHxWeb edited(before);
+  if (!port.ShowDialog(edited)) return false;
+  const bool changed = !edited.IsEqual(&before);
+  if (changed) {
+    port.WriteWeb(edited);
+    if (edited.GetWebname() != before.GetWebname()) port.RenameWeb(edited.GetWebname());
+  }
+  port.MarkModified();
+  return changed;
+}
+
 bool ApplyGradeLineResult(int32_t result, const std::vector<std::wstring>& mapRoutes,
                           const std::vector<GradeLineEntry>& entries, int32_t option, IGradeLineTarget& target) {
   if (result != 1 && result != kGradeLineCalculate) return false;

@@ -13,6 +13,7 @@
 
 #include "app/shell/model/document_port.h"
 #include "entities/network/hx_project.h"
+#include "entities/network/hx_web.h"
 
 namespace dw::shell {
 
@@ -63,6 +64,23 @@ class IProjectInfoPort {
 std::array<std::wstring, 4> DrawingFormatFiles(const CHxProject& project);
 // True when the project changed: an unchanged project leaves the document as it was.
 bool EditProjectInformation(IProjectInfoPort& port);
+
+// Edit web information (32790) as the command sees the document and the dialog.
+class IWebInfoPort {
+ public:
+  virtual ~IWebInfoPort() = default;
+  // The current web's record; false without one.
+  virtual bool ReadWeb(CHxWeb& web) = 0;
+  // The web-information dialog on a copy.
+  virtual bool ShowDialog(CHxWeb& web) = 0;
+  virtual void WriteWeb(const CHxWeb& web) = 0;
+  // The web's new name, with its notifications and the refresh of its windows.
+  virtual void RenameWeb(const std::wstring& name) = 0;
+  virtual void MarkModified() = 0;
+};
+// On OK a changed web is written (and renamed when its name changed); the document is marked
+// modified after every OK. True when the web changed.
+bool EditWebInformation(IWebInfoPort& port);
 
 // ---- hydraulic grade line
 

@@ -440,3 +440,54 @@ TEST(ProjectInformation, AnUnchangedProjectLeavesTheDocumentAndAChangedFormatRea
 }
 
 }  // namespace
+
+namespace {
+
+class CWebInfoPort : public IWebInfoPort {
+ public:
+  CHxWeb stored;
+  std::function<void(CHxWeb&)> edit;
+  bool ok = true;
+  std::vector<std::wstring> calls;
+  bool ReadWeb(CHxWeb& web) override {
+    web = stored;
+    return true;
+  }
+  bool ShowDialog(CHxWeb& web) override {
+    if (edit) edit(web);
+    return ok;
+  }
+  void WriteWeb(const CHxWeb& web) override {
+    stored = web;
+    calls.push_back(L"write");
+  }
+  void RenameWeb(const std::wstring& name) override { calls.push_back(L"rename " + name); }
+  void MarkModified() override { calls.push_back(L"modified"); }
+};
+
+TEST(WebInformation, OkMarksTheDocumentAndOnlyAChangedWebIsWrittenOrRenamed) {
+  struct Case {
+    const char* name;
+    std::function<void(CHxWeb&)> edit;
+    bool ok;
+    bool changed;
+    std::vector<std::wstring> calls;
+  };
+  const Case cases[] = {
+      {"cancel after an edit", [](CHxWeb& w) { w.SetWebname(L"East"); }, false, false, {}},
+      {"OK unchanged", nullptr, true, false, {L"modified"}},
+      {"OK renamed", [](CHxWeb& w) { w.SetWebname(L"East"); }, true, true, {L"write", L"rename East", L"modified"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWebInfoPort port;
+    port.stored.SetWebname(L"West");
+    port.edit = c.edit;
+    port.ok = c.ok;
+    EXPECT_EQ(EditWebInformation(port), c.changed);
+    EXPECT_EQ(port.calls, c.calls);
+    EXPECT_EQ(port.stored.GetWebname(), c.changed ? L"East" : L"West");
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // auto-save run comes back through the window's queue, and closing clears the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -518,6 +519,46 @@ TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARename
     EXPECT_EQ(doc->IsModified(), c.changed);
     EXPECT_EQ(record->GetSubAttribute(L"prjname"), c.stored);
   }
+  doc->Modify(false);  // closes without the save question
+  m_manager->CloseDocument(doc, true);
+}
+
+TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree) {
+  const fs::path source = m_folder / "net.hxx";
+  WriteFixture(source, 16, 11);
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  ASSERT_NE(doc, nullptr);
+  dw::test::Pump(50);
+  const int32_t webId = doc->Core().GetCurWebId();
+  const CWeb* record = doc->Core().GetObjectManager()->GetWebObjectOriginal(webId);
+  ASSERT_NE(record, nullptr);
+  const std::wstring oldName = record->GetSubAttribute(L"webname");
+  auto typing = [](const wchar_t* name) {
+    return [name](CDlgProjectInfoWeb* dialog) {
+      if (name) dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgProjectInfoWeb::kFirstTextId))->SetValue(name);
+      dw::test::ClickId(dialog, wxID_OK);
+    };
+  };
+  // OK as shown: nothing written, yet the document counts as modified.
+  doc->Modify(false);
+  {
+    dw::test::ModalDriver<CDlgProjectInfoWeb> driver(typing(nullptr));
+    EXPECT_FALSE(RunWebInformation(*doc));
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(record->GetSubAttribute(L"webname"), oldName);
+  {
+    dw::test::ModalDriver<CDlgProjectInfoWeb> driver(typing(L"Outfall"));
+    EXPECT_TRUE(RunWebInformation(*doc));
+    EXPECT_TRUE(driver.Acted());
+  }
+  dw::test::Pump(50);
+  EXPECT_EQ(record->GetSubAttribute(L"webname"), L"Outfall");
+  const std::vector<std::wstring> webs = TreeWebs();
+  EXPECT_NE(std::find(webs.begin(), webs.end(), L"Outfall"), webs.end());
+  EXPECT_EQ(std::find(webs.begin(), webs.end(), oldName), webs.end());
+  EXPECT_EQ(doc->Core().GetCurWebId(), webId);  // the renamed web stays the current one
   doc->Modify(false);  // closes without the save question
   m_manager->CloseDocument(doc, true);
 }

@@ -38,6 +38,8 @@
 #undef Status
 #undef Success
 
+#include "app/shell/tests/gui/x_dialog_windows.h"
+
 extern char** environ;
 
 namespace {
@@ -62,33 +64,6 @@ Window HelpMainWindow(Display* display, int& width, int& height) {
   }
   if (children) XFree(children);
   return best;
-}
-
-// Whether a viewable top-level window is a dialog (the message box).
-bool HelpDialogShown(Display* display) {
-  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-    Atom actual = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
-            0 &&
-        data) {
-      const Atom* atoms = reinterpret_cast<const Atom*>(data);
-      for (unsigned long k = 0; k < items; ++k) found = found || atoms[k] == dialog;
-      XFree(data);
-    }
-  }
-  if (children) XFree(children);
-  return found;
 }
 
 // F1 into the main window: the pointer and the focus go there first.
@@ -165,7 +140,7 @@ TEST(DrainWright, HelpOpensTheLooksHelpFileThroughTheViewerOrNamesTheMissingOne)
         break;
       }
       if (fs::exists(started)) break;
-      if ((dialog = HelpDialogShown(display))) break;
+      if ((dialog = AnyDialogWindow(display))) break;
       int width = 0, height = 0;
       const Window main = HelpMainWindow(display, width, height);
       if (main && width > 400 && std::chrono::steady_clock::now() >= nextPress) {

@@ -17,12 +17,16 @@ PACKAGES=(
   libxerces-c-dev
   # GUI
   libwxgtk3.2-dev
+  # the desktop's recent files: the main program hands opened projects to GTK's recent manager
+  libgtk-3-dev
   # drawing and text
   libcairo2-dev libpango1.0-dev
   # raw output of plot files to printers
   libcups2-dev
   # GUI tests without a screen; Japanese glyphs
   xvfb xauth fonts-ipafont-gothic
+  # the help test presses F1 in the running program through the X test extension
+  libxtst-dev
   # an independent reader and writer of the desktop clipboard for the grid's clipboard tests
   xclip
   # the bytes of a typed clipboard block as another program reads them (grid Copy test)
@@ -44,7 +48,8 @@ PACKAGES=(
   xdg-utils
   # an independent check of the desktop entry the main program writes for itself
   desktop-file-utils
-  # an independent INI writer for the attribute files that the GIS CSV tests read
+  # an independent INI writer for the attribute files that the GIS CSV tests read, and the
+  # reader of the plotter choice that plot settings write into the system setting file
   crudini
   # a second CSV parser that tests read every record of the flow tables with
   miller

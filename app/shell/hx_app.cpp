@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include <wx/accel.h>
@@ -14,16 +15,20 @@
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
+#include "app/shell/desktop_recent_files.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/model/context_menus.h"
 #include "app/shell/model/desktop_integration.h"
 #include "app/shell/model/install_folder.h"
 #include "app/shell/model/object_definitions.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
+#include "app/shell/model/support_file_rules.h"
+#include "app/shell/settings_commands.h"
 #include "app/shell/tree_image_list.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -98,6 +103,7 @@ CHxApp::CHxApp()
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAboutBox(); }, ToolkitCommandId(kCommandAbout));
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
+  BindSettingsCommands(*this);
 }
 
 CHxApp::~CHxApp() = default;
@@ -128,6 +134,8 @@ bool CHxApp::OnInit() {
 
   if (!InitProgramPaths()) return false;
   InitSettings();
+  // Before any window loads its state: the named context menus (the explorer's popup).
+  dw::shell::RegisterApplicationContextMenus(dw::shell::GetContextMenuManager());
   if (!LoadObjectDefinitions()) return false;
 
   // The look of this run, and its help file.
@@ -290,7 +298,9 @@ bool CHxApp::CreateMainFrame() {
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
   // The file commands the project document answers through the application, and help.
-  frame->SetHandledElsewhere({32832, 32776, 32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp});
+  std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp};
+  handled.merge(SettingsCommandIds());
+  frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
@@ -333,8 +343,19 @@ void CHxApp::WriteRecentFileList() {
   reg::CloseKey(app);
 }
 
+void CHxApp::SaveGridColumnSettings() const {
+  namespace reg = dw::platform::registry;
+  HKEY app = nullptr;
+  if (reg::CreateKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kAllAccess, app) != reg::Status::Ok) return;
+  dw::shell::SaveGridColumnSettings(app, m_gridColumnSettings);
+  reg::CloseKey(app);
+}
+
 void CHxApp::AddToRecentFileList(const std::wstring& path) {
-  if (dw::shell::IsRecentFileExtension(path, m_bMasterMode)) CXRApp::AddToRecentFileList(path);
+  if (!dw::shell::IsRecentFileExtension(path, m_bMasterMode)) return;
+  CXRApp::AddToRecentFileList(path);
+  // The desktop's own recent files list the project too.
+  AddToDesktopRecentFiles(path, m_strExePath, m_bMasterMode);
 }
 
 void CHxApp::OnUpdateTemplateCommand(wxUpdateUIEvent& event) {
@@ -350,7 +371,10 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
   CFramePane pane(messages);
   dw::shell::LaunchExternalProgram(program, argument, messages ? &pane : nullptr,
                                    [](const std::vector<std::wstring>& argv) {
-                                     return dw::platform::shell::StartProgram(argv);
+                                     // Only an existing executable file is started (the support
+                                     // set's program entries take any text).
+                                     return dw::shell::IsExecutableProgram(argv.front()) &&
+                                            dw::platform::shell::StartProgram(argv);
                                    });
 }
 

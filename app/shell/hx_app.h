@@ -42,6 +42,11 @@ class CHxApp : public CXRApp {
   dw::shell::CObDefaultProject& GetProjectDefaults() { return m_projectDefaults; }
   dw::shell::CObDefaultSubsec& GetSubsecDefaults() { return m_subsecDefaults; }
   const std::wstring& GetVersionText() const { return m_versionText; }
+  // The settings commands: the column choices they edit and store, and the program folder
+  // of the sibling programs.
+  dw::shell::CGridColumnSettingMap& MutableGridColumnSettings() { return m_gridColumnSettings; }
+  void SaveGridColumnSettings() const;
+  const std::wstring& GetProgramFolder() const { return m_strAppFolder; }
 
   // ---- services ----
   // Starts [absolute program, argument] without a shell; a failure goes to the message pane.

@@ -38,6 +38,8 @@ constexpr int kXSuccess = 0;
 #undef Status
 #undef Success
 
+#include "app/shell/tests/gui/x_dialog_windows.h"
+
 extern char** environ;
 
 namespace reg = dw::platform::registry;
@@ -196,33 +198,6 @@ TEST(DrainWright, OpensTheProjectOnItsCommandLine) {
   EXPECT_FALSE(StoredNumber(keyPath, L"Language").has_value());
 }
 
-// Whether a top-level window of the display is a dialog (a message box).
-bool AnyDialog(Display* display) {
-  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-    Atom actual = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
-            kXSuccess &&
-        data) {
-      const Atom* atoms = reinterpret_cast<const Atom*>(data);
-      for (unsigned long k = 0; k < items; ++k) found = found || atoms[k] == dialog;
-      XFree(data);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 // DrainWright started with a project of either encoding opens it; started with a file that is
 // no project (a header alone, an empty file) it shows a message and runs on without a project
 // instead of ending. A SIGTERM while that message is up ends the program normally.
@@ -281,7 +256,7 @@ TEST(DrainWright, StartFileOfEitherEncodingOpensAndABadOneOnlySaysSo) {
       if (c.opens) {
         for (const std::string& title : WindowTitles(display)) seen = seen || title.find(wanted) != std::string::npos;
       } else {
-        seen = AnyDialog(display);
+        seen = AnyDialogWindow(display);
       }
       if (!seen) std::this_thread::sleep_for(100ms);
     }

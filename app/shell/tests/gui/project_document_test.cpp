@@ -4,6 +4,7 @@
 // auto-save run comes back through the window's queue, and closing clears the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "app/shell/panes/wx/explorer_pane.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/project_info_command.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
@@ -496,6 +498,80 @@ TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
   EXPECT_EQ(m_frame->GetMessagePane()->GetCount(), lines + 2) << shown;
   const wxString last = m_frame->GetMessagePane()->GetList()->GetString(m_frame->GetMessagePane()->GetList()->GetCount() - 1);
   EXPECT_NE(last.find(dw::ToWx(dw::PathFromText(file).filename().wstring())), wxNOT_FOUND) << last;
+}
+
+TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARenameReachesTheRecord) {
+  const fs::path source = m_folder / "net.hxx";
+  WriteFixture(source, 16, 11);
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(false);
+  const CProject* record = doc->Core().GetObjectManager()->GetProjectObjectOriginal();
+  ASSERT_NE(record, nullptr);
+  dw::shell::CObDefaultProject defaults;
+  auto rename = [](const wchar_t* name, int button) {
+    return [name, button](CDlgProjrctInfo* dialog) {
+      if (name) dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgProjrctInfo::IDC_NAME))->SetValue(name);
+      dw::test::ClickId(dialog, button);
+    };
+  };
+  struct Case {
+    const wchar_t* typed;  // null: the dialog's values as they came
+    int button;
+    bool changed;
+    const wchar_t* stored;
+  };
+  for (const Case& c : {Case{nullptr, wxID_OK, false, L"下水道 第1期"}, Case{L"Stage 2", wxID_CANCEL, false, L"下水道 第1期"},
+                        Case{L"Stage 2", wxID_OK, true, L"Stage 2"}}) {
+    SCOPED_TRACE(::testing::Message() << (c.typed ? "typed" : "as shown") << ", button " << c.button);
+    dw::test::ModalDriver<CDlgProjrctInfo> driver(rename(c.typed, c.button));
+    EXPECT_EQ(RunProjectInformation(*doc, defaults), c.changed);
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_EQ(doc->IsModified(), c.changed);
+    EXPECT_EQ(record->GetSubAttribute(L"prjname"), c.stored);
+  }
+  doc->Modify(false);  // closes without the save question
+  m_manager->CloseDocument(doc, true);
+}
+
+TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree) {
+  const fs::path source = m_folder / "net.hxx";
+  WriteFixture(source, 16, 11);
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  ASSERT_NE(doc, nullptr);
+  dw::test::Pump(50);
+  const int32_t webId = doc->Core().GetCurWebId();
+  const CWeb* record = doc->Core().GetObjectManager()->GetWebObjectOriginal(webId);
+  ASSERT_NE(record, nullptr);
+  const std::wstring oldName = record->GetSubAttribute(L"webname");
+  auto typing = [](const wchar_t* name) {
+    return [name](CDlgProjectInfoWeb* dialog) {
+      if (name) dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgProjectInfoWeb::kFirstTextId))->SetValue(name);
+      dw::test::ClickId(dialog, wxID_OK);
+    };
+  };
+  // OK as shown: nothing written, yet the document counts as modified.
+  doc->Modify(false);
+  {
+    dw::test::ModalDriver<CDlgProjectInfoWeb> driver(typing(nullptr));
+    EXPECT_FALSE(RunWebInformation(*doc));
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(record->GetSubAttribute(L"webname"), oldName);
+  {
+    dw::test::ModalDriver<CDlgProjectInfoWeb> driver(typing(L"Outfall"));
+    EXPECT_TRUE(RunWebInformation(*doc));
+    EXPECT_TRUE(driver.Acted());
+  }
+  dw::test::Pump(50);
+  EXPECT_EQ(record->GetSubAttribute(L"webname"), L"Outfall");
+  const std::vector<std::wstring> webs = TreeWebs();
+  EXPECT_NE(std::find(webs.begin(), webs.end(), L"Outfall"), webs.end());
+  EXPECT_EQ(std::find(webs.begin(), webs.end(), oldName), webs.end());
+  EXPECT_EQ(doc->Core().GetCurWebId(), webId);  // the renamed web stays the current one
+  doc->Modify(false);  // closes without the save question
+  m_manager->CloseDocument(doc, true);
 }
 
 }  // namespace

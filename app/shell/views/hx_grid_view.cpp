@@ -8,6 +8,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_strings.h"
 #include "base/app/module.h"
 #include "entities/base/hx_object.h"
 #include "platform/grid/ug_window.h"
@@ -64,7 +65,9 @@ bool CHxGridView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-std::wstring CHxGridView::LoadTitle() const { return m_titleId ? dw::LoadResString(m_titleId) : std::wstring(); }
+std::wstring CHxGridView::LoadTitle() const {
+  return m_titleId ? dw::shell::LoadShellString(m_titleId) : std::wstring();
+}
 
 void CHxGridView::OnInitialUpdate() {
   CHxView::OnInitialUpdate();

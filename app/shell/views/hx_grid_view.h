@@ -65,7 +65,8 @@ class CHxGridView : public CHxView, public dw::IZunGridHost {
   // The derived view's grid and the kind of the objects its rows hold (carried in the grid's
   // object-id clipboard blocks); sheets: at most four.
   void SetGrid(std::unique_ptr<dw::CHxGrid> grid, int32_t objectKind = 0, int sheets = 1);
-  // The view's title; the string table's text of the title id by default.
+  // The view's title; by default the program's own text of the title id (ids repeat between
+  // libraries, so the lookup names the program's table).
   virtual std::wstring LoadTitle() const;
 
  private:

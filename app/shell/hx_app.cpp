@@ -297,8 +297,8 @@ bool CHxApp::CreateMainFrame() {
   CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
-  // The file commands the project document answers through the application, and help.
-  std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, kCommandAbout, kCommandHelp};
+  // The file and range-data commands the project document answers through the application, and help.
+  std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
   handled.merge(SettingsCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.

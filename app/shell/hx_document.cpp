@@ -61,7 +61,14 @@ struct PendingNewProject {
 };
 PendingNewProject g_pendingNewProject;
 
+// Range Data and Auto-setting Range Data work on the spans of the selected web.
+constexpr int32_t kCommandRangeData = 32999;
+constexpr int32_t kCommandAutoRangeData = 33000;
+dw::doc::IRangeDataPorts* g_rangeDataWindows = nullptr;
+
 }  // namespace
+
+void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows) { g_rangeDataWindows = windows; }
 
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
   g_settings = &settings;
@@ -476,6 +483,35 @@ void OnFileNewWeb() {
   }
 }
 
+// A web is selected in the main window's tree and the project's current web has a span.
+bool WebWithSpansSelected() {
+  CHxDoc* doc = GetProjectDocument();
+  CObjectManager* store = doc ? doc->Core().GetObjectManager() : nullptr;
+  CMainFrame* frame = GetMainFrame();
+  if (!store || !frame || !frame->GetTreeModel().Selected().IsWeb()) return false;
+  dw::IdList routes;
+  if (!store->GetRouteIdList(doc->Core().GetCurWebId(), routes)) return false;
+  for (const int32_t routeId : routes) {
+    dw::IdList spans;
+    if (store->GetSpanIdList(routeId, spans) && !spans.empty()) return true;
+  }
+  return false;
+}
+
+// The document is lent the windows only for the command, so that none outlives them.
+void RunRangeDataCommand(bool automatic) {
+  CHxDoc* doc = GetProjectDocument();
+  if (!doc || !g_rangeDataWindows) return;
+  dw::doc::CHxDoc& core = doc->Core();
+  core.SetRangeDataPorts(g_rangeDataWindows);
+  if (automatic) {
+    core.AutoSettingRangeData();
+  } else {
+    core.EditRangeData();
+  }
+  core.SetRangeDataPorts(nullptr);
+}
+
 }  // namespace
 
 void BindDocumentCommands(wxEvtHandler& application) {
@@ -514,6 +550,20 @@ void BindDocumentCommands(wxEvtHandler& application) {
         event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc->Core().GetProjectId() != 0);
       },
       ToolkitCommandId(kCommandCloseProject));
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { RunRangeDataCommand(false); }, ToolkitCommandId(kCommandRangeData));
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { RunRangeDataCommand(true); }, ToolkitCommandId(kCommandAutoRangeData));
+  application.Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(g_rangeDataWindows && WebWithSpansSelected()); },
+      ToolkitCommandId(kCommandRangeData));
+  // The automatic setting is a full-mode command.
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        event.Enable(g_rangeDataWindows && DocumentProgramSettings().m_bMasterMode && WebWithSpansSelected());
+      },
+      ToolkitCommandId(kCommandAutoRangeData));
 }
 
 void CloseProjectBeforeFrame(wxWindow& mainFrame) {

@@ -103,8 +103,14 @@ void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefau
 // The open project document, or null.
 CHxDoc* GetProjectDocument();
 
-// Binds the file commands the document answers for now (Open 32833, Save 32834, Save As
-// 32835, Close Project 32964) and their update rules on the application.
+// The windows the range-data commands edit through (the band-text group dialog, the rule list
+// and run dialogs), lent to the project document while a command runs. Without them (the
+// program has none of these windows yet) both commands stay off.
+void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows);
+
+// Binds the commands the document answers for now (Open 32833, Save 32834, Save As 32835,
+// Close Project 32964, Range Data 32999, Auto-setting Range Data 33000) and their update rules
+// on the application.
 void BindDocumentCommands(wxEvtHandler& application);
 
 // Closes the project document (asking to save it) when the main window is asked to close; a

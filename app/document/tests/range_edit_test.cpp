@@ -6,40 +6,14 @@
 #include <map>
 
 #include "app/document/doc_strings.h"
-#include "app/document/range_data_ports.h"
 #include "app/document/tests/network_fixture.h"
+#include "app/document/tests/range_ports_fake.h"
 #include "base/app/user_interface.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::doc::test {
 namespace {
-
-// The dialogs as scripts: each call runs the test's function on what the dialog was given.
-class CScriptedRangePorts : public IRangeDataPorts {
- public:
-  std::function<int32_t(CDrawbelttxContainerPtrMap&)> groupsDialog;
-  std::function<int32_t(CHxRetainAutoData&, std::wstring&, bool&)> listDialog;
-  std::function<int32_t(const std::vector<std::wstring>&, int32_t&, std::wstring&)> runDialog;
-  std::function<int32_t(const std::wstring&, int32_t, const std::wstring&)> scan;
-  int listCalls = 0;
-
-  int32_t EditBandTextGroups(CObjectManager&, int32_t, CDrawbelttxContainerPtrMap& groups) override {
-    return groupsDialog(groups);
-  }
-  int32_t ListAutoSettings(CHxRetainAutoData& data, std::wstring& setting, bool& edited) override {
-    ++listCalls;
-    return listDialog(data, setting, edited);
-  }
-  int32_t RunAutoSetting(CHxDoc&, int32_t, const std::vector<std::wstring>& groups, int32_t& mode,
-                         std::wstring& group) override {
-    return runDialog(groups, mode, group);
-  }
-  int32_t ScanAutoSetting(CObjectManager& store, int32_t webId, const std::wstring& setting, int32_t mode,
-                          const std::wstring& group) override {
-    return scan ? scan(setting, mode, group) : IRangeDataPorts::ScanAutoSetting(store, webId, setting, mode, group);
-  }
-};
 
 class RangeEditTest : public NetworkTest {
  protected:
@@ -309,15 +283,7 @@ TEST_F(AutoRangeTest, ASuccessfulRunCompletesTheGroupAndReopensTheList) {
 }
 
 TEST_F(AutoRangeTest, AFailedRunShowsTheMessageOnceAndStops) {
-  m_ports.listDialog = [&](CHxRetainAutoData& data, std::wstring& setting, bool& edited) {
-    auto rule = std::make_unique<CHxRetainAutoRec>();
-    rule->set_Grname(L"S");
-    rule->set_Text(L"saved before the run");
-    data.AdoptRetainAutoRec(std::move(rule));
-    setting = L"S";
-    edited = true;
-    return kAutoSettingRun;
-  };
+  m_ports.listDialog = CScriptedRangePorts::AddRuleAndRun(L"S", L"saved before the run");
   m_ports.runDialog = [](const std::vector<std::wstring>& groups, int32_t&, std::wstring& group) {
     EXPECT_TRUE(groups.empty());
     group = L"T";

@@ -1,7 +1,8 @@
 // The project document inside the main window, under the test display: a project of two webs
 // opened through the template in each encoding shows in the tree, Save As through the program's
 // prompt writes the other encoding, both files are well-formed and hold the same records, an
-// auto-save run comes back through the window's queue, and closing clears the window.
+// auto-save run comes back through the window's queue, the range-data commands reach the
+// document, and closing clears the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/tests/doc_test_support.h"
+#include "app/document/tests/range_ports_fake.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/panes/wx/explorer_pane.h"
@@ -572,6 +574,96 @@ TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree)
   EXPECT_EQ(doc->Core().GetCurWebId(), webId);  // the renamed web stays the current one
   doc->Modify(false);  // closes without the save question
   m_manager->CloseDocument(doc, true);
+// Range Data and Auto-setting Range Data sent to the main window reach the project document
+// through the application: off while the program has no range-data windows, on for the selected
+// web with the scripted ones; a group added by OK is in the saved file, Cancel adds nothing, and
+// a failed automatic run keeps the saved rule and shows its message once.
+TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
+  const fs::path file = m_folder / "net.hxx";
+  WriteFixture(file, 16, 11);
+  // As in the test of every command: the application's commands stay bound on the application.
+  BindDocumentCommands(*wxTheApp);
+  m_frame->SetHandledElsewhere({32834, 32999, 33000});
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+  CObjectManager& store = *doc->Core().GetObjectManager();
+  // The band texts and rules are records of the shipped definitions.
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  struct Restore {
+    ~Restore() { CObjectManager().ReSetDefManager(new CObDefManager); }
+  } restore;
+  dw::IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  const int32_t web = webs.front();
+  m_frame->SelectTreeWeb(static_cast<uint32_t>(web));
+  ASSERT_EQ(web, doc->Core().GetCurWebId());
+  const auto send = [&](int32_t id) {
+    wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
+    command.SetEventObject(m_frame);
+    return m_frame->ProcessWindowEvent(command);
+  };
+  const auto groupsOfWeb = [&] {
+    std::vector<std::wstring> names;
+    dw::IdList ids;
+    store.GetDrawbelttxIdList(web, ids);
+    for (const int32_t id : ids) names.push_back(store.GetDrawbelttxObjectOriginal(id)->GetSubAttribute(L"dbtgrname"));
+    return names;
+  };
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32999));
+  EXPECT_FALSE(m_frame->IsCommandEnabled(33000));
+
+  dw::doc::test::CScriptedRangePorts windows;
+  SetRangeDataWindows(&windows);
+  struct Unlend {
+    ~Unlend() { SetRangeDataWindows(nullptr); }
+  } unlend;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32999));
+  m_settings.m_bMasterMode = false;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32999));
+  EXPECT_FALSE(m_frame->IsCommandEnabled(33000));  // a full-mode command
+  m_settings.m_bMasterMode = true;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33000));
+
+  int shown = 0;
+  for (const int32_t answer : {dw::doc::kDialogCancel, dw::doc::kDialogOk}) {
+    SCOPED_TRACE(answer);
+    windows.groupsDialog = [&](CDrawbelttxContainerPtrMap& groups) {
+      ++shown;
+      EXPECT_TRUE(groups.empty());
+      groups[L"G"] = doc->Core().CreateDrawbelttxContainer(web, L"G", 5);
+      return answer;
+    };
+    EXPECT_TRUE(send(32999));
+  }
+  EXPECT_EQ(2, shown);
+  EXPECT_EQ((std::vector<std::wstring>{L"G"}), groupsOfWeb());  // the web's one span, once
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(send(32834));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(file, "count(//drawbelttx)"));
+  EXPECT_EQ("5\n",
+            dw::doc::test::XmllintXpath(file, "string(//drawbelttx[dbtgrname/@contents=\"G\"]/dbttxnum/@contents)"));
+
+  windows.listDialog = dw::doc::test::CScriptedRangePorts::AddRuleAndRun(L"S", L"kept");
+  windows.runDialog = [](const std::vector<std::wstring>& groups, int32_t&, std::wstring& group) {
+    EXPECT_EQ((std::vector<std::wstring>{L"G"}), groups);
+    group = L"T";
+    return dw::doc::kDialogOk;
+  };
+  windows.scan = [](const std::wstring&, int32_t, const std::wstring&) { return dw::doc::kAutoScanFailed; };
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(send(33000));
+  EXPECT_EQ(1, windows.listCalls);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"Automatic section data setup failed.", m_ui.shownMessages[0].text);
+  dw::IdList rules;
+  store.GetRetainautoIdList(web, rules);
+  EXPECT_EQ(1u, rules.size());
+  EXPECT_TRUE(doc->IsModified());
+  doc->Modify(false);  // closes without the save question
 }
 
 }  // namespace

@@ -574,6 +574,8 @@ TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree)
   EXPECT_EQ(doc->Core().GetCurWebId(), webId);  // the renamed web stays the current one
   doc->Modify(false);  // closes without the save question
   m_manager->CloseDocument(doc, true);
+}
+
 // Range Data and Auto-setting Range Data sent to the main window reach the project document
 // through the application: off while the program has no range-data windows, on for the selected
 // web with the scripted ones; a group added by OK is in the saved file, Cancel adds nothing, and

@@ -312,6 +312,10 @@ class CHxDoc {
   static void MakeCopyName(const std::set<std::wstring>& taken, std::wstring& name);
   int32_t ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames);
   void UpdateConnectedRoutenum(const void* sender, const CHxRoute& route);
+  // ChangeRoutenum for each route (its stored number taken as the new one), in order, with the
+  // same checks, messages and hints, through one index of the current web's numbers and
+  // connections instead of two scans of the web per route.
+  void ChangeRoutenums(const IdList& routeIds);
   void LinkWaitingRoutes(const CHxRoute& route);
   int32_t RenameWeb(int32_t webId, const std::wstring& name, bool notifyMain, bool notifyFrames);
   void SetProjectName(const std::wstring& name, bool notifyMain);
@@ -567,7 +571,7 @@ class CHxDoc {
 
   // ---- renumbering in bulk with change logs (hx_doc_renumber.cpp) ----
   void SetRenumberPorts(IRenumberPorts* ports) noexcept { m_pRenumberPorts = ports; }
-  // Route numbers of the current web; each changed number then passes ChangeRoutenum. True
+  // Route numbers of the current web; each changed number then passes ChangeRoutenums. True
   // when the dialog was confirmed (the caller marks the document modified then).
   bool RenumberRoutes();
   // Extra numbers ("subnum"); marks the document modified when confirmed.
@@ -701,6 +705,13 @@ class CHxDoc {
 
  private:
   friend class CManHoleReNumberManipulate;
+  class CRoutenumIndex;  // hx_doc_names.cpp
+  int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;
+  // With an index, the checks and the routes passed on come from it (the route in its web).
+  int32_t ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
+                         CRoutenumIndex* index);
+  // One route of the web told of the route's number; true when a waiting route was linked.
+  bool PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other);
   void Fail(const std::wstring& text);  // error box, frame title reset
   void StampProfile(int32_t dataVersion, int32_t intention);
   void WriteActiveWeb();

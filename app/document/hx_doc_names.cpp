@@ -6,6 +6,9 @@
 // never the destination of the downmost route below it; a destination that names no route of the
 // web is allowed: the route waits ("rtstate" 0) until a route of that number appears.
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
@@ -83,6 +86,141 @@ int32_t CHxDoc::CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring
   return 0;
 }
 
+// The numbers and connections of one web for a run that renames many of its routes: each
+// rename asks the index in place of scanning the web twice. Route numbers stay as the run found
+// them unless a rename reports a change; connections change only when a waiting route is linked,
+// and the store may then move routes between webs, so a link drops the index and the next
+// question builds it again (the link itself walks the whole store).
+class CHxDoc::CRoutenumIndex {
+ public:
+  CRoutenumIndex(CObjectManager& store, int32_t webId) : m_store(store), m_webId(webId) {}
+
+  int32_t WebId() const noexcept { return m_webId; }
+  void Drop() noexcept { m_built = false; }
+
+  // How many routes of the web other than the route carry the number.
+  std::size_t Others(int32_t routeId, const std::wstring& number) {
+    Build();
+    const auto it = m_numbers.find(number);
+    if (it == m_numbers.end()) return 0;
+    const CRoute* route = m_members.count(routeId) != 0 ? m_store.GetRouteObjectOriginal(routeId) : nullptr;
+    const bool own = route != nullptr && route->GetSubAttribute(L"routenum") == number;
+    return it->second - (own ? 1 : 0);
+  }
+
+  void Renamed(int32_t routeId, const std::wstring& before, const std::wstring& after) {
+    if (!m_built || before == after || m_members.count(routeId) == 0) return;
+    if (const auto it = m_numbers.find(before); it != m_numbers.end() && --it->second == 0) m_numbers.erase(it);
+    ++m_numbers[after];
+  }
+
+  // The bottom of the chain below the route among the web's routes (0 when the route flows
+  // into no route of the web); false when the chain loops, for the caller to walk it as the
+  // store does.
+  bool Downmost(int32_t routeId, int32_t& downmost) {
+    Build();
+    std::vector<int32_t> path;
+    std::unordered_set<int32_t> walked{routeId};
+    int32_t current = routeId;
+    int32_t bottom = 0;
+    for (;;) {
+      if (const auto known = m_bottom.find(current); known != m_bottom.end()) {
+        bottom = known->second;
+        break;
+      }
+      path.push_back(current);
+      const CRoute* route = m_store.GetRouteObjectOriginal(current);
+      const int32_t next = route != nullptr ? static_cast<int32_t>(route->GetConnectId()) : 0;
+      if (next == 0 || m_members.count(next) == 0) {
+        bottom = current;
+        break;
+      }
+      if (!walked.insert(next).second) return false;
+      current = next;
+    }
+    for (const int32_t id : path) m_bottom[id] = bottom;
+    downmost = bottom == routeId ? 0 : bottom;
+    return true;
+  }
+
+  // The routes flowing into the route and the unconnected routes waiting for the number, in
+  // store order, the route itself left out.
+  std::vector<CRoute*> Told(int32_t routeId, const std::wstring& number) {
+    Build();
+    static const std::vector<std::size_t> kNone;
+    const auto inflows = m_inflows.find(routeId);
+    const auto waiting = m_waiting.find(number);
+    const std::vector<std::size_t>& a = inflows != m_inflows.end() ? inflows->second : kNone;
+    const std::vector<std::size_t>& b = waiting != m_waiting.end() ? waiting->second : kNone;
+    std::vector<std::size_t> merged;
+    merged.reserve(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged));
+    std::vector<CRoute*> told;
+    told.reserve(merged.size());
+    for (const std::size_t at : merged)
+      if (static_cast<int32_t>(m_routes[at]->GetObjectId()) != routeId) told.push_back(m_routes[at]);
+    return told;
+  }
+
+ private:
+  void Build() {
+    if (m_built) return;
+    m_built = true;
+    m_routes.clear();
+    m_members.clear();
+    m_numbers.clear();
+    m_inflows.clear();
+    m_waiting.clear();
+    m_bottom.clear();
+    // The same two listings the single rename scans: by web reference for the numbers and
+    // chains, in store order for the routes told.
+    IdList ids;
+    m_store.GetRouteIdList(m_webId, ids);
+    for (const int32_t id : ids) {
+      if (!m_members.insert(id).second) continue;
+      const CRoute* route = m_store.GetRouteObjectOriginal(id);
+      ++m_numbers[route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring()];
+    }
+    RecordPtrList<CRoute> routes;
+    m_store.GetRouteObjectListFromWeb(m_webId, routes, true, false);
+    m_routes.assign(routes.begin(), routes.end());
+    for (std::size_t at = 0; at < m_routes.size(); ++at) {
+      const CRoute* route = m_routes[at];
+      if (route->GetConnectId() != 0)
+        m_inflows[static_cast<int32_t>(route->GetConnectId())].push_back(at);
+      else
+        m_waiting[route->GetSubAttribute(L"connectnum")].push_back(at);
+    }
+  }
+
+  CObjectManager& m_store;
+  int32_t m_webId;
+  bool m_built = false;
+  std::vector<CRoute*> m_routes;
+  std::unordered_set<int32_t> m_members;
+  std::unordered_map<std::wstring, std::size_t> m_numbers;
+  std::unordered_map<int32_t, std::vector<std::size_t>> m_inflows;        // by the route flowed into
+  std::unordered_map<std::wstring, std::vector<std::size_t>> m_waiting;  // unconnected, by destination
+  std::unordered_map<int32_t, int32_t> m_bottom;                         // found chain bottoms
+};
+
+int32_t CHxDoc::CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const {
+  const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
+  if (number.empty()) return IDS_ENTER_ROUTENUM;
+  if (index.Others(routeId, number) != 0) return IDS_DUPLICATE_ROUTENUM;
+  const CWeb* web = m_pObjectManager->GetWebObjectOriginal(index.WebId());
+  if (web != nullptr && web->GetSubAttribute(L"wbendrname") == number) return IDS_RESERVED_FLOW_END;
+  if (route != nullptr && route->GetSubAttribute(L"connectnum") == number) return IDS_ROUTENUM_IS_CONNECTNUM;
+  int32_t downmost = 0;
+  if (!index.Downmost(routeId, downmost)) {
+    if (IsDownmostConnectnum(index.WebId(), routeId, number)) return IDS_DOWNMOST_CONNECTNUM;
+  } else if (const CRoute* bottom = downmost != 0 ? m_pObjectManager->GetRouteObjectOriginal(downmost) : nullptr;
+             bottom != nullptr && bottom->GetSubAttribute(L"connectnum") == number) {
+    return IDS_DOWNMOST_CONNECTNUM;
+  }
+  return 0;
+}
+
 int32_t CHxDoc::CheckConnectnum(int32_t routeId, const std::wstring* number) const {
   const std::wstring own = GetRoutenum(routeId);
   const std::wstring tested = number != nullptr ? *number : own;
@@ -146,7 +284,13 @@ void CHxDoc::MakeCopyName(const std::set<std::wstring>& taken, std::wstring& nam
 }
 
 int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames) {
-  const int32_t check = CheckRoutenum(route.GetWebid(), route.id(), &number);
+  return ChangeRoutenum(sender, route, number, notifyFrames, nullptr);
+}
+
+int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
+                               CRoutenumIndex* index) {
+  const int32_t check =
+      index != nullptr ? CheckRoutenum(*index, route.id(), number) : CheckRoutenum(route.GetWebid(), route.id(), &number);
   if (check == IDS_RESERVED_FLOW_END || check == IDS_DOWNMOST_CONNECTNUM) {
     Line(FormatDocString(static_cast<uint32_t>(check), number), true);
     return 0;
@@ -155,9 +299,17 @@ int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::w
     ShowMessageId(static_cast<uint32_t>(check));
     return 0;
   }
+  const std::wstring before = GetRoutenum(route.id());
   route.SetRoutenum(number);
   route.flush();
-  UpdateConnectedRoutenum(sender, route);
+  if (index == nullptr) {
+    UpdateConnectedRoutenum(sender, route);
+  } else {
+    index->Renamed(route.id(), before, GetRoutenum(route.id()));
+    const std::wstring passed = route.GetRoutenum();
+    for (CRoute* other : index->Told(route.id(), passed))
+      if (PassRoutenumOn(sender, route, passed, other)) index->Drop();
+  }
   if (notifyFrames) NotifyObjectFrames(route, 2, kHintChanged);
   SendToMain(0x505, 0, number, route.id());
   UpdateViews(sender, kHintChanged | kHintRoute, &route);
@@ -180,23 +332,44 @@ bool LinkRoute(CObjectManager& store, CRoute* waiting, int32_t target, int32_t w
 void CHxDoc::UpdateConnectedRoutenum(const void* sender, const CHxRoute& route) {
   if (m_pObjectManager == nullptr) return;
   const std::wstring number = route.GetRoutenum();
-  const int32_t webId = route.GetWebid();
   RecordPtrList<CRoute> routes;
-  m_pObjectManager->GetRouteObjectListFromWeb(webId, routes, true, false);
-  for (CRoute* other : routes) {
-    if (static_cast<int32_t>(other->GetObjectId()) == route.id()) continue;
-    const std::wstring destination = other->GetSubAttribute(L"connectnum");
-    if (static_cast<int32_t>(other->GetConnectId()) == route.id()) {
-      if (destination == number) continue;
-      other->WriteSubAttribute(L"connectnum", number);
-      const CHxRoute wrapper(other);
-      UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
-    } else if (other->GetConnectId() == 0 && other->GetSubAttributeInt(L"rtstate", 0) == 0 && destination == number) {
-      if (!LinkRoute(*m_pObjectManager, other, route.id(), webId)) continue;
-      const CHxRoute wrapper(other);
-      NotifyObjectFrames(wrapper, 2, kHintChanged);
-      UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
-    }
+  m_pObjectManager->GetRouteObjectListFromWeb(route.GetWebid(), routes, true, false);
+  for (CRoute* other : routes)
+    if (static_cast<int32_t>(other->GetObjectId()) != route.id()) PassRoutenumOn(sender, route, number, other);
+}
+
+bool CHxDoc::PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other) {
+  const std::wstring destination = other->GetSubAttribute(L"connectnum");
+  if (static_cast<int32_t>(other->GetConnectId()) == route.id()) {
+    if (destination == number) return false;
+    other->WriteSubAttribute(L"connectnum", number);
+    const CHxRoute wrapper(other);
+    UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
+    return false;
+  }
+  if (other->GetConnectId() != 0 || other->GetSubAttributeInt(L"rtstate", 0) != 0 || destination != number)
+    return false;
+  // A refused link may still have set the connection: either way the web has changed.
+  if (LinkRoute(*m_pObjectManager, other, route.id(), route.GetWebid())) {
+    const CHxRoute wrapper(other);
+    NotifyObjectFrames(wrapper, 2, kHintChanged);
+    UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
+  }
+  return true;
+}
+
+void CHxDoc::ChangeRoutenums(const IdList& routeIds) {
+  if (m_pObjectManager == nullptr) return;
+  CRoutenumIndex index(*m_pObjectManager, m_curWebId);
+  for (const int32_t id : routeIds) {
+    CRoute* record = m_pObjectManager->GetRouteObjectOriginal(id);
+    if (record == nullptr) continue;
+    CHxRoute route(record);
+    const std::wstring number = record->GetSubAttribute(L"routenum");
+    // A route of another web is renamed by the scans; what it links may touch this web.
+    const bool indexed = route.GetWebid() == index.WebId();
+    ChangeRoutenum(nullptr, route, number, true, indexed ? &index : nullptr);
+    if (!indexed) index.Drop();
   }
 }
 

@@ -121,13 +121,7 @@ bool CHxDoc::RenumberRoutes() {
   CRouteReNumberManipulate run(*m_pObjectManager, *m_pRenumberPorts);
   IdList changed;
   if (!run.Run(m_curWebId, LogPath(*m_pRenumberPorts, kRouteLogName), changed)) return false;
-  for (const int32_t id : changed) {
-    CRoute* route = m_pObjectManager->GetRouteObjectOriginal(id);
-    if (route == nullptr) continue;
-    CHxRoute wrapper(route);
-    const std::wstring number = route->GetSubAttribute(L"routenum");
-    ChangeRoutenum(nullptr, wrapper, number, true);
-  }
+  ChangeRoutenums(changed);
   return true;
 }
 

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/calc_fixture.h"
+#include "entities/network/hx_route.h"
 #include "platform/shell/shell.h"
 
 namespace dw::doc::test {
@@ -239,6 +242,146 @@ TEST_F(RenumberRuns, SavedProjectReadsBackWithXmllint) {
   EXPECT_EQ("1", xpath(L"string(//wbcalsta/@contents)"));
   EXPECT_EQ("1", xpath(L"count(//routenum[@contents='R-07'])"));
   EXPECT_EQ("0", xpath(L"count(//routenum[@contents='A'])"));
+}
+
+}  // namespace
+}  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// Routes flowing into the fixture's main route, two chains that wait for a destination number,
+// and the rows of a run over them: a swap, numbers that link the waiting chains, and one row
+// for each refusal. The flow end is "END"; the main route itself names "OUT" below it.
+struct CRenumberSample {
+  std::map<std::wstring, int32_t> ids;
+  std::vector<CRenumberRow> rows;
+
+  CRenumberSample(CNetworkBuilder& net, CObjectManager& store, int32_t web, int32_t lower, int32_t upper) {
+    store.GetRouteObjectOriginal(lower)->WriteSubAttribute(L"connectnum", L"OUT");
+    ids = {{L"幹線1", lower}, {L"A", upper}};
+    auto add = [&](const wchar_t* number, const wchar_t* into, const wchar_t* destination) {
+      ids[number] = net.Route(web, number, {5}, into != nullptr ? ids.at(into) : 0, destination);
+      if (into == nullptr) store.GetRouteObjectOriginal(ids[number])->WriteSubAttribute(L"rtstate", L"0");
+    };
+    add(L"B", L"幹線1", L"幹線1");
+    add(L"C", L"A", L"A");
+    for (const wchar_t* number : {L"E", L"G", L"H", L"K"}) add(number, L"幹線1", L"幹線1");
+    add(L"W1", nullptr, L"N");  // waits for "N"
+    add(L"U", L"W1", L"W1");
+    add(L"W2", nullptr, L"Z");
+    add(L"V", L"W2", L"W2");
+    add(L"X", L"W2", L"W2");
+    add(L"W3", nullptr, L"H2");
+    add(L"Y", L"W3", L"W3");
+    add(L"Y2", L"W3", L"W3");
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> renames = {
+        {L"A", L"B"},  {L"B", L"A"},      // the swap
+        {L"幹線1", L"N"},                  // W1's chain now flows into the main route
+        {L"H", L"幹線1"},                  // the number just given up
+        {L"E", L"C"},                      // refused: C keeps it
+        {L"G", L"END"},                    // refused: the flow end
+        {L"U", L""},                       // refused: empty
+        {L"V", L"W2"},                     // refused: still V's destination
+        {L"W2", L"W2b"},                   // V and X follow
+        {L"X", L"Z"},                      // refused: W2 waits for Z
+        {L"Y2", L"Y3"},                    // W3 still the bottom of Y2's chain
+        {L"K", L"H2"},                     // W3's chain flows into K
+        {L"Y", L"OUT"}};                   // refused only because of the link just made
+    for (const auto& [from, to] : renames) rows.push_back({ids.at(from), from, to, true});
+  }
+};
+
+// The same project in a second document, renamed route by route through the single rename.
+struct CRenumberTwin {
+  CRecordingSettings settings;
+  CRecordingWindow window;
+  CSequenceViews views;
+  CRecordingFrames frames;
+  CObjectManager* store = nullptr;
+  std::unique_ptr<CNetworkBuilder> net;
+  std::unique_ptr<CHxDoc> doc;
+
+  CRenumberTwin() {
+    auto owned = std::make_unique<CObjectManager>();
+    store = owned.get();
+    net = std::make_unique<CNetworkBuilder>(*store);
+    net->Project();
+    doc = std::make_unique<CHxDoc>(settings, &window);
+    doc->SetObjectManager(std::move(owned));
+    doc->SetViewPorts(&views, &frames);
+  }
+  void RenameOneByOne(int32_t web, const std::vector<CRenumberRow>& rows) {
+    IdList changed;
+    for (const CRenumberRow& row : rows) {
+      store->GetRouteObjectOriginal(row.id)->WriteSubAttribute(L"routenum", row.newValue);
+      changed.push_back(row.id);
+    }
+    store->UpdateConnectRouteNum(web);
+    for (const int32_t id : changed) {
+      CRoute* record = store->GetRouteObjectOriginal(id);
+      CHxRoute route(record);
+      doc->ChangeRoutenum(nullptr, route, record->GetSubAttribute(L"routenum"), true);
+    }
+  }
+};
+
+std::vector<std::wstring> RouteStates(CObjectManager& store, int32_t web) {
+  std::vector<std::wstring> states;
+  RecordPtrList<CRoute> routes;
+  store.GetRouteObjectListFromWeb(web, routes, true, false);
+  for (const CRoute* r : routes)
+    states.push_back(FormatW(L"%u %ls>%u %ls rt%ls fo%ls", r->GetObjectId(), r->GetSubAttribute(L"routenum").c_str(),
+                             r->GetConnectId(), r->GetSubAttribute(L"connectnum").c_str(),
+                             r->GetSubAttribute(L"rtstate").c_str(), r->GetSubAttribute(L"floworder").c_str()));
+  return states;
+}
+
+std::vector<std::wstring> Announced(const CSequenceViews& views, const CRecordingWindow& window) {
+  std::vector<std::wstring> all;
+  for (const auto& e : views.events) all.push_back(FormatW(L"%ls %x %d", e.to.c_str(), e.code, e.id));
+  for (const auto& n : views.notices) all.push_back(FormatW(L"notice %x %d", n.flags, n.id));
+  for (const auto& m : views.mainMessages) all.push_back(FormatW(L"main %x %ls %d", m.message, m.text.c_str(), m.lParam));
+  for (const auto& line : window.lines) all.push_back(FormatW(L"line %d %ls", line.beep ? 1 : 0, line.text.c_str()));
+  return all;
+}
+
+// The run renames through one index of the web; what it leaves and says must be what renaming
+// each route on its own did: numbers, destinations, links, hints, messages, in the same order.
+TEST_F(RenumberRuns, BatchedRenamesMatchOneByOne) {
+  CRenumberTwin twin;
+  const int32_t web = twin.net->Web(L"W");
+  const int32_t lower = twin.net->Route(web, L"幹線1", {30, 20});
+  const int32_t upper = twin.net->Route(web, L"A", {10, 10}, lower, L"幹線1");
+  ASSERT_EQ((std::vector<int32_t>{m_web, m_lower, m_upper}), (std::vector<int32_t>{web, lower, upper}));
+  const CRenumberSample batched(Net(), Store(), m_web, m_lower, m_upper);
+  const CRenumberSample single(*twin.net, *twin.store, web, lower, upper);
+  ASSERT_EQ(batched.ids, single.ids);
+  ASSERT_EQ(RouteStates(Store(), m_web), RouteStates(*twin.store, web));
+
+  m_views.Clear();
+  m_window.lines.clear();
+  m_ports.choice.rows = batched.rows;
+  ASSERT_TRUE(m_doc->RenumberRoutes());
+  twin.RenameOneByOne(web, single.rows);
+
+  EXPECT_EQ(RouteStates(*twin.store, web), RouteStates(Store(), m_web));
+  EXPECT_EQ(Announced(twin.views, twin.window), Announced(m_views, m_window));
+  // What the run did, beyond agreeing with the single renames.
+  const auto& id = batched.ids;
+  EXPECT_EQ(L"B", Route(id.at(L"C"))->GetSubAttribute(L"connectnum"));
+  EXPECT_EQ(static_cast<uint32_t>(m_lower), Route(id.at(L"W1"))->GetConnectId());
+  EXPECT_EQ(L"1", Route(id.at(L"W1"))->GetSubAttribute(L"rtstate"));
+  EXPECT_EQ(static_cast<uint32_t>(id.at(L"K")), Route(id.at(L"W3"))->GetConnectId());
+  EXPECT_EQ(L"W2b", Route(id.at(L"X"))->GetSubAttribute(L"connectnum"));
+  const std::vector<uint32_t> refusals = {IDS_DUPLICATE_ROUTENUM, IDS_RESERVED_FLOW_END, IDS_ENTER_ROUTENUM,
+                                          IDS_ROUTENUM_IS_CONNECTNUM, IDS_DOWNMOST_CONNECTNUM,
+                                          IDS_DOWNMOST_CONNECTNUM};
+  ASSERT_EQ(refusals.size(), m_window.lines.size());
+  for (std::size_t i = 0; i < refusals.size(); ++i) {
+    const std::wstring text = LoadDocString(refusals[i]);
+    EXPECT_EQ(text.substr(0, text.find(L'%')), m_window.lines[i].text.substr(0, text.find(L'%'))) << i;
+  }
 }
 
 }  // namespace

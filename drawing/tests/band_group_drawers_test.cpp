@@ -146,6 +146,11 @@ TEST_F(GroupBandTest, PipeSizesEndAtNodesBetweenRoutes) {
   BandPage sizes;
   ASSERT_TRUE(Draw(sizes));
   EXPECT_EQ((std::vector<double>{40, 100, 160, 220}), Distinct(LineXs(sizes, 14, false)));
+  // A size the section database does not know cannot be written: the band fails with its message.
+  SpanKey(1, L"spsecrecname", L"none");
+  BandPage unknown;
+  EXPECT_FALSE(Draw(unknown));
+  EXPECT_EQ(1u, Messages(L"pipe size"));
 }
 
 TEST_F(GroupBandTest, SpanInformationGroupsByResolvedText) {

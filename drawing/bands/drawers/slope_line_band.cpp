@@ -31,7 +31,7 @@ struct SlopeLineTexts {
   std::wstring gradient, drop, length, upper, lower;
 };
 
-// What the band shows and with which pens.
+// What the band shows: the three texts and the invert mode.
 struct SlopeLineShow {
   bool gradient = false, drop = false, length = false;
   int invert = 0;

@@ -67,7 +67,10 @@ TEST_F(GroupBandTest, EmptySubNumbersFormOneEmptyGroup) {
   Band(2, {{L"dbdflg1", L"1"}, {L"dbddtmline", L"1"}});
   BandPage page;
   ASSERT_TRUE(Draw(page));
-  EXPECT_TRUE(Texts(page).empty());
+  // The route-number writer writes a group's text, empty or not, with its frame: one empty
+  // number in the middle of the row.
+  EXPECT_EQ((Strings{L""}), Texts(page));
+  EXPECT_EQ((std::vector<double>{190}), TextXs(page));
   EXPECT_EQ((std::vector<double>{40, 340}), Distinct(LineXs(page, 14, false)));
 }
 
@@ -129,14 +132,25 @@ TEST_F(GroupBandTest, PipeSizesEndAtNodesBetweenRoutes) {
   BandPage page;
   ASSERT_TRUE(Draw(page));
   EXPECT_EQ((std::vector<double>{40, 160, 220}), Distinct(LineXs(page, 14, false)));
-  EXPECT_EQ((Strings{L"600M", L"600M"}), Texts(page)) << "the same size on both sides of the node";
-  EXPECT_EQ((std::vector<double>{100, 190}), TextXs(page));
+  // The section-record writer places each part as its own text, the block centred on the group.
+  EXPECT_EQ((Strings{L"600", L"M", L"600", L"M"}), Texts(page)) << "the same size on both sides of the node";
+  const std::vector<double> xs = TextXs(page);
+  ASSERT_EQ(4u, xs.size());
+  EXPECT_LT(xs[0], 100);
+  EXPECT_GT(xs[1], 100);
+  EXPECT_LT(xs[2], 190);
+  EXPECT_GT(xs[3], 190);
   // Inside a route the name alone ends a group.
   Row(w.trunkSpans[0], w.trunkSpans[2]);
   SpanKey(1, L"spsecrecname", L"D300");
   BandPage sizes;
   ASSERT_TRUE(Draw(sizes));
   EXPECT_EQ((std::vector<double>{40, 100, 160, 220}), Distinct(LineXs(sizes, 14, false)));
+  // A size the section database does not know cannot be written: the band fails with its message.
+  SpanKey(1, L"spsecrecname", L"none");
+  BandPage unknown;
+  EXPECT_FALSE(Draw(unknown));
+  EXPECT_EQ(1u, Messages(L"pipe size"));
 }
 
 TEST_F(GroupBandTest, SpanInformationGroupsByResolvedText) {
@@ -189,8 +203,9 @@ TEST_F(SlopeLineBandTest, OneRunShowsItsGradientDropLengthAndInverts) {
     ASSERT_TRUE(Draw(page));
     RemoveBelts(store);
     // The drop runs from the first span's upper invert to the last span's lower invert; the
-    // length is the sum of the span lengths, 90 m.
-    EXPECT_EQ((Strings{L"1.5", L"H=0.450 L=90.0", L"11.000", L"10.550"}), Texts(page));
+    // length is the sum of the span lengths, 90 m. The slope-cell writer places the inverts at
+    // the ends first, then the gradient and the texts below the line.
+    EXPECT_EQ((Strings{L"11.000", L"10.550", L"1.5", L"H=0.450 L=90.0"}), Texts(page));
     const auto lines = SlantLines(page);
     ASSERT_EQ(1u, lines.size());
     EXPECT_DOUBLE_EQ(40, lines[0]->GetStPos().GetX());
@@ -211,10 +226,10 @@ TEST_F(SlopeLineBandTest, OneRunShowsItsGradientDropLengthAndInverts) {
   EXPECT_LT(lines[0]->GetStPos().GetX(), lines[0]->GetEndPos().GetX());
   const auto texts = BandTextsOfPen(reversed, 28);
   ASSERT_EQ(4u, texts.size());
-  EXPECT_EQ(L"10.550", texts[2]->GetText());
-  EXPECT_LT(texts[2]->GetInsPosX(), 50);
-  EXPECT_EQ(L"11.000", texts[3]->GetText());
-  EXPECT_GT(texts[3]->GetInsPosX(), 210);
+  EXPECT_EQ(L"10.550", texts[0]->GetText());
+  EXPECT_LT(texts[0]->GetInsPosX(), 50);
+  EXPECT_EQ(L"11.000", texts[1]->GetText());
+  EXPECT_GT(texts[1]->GetInsPosX(), 210);
 }
 
 TEST_F(SlopeLineBandTest, RunsBreakOnRouteSectionAndInModeZeroOnGradient) {

@@ -4,14 +4,10 @@
 // resolved per span).
 #include <cmath>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/drawers/band_drawers.h"
 #include "drawing/bands/drawers/belt_run.h"
-#include "drawing/bands/routenum_divider.h"
-#include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/macros/macro_manager.h"
 #include "keeper/store/object_manager.h"
@@ -25,40 +21,6 @@ int GetSpanInfoMacro(const CProfileDrawPage& page, int32_t spanId, const std::ws
 }
 
 namespace {
-
-// The route number of a group between two x: band lines at both ends (and the dimension line
-// where the band asks for it), the number cut into lines by the band's division, centred on the
-// band, and its frame (circle, rectangle or rounded, double lines by main or branch route) in
-// the pen of the route's attribute. Nothing but the lines when the text pen is 0.
-bool DrawRouteNumber(CProfileDrawPage& page, const CBeltDat& band, double x1, double x2, double base, double centre,
-                     const std::wstring& text, int routeType, int textPen, bool line, int linePen, int framePen,
-                     DrawPenType frameType) {
-  if (!page.DrawMholeMidOne(&band, x1, x2, base, centre, std::wstring(), 0, 28, line, line, linePen, 14)) return false;
-  if (textPen == 0 || text.empty()) return true;
-  std::vector<std::wstring> lines;
-  if (!band.GetRoutenumDivider().GetSampleString(text, band.dbdrtfraex, lines) || lines.empty()) lines = {text};
-  CProfileDrawPage::EntArray made;
-  CProfileDrawPage::DrawMholeText(&band, {centre, base}, {centre, base}, lines,
-                                  std::vector<std::wstring>(lines.size()), true, 28, false, 14, made);
-  if (framePen != 0) {
-    int type = band.dbdrttype;
-    // A single line cannot be split: the separated frames fall back to their plain shape.
-    if (lines.size() % 2 == 1) type = type == 3 ? 1 : type == 4 ? 2 : type == 6 ? 5 : type;
-    const CProfileEntPos middle(centre, base + band.dbddathi / 2);
-    const double angle = band.dbddtdir == 1 ? 90 : 0;
-    const double w = band.dbdrtwsize, h = band.dbdrthsize, s = band.dbdrtwspace;
-    const bool dbl = (routeType == 0 ? band.dbdrtwline : band.dbdrtwlineeda) != 0;
-    switch (type) {
-      case 1: case 3: CProfileDrawPage::DrawRouteNumCircle(middle, w, h, angle, s, frameType, dbl, made); break;
-      case 2: case 4: CProfileDrawPage::DrawRouteNumRect(middle, w, h, angle, s, frameType, dbl, made); break;
-      case 5: case 6: CProfileDrawPage::DrawRouteNumKoban(middle, w, h, angle, s, frameType, dbl, made); break;
-      default: break;
-    }
-    if (type == 3 || type == 4 || type == 6) CProfileDrawPage::DrawRouteNumSeparater(middle, w, h, angle, frameType, made);
-  }
-  page.AppendDrawEnt(made);
-  return true;
-}
 
 class CRouteNumBeltRun : public CBeltRun {
  public:
@@ -129,8 +91,8 @@ class CRouteNumBeltRun : public CBeltRun {
     const double width = Page().GetRouteNumDrawWid(&Settings(), m_text);
     const double centre = Place(row, (m_start + end) / 2, width);
     const DrawPenType frame = m_attribute == 0 ? 10 : m_attribute == 1 ? 11 : 12;
-    if (!DrawRouteNumber(Page(), Settings(), m_start, end, row.base, centre, m_text, m_routeType, Pen(28),
-                         m_codeZero ? m_line : M(), Pen(14), Pen(frame), frame))
+    if (!Page().DrawRouteNum(&Settings(), m_start, end, row.base, centre, 0, m_text, m_routeType, Pen(28), 28,
+                             m_codeZero ? m_line : M(), Pen(14), 14, Pen(frame), frame))
       return false;
     Placed(row, centre, width);
     return true;
@@ -244,30 +206,11 @@ class CGroupTextBeltRun : public CBeltRun {
     const double width = Page().GetSecRecDrawWid(&band, band.DataFontDat, m_text);
     const double centre = Place(row, middle, width);
     const double y = row.base + band.dbddathi / 2 - band.DataFontDat.GetDftsize() / 2;
-    if (!DrawSectRecText(band, centre, y, m_text, band.dbddtdir != 0 ? 90 : 0, Pen(28))) return false;
+    // A record that cannot be resolved fails the band.
+    if (!Page().DrawSecRecTextBelt(&band, centre, y, 0, m_text, band.DataFontDat, band.dbddtdir != 0 ? 90 : 0, Pen(28),
+                                   28))
+      return false;
     Placed(row, centre, width);
-    return true;
-  }
-
-  // The pipe size of a section record: its mark text and plane text in the order the band gives
-  // them ("dbdflg1" to "dbdflg3": 2 the mark text, 3 the plane text), as one text centred at x.
-  // A mark figure (order 1) is measured in the width but not drawn here.
-  bool DrawSectRecText(const CBeltDat& band, double x, double y, const std::wstring& name, double angle, int pen) {
-    if (pen == 0) return true;
-    std::wstring markFile, planeText, markText;
-    double height = 0, planeWidth = 0, markWidth = 0;
-    if (!Page().GetSecRecText(name, band.DataFontDat, markFile, planeText, markText, &height, &planeWidth, &markWidth))
-      return true;  // a record without size texts writes nothing
-    std::wstring text;
-    for (int order : {band.dbdflg1, band.dbdflg2, band.dbdflg3})
-      text += order == 2 ? markText : order == 3 ? planeText : std::wstring();
-    if (text.empty()) return true;
-    CProfileFontDat font = band.DataFontDat;
-    font.SetCdchpos(6);
-    font.SetCdcvpos(8);
-    CProfileDrawPage::EntArray made;
-    made.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, y), text, angle, font, 28));
-    Page().AppendDrawEnt(made);
     return true;
   }
 

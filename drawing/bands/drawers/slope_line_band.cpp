@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "base/text/format.h"
@@ -18,9 +17,6 @@
 #include "drawing/bands/drawers/belt_run.h"
 #include "drawing/bands/drawers/slant_text.h"
 #include "drawing/drawing_module.h"
-#include "drawing/entities/ent_arc.h"
-#include "drawing/entities/ent_line.h"
-#include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
@@ -30,70 +26,16 @@
 namespace dw::drawing {
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308232;
-
 // The texts of one run.
 struct SlopeLineTexts {
   std::wstring gradient, drop, length, upper, lower;
 };
 
-// What the band shows and with which pens.
+// What the band shows: the three texts and the invert mode.
 struct SlopeLineShow {
   bool gradient = false, drop = false, length = false;
   int invert = 0;
-  bool Any() const { return gradient || drop || length || invert != 0; }
 };
-
-// The slanted line of a run from x0 to x1 (run start and end in drawing order) over the band at
-// y, its texts and its end marks; then the band lines at its two ends. Nothing but the end lines
-// when the text pen is 0.
-void DrawSlantLine(CProfileDrawPage& page, const CBeltDat& band, double x0, double x1, double y,
-                   const SlopeLineShow& show, SlopeLineTexts texts, int textPen, bool lineStart, bool lineEnd,
-                   int linePen) {
-  CProfileDrawPage::EntArray made;
-  const double h = band.dbddathi;
-  const double startX = x0, endX = x1;
-  if (textPen != 0 && std::fabs(x1 - x0) > kBeltRunZero) {
-    const bool reversed = x0 > x1;
-    if (reversed) std::swap(x0, x1), std::swap(texts.upper, texts.lower);
-    const CProfileFontDat& font = band.DataFontDat;
-    const double pitch = font.GetDftlgap(), size = font.GetDftsize();
-    const double margin = std::fabs(pitch - size) < kBeltRunZero ? 0.5 : pitch - size;
-    const double m = y + h / 2, middle = (x0 + x1) / 2;
-    // The line falls toward the flow: down to the right, or to the left in a reversed row.
-    const double angle = std::atan(h / (x1 - x0)) * kRadToDeg * (reversed ? 1 : -1);
-    auto text = [&](double x, double ty, const std::wstring& value, double a, int vpos) {
-      if (value.empty()) return;
-      CProfileFontDat f = font;
-      f.SetCdchpos(6);
-      f.SetCdcvpos(vpos);
-      made.push_back(std::make_unique<CProfileEntText>(CProfileEntPos(x, ty), value, a, f, 28));
-    };
-    if (show.gradient) text(middle, m + margin, texts.gradient, angle, 8);
-    const std::wstring below = (show.drop ? texts.drop : std::wstring()) + (show.length ? texts.length : std::wstring());
-    text(middle, m - size, below, angle, 8);
-    if (show.invert != 0 && !texts.upper.empty() && !texts.lower.empty()) {
-      // Upright, just inside each end: hanging into the run from the start, standing on it at the end.
-      text(x0 + margin, m, texts.upper, 90, 0);
-      text(x1 - margin, m, texts.lower, 90, 8);
-    }
-    if (page.PenNumber(25) != 0) {
-      if (show.invert == 1) {
-        made.push_back(std::make_unique<CProfileEntArc>(CProfileEntPos(x0, m), h / 2, h / 2, -90, 90, DrawPenType(25)));
-        made.push_back(std::make_unique<CProfileEntArc>(CProfileEntPos(x1, m), h / 2, h / 2, 90, 270, DrawPenType(25)));
-      }
-      if (show.Any()) {
-        const CProfileEntPos from(x0, reversed ? y : y + h), to(x1, reversed ? y + h : y);
-        made.push_back(std::make_unique<CProfileEntLine>(from, to, DrawPenType(25), 0u));
-      }
-    }
-  }
-  if (linePen != 0) {
-    if (lineStart) CProfileDrawPage::DrawBeltVLine({startX, y}, h, 14, false, made);
-    if (lineEnd) CProfileDrawPage::DrawBeltVLine({endX, y}, h, 14, false, made);
-  }
-  page.AppendDrawEnt(made);
-}
 
 // One text's digits, rounding mode and revision.
 struct Figure {
@@ -270,8 +212,9 @@ class CSlopeLineBeltRun : public CBeltRun {
       if (m_run.startGap) InterItemLine(row, m_run.start, 14);
       lineStart = m_run.startLine, lineEnd = last ? m_endLine : false;
     }
-    DrawSlantLine(Page(), Settings(), m_run.start, end, row.base, m_show, texts, Pen(28), lineStart, lineEnd, Pen(14));
-    return true;
+    return Page().DrawSlantLine(&Settings(), m_run.start, end, row.base, m_show.gradient, m_show.drop, m_show.length,
+                                m_show.invert, texts.gradient, texts.drop, texts.length, texts.upper, texts.lower,
+                                Pen(28), 28, lineStart, lineEnd, Pen(14), 14);
   }
 
   // The first drawer builds every text; the second only those shown.

@@ -1,7 +1,7 @@
 // Builds page 1 of the profile fixture with a band of each of several procedural drawers and
 // writes it as DXF (release 14) to the path given, with the page's own record beside it
-// (<output>.expected): one line "TEXT<tab><text>" per text entity in page order, and one line
-// "LINE<tab><layer><tab><count>" per layer of the line entities. The outside check
+// (<output>.expected): one line "TEXT<tab><text>" per text entity that is not empty, in page
+// order, and one line "LINE<tab><layer><tab><count>" per layer of the line entities. The outside check
 // (check_band_dxf.py) reads the DXF with ezdxf and holds it to that record.
 #include <cstdio>
 #include <fstream>
@@ -94,10 +94,13 @@ int main(int argc, char** argv) {
   std::map<std::string, int> lines;
   for (int i = 0; i < page.GetEntSize(); ++i) {
     const CProfileEntBase* entity = page.GetEntDat(i);
-    if (auto* text = dynamic_cast<const CProfileEntText*>(entity))
-      expected << "TEXT\t" << dw::platform::text::ToUtf8(text->GetText()) << "\n";
-    else if (dynamic_cast<const CProfileEntLine*>(entity) != nullptr)
+    // An empty text is nothing on paper: no writer writes it (the section-record writer places
+    // an empty part of a record as such a text).
+    if (auto* text = dynamic_cast<const CProfileEntText*>(entity)) {
+      if (!text->GetText().empty()) expected << "TEXT\t" << dw::platform::text::ToUtf8(text->GetText()) << "\n";
+    } else if (dynamic_cast<const CProfileEntLine*>(entity) != nullptr) {
       ++lines["PEN" + std::to_string(entity->GetDpdtype())];
+    }
   }
   for (const auto& [layer, count] : lines) expected << "LINE\t" << layer << "\t" << count << "\n";
   return expected ? 0 : 1;

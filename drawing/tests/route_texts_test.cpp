@@ -218,6 +218,17 @@ TEST_F(RouteTextTest, ASlopeCellDrawnFromEitherEnd) {
   page.DrawSlantLine(&band, 100, 120, 0, false, false, false, 0, L"5.0", L"", L"", L"A", L"", 1, 28, false, false, 0,
                      14);
   EXPECT_EQ(0, page.GetEntSize());
+  // A run of no width: upright texts; and with a band of no height as well: flat ones, never NaN.
+  for (double height : {10.0, 0.0}) {
+    SCOPED_TRACE(height);
+    band.dbddathi = height;
+    page.RemoveAllEnt();
+    ASSERT_TRUE(page.DrawSlantLine(&band, 100, 100, 0, true, false, false, 0, L"5.0", L"", L"", L"", L"", 1, 28,
+                                   false, false, 0, 14));
+    const auto texts = PageEntsOf<CProfileEntText>(page);
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_NEAR(height > 0 ? -90.0 : 0.0, texts[0]->GetTextAngle(), 1e-6);
+  }
 }
 
 TEST_F(RouteTextTest, ALeadersRouteNumberFillsItsBlockFromTheLowerCorner) {

@@ -314,7 +314,9 @@ bool CProfileDrawPage::DrawSlantLine(const CBeltDat* band, double x1, double x2,
   CProfileFontDat font = band->DataFontDat;
   const double h = band->dbddathi, mid = y + h / 2, run = x2 - x1;
   const double size = font.GetDftsize(), pitch = font.GetDftlgap(), gap = pitch - size;
-  double phi = std::atan(h / run) * kTextRadianDegrees;
+  // atan2: a run of no width stands the texts upright, and a band of no height as well lays them flat
+  // (h / run would be 0 / 0 there and turn the angle into NaN in the drawing file).
+  double phi = std::atan2(h, run) * kTextRadianDegrees;
   if (exchanged) phi = -phi;
   const int arrowPen = PenNumber(kArrowPen);
   if (ends != 0 && !left->empty() && !right->empty()) {

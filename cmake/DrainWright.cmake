@@ -33,6 +33,15 @@ if(DW_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The test programs' own code leaves out one check of the undefined-behaviour sanitizer, the
+# dynamic-type check (vptr): it instruments every member access of a polymorphic class and cost
+# a third of a test unit's compile time (docs/build-times.md). The product's code that the tests
+# call keeps it, with every other check; the test code keeps all the others.
+set(DW_TEST_CODE_OPTIONS)
+if(DW_SANITIZE)
+  set(DW_TEST_CODE_OPTIONS -fno-sanitize=vptr)
+endif()
+
 # Collects the C++ sources of the given folders, recursively, leaving out tests/ folders.
 function(dw_collect_sources out)
   set(result)
@@ -59,9 +68,19 @@ function(dw_add_library)
   add_library(${A_NAME} SHARED ${srcs})
   dw_unity_build(${A_NAME} ${DW_LIBRARY_UNITY_BATCH})
   # Most of a source's compile time here is spent reading the same standard and store headers;
-  # each library reads the ones most of its sources include once, precompiled.
-  target_precompile_headers(${A_NAME} PRIVATE <string> <string_view> <vector> <cstdint> <memory>
-                            <optional> ${A_PCH})
+  # each library reads the ones most of its sources include once, precompiled. A library that
+  # compiles in one or two unity batches reads them no more often than that: there, making the
+  # precompiled copy costs more than it saves (docs/build-times.md), so it has none.
+  set(units 3)
+  if(DW_UNITY)
+    list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+    list(LENGTH srcs count)
+    math(EXPR units "(${count} + ${DW_LIBRARY_UNITY_BATCH} - 1) / ${DW_LIBRARY_UNITY_BATCH}")
+  endif()
+  if(units GREATER_EQUAL 3)
+    target_precompile_headers(${A_NAME} PRIVATE <string> <string_view> <vector> <cstdint> <memory>
+                              <optional> ${A_PCH})
+  endif()
   set_target_properties(${A_NAME} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_link_libraries(${A_NAME} PUBLIC ${A_LINK})
   dw_add_version_block(${A_NAME})
@@ -180,6 +199,7 @@ function(dw_add_tests)
     endif()
     add_executable(${target} ${files_of_${target}})
     target_link_libraries(${target} PRIVATE ${A_LINK} dw_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_options(${target} PRIVATE ${DW_TEST_CODE_OPTIONS})
     target_precompile_headers(${target} REUSE_FROM dw_test_pch)
     dw_unity_build(${target} ${DW_TEST_UNITY_BATCH})
     # Under the address sanitizer much of a short run's time goes to starting the process: a

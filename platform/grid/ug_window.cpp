@@ -1,5 +1,6 @@
 #include "platform/grid/ug_window.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/listbox.h>

@@ -7,6 +7,8 @@
 #include "app/grids/pipesec_grid.h"
 #include "entities/section/hx_pipe_parent.h"
 #include "entities/section/hx_section.h"
+#include "app/grids/data_grid_strings.h"
+#include "platform/grid/tests/fake_view.h"
 
 namespace {
 
@@ -81,6 +83,76 @@ TEST(PipesecGrid2, AFailedCalculationLeavesTheRow) {
     EXPECT_FALSE(dw::CPipesecGrid2::AutoCalcSectionValues(shape, DesignSection(true, true, 2), pipe));
     EXPECT_TRUE(pipe == before);
   }
+}
+
+TEST(PipesecGrid2, ColumnTablesOfTheFiveShapes) {
+  const std::size_t counts[5] = {23, 32, 29, 27, 23};
+  for (int32_t shape = 0; shape < 5; ++shape) EXPECT_EQ(counts[shape], dw::CPipesecGrid2::ColumnTable(shape).size());
+}
+
+// A section of two stored pipe sizes, shown in the grid.
+class PipesecGridRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_section.SetSekeyword(L"KEY");
+    for (int i = 1; i <= 2; ++i) {
+      auto size = std::make_unique<CHxPipe>(Pipe(0.2 * i));
+      size->SetOrder(i);
+      size->set_id(100 + i);
+      m_sizes.push_back(std::move(size));
+    }
+    m_grid.SetSection(&m_section, &m_sizes, 0);
+    m_grid.SetTemplate(0, CHxPipe());
+    m_grid.AttachView(&m_view);
+  }
+  CHxSection m_section;
+  CHxPipeParentList m_sizes;
+  dw::CPipesecGrid2 m_grid;
+  dw::test::FakeUGView m_view;
+};
+
+TEST_F(PipesecGridRows, DimensionsStayEditableAndReachTheRow) {
+  ASSERT_EQ(2, m_grid.GetNumberRows());
+  const int dia = m_grid.FindColumn(dw::IDS_DG_PS_INNER_DIA);
+  EXPECT_TRUE(m_grid.IsCellEditableAt(dia, 0));  // shown values do not lock their cells
+  EXPECT_FALSE(m_grid.IsCellEditableAt(0, 0));   // Order
+  EXPECT_TRUE(m_grid.SetCellDouble(dia, 1, 0.75, true));
+  auto* pipe = static_cast<CHxPipe*>(m_sizes[1].get());
+  EXPECT_DOUBLE_EQ(0.75, pipe->GetPedia());
+  EXPECT_DOUBLE_EQ(0.05, pipe->GetPethick());  // the other values kept
+  EXPECT_EQ(102, pipe->id());
+  EXPECT_TRUE(pipe->IsEdit());
+  EXPECT_TRUE(m_grid.SetCellText(1, 1, L"P750", true));
+  EXPECT_EQ(L"P750", pipe->GetName());
+  EXPECT_TRUE(m_grid.SetCellInt(m_grid.FindColumn(dw::IDS_DG_PS_COEFFICIENT), 1, 2, true));
+  EXPECT_EQ(2, pipe->GetRate());
+  EXPECT_FALSE(m_grid.SetCellInt(dia, 1, 2, true));  // no setter takes it
+  m_grid.RefreshRow(1);
+  EXPECT_EQ(L"P750", m_grid.QuickGetText(1, 1));
+
+  // The infiltration of every selected row, once per selected cell.
+  m_grid.SelectRange(1, 0, 2, 1);
+  EXPECT_TRUE(m_grid.SetPaneRatioOfSelection(0.125));
+  EXPECT_DOUBLE_EQ(0.125, m_sizes[0]->GetPane());
+  EXPECT_DOUBLE_EQ(0.125, m_sizes[1]->GetPane());
+  EXPECT_EQ(m_grid.FindColumn(dw::IDS_DG_PS_INFILTRATION), m_grid.GetCurrentCol());
+}
+
+TEST_F(PipesecGridRows, NewRowsGoAtOnceAndStoredOnesAreHidden) {
+  m_grid.GotoCell(1, 0);
+  m_grid.OnInsertRow(false);
+  ASSERT_EQ(3u, m_sizes.size());
+  EXPECT_TRUE(m_sizes[2]->IsNew());
+  EXPECT_EQ(L"KEY", m_sizes[2]->GetSectionkey());
+  m_grid.SelectRange(0, 1, 0, 1);
+  m_grid.DeleteSelectedRows();
+  EXPECT_EQ(2u, m_sizes.size());  // the new one is gone
+  m_grid.SelectRange(0, 0, 0, 0);
+  m_grid.DeleteSelectedRows();
+  ASSERT_EQ(2u, m_sizes.size());
+  EXPECT_TRUE(m_sizes[0]->IsLogicalDelete());
+  m_grid.LoadRows(false);
+  EXPECT_EQ(1, m_grid.GetNumberRows());  // skipped when loaded again
 }
 
 }  // namespace

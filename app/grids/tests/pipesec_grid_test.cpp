@@ -76,6 +76,17 @@ TEST(PipesecGrid2, FlagsAndFormulaChooseTheWrittenValues) {
   EXPECT_NEAR(0.013 * 0.013 / std::pow(0.125, 4.0 / 3.0) * 1000, pipe.GetStdslantmng(), 1e-6);
 }
 
+TEST(PipesecGrid2, ManningOnlyStillNeedsKutter) {
+  // A maximum velocity that Kutter's iteration cannot reach, while Manning's formula can.
+  const CHxSection section = DesignSection(true, false, 2, 1e6);
+  dw::CPipesecGrid2::CWaWpSlant values;
+  CHxPipe pipe = Pipe(0.5);
+  ASSERT_FALSE(dw::CPipesecGrid2::CalcValues(0, section, pipe, &values));
+  const CHxPipe before = pipe;
+  EXPECT_FALSE(dw::CPipesecGrid2::AutoCalcSectionValues(0, section, pipe));
+  EXPECT_TRUE(pipe == before);
+}
+
 TEST(PipesecGrid2, AFailedCalculationLeavesTheRow) {
   for (const int32_t shape : {0, 7}) {
     CHxPipe pipe = Pipe(shape == 0 ? 0.0 : 0.5);  // no diameter, or a shape outside 0 to 4

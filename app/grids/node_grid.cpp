@@ -106,6 +106,18 @@ void CNodeGrid::IndexSpan(const CSpan& span, bool add) {
   count = std::max(0, count + (add ? 1 : -1));
 }
 
+void CNodeGrid::RebuildInflowIndex() {
+  m_inflows.clear();
+  RecordPtrList<CSpan> all;
+  if (CObjectManager* store = m_doc.GetObjectManager(); store != nullptr && store->GetSpanFromWeb(m_webId, all))
+    for (const CSpan* span : all) IndexSpan(*span, true);
+}
+
+void CNodeGrid::Refresh() {
+  RebuildInflowIndex();
+  CZunGridX::Refresh();
+}
+
 int32_t CNodeGrid::CountInflowPipes(int32_t nodeId) const {
   const auto it = m_inflows.find(nodeId);
   return it == m_inflows.end() ? 0 : it->second;
@@ -123,11 +135,7 @@ void CNodeGrid::OnSetup() {
   RecordPtrList<CSpan> spanList;
   m_doc.GetSpanListsOfWeb(m_webId, spanList, true, true, true);
   const std::vector<CSpan*> spans(spanList.begin(), spanList.end());
-  m_inflows.clear();
-  // The counts of the whole web: a span of the web ends at each counted node.
-  RecordPtrList<CSpan> all;
-  if (CObjectManager* store = m_doc.GetObjectManager(); store != nullptr && store->GetSpanFromWeb(m_webId, all))
-    for (const CSpan* span : all) IndexSpan(*span, true);
+  RebuildInflowIndex();
 
   m_addRowAllowed = false;
   m_insertRowAllowed = m_insertAtCursorAllowed = false;
@@ -482,6 +490,8 @@ void CNodeGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
   if (object == nullptr || store == nullptr) return;
   if (!m_doc.IsObjectInWeb(*object, m_webId)) return;
   const uint32_t kind = code & 0xFFFFu;
+  // A span that now ends elsewhere moves an inflow pipe from one manhole to another.
+  if ((code & kHintReconnected) != 0) RebuildInflowIndex();
   const auto each = [&](CSpan* span) {
     if (span == nullptr) return;
     CNode* node = store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()));

@@ -91,8 +91,11 @@ class CNodeGrid : public CZunGridX {
   bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
   virtual long GetCurrentRouteId();
   virtual bool GotoRouteRow(long routeId);
+  // Refresh (32905) counts the inflow pipes again as well.
+  void Refresh() override;
 
  private:
+  void RebuildInflowIndex();
   bool Refuse(bool interactive);
   void IndexSpan(const CSpan& span, bool add);
   void RepaintFixed(int col, long row);

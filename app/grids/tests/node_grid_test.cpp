@@ -200,6 +200,13 @@ TEST_F(NodeGridTest, InflowCountOpensTheReductionOfItsManhole) {
   m_grid->OnDClicked(inflows, row, false);
   EXPECT_EQ(std::vector<int32_t>{Net().Spans(m_main)[0]}, dialogs.outflows);
   EXPECT_DOUBLE_EQ(0.5, m_doc->GetSpan(Net().Spans(m_side)[0]).GetSpinminus());
+
+  // Route 2 now ends at route 1's second manhole: Refresh counts again.
+  const uint32_t second = SpanRecord(Net().Spans(m_main)[1])->GetUpperNodeId();
+  SpanRecord(Net().Spans(m_side)[0])->SetLowerNodeId(second);
+  m_grid->Refresh();
+  EXPECT_EQ(L"0", m_grid->QuickGetText(inflows, row));
+  EXPECT_EQ(L"2", m_grid->QuickGetText(inflows, RowOf(Net().Spans(m_main)[1])));
 }
 
 TEST_F(NodeGridTest, SpansAtAManholeKeepTheirEditsUntilOk) {

@@ -1,6 +1,7 @@
 #include "app/grids/node_grid.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/document/doc_ports.h"
@@ -270,13 +271,33 @@ bool CNodeGrid::SetCellListIndex(int col, long row, int index, bool interactive)
   return true;
 }
 
+bool CNodeGrid::RefreshRow(long row, int kind, bool byText, const std::wstring& text, bool go) {
+  if (kind != 0) return CZunGridX::RefreshRow(row, kind, byText, text, go);
+  m_rowWrappers.reset();
+  CNode* nodeRecord = GetRowNode(row);
+  CSpan* spanRecord = GetRowSpan(row);
+  if (nodeRecord != nullptr && spanRecord != nullptr) {
+    m_rowWrappers = std::make_unique<RowWrappers>();
+    m_rowWrappers->node = nodeRecord;
+    m_rowWrappers->span = spanRecord;
+    m_rowWrappers->nodeWrapper = *nodeRecord;
+    m_rowWrappers->spanWrapper = *spanRecord;
+  }
+  const bool result = CZunGridX::RefreshRow(row, kind, byText, text, go);
+  m_rowWrappers.reset();
+  return result;
+}
+
 bool CNodeGrid::UpdateCellValue(int col, long row, bool) {
   CNode* nodeRecord = GetRowNode(row);
   CSpan* spanRecord = GetRowSpan(row);
   const ZunColumn* column = GetColumn(0, col);
   if (nodeRecord == nullptr || spanRecord == nullptr || column == nullptr) return true;
-  const CHxNode node(nodeRecord);
-  const CHxSpan span(spanRecord);
+  const bool cached = m_rowWrappers && m_rowWrappers->node == nodeRecord && m_rowWrappers->span == spanRecord;
+  std::optional<CHxNode> ownNode;
+  std::optional<CHxSpan> ownSpan;
+  const CHxNode& node = cached ? m_rowWrappers->nodeWrapper : ownNode.emplace(nodeRecord);
+  const CHxSpan& span = cached ? m_rowWrappers->spanWrapper : ownSpan.emplace(spanRecord);
   switch (column->heading) {
     case IDS_DG_INPUT_ORDER: QuickSetNumber(col, row, node.GetOrder()); break;
     case IDS_DG_ROUTE_NUMBER: QuickSetText(col, row, m_doc.GetRoute(span.GetRouteid()).GetRoutenum()); break;
@@ -304,8 +325,11 @@ bool CNodeGrid::GetCellFixFlag(long row, int col) {
   CSpan* spanRecord = GetRowSpan(row);
   const ZunColumn* column = GetColumn(0, col);
   if (nodeRecord == nullptr || spanRecord == nullptr || column == nullptr) return false;
-  const CHxNode node(nodeRecord);
-  const CHxSpan span(spanRecord);
+  const bool cached = m_rowWrappers && m_rowWrappers->node == nodeRecord && m_rowWrappers->span == spanRecord;
+  std::optional<CHxNode> ownNode;
+  std::optional<CHxSpan> ownSpan;
+  const CHxNode& node = cached ? m_rowWrappers->nodeWrapper : ownNode.emplace(nodeRecord);
+  const CHxSpan& span = cached ? m_rowWrappers->spanWrapper : ownSpan.emplace(spanRecord);
   switch (column->heading) {
     case IDS_DG_EXISTING_GL: return span.GetOldglfixflg() != 0;
     case IDS_DG_PLANNED_GL: return span.GetNewglfixflg() != 0;

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/grids/zun_grid.h"
 #include "app/shell/model/grid_column_setting.h"
 #include "entities/network/hx_node.h"
+#include "entities/network/hx_span.h"
 
 class CNode;
 class CSpan;
@@ -93,8 +95,16 @@ class CNodeGrid : public CZunGridX {
   virtual bool GotoRouteRow(long routeId);
   // Refresh (32905) counts the inflow pipes again as well.
   void Refresh() override;
+  // A row shown again reads its node and span once, not once per column.
+  bool RefreshRow(long row, int kind = 0, bool byText = false, const std::wstring& text = {}, bool go = false) override;
 
  private:
+  struct RowWrappers {
+    const CNode* node = nullptr;
+    const CSpan* span = nullptr;
+    CHxNode nodeWrapper;
+    CHxSpan spanWrapper;
+  };
   void RebuildInflowIndex();
   bool Refuse(bool interactive);
   void IndexSpan(const CSpan& span, bool add);
@@ -111,6 +121,8 @@ class CNodeGrid : public CZunGridX {
   std::vector<shell::_COLATTRIBUTE> m_visible;
   // Lower node id -> the number of the web's spans ending there.
   std::map<int32_t, int32_t> m_inflows;
+  // Filled while RefreshRow shows a row (nothing is written then).
+  std::unique_ptr<RowWrappers> m_rowWrappers;
 };
 
 }  // namespace dw

@@ -109,6 +109,8 @@ struct _DIVUNIINFO;
 
 namespace dw::doc {
 
+class INodeEditDialogs;  // node_edit_ports.h
+
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
 // Intentions of a file's header: a project saved by the full program, a drawing-format export,
@@ -470,6 +472,16 @@ class CHxDoc {
   // frees the rows and changes nothing. The dialog's result.
   int32_t EditManholeDb(std::wstring& code);
 
+  // ---- the end-point manhole and pipe-length reductions (hx_doc_node_edit.cpp) ----
+  void SetNodeEditDialogs(INodeEditDialogs* dialogs) noexcept { m_pNodeEditDialogs = dialogs; }
+  // End Point Manhole (32848) on the current web: the flow-end manhole, its spans and the
+  // web's end-point name; a new name reaches the routes that connect to it by name (each
+  // announced as a changed route). OK marks the document modified even without a change.
+  void EditEndPointManholes();
+  // The reductions of the spans at the manhole: OK rewrites the outflow span and every inflow
+  // span the dialog changed, and marks the document modified.
+  void EditPipeLengthReduction(int32_t nodeId);
+
   // ---- new project and new web (hx_doc_new.cpp) ----
   void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
   // The document's title and its path name (a new project's has no folder until saved).
@@ -761,6 +773,7 @@ class CHxDoc {
   ICalcDialogs* m_pCalcDialogs = nullptr;
   IRenumberPorts* m_pRenumberPorts = nullptr;
   CalcEngineFactory m_calcEngineFactory;
+  INodeEditDialogs* m_pNodeEditDialogs = nullptr;
 };
 
 }  // namespace dw::doc

@@ -199,6 +199,9 @@ class CHxGrid : public CUGCtrl {
   bool IsEditAccepted() const { return m_editAccepted; }
   bool IsHighlightLocked() const { return m_highlightLocked; }
   void LockHighlight(bool locked) { m_highlightLocked = locked; }
+  // The object of the row that was current before a row is created (for an insertion the
+  // cursor's row, for an addition the last row); null for none.
+  void* GetRememberedRowObject() const { return m_lastRowObject; }
   int GetRowNumberColumn() const { return m_rowNumberColumn; }
   int GetDropListTypeIndex() const { return m_dropListType; }
   int GetFirstEditingColumn() const { return m_firstEditCol; }
@@ -255,11 +258,11 @@ class CHxGrid : public CUGCtrl {
   bool CopySelectionToClipboard();
   virtual void OnEditCut();
   virtual void OnUpdateEditCut(HxCmdState* state);
-  void OnEditPaste();
+  virtual void OnEditPaste();
   bool PasteFromClipboard();
   virtual void OnUpdateEditPaste(HxCmdState* state) { state->Enable(true); }
   void OnUpdateEditCopy(HxCmdState*) {}
-  void OnUpdateAddRow(HxCmdState*) {}
+  virtual void OnUpdateAddRow(HxCmdState*) {}
   void OnUpdateEditReplace(HxCmdState* state) { state->Enable(true); }
   // True while a paste runs: the hooks see the paste as typed with Ctrl held.
   bool IsPasteRun() const { return m_pasteRun; }
@@ -269,7 +272,7 @@ class CHxGrid : public CUGCtrl {
   void OnEditClear();
   virtual void OnUpdateEditClear(HxCmdState* state);
   void OnInsertRow(bool atCursor);
-  void OnUpdateInsertRow(HxCmdState* state);
+  virtual void OnUpdateInsertRow(HxCmdState* state);
   void OnDeleteRow() { DeleteSelectedRows(); }
   void OnUpdateDeleteRow(HxCmdState* state) { state->Enable(CanDeleteSelectedRows()); }
   void DeleteSelectedRows();

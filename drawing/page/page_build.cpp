@@ -52,7 +52,7 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawSecvalves", &P::StepNotYetDrawn, 179, true},
       {"SetMholeLeader", &P::StepSetMholeLeader, 117, true},
       {"DrawBelt", &P::StepDrawBelt, 0, false},
-      {"DrawSecInfo", &P::StepNotYetDrawn, 0, false},
+      {"DrawSecInfo", &P::StepDrawSecInfo, 0, false},
       {"DrawMholeLeader", &P::StepDrawMholeLeader, 164, true},
       {"DrawRouteTable", &P::StepNotYetDrawn, 165, true},
       {"DrawInDxf", &P::StepNotYetDrawn, 166, true},

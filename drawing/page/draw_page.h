@@ -932,6 +932,18 @@ class CProfileDrawPage {
   bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
                      dw::solver::CRouteCache& cache, SlopeValues& out);
   int StepDrawSecInfo() { return DrawSecInfo(); }
+  // ---- the route table, inserted figures and texts, clearance leaders
+  // (drawing/texts/inserted_figures.cpp)
+  int DrawRouteTable();
+  int DrawInDxf();
+  int DrawInText();
+  // The clearance between p1 (the upper point) and p2: extension lines slanting down when
+  // below, to the left when toLeft is 1; kind 0 a crossing, 1 a lateral or vacuum joint.
+  int DrawGapLeader(CProfileEntPos p1, CProfileEntPos p2, int below, int toLeft, double clearance, int kind);
+  // A DXF file read and appended at (x, y), scaled (0: 1) and turned; false when unreadable.
+  bool InsertDxfFigure(const std::wstring& path, const CProfileFontDat& font, double x, double y, double scale,
+                       double angle);
+  static dw::COLORREF InsertedTextColour(int index);
   // What every item shares: its loaded settings, text pen, scale and the walk of the rows.
   struct RangeFrame;
   struct RangeRow;

@@ -937,6 +937,9 @@ class CProfileDrawPage {
   int DrawRouteTable();
   int DrawInDxf();
   int DrawInText();
+  // The figures the project attaches to spans (nothing with "spindxf" set).
+  bool draw_spdxfin();
+  int StepDrawSpdxfin() { return draw_spdxfin() ? 1 : 0; }
   // The clearance between p1 (the upper point) and p2: extension lines slanting down when
   // below, to the left when toLeft is 1; kind 0 a crossing, 1 a lateral or vacuum joint.
   int DrawGapLeader(CProfileEntPos p1, CProfileEntPos p2, int below, int toLeft, double clearance, int kind);

@@ -57,7 +57,7 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawRouteTable", &P::DrawRouteTable, 165, true},
       {"DrawInDxf", &P::DrawInDxf, 166, true},
       {"DrawInText", &P::DrawInText, 167, true},
-      {"draw_spdxfin", &P::StepNotYetDrawn, 166, false},
+      {"draw_spdxfin", &P::StepDrawSpdxfin, 166, false},
   };
   return steps;
 }

@@ -1,5 +1,6 @@
 // The page objects outside the bands that the format places itself: the route table, the
 // inserted DXF figures and texts, and the clearance leader.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -92,7 +93,6 @@ TEST_F(PageObjectsTest, InsertedFigureReadFromItsFileOrBesideTheFormat) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "mark.dxf") << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nMARKS\r\n10\r\n0\r\n20\r\n0\r\n"
                                         "11\r\n10\r\n21\r\n0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
-  AddFont(store, {{L"dfttype", L"12"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"}, {L"dftlgap", L"3"}});
   store.CreateDrawindxfdat(dw::CAttributeMap());
   CDrawindxfdat* figure = store.GetDrawindxfdatObjectOriginal(store.GetCurrentObjectId());
   WriteAll(figure, {{L"diddposx", L"100"}, {L"diddposy", L"50"}, {L"diddscl", L"0"}, {L"diddang", L"90"}});
@@ -123,13 +123,57 @@ TEST_F(PageObjectsTest, InsertedFigureReadFromItsFileOrBesideTheFormat) {
   EXPECT_EQ(0, page.GetEntSize());
 }
 
+TEST_F(PageObjectsTest, SpanFigureTurnsWithThePipe) {
+  const std::filesystem::path folder = dw::test::ScratchFolder(DW_TEST_OUT) / "span_figure";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "valve.dxf") << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nMARKS\r\n10\r\n0\r\n20\r\n0\r\n"
+                                         "11\r\n10\r\n21\r\n0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  // Span a1 falls 1 m over 50 m: at 1:500 / 1:100 the pipe falls 10 mm over 100 mm.
+  Span(0)->WriteSubAttribute(L"splength", L"50");
+  Span(0)->WriteSubAttribute(L"uppercentinv", L"11");
+  Span(0)->WriteSubAttribute(L"lowercentinv", L"10");
+  SetRow(0, 3);
+  store.CreateSpdxfin(web, {CKeyValue(L"sdispanid", std::to_wstring(spans[0])), CKeyValue(L"sdidflg", L"1"),
+                            CKeyValue(L"sdifname", L"valve.dxf"), CKeyValue(L"sdipath", dw::TextFromPath(folder)),
+                            CKeyValue(L"sdidist", L"10"), CKeyValue(L"sdiangmode", L"3"), CKeyValue(L"sdiang", L"10"),
+                            CKeyValue(L"sdihimode", L"3"), CKeyValue(L"sdihigh", L"20")});
+  Bind();
+  ASSERT_TRUE(page.draw_spdxfin());
+  ASSERT_EQ(1, page.GetEntSize());
+  const auto* line = dynamic_cast<const CProfileEntLine*>(page.GetEntDat(0));
+  ASSERT_NE(nullptr, line);
+  // 10 m along from 40 mm; 20 mm above the datum line (10 + "dlvgap" 25); turned by
+  // atan(-10 / 100) = -5.71 degrees plus "sdiang" 10.
+  const double turn = (std::atan(-0.1) * 180 / M_PI + 10) * M_PI / 180;
+  EXPECT_NEAR(60, line->GetStPosX(), 1e-9);
+  EXPECT_NEAR(55, line->GetStPos().GetY(), 1e-9);
+  EXPECT_NEAR(60 + 10 * std::cos(turn), line->GetEndPosX(), 1e-9);
+  EXPECT_NEAR(55 + 10 * std::sin(turn), line->GetEndPos().GetY(), 1e-9);
+
+  // "spindxf": none drawn, and the step succeeds.
+  SetFormat(L"spindxf", L"1");
+  Bind();
+  EXPECT_TRUE(page.draw_spdxfin());
+  EXPECT_EQ(0, page.GetEntSize());
+  // A file found nowhere is reported and left out.
+  SetFormat(L"spindxf", L"0");
+  dw::IdList ids;
+  store.GetSpdxfinIdList(web, ids);
+  store.GetSpdxfinObjectOriginal(ids.front())->WriteSubAttribute(L"sdifname", L"missing.dxf");
+  pane.shownTexts.clear();
+  Bind();
+  EXPECT_TRUE(page.draw_spdxfin());
+  EXPECT_EQ(0, page.GetEntSize());
+  ASSERT_EQ(1u, pane.shownTexts.size());
+  EXPECT_NE(std::wstring::npos, pane.shownTexts[0].find(L"missing.dxf")) << pane.shownTexts[0];
+}
+
 TEST_F(PageObjectsTest, ClearanceLeaderValueAndSwitches) {
   SetFormat(L"gleaddraw", L"1");
   SetFormat(L"gleadtext", L"2");
   SetFormat(L"gleadslant", L"45");
   SetFormat(L"gleadgap", L"3");
   SetFormat(L"gleadhead", L"2");
-  AddFont(store, {{L"dfttype", L"11"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"}, {L"dftlgap", L"3"}});
   struct Case {
     const wchar_t* digits;
     const wchar_t* text;

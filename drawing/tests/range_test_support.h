@@ -24,6 +24,7 @@ class RangePage : public CProfileDrawPage {
   using CProfileDrawPage::DrawInDxf;
   using CProfileDrawPage::DrawInText;
   using CProfileDrawPage::DrawGapLeader;
+  using CProfileDrawPage::draw_spdxfin;
   using CProfileDrawPage::SetDrawFig;
   using CProfileDrawPage::InsertedTextColour;
   using CProfileDrawPage::ReleaseBuildState;

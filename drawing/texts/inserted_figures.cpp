@@ -9,6 +9,7 @@
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
+#include "drawing/drawing_module.h"
 #include "drawing/dxfread/dxf_control.h"
 #include "drawing/entities/ent_line.h"
 #include "drawing/entities/ent_text.h"
@@ -18,6 +19,7 @@
 #include "platform/text/codepage.h"
 #include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
+#include "solver/span/span_cale.h"
 
 namespace {
 
@@ -247,4 +249,120 @@ int CProfileDrawPage::DrawGapLeader(CProfileEntPos p1, CProfileEntPos p2, int be
         90, font, kGapTextPen));
   }
   return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Figures the project attaches to spans, at a distance along the span, turned and raised by the
+// record's modes.
+
+bool CProfileDrawPage::draw_spdxfin() {
+  const CDrawformdat& f = *m_pDrawformdat;
+  if (f.GetSubAttributeInt(L"spindxf", 0) != 0) return true;
+  const double kx = 1000.0 / f.GetSubAttributeDouble(L"dfdxacale", 0), ky = 1000.0 / f.GetSubAttributeDouble(L"dfdyscale", 0);
+  const double dlvgap = f.GetSubAttributeDouble(L"dlvgap", 0), pipeGap = f.GetSubAttributeDouble(L"pipedlgap", 0);
+  CProfileFontDat font;
+  if (GetDrawFont(kFigureFont, font) == 0) return false;
+  int32_t web = 0;
+  dw::IdList figures;
+  const CObjectManager& store = *m_store;
+  for (const CProfilelayout* record : m_listLayout) {
+    CProfileLayoutDat row;
+    if (!row.SetLayout(m_store, record, false)) return false;
+    const double yDL = dlvgap + (record->GetSubAttributeInt(L"ploutsteps", 0) != 0 ? m_dBeltFrameTop2 : m_dBeltFrameTop);
+    int32_t first = record->GetSubAttributeInt(L"ploutstspid", 0), last = record->GetSubAttributeInt(L"ploutendspid", 0);
+    double s = 1, x = record->GetSubAttributeDouble(L"ploutstpos", 0);
+    if (record->GetSubAttributeInt(L"ploutdir", 0) != 0) {
+      std::swap(first, last);
+      s = -1, x = record->GetSubAttributeDouble(L"ploutendpos", 0);
+    }
+    double dl = row.GetDlhi(), firstGl = 0;
+    bool firstSpan = true, failed = false;
+    dw::drawing::WalkSpansDown(store, first, last, [&](const CSpan& span) {
+      const int32_t spanId = static_cast<int32_t>(span.GetObjectId());
+      const double newGl = span.GetSubAttributeDouble(L"newgl", 0);
+      if (firstSpan) firstGl = newGl, firstSpan = false;
+      const CRoute* route = m_store->GetRouteObjectOriginal(static_cast<int32_t>(span.GetRouteId()));
+      const int32_t spanWeb = route ? static_cast<int32_t>(route->GetWebId()) : 0;
+      if (spanWeb != web) {
+        web = spanWeb;
+        figures.clear();
+        if (!m_store->GetSpdxfinIdList(web, figures)) {
+          figures.clear();
+          return false;
+        }
+      }
+      if (pipeGap > span.GetSubAttributeDouble(L"lowercentinv", 0) + 0.5 - dl) dl = GetNewDl(dl, newGl, firstGl);
+      // The span's calculation state lives for this span only.
+      std::unique_ptr<CSpanCale> cale;
+      for (int32_t id : figures) {
+        if (!cale) {
+          cale = std::make_unique<CSpanCale>();
+          if (cale->SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) {
+            failed = true;
+            return false;
+          }
+        }
+        const CSpdxfin* figure = m_store->GetSpdxfinObjectOriginal(id);
+        if (figure == nullptr || figure->GetSubAttributeInt(L"sdispanid", 0) != spanId ||
+            figure->GetSubAttributeInt(L"sdidflg", 0) != 1 || figure->GetSubAttribute(L"sdifname").empty())
+          continue;
+        const std::wstring name = figure->GetSubAttribute(L"sdifname"), folder = figure->GetSubAttribute(L"sdipath");
+        std::wstring file = folder.empty() ? name : folder + L"/" + name;
+        if (!FileExists(file)) {
+          const std::filesystem::path beside =
+              std::filesystem::path(SlashPath(m_strWebFName)).parent_path() / std::filesystem::path(SlashPath(name)).filename();
+          if (m_strWebFName.empty() || !FileExists(beside.wstring())) {
+            ErrOut(195, dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(195), name));
+            continue;
+          }
+          file = beside.wstring();
+        }
+        const double dist = figure->GetSubAttributeDouble(L"sdidist", 0);
+        const double at = x + s * dist * kx;
+        double angle = figure->GetSubAttributeDouble(L"sdiang", 0);
+        const auto slope = [](double dx, double dy) { return dx == 0 ? 0.0 : std::atan(dy / dx) * 180 / M_PI; };
+        const auto paperY = [&](double level) { return yDL + (level - dl) * ky; };
+        switch (figure->GetSubAttributeInt(L"sdiangmode", 0)) {
+          case 1:
+          case 2: {
+            double pd = 0, pl = 0, nd = 0, nl = 0;
+            if (cale->get_zengogl(dist, figure->GetSubAttributeInt(L"sdiangmode", 0) - 1, pd, pl, nd, nl))
+              angle += slope(s * (nd - pd) * kx, paperY(nl) - paperY(pl));
+            break;
+          }
+          case 3:
+            angle += slope(s * span.GetSubAttributeDouble(L"splength", 0) * kx,
+                           (span.GetSubAttributeDouble(L"lowercentinv", 0) - span.GetSubAttributeDouble(L"uppercentinv", 0)) * ky);
+            break;
+          case 4:
+            angle += slope(s * span.GetSubAttributeDouble(L"splength", 0) * kx,
+                           (span.GetSubAttributeDouble(L"lowerinvsub", 0) - span.GetSubAttributeDouble(L"upperinvsub", 0)) * ky);
+            break;
+          default:
+            break;
+        }
+        const double high = figure->GetSubAttributeDouble(L"sdihigh", 0);
+        double y = high;
+        switch (figure->GetSubAttributeInt(L"sdihimode", 0)) {
+          case 0: y = paperY(high); break;
+          case 1:
+          case 2: {
+            double ground = 0;
+            const bool planned = figure->GetSubAttributeInt(L"sdihimode", 0) == 1;
+            if (planned) cale->getSpanNewGlPt(dist, 0, &ground, 1, 1e-5);
+            else cale->getSpanOldGlPt(dist, 0, &ground, 1, 1e-5);
+            y = paperY(ground - high);
+            break;
+          }
+          case 3: y = yDL + high; break;
+          default: break;
+        }
+        InsertDxfFigure(file, font, at, y, figure->GetSubAttributeDouble(L"sdiscl", 0), angle);
+      }
+      x += s * span.GetSubAttributeDouble(L"splength", 0) * kx;
+      return true;
+    });
+    if (failed) return false;
+  }
+  return true;
 }

@@ -29,9 +29,6 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
     }
   dw::drawing::test::AddFigures(store, w.web,
                                 {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
-  for (const wchar_t* kind : {L"11", L"12"})
-    dw::drawing::test::AddFont(store, {{L"dfttype", kind}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2.5"},
-                                       {L"dftlgap", L"3.5"}, {L"dftjisscl", L"1"}});
   // Rows listed top first: route numbers, route lengths, manhole distances, slopes, the
   // interval texts of text number 1 lowest.
   struct Item {
@@ -70,7 +67,8 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
   store.CreateDrawintextdat(dw::CAttributeMap());
   WriteAll(store.GetDrawintextdatObjectOriginal(store.GetCurrentObjectId()),
            {{L"ditdposx", L"30"}, {L"ditdposy", L"262"}, {L"ditdtext", L"Designer: [M:PERSONNAME]"}, {L"ditdpen", L"1"},
-            {L"ditdcolorview", L"5"}, {L"ditdlayerdxf", L"NOTE"}, {L"ditdname", L"IPAGothic"}, {L"ditdsize", L"3"},
+            {L"ditdcolorview", L"5"}, {L"ditdlayerdxf", L"NOTE"}, {L"ditdcolordxf", L"1"}, {L"ditdlayersfc", L"NOTE"},
+            {L"ditdcolorsfc", L"1"}, {L"ditdlayerp21", L"NOTE"}, {L"ditdcolorp21", L"1"}, {L"ditdname", L"IPAGothic"}, {L"ditdsize", L"3"},
             {L"ditdlgap", L"4"}, {L"ditdjisscl", L"1"}});
 }
 

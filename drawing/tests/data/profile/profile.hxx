@@ -272,11 +272,11 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
-	<ratioset id = "158">
+	<ratioset id = "160">
 		<rtnumber contents = "1"/>
 		<rtsewageratio contents = "0.5"/>
 	</ratioset>
-	<svperarea id = "159">
+	<svperarea id = "161">
 		<saname contents = "SV1"/>
 		<saratiosetnum contents = "1"/>
 	</svperarea>
@@ -415,19 +415,23 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "160">
+	<drawfontdat id = "150">
 		<dfttype contents = "11"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
 		<dftlgap contents = "3.5"/>
 		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "161">
+	<drawfontdat id = "151">
 		<dfttype contents = "12"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
 		<dftlgap contents = "3.5"/>
 		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
 	</drawfontdat>
 	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
@@ -524,6 +528,11 @@
 		<ditdpen contents = "1"/>
 		<ditdcolorview contents = "5"/>
 		<ditdlayerdxf contents = "NOTE"/>
+		<ditdcolordxf contents = "1"/>
+		<ditdlayersfc contents = "NOTE"/>
+		<ditdcolorsfc contents = "1"/>
+		<ditdlayerp21 contents = "NOTE"/>
+		<ditdcolorp21 contents = "1"/>
 		<ditdname contents = "IPAGothic"/>
 		<ditdsize contents = "3"/>
 		<ditdlgap contents = "4"/>
@@ -1498,7 +1507,7 @@
 		<dsidgcin contents = "1"/>
 		<dsidcline contents = "1"/>
 	</drawsecinfodat>
-	<drawbeltdat id = "150">
+	<drawbeltdat id = "152">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1538,7 +1547,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "151">
+	<drawbeltdat id = "153">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1578,7 +1587,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "152">
+	<drawbeltdat id = "154">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1618,7 +1627,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "153">
+	<drawbeltdat id = "155">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1658,10 +1667,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "154">
+	<profilearang id = "156">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "155" plrangid = "154">
+	<profilelayout id = "157" plrangid = "156">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1673,7 +1682,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "156" plrangid = "154">
+	<profilelayout id = "158" plrangid = "156">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1685,7 +1694,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "157" plrangid = "154">
+	<profilelayout id = "159" plrangid = "156">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

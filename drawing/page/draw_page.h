@@ -67,6 +67,9 @@ class IMessageOutput;
 namespace dw::drawing {
 struct SxfForm;
 }
+namespace dw::solver {
+class CRouteCache;
+}
 
 // One row of the DXF layer table: the layer's name, the colour written for it and the pen's DXF
 // line type.
@@ -903,6 +906,51 @@ class CProfileDrawPage {
   void add_to_SglchangeplusList(const CSpan* span, const CDrawbelttx* interval, double spanLength, double dist,
                                 bool isEnd);
   void ResetPage();
+  // ---- range-value items (drawing/body/range_values.cpp, range_items.cpp): the rows of
+  // short texts stacked above the band block, one text per run of spans. Each item takes its
+  // record, its position in the walk (unused) and the offset (mm) of its row above the first.
+  int DrawSecInfo();
+  int DrawSecInfoRouteNum(CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoRouteLen(const CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoRouteLenV18(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoMholeLen(const CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoMholeLenV18(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoStep(CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoStepV18(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoLift(CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoSpanno(CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoSpanAtt(CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoSection(CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoKukanTx(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoSlant(const CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoSlantV18(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoDescribe(CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoDescribeV18(const CDrawsecinfodat* record, int index, double offset);
+  bool DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, double offset, bool newer);
+  struct SlopeValues;
+  struct SlopeText;
+  bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
+                     dw::solver::CRouteCache& cache, SlopeValues& out);
+  int StepDrawSecInfo() { return DrawSecInfo(); }
+  // ---- the route table, inserted figures and texts, clearance leaders
+  // (drawing/texts/inserted_figures.cpp)
+  int DrawRouteTable();
+  int DrawInDxf();
+  int DrawInText();
+  // The figures the project attaches to spans (nothing with "spindxf" set).
+  bool draw_spdxfin();
+  int StepDrawSpdxfin() { return draw_spdxfin() ? 1 : 0; }
+  // The clearance between p1 (the upper point) and p2: extension lines slanting down when
+  // below, to the left when toLeft is 1; kind 0 a crossing, 1 a lateral or vacuum joint.
+  int DrawGapLeader(CProfileEntPos p1, CProfileEntPos p2, int below, int toLeft, double clearance, int kind);
+  // A DXF file read and appended at (x, y), scaled (0: 1) and turned; false when unreadable.
+  bool InsertDxfFigure(const std::wstring& path, const CProfileFontDat& font, double x, double y, double scale,
+                       double angle);
+  static dw::COLORREF InsertedTextColour(int index);
+  // What every item shares: its loaded settings, text pen, scale and the walk of the rows.
+  struct RangeFrame;
+  struct RangeRow;
+  bool ForEachRangeRow(RangeFrame& frame, const std::function<bool(RangeRow&)>& row);
   // Steps of the table (each returns non-zero on success).
   int StepDrawFrame() { return DrawFrame() ? 1 : 0; }
   int StepDrawBeltFrame() { return DrawBeltFrame(); }

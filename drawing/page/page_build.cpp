@@ -52,12 +52,12 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"DrawSecvalves", &P::StepNotYetDrawn, 179, true},
       {"SetMholeLeader", &P::StepSetMholeLeader, 117, true},
       {"DrawBelt", &P::StepDrawBelt, 0, false},
-      {"DrawSecInfo", &P::StepNotYetDrawn, 0, false},
+      {"DrawSecInfo", &P::StepDrawSecInfo, 0, false},
       {"DrawMholeLeader", &P::StepDrawMholeLeader, 164, true},
-      {"DrawRouteTable", &P::StepNotYetDrawn, 165, true},
-      {"DrawInDxf", &P::StepNotYetDrawn, 166, true},
-      {"DrawInText", &P::StepNotYetDrawn, 167, true},
-      {"draw_spdxfin", &P::StepNotYetDrawn, 166, false},
+      {"DrawRouteTable", &P::DrawRouteTable, 165, true},
+      {"DrawInDxf", &P::DrawInDxf, 166, true},
+      {"DrawInText", &P::DrawInText, 167, true},
+      {"draw_spdxfin", &P::StepDrawSpdxfin, 166, false},
   };
   return steps;
 }

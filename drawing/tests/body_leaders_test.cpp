@@ -237,6 +237,10 @@ TEST_F(LeaderDrawing, FramedRouteNumbersAndDividedManholeNumbersAreDrawnAsFigure
   section->WriteSubAttribute(L"sedrawmk", L"MK");
   SetFormat(L"bdsecwid1", L"1");
   SetFormat(L"bdsecwid2", L"3");
+  dw::IdList fonts;
+  store.GetDrawfontdatIdList(fonts);
+  for (int32_t id : fonts)
+    if (store.GetDrawfontdatObjectOriginal(id)->GetSubAttributeInt(L"dfttype", 0) == 12) store.DeleteDrawfontdatObject(id);
   const int before = [&] {
     Bind(w.group);
     Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"[M:SECDISP]D600"});

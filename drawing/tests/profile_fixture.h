@@ -8,7 +8,7 @@
 // trunk ("CP<span>" their station numbers, shown by their leaders), a crossing and a house
 // connection on it, two interval texts.
 // Format: A3 (420 x 297), 1:500 along, 1:100 up; one pen per pen kind 1 to 92 on its own DXF
-// layer "PEN<kind>"; fonts 1 to 8, 9 and 14 in IPAGothic (8: manhole leaders, 14: change-point
+// layer "PEN<kind>"; fonts 1 to 8, 9, 11, 12 and 14 in IPAGothic (8: manhole leaders, 14: change-point
 // leaders); a band block of four blank
 // bands, 38 mm high, in two tiers: 10 mm above the paper's bottom under the rows of the first
 // tier, 150 mm above it under those of the second ("profiledouble"); each tier's datum line
@@ -85,8 +85,9 @@ inline void WriteProfileFormat(CObjectManager& store) {
     AddFont(store, {{L"dfttype", std::to_wstring(kind).c_str()}, {L"dftname", L"IPAGothic"},
                     {L"dftsize", kSizes[kind - 1]}, {L"dftlgap", Num(std::wcstod(kSizes[kind - 1], nullptr) + 1).c_str()},
                     {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
-  // The crossing leaders' font (the fallback of every other leader) and the change points' own.
-  for (const wchar_t* kind : {L"9", L"14"})
+  // The crossing leaders' font (the fallback of every other leader), the change points' own, the
+  // clearance texts' and the inserted figures' (a page without the last cannot be built).
+  for (const wchar_t* kind : {L"9", L"14", L"11", L"12"})
     AddFont(store, {{L"dfttype", kind}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2.5"}, {L"dftlgap", L"3.5"},
                     {L"dftjisscl", L"1"}, {L"dfthpos", L"0"}, {L"dftvpos", L"0"}});
 }

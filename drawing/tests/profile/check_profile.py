@@ -14,6 +14,9 @@ Runs the profile sample on the fixture project, then holds its files against:
     each change point of the trunk has one leader text (PEN42) with its station number;
   - pdftotext -bbox: every manhole-leader and change-point-leader text stands within 0.5 mm of
     its entity;
+  - ezdxf and pdftotext -bbox: the range-value texts (route numbers, lengths, manhole distances,
+    interval texts) above each band block in their rows' order, the route table's grid and
+    numbers, and the inserted DXF figure's lines on the layer of its file;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -169,16 +172,60 @@ def check_leader_words(out, texts):
         check_word_at(words, text, text, x, y)
 
 
+def check_page_objects(out, tiers):
+    # The rows above each band block, listed top first in the format: route numbers, route
+    # lengths, manhole distances, slopes, interval texts (pen kind 28); the route table (31 grid,
+    # 33 numbers); the inserted figure's four lines on the layer its DXF file gives them.
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    texts = collections.Counter(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN28")
+    wanted = {"L=90.00": 2, "30.00": 6, "1": 1, "1-1": 1, "Open cut": 1, "Jacking": 1}
+    for text, count in wanted.items():
+        if texts[text] != count:
+            fail(f"range-value text {text!r} {texts[text]} times on PEN28, expected {count}: {dict(texts)}")
+    figure = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "FIGURE"]
+    if len(figure) != 4:
+        fail(f"the inserted figure's lines on layer FIGURE: {len(figure)}, expected 4")
+    table = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "PEN31"]
+    flat = sum(1 for e in table if abs(e.dxf.start.y - e.dxf.end.y) < 1e-6)
+    upright = sum(1 for e in table if abs(e.dxf.start.x - e.dxf.end.x) < 1e-6)
+    if (flat, upright) != (3, 4):
+        fail(f"route table grid: {flat} horizontal and {upright} vertical lines, expected 3 and 4")
+    numbers = sorted(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN33")
+    if numbers != ["1", "1-1"]:
+        fail(f"route table numbers {numbers}")
+    # pdftotext: per tier, above the band block, the route length over the distances over the
+    # interval texts.
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    for (_, top), (x0, x1) in zip(tiers, ((40.0, 220.0), (225.0, 405.0))):
+        def bottoms(word):
+            return [PAPER_H - float(w[3]) * MM_PER_PT for w in words
+                    if w[4] == word and x0 <= float(w[0]) * MM_PER_PT <= x1
+                    and top < PAPER_H - float(w[3]) * MM_PER_PT < top + 60]
+        length, distance = bottoms("L=90.00"), bottoms("30.00")
+        if len(length) != 1 or len(distance) != 3:
+            fail(f"pdftotext above the block at {top} in x {x0}..{x1}: route length {length}, distances {distance}")
+        if not all(length[0] > d for d in distance):
+            fail(f"the route-length row ({length[0]:.2f}) is not above the distance row ({distance})")
+    opened = [PAPER_H - float(w[3]) * MM_PER_PT for w in words if w[4] == "Open"]
+    first_distance = min(PAPER_H - float(w[3]) * MM_PER_PT for w in words if w[4] == "30.00")
+    if len(opened) != 1 or not tiers[0][1] < opened[0] < first_distance:
+        fail(f"the interval text 'Open cut' at {opened}, expected between the block top and the distances")
+
+
 def check_dxf(out, lines):
     # The writer writes code page 932 without a $DWGCODEPAGE of its own: read it as such.
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
     auditor = doc.audit()
     if auditor.has_errors:
         fail(f"ezdxf audit: {[str(e) for e in auditor.errors]}")
+    # Lines of pen kind 0 (those of inserted figures) keep the layers of their own files.
     found = collections.Counter(e.dxf.layer for e in doc.modelspace().query("LINE"))
-    expected = collections.Counter(f"PEN{pen}" for pen, *_ in lines)
-    if found != expected:
-        fail(f"lines per layer: DXF {dict(found)}, page {dict(expected)}")
+    own = sum(count for layer, count in found.items() if not layer.startswith("PEN"))
+    found = collections.Counter({layer: count for layer, count in found.items() if layer.startswith("PEN")})
+    expected = collections.Counter(f"PEN{pen}" for pen, *_ in lines if pen != 0)
+    if found != expected or own != sum(1 for pen, *_ in lines if pen == 0):
+        fail(f"lines per layer: DXF {dict(found)} and {own} on their own layers, page {dict(expected)}")
     xs = [v for e in doc.modelspace().query("LINE") for v in (e.dxf.start.x, e.dxf.end.x)]
     ys = [v for e in doc.modelspace().query("LINE") for v in (e.dxf.start.y, e.dxf.end.y)]
     px = [v for _, x1, y1, x2, y2 in lines for v in (x1, x2)]
@@ -213,6 +260,7 @@ def main():
         check_band_lines(out, fmt, cells, top)
     check_body(out, fmt, tiers)
     check_leader_words(out, texts)
+    check_page_objects(out, tiers)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

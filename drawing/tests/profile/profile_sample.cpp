@@ -14,6 +14,7 @@
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
+#include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
 
 // Text rendering loads fonts through fontconfig, whose process-wide caches stay allocated at
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
   CObjectManager store;
   const int32_t groupId = LoadOutprofileGroup(store, argv[1]);
   if (groupId == 0) return 1;
+  // The project names its inserted figures relative to its own folder (a project moved with its
+  // figures): the sample hands the page their full paths, as the programs do with what they open.
+  dw::IdList figures;
+  if (store.GetDrawindxfdatIdList(figures))
+    for (int32_t id : figures) {
+      CDrawindxfdat* figure = store.GetDrawindxfdatObjectOriginal(id);
+      const std::filesystem::path name(figure->GetSubAttribute(L"diddfname"));
+      if (!name.empty() && name.is_relative())
+        figure->WriteSubAttribute(L"diddfname", (std::filesystem::path(argv[1]).parent_path() / name).wstring());
+    }
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   const std::wstring support = wide(argv[2]);

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "157"/>
+		<maxobjectid contents = "168"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -93,6 +93,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
 		<splength contents = "30"/>
@@ -106,6 +108,8 @@
 		<spsecrecnamesub contents = "D300"/>
 		<upperinvsub contents = "11.6"/>
 		<lowerinvsub contents = "11.4"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
 		<splength contents = "30"/>
@@ -116,6 +120,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
 		<splength contents = "30"/>
@@ -126,6 +132,8 @@
 		<order contents = "4"/>
 		<spno contents = "4"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
 		<splength contents = "30"/>
@@ -136,6 +144,8 @@
 		<order contents = "5"/>
 		<spno contents = "5"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
 		<splength contents = "30"/>
@@ -146,6 +156,8 @@
 		<order contents = "6"/>
 		<spno contents = "6"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
 		<splength contents = "30"/>
@@ -156,6 +168,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
 		<splength contents = "30"/>
@@ -166,6 +180,8 @@
 		<order contents = "2"/>
 		<spno contents = "2"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
 		<splength contents = "30"/>
@@ -176,6 +192,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
 		<splength contents = "30"/>
@@ -186,6 +204,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
 		<splength contents = "30"/>
@@ -196,6 +216,8 @@
 		<order contents = "2"/>
 		<spno contents = "2"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
 		<splength contents = "30"/>
@@ -206,6 +228,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.5"/>
 	</span>
 	<route id = "6" webid = "2" connectid = "0">
 		<routenum contents = "1"/>
@@ -218,6 +242,7 @@
 	</route>
 	<web id = "2" disposaltype = "0">
 		<webname contents = "Sanitary"/>
+		<personname contents = "Tanaka"/>
 	</web>
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
@@ -247,6 +272,14 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
+	<ratioset id = "160">
+		<rtnumber contents = "1"/>
+		<rtsewageratio contents = "0.5"/>
+	</ratioset>
+	<svperarea id = "161">
+		<saname contents = "SV1"/>
+		<saratiosetnum contents = "1"/>
+	</svperarea>
 	<inters id = "43">
 		<intname contents = "Water main"/>
 	</inters>
@@ -286,6 +319,9 @@
 	<drawfig id = "4" dfwebid = "2">
 		<dfphfig contents = "2"/>
 		<dfphmode contents = "0"/>
+		<dfroutelenfig contents = "2"/>
+		<dfspanlenfig contents = "2"/>
+		<dfslfig contents = "1"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
@@ -379,6 +415,24 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
+	<drawfontdat id = "150">
+		<dfttype contents = "11"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "151">
+		<dfttype contents = "12"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
 	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
@@ -451,7 +505,39 @@
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>
 		<ilglcngtx contents = "[M:STATIONNO]"/>
+		<rtableposx contents = "60"/>
+		<rtableposy contents = "245"/>
+		<rtablecol contents = "2"/>
+		<rtablerow contents = "3"/>
+		<rtablewid contents = "15"/>
+		<rtablehi contents = "7"/>
+		<rtablefrm contents = "1"/>
+		<rtablernum contents = "1"/>
+		<rtabletl contents = "Routes"/>
 	</drawformdat>
+	<drawindxfdat id = "167">
+		<diddfname contents = "north.dxf"/>
+		<diddposx contents = "180"/>
+		<diddposy contents = "250"/>
+		<diddscl contents = "1"/>
+	</drawindxfdat>
+	<drawintextdat id = "168">
+		<ditdposx contents = "30"/>
+		<ditdposy contents = "262"/>
+		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
+		<ditdpen contents = "1"/>
+		<ditdcolorview contents = "5"/>
+		<ditdlayerdxf contents = "NOTE"/>
+		<ditdcolordxf contents = "1"/>
+		<ditdlayersfc contents = "NOTE"/>
+		<ditdcolorsfc contents = "1"/>
+		<ditdlayerp21 contents = "NOTE"/>
+		<ditdcolorp21 contents = "1"/>
+		<ditdname contents = "IPAGothic"/>
+		<ditdsize contents = "3"/>
+		<ditdlgap contents = "4"/>
+		<ditdjisscl contents = "1"/>
+	</drawintextdat>
 	<drawpendat id = "48">
 		<dpdtype contents = "1"/>
 		<dpdpen contents = "1"/>
@@ -1372,7 +1458,56 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawbeltdat id = "150">
+	<drawsecinfodat id = "162">
+		<order contents = "1"/>
+		<dsidtype contents = "2"/>
+		<dsiddathi contents = "6"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "163">
+		<order contents = "2"/>
+		<dsidtype contents = "6"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidftext1 contents = "L="/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "164">
+		<order contents = "3"/>
+		<dsidtype contents = "7"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "165">
+		<order contents = "4"/>
+		<dsidtype contents = "4"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidatext1 contents = "ñ"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "166">
+		<order contents = "5"/>
+		<dsidtype contents = "35"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "1"/>
+		<dsidcline contents = "1"/>
+	</drawsecinfodat>
+	<drawbeltdat id = "152">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1412,7 +1547,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "151">
+	<drawbeltdat id = "153">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1452,7 +1587,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "152">
+	<drawbeltdat id = "154">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1492,7 +1627,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "153">
+	<drawbeltdat id = "155">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1532,10 +1667,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "154">
+	<profilearang id = "156">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "155" plrangid = "154">
+	<profilelayout id = "157" plrangid = "156">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1547,7 +1682,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "156" plrangid = "154">
+	<profilelayout id = "158" plrangid = "156">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1559,7 +1694,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "157" plrangid = "154">
+	<profilelayout id = "159" plrangid = "156">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

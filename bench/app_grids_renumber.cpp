@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "app/grids/renumber_grid.h"
+#include "bench/null_grid_view.h"
 
 namespace {
 
-class RenumberBenchView : public dw::IUGView {
- public:
-  int VisibleRows() const override { return 30; }
-  int CellAreaWidth() const override { return 1000; }
-  void Refresh() override {}
-  void RefreshCells(int, long, int, long) override {}
-  void ShowEditor(int, long, const std::wstring&) override {}
-  void HideEditor() override {}
-  void ScrollToRow(long) override {}
-  void TabsChanged() override {}
-};
-
 struct RenumberBenchFixture {
   std::vector<std::unique_ptr<dw::CRenumberRoutenumGridData>> rows;
-  RenumberBenchView view;
+  dw::bench::NullGridView view;
   std::unique_ptr<dw::CRenumberGrid> grid;
   explicit RenumberBenchFixture(long count) {
     std::vector<dw::CRenumberGridData*> list;

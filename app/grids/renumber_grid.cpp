@@ -107,19 +107,27 @@ std::vector<_COLATTRIBUTE> RnColumnsOf(int mode) {
                                 RnColumn(kRnClass, UGCELLDATA_STRING), RnColumn(kRnAttribute, UGCELLDATA_STRING)};
   switch (mode) {
     case CRenumberGrid::kRoutenum:
-      return {order, input, text[1], text[2], text[3], length, RnTargetColumn(), RnColumn(kRnCurrentRoutenum, UGCELLDATA_STRING),
-              RnNewNumberColumn(kRnNewRoutenum)};
+      return {order, input, text[1], text[2], text[3], length, RnTargetColumn(),
+              RnColumn(kRnCurrentRoutenum, UGCELLDATA_STRING), RnNewNumberColumn(kRnNewRoutenum)};
     case CRenumberGrid::kSubnum:
       return {order, input, text[0], text[1], text[2], text[3], length, RnTargetColumn(),
               RnColumn(kRnCurrentSubnum, UGCELLDATA_STRING), RnNewNumberColumn(kRnNewSubnum)};
     default:
-      return {order, input, text[0], RnColumn(kRnSpno, UGCELLDATA_NUMBER), RnColumn(kRnManholeCode, UGCELLDATA_STRING),
-              text[2], RnTargetColumn(), RnColumn(kRnCurrentMholeno, UGCELLDATA_STRING), RnNewNumberColumn(kRnNewMholeno)};
+      return {order,
+              input,
+              text[0],
+              RnColumn(kRnSpno, UGCELLDATA_NUMBER),
+              RnColumn(kRnManholeCode, UGCELLDATA_STRING),
+              text[2],
+              RnTargetColumn(),
+              RnColumn(kRnCurrentMholeno, UGCELLDATA_STRING),
+              RnNewNumberColumn(kRnNewMholeno)};
   }
 }
 
 int RnNewNumberHeading(int mode) {
-  return mode == CRenumberGrid::kRoutenum ? kRnNewRoutenum : mode == CRenumberGrid::kSubnum ? kRnNewSubnum : kRnNewMholeno;
+  if (mode == CRenumberGrid::kRoutenum) return kRnNewRoutenum;
+  return mode == CRenumberGrid::kSubnum ? kRnNewSubnum : kRnNewMholeno;
 }
 
 bool RnIsCurrentHeading(int heading) {
@@ -150,9 +158,19 @@ std::wstring RnRoutenumOf(const CRenumberGridData* row) {
 
 }  // namespace
 
-std::wstring LoadRenumberGridString(std::uint32_t id) {
+namespace {
+const CModule& RenumberGridModule() {
   static const CModule module("DrainWrightRenumberGrid", kRenumberGridStrings);
-  return LoadResString(&module, id);
+  return module;
+}
+}  // namespace
+
+std::wstring LoadRenumberGridString(std::uint32_t id) { return LoadResString(&RenumberGridModule(), id); }
+
+std::wstring LoadRenumberGridString(std::uint32_t id, bool english) {
+  std::wstring text;
+  RenumberGridModule().FindString(id, english ? Language::English : Language::Japanese, text);
+  return text;
 }
 
 CRenumberGrid::CRenumberGrid(CObjectManager* store, std::vector<CRenumberGridData*> rows, const CRenumberArg& arg,

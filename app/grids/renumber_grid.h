@@ -138,5 +138,7 @@ class CRenumberGrid : public CZunDlgGrid {
 
 // The grid's texts (headings, class names, Fix/Unfix, marks) in the interface's language.
 std::wstring LoadRenumberGridString(std::uint32_t id);
+// The same text in a given language (Japanese, or English with `english`).
+std::wstring LoadRenumberGridString(std::uint32_t id, bool english);
 
 }  // namespace dw

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/grids/renumber_grid.h"
-#include "base/app/module.h"
 #include "platform/grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -18,10 +17,7 @@ DW_GUI_TEST_ENVIRONMENT(wxApp);
 namespace {
 
 TEST(RenumberGridWindow, RouteNumbersPictureInBothLanguages) {
-  const dw::Language before = dw::GetUiLanguage();
-  for (const auto& [name, language] :
-       {std::pair{"en", dw::Language::English}, std::pair{"ja", dw::Language::Japanese}}) {
-    dw::SetUiLanguage(language);
+  for (const auto& [name, english] : {std::pair{"en", true}, std::pair{"ja", false}}) {
     const wchar_t* current[] = {L"1", L"2", L"3", L"4", L"END"};
     std::vector<std::unique_ptr<dw::CRenumberRoutenumGridData>> rows;
     std::vector<dw::CRenumberGridData*> list;
@@ -41,6 +37,9 @@ TEST(RenumberGridWindow, RouteNumbersPictureInBothLanguages) {
     dw::CRenumberArg arg;
     dw::ParseRenumberFormat(L"A-###", arg.format);
     dw::CRenumberGrid grid(nullptr, list, arg, 1, dw::CRenumberGrid::kRoutenum);
+    grid.SetTextLookup([english = english](int id) {
+      return dw::LoadRenumberGridString(static_cast<std::uint32_t>(id), english);
+    });
     auto* dialog = new wxDialog(nullptr, wxID_ANY, "renumber", wxDefaultPosition, wxSize(1250, 260));
     grid.SetTextMeasure([dialog, &grid](const std::wstring& text) {
       return dw::UGMeasureText(*dialog, grid.GetFont(grid.GetNormalFont()), text);
@@ -69,7 +68,6 @@ TEST(RenumberGridWindow, RouteNumbersPictureInBothLanguages) {
     EXPECT_FALSE(path.empty()) << name;
     delete dialog;
   }
-  dw::SetUiLanguage(before);
 }
 
 }  // namespace

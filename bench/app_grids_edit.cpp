@@ -14,6 +14,7 @@
 #include "app/grids/grid_layout.h"
 #include "app/grids/hx_grid.h"
 #include "app/grids/search_settings.h"
+#include "bench/null_grid_view.h"
 
 namespace {
 
@@ -27,19 +28,6 @@ class EditBenchGrid : public dw::CHxGrid {
   }
 };
 
-// A view that shows nothing: the operations run as they do behind a window.
-class EditBenchView : public dw::IUGView {
- public:
-  int VisibleRows() const override { return 30; }
-  int CellAreaWidth() const override { return 1000; }
-  void Refresh() override {}
-  void RefreshCells(int, long, int, long) override {}
-  void ShowEditor(int, long, const std::wstring&) override {}
-  void HideEditor() override {}
-  void ScrollToRow(long) override {}
-  void TabsChanged() override {}
-};
-
 class EditBenchDialog : public dw::IHxReplaceDialog {
  public:
   dw::HxSearchSettings settings;
@@ -48,7 +36,7 @@ class EditBenchDialog : public dw::IHxReplaceDialog {
 };
 
 struct EditBenchFixture {
-  EditBenchView view;
+  dw::bench::NullGridView view;
   EditBenchGrid grid;
   explicit EditBenchFixture(long rows) {
     grid.AttachView(&view);

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "app/document/renumber_format.h"
+#include "app/grids/renumber_format.h"
 
-namespace dw::doc {
+namespace dw {
 namespace {
 
 std::vector<std::wstring> Numbers(const CRenumberFormat& format, const std::vector<std::wstring>& current) {
@@ -69,4 +69,4 @@ TEST(RenumberFormat, RouteNumberMarks) {
 }
 
 }  // namespace
-}  // namespace dw::doc
+}  // namespace dw

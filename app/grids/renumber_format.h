@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace dw::doc {
+namespace dw {
 
 struct CRenumberPiece {
   enum Kind : int32_t { Literal = 0, Counter = 1 };
@@ -49,4 +49,4 @@ int32_t CompareRenumberText(const std::wstring& a, const std::wstring& b, std::s
 std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstring>& numbers,
                                                    const std::wstring& flowEndName);
 
-}  // namespace dw::doc
+}  // namespace dw

@@ -1,4 +1,4 @@
-#include "app/document/renumber_format.h"
+#include "app/grids/renumber_format.h"
 
 #include <cstdint>
 #include <cwctype>
@@ -8,7 +8,7 @@
 
 #include "base/text/natcmp.h"
 
-namespace dw::doc {
+namespace dw {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstrin
   return marks;
 }
 
-}  // namespace dw::doc
+}  // namespace dw

@@ -2,7 +2,6 @@
 // shared value rules.
 #include "drawing/bands/objects/belt_describe_data.h"
 
-#include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/dxfread/dxf_control.h"
 #include "drawing/page/draw_page.h"
@@ -190,7 +189,7 @@ bool BeltSpanSlope(CObjectManager* store, const CSpan& span, const BeltSlantData
 std::wstring BeltSlopeRangeText(const CDrawBeltDoubleItem& item, double lowest, double highest,
                                 const std::wstring& separator, bool wrapEach) {
   const std::wstring low = item.FormatDrawValue(lowest, wrapEach), high = item.FormatDrawValue(highest, wrapEach);
-  const std::wstring joined = low == high ? low : dw::FormatW(L"%s%s%s", low.c_str(), separator.c_str(), high.c_str());
+  const std::wstring joined = low == high ? low : low + separator + high;
   return wrapEach ? joined : item.GetPrefix() + joined + item.GetSuffix();
 }
 

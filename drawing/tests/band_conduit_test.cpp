@@ -5,6 +5,7 @@
 #include "band_drawer_fixture.h"
 #include "drawing/bands/objects/belt_describe.h"
 #include "drawing/drawing_module.h"
+#include "test_support/language_scope.h"
 
 using namespace dw::drawing::test;
 
@@ -156,6 +157,104 @@ TEST_F(ConduitBandTest, AGradientLineRunDropsFromItsFirstUpperToItsLastLowerInve
   BandPage split(&store);
   ASSERT_TRUE(Draw(split));
   EXPECT_EQ((std::vector<std::wstring>{L"0.150", L"0.150", L"0.150"}), BandTexts(split, 25));
+}
+
+}  // namespace
+
+namespace {
+
+class DescribeBandTest : public ConduitBandTest {
+ protected:
+  dw::test::CEnglishScope english;
+  std::unique_ptr<CBeltDescribe> Describe(BandPage& page, Attributes keys) {
+    return std::make_unique<CBeltDescribe>(&store, &page, store.GetDrawformdatObjectOriginal(), ObjectBand(1, keys));
+  }
+  std::vector<const CProfilelayout*> Rows() {
+    dw::IdList ids;
+    store.GetProfilelayoutIdList(w.group, ids);
+    return {std::as_const(store).GetProfilelayoutObjectOriginal(ids.front())};
+  }
+};
+
+TEST_F(DescribeBandTest, DuplicateDisplayOrdersAreReportedAndMoveOn) {
+  struct Case {
+    const wchar_t *section, *distance, *slope;
+    int32_t distanceOrder, slopeOrder;
+    const wchar_t* named;
+  } const cases[] = {{L"1", L"1", L"0", 2, 0, L"Route Distance"}, {L"2", L"1", L"2", 1, 3, L"Slope"}};
+  for (const Case& c : cases) {
+    BandPage page(&store);
+    ASSERT_TRUE(Draw(page));
+    pane.shownTexts.clear();
+    pane.beeps = 0;
+    auto belt = Describe(page, {{L"dbdflg2", c.section}, {L"dbdflg4", c.distance}, {L"dbdflg3", c.slope}});
+    ASSERT_TRUE(belt->Load(Rows()));
+    EXPECT_EQ(c.distanceOrder, belt->GetDistanceOrder());
+    EXPECT_EQ(c.slopeOrder, belt->GetSlopeOrder());
+    ASSERT_EQ(1u, pane.shownTexts.size());
+    EXPECT_EQ(L"Duplicate display order in " + std::wstring(c.named) +
+                  L".Correct the display order of the display conduits bands in the longitudinal diagram format "
+                  L"editor.",
+              pane.shownTexts[0]);
+    EXPECT_EQ(1, pane.beeps);
+  }
+}
+
+TEST_F(DescribeBandTest, RunsMergeAcrossThroughManholesOnly) {
+  const int32_t route2 = dw::ObjectIdOf(*store.CreateRoute(w.web, 0, {CKeyValue(L"routenum", L"2")}));
+  const int32_t outlet = static_cast<int32_t>(Span(5)->GetLowerNodeId());
+  const int32_t end = dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"manholecode", L"1")}));
+  const std::vector<int32_t> spans2 = AddRouteSpans(store, route2, {outlet, end}, 12.0, 9.0);
+  Row(w.trunkSpans[4], spans2[0]);
+  for (int32_t id : {w.trunkSpans[4], w.trunkSpans[5], spans2[0]})
+    WriteAll(store.GetSpanObjectOriginal(id), {{L"spsecrecname", L"D600"}, {L"calcstylename", L"SV1"}});
+  WriteAll(store.GetSectionObjectOriginal(store.GetSectionId(L"FP")), {{L"seplanetext", L"600"}});
+  // No route number: the section alone, in plane text.
+  ObjectBand(1, {{L"dbdflg1", L"0"}, {L"dbdflg2", L"1"}, {L"dbdflg5", L"2"}});
+  BandPage page(&store);
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ((std::vector<std::wstring>{L"600", L"600"}), Texts(page)) << "one run per side of the outlet";
+}
+
+TEST_F(DescribeBandTest, SlopeModeOneShowsTheLowestOfTheRun) {
+  Figure(L"dfslfig", L"1");
+  Slopes({L"6", L"2.5", L"4"});
+  ObjectBand(1, {{L"dbdflg1", L"0"}, {L"dbdflg3", L"1"}, {L"dbdflg8", L"1"}});
+  BandPage page(&store);
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ(std::vector<std::wstring>{L"2.5"}, Texts(page));
+}
+
+TEST_F(DescribeBandTest, ABlockWiderThanItsRunIsStacked) {
+  Figure(L"dfslfig", L"1");
+  Trunk()->WriteSubAttribute(L"routenum", L"123");  // 6 wide, 4 reported
+  SpanKey(0, L"spsecrecname", L"D600");
+  WriteAll(store.GetSectionObjectOriginal(store.GetSectionId(L"FP")), {{L"seplanetext", L"6000"}});  // 8 wide
+  SpanKey(0, L"spslant", L"3");  // "3.0", 6 wide
+  struct Case {
+    const char* what;
+    const wchar_t* length;
+    const wchar_t *section, *slope;
+    double width;
+    int32_t arrangement;
+  } const cases[] = {
+      {"run 20 wide, block 21: stacked", L"10", L"1", L"2", 9, 1},
+      {"run 60 wide: one row", L"30", L"1", L"2", 21, 2},
+      {"route number alone: no margins", L"30", L"0", L"0", 4, 2},
+  };
+  for (const Case& c : cases) {
+    SpanKey(0, L"splength", c.length);
+    Row(w.trunkSpans[0], w.trunkSpans[0], L"0", 40, 40 + 2 * std::stod(c.length));
+    BandPage page(&store);
+    ASSERT_TRUE(Draw(page)) << c.what;
+    auto belt = Describe(page, {{L"dbdflg1", L"1"}, {L"dbdflg2", c.section}, {L"dbdflg5", L"2"}, {L"dbdflg3", c.slope},
+                                {L"dbdaveflg", L"2"}, {L"dbdrttype", L"0"}, {L"dbdrtwsize", L"4"}});
+    CBelt::EntArray out;
+    ASSERT_TRUE(belt->Draw(Rows(), 0, 0, out)) << c.what;
+    EXPECT_DOUBLE_EQ(c.width, belt->GetLastBlockWidth()) << c.what;
+    EXPECT_EQ(c.arrangement, belt->GetLastArrangement()) << c.what;
+    RemoveBelts(store);
+  }
 }
 
 }  // namespace

@@ -111,3 +111,62 @@ class CBeltSlantLine : public CBeltKukanBase {
   bool m_lengthOn = false;
   CDrawBeltDoubleItem m_lengthValue;
 };
+
+// The describe band: for each run of spans, route number (framed when the settings ask), section,
+// route distance and slope in one block, in the display order of the settings and one of three
+// arrangements (0 the parts stacked beside the route number, 1 everything stacked, 2 one row),
+// with the run's dimension line.
+class CBeltDescribe : public CBeltKukanBase {
+ public:
+  using CBeltKukanBase::CBeltKukanBase;
+  std::wstring GetFigKey() const override { return {}; }
+  std::wstring GetFigModeKey() const override { return {}; }
+  CPenNumberPenType GetDataTextPen() const override;
+  CBeltItem* NewItem() override;
+  bool IsTrunkRoute() const override;
+  bool Load(const std::vector<const CProfilelayout*>& rows) override;
+  bool LoadPens() override;
+  bool SetLayout(double y, const CProfileLayoutDat& row) override;
+  bool CollectGlChangeItems(double x, const CSpan* before, const CSpan* span, const CSpan* after,
+                            Items& items) override;
+  bool CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId, int role,
+                       Items& items) override;
+  bool MergeSameValues(Positions& positions, Positions& nodePositions, Positions& glPositions,
+                       Positions& kukanPositions) override;
+  int DrawPosition(double xBefore, double x, double xAfter, const Items& items, EntArray& out) override;
+  bool StackTexts(EntArray& texts, double& width, EntArray& out, bool withSpacing) override;
+  int MakeLengthText(double xBefore, double x, double xAfter, const Items& items, int32_t kind, CBeltItem& item,
+                     std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
+  bool IsEmptyBand() const;
+
+  int32_t GetArrangement() const { return m_arrangement; }
+  int32_t GetSectionOrder() const { return m_sectionOrder; }
+  int32_t GetDistanceOrder() const { return m_distanceOrder; }
+  int32_t GetSlopeOrder() const { return m_slopeOrder; }
+  // The width of a run's block (K) and whether it was stacked, of the last run drawn.
+  double GetLastBlockWidth() const { return m_lastBlockWidth; }
+  int32_t GetLastArrangement() const { return m_lastArrangement; }
+
+ private:
+  std::wstring SlopeText(const CBeltDescribeRoutenumItem& item) const;
+  void ReportOrderConflict(uint32_t nameId) const;
+
+  int32_t m_arrangement = 0;
+  const CBeltDescribeRoutenumItem* m_current = nullptr;
+  BeltRoutenumData::CBeltDescribeRoutenumData m_routenum;
+  int32_t m_sectionOrder = 0;
+  CDrawBeltStringItem m_sectionText;
+  BeltSectRecData::CBeltDescribeSectRecData m_sections;
+  double m_pendingWidth = kBeltUnsetLow;
+  int32_t m_distanceOrder = 0;
+  CDrawBeltDoubleItem m_distanceValue;
+  int32_t m_slopeOrder = 0;
+  CDrawBeltDoubleItem m_slopeValue;
+  BeltSlantData::CBeltDescribeSlantData m_slant;
+  double m_lastBlockWidth = 0;
+  int32_t m_lastArrangement = 0;
+};
+
+// Posts a duplicate display order of the describe band to the message pane with a beep: the
+// message (219 main program, 220 format editor) naming the part (217 route distance, 218 slope).
+void display_describe_order_error(uint32_t messageId, uint32_t nameId);

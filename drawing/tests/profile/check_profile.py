@@ -14,6 +14,10 @@ Runs the profile sample on the fixture project, then holds its files against:
     each change point of the trunk has one leader text (PEN42) with its station number;
   - pdftotext -bbox: every manhole-leader and change-point-leader text stands within 0.5 mm of
     its entity;
+  - the distance and conduit bands drawn as band objects: their values (running distances,
+    manhole distances, pipe lengths, route lengths, the slope range of a run) each stand centred
+    in their band cell within 0.5 mm as page entities on pen kind 28, as TEXT on layer PEN28 in
+    the DXF and as words that pdftotext -bbox finds;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -169,6 +173,55 @@ def check_leader_words(out, texts):
         check_word_at(words, text, text, x, y)
 
 
+# Per tier, by band title: the values and the x each stands centred on (60 mm a span from the
+# row's start). A slope range joins its ends with the drawing's range sign (either language).
+def conduit_expectations(start):
+    mid = [start + 30 + 60 * i for i in range(3)]
+    return {
+        "追加距離": [(r"30\.00", mid[0]), (r"60\.00", mid[1]), (r"90\.00", mid[2])],
+        "単距離": [(r"30\.00", x) for x in mid],
+        "管延長": [(r"30\.00", x) for x in mid],
+    }
+
+
+def check_conduit_bands(out, texts, tiers):
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    dxf_texts = []
+    for e in doc.modelspace().query("TEXT"):
+        if e.dxf.layer != "PEN28":
+            continue
+        at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
+        dxf_texts.append((e.dxf.text, at.x, at.y))
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    rows = {0: (40.0, "180.00", r"3\.0[~～]5\.0"), 1: (225.0, "90.00", r"2\.0")}
+    for tier, (cells, _) in enumerate(tiers):
+        start, route, slope = rows[tier]
+        wanted = conduit_expectations(start)
+        wanted["路線延長"] = [(re.escape(route), start + 90)]
+        wanted["勾配"] = [(slope, start + 90)]
+        for bottom, height, title in cells:
+            if title not in wanted:
+                continue
+            centre_y = bottom + height / 2
+            in_cell = [t for t in texts if t[0] == 28 and bottom <= t[2] <= bottom + height]
+            for pattern, x in wanted[title]:
+                found = [t for t in in_cell if re.fullmatch(pattern, t[3]) and abs(t[1] - x) <= 0.5]
+                if len(found) != 1:
+                    fail(f"band {title!r} (tier {tier + 1}): no single {pattern!r} at x {x}: {in_cell}")
+                _, ex, ey, value = found[0]
+                # Horizontal data texts stand on their bottom, half the data font (2.5) below the middle.
+                if abs(ey + 1.25 - centre_y) > 0.5:
+                    fail(f"band {title!r}: {value!r} at y {ey}, not centred in {bottom}..{bottom + height}")
+                if not any(t == value and abs(dx - ex) <= 0.5 and abs(dy - ey) <= 0.5 for t, dx, dy in dxf_texts):
+                    fail(f"band {title!r}: the DXF has no TEXT {value!r} on PEN28 at ({ex}, {ey})")
+                boxes = [w for w in words if w[4] == value
+                         and abs((float(w[0]) + float(w[2])) / 2 * MM_PER_PT - x) <= 0.5
+                         and bottom <= PAPER_H - (float(w[1]) + float(w[3])) / 2 * MM_PER_PT <= bottom + height]
+                if not boxes:
+                    fail(f"pdftotext does not find {value!r} of band {title!r} centred at x {x} in its cell")
+
+
 def check_dxf(out, lines):
     # The writer writes code page 932 without a $DWGCODEPAGE of its own: read it as such.
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
@@ -213,6 +266,7 @@ def main():
         check_band_lines(out, fmt, cells, top)
     check_body(out, fmt, tiers)
     check_leader_words(out, texts)
+    check_conduit_bands(out, texts, tiers)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

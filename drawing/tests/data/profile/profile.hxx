@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "157"/>
+		<maxobjectid contents = "168"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -93,6 +93,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "3.0"/>
 	</span>
 	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
 		<splength contents = "30"/>
@@ -106,6 +108,8 @@
 		<spsecrecnamesub contents = "D300"/>
 		<upperinvsub contents = "11.6"/>
 		<lowerinvsub contents = "11.4"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "5.0"/>
 	</span>
 	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
 		<splength contents = "30"/>
@@ -116,6 +120,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
 		<splength contents = "30"/>
@@ -126,6 +132,8 @@
 		<order contents = "4"/>
 		<spno contents = "4"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
 		<splength contents = "30"/>
@@ -136,6 +144,8 @@
 		<order contents = "5"/>
 		<spno contents = "5"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
 		<splength contents = "30"/>
@@ -146,6 +156,8 @@
 		<order contents = "6"/>
 		<spno contents = "6"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
 		<splength contents = "30"/>
@@ -156,6 +168,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
 		<splength contents = "30"/>
@@ -166,6 +180,8 @@
 		<order contents = "2"/>
 		<spno contents = "2"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
 		<splength contents = "30"/>
@@ -176,6 +192,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "D300"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
 		<splength contents = "30"/>
@@ -186,6 +204,8 @@
 		<order contents = "1"/>
 		<spno contents = "1"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
 		<splength contents = "30"/>
@@ -196,6 +216,8 @@
 		<order contents = "2"/>
 		<spno contents = "2"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
 		<splength contents = "30"/>
@@ -206,6 +228,8 @@
 		<order contents = "3"/>
 		<spno contents = "3"/>
 		<spsecrecname contents = "B1010"/>
+		<calcstylename contents = "SV1"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<route id = "6" webid = "2" connectid = "0">
 		<routenum contents = "1"/>
@@ -222,10 +246,12 @@
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
 		<seattib contents = "0"/>
+		<seplanetext contents = "600"/>
 	</section>
 	<section id = "35" setype = "1">
 		<sekeyword contents = "FB"/>
 		<seattib contents = "0"/>
+		<seplanetext contents = "600"/>
 	</section>
 	<pipe id = "36">
 		<pename contents = "D300"/>
@@ -247,6 +273,14 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
+	<ratioset id = "167">
+		<rtnumber contents = "1"/>
+		<rtsewageratio contents = "0.5"/>
+	</ratioset>
+	<svperarea id = "168">
+		<saname contents = "SV1"/>
+		<saratiosetnum contents = "1"/>
+	</svperarea>
 	<inters id = "43">
 		<intname contents = "Water main"/>
 	</inters>
@@ -286,6 +320,10 @@
 	<drawfig id = "4" dfwebid = "2">
 		<dfphfig contents = "2"/>
 		<dfphmode contents = "0"/>
+		<dfaddlenfig contents = "2"/>
+		<dfspanlenfig contents = "2"/>
+		<dfroutelenfig contents = "2"/>
+		<dfslfig contents = "1"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
@@ -386,7 +424,7 @@
 		<dfdpaperwidth contents = "420"/>
 		<dfdpaperhight contents = "297"/>
 		<dfdxacale contents = "500"/>
-		<dfdyscale contents = "100"/>
+		<dfdyscale contents = "200"/>
 		<openpipetop contents = "1"/>
 		<ofrmdraw contents = "1"/>
 		<ofrmlgap contents = "5"/>
@@ -408,7 +446,7 @@
 		<dllgap contents = "25"/>
 		<dllengauto contents = "1"/>
 		<dlrgap contents = "10"/>
-		<dlvgap contents = "25"/>
+		<dlvgap contents = "5"/>
 		<sclmktype contents = "1"/>
 		<sclmkhgap contents = "25"/>
 		<sclmkvgap contents = "20"/>
@@ -436,7 +474,7 @@
 		<beltlengauto contents = "1"/>
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
-		<beltbgap2 contents = "150"/>
+		<beltbgap2 contents = "140"/>
 		<lvlmkgap1 contents = "30"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
@@ -1521,6 +1559,326 @@
 		<dbdtlulline contents = "1"/>
 		<dbddtulline contents = "1"/>
 		<dbddturline contents = "1"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "158">
+		<order contents = "101"/>
+		<dbdtype contents = "8"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "’Ç‰Á‹——£"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "159">
+		<order contents = "102"/>
+		<dbdtype contents = "7"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "’P‹——£"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "160">
+		<order contents = "103"/>
+		<dbdtype contents = "9"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇ‰„’·"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "161">
+		<order contents = "104"/>
+		<dbdtype contents = "6"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "˜Hü‰„’·"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "162">
+		<order contents = "105"/>
+		<dbdtype contents = "2"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "˜Hü”Ô†"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "0"/>
+		<dbdrttype contents = "2"/>
+		<dbdrtwsize contents = "8"/>
+		<dbdrthsize contents = "5"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "163">
+		<order contents = "106"/>
+		<dbdtype contents = "3"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇŒa"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "2"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "164">
+		<order contents = "107"/>
+		<dbdtype contents = "4"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "Œù”z"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "3"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "165">
+		<order contents = "108"/>
+		<dbdtype contents = "42"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "Œù”zü"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "1"/>
+		<dbdflg5 contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "166">
+		<order contents = "109"/>
+		<dbdtype contents = "1"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇ‹”"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "1"/>
+		<dbdflg2 contents = "1"/>
+		<dbdflg5 contents = "2"/>
+		<dbdflg3 contents = "2"/>
+		<dbdflg8 contents = "1"/>
+		<dbdaveflg contents = "2"/>
+		<dbdrttype contents = "0"/>
+		<dbdrtwsize contents = "4"/>
+		<dbdrthsize contents = "3"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
 		<dbdtllline contents = "1"/>

@@ -258,3 +258,19 @@ TEST_F(DescribeBandTest, ABlockWiderThanItsRunIsStacked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DescribeBandTest, SubsidyPensDrawEachSpanByItsSubsidy) {
+  const wchar_t* const subsidies[] = {L"0", L"1", L"0"};
+  for (size_t i = 0; i < 3; ++i) SpanKey(i, L"spattrib", subsidies[i]);
+  // Route number only, "dbdflg8" 10 and more: every span keeps its own text and its pen.
+  ObjectBand(1, {{L"dbdflg1", L"1"}, {L"dbdflg8", L"12"}, {L"dbdrttype", L"0"}});
+  BandPage page(&store);
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"1"}), BandTexts(page, 87)) << "planned, without subsidy";
+  EXPECT_EQ(std::vector<std::wstring>{L"1"}, BandTexts(page, 88)) << "planned, subsidised";
+  EXPECT_TRUE(BandTexts(page, 10).empty());
+}
+
+}  // namespace

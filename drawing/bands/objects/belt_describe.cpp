@@ -180,7 +180,7 @@ int CBeltDescribe::MakeLengthText(double, double, double, const Items&, int32_t 
   if (m_sectionOrder > 0 || m_routenum.mode == 2) describe->sectionName = span.GetSubAttribute(L"spsecrecname");
   double value = 0;
   bool pressure = false;
-  if (!BeltSpanSlope(m_store, span, m_slant, L"", false, value, pressure)) return 0;
+  if (!BeltSpanSlope(m_store, RouteCache(), span, m_slant, L"", false, value, pressure)) return 0;
   describe->pressure = pressure;
   describe->pressureText = pressure ? m_slant.pressureText : std::wstring();
   describe->slope = pressure ? 0 : value;

@@ -158,13 +158,14 @@ void CBeltSlantLineItem::Copy(const CBeltItem& other) {
   }
 }
 
-bool BeltSpanSlope(CObjectManager* store, const CSpan& span, const BeltSlantData::CBeltSlantData& data,
-                   const std::wstring& sectionName, bool useSub, double& value, bool& pressure) {
+bool BeltSpanSlope(CObjectManager* store, dw::solver::CRouteCache* cache, const CSpan& span,
+                   const BeltSlantData::CBeltSlantData& data, const std::wstring& sectionName, bool useSub,
+                   double& value, bool& pressure) {
   value = 0;
   pressure = false;
   if (store == nullptr) return false;
   CSpanCale cale;
-  if (cale.SpanCaleInit(store, nullptr, static_cast<int32_t>(span.GetObjectId()), false, false) == 0) {
+  if (cale.SpanCaleInit(store, nullptr, static_cast<int32_t>(span.GetObjectId()), false, false, cache) == 0) {
     cale.SpanCaleFree();
     return false;
   }

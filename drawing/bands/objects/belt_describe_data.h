@@ -9,6 +9,10 @@
 
 #include "drawing/bands/objects/belt.h"
 
+namespace dw::solver {
+class CRouteCache;
+}
+
 namespace BeltRoutenumData {
 
 // The route-number mode (0 none, 1 "routenum", 2 "subnum") and the nine frame pens: for each
@@ -140,8 +144,10 @@ class CBeltSlantLineItem : public CBeltDescribeRoutenumItem {
 // The slope of a span by the slope settings: false when the span's calculation cannot be set
 // up. pressure: the span shows the pressure text instead of a value. sectionName: a name whose
 // section attribute replaces the span's (the gradient band's sub name), empty for the span's.
-bool BeltSpanSlope(CObjectManager* store, const CSpan& span, const BeltSlantData::CBeltSlantData& data,
-                   const std::wstring& sectionName, bool useSub, double& value, bool& pressure);
+// cache: the band's route cache (may be null).
+bool BeltSpanSlope(CObjectManager* store, dw::solver::CRouteCache* cache, const CSpan& span,
+                   const BeltSlantData::CBeltSlantData& data, const std::wstring& sectionName, bool useSub,
+                   double& value, bool& pressure);
 
 // Lowest and highest slopes of a run as one text: one value when both give the same text,
 // else lowest, separator, highest. wrapEach: front and after texts around each value; else the

@@ -6,12 +6,24 @@
 #include "drawing/bands/belt_registry.h"
 #include "drawing/entities/layout_dat.h"
 #include "records/kinds/record_classes.h"
+#include "solver/span/route_cache.h"
 
 namespace {
 
 bool LengIsSet(double v) { return v != kBeltUnsetLow && v != kBeltUnsetHigh; }
 
 }  // namespace
+
+CBeltLengBase::CBeltLengBase(CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
+                             const CDrawbeltdat* band)
+    : CBelt(store, page, format, band) {}
+
+CBeltLengBase::~CBeltLengBase() = default;
+
+dw::solver::CRouteCache* CBeltLengBase::RouteCache() {
+  if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
+  return m_routeCache.get();
+}
 
 bool CBeltLengBase::Load(const std::vector<const CProfilelayout*>& rows) {
   if (!CBelt::Load(rows) || !m_settings) return false;

@@ -7,12 +7,18 @@
 // line; with vertical data texts a running distance stands at each position, the origin item
 // (the row end that lengths are measured from) showing the formatted 0.
 #include <map>
+#include <memory>
 
 #include "drawing/bands/objects/belt.h"
 
+namespace dw::solver {
+class CRouteCache;
+}
+
 class CBeltLengBase : public CBelt {
  public:
-  using CBelt::CBelt;
+  CBeltLengBase(CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format, const CDrawbeltdat* band);
+  ~CBeltLengBase() override;
   bool IsDoubleValue(const CBeltDat&) const override { return false; }
   bool Load(const std::vector<const CProfilelayout*>& rows) override;
   bool SetLayout(double y, const CProfileLayoutDat& row) override;
@@ -48,6 +54,9 @@ class CBeltLengBase : public CBelt {
   double GetRowEndX() const { return m_rowEndX; }
   double GetRowLength() const { return m_rowLength; }
   int32_t GetMeasuringMode() const { return m_measuringMode; }
+  // The route data that span calculations of this band share: a span's set-up would otherwise
+  // read its whole route again for every span.
+  dw::solver::CRouteCache* RouteCache();
 
  protected:
   // Metres from page millimetres.
@@ -60,6 +69,7 @@ class CBeltLengBase : public CBelt {
   // The position whose texts are being made: its neighbours' x and its items.
   double m_textXBefore = kBeltUnsetHigh, m_textX = 0, m_textXAfter = kBeltUnsetHigh;
   const Items* m_textItems = nullptr;
+  std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
 };
 
 // Measures at ground-level change points and interval ends as well as at nodes.

@@ -199,7 +199,7 @@ int CBeltSlant::MakeLengthText(double, double, double, const Items&, int32_t kin
   const bool useSub = m_slant.subName == 1 && !sub.empty();
   double value = 0;
   bool pressure = false;
-  if (!BeltSpanSlope(m_store, *item.span, m_slant, sub, useSub, value, pressure)) return 0;
+  if (!BeltSpanSlope(m_store, RouteCache(), *item.span, m_slant, sub, useSub, value, pressure)) return 0;
   item.validity &= static_cast<uint8_t>(~CBeltItem::kValidValue);
   item.extra = false;
   if (pressure) {

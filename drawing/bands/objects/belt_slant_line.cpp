@@ -114,7 +114,7 @@ int CBeltSlantLine::MakeLengthText(double, double, double, const Items&, int32_t
   line->sectionName = span.GetSubAttribute(L"spsecrecname");
   double value = 0;
   bool pressure = false;
-  if (!BeltSpanSlope(m_store, span, m_slant, L"", false, value, pressure)) return 0;
+  if (!BeltSpanSlope(m_store, RouteCache(), span, m_slant, L"", false, value, pressure)) return 0;
   line->pressure = pressure;
   line->pressureText = pressure ? m_slant.pressureText : std::wstring();
   line->slope = pressure ? 0 : value;

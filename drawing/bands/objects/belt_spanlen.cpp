@@ -149,7 +149,7 @@ bool CBeltPipeLen::CalcLength(double, double, double, const CBeltItem& item, con
   if (item.kind != CBeltItem::KIND_NODE || m_store == nullptr) return false;
   for (const CSpan* span : spans) {
     CSpanCale cale;
-    if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(span->GetObjectId()), false, false) == 0) {
+    if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(span->GetObjectId()), false, false, RouteCache()) == 0) {
       cale.SpanCaleFree();
       return false;
     }

@@ -1,5 +1,8 @@
 // The band pass of one page: 40 blank bands over one row of 100, 250 and 500 spans, each span
-// with 2 ground-level change points and 1 band interval text. Time should grow linearly with
+// with 2 ground-level change points and 1 band interval text; then the same with 40 band
+// objects of the distance and conduit types (describe, route number, pipe size, gradient,
+// route, manhole and added distance, pipe length, gradient line) in turn, which also walk route
+// lengths and set up span calculations. Time should grow linearly with
 // the spans (Complexity(oN)): the next position is found from the current one, not from the
 // row's start, and the band texts are ordered by one sort. Reports only.
 //
@@ -44,7 +47,9 @@ struct BandWeb {
   dw::drawing::test::DefaultsScope defaults{store};
   int32_t group = 0;
 
-  explicit BandWeb(int spans) {
+  // conduit: the bands cycle through the band-object types of the distances and the conduit,
+  // and the spans carry what those read.
+  BandWeb(int spans, bool conduit) {
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
@@ -62,11 +67,28 @@ struct BandWeb {
                                    CKeyValue(L"dbtstdist", L"5"), CKeyValue(L"dbtenddist", L"17")});
     }
     dw::drawing::test::WriteProfileFormat(store);
-    for (int b = 0; b < kBenchBands; ++b)
-      dw::drawing::test::AddBelt(store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", L"0"},
-                                         {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"},
-                                         {L"dbdkdin", L"1"}, {L"dbdkdgrnum", L"1"}, {L"dbddtmline", L"1"},
-                                         {L"dbddtgline", L"1"}});
+    static const wchar_t* const kConduitTypes[] = {L"1", L"2", L"3", L"4", L"6", L"7", L"8", L"9", L"42"};
+    for (int b = 0; b < kBenchBands; ++b) {
+      const wchar_t* type = conduit ? kConduitTypes[b % 9] : L"0";
+      CDrawbeltdat* band = dw::drawing::test::AddBelt(
+          store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", type}, {L"dbddrawmode", L"2"},
+                  {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"}, {L"dbdkdin", L"1"},
+                  {L"dbdkdgrnum", L"1"}, {L"dbddtmline", L"1"}, {L"dbddtgline", L"1"}});
+      if (conduit) dw::drawing::test::WriteAll(band, {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"2"}});
+    }
+    if (conduit) {
+      store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
+      store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
+      store.CreateSection(0, {CKeyValue(L"sekeyword", L"FP"), CKeyValue(L"seattib", L"0"),
+                              CKeyValue(L"seplanetext", L"600")});
+      store.CreatePipe({CKeyValue(L"pename", L"D600"), CKeyValue(L"pedia", L"0.6"), CKeyValue(L"pethick", L"0.06"),
+                        CKeyValue(L"pesectionkey", L"FP")});
+      for (size_t i = 0; i < ids.size(); ++i)
+        dw::drawing::test::WriteAll(store.GetSpanObjectOriginal(ids[i]),
+                                    {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"},
+                                     {L"spslant", i % 3 == 0 ? L"3.0" : L"4.5"}});
+      dw::drawing::test::AddFigures(store, web, {{L"dfaddlenfig", L"2"}, {L"dfslfig", L"1"}});
+    }
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     store.CreateProfilelayout(group, {CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", L"1"),
                                       CKeyValue(L"ploutstspid", std::to_wstring(ids.front())),
@@ -78,16 +100,16 @@ struct BandWeb {
   }
 };
 
-BandWeb& BandWebOf(int spans) {
-  static std::map<int, std::unique_ptr<BandWeb>> webs;
-  auto& web = webs[spans];
-  if (!web) web = std::make_unique<BandWeb>(spans);
+BandWeb& BandWebOf(int spans, bool conduit) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<BandWeb>> webs;
+  auto& web = webs[{spans, conduit}];
+  if (!web) web = std::make_unique<BandWeb>(spans, conduit);
   return *web;
 }
 
-void BM_DrawBelt(benchmark::State& state) {
+void DrawBelts(benchmark::State& state, bool conduit) {
   static_cast<void>(kKeepFreedMemory);
-  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)));
+  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   BandBenchPage page(&web.store);
@@ -111,6 +133,9 @@ void BM_DrawBelt(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(entities);
   state.SetComplexityN(state.range(0));
 }
+void BM_DrawBelt(benchmark::State& state) { DrawBelts(state, false); }
+void BM_DrawConduitBelts(benchmark::State& state) { DrawBelts(state, true); }
 BENCHMARK(BM_DrawBelt)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawConduitBelts)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

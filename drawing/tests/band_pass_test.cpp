@@ -68,6 +68,8 @@ class PassRegistrations {
     }
     for (int type : {5, 9})
       m_classes.emplace_back(type, dw::drawing::RegisterBeltClass(type, &MakePassBelt));
+    // Type 7 stands for a type without a band class: its own class is taken away meanwhile.
+    m_classes.emplace_back(7, dw::drawing::RegisterBeltClass(7, nullptr));
   }
   ~PassRegistrations() {
     for (auto [type, old] : m_first) dw::drawing::RegisterBeltDrawer(BeltTable::First, type, old);
@@ -198,6 +200,8 @@ TEST(BandRegistry, UnregisteredDrawersAreListedAndDrawNothing) {
   dw::drawing::RegisterBeltDrawer(BeltTable::First, 3, old3);
   dw::drawing::RegisterBeltDrawer(BeltTable::First, 1, old1);
   EXPECT_NE(nullptr, dw::drawing::FindBeltClass(0)) << "the blank band is registered";
+  for (int type : {1, 2, 3, 4, 6, 7, 8, 9, 42})
+    EXPECT_NE(nullptr, dw::drawing::FindBeltClass(type)) << "the default path draws type " << type << " as an object";
 }
 
 }  // namespace

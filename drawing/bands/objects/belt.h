@@ -43,9 +43,15 @@ class CBeltItem {
   enum ROLE : int32_t { ROLE_START = 0, ROLE_INSIDE = 1, ROLE_END = 2 };
   static constexpr uint8_t kValidTexts = 0x02, kValidValue = 0x04, kValidPartner = 0x08, kValidExtra = 0x10;
 
-  void Reset() { *this = CBeltItem(); }
-  // Every field, then all validity bits.
-  void Copy(const CBeltItem& other) {
+  CBeltItem() = default;
+  CBeltItem(const CBeltItem&) = default;
+  CBeltItem& operator=(const CBeltItem&) = default;
+  // Band classes keep items of their own classes in the band's item list.
+  virtual ~CBeltItem() = default;
+  virtual void Reset() { *this = CBeltItem(); }
+  // Every field, then all validity bits; an item class adds its own fields when the other item
+  // is of its class.
+  virtual void Copy(const CBeltItem& other) {
     *this = other;
     validity = 0x1F;
   }

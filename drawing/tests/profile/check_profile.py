@@ -17,6 +17,10 @@ Runs the profile sample on the fixture project, then holds its files against:
   - ezdxf and pdftotext -bbox: the range-value texts (route numbers, lengths, manhole distances,
     interval texts) above each band block in their rows' order, the route table's grid and
     numbers, and the inserted DXF figure's lines on the layer of its file;
+  - the distance and conduit bands drawn as band objects: their values (running distances,
+    manhole distances, pipe lengths, route lengths, the slope range of a run) each stand centred
+    in their band cell within 0.5 mm as page entities on pen kind 28, as TEXT on layer PEN28 in
+    the DXF and as words that pdftotext -bbox finds;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -177,7 +181,15 @@ def check_page_objects(out, tiers):
     # lengths, manhole distances, slopes, interval texts (pen kind 28); the route table (31 grid,
     # 33 numbers); the inserted figure's four lines on the layer its DXF file gives them.
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
-    texts = collections.Counter(e.dxf.text for e in doc.modelspace().query("TEXT") if e.dxf.layer == "PEN28")
+    ranges = ((40.0, 220.0), (225.0, 405.0))
+
+    # The band objects draw on pen kind 28 as well, inside the blocks: only what stands above a
+    # tier's block top (in that tier's stretch of the sheet) is a range value.
+    def above_a_block(e):
+        return any(x0 <= e.dxf.insert.x <= x1 and e.dxf.insert.y > top for (_, top), (x0, x1) in zip(tiers, ranges))
+
+    texts = collections.Counter(e.dxf.text for e in doc.modelspace().query("TEXT")
+                                if e.dxf.layer == "PEN28" and above_a_block(e))
     wanted = {"L=90.00": 2, "30.00": 6, "1": 1, "1-1": 1, "Open cut": 1, "Jacking": 1}
     for text, count in wanted.items():
         if texts[text] != count:
@@ -197,7 +209,7 @@ def check_page_objects(out, tiers):
     # interval texts.
     words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
                        open(f"{out}/page1.bbox.html", encoding="utf-8").read())
-    for (_, top), (x0, x1) in zip(tiers, ((40.0, 220.0), (225.0, 405.0))):
+    for (_, top), (x0, x1) in zip(tiers, ranges):
         def bottoms(word):
             return [PAPER_H - float(w[3]) * MM_PER_PT for w in words
                     if w[4] == word and x0 <= float(w[0]) * MM_PER_PT <= x1
@@ -208,9 +220,57 @@ def check_page_objects(out, tiers):
         if not all(length[0] > d for d in distance):
             fail(f"the route-length row ({length[0]:.2f}) is not above the distance row ({distance})")
     opened = [PAPER_H - float(w[3]) * MM_PER_PT for w in words if w[4] == "Open"]
-    first_distance = min(PAPER_H - float(w[3]) * MM_PER_PT for w in words if w[4] == "30.00")
+    first_distance = min(PAPER_H - float(w[3]) * MM_PER_PT for w in words
+                         if w[4] == "30.00" and PAPER_H - float(w[3]) * MM_PER_PT > tiers[0][1])
     if len(opened) != 1 or not tiers[0][1] < opened[0] < first_distance:
         fail(f"the interval text 'Open cut' at {opened}, expected between the block top and the distances")
+# Per tier, by band title: the values and the x each stands centred on (60 mm a span from the
+# row's start). A slope range joins its ends with the drawing's range sign (either language).
+def conduit_expectations(start):
+    mid = [start + 30 + 60 * i for i in range(3)]
+    return {
+        "追加距離": [(r"30\.00", mid[0]), (r"60\.00", mid[1]), (r"90\.00", mid[2])],
+        "単距離": [(r"30\.00", x) for x in mid],
+        "管延長": [(r"30\.00", x) for x in mid],
+    }
+
+
+def check_conduit_bands(out, texts, tiers):
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    dxf_texts = []
+    for e in doc.modelspace().query("TEXT"):
+        if e.dxf.layer != "PEN28":
+            continue
+        at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
+        dxf_texts.append((e.dxf.text, at.x, at.y))
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    rows = {0: (40.0, "180.00", r"3\.0[~～]5\.0"), 1: (225.0, "90.00", r"2\.0")}
+    for tier, (cells, _) in enumerate(tiers):
+        start, route, slope = rows[tier]
+        wanted = conduit_expectations(start)
+        wanted["路線延長"] = [(re.escape(route), start + 90)]
+        wanted["勾配"] = [(slope, start + 90)]
+        for bottom, height, title in cells:
+            if title not in wanted:
+                continue
+            centre_y = bottom + height / 2
+            in_cell = [t for t in texts if t[0] == 28 and bottom <= t[2] <= bottom + height]
+            for pattern, x in wanted[title]:
+                found = [t for t in in_cell if re.fullmatch(pattern, t[3]) and abs(t[1] - x) <= 0.5]
+                if len(found) != 1:
+                    fail(f"band {title!r} (tier {tier + 1}): no single {pattern!r} at x {x}: {in_cell}")
+                _, ex, ey, value = found[0]
+                # Horizontal data texts stand on their bottom, half the data font (2.5) below the middle.
+                if abs(ey + 1.25 - centre_y) > 0.5:
+                    fail(f"band {title!r}: {value!r} at y {ey}, not centred in {bottom}..{bottom + height}")
+                if not any(t == value and abs(dx - ex) <= 0.5 and abs(dy - ey) <= 0.5 for t, dx, dy in dxf_texts):
+                    fail(f"band {title!r}: the DXF has no TEXT {value!r} on PEN28 at ({ex}, {ey})")
+                boxes = [w for w in words if w[4] == value
+                         and abs((float(w[0]) + float(w[2])) / 2 * MM_PER_PT - x) <= 0.5
+                         and bottom <= PAPER_H - (float(w[1]) + float(w[3])) / 2 * MM_PER_PT <= bottom + height]
+                if not boxes:
+                    fail(f"pdftotext does not find {value!r} of band {title!r} centred at x {x} in its cell")
 
 
 def check_dxf(out, lines):
@@ -261,6 +321,7 @@ def main():
     check_body(out, fmt, tiers)
     check_leader_words(out, texts)
     check_page_objects(out, tiers)
+    check_conduit_bands(out, texts, tiers)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

@@ -16,19 +16,10 @@ using dw::drawing::test::WriteAll;
 
 // The page objects outside the bands: range-value rows above each band block, a route table, a
 // DXF figure written here beside the project (named relative to it) and an inserted text with a
-// placeholder. Slopes need a span calculation: every span gets a calculation style.
+// placeholder. The slopes, the spans' calculation style and the web's figures that the slope and
+// length rows read are the conduit bands' (AddConduitBands, which runs first).
 void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& w,
                     const std::filesystem::path& folder) {
-  store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
-  store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
-  for (const auto* spans : {&w.trunkSpans, &w.branch1Spans, &w.branch2Spans})
-    for (size_t i = 0; i < spans->size(); ++i) {
-      CSpan* span = store.GetSpanObjectOriginal((*spans)[i]);
-      span->WriteSubAttribute(L"calcstylename", L"SV1");
-      span->WriteSubAttribute(L"spslant", i < 2 ? L"5.0" : L"4.5");
-    }
-  dw::drawing::test::AddFigures(store, w.web,
-                                {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
   // Rows listed top first: route numbers, route lengths, manhole distances, slopes, the
   // interval texts of text number 1 lowest.
   struct Item {
@@ -70,6 +61,61 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
             {L"ditdcolorview", L"5"}, {L"ditdlayerdxf", L"NOTE"}, {L"ditdcolordxf", L"1"}, {L"ditdlayersfc", L"NOTE"},
             {L"ditdcolorsfc", L"1"}, {L"ditdlayerp21", L"NOTE"}, {L"ditdcolorp21", L"1"}, {L"ditdname", L"IPAGothic"}, {L"ditdsize", L"3"},
             {L"ditdlgap", L"4"}, {L"ditdjisscl", L"1"}});
+using dw::drawing::test::AddBelt;
+using dw::drawing::test::ProfileWeb;
+
+// The distance and conduit bands under the blank ones, one of each type drawn as a band object,
+// 5 mm high with horizontal data texts: added distance, manhole distance, pipe length, route distance,
+// route number, pipe size, gradient (the range of a run), gradient line and the describe band in
+// one row. The spans get what these bands read: a calculation style, slopes, the sections' plane
+// text and the web's figures.
+void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
+  struct Band {
+    const wchar_t *type, *title;
+    dw::drawing::test::Attributes keys;
+  } const bands[] = {
+      {L"8", L"追加距離", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"7", L"単距離", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"9", L"管延長", {{L"dbdgcin", L"0"}}},
+      {L"6", L"路線延長", {{L"dbdgcin", L"0"}}},
+      {L"2", L"路線番号", {{L"dbdflg1", L"0"}, {L"dbdrttype", L"2"}, {L"dbdrtwsize", L"8"}, {L"dbdrthsize", L"5"}}},
+      {L"3", L"管径", {{L"dbdflg1", L"2"}}},
+      {L"4", L"勾配", {{L"dbdflg1", L"3"}}},
+      {L"42", L"勾配線", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}}},
+      {L"1", L"管渠", {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg5", L"2"}, {L"dbdflg3", L"2"},
+                       {L"dbdflg8", L"1"}, {L"dbdaveflg", L"2"}, {L"dbdrttype", L"0"}, {L"dbdrtwsize", L"4"},
+                       {L"dbdrthsize", L"3"}}},
+  };
+  int order = 100;
+  for (const Band& b : bands) {
+    CDrawbeltdat* band = AddBelt(
+        store, {{L"order", std::to_wstring(++order).c_str()}, {L"dbdtype", b.type}, {L"dbddrawmode", L"2"},
+                {L"dbddathi", L"5"}, {L"dbdgaphi", L"0"}, {L"dbdtltext", b.title}, {L"dbduttext", L""},
+                {L"dbdtldir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"},
+                {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
+                {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"},
+                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}});
+    WriteAll(band, b.keys);
+    for (const wchar_t* flag : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline",
+                                L"dbdbktline", L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})
+      band->WriteSubAttribute(flag, L"1");
+  }
+  // Both tiers with their taller blocks on the sheet: the profile at half the height above a
+  // nearer datum line, the second tier's block where the first tier's profile ends.
+  WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+           {{L"beltbgap2", L"140"}, {L"dlvgap", L"5"}, {L"dfdyscale", L"200"}});
+  store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
+  store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
+  // The trunk's first row falls at 3.0, 5.0 and 4.0 per mille: one run from 3.0 to 5.0.
+  const wchar_t* const trunkSlopes[] = {L"3.0", L"5.0", L"4.0", L"4.0", L"4.0", L"4.0"};
+  for (size_t i = 0; i < w.trunkSpans.size(); ++i)
+    WriteAll(store.GetSpanObjectOriginal(w.trunkSpans[i]), {{L"calcstylename", L"SV1"}, {L"spslant", trunkSlopes[i]}});
+  for (const auto* spans : {&w.branch1Spans, &w.branch2Spans})
+    for (int32_t id : *spans) WriteAll(store.GetSpanObjectOriginal(id), {{L"calcstylename", L"SV1"}, {L"spslant", L"2.0"}});
+  for (const wchar_t* key : {L"FP", L"FB"})
+    store.GetSectionObjectOriginal(store.GetSectionId(key))->WriteSubAttribute(L"seplanetext", L"600");
+  dw::drawing::test::AddFigures(store, w.web, {{L"dfaddlenfig", L"2"}, {L"dfspanlenfig", L"2"},
+                                               {L"dfroutelenfig", L"2"}, {L"dfslfig", L"1"}});
 }
 
 }  // namespace
@@ -82,6 +128,7 @@ int main(int argc, char** argv) {
   CObjectManager store;
   dw::drawing::test::DefaultsScope defaults(store);
   const dw::drawing::test::ProfileWeb w = dw::drawing::test::BuildProfileWeb(store);
+  AddConduitBands(store, w);
   AddPageObjects(store, w, std::filesystem::path(argv[1]).parent_path());
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {

@@ -94,7 +94,7 @@
 		<spno contents = "1"/>
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "5.0"/>
+		<spslant contents = "3.0"/>
 	</span>
 	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
 		<splength contents = "30"/>
@@ -121,7 +121,7 @@
 		<spno contents = "3"/>
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
 		<splength contents = "30"/>
@@ -133,7 +133,7 @@
 		<spno contents = "4"/>
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
 		<splength contents = "30"/>
@@ -145,7 +145,7 @@
 		<spno contents = "5"/>
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
 		<splength contents = "30"/>
@@ -157,7 +157,7 @@
 		<spno contents = "6"/>
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "4.0"/>
 	</span>
 	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
 		<splength contents = "30"/>
@@ -169,7 +169,7 @@
 		<spno contents = "1"/>
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "5.0"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
 		<splength contents = "30"/>
@@ -181,7 +181,7 @@
 		<spno contents = "2"/>
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "5.0"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
 		<splength contents = "30"/>
@@ -193,7 +193,7 @@
 		<spno contents = "3"/>
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
 		<splength contents = "30"/>
@@ -205,7 +205,7 @@
 		<spno contents = "1"/>
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "5.0"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
 		<splength contents = "30"/>
@@ -217,7 +217,7 @@
 		<spno contents = "2"/>
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "5.0"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
 		<splength contents = "30"/>
@@ -229,7 +229,7 @@
 		<spno contents = "3"/>
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
-		<spslant contents = "4.5"/>
+		<spslant contents = "2.0"/>
 	</span>
 	<route id = "6" webid = "2" connectid = "0">
 		<routenum contents = "1"/>
@@ -242,15 +242,16 @@
 	</route>
 	<web id = "2" disposaltype = "0">
 		<webname contents = "Sanitary"/>
-		<personname contents = "Tanaka"/>
 	</web>
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
 		<seattib contents = "0"/>
+		<seplanetext contents = "600"/>
 	</section>
 	<section id = "35" setype = "1">
 		<sekeyword contents = "FB"/>
 		<seattib contents = "0"/>
+		<seplanetext contents = "600"/>
 	</section>
 	<pipe id = "36">
 		<pename contents = "D300"/>
@@ -272,11 +273,11 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
-	<ratioset id = "160">
+	<ratioset id = "167">
 		<rtnumber contents = "1"/>
 		<rtsewageratio contents = "0.5"/>
 	</ratioset>
-	<svperarea id = "161">
+	<svperarea id = "168">
 		<saname contents = "SV1"/>
 		<saratiosetnum contents = "1"/>
 	</svperarea>
@@ -319,8 +320,9 @@
 	<drawfig id = "4" dfwebid = "2">
 		<dfphfig contents = "2"/>
 		<dfphmode contents = "0"/>
-		<dfroutelenfig contents = "2"/>
+		<dfaddlenfig contents = "2"/>
 		<dfspanlenfig contents = "2"/>
+		<dfroutelenfig contents = "2"/>
 		<dfslfig contents = "1"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
@@ -415,24 +417,6 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "150">
-		<dfttype contents = "11"/>
-		<dftname contents = "IPAGothic"/>
-		<dftsize contents = "2.5"/>
-		<dftlgap contents = "3.5"/>
-		<dftjisscl contents = "1"/>
-		<dfthpos contents = "0"/>
-		<dftvpos contents = "0"/>
-	</drawfontdat>
-	<drawfontdat id = "151">
-		<dfttype contents = "12"/>
-		<dftname contents = "IPAGothic"/>
-		<dftsize contents = "2.5"/>
-		<dftlgap contents = "3.5"/>
-		<dftjisscl contents = "1"/>
-		<dfthpos contents = "0"/>
-		<dftvpos contents = "0"/>
-	</drawfontdat>
 	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
@@ -440,7 +424,7 @@
 		<dfdpaperwidth contents = "420"/>
 		<dfdpaperhight contents = "297"/>
 		<dfdxacale contents = "500"/>
-		<dfdyscale contents = "100"/>
+		<dfdyscale contents = "200"/>
 		<openpipetop contents = "1"/>
 		<ofrmdraw contents = "1"/>
 		<ofrmlgap contents = "5"/>
@@ -462,7 +446,7 @@
 		<dllgap contents = "25"/>
 		<dllengauto contents = "1"/>
 		<dlrgap contents = "10"/>
-		<dlvgap contents = "25"/>
+		<dlvgap contents = "5"/>
 		<sclmktype contents = "1"/>
 		<sclmkhgap contents = "25"/>
 		<sclmkvgap contents = "20"/>
@@ -490,7 +474,7 @@
 		<beltlengauto contents = "1"/>
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
-		<beltbgap2 contents = "150"/>
+		<beltbgap2 contents = "140"/>
 		<lvlmkgap1 contents = "30"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
@@ -505,39 +489,7 @@
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>
 		<ilglcngtx contents = "[M:STATIONNO]"/>
-		<rtableposx contents = "60"/>
-		<rtableposy contents = "245"/>
-		<rtablecol contents = "2"/>
-		<rtablerow contents = "3"/>
-		<rtablewid contents = "15"/>
-		<rtablehi contents = "7"/>
-		<rtablefrm contents = "1"/>
-		<rtablernum contents = "1"/>
-		<rtabletl contents = "Routes"/>
 	</drawformdat>
-	<drawindxfdat id = "167">
-		<diddfname contents = "north.dxf"/>
-		<diddposx contents = "180"/>
-		<diddposy contents = "250"/>
-		<diddscl contents = "1"/>
-	</drawindxfdat>
-	<drawintextdat id = "168">
-		<ditdposx contents = "30"/>
-		<ditdposy contents = "262"/>
-		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
-		<ditdpen contents = "1"/>
-		<ditdcolorview contents = "5"/>
-		<ditdlayerdxf contents = "NOTE"/>
-		<ditdcolordxf contents = "1"/>
-		<ditdlayersfc contents = "NOTE"/>
-		<ditdcolorsfc contents = "1"/>
-		<ditdlayerp21 contents = "NOTE"/>
-		<ditdcolorp21 contents = "1"/>
-		<ditdname contents = "IPAGothic"/>
-		<ditdsize contents = "3"/>
-		<ditdlgap contents = "4"/>
-		<ditdjisscl contents = "1"/>
-	</drawintextdat>
 	<drawpendat id = "48">
 		<dpdtype contents = "1"/>
 		<dpdpen contents = "1"/>
@@ -1458,56 +1410,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawsecinfodat id = "162">
-		<order contents = "1"/>
-		<dsidtype contents = "2"/>
-		<dsiddathi contents = "6"/>
-		<dsidname contents = "IPAGothic"/>
-		<dsidsize contents = "2.5"/>
-		<dsidlgap contents = "3.5"/>
-		<dsidtdir contents = "0"/>
-	</drawsecinfodat>
-	<drawsecinfodat id = "163">
-		<order contents = "2"/>
-		<dsidtype contents = "6"/>
-		<dsiddathi contents = "5"/>
-		<dsidname contents = "IPAGothic"/>
-		<dsidsize contents = "2.5"/>
-		<dsidlgap contents = "3.5"/>
-		<dsidtdir contents = "0"/>
-		<dsidftext1 contents = "L="/>
-	</drawsecinfodat>
-	<drawsecinfodat id = "164">
-		<order contents = "3"/>
-		<dsidtype contents = "7"/>
-		<dsiddathi contents = "5"/>
-		<dsidname contents = "IPAGothic"/>
-		<dsidsize contents = "2.5"/>
-		<dsidlgap contents = "3.5"/>
-		<dsidtdir contents = "0"/>
-	</drawsecinfodat>
-	<drawsecinfodat id = "165">
-		<order contents = "4"/>
-		<dsidtype contents = "4"/>
-		<dsiddathi contents = "5"/>
-		<dsidname contents = "IPAGothic"/>
-		<dsidsize contents = "2.5"/>
-		<dsidlgap contents = "3.5"/>
-		<dsidtdir contents = "0"/>
-		<dsidatext1 contents = "ñ"/>
-	</drawsecinfodat>
-	<drawsecinfodat id = "166">
-		<order contents = "5"/>
-		<dsidtype contents = "35"/>
-		<dsiddathi contents = "5"/>
-		<dsidname contents = "IPAGothic"/>
-		<dsidsize contents = "2.5"/>
-		<dsidlgap contents = "3.5"/>
-		<dsidtdir contents = "0"/>
-		<dsidgcin contents = "1"/>
-		<dsidcline contents = "1"/>
-	</drawsecinfodat>
-	<drawbeltdat id = "152">
+	<drawbeltdat id = "150">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1547,7 +1450,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "153">
+	<drawbeltdat id = "151">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1587,7 +1490,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "154">
+	<drawbeltdat id = "152">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1627,7 +1530,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "155">
+	<drawbeltdat id = "153">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1667,10 +1570,330 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "156">
+	<drawbeltdat id = "158">
+		<order contents = "101"/>
+		<dbdtype contents = "8"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "’Ç‰Á‹——£"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "159">
+		<order contents = "102"/>
+		<dbdtype contents = "7"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "’P‹——£"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "160">
+		<order contents = "103"/>
+		<dbdtype contents = "9"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇ‰„’·"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "161">
+		<order contents = "104"/>
+		<dbdtype contents = "6"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "˜Hü‰„’·"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "162">
+		<order contents = "105"/>
+		<dbdtype contents = "2"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "˜Hü”Ô†"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "0"/>
+		<dbdrttype contents = "2"/>
+		<dbdrtwsize contents = "8"/>
+		<dbdrthsize contents = "5"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "163">
+		<order contents = "106"/>
+		<dbdtype contents = "3"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇŒa"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "2"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "164">
+		<order contents = "107"/>
+		<dbdtype contents = "4"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "Œù”z"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "3"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "165">
+		<order contents = "108"/>
+		<dbdtype contents = "42"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "Œù”zü"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "1"/>
+		<dbdflg5 contents = "0"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<drawbeltdat id = "166">
+		<order contents = "109"/>
+		<dbdtype contents = "1"/>
+		<dbddrawmode contents = "2"/>
+		<dbddathi contents = "5"/>
+		<dbdgaphi contents = "0"/>
+		<dbdtltext contents = "ŠÇ‹”"/>
+		<dbduttext contents = ""/>
+		<dbdtldir contents = "0"/>
+		<dbdtlvtr contents = "0"/>
+		<dbdtlname contents = "IPAGothic"/>
+		<dbdbtlsize contents = "2.5"/>
+		<dbdtllgap contents = "3.5"/>
+		<dbdtlhpos contents = "1"/>
+		<dbddtvtr contents = "0"/>
+		<dbddtname contents = "IPAGothic"/>
+		<dbdbdtsize contents = "2.5"/>
+		<dbddtlgap contents = "3.5"/>
+		<dbddtdir contents = "0"/>
+		<dbddtmline contents = "1"/>
+		<dbddtumline contents = "1"/>
+		<dbddtcline contents = "1"/>
+		<dbdflg1 contents = "1"/>
+		<dbdflg2 contents = "1"/>
+		<dbdflg5 contents = "2"/>
+		<dbdflg3 contents = "2"/>
+		<dbdflg8 contents = "1"/>
+		<dbdaveflg contents = "2"/>
+		<dbdrttype contents = "0"/>
+		<dbdrtwsize contents = "4"/>
+		<dbdrthsize contents = "3"/>
+		<dbdtlbline contents = "1"/>
+		<dbdtltline contents = "1"/>
+		<dbdtllline contents = "1"/>
+		<dbdtlrline contents = "1"/>
+		<dbdbkbline contents = "1"/>
+		<dbdbktline contents = "1"/>
+		<dbddtbline contents = "1"/>
+		<dbddttline contents = "1"/>
+		<dbddtlline contents = "1"/>
+		<dbddtrline contents = "1"/>
+	</drawbeltdat>
+	<profilearang id = "154">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "157" plrangid = "156">
+	<profilelayout id = "155" plrangid = "154">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1682,7 +1905,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "158" plrangid = "156">
+	<profilelayout id = "156" plrangid = "154">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1694,7 +1917,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "159" plrangid = "156">
+	<profilelayout id = "157" plrangid = "154">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

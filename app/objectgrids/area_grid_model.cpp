@@ -278,9 +278,11 @@ long CAreaGridModel::CreateRow(long anchorRow, bool inserting) {
 }
 
 bool CAreaGridModel::CanProcessRows(const std::vector<long>& rows) const {
-  if (rows.empty()) return false;
+  // A selection lists a row once per selected cell.
+  const std::set<long> distinct(rows.begin(), rows.end());
+  if (distinct.empty()) return false;
   std::map<int32_t, int32_t> left;
-  for (const long row : rows) {
+  for (const long row : distinct) {
     const CAreaSet* record = RecordAt(row);
     if (record == nullptr) return false;
     const int32_t key = KeyOf(*record);

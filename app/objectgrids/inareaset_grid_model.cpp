@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/objectgrids/objectgrid_strings.h"
 #include "base/text/format.h"
@@ -156,10 +157,12 @@ long CInareasetGridModel::CreateRow(long anchorRow, bool inserting) {
 }
 
 bool CInareasetGridModel::CanDeleteRows(const std::vector<long>& rows) const {
-  if (rows.empty()) return false;
-  for (const long row : rows)
+  // A selection lists a row once per selected cell.
+  const std::set<long> distinct(rows.begin(), rows.end());
+  if (distinct.empty()) return false;
+  for (const long row : distinct)
     if (RowAt(row) == nullptr) return false;
-  return static_cast<long>(rows.size()) < GetRowCount();
+  return static_cast<long>(distinct.size()) < GetRowCount();
 }
 
 void CInareasetGridModel::DeleteRows(std::vector<long> rows) {

@@ -207,7 +207,9 @@ TEST_F(InflowGridModelTest, AutoGenerateStringsResolvesEachSelectedRowOnce) {
       "c['FixinqNotesEx2']={'FixinqMacro':'Q=[M:FIXINQQR]','FixinqQrFig':'3'}\n"
       "c.write(open(sys.argv[1],'w'))\n";
   std::ofstream(folder / "make_ini.py") << script;
-  const std::string command = "python3 '" + (folder / "make_ini.py").string() + "' '" + ini.string() + "'";
+  // The system interpreter directly: a version manager's shim on PATH costs seconds per start.
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  const std::string command = python + " '" + (folder / "make_ini.py").string() + "' '" + ini.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   auto model = Open(0);

@@ -254,6 +254,14 @@ bool CAreaGridModel::CanInsertRows(long currentRow) const {
   return record != nullptr && FreeRatioset(static_cast<int32_t>(record->GetSpanId())).has_value();
 }
 
+bool CAreaGridModel::PrepareNewRow(long anchorRow) {
+  const CAreaSet* anchor = RecordAt(anchorRow);
+  if (anchor == nullptr) return false;
+  if (FreeRatioset(static_cast<int32_t>(anchor->GetSpanId()))) return true;
+  Report(LoadObjectGridString(IDS_OG_NO_FREE_RATIOSET), true, true);
+  return false;
+}
+
 long CAreaGridModel::CreateRow(long anchorRow, bool inserting) {
   const CAreaSet* anchor = RecordAt(anchorRow);
   if (anchor == nullptr) return -1;

@@ -93,6 +93,9 @@ class CAreaGridModel {
 
   // Rows.
   bool CanInsertRows(long currentRow) const;
+  // Whether a row may be added next to the anchor; without a free coefficient set the beep
+  // and 2377 go to the message pane. False without an anchor row.
+  bool PrepareNewRow(long anchorRow);
   // Adds a row next to the anchor (inserting: below it; else at the end); the new row's index,
   // or -1 with the beep and 2377 when the anchor's key has no free coefficient set.
   long CreateRow(long anchorRow, bool inserting);

@@ -1,5 +1,6 @@
 #include "app/objectgrids/area_grid.h"
 
+#include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "records/kinds/record_classes.h"
 
@@ -22,19 +23,7 @@ int32_t CAreaGrid::KeyOf(int col) const {
 
 void CAreaGrid::OnSetup() {
   m_model.Setup(Settings().m_bDisplayRatiosetComment);
-  std::vector<_COLATTRIBUTE> columns;
-  for (const ObjectColumn& source : AreaColumnSet(m_model.GetColumnSetId(), m_model.IsShowComment())) {
-    _COLATTRIBUTE column;
-    column.heading = source.key;
-    column.unit = source.unit;
-    column.cellType = source.dropList ? UGCT_DROPLIST : UGCT_NORMAL;
-    column.cellTypeEx = 4;
-    column.dataType = source.number ? UGCELLDATA_NUMBER : UGCELLDATA_STRING;
-    column.decimals = source.decimals;
-    // The drop list stays selectable although the column is read-only.
-    column.readOnly = source.readOnly && !source.dropList ? 1 : 0;
-    columns.push_back(column);
-  }
+  std::vector<_COLATTRIBUTE> columns = ToColAttributes(AreaColumnSet(m_model.GetColumnSetId(), m_model.IsShowComment()));
   SetSheetColumns(0, std::move(columns));
   CZunGridX::OnSetup();
   for (int col = 0; col < GetSheetColumnCount(0); ++col)
@@ -72,14 +61,7 @@ void CAreaGrid::GetDropListEntries(int, int, std::wstring* entries) { *entries =
 bool CAreaGrid::UpdateCellValue(int col, long row, bool) {
   const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
   if (column == nullptr || m_model.RecordAt(row) == nullptr) return true;
-  const std::wstring text = m_model.CellText(row, column->heading);
-  if (column->cellType == UGCT_DROPLIST) {
-    if (!text.empty()) SetDropListByText(col, row, text);
-  } else if (column->dataType == UGCELLDATA_NUMBER) {
-    QuickSetNumber(col, row, HxReadDouble(text));
-  } else {
-    QuickSetText(col, row, text);
-  }
+  ShowCellText(*this, *column, col, row, m_model.CellText(row, column->heading));
   return true;
 }
 

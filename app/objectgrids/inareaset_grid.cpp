@@ -1,5 +1,6 @@
 #include "app/objectgrids/inareaset_grid.h"
 
+#include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/objectgrid_strings.h"
 
 namespace dw::objectgrids {
@@ -22,19 +23,7 @@ int32_t CInareasetGrid::KeyOf(int col) const {
 
 void CInareasetGrid::OnSetup() {
   m_model.Setup(Settings().m_bDisplayRatiosetComment);
-  std::vector<_COLATTRIBUTE> columns;
-  for (const ObjectColumn& source : m_model.Columns()) {
-    _COLATTRIBUTE column;
-    column.heading = source.key;
-    column.unit = source.unit;
-    column.cellType = source.dropList ? UGCT_DROPLIST : UGCT_NORMAL;
-    column.cellTypeEx = 4;
-    column.dataType = source.number ? UGCELLDATA_NUMBER : UGCELLDATA_STRING;
-    column.decimals = source.decimals;
-    // The drop list stays selectable although its column is read-only as a text cell.
-    column.readOnly = 0;
-    columns.push_back(column);
-  }
+  std::vector<_COLATTRIBUTE> columns = ToColAttributes(m_model.Columns());
   SetColumns(std::move(columns));
   CZunDlgGrid::OnSetup();
   SetNumberRows(m_model.GetRowCount());
@@ -49,14 +38,7 @@ void CInareasetGrid::GetDropListEntries(int, std::wstring* entries) { *entries =
 bool CInareasetGrid::UpdateCellValue(int col, long row, bool) {
   const _COLATTRIBUTE* column = GetColumn(col);
   if (column == nullptr || m_model.RowAt(row) == nullptr) return true;
-  const std::wstring text = m_model.CellText(row, column->heading);
-  if (column->cellType == UGCT_DROPLIST) {
-    if (!text.empty()) SetDropListByText(col, row, text);
-  } else if (column->dataType == UGCELLDATA_NUMBER) {
-    QuickSetNumber(col, row, HxReadDouble(text));
-  } else {
-    QuickSetText(col, row, text);
-  }
+  ShowCellText(*this, *column, col, row, m_model.CellText(row, column->heading));
   return true;
 }
 

@@ -100,10 +100,6 @@ void BM_AreaGridPaste500(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(model->PasteObjects(ids, 250));
   }
-  state.PauseTiming();
-  model.reset();
-  web.reset();
-  state.ResumeTiming();
   state.SetComplexityN(state.range(0));
 }
 

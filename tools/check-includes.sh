@@ -47,13 +47,13 @@ declare -A allowed=(
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
   [app/shell/panes/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document app/grids app/shell/panes switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs"
+headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx"
 

@@ -20,7 +20,7 @@ namespace dw::doc {
 
 namespace {
 
-constexpr int32_t kDecimals = 13;
+constexpr int32_t kNewProjectDecimals = 13;
 
 struct BuiltInRow {
   double first;
@@ -39,8 +39,8 @@ std::wstring Trimmed(const std::wstring& text) {
 
 KeyValueArray Pair(const wchar_t* firstKey, double first, const wchar_t* secondKey, double second) {
   KeyValueArray pairs;
-  pairs.emplace_back(firstKey, FormatFixedW(first, kDecimals));
-  pairs.emplace_back(secondKey, FormatFixedW(second, kDecimals));
+  pairs.emplace_back(firstKey, FormatFixedW(first, kNewProjectDecimals));
+  pairs.emplace_back(secondKey, FormatFixedW(second, kNewProjectDecimals));
   return pairs;
 }
 

@@ -13,14 +13,7 @@
 
 namespace {
 
-bool FileExists(const std::wstring& path) {
-  if (path.empty()) return false;
-  std::wstring local = path;
-  for (auto& c : local)
-    if (c == L'\\') c = L'/';
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(local), error);
-}
+using dw::drawing::FileExists;
 
 // Alignment written into a bound font copy by its "dfttype".
 void RewriteAlignment(CDrawfontdat& font) {

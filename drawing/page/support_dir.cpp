@@ -24,4 +24,15 @@ std::wstring JoinPath(const std::wstring& folder, std::initializer_list<std::wst
   return joined;
 }
 
+std::wstring SlashPath(std::wstring path) {
+  for (wchar_t& c : path)
+    if (c == L'\\') c = L'/';
+  return path;
+}
+
+bool FileExists(const std::wstring& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(SlashPath(path)), error);
+}
+
 }  // namespace dw::drawing

@@ -15,4 +15,10 @@ std::wstring supportDir(const std::wstring& path);
 // The folder and the names joined with "/" (a folder that ends in a separator gets none more).
 std::wstring JoinPath(const std::wstring& folder, std::initializer_list<std::wstring> names);
 
+// The path with every backslash turned into a slash (paths written on other systems).
+std::wstring SlashPath(std::wstring path);
+
+// Whether the path, backslashes read as slashes, names an existing regular file (false when empty).
+bool FileExists(const std::wstring& path);
+
 }  // namespace dw::drawing

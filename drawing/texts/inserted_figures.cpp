@@ -9,6 +9,7 @@
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
+#include "drawing/page/support_dir.h"
 #include "drawing/drawing_module.h"
 #include "drawing/dxfread/dxf_control.h"
 #include "drawing/entities/ent_line.h"
@@ -27,16 +28,8 @@ constexpr DrawPenType kTableFramePen = 31, kTableTitlePen = 32, kTableTextPen = 
 constexpr DrawPenType kGapLeaderPen = 20, kGapTextPen = 21, kGapIntervalPen = 35;
 constexpr int kTitleFont = 7, kNumberFont = 6, kFigureFont = 12, kGapFont = 11;
 
-std::wstring SlashPath(std::wstring path) {
-  for (wchar_t& c : path)
-    if (c == L'\\') c = L'/';
-  return path;
-}
-
-bool FileExists(const std::wstring& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(SlashPath(path)), error);
-}
+using dw::drawing::FileExists;
+using dw::drawing::SlashPath;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/design/plane_transform.h"
 #include "solver/editing/pro_sim_common.h"
+#include "solver/editing/route_placement.h"
 #include "solver/editing/span_index.h"
 #include "solver/span/solver_constants.h"
 
@@ -201,20 +202,12 @@ auto RenumberedIn(Buckets& buckets, bool stale, const Division& division) {
 
 const auto kUnindexed = [](CPipeObject*, int32_t, int32_t) {};
 
-struct PositionKeys {
-  const wchar_t* spanId;
-  const wchar_t* distance;
-  const wchar_t* spanNum;
-  const wchar_t* inDistance;
-  const wchar_t* direction;
-};
-
 // Moves an object that lay on the divided span to the piece its distance falls on. True when it
 // was placed.
-bool PlaceOnPiece(CObjectManager* store, CPipeObject* object, const PositionKeys& keys, const dw::IdList& pieces) {
-  double r = object->GetSubAttributeDouble(keys.distance, 0.0);
-  double q = object->GetSubAttributeDouble(keys.inDistance, 0.0);
-  const int32_t flag = object->GetSubAttributeInt(keys.direction, 0);
+bool PlaceOnPiece(CObjectManager* store, CPipeObject* object, const dw::solver::PositionKeys& keys, const dw::IdList& pieces) {
+  double r = object->GetSubAttributeDouble(keys.dist, 0.0);
+  double q = object->GetSubAttributeDouble(keys.inDist, 0.0);
+  const int32_t flag = object->GetSubAttributeInt(keys.distDir, 0);
   const bool numbered = object->GetSubAttributeInt(keys.spanNum, 0) != 0;
   size_t index = 0;
   for (const int32_t pieceId : pieces) {
@@ -226,11 +219,11 @@ bool PlaceOnPiece(CObjectManager* store, CPipeObject* object, const PositionKeys
     const bool atLastEnd = !onPiece && last && std::fabs(r - length) < 1e-10;
     if (onPiece || atLastEnd) {
       object->WriteSubAttribute(keys.spanId, Whole(pieceId));
-      object->WriteSubAttributeDouble(keys.distance, r, 13);
+      object->WriteSubAttributeDouble(keys.dist, r, 13);
       if (numbered) {
         object->WriteSubAttribute(keys.spanNum, Whole(piece->GetSubAttributeInt(L"spno", 0)));
         const double in = flag == 0 ? q : (onPiece ? length - r : 0.0);
-        object->WriteSubAttributeDouble(keys.inDistance, in, 13);
+        object->WriteSubAttributeDouble(keys.inDist, in, 13);
       }
       return true;
     }
@@ -313,7 +306,7 @@ bool CProSimCommon::UpdateIntPosSpanDiv(const dw::IdList& pieces) {
   m_pStore->GetIntPosIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetIntPosObjectOriginal(id); };
   Renumber(ids, L"ipspannum", division, original, [](int32_t) {}, kUnindexed);
-  const PositionKeys keys{L"ipspanid", L"ipdist", L"ipspannum", L"ipindist", L"ipdistdir"};
+  const dw::solver::PositionKeys& keys = dw::solver::kIpKeys;
   for (const int32_t id : ids) {
     CIntPos* point = original(id);
     if (point == nullptr || point->GetSubAttributeInt(L"ipspanid", 0) != pieces.front()) continue;
@@ -339,7 +332,7 @@ bool CProSimCommon::UpdateGlChnageSpanDiv(const dw::IdList& pieces) {
   m_pStore->GetGlChangeIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetGlChangeObjectOriginal(id); };
   Renumber(ids, L"glspannum", division, original, [](int32_t) {}, kUnindexed);
-  const PositionKeys keys{L"glspanid", L"gldist", L"glspannum", L"glindist", L"gldistdir"};
+  const dw::solver::PositionKeys& keys = dw::solver::kGlKeys;
   for (const int32_t id : ids) {
     CGlChange* point = original(id);
     if (point == nullptr || point->GetSubAttributeInt(L"glspanid", 0) != pieces.front()) continue;
@@ -358,7 +351,7 @@ bool CProSimCommon::UpdateLateralSpanDiv(const dw::IdList& pieces) {
   m_pStore->GetLateralIdList(division.routeId, ids);
   const auto original = [&](int32_t id) { return m_pStore->GetLateralObjectOriginal(id); };
   Renumber(ids, L"laspannum", division, original, [](int32_t) {}, kUnindexed);
-  const PositionKeys keys{L"laspanid", L"ladist", L"laspannum", L"laindist", L"ladistdir"};
+  const dw::solver::PositionKeys& keys = dw::solver::kLaKeys;
   for (const int32_t id : ids) {
     CLateral* lateral = original(id);
     if (lateral == nullptr || lateral->GetSubAttributeInt(L"laspanid", 0) != pieces.front()) continue;

@@ -61,6 +61,8 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
             {L"ditdcolorview", L"5"}, {L"ditdlayerdxf", L"NOTE"}, {L"ditdcolordxf", L"1"}, {L"ditdlayersfc", L"NOTE"},
             {L"ditdcolorsfc", L"1"}, {L"ditdlayerp21", L"NOTE"}, {L"ditdcolorp21", L"1"}, {L"ditdname", L"IPAGothic"}, {L"ditdsize", L"3"},
             {L"ditdlgap", L"4"}, {L"ditdjisscl", L"1"}});
+}
+
 using dw::drawing::test::AddBelt;
 using dw::drawing::test::ProfileWeb;
 

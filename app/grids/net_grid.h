@@ -1,0 +1,64 @@
+#pragma once
+// CNetGrid: what the route, span and longitudinal-design grids share over the view-grid layer:
+// the document and web they show, the hosting view as the sender the document skips, the
+// message pane and the panes' notices, questions through the user interface, and an index of
+// the rows by their record, so that a hint finds its row without a scan of the grid.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "app/document/doc_ports.h"
+#include "app/document/hx_doc.h"
+#include "app/grids/zun_grid.h"
+#include "base/app/user_interface.h"
+
+class CPipeObject;
+
+namespace dw {
+
+struct NetGridPorts {
+  doc::CHxDoc* doc = nullptr;
+  int32_t webId = 0;
+  const void* sender = nullptr;       // the hosting view; null: the grid itself
+  doc::IDocWindow* window = nullptr;  // the message pane; null: lines are dropped
+  doc::IDocViews* panes = nullptr;    // the main frame's notices; null: none sent
+};
+
+class CNetGrid : public CZunGridX {
+ public:
+  CNetGrid();
+  void SetPorts(const NetGridPorts& ports) { m_ports = ports; }
+  const NetGridPorts& Ports() const { return m_ports; }
+  doc::CHxDoc* Doc() const { return m_ports.doc; }
+  const void* Sender() const { return m_ports.sender ? m_ports.sender : this; }
+
+  // The row whose row heading holds the record, -1 when none.
+  long RowOfRecord(const CPipeObject* record);
+  // The column of a heading id among the visible columns, -1 when hidden.
+  int ColumnOfHeading(int headingId) const;
+  int HeadingOfColumn(int col) const;
+  void RefreshObjectRow(const void* record) override;
+
+ protected:
+  // A line in the message pane with the information beep; the grid keeps it as its last
+  // refusal text.
+  void ShowLine(const std::wstring& text);
+  void ShowLineId(uint32_t id, const wchar_t* argument = nullptr);
+  MsgResult Ask(uint32_t textId, uint32_t captionId, const wchar_t* argument, MsgButtons buttons);
+  void NotifyPanes(uint32_t flags, const CPipeObject* record, int32_t extra = 0);
+  void BroadcastHint(uint32_t code, const CHxObject* object);
+  // Makes the column of 3029 "Input order" the order column (the layer takes 2070 itself).
+  void TakeInputOrderColumn();
+  // The ids of the selected rows' records, once per row, in selection order.
+  std::vector<long> SelectedRows();
+
+ private:
+  void RebuildRowIndex();
+  NetGridPorts m_ports;
+  std::unordered_map<const CPipeObject*, long> m_rowIndex;
+};
+
+// The state colours by code, as the grid base names them.
+inline constexpr int kNetNgState = 0x100000;  // a code none of the special ones: "Grid color ng"
+
+}  // namespace dw

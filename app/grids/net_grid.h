@@ -13,6 +13,8 @@
 #include "base/app/user_interface.h"
 
 class CPipeObject;
+class CRoute;
+class CSpan;
 
 namespace dw {
 
@@ -22,6 +24,17 @@ struct NetGridPorts {
   const void* sender = nullptr;       // the hosting view; null: the grid itself
   doc::IDocWindow* window = nullptr;  // the message pane; null: lines are dropped
   doc::IDocViews* panes = nullptr;    // the main frame's notices; null: none sent
+};
+
+// What the span commands need beyond the document: the split-distance dialog and the
+// underground-facility view's break marks.
+class INetGridDialogs {
+ public:
+  virtual ~INetGridDialogs() = default;
+  // The distance from the span's upstream end at which to split it; false for Cancel.
+  virtual bool AskSplitDistance(double spanLength, double* distance) = 0;
+  // The underground-facility view, when open, marks the span's break point again.
+  virtual void UpdateFacilityBreakMarks(int32_t /*spanId*/) {}
 };
 
 class CNetGrid : public CZunGridX {
@@ -38,6 +51,18 @@ class CNetGrid : public CZunGridX {
   int ColumnOfHeading(int headingId) const;
   int HeadingOfColumn(int col) const;
   void RefreshObjectRow(const void* record) override;
+  void SetDialogs(INetGridDialogs* dialogs) { m_dialogs = dialogs; }
+
+  // The span commands of the span and design views, whose rows hold spans. Divide Route on a
+  // span that is not its route's first; Divide Span on a span longer than 0.0002 m; Connect
+  // Span on whole rows of one route's consecutive spans (asking once when one has fixed data).
+  // The rows of the spans the document joins are found before it deletes them.
+  void OnDivideRoute();
+  void OnUpdateDivideRoute(HxCmdState* state);
+  void OnDivideSpan();
+  void OnUpdateDivideSpan(HxCmdState* state);
+  void OnConnectSpan();
+  void OnUpdateConnectSpan(HxCmdState* state);
 
  protected:
   // A line in the message pane with the information beep; the grid keeps it as its last
@@ -51,6 +76,10 @@ class CNetGrid : public CZunGridX {
   void TakeInputOrderColumn();
   // The ids of the selected rows' records, once per row, in selection order.
   std::vector<long> SelectedRows();
+  CSpan* SpanRowObject(long row) const;
+  bool DivideAsked(const CRoute* route);
+  INetGridDialogs* m_dialogs = nullptr;
+  std::vector<CSpan*> m_connectList;
 
  private:
   void RebuildRowIndex();

@@ -662,7 +662,7 @@ void CProfileGrid::ToggleBreakPoint() {
   QuickSetBitmap(-2, row, span.GetBreakflg() == 1 ? m_breakBitmap : -1);
   RedrawCell(-2, row);
   span.flush();
-  if (m_profilePorts) m_profilePorts->UpdateFacilityBreakMarks(span.id());
+  if (m_dialogs) m_dialogs->UpdateFacilityBreakMarks(span.id());
 }
 
 void CProfileGrid::OnUpdateBreakPoint(HxCmdState* state) {
@@ -701,135 +701,6 @@ void CProfileGrid::OnSelectPipeSectionCode() {
     UpdateCellValue(section, row, true);
   }
   RedrawCol(section);
-}
-
-void CProfileGrid::OnUpdateDivideRoute(HxCmdState* state) {
-  if (const CSpan* span = SpanOfRow(GetCurrentRow())) state->Enable(span->GetSubAttributeInt(L"spno", 0) != 1);
-}
-
-void CProfileGrid::OnUpdateDivideSpan(HxCmdState* state) {
-  if (const CSpan* span = SpanOfRow(GetCurrentRow())) state->Enable(span->GetSubAttributeDouble(L"splength", 0) > 2e-4);
-}
-
-bool CProfileGrid::DivideAsked(const CRoute* route) {
-  if (route == nullptr || route->GetSubAttributeInt(L"spanfigfixflg", 0) == 0) return true;
-  const std::wstring number = route->GetSubAttribute(L"routenum");
-  return Ask(IDS_NET_DIVIDE_FIXED, IDS_NET_CONFIRMATION, number.c_str(), MsgButtons::YesNo) == MsgResult::Yes;
-}
-
-void CProfileGrid::OnDivideRoute() {
-  CSpan* span = SpanOfRow(GetCurrentRow());
-  if (span == nullptr) return;
-  doc::CHxDoc& doc = *Doc();
-  CObjectManager& store = *doc.GetObjectManager();
-  const int32_t routeId = static_cast<int32_t>(span->GetRouteId());
-  if (!DivideAsked(store.GetRouteObjectOriginal(routeId))) return;
-  int32_t newRoute = 0;
-  IdList changed;
-  if (!doc.DivideRoute(Sender(), routeId, span->GetSubAttributeInt(L"spno", 0), newRoute, changed)) return;
-  if (const CRoute* route = store.GetRouteObjectOriginal(routeId)) {
-    doc::CFrameMessage param;
-    param.record = route;
-    param.wParam = route->GetConnectId();
-    doc.SendToWebFrame(route, doc::kHintReconnected, param, Ports().webId);
-    NotifyPanes(doc::kHintReconnected | doc::kHintRoute, route);
-  }
-  for (const int32_t id : changed) {
-    const long row = RowOfRecord(store.GetSpanObjectOriginal(id));
-    if (row < 0) continue;
-    RefreshRow(row, 0, false, {}, true);
-    RedrawRow(row);
-  }
-}
-
-void CProfileGrid::OnDivideSpan() {
-  const long current = GetCurrentRow();
-  CSpan* span = SpanOfRow(current);
-  if (span == nullptr || m_profilePorts == nullptr) return;
-  doc::CHxDoc& doc = *Doc();
-  CObjectManager& store = *doc.GetObjectManager();
-  if (!DivideAsked(store.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())))) return;
-  double distance = 0;
-  if (!m_profilePorts->AskSplitDistance(span->GetSubAttributeDouble(L"splength", 0), &distance)) return;
-  int32_t newSpan = 0;
-  IdList changed;
-  if (!doc.DivideSpan(Sender(), SpanIdOf(span), distance, newSpan, changed)) return;
-  if (CSpan* created = newSpan != 0 ? store.GetSpanObjectOriginal(newSpan) : nullptr; created && RowOfRecord(created) < 0) {
-    const long row = current + 1;
-    if (row >= GetNumberRows()) AppendRow();
-    else InsertRow(row);
-    ApplyColDefaultsToRow(row);
-    SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(created));
-    RefreshRow(row, 0, false, {}, true);
-    RedrawRow(row);
-  }
-  for (const int32_t id : changed) {
-    const long row = RowOfRecord(store.GetSpanObjectOriginal(id));
-    if (row < 0) continue;
-    RefreshRow(row);
-    RedrawRow(row);
-  }
-}
-
-void CProfileGrid::OnUpdateConnectSpan(HxCmdState* state) {
-  m_connectList.clear();
-  state->Enable(false);
-  if (!IsHighlightRow()) return;
-  std::vector<CSpan*> spans;
-  for (const long row : SelectedRows())
-    if (CSpan* span = SpanOfRow(row)) spans.push_back(span);
-  if (spans.size() < 2) return;
-  const uint32_t route = spans.front()->GetRouteId();
-  if (std::any_of(spans.begin(), spans.end(), [route](const CSpan* s) { return s->GetRouteId() != route; })) return;
-  std::stable_sort(spans.begin(), spans.end(), [](const CSpan* a, const CSpan* b) {
-    return a->GetSubAttributeInt(L"spno", 0) < b->GetSubAttributeInt(L"spno", 0);
-  });
-  const int32_t first = spans.front()->GetSubAttributeInt(L"spno", 0);
-  for (std::size_t i = 0; i < spans.size(); ++i)
-    if (spans[i]->GetSubAttributeInt(L"spno", 0) != first + static_cast<int32_t>(i)) return;
-  m_connectList = spans;
-  state->Enable(true);
-}
-
-void CProfileGrid::OnConnectSpan() {
-  if (m_connectList.size() < 2 || Doc() == nullptr) return;
-  static constexpr const wchar_t* kFlags[] = {
-      L"minstepfixflg",  L"newglfixflg",      L"oldglfixflg",      L"secrecfixflg",    L"slantfixflg",
-      L"upperinvfixflg", L"lowerinvfixflg",   L"uppercoverfixflg", L"lowercoverfixflg", L"subsecfaifixflg",
-      L"spoutminusfix",  L"spinminusfix",     L"spareafix",        L"splengthfix"};
-  IdList ids;
-  bool asked = false;
-  for (const CSpan* span : m_connectList) {
-    const bool fixedData =
-        std::any_of(std::begin(kFlags), std::end(kFlags), [span](const wchar_t* f) { return span->GetSubAttributeInt(f, 0) != 0; });
-    if (fixedData && !asked) {
-      if (Ask(IDS_NET_CONNECT_FIXED_SPANS, IDS_NET_CONFIRMATION, nullptr, MsgButtons::YesNo) != MsgResult::Yes) return;
-      asked = true;
-    }
-    ids.push_back(SpanIdOf(span));
-  }
-  ClearSelections();
-  doc::CHxDoc& doc = *Doc();
-  CObjectManager& store = *doc.GetObjectManager();
-  IdList removed, changed;
-  // The rows by id, taken before the document deletes what it joins.
-  std::unordered_map<int32_t, const CSpan*> joined;
-  for (const CSpan* span : m_connectList) joined.emplace(SpanIdOf(span), span);
-  m_connectList.clear();
-  if (!doc.ConnectSpan(Sender(), ids, removed, changed)) return;
-  for (const int32_t id : removed) {
-    const auto it = joined.find(id);
-    const long row = it != joined.end() ? RowOfRecord(it->second) : -1;
-    if (row >= 0) DeleteRow(row);
-    // Only a record the document left standing is deleted, so each joined span goes once.
-    if (store.GetSpanObjectOriginal(id) != nullptr) doc.DeleteSpan(Sender(), id);
-  }
-  for (const int32_t id : changed) {
-    const long row = RowOfRecord(store.GetSpanObjectOriginal(id));
-    if (row < 0) continue;
-    RefreshRow(row, 0, false, {}, true);
-    RedrawRow(row);
-  }
 }
 
 // ---- following the document ---------------------------------------------------------------

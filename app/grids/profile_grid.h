@@ -11,8 +11,8 @@
 // what is shown. The governing covers are the planned ones when the route's "rtglmode" is 0,
 // the existing ones when it is 1.
 //
-// The span commands of the design view (break point, pipe-section choice, divide route, divide
-// span, connect spans) and its following of the document's hints are here too.
+// The design view's break point and pipe-section choice (the divide and connect commands are
+// the network grids') and its following of the document's hints are here too.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,17 +25,6 @@ class CSpan;
 
 namespace dw {
 
-// What the design grid's commands need beyond the document: the split-distance dialog and the
-// underground-facility view's break marks.
-class IProfileGridPorts {
- public:
-  virtual ~IProfileGridPorts() = default;
-  // The distance from the span's upstream end at which to split it; false for Cancel.
-  virtual bool AskSplitDistance(double spanLength, double* distance) = 0;
-  // The underground-facility view, when open, marks the span's break point again.
-  virtual void UpdateFacilityBreakMarks(int32_t /*spanId*/) {}
-};
-
 class CProfileGrid : public CNetGrid {
  public:
   // Which fix flag a setter works on.
@@ -44,7 +33,6 @@ class CProfileGrid : public CNetGrid {
 
   CProfileGrid();
   void SetColumnSetting(const shell::CGridColumnSetting* setting) { m_setting = setting; }
-  void SetProfilePorts(IProfileGridPorts* ports) { m_profilePorts = ports; }
   CSpan* SpanOfRow(long row) const;
   // The span the next setup opens on (read and cleared by it): the one last picked elsewhere.
   void SetPendingSpanId(int32_t id) { m_pendingSpanId = id; }
@@ -81,12 +69,6 @@ class CProfileGrid : public CNetGrid {
   void OnUpdateBreakPoint(HxCmdState* state);
   void OnSelectPipeSectionCode();
   void OnUpdateSelectPipeSectionCode(HxCmdState* state);
-  void OnDivideRoute();
-  void OnUpdateDivideRoute(HxCmdState* state);
-  void OnDivideSpan();
-  void OnUpdateDivideSpan(HxCmdState* state);
-  void OnConnectSpan();
-  void OnUpdateConnectSpan(HxCmdState* state);
 
   // Following the document.
   void ApplyHint(uint32_t code, const CHxObject* object);
@@ -102,16 +84,13 @@ class CProfileGrid : public CNetGrid {
   void ClearConflicts(FixValue which, long row, CHxSpan& span);
   void ColourStatusCells(long row, const CSpan* span);
   void SetStateBack(int col, long row, bool bad, int state);
-  bool DivideAsked(const CRoute* route);
 
   const shell::CGridColumnSetting* m_setting = nullptr;
-  IProfileGridPorts* m_profilePorts = nullptr;
   int32_t m_disposalType = 0;
   bool m_fixOnEntry = false;
   int32_t m_pendingSpanId = 0;
   bool m_ready = false;
   int m_breakBitmap = -1;
-  std::vector<CSpan*> m_connectList;
   doc::stSPANPROFILEVALUES m_profile;
 };
 

@@ -83,11 +83,75 @@ std::vector<long> CNetGrid::SelectedRows() {
   return rows;
 }
 
+bool CNetGrid::RouteCommand(int commandId, HxCmdState* state) {
+  switch (commandId) {
+    case kNetCmdDivide:
+      state ? OnUpdateDivideSpan(state) : OnDivideSpan();
+      return true;
+    case kNetCmdConnect:
+      state ? OnUpdateConnectSpan(state) : OnConnectSpan();
+      return true;
+    case kNetCmdDivideRoute:
+      state ? OnUpdateDivideRoute(state) : OnDivideRoute();
+      return true;
+    default:
+      return CZunGridX::RouteCommand(commandId, state);
+  }
+}
+
 // ---- the span commands of the span and design views ------------------------------------
 
 namespace {
 int32_t NetSpanId(const CSpan* span) { return span ? static_cast<int32_t>(span->GetObjectId()) : 0; }
 }  // namespace
+
+void CSpanRowsGrid::OnRowChange(long, long newrow) {
+  const CSpan* span = SpanRowObject(newrow);
+  if (m_ready && span != nullptr) NotifyPanes(doc::kHintSelected | doc::kHintSpan, span);
+}
+
+void CSpanRowsGrid::OnCellChange(int, int, long oldrow, long newrow) {
+  const CSpan* span = SpanRowObject(newrow);
+  if (m_ready && oldrow != newrow && oldrow >= 0 && newrow >= 0 && span != nullptr)
+    Doc()->SetCurrentRoute(Sender(), static_cast<int32_t>(span->GetRouteId()), false);
+}
+
+long CSpanRowsGrid::GetRowObjectId(long row) { return NetSpanId(SpanRowObject(row)); }
+
+int CSpanRowsGrid::GetRowOrder(long row) {
+  const CSpan* span = SpanRowObject(row);
+  return span ? span->GetSubAttributeInt(L"order", -1) : -1;
+}
+
+bool CSpanRowsGrid::SetRowOrder(long row, int order) {
+  if (CSpan* span = SpanRowObject(row)) set_order(span, order);
+  return true;
+}
+
+bool CSpanRowsGrid::SetObjectOrder(long, CUGCell::Param object, int order) {
+  if (object) set_order(reinterpret_cast<CSpan*>(object), order);
+  return true;
+}
+
+long CSpanRowsGrid::GetObjectIdOfParam(CUGCell::Param param) {
+  return param ? NetSpanId(reinterpret_cast<const CSpan*>(param)) : 0;
+}
+
+long CSpanRowsGrid::GetCurrentObjectId() {
+  const CSpan* span = SpanRowObject(GetCurrentRow());
+  return span ? static_cast<long>(span->GetRouteId()) : 0;
+}
+
+bool CSpanRowsGrid::SelectRowByObjectId(long routeId) {
+  for (long r = 0; r < GetNumberRows(); ++r) {
+    const CSpan* span = SpanRowObject(r);
+    if (span != nullptr && static_cast<long>(span->GetRouteId()) == routeId) {
+      GotoRow(r);
+      return true;
+    }
+  }
+  return false;
+}
 
 CSpan* CNetGrid::SpanRowObject(long row) const {
   return row >= 0 && row < GetNumberRows() ? static_cast<CSpan*>(GetRowObject(row)) : nullptr;

@@ -63,6 +63,8 @@ class CNetGrid : public CZunGridX {
   void OnUpdateDivideSpan(HxCmdState* state);
   void OnConnectSpan();
   void OnUpdateConnectSpan(HxCmdState* state);
+  // The divide and connect commands, then the grid base's.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
 
  protected:
   // A line in the message pane with the information beep; the grid keeps it as its last
@@ -85,6 +87,39 @@ class CNetGrid : public CZunGridX {
   void RebuildRowIndex();
   NetGridPorts m_ports;
   std::unordered_map<const CPipeObject*, long> m_rowIndex;
+};
+
+// The grids whose rows hold spans (span and design grids): a row's id and order are its span's,
+// the current object is the current span's route, a new row announces its span as selected
+// and makes its route the document's current one (once the grid is set up).
+class CSpanRowsGrid : public CNetGrid {
+ public:
+  void OnRowChange(long oldrow, long newrow) override;
+  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
+  long GetRowObjectId(long row) override;
+  int GetRowOrder(long row) override;
+  bool SetRowOrder(long row, int order) override;
+  bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
+  long GetObjectIdOfParam(CUGCell::Param param) override;
+  long GetCurrentObjectId() override;
+  bool SelectRowByObjectId(long routeId) override;
+
+ protected:
+  bool m_ready = false;
+};
+
+// The commands of the network views beyond the Edit menu's.
+enum : int {
+  kNetCmdInterpolateGl = 32819,
+  kNetCmdSelectSection = 32877,
+  kNetCmdBreakPoint = 32864,
+  kNetCmdMakeRouteLast = 32970,
+  kNetCmdDivide = 32993,
+  kNetCmdConnect = 32994,
+  kNetCmdDivideRoute = 32997,
+  kNetCmdConnectRoute = 32998,
+  kNetCmdFix2 = 33182,
+  kNetCmdBreakPoint2 = 33183,
 };
 
 // The state colours by code, as the grid base names them.

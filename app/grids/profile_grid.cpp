@@ -603,54 +603,6 @@ void CProfileGrid::OnDClicked(int col, long row, bool processed) {
   CNetGrid::OnDClicked(col, row, processed);
 }
 
-void CProfileGrid::OnRowChange(long, long newrow) {
-  const CSpan* span = SpanOfRow(newrow);
-  if (m_ready && span != nullptr) NotifyPanes(doc::kHintSelected | doc::kHintSpan, span);
-}
-
-void CProfileGrid::OnCellChange(int, int, long oldrow, long newrow) {
-  const CSpan* span = SpanOfRow(newrow);
-  if (m_ready && oldrow != newrow && oldrow >= 0 && newrow >= 0 && span != nullptr)
-    Doc()->SetCurrentRoute(Sender(), static_cast<int32_t>(span->GetRouteId()), false);
-}
-
-long CProfileGrid::GetRowObjectId(long row) { return SpanIdOf(SpanOfRow(row)); }
-
-int CProfileGrid::GetRowOrder(long row) {
-  const CSpan* span = SpanOfRow(row);
-  return span ? span->GetSubAttributeInt(L"order", -1) : -1;
-}
-
-bool CProfileGrid::SetRowOrder(long row, int order) {
-  if (CSpan* span = SpanOfRow(row)) set_order(span, order);
-  return true;
-}
-
-bool CProfileGrid::SetObjectOrder(long, CUGCell::Param object, int order) {
-  if (object) set_order(reinterpret_cast<CSpan*>(object), order);
-  return true;
-}
-
-long CProfileGrid::GetObjectIdOfParam(CUGCell::Param param) {
-  return param ? SpanIdOf(reinterpret_cast<const CSpan*>(param)) : 0;
-}
-
-long CProfileGrid::GetCurrentObjectId() {
-  const CSpan* span = SpanOfRow(GetCurrentRow());
-  return span ? static_cast<long>(span->GetRouteId()) : 0;
-}
-
-bool CProfileGrid::SelectRowByObjectId(long routeId) {
-  for (long r = 0; r < GetNumberRows(); ++r) {
-    const CSpan* span = SpanOfRow(r);
-    if (span != nullptr && static_cast<long>(span->GetRouteId()) == routeId) {
-      GotoRow(r);
-      return true;
-    }
-  }
-  return false;
-}
-
 // ---- commands ------------------------------------------------------------------------------
 
 void CProfileGrid::ToggleBreakPoint() {
@@ -674,6 +626,28 @@ void CProfileGrid::OnUpdateBreakPoint(HxCmdState* state) {
   state->SetText(LoadNetGridString(on ? (menu ? IDS_NET_CLEAR_BREAK_MENU : IDS_NET_CLEAR_BREAK)
                                       : (menu ? IDS_NET_SET_BREAK_MENU : IDS_NET_SET_BREAK)));
   state->Enable(true);
+}
+
+bool CProfileGrid::RouteCommand(int commandId, HxCmdState* state) {
+  switch (commandId) {
+    case kNetCmdBreakPoint:
+    case kNetCmdBreakPoint2:
+      state ? OnUpdateBreakPoint(state) : ToggleBreakPoint();
+      return true;
+    case kNetCmdSelectSection:
+      state ? OnUpdateSelectPipeSectionCode(state) : OnSelectPipeSectionCode();
+      return true;
+    case kNetCmdFix2:
+      return CSpanRowsGrid::RouteCommand(kHxCmdFix, state);
+    case kHxCmdLineUp:
+    case kHxCmdLineDown:
+    case kHxCmdMoveTop:
+    case kHxCmdMoveBottom:
+      if (state) state->Enable(false);
+      return true;
+    default:
+      return CSpanRowsGrid::RouteCommand(commandId, state);
+  }
 }
 
 void CProfileGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {

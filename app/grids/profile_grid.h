@@ -25,7 +25,7 @@ class CSpan;
 
 namespace dw {
 
-class CProfileGrid : public CNetGrid {
+class CProfileGrid : public CSpanRowsGrid {
  public:
   // Which fix flag a setter works on.
   enum FixValue : int { kFixGradient, kFixUpperInvert, kFixLowerInvert, kFixUpperPlanned, kFixLowerPlanned,
@@ -47,15 +47,6 @@ class CProfileGrid : public CNetGrid {
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
   int OnSortEvaluate(const CUGCell* cell1, const CUGCell* cell2, int flags) override;
   void OnDClicked(int col, long row, bool processed) override;
-  void OnRowChange(long oldrow, long newrow) override;
-  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
-  long GetRowObjectId(long row) override;
-  int GetRowOrder(long row) override;
-  bool SetRowOrder(long row, int order) override;
-  bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
-  long GetObjectIdOfParam(CUGCell::Param param) override;
-  long GetCurrentObjectId() override;
-  bool SelectRowByObjectId(long routeId) override;
 
   bool ApplyPipeSectionCode(int col, long row, CHxSpan& span, const std::wstring& code);
   int32_t GetRouteGlMode(const CHxSpan& span) const;
@@ -69,6 +60,9 @@ class CProfileGrid : public CNetGrid {
   void OnUpdateBreakPoint(HxCmdState* state);
   void OnSelectPipeSectionCode();
   void OnUpdateSelectPipeSectionCode(HxCmdState* state);
+  // Break point, pipe-section choice and the span commands; then the grid base's. Line moves
+  // are never offered.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
 
   // Following the document.
   void ApplyHint(uint32_t code, const CHxObject* object);
@@ -89,7 +83,6 @@ class CProfileGrid : public CNetGrid {
   int32_t m_disposalType = 0;
   bool m_fixOnEntry = false;
   int32_t m_pendingSpanId = 0;
-  bool m_ready = false;
   int m_breakBitmap = -1;
   doc::stSPANPROFILEVALUES m_profile;
 };

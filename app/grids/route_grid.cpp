@@ -713,6 +713,52 @@ void CRouteGrid::OnUpdateInterpolateGroundLevel(HxCmdState* state) {
   state->Enable(RouteOfRow(GetCurrentRow()) != nullptr && Doc() && Doc()->GetRouteCount(Ports().webId) > 0);
 }
 
+bool CRouteGrid::RouteCommand(int commandId, HxCmdState* state) {
+  switch (commandId) {
+    case kHxCmdDeleteRow:
+      if (state) return CZunGridX::RouteCommand(commandId, state);
+      DeleteSelectedRoutes();
+      return true;
+    case kHxCmdEditPaste:
+      if (state) return CZunGridX::RouteCommand(commandId, state);
+      PasteRoutes();
+      return true;
+    case kNetCmdInterpolateGl:
+      state ? OnUpdateInterpolateGroundLevel(state) : OnInterpolateGroundLevel();
+      return true;
+    case kNetCmdConnectRoute:
+      state ? OnUpdateConnectRoute(state) : OnConnectRoute();
+      return true;
+    case kNetCmdMakeRouteLast:
+      if (!state) OnMakeRouteLast();
+      return true;
+    case kNetCmdFix2:
+      return CZunGridX::RouteCommand(kHxCmdFix, state);
+    case kNetCmdDivide:
+    case kNetCmdConnect:
+    case kNetCmdDivideRoute:
+      return false;
+    default:
+      return CNetGrid::RouteCommand(commandId, state);
+  }
+}
+
+void CRouteGrid::PasteRoutes() {
+  if (!IsHighlightRow()) {
+    PasteFromClipboard();
+  } else if (Settings().m_bMasterMode && Doc() != nullptr) {
+    const CRoute* current = RouteOfRow(GetCurrentRow());
+    const int32_t destination = current ? static_cast<int32_t>(current->GetConnectId()) : 0;
+    const std::vector<std::int32_t> words = GetClipboardIds();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const int32_t source = Doc()->GetWebIdOfObject(words[i]);
+      if (source > 0) Doc()->CopyRoute(source, words[i], Ports().webId, destination, false, false);
+    }
+    Doc()->RenumberFloworder(Ports().webId);
+  }
+  ClearSelections();
+}
+
 // ---- following the document ---------------------------------------------------------------
 
 void CRouteGrid::ApplyHint(uint32_t code, const CHxObject* object) {

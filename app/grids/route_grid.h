@@ -70,6 +70,12 @@ class CRouteGrid : public CNetGrid {
   void OnMakeRouteLast();
   void OnInterpolateGroundLevel();
   void OnUpdateInterpolateGroundLevel(HxCmdState* state);
+  // Delete Row asks about upstream routes, Paste of whole rows copies routes; the route
+  // commands; then the grid base's. The route grid has no span commands.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
+  // Whole rows highlighted (full mode): copies of the clipboard's routes, each alone, into the
+  // current row's destination; otherwise the text paste.
+  void PasteRoutes();
 
   // The view's following of the document's hints (the route view's update).
   void ApplyHint(uint32_t code, const CHxObject* object);

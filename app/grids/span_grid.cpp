@@ -34,6 +34,7 @@ CSpanGrid::CSpanGrid() {
 void CSpanGrid::OnSetup() {
   doc::CHxDoc* doc = Doc();
   if (doc == nullptr) return;
+  m_ready = false;
   const int32_t webId = Ports().webId;
   const CWeb* web = doc->GetObjectManager()->GetWebObjectOriginal(webId);
   m_disposalType = 0;
@@ -85,6 +86,7 @@ void CSpanGrid::OnSetup() {
   ReplacePopupMenu(7);
   AddPopupMenuItems(14);
   AddPopupMenuItems(Settings().m_bMasterMode ? 16 : 17);
+  m_ready = true;
 }
 
 bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
@@ -371,43 +373,6 @@ bool CSpanGrid::CanProcessRows(const std::vector<long>& rows) {
   return false;
 }
 
-long CSpanGrid::GetRowObjectId(long row) { return SgSpanId(SpanOfRow(row)); }
-
-int CSpanGrid::GetRowOrder(long row) {
-  const CSpan* span = SpanOfRow(row);
-  return span ? span->GetSubAttributeInt(L"order", -1) : -1;
-}
-
-bool CSpanGrid::SetRowOrder(long row, int order) {
-  if (CSpan* span = SpanOfRow(row)) set_order(span, order);
-  return true;
-}
-
-bool CSpanGrid::SetObjectOrder(long, CUGCell::Param object, int order) {
-  if (object) set_order(reinterpret_cast<CSpan*>(object), order);
-  return true;
-}
-
-long CSpanGrid::GetObjectIdOfParam(CUGCell::Param param) {
-  return param ? SgSpanId(reinterpret_cast<const CSpan*>(param)) : 0;
-}
-
-long CSpanGrid::GetCurrentObjectId() {
-  const CSpan* span = SpanOfRow(GetCurrentRow());
-  return span ? static_cast<long>(span->GetRouteId()) : 0;
-}
-
-bool CSpanGrid::SelectRowByObjectId(long routeId) {
-  for (long r = 0; r < GetNumberRows(); ++r) {
-    const CSpan* span = SpanOfRow(r);
-    if (span != nullptr && static_cast<long>(span->GetRouteId()) == routeId) {
-      GotoRow(r);
-      return true;
-    }
-  }
-  return false;
-}
-
 void CSpanGrid::PasteSpans() {
   if (!IsHighlightRow()) {
     PasteFromClipboard();
@@ -441,6 +406,25 @@ void CSpanGrid::PasteSpans() {
   }
   RenumberShownSpanNumbers(0);
   ClearSelections();
+}
+
+bool CSpanGrid::RouteCommand(int commandId, HxCmdState* state) {
+  switch (commandId) {
+    case kHxCmdEditPaste:
+      if (state) return CSpanRowsGrid::RouteCommand(commandId, state);
+      PasteSpans();
+      return true;
+    case kNetCmdFix2:
+      return CSpanRowsGrid::RouteCommand(kHxCmdFix, state);
+    case kHxCmdLineUp:
+    case kHxCmdLineDown:
+    case kHxCmdMoveTop:
+    case kHxCmdMoveBottom:
+      if (state) state->Enable(false);
+      return true;
+    default:
+      return CSpanRowsGrid::RouteCommand(commandId, state);
+  }
 }
 
 void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {

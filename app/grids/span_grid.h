@@ -14,7 +14,7 @@
 
 namespace dw {
 
-class CSpanGrid : public CNetGrid {
+class CSpanGrid : public CSpanRowsGrid {
  public:
   CSpanGrid();
   // The user's column setting of a set (2612-2614); null or missing: the default table.
@@ -36,19 +36,14 @@ class CSpanGrid : public CNetGrid {
   int DeleteRowObject(long row) override;
   bool IsRowProcessable(long row) override;
   bool CanProcessRows(const std::vector<long>& rows) override;
-  long GetRowObjectId(long row) override;
-  int GetRowOrder(long row) override;
-  bool SetRowOrder(long row, int order) override;
-  bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
-  long GetObjectIdOfParam(CUGCell::Param param) override;
-  long GetCurrentObjectId() override;
-  bool SelectRowByObjectId(long routeId) override;
 
   // A new span directly downstream of the reference span, in its route.
   CSpan* CreateSpanAfter(const CHxSpan& values, CSpan* reference, int32_t order, bool useDefaults);
   // Whole rows highlighted: copies of the clipboard's spans after the current one, one row
   // below the other; otherwise the text paste.
   void PasteSpans();
+  // Paste of whole rows, the Fix of the ribbon; line moves never; then the span commands.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
   void ApplyHint(uint32_t code, const CHxObject* object);
   void InsertSpanRow(const CHxSpan& span);
   void RemoveSpanRow(const CSpan* span);

@@ -197,7 +197,7 @@ TEST_F(ProfileGridTest, ConnectingSpansWithFixedDataAsksOnce) {
     m_ui.messageAnswers = {answer};
     m_ui.shownMessages.clear();
     const long rows = grid.GetNumberRows();
-    grid.OnConnectSpan();
+    ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnect, nullptr));
     EXPECT_EQ(m_ui.shownMessages.size(), 1u);
     EXPECT_EQ(grid.GetNumberRows(), answer == MsgResult::Yes ? rows - 1 : rows);
   }

@@ -152,7 +152,7 @@ TEST_F(RouteGridTest, DeleteWithUpstreamRoutesAsksYesNoOrCancel) {
     m_ui.messageAnswers = {answer};
     // The main route alone, or with the branch that flows into it: each row goes once.
     grid.SelectRange(0, 0, 11, answer == MsgResult::Yes ? 1 : 0);
-    grid.DeleteSelectedRoutes();
+    ASSERT_TRUE(grid.RouteCommand(dw::kHxCmdDeleteRow, nullptr));
     if (answer == MsgResult::Cancel) {
       EXPECT_EQ(m_doc->GetRouteCount(m_web), 2);
       EXPECT_EQ(grid.GetNumberRows(), 2);
@@ -202,10 +202,11 @@ TEST_F(RouteGridTest, ConnectRouteJoinsTheRoutesAndDeletesTheJoinedRowOnce) {
   Attach(grid, web);
   ASSERT_EQ(grid.GetNumberRows(), 2);
   grid.GotoCell(1, grid.RowOfRecord(RouteRecord(upper)));
+  // Through the grid's command routing, as the route view's window sends it.
   dw::HxCmdState state;
-  grid.OnUpdateConnectRoute(&state);
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, &state));
   ASSERT_TRUE(state.enabled);
-  grid.OnConnectRoute();
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, nullptr));
   EXPECT_EQ(m_doc->GetRouteCount(web), 1);
   EXPECT_EQ(RouteRecord(lower), nullptr);
   ASSERT_EQ(grid.GetNumberRows(), 1);

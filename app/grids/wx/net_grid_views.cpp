@@ -7,6 +7,7 @@
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
+#include "app/shell/frame/shell_events.h"
 #include "app/shell/views/hx_base_view.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRouteView, CHxGridView);
@@ -60,7 +61,27 @@ void CSpanView::ApplyHint(uint32_t code, const CHxObject* object) {
   static_cast<dw::CSpanGrid*>(GetGrid())->ApplyHint(code, object);
 }
 
-CProfileView::CProfileView() : CNetGridView(2284, 33216) { SetGrid(std::make_unique<dw::CProfileGrid>(), 2); }
+CProfileView::CProfileView() : CNetGridView(2284, 33216) {
+  SetGrid(std::make_unique<dw::CProfileGrid>(), 2);
+  Bind(DW_EVT_SHELL_MESSAGE, &CProfileView::OnDocumentMessage, this);
+}
+
+void CProfileView::OnDocumentMessage(CShellMessageEvent& event) {
+  auto* grid = static_cast<dw::CProfileGrid*>(GetGrid());
+  switch (event.Message().id) {
+    case 0x531:
+      grid->OnPipeSectionDbChanged();
+      event.SetResult(0);
+      break;
+    case 0x534:
+      grid->OnCalculated();
+      event.SetResult(1);
+      break;
+    default:
+      event.Skip();
+      break;
+  }
+}
 
 void CProfileView::ApplyHint(uint32_t code, const CHxObject* object) {
   static_cast<dw::CProfileGrid*>(GetGrid())->ApplyHint(code, object);

@@ -64,4 +64,8 @@ class CProfileView : public CNetGridView {
 
  protected:
   void ApplyHint(uint32_t code, const CHxObject* object) override;
+
+ private:
+  // 0x531: the section and margin cells are coloured again; 0x534: every cell is shown again.
+  void OnDocumentMessage(CShellMessageEvent& event);
 };

@@ -14,6 +14,7 @@
 #include "app/grids/span_grid.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "test_support/config_home.h"
@@ -58,6 +59,13 @@ class CNetViewDoc : public wxDocument, public dw::IHxViewDocument, public dw::do
   }
   void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
   int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+  void SendToViews(const void* sender, const dw::doc::CFrameMessage& message) override {
+    for (wxView* view : GetViewsVector()) {
+      if (static_cast<const void*>(view) == sender) continue;
+      CShellMessageEvent event(dw::shell::CShellMessage(message.message));
+      view->ProcessEvent(event);
+    }
+  }
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CNetViewDoc, wxDocument);
 
@@ -144,6 +152,13 @@ TEST_F(NetGridViews, TheViewsShowTheWebAndFollowEachOther) {
   ASSERT_TRUE(spanGrid->ApplyEditedValue(spanGrid->ColumnOfHeading(2012), row, 1, true, L"14.25", true));
   auto* routeGrid = static_cast<dw::CRouteGrid*>(routes->GetGrid());
   EXPECT_EQ(routeGrid->QuickGetText(routeGrid->ColumnOfHeading(2012), 0), L"14.2500");
+
+  // A finished calculation shows every design cell again.
+  doc->core.GetObjectManager()->GetSpanObjectOriginal(spans[1])->WriteSubAttribute(L"spve", L"1.25");
+  auto* designGrid = static_cast<dw::CProfileGrid*>(design->GetGrid());
+  const long designRow = designGrid->RowOfRecord(doc->core.GetObjectManager()->GetSpanObjectOriginal(spans[1]));
+  doc->core.NotifyCalculated();
+  EXPECT_EQ(designGrid->QuickGetText(designGrid->ColumnOfHeading(2045), designRow), L"1.2500");
 
   // Connect Span's state through the design view's window: off without whole rows.
   wxUpdateUIEvent update(ToolkitCommandId(32994));

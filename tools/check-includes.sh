@@ -46,6 +46,8 @@ declare -A allowed=(
   [app/dialogs/wx]="app $libraries wx"
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
   [app/shell/panes/wx]="app $libraries wx"
+  # The route, span and design views' windows, over the headless grids of app/grids.
+  [app/grids/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids switcher/model test_support wx"
 )
@@ -55,7 +57,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx"
 
 status=0
 report() {

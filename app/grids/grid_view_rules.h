@@ -6,6 +6,9 @@
 #include <cstdint>
 
 namespace dw {
+namespace doc {
+class CHxDoc;
+}
 
 namespace shell {
 class CHxSettings;
@@ -63,6 +66,9 @@ class IHxViewDocument {
   virtual const shell::CHxSettings* GetViewSettings() const = 0;
   // Marks the document modified.
   virtual void SetViewModified() = 0;
+  // The project document itself, for the views that edit the network through it; null when
+  // the document has none.
+  virtual doc::CHxDoc* GetViewCore() { return nullptr; }
 };
 
 }  // namespace dw

@@ -323,7 +323,7 @@ class CHxGrid : public CUGCtrl {
   bool OnEditCommandKey(int key);
   // Routes a command of the Edit menu to its operation (update false) or its state handler
   // (update true, with the state); false when the grid has no such command.
-  bool RouteCommand(int commandId, HxCmdState* state);
+  virtual bool RouteCommand(int commandId, HxCmdState* state);
 
  protected:
   // Derived grids set these in their constructor or setup.

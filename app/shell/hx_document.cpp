@@ -199,6 +199,14 @@ class CHxDoc::CViews : public dw::doc::IDocViews {
   }
   void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
   int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+  // The document's private messages to its views (0x531 catalogue changed, 0x534 calculated).
+  void SendToViews(const void* sender, const dw::doc::CFrameMessage& message) override {
+    for (wxView* view : m_owner.GetViewsVector()) {
+      if (static_cast<const void*>(view) == sender) continue;
+      CShellMessageEvent event(dw::shell::CShellMessage(message.message));
+      view->ProcessEvent(event);
+    }
+  }
 
  private:
   CHxDoc& m_owner;

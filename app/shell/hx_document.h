@@ -62,6 +62,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   int32_t GetViewDocumentTag() const override { return m_tag; }
   const dw::shell::CHxSettings* GetViewSettings() const override;
   void SetViewModified() override { Modify(true); }
+  dw::doc::CHxDoc* GetViewCore() override { return m_core.get(); }
 
  private:
   class CWindow;

@@ -165,6 +165,42 @@ class CNetworkBuilder {
   std::map<int32_t, std::vector<int32_t>> m_spans;
 };
 
+// A web the editing engine can load: a coefficient set, a sewage method, a pipe catalogue with
+// its groups, and a route of three 10 m spans of "D300" with levels in a web of its own (span
+// ids appended). The route's id.
+inline int32_t EngineReadyRoute(CObjectManager& store, std::vector<int32_t>& spans) {
+  auto pairs = [](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> list) {
+    KeyValueArray array;
+    for (const auto& [key, value] : list) array.emplace_back(key, value);
+    return array;
+  };
+  store.CreateRaitoSet(pairs({{L"rtnumber", L"1"}, {L"rtsewageratio", L"0.8"}}));
+  store.CreateSvperarea(pairs({{L"saname", L"SV1"}, {L"saratiosetnum", L"1"}}));
+  store.CreateSection(0, pairs({{L"sekeyword", L"HP"}}));
+  store.CreatePipe(pairs({{L"pename", L"D300"}, {L"pedia", L"0.3"}, {L"pethick", L"0.03"}, {L"pesectionkey", L"HP"},
+                          {L"order", L"1"}}));
+  store.CreateSectGroup(pairs({{L"sgname", L"MAIN"}}));
+  store.CreateSectGroupRec(pairs({{L"srsecgroupname", L"MAIN"}, {L"srsectionkey", L"HP"}, {L"order", L"1"}}));
+  const int32_t web = static_cast<int32_t>(
+      store.CreateWeb(0, pairs({{L"webname", L"E"}, {L"wbendrname", L"END"}, {L"wbsecgroupnamemain", L"MAIN"},
+                                {L"wbsecgroupnamesub", L"MAIN"}}))->GetObjectId());
+  const int32_t route = static_cast<int32_t>(
+      store.CreateRoute(web, 0, pairs({{L"routenum", L"1"}, {L"connectnum", L"END"}, {L"rtstate", L"1"}}))
+          ->GetObjectId());
+  std::vector<int32_t> nodes;
+  for (int i = 0; i < 4; ++i)
+    nodes.push_back(static_cast<int32_t>(store.CreateNode(pairs({{L"ndnewgl", L"12"}, {L"ndoldgl", L"12"}}))->GetObjectId()));
+  for (int i = 0; i < 3; ++i) {
+    const std::wstring number = FormatW(L"%d", i + 1);
+    spans.push_back(static_cast<int32_t>(
+        store.CreateSpan(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>(i) + 1], route,
+                         pairs({{L"splength", L"10"}, {L"spno", number.c_str()}, {L"newgl", L"12"}, {L"oldgl", L"12"},
+                                {L"calcstylename", L"SV1"}, {L"spsecrecname", L"D300"}}))
+            ->GetObjectId()));
+  }
+  return route;
+}
+
 // A document over a store that the test builds, with recording ports.
 class NetworkTest : public ::testing::Test {
  protected:

@@ -1,0 +1,49 @@
+#pragma once
+// The network grid tests: a document over a small web built in its store, a grid of it on a
+// fake view, the message pane and notices recorded, questions answered from a script.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/document/tests/network_fixture.h"
+#include "app/grids/net_grid.h"
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "platform/grid/tests/fake_view.h"
+
+namespace dw::test {
+
+class NetGridTest : public doc::test::NetworkTest {
+ protected:
+  NetGridTest() : m_uiScope(m_ui), m_language(GetUiLanguage()) { SetUiLanguage(Language::English); }
+  ~NetGridTest() override { SetUiLanguage(m_language); }
+
+  template <class Grid>
+  void Attach(Grid& grid, int32_t webId, const shell::CHxSettings* settings = nullptr) {
+    grid.SetSettings(settings ? settings : &m_gridSettings);
+    grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    NetGridPorts ports;
+    ports.doc = m_doc.get();
+    ports.webId = webId;
+    ports.window = &m_window;
+    ports.panes = &m_views;
+    grid.SetPorts(ports);
+    grid.AttachView(&m_view);
+  }
+  // A web the design engine can work on (span ids appended). Its id.
+  int32_t EngineReadyWeb(std::vector<int32_t>& spans) {
+    const int32_t route = doc::test::EngineReadyRoute(Store(), spans);
+    return static_cast<int32_t>(RouteRecord(route)->GetWebId());
+  }
+  // The last message-pane line, empty when none.
+  std::wstring LastLine() const { return m_window.lines.empty() ? std::wstring() : m_window.lines.back().text; }
+
+  shell::CHxSettings m_gridSettings;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope;
+  FakeUGView m_view;
+  Language m_language;
+};
+
+}  // namespace dw::test

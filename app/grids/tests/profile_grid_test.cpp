@@ -1,0 +1,246 @@
+// The longitudinal design grid over a document: typed design values and their fix flags, the
+// flags a fix clears, the margin and concentration-time cells, and the span commands' states.
+#include <gtest/gtest.h>
+
+#include "app/grids/net_grid_columns.h"
+#include "app/grids/net_grid_strings.h"
+#include "app/grids/profile_grid.h"
+#include "app/grids/tests/net_grid_fixture.h"
+#include "entities/network/hx_span.h"
+
+namespace {
+
+using dw::CProfileGrid;
+using dw::MsgResult;
+
+class ProfileGridTest : public dw::test::NetGridTest {
+ protected:
+  ProfileGridTest() {
+    m_web = Net().Web(L"W", L"END");
+    m_main = Net().Route(m_web, L"1", {10, 20, 0.0002, 30, 40});
+    m_branch = Net().Route(m_web, L"2", {15}, m_main, L"1");
+    m_doc->SetCurWebId(m_web);
+  }
+  void Open(CProfileGrid& grid) { Attach(grid, m_web); }
+  CSpan* Span(int32_t route, std::size_t index) { return SpanRecord(Net().Spans(route)[index]); }
+  long RowOf(const CSpan* span, CProfileGrid& grid) { return grid.RowOfRecord(span); }
+  int Flag(const CSpan* span, const wchar_t* key) { return span->GetSubAttributeInt(key, 0); }
+  // Ends an edit of the cell with Enter, Shift held or not.
+  bool Enter(CProfileGrid& grid, int col, long row, const std::wstring& text, bool shift) {
+    grid.GotoCell(col, row);
+    grid.SetModifiers(false, shift, false);
+    const int result = grid.OnEditFinish(col, row, nullptr, text, false);
+    grid.SetModifiers(false, false, false);
+    return result != 0;
+  }
+
+  int32_t m_web = 0, m_main = 0, m_branch = 0;
+};
+
+TEST_F(ProfileGridTest, GradientWithShiftEnterIsFixedWithoutMatchingAndWithEnterMatches) {
+  CProfileGrid grid;
+  Open(grid);
+  const int col = grid.ColumnOfHeading(2038);
+  // Matching the heights after a gradient (kind 0) re-checks every cover and the length of the
+  // span, each with its notice; a fixed entry matches nothing.
+  const auto matchNotices = [&](const CSpan* span) {
+    int count = 0;
+    for (const auto& n : m_views.notices)
+      if (n.id == static_cast<int32_t>(span->GetObjectId()) && (n.flags == 0x0A010004 || n.flags == 0x0B010004)) ++count;
+    return count;
+  };
+  for (const bool shift : {true, false}) {
+    SCOPED_TRACE(shift);
+    CSpan* span = Span(m_main, shift ? 0 : 1);
+    m_views.Clear();
+    ASSERT_TRUE(Enter(grid, col, RowOf(span, grid), L"5", shift));
+    EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"spslant", 0), 5.0);
+    EXPECT_EQ(Flag(span, L"slantfixflg"), shift ? 1 : 0);
+    EXPECT_EQ(matchNotices(span), shift ? 0 : 5);
+  }
+}
+
+TEST_F(ProfileGridTest, FixingTheGradientKeepsOnlyTheUpstreamInvertWhateverIsShown) {
+  for (const int mode : {0, 1}) {
+    for (const bool hidden : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "rtglmode " << mode << (hidden ? ", inverts hidden" : ""));
+      RouteRecord(m_main)->WriteSubAttributeInt(L"rtglmode", mode);
+      CSpan* span = Span(m_main, 1);
+      const wchar_t* up = mode == 0 ? L"upcovernewfixflg" : L"upcoveroldfixflg";
+      const wchar_t* low = mode == 0 ? L"lowcovernewfixflg" : L"lowcoveroldfixflg";
+      for (const wchar_t* key : {L"upperinvfixflg", L"lowerinvfixflg", up, low}) span->WriteSubAttribute(key, L"1");
+      span->WriteSubAttribute(L"slantfixflg", L"0");
+      std::vector<dw::shell::_COLATTRIBUTE> table = dw::NetDefaultColumnTable(dw::kGridProfile);
+      for (auto& c : table)
+        if (hidden && (c.headingId == 2039 || c.headingId == 2040)) c.show = 0;
+      dw::shell::CGridColumnSetting setting(dw::kGridProfile, table);
+      setting.BuildVisibleColumns();
+      CProfileGrid grid;
+      grid.SetColumnSetting(&setting);
+      Open(grid);
+      ASSERT_EQ(grid.ColumnOfHeading(2039) < 0, hidden);
+      grid.SetCellFixFlag(true, RowOf(span, grid), grid.ColumnOfHeading(2038));
+      EXPECT_EQ(Flag(span, L"slantfixflg"), 1);
+      EXPECT_EQ(Flag(span, L"upperinvfixflg"), 1);
+      EXPECT_EQ(Flag(span, L"lowerinvfixflg"), 0);
+      EXPECT_EQ(Flag(span, up), 0);
+      EXPECT_EQ(Flag(span, low), 0);
+      EXPECT_EQ(Flag(span, L"uppercoverfixflg"), 0);
+      EXPECT_EQ(Flag(span, L"lowercoverfixflg"), 0);
+    }
+  }
+}
+
+TEST_F(ProfileGridTest, ShiftEnterOnAnInvertClearsWhatItOverDetermines) {
+  CSpan* span = Span(m_main, 0);
+  for (const wchar_t* key : {L"slantfixflg", L"lowerinvfixflg", L"upcovernewfixflg"}) span->WriteSubAttribute(key, L"1");
+  CProfileGrid grid;
+  Open(grid);
+  ASSERT_TRUE(Enter(grid, grid.ColumnOfHeading(2039), RowOf(span, grid), L"12.5", true));
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"uppercentinv", 0), 12.5);
+  EXPECT_EQ(Flag(span, L"upperinvfixflg"), 1);
+  EXPECT_EQ(Flag(span, L"slantfixflg"), 1);
+  EXPECT_EQ(Flag(span, L"lowerinvfixflg"), 0);
+  EXPECT_EQ(Flag(span, L"upcovernewfixflg"), 0);
+}
+
+TEST_F(ProfileGridTest, MarginFromAMillionIsInfiniteAndSortsAboveEveryNumber) {
+  Span(m_branch, 0)->WriteSubAttribute(L"spmargin", L"-2");
+  const double margins[] = {1000000, 25, 150, 1e9, 3};
+  for (std::size_t i = 0; i < 5; ++i) Span(m_main, i)->WriteSubAttributeDouble(L"spmargin", margins[i], 4);
+  CProfileGrid grid;
+  Open(grid);
+  const int col = grid.ColumnOfHeading(2048);
+  EXPECT_EQ(grid.QuickGetText(col, RowOf(Span(m_main, 0), grid)), L"Infinite");
+  grid.SetSortColumn(col, dw::UG_SORT_ASCENDING, true);
+  std::vector<std::wstring> shown;
+  for (long r = 0; r < grid.GetNumberRows(); ++r) shown.push_back(grid.QuickGetText(col, r));
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"-2.0000", L"3.0000", L"25.0000", L"150.0000", L"Infinite", L"Infinite"}));
+}
+
+TEST_F(ProfileGridTest, ConcentrationTimeIsInMinutesAndOnlyTypedInStormAndCombinedWebs) {
+  for (const int type : {0, 1, 2, 3}) {
+    SCOPED_TRACE(type);
+    Store().GetWebObjectOriginal(m_web)->SetDisposalType(static_cast<uint32_t>(type));
+    CSpan* span = Span(m_main, 0);
+    span->WriteSubAttribute(L"sptimet", L"600");
+    span->WriteSubAttribute(L"sptimetfix", L"0");
+    CProfileGrid grid;
+    Open(grid);
+    const int col = grid.ColumnOfHeading(3292);
+    const long row = RowOf(span, grid);
+    const bool input = type >= 2;
+    EXPECT_EQ(grid.QuickGetText(col, row), input ? L"10.0000" : L"0.0000");
+    dw::CUGCell cell;
+    grid.GetCell(col, row, &cell);
+    EXPECT_EQ(cell.GetReadOnly(), !input);
+    grid.SetCellDouble(col, row, 5, true);
+    EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"sptimet", 0), input ? 300.0 : 600.0);
+    EXPECT_EQ(Flag(span, L"sptimetfix"), input ? 1 : 0);
+  }
+}
+
+TEST_F(ProfileGridTest, DivideAndConnectStatesFollowTheSpansAndTheSelection) {
+  CProfileGrid grid;
+  Open(grid);
+  dw::HxCmdState state;
+  const auto divideSpan = [&](const CSpan* span) {
+    grid.GotoRow(RowOf(span, grid));
+    state = {};
+    grid.OnUpdateDivideSpan(&state);
+    return state.enabled;
+  };
+  EXPECT_FALSE(divideSpan(Span(m_main, 2)));  // 0.0002 m
+  EXPECT_TRUE(divideSpan(Span(m_main, 1)));
+  grid.GotoRow(RowOf(Span(m_main, 0), grid));
+  grid.OnUpdateDivideRoute(&state);
+  EXPECT_FALSE(state.enabled);  // span number 1
+  grid.GotoRow(RowOf(Span(m_main, 3), grid));
+  grid.OnUpdateDivideRoute(&state);
+  EXPECT_TRUE(state.enabled);
+
+  const auto connect = [&](std::vector<const CSpan*> spans, bool wholeRows) {
+    grid.ClearSelections();
+    for (const CSpan* s : spans) {
+      const long r = RowOf(s, grid);
+      grid.SelectRange(0, r, wholeRows ? grid.GetNumberCols() - 1 : 0, r);
+    }
+    grid.SetHighlightRow(wholeRows);
+    state = {};
+    grid.OnUpdateConnectSpan(&state);
+    return state.enabled;
+  };
+  EXPECT_TRUE(connect({Span(m_main, 1), Span(m_main, 2)}, true));
+  EXPECT_FALSE(connect({Span(m_main, 1), Span(m_main, 2), Span(m_main, 4)}, true));  // 2, 3, 5
+  EXPECT_FALSE(connect({Span(m_main, 0), Span(m_branch, 0)}, true));                 // two routes
+  EXPECT_FALSE(connect({Span(m_main, 1), Span(m_main, 2)}, false));                  // cells only
+}
+
+TEST_F(ProfileGridTest, ConnectingSpansWithFixedDataAsksOnce) {
+  std::vector<int32_t> spans;
+  const int32_t web = EngineReadyWeb(spans);
+  SpanRecord(spans[0])->WriteSubAttribute(L"slantfixflg", L"1");
+  SpanRecord(spans[1])->WriteSubAttribute(L"secrecfixflg", L"1");
+
+  for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    CProfileGrid grid;
+    Attach(grid, web);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const long r = grid.RowOfRecord(SpanRecord(spans[i]));
+      grid.SelectRange(0, r, grid.GetNumberCols() - 1, r);
+    }
+    grid.SetHighlightRow(true);
+    dw::HxCmdState state;
+    grid.OnUpdateConnectSpan(&state);
+    ASSERT_TRUE(state.enabled);
+    m_ui.messageAnswers = {answer};
+    m_ui.shownMessages.clear();
+    const long rows = grid.GetNumberRows();
+    ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnect, nullptr));
+    EXPECT_EQ(m_ui.shownMessages.size(), 1u);
+    EXPECT_EQ(grid.GetNumberRows(), answer == MsgResult::Yes ? rows - 1 : rows);
+  }
+  // The joined span went from the store once; the first span carries both lengths.
+  EXPECT_EQ(m_doc->GetSpanCount(web), 2);
+  EXPECT_EQ(SpanRecord(spans[1]), nullptr);
+  EXPECT_DOUBLE_EQ(SpanRecord(spans[0])->GetSubAttributeDouble(L"splength", 0), 20.0);
+  EXPECT_EQ(Store().CheckIndexes(), "");
+}
+
+TEST_F(ProfileGridTest, BreakPointTextFlipsOnMenusAndTheRibbon) {
+  CProfileGrid grid;
+  Open(grid);
+  grid.GotoRow(0);
+  const auto text = [&](int kind) {
+    dw::HxCmdState state;
+    state.kind = kind;
+    grid.OnUpdateBreakPoint(&state);
+    return std::make_pair(state.text, state.checked);
+  };
+  EXPECT_EQ(text(1), std::make_pair(std::wstring(L"Set Break point(&K)\tF9"), false));
+  EXPECT_EQ(text(3), std::make_pair(std::wstring(L"Set break point"), false));
+  grid.ToggleBreakPoint();
+  EXPECT_EQ(grid.SpanOfRow(0)->GetSubAttributeInt(L"breakflg", 0), 1);
+  EXPECT_EQ(text(1), std::make_pair(std::wstring(L"Clear Break point(&K)\tF9"), true));
+  EXPECT_EQ(text(3), std::make_pair(std::wstring(L"Clear break point"), true));
+}
+
+TEST_F(ProfileGridTest, ASpanAddedIntoAnEmptyGridTakesThePlaceholderRow) {
+  const int32_t empty = Net().Web(L"E", L"END");
+  CProfileGrid grid;
+  Attach(grid, empty);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  EXPECT_FALSE(grid.RowHasObject(0));
+  const int32_t route = Net().Route(empty, L"1", {12});
+  const CHxSpan span(SpanRecord(Net().Spans(route).front()));
+  grid.ApplyHint(dw::doc::kHintAdded | dw::doc::kHintSpan, &span);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  EXPECT_TRUE(grid.RowHasObject(0));
+  dw::CUGCell cell;
+  grid.GetCell(grid.ColumnOfHeading(2038), 0, &cell);
+  EXPECT_FALSE(cell.GetReadOnly());  // the real column defaults
+  EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), 0), L"12.0000");
+}
+
+}  // namespace

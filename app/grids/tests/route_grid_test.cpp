@@ -1,0 +1,243 @@
+// The route grid over a document: linking routes by their numbers, refused values, new and
+// deleted route rows, Connect Route, and the hints it follows.
+#include <gtest/gtest.h>
+
+#include "app/grids/net_grid_strings.h"
+#include "app/grids/route_grid.h"
+#include "app/grids/tests/net_grid_fixture.h"
+#include "base/files/message_box.h"
+#include "entities/network/hx_span.h"
+
+namespace {
+
+using dw::CRouteGrid;
+using dw::MsgResult;
+
+enum RouteCol { kRtOrder = 0, kRtNumber = 1, kRtConnect = 2, kRtSpans = 8 };
+
+class RouteGridTest : public dw::test::NetGridTest {
+ protected:
+  RouteGridTest() {
+    m_web = Net().Web(L"W", L"END");
+    m_main = Net().Route(m_web, L"1", {10, 20, 30}, 0, L"OUT");
+    m_branch = Net().Route(m_web, L"2", {15}, m_main, L"1");
+    m_doc->SetCurWebId(m_web);
+  }
+  void Open() { Attach(m_grid, m_web); }
+  long RowOf(int32_t routeId) { return m_grid.RowOfRecord(RouteRecord(routeId)); }
+  std::wstring Attr(int32_t routeId, const wchar_t* key) { return RouteRecord(routeId)->GetSubAttribute(key); }
+  uint32_t ConnectCellColour(long row) {
+    dw::CUGCell cell;
+    m_grid.GetCell(kRtConnect, row, &cell);
+    return cell.GetTextColor();
+  }
+  bool Type(int col, long row, const std::wstring& text) {
+    return m_grid.ApplyEditedValue(col, row, 1, true, text, true);
+  }
+
+  CRouteGrid m_grid;
+  int32_t m_web = 0, m_main = 0, m_branch = 0;
+};
+
+TEST_F(RouteGridTest, ColumnsComeFromTheRouteSetAndShowTheRoutes) {
+  Open();
+  EXPECT_EQ(m_grid.GetViewId(), 2610);
+  ASSERT_EQ(m_grid.GetNumberCols(), 12);
+  EXPECT_EQ(m_grid.HeadingOfColumn(kRtSpans), 2011);
+  EXPECT_EQ(m_grid.GetRowNumberColumn(), kRtOrder);
+  EXPECT_EQ(m_grid.QuickGetText(kRtNumber, 0), L"1");
+  EXPECT_EQ(m_grid.QuickGetText(kRtSpans, 0), L"3");
+  EXPECT_EQ(m_grid.QuickGetText(m_grid.ColumnOfHeading(2010), 0), L"60.0000");
+  EXPECT_EQ(m_grid.QuickGetText(kRtConnect, 1), L"1");
+  EXPECT_EQ(m_grid.FirstSpanOfRow(0), SpanRecord(Net().Spans(m_main).front()));
+
+  // A web that distributes areas per span takes set 2611, which has no Area column.
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"wbareasetflg", L"1");
+  CRouteGrid perSpan;
+  Attach(perSpan, m_web);
+  EXPECT_EQ(perSpan.GetViewId(), 2611);
+  EXPECT_EQ(perSpan.ColumnOfHeading(2009), -1);
+  EXPECT_EQ(perSpan.GetNumberCols(), 11);
+}
+
+TEST_F(RouteGridTest, DestinationTypedBeforeItsRouteWaitsUntilThatRouteIsMade) {
+  Open();
+  ASSERT_TRUE(Type(kRtConnect, 1, L"A"));
+  EXPECT_EQ(Attr(m_branch, L"rtstate"), L"0");
+  EXPECT_EQ(RouteRecord(m_branch)->GetConnectId(), 0u);
+  EXPECT_EQ(ConnectCellColour(1), m_grid.GetStateColor(dw::kNetNgState));
+
+  // A new route after the waiting one is numbered after its destination and takes it.
+  m_grid.GotoCell(1, 1);
+  void* created = m_grid.AddObjectRow(true, 1);
+  ASSERT_NE(created, nullptr);
+  const auto* route = static_cast<const CRoute*>(created);
+  EXPECT_EQ(route->GetSubAttribute(L"routenum"), L"A");
+  EXPECT_EQ(RouteRecord(m_branch)->GetConnectId(), route->GetObjectId());
+  EXPECT_EQ(Attr(m_branch, L"rtstate"), L"1");
+  EXPECT_EQ(Attr(m_branch, L"floworder"), L"1");
+  EXPECT_EQ(ConnectCellColour(1), m_gridSettings.m_clrGridText);
+  EXPECT_EQ(m_grid.GetNumberRows(), 3);
+}
+
+TEST_F(RouteGridTest, CtrlEnterGivesTheNextRouteAFreshNumber) {
+  Open();
+  ASSERT_TRUE(Type(kRtConnect, 1, L"A"));
+  m_grid.GotoCell(1, 1);
+  m_grid.SetModifiers(true, false, false);
+  int enter = 13;
+  m_grid.OnKeyDown(&enter, false);
+  m_grid.SetModifiers(false, false, false);
+  EXPECT_FALSE(m_grid.IsFollowingDestination());
+  const auto* route = static_cast<const CRoute*>(m_grid.AddObjectRow(true, 1));
+  ASSERT_NE(route, nullptr);
+  EXPECT_NE(route->GetSubAttribute(L"routenum"), L"A");
+  EXPECT_EQ(Attr(m_branch, L"rtstate"), L"0");  // still waiting
+}
+
+TEST_F(RouteGridTest, RenameKeepsOrDropsTheUpstreamLinkByTheLinkRouteSetting) {
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link);
+    m_gridSettings.m_bLinkRoute = link;
+    CRouteGrid grid;
+    Attach(grid, m_web);
+    const std::wstring number = link ? L"M" : L"N";
+    ASSERT_TRUE(grid.ApplyEditedValue(kRtNumber, 0, 1, true, number, true));
+    EXPECT_EQ(Attr(m_main, L"routenum"), number);
+    if (link) {
+      EXPECT_EQ(Attr(m_branch, L"connectnum"), L"M");
+      EXPECT_EQ(RouteRecord(m_branch)->GetConnectId(), static_cast<uint32_t>(m_main));
+    } else {
+      EXPECT_EQ(Attr(m_branch, L"connectnum"), L"M");  // the old number: it waits for it
+      EXPECT_EQ(RouteRecord(m_branch)->GetConnectId(), 0u);
+      EXPECT_EQ(Attr(m_branch, L"rtstate"), L"0");
+      dw::CUGCell cell;
+      grid.GetCell(kRtConnect, 1, &cell);
+      EXPECT_EQ(cell.GetTextColor(), grid.GetStateColor(dw::kNetNgState));
+    }
+  }
+}
+
+TEST_F(RouteGridTest, RefusedValuesLeaveTheRecordAsItWas) {
+  const int32_t waiting = Net().Route(m_web, L"3", {5}, 0, L"X");
+  RouteRecord(waiting)->WriteSubAttribute(L"rtstate", L"0");
+  Open();
+  // Zero spans.
+  EXPECT_FALSE(Type(kRtSpans, 0, L"0"));
+  EXPECT_EQ(LastLine(), dw::LoadNetGridString(dw::IDS_NET_SPAN_COUNT_ZERO));
+  EXPECT_EQ(Net().Spans(m_main).size(), 3u);
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 5);
+  // Route numbers the document refuses, each with its message.
+  struct Case {
+    int32_t route;
+    std::wstring number;
+    uint32_t message;
+  };
+  const Case cases[] = {{m_branch, L"", 2079}, {m_branch, L"1", 2481}, {m_branch, L"END", 2299},
+                        {m_branch, L"OUT", 2501}, {waiting, L"X", 2507}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::wstring before = Attr(c.route, L"routenum");
+    EXPECT_FALSE(Type(kRtNumber, RowOf(c.route), c.number));
+    EXPECT_EQ(Attr(c.route, L"routenum"), before);
+    EXPECT_EQ(LastLine(), dw::InsertMessageArgs(dw::LoadNetGridString(c.message), c.number.c_str(), nullptr));
+  }
+}
+
+TEST_F(RouteGridTest, DeleteWithUpstreamRoutesAsksYesNoOrCancel) {
+  for (const MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    CRouteGrid grid;
+    Attach(grid, m_web);
+    m_ui.messageAnswers = {answer};
+    // The main route alone, or with the branch that flows into it: each row goes once.
+    grid.SelectRange(0, 0, 11, answer == MsgResult::Yes ? 1 : 0);
+    ASSERT_TRUE(grid.RouteCommand(dw::kHxCmdDeleteRow, nullptr));
+    if (answer == MsgResult::Cancel) {
+      EXPECT_EQ(m_doc->GetRouteCount(m_web), 2);
+      EXPECT_EQ(grid.GetNumberRows(), 2);
+    } else if (answer == MsgResult::No) {
+      EXPECT_EQ(m_doc->GetRouteCount(m_web), 1);
+      EXPECT_EQ(grid.GetNumberRows(), 1);
+    } else {
+      EXPECT_EQ(m_doc->GetRouteCount(m_web), 0);
+      // Deleting the last route brings back the grey placeholder "1".
+      ASSERT_EQ(grid.GetNumberRows(), 1);
+      EXPECT_FALSE(grid.RowHasObject(0));
+      EXPECT_EQ(grid.QuickGetText(0, 0), L"1");
+    }
+    EXPECT_EQ(m_ui.shownMessages.size(), 1u);
+    m_ui.shownMessages.clear();
+    if (answer == MsgResult::No) {
+      // The upstream route now flows to the end; it gets a new destination for the next round.
+      ASSERT_NE(RouteRecord(m_branch), nullptr);
+      EXPECT_EQ(RouteRecord(m_branch)->GetConnectId(), 0u);
+      m_main = Net().Route(m_web, L"1", {10, 20, 30}, 0, L"OUT");
+      RouteRecord(m_branch)->WriteSubAttribute(L"connectnum", L"1");
+      Store().ChangeConnectRoute(m_branch, m_main, m_web, m_web);
+    }
+  }
+}
+
+TEST_F(RouteGridTest, ConnectRouteIsOffWhenTwoRoutesFlowIntoTheDestination) {
+  Open();
+  dw::HxCmdState state;
+  m_grid.GotoCell(1, RowOf(m_branch));
+  m_grid.OnUpdateConnectRoute(&state);
+  EXPECT_TRUE(state.enabled);
+  const int32_t second = Net().Route(m_web, L"5", {8}, m_main, L"1");
+  (void)second;
+  m_grid.OnUpdateConnectRoute(&state);
+  EXPECT_FALSE(state.enabled);
+}
+
+TEST_F(RouteGridTest, ConnectRouteJoinsTheRoutesAndDeletesTheJoinedRowOnce) {
+  std::vector<int32_t> spans;
+  const int32_t web = EngineReadyWeb(spans);
+  const int32_t upper = static_cast<int32_t>(SpanRecord(spans[0])->GetRouteId());
+  int32_t lower = 0;
+  dw::IdList moved;
+  ASSERT_TRUE(m_doc->DivideRoute(nullptr, upper, 2, lower, moved));
+  CRouteGrid grid;
+  Attach(grid, web);
+  ASSERT_EQ(grid.GetNumberRows(), 2);
+  grid.GotoCell(1, grid.RowOfRecord(RouteRecord(upper)));
+  // Through the grid's command routing, as the route view's window sends it.
+  dw::HxCmdState state;
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, &state));
+  ASSERT_TRUE(state.enabled);
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, nullptr));
+  EXPECT_EQ(m_doc->GetRouteCount(web), 1);
+  EXPECT_EQ(RouteRecord(lower), nullptr);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  EXPECT_EQ(grid.RouteOfRow(0), RouteRecord(upper));
+  EXPECT_EQ(grid.QuickGetText(kRtSpans, 0), L"3");
+  EXPECT_EQ(Store().CheckIndexes(), "");
+}
+
+TEST_F(RouteGridTest, HintsReachTheirRowsAndASpanRemovalIsNoOrderChange) {
+  Open();
+  // A route added elsewhere.
+  const int32_t added = Net().Route(m_web, L"7", {3}, 0, L"END");
+  m_grid.ApplyHint(dw::doc::kHintAdded | dw::doc::kHintRoute, std::make_unique<CHxRoute>(RouteRecord(added)).get());
+  EXPECT_EQ(m_grid.GetNumberRows(), 3);
+  EXPECT_EQ(m_grid.QuickGetText(kRtNumber, 2), L"7");
+  // A span's "removed by id" shows its own route again and is no order change of the routes,
+  // which would rewrite every row's order.
+  m_grid.QuickSetNumber(kRtOrder, 1, 42);
+  const CHxSpan span(SpanRecord(Net().Spans(m_main).front()));
+  m_grid.ApplyHint(dw::doc::kHintRemovedById | dw::doc::kHintSpan, &span);
+  EXPECT_EQ(m_grid.QuickGetText(kRtOrder, 1), L"42");
+  const CHxRoute main(RouteRecord(m_main));
+  m_grid.ApplyHint(dw::doc::kHintRemovedById | dw::doc::kHintRoute, &main);
+  EXPECT_EQ(m_grid.QuickGetText(kRtOrder, 1), L"2");
+  // A route being deleted leaves with its row.
+  const CHxRoute gone(RouteRecord(added));
+  m_grid.ApplyHint(dw::doc::kHintDeleting | dw::doc::kHintRoute, &gone);
+  EXPECT_EQ(m_grid.GetNumberRows(), 2);
+  // The explorer's web selection does not reach the grid.
+  m_grid.ApplyHint(dw::doc::kHintWeb | dw::doc::kHintSelected | dw::doc::kHintRoute, &gone);
+  EXPECT_EQ(m_grid.GetNumberRows(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The span grid over a document: its column set, typed ground levels and lengths, pasted spans
+// and the hints that add and remove rows.
+#include <gtest/gtest.h>
+
+#include "app/grids/span_grid.h"
+#include "app/grids/tests/net_grid_fixture.h"
+#include "platform/grid/ug_clipboard.h"
+
+namespace {
+
+using dw::CSpanGrid;
+
+class SpanGridTest : public dw::test::NetGridTest {
+ protected:
+  SpanGridTest() {
+    m_web = Net().Web(L"W", L"END");
+    m_main = Net().Route(m_web, L"1", {10, 20, 30, 40, 50, 60});
+    m_branch = Net().Route(m_web, L"2", {15, 25, 35}, m_main, L"1");
+    m_doc->SetCurWebId(m_web);
+  }
+  CSpan* Span(int32_t route, std::size_t index) { return SpanRecord(Net().Spans(route)[index]); }
+
+  int32_t m_web = 0, m_main = 0, m_branch = 0;
+};
+
+TEST_F(SpanGridTest, TheWebChoosesTheColumnSetAndCoordinatesNeedTheirOption) {
+  struct Case {
+    int disposal;
+    const wchar_t* areaFlag;
+    bool coordinates;
+    int32_t set;
+    int columns;
+  } cases[] = {{0, L"0", false, 2612, 13}, {0, L"1", false, 2613, 14}, {1, L"0", false, 2614, 15},
+               {1, L"1", true, 2614, 17}, {3, L"0", true, 2612, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    Store().GetWebObjectOriginal(m_web)->SetDisposalType(static_cast<uint32_t>(c.disposal));
+    Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"wbareasetflg", c.areaFlag);
+    m_gridSettings.m_bInputCoord = c.coordinates;
+    CSpanGrid grid;
+    Attach(grid, m_web);
+    EXPECT_EQ(grid.GetViewId(), c.set);
+    EXPECT_EQ(grid.GetNumberCols(), c.columns);
+    EXPECT_EQ(grid.ColumnOfHeading(2511) >= 0, c.coordinates);
+    EXPECT_EQ(grid.ColumnOfHeading(2181) >= 0, c.set == 2614);
+  }
+  m_gridSettings.m_bInputCoord = false;
+}
+
+TEST_F(SpanGridTest, ATypedExistingLevelIsFixedAndAnUnfixedPlannedLevelFollows) {
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  CSpan* span = Span(m_main, 1);
+  const long row = grid.RowOfRecord(span);
+  ASSERT_TRUE(grid.ApplyEditedValue(grid.ColumnOfHeading(2012), row, 1, true, L"12.5", true));
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"oldgl", 0), 12.5);
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"newgl", 0), 12.5);
+  EXPECT_EQ(span->GetSubAttributeInt(L"oldglfixflg", 0), 1);
+  EXPECT_EQ(span->GetSubAttributeInt(L"newglfixflg", 0), 1);
+  dw::CUGCell cell;
+  grid.GetCell(grid.ColumnOfHeading(2013), row, &cell);
+  EXPECT_EQ(cell.GetTextColor(), m_gridSettings.m_clrGridFix);
+  EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2013), row), L"12.5000");
+}
+
+TEST_F(SpanGridTest, ALengthNotAbove1e5TakesTheShortSpanStateAndBit) {
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  CSpan* span = Span(m_main, 2);
+  const long row = grid.RowOfRecord(span);
+  const int col = grid.ColumnOfHeading(2016);
+  for (const auto& [text, shortSpan] : {std::pair{L"0", true}, {L"0.00001", true}, {L"0.001", false}, {L"3", false}}) {
+    SCOPED_TRACE(dw::doc::test::U8(text));
+    grid.ApplyEditedValue(col, row, 1, true, text, true);
+    dw::CUGCell cell;
+    grid.GetCell(col, row, &cell);
+    EXPECT_EQ(cell.GetBackColor(), grid.GetStateColor(shortSpan ? 2 : 0));
+    EXPECT_EQ((span->GetStatus() & 0x2) != 0, shortSpan);
+  }
+}
+
+TEST_F(SpanGridTest, PastedSpansFollowTheCurrentSpanInClipboardOrder) {
+  CSpanGrid grid;
+  dw::CUGFakeClipboard clipboard;
+  grid.SetClipboard(&clipboard);
+  Attach(grid, m_web);
+  const std::vector<int32_t> copied = {Net().Spans(m_branch)[2], Net().Spans(m_branch)[0], Net().Spans(m_branch)[1]};
+  clipboard.SetBlocks({{"span", grid.EncodeIdBlock(copied)}}, nullptr);
+  const long row = grid.RowOfRecord(Span(m_main, 4));  // span 5 of the main route
+  grid.GotoRow(row);
+  grid.SelectRange(0, row, grid.GetNumberCols() - 1, row);
+  grid.SetHighlightRow(true);
+  grid.PasteSpans();
+  const int spno = grid.ColumnOfHeading(2014);
+  for (int k = 0; k < 3; ++k) {
+    const CSpan* created = grid.SpanOfRow(row + 1 + k);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetRouteId(), static_cast<uint32_t>(m_main));
+    EXPECT_EQ(created->GetSubAttributeInt(L"spno", 0), 6 + k);
+    EXPECT_EQ(grid.QuickGetText(spno, row + 1 + k), std::to_wstring(6 + k));
+    EXPECT_DOUBLE_EQ(created->GetSubAttributeDouble(L"splength", 0),
+                     SpanRecord(copied[static_cast<std::size_t>(k)])->GetSubAttributeDouble(L"splength", 0));
+  }
+  EXPECT_EQ(Span(m_main, 5)->GetSubAttributeInt(L"spno", 0), 9);  // the old span 6
+  EXPECT_EQ(grid.GetNumberRows(), 12);
+}
+
+TEST_F(SpanGridTest, HintsAddAndRemoveRowsAndTheLastRemovalClosesTheFrame) {
+  const int32_t lone = Net().Web(L"L", L"END");
+  const int32_t route = Net().Route(lone, L"1", {7});
+  CSpanGrid grid;
+  int closed = 0;
+  grid.SetCloseFrame([&closed]() { ++closed; });
+  Attach(grid, lone);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  const CHxSpan span(SpanRecord(Net().Spans(route)[0]));
+  grid.ApplyHint(dw::doc::kHintDeleting | dw::doc::kHintSpan, &span);
+  EXPECT_EQ(grid.GetNumberRows(), 0);
+  EXPECT_EQ(closed, 1);
+  // A span added to an empty grid takes order 1 and a row with the real columns.
+  grid.SetNumberRows(1);
+  grid.SetupEmptyRow();
+  grid.ApplyHint(dw::doc::kHintAdded | dw::doc::kHintSpan, &span);
+  ASSERT_EQ(grid.GetNumberRows(), 1);
+  EXPECT_EQ(grid.SpanOfRow(0), SpanRecord(Net().Spans(route)[0]));
+  EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), 0), L"7.0000");
+}
+
+}  // namespace

@@ -44,6 +44,8 @@ declare -A allowed=(
   [app/grids/tests/gui]="app platform widgets test_support wx"
   # The main program's dialog windows, over the headless dialog rules of app/dialogs.
   [app/dialogs/wx]="app $libraries wx"
+  # The method editors' windows, over their headless forms in app/methods.
+  [app/methods/wx]="app $libraries wx"
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
   [app/shell/panes/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
@@ -55,7 +57,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/methods"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/methods/wx"
 
 status=0
 report() {

@@ -13,11 +13,12 @@ CalcAreasupveForm::CalcAreasupveForm(const CHxRyutatu& data, const std::wstring&
       m_mode(data.GetSupvemode()),
       m_mainText(FormatW(L"%.15g", data.GetSupvemain())),
       m_subText(FormatW(L"%.15g", data.GetSupvesub())),
-      m_grid(CCalcAreaGrid::kAdditionalAreas, methodName) {
+      m_ownedGrid(std::make_unique<CCalcAreaGrid>(CCalcAreaGrid::kAdditionalAreas, methodName)),
+      m_grid(m_ownedGrid.get()) {
   std::vector<CHxQrAreasupve> rows;
   m_data.GetAreasupve(rows);
   for (const CHxQrAreasupve& row : rows) m_rows.push_back(std::make_unique<CHxQrAreasupve>(row));
-  m_grid.SetRowList(&m_rows);
+  m_grid->SetRowList(&m_rows);
 }
 
 bool CalcAreasupveForm::ReadControls(double* main, double* sub) const {
@@ -35,7 +36,7 @@ bool CalcAreasupveForm::OnDesignationMode(int32_t mode) {
 }
 
 bool CalcAreasupveForm::IsDeleteEnabled() {
-  return m_mode == 1 && m_grid.GetNumberRows() > 0 && m_grid.CurrentRowHasObject();
+  return m_mode == 1 && m_grid->GetNumberRows() > 0 && m_grid->CurrentRowHasObject();
 }
 
 bool CalcAreasupveForm::OnOK() {

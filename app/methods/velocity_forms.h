@@ -19,7 +19,9 @@ class CalcAreasupveForm {
   // creates in its additional-area form under the method's name.
   CalcAreasupveForm(const CHxRyutatu& data, const std::wstring& methodName);
 
-  CCalcAreaGrid& Grid() { return m_grid; }
+  CCalcAreaGrid& Grid() { return *m_grid; }
+  // Hands the grid to the window that hosts it (once); the form keeps using it while it lives.
+  std::unique_ptr<CCalcAreaGrid> ReleaseGrid() { return std::move(m_ownedGrid); }
   const CCalcAreaGrid::RowList& Rows() const { return m_rows; }
 
   int32_t GetMode() const { return m_mode; }
@@ -49,7 +51,8 @@ class CalcAreasupveForm {
   std::wstring m_mainText;
   std::wstring m_subText;
   CCalcAreaGrid::RowList m_rows;  // declared before the grid, which points into it
-  CCalcAreaGrid m_grid;
+  std::unique_ptr<CCalcAreaGrid> m_ownedGrid;
+  CCalcAreaGrid* m_grid;
 };
 
 class CalcRouteveForm {

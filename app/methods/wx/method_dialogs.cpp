@@ -13,6 +13,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/methods/method_strings.h"
+#include "app/methods/wx/areasupve_dialog.h"
 
 using dw::dialogs::DialogText;
 
@@ -133,6 +134,67 @@ bool CCalcRatioDialog::OnInitDialog() {
   ShowSetValues();
   if (focusCombo) m_ratioset->SetFocus();
   return !focusCombo;
+}
+
+// --- CCalcRatioRyutatuDialog -----------------------------------------------------------------
+
+CCalcRatioRyutatuDialog::CCalcRatioRyutatuDialog(wxWindow* parent, uint32_t templateId)
+    : CCalcRatioDialog(parent, templateId) {
+  m_mode = new wxChoice(this, IDC_MODE);
+  m_inflow = new wxTextCtrl(this, IDC_INFLOW);
+  m_runoff = SetValueText(this, IDC_RUNOFF);
+  for (const std::wstring& text : CalcRatioRyutatuForm::ModeTexts()) m_mode->Append(text);
+}
+
+void CCalcRatioRyutatuDialog::AttachRyutatuForm(CalcRatioRyutatuForm* form, const wxString& caption) {
+  AttachRatioForm(form, caption);
+  m_ryutatu = form;
+  m_mode->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_ryutatu->SetMode(m_mode->GetSelection()); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAssumedVelocity(); }, IDC_ASSUMED);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRouteVelocity(); }, IDC_ROUTE);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_mode->GetSelection() == 0); }, IDC_ROUTE);
+}
+
+wxSizer* CCalcRatioRyutatuDialog::RyutatuBlock() {
+  auto* block = new wxBoxSizer(wxVERTICAL);
+  auto* grid = FieldGrid();
+  AddField(grid, this, DialogText(L"計算", L"Calculation"), m_mode);
+  AddField(grid, this, LoadMethodString(IDS_INFLOW_TIME), m_inflow, L"min");
+  AddField(grid, this, DialogText(L"流出係数 C", L"Outflow coefficient C"), m_runoff);
+  block->Add(grid, 0, wxEXPAND);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, IDC_ASSUMED, DialogText(L"仮定流速...", L"Assumed flow velocity...")), 0, wxRIGHT, 6);
+  buttons->Add(new wxButton(this, IDC_ROUTE, DialogText(L"路線単位流速...", L"Flow velocity per route...")));
+  block->Add(buttons, 0, wxTOP, 6);
+  return block;
+}
+
+bool CCalcRatioRyutatuDialog::OnInitDialog() {
+  const bool result = CCalcRatioDialog::OnInitDialog();
+  m_mode->SetSelection(m_ryutatu->GetMode());
+  m_inflow->ChangeValue(m_ryutatu->GetInflowTimeText());
+  return result;
+}
+
+void CCalcRatioRyutatuDialog::ShowSetValues() { m_runoff->SetLabel(m_ryutatu->GetRunoffText()); }
+
+bool CCalcRatioRyutatuDialog::ReadRyutatuControls() {
+  ReadName();
+  m_ryutatu->SetMode(m_mode->GetSelection());
+  m_ryutatu->SetInflowTimeText(m_inflow->GetValue().ToStdWstring());
+  return m_ryutatu->ReadControls();
+}
+
+void CCalcRatioRyutatuDialog::OnAssumedVelocity() {
+  if (!ReadRyutatuControls()) return;
+  CDlgCalcAreasupve dialog(this, m_ryutatu->GetData(), m_name->GetValue().ToStdWstring());
+  if (dialog.ShowModal() == wxID_OK) m_ryutatu->TakeAssumedVelocity(dialog.Form().GetData());
+}
+
+void CCalcRatioRyutatuDialog::OnRouteVelocity() {
+  if (!ReadRyutatuControls()) return;
+  CDlgCalcRouteve dialog(this, m_ryutatu->GetData());
+  if (dialog.ShowModal() == wxID_OK) m_ryutatu->TakeRouteVelocity(dialog.Form().GetData());
 }
 
 // --- CDlgCalcOsui -----------------------------------------------------------------------------

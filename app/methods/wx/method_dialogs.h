@@ -70,6 +70,34 @@ class CCalcRatioDialog : public CCalcDialog {
   CalcRatioForm* m_ratioForm = nullptr;
 };
 
+// The flow-arrival block of the storm editors over a CalcRatioRyutatuForm: the arrival-time
+// mode (combo 10795), the inflow time of the uppermost route (10621), the set's runoff
+// coefficient (10796), and the buttons that open the assumed-velocity (10622) and route
+// velocity mode (10466, only in mode 0) dialogs on copies of the data.
+class CCalcRatioRyutatuDialog : public CCalcRatioDialog {
+ public:
+  enum : int { IDC_MODE = 10795, IDC_INFLOW = 10621, IDC_RUNOFF = 10796, IDC_ASSUMED = 10622, IDC_ROUTE = 10466 };
+
+ protected:
+  CCalcRatioRyutatuDialog(wxWindow* parent, uint32_t templateId);
+  void AttachRyutatuForm(CalcRatioRyutatuForm* form, const wxString& caption);
+  // The block's controls, for the heir to place.
+  wxSizer* RyutatuBlock();
+  bool OnInitDialog() override;
+  void ShowSetValues() override;
+  // Reads the mode and the inflow time into the form; false (with the field's message) when the
+  // time is no number.
+  bool ReadRyutatuControls();
+
+ private:
+  void OnAssumedVelocity();
+  void OnRouteVelocity();
+  CalcRatioRyutatuForm* m_ryutatu = nullptr;
+  wxChoice* m_mode = nullptr;
+  wxTextCtrl* m_inflow = nullptr;
+  wxStaticText* m_runoff = nullptr;
+};
+
 // The sanitary editors 893-895 (CDlgCalcOsui1 to CDlgCalcOsui3 by the copy's kind).
 class CDlgCalcOsui : public CCalcRatioDialog {
  public:

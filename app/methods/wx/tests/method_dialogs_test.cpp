@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -167,6 +168,20 @@ TEST_F(MethodDialogs, EditorsReadTheirControlsOnOk) {
   EXPECT_TRUE(syuhai->Syuhai().IsNameChanged());
   syuhai->Destroy();
 
+  // A method being added: the name is fixed.
+  CHxSvperarea area;
+  area.Initialize();
+  area.SetName(L"SanitaryUnit sewage quantityMethod 1");
+  auto* adding = new CDlgCalcOsui(nullptr, area, L"Add");
+  adding->Osui().SetNameReadOnly(true);
+  adding->Osui().SetRatiosets(WindowSets());
+  adding->SetStoreOnCancel(false);
+  adding->Show();
+  Pump(100);
+  EXPECT_FALSE(dynamic_cast<wxTextCtrl*>(adding->FindWindow(CCalcDialog::IDC_NAME))->IsEditable());
+  EXPECT_EQ(adding->GetTitle(), L"Add");
+  adding->Destroy();
+
   CHxRyutatu data;
   data.Initialize();
   auto* route = new CDlgCalcRouteve(nullptr, data);
@@ -230,6 +245,56 @@ TEST_F(MethodDialogs, AssumedVelocityShowsTheGridOnlyPerAreaAndHandsBackItsRows)
   EXPECT_EQ(dialog->Form().GetData().GetSupvemode(), 1);
   EXPECT_EQ(dialog->Form().GetData().GetSupvesub(), 0.9);
   dialog->Destroy();
+  Pump();
+}
+
+// A storm editor's flow-arrival block in a window of its own (the storm editors build on it).
+class SampleStormEditor : public CCalcRatioRyutatuDialog {
+ public:
+  explicit SampleStormEditor(const CHxRyutatu& data) : CCalcRatioRyutatuDialog(nullptr, 898), m_storm(898, data, 1, L"R", L"") {
+    m_storm.SetRatiosets(WindowSets());
+    AttachRyutatuForm(&m_storm, L"Storm");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(m_name, 0, wxEXPAND | wxALL, 6);
+    top->Add(m_ratioset, 0, wxEXPAND | wxALL, 6);
+    top->Add(RyutatuBlock(), 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(top);
+  }
+  CalcRatioRyutatuForm& Storm() { return m_storm; }
+
+ private:
+  struct Form : CalcRatioRyutatuForm {
+    using CalcRatioRyutatuForm::CalcRatioRyutatuForm;
+  } m_storm;
+};
+
+TEST_F(MethodDialogs, FlowArrivalBlockEnablesRouteVelocityInModeZeroAndTakesItsResult) {
+  dw::SetUiLanguage(dw::Language::English);
+  CHxRyutatu data;
+  data.Initialize();
+  data.SetTimein(5);
+  auto* editor = new SampleStormEditor(data);
+  editor->SetStoreOnCancel(false);
+  editor->Show();
+  Pump(100);
+  EXPECT_TRUE(editor->FindWindow(CCalcRatioRyutatuDialog::IDC_ROUTE)->IsEnabled());
+  auto* mode = dynamic_cast<wxChoice*>(editor->FindWindow(CCalcRatioRyutatuDialog::IDC_MODE));
+  EXPECT_EQ(mode->GetCount(), 5u);
+  mode->SetSelection(3);
+  Pump(100);
+  EXPECT_FALSE(editor->FindWindow(CCalcRatioRyutatuDialog::IDC_ROUTE)->IsEnabled());
+  mode->SetSelection(0);
+  Pump(100);
+  dw::test::ModalDriver<CDlgCalcRouteve> driver([](CDlgCalcRouteve* route) {
+    route->SetStoreOnCancel(false);
+    dynamic_cast<wxRadioButton*>(route->FindWindow(10054))->SetValue(true);
+    ClickId(route, wxID_OK);
+  });
+  ClickId(editor, CCalcRatioRyutatuDialog::IDC_ROUTE);
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(editor->Storm().GetData().GetRouteVemode(), 1);
+  EXPECT_EQ(editor->Storm().GetData().GetTimein(), 5.0);
+  editor->Destroy();
   Pump();
 }
 

@@ -16,6 +16,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "base/app/user_interface.h"
 #include "widgets/tests/gui_harness.h"
@@ -28,28 +29,6 @@ using dw::test::ClickId;
 using dw::test::Pump;
 using namespace dw::methods;
 
-// The controls of the window whose label does not fit them or that reach outside its client area.
-std::vector<std::wstring> MethodClippedControls(wxWindow* top) {
-  std::vector<std::wstring> clipped;
-  const wxRect client(top->GetClientSize());
-  std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
-    for (wxWindow* child : parent->GetChildren()) {
-      walk(child);
-      auto* control = dynamic_cast<wxControl*>(child);
-      if (control == nullptr || !control->IsShown()) continue;
-      const wxRect rect(top->ScreenToClient(control->GetScreenPosition()), control->GetSize());
-      const wxString label = wxControl::RemoveMnemonics(control->GetLabel());
-      const std::wstring name = label.empty() ? std::to_wstring(control->GetId()) : label.ToStdWstring();
-      if (!client.Contains(rect)) clipped.push_back(name + L" outside");
-      if (label.empty() || dynamic_cast<wxTextCtrl*>(control) != nullptr || dynamic_cast<wxChoice*>(control) != nullptr)
-        continue;
-      const int indicator = dynamic_cast<wxRadioButton*>(control) != nullptr || dynamic_cast<wxCheckBox*>(control) ? 16 : 0;
-      if (control->GetTextExtent(label).x + indicator > rect.width) clipped.push_back(name + L" cut");
-    }
-  };
-  walk(top);
-  return clipped;
-}
 
 class MethodDialogs : public DialogWindowTest {
  protected:
@@ -337,7 +316,7 @@ TEST_F(MethodDialogs, ScreenshotsInBothLanguagesCutNoLabel) {
       dialog->Show();
       Pump(100);
       EXPECT_FALSE(dw::test::SaveScreenshot(dialog, name + suffix).empty()) << name;
-      EXPECT_EQ(std::vector<std::wstring>{}, MethodClippedControls(dialog)) << name << suffix;
+      EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(dialog)) << name << suffix;
       dialog->Destroy();
       Pump();
     }

@@ -52,6 +52,22 @@ enum : uint32_t {
   IDS_TIME_STEP = 9485,
   IDS_CALC_TIME_STEP = 9486,
   IDS_VELOCITY_CHANGE_RATE = 9487,
+  // The method list.
+  IDS_AGRICULTURAL = 2154,
+  IDS_PROCESS_TYPE = 2188,
+  IDS_CALCULATION_FORMULA = 2189,
+  IDS_SUFFIX_YOKOHAMA = 2208,
+  IDS_COMBINED = 2214,
+  IDS_SANITARY = 2215,
+  IDS_REFERENCED_METHOD = 2498,
+  IDS_NO_SANITARY_OR_STORM = 2762,
+  IDS_SPAN = 2827,
+  IDS_REFERENCE = 3245,
+  IDS_DEFAULT_SANITARY = 3246,      // 3247 storm, 3248 combined, 3249 agricultural
+  IDS_USED_AT = 3284,               // %1 the joined labels
+  IDS_USAGE_SEPARATOR = 3285,
+  IDS_METHOD_NOT_CREATED = 9540,    // %1 the method's name
+  IDS_METHOD_NOT_DELETED = 9541,    // %1 the method's name
 };
 
 // The methods' module, made on first use.

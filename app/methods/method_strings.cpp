@@ -73,6 +73,12 @@ constexpr StringResource kMethodStrings[] = {
     {IDS_USED_AT, L"%1で使用されています。", L"Used at %1."},
     {IDS_USAGE_SEPARATOR, L"、", L","},
     {IDS_METHOD_NOT_CREATED, L"処理式「%1」を作成できませんでした。", L"The flow calculation method \"%1\" could not be created."},
+    {IDS_SLOPE_ROUNDINGS, L"四捨五入\n切り捨て\n切り上げ\n丸めない\n自動\n0.5丸め\n",
+     L"Rounding off\nRounding down\nRounding up\nNone\nAuto\nRounding 0.5\n"},
+    {IDS_SLOPE, L"勾配", L"Slope"},
+    {IDS_PIPE_SIZE_CRITERIA, L"管径基準", L"Pipe size criteria"},
+    {IDS_OUTFLOW_CRITERIA, L"流出量基準", L"Outflow criteria"},
+    {IDS_AREA_CRITERIA, L"面積基準", L"Area criteria"},
     {IDS_METHOD_NOT_DELETED, L"処理式「%1」を削除できませんでした。", L"The flow calculation method \"%1\" could not be deleted."},
 };
 

@@ -68,6 +68,12 @@ enum : uint32_t {
   IDS_USAGE_SEPARATOR = 3285,
   IDS_METHOD_NOT_CREATED = 9540,    // %1 the method's name
   IDS_METHOD_NOT_DELETED = 9541,    // %1 the method's name
+  // The digit and subsidy dialogs.
+  IDS_SLOPE_ROUNDINGS = 2431,       // six entries, each ended by a line feed
+  IDS_SLOPE = 9542,
+  IDS_PIPE_SIZE_CRITERIA = 9543,
+  IDS_OUTFLOW_CRITERIA = 9544,
+  IDS_AREA_CRITERIA = 9545,
 };
 
 // The methods' module, made on first use.

@@ -79,6 +79,18 @@ constexpr StringResource kMethodStrings[] = {
     {IDS_PIPE_SIZE_CRITERIA, L"管径基準", L"Pipe size criteria"},
     {IDS_OUTFLOW_CRITERIA, L"流出量基準", L"Outflow criteria"},
     {IDS_AREA_CRITERIA, L"面積基準", L"Area criteria"},
+    {IDS_CONST_A_LOWER, L"定数a", L"Constant a"},
+    {IDS_CONST_B, L"定数b", L"Constant b"},
+    {IDS_CONST_M, L"定数m", L"Constant m"},
+    {IDS_CONST_N, L"定数n", L"Constant n"},
+    {IDS_RAIN_FREQ_F, L"降雨確率f", L"Rainfall frequency f"},
+    {IDS_RAIN_FREQ_COEF_E, L"降雨確率係数E", L"Rainfall frequency coefficient E"},
+    {IDS_CONST_A_UPPER, L"定数A", L"Constant A"},
+    {IDS_CONST_E, L"定数E", L"Constant E"},
+    {IDS_RAIN_FREQ_P, L"降雨確率年P", L"Rainfall frequency P"},
+    {IDS_RAIN_INTENSITY_R, L"降雨強度R", L"Rainfall intensity R"},
+    {IDS_GROUND_GRADIENT_S, L"平均地表勾配S", L"Average ground gradient S"},
+    {IDS_CONST_F, L"定数F", L"Constant F"},
     {IDS_METHOD_NOT_DELETED, L"処理式「%1」を削除できませんでした。", L"The flow calculation method \"%1\" could not be deleted."},
 };
 

@@ -74,6 +74,19 @@ enum : uint32_t {
   IDS_PIPE_SIZE_CRITERIA = 9543,
   IDS_OUTFLOW_CRITERIA = 9544,
   IDS_AREA_CRITERIA = 9545,
+  // The storm formula editors' constants.
+  IDS_CONST_A_LOWER = 9546,
+  IDS_CONST_B = 9547,
+  IDS_CONST_M = 9548,
+  IDS_CONST_N = 9549,
+  IDS_RAIN_FREQ_F = 9550,
+  IDS_RAIN_FREQ_COEF_E = 9551,
+  IDS_CONST_A_UPPER = 9552,
+  IDS_CONST_E = 9553,
+  IDS_RAIN_FREQ_P = 9554,
+  IDS_RAIN_INTENSITY_R = 9555,
+  IDS_GROUND_GRADIENT_S = 9556,
+  IDS_CONST_F = 9557,
 };
 
 // The methods' module, made on first use.

@@ -24,6 +24,12 @@ bool ReadNumberField(const std::wstring& text, uint32_t labelId, double* value) 
   return true;
 }
 
+int SelectByName(const std::vector<std::wstring>& names, const std::wstring& name) {
+  for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i)
+    if (names[i] == name) return i;
+  return names.empty() ? -1 : 0;
+}
+
 std::wstring FormatSetValue(double value) { return FormatW(L"%f", value); }
 
 // ---- CalcDialogForm

@@ -18,6 +18,8 @@ namespace dw::methods {
 // Reads a field's text as a number (C locale, surrounding blanks allowed); on failure shows
 // "Enter a number for <label>." and returns false.
 bool ReadNumberField(const std::wstring& text, uint32_t labelId, double* value);
+// The list entry a stored name selects: the last equal to it, else the first (-1 for none).
+int SelectByName(const std::vector<std::wstring>& names, const std::wstring& name);
 // A double as the editors show it: "%f" in the C locale.
 std::wstring FormatSetValue(double value);
 

@@ -23,13 +23,6 @@ std::unique_ptr<CHxSv> CopySanitary(const CHxSv& copy) {
   return plain;
 }
 
-// The last entry equal to the name, else the first; -1 for an empty list.
-int SelectByName(const std::vector<std::wstring>& names, const std::wstring& name) {
-  for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i)
-    if (names[i] == name) return i;
-  return names.empty() ? -1 : 0;
-}
-
 }  // namespace
 
 // ---- CalcOsuiForm

@@ -91,6 +91,7 @@ constexpr StringResource kMethodStrings[] = {
     {IDS_RAIN_INTENSITY_R, L"降雨強度R", L"Rainfall intensity R"},
     {IDS_GROUND_GRADIENT_S, L"平均地表勾配S", L"Average ground gradient S"},
     {IDS_CONST_F, L"定数F", L"Constant F"},
+    {IDS_CONST_G, L"定数G", L"Constant G"},
     {IDS_METHOD_NOT_DELETED, L"処理式「%1」を削除できませんでした。", L"The flow calculation method \"%1\" could not be deleted."},
 };
 

@@ -87,6 +87,7 @@ enum : uint32_t {
   IDS_RAIN_INTENSITY_R = 9555,
   IDS_GROUND_GRADIENT_S = 9556,
   IDS_CONST_F = 9557,
+  IDS_CONST_G = 9558,
 };
 
 // The methods' module, made on first use.

@@ -2,7 +2,9 @@
 // reference at OK, deletes refused while a method is in use, and the order of the OK.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <sstream>
 
 #include "app/methods/calc_list_model.h"
@@ -10,7 +12,10 @@
 #include "app/methods/tests/method_test_support.h"
 #include "entities/method/hx_rainfall.h"
 #include "entities/method/hx_sewage.h"
+#include "base/files/path_text.h"
+#include "keeper/files/project_writer.h"
 #include "keeper/tests/network_fixture.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
@@ -243,6 +248,54 @@ TEST_F(CalcList, AnEditorCopyReplacesTheMethodOnlyWhenItDiffers) {
   list.Apply();
   EXPECT_EQ(L"C2", CombiAttr(L"csname"));
   EXPECT_EQ(L"B", CombiAttr(L"csqrname"));
+}
+
+// What xmllint reads at the XPath in the file, as its standard output.
+std::string XpathOf(const std::filesystem::path& file, const std::string& expression) {
+  const std::string command = "xmllint --nonet --xpath '" + expression + "' '" + file.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(CalcList, ASavedFileCarriesTheNewNamesForAnOutsideReader) {
+  store.CreateAreasupve({CKeyValue(L"avqrname", L"U"), CKeyValue(L"avarea", L"9")});
+  {
+    CalcListModel list(store);
+    ASSERT_TRUE(list.Rename(RowOf(list, L"A"), L"A2", false));
+    ASSERT_EQ(1, list.DeleteRows({RowOf(list, L"U")}));
+    CHxQrexperiment fresh;
+    fresh.SetName(L"N");
+    CHxQrAreasupve row;
+    row.SetArea(3.0);
+    row.SetNewFlg(true);
+    fresh.SetAreasupve({row});
+    list.AddMethod(0, fresh);
+    ASSERT_TRUE(list.Apply());
+  }
+  CFileProfile profile;
+  profile.SetAppName(L"DrainWright");
+  profile.SetIntention(11);
+  profile.SetDataver(14);
+  store.SetProfileObject(profile);
+  const std::filesystem::path folder = dw::test::FreshFolder(std::filesystem::path(DW_TEST_OUT) / "calc_list_save");
+  const std::filesystem::path file = folder / "methods.hxx";
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(store, dw::TextFromPath(file), 14, error));
+  EXPECT_EQ("A2\n", XpathOf(file, "string(//qrrational/qrname/@contents)"));
+  EXPECT_EQ("B N\n", XpathOf(file, "concat(//qrexperiment[1]/qename/@contents, \" \", //qrexperiment[2]/qename/@contents)"));
+  EXPECT_EQ("0\n", XpathOf(file, "count(//qrline)"));
+  EXPECT_EQ("A2\n", XpathOf(file, "string(//project/defqr/@contents)"));
+  EXPECT_EQ("2 1\n", XpathOf(file, "concat(count(//span[calcstylename/@contents=\"A2\"]), \" \", "
+                                   "count(//span[calcstylename/@contents=\"B\"]))"));
+  EXPECT_EQ("3 0\n", XpathOf(file, "concat(count(//areasupve[avqrname/@contents=\"A2\" or avqrname/@contents=\"B\" "
+                                   "or avqrname/@contents=\"N\"]), \" \", count(//areasupve[avqrname/@contents=\"U\" "
+                                   "or avqrname/@contents=\"A\"]))"));
+  EXPECT_EQ("A2\n", XpathOf(file, "string(//combi/csqrname/@contents)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/methods/add_common_forms.h"
 #include "app/methods/method_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
@@ -375,6 +376,72 @@ std::size_t CalcListModel::AddMethod(std::size_t at, const CHxCalc& method) {
   at = std::min(at, m_rows.size());
   m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
   return at;
+}
+
+std::unique_ptr<CHxCalc> CalcListModel::MakeNewMethod(const CalcAddChoices& choices, const std::wstring& name) const {
+  std::unique_ptr<CHxCalc> method;
+  const wchar_t* element = nullptr;
+  int32_t treatment = 0, define = 0;
+  switch (choices.treatment) {
+    case 0:
+      treatment = IDS_SANITARY;
+      if (choices.sanitary == 0) {
+        method = std::make_unique<CHxSvperarea>(), element = L"svperarea", define = IDS_SUFFIX_UNIT_SEWAGE;
+      } else if (choices.sanitary == 1) {
+        method = std::make_unique<CHxSvperpopula>(), element = L"svperpopula", define = IDS_SUFFIX_POPULATION;
+      } else {
+        method = std::make_unique<CHxSvyokohama>(), element = L"svyokohama", define = IDS_SUFFIX_YOKOHAMA;
+      }
+      break;
+    case 1:
+      method = std::make_unique<CHxRural>(), element = L"rural", treatment = define = IDS_AGRICULTURAL;
+      break;
+    case 2:
+      treatment = IDS_STORM;
+      if (choices.storm >= 0 && choices.storm <= 2) {
+        method = std::make_unique<CHxQrrational>(), element = L"qrrational";
+        define = IDS_SUFFIX_RATIONAL_1 + static_cast<uint32_t>(choices.storm);
+      } else if (choices.storm == 3) {
+        method = std::make_unique<CHxQrexperiment>(), element = L"qrexperiment", define = IDS_SUFFIX_EXPERIMENTAL;
+      } else if (choices.storm == 4) {
+        method = std::make_unique<CHxQrmulti>(), element = L"qrmulti", define = IDS_SUFFIX_COMBINED_FLOW;
+      } else if (choices.storm == 5) {
+        method = std::make_unique<CHxQrline>(), element = L"qrline", define = IDS_SUFFIX_LINEAR;
+      } else {
+        method = std::make_unique<CHxQrriver>(), element = L"qrriver", define = IDS_SUFFIX_RIVER;
+      }
+      break;
+    default:
+      method = std::make_unique<CHxCombi>(), element = L"combi", treatment = define = IDS_COMBINED;
+      break;
+  }
+  CAttributeMap defaults;
+  if (m_store.GetDefValue(element, defaults)) method->Initialize(defaults);
+  if (auto* rational = dynamic_cast<CHxQrrational*>(method.get())) rational->SetQrrtype(choices.storm);
+  method->SetType(treatment);
+  method->SetDefine(define);
+  method->SetName(name);
+  return method;
+}
+
+std::vector<std::wstring> CalcListModel::GetStormNamesForCombinedFlow() const {
+  std::vector<std::wstring> names = m_lists[static_cast<int>(NameList::StormFormula)];
+  const auto& curve = m_lists[static_cast<int>(NameList::StormCurve)];
+  names.insert(names.end(), curve.begin(), curve.end());
+  return names;
+}
+
+std::vector<std::wstring> CalcListModel::GetStormNamesForCombined() const {
+  std::vector<std::wstring> names = m_lists[static_cast<int>(NameList::StormFormula)];
+  const auto& multi = m_lists[static_cast<int>(NameList::CombinedFlow)];
+  names.insert(names.end(), multi.begin(), multi.end());
+  return names;
+}
+
+bool CalcListModel::CanOpenCombinedEditor() const {
+  if (!m_lists[static_cast<int>(NameList::Sanitary)].empty() && !GetStormNamesForCombined().empty()) return true;
+  ShowMessage(LoadMethodString(IDS_NO_SANITARY_OR_STORM), {}, MB_OK | MB_ICONWARNING);
+  return false;
 }
 
 void CalcListModel::Report(uint32_t id, const std::wstring& name) {

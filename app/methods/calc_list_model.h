@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/methods/add_common_forms.h"
 #include "entities/method/hx_calc.h"
 #include "entities/network/hx_project.h"
 
@@ -67,6 +68,16 @@ class CalcListModel {
   int DeleteRows(std::vector<std::size_t> rows);
   // A method made by the add flow, marked new, at the row (the end when past it).
   std::size_t AddMethod(std::size_t at, const CHxCalc& method);
+  // The add dialog's choice as a method: the kind's template (its defaults from the defaults
+  // file) with its treatment type and method id, the name given, and for a rational method the
+  // rational type of the storm choice.
+  std::unique_ptr<CHxCalc> MakeNewMethod(const CalcAddChoices& choices, const std::wstring& name) const;
+  // Whether the combined editor may open: it needs a sanitary and a storm method to choose
+  // from; message 2762 otherwise.
+  bool CanOpenCombinedEditor() const;
+  // The names the combined flow editor and the combined editor offer.
+  std::vector<std::wstring> GetStormNamesForCombinedFlow() const;
+  std::vector<std::wstring> GetStormNamesForCombined() const;
 
   // OK. Removed methods are deleted first, so that a name freed by a deletion can be taken by
   // a new or renamed method without losing that method's area rows; then the new and edited

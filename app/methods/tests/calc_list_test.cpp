@@ -298,4 +298,49 @@ TEST_F(CalcList, ASavedFileCarriesTheNewNamesForAnOutsideReader) {
   EXPECT_EQ("A2\n", XpathOf(file, "string(//combi/csqrname/@contents)"));
 }
 
+TEST_F(CalcList, TheAddChoiceMakesItsKindFromTheDefaults) {
+  auto* defaults = dw::test::MakeDefaults({L"qrline"});
+  dw::test::AddDefaults(*defaults, L"qrline", {{L"qllinee", L"7"}});
+  store.ReSetDefManager(defaults);
+  CalcListModel list(store);
+  struct Case {
+    dw::methods::CalcAddChoices choices;
+    const wchar_t* define;  // the method id's text
+    const wchar_t* treatment;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, L"Unit sewage quantity", L"Sanitary"}, {{0, 2, 0}, L"Yokohama style", L"Sanitary"},
+      {{1, 0, 0}, L"Agricultural", L"Agricultural"},     {{2, 0, 2}, L"Rational method 3", L"Storm"},
+      {{2, 0, 3}, L"Experimental method", L"Storm"},     {{2, 0, 4}, L"Combined flow method", L"Storm"},
+      {{2, 0, 5}, L"Linear curve method", L"Storm"},     {{2, 0, 6}, L"River flow method", L"Storm"},
+      {{3, 0, 0}, L"Combined", L"Combined"},
+  };
+  for (const Case& c : cases) {
+    const auto method = list.MakeNewMethod(c.choices, L"New");
+    const std::size_t row = list.AddMethod(0, *method);
+    EXPECT_EQ(c.define, list.GetCellText(2, row));
+    EXPECT_EQ(c.treatment, list.GetCellText(1, row));
+    EXPECT_EQ(L"New", list.GetCellText(0, row));
+  }
+  const auto rational = list.MakeNewMethod({2, 0, 2}, L"R");
+  EXPECT_EQ(2, static_cast<const CHxQrrational&>(*rational).GetQrrtype());
+  const auto line = list.MakeNewMethod({2, 0, 5}, L"L");
+  EXPECT_EQ(7.0, static_cast<const CHxQrline&>(*line).GetQllinee()) << "the kind's defaults";
+}
+
+TEST_F(CalcList, TheCombinedEditorNeedsASanitaryAndAStormMethod) {
+  {
+    CalcListModel list(store);
+    EXPECT_TRUE(list.CanOpenCombinedEditor());
+    EXPECT_EQ((std::vector<std::wstring>{L"B", L"A", L"U"}), list.GetStormNamesForCombinedFlow());
+  }
+  CalcListModel list(store);
+  list.GetProject().SetDefsv(L"");
+  ASSERT_EQ(1, list.DeleteRows({RowOf(list, L"C")}));
+  ASSERT_EQ(1, list.DeleteRows({RowOf(list, L"S")}));
+  EXPECT_FALSE(list.CanOpenCombinedEditor());
+  ASSERT_EQ(1u, scope.ui.shownMessages.size());
+  EXPECT_EQ(L"No sewage or stormwater flow calculation method exists.", scope.ui.shownMessages[0].text);
+}
+
 }  // namespace

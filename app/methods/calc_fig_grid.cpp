@@ -4,6 +4,7 @@
 
 #include "app/methods/calc_area_grid.h"
 #include "app/methods/method_strings.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 
 namespace dw::methods {

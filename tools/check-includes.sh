@@ -49,7 +49,7 @@ declare -A allowed=(
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
   [app/shell/panes/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document app/grids app/shell/panes switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/grids app/shell/panes app/methods switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

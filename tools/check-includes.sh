@@ -44,20 +44,22 @@ declare -A allowed=(
   [app/grids/tests/gui]="app platform widgets test_support wx"
   # The main program's dialog windows, over the headless dialog rules of app/dialogs.
   [app/dialogs/wx]="app $libraries wx"
+  # The method editors' windows, over their headless forms in app/methods.
+  [app/methods/wx]="app $libraries wx"
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
   [app/shell/panes/wx]="app $libraries wx"
   # The route, span and design views' windows, over the headless grids of app/grids.
   [app/grids/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids app/methods switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids"
+headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx"
 
 status=0
 report() {

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/dialogs/range_name_dialog.h"
@@ -22,28 +23,6 @@ using dw::test::ClickId;
 using dw::test::Pump;
 using dw::test::SetText;
 
-// The controls of the window whose label does not fit them or that reach outside its client area.
-std::vector<std::wstring> ClippedControls(wxWindow* top) {
-  std::vector<std::wstring> clipped;
-  const wxRect client(top->GetClientSize());
-  std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
-    for (wxWindow* child : parent->GetChildren()) {
-      walk(child);
-      auto* control = dynamic_cast<wxControl*>(child);
-      if (control == nullptr || !control->IsShown()) continue;
-      const wxRect rect(top->ScreenToClient(control->GetScreenPosition()), control->GetSize());
-      const wxString label = wxControl::RemoveMnemonics(control->GetLabel());
-      const std::wstring name = label.empty() ? std::to_wstring(control->GetId()) : label.ToStdWstring();
-      if (!client.Contains(rect)) clipped.push_back(name + L" outside");
-      if (label.empty() || dynamic_cast<wxTextCtrl*>(control) != nullptr) continue;
-      // A radio button draws its indicator before the label.
-      const int indicator = dynamic_cast<wxRadioButton*>(control) != nullptr ? 16 : 0;
-      if (control->GetTextExtent(label).x + indicator > rect.width) clipped.push_back(name + L" cut");
-    }
-  };
-  walk(top);
-  return clipped;
-}
 
 wxTextCtrl* Edit(wxWindow* dialog, int id) { return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id)); }
 

@@ -42,16 +42,16 @@ void DropTrailingEmpty(std::vector<std::wstring>& fields) {
 
 int32_t CodeOf(const std::wstring& field) { return dw::ReadLeadingInt32(field.c_str()); }
 
-// A field that begins and ends with a double quote loses both, and its doubled quotes become one.
-std::wstring Unquote(std::wstring field) {
-  if (field.size() < 2 || field.front() != L'"' || field.back() != L'"') return field;
-  std::wstring text;
-  text.reserve(field.size() - 2);
-  for (size_t i = 1; i + 1 < field.size(); ++i) {
-    text += field[i];
+// A field that begins and ends with a double quote loses both, and its doubled quotes become one;
+// in place, as the fields are read into the strings of the record before.
+void UnquoteInPlace(std::wstring& field) {
+  if (field.size() < 2 || field.front() != L'"' || field.back() != L'"') return;
+  std::size_t out = 0;
+  for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+    field[out++] = field[i];
     if (field[i] == L'"' && i + 2 < field.size() && field[i + 1] == L'"') ++i;
   }
-  return text;
+  field.resize(out);
 }
 
 }  // namespace
@@ -130,47 +130,60 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
 }
 
 bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode) {
-  fields.clear();
   rawCode.clear();
   std::wstring line;
-  if (!m_file.ReadLine(line)) return false;
-  std::wstring field;
+  if (!m_file.ReadLine(line)) {
+    fields.clear();
+    return false;
+  }
+  // The fields are written into the strings the vector already holds (the record read before),
+  // so that a line of a few hundred fields does not allocate each of them anew.
+  std::size_t count = 0;
+  auto next = [&fields, &count]() -> std::wstring& {
+    if (count == fields.size()) fields.emplace_back();
+    std::wstring& field = fields[count++];
+    field.clear();
+    return field;
+  };
+  std::wstring* field = &next();
   bool inQuotes = false;
   for (;;) {
     for (wchar_t c : line) {
       if (c == L'"') {
-        if (field.empty() || field.front() == L'"') inQuotes = !inQuotes;
-        field += c;
+        if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;
+        *field += c;
       } else if (c == L',' && !inQuotes) {
-        if (fields.empty()) rawCode = field;
-        fields.push_back(Unquote(std::move(field)));
-        field.clear();
+        if (count == 1) rawCode = *field;
+        UnquoteInPlace(*field);
+        field = &next();
       } else {
-        field += c;
+        *field += c;
       }
     }
     // A quoted field open at the line end goes on with the next line, line break included;
     // at the end of the file it ends where the file does.
     if (!inQuotes || !m_file.ReadLine(line)) break;
-    field += L'\n';
+    *field += L'\n';
   }
-  if (fields.empty()) rawCode = field;
-  fields.push_back(Unquote(std::move(field)));
+  if (count == 1) rawCode = *field;
+  UnquoteInPlace(*field);
+  fields.resize(count);
   return true;
 }
 
 int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
   CDwintakeResourceOverride guard;
-  m_arrayData.clear();
+  // The last record's strings are read into again; the data stay empty until a record is found.
+  std::vector<std::wstring> fields;
+  fields.swap(m_arrayData);
   try {
-    std::vector<std::wstring> fields;
     std::wstring rawCode;
     for (;;) {
       if (!ReadCurrentRecord(fields, rawCode)) return 2;
       // The code is read as written: a quoted code is no code.
       if (CodeOf(rawCode) != dataCode) continue;
       DropTrailingEmpty(fields);
-      m_arrayData = std::move(fields);
+      m_arrayData.swap(fields);
       return m_arrayData.size() <= m_arrayKey.size() ? 1 : 0;
     }
   } catch (const CCsvReadError& error) {

@@ -2,6 +2,7 @@
 // or updated attribute by attribute with one change line each.
 #include <climits>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "intake/csv_import.h"
@@ -247,14 +248,16 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
 }
 
 bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const {
-  group.setText = GetCsvData(dw::FormatW(L"asratiosetnum%d", k));
+  // The column names are put together without printf: this runs for every group of every line.
+  const std::wstring number = std::to_wstring(k);
+  group.setText = GetCsvData(L"asratiosetnum" + number);
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = GetCsvData(dw::FormatW(L"%ls%d", kAreaKeys[i], k));
+    group.values[i] = GetCsvData(kAreaKeys[i] + number);
     if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
     if (!group.values[i].empty()) group.sum += ReadNumber(group.values[i]);
   }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/tests/locale_helper.h"
 
@@ -56,6 +61,50 @@ TEST(Format, FixedPointRoundsHalvesAwayFromZero) {
       {L"inf", FormatFixedW(1.0 / 0.0, 2)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
+}
+
+// The rounded digits against printf's exact expansion rounded by hand, for values of every size
+// (denormals to the largest double, ties, runs of nines that carry over the point) and decimals
+// from none to more than the formatter's buffer takes (where printf's expansion is used).
+TEST(Format, RoundedDigitsAgreeWithPrintfsExactExpansion) {
+  auto reference = [](double magnitude, int decimals) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int precision = std::max(std::max(0, 53 - exponent), decimals + 1);
+    std::vector<char> text(static_cast<std::size_t>(precision) + 400);
+    std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
+    const std::string exact(text.data());
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+      std::size_t k = digits.size();
+      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+      if (k == 0) {
+        digits.insert(digits.begin(), '1');
+      } else {
+        ++digits[k - 1];
+      }
+    }
+    const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+    return digits.substr(0, intLen) + "." + digits.substr(intLen);
+  };
+  std::vector<double> values = {0.0, 0.5, 2.5, 0.125, 9.995, 99.5, 999.9999999, 0.9999999999999999,
+                                1234.5, 1e-320, 4.9e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                123456789012345678.0, 0.1, 1.0 / 3.0};
+  std::mt19937_64 random(46);
+  for (int i = 0; i < 3000; ++i) {
+    const double mantissa = std::uniform_real_distribution<double>(0.0, 10.0)(random);
+    const int power = std::uniform_int_distribution<int>(-40, 40)(random);
+    values.push_back(std::ldexp(mantissa, power * 3 / 4) * (i % 7 == 0 ? 1.0 : std::pow(10.0, power % 5)));
+    values.push_back(std::round(mantissa * 1000.0) / 1000.0 + 0.0005);  // near a tie at three places
+  }
+  for (double value : values) {
+    for (int decimals : {0, 1, 2, 3, 4, 6, 10, 13, 20}) {
+      ASSERT_EQ(reference(value, decimals), RoundedFixedDigits(value, decimals)) << value << " at " << decimals;
+    }
+  }
+  for (double value : {0.1, 2.5, 1e-320, 1.7976931348623157e308})
+    ASSERT_EQ(reference(value, 1500), RoundedFixedDigits(value, 1500)) << value;
 }
 
 // The process runs in a locale with a decimal comma; files must still say "2.5".

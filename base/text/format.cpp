@@ -1,12 +1,14 @@
 #include "base/text/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <locale.h>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -80,26 +82,42 @@ std::string RoundedFixedDigits(double magnitude, int decimals) {
   if (decimals < 0) decimals = 0;
   // glibc's printf rounds the exact binary value and breaks exact ties to even (2.5 -> "2"),
   // while our texts have always shown halves rounded up (2.5 -> "3", 0.125 -> "0.13"). So the
-  // exact decimal expansion (one decimal per fractional bit of the significand) is taken from
-  // printf and the rounding is done here on its digits.
+  // exact decimal expansion (one decimal per fractional bit of the significand) is taken and the
+  // rounding is done here on its digits. std::to_chars gives the same expansion as printf's
+  // "%.*f" without printf's big-number arithmetic and without the heap; a value whose expansion
+  // does not fit the buffer (hundreds of decimals asked for) takes printf's.
   int exponent = 0;
   std::frexp(magnitude, &exponent);
   const int exactDigits = std::max(0, 53 - exponent);
-  const std::string exact = FormatA("%.*f", std::max(exactDigits, decimals + 1), magnitude);
+  const int precision = std::max(exactDigits, decimals + 1);
+  char buffer[1600];
+  std::string_view exact;
+  std::string printed;
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, precision);
+  if (error == std::errc()) {
+    exact = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+  } else {
+    printed = FormatA("%.*f", precision, magnitude);
+    exact = printed;
+  }
   const std::size_t point = exact.find('.');
-  if (point == std::string::npos) return exact;
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
-  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+  if (point == std::string_view::npos) return std::string(exact);
+  const std::size_t count = static_cast<std::size_t>(decimals);
+  // "I.F" with F cut to the decimals asked for, then a half or more of the next place carried in.
+  std::string digits(exact.substr(0, point + 1 + count));
+  if (exact[point + 1 + count] >= '5') {
     std::size_t k = digits.size();
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    while (k > 0 && (digits[k - 1] == '9' || digits[k - 1] == '.')) {
+      if (digits[k - 1] == '9') digits[k - 1] = '0';
+      --k;
+    }
     if (k == 0) {
       digits.insert(digits.begin(), '1');
     } else {
       ++digits[k - 1];
     }
   }
-  const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
-  return digits.substr(0, intLen) + "." + digits.substr(intLen);
+  return digits;
 }
 
 namespace {

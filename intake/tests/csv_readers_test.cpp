@@ -70,6 +70,30 @@ TEST_F(ReaderTest, AQuotedLineBreakLeavesTheNextRecordWhole) {
   EXPECT_EQ(importer.ReadCsvData2(103), 2);
 }
 
+// Records are read into the strings of the record before: a shorter record after a longer one
+// keeps nothing of it, and quoted fields lose their quotes wherever they stand.
+TEST_F(ReaderTest, ARecordAfterALongerOneKeepsNothingOfIt) {
+  ASSERT_TRUE(importer.OpenFile(
+      WriteText("data.csv", L"3,a,b,c\n103,\"say \"\"hi\"\"\",a long second value,third\n9,skipped,x\n103,s\n103,\"\",\"q\"\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"say \"hi\"");
+  EXPECT_EQ(importer.GetCsvData(L"b"), L"a long second value");
+  EXPECT_EQ(importer.GetCsvData(L"c"), L"third");
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"s");
+  EXPECT_EQ(importer.GetCsvData(L"b"), L"");
+  EXPECT_EQ(importer.GetCsvData(L"c"), L"");
+  EXPECT_EQ(importer.GetFileData(0), L"103");
+  EXPECT_EQ(importer.GetFileData(2), L"");
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"");
+  EXPECT_EQ(importer.GetCsvData(L"b"), L"q");
+  EXPECT_EQ(importer.ReadCsvData2(103), 2);
+  EXPECT_EQ(importer.GetCsvData(L"a"), L"");
+}
+
 TEST_F(ReaderTest, KeyLines) {
   struct KeyCase {
     const char* name;

@@ -26,23 +26,23 @@ using ShellColumn = shell::_COLATTRIBUTE;
 struct OutqColumn {
   int heading, unit, cellType, entries, dataType, decimals;
 };
-constexpr int kStr = UGCELLDATA_STRING, kNum = UGCELLDATA_NUMBER;
+constexpr int kOutqStr = UGCELLDATA_STRING, kOutqNum = UGCELLDATA_NUMBER;
 constexpr int kButtonCell = 7;
 
 std::vector<OutqColumn> Columns(int32_t settingsId) {
-  const OutqColumn order{IDS_DG_INPUT_ORDER, 0, UGCT_NORMAL, 0, kNum, 0};
-  const OutqColumn route{IDS_DG_LEAK_ROUTE, 0, UGCT_NORMAL, 0, kStr, 0};
-  const OutqColumn span{IDS_DG_LEAK_SPAN, 0, UGCT_NORMAL, 0, kNum, 0};
-  const OutqColumn code{IDS_DG_PIPE_CODE, 0, UGCT_NORMAL, 0, kStr, 0};
-  const OutqColumn bottom{IDS_DG_PIPE_BOTTOM, IDS_DG_UNIT_M, UGCT_NORMAL, 0, kNum, 4};
-  const OutqColumn reference{IDS_DG_PIPE_REFERENCE, 0, UGCT_DROPLIST, IDS_DG_REFERENCE_ENTRIES, kStr, 0};
-  const OutqColumn leader{IDS_DG_LEADER, 0, UGCT_NORMAL, 0, kStr, 0};
+  const OutqColumn order{IDS_DG_INPUT_ORDER, 0, UGCT_NORMAL, 0, kOutqNum, 0};
+  const OutqColumn route{IDS_DG_LEAK_ROUTE, 0, UGCT_NORMAL, 0, kOutqStr, 0};
+  const OutqColumn span{IDS_DG_LEAK_SPAN, 0, UGCT_NORMAL, 0, kOutqNum, 0};
+  const OutqColumn code{IDS_DG_PIPE_CODE, 0, UGCT_NORMAL, 0, kOutqStr, 0};
+  const OutqColumn bottom{IDS_DG_PIPE_BOTTOM, IDS_DG_UNIT_M, UGCT_NORMAL, 0, kOutqNum, 4};
+  const OutqColumn reference{IDS_DG_PIPE_REFERENCE, 0, UGCT_DROPLIST, IDS_DG_REFERENCE_ENTRIES, kOutqStr, 0};
+  const OutqColumn leader{IDS_DG_LEADER, 0, UGCT_NORMAL, 0, kOutqStr, 0};
   if (settingsId == 2607)
-    return {order, route, span, {IDS_DG_RUNOFF, IDS_DG_UNIT_M3S, UGCT_NORMAL, 0, kNum, 4}, code, bottom, reference, leader};
-  const OutqColumn quantity = settingsId == 3243 ? OutqColumn{IDS_DG_HOUSEHOLDS, IDS_DG_UNIT_HOUSES, UGCT_NORMAL, 0, kNum, 4}
-                                                 : OutqColumn{IDS_DG_AREA, IDS_DG_UNIT_HA, UGCT_NORMAL, 0, kNum, 4};
+    return {order, route, span, {IDS_DG_RUNOFF, IDS_DG_UNIT_M3S, UGCT_NORMAL, 0, kOutqNum, 4}, code, bottom, reference, leader};
+  const OutqColumn quantity = settingsId == 3243 ? OutqColumn{IDS_DG_HOUSEHOLDS, IDS_DG_UNIT_HOUSES, UGCT_NORMAL, 0, kOutqNum, 4}
+                                                 : OutqColumn{IDS_DG_AREA, IDS_DG_UNIT_HA, UGCT_NORMAL, 0, kOutqNum, 4};
   return {order, route, span, quantity, code, bottom, reference, leader,
-          {IDS_DG_SET_NUMBER, 0, kButtonCell, 0, kStr, 0}};
+          {IDS_DG_SET_NUMBER, 0, kButtonCell, 0, kOutqStr, 0}};
 }
 
 bool IsAreaQuantity(int heading) { return heading == IDS_DG_AREA || heading == IDS_DG_HOUSEHOLDS; }

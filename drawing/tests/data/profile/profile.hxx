@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "168"/>
+		<maxobjectid contents = "177"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -242,6 +242,7 @@
 	</route>
 	<web id = "2" disposaltype = "0">
 		<webname contents = "Sanitary"/>
+		<personname contents = "Tanaka"/>
 	</web>
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
@@ -273,11 +274,11 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
-	<ratioset id = "167">
+	<ratioset id = "169">
 		<rtnumber contents = "1"/>
 		<rtsewageratio contents = "0.5"/>
 	</ratioset>
-	<svperarea id = "168">
+	<svperarea id = "170">
 		<saname contents = "SV1"/>
 		<saratiosetnum contents = "1"/>
 	</svperarea>
@@ -417,6 +418,24 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
+	<drawfontdat id = "150">
+		<dfttype contents = "11"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawfontdat id = "151">
+		<dfttype contents = "12"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2.5"/>
+		<dftlgap contents = "3.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
 	<drawformdat id = "47">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
@@ -489,7 +508,39 @@
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>
 		<ilglcngtx contents = "[M:STATIONNO]"/>
+		<rtableposx contents = "60"/>
+		<rtableposy contents = "245"/>
+		<rtablecol contents = "2"/>
+		<rtablerow contents = "3"/>
+		<rtablewid contents = "15"/>
+		<rtablehi contents = "7"/>
+		<rtablefrm contents = "1"/>
+		<rtablernum contents = "1"/>
+		<rtabletl contents = "Routes"/>
 	</drawformdat>
+	<drawindxfdat id = "176">
+		<diddfname contents = "north.dxf"/>
+		<diddposx contents = "180"/>
+		<diddposy contents = "250"/>
+		<diddscl contents = "1"/>
+	</drawindxfdat>
+	<drawintextdat id = "177">
+		<ditdposx contents = "30"/>
+		<ditdposy contents = "262"/>
+		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
+		<ditdpen contents = "1"/>
+		<ditdcolorview contents = "5"/>
+		<ditdlayerdxf contents = "NOTE"/>
+		<ditdcolordxf contents = "1"/>
+		<ditdlayersfc contents = "NOTE"/>
+		<ditdcolorsfc contents = "1"/>
+		<ditdlayerp21 contents = "NOTE"/>
+		<ditdcolorp21 contents = "1"/>
+		<ditdname contents = "IPAGothic"/>
+		<ditdsize contents = "3"/>
+		<ditdlgap contents = "4"/>
+		<ditdjisscl contents = "1"/>
+	</drawintextdat>
 	<drawpendat id = "48">
 		<dpdtype contents = "1"/>
 		<dpdpen contents = "1"/>
@@ -1410,7 +1461,56 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawbeltdat id = "150">
+	<drawsecinfodat id = "171">
+		<order contents = "1"/>
+		<dsidtype contents = "2"/>
+		<dsiddathi contents = "6"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "172">
+		<order contents = "2"/>
+		<dsidtype contents = "6"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidftext1 contents = "L="/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "173">
+		<order contents = "3"/>
+		<dsidtype contents = "7"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "174">
+		<order contents = "4"/>
+		<dsidtype contents = "4"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidatext1 contents = "ñ"/>
+	</drawsecinfodat>
+	<drawsecinfodat id = "175">
+		<order contents = "5"/>
+		<dsidtype contents = "35"/>
+		<dsiddathi contents = "5"/>
+		<dsidname contents = "IPAGothic"/>
+		<dsidsize contents = "2.5"/>
+		<dsidlgap contents = "3.5"/>
+		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "1"/>
+		<dsidcline contents = "1"/>
+	</drawsecinfodat>
+	<drawbeltdat id = "152">
 		<order contents = "1"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1450,7 +1550,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "151">
+	<drawbeltdat id = "153">
 		<order contents = "2"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1490,7 +1590,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "152">
+	<drawbeltdat id = "154">
 		<order contents = "3"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1530,7 +1630,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "153">
+	<drawbeltdat id = "155">
 		<order contents = "4"/>
 		<dbdtype contents = "0"/>
 		<dbddrawmode contents = "2"/>
@@ -1570,7 +1670,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "158">
+	<drawbeltdat id = "160">
 		<order contents = "101"/>
 		<dbdtype contents = "8"/>
 		<dbddrawmode contents = "2"/>
@@ -1605,7 +1705,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "159">
+	<drawbeltdat id = "161">
 		<order contents = "102"/>
 		<dbdtype contents = "7"/>
 		<dbddrawmode contents = "2"/>
@@ -1640,7 +1740,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "160">
+	<drawbeltdat id = "162">
 		<order contents = "103"/>
 		<dbdtype contents = "9"/>
 		<dbddrawmode contents = "2"/>
@@ -1674,7 +1774,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "161">
+	<drawbeltdat id = "163">
 		<order contents = "104"/>
 		<dbdtype contents = "6"/>
 		<dbddrawmode contents = "2"/>
@@ -1708,7 +1808,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "162">
+	<drawbeltdat id = "164">
 		<order contents = "105"/>
 		<dbdtype contents = "2"/>
 		<dbddrawmode contents = "2"/>
@@ -1745,7 +1845,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "163">
+	<drawbeltdat id = "165">
 		<order contents = "106"/>
 		<dbdtype contents = "3"/>
 		<dbddrawmode contents = "2"/>
@@ -1779,7 +1879,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "164">
+	<drawbeltdat id = "166">
 		<order contents = "107"/>
 		<dbdtype contents = "4"/>
 		<dbddrawmode contents = "2"/>
@@ -1813,7 +1913,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "165">
+	<drawbeltdat id = "167">
 		<order contents = "108"/>
 		<dbdtype contents = "42"/>
 		<dbddrawmode contents = "2"/>
@@ -1848,7 +1948,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "166">
+	<drawbeltdat id = "168">
 		<order contents = "109"/>
 		<dbdtype contents = "1"/>
 		<dbddrawmode contents = "2"/>
@@ -1890,10 +1990,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "154">
+	<profilearang id = "156">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "155" plrangid = "154">
+	<profilelayout id = "157" plrangid = "156">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -1905,7 +2005,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "156" plrangid = "154">
+	<profilelayout id = "158" plrangid = "156">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -1917,7 +2017,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "157" plrangid = "154">
+	<profilelayout id = "159" plrangid = "156">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>

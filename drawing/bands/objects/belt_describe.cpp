@@ -277,15 +277,7 @@ bool CBeltDescribe::StackTexts(EntArray& texts, double& width, EntArray& out, bo
 }
 
 std::wstring CBeltDescribe::SlopeText(const CBeltDescribeRoutenumItem& item) const {
-  if (item.pressure)
-    return item.pressureText.empty() ? std::wstring()
-                                     : m_slopeValue.GetPrefix() + item.pressureText + m_slopeValue.GetSuffix();
-  switch (m_slant.mode) {
-    case 1: return m_slopeValue.FormatDrawValue(item.lowest, true);
-    case 2: return m_slopeValue.FormatDrawValue(item.mean, true);
-    case 3: return BeltSlopeRangeText(m_slopeValue, item.lowest, item.highest, m_slant.separator, false);
-    default: return m_slopeValue.FormatDrawValue(item.slope, true);
-  }
+  return BeltRunSlopeText(m_slopeValue, m_slant, item);
 }
 
 int CBeltDescribe::DrawPosition(double, double x, double, const Items& items, EntArray& out) {

@@ -194,6 +194,18 @@ std::wstring BeltSlopeRangeText(const CDrawBeltDoubleItem& item, double lowest, 
   return wrapEach ? joined : item.GetPrefix() + joined + item.GetSuffix();
 }
 
+std::wstring BeltRunSlopeText(const CDrawBeltDoubleItem& value, const BeltSlantData::CBeltSlantData& slant,
+                              const CBeltDescribeRoutenumItem& item) {
+  if (item.pressure)
+    return item.pressureText.empty() ? std::wstring() : value.GetPrefix() + item.pressureText + value.GetSuffix();
+  switch (slant.mode) {
+    case 1: return value.FormatDrawValue(item.lowest, true);
+    case 2: return value.FormatDrawValue(item.mean, true);
+    case 3: return BeltSlopeRangeText(value, item.lowest, item.highest, slant.separator, false);
+    default: return value.FormatDrawValue(item.slope, true);
+  }
+}
+
 double CBeltSectionRow::PieceWidth(int32_t slot) const {
   switch (slot) {
     case 1: return markFile.empty() ? 0 : height;

@@ -155,6 +155,12 @@ bool BeltSpanSlope(CObjectManager* store, dw::solver::CRouteCache* cache, const 
 std::wstring BeltSlopeRangeText(const CDrawBeltDoubleItem& item, double lowest, double highest,
                                 const std::wstring& separator, bool wrapEach);
 
+// The slope text of a run of the describe or gradient-line band: a pressure run shows its
+// pressure text framed like a slope (nothing when it has none); otherwise the slope the band's
+// mode asks for (1 lowest, 2 mean, 3 the range, else the span's own).
+std::wstring BeltRunSlopeText(const CDrawBeltDoubleItem& value, const BeltSlantData::CBeltSlantData& slant,
+                              const CBeltDescribeRoutenumItem& item);
+
 // The pieces of a section row: front text, the display slots in order, after text.
 struct CBeltSectionRow {
   std::wstring front, after, markFile, planeText, markText;

@@ -198,15 +198,7 @@ bool CBeltSlantLine::MergeSameValues(Positions&, Positions& nodePositions, Posit
 
 std::wstring CBeltSlantLine::SlopeText(const CBeltSlantLineItem& item) const {
   // A pressure span shows its pressure text, framed like a slope, as the describe band does.
-  if (item.pressure)
-    return item.pressureText.empty() ? std::wstring()
-                                     : m_slopeValue.GetPrefix() + item.pressureText + m_slopeValue.GetSuffix();
-  switch (m_slant.mode) {
-    case 1: return m_slopeValue.FormatDrawValue(item.lowest, true);
-    case 2: return m_slopeValue.FormatDrawValue(item.mean, true);
-    case 3: return BeltSlopeRangeText(m_slopeValue, item.lowest, item.highest, m_slant.separator, false);
-    default: return m_slopeValue.FormatDrawValue(item.slope, true);
-  }
+  return BeltRunSlopeText(m_slopeValue, m_slant, item);
 }
 
 int CBeltSlantLine::DrawPosition(double, double x, double, const Items& items, EntArray& out) {

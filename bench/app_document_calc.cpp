@@ -13,6 +13,7 @@
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
 #include "bench/bench_store.h"
+#include "bench/route_tree.h"
 #include "bench/doc_settings.h"
 #include "entities/base/hx_object.h"
 #include "keeper/store/object_manager.h"
@@ -71,34 +72,20 @@ std::unique_ptr<CCalcWeb> BuildWeb(int32_t spanCount) {
   int32_t next = 0;
   Put<CProject>(*store, next);
   built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
-  constexpr int32_t kSpansPerRoute = 10;
-  const int32_t routeCount = spanCount / kSpansPerRoute;
-  std::vector<int32_t> routes;
-  std::vector<int32_t> topNodes;
-  for (int32_t r = 0; r < routeCount; ++r) {
-    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
-    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
-    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
-    route->WriteSubAttributeInt(L"order", r + 1);
-    const auto routeId = static_cast<int32_t>(route->GetObjectId());
-    routes.push_back(routeId);
-    built->ports.routes.push_back(routeId);
-    built->views.rows[0][routeId] = r;
-    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
-                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
-    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
-      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
-      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
-                               static_cast<uint32_t>(routeId));
-      span->WriteSubAttribute(L"splength", L"10.0");
-      span->WriteSubAttributeInt(L"spno", s);
-      for (auto& view : built->views.rows) view[static_cast<int32_t>(span->GetObjectId())] = s;
-      built->views.rows[1][upper] = s;
-      if (r == 0 && s == kSpansPerRoute) built->lowestSpan = static_cast<int32_t>(span->GetObjectId());
-      lower = upper;
-    }
-    topNodes.push_back(lower);
-  }
+  dw::bench::BuildRouteTree(
+      *store, next, built->web, spanCount, L"10.0",
+      [&](int32_t r, CRoute* route) {
+        route->WriteSubAttributeInt(L"order", r + 1);
+        const auto routeId = static_cast<int32_t>(route->GetObjectId());
+        built->ports.routes.push_back(routeId);
+        built->views.rows[0][routeId] = r;
+      },
+      [&](int32_t r, int32_t s, CSpan* span, int32_t upper) {
+        const auto spanId = static_cast<int32_t>(span->GetObjectId());
+        for (auto& view : built->views.rows) view[spanId] = s;
+        built->views.rows[1][upper] = s;
+        if (r == 0 && s == dw::bench::kRouteTreeSpansPerRoute) built->lowestSpan = spanId;
+      });
   store->SetCurrentObjectId(next);
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
   built->doc->SetObjectManager(std::move(store));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_store.h"
+#include "bench/route_tree.h"
 #include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
@@ -34,34 +35,16 @@ std::unique_ptr<CNetworkWeb> BuildWeb(int32_t spanCount) {
   int32_t next = 0;
   Put<CProject>(*store, next);
   built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
-  constexpr int32_t kSpansPerRoute = 10;
-  const int32_t routeCount = spanCount / kSpansPerRoute;
-  std::vector<int32_t> routes;
-  std::vector<int32_t> topNodes;
-  for (int32_t r = 0; r < routeCount; ++r) {
-    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
-    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
-    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
-    route->WriteSubAttributeInt(L"order", routeCount - r);
-    const auto routeId = static_cast<int32_t>(route->GetObjectId());
-    routes.push_back(routeId);
-    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
-                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
-    // Built from the bottom up: the span above ends where the one below starts.
-    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
-      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
-      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
-                               static_cast<uint32_t>(routeId));
-      span->WriteSubAttribute(L"splength", L"10.0");
-      span->WriteSubAttributeInt(L"spno", s);
-      CLateral* lateral = Put<CLateral>(*store, next, static_cast<uint32_t>(routeId));
-      lateral->WriteSubAttributeInt(L"laspannum", s);
-      lateral->WriteSubAttribute(L"laindist", L"5.0");
-      built->spans.push_back(static_cast<int32_t>(span->GetObjectId()));
-      lower = upper;
-    }
-    topNodes.push_back(lower);
-  }
+  const int32_t routeCount = spanCount / dw::bench::kRouteTreeSpansPerRoute;
+  const std::vector<int32_t> routes = dw::bench::BuildRouteTree(
+      *store, next, built->web, spanCount, L"10.0",
+      [&](int32_t r, CRoute* route) { route->WriteSubAttributeInt(L"order", routeCount - r); },
+      [&](int32_t, int32_t s, CSpan* span, int32_t) {
+        CLateral* lateral = Put<CLateral>(*store, next, static_cast<uint32_t>(span->GetRouteId()));
+        lateral->WriteSubAttributeInt(L"laspannum", s);
+        lateral->WriteSubAttribute(L"laindist", L"5.0");
+        built->spans.push_back(static_cast<int32_t>(span->GetObjectId()));
+      });
   store->SetCurrentObjectId(next);
   built->lowest = routes.front();
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/doc_settings.h"
+#include "bench/route_tree.h"
 #include "app/document/hx_doc.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -21,14 +22,7 @@ namespace {
 
 using dw::bench::CQuietSettings;
 
-template <class T, class... References>
-T* Put(CObjectManager& store, int32_t& next, References... references) {
-  auto record = std::make_unique<T>(static_cast<uint32_t>(++next), references...);
-  T* raw = record.get();
-  if (!store.GetContainer(T::kObjectType)->AddRecord(next, record.get())) std::abort();
-  record.release();
-  return raw;
-}
+using dw::bench::Put;
 
 struct CRangeWeb {
   CQuietSettings settings;
@@ -44,31 +38,11 @@ std::unique_ptr<CRangeWeb> BuildWeb(int32_t spanCount, Texts texts) {
   int32_t next = 0;
   Put<CProject>(*store, next);
   built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
-  constexpr int32_t kSpansPerRoute = 10;
-  const int32_t routeCount = spanCount / kSpansPerRoute;
-  std::vector<int32_t> routes;
-  std::vector<int32_t> topNodes;
   std::vector<int32_t> spans;
-  for (int32_t r = 0; r < routeCount; ++r) {
-    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
-    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
-    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
-    route->WriteSubAttributeInt(L"order", r + 1);
-    const auto routeId = static_cast<int32_t>(route->GetObjectId());
-    routes.push_back(routeId);
-    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
-                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
-    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
-      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
-      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
-                               static_cast<uint32_t>(routeId));
-      span->WriteSubAttribute(L"splength", L"30.0");
-      span->WriteSubAttributeInt(L"spno", s);
-      spans.push_back(static_cast<int32_t>(span->GetObjectId()));
-      lower = upper;
-    }
-    topNodes.push_back(lower);
-  }
+  dw::bench::BuildRouteTree(
+      *store, next, built->web, spanCount, L"30.0",
+      [](int32_t r, CRoute* route) { route->WriteSubAttributeInt(L"order", r + 1); },
+      [&](int32_t, int32_t, CSpan* span, int32_t) { spans.push_back(static_cast<int32_t>(span->GetObjectId())); });
   for (const int32_t span : spans) {
     for (int32_t k = 0; k < 3; ++k) {
       CDrawbelttx* text = Put<CDrawbelttx>(*store, next, static_cast<uint32_t>(built->web));

@@ -12,6 +12,8 @@
 #include "app/document/hx_doc.h"
 #include "app/grids/node_grid.h"
 #include "bench/bench_store.h"
+#include "bench/null_grid_view.h"
+#include "bench/route_tree.h"
 #include "bench/doc_settings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
@@ -22,19 +24,6 @@ namespace {
 
 using dw::bench::CQuietSettings;
 using dw::bench::Put;
-
-// A view of the grid that shows nothing.
-class CBlindView : public dw::IUGView {
- public:
-  int VisibleRows() const override { return 30; }
-  int CellAreaWidth() const override { return 1000; }
-  void Refresh() override {}
-  void RefreshCells(int, long, int, long) override {}
-  void ShowEditor(int, long, const std::wstring&) override {}
-  void HideEditor() override {}
-  void ScrollToRow(long) override {}
-  void TabsChanged() override {}
-};
 
 struct CNodeWeb {
   CQuietSettings settings;
@@ -49,28 +38,10 @@ std::unique_ptr<CNodeWeb> BuildWeb(int32_t spanCount) {
   int32_t next = 0;
   Put<CProject>(*store, next);
   built->web = static_cast<int32_t>(Put<CWeb>(*store, next, 0u)->GetObjectId());
-  constexpr int32_t kSpansPerRoute = 10;
-  std::vector<int32_t> routes, topNodes;
-  for (int32_t r = 0; r < spanCount / kSpansPerRoute; ++r) {
-    const int32_t connect = r == 0 ? 0 : routes[static_cast<std::size_t>((r - 1) / 2)];
-    CRoute* route = Put<CRoute>(*store, next, static_cast<uint32_t>(built->web), static_cast<uint32_t>(connect));
-    route->WriteSubAttribute(L"routenum", dw::FormatW(L"%d", r + 1));
-    route->WriteSubAttributeInt(L"order", r + 1);
-    const auto routeId = static_cast<int32_t>(route->GetObjectId());
-    routes.push_back(routeId);
-    int32_t lower = connect == 0 ? static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId())
-                                 : topNodes[static_cast<std::size_t>((r - 1) / 2)];
-    for (int32_t s = kSpansPerRoute; s >= 1; --s) {
-      const auto upper = static_cast<int32_t>(Put<CNode>(*store, next)->GetObjectId());
-      CSpan* span = Put<CSpan>(*store, next, static_cast<uint32_t>(upper), static_cast<uint32_t>(lower),
-                               static_cast<uint32_t>(routeId));
-      span->WriteSubAttribute(L"splength", L"10.0");
-      span->WriteSubAttributeInt(L"spno", s);
-      built->spans.push_back(static_cast<int32_t>(span->GetObjectId()));
-      lower = upper;
-    }
-    topNodes.push_back(lower);
-  }
+  dw::bench::BuildRouteTree(
+      *store, next, built->web, spanCount, L"10.0",
+      [](int32_t r, CRoute* route) { route->WriteSubAttributeInt(L"order", r + 1); },
+      [&](int32_t, int32_t, CSpan* span, int32_t) { built->spans.push_back(static_cast<int32_t>(span->GetObjectId())); });
   store->SetCurrentObjectId(next);
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
   built->doc->SetObjectManager(std::move(store));
@@ -80,7 +51,7 @@ std::unique_ptr<CNodeWeb> BuildWeb(int32_t spanCount) {
 
 void BM_NodeViewSetup(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
-  CBlindView view;
+  dw::bench::NullGridView view;
   for (auto _ : state) {
     dw::CNodeGrid grid(*web->doc, web->web);
     grid.AttachView(&view);
@@ -91,7 +62,7 @@ void BM_NodeViewSetup(benchmark::State& state) {
 
 void BM_NodeViewSpanHintStorm(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
-  CBlindView view;
+  dw::bench::NullGridView view;
   dw::CNodeGrid grid(*web->doc, web->web);
   grid.AttachView(&view);
   CObjectManager* store = web->doc->GetObjectManager();

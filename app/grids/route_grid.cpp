@@ -4,6 +4,7 @@
 
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
+#include "base/files/message_box.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "keeper/files/ob_def_manager.h"

@@ -3,6 +3,7 @@
 // from its buttons alone, so a panel of two short buttons under a long caption draws the caption
 // cut ("Clipboa"); the ribbon page then lays out panels of the widened sizes, shrinking their
 // buttons (large, medium, small) before it scrolls.
+#include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 
 class CCaptionedRibbonPanel : public wxRibbonPanel {

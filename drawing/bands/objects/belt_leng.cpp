@@ -294,3 +294,17 @@ std::unique_ptr<CBelt> MakeBeltAddLen(int, CObjectManager* store, CProfileDrawPa
 const dw::drawing::CBeltRegistration kBeltAddLenRegistration(8, &MakeBeltAddLen);
 
 }  // namespace
+
+const CBeltItem* CBeltKukanBase::DrawRunHead(double x, const Items& items, EntArray& out) {
+  const CBeltItem* firstGl = nullptr;
+  const CBeltItem* firstNode = nullptr;
+  for (const CBeltItem* item : items) {
+    if (item->kind == CBeltItem::KIND_GLCHANGE && firstGl == nullptr) firstGl = item;
+    if (item->kind == CBeltItem::KIND_NODE && firstNode == nullptr) firstNode = item;
+  }
+  if (m_settings->GcVLineFlg.BeltFlg.InteritemLineFlg && firstGl != nullptr) {
+    const uint8_t kinds = firstGl->subkind == 0 ? kGlPlanned : firstGl->subkind == 1 ? kGlExisting : kGlChanges;
+    DrawGlChangeVLine(1, x, false, kinds, firstGl->rowLine, firstGl->gapLine, out);
+  }
+  return firstNode;
+}

@@ -78,6 +78,11 @@ class CBeltKukanBase : public CBeltLengBase {
   using CBeltLengBase::CBeltLengBase;
   int MakeGlChangeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
   int MakeKukanTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
+
+ protected:
+  // The start of a run band's position: the line of the position's first change-point item (when
+  // the band draws lines between its items), then its first manhole item, null when it has none.
+  const CBeltItem* DrawRunHead(double x, const Items& items, EntArray& out);
 };
 
 // The running distance along the row plus the distance the layout row carries over (type 8).

@@ -204,16 +204,7 @@ std::wstring CBeltSlantLine::SlopeText(const CBeltSlantLineItem& item) const {
 int CBeltSlantLine::DrawPosition(double, double x, double, const Items& items, EntArray& out) {
   if (!m_settings || m_page == nullptr) return 0;
   const CBeltDat& s = *m_settings;
-  const CBeltItem* firstGl = nullptr;
-  const CBeltItem* firstNode = nullptr;
-  for (const CBeltItem* item : items) {
-    if (item->kind == CBeltItem::KIND_GLCHANGE && firstGl == nullptr) firstGl = item;
-    if (item->kind == CBeltItem::KIND_NODE && firstNode == nullptr) firstNode = item;
-  }
-  if (s.GcVLineFlg.BeltFlg.InteritemLineFlg && firstGl != nullptr) {
-    const uint8_t kinds = firstGl->subkind == 0 ? kGlPlanned : firstGl->subkind == 1 ? kGlExisting : kGlChanges;
-    DrawGlChangeVLine(1, x, false, kinds, firstGl->rowLine, firstGl->gapLine, out);
-  }
+  const CBeltItem* firstNode = DrawRunHead(x, items, out);
   if (firstNode == nullptr) return 1;
   const auto* item = dynamic_cast<const CBeltSlantLineItem*>(firstNode);
   if (item == nullptr) return 0;

@@ -18,6 +18,7 @@
 #include "app/document/doc_file_system.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
+#include "app/document/tests/recording_window.h"
 #include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
@@ -54,64 +55,6 @@ class CRecordingSettings : public IDocSettings {
   void SetAutoSaveFileName(const std::wstring& path) override { autoSaveFile = path; }
   std::wstring GetSystemSettingFile() const override { return settingFile; }
   int32_t GetCellMoveMode() const override { return cellMoveMode; }
-};
-
-// The main window: lines and calls in order (from the test's thread), the posted end-of-run
-// events queued until the test hands them back as the window's event loop would.
-class CRecordingWindow : public IDocWindow {
- public:
-  struct Shown {
-    std::wstring text;
-    bool beep;
-  };
-  std::vector<Shown> lines;
-  std::thread::id uiThread = std::this_thread::get_id();
-  bool linesOffUiThread = false;
-  int timerStarts = 0;
-  int timerStops = 0;
-  int clears = 0;
-  int treeRebuilds = 0;
-  int titleResets = 0;
-
-  void AppendMessageLine(const std::wstring& text, bool beep) override {
-    if (std::this_thread::get_id() != uiThread) linesOffUiThread = true;
-    lines.push_back({text, beep});
-  }
-  void ClearMessagePane() override { ++clears; }
-  void PostAutoSaveOver(const CAutoSaveResult& result) override {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_posted.push_back(result);
-    }
-    m_changed.notify_all();
-  }
-  void StartAutoSaveTimer() override { ++timerStarts; }
-  void StopAutoSaveTimer() override { ++timerStops; }
-  void RebuildProjectTree() override { ++treeRebuilds; }
-  void ResetFrameTitle() override { ++titleResets; }
-
-  // The next posted event, waited for up to the bound.
-  bool WaitPosted(CAutoSaveResult& result, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_changed.wait_for(lock, bound, [this] { return !m_posted.empty(); })) return false;
-    result = m_posted.front();
-    m_posted.pop_front();
-    return true;
-  }
-  std::size_t PostedCount() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_posted.size();
-  }
-  bool AnyLineContains(const std::wstring& part) const {
-    for (const Shown& line : lines)
-      if (line.text.find(part) != std::wstring::npos) return true;
-    return false;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::deque<CAutoSaveResult> m_posted;
 };
 
 template <class T, class... Args>

@@ -6,13 +6,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_file_system.h"
+#include "app/document/tests/recording_window.h"
 #include "keeper/tests/file_test_support.h"
 #include "keeper/tests/store_fixture.h"
 #include "test_support/scratch_folder.h"
@@ -23,50 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using filetest::U8;
-
-// The main window as the worker sees it: it records every end-of-run event and the thread that
-// posted it. Everything else belongs to the user-interface thread and is not called here.
-class CPostRecorder : public IDocWindow {
- public:
-  void AppendMessageLine(const std::wstring&, bool) override {}
-  void ClearMessagePane() override {}
-  void PostAutoSaveOver(const CAutoSaveResult& result) override {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_posted.push_back(result);
-      m_posters.push_back(std::this_thread::get_id());
-    }
-    m_changed.notify_all();
-  }
-  void StartAutoSaveTimer() override {}
-  void StopAutoSaveTimer() override {}
-  void RebuildProjectTree() override {}
-  void ResetFrameTitle() override {}
-
-  // The first posted result, waiting up to bound for it.
-  bool WaitPosted(CAutoSaveResult& result, std::chrono::milliseconds bound = 30s) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_changed.wait_for(lock, bound, [this] { return !m_posted.empty(); })) return false;
-    result = m_posted.front();
-    return true;
-  }
-  std::size_t PostedCount() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_posted.size();
-  }
-  bool PostedOffThisThread() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::thread::id& poster : m_posters)
-      if (poster == std::this_thread::get_id()) return false;
-    return !m_posters.empty();
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::vector<CAutoSaveResult> m_posted;
-  std::vector<std::thread::id> m_posters;
-};
 
 class AutoSaveRun : public ::testing::Test {
  protected:
@@ -108,7 +63,7 @@ class AutoSaveRun : public ::testing::Test {
   fs::path m_target;
   CObjectManager m_store;
   CDocFileSystem m_fileSystem;
-  CPostRecorder m_window;
+  CRecordingWindow m_window;
   filetest::CEnglishScope m_english;
 };
 
@@ -132,7 +87,7 @@ TEST_F(AutoSaveRun, WritesItsSnapshotWhileTheOwnerEdits) {
   run->Join();
   EXPECT_TRUE(result.written) << U8(result.error);
   EXPECT_FALSE(result.stopped);
-  EXPECT_TRUE(m_window.PostedOffThisThread());
+  EXPECT_TRUE(m_window.PostedOnlyOffUiThread());
 
   const std::string bytes = filetest::ReadWholeFile(m_target);
   EXPECT_NE(std::string::npos, bytes.find(platform::text::ToUtf16Le(L"N299")));
@@ -190,7 +145,7 @@ TEST_F(AutoSaveRun, AFailedStepKeepsTheEarlierFileAndReportsWhy) {
     SCOPED_TRACE(static_cast<int>(failing));
     filetest::WriteWholeFile(m_target, "earlier");
     m_fileSystem.m_fault = [failing](FsStep step) { return step == failing ? ENOSPC : 0; };
-    CPostRecorder window;
+    CRecordingWindow window;
     auto run = std::make_shared<CAutoSaveRun>();
     run->Start(TakeSnapshot(m_store), m_target, 16, &window, m_fileSystem);
     CAutoSaveResult result;
@@ -199,7 +154,7 @@ TEST_F(AutoSaveRun, AFailedStepKeepsTheEarlierFileAndReportsWhy) {
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.stopped);
     EXPECT_NE(std::wstring::npos, result.error.find(platform::text::FromUtf8(std::strerror(ENOSPC))));
-    EXPECT_TRUE(window.PostedOffThisThread());
+    EXPECT_TRUE(window.PostedOnlyOffUiThread());
     EXPECT_EQ("earlier", filetest::ReadWholeFile(m_target));
     EXPECT_TRUE(Temporaries().empty());
     m_fileSystem.m_fault = nullptr;

@@ -7,6 +7,7 @@
 // a first save and a save over an existing file (with its ".bak"), in both encodings, at
 // 100,000 spans.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -22,17 +23,29 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "keeper/files/light_readers.h"
 #include "keeper/files/project_reader.h"
+#include "keeper/files/renumber.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_user_interface.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Freed memory stays with the process, so that a read or an open does not pay for the heap the
+// one before it gave back (glibc returns the top of the heap to the system by default).
+const bool kKeepFreedMemory = [] {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  return true;
+}();
 using namespace dw::doc;
 
 class CBenchSettings : public IDocSettings {
@@ -148,6 +161,10 @@ fs::path ProjectFile(int32_t routes) {
     BuildProject(store, 50, routes, 10);
     std::wstring error;
     dw::SavePipeDataFile(store, dw::TextFromPath(file), 16, error);
+    // One untimed read: the first read of a process pays for faulting in its heap, which would
+    // land on whichever benchmark happens to run first.
+    CObjectManager warm;
+    dw::CreatePipeObjectFromFile(warm, dw::TextFromPath(file), error, false);
   }
   return file;
 }
@@ -207,7 +224,14 @@ bool StartToolkit() {
     static char name[] = "dw_bench_app_document";
     static char* argv[] = {name, nullptr};
     wxApp::SetInstance(new wxApp);
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return false;
+    // The program opens a project from its main window: one is shown first, so the toolkit's
+    // start-up work for a first window (theme, fonts) is not counted as the open's.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "DrainWright", wxDefaultPosition, wxSize(800, 600));
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+    for (int i = 0; i < 10; ++i) wxTheApp->Yield(true);
+    return true;
   }();
   return started;
 }
@@ -219,6 +243,34 @@ void BM_PlainRead(benchmark::State& state) {
     CObjectManager store;
     std::wstring error;
     benchmark::DoNotOptimize(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), error, false));
+  }
+  state.counters["spans"] = 50.0 * static_cast<double>(state.range(0)) * 10.0;
+}
+
+// Two steps of the document's open on their own: the header check before the records are read,
+// and the renumbering of the records read.
+void BM_HeaderRead(benchmark::State& state) {
+  const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    CFileProfile header;
+    std::wstring error;
+    benchmark::DoNotOptimize(dw::ReadProfileHeader(dw::TextFromPath(file), header, error));
+  }
+}
+
+void BM_RenumberAfterRead(benchmark::State& state) {
+  const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = std::make_unique<CObjectManager>();
+    std::wstring error;
+    dw::CreatePipeObjectFromFile(*store, dw::TextFromPath(file), error, false);
+    state.ResumeTiming();
+    CRenumber renumber(store.get());
+    benchmark::DoNotOptimize(renumber.Run(error));
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
   }
   state.counters["spans"] = 50.0 * static_cast<double>(state.range(0)) * 10.0;
 }
@@ -257,10 +309,12 @@ void SaveOnce(benchmark::State& state, bool over) {
 void BM_SaveFirst(benchmark::State& state) { SaveOnce(state, false); }
 void BM_SaveOver(benchmark::State& state) { SaveOnce(state, true); }
 
-BENCHMARK(BM_PlainRead)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenWithProgressWindow)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveFirst)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveOver)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainRead)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeaderRead)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RenumberAfterRead)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenWithProgressWindow)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveFirst)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveOver)->Args({200, 16})->Args({200, 13})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Args({200, 16})->Args({200, 13})->Args({800, 16})->Args({800, 13})
     ->Unit(benchmark::kMillisecond)->Iterations(1);

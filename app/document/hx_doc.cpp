@@ -63,12 +63,29 @@ class CSeamedOutput : public IByteOutput {
   std::wstring m_failure;
 };
 
-// Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
-bool CopyAtomically(const fs::path& from, const fs::path& to, CDocFileSystem& fileSystem, std::wstring& message) {
-  if (const int error = fileSystem.Fault(FsStep::Backup)) {
-    message = DocErrorText(error);
+// Keeps the old file as the ".bak" without copying it: a second name for the same bytes, made
+// under a hidden name and renamed over the ".bak" in one step. The save then renames its new
+// file over the old name, so the ".bak" alone keeps the old content. False (nothing changed)
+// where the file system has no such names or the two folders differ: the caller copies then.
+bool LinkAsBackup(const fs::path& from, const fs::path& to) {
+  std::string name(1, '.');
+  name += to.filename().string();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += ".link";
+  fs::path hidden = to;
+  hidden.replace_filename(name);
+  ::unlink(hidden.c_str());
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  if (::rename(hidden.c_str(), to.c_str()) != 0) {
+    ::unlink(hidden.c_str());
     return false;
   }
+  return true;
+}
+
+// Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
+bool CopyAtomically(const fs::path& from, const fs::path& to, std::wstring& message) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     message = DocErrorText(errno);
@@ -198,7 +215,7 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
   {
     CFileProfile header;
     std::wstring ignored;
-    if (ReadProfileFile(path, header, ignored) && header.GetDataver() > kHighestDataVersion) {
+    if (ReadProfileHeader(path, header, ignored) && header.GetDataver() > kHighestDataVersion) {
       Fail(LoadDocString(IDS_DATA_VERSION_TOO_NEW));
       return false;
     }
@@ -467,8 +484,11 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
     if (saved && backup && fs::exists(target)) {
       fs::path bak = target;
       bak.replace_extension(".bak");
-      // The old content, kept before the rename replaces it; the save goes on without it.
-      if (!CopyAtomically(target, bak, fileSystem, reason))
+      // The old content, kept before the rename replaces it; the save goes on without it. The
+      // file the save replaces is the one a link names (the atomic file's target).
+      if (const int fault = fileSystem.Fault(FsStep::Backup)) {
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
+      } else if (!LinkAsBackup(file.Target(), bak) && !CopyAtomically(target, bak, reason))
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
     }
     if (saved) {

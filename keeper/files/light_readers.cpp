@@ -222,8 +222,8 @@ void SAXDFormHandlers::OnRecordEnd(CPipeObject* record) {
 
 // ---- SAXProfileHandlers ----
 
-SAXProfileHandlers::SAXProfileHandlers(CFileProfile& profile)
-    : m_target(profile), m_read(std::make_unique<CFileProfile>(profile)) {}
+SAXProfileHandlers::SAXProfileHandlers(CFileProfile& profile, bool headerOnly)
+    : m_target(profile), m_read(std::make_unique<CFileProfile>(profile)), m_headerOnly(headerOnly) {}
 
 SAXProfileHandlers::~SAXProfileHandlers() = default;
 
@@ -275,6 +275,7 @@ void SAXProfileHandlers::OnEndElement(const std::wstring& name) {
   if (!m_insideHeader || !EqualsNoCase(name, L"profile")) return;
   m_insideHeader = false;
   m_headerRead = true;  // the rest of the file is read for the checks only
+  if (m_headerOnly) throw SAXEndElementException();
 }
 
 // ---- the readers ----
@@ -299,6 +300,13 @@ bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std
 bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message) {
   SAXProfileHandlers handler(profile);
   if (!ParseWithHandlers(path, &handler, message, &handler.Checks())) return false;
+  handler.Commit();
+  return true;
+}
+
+bool ReadProfileHeader(const std::wstring& path, CFileProfile& profile, std::wstring& message) {
+  SAXProfileHandlers handler(profile, true);
+  if (!ParseWithHandlers(path, &handler, message, nullptr)) return false;
   handler.Commit();
   return true;
 }

@@ -148,8 +148,9 @@ class SAXDFormHandlers : public SAXPipeObjHandlers {
 // read for the checks only.
 class SAXProfileHandlers : public dw::xml::CStrictSaxHandler {
  public:
-  // Reads into a copy of profile; Commit hands the values over.
-  explicit SAXProfileHandlers(CFileProfile& profile);
+  // Reads into a copy of profile; Commit hands the values over. With headerOnly the parse ends
+  // where the header ends, and nothing after it is read or checked.
+  explicit SAXProfileHandlers(CFileProfile& profile, bool headerOnly = false);
   ~SAXProfileHandlers() override;
   void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
   void OnEndElement(const std::wstring& name) override;
@@ -164,6 +165,7 @@ class SAXProfileHandlers : public dw::xml::CStrictSaxHandler {
   std::unique_ptr<CFileProfile> m_read;
   bool m_insideHeader = false;
   bool m_headerRead = false;
+  bool m_headerOnly = false;
   CLightReadChecks m_checks;
 };
 
@@ -179,5 +181,8 @@ bool ReadDrawformdatFile(const std::wstring& path, OwnedRecordList& records, std
 // read for the checks only. A header value that fails its check ends the read with "Profile data is invalid."
 // and leaves the values applied before it.
 bool ReadProfileFile(const std::wstring& path, CFileProfile& profile, std::wstring& message);
+// The header alone, as ReadProfileFile reads it, without reading or checking the rest of the
+// file: what a caller needs to refuse a file by its version before reading its records.
+bool ReadProfileHeader(const std::wstring& path, CFileProfile& profile, std::wstring& message);
 
 }  // namespace dw

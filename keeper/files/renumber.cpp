@@ -220,13 +220,15 @@ bool CRenumber::ReSetId(std::wstring& message) {
   };
 
   for (const auto& [kind, record] : m_listObject) {
-    message.clear();
     const int32_t oldId = dw::ObjectIdOf(*record);
     const RenumberRule& rule = rules[kind];
-    const std::wstring name = rule.label ? Widen(rule.label) : Widen(record->GetRuntimeClass()->m_lpszClassName);
-    message = dw::xml::FormatFileString(kIdsRecordFailed, {name, std::to_wstring(oldId)});
     auto own = m_mapId.find(oldId);
-    if (own == m_mapId.end()) return fail();
+    if (own == m_mapId.end()) {
+      // The message is made only here: formatting it for every record cost a fifth of an open.
+      const std::wstring name = rule.label ? Widen(rule.label) : Widen(record->GetRuntimeClass()->m_lpszClassName);
+      message = dw::xml::FormatFileString(kIdsRecordFailed, {name, std::to_wstring(oldId)});
+      return fail();
+    }
     int32_t newId = 0;
     if (kind == objectdata::PROJECT) {
       newId = GetNoUsedId();
@@ -243,7 +245,6 @@ bool CRenumber::ReSetId(std::wstring& message) {
     }
     for (const wchar_t* key : rule.subKeys) RenumberSubAtt(record, key);
   }
-  message.clear();
 
   // Every change is known: apply them all.
   for (const Change& change : m_changes) {

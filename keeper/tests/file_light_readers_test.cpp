@@ -150,6 +150,21 @@ TEST_F(ProjectFileLightReaders, HeaderRecord) {
   ASSERT_TRUE(ReadProfileFile(TextFromPath(DataFile("small.v13.xml")), profile, m_message)) << U8(m_message);
   EXPECT_EQ(13, profile.GetDataver());
   EXPECT_EQ(9, profile.GetMaxObjectId());
+
+  // The header alone: what follows it is neither read nor checked, so a torn body and an id of
+  // two kinds that fail the whole read leave the header read intact; a bad header value still
+  // fails it.
+  const std::wstring torn = File16("torn.xml", L"\t<profile>\n\t\t<dataver contents = \"17\"/>\n\t</profile>\n"
+                                                L"\t<node id = \"4\">\n\t</node>\n\t<span id = \"4\">\n\t<node");
+  CFileProfile header;
+  EXPECT_FALSE(ReadProfileFile(torn, header, m_message));
+  header = CFileProfile();
+  ASSERT_TRUE(ReadProfileHeader(torn, header, m_message)) << U8(m_message);
+  EXPECT_EQ(17, header.GetDataver());
+  const std::wstring badHeader =
+      File16("badheader.xml", L"\t<profile>\n\t\t<intention contents = \"x\"/>\n\t</profile>\n");
+  EXPECT_FALSE(ReadProfileHeader(badHeader, header, m_message));
+  EXPECT_EQ(L"Profile data is invalid.", m_message);
 }
 
 // Every light reader makes the project reader's checks over the whole file: one warning about

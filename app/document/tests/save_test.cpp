@@ -1,6 +1,8 @@
 // Saving the project: the encoding from the extension, the stamp, the ".bak", the names a Save As
 // changes, and that no failure touches the file being replaced.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -151,12 +153,33 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
   ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
   EXPECT_EQ((std::vector<std::string>{"fresh.hxx", "net.bak", "net.hxf"}), Listing(m_folder));
-  // An old file of several copy blocks, its last one partial, comes back byte for byte.
-  std::string big;
-  for (int i = 0; big.size() < (3u << 20) + 12345; ++i) big += std::to_string(static_cast<long long>(i) * 7919) + (i % 13 ? ' ' : '\n');
-  WriteWholeFile(file, big);
+  // The ".bak" is the old file under a second name, not a copy: the saved file is another one.
+  struct stat oldInfo {}, bakInfo {}, fileInfo {};
+  ASSERT_EQ(0, ::stat(file.c_str(), &oldInfo));
   ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
-  EXPECT_EQ(big, ReadWholeFile(m_folder / "net.bak"));
+  ASSERT_EQ(0, ::stat((m_folder / "net.bak").c_str(), &bakInfo));
+  EXPECT_EQ(oldInfo.st_ino, bakInfo.st_ino);
+  ASSERT_EQ(0, ::stat(file.c_str(), &fileInfo));
+  EXPECT_NE(bakInfo.st_ino, fileInfo.st_ino);
+  EXPECT_EQ(1u, static_cast<unsigned>(bakInfo.st_nlink));
+  EXPECT_TRUE(XmllintAccepts(m_folder / "net.bak", 13));
+  // Through a link to a file on another file system (memory-backed), the old bytes can't get a
+  // second name beside the link: they are copied, in several blocks, the last one partial.
+  const fs::path elsewhere = fs::path("/dev/shm") / ("dw_save_test_" + std::to_string(::getpid()) + ".hxx");
+  if (fs::is_directory(elsewhere.parent_path())) {
+    std::string big;
+    for (int i = 0; big.size() < (3u << 20) + 12345; ++i) big += std::to_string(static_cast<long long>(i) * 7919) + (i % 13 ? ' ' : '\n');
+    WriteWholeFile(elsewhere, big);
+    const fs::path link = m_folder / "linked.hxx";
+    fs::create_symlink(elsewhere, link);
+    const bool saved = doc->SaveProjectFile(TextFromPath(link), true);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(big, ReadWholeFile(m_folder / "linked.bak"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(XmllintAccepts(link, 16));
+    std::error_code ignored;
+    fs::remove(elsewhere, ignored);
+  }
 }
 
 TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {

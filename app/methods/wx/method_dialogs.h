@@ -88,6 +88,9 @@ class CCalcRatioRyutatuDialog : public CCalcRatioDialog {
   // Reads the mode and the inflow time into the form; false (with the field's message) when the
   // time is no number.
   bool ReadRyutatuControls();
+  // The name, the mode and the inflow time's text into the form, unchecked (the heir's OK has
+  // the form check them in its own order).
+  void PutRyutatuControls();
 
  private:
   void OnAssumedVelocity();

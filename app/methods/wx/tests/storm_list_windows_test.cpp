@@ -268,6 +268,30 @@ TEST_F(StormListWindows, MethodListOpensTheRealEditorsAndOkWritesTheStore) {
   Pump();
 }
 
+// Command 32792: the modal list tells whether its OK changed the store; Cancel drops a rename.
+TEST_F(StormListWindows, TheCommandReportsWhetherTheStoreChanged) {
+  MethodStore methods;
+  auto renameAndEnd = [](int endId) {
+    return [endId](CDlgCalcList* list) {
+      list->SetStoreOnCancel(false);
+      list->Grid().ApplyEditedValue(0, 0, 1, true, L"A9", false);
+      ClickId(list, endId);
+    };
+  };
+  {
+    dw::test::ModalDriver<CDlgCalcList> driver(renameAndEnd(wxID_CANCEL));
+    EXPECT_FALSE(EditFlowCalculationMethods(nullptr, methods.store));
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(CHxProject(methods.store.GetProjectObjectOriginal()).GetDefqr(), L"A");
+  {
+    dw::test::ModalDriver<CDlgCalcList> driver(renameAndEnd(wxID_OK));
+    EXPECT_TRUE(EditFlowCalculationMethods(nullptr, methods.store));
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(CHxProject(methods.store.GetProjectObjectOriginal()).GetDefqr(), L"A9");
+}
+
 TEST_F(StormListWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);

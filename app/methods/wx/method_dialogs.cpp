@@ -142,6 +142,21 @@ wxSizer* CCalcRatioRyutatuDialog::RyutatuBlock() {
   return block;
 }
 
+wxSizer* CCalcRatioRyutatuDialog::SetAndTimeColumn() {
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  auto* set = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"換算面積による計算時", L"When calculating converted area"));
+  auto* setGrid = FieldGrid();
+  setGrid->Add(m_ratiosetLabel, 0, wxALIGN_CENTER_VERTICAL);
+  setGrid->Add(m_ratioset, 1, wxEXPAND);
+  setGrid->AddSpacer(1);
+  set->Add(setGrid, 0, wxEXPAND | wxALL, 4);
+  column->Add(set, 0, wxEXPAND | wxBOTTOM, 8);
+  auto* time = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"流達時間 t", L"Concentration time t"));
+  time->Add(RyutatuBlock(), 0, wxEXPAND | wxALL, 4);
+  column->Add(time, 0, wxEXPAND);
+  return column;
+}
+
 bool CCalcRatioRyutatuDialog::OnInitDialog() {
   const bool result = CCalcRatioDialog::OnInitDialog();
   m_mode->SetSelection(m_ryutatu->GetMode());

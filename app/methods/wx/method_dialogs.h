@@ -83,6 +83,9 @@ class CCalcRatioRyutatuDialog : public CCalcRatioDialog {
   void AttachRyutatuForm(CalcRatioRyutatuForm* form, const wxString& caption);
   // The block's controls, for the heir to place.
   wxSizer* RyutatuBlock();
+  // The storm editors' right-hand column: the set group ("When calculating converted area")
+  // over the concentration-time group with the block.
+  wxSizer* SetAndTimeColumn();
   bool OnInitDialog() override;
   void ShowSetValues() override;
   // Reads the mode and the inflow time into the form; false (with the field's message) when the

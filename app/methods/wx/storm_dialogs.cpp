@@ -189,18 +189,7 @@ CDlgCalcUsuiFormula::CDlgCalcUsuiFormula(wxWindow* parent, const CHxQr& copy, co
   }
   columns->Add(left, 1, wxEXPAND | wxRIGHT, 10);
 
-  auto* right = new wxBoxSizer(wxVERTICAL);
-  auto* set = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"換算面積による計算時", L"When calculating converted area"));
-  auto* setGrid = FieldGrid();
-  setGrid->Add(m_ratiosetLabel, 0, wxALIGN_CENTER_VERTICAL);
-  setGrid->Add(m_ratioset, 1, wxEXPAND);
-  setGrid->AddSpacer(1);
-  set->Add(setGrid, 0, wxEXPAND | wxALL, 4);
-  right->Add(set, 0, wxEXPAND | wxBOTTOM, 8);
-  auto* time = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"流達時間 t", L"Concentration time t"));
-  time->Add(RyutatuBlock(), 0, wxEXPAND | wxALL, 4);
-  right->Add(time, 0, wxEXPAND);
-  columns->Add(right, 1, wxEXPAND);
+  columns->Add(SetAndTimeColumn(), 1, wxEXPAND);
   top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
   FitMethodDialog(this, top, 640);
@@ -267,18 +256,7 @@ CDlgCalcUsui4::CDlgCalcUsui4(wxWindow* parent, const CHxQrriver& copy, const std
   intensity->Add(constants, 0, wxEXPAND | wxALL, 4);
   left->Add(intensity, 0, wxEXPAND);
   columns->Add(left, 1, wxEXPAND | wxRIGHT, 10);
-  auto* right = new wxBoxSizer(wxVERTICAL);
-  auto* set = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"換算面積による計算時", L"When calculating converted area"));
-  auto* setGrid = FieldGrid();
-  setGrid->Add(m_ratiosetLabel, 0, wxALIGN_CENTER_VERTICAL);
-  setGrid->Add(m_ratioset, 1, wxEXPAND);
-  setGrid->AddSpacer(1);
-  set->Add(setGrid, 0, wxEXPAND | wxALL, 4);
-  right->Add(set, 0, wxEXPAND | wxBOTTOM, 8);
-  auto* time = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"流達時間 t", L"Concentration time t"));
-  time->Add(RyutatuBlock(), 0, wxEXPAND | wxALL, 4);
-  right->Add(time, 0, wxEXPAND);
-  columns->Add(right, 1, wxEXPAND);
+  columns->Add(SetAndTimeColumn(), 1, wxEXPAND);
   top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
   m_timeByArea = new wxCheckBox(this, IDC_TIME_BY_AREA,

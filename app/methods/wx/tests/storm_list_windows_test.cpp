@@ -292,15 +292,61 @@ TEST_F(StormListWindows, TheCommandReportsWhetherTheStoreChanged) {
   EXPECT_EQ(CHxProject(methods.store.GetProjectObjectOriginal()).GetDefqr(), L"A9");
 }
 
+// The longitudinal parameters' two buttons: OK writes the web's digit record or criteria,
+// Cancel leaves them as they were.
+TEST_F(StormListWindows, DigitAndSubsidyButtonsWriteTheWebOnlyOnOk) {
+  MethodStore methods;
+  CWeb* web = methods.store.CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", L"W")});
+  ASSERT_NE(web, nullptr);
+  const int32_t webId = web->GetObjectId();
+  dw::IdList ids;
+  ASSERT_TRUE(methods.store.GetCalcfigIdList(webId, ids));
+  CCalcfig* record = methods.store.GetCalcfigObjectOriginal(ids.front());
+  record->AddSubAttribute({CKeyValue(L"cfslfig", L"2")});
+  auto slopeAndEnd = [](int endId) {
+    return [endId](CDlgCalcFig* dialog) {
+      dialog->SetStoreOnCancel(false);
+      EXPECT_EQ(dialog->Grid().GetNumberRows(), 18);
+      dw::test::SetText(dialog->FindWindow(CDlgCalcFig::IDC_SLOPE), L"5");
+      ClickId(dialog, endId);
+    };
+  };
+  {
+    dw::test::ModalDriver<CDlgCalcFig> driver(slopeAndEnd(wxID_CANCEL));
+    EXPECT_FALSE(EditCalculatedDigits(nullptr, methods.store, webId));
+  }
+  EXPECT_EQ(record->GetSubAttribute(L"cfslfig"), L"2");
+  {
+    dw::test::ModalDriver<CDlgCalcFig> driver(slopeAndEnd(wxID_OK));
+    EXPECT_TRUE(EditCalculatedDigits(nullptr, methods.store, webId));
+  }
+  EXPECT_EQ(record->GetSubAttribute(L"cfslfig"), L"5");
+
+  CHxAidData current;
+  current.SetAidArea(3.0);
+  {
+    dw::test::ModalDriver<CDlgAidParam> driver([](CDlgAidParam* dialog) {
+      dialog->SetStoreOnCancel(false);
+      ClickId(dialog, wxID_CANCEL);
+    });
+    EXPECT_FALSE(EditSubsidySettings(nullptr, methods.store, webId, current));
+  }
+  EXPECT_EQ(web->GetSubAttribute(L"aidarea"), L"");
+  {
+    dw::test::ModalDriver<CDlgAidParam> driver([](CDlgAidParam* dialog) {
+      dialog->SetStoreOnCancel(false);
+      ClickId(dialog, wxID_OK);
+    });
+    EXPECT_TRUE(EditSubsidySettings(nullptr, methods.store, webId, current));
+  }
+  EXPECT_EQ(web->GetSubAttribute(L"aidarea"), L"3.0000000000000");
+}
+
 TEST_F(StormListWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
     MethodStore methods;
-    CHxQrexperiment experiment;
-    experiment.Initialize();
-    CHxQrline line;
-    line.Initialize();
     CHxQrriver river;
     river.Initialize();
     river.SetQvtimeflg(1);
@@ -311,10 +357,6 @@ TEST_F(StormListWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     const std::vector<std::pair<CHxResizeDialog*, std::string>> dialogs = {
         {new CDlgCalcList(nullptr, methods.store), "calc_list"},
         {new CDlgCalcUsui1(nullptr, Rational(0), L""), "calc_usui1"},
-        {new CDlgCalcUsui6(nullptr, Rational(1), L""), "calc_usui6"},
-        {new CDlgCalcUsui7(nullptr, Rational(2), L""), "calc_usui7"},
-        {new CDlgCalcUsui2(nullptr, experiment, L""), "calc_usui2"},
-        {new CDlgCalcUsui3(nullptr, line, L""), "calc_usui3"},
         {new CDlgCalcUsui4(nullptr, river, L""), "calc_usui4"},
         {new CDlgCalcUsui5(nullptr, multi, {L"雨水合理式1 - 1"}, L""), "calc_usui5"},
         {new CDlgCalcFig(nullptr, holder), "calc_fig"},

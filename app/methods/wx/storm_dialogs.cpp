@@ -187,7 +187,7 @@ CDlgCalcUsuiFormula::CDlgCalcUsuiFormula(wxWindow* parent, const CHxQr& copy, co
                                                 : DialogText(L"低減係数を制限する", L"Limit the reduction coefficient"));
     constantsBox->Add(m_flag, 0, wxALL, 4);
   }
-  columns->Add(left, 1, wxEXPAND | wxRIGHT, 10);
+  columns->Add(left, 0, wxEXPAND | wxRIGHT, 10);
 
   columns->Add(SetAndTimeColumn(), 1, wxEXPAND);
   top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -255,7 +255,7 @@ CDlgCalcUsui4::CDlgCalcUsui4(wxWindow* parent, const CHxQrriver& copy, const std
   for (int i = 0; i < 3; ++i) AddField(constants, this, LoadMethodString(labels[i]), m_edits[i + 1]);
   intensity->Add(constants, 0, wxEXPAND | wxALL, 4);
   left->Add(intensity, 0, wxEXPAND);
-  columns->Add(left, 1, wxEXPAND | wxRIGHT, 10);
+  columns->Add(left, 0, wxEXPAND | wxRIGHT, 10);
   columns->Add(SetAndTimeColumn(), 1, wxEXPAND);
   top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
 

@@ -64,7 +64,6 @@ void CCalcListGrid::OnSetup() {
   m_rowMovesAllowed = false;
   m_rowDeleteAllowed = true;
   CZunDlgGrid::OnSetup();
-  // The model has sorted the rows by name once; the grid keeps its order.
   const auto count = static_cast<long>(m_model.GetRowCount());
   SetNumberRows(count);
   for (long r = 0; r < count; ++r) {
@@ -72,6 +71,9 @@ void CCalcListGrid::OnSetup() {
     SetCellParam(-1, r, reinterpret_cast<CUGCell::Param>(m_model.GetRowObject(static_cast<std::size_t>(r))));
     for (int c = 0; c < GetNumberCols(); ++c) UpdateCellValue(c, r, false);
   }
+  // Sorted by name once, with the grid's own text sort; adds and renames keep their places.
+  // Rows find their method by their object, so the grid's order need not be the model's.
+  SetSortColumn(0, 1, true);
   if (count > 0) GotoCell(0, 0);
 }
 

@@ -400,6 +400,9 @@ class CalcListGridTest : public CalcList {
 TEST_F(CalcListGridTest, NamesAreEditedInTheirCellAndCommandsFollowTheRow) {
   Open();
   ASSERT_EQ(5, grid->GetNumberRows());
+  EXPECT_EQ(0, grid->GetSortColumn());
+  EXPECT_EQ(L"A", grid->QuickGetText(0, 0));
+  EXPECT_EQ(L"U", grid->QuickGetText(0, 4));
   const long a = GridRowOf(L"A");
   EXPECT_EQ(L"Used at Initial value of flow calculation method(Storm),Span,Combined.", grid->QuickGetText(3, a));
   EXPECT_EQ(L"Rational method 1", grid->QuickGetText(2, a));

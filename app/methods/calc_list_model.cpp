@@ -94,6 +94,32 @@ std::unique_ptr<CHxCalc> CloneMethod(const CHxCalc& m) {
   return nullptr;
 }
 
+std::wstring EditorTitle(const CHxCalc& method, bool adding) {
+  // The title formats follow the kinds' order from the sanitary unit quantity on.
+  static const Kind kOrder[] = {Kind::Svperarea, Kind::Svperpopula, Kind::Svyokohama, Kind::Rural, Kind::Combi,
+                                Kind::Qrrational, Kind::Qrexperiment, Kind::Qrline, Kind::Qrriver, Kind::Qrmulti};
+  const Kind kind = KindOf(method);
+  uint32_t offset = 0;
+  while (offset < 10 && kOrder[offset] != kind) ++offset;
+  if (offset == 10) return {};
+  return FormatMethodString(IDS_TITLE_SVPERAREA + offset, LoadMethodString(adding ? IDS_TOOL_ADD : IDS_TOOL_EDIT));
+}
+
+std::size_t CalcListModel::FindRow(const void* method) const {
+  for (std::size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i].method.get() == method) return i;
+  return m_rows.size();
+}
+
+std::vector<CHxRatioset> CalcListModel::GetRatiosets() const {
+  std::vector<CHxRatioset> sets;
+  IdList ids;
+  m_store.GetRaitoSetIdList(ids);
+  for (int32_t id : ids)
+    if (CRaitoSet* record = m_store.GetRaitoSetObjectOriginal(id)) sets.emplace_back(record);
+  return sets;
+}
+
 CalcListModel::CalcListModel(CObjectManager& store) : m_store(store) {
   if (CProject* project = store.GetProjectObjectOriginal()) m_project = CHxProject(project);
 

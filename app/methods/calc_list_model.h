@@ -11,6 +11,7 @@
 
 #include "app/methods/add_common_forms.h"
 #include "entities/method/hx_calc.h"
+#include "entities/method/hx_sewage.h"
 #include "entities/network/hx_project.h"
 
 class CObjectManager;
@@ -35,6 +36,9 @@ enum class NameList { Sanitary, StormFormula, StormCurve, CombinedFlow, RuralCom
 NameList NameListOf(int32_t treatment, int32_t define);
 // A heap copy of a method wrapper of any of the ten kinds (null for another class).
 std::unique_ptr<CHxCalc> CloneMethod(const CHxCalc& method);
+// The editor title of a method's kind with %1 = "Add" or "Edit" (the three rational editors
+// share the rational title).
+std::wstring EditorTitle(const CHxCalc& method, bool adding);
 
 class CalcListModel {
  public:
@@ -44,6 +48,12 @@ class CalcListModel {
 
   std::size_t GetRowCount() const { return m_rows.size(); }
   const CHxCalc& GetMethod(std::size_t row) const { return *m_rows.at(row).method; }
+  // The row's wrapper as a grid row's object, and the row of such an object (the row count for
+  // none).
+  CHxCalc* GetRowObject(std::size_t row) { return m_rows.at(row).method.get(); }
+  std::size_t FindRow(const void* method) const;
+  // Every coefficient set of the store in the store's order, for the editors' set lists.
+  std::vector<CHxRatioset> GetRatiosets() const;
   // Column 0 the name, 1 the treatment type, 2 the method id, 3 the Reference text.
   std::wstring GetCellText(int column, std::size_t row) const;
   uint32_t GetUsage(const std::wstring& name) const;

@@ -88,6 +88,17 @@ enum : uint32_t {
   IDS_GROUND_GRADIENT_S = 9556,
   IDS_CONST_F = 9557,
   IDS_CONST_G = 9558,
+  // The method list's window and the toolbars of its dialogs.
+  IDS_TOOL_OK = 2991,
+  IDS_TOOL_CANCEL = 2992,
+  IDS_TOOL_ADD = 2996,
+  IDS_TOOL_DELETE = 2997,
+  IDS_TOOL_INSERT = 3002,
+  IDS_TOOL_CURSOR_DOWN = 3185,
+  IDS_TOOL_EDIT = 2462,
+  IDS_TITLE_SVPERAREA = 3007,       // 3008-3016 by kind, 3017 the rational methods 2 and 3; %1 the action
+  IDS_METHOD_LIST = 9680,
+  IDS_COMMON_PARAMETERS_BUTTON = 9681,
 };
 
 // The methods' module, made on first use.

@@ -29,6 +29,7 @@
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/start_file.h"
 #include "app/shell/model/support_file_rules.h"
+#include "app/shell/method_list_command.h"
 #include "app/shell/settings_commands.h"
 #include "app/shell/tree_image_list.h"
 #include "base/app/module.h"
@@ -105,6 +106,7 @@ CHxApp::CHxApp()
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
+  BindMethodListCommand(*this);
 }
 
 CHxApp::~CHxApp() = default;
@@ -302,6 +304,7 @@ bool CHxApp::CreateMainFrame() {
   // The file and range-data commands the project document answers through the application, and help.
   std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
   handled.merge(SettingsCommandIds());
+  handled.merge(MethodListCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

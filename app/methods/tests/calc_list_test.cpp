@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "app/methods/calc_list_grid.h"
 #include "app/methods/calc_list_model.h"
 #include "app/methods/method_strings.h"
 #include "app/methods/tests/method_test_support.h"
@@ -15,6 +18,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/tests/network_fixture.h"
+#include "platform/grid/tests/fake_view.h"
 #include "test_support/scratch_folder.h"
 
 namespace {
@@ -341,6 +345,165 @@ TEST_F(CalcList, TheCombinedEditorNeedsASanitaryAndAStormMethod) {
   EXPECT_FALSE(list.CanOpenCombinedEditor());
   ASSERT_EQ(1u, scope.ui.shownMessages.size());
   EXPECT_EQ(L"No sewage or stormwater flow calculation method exists.", scope.ui.shownMessages[0].text);
+}
+
+// ---- The list's grid, with the dialogs answered by a script.
+
+// The add dialog answers with the choices and name (or Cancel); the editor applies `edit` to
+// its copy and returns it (or, without `edit`, is cancelled). Every request is kept.
+struct ScriptedEditors : dw::methods::ICalcListEditors {
+  bool ChooseNewMethod(const std::vector<std::wstring>& names, dw::methods::CalcAddChoices* c,
+                       std::wstring* n) override {
+    offeredNames = names;
+    if (!addAnswers) return false;
+    *c = choices;
+    *n = name;
+    return true;
+  }
+  std::unique_ptr<CHxCalc> EditMethod(const CHxCalc& copy, const dw::methods::CalcEditorRequest& request) override {
+    requests.push_back(request);
+    if (!edit) return nullptr;
+    auto edited = dw::methods::CloneMethod(copy);
+    edit(*edited);
+    return edited;
+  }
+  bool addAnswers = true;
+  dw::methods::CalcAddChoices choices{2, 0, 3};  // experimental
+  std::wstring name = L"New";
+  std::function<void(CHxCalc&)> edit;
+  std::vector<std::wstring> offeredNames;
+  std::vector<dw::methods::CalcEditorRequest> requests;
+};
+
+class CalcListGridTest : public CalcList {
+ protected:
+  void Open() {
+    grid = std::make_unique<dw::methods::CCalcListGrid>(store, editors);
+    grid->AttachView(&view);
+  }
+  long GridRowOf(const std::wstring& name) {
+    for (long r = 0; r < grid->GetNumberRows(); ++r)
+      if (grid->QuickGetText(0, r) == name) return r;
+    ADD_FAILURE() << "no grid row " << std::string(name.begin(), name.end());
+    return 0;
+  }
+  bool CommandEnabled(int command) {
+    dw::HxCmdState state;
+    grid->RouteCommand(command, &state);
+    return state.enabled;
+  }
+  ScriptedEditors editors;
+  dw::test::FakeUGView view;
+  std::unique_ptr<dw::methods::CCalcListGrid> grid;
+};
+
+TEST_F(CalcListGridTest, NamesAreEditedInTheirCellAndCommandsFollowTheRow) {
+  Open();
+  ASSERT_EQ(5, grid->GetNumberRows());
+  EXPECT_EQ(0, grid->GetSortColumn());
+  EXPECT_EQ(L"A", grid->QuickGetText(0, 0));
+  EXPECT_EQ(L"U", grid->QuickGetText(0, 4));
+  const long a = GridRowOf(L"A");
+  EXPECT_EQ(L"Used at Initial value of flow calculation method(Storm),Span,Combined.", grid->QuickGetText(3, a));
+  EXPECT_EQ(L"Rational method 1", grid->QuickGetText(2, a));
+  EXPECT_FALSE(grid->ApplyEditedValue(0, a, 1, true, L"B", true));
+  ASSERT_EQ(1u, scope.ui.shownMessages.size());
+  EXPECT_EQ(L"A", grid->Model().GetMethod(grid->Model().FindRow(grid->GetRowObject(a))).GetName());
+  EXPECT_TRUE(grid->ApplyEditedValue(0, a, 1, true, L"A2", true));
+  EXPECT_EQ(L"A2", grid->Model().GetProject().GetDefqr());
+  EXPECT_TRUE(grid->ApplyEditedValue(3, a, 1, true, L"ignored", true)) << "other columns take no text";
+
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdEditCut));
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdEditPaste));
+  grid->GotoCell(0, a);
+  grid->SelectRowAt(a);
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdDeleteRow)) << "a method in use";
+  const long u = GridRowOf(L"U");
+  grid->GotoCell(0, u);
+  grid->SelectRowAt(u);
+  EXPECT_TRUE(CommandEnabled(dw::kHxCmdDeleteRow));
+}
+
+TEST_F(CalcListGridTest, DeletingAUsedAndAnUnusedRowDeletesOnlyTheUnused) {
+  Open();
+  const long s = GridRowOf(L"S"), u = GridRowOf(L"U");
+  ASSERT_EQ(s + 1, u);
+  grid->GotoCell(0, u);
+  grid->SelectRange(0, s, 0, u);
+  grid->OnDeleteRow();
+  EXPECT_EQ(4, grid->GetNumberRows());
+  EXPECT_EQ(4u, grid->Model().GetRowCount());
+  ASSERT_EQ(1u, scope.ui.shownMessages.size());
+  EXPECT_EQ(L"Referenced processing formula. Cannot be deleted.", scope.ui.shownMessages[0].text);
+  for (long r = 0; r < grid->GetNumberRows(); ++r) EXPECT_NE(L"U", grid->QuickGetText(0, r));
+}
+
+TEST_F(CalcListGridTest, TheAddFlowPlacesTheEditedMethodOnlyAfterBothDialogsSayOk) {
+  Open();
+  editors.addAnswers = false;
+  grid->AddRow();
+  EXPECT_EQ(5, grid->GetNumberRows());
+  EXPECT_TRUE(editors.requests.empty()) << "no editor after a cancelled add dialog";
+  EXPECT_EQ(5u, editors.offeredNames.size());
+
+  editors.addAnswers = true;
+  grid->AddRow();  // the editor is cancelled
+  EXPECT_EQ(5, grid->GetNumberRows());
+  ASSERT_EQ(1u, editors.requests.size());
+  EXPECT_TRUE(editors.requests[0].adding);
+  EXPECT_EQ(L"Add flow calculation method(Storm:Experimental method)", editors.requests[0].title);
+  EXPECT_EQ(5u, editors.requests[0].otherNames.size());
+
+  editors.edit = [](CHxCalc& m) { static_cast<CHxQrexperiment&>(m).SetQeexpdern(0.5); };
+  grid->AddRow();
+  ASSERT_EQ(6, grid->GetNumberRows());
+  EXPECT_EQ(L"New", grid->QuickGetText(0, 5));
+  EXPECT_EQ(L"Experimental method", grid->QuickGetText(2, 5));
+  const CHxCalc& added = grid->Model().GetMethod(grid->Model().FindRow(grid->GetRowObject(5)));
+  EXPECT_TRUE(added.IsNew());
+  EXPECT_EQ(0.5, static_cast<const CHxQrexperiment&>(added).GetQeexpdern());
+
+  // Insert places the new row above the current one.
+  editors.name = L"Above";
+  grid->GotoCell(0, 1);
+  grid->OnInsertRow(true);
+  ASSERT_EQ(7, grid->GetNumberRows());
+  EXPECT_EQ(L"Above", grid->QuickGetText(0, 1));
+  EXPECT_TRUE(grid->Model().Apply());
+  RecordPtrList<CQrexperiment> experiments;
+  store.GetQrexperimentObjectList(experiments);
+  EXPECT_EQ(3u, experiments.size());
+}
+
+TEST_F(CalcListGridTest, EditTakesTheEditorsCopyAndRefreshesTheReferences) {
+  store.CreateQrrational({CKeyValue(L"qrname", L"R5"), CKeyValue(L"qrrtype", L"5")});
+  Open();
+  grid->GotoCell(0, GridRowOf(L"R5"));
+  grid->EditCurrentRow();
+  EXPECT_TRUE(editors.requests.empty()) << "a rational method of another type has no editor";
+
+  editors.edit = [](CHxCalc& m) { static_cast<CHxCombi&>(m).SetCsqrname(L"B"); };
+  const long c = GridRowOf(L"C");
+  grid->GotoCell(0, c);
+  EXPECT_TRUE(grid->CanEditCurrentRow());
+  grid->EditCurrentRow();
+  ASSERT_EQ(1u, editors.requests.size());
+  EXPECT_EQ(L"Edit flow calculation method(Combined)", editors.requests[0].title);
+  EXPECT_FALSE(editors.requests[0].adding);
+  EXPECT_EQ((std::vector<std::wstring>{L"S"}), editors.requests[0].sanitaryNames);
+  EXPECT_EQ(L"Used at Span,Combined.", grid->QuickGetText(3, GridRowOf(L"B")));
+  EXPECT_EQ(L"Used at Initial value of flow calculation method(Storm),Span.", grid->QuickGetText(3, GridRowOf(L"A")));
+
+  // A storm editor gets the store's coefficient sets; a rename in it follows the references.
+  store.CreateRaitoSet(KeyValueArray{CKeyValue(L"rtnumber", L"1")});
+  editors.edit = [](CHxCalc& m) { m.SetName(L"A3"); };
+  grid->GotoCell(0, GridRowOf(L"A"));
+  grid->EditCurrentRow();
+  ASSERT_EQ(2u, editors.requests.size());
+  EXPECT_EQ(L"Edit flow calculation method(Storm:Rational method)", editors.requests[1].title);
+  EXPECT_EQ(1u, editors.requests[1].ratiosets.size());
+  EXPECT_EQ(L"A3", grid->QuickGetText(0, GridRowOf(L"A3")));
+  EXPECT_EQ(L"A3", grid->Model().GetProject().GetDefqr());
 }
 
 }  // namespace

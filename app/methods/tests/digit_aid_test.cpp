@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/methods/digit_aid_forms.h"
+#include "app/methods/digit_aid_store.h"
+#include "keeper/store/object_manager.h"
+#include "keeper/tests/store_fixture.h"
 #include "app/methods/tests/method_test_support.h"
 
 namespace {
@@ -114,6 +117,54 @@ TEST(AidParam, ThresholdsAreCheckedInOrderEvenWhenTheAutomaticSettingIsOff) {
   }
   EXPECT_EQ(L"Enter Area criteria in the range of 0 to 10000.", scope.ui.shownMessages.at(0).text);
   EXPECT_EQ(L"Enter a number for Pipe size criteria.", scope.ui.shownMessages.back().text);
+}
+
+// The buttons' store side: the web's digit record as eighteen items, written back only when
+// asked; the subsidy criteria into the web record.
+TEST(DigitAidStore, DigitsReadAsItemsAndWrittenBackOnlyOnRequest) {
+  MethodTestScope scope;
+  CObjectManager store;
+  store.ReSetDefManager(dw::test::MakeDefaults());
+  CWeb* web = store.CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", L"W")});
+  ASSERT_NE(web, nullptr);
+  const int32_t webId = web->GetObjectId();
+  dw::IdList ids;
+  ASSERT_TRUE(store.GetCalcfigIdList(webId, ids));
+  CCalcfig* record = store.GetCalcfigObjectOriginal(ids.front());  // made with the web
+  ASSERT_NE(record, nullptr);
+  record->AddSubAttribute({CKeyValue(L"cfslfig", L"3"), CKeyValue(L"cfslmode", L"7"), CKeyValue(L"cfcoverfig", L"2"),
+                           CKeyValue(L"cfcovermode", L"1")});
+  CHxCalcFig holder;
+  ASSERT_TRUE(dw::methods::ReadCalcFig(store, webId, holder));
+  ASSERT_EQ(18u, holder.GetvecFig().size());
+  EXPECT_EQ(L"Conversion area", holder.GetvecFig().front().GetContents());
+  EXPECT_EQ(2, holder.GetvecFig().back().GetFig());
+  EXPECT_EQ(1, holder.GetvecFig().back().GetStoe());
+  CalcFigForm form(holder);
+  EXPECT_EQ(-1, form.slopeRounding);
+  std::vector<CHxCmnFig> items = holder.GetvecFig();
+  items.back().SetFig(4);
+  ASSERT_TRUE(form.OnOK(items));
+  // Cancel: nothing written.
+  EXPECT_EQ(L"7", record->GetSubAttribute(L"cfslmode"));
+  EXPECT_EQ(L"2", record->GetSubAttribute(L"cfcoverfig"));
+  ASSERT_TRUE(dw::methods::WriteCalcFig(form.GetHolder()));
+  EXPECT_EQ(L"-1", record->GetSubAttribute(L"cfslmode"));
+  EXPECT_EQ(L"4", record->GetSubAttribute(L"cfcoverfig"));
+  EXPECT_EQ(L"0", record->GetSubAttribute(L"cfarearfig"));
+  EXPECT_FALSE(dw::methods::ReadCalcFig(store, webId + 100, holder));
+
+  CHxAidData aid;
+  aid.SetAidFlag(true);
+  aid.SetAidArea(10000.0);
+  aid.SetAidQr(0.25);
+  ASSERT_TRUE(dw::methods::WriteAidData(store, webId, aid));
+  EXPECT_EQ(L"1", web->GetSubAttribute(L"aidflg"));
+  EXPECT_EQ(L"0", web->GetSubAttribute(L"aidinareaflg"));
+  EXPECT_EQ(L"10000.0000000000000", web->GetSubAttribute(L"aidarea"));
+  EXPECT_EQ(L"0.2500000000000", web->GetSubAttribute(L"aidqr"));
+  EXPECT_FALSE(dw::methods::WriteAidData(store, webId + 100, aid));
+  store.ReSetDefManager(new CObDefManager);
 }
 
 }  // namespace

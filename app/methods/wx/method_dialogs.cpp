@@ -14,6 +14,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/methods/method_strings.h"
 #include "app/methods/wx/areasupve_dialog.h"
+#include "app/methods/wx/method_layout.h"
 
 using dw::dialogs::DialogText;
 
@@ -21,38 +22,10 @@ namespace dw::methods {
 
 namespace {
 
-// Label, control and unit in three columns; the controls take the width the dialog gains.
-wxFlexGridSizer* FieldGrid() {
-  auto* grid = new wxFlexGridSizer(3, 4, 6);
-  grid->AddGrowableCol(1, 1);
-  return grid;
-}
-
-void AddField(wxFlexGridSizer* grid, wxWindow* parent, const wxString& label, wxWindow* control,
-              const wxString& unit = {}) {
-  grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(control, 1, wxEXPAND);
-  grid->Add(new wxStaticText(parent, wxID_ANY, unit), 0, wxALIGN_CENTER_VERTICAL);
-}
-
-void FitMethodDialog(wxDialog* dialog, wxSizer* top, int minWidth) {
-  dialog->SetSizer(top);
-  const wxSize best = top->GetMinSize();
-  dialog->SetClientSize(wxSize(std::max(minWidth, best.x), best.y));
-  dialog->Layout();
-}
-
 uint32_t OsuiTemplate(const CHxSv& copy) {
   if (dynamic_cast<const CHxSvyokohama*>(&copy)) return CalcOsuiForm::kTemplateOsui3;
   if (dynamic_cast<const CHxSvperpopula*>(&copy)) return CalcOsuiForm::kTemplateOsui2;
   return CalcOsuiForm::kTemplateOsui1;
-}
-
-wxString MethodNameLabel() { return DialogText(L"流量計算方法名", L"Flow calculation method name"); }
-
-// A value of a read-only set text: a static text wide enough for "%f" values.
-wxStaticText* SetValueText(wxWindow* parent, int id) {
-  return new wxStaticText(parent, id, L"", wxDefaultPosition, wxSize(110, -1), wxST_NO_AUTORESIZE);
 }
 
 }  // namespace
@@ -169,6 +142,21 @@ wxSizer* CCalcRatioRyutatuDialog::RyutatuBlock() {
   return block;
 }
 
+wxSizer* CCalcRatioRyutatuDialog::SetAndTimeColumn() {
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  auto* set = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"換算面積による計算時", L"When calculating converted area"));
+  auto* setGrid = FieldGrid();
+  setGrid->Add(m_ratiosetLabel, 0, wxALIGN_CENTER_VERTICAL);
+  setGrid->Add(m_ratioset, 1, wxEXPAND);
+  setGrid->AddSpacer(1);
+  set->Add(setGrid, 0, wxEXPAND | wxALL, 4);
+  column->Add(set, 0, wxEXPAND | wxBOTTOM, 8);
+  auto* time = new wxStaticBoxSizer(wxVERTICAL, this, DialogText(L"流達時間 t", L"Concentration time t"));
+  time->Add(RyutatuBlock(), 0, wxEXPAND | wxALL, 4);
+  column->Add(time, 0, wxEXPAND);
+  return column;
+}
+
 bool CCalcRatioRyutatuDialog::OnInitDialog() {
   const bool result = CCalcRatioDialog::OnInitDialog();
   m_mode->SetSelection(m_ryutatu->GetMode());
@@ -178,10 +166,14 @@ bool CCalcRatioRyutatuDialog::OnInitDialog() {
 
 void CCalcRatioRyutatuDialog::ShowSetValues() { m_runoff->SetLabel(m_ryutatu->GetRunoffText()); }
 
-bool CCalcRatioRyutatuDialog::ReadRyutatuControls() {
+void CCalcRatioRyutatuDialog::PutRyutatuControls() {
   ReadName();
   m_ryutatu->SetMode(m_mode->GetSelection());
   m_ryutatu->SetInflowTimeText(m_inflow->GetValue().ToStdWstring());
+}
+
+bool CCalcRatioRyutatuDialog::ReadRyutatuControls() {
+  PutRyutatuControls();
   return m_ryutatu->ReadControls();
 }
 

@@ -83,11 +83,17 @@ class CCalcRatioRyutatuDialog : public CCalcRatioDialog {
   void AttachRyutatuForm(CalcRatioRyutatuForm* form, const wxString& caption);
   // The block's controls, for the heir to place.
   wxSizer* RyutatuBlock();
+  // The storm editors' right-hand column: the set group ("When calculating converted area")
+  // over the concentration-time group with the block.
+  wxSizer* SetAndTimeColumn();
   bool OnInitDialog() override;
   void ShowSetValues() override;
   // Reads the mode and the inflow time into the form; false (with the field's message) when the
   // time is no number.
   bool ReadRyutatuControls();
+  // The name, the mode and the inflow time's text into the form, unchecked (the heir's OK has
+  // the form check them in its own order).
+  void PutRyutatuControls();
 
  private:
   void OnAssumedVelocity();

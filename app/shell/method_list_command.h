@@ -1,0 +1,12 @@
+#pragma once
+// Edit Flow Calculation Method (32792): the method list over the open project; an OK that
+// changed the store marks the document modified.
+#include <cstdint>
+#include <set>
+
+class CHxApp;
+
+inline constexpr int32_t kCommandFlowCalculationMethods = 32792;
+
+std::set<int32_t> MethodListCommandIds();
+void BindMethodListCommand(CHxApp& app);

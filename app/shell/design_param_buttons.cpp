@@ -93,37 +93,54 @@ bool CDesignParamButtons::Subsidy() {
   return true;
 }
 
-bool CDesignParamButtons::SplitSpan() {
-  const int32_t webId = m_doc.GetCurWebId();
-  CObjectManager* store = m_doc.GetObjectManager();
+namespace {
+
+// The split-span and drop-pipe buttons: rows of records under a flag and a value of the web.
+template <class Data, class Row, class Record>
+struct RowButton {
+  bool (dw::doc::CHxDoc::*get)(int32_t, Data&) const;
+  bool (IDesignParamDialogs::*dialog)(Data&);
+  bool (Data::*flag)();
+  double (Data::*value)();
+  const wchar_t* flagKey;
+  const wchar_t* valueKey;
+  bool (dw::doc::CHxDoc::*set)(int32_t, std::list<Row*>&);
+};
+
+template <class Data, class Row, class Record, Record* (Row::*Copy)()>
+bool RunRowButton(dw::doc::CHxDoc& doc, IDesignParamDialogs& dialogs, const RowButton<Data, Row, Record>& button) {
+  const int32_t webId = doc.GetCurWebId();
+  CObjectManager* store = doc.GetObjectManager();
   if (webId == 0 || store == nullptr) return false;
-  CSpanDivData data;
-  OwnedRows<CSpanDivDataRec, CDivideSpanRec, &CSpanDivDataRec::GetDivideSpanRecObject> owned{
-      data.GetData()};
-  if (!m_doc.GetSpanDivData(webId, data)) return false;
-  if (!m_dialogs.SpanDiv(data)) return false;
+  Data data;
+  OwnedRows<Row, Record, Copy> owned{data.GetData()};
+  if (!(doc.*button.get)(webId, data)) return false;
+  if (!(dialogs.*button.dialog)(data)) return false;
   CWeb* web = store->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
-  web->WriteSubAttribute(L"divspanflg", Flag(data.GetSpanDivFlag()));
-  web->WriteSubAttribute(L"divspanmaxleng", Decimals13(data.GetMaxInterval()));
-  m_doc.SetSpanDivData(webId, data.GetData());
-  m_doc.SetModifiedFlag();
+  web->WriteSubAttribute(button.flagKey, Flag((data.*button.flag)()));
+  web->WriteSubAttribute(button.valueKey, Decimals13((data.*button.value)()));
+  (doc.*button.set)(webId, data.GetData());
+  doc.SetModifiedFlag();
   return true;
 }
 
+}  // namespace
+
+bool CDesignParamButtons::SplitSpan() {
+  static const RowButton<CSpanDivData, CSpanDivDataRec, CDivideSpanRec> button{
+      &dw::doc::CHxDoc::GetSpanDivData, &IDesignParamDialogs::SpanDiv,    &CSpanDivData::GetSpanDivFlag,
+      &CSpanDivData::GetMaxInterval,     L"divspanflg",                   L"divspanmaxleng",
+      &dw::doc::CHxDoc::SetSpanDivData};
+  return RunRowButton<CSpanDivData, CSpanDivDataRec, CDivideSpanRec, &CSpanDivDataRec::GetDivideSpanRecObject>(
+      m_doc, m_dialogs, button);
+}
+
 bool CDesignParamButtons::DropPipe() {
-  const int32_t webId = m_doc.GetCurWebId();
-  CObjectManager* store = m_doc.GetObjectManager();
-  if (webId == 0 || store == nullptr) return false;
-  CSubSectData data;
-  OwnedRows<CSubSectDataRec, CSubSecRec, &CSubSectDataRec::GetSubSecRecObject> owned{data.GetData()};
-  if (!m_doc.GetSubSectData(webId, data)) return false;
-  if (!m_dialogs.SubSect(data)) return false;
-  CWeb* web = store->GetWebObjectOriginal(webId);
-  if (web == nullptr) return false;
-  web->WriteSubAttribute(L"wbsubsecflg", Flag(data.GetSubSectFlag()));
-  web->WriteSubAttribute(L"wbsubsecmax", Decimals13(data.GetSubSectDiameter()));
-  m_doc.SetSubSectData(webId, data.GetData());
-  m_doc.SetModifiedFlag();
-  return true;
+  static const RowButton<CSubSectData, CSubSectDataRec, CSubSecRec> button{
+      &dw::doc::CHxDoc::GetSubSectData, &IDesignParamDialogs::SubSect, &CSubSectData::GetSubSectFlag,
+      &CSubSectData::GetSubSectDiameter, L"wbsubsecflg",                L"wbsubsecmax",
+      &dw::doc::CHxDoc::SetSubSectData};
+  return RunRowButton<CSubSectData, CSubSectDataRec, CSubSecRec, &CSubSectDataRec::GetSubSecRecObject>(
+      m_doc, m_dialogs, button);
 }

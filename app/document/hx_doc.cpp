@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <iterator>
 #include <map>
 #include <vector>
 #include <stdexcept>
@@ -191,6 +193,7 @@ void CHxDoc::Fail(const std::wstring& text) {
 void CHxDoc::DeleteContents() {
   if (m_pWindow != nullptr) m_pWindow->ClearMessagePane();
   m_curRouteId = m_curWebId = m_projectId = 0;
+  std::fill(std::begin(m_currentObjects), std::end(m_currentObjects), 0);
   m_layoutState = m_outputPageNo = m_checkPageNo = 1;
 }
 

@@ -199,6 +199,11 @@ class CHxDoc {
   int32_t GetCurWebId() const noexcept { return m_curWebId; }
   void SetCurWebId(int32_t id) noexcept { m_curWebId = id; }
   int32_t GetCurRouteId() const noexcept { return m_curRouteId; }
+  // The objects last selected in the project explorer, one per kind, for the views that open
+  // on them (a stale id finds no record); 0 for none. A new project clears them.
+  enum class CurrentObject { Span, Manhole, Crossing, Lateral, GlChange, Count };
+  int32_t GetCurrentObjectId(CurrentObject kind) const noexcept { return m_currentObjects[static_cast<int>(kind)]; }
+  void SetCurrentObjectId(CurrentObject kind, int32_t id) noexcept { m_currentObjects[static_cast<int>(kind)] = id; }
   int32_t GetProjectId() const noexcept { return m_projectId; }
   int32_t GetLayoutState() const noexcept { return m_layoutState; }
   // Takes over a store (the new-project step; tests build their network in one).
@@ -753,6 +758,7 @@ class CHxDoc {
   int32_t m_curRouteId = 0;
   int32_t m_curWebId = 0;
   int32_t m_projectId = 0;
+  int32_t m_currentObjects[static_cast<int>(CurrentObject::Count)] = {};
   int32_t m_layoutState = 1;
   int32_t m_outputPageNo = 1;
   int32_t m_checkPageNo = 1;

@@ -16,6 +16,7 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/shell/design_commands.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -107,6 +108,11 @@ CHxApp::CHxApp()
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
   BindMethodListCommand(*this);
+  // The calculation commands ask before they run with the web's stored options; the program has
+  // no number-transfer windows yet, so the renumbering commands stay off.
+  static CStoredValueCalcDialogs calcWindows;
+  SetDesignCommandWindows(&calcWindows, nullptr);
+  BindDesignCommands(*this);
 }
 
 CHxApp::~CHxApp() = default;
@@ -305,6 +311,7 @@ bool CHxApp::CreateMainFrame() {
   std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
   handled.merge(SettingsCommandIds());
   handled.merge(MethodListCommandIds());
+  handled.merge(DesignCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

@@ -491,7 +491,8 @@ void OnFileNewWeb() {
   }
 }
 
-// A web is selected in the main window's tree and the project's current web has a span.
+}  // namespace
+
 bool WebWithSpansSelected() {
   CHxDoc* doc = GetProjectDocument();
   CObjectManager* store = doc ? doc->Core().GetObjectManager() : nullptr;
@@ -505,6 +506,8 @@ bool WebWithSpansSelected() {
   }
   return false;
 }
+
+namespace {
 
 // The document is lent the windows only for the command, so that none outlives them.
 void RunRangeDataCommand(bool automatic) {

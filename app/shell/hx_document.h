@@ -104,6 +104,9 @@ void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefau
 // The open project document, or null.
 CHxDoc* GetProjectDocument();
 
+// A web is selected in the main window's tree and the project's current web has a span.
+bool WebWithSpansSelected();
+
 // The windows the range-data commands edit through (the band-text group dialog, the rule list
 // and run dialogs), lent to the project document while a command runs. Without them (the
 // program has none of these windows yet) both commands stay off.

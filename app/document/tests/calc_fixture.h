@@ -10,50 +10,10 @@
 #include <vector>
 
 #include "app/document/hx_doc_calc_ports.h"
+#include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/network_fixture.h"
 
 namespace dw::doc::test {
-
-class CScriptedCalcDialogs : public ICalcDialogs {
- public:
-  bool ok = true;
-  // Written into the web as the dialog would on OK.
-  std::wstring partial;       // "wbbubunflg"
-  int32_t reverseFlags = 0;   // the box as the person leaves it
-  int32_t startRouteId = 0;
-  std::wstring logFile;
-  int32_t glTarget = 0;       // -1: Cancel
-  // What the dialogs were opened with.
-  std::vector<int32_t> shownReverseFlags;
-  std::vector<CCalcScanOptions> shownScans;
-  int32_t opened = 0;
-
-  bool CalcScan(CObjectManager& store, int32_t webId, CCalcScanOptions& options) override {
-    ++opened;
-    shownScans.push_back(options);
-    if (!ok) return false;
-    if (!partial.empty()) store.GetWebObjectOriginal(webId)->WriteSubAttribute(L"wbbubunflg", partial);
-    options.logFile = logFile;
-    return true;
-  }
-  bool CalcReverse(CObjectManager&, int32_t, CCalcReverseOptions& options) override {
-    ++opened;
-    shownReverseFlags.push_back(options.messageFlags);
-    if (!ok) return false;
-    options.messageFlags = reverseFlags;
-    options.startRouteId = startRouteId;
-    options.logFile = logFile;
-    return true;
-  }
-  bool StairsSet(CObjectManager&, int32_t) override {
-    ++opened;
-    return ok;
-  }
-  int32_t SupplementGl() override {
-    ++opened;
-    return glTarget;
-  }
-};
 
 // Answers each run with `answer`; records what it was asked.
 class CScriptedEngine : public ICalcEngine {

@@ -10,6 +10,7 @@
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/calc_fixture.h"
+#include "app/document/tests/calc_ports_fake.h"
 #include "entities/network/hx_route.h"
 #include "platform/shell/shell.h"
 
@@ -17,41 +18,6 @@ namespace dw::doc::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class CScriptedRenumberPorts : public IRenumberPorts {
- public:
-  bool ok = true;
-  CRenumberChoice choice;
-  CGlRenumberChoice glChoice;
-  CGlAutoChoice glAuto;
-  fs::path folder;
-  std::vector<std::wstring> opened;
-  std::vector<std::wstring> shown;
-  std::vector<int32_t> modes;
-  CGlRenumberChoice glShown;
-
-  bool RenumberRoutenum(CObjectManager&, int32_t, int32_t mode, CRenumberChoice& out) override {
-    modes.push_back(mode);
-    if (ok) out = choice;
-    return ok;
-  }
-  bool RenumberMholeno(CObjectManager&, int32_t, CRenumberChoice& out) override {
-    if (ok) out = choice;
-    return ok;
-  }
-  bool GlchangeAuto(CObjectManager&, int32_t, CGlAutoChoice& out) override {
-    if (ok) out = glAuto;
-    return ok;
-  }
-  bool GlchangeRenumber(CObjectManager&, int32_t, CGlRenumberChoice& out) override {
-    glShown = out;
-    if (ok) out = glChoice;
-    return ok;
-  }
-  std::wstring SupportFolder() const override { return folder.wstring(); }
-  void OpenLog(const std::wstring& path) override { opened.push_back(path); }
-  void ShowMessage(const std::wstring& text) override { shown.push_back(text); }
-};
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -446,20 +446,32 @@ void CMainFrame::CreatePanes() {
   m_projectPane->GetTree()->AssignImageList(images);
   m_aui.AddPane(m_projectPane, wxAuiPaneInfo().Name(wxT("projectPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_PROJECT)))
                                    .Left().BestSize(220, 200).MinSize(120, 100));
-  // The explorer and the properties pane join the project pane's side, the explorer on top.
+  // The explorer and the properties pane join the project pane's side, the explorer on top; their
+  // captions carry the pictures of their toggles.
   const auto currentDocument = [] {
     IFrameDocument* document = GetCurrentFrameDocument();
     return document != nullptr ? document->GetCore() : nullptr;
   };
   m_explorerPane = new CProjectExplorerPane(this, m_settings);
   m_explorerPane->SetDocumentSource(currentDocument);
+  // Open View ends on the object's row of the view the command opened for the web.
+  m_explorerPane->SetRowJump([this](int32_t command, int32_t webId, uint32_t objectId) {
+    CChildFrame* child = FindChildFrameForCommand(command, webId);
+    if (child == nullptr) return;
+    dw::shell::CShellMessage message(dw::shell::WM_GOTO_OBJECT_ROW);
+    message.objectId = objectId;
+    CShellMessageEvent event(message);
+    child->GetEventHandler()->ProcessEvent(event);
+  });
   m_aui.AddPane(m_explorerPane, wxAuiPaneInfo().Name(wxT("explorerPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_EXPLORER)))
-                                    .Left().Position(1).BestSize(240, 300).MinSize(120, 100));
+                                    .Left().Position(1).BestSize(240, 300).MinSize(120, 100)
+                                    .Icon(CommandBitmap(33180, L"Project Explorer", 16)));
   m_propertiesPane = new CPropertiesPane(this);
   m_propertiesPane->SetDocumentSource(currentDocument);
   m_propertiesPane->SetExplorer(m_explorerPane);
   m_aui.AddPane(m_propertiesPane, wxAuiPaneInfo().Name(wxT("propertiesPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_PROPERTY)))
-                                      .Left().Position(2).BestSize(240, 240).MinSize(120, 100));
+                                      .Left().Position(2).BestSize(240, 240).MinSize(120, 100)
+                                      .Icon(CommandBitmap(33173, L"Property", 16)));
   m_outputPane = new COutputWnd(this);
   m_aui.AddPane(m_outputPane, wxAuiPaneInfo().Name(wxT("messagePane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_OUTPUT)))
                                   .Bottom().BestSize(400, 140).MinSize(100, 60));

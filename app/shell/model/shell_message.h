@@ -65,6 +65,7 @@ enum : uint32_t {
   WM_CALCULATION_DONE = 0x534,
   WM_EXPLORER_SELECTION = 0x59B,
   WM_PROPERTY_REQUEST = 0x59D,
+  WM_GOTO_OBJECT_ROW = 0x59E,
 };
 
 // One message. Which fields count depends on the number:
@@ -78,6 +79,7 @@ enum : uint32_t {
 //  0x509          text; 0x50A stringId
 //  0x59B          kind, objectId (the explorer item's param), itemHasHandleAndParam
 //  0x59D          kind (-1 unknown), objectId, parentId
+//  0x59E          objectId: a grid view goes to the object's row (result 1 when it has one)
 struct CShellMessage {
   CShellMessage() = default;
   explicit CShellMessage(uint32_t messageId) : id(messageId) {}

@@ -10,6 +10,7 @@
 // kind numbers: 0 project, 1 manhole, 2 span, 3 route, 4 web, 18 change point, 20 crossing,
 // 21 house connection.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -94,6 +95,12 @@ class IExplorerHost {
   // The program-wide "Sort span by order", switched on by the first span moved.
   virtual void StoreSpansByOrder(bool) {}
 };
+
+// A tip's lines broken so that none is wider than `maxWidth` as `width` measures it: after the
+// last space that fits, else (a word or a run of Japanese text too wide) after the last
+// character that fits. Line ends come out as "\n"; a line that fits is left as it is.
+std::wstring WrapTipText(const std::wstring& text, int32_t maxWidth,
+                         const std::function<int32_t(const std::wstring&)>& width);
 
 class CProjectExplorerModel {
  public:

@@ -76,6 +76,38 @@ uint32_t HintKindBit(int32_t kind) {
 
 }  // namespace
 
+std::wstring WrapTipText(const std::wstring& text, int32_t maxWidth,
+                         const std::function<int32_t(const std::wstring&)>& width) {
+  std::wstring wrapped;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    if (start > 0) wrapped += L'\n';
+    while (!line.empty() && width(line) > maxWidth) {
+      // The longest head that fits, at least one character so that the loop ends.
+      size_t fits = 1;
+      while (fits < line.size() && width(line.substr(0, fits + 1)) <= maxWidth) ++fits;
+      size_t cut = fits;
+      if (fits < line.size() && line[fits] != L' ') {
+        const size_t space = line.rfind(L' ', fits - 1);
+        if (space != std::wstring::npos && space > 0) cut = space;
+      }
+      std::wstring head = line.substr(0, cut);
+      while (!head.empty() && head.back() == L' ') head.pop_back();
+      wrapped += head + L'\n';
+      line.erase(0, cut);
+      while (!line.empty() && line.front() == L' ') line.erase(0, 1);
+    }
+    wrapped += line;
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return wrapped;
+}
+
 std::wstring CProjectExplorerModel::TipText(TreeItem item) {
   if (!m_bShowTips || item == kNoItem) return {};
   std::wstring text = GetItemTipText(m_tree.GetItemKind(item), Control().GetItemData(item), item);
@@ -278,6 +310,7 @@ intptr_t CProjectExplorerModel::OnSelChanged(TreeItem old, TreeItem item) {
       if (record != nullptr) {
         wrapper = std::make_unique<CHxSpan>(static_cast<CSpan*>(record));
         MakeCurrent(Ancestor(item, 2), Ancestor(item, 1), m_bLinkView);
+        m_doc->SetCurrentObjectId(doc::CHxDoc::CurrentObject::Span, key);
       }
       break;
     case kKindNode:
@@ -290,6 +323,11 @@ intptr_t CProjectExplorerModel::OnSelChanged(TreeItem old, TreeItem item) {
       if (kind == kKindIntPos) wrapper = std::make_unique<CHxIntPos>(static_cast<CIntPos*>(record));
       if (kind == kKindLateral) wrapper = std::make_unique<CHxLateral>(static_cast<CLateral*>(record));
       if (kind == kKindGlChange) wrapper = std::make_unique<CHxGlChange>(static_cast<CGlChange*>(record));
+      m_doc->SetCurrentObjectId(kind == kKindNode     ? doc::CHxDoc::CurrentObject::Manhole
+                                : kind == kKindIntPos ? doc::CHxDoc::CurrentObject::Crossing
+                                : kind == kKindLateral ? doc::CHxDoc::CurrentObject::Lateral
+                                                       : doc::CHxDoc::CurrentObject::GlChange,
+                                key);
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 
 #include "app/grids/grid_layout.h"
 #include "app/grids/zun_grid.h"
+#include "app/shell/model/shell_message.h"
 #include "app/shell/views/hx_base_view.h"
 #include "platform/grid/ug_clipboard.h"
 
@@ -21,7 +22,7 @@ class CUGWindow;
 }
 
 // 0x59E (object id): the grid goes to the row of the object; the result is 1 when it has one.
-inline constexpr uint32_t kHxMsgGotoObjectRow = 0x59E;
+inline constexpr uint32_t kHxMsgGotoObjectRow = dw::shell::WM_GOTO_OBJECT_ROW;
 
 class CHxGridView : public CHxView, public dw::IZunGridHost {
   wxDECLARE_ABSTRACT_CLASS(CHxGridView);

@@ -106,6 +106,8 @@ TEST_F(MainFrame, RibbonLookWithTwoWebs) {
   EXPECT_TRUE(frame->IsCommandEnabled(33173));   // the properties pane
   ASSERT_NE(frame->GetExplorerPane(), nullptr);
   EXPECT_TRUE(frame->GetDockingManager().GetPane(frame->GetExplorerPane()).IsShown());
+  EXPECT_TRUE(frame->GetDockingManager().GetPane(frame->GetExplorerPane()).icon.IsOk());
+  EXPECT_TRUE(frame->GetDockingManager().GetPane(frame->GetPropertiesPane()).icon.IsOk());
   EXPECT_TRUE(frame->IsCommandEnabled(32903));   // the project pane does
   EXPECT_TRUE(frame->IsCommandEnabled(33024));
   frame->SetHandledElsewhere({32776});

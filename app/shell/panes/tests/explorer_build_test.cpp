@@ -126,6 +126,18 @@ TEST_F(ExplorerBuildTest, PositionChecksOfHouseConnectionsAndCrossings) {
   m_explorer.OnSelChanged(kNoItem, item);
   ASSERT_FALSE(m_host.status.empty());
   EXPECT_EQ(m_host.status.back(), L"Invalid span number.");
+  // The selection makes the crossing the document's current one, beside its web and route; a
+  // house connection and a span after it take their own kinds and leave the crossing.
+  using Current = doc::CHxDoc::CurrentObject;
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Crossing), static_cast<int32_t>(crossing->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurRouteId(), route);
+  m_explorer.OnSelChanged(item, Item(beyond->GetObjectId()));
+  const int32_t span = Net().Spans(route)[1];
+  m_explorer.OnSelChanged(Item(beyond->GetObjectId()), Item(span));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Lateral), static_cast<int32_t>(beyond->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Span), span);
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Crossing), static_cast<int32_t>(crossing->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Manhole), 0);
 }
 
 TEST(ExplorerOverlay, FirstFailedCheckDecidesOverlayAndMessage) {

@@ -165,6 +165,22 @@ TEST_F(ExplorerMessagesTest, TooltipsCutAtTheLimitAndJoinRegionNames) {
   EXPECT_EQ(m_explorer.TipText(Item(web)), L"");
 }
 
+// Tips are broken to the pane's width: at the last space that fits, inside a word or a run of
+// Japanese text that has none, never a line that fits; line ends come out as line feeds.
+TEST(ExplorerTipWrap, LinesBreakAtTheLastSpaceThatFitsElseInside) {
+  const auto tenPerCharacter = [](const std::wstring& line) { return static_cast<int32_t>(line.size()) * 10; };
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"", L""},
+      {L"ab:1\r\ncd:2", L"ab:1\ncd:2"},  // each fits
+      {L"aaa bbb ccc", L"aaa\nbbb\nccc"},
+      {L"aa bb", L"aa bb"},                       // exactly the width
+      {L"abcdefghijkl", L"abcde\nfghij\nkl"},     // no space: inside
+      {L"あいうえおかきくけこさ", L"あいうえお\nかきくけこ\nさ"},
+      {L"ab   cdefgh\r\nx", L"ab\ncdefg\nh\nx"},  // spaces at a break go
+  };
+  for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapped, WrapTipText(text, 50, tenPerCharacter)) << text;
+}
+
 }  // namespace
 }  // namespace dw::panes::test
 

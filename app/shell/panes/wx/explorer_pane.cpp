@@ -39,6 +39,7 @@ enum : int32_t {
 constexpr int kModeChoiceId = 33034 - 32768 + 6000;
 constexpr int kTreeId = 33033 - 32768 + 6000;
 constexpr int kToolBarId = 233;
+constexpr int32_t kTipWidth = 300;
 
 // Colours of the disposal types 0 to 4 (the "without" images are grey).
 const wxColour kTypeColours[] = {wxColour(70, 110, 200), wxColour(60, 160, 70), wxColour(40, 170, 200),
@@ -349,6 +350,11 @@ CProjectExplorerPane::~CProjectExplorerPane() {
 void CProjectExplorerPane::RebuildTree(int32_t mode, bool focus, bool keepExpansion) {
   m_model->SetDocument(Document());
   m_model->RebuildTree(Document(), mode, focus, keepExpansion);
+  // The names follow the language in effect, which may have changed since the last rebuild.
+  for (int32_t each = 0; each < 12; ++each) {
+    const wxString name = dw::ToWx(DisplayModeName(each));
+    if (m_mode->GetString(static_cast<unsigned>(each)) != name) m_mode->SetString(static_cast<unsigned>(each), name);
+  }
   m_mode->SetSelection(mode);
 }
 
@@ -405,9 +411,10 @@ void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
   m_model->SetDocument(Document());
   const std::wstring tip = m_model->TipText(CExplorerTreeCtrl::ToItem(event.GetItem()));
   if (tip.empty()) return;
-  std::wstring text = tip;
-  for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) text.erase(at, 1);
-  event.SetToolTip(dw::ToWx(text));
+  // Tips are at most 300 pixels wide, broken as the tree's font measures them.
+  wxTreeCtrl* window = m_tree->Window();
+  event.SetToolTip(dw::ToWx(WrapTipText(tip, window->FromDIP(kTipWidth),
+                                        [window](const std::wstring& line) { return window->GetTextExtent(dw::ToWx(line)).x; })));
 }
 
 void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {

@@ -112,6 +112,13 @@ class CProjectExplorerPane : public CXRDockablePane, public dw::shell::IRelayPan
   bool MayTakeFocus() const override { return IsShownOnScreen(); }
   void ActivatePane() override { ShowPane(true, false, true); }
   void StoreSpansByOrder(bool on) override;
+  void GoToRow(int32_t command, int32_t webId, uint32_t objectId) override {
+    if (m_rowJump) m_rowJump(command, webId, objectId);
+  }
+  // How Open View reaches the row of the object in the command's view (the main frame's).
+  void SetRowJump(std::function<void(int32_t command, int32_t webId, uint32_t objectId)> jump) {
+    m_rowJump = std::move(jump);
+  }
 
   // Runs a pane command (33156-33165) as the toolbar and context menu do.
   void RunCommand(int32_t command);
@@ -137,6 +144,7 @@ class CProjectExplorerPane : public CXRDockablePane, public dw::shell::IRelayPan
   std::unique_ptr<wxImageList> m_images;
   std::unique_ptr<dw::panes::CProjectExplorerModel> m_model;
   std::function<dw::doc::CHxDoc*()> m_document;
+  std::function<void(int32_t, int32_t, uint32_t)> m_rowJump;
   wxFindReplaceDialog* m_findDialog = nullptr;
   std::unique_ptr<wxFindReplaceData> m_findData;
 };

@@ -1,11 +1,12 @@
 // The project document inside the main window, under the test display: a project of two webs
 // opened through the template in each encoding shows in the tree, Save As through the program's
 // prompt writes the other encoding, both files are well-formed and hold the same records, an
-// auto-save run comes back through the window's queue, the range-data commands reach the
-// document, and closing clears the window.
+// auto-save run comes back through the window's queue, the range-data, calculation and
+// renumbering commands reach the document, and closing clears the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,8 +15,12 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/tests/calc_fixture.h"
+#include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/range_ports_fake.h"
+#include "app/shell/design_commands.h"
+#include "app/shell/design_param_buttons.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/panes/wx/explorer_pane.h"
@@ -27,6 +32,10 @@
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/ribbon_layout.h"
 #include "base/app/user_interface.h"
+#include "entities/holder/hx_auto_setting.h"
+#include "entities/holder/hx_route_calc_data.h"
+#include "entities/holder/hx_span_lists.h"
+#include "entities/method/hx_calc.h"
 #include "keeper/files/light_readers.h"
 #include "keeper/files/project_reader.h"
 #include "records/base/key_value.h"
@@ -666,6 +675,405 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
   EXPECT_EQ(1u, rules.size());
   EXPECT_TRUE(doc->IsModified());
   doc->Modify(false);  // closes without the save question
+}
+
+}  // namespace
+
+namespace {
+
+// Transfer windows as the program will have them (its support folder, its log opener) with
+// scripted answers.
+class CScriptedTransferWindows : public CProgramRenumberPorts {
+ public:
+  dw::doc::test::CScriptedRenumberPorts script;
+  std::vector<std::wstring> opened;
+  bool RenumberRoutenum(CObjectManager& store, int32_t web, int32_t mode, dw::doc::CRenumberChoice& choice) override {
+    return script.RenumberRoutenum(store, web, mode, choice);
+  }
+  bool RenumberMholeno(CObjectManager& store, int32_t web, dw::doc::CRenumberChoice& choice) override {
+    return script.RenumberMholeno(store, web, choice);
+  }
+  bool GlchangeAuto(CObjectManager& store, int32_t web, dw::doc::CGlAutoChoice& choice) override {
+    return script.GlchangeAuto(store, web, choice);
+  }
+  bool GlchangeRenumber(CObjectManager& store, int32_t web, dw::doc::CGlRenumberChoice& choice) override {
+    return script.GlchangeRenumber(store, web, choice);
+  }
+  void OpenLog(const std::wstring& path) override { opened.push_back(path); }
+};
+
+constexpr int32_t kDesignCommandList[] = {32842, 32844, 32849, 32819, 32816, 32817, 32818, 32987, 32988};
+
+// The open project of the design-command tests with its first web selected and an engine
+// that answers from a script.
+class DesignCommands : public ProjectDocument {
+ protected:
+  void SetUp() override {
+    ProjectDocument::SetUp();
+    m_file = m_folder / "net.hxx";
+    WriteFixture(m_file, 16, 11);
+    BindDesignCommands(*wxTheApp);
+    BindDocumentCommands(*wxTheApp);
+    std::set<int32_t> handled = DesignCommandIds();
+    handled.insert(32834);
+    m_frame->SetHandledElsewhere(handled);
+    m_doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(m_file), false, true));
+    ASSERT_NE(m_doc, nullptr);
+    m_store = m_doc->Core().GetObjectManager();
+    dw::IdList webs;
+    ASSERT_TRUE(m_store->GetWebIdList(webs));
+    m_web = webs.front();
+    m_frame->SelectTreeWeb(static_cast<uint32_t>(m_web));
+    ASSERT_EQ(m_web, m_doc->Core().GetCurWebId());
+    dw::IdList routes;
+    ASSERT_TRUE(m_store->GetRouteIdList(m_web, routes));
+    m_route = routes.front();
+    m_doc->Core().SetCalcEngineFactory([this](const std::wstring&, bool) -> std::unique_ptr<dw::doc::ICalcEngine> {
+      return std::make_unique<dw::doc::test::CScriptedEngine>(m_engineAnswer, dw::doc::CCalcResultIds{}, m_engine);
+    });
+  }
+  void TearDown() override {
+    SetDesignCommandWindows(nullptr, nullptr);
+    if (m_emptyDefaults) CObjectManager().ReSetDefManager(new CObDefManager);
+    if (m_doc) m_doc->Modify(false);  // closes without the save question
+    ProjectDocument::TearDown();
+  }
+  bool Send(int32_t id) {
+    wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
+    command.SetEventObject(m_frame);
+    return m_frame->ProcessWindowEvent(command);
+  }
+  // Every record kind creatable with no defaults of its own, until the test ends.
+  void InstallEmptyDefaultsForTheTest() {
+    dw::doc::test::InstallEmptyDefaults();
+    m_emptyDefaults = true;
+  }
+  std::wstring Web(const wchar_t* key) { return m_store->GetWebObjectOriginal(m_web)->GetSubAttribute(key); }
+  std::set<int32_t> EnabledCommands() {
+    std::set<int32_t> on;
+    for (const int32_t id : kDesignCommandList)
+      if (m_frame->IsCommandEnabled(id)) on.insert(id);
+    return on;
+  }
+
+  fs::path m_file;
+  CHxDoc* m_doc = nullptr;
+  CObjectManager* m_store = nullptr;
+  int32_t m_web = 0;
+  int32_t m_route = 0;
+  int32_t m_engineAnswer = 0;
+  dw::doc::test::CScriptedEngine::Log m_engine;
+  bool m_emptyDefaults = false;
+};
+
+// Through the main window: the commands are off without their windows and by their rules with
+// them; each runs its document operation with the lent windows and marks the document
+// modified as its rule says; the calculation state and the new route number reach the saved
+// file, and the route log is written in the program's support folder.
+TEST_F(DesignCommands, RunTheDocumentOperationsWithTheLentWindows) {
+  m_settings.m_bMasterMode = true;
+  EXPECT_TRUE(EnabledCommands().empty());
+  dw::doc::test::CScriptedCalcDialogs calc;
+  CScriptedTransferWindows transfer;
+  const fs::path support = dw::test::FreshFolder(m_folder / "support");
+  m_settings.m_supportFiles.SetDefault();
+  ASSERT_TRUE(m_settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER,
+                                                           dw::TextFromPath(support)));
+  SetDesignCommandWindows(&calc, &transfer);
+  std::set<int32_t> all(std::begin(kDesignCommandList), std::end(kDesignCommandList));
+  std::set<int32_t> withoutRoute = all;
+  withoutRoute.erase(32819);  // the web has no current route yet
+  EXPECT_EQ(withoutRoute, EnabledCommands());
+  m_store->GetWebObjectOriginal(m_web)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(m_route));
+  EXPECT_EQ(all, EnabledCommands());
+  m_settings.m_bMasterMode = false;
+  std::set<int32_t> slave = all;
+  slave.erase(32987);  // a full-mode command
+  EXPECT_EQ(slave, EnabledCommands());
+  m_settings.m_bMasterMode = true;
+
+  struct Case {
+    int32_t command;
+    bool ok;
+    int32_t engineAnswer;
+    std::vector<std::wstring> runs;
+    const wchar_t* state;  // "wbcalsta" afterwards
+    bool modified;
+  };
+  const Case cases[] = {
+      {32842, false, 0, {}, L"", true},  // cancelled: nothing runs, the document is marked all the same
+      {32842, true, 0, {L"scan"}, L"1", true},
+      {32844, true, 1, {L"reverse"}, L"6", true},
+      {32849, false, 0, {}, L"6", false},  // Cancel changes nothing
+      {32849, true, 0, {L"stairs"}, L"6", true},
+      {32816, false, 0, {}, L"6", false},  // route numbers: modified only when confirmed
+      {32817, false, 0, {}, L"6", true},   // manholes and change points: whatever the answer
+      {32987, false, 0, {}, L"6", true},
+      {32988, false, 0, {}, L"6", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    m_doc->Modify(false);
+    m_engine.runs.clear();
+    calc.ok = transfer.script.ok = c.ok;
+    m_engineAnswer = c.engineAnswer;
+    EXPECT_TRUE(Send(c.command));
+    EXPECT_EQ(c.runs, m_engine.runs);
+    EXPECT_EQ(c.state, Web(L"wbcalsta"));
+    EXPECT_EQ(c.modified, m_doc->IsModified());
+  }
+  EXPECT_EQ(5, calc.opened);
+
+  // Interpolation asks for the current route's levels; its Cancel still marks the document.
+  calc.glTarget = -1;
+  m_doc->Modify(false);
+  EXPECT_TRUE(Send(32819));
+  EXPECT_EQ(6, calc.opened);
+  EXPECT_TRUE(m_doc->IsModified());
+
+  // The web's route renumbered with a log in the support folder, and an extra number.
+  transfer.script.ok = true;
+  transfer.script.choice.rows = {{m_route, L"R-1", L"R-9", true}};
+  transfer.script.choice.writeLog = true;
+  m_doc->Modify(false);
+  EXPECT_TRUE(Send(32816));
+  EXPECT_EQ(L"R-9", m_store->GetRouteObjectOriginal(m_route)->GetSubAttribute(L"routenum"));
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ((std::vector<std::wstring>{dw::TextFromPath(support / "ReNumRoute.txt")}), transfer.opened);
+  EXPECT_TRUE(fs::exists(support / "ReNumRoute.txt"));
+  EXPECT_EQ((std::vector<int32_t>{0, 0}), transfer.script.modes);  // the cancelled run and this one
+  transfer.script.choice.rows = {{m_route, L"", L"A", true}};
+  transfer.script.choice.writeLog = false;
+  EXPECT_TRUE(Send(32818));
+  EXPECT_EQ(L"A", m_store->GetRouteObjectOriginal(m_route)->GetSubAttribute(L"subnum"));
+
+  EXPECT_TRUE(Send(32834));
+  EXPECT_FALSE(m_doc->IsModified());
+  EXPECT_EQ("6\n", dw::doc::test::XmllintXpath(m_file, "string(//wbcalsta/@contents)"));
+  EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(m_file, "count(//routenum[@contents=\"R-9\"])"));
+}
+
+// The program's calculation windows while the calculation dialogs are missing: each asks
+// before it runs with what the web stores, names the web (and the stored step), and No runs
+// nothing; the reverse run starts from every route with the stored warning flags and no log;
+// the interpolation's three answers and Cancel.
+TEST_F(DesignCommands, StandInsAskBeforeRunningWithTheStoredValues) {
+  CStoredValueCalcDialogs standIns;
+  SetDesignCommandWindows(&standIns, nullptr);
+  for (const int32_t id : {32816, 32817, 32818, 32987, 32988}) EXPECT_FALSE(m_frame->IsCommandEnabled(id)) << id;
+  CWeb* web = m_store->GetWebObjectOriginal(m_web);
+  web->WriteSubAttribute(L"wbcalflg", L"16");
+  web->WriteSubAttribute(L"stairsmaxstep", L"0.5");
+  struct Case {
+    int32_t command;
+    dw::MsgResult answer;
+    std::vector<std::wstring> runs;
+    const wchar_t* asked;  // a piece of the question
+  };
+  const Case cases[] = {
+      {32842, dw::MsgResult::No, {}, L"Calculate the web \"本線\" with the calculation options stored in it?"},
+      {32842, dw::MsgResult::Yes, {L"scan"}, L"本線"},
+      {32844, dw::MsgResult::Yes, {L"reverse"}, L"in the reverse direction"},
+      {32849, dw::MsgResult::No, {}, L"with its stored maximum step of 0.500 m?"},
+      {32849, dw::MsgResult::Yes, {L"stairs"}, L"\"本線\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    m_engine = {};
+    m_engine.startRouteId = -1;
+    m_engine.logFile = L"unset";
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = {c.answer};
+    EXPECT_TRUE(Send(c.command));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(c.asked)) << U8(m_ui.shownMessages[0].text);
+    EXPECT_EQ(dw::MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
+    EXPECT_EQ(c.runs, m_engine.runs);
+    if (c.command == 32844) {
+      EXPECT_EQ(0, m_engine.startRouteId);
+      EXPECT_EQ(L"", m_engine.logFile);
+    } else if (c.command == 32842 && !c.runs.empty()) {
+      EXPECT_EQ(L"", m_engine.logFile);
+    }
+  }
+  EXPECT_EQ(L"16", Web(L"wbcalflg"));
+
+  const std::pair<int32_t, int32_t> answers[] = {{100, 0}, {101, 1}, {102, 2}, {2, -1}};
+  for (const auto& [button, target] : answers) {
+    m_ui.taskAnswers = {button};
+    EXPECT_EQ(target, standIns.SupplementGl()) << button;
+  }
+  ASSERT_FALSE(m_ui.shownTasks.empty());
+  EXPECT_EQ(3u, m_ui.shownTasks.back().commandButtons.size());
+  EXPECT_EQ(L"Ground Level Interpolation", m_ui.shownTasks.back().title);
+}
+
+// The design-parameter dialog and its sub-dialogs as scripts: the dialog presses the buttons
+// the test lists; each sub-dialog answers `ok` after the test's edit.
+class CScriptedParamWindows : public IDesignParamDialogs {
+ public:
+  bool ok = true;
+  std::function<void(CDesignParamButtons&)> press;
+  std::vector<std::string> opened;
+  std::wstring shownStyles;
+  std::function<void(std::vector<std::unique_ptr<CHxRouteCalcData>>&)> editRoutes;
+  std::function<void(std::vector<std::unique_ptr<CHxMinCoverData>>&)> editCovers;
+  std::function<void(CHxAidData&)> editAid;
+  std::function<void(CSpanDivData&)> editSpanDiv;
+  std::function<void(CSubSectData&)> editSubSect;
+
+  void ShowParameters(CDesignParamButtons& buttons) override { press(buttons); }
+  bool RouteCalc(const std::wstring& names, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows) override {
+    opened.push_back("route");
+    shownStyles = names;
+    if (editRoutes) editRoutes(rows);
+    return ok;
+  }
+  bool WebCalc(const std::wstring& names, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows) override {
+    opened.push_back("web");
+    shownStyles = names;
+    if (editRoutes) editRoutes(rows);
+    return ok;
+  }
+  bool MinCover(std::vector<std::unique_ptr<CHxMinCoverData>>& rows) override {
+    opened.push_back("cover");
+    if (editCovers) editCovers(rows);
+    return ok;
+  }
+  bool Aid(CHxAidData& data) override {
+    opened.push_back("aid");
+    if (editAid) editAid(data);
+    return ok;
+  }
+  bool SpanDiv(CSpanDivData& data) override {
+    opened.push_back("spandiv");
+    if (editSpanDiv) editSpanDiv(data);
+    return ok;
+  }
+  bool SubSect(CSubSectData& data) override {
+    opened.push_back("subsect");
+    if (editSubSect) editSubSect(data);
+    return ok;
+  }
+};
+
+// Longitudinal Design/Parameters through the main window: off without the dialog; the route
+// buttons stop with message 2185 while the web has no calculation style; each button writes
+// the web's settings and its rows after OK only and marks the document modified then; a
+// cancelled split-span or drop-pipe dialog frees the rows and record copies it was given (the
+// leak check of the sanitizer build watches), and the settings reach the saved file.
+TEST_F(DesignCommands, ParameterButtonsWriteAfterOkOnly) {
+  InstallEmptyDefaultsForTheTest();
+  CScriptedParamWindows windows;
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32882));
+  SetDesignParamWindows(&windows);
+  struct Unlend {
+    ~Unlend() { SetDesignParamWindows(nullptr); }
+  } unlend;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32882));
+  const auto pressAndSend = [&](bool ok, std::function<bool(CDesignParamButtons&)> button) {
+    windows.ok = ok;
+    windows.opened.clear();
+    bool result = false;
+    windows.press = [&](CDesignParamButtons& buttons) { result = button(buttons); };
+    m_doc->Modify(false);
+    EXPECT_TRUE(Send(32882));
+    EXPECT_EQ(result, m_doc->IsModified());
+    return result;
+  };
+
+  // No calculation style: message 2185 and no sub-dialog, for both route buttons.
+  for (auto button : {&CDesignParamButtons::RouteUnit, &CDesignParamButtons::Batch}) {
+    m_ui.shownMessages.clear();
+    EXPECT_FALSE(pressAndSend(true, button));
+    EXPECT_TRUE(windows.opened.empty());
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(L"There is no processing formula.", m_ui.shownMessages[0].text);
+    EXPECT_EQ(dw::MsgIcon::Information, m_ui.shownMessages[0].icon);
+  }
+  // With one: the rows of the web's one route, the span's style given the first name.
+  dw::doc::test::Add<CSvperarea>(*m_store, 900)->WriteSubAttribute(L"saname", L"Area");
+  size_t routeRows = 0;
+  windows.editRoutes = [&](std::vector<std::unique_ptr<CHxRouteCalcData>>& rows) { routeRows = rows.size(); };
+  EXPECT_FALSE(pressAndSend(false, &CDesignParamButtons::RouteUnit));
+  EXPECT_TRUE(pressAndSend(true, &CDesignParamButtons::Batch));
+  EXPECT_EQ((std::vector<std::string>{"web"}), windows.opened);
+  EXPECT_EQ(L"Area\n", windows.shownStyles);
+  EXPECT_EQ(1u, routeRows);
+
+  // Subsidy criteria: Cancel writes nothing, OK the five settings.
+  windows.editAid = [](CHxAidData& data) {
+    data.SetAidFlag(true);
+    data.SetAidArea(1.25);
+  };
+  EXPECT_FALSE(pressAndSend(false, &CDesignParamButtons::Subsidy));
+  EXPECT_EQ(L"", Web(L"aidflg"));
+  EXPECT_TRUE(pressAndSend(true, &CDesignParamButtons::Subsidy));
+  EXPECT_EQ(L"1", Web(L"aidflg"));
+  EXPECT_EQ(L"0", Web(L"aidinareaflg"));
+  EXPECT_EQ(L"1.2500000000000", Web(L"aidarea"));
+
+  // Split spans: a new row creates a record after OK; the next dialog gets it as a copy and is
+  // cancelled.
+  const auto divideRecords = [&] {
+    dw::IdList ids;
+    m_store->GetDivideSpanRecIdList(m_web, ids);
+    return ids.size();
+  };
+  windows.editSpanDiv = [](CSpanDivData& data) {
+    data.SetSpanDivFlag(true);
+    data.SetMaxInterval(50);
+    auto* row = new CSpanDivDataRec;
+    row->SetID(-1);
+    row->SetPipeDiameter(0.3);
+    row->SetMaxInterval(40);
+    data.GetData().push_back(row);
+  };
+  EXPECT_TRUE(pressAndSend(true, &CDesignParamButtons::SplitSpan));
+  EXPECT_EQ(1u, divideRecords());
+  EXPECT_EQ(L"1", Web(L"divspanflg"));
+  EXPECT_EQ(L"50.0000000000000", Web(L"divspanmaxleng"));
+  size_t copiesGiven = 0;
+  windows.editSpanDiv = [&](CSpanDivData& data) {
+    copiesGiven = data.GetData().size();
+    data.SetMaxInterval(10);
+  };
+  EXPECT_FALSE(pressAndSend(false, &CDesignParamButtons::SplitSpan));
+  EXPECT_EQ(1u, copiesGiven);
+  EXPECT_EQ(L"50.0000000000000", Web(L"divspanmaxleng"));
+
+  // Drop pipes the same way.
+  windows.editSubSect = [](CSubSectData& data) {
+    data.SetSubSectFlag(true);
+    data.SetSubSectDiameter(0.2);
+    auto* row = new CSubSectDataRec;
+    row->SetID(-1);
+    row->SetPipeDiameter(0.3);
+    row->SetSubPipeDiameter(0.2);
+    data.GetData().push_back(row);
+  };
+  EXPECT_TRUE(pressAndSend(true, &CDesignParamButtons::DropPipe));
+  windows.editSubSect = [&](CSubSectData& data) { copiesGiven = data.GetData().size(); };
+  EXPECT_FALSE(pressAndSend(false, &CDesignParamButtons::DropPipe));
+  EXPECT_EQ(1u, copiesGiven);
+  EXPECT_EQ(L"0.2000000000000", Web(L"wbsubsecmax"));
+
+  // Minimum covers go into the stored spans themselves.
+  windows.editCovers = [](std::vector<std::unique_ptr<CHxMinCoverData>>& rows) {
+    for (auto& row : rows) {
+      row->SetMinCover(1.2);
+      row->SetSpcoverflg(1);
+    }
+  };
+  EXPECT_TRUE(pressAndSend(true, &CDesignParamButtons::MinCovering));
+  dw::IdList spans;
+  ASSERT_TRUE(m_store->GetSpanIdList(m_route, spans));
+  EXPECT_EQ(L"1.2000000000000", m_store->GetSpanObjectOriginal(spans.front())->GetSubAttribute(L"spmincover"));
+
+  m_doc->Modify(true);
+  EXPECT_TRUE(Send(32834));
+  EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(m_file, "string(//aidflg/@contents)"));
+  EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(m_file, "count(//subsecrec)"));
 }
 
 }  // namespace

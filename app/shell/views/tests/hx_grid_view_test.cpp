@@ -21,6 +21,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/panes/wx/explorer_pane.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_grid_view.h"
 #include "entities/network/hx_web.h"
@@ -298,6 +299,10 @@ TEST_F(HxGridView, CommandsStatesAndTheObjectRowMessageReachTheGrid) {
   EXPECT_EQ(grid->GetCurrentRow(), 2);
   EXPECT_EQ(send(201), 0);
   EXPECT_EQ(grid->GetCurrentRow(), 2);
+  // The explorer's Open View ends there through the main frame.
+  grid->GotoRow(0);
+  frame->GetExplorerPane()->GoToRow(32795, kNorth, 102);
+  EXPECT_EQ(grid->GetCurrentRow(), 1);
 
   // The grid's object-id blocks carry this document's tag and the view's object kind.
   const std::string block = grid->EncodeIdBlock({101, 102});

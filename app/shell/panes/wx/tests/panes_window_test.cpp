@@ -1,15 +1,19 @@
 // The explorer and properties panes as windows: the tree built through the model shows the
 // project with its overlays precomposed, the toolbar's commands stay with the pane, the
-// properties pane fills its read-only grid; a screenshot of both panes in each language.
+// properties pane fills its read-only grid; a screenshot of both panes in each language, with
+// the mode list in that language and no label cut.
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 
+#include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/panes/pane_strings.h"
 #include "app/shell/panes/wx/explorer_pane.h"
 #include "base/app/module.h"
+#include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -105,6 +109,11 @@ TEST_F(PanesWindow, ScreenshotsInBothLanguages) {
     dw::test::Pump(100);
     const auto file = dw::test::SaveScreenshot(m_frame, language == dw::Language::English ? "panes_en" : "panes_ja");
     EXPECT_TRUE(std::filesystem::exists(file));
+    // The mode list speaks the language of the rebuild, and no control cuts its label.
+    wxChoice* modes = m_explorer->GetModeChoice();
+    for (int32_t mode = 0; mode < 12; ++mode)
+      EXPECT_EQ(modes->GetString(static_cast<unsigned>(mode)), dw::ToWx(DisplayModeName(mode))) << mode;
+    EXPECT_EQ(ClippedControls(m_frame), std::vector<std::wstring>{});
   }
 }
 

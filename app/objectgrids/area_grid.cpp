@@ -1,5 +1,7 @@
 #include "app/objectgrids/area_grid.h"
 
+#include <algorithm>
+
 #include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "records/kinds/record_classes.h"
@@ -14,6 +16,7 @@ CAreaGrid::CAreaGrid(doc::CHxDoc& doc, int32_t webId) : m_model(doc, webId, this
   });
   SetPrivateClipboardFormat("areaset");
   m_insertRowAllowed = true;
+  m_rowMovesAllowed = false;  // the rows keep the listing's order
 }
 
 int32_t CAreaGrid::KeyOf(int col) const {
@@ -30,6 +33,10 @@ void CAreaGrid::OnSetup() {
     if (KeyOf(col) == kColOrder) m_rowNumberColumn = col;
   m_firstEditCol = m_model.IsSpanUnit() ? 2 : 1;
   ShowRows();
+  // The layer's Edit items (without the line moves) and Insert Row; then Refresh and the
+  // view's own New, Delete and Edit Coefficient Set.
+  AddPopupMenuItems(14);
+  AddPopupMenuItems(26);
 }
 
 void CAreaGrid::ShowRows() {
@@ -131,9 +138,87 @@ long CAreaGrid::GetObjectIdOfParam(CUGCell::Param param) {
   return record != nullptr ? static_cast<long>(record->GetObjectId()) : 0;
 }
 
+void CAreaGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
+  CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
+  if (IsSetupComplete() && newrow != oldrow) m_model.OnCurrentRowChanged(newrow);
+}
+
+bool CAreaGrid::SelectRowOfRoute(long routeId) {
+  const long row = m_model.FindFirstRowOfRoute(static_cast<int32_t>(routeId));
+  return row >= 0 && GotoRow(row) == UG_SUCCESS;
+}
+
+bool CAreaGrid::RouteCommand(int commandId, HxCmdState* state) {
+  switch (commandId) {
+    case kHxCmdLineUp:
+    case kHxCmdLineDown:
+    case kHxCmdMoveTop:
+    case kHxCmdMoveBottom:
+      if (state != nullptr) state->Enable(false);
+      return true;
+    default:
+      return CZunGridX::RouteCommand(commandId, state);
+  }
+}
+
+void CAreaGrid::OnUpdateEditCut(HxCmdState* state) {
+  if (IsHighlightRow()) state->Enable(false);
+  else CZunGridX::OnUpdateEditCut(state);
+}
+
+std::vector<int32_t> CAreaGrid::ClipboardObjectIds() {
+  const std::vector<int32_t> words = GetClipboardIds();
+  if (words.size() < 2) return {};
+  const size_t count = std::min(static_cast<size_t>(std::max(0, words[0])), words.size() - 1);
+  return std::vector<int32_t>(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+}
+
+long CAreaGrid::LastHighlightedRow() {
+  std::vector<unsigned> cols, rows;
+  GetSelectedColsAndRows(&cols, &rows);
+  if (rows.empty()) return GetCurrentRow();
+  return static_cast<long>(*std::max_element(rows.begin(), rows.end()));
+}
+
+void CAreaGrid::OnEditPaste() {
+  if (!IsHighlightRow()) {
+    CZunGridX::OnEditPaste();
+    return;
+  }
+  const std::vector<int32_t> ids = ClipboardObjectIds();
+  if (ids.empty()) return;
+  const long after = std::min(LastHighlightedRow(), m_model.GetRowCount() - 1);
+  const std::vector<long> made = m_model.PasteObjects(ids, after);
+  if (made.empty()) return;
+  ClearSelections();
+  ShowRows();
+  RedrawAll();
+  GotoRow(made.back());
+}
+
+void CAreaGrid::OnUpdateEditPaste(HxCmdState* state) {
+  if (!IsHighlightRow()) {
+    // Text goes into the current cell only where that cell may be edited.
+    CZunGridX::OnUpdateEditPaste(state);
+    if (state->enabled && ClipboardObjectIds().empty())
+      state->Enable(RowHasObject(GetCurrentRow()) && IsCellEditableAt(GetCurrentCol(), GetCurrentRow()));
+    return;
+  }
+  const std::vector<int32_t> ids = ClipboardObjectIds();
+  state->Enable(Settings().m_bMasterMode && m_model.CanPasteObjects(ids));
+}
+
+void CAreaGrid::Refresh() {
+  if (!m_model.RebuildRatiosetList()) return;
+  for (int col = 0; col < GetSheetColumnCount(0); ++col)
+    if (KeyOf(col) == m_model.GetRatiosetColumnKey()) SetupColumnDefault(0, col);
+  ShowRows();
+  RedrawAll();
+}
+
 bool CAreaGrid::ApplyHint(const void* sender, uint32_t code, const CHxObject* object) {
   const bool close = m_model.OnUpdate(sender, code, object);
-  if (sender != this) ShowRows();
+  if (sender != m_model.GetSender()) ShowRows();
   return close;
 }
 

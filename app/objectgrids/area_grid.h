@@ -40,6 +40,23 @@ class CAreaGrid : public CZunGridX {
   bool SetRowOrder(long, int) override { return false; }
   long GetObjectIdOfParam(CUGCell::Param param) override;
   long GetCurrentObjectId() override { return m_model.IdAt(GetCurrentRow()); }
+  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
+
+  // The line moves are never offered here; the rest as the grid layer routes them.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
+  // Cut is off while whole rows are highlighted.
+  void OnUpdateEditCut(HxCmdState* state) override;
+  // With whole rows highlighted Paste makes one copy of each area set on the clipboard after
+  // the last highlighted row (each on its own span's lowest free coefficient set); otherwise
+  // it pastes text into the cells.
+  void OnEditPaste() override;
+  void OnUpdateEditPaste(HxCmdState* state) override;
+  // Refresh (F12): the coefficient-set list read again; when its items changed, the column's
+  // list and every row's coefficient set are shown anew.
+  void Refresh() override;
+  // Route synchronisation: the route of the current row's span; the first row on a route.
+  long GetCurrentRouteId() { return m_model.GetRouteOfRow(GetCurrentRow()); }
+  bool SelectRowOfRoute(long routeId);
 
   // A hint of another view: the model follows it and the rows are shown again. True when the
   // view should close (its last row went).
@@ -49,6 +66,8 @@ class CAreaGrid : public CZunGridX {
   int32_t KeyOf(int col) const;
   void ShowRows();
   void ShowOrders();
+  std::vector<int32_t> ClipboardObjectIds();
+  long LastHighlightedRow();
   CAreaGridModel m_model;
 };
 

@@ -55,7 +55,7 @@ void CAreaGridModel::Setup(bool showComment) {
   m_rows.clear();
   for (CAreaSet* record : sets) m_rows.push_back({record, static_cast<int32_t>(record->GetObjectId())});
   RenumberRows(0);
-  CountKeys();
+  CountKeys(&sets);
 }
 
 int32_t CAreaGridModel::GetColumnSetId() const {
@@ -130,12 +130,16 @@ int32_t CAreaGridModel::CountOfKey(int32_t key) const {
   return used == m_used.end() ? 0 : static_cast<int32_t>(used->second.size());
 }
 
-void CAreaGridModel::CountKeys() {
+void CAreaGridModel::CountKeys(const std::vector<CAreaSet*>* listed) {
   m_used.clear();
   m_counted.clear();
   std::vector<CAreaSet*> sets;
-  ListWeb(sets);
-  for (const CAreaSet* set : sets) AddToKey(*set);
+  if (listed == nullptr) {
+    ListWeb(sets);
+    listed = &sets;
+  }
+  m_counted.reserve(listed->size());
+  for (const CAreaSet* set : *listed) AddToKey(*set);
 }
 
 void CAreaGridModel::AddToKey(const CAreaSet& set) {

@@ -10,6 +10,7 @@
 // updates (Insert Row, Delete Row, Paste) never walk the web.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,6 +52,10 @@ class CAreaGridModel {
   // The sender names the view in the hints the model's edits send, and is how it knows its own.
   CAreaGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
   void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+  // The view whose hints these are (the document names it as the sender of the model's edits,
+  // and the model skips its own); the grid until a view sets itself.
+  void SetSender(const void* sender) { m_sender = sender; }
+  const void* GetSender() const { return m_sender; }
 
   // Reads the web's mode, builds the coefficient-set list and the rows, rewrites "order" as
   // 1..n on the stored records (the document is not marked modified) and counts the keys.
@@ -119,7 +124,8 @@ class CAreaGridModel {
 
  private:
   void Report(const std::wstring& text, bool show, bool beep);
-  void CountKeys();
+  // The sets used per key counted again over the listed area sets (the web's when none given).
+  void CountKeys(const std::vector<CAreaSet*>* listed = nullptr);
   void AddToKey(const CAreaSet& set);
   void RemoveFromKey(int32_t id);
   void ListWeb(std::vector<CAreaSet*>& sets) const;
@@ -141,10 +147,10 @@ class CAreaGridModel {
   };
   std::vector<Row> m_rows;
   // Coefficient-set numbers in use per key (with the number of sets holding each).
-  std::map<int32_t, std::multiset<int32_t>> m_used;
+  std::unordered_map<int32_t, std::multiset<int32_t>> m_used;
   // The key and number each counted area set was counted under, by id (its record may change
   // or go before a hint says so).
-  std::map<int32_t, std::pair<int32_t, int32_t>> m_counted;
+  std::unordered_map<int32_t, std::pair<int32_t, int32_t>> m_counted;
   CHxAreaSet m_template;
   std::wstring m_lastMessage;
 };

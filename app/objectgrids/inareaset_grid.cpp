@@ -26,6 +26,15 @@ void CInareasetGrid::OnSetup() {
   std::vector<_COLATTRIBUTE> columns = ToColAttributes(m_model.Columns());
   SetColumns(std::move(columns));
   CZunDlgGrid::OnSetup();
+  ShowRows();
+}
+
+void CInareasetGrid::SetAreaSetList(const std::vector<CHxAreaSet*>& list) {
+  m_model.SetAreaSetList(list);
+  if (IsSetupComplete()) ShowRows();
+}
+
+void CInareasetGrid::ShowRows() {
   SetNumberRows(m_model.GetRowCount());
   for (long row = 0; row < m_model.GetRowCount(); ++row) {
     SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(m_model.RowAt(row)));

@@ -23,7 +23,8 @@ class CInareasetGrid : public CZunDlgGrid {
   CInareasetGrid(int32_t ownerId, int32_t disposalType, int mode, const CObjectManager& store);
   // Refusals go to the message pane through the sink.
   void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
-  void SetAreaSetList(const std::vector<CHxAreaSet*>& list) { m_model.SetAreaSetList(list); }
+  // Before or after the window is set up (a dialog's grid is set up with its window).
+  void SetAreaSetList(const std::vector<CHxAreaSet*>& list);
   void GetAreaSetList(std::vector<CHxAreaSet*>& list) { m_model.GetAreaSetList(list); }
   CInareasetGridModel& Model() { return m_model; }
 
@@ -48,6 +49,7 @@ class CInareasetGrid : public CZunDlgGrid {
 
  private:
   int32_t KeyOf(int col) const;
+  void ShowRows();
   CInareasetGridModel m_model;
 };
 

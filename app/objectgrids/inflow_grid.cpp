@@ -1,5 +1,14 @@
 #include "app/objectgrids/inflow_grid.h"
 
+#include <algorithm>
+#include <set>
+
+#include "app/document/hx_doc.h"
+#include "app/shell/model/hx_settings.h"
+#include "base/support/support_path_param.h"
+#include "entities/flow/hx_inflow.h"
+#include "keeper/store/object_manager.h"
+
 #include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "entities/base/hx_object.h"
@@ -14,7 +23,7 @@ constexpr uint32_t kInflowTabs[] = {IDS_OG_TAB_AREA_INFLOW, IDS_OG_TAB_FIXED_INF
 
 }  // namespace
 
-CInflowGrid::CInflowGrid(doc::CHxDoc& doc, int32_t webId) : m_model(doc, webId, this) {
+CInflowGrid::CInflowGrid(doc::CHxDoc& doc, int32_t webId) : m_doc(doc), m_model(doc, webId, this) {
   TextLookup fallback = m_lookup;
   SetTextLookup([fallback](int id) {
     std::wstring text = ColumnKeyText(id);
@@ -33,10 +42,15 @@ void CInflowGrid::OnSetup() {
   m_model.Setup(Settings().m_bDisplayRatiosetComment);
   const int sheets = m_model.GetSheetCount();
   SetNumberSheets(sheets);
-  for (int sheet = 0; sheet < sheets; ++sheet)
-    SetSheetColumns(sheet, ToColAttributes(InflowColumnSet(sheet, m_model.GetDisposalType(),
-                                                           Settings().m_bDisplayRatiosetComment,
-                                                           !Settings().m_bMasterMode)));
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    std::vector<_COLATTRIBUTE> columns = ToColAttributes(
+        InflowColumnSet(sheet, m_model.GetDisposalType(), Settings().m_bDisplayRatiosetComment, !Settings().m_bMasterMode));
+    // The coefficient sets of an out-of-area inflow: a read-only text with a button.
+    for (_COLATTRIBUTE& column : columns)
+      if (sheet == kSheetAreaInq && (column.heading == kColRatiosetNumber || column.heading == kColRatioset))
+        column.cellType = UGCT_BUTTON2;
+    SetSheetColumns(sheet, std::move(columns));
+  }
   CZunGridX::OnSetup();
   for (int sheet = sheets - 1; sheet >= 0; --sheet) {
     SetSheetNumber(sheet);
@@ -45,6 +59,10 @@ void CInflowGrid::OnSetup() {
   }
   for (int sheet = 0; sheet < sheets; ++sheet) AddTab(LoadObjectGridString(kInflowTabs[sheet]), sheet);
   m_firstEditCol = 1;
+  // The layer's Edit items with the line moves and Insert Row; Refresh; New and Delete with
+  // the two commands in full mode, the commands alone in the reduced one.
+  AddPopupMenuItems(14);
+  AddPopupMenuItems(Settings().m_bMasterMode ? 18 : 19);
 }
 
 void CInflowGrid::ShowRows(int sheet) {
@@ -159,6 +177,166 @@ void CInflowGrid::OnRowDeleted(int, long) {
 int CInflowGrid::GetRowOrder(long row) {
   const CPipeObject* record = m_model.RecordAt(GetSheetNumber(), row);
   return record != nullptr ? record->GetSubAttributeInt(L"order", -1) : -1;
+}
+
+}  // namespace dw::objectgrids
+
+namespace dw::objectgrids {
+
+int CInflowGrid::ColumnOfKey(int32_t key) const {
+  const int sheet = GetSheetNumber();
+  for (int col = 0; col < GetSheetColumnCount(sheet); ++col)
+    if (GetColumn(sheet, col)->heading == key) return col;
+  return -1;
+}
+
+int CInflowGrid::OnMenuStart(int, long, int) { return SheetHasRecords(); }
+
+void CInflowGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
+  CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
+  if (!IsSetupComplete() || newrow == oldrow) return;
+  const int32_t route = m_model.GetRouteOfRow(GetSheetNumber(), newrow);
+  if (route != 0) m_doc.SetCurrentRoute(m_model.GetSender(), route, false);
+}
+
+bool CInflowGrid::SelectRowOfRoute(long routeId) {
+  const int sheet = GetSheetNumber();
+  for (long row = 0; row < m_model.GetRowCount(sheet); ++row)
+    if (m_model.GetRouteOfRow(sheet, row) == routeId) return GotoRow(row) == UG_SUCCESS;
+  return false;
+}
+
+int CInflowGrid::OnCellTypeNotify(long id, int col, long row, long msg, long param) {
+  const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
+  if (msg != UGCT_BUTTONCLICK || GetSheetNumber() != kSheetAreaInq || column == nullptr ||
+      (column->heading != kColRatiosetNumber && column->heading != kColRatioset))
+    return CZunGridX::OnCellTypeNotify(id, col, row, msg, param);
+  EditAreaSetsOfRow(row);
+  return true;
+}
+
+bool CInflowGrid::EditAreaSetsOfRow(long row) {
+  const int32_t id = m_model.IdAt(kSheetAreaInq, row);
+  CObjectManager* store = m_doc.GetObjectManager();
+  if (id == 0 || store == nullptr || m_areaSetDialog == nullptr) return false;
+  std::vector<CHxAreaSet*> list = LoadInareasetList(*store, id);
+  bool applied = false;
+  if (m_areaSetDialog->EditInareasets(id, m_model.GetDisposalType(), list)) {
+    applied = m_model.ApplyAreaSetDialog(row, list);
+    if (applied) {
+      const int sheet = GetSheetNumber();
+      SetSheetNumber(kSheetAreaInq);
+      RefreshRow(row);
+      RedrawRow(row);
+      SetSheetNumber(sheet);
+    }
+  }
+  ClearCHxAreasetPtrArray(list);
+  return applied;
+}
+
+bool CInflowGrid::RouteCommand(int commandId, HxCmdState* state) {
+  if (commandId == kSelectPipeSectionCode) {
+    state != nullptr ? OnUpdateSelectPipeSectionCode(state) : OnSelectPipeSectionCode();
+    return true;
+  }
+  if (commandId == kAutoGenerateStrings) {
+    state != nullptr ? OnUpdateAutoGenerateStrings(state) : OnAutoGenerateStrings();
+    return true;
+  }
+  return CZunGridX::RouteCommand(commandId, state);
+}
+
+void CInflowGrid::OnUpdateEditCut(HxCmdState* state) {
+  if (!SheetHasRecords() || IsHighlightRow()) state->Enable(false);
+  else CZunGridX::OnUpdateEditCut(state);
+}
+
+void CInflowGrid::OnEditPaste() {
+  if (!IsHighlightRow()) {
+    CZunGridX::OnEditPaste();
+    return;
+  }
+  if (!Settings().m_bMasterMode) return;
+  const std::vector<int32_t> words = GetClipboardIds();
+  if (words.size() < 2) return;
+  const size_t count = std::min(static_cast<size_t>(std::max(0, words[0])), words.size() - 1);
+  const std::vector<int32_t> ids(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+  const int sheet = GetSheetNumber();
+  if (m_model.PasteObjects(sheet, ids).empty()) return;
+  ClearSelections();
+  ShowRows(sheet);
+  RedrawAll();
+}
+
+bool CInflowGrid::OnlyColumnSelected(int col) {
+  if (col < 0) return false;
+  std::vector<unsigned> cols, rows;
+  GetSelectedColsAndRows(&cols, &rows);
+  if (cols.empty()) return GetCurrentCol() == col;
+  return std::all_of(cols.begin(), cols.end(), [col](unsigned c) { return static_cast<int>(c) == col; });
+}
+
+std::vector<long> CInflowGrid::SelectedRecordRows() {
+  std::vector<unsigned> cols, rows;
+  GetSelectedColsAndRows(&cols, &rows);
+  if (rows.empty()) rows.push_back(static_cast<unsigned>(GetCurrentRow()));
+  std::vector<long> result;
+  std::set<long> seen;
+  for (const unsigned r : rows)
+    if (m_model.RecordAt(GetSheetNumber(), static_cast<long>(r)) != nullptr && seen.insert(static_cast<long>(r)).second)
+      result.push_back(static_cast<long>(r));
+  return result;
+}
+
+void CInflowGrid::OnSelectPipeSectionCode() {
+  const int sheet = GetSheetNumber();
+  const int col = ColumnOfKey(kColPipeCode);
+  if (sheet == kSheetMountInq || col < 0) return;
+  const std::vector<long> rows = SelectedRecordRows();
+  if (rows.empty()) return;
+  std::wstring code;
+  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  for (const long row : rows) {
+    if (!m_model.SetCellText(sheet, row, kColPipeCode, code)) m_refusalText = m_model.GetLastMessage();
+    UpdateCellValue(col, row, false);
+  }
+  RedrawCol(col);
+}
+
+void CInflowGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {
+  state->Enable(GetSheetNumber() != kSheetMountInq && SheetHasRecords() && OnlyColumnSelected(ColumnOfKey(kColPipeCode)));
+}
+
+std::wstring CInflowGrid::SettingsFile() const {
+  if (!m_settingsFile.empty()) return m_settingsFile;
+  return Settings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE);
+}
+
+void CInflowGrid::OnAutoGenerateStrings() {
+  if (IsHighlightRow()) return;
+  const int col = ColumnOfKey(kColLeader);
+  const std::vector<long> rows = SelectedRecordRows();
+  if (col < 0 || rows.empty()) return;
+  m_model.AutoGenerateStrings(GetSheetNumber(), rows, SettingsFile());
+  for (const long row : rows) UpdateCellValue(col, row, false);
+  RedrawCol(col);
+}
+
+void CInflowGrid::OnUpdateAutoGenerateStrings(HxCmdState* state) {
+  state->Enable(SheetHasRecords() && OnlyColumnSelected(ColumnOfKey(kColLeader)));
+}
+
+void CInflowGrid::ApplyHint(const void* sender, uint32_t code, const CHxObject* object) {
+  if (sender == m_model.GetSender()) return;
+  m_model.OnUpdate(sender, code, object);
+  const int current = GetSheetNumber();
+  for (int sheet = 0; sheet < m_model.GetSheetCount(); ++sheet) {
+    SetSheetNumber(sheet);
+    ShowRows(sheet);
+  }
+  SetSheetNumber(current);
+  RedrawAll();
 }
 
 }  // namespace dw::objectgrids

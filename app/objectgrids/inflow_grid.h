@@ -12,10 +12,25 @@
 
 namespace dw::objectgrids {
 
+// The area-set dialog (822) that the coefficient-set button of an out-of-area inflow opens: it
+// edits the list of in-area set wrappers (marking, adding and dropping them); true for OK.
+class IInareasetDialog {
+ public:
+  virtual ~IInareasetDialog() = default;
+  virtual bool EditInareasets(int32_t areaInqId, int32_t disposalType, std::vector<CHxAreaSet*>& list) = 0;
+};
+
 class CInflowGrid : public CZunGridX {
  public:
   CInflowGrid(doc::CHxDoc& doc, int32_t webId);
+  static constexpr int kSelectPipeSectionCode = 32877;
+  static constexpr int kAutoGenerateStrings = 32870;
+
   void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
+  void SetAreaSetDialog(IInareasetDialog* dialog) { m_areaSetDialog = dialog; }
+  // The automatic string settings file ("hxsys.ini"); the grid settings' support file when
+  // none is given.
+  void SetSettingsFile(std::wstring path) { m_settingsFile = std::move(path); }
   CInflowGridModel& Model() { return m_model; }
 
   void OnSetup() override;
@@ -34,13 +49,44 @@ class CInflowGrid : public CZunGridX {
   long GetRowObjectId(long row) override { return m_model.IdAt(GetSheetNumber(), row); }
   int GetRowOrder(long row) override;
   bool SetRowOrder(long, int) override { return false; }
+  // The menu opens only over a sheet whose kind has inflows in the web.
+  int OnMenuStart(int col, long row, int section) override;
+  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
+  // The coefficient-set button of an out-of-area inflow opens the area-set dialog.
+  int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
+
+  // Select Pipe Section Code and Auto-generate Strings besides the layer's commands.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
+  void OnUpdateEditCut(HxCmdState* state) override;
+  // With whole rows highlighted (full mode only) Paste appends one copy per inflow of the
+  // sheet's kind on the clipboard; otherwise it pastes text into the cells.
+  void OnEditPaste() override;
+  void OnSelectPipeSectionCode();
+  void OnUpdateSelectPipeSectionCode(HxCmdState* state);
+  void OnAutoGenerateStrings();
+  void OnUpdateAutoGenerateStrings(HxCmdState* state);
+  // Opens the area-set dialog of the row's out-of-area inflow and applies what it returns.
+  bool EditAreaSetsOfRow(long row);
+
+  // A hint of another view: the model follows it and every sheet is shown again.
+  void ApplyHint(const void* sender, uint32_t code, const CHxObject* object);
+  long GetCurrentRouteId() { return m_model.GetRouteOfRow(GetSheetNumber(), GetCurrentRow()); }
+  bool SelectRowOfRoute(long routeId);
 
  private:
+  bool SheetHasRecords() const { return m_model.GetRowCount(GetSheetNumber()) > 0; }
+  int ColumnOfKey(int32_t key) const;
+  bool OnlyColumnSelected(int col);
+  std::vector<long> SelectedRecordRows();
+  std::wstring SettingsFile() const;
   int32_t KeyOf(int col) const;
   void ShowRows(int sheet);
   void ShowOrders();
   bool Refused(bool ok);
+  doc::CHxDoc& m_doc;
   CInflowGridModel m_model;
+  IInareasetDialog* m_areaSetDialog = nullptr;
+  std::wstring m_settingsFile;
 };
 
 }  // namespace dw::objectgrids

@@ -43,6 +43,10 @@ class CInflowGridModel {
  public:
   CInflowGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
   void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+  // The view whose hints these are (the document names it as the sender of the model's edits,
+  // and the model skips its own); the grid until a view sets itself.
+  void SetSender(const void* sender) { m_sender = sender; }
+  const void* GetSender() const { return m_sender; }
   void Setup(bool showComment);
 
   int32_t GetDisposalType() const { return m_disposalType; }

@@ -53,6 +53,16 @@ constexpr StringResource kObjectGridStrings[] = {
     {IDS_OG_TAB_FIXED_INFLOW, L"固定流入", L"Fixed inlet flow"},
     {IDS_OG_TAB_MOUNTAIN_INFLOW, L"山地流入", L"Inlet flow from mountain"},
     {IDS_OG_AREASET_DIALOG, L"地区外面積", L"Outside the region area"},
+    {IDS_OG_TITLE_AREA_VIEW, L"面積・戸数データ", L"Area / Number of household data"},
+    {IDS_OG_FRAME_AREA, L"面積データ", L"Area data"},
+    {IDS_OG_FRAME_HOUSEHOLDS, L"戸数データ", L"number of households data"},
+    {IDS_OG_TITLE_INFLOW_VIEW, L"区域外流入データ", L"External inflow data"},
+    {IDS_OG_TOOL_ADD, L"追加", L"Add"},
+    {IDS_OG_TOOL_INSERT, L"挿入", L"Insert"},
+    {IDS_OG_TOOL_DELETE, L"削除", L"Delete"},
+    {IDS_OG_TOOL_CURSOR_DOWN, L"カーソル下移動", L"Cursor down move"},
+    {IDS_OG_TOOL_OK, L"OK", L"OK"},
+    {IDS_OG_TOOL_CANCEL, L"キャンセル", L"Cancel"},
 };
 
 // The column keys of the column sets and the texts that head them.

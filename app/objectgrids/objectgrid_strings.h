@@ -51,6 +51,18 @@ enum : uint32_t {
   IDS_OG_TAB_FIXED_INFLOW = 9477,
   IDS_OG_TAB_MOUNTAIN_INFLOW = 9478,
   IDS_OG_AREASET_DIALOG = 9479,       // the area-set dialog's caption
+  // The views' titles.
+  IDS_OG_TITLE_AREA_VIEW = 9650,
+  IDS_OG_FRAME_AREA = 9651,
+  IDS_OG_FRAME_HOUSEHOLDS = 9652,
+  IDS_OG_TITLE_INFLOW_VIEW = 9653,
+  // The area-set dialog's toolbar.
+  IDS_OG_TOOL_ADD = 9654,
+  IDS_OG_TOOL_INSERT = 9655,
+  IDS_OG_TOOL_DELETE = 9656,
+  IDS_OG_TOOL_CURSOR_DOWN = 9657,
+  IDS_OG_TOOL_OK = 9658,
+  IDS_OG_TOOL_CANCEL = 9659,
 };
 
 ModuleHandle GetObjectGridModuleHandle();

@@ -17,6 +17,7 @@
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/shell/design_commands.h"
+#include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -277,6 +278,7 @@ CXRDocManager* CHxApp::NewDocManager() { return new CHxDocManager; }
 // The document manager and the one template of the mode, with the pairs whose windows exist.
 bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
+  RegisterObjectGridViews();
   if (!CreateDocManager() || !GetDocManager()) return false;
   const uint32_t resource = static_cast<uint32_t>(dw::shell::ResourcesOfMode(m_bMasterMode).templateResource);
   m_pDocTemplate = new CSDMVTemplate(GetDocManager(), resource, FindClass(dw::shell::kDocumentClass),

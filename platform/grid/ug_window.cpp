@@ -848,12 +848,21 @@ void CUGWindow::ScrollToRow(long topRow) {
 }
 
 void CUGWindow::TabsChanged() {
-  m_tabs->DeleteAllPages();
-  for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
+  // Removing and adding pages makes the book report page changes of its own; taken for the
+  // user's, they would switch the sheet again while the pages are being rebuilt.
+  m_rebuildingTabs = true;
+  bool same = static_cast<int>(m_tabs->GetPageCount()) == m_ctrl.GetNumberTabs();
+  for (int i = 0; same && i < m_ctrl.GetNumberTabs(); ++i)
+    same = m_tabs->GetPageText(static_cast<size_t>(i)).ToStdWstring() == m_ctrl.GetTabLabel(i);
+  if (!same) {
+    m_tabs->DeleteAllPages();
+    for (int i = 0; i < m_ctrl.GetNumberTabs(); ++i) m_tabs->AddPage(new wxPanel(m_tabs), m_ctrl.GetTabLabel(i));
+  }
   m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
   if (m_ctrl.GetNumberTabs() > 0 && m_ctrl.GetTabBackColor() != kUGNoColor)
     m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
   if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
+  m_rebuildingTabs = false;
   Layout();
 }
 
@@ -979,6 +988,7 @@ void CUGWindow::EndMouseCapture() {
 }
 
 void CUGWindow::OnTabChanged(wxBookCtrlEvent& event) {
+  if (m_rebuildingTabs) return;
   if (event.GetSelection() >= 0 && event.GetSelection() != m_ctrl.GetCurrentTab()) {
     m_ctrl.SetCurrentTab(event.GetSelection());
     Refresh();

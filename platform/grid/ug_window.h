@@ -117,6 +117,8 @@ class CUGWindow : public wxPanel, public IUGView {
   std::pair<int, long> m_hintCell{-2, -2};
   bool m_syncing = false;
   bool m_closingEditor = false;
+  // The tabs are being rebuilt: the book's own page-change notices are not the user's.
+  bool m_rebuildingTabs = false;
 };
 
 }  // namespace dw

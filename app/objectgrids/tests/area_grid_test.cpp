@@ -4,6 +4,8 @@
 // Delete Row offered while the span keeps a set, and another view's deletion closing the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "platform/grid/tests/fake_view.h"
@@ -88,6 +90,39 @@ TEST_F(AreaGridTest, AnotherViewDeletingTheLastSetClosesTheView) {
   int other = 0;
   EXPECT_TRUE(grid.ApplyHint(&other, 0x40800, &copy));
   EXPECT_FALSE(grid.RowHasObject(0));
+}
+
+}  // namespace dw::objectgrids::test
+
+namespace dw::objectgrids::test {
+
+// The commands the area grid answers itself: the line moves never offered, the context menu of
+// the view (Refresh and New/Delete/Edit Coefficient Set), and Refresh taking a renamed set.
+TEST_F(AreaGridTest, LineMovesOffMenuAndRefresh) {
+  AreaSet(Span(main, 0), 1, 0.5);
+  AreaSet(Span(main, 0), 2, 0.5);
+  CAreaGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  for (const int command : {kHxCmdLineUp, kHxCmdLineDown, kHxCmdMoveTop, kHxCmdMoveBottom}) {
+    HxCmdState state;
+    state.Enable(true);
+    ASSERT_TRUE(grid.RouteCommand(command, &state));
+    EXPECT_FALSE(state.enabled) << command;
+  }
+  std::vector<int> items;
+  for (const UGMenuItem& item : grid.GetPopupMenu()) items.push_back(item.id);
+  for (const int id : {32905, 33201, 33190, 32788})
+    EXPECT_NE(std::find(items.begin(), items.end(), id), items.end()) << id;
+  EXPECT_EQ(std::find(items.begin(), items.end(), 32973), items.end());
+
+  RecordPtrList<CRaitoSet> sets;
+  Store().GetRaitoSetObjectListFromWeb(sets);
+  ASSERT_FALSE(sets.empty());
+  sets.front()->WriteSubAttribute(L"rtscomment", L"Homes");
+  EXPECT_EQ(grid.QuickGetText(4, 0), L"Residential");
+  ASSERT_TRUE(grid.RouteCommand(kHxCmdRefresh, nullptr));
+  EXPECT_EQ(grid.QuickGetText(4, 0), L"Homes");
+  EXPECT_NE(grid.Model().GetDropListText().find(L"Homes\n"), std::wstring::npos);
 }
 
 }  // namespace dw::objectgrids::test

@@ -3,8 +3,11 @@
 // area shows the flow length, a refused span number, and an emptied sheet's placeholder row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
+#include "app/shell/model/hx_settings.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
@@ -48,6 +51,100 @@ TEST_F(InflowGridTest, SanitaryWebHasTwoSheets) {
   CInflowGrid grid(*m_doc, web);
   grid.AttachView(&view);
   EXPECT_EQ(grid.GetNumberSheets(), 2);
+}
+
+}  // namespace dw::objectgrids::test
+
+namespace dw::objectgrids::test {
+
+// The area-set dialog as the inflow grid's button opens it, scripted: Cancel or OK.
+class CScriptedInareasetDialog : public IInareasetDialog {
+ public:
+  bool ok = false;
+  int opened = 0;
+  int32_t owner = 0;
+  bool EditInareasets(int32_t areaInqId, int32_t, std::vector<CHxAreaSet*>& list) override {
+    ++opened;
+    owner = areaInqId;
+    if (!ok) return false;
+    auto* added = new CHxInareaset();
+    added->Initialize();
+    added->SetRatiosetnum(2);
+    added->SetArea(4);
+    added->SetNewFlg(true);
+    list.push_back(added);
+    return true;
+  }
+};
+
+TEST_F(InflowGridTest, ButtonCellOpensTheAreaSetDialogAndOkWritesTheSets) {
+  Ratiosets({L"Houses", L"Shops"});
+  SetWebMode(0, 0);
+  const int32_t inflow =
+      static_cast<int32_t>(Store().CreateAreaInq(main, KeyValueArray{CKeyValue(L"arspannum", L"1")})->GetObjectId());
+  Store().DeleteAreaInqInareaset(inflow);
+  CInflowGrid grid(*m_doc, web);
+  CScriptedInareasetDialog dialog;
+  grid.SetAreaSetDialog(&dialog);
+  grid.AttachView(&view);
+  int setCol = -1, areaCol = -1;
+  for (int col = 0; col < grid.GetNumberCols(); ++col) {
+    if (grid.GetColumn(0, col)->heading == kColRatioset) setCol = col;
+    if (grid.GetColumn(0, col)->heading == kColArea) areaCol = col;
+  }
+  ASSERT_GE(setCol, 0);
+  CUGCell cell;
+  grid.GetCell(setCol, 0, &cell);
+  EXPECT_EQ(cell.GetCellType(), UGCT_BUTTON2);
+  m_doc->SetModifiedFlag(false);
+  EXPECT_TRUE(grid.OnCellTypeNotify(0, setCol, 0, UGCT_BUTTONCLICK, 0));
+  EXPECT_EQ(dialog.opened, 1);
+  EXPECT_EQ(dialog.owner, inflow);
+  IdList ids;
+  Store().GetInareasetIdList(inflow, ids);
+  EXPECT_TRUE(ids.empty());
+  EXPECT_FALSE(m_doc->IsModified());
+  dialog.ok = true;
+  EXPECT_TRUE(grid.OnCellTypeNotify(0, setCol, 0, UGCT_BUTTONCLICK, 0));
+  Store().GetInareasetIdList(inflow, ids);
+  EXPECT_EQ(ids.size(), 1u);
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ(grid.QuickGetText(setCol, 0), L"Shops");
+  grid.GetCell(areaCol, 0, &cell);
+  EXPECT_DOUBLE_EQ(cell.GetNumber(), 4);
+}
+
+// The context menu in full and reduced mode, and the two commands' states by the selected
+// column: Select Pipe Section Code on the pipe-code column (never on the mountain sheet),
+// Auto-generate Strings on the leader column.
+TEST_F(InflowGridTest, MenusAndCommandStatesFollowModeAndColumn) {
+  SetWebMode(2, 0);
+  Store().CreateFixInq(main, KeyValueArray{CKeyValue(L"fxspannum", L"1")});
+  for (const bool full : {true, false}) {
+    shell::CHxSettings settings;
+    settings.m_bMasterMode = full;
+    CInflowGrid grid(*m_doc, web);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView gridView;
+    grid.AttachView(&gridView);
+    std::vector<int> items;
+    for (const UGMenuItem& item : grid.GetPopupMenu()) items.push_back(item.id);
+    const bool hasNew = std::find(items.begin(), items.end(), 33201) != items.end();
+    EXPECT_EQ(hasNew, full);
+    EXPECT_NE(std::find(items.begin(), items.end(), CInflowGrid::kAutoGenerateStrings), items.end());
+    // The out-of-area sheet has no inflow: no menu there.
+    EXPECT_FALSE(grid.OnMenuStart(1, 0, 0));
+    grid.SetCurrentTab(kSheetFixInq);
+    EXPECT_TRUE(grid.OnMenuStart(1, 0, 0));
+    for (int col = 0; col < grid.GetNumberCols(); ++col) {
+      grid.GotoCell(col, 0);
+      HxCmdState code, strings;
+      grid.RouteCommand(CInflowGrid::kSelectPipeSectionCode, &code);
+      grid.RouteCommand(CInflowGrid::kAutoGenerateStrings, &strings);
+      EXPECT_EQ(code.enabled, grid.GetColumn(kSheetFixInq, col)->heading == kColPipeCode) << col;
+      EXPECT_EQ(strings.enabled, grid.GetColumn(kSheetFixInq, col)->heading == kColLeader) << col;
+    }
+  }
 }
 
 }  // namespace dw::objectgrids::test

@@ -17,6 +17,7 @@
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/shell/desktop_recent_files.h"
+#include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -151,6 +152,9 @@ bool CHxApp::OnInit() {
 
   SetDocumentProgram(m_settings, m_versionText);
   SetNewProjectSources(&m_projectTemplate, &m_projectDefaults);
+  // Range Data and Auto-setting Range Data open their windows through the document.
+  static CRangeDataWindows rangeDataWindows;
+  SetRangeDataWindows(&rangeDataWindows);
   SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();

@@ -417,6 +417,27 @@ wxSizer* GridButtons(wxWindow* parent, const std::vector<std::pair<int, std::pai
   return row;
 }
 
+// The command buttons over the grid, the grid, and OK and Cancel below it.
+void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize& minSize) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(buttons, 0, wxALL, 8);
+  grid->SetMinSize(minSize);
+  top->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  top->Add(dw::dialogs::OkCancelRow(dialog), 0, wxEXPAND | wxALL, 8);
+  dialog->SetSizerAndFit(top);
+}
+
+// Add, Insert (at the cursor or below it), Delete and Cursor down move go to the grid's own row
+// commands; Delete is enabled as the grid allows.
+void BindRowCommands(wxWindow* dialog, dw::CHxGrid* grid, bool insertAtCursor, int add, int insert, int remove,
+                     int cursor) {
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->AddRow(); }, add);
+  dialog->Bind(wxEVT_BUTTON, [grid, insertAtCursor](wxCommandEvent&) { grid->OnInsertRow(insertAtCursor); }, insert);
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnDeleteRow(); }, remove);
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnMoveCursorDown(); }, cursor);
+  dialog->Bind(wxEVT_UPDATE_UI, [grid](wxUpdateUIEvent& e) { e.Enable(grid->CanDeleteSelectedRows()); }, remove);
+}
+
 }  // namespace
 
 CDrawbelttxGrnameDlg::CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
@@ -431,25 +452,15 @@ CDrawbelttxGrnameDlg::CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager&
     names.SetTitleText(LoadShellDialogString(dw::shell::IDS_SETTING_NAME_CAPTION));
     return names.ShowModal() == wxID_OK ? names.GetEnteredName() : std::wstring();
   };
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
-                              {IDC_INSERT, {L"挿入", L"Insert"}},
-                              {IDC_DELETE, {L"削除", L"Delete"}},
-                              {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
-                              {IDC_EDIT, {L"編集", L"Edit"}}}),
-           0, wxALL, 8);
-  wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
-  window->SetMinSize(wxSize(360, 200));
-  top->Add(window, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  SetSizerAndFit(top);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->AddRow(); }, IDC_ADD);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnInsertRow(true); }, IDC_INSERT);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnDeleteRow(); }, IDC_DELETE);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnMoveCursorDown(); }, IDC_CURSOR);
+  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
+                                        {IDC_INSERT, {L"挿入", L"Insert"}},
+                                        {IDC_DELETE, {L"削除", L"Delete"}},
+                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
+                                        {IDC_EDIT, {L"編集", L"Edit"}}});
+  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(360, 200));
+  BindRowCommands(this, m_grid, true, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEdit(); }, IDC_EDIT);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_EDIT);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->CanDeleteSelectedRows()); }, IDC_DELETE);
 }
 
 bool CDrawbelttxGrnameDlg::OnInitDialog() {
@@ -478,32 +489,22 @@ CDbtxListDlg::CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, w
   Create(parent, wxID_ANY, DialogText(L"区間データ", L"Range value"));
   auto grid = std::make_unique<CDbtxGrid>(store, group);
   m_grid = grid.get();
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
-                              {IDC_INSERT, {L"挿入", L"Insert"}},
-                              {IDC_DELETE, {L"削除", L"Delete"}},
-                              {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
-                              {IDC_UP, {L"1行上へ", L"Move up one line"}},
-                              {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
-                              {IDC_TOP, {L"先頭へ", L"Move to the top"}},
-                              {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}}),
-           0, wxALL, 8);
-  wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
-  window->SetMinSize(wxSize(640, 240));
-  top->Add(window, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  SetSizerAndFit(top);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->AddRow(); }, IDC_ADD);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnInsertRow(false); }, IDC_INSERT);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnDeleteRow(); }, IDC_DELETE);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnMoveCursorDown(); }, IDC_CURSOR);
+  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
+                                        {IDC_INSERT, {L"挿入", L"Insert"}},
+                                        {IDC_DELETE, {L"削除", L"Delete"}},
+                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
+                                        {IDC_UP, {L"1行上へ", L"Move up one line"}},
+                                        {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
+                                        {IDC_TOP, {L"先頭へ", L"Move to the top"}},
+                                        {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}});
+  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(640, 240));
+  BindRowCommands(this, m_grid, false, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
   const std::pair<int, int> moves[] = {{IDC_UP, dw::CHxGrid::kHxMoveUp},
                                        {IDC_DOWN, dw::CHxGrid::kHxMoveDown},
                                        {IDC_TOP, dw::CHxGrid::kHxMoveTop},
                                        {IDC_BOTTOM, dw::CHxGrid::kHxMoveBottom}};
   for (const auto& [id, kind] : moves)
     Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { m_grid->OnLineMove(kind); }, id);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->CanDeleteSelectedRows()); }, IDC_DELETE);
 }
 
 bool CDbtxListDlg::OnInitDialog() {

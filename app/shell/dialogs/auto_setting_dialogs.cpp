@@ -16,6 +16,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/shell/dialogs/auto_setting_file.h"
+#include "app/shell/dialogs/auto_setting_rules_dialog.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
 #include "app/shell/model/layout_name_rules.h"
@@ -114,7 +115,8 @@ CAutokukanListDlg::CAutokukanListDlg(CHxRetainAutoData& data, wxWindow* parent)
   auto* commands = new wxBoxSizer(wxHORIZONTAL);
   const std::pair<int, std::pair<const wchar_t*, const wchar_t*>> buttons[] = {
       {IDC_ADD, {L"追加", L"Add"}},          {IDC_DELETE, {L"削除", L"Delete"}},
-      {IDC_EDIT, {L"編集", L"Edit"}},        {IDC_EXPORT, {L"エクスポート", L"Export"}},
+      {IDC_EDIT, {L"編集", L"Edit"}},        {IDC_SETTING, {L"設定", L"Setting"}},
+      {IDC_EXPORT, {L"エクスポート", L"Export"}},
       {IDC_IMPORT, {L"インポート", L"Import"}}, {IDC_RUN, {L"実行", L"Run"}}};
   for (const auto& [id, text] : buttons)
     commands->Add(new wxButton(this, id, DialogText(text.first, text.second)), 0, wxRIGHT, 4);
@@ -126,10 +128,11 @@ CAutokukanListDlg::CAutokukanListDlg(CHxRetainAutoData& data, wxWindow* parent)
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, IDC_ADD);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEdit(); }, IDC_EDIT);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetting(); }, IDC_SETTING);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_EXPORT);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, IDC_IMPORT);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRun(); }, IDC_RUN);
-  for (int id : {int(IDC_DELETE), int(IDC_EDIT), int(IDC_RUN)})
+  for (int id : {int(IDC_DELETE), int(IDC_EDIT), int(IDC_SETTING), int(IDC_RUN)})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!Selected().empty()); }, id);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_list->GetCount() > 0); }, IDC_EXPORT);
 }
@@ -209,6 +212,17 @@ void CAutokukanListDlg::OnEdit() {
   if (!AskSetting(dialog, name)) return;
   m_data.ch_Grnamemode(name, dialog.m_strName, dialog.m_nMode, dialog.m_nGround);
   Refill(dialog.m_strName);
+  SetEditFlg(true);
+}
+
+void CAutokukanListDlg::OnSetting() {
+  const std::wstring name = Selected();
+  if (name.empty()) return;
+  int32_t mode = 1, ground = 0;
+  m_data.get_ModeGl(name, mode, ground);
+  CAutokukandatDlg rules(m_data, name, mode, this);
+  if (rules.ShowModal() != wxID_OK) return;
+  Refill(name);
   SetEditFlg(true);
 }
 

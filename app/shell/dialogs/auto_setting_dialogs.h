@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the automatic range-data settings: the list of a web's settings (template
 // 858) with Add, Delete, Edit, Export, Import and Run; the name, criterion and ground level of
-// one setting (859); and the run's target group and mode (861). The list dialog edits the rule
+// one setting (859); its rules (860, auto_setting_rules_dialog.h); and the run's target group and mode (861). The list dialog edits the rule
 // set it is given in place; the caller stores it or throws it away.
 #include <cstdint>
 #include <string>
@@ -47,7 +47,7 @@ class CAutokukanNewDlg : public CHxResizeDialog {
 class CAutokukanListDlg : public CHxResizeDialog {
  public:
   enum : int { IDC_LIST = 10062, IDC_ADD = 10530, IDC_DELETE = 10531, IDC_EDIT = 10521, IDC_EXPORT = 10524,
-               IDC_IMPORT = 10525, IDC_RUN = 10526 };
+               IDC_IMPORT = 10525, IDC_RUN = 10526, IDC_SETTING = 10529 };
   // The rule set is edited in place and must outlive the dialog.
   CAutokukanListDlg(CHxRetainAutoData& data, wxWindow* parent);
 
@@ -69,6 +69,7 @@ class CAutokukanListDlg : public CHxResizeDialog {
   void OnAdd();
   void OnDelete();
   void OnEdit();
+  void OnSetting();
   void OnExport();
   void OnImport();
   void OnRun();

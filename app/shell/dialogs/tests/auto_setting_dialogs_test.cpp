@@ -17,8 +17,10 @@
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/shell/dialogs/auto_setting_dialogs.h"
 #include "app/shell/dialogs/auto_setting_file.h"
+#include "app/shell/dialogs/auto_setting_rules_dialog.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "platform/ini/profile.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -27,6 +29,7 @@ DW_GUI_TEST_ENVIRONMENT(wxApp);
 namespace {
 
 namespace fs = std::filesystem;
+using dw::FormatW;
 using dw::test::ClickId;
 using dw::test::Pump;
 using dw::test::SetText;
@@ -286,6 +289,79 @@ TEST_F(AutoSettingWindows, ListExportsAndImportsThroughTheAutoSettingFile) {
   EXPECT_EQ(L"Timbering", rules.back()->get_Text());
 }
 
+TEST_F(AutoSettingWindows, RulesOfASettingAreEditedInTheGridAndOnlyOkHandsThemBack) {
+  CHxRetainAutoData data;
+  AddRule(data, 1, L"Depth", 1, 0, 1.5, L"Shoring");
+  AddRule(data, 2, L"Depth", 1, 1.5, 3.0, L"Sheet pile")->SetOrder(2);
+  AddRule(data, 3, L"Class", 21, 0, 0, L"Light", L"VU");
+  CAutokukanListDlg dialog(data, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<int> columns;
+  const int result = dw::test::RunModal<CAutokukanListDlg>(dialog, [&](CAutokukanListDlg* d) {
+    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanListDlg::IDC_LIST));
+    list->SetSelection(list->FindString(L"Depth", true));
+    {
+      // Cancel hands nothing back.
+      EachShowing<CAutokukandatDlg> cancelled({[](CAutokukandatDlg* r) {
+        r->Grid().ApplyEditedValue(5, 0, 1, true, L"Caisson", true);
+        ClickId(r, wxID_CANCEL);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    {
+      EachShowing<CAutokukandatDlg> rules({[&](CAutokukandatDlg* r) {
+        CAutokukandatGrid& grid = r->Grid();
+        columns.push_back(grid.GetNumberCols());
+        grid.ApplyEditedValue(1, 0, 1, true, L"0.5", true);   // lower limit
+        grid.ApplyEditedValue(2, 0, 1, false, L"1", true);    // lower limit standard "<="
+        grid.ApplyEditedValue(5, 0, 1, true, L"Timbering", true);
+        grid.AddRow();                                         // takes the last rule's ground level
+        grid.ApplyEditedValue(5, 2, 1, true, L"Caisson", true);
+        grid.GotoCell(1, 1);
+        grid.SelectRowAt(1);
+        grid.OnDeleteRow();                                    // a stored rule: marked deleted
+        ClickId(r, wxID_OK);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    list->SetSelection(list->FindString(L"Class", true));
+    {
+      // A pipe-class setting: an empty and a repeated class keep the dialog open; the class of a
+      // rule deleted here may be given again.
+      EachShowing<CAutokukandatDlg> rules({[&](CAutokukandatDlg* r) {
+        CAutokukandatGrid& grid = r->Grid();
+        columns.push_back(grid.GetNumberCols());
+        EXPECT_FALSE(grid.ApplyEditedValue(1, 0, 1, true, L"", true));
+        grid.AddRow();
+        ClickId(r, wxID_OK);
+        grid.ApplyEditedValue(1, 1, 1, true, L"VU", true);
+        ClickId(r, wxID_OK);
+        grid.GotoCell(1, 0);
+        grid.SelectRowAt(0);
+        grid.OnDeleteRow();
+        ClickId(r, wxID_OK);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    ClickId(d, wxID_OK);
+  });
+  EXPECT_EQ(wxID_OK, result);
+  EXPECT_EQ((std::vector<int>{6, 3}), columns);
+  EXPECT_EQ((std::vector<std::wstring>{L"Pipe class has not been entered. Pipe class is required.",
+                                       L"Duplicate pipe class (VU)."}),
+            Messages());
+  std::vector<std::wstring> rules;
+  for (const CHxRetainAutoRec* rule : Rules(data))
+    rules.push_back(rule->get_Grname() + FormatW(L" %d %d %g/%d-%g/%d %d ", rule->GetID(), rule->GetOrder(),
+                                                 rule->get_Strange(), rule->get_Strangemode(), rule->get_Endrange(),
+                                                 rule->get_Endrangemode(), rule->get_Basenum()) +
+                    rule->get_Basetx() + L":" + rule->get_Text());
+  EXPECT_EQ((std::vector<std::wstring>{L"Depth 1 1 0.5/1-1.5/0 1 :Timbering", L"Depth -2 2 1.5/1-3/0 1 :Sheet pile",
+                                       L"Depth 0 2 0/0-0/0 1 :Caisson", L"Class -3 1 0/1-0/0 1 VU:Light",
+                                       L"Class 0 1 0/0-0/0 1 VU:"}),
+            rules);
+}
+
 TEST_F(AutoSettingWindows, RunAsksBeforeOverwritingAnExistingGroupOnly) {
   struct Case {
     const wchar_t* target;
@@ -345,21 +421,24 @@ TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     auto* setting = new CAutokukanNewDlg(nullptr);
     setting->m_strName = L"Depth";
     auto* run = new CAutokukanRunDlg({L"Retaining", L"Timbering"}, nullptr);
+    auto* rules = new CAutokukandatDlg(data, L"Depth", 1, nullptr);
     for (CHxResizeDialog* dialog : {static_cast<CHxResizeDialog*>(list), static_cast<CHxResizeDialog*>(setting),
-                                    static_cast<CHxResizeDialog*>(run)}) {
+                                    static_cast<CHxResizeDialog*>(run), static_cast<CHxResizeDialog*>(rules)}) {
       dialog->SetStoreOnCancel(false);
       dialog->Show();
     }
     Pump(100);
     for (const auto& [window, name] : {std::pair<wxWindow*, std::string>{list, "auto_setting_list"},
                                        std::pair<wxWindow*, std::string>{setting, "auto_setting_new"},
-                                       std::pair<wxWindow*, std::string>{run, "auto_setting_run"}}) {
+                                       std::pair<wxWindow*, std::string>{run, "auto_setting_run"},
+                                       std::pair<wxWindow*, std::string>{rules, "auto_setting_rules"}}) {
       EXPECT_FALSE(dw::test::SaveScreenshot(window, name + suffix).empty()) << name;
       EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
     }
     list->Destroy();
     setting->Destroy();
     run->Destroy();
+    rules->Destroy();
     Pump();
   }
 }

@@ -64,7 +64,7 @@ void CHxDoc::EditRangeData() {
     }
   collected.clear();
   if (m_pRangeDataPorts != nullptr &&
-      m_pRangeDataPorts->EditBandTextGroups(*m_pObjectManager, webId, groups) == kDialogOk) {
+      m_pRangeDataPorts->EditBandTextGroups(*this, *m_pObjectManager, webId, groups) == kDialogOk) {
     ApplyDrawbelttxContainers(groups);
     SetModifiedFlag();
   }

@@ -24,8 +24,9 @@ class IRangeDataPorts {
  public:
   virtual ~IRangeDataPorts() = default;
   // Band-text groups of the web: edits the containers in place (states, texts, new groups from
-  // CHxDoc::CreateDrawbelttxContainer); kDialogOk or kDialogCancel.
-  virtual int32_t EditBandTextGroups(CObjectManager& store, int32_t webId, CDrawbelttxContainerPtrMap& groups) = 0;
+  // the document's CreateDrawbelttxContainer); kDialogOk or kDialogCancel.
+  virtual int32_t EditBandTextGroups(CHxDoc& doc, CObjectManager& store, int32_t webId,
+                                     CDrawbelttxContainerPtrMap& groups) = 0;
   // The settings of the web: edits the rules in place (new rules id 0, adopted by the data;
   // stored rules deleted by a negated id). kDialogOk, kDialogCancel or kAutoSettingRun with the
   // chosen setting; `edited` tells whether the rules were changed.

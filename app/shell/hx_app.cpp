@@ -19,6 +19,7 @@
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/shell/desktop_recent_files.h"
+#include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -160,6 +161,9 @@ bool CHxApp::OnInit() {
 
   SetDocumentProgram(m_settings, m_versionText);
   SetNewProjectSources(&m_projectTemplate, &m_projectDefaults);
+  // Range Data and Auto-setting Range Data open their windows through the document.
+  static CRangeDataWindows rangeDataWindows;
+  SetRangeDataWindows(&rangeDataWindows);
   SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();

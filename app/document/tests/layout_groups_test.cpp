@@ -12,7 +12,10 @@
 #include "app/document/tests/network_fixture.h"
 #include "base/text/tag_value.h"
 #include "drawing/entities/layout_dat.h"
+#include "drawing/entities/ent_line.h"
+#include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/tests/profile/outprofile_group.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
@@ -470,6 +473,66 @@ TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
             listed);
   EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "none")));
   EXPECT_TRUE(CHxDoc::GetDrawFormFiles().empty());
+}
+
+// A whole page of a real project, drawn with the form that a file of the format folder holds: the
+// project's own format is spoiled after the export, so only the file can give the page back. The
+// page is the one the drawing builds from that file on a store of its own.
+TEST_F(PageBuild, AWholePageIsDrawnWithTheFormOfAFileInTheFormatFolder) {
+  const fs::path project = fs::path(DW_DOC_TEST_DATA) / "../../../../drawing/tests/data/profile/profile.hxx";
+  auto store = std::make_unique<CObjectManager>();
+  const int32_t group = LoadOutprofileGroup(*store, project.string().c_str());
+  ASSERT_NE(0, group);
+  CObjectManager& read = *store;
+  CHxDoc doc(m_settings, &m_window);
+  doc.SetObjectManager(std::move(store));
+  doc.SetLayoutPorts(&m_ports);
+  const fs::path form = m_forms / "Sewer A3.hxdx";
+  ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+  IdList forms;
+  ASSERT_TRUE(read.GetDrawformdatIdList(forms) && !forms.empty());
+  read.GetDrawformdatObjectOriginal(forms.front())->WriteSubAttribute(L"dfdpaperwidth", L"594");
+  for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc", L"drawformvs", L"drawformvv"})
+    read.GetProjectObjectOriginal()->WriteSubAttribute(key, L"Sewer A3.hxdx");
+  auto entities = [](const CProfileDrawPage& drawn) {
+    std::vector<std::wstring> lines;
+    for (int i = 0; i < drawn.GetEntSize(); ++i) {
+      const CProfileEntBase* entity = drawn.GetEntDat(i);
+      if (const auto* text = dynamic_cast<const CProfileEntText*>(entity))
+        lines.push_back(FormatW(L"text %d %.3f %.3f ", entity->GetDpdtype(), text->GetInsPosX(), text->GetInsPosY()) +
+                        text->GetText());
+      else if (const auto* line = dynamic_cast<const CProfileEntLine*>(entity))
+        lines.push_back(FormatW(L"line %d %.3f %.3f %.3f %.3f", entity->GetDpdtype(), line->GetStPosX(),
+                                line->GetStPos().GetY(), line->GetEndPosX(), line->GetEndPos().GetY()));
+    }
+    return lines;
+  };
+  std::vector<std::wstring> spoiled;
+  {
+    CProfileDrawPage page;
+    page.SetProgressDlgDisp(false);
+    ASSERT_TRUE(page.CreatePageProfile(&read, group, 1, L"", L"", L"", nullptr, false));
+    spoiled = entities(page);
+  }
+  std::vector<std::wstring> fromFile;
+  {
+    CObjectManager other;
+    ASSERT_NE(0, LoadOutprofileGroup(other, project.string().c_str()));
+    CProfileDrawPage page;
+    page.SetProgressDlgDisp(false);
+    page.set_drawfname(TextFromPath(form).c_str());
+    ASSERT_TRUE(page.CreatePageProfile(&other, group, 1, L"", L"", L"", nullptr, false));
+    fromFile = entities(page);
+  }
+
+  ASSERT_TRUE(doc.CreatePageProfile(1));
+  EXPECT_FALSE(PaneShows(IDS_FORMAT_FILE_MISSING));
+  EXPECT_EQ(TextFromPath(form), doc.GetOutputPage().get_drawfname());
+  const std::vector<std::wstring> drawn = entities(doc.GetOutputPage());
+  EXPECT_GT(drawn.size(), 100u);
+  EXPECT_TRUE(drawn == fromFile);
+  EXPECT_FALSE(drawn == spoiled);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), L"line 1 5.000 5.000 415.000 5.000"), drawn.end());  // A3 frame
 }
 
 }  // namespace

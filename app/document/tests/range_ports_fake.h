@@ -18,7 +18,7 @@ class CScriptedRangePorts : public IRangeDataPorts {
   std::function<int32_t(const std::wstring&, int32_t, const std::wstring&)> scan;
   int listCalls = 0;
 
-  int32_t EditBandTextGroups(CObjectManager&, int32_t, CDrawbelttxContainerPtrMap& groups) override {
+  int32_t EditBandTextGroups(CHxDoc&, CObjectManager&, int32_t, CDrawbelttxContainerPtrMap& groups) override {
     return groupsDialog(groups);
   }
   int32_t ListAutoSettings(CHxRetainAutoData& data, std::wstring& setting, bool& edited) override {

@@ -1,0 +1,90 @@
+#include "app/shell/dialogs/auto_setting_file.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <list>
+#include <memory>
+
+#include "base/text/format.h"
+#include "platform/ini/profile.h"
+
+namespace dw::shell {
+
+namespace {
+
+using dw::platform::ini::GetPrivateProfileString;
+using dw::platform::ini::WritePrivateProfileString;
+
+std::wstring Section(int32_t n) { return FormatW(L"AKDAT%d", n); }
+std::wstring Int(int32_t value) { return FormatW(L"%d", value); }
+std::wstring Real(double value) { return FormatW(L"%.*f", 13, value); }
+
+int32_t ReadInt(const std::wstring& text) { return static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10)); }
+double ReadReal(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
+
+}  // namespace
+
+bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path) {
+  CHxRetainAutoRecList rules;
+  data.GetRetainautolist(rules);
+  rules.remove_if([](const CHxRetainAutoRec* rule) { return rule->GetID() < 0; });
+  if (!WritePrivateProfileString(L"AKControl", L"AKMax", Int(static_cast<int32_t>(rules.size())), path)) return false;
+  int32_t n = 0;
+  for (const CHxRetainAutoRec* rule : rules) {
+    const std::wstring section = Section(++n);
+    const std::pair<const wchar_t*, std::wstring> keys[] = {
+        {L"ORDER", Int(rule->GetOrder())},
+        {L"RAGRNAME", rule->get_Grname()},
+        {L"RAMODE", Int(rule->get_Mode())},
+        {L"RASTRANGE", Real(rule->get_Strange())},
+        {L"RASTRANGEMODE", Int(rule->get_Strangemode())},
+        {L"RAENDRANGE", Real(rule->get_Endrange())},
+        {L"RAENDRANGEMODE", Int(rule->get_Endrangemode())},
+        {L"RABASETX", rule->get_Basetx()},
+        {L"RABASENUM", Int(rule->get_Basenum())},
+        {L"RATEXT", rule->get_Text()},
+    };
+    for (const auto& [key, value] : keys)
+      if (!WritePrivateProfileString(section, key, value, path)) return false;
+  }
+  return true;
+}
+
+int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
+                              std::vector<std::wstring>& duplicates) {
+  std::list<std::wstring> before;
+  data.get_GrnameList(before);
+  const int32_t sections = dw::platform::ini::GetPrivateProfileInt(L"AKControl", L"AKMax", 0, path);
+  int32_t added = 0;
+  for (int32_t n = 1; n <= sections; ++n) {
+    const std::wstring section = Section(n);
+    auto read = [&](const wchar_t* key, const wchar_t* fallback) {
+      return GetPrivateProfileString(section, key, fallback, path);
+    };
+    const std::wstring name = read(L"RAGRNAME", L"");
+    if (name.empty()) continue;
+    if (std::find(before.begin(), before.end(), name) != before.end()) {
+      duplicates.push_back(name);
+      continue;
+    }
+    const std::wstring mode = read(L"RAMODE", L"");
+    if (mode.empty()) continue;
+    auto rule = std::make_unique<CHxRetainAutoRec>();
+    rule->SetID(0);
+    rule->SetOrder(ReadInt(read(L"ORDER", L"0")));
+    rule->set_Grname(name);
+    rule->set_Mode(ReadInt(mode));
+    rule->set_Strange(ReadReal(read(L"RASTRANGE", L"0.0")));
+    rule->set_Strangemode(ReadInt(read(L"RASTRANGEMODE", L"0")));
+    rule->set_Endrange(ReadReal(read(L"RAENDRANGE", L"0.0")));
+    rule->set_Endrangemode(ReadInt(read(L"RAENDRANGEMODE", L"0")));
+    rule->set_Basetx(read(L"RABASETX", L""));
+    rule->set_Basenum(ReadInt(read(L"RABASENUM", L"0")));
+    rule->set_Text(read(L"RATEXT", L""));
+    data.AdoptRetainAutoRec(std::move(rule));
+    ++added;
+  }
+  return added;
+}
+
+}  // namespace dw::shell

@@ -1,0 +1,27 @@
+#pragma once
+// The Auto Setting File: the rules of automatic range-data settings exported to and imported
+// from a private-profile file. [AKControl] AKMax counts the rule sections; each rule is a
+// section AKDAT1, AKDAT2, ... with its setting name, criterion, limits (13 decimals), pipe
+// class, ground level and section character string. A rule's setting is the sections that share
+// RAGRNAME. Keys are written one by one into the file as it stands, so sections beyond AKMax
+// stay in it and are not read back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entities/holder/hx_auto_setting.h"
+
+namespace dw::shell {
+
+// Writes every rule not marked deleted, in the order of the rule set; false at the first key
+// that cannot be written (what was written before stays).
+bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path);
+
+// Reads the AKMax sections of the file and appends one new rule (id 0) per section to the rule
+// set. Skipped: a section without a setting name or without a criterion, and a section whose
+// setting existed before the import (its name goes to `duplicates`, once per section). The
+// number of rules added.
+int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
+                              std::vector<std::wstring>& duplicates);
+
+}  // namespace dw::shell

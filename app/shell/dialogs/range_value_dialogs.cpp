@@ -1,0 +1,524 @@
+#include "app/shell/dialogs/range_value_dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/hx_doc.h"
+#include "app/grids/data_grid_strings.h"
+#include "app/shell/dialogs/range_name_dialog.h"
+#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "base/app/user_interface.h"
+#include "keeper/store/object_manager.h"
+#include "platform/grid/ug_window.h"
+
+using dw::_COLATTRIBUTE;
+using dw::CUGCell;
+using dw::UGCELLDATA_NUMBER;
+using dw::UGCELLDATA_STRING;
+using dw::UGCT_CHECKBOX;
+using dw::UGCT_DROPLIST;
+using dw::UGCT_NORMAL;
+using dw::dialogs::DialogText;
+using dw::shell::LoadShellDialogString;
+
+namespace {
+
+// Distances closer than this are equal.
+constexpr double kDistanceTolerance = 1e-5;
+
+std::wstring RangeText(int id) {
+  std::wstring text = LoadShellDialogString(static_cast<uint32_t>(id));
+  return text.empty() ? dw::LoadDataGridString(static_cast<uint32_t>(id)) : text;
+}
+
+_COLATTRIBUTE Column(int heading, int unit, int cellType, int dataType, int decimals, bool readOnly, int entries = 0) {
+  _COLATTRIBUTE c;
+  c.heading = heading;
+  c.unit = unit;
+  c.cellType = cellType;
+  c.dataType = dataType;
+  c.decimals = decimals;
+  c.readOnly = readOnly ? 1 : 0;
+  c.entries = entries;
+  return c;
+}
+
+bool IsLive(const CDrawbelttxContainer* group) {
+  return group != nullptr && !group->GetName().empty() && group->GetState() != CDrawbelttxContainer::STATE_DELETE;
+}
+
+void MarkChanged(CDrawbelttxContainer& group) {
+  // A group not stored yet stays new: it is created whole on OK.
+  if (group.GetState() != CDrawbelttxContainer::STATE_NEW) group.SetState(CDrawbelttxContainer::STATE_CHANGE);
+}
+
+}  // namespace
+
+// ---- the group grid ----
+
+CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups)
+    : m_doc(doc), m_webId(webId), m_groups(groups) {
+  SetTextLookup(RangeText);
+  SetColumns({Column(dw::shell::IDS_ITEM_NUMBER, 0, UGCT_NORMAL, UGCELLDATA_NUMBER, 0, false),
+              Column(dw::shell::IDS_SETTING_NAME, 0, UGCT_NORMAL, UGCELLDATA_STRING, 0, false)});
+  m_addRowAllowed = true;
+  m_insertAtCursorAllowed = true;
+}
+
+std::vector<CDrawbelttxContainer*> CKukanGrnameGrid::LiveGroups() const {
+  std::vector<CDrawbelttxContainer*> live;
+  for (const auto& [name, group] : m_groups)
+    if (IsLive(group)) live.push_back(group);
+  return live;
+}
+
+CDrawbelttxContainer* CKukanGrnameGrid::RowGroup(long row) const {
+  if (row < 0 || row >= GetNumberRows()) return nullptr;
+  return static_cast<CDrawbelttxContainer*>(GetRowObject(row));
+}
+
+void CKukanGrnameGrid::OnSetup() {
+  CZunDlgGrid::OnSetup();
+  std::vector<CDrawbelttxContainer*> live = LiveGroups();
+  // Groups without an item number follow the highest one, in map order.
+  int32_t highest = 0;
+  for (const CDrawbelttxContainer* group : live) highest = std::max(highest, group->GetNumber());
+  for (CDrawbelttxContainer* group : live)
+    if (group->GetNumber() == 0) {
+      group->SetNumber(++highest);
+      MarkChanged(*group);
+    }
+  std::stable_sort(live.begin(), live.end(), [](const CDrawbelttxContainer* a, const CDrawbelttxContainer* b) {
+    return a->GetNumber() < b->GetNumber();
+  });
+  SetNumberRows(static_cast<long>(live.size()));
+  for (long row = 0; row < static_cast<long>(live.size()); ++row) {
+    SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(live[static_cast<std::size_t>(row)]));
+    ApplyColDefaultsToRow(row);
+    RefreshRow(row);
+  }
+}
+
+bool CKukanGrnameGrid::UpdateCellValue(int col, long row, bool) {
+  const CDrawbelttxContainer* group = RowGroup(row);
+  if (group == nullptr) return true;
+  if (col == 0) QuickSetNumber(col, row, group->GetNumber());
+  if (col == 1) QuickSetText(col, row, group->GetName());
+  return true;
+}
+
+bool CKukanGrnameGrid::Refuse(const std::wstring& text, bool show) {
+  m_refusalText = text;
+  if (show) {
+    dw::GetMessageOutput().Beep();
+    dw::GetMessageOutput().ShowMessage(text);
+  }
+  return false;
+}
+
+bool CKukanGrnameGrid::SetCellInt(int col, long row, long value, bool show) {
+  CDrawbelttxContainer* group = RowGroup(row);
+  if (group == nullptr || col != 0) return false;
+  if (value < 0) return Refuse(LoadShellDialogString(dw::shell::IDS_NOT_NEGATIVE), show);
+  for (const CDrawbelttxContainer* other : LiveGroups())
+    if (other != group && value != 0 && other->GetNumber() == value)
+      return Refuse(LoadShellDialogString(dw::shell::IDS_DUPLICATE_VALUE, RangeText(dw::shell::IDS_ITEM_NUMBER)), show);
+  if (group->GetNumber() != value) {
+    group->SetNumber(static_cast<int32_t>(value));
+    MarkChanged(*group);
+  }
+  return true;
+}
+
+bool CKukanGrnameGrid::SetCellText(int col, long row, const std::wstring& text, bool show) {
+  CDrawbelttxContainer* group = RowGroup(row);
+  if (group == nullptr || col != 1) return false;
+  if (text.empty()) return Refuse(LoadShellDialogString(dw::shell::IDS_ENTER_CONFIGURATION_NAME), show);
+  for (const CDrawbelttxContainer* other : LiveGroups())
+    if (other != group && other->GetName() == text)
+      return Refuse(LoadShellDialogString(dw::shell::IDS_DUPLICATE_VALUE, RangeText(dw::shell::IDS_SETTING_NAME)), show);
+  if (group->GetName() != text) {
+    group->SetName(text);
+    MarkChanged(*group);
+  }
+  return true;
+}
+
+bool CKukanGrnameGrid::CanCreateRow(int, long, bool) {
+  std::vector<std::wstring> taken;
+  for (const CDrawbelttxContainer* group : LiveGroups()) taken.push_back(group->GetName());
+  m_newName = askName ? askName(taken) : std::wstring();
+  return !m_newName.empty();
+}
+
+void* CKukanGrnameGrid::CreateRowObject(int, long row, bool) {
+  if (m_newName.empty()) return nullptr;
+  CDrawbelttxContainer* group = m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows());
+  // The key may still hold another group: one deleted in this run, or one renamed since (keys
+  // are the names the groups were read under). It moves to a key of its own; the document
+  // applies and frees every group of the map whatever its key.
+  if (auto old = m_groups.find(m_newName); old != m_groups.end()) {
+    CDrawbelttxContainer* other = old->second;
+    m_groups.erase(old);
+    std::wstring key = L"\n" + m_newName;
+    while (m_groups.count(key) != 0) key.insert(0, L"\n");
+    m_groups[key] = other;
+  }
+  m_groups[m_newName] = group;
+  m_newName.clear();
+  SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(group));
+  return group;
+}
+
+int CKukanGrnameGrid::DeleteRowObject(long row) {
+  CDrawbelttxContainer* group = RowGroup(row);
+  if (group == nullptr) return -1;
+  SetCellParam(-1, row, 0);
+  if (group->GetState() == CDrawbelttxContainer::STATE_NEW) {
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+      if (it->second == group) {
+        m_groups.erase(it);
+        break;
+      }
+    clear_CHxDrawbelttxPtrArray(group->GetHxDrawbelttxPtrArray());
+    delete group;
+  } else {
+    group->SetState(CDrawbelttxContainer::STATE_DELETE);
+  }
+  return -1;
+}
+
+// ---- the range grid ----
+
+CDbtxGrid::CDbtxGrid(CObjectManager& store, CDrawbelttxContainer& group) : m_store(store), m_group(group) {
+  SetTextLookup(RangeText);
+  SetColumns({Column(dw::IDS_DG_ORDER, 0, UGCT_NORMAL, UGCELLDATA_NUMBER, 0, true),
+              Column(dw::IDS_DG_ROUTE_NUMBER, 0, UGCT_NORMAL, UGCELLDATA_STRING, 0, true),
+              Column(dw::IDS_DG_SPAN_NUMBER, 0, UGCT_NORMAL, UGCELLDATA_NUMBER, 0, true),
+              Column(dw::shell::IDS_START_DISTANCE, dw::IDS_DG_UNIT_M, UGCT_NORMAL, UGCELLDATA_NUMBER, 4, false),
+              Column(dw::shell::IDS_END_DISTANCE, dw::IDS_DG_UNIT_M, UGCT_NORMAL, UGCELLDATA_NUMBER, 4, false),
+              Column(dw::shell::IDS_DRAW_MODE, 0, UGCT_DROPLIST, UGCELLDATA_STRING, 0, false,
+                     dw::shell::IDS_DRAW_MODE_ENTRIES),
+              Column(dw::shell::IDS_FIX_FLAG, 0, UGCT_CHECKBOX, UGCELLDATA_NUMBER, 0, false),
+              Column(dw::shell::IDS_SECTION_TEXT, 0, UGCT_NORMAL, UGCELLDATA_STRING, 0, false)});
+  m_addRowAllowed = true;
+  m_insertRowAllowed = true;
+}
+
+CHxDrawbelttx* CDbtxGrid::RowRange(long row) const {
+  if (row < 0 || row >= GetNumberRows()) return nullptr;
+  return static_cast<CHxDrawbelttx*>(GetRowObject(row));
+}
+
+double CDbtxGrid::SpanLength(const CHxDrawbelttx& range) const {
+  const CSpan* span = m_store.GetSpanObjectOriginal(range.GetDbtspanid());
+  return span != nullptr ? span->GetSubAttributeDouble(L"splength", 0) : 0;
+}
+
+void CDbtxGrid::OnSetup() {
+  m_rowNumberColumn = kOrder;
+  m_firstEditCol = kStart;
+  CZunDlgGrid::OnSetup();
+  CHxDrawbelttxPtrArray& ranges = m_group.GetHxDrawbelttxPtrArray();
+  int highest = 0;
+  for (const CHxDrawbelttx* range : ranges)
+    if (!range->IsLogicalDelete()) highest = std::max(highest, range->GetOrder());
+  for (CHxDrawbelttx* range : ranges)
+    if (!range->IsLogicalDelete() && range->GetOrder() == 0) {
+      range->SetOrder(++highest);
+      range->SetEditFlg(true);
+    }
+  long rows = 0;
+  SetNumberRows(static_cast<long>(ranges.size()));
+  for (CHxDrawbelttx* range : ranges) {
+    if (range->IsLogicalDelete()) continue;
+    SetCellParam(-1, rows, reinterpret_cast<CUGCell::Param>(range));
+    ApplyColDefaultsToRow(rows);
+    RefreshRow(rows);
+    ++rows;
+  }
+  SetNumberRows(rows);
+}
+
+bool CDbtxGrid::UpdateCellValue(int col, long row, bool) {
+  const CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr) return true;
+  const int32_t mode = range->GetDbtmode();
+  switch (col) {
+    case kOrder: QuickSetNumber(col, row, range->GetOrder()); break;
+    case kRoute: {
+      std::wstring routeNumber;
+      if (const CSpan* span = m_store.GetSpanObjectOriginal(range->GetDbtspanid()))
+        if (const CRoute* route = m_store.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())))
+          routeNumber = route->GetSubAttribute(L"routenum");
+      QuickSetText(col, row, routeNumber);
+      break;
+    }
+    case kSpan: {
+      const CSpan* span = m_store.GetSpanObjectOriginal(range->GetDbtspanid());
+      if (span != nullptr) QuickSetNumber(col, row, span->GetSubAttributeInt(L"spno", 0));
+      else QuickSetText(col, row, L"");
+      break;
+    }
+    case kStart: QuickSetNumber(col, row, range->GetDbtstdist()); break;
+    case kEnd: QuickSetNumber(col, row, range->GetDbtenddist()); break;
+    case kMode: {
+      const _COLATTRIBUTE* column = GetColumn(col);
+      const std::size_t index = static_cast<std::size_t>(mode % 10 == 0 ? 0 : 1);
+      QuickSetText(col, row, column != nullptr && index < column->entryList.size() ? column->entryList[index] : L"");
+      break;
+    }
+    case kFix: QuickSetBool(col, row, mode >= 10); break;
+    case kText: QuickSetText(col, row, range->GetDbttext()); break;
+    default: break;
+  }
+  return true;
+}
+
+bool CDbtxGrid::Refuse(bool show) {
+  m_refusalText = LoadShellDialogString(dw::shell::IDS_INPUT_INVALID);
+  if (show) {
+    dw::GetMessageOutput().Beep();
+    dw::GetMessageOutput().ShowMessage(m_refusalText);
+  }
+  return false;
+}
+
+bool CDbtxGrid::SetCellDouble(int col, long row, double value, bool show) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr || (col != kStart && col != kEnd)) return false;
+  // Pasted values must lie on the span: a start inside it, an end no further than its end.
+  // Typed ones are taken as they are; OK checks that every start lies before its end.
+  if (IsPasteRun()) {
+    const double length = SpanLength(*range);
+    if (col == kStart && !(value < length - kDistanceTolerance)) return Refuse(show);
+    if (col == kEnd && value > length + kDistanceTolerance) return Refuse(show);
+  }
+  const double old = col == kStart ? range->GetDbtstdist() : range->GetDbtenddist();
+  if (std::fabs(old - value) <= kDistanceTolerance) return true;
+  if (col == kStart) range->SetDbtstdist(value);
+  else range->SetDbtenddist(value);
+  range->SetEditFlg(true);
+  return true;
+}
+
+bool CDbtxGrid::SetCellText(int col, long row, const std::wstring& text, bool) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr || col != kText) return false;
+  if (range->GetDbttext() != text) {
+    range->SetDbttext(text);
+    range->SetEditFlg(true);
+  }
+  return true;
+}
+
+bool CDbtxGrid::SetCellListIndex(int col, long row, int index, bool) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr || col != kMode || index < 0 || index > 1) return false;
+  const int32_t mode = (range->GetDbtmode() >= 10 ? 10 : 0) + index;
+  if (mode != range->GetDbtmode()) {
+    range->SetDbtmode(mode);
+    range->SetEditFlg(true);
+  }
+  return true;
+}
+
+bool CDbtxGrid::SetCellCheck(int col, long row, bool checked, bool) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr || col != kFix) return false;
+  const int32_t mode = range->GetDbtmode();
+  if (checked && mode < 10) range->SetDbtmode(mode + 10);
+  else if (!checked && mode >= 10) range->SetDbtmode(mode - 10);
+  if (mode != range->GetDbtmode()) range->SetEditFlg(true);
+  return true;
+}
+
+bool CDbtxGrid::CanCreateRow(int, long, bool) {
+  // Add copies the last row's range, Insert the current row's: the base names it first.
+  return GetNumberRows() > 0 && GetRememberedRowObject() != nullptr;
+}
+
+void* CDbtxGrid::CreateRowObject(int, long row, bool inserting) {
+  const auto* model = static_cast<const CHxDrawbelttx*>(GetRememberedRowObject());
+  if (model == nullptr) return nullptr;
+  auto* range = new CHxDrawbelttx();
+  range->SetDbtwebid(static_cast<int32_t>(m_group.GetWebId()));
+  range->SetDbtspanid(model->GetDbtspanid());
+  range->SetDbtgrname(m_group.GetName());
+  range->SetDbttxnum(m_group.GetNumber());
+  range->SetDbtstdist(model->GetDbtenddist());
+  range->SetDbtenddist(SpanLength(*model));
+  range->SetDbtmode(0);
+  range->SetOrder(inserting ? model->GetOrder() : static_cast<int32_t>(GetNumberRows()));
+  range->SetNewFlg(true);
+  m_group.GetHxDrawbelttxPtrArray().push_back(range);
+  SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(range));
+  return range;
+}
+
+int CDbtxGrid::DeleteRowObject(long row) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr) return -1;
+  range->SetLogicalDeleteFlg(true);
+  SetCellParam(-1, row, 0);
+  return range->GetOrder();
+}
+
+bool CDbtxGrid::CanProcessRows(const std::vector<long>& rows) {
+  // The last range of a span stays: some row outside the set must share a span of the set.
+  for (const long row : rows) {
+    const CHxDrawbelttx* range = RowRange(row);
+    if (range == nullptr) continue;
+    for (long other = 0; other < GetNumberRows(); ++other) {
+      if (std::find(rows.begin(), rows.end(), other) != rows.end()) continue;
+      const CHxDrawbelttx* kept = RowRange(other);
+      if (kept != nullptr && kept->GetDbtspanid() == range->GetDbtspanid()) return true;
+    }
+  }
+  return false;
+}
+
+int CDbtxGrid::GetRowOrder(long row) {
+  const CHxDrawbelttx* range = RowRange(row);
+  return range != nullptr ? range->GetOrder() : -1;
+}
+
+bool CDbtxGrid::SetRowOrder(long row, int order) {
+  CHxDrawbelttx* range = RowRange(row);
+  if (range != nullptr && range->GetOrder() != order) {
+    range->SetOrder(order);
+    range->SetEditFlg(true);
+  }
+  return true;
+}
+
+long CDbtxGrid::FindBadRange() const {
+  for (long row = 0; row < GetNumberRows(); ++row) {
+    const CHxDrawbelttx* range = RowRange(row);
+    if (range != nullptr && !(range->GetDbtstdist() < range->GetDbtenddist() - kDistanceTolerance)) return row;
+  }
+  return -1;
+}
+
+// ---- the dialogs ----
+
+namespace {
+
+// The grid commands of the dialogs' toolbars as buttons; ids of their own, since the commands'
+// ids lie beyond the toolkit's window ids.
+wxSizer* GridButtons(wxWindow* parent, const std::vector<std::pair<int, std::pair<const wchar_t*, const wchar_t*>>>& buttons) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  for (const auto& [id, text] : buttons)
+    row->Add(new wxButton(parent, id, DialogText(text.first, text.second)), 0, wxRIGHT, 4);
+  return row;
+}
+
+// The command buttons over the grid, the grid, and OK and Cancel below it.
+void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize& minSize) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(buttons, 0, wxALL, 8);
+  grid->SetMinSize(minSize);
+  top->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  top->Add(dw::dialogs::OkCancelRow(dialog), 0, wxEXPAND | wxALL, 8);
+  dialog->SetSizerAndFit(top);
+}
+
+// Add, Insert (at the cursor or below it), Delete and Cursor down move go to the grid's own row
+// commands; Delete is enabled as the grid allows.
+void BindRowCommands(wxWindow* dialog, dw::CHxGrid* grid, bool insertAtCursor, int add, int insert, int remove,
+                     int cursor) {
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->AddRow(); }, add);
+  dialog->Bind(wxEVT_BUTTON, [grid, insertAtCursor](wxCommandEvent&) { grid->OnInsertRow(insertAtCursor); }, insert);
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnDeleteRow(); }, remove);
+  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnMoveCursorDown(); }, cursor);
+  dialog->Bind(wxEVT_UPDATE_UI, [grid](wxUpdateUIEvent& e) { e.Enable(grid->CanDeleteSelectedRows()); }, remove);
+}
+
+}  // namespace
+
+CDrawbelttxGrnameDlg::CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
+                                           CDrawbelttxContainerPtrMap& groups, wxWindow* parent)
+    : CDlgParentGrid(856), m_store(store) {
+  Create(parent, wxID_ANY, DialogText(L"区間データ", L"range value"));
+  auto grid = std::make_unique<CKukanGrnameGrid>(doc, webId, groups);
+  m_grid = grid.get();
+  m_grid->askName = [this](const std::vector<std::wstring>& taken) {
+    CRangNameDlg names(taken, dw::shell::IDS_SETTING_NAME, this);
+    names.SetLabelText(LoadShellDialogString(dw::shell::IDS_SETTING_LABEL));
+    names.SetTitleText(LoadShellDialogString(dw::shell::IDS_SETTING_NAME_CAPTION));
+    return names.ShowModal() == wxID_OK ? names.GetEnteredName() : std::wstring();
+  };
+  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
+                                        {IDC_INSERT, {L"挿入", L"Insert"}},
+                                        {IDC_DELETE, {L"削除", L"Delete"}},
+                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
+                                        {IDC_EDIT, {L"編集", L"Edit"}}});
+  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(360, 200));
+  BindRowCommands(this, m_grid, true, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEdit(); }, IDC_EDIT);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_EDIT);
+}
+
+bool CDrawbelttxGrnameDlg::OnInitDialog() {
+  SetDialogName(L"CDrawbelttxGrnameDlg");
+  return CDlgParentGrid::OnInitDialog();
+}
+
+void CDrawbelttxGrnameDlg::OnEdit() {
+  std::vector<unsigned> cols, rows;
+  m_grid->GetSelectedColsAndRows(&cols, &rows);
+  const long row = rows.empty() ? (m_grid->GetCurrentRow() >= 0 ? m_grid->GetCurrentRow() : 0)
+                                : static_cast<long>(rows.front());
+  CDrawbelttxContainer* group = m_grid->RowGroup(row);
+  if (group == nullptr) return;
+  CDrawbelttxContainer copy(group->GetWebId(), group->GetName());
+  copy.Clone(*group);
+  {
+    CDbtxListDlg ranges(m_store, copy, this);
+    if (ranges.ShowModal() == wxID_OK) copy.Update(*group);
+  }
+  clear_CHxDrawbelttxPtrArray(copy.GetHxDrawbelttxPtrArray());
+}
+
+CDbtxListDlg::CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, wxWindow* parent)
+    : CDlgParentGrid(857) {
+  Create(parent, wxID_ANY, DialogText(L"区間データ", L"Range value"));
+  auto grid = std::make_unique<CDbtxGrid>(store, group);
+  m_grid = grid.get();
+  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
+                                        {IDC_INSERT, {L"挿入", L"Insert"}},
+                                        {IDC_DELETE, {L"削除", L"Delete"}},
+                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
+                                        {IDC_UP, {L"1行上へ", L"Move up one line"}},
+                                        {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
+                                        {IDC_TOP, {L"先頭へ", L"Move to the top"}},
+                                        {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}});
+  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(640, 240));
+  BindRowCommands(this, m_grid, false, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
+  const std::pair<int, int> moves[] = {{IDC_UP, dw::CHxGrid::kHxMoveUp},
+                                       {IDC_DOWN, dw::CHxGrid::kHxMoveDown},
+                                       {IDC_TOP, dw::CHxGrid::kHxMoveTop},
+                                       {IDC_BOTTOM, dw::CHxGrid::kHxMoveBottom}};
+  for (const auto& [id, kind] : moves)
+    Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { m_grid->OnLineMove(kind); }, id);
+}
+
+bool CDbtxListDlg::OnInitDialog() {
+  SetDialogName(L"CDbtxListDlg");
+  return CDlgParentGrid::OnInitDialog();
+}
+
+void CDbtxListDlg::OnOK() {
+  const long bad = m_grid->FindBadRange();
+  if (bad >= 0) {
+    m_grid->GotoCell(CDbtxGrid::kStart, bad);
+    dw::GetUserInterface().MessageBox(LoadShellDialogString(dw::shell::IDS_INPUT_INVALID), GetTitle().ToStdWstring(),
+                                      dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+    return;
+  }
+  CDlgParentGrid::OnOK();
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The range-value editor of a web: the groups (setting name and item number) in dialog 856 on
+// the group grid, and one group's ranges in dialog 857 on the range grid: route and span, start
+// and end distance on the span, draw mode, fix flag and text. The group dialog edits the
+// document's map of groups in place (states, names, numbers, new groups); the range dialog
+// edits a working copy of one group, carried back into the group on OK.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/wx/dlg_parent_grid.h"
+#include "app/grids/zun_grid.h"
+#include "entities/holder/hx_band_text.h"
+
+class CObjectManager;
+
+namespace dw::doc {
+class CHxDoc;
+}
+
+// The groups, one row per live group (not deleted), sorted by item number.
+class CKukanGrnameGrid : public dw::CZunDlgGrid {
+ public:
+  CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups);
+
+  // Asks for the name of a new group that is none of `taken`; empty when cancelled. The group
+  // dialog gives the name dialog (849); without it no group is added.
+  std::function<std::wstring(const std::vector<std::wstring>& taken)> askName;
+
+  CDrawbelttxContainer* RowGroup(long row) const;
+
+  void OnSetup() override;
+  bool UpdateCellValue(int col, long row, bool byText) override;
+  bool SetCellInt(int col, long row, long value, bool show) override;
+  bool SetCellText(int col, long row, const std::wstring& text, bool show) override;
+  bool CanCreateRow(int col, long row, bool inserting) override;
+  void* CreateRowObject(int col, long row, bool inserting) override;
+  int DeleteRowObject(long row) override;
+  bool RowHasObject(long row) override { return RowGroup(row) != nullptr; }
+  bool IsCellClearableAt(int col, long row) override { return col == 0 && CZunDlgGrid::IsCellClearableAt(col, row); }
+
+ private:
+  std::vector<CDrawbelttxContainer*> LiveGroups() const;
+  bool Refuse(const std::wstring& text, bool show);
+
+  dw::doc::CHxDoc& m_doc;
+  int32_t m_webId;
+  CDrawbelttxContainerPtrMap& m_groups;
+  std::wstring m_newName;
+};
+
+// The ranges of one group, one row per range not deleted, in the group's order.
+class CDbtxGrid : public dw::CZunDlgGrid {
+ public:
+  enum : int { kOrder, kRoute, kSpan, kStart, kEnd, kMode, kFix, kText };
+  CDbtxGrid(CObjectManager& store, CDrawbelttxContainer& group);
+
+  CHxDrawbelttx* RowRange(long row) const;
+  // The first row whose start is not below its end (by more than 1e-5); -1 when none.
+  long FindBadRange() const;
+
+  void OnSetup() override;
+  bool UpdateCellValue(int col, long row, bool byText) override;
+  bool SetCellDouble(int col, long row, double value, bool show) override;
+  bool SetCellText(int col, long row, const std::wstring& text, bool show) override;
+  bool SetCellListIndex(int col, long row, int index, bool show) override;
+  bool SetCellCheck(int col, long row, bool checked, bool show) override;
+  bool CanCreateRow(int col, long row, bool inserting) override;
+  void* CreateRowObject(int col, long row, bool inserting) override;
+  int DeleteRowObject(long row) override;
+  bool CanProcessRows(const std::vector<long>& rows) override;
+  bool RowHasObject(long row) override { return RowRange(row) != nullptr; }
+  int GetRowOrder(long row) override;
+  bool SetRowOrder(long row, int order) override;
+
+ private:
+  double SpanLength(const CHxDrawbelttx& range) const;
+  bool Refuse(bool show);
+
+  CObjectManager& m_store;
+  CDrawbelttxContainer& m_group;
+};
+
+// Dialog 856: the groups of the web.
+class CDrawbelttxGrnameDlg : public CDlgParentGrid {
+ public:
+  enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
+               IDC_EDIT = 10521 };
+  CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
+                       CDrawbelttxContainerPtrMap& groups, wxWindow* parent);
+  CKukanGrnameGrid& Grid() const { return *m_grid; }
+  // Opens the range dialog on a copy of the selected group (the first row without a selection);
+  // OK carries the copy's edits back.
+  void OnEdit();
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  CObjectManager& m_store;
+  CKukanGrnameGrid* m_grid = nullptr;
+};
+
+// Dialog 857: the ranges of one group.
+class CDbtxListDlg : public CDlgParentGrid {
+ public:
+  enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
+               IDC_UP = 10534, IDC_DOWN = 10535, IDC_TOP = 10536, IDC_BOTTOM = 10537 };
+  CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, wxWindow* parent);
+  CDbtxGrid& Grid() const { return *m_grid; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CDbtxGrid* m_grid = nullptr;
+};

@@ -1,0 +1,446 @@
+// The automatic range-data settings: the Auto Setting File written and read back (sections
+// beyond AKMax left alone, settings that exist refused per section), and the list, setting and
+// run dialogs as windows: refusals that show the setting dialog again, edits of the rule set,
+// Run, the question before a group is overwritten, and screenshots in both languages.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "app/dialogs/wx/tests/dialog_test_env.h"
+#include "app/shell/dialogs/auto_setting_dialogs.h"
+#include "app/shell/dialogs/auto_setting_file.h"
+#include "app/shell/dialogs/auto_setting_rules_dialog.h"
+#include "app/shell/dialogs/range_name_dialog.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "platform/ini/profile.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+namespace fs = std::filesystem;
+using dw::FormatW;
+using dw::test::ClickId;
+using dw::test::Pump;
+using dw::test::SetText;
+
+// Acts on every showing of a modal dialog of type T, one action per showing, in turn.
+template <typename T>
+class EachShowing : public wxTimer {
+ public:
+  explicit EachShowing(std::deque<std::function<void(T*)>> acts) : m_acts(std::move(acts)) { Start(20); }
+  ~EachShowing() override { Stop(); }
+  std::size_t Left() const { return m_acts.size(); }
+  void Notify() override {
+    for (wxWindow* w : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<T*>(w);
+      if (!dialog || !dialog->IsModal()) continue;
+      if (m_acts.empty()) {
+        ADD_FAILURE() << "a showing more than the test expected";
+        dialog->EndModal(wxID_CANCEL);
+        return;
+      }
+      auto act = std::move(m_acts.front());
+      m_acts.pop_front();
+      act(dialog);
+      return;
+    }
+  }
+
+ private:
+  std::deque<std::function<void(T*)>> m_acts;
+};
+
+CHxRetainAutoRec* AddRule(CHxRetainAutoData& data, int32_t id, const wchar_t* name, int32_t mode, double low = 0,
+                          double high = 0, const wchar_t* text = L"", const wchar_t* pipeClass = L"") {
+  auto rule = std::make_unique<CHxRetainAutoRec>();
+  rule->SetID(id);
+  rule->SetOrder(1);
+  rule->set_Grname(name);
+  rule->set_Mode(mode);
+  rule->set_Strange(low);
+  rule->set_Strangemode(1);
+  rule->set_Endrange(high);
+  rule->set_Basenum(1);
+  rule->set_Text(text);
+  rule->set_Basetx(pipeClass);
+  return data.AdoptRetainAutoRec(std::move(rule));
+}
+
+CHxRetainAutoRecList Rules(const CHxRetainAutoData& data) {
+  CHxRetainAutoRecList rules;
+  data.GetRetainautolist(rules);
+  return rules;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path Scratch(const std::string& name) {
+  const fs::path dir = dw::test::OutDir() / "auto_settings";
+  fs::create_directories(dir);
+  fs::remove(dir / name);
+  return dir / name;
+}
+
+TEST(AutoSettingFile, ExportedRulesReadBackAndSectionsBeyondTheCountStay) {
+  const fs::path path = Scratch("rules.ini");
+  {
+    std::ofstream old(path);
+    for (int n = 1; n <= 4; ++n) old << "[AKDAT" << n << "]\nRAGRNAME=Old" << n << "\nRAMODE=1\n";
+  }
+  CHxRetainAutoData data;
+  AddRule(data, -4, L"Gone", 1);  // a stored setting deleted in the dialog
+  AddRule(data, 2, L"Depth", 1, 1.5, 3.0, L"Sheet pile");
+  AddRule(data, 0, L"Depth", 1, 3.0, 999.99, L"Caisson")->SetOrder(2);
+  AddRule(data, 0, L"Class", 21, 0, 0, L"Light", L"VU");
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(data, path.wstring()));
+  dw::platform::ini::ClearProfileCache();
+  const std::string text = ReadAll(path);
+  EXPECT_NE(std::string::npos, text.find("AKMax=3"));
+  EXPECT_NE(std::string::npos, text.find("RASTRANGE=1.5000000000000"));
+  EXPECT_NE(std::string::npos, text.find("RAGRNAME=Old4"));  // beyond AKMax: left in the file
+  EXPECT_EQ(std::string::npos, text.find("Gone"));
+
+  // Read back beside a project that has "Class" already: its section is refused, once.
+  CHxRetainAutoData other;
+  AddRule(other, 9, L"Class", 21);
+  std::vector<std::wstring> duplicates;
+  EXPECT_EQ(2, dw::shell::ImportAutoSettingFile(other, path.wstring(), duplicates));
+  EXPECT_EQ(std::vector<std::wstring>{L"Class"}, duplicates);
+  const CHxRetainAutoRecList rules = Rules(other);
+  ASSERT_EQ(3u, rules.size());
+  auto it = std::next(rules.begin());
+  for (const auto& [order, low, high, text] : {std::tuple{1, 1.5, 3.0, L"Sheet pile"}, std::tuple{2, 3.0, 999.99, L"Caisson"}}) {
+    const CHxRetainAutoRec* rule = *it++;
+    EXPECT_EQ(0, rule->GetID());
+    EXPECT_EQ(L"Depth", rule->get_Grname());
+    EXPECT_EQ(order, rule->GetOrder());
+    EXPECT_EQ(1, rule->get_Mode());
+    EXPECT_DOUBLE_EQ(low, rule->get_Strange());
+    EXPECT_EQ(1, rule->get_Strangemode());
+    EXPECT_DOUBLE_EQ(high, rule->get_Endrange());
+    EXPECT_EQ(1, rule->get_Basenum());
+    EXPECT_EQ(text, rule->get_Text());
+  }
+}
+
+TEST(AutoSettingFile, SectionsWithoutANameOrACriterionAreSkippedQuietly) {
+  const fs::path path = Scratch("partial.ini");
+  {
+    std::ofstream file(path);
+    file << "[AKControl]\nAKMax=4\n[AKDAT1]\nRAMODE=1\n[AKDAT2]\nRAGRNAME=NoMode\n"
+         << "[AKDAT3]\nRAGRNAME=Cover\nRAMODE=11\nRASTRANGE=abc\nRATEXT=Shoring\n";
+  }
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  std::vector<std::wstring> duplicates;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates));  // AKDAT4 is missing
+  EXPECT_TRUE(duplicates.empty());
+  ASSERT_EQ(1u, Rules(data).size());
+  const CHxRetainAutoRec* rule = Rules(data).front();
+  EXPECT_EQ(L"Cover", rule->get_Grname());
+  EXPECT_EQ(11, rule->get_Mode());
+  EXPECT_EQ(0.0, rule->get_Strange());
+  EXPECT_EQ(L"Shoring", rule->get_Text());
+}
+
+class AutoSettingWindows : public DialogWindowTest {
+ protected:
+  void SetUp() override {
+    DialogWindowTest::SetUp();
+    dw::SetUiLanguage(dw::Language::English);
+  }
+  std::vector<std::wstring> Messages() const {
+    std::vector<std::wstring> texts;
+    for (const auto& shown : m_ui.shownMessages) texts.push_back(shown.text);
+    return texts;
+  }
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_scope{m_ui};
+};
+
+std::function<void(CAutokukanNewDlg*)> Enter(const wchar_t* name, int modeButton = 0, bool existing = false) {
+  return [=](CAutokukanNewDlg* d) {
+    SetText(d->FindWindow(CAutokukanNewDlg::IDC_NAME), name);
+    if (modeButton > 0) {
+      auto* button = dynamic_cast<wxRadioButton*>(d->FindWindow(modeButton));
+      button->SetValue(true);
+      wxCommandEvent click(wxEVT_RADIOBUTTON, modeButton);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+    }
+    if (existing) {
+      auto* button = dynamic_cast<wxRadioButton*>(d->FindWindow(CAutokukanNewDlg::IDC_EXISTING));
+      button->SetValue(true);
+      wxCommandEvent click(wxEVT_RADIOBUTTON, CAutokukanNewDlg::IDC_EXISTING);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+    }
+    ClickId(d, wxID_OK);
+  };
+}
+
+TEST_F(AutoSettingWindows, ListAddsEditsAndDeletesSettingsInTheRuleSetAndEndsWithRun) {
+  CHxRetainAutoData data;
+  AddRule(data, 3, L"Depth", 1);
+  CAutokukanListDlg dialog(data, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<std::wstring> listed;
+  std::vector<std::wstring> prefilled;
+  bool groundEnabledForPipeClass = true;
+  const int result = dw::test::RunModal<CAutokukanListDlg>(dialog, [&](CAutokukanListDlg* d) {
+    {
+      // Empty and taken names show the setting dialog again with what was entered.
+      EachShowing<CAutokukanNewDlg> add({Enter(L""), Enter(L"Depth"), Enter(L"Cover", 10056, true)});
+      ClickId(d, CAutokukanListDlg::IDC_ADD);
+      EXPECT_EQ(0u, add.Left());
+    }
+    {
+      // The setting added a moment ago is not stored yet, and still taken.
+      EachShowing<CAutokukanNewDlg> again({Enter(L"Cover"), [](CAutokukanNewDlg* n) { ClickId(n, wxID_CANCEL); }});
+      ClickId(d, CAutokukanListDlg::IDC_ADD);
+    }
+    listed = d->ListedNames();
+    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanListDlg::IDC_LIST));
+    list->SetSelection(0);  // "Cover"
+    {
+      EachShowing<CAutokukanNewDlg> edit({[&](CAutokukanNewDlg* n) {
+        prefilled.push_back(dynamic_cast<wxTextCtrl*>(n->FindWindow(CAutokukanNewDlg::IDC_NAME))->GetValue().ToStdWstring());
+        Enter(L"Pipes", 10059)(n);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_EDIT);
+    }
+    {
+      CAutokukanNewDlg probe(d);
+      probe.m_nMode = 21;
+      probe.SetStoreOnCancel(false);
+      dw::test::RunModal<CAutokukanNewDlg>(probe, [&](CAutokukanNewDlg* n) {
+        groundEnabledForPipeClass = n->FindWindow(CAutokukanNewDlg::IDC_EXISTING)->IsEnabled();
+        ClickId(n, wxID_CANCEL);
+      });
+    }
+    list->SetSelection(list->FindString(L"Depth", true));
+    ClickId(d, CAutokukanListDlg::IDC_DELETE);
+    list->SetSelection(list->FindString(L"Pipes", true));
+    ClickId(d, CAutokukanListDlg::IDC_RUN);
+  });
+  EXPECT_EQ(CAutokukanListDlg::IDC_RUN, result);
+  EXPECT_EQ(L"Pipes", dialog.GetRunSetting());
+  EXPECT_TRUE(dialog.IsEdit());
+  EXPECT_EQ((std::vector<std::wstring>{L"Cover", L"Depth"}), listed);
+  EXPECT_EQ(std::vector<std::wstring>{L"Cover"}, prefilled);
+  EXPECT_FALSE(groundEnabledForPipeClass);
+  EXPECT_EQ((std::vector<std::wstring>{L"Input value is invalid.", L"Duplicate setting name.",
+                                       L"Duplicate setting name."}),
+            Messages());
+  const CHxRetainAutoRecList rules = Rules(data);
+  ASSERT_EQ(2u, rules.size());
+  EXPECT_EQ(-3, rules.front()->GetID());  // the stored setting is marked deleted
+  const CHxRetainAutoRec* added = rules.back();
+  EXPECT_EQ(0, added->GetID());
+  EXPECT_EQ(1, added->GetOrder());
+  EXPECT_EQ(L"Pipes", added->get_Grname());
+  EXPECT_EQ(21, added->get_Mode());
+  EXPECT_EQ(1, added->get_Basenum());
+}
+
+TEST_F(AutoSettingWindows, ListExportsAndImportsThroughTheAutoSettingFile) {
+  const fs::path path = Scratch("list.ini");
+  CHxRetainAutoData source;
+  AddRule(source, 1, L"Depth", 2, 1.0, 2.0, L"Timbering");
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(source, path.wstring()));
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  AddRule(data, 5, L"Depth", 1);
+  CAutokukanListDlg dialog(data, nullptr);
+  dialog.SetStoreOnCancel(false);
+  dialog.SetFileForTest(path.wstring());
+  std::vector<std::wstring> afterImport;
+  dw::test::RunModal<CAutokukanListDlg>(dialog, [&](CAutokukanListDlg* d) {
+    ClickId(d, CAutokukanListDlg::IDC_IMPORT);  // "Depth" exists: refused with its name
+    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanListDlg::IDC_LIST));
+    list->SetSelection(0);
+    ClickId(d, CAutokukanListDlg::IDC_DELETE);
+    ClickId(d, CAutokukanListDlg::IDC_IMPORT);  // gone now: taken in
+    afterImport = d->ListedNames();
+    ClickId(d, wxID_OK);
+  });
+  EXPECT_EQ(std::vector<std::wstring>{L"Duplicate setting name.[Depth]"}, Messages());
+  EXPECT_EQ(std::vector<std::wstring>{L"Depth"}, afterImport);
+  const CHxRetainAutoRecList rules = Rules(data);
+  ASSERT_EQ(2u, rules.size());
+  EXPECT_EQ(-5, rules.front()->GetID());
+  EXPECT_EQ(2, rules.back()->get_Mode());
+  EXPECT_EQ(L"Timbering", rules.back()->get_Text());
+}
+
+TEST_F(AutoSettingWindows, RulesOfASettingAreEditedInTheGridAndOnlyOkHandsThemBack) {
+  CHxRetainAutoData data;
+  AddRule(data, 1, L"Depth", 1, 0, 1.5, L"Shoring");
+  AddRule(data, 2, L"Depth", 1, 1.5, 3.0, L"Sheet pile")->SetOrder(2);
+  AddRule(data, 3, L"Class", 21, 0, 0, L"Light", L"VU");
+  CAutokukanListDlg dialog(data, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<int> columns;
+  const int result = dw::test::RunModal<CAutokukanListDlg>(dialog, [&](CAutokukanListDlg* d) {
+    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanListDlg::IDC_LIST));
+    list->SetSelection(list->FindString(L"Depth", true));
+    {
+      // Cancel hands nothing back.
+      EachShowing<CAutokukandatDlg> cancelled({[](CAutokukandatDlg* r) {
+        r->Grid().ApplyEditedValue(5, 0, 1, true, L"Caisson", true);
+        ClickId(r, wxID_CANCEL);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    {
+      EachShowing<CAutokukandatDlg> rules({[&](CAutokukandatDlg* r) {
+        CAutokukandatGrid& grid = r->Grid();
+        columns.push_back(grid.GetNumberCols());
+        grid.ApplyEditedValue(1, 0, 1, true, L"0.5", true);   // lower limit
+        grid.ApplyEditedValue(2, 0, 1, false, L"1", true);    // lower limit standard "<="
+        grid.ApplyEditedValue(5, 0, 1, true, L"Timbering", true);
+        grid.AddRow();                                         // takes the last rule's ground level
+        grid.ApplyEditedValue(5, 2, 1, true, L"Caisson", true);
+        grid.GotoCell(1, 1);
+        grid.SelectRowAt(1);
+        grid.OnDeleteRow();                                    // a stored rule: marked deleted
+        ClickId(r, wxID_OK);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    list->SetSelection(list->FindString(L"Class", true));
+    {
+      // A pipe-class setting: an empty and a repeated class keep the dialog open; the class of a
+      // rule deleted here may be given again.
+      EachShowing<CAutokukandatDlg> rules({[&](CAutokukandatDlg* r) {
+        CAutokukandatGrid& grid = r->Grid();
+        columns.push_back(grid.GetNumberCols());
+        EXPECT_FALSE(grid.ApplyEditedValue(1, 0, 1, true, L"", true));
+        grid.AddRow();
+        ClickId(r, wxID_OK);
+        grid.ApplyEditedValue(1, 1, 1, true, L"VU", true);
+        ClickId(r, wxID_OK);
+        grid.GotoCell(1, 0);
+        grid.SelectRowAt(0);
+        grid.OnDeleteRow();
+        ClickId(r, wxID_OK);
+      }});
+      ClickId(d, CAutokukanListDlg::IDC_SETTING);
+    }
+    ClickId(d, wxID_OK);
+  });
+  EXPECT_EQ(wxID_OK, result);
+  EXPECT_EQ((std::vector<int>{6, 3}), columns);
+  EXPECT_EQ((std::vector<std::wstring>{L"Pipe class has not been entered. Pipe class is required.",
+                                       L"Duplicate pipe class (VU)."}),
+            Messages());
+  std::vector<std::wstring> rules;
+  for (const CHxRetainAutoRec* rule : Rules(data))
+    rules.push_back(rule->get_Grname() + FormatW(L" %d %d %g/%d-%g/%d %d ", rule->GetID(), rule->GetOrder(),
+                                                 rule->get_Strange(), rule->get_Strangemode(), rule->get_Endrange(),
+                                                 rule->get_Endrangemode(), rule->get_Basenum()) +
+                    rule->get_Basetx() + L":" + rule->get_Text());
+  EXPECT_EQ((std::vector<std::wstring>{L"Depth 1 1 0.5/1-1.5/0 1 :Timbering", L"Depth -2 2 1.5/1-3/0 1 :Sheet pile",
+                                       L"Depth 0 2 0/0-0/0 1 :Caisson", L"Class -3 1 0/1-0/0 1 VU:Light",
+                                       L"Class 0 1 0/0-0/0 1 VU:"}),
+            rules);
+}
+
+TEST_F(AutoSettingWindows, RunAsksBeforeOverwritingAnExistingGroupOnly) {
+  struct Case {
+    const wchar_t* target;
+    bool append;
+    std::deque<dw::MsgResult> answers;
+    std::size_t questions;
+  };
+  for (const Case& c : {Case{L"G1", false, {dw::MsgResult::No, dw::MsgResult::Yes}, 2},
+                        Case{L"G1", true, {}, 0}, Case{L"New", false, {}, 0}}) {
+    SCOPED_TRACE(c.target);
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = c.answers;
+    CAutokukanRunDlg dialog({L"G1", L"A"}, nullptr);
+    dialog.SetStoreOnCancel(false);
+    std::vector<std::wstring> opening;
+    const int result = dw::test::RunModal<CAutokukanRunDlg>(dialog, [&](CAutokukanRunDlg* d) {
+      opening = d->ListedNames();
+      {
+        dw::test::ModalDriver<CRangNameDlg> name([](CRangNameDlg* n) {
+          SetText(n->FindWindow(CRangNameDlg::IDC_NAME), L"New");
+          ClickId(n, wxID_OK);
+        });
+        ClickId(d, CAutokukanRunDlg::IDC_CREATE);
+      }
+      auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanRunDlg::IDC_LIST));
+      list->SetSelection(list->FindString(c.target, true));
+      if (c.append) dynamic_cast<wxRadioButton*>(d->FindWindow(CAutokukanRunDlg::IDC_APPEND))->SetValue(true);
+      for (std::size_t i = 0; i <= c.questions / 2; ++i) ClickId(d, CAutokukanRunDlg::IDC_RUN);
+    });
+    EXPECT_EQ(wxID_OK, result);
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"G1"}), opening);
+    EXPECT_EQ(c.target, dialog.GetTarget());
+    EXPECT_EQ(c.append ? 1 : 0, dialog.GetRunMode());
+    ASSERT_EQ(c.questions, m_ui.shownMessages.size());
+    for (const auto& shown : m_ui.shownMessages)
+      EXPECT_EQ(L"Are you sure you want to initialize section data [G1]?", shown.text);
+  }
+  // Without groups nothing is chosen: the run mode is off.
+  CAutokukanRunDlg empty({}, nullptr);
+  empty.SetStoreOnCancel(false);
+  bool modeEnabled = true;
+  dw::test::RunModal<CAutokukanRunDlg>(empty, [&](CAutokukanRunDlg* d) {
+    modeEnabled = d->FindWindow(CAutokukanRunDlg::IDC_OVERWRITE)->IsEnabled();
+    ClickId(d, wxID_CANCEL);
+  });
+  EXPECT_FALSE(modeEnabled);
+}
+
+TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
+  CHxRetainAutoData data;
+  AddRule(data, 1, L"Depth", 1);
+  AddRule(data, 2, L"Cover", 11);
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
+    auto* list = new CAutokukanListDlg(data, nullptr);
+    auto* setting = new CAutokukanNewDlg(nullptr);
+    setting->m_strName = L"Depth";
+    auto* run = new CAutokukanRunDlg({L"Retaining", L"Timbering"}, nullptr);
+    auto* rules = new CAutokukandatDlg(data, L"Depth", 1, nullptr);
+    for (CHxResizeDialog* dialog : {static_cast<CHxResizeDialog*>(list), static_cast<CHxResizeDialog*>(setting),
+                                    static_cast<CHxResizeDialog*>(run), static_cast<CHxResizeDialog*>(rules)}) {
+      dialog->SetStoreOnCancel(false);
+      dialog->Show();
+    }
+    Pump(100);
+    for (const auto& [window, name] : {std::pair<wxWindow*, std::string>{list, "auto_setting_list"},
+                                       std::pair<wxWindow*, std::string>{setting, "auto_setting_new"},
+                                       std::pair<wxWindow*, std::string>{run, "auto_setting_run"},
+                                       std::pair<wxWindow*, std::string>{rules, "auto_setting_rules"}}) {
+      EXPECT_FALSE(dw::test::SaveScreenshot(window, name + suffix).empty()) << name;
+      EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
+    }
+    list->Destroy();
+    setting->Destroy();
+    run->Destroy();
+    rules->Destroy();
+    Pump();
+  }
+}
+
+}  // namespace

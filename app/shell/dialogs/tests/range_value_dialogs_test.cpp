@@ -1,0 +1,221 @@
+// The range-value editor as windows over a document with one web of three spans: the group
+// grid's numbering, refusals, new and deleted groups; the range grid on a working copy (edits,
+// Add, the last range of a span kept, the start-before-end check on OK, Cancel carrying nothing
+// back); Range Data through the program's windows reaching the store; screenshots.
+#include <gtest/gtest.h>
+
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "app/document/tests/network_fixture.h"
+#include "app/shell/dialogs/range_data_windows.h"
+#include "app/shell/dialogs/range_value_dialogs.h"
+#include "base/app/user_interface.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+using dw::FormatW;
+using dw::IdList;
+using dw::KeyValueArray;
+using dw::test::ClickId;
+using dw::test::ModalDriver;
+using dw::test::Pump;
+
+class RangeValueWindows : public dw::doc::test::NetworkTest {
+ protected:
+  void SetUp() override {
+    m_root = dw::test::TestRegistryRoot();
+    SetHxDialogEnvironment({[this] { return m_root; }, [] { return false; }});
+    dw::SetUiLanguage(dw::Language::English);
+    m_web = Net().Web(L"W");
+    m_route = Net().Route(m_web, L"A", {10, 20, 30});
+    m_doc->SetCurWebId(m_web);
+  }
+  void TearDown() override {
+    SetHxDialogEnvironment({});
+    dw::SetUiLanguage(dw::Language::Japanese);
+    clear_CDrawbelttxContainerPtrMap(m_groups);
+  }
+  int32_t Span(int n) { return Net().Spans(m_route)[static_cast<std::size_t>(n)]; }
+  void Text(int n, const wchar_t* group, const wchar_t* number, const wchar_t* start, const wchar_t* end,
+            const wchar_t* text) {
+    Store().CreateDrawbelttx(m_web, KeyValueArray{CKeyValue(L"order", L"1"),
+                                                  CKeyValue(L"dbtspanid", FormatW(L"%d", Span(n))),
+                                                  CKeyValue(L"dbtgrname", group), CKeyValue(L"dbttxnum", number),
+                                                  CKeyValue(L"dbtstdist", start), CKeyValue(L"dbtenddist", end),
+                                                  CKeyValue(L"dbtmode", L"1"), CKeyValue(L"dbttext", text)});
+  }
+  // "name number state" of every group of the map, and its texts' "start-end mode text".
+  std::vector<std::wstring> Groups() const {
+    std::vector<std::wstring> rows;
+    for (const auto& [key, group] : m_groups) {
+      std::wstring row = group->GetName() + FormatW(L" %d %d:", group->GetNumber(), group->GetState());
+      for (const CHxDrawbelttx* t : group->GetHxDrawbelttxPtrArray())
+        if (!t->IsLogicalDelete())
+          row += FormatW(L" %g-%g/%d", t->GetDbtstdist(), t->GetDbtenddist(), t->GetDbtmode()) + t->GetDbttext();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  std::wstring m_root;
+  int32_t m_web = 0;
+  int32_t m_route = 0;
+  CDrawbelttxContainerPtrMap m_groups;
+  dw::CScriptedUserInterface m_ui;
+  dw::CUserInterfaceScope m_uiScope{m_ui};
+  dw::CScriptedMessageOutput m_out;
+  dw::CMessageOutputScope m_outScope{m_out};
+};
+
+TEST_F(RangeValueWindows, GroupGridNumbersRefusesAndAddsAndDeletesGroups) {
+  Text(0, L"Walls", L"0", L"0", L"10", L"");
+  Text(0, L"Shoring", L"4", L"0", L"10", L"");
+  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<std::wstring> opening;
+  std::vector<bool> accepted;
+  std::vector<std::wstring> refusals;
+  const int result = dw::test::RunModal<CDrawbelttxGrnameDlg>(dialog, [&](CDrawbelttxGrnameDlg* d) {
+    CKukanGrnameGrid& grid = d->Grid();
+    for (long row = 0; row < grid.GetNumberRows(); ++row) opening.push_back(grid.RowGroup(row)->GetName());
+    // Row 0 "Shoring" (4), row 1 "Walls" (numbered 5).
+    const std::tuple<int, long, const wchar_t*> typed[] = {
+        {0, 1, L"-1"}, {0, 1, L"4"}, {1, 1, L""}, {1, 1, L"Shoring"}, {1, 1, L"Retaining"}, {0, 0, L"7"}};
+    for (const auto& [col, row, text] : typed) {
+      accepted.push_back(grid.ApplyEditedValue(col, row, 1, true, text, true));
+      if (!accepted.back()) refusals.push_back(grid.GetRefusalText());
+    }
+    std::vector<std::wstring> offered;
+    grid.askName = [&](const std::vector<std::wstring>& taken) {
+      offered = taken;
+      return std::wstring(L"Timbering");
+    };
+    grid.AddRow();
+    EXPECT_EQ((std::vector<std::wstring>{L"Shoring", L"Retaining"}), offered);
+    grid.askName = [](const std::vector<std::wstring>&) { return std::wstring(); };
+    grid.AddRow();  // cancelled: no row
+    EXPECT_EQ(3, grid.GetNumberRows());
+    grid.GotoCell(0, 0);
+    grid.SelectRowAt(0);
+    grid.OnDeleteRow();  // "Shoring": stored, so marked deleted
+    ClickId(d, wxID_OK);
+  });
+  EXPECT_EQ(wxID_OK, result);
+  EXPECT_EQ((std::vector<std::wstring>{L"Shoring", L"Walls"}), opening);
+  EXPECT_EQ((std::vector<bool>{false, false, false, false, true, true}), accepted);
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"Enter a value greater than or equal to zero.",
+                L"The Item number entered is a duplicate. Please enter a Item number that does not duplicate other Item number.",
+                L"Please enter a configuration name.",
+                L"The Setting name entered is a duplicate. Please enter a Setting name that does not duplicate other Setting name."}),
+            refusals);
+  EXPECT_EQ(refusals, m_out.shownTexts);
+  EXPECT_EQ(4, m_out.beeps);
+  // States: 3 deleted, 2 changed, 1 new with one full-span text per span, not drawn.
+  EXPECT_EQ((std::vector<std::wstring>{L"Shoring 7 3: 0-10/1 0-20/1 0-30/1", L"Timbering 3 1: 0-10/1 0-20/1 0-30/1",
+                                       L"Retaining 5 2: 0-10/1 0-20/1 0-30/1"}),
+            Groups());
+}
+
+TEST_F(RangeValueWindows, RangeGridEditsAWorkingCopyThatOnlyOkCarriesBack) {
+  Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
+  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  CDrawbelttxContainer& group = *m_groups.at(L"Walls");
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    m_ui.shownMessages.clear();
+    CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
+    dialog.SetStoreOnCancel(false);
+    std::vector<std::wstring> routeAndSpans;
+    bool lastOfItsSpanDeletable = true;
+    bool stayedOpen = false;
+    dw::test::RunModal<CDrawbelttxGrnameDlg>(dialog, [&](CDrawbelttxGrnameDlg* d) {
+      ModalDriver<CDbtxListDlg> ranges([&](CDbtxListDlg* r) {
+        CDbtxGrid& grid = r->Grid();
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+          routeAndSpans.push_back(grid.QuickGetText(CDbtxGrid::kRoute, row) + L"-" +
+                                  grid.QuickGetText(CDbtxGrid::kSpan, row));
+        grid.ApplyEditedValue(CDbtxGrid::kStart, 1, 1, true, L"2.5", true);
+        grid.ApplyEditedValue(CDbtxGrid::kText, 1, 1, true, L"Caisson", true);
+        grid.ApplyEditedValue(CDbtxGrid::kMode, 1, 1, false, L"0", true);
+        grid.ApplyEditedValue(CDbtxGrid::kFix, 1, 1, true, L"1", true);
+        grid.GotoCell(CDbtxGrid::kStart, 0);
+        grid.SelectRowAt(0);
+        lastOfItsSpanDeletable = grid.CanDeleteSelectedRows();
+        grid.AddRow();  // a copy of the last row's range: from its end (30) to the span's end
+        ClickId(r, wxID_OK);
+        Pump();
+        stayedOpen = r->IsModal();
+        grid.ApplyEditedValue(CDbtxGrid::kStart, 3, 1, true, L"12", true);
+        ClickId(r, ok ? wxID_OK : wxID_CANCEL);
+      });
+      d->OnEdit();
+      ClickId(d, wxID_OK);
+    });
+    EXPECT_EQ((std::vector<std::wstring>{L"A-1", L"A-2", L"A-3"}), routeAndSpans);
+    EXPECT_FALSE(lastOfItsSpanDeletable);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(L"Input value is invalid.", m_ui.shownMessages[0].text);
+    if (!ok) {
+      EXPECT_EQ(std::vector<std::wstring>{L"Walls 1 0: 0-10/1Sheet pile 0-20/1 0-30/1"}, Groups());
+      continue;
+    }
+    EXPECT_EQ(std::vector<std::wstring>{L"Walls 1 0: 0-10/1Sheet pile 2.5-20/10Caisson 0-30/1 12-30/0"}, Groups());
+    const CHxDrawbelttx* added = group.GetHxDrawbelttxPtrArray().back();
+    EXPECT_TRUE(added->IsNew());
+    EXPECT_EQ(Span(2), added->GetDbtspanid());
+    EXPECT_EQ(4, added->GetOrder());
+  }
+}
+
+TEST_F(RangeValueWindows, RangeDataThroughTheProgramsWindowsReachesTheStore) {
+  CRangeDataWindows windows;
+  m_doc->SetRangeDataPorts(&windows);
+  {
+    ModalDriver<CDrawbelttxGrnameDlg> groups([](CDrawbelttxGrnameDlg* d) {
+      d->Grid().askName = [](const std::vector<std::wstring>&) { return std::wstring(L"Walls"); };
+      d->Grid().AddRow();
+      ClickId(d, wxID_OK);
+    });
+    m_doc->EditRangeData();
+  }
+  m_doc->SetRangeDataPorts(nullptr);
+  IdList ids;
+  Store().GetDrawbelttxIdList(m_web, ids);
+  ASSERT_EQ(3u, ids.size());
+  for (const int32_t id : ids) {
+    const CDrawbelttx* text = Store().GetDrawbelttxObjectOriginal(id);
+    EXPECT_EQ(L"Walls", text->GetSubAttribute(L"dbtgrname"));
+    EXPECT_EQ(1, text->GetSubAttributeInt(L"dbttxnum", 0));
+  }
+}
+
+TEST_F(RangeValueWindows, ScreenshotsInBothLanguagesCutNoLabel) {
+  Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
+  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
+    auto* groups = new CDrawbelttxGrnameDlg(*m_doc, Store(), m_web, m_groups, nullptr);
+    auto* ranges = new CDbtxListDlg(Store(), *m_groups.at(L"Walls"), nullptr);
+    for (CDlgParentGrid* dialog : {static_cast<CDlgParentGrid*>(groups), static_cast<CDlgParentGrid*>(ranges)}) {
+      dialog->SetStoreOnCancel(false);
+      dialog->Show();
+    }
+    Pump(100);
+    for (const auto& [window, name] : {std::pair<wxWindow*, std::string>{groups, "range_groups"},
+                                       std::pair<wxWindow*, std::string>{ranges, "range_values"}}) {
+      EXPECT_FALSE(dw::test::SaveScreenshot(window, name + suffix).empty()) << name;
+      EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
+    }
+    groups->Destroy();
+    ranges->Destroy();
+    Pump();
+  }
+}
+
+}  // namespace

@@ -16,6 +16,8 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/grids/wx/data_entry_frames.h"
+#include "app/grids/wx/node_views.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -105,6 +107,19 @@ CHxApp::CHxApp()
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
+  // The data-entry commands open their view once per web.
+  DataEntryBinding dataEntry;
+  dataEntry.views = [this]() { return m_pDocTemplate; };
+  dataEntry.frame = [this]() { return dynamic_cast<CMainFrame*>(m_mainFrame); };
+  dataEntry.registered = [this](int32_t id) { return dw::shell::IsTemplateCommandAvailable(id, m_registeredPairs); };
+  dataEntry.state = [this]() {
+    dw::DataEntryState state;
+    state.webSelected = IsWebSelected();
+    state.webHasSpans = IsWebWithSpansSelected();
+    state.fullMode = m_bMasterMode;
+    return state;
+  };
+  BindDataEntryCommands(*this, std::move(dataEntry));
 }
 
 CHxApp::~CHxApp() = default;
@@ -269,6 +284,8 @@ CXRDocManager* CHxApp::NewDocManager() { return new CHxDocManager; }
 // The document manager and the one template of the mode, with the pairs whose windows exist.
 bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
+  RegisterNodeDataViews();
+  SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   if (!CreateDocManager() || !GetDocManager()) return false;
   const uint32_t resource = static_cast<uint32_t>(dw::shell::ResourcesOfMode(m_bMasterMode).templateResource);
   m_pDocTemplate = new CSDMVTemplate(GetDocManager(), resource, FindClass(dw::shell::kDocumentClass),

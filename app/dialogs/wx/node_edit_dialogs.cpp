@@ -33,11 +33,30 @@ double NumberOf(const wxTextCtrl* text) { return std::wcstod(text->GetValue().To
 
 }  // namespace
 
+// --- CSpansGridDialog -------------------------------------------------------------------------
+
+dw::CNodeEndGrid* CSpansGridDialog::SpansGrid() const { return static_cast<dw::CNodeEndGrid*>(GetGrid()); }
+
+void CSpansGridDialog::FinishLayout(wxSizer* top, dw::doc::CHxDoc& doc, std::vector<CHxSpan> spans,
+                                    const dw::shell::CHxSettings* settings, int gridHeight) {
+  auto grid = std::make_unique<dw::CNodeEndGrid>(doc, std::move(spans), settings && settings->m_bInputCoord);
+  grid->SetSettings(settings);
+  dw::CHxGrid* shown = grid.get();
+  wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
+  shown->SetTextMeasure([this, shown](const std::wstring& text) {
+    return dw::UGMeasureText(*this, shown->GetFont(shown->GetNormalFont()), text);
+  });
+  window->SetMinSize(wxSize(460, gridHeight));
+  top->Add(window, 1, wxEXPAND | wxALL, 6);
+  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
+  SetSizerAndFit(top);
+}
+
 // --- CDlgTraverseMinus ------------------------------------------------------------------------
 
 CDlgTraverseMinus::CDlgTraverseMinus(wxWindow* parent, dw::doc::CHxDoc& doc, const CHxSpan& outflow,
                                      std::vector<CHxSpan> inflows, const dw::shell::CHxSettings* settings)
-    : CDlgParentGrid(888), m_outflow(outflow), m_inflows(inflows) {
+    : CSpansGridDialog(888), m_outflow(outflow), m_inflows(inflows) {
   Create(parent, wxID_ANY, DialogText(L"減長設定", L"Reduction of Pipe Length Settings"));
   auto* top = new wxBoxSizer(wxVERTICAL);
   m_reduction = new wxTextCtrl(this, IDC_REDUCTION);
@@ -48,20 +67,8 @@ CDlgTraverseMinus::CDlgTraverseMinus(wxWindow* parent, dw::doc::CHxDoc& doc, con
   top->Add(outflowRow, 0, wxEXPAND | wxALL, 6);
   top->Add(new wxStaticText(this, wxID_ANY, DialogText(L"流入管の減長", L"Inflow pipe reductions")), 0,
            wxLEFT | wxRIGHT, 6);
-  auto grid = std::make_unique<dw::CNodeEndGrid>(doc, std::move(inflows), settings && settings->m_bInputCoord);
-  grid->SetSettings(settings);
-  dw::CHxGrid* shown = grid.get();
-  wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
-  shown->SetTextMeasure([this, shown](const std::wstring& text) {
-    return dw::UGMeasureText(*this, shown->GetFont(shown->GetNormalFont()), text);
-  });
-  window->SetMinSize(wxSize(460, 170));
-  top->Add(window, 1, wxEXPAND | wxALL, 6);
-  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
-  SetSizerAndFit(top);
+  FinishLayout(top, doc, std::move(inflows), settings, 170);
 }
-
-dw::CNodeEndGrid* CDlgTraverseMinus::SpansGrid() const { return static_cast<dw::CNodeEndGrid*>(GetGrid()); }
 
 bool CDlgTraverseMinus::OnInitDialog() {
   SetDialogName(L"CDlgTraverseMinus");
@@ -84,7 +91,7 @@ void CDlgTraverseMinus::OnOK() {
 
 CDlgNodeEnd::CDlgNodeEnd(wxWindow* parent, dw::doc::CHxDoc& doc, const dw::doc::CEndPointData& data,
                          const dw::shell::CHxSettings* settings)
-    : CDlgParentGrid(889), m_doc(doc), m_data(data) {
+    : CSpansGridDialog(889), m_doc(doc), m_data(data) {
   Create(parent, wxID_ANY, DialogText(L"流末マンホール", L"End point manhole"));
   for (int id = IDC_CODE; id <= IDC_OLD_DEPTH; ++id) m_texts.push_back(new wxTextCtrl(this, id));
   m_codeFix = new wxCheckBox(this, IDC_CODE_FIX, DialogText(L"固定", L"Fixed"));
@@ -110,20 +117,8 @@ CDlgNodeEnd::CDlgNodeEnd(wxWindow* parent, dw::doc::CHxDoc& doc, const dw::doc::
   row(L"現況地盤高 [m]", L"Existing ground level [m]", Text(IDC_OLD_GL));
   row(L"コメント", L"Comment", Text(IDC_COMMENT));
   top->Add(new wxStaticText(this, wxID_ANY, DialogText(L" 流入管の減長", L" Inflow length")), 0, wxLEFT | wxRIGHT | wxTOP, 6);
-  auto grid = std::make_unique<dw::CNodeEndGrid>(doc, m_data.spans, settings && settings->m_bInputCoord);
-  grid->SetSettings(settings);
-  dw::CHxGrid* shown = grid.get();
-  wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
-  shown->SetTextMeasure([this, shown](const std::wstring& text) {
-    return dw::UGMeasureText(*this, shown->GetFont(shown->GetNormalFont()), text);
-  });
-  window->SetMinSize(wxSize(460, 150));
-  top->Add(window, 1, wxEXPAND | wxALL, 6);
-  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
-  SetSizerAndFit(top);
+  FinishLayout(top, doc, m_data.spans, settings, 150);
 }
-
-dw::CNodeEndGrid* CDlgNodeEnd::SpansGrid() const { return static_cast<dw::CNodeEndGrid*>(GetGrid()); }
 
 wxTextCtrl* CDlgNodeEnd::Text(int id) const { return m_texts.at(static_cast<std::size_t>(id - IDC_CODE)); }
 

@@ -11,15 +11,29 @@
 
 class wxCheckBox;
 class wxChoice;
+class wxSizer;
 class wxTextCtrl;
 
 namespace dw {
 class CNodeEndGrid;
 }
 
+// The two dialogs' common part: the spans grid below their fields, then OK and Cancel.
+class CSpansGridDialog : public CDlgParentGrid {
+ public:
+  using CDlgParentGrid::CDlgParentGrid;
+  dw::CNodeEndGrid* SpansGrid() const;
+
+ protected:
+  // Adds the spans grid (its rows copies of the spans) and the buttons to the fields' sizer and
+  // lays the dialog out.
+  void FinishLayout(wxSizer* top, dw::doc::CHxDoc& doc, std::vector<CHxSpan> spans,
+                    const dw::shell::CHxSettings* settings, int gridHeight);
+};
+
 // "Reduction of Pipe Length Settings": the outflow span's reduction and its fix flag in the
 // dialog's own fields, the inflow spans' reductions in the spans grid.
-class CDlgTraverseMinus : public CDlgParentGrid {
+class CDlgTraverseMinus : public CSpansGridDialog {
  public:
   CDlgTraverseMinus(wxWindow* parent, dw::doc::CHxDoc& doc, const CHxSpan& outflow, std::vector<CHxSpan> inflows,
                     const dw::shell::CHxSettings* settings);
@@ -28,7 +42,6 @@ class CDlgTraverseMinus : public CDlgParentGrid {
   const CHxSpan& GetOutflow() const { return m_outflow; }
   const std::vector<CHxSpan>& GetInflows() const { return m_inflows; }
   const std::vector<dw::doc::CNodeCoordEdit>& GetCoordinates() const { return m_coordinates; }
-  dw::CNodeEndGrid* SpansGrid() const;
   wxTextCtrl* ReductionText() const { return m_reduction; }
   wxCheckBox* FixCheck() const { return m_fix; }
 
@@ -48,13 +61,12 @@ class CDlgTraverseMinus : public CDlgParentGrid {
 // "End point manhole": the web's flow-end manhole, its name as the web's end point, and the
 // inflow reductions of the spans that reach it. OK refuses an empty end-point name or one a
 // route of the web bears (message 2438), and stays open on a value the node refuses.
-class CDlgNodeEnd : public CDlgParentGrid {
+class CDlgNodeEnd : public CSpansGridDialog {
  public:
   CDlgNodeEnd(wxWindow* parent, dw::doc::CHxDoc& doc, const dw::doc::CEndPointData& data,
               const dw::shell::CHxSettings* settings);
 
   const dw::doc::CEndPointData& GetData() const { return m_data; }
-  dw::CNodeEndGrid* SpansGrid() const;
   // The node's text fields by their control id (10000 to 10008).
   wxTextCtrl* Text(int id) const;
   wxCheckBox* CodeFix() const { return m_codeFix; }

@@ -69,6 +69,7 @@ constexpr StringResource kDialogStrings[] = {
     {IDS_IS_IT_OK, L"よろしいですか？", L"Is it OK?"},
     {IDS_DELETE_REGISTERED_DATA, L"次のファイルに登録されているデータを削除します。",
      L"Delete data registered in the following files."},
+    {IDS_FLOW_END_NAME_FAILED, L"流末名の設定に失敗しました。", L"Failed to set the flow end name."},
 };
 
 }  // namespace

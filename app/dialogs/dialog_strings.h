@@ -61,6 +61,7 @@ enum : uint32_t {
   IDS_DONT_SHOW_AGAIN = 4046,
   IDS_IS_IT_OK = 4047,
   IDS_DELETE_REGISTERED_DATA = 4048,
+  IDS_FLOW_END_NAME_FAILED = 2438,
 };
 
 // The dialogs' module, made on first use.

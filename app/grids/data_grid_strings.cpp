@@ -100,6 +100,7 @@ constexpr StringResource kDataGridStrings[] = {
     {2254, L"最大勾配(クッター)", L"Maximum gradient (Kutter)"},
     {IDS_DG_FIXING, L"%1の固定\tF10", L"Fixing %1\tF10"},
     {IDS_DG_UNFIXING, L"%1の固定解除\tF10", L"Unfixing %1\tF10"},
+    {IDS_DG_CREATE_FAILED, L"空のドキュメントの作成に失敗しました。", L"Failed to create empty document."},
 };
 
 }  // namespace

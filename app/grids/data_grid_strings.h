@@ -74,6 +74,8 @@ enum : uint32_t {
   IDS_DG_PS_UNIT_M2 = 9403, IDS_DG_PS_UNIT_PERCENT = 9404, IDS_DG_PS_UNIT_PERMILLE = 9405,
   IDS_DG_FIXING = 2065,                // "Fixing %1\tF10"
   IDS_DG_UNFIXING = 2066,              // "Unfixing %1\tF10"
+  // A data-entry command that made no window.
+  IDS_DG_CREATE_FAILED = 9406,
 };
 
 ModuleHandle GetDataGridModuleHandle();

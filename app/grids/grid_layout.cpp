@@ -142,13 +142,15 @@ void CHxGridLayout::Save(int sheet) {
   HxSaveSheetSettings(HxGridLayoutKeyPath(m_appKeyPath, GetSettingsId(sheet)), Sheet(sheet));
 }
 
+// Only reads: the sheet is switched without telling the window, which may be going (a view
+// stores its layout while its frame is destroyed, when the window's tabs can no longer change).
 void CHxGridLayout::Store(CHxGrid& grid, int sheet, int sheets) {
-  const long tab = grid.GetCurrentTab();
-  if (sheets > 1) grid.SetCurrentTab(sheet);
+  const int tab = grid.GetSheetNumber();
+  if (sheets > 1) grid.SetSheetNumber(sheet);
   for (int c = 0; c < grid.GetNumberCols(); ++c) SetSheetSettingInt(sheet, HxFormat(kHxColumnWidth, c), grid.GetColWidth(c));
   for (long r = 0; r < grid.GetNumberRows(); ++r)
     SetSheetSettingInt(sheet, HxFormat(kHxRowHeight, r), grid.GetRowHeight(r));
-  if (sheets > 1) grid.SetCurrentTab(tab);
+  if (sheets > 1) grid.SetSheetNumber(tab);
 }
 
 void CHxGridLayout::Apply(CHxGrid& grid, int sheet, int sheets) const {

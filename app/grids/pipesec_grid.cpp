@@ -141,6 +141,10 @@ std::wstring KeyOf(int32_t shape, const CPipesecGrid2::Column& column) {
 
 }  // namespace
 
+CPipesecGrid2::CPipesecGrid2() {
+  SetTextLookup([](int id) { return LoadDataGridString(static_cast<uint32_t>(id)); });
+}
+
 void CPipesecGrid2::SetSection(CHxSection* section, CHxPipeParentList* sizes, int32_t shape) {
   m_section = section;
   m_sizes = sizes;

@@ -32,6 +32,9 @@ class CPipesecGrid2 : public CZunDlgGrid {
   };
   static const std::vector<Column>& ColumnTable(int32_t shape);
 
+  // Headings and units come from the data grids' table.
+  CPipesecGrid2();
+
   // The section shown, its list of sizes and the templates of new rows (one per shape); the
   // dialog owns them and sets them before loading.
   void SetSection(CHxSection* section, CHxPipeParentList* sizes, int32_t shape);

@@ -17,7 +17,10 @@
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/shell/design_commands.h"
+#include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
+#include "app/grids/wx/data_entry_frames.h"
+#include "app/grids/wx/node_views.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
@@ -115,6 +118,19 @@ CHxApp::CHxApp()
   static CStoredValueCalcDialogs calcWindows;
   SetDesignCommandWindows(&calcWindows, nullptr);
   BindDesignCommands(*this);
+  // The data-entry commands open their view once per web.
+  DataEntryBinding dataEntry;
+  dataEntry.views = [this]() { return m_pDocTemplate; };
+  dataEntry.frame = [this]() { return dynamic_cast<CMainFrame*>(m_mainFrame); };
+  dataEntry.registered = [this](int32_t id) { return dw::shell::IsTemplateCommandAvailable(id, m_registeredPairs); };
+  dataEntry.state = [this]() {
+    dw::DataEntryState state;
+    state.webSelected = IsWebSelected();
+    state.webHasSpans = IsWebWithSpansSelected();
+    state.fullMode = m_bMasterMode;
+    return state;
+  };
+  BindDataEntryCommands(*this, std::move(dataEntry));
 }
 
 CHxApp::~CHxApp() = default;
@@ -279,10 +295,29 @@ std::wstring CHxApp::DecideStartFile() {
 
 CXRDocManager* CHxApp::NewDocManager() { return new CHxDocManager; }
 
+namespace {
+
+// The outflow view's area sets open dialog 822 over the main window, on the document that asks.
+class CProgramOutflowAreaSets : public dw::IAreaSetDialog {
+ public:
+  bool EditAreaSets(dw::doc::CHxDoc& doc, int32_t outflowId, int32_t disposalType, int32_t mode,
+                    std::vector<std::unique_ptr<CHxOutareaset>>& sets) override {
+    if (doc.GetObjectManager() == nullptr) return false;
+    dw::objectgrids::CAreaSetDialogs dialogs(wxTheApp->GetTopWindow(), *doc.GetObjectManager());
+    return dialogs.EditAreaSets(doc, outflowId, disposalType, mode, sets);
+  }
+};
+
+}  // namespace
+
 // The document manager and the one template of the mode, with the pairs whose windows exist.
 bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
   RegisterObjectGridViews();
+  RegisterNodeDataViews();
+  SetNodeDataViewColumnSettings(&m_gridColumnSettings);
+  static CProgramOutflowAreaSets outflowAreaSets;
+  SetOutflowAreaSetDialog(&outflowAreaSets);
   if (!CreateDocManager() || !GetDocManager()) return false;
   const uint32_t resource = static_cast<uint32_t>(dw::shell::ResourcesOfMode(m_bMasterMode).templateResource);
   m_pDocTemplate = new CSDMVTemplate(GetDocManager(), resource, FindClass(dw::shell::kDocumentClass),

@@ -7,6 +7,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 
+#include "app/dialogs/wx/node_edit_dialogs.h"
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/dialogs/dialog_strings.h"
@@ -268,6 +269,9 @@ CHxDoc::CHxDoc()
   m_core->SetNewDocumentPort(m_newDocument.get());
   m_views = std::make_unique<CViews>(*this);
   m_core->SetViewPorts(m_views.get(), nullptr);
+  // The manhole edits' dialogs, over the program's top window.
+  static CNodeEditDialogs nodeEditDialogs(nullptr, &DocumentProgramSettings());
+  m_core->SetNodeEditDialogs(&nodeEditDialogs);
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);

@@ -1,0 +1,151 @@
+// The manhole edits' dialogs through the document's port: the pipe-length reduction dialog's
+// OK writes the typed outflow reduction and the inflow reduction typed in its grid, Cancel
+// writes nothing; the end-point manhole dialog refuses an empty or taken end-point name, and
+// its OK renames the end point and writes the node; pictures in both languages without a cut
+// label.
+#include "app/dialogs/wx/node_edit_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "app/dialogs/wx/tests/dialog_test_env.h"
+#include "app/document/tests/network_fixture.h"
+#include "app/grids/data_grid_strings.h"
+#include "app/grids/node_end_grid.h"
+#include "app/shell/model/hx_settings.h"
+#include "base/app/user_interface.h"
+
+namespace node_edit_dialogs_test {
+
+using dw::test::Pump;
+
+// Route 1 of two spans, route 2 of one span flowing into route 1's top manhole.
+class ReductionWindow : public DialogWindowTest {
+ protected:
+  void SetUp() override {
+    DialogWindowTest::SetUp();
+    doc.SetObjectManager(std::make_unique<CObjectManager>());
+    dw::doc::test::CNetworkBuilder net(*doc.GetObjectManager());
+    net.Project();
+    const int32_t web = net.Web(L"W");
+    doc.SetCurWebId(web);
+    main = net.Route(web, L"1", {10, 20});
+    const int32_t side = net.Route(web, L"2", {5}, main, L"1");
+    outflow = net.Spans(main)[0];
+    lastSpan = net.Spans(main).back();
+    inflow = net.Spans(side)[0];
+    node = static_cast<int32_t>(doc.GetObjectManager()->GetSpanObjectOriginal(outflow)->GetUpperNodeId());
+    doc.SetNodeEditDialogs(&dialogs);
+  }
+  // Runs the document's command; the dialog, once it stands, is handed to `act`.
+  template <class Dialog>
+  void Run(const std::function<void(Dialog&)>& act) {
+    wxTheApp->CallAfter([act] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) act(*dialog);
+    });
+    if constexpr (std::is_same_v<Dialog, CDlgNodeEnd>) {
+      doc.EditEndPointManholes();
+    } else {
+      doc.EditPipeLengthReduction(node);
+    }
+    Pump();
+  }
+  CSpan* Span(int32_t id) { return doc.GetObjectManager()->GetSpanObjectOriginal(id); }
+
+  dw::doc::test::CRecordingSettings docSettings;
+  dw::doc::CHxDoc doc{docSettings, nullptr};
+  dw::shell::CHxSettings settings;
+  CNodeEditDialogs dialogs{nullptr, &settings};
+  int32_t main = 0, outflow = 0, inflow = 0, node = 0, lastSpan = 0;
+};
+
+TEST_F(ReductionWindow, OkWritesTheTypedReductionsAndCancelNothing) {
+  Run<CDlgTraverseMinus>([](CDlgTraverseMinus& dialog) {
+    EXPECT_EQ(dialog.ReductionText()->GetValue(), L"0.0000");
+    dialog.ReductionText()->SetValue(L"0.35");
+    dialog.FixCheck()->SetValue(true);
+    dw::CNodeEndGrid* grid = dialog.SpansGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 1);
+    EXPECT_TRUE(grid->SetCellDouble(grid->FindColumn(dw::IDS_DG_DECREASING_LENGTH), 0, 0.2, true));
+    dialog.OnOK();
+  });
+  EXPECT_EQ(Span(outflow)->GetSubAttribute(L"spoutminus").substr(0, 4), L"0.35");
+  EXPECT_EQ(Span(outflow)->GetSubAttributeInt(L"spoutminusfix", 0), 1);
+  EXPECT_EQ(Span(inflow)->GetSubAttribute(L"spinminus").substr(0, 3), L"0.2");
+  EXPECT_TRUE(doc.IsModified());
+
+  // Cancel leaves the store as it was, whatever was typed.
+  doc.SetModifiedFlag(false);
+  Run<CDlgTraverseMinus>([](CDlgTraverseMinus& dialog) {
+    EXPECT_EQ(dialog.ReductionText()->GetValue(), L"0.3500");
+    dialog.ReductionText()->SetValue(L"abc");
+    dialog.OnCancel();
+  });
+  EXPECT_EQ(Span(outflow)->GetSubAttribute(L"spoutminus").substr(0, 4), L"0.35");
+  EXPECT_FALSE(doc.IsModified());
+  // Text that is not a number is taken as 0.
+  Run<CDlgTraverseMinus>([](CDlgTraverseMinus& dialog) {
+    dialog.ReductionText()->SetValue(L"abc");
+    dialog.OnOK();
+  });
+  EXPECT_DOUBLE_EQ(CHxSpan(Span(outflow)).GetSpoutminus(), 0.0);
+}
+
+TEST_F(ReductionWindow, EndPointNamesAreCheckedAndOkRenamesTheEndPoint) {
+  dw::SetUiLanguage(dw::Language::English);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  Run<CDlgNodeEnd>([](CDlgNodeEnd& dialog) {
+    EXPECT_EQ(dialog.Text(10006)->GetValue(), L"END");
+    ASSERT_EQ(dialog.SpansGrid()->GetNumberRows(), 1);  // route 1's last span reaches the end point
+    // Empty, and the number of a route of the web: refused, and the dialog stays.
+    for (const wchar_t* refused : {L"", L"2"}) {
+      dialog.Text(10006)->SetValue(refused);
+      dialog.OnOK();
+      EXPECT_TRUE(dialog.IsModal()) << refused;
+    }
+    dialog.Text(10006)->SetValue(L"OUT");
+    dialog.Text(10000)->SetValue(L"MH-9");
+    dialog.CodeFix()->SetValue(true);
+    dialog.Text(10002)->SetValue(L"2.5");
+    dialog.OnOK();
+  });
+  ASSERT_EQ(ui.shownMessages.size(), 2u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Failed to set the flow end name.");
+  CObjectManager& store = *doc.GetObjectManager();
+  EXPECT_EQ(store.GetWebObjectOriginal(doc.GetCurWebId())->GetSubAttribute(L"wbendrname"), L"OUT");
+  EXPECT_EQ(store.GetRouteObjectOriginal(main)->GetSubAttribute(L"connectnum"), L"OUT");
+  CHxNode written(store.GetNodeObjectOriginal(static_cast<int32_t>(Span(lastSpan)->GetLowerNodeId())));
+  EXPECT_EQ(written.GetManholecode(), L"MH-9");
+  EXPECT_EQ(written.GetMholefixflg(), 1);
+  EXPECT_DOUBLE_EQ(written.GetMholedepth(), 2.5);
+}
+
+TEST_F(ReductionWindow, ScreenshotsInBothLanguages) {
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
+    Run<CDlgTraverseMinus>([&](CDlgTraverseMinus& dialog) {
+      Pump(100);
+      EXPECT_EQ(std::vector<std::wstring>(), ClippedControls(&dialog)) << suffix;
+      EXPECT_FALSE(dw::test::SaveScreenshot(&dialog, "pipe_length_reduction" + suffix).empty());
+      dialog.OnCancel();
+    });
+    Run<CDlgNodeEnd>([&](CDlgNodeEnd& dialog) {
+      Pump(100);
+      EXPECT_EQ(std::vector<std::wstring>(), ClippedControls(&dialog)) << suffix;
+      EXPECT_FALSE(dw::test::SaveScreenshot(&dialog, "end_point_manhole" + suffix).empty());
+      dialog.OnCancel();
+    });
+  }
+}
+
+}  // namespace node_edit_dialogs_test

@@ -1,0 +1,116 @@
+// The four dialog grids (minimum covers, starting water levels, pipe-section sizes, manhole
+// catalogue rows) in a dialog's grid window, in both languages: their rows and headings as
+// shown, no heading cut by its column, and a picture of each.
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/grids/data_grid_strings.h"
+#include "app/grids/manhole_grid.h"
+#include "app/grids/param_grids.h"
+#include "app/grids/pipesec_grid.h"
+#include "app/grids/wx/tests/heading_fit.h"
+#include "entities/section/hx_pipe_parent.h"
+#include "entities/section/hx_section.h"
+#include "platform/grid/ug_window.h"
+#include "records/kinds/record_classes.h"
+#include "test_support/language_scope.h"
+#include "widgets/tests/gui_harness.h"
+
+namespace {
+
+// Shows the grid in a dialog of the size, runs the check, and saves the picture.
+void ShowDialogGrid(dw::CHxGrid& grid, const std::string& name, wxSize size, const std::function<void()>& check) {
+  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, size);
+  grid.SetTextMeasure([dialog, &grid](const std::wstring& text) {
+    return dw::UGMeasureText(*dialog, grid.GetFont(grid.GetNormalFont()), text);
+  });
+  auto* window = new dw::CUGWindow(dialog, wxID_ANY, grid);
+  window->SetMessageSink([](const std::wstring&) {});
+  dialog->Show();
+  dw::test::Pump(100);
+  check();
+  EXPECT_EQ(std::vector<std::wstring>(), CutHeadings(grid)) << name;
+  dialog->Raise();
+  EXPECT_FALSE(dw::test::SaveScreenshot(dialog, name, false).empty()) << name;
+  delete dialog;
+}
+
+TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
+  dw::test::CEnglishScope restore;
+  for (const auto& [suffix, language] : {std::pair{"en", dw::Language::English}, std::pair{"ja", dw::Language::Japanese}}) {
+    dw::SetUiLanguage(language);
+    const std::string lang(suffix);
+
+    dw::CMinCoverParamGrid covers;
+    std::vector<std::unique_ptr<CHxMinCoverData>> coverRows;
+    for (int i = 1; i <= 3; ++i) {
+      coverRows.push_back(std::make_unique<CHxMinCoverData>());
+      coverRows.back()->SetOrder(i);
+      coverRows.back()->SetRoutName(L"R" + std::to_wstring(i));
+      coverRows.back()->SetSpanNo(i);
+      coverRows.back()->SetMinCover(1.0 + 0.2 * i);
+    }
+    covers.SetRows(std::move(coverRows));
+    ShowDialogGrid(covers, "dialog_grid_min_cover_" + lang, wxSize(640, 220),
+                   [&] { EXPECT_EQ(L"1.4000", covers.QuickGetText(3, 1)) << lang; });
+
+    std::vector<std::unique_ptr<CRoute>> routes;
+    std::map<std::wstring, CHxMvWater> candidates;
+    for (const wchar_t* number : {L"10", L"20", L"30"}) {
+      routes.push_back(std::make_unique<CRoute>());
+      routes.back()->WriteSubAttribute(L"routenum", number);
+      candidates[number].SetRoute(routes.back().get());
+      candidates[number].SetRoutenum(number);
+    }
+    std::vector<std::unique_ptr<CHxMvWater>> waterRows;
+    waterRows.push_back(std::make_unique<CHxMvWater>(candidates[L"20"]));
+    waterRows.back()->SetID(100);
+    waterRows.back()->SetOrder(1);
+    dw::CMvWaterGrid water;
+    water.SetData(candidates, std::move(waterRows));
+    ShowDialogGrid(water, "dialog_grid_start_water_" + lang, wxSize(640, 200),
+                   [&] { EXPECT_EQ(L"20", water.QuickGetText(0, 0)) << lang; });
+
+    CHxSection section;
+    section.SetSekeyword(L"KEY");
+    CHxPipeParentList sizes;
+    for (int i = 1; i <= 3; ++i) {
+      auto pipe = std::make_unique<CHxPipe>();
+      pipe->SetName(L"P" + std::to_wstring(200 * i));
+      pipe->SetPedia(0.2 * i);
+      pipe->SetPethick(0.05);
+      pipe->SetPenv(0.013);
+      pipe->SetOrder(i);
+      pipe->set_id(100 + i);
+      sizes.push_back(std::move(pipe));
+    }
+    dw::CPipesecGrid2 pipes;
+    pipes.SetSection(&section, &sizes, 0);
+    pipes.SetTemplate(0, CHxPipe());
+    ShowDialogGrid(pipes, "dialog_grid_pipe_sizes_" + lang, wxSize(1250, 240), [&] {
+      EXPECT_EQ(L"P400", pipes.QuickGetText(1, 1)) << lang;
+      // Headings from the data grids' table (the ids mean other texts elsewhere).
+      EXPECT_EQ(pipes.QuickGetText(1, -1), dw::LoadDataGridString(dw::IDS_DG_PS_CODE)) << lang;
+    });
+
+    dw::CManholeGrid manholes;
+    manholes.SetTemplate(CHxManhole());
+    std::vector<std::unique_ptr<CHxManhole>> manholeRows;
+    for (int i = 1; i <= 2; ++i) {
+      manholeRows.push_back(std::make_unique<CHxManhole>());
+      manholeRows.back()->SetManHoleObjectID(500 + i);
+      manholeRows.back()->SetOrder(i);
+    }
+    manholes.SetRows(std::move(manholeRows));
+    ShowDialogGrid(manholes, "dialog_grid_manholes_" + lang, wxSize(1000, 200),
+                   [&] { EXPECT_EQ(2, manholes.GetNumberRows()) << lang; });
+  }
+}
+
+}  // namespace

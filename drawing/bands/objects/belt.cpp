@@ -853,3 +853,25 @@ double calc_value_text_pos(int reversed, double previous, double previousWidth, 
 double CBelt::CalcTextPos(double previous, double previousWidth, double wanted, double width) const {
   return calc_value_text_pos(m_reversed, previous, previousWidth, wanted, width);
 }
+
+void BeltOneTextPerPosition(CBelt::Positions& positions) {
+  for (const auto& position : positions) {
+    bool node = false, gl = false;
+    for (const CBeltItem* item : position->items) {
+      if (item->noText) continue;
+      node = node || item->kind == CBeltItem::KIND_NODE;
+      gl = gl || item->kind == CBeltItem::KIND_GLCHANGE;
+    }
+    bool firstGl = true, firstKukan = true;
+    for (CBeltItem* item : position->items) {
+      if (item->noText || item->kind == CBeltItem::KIND_NODE) continue;
+      if (item->kind == CBeltItem::KIND_GLCHANGE) {
+        if (node || !firstGl) item->noText = true;
+        firstGl = false;
+      } else if (item->kind == CBeltItem::KIND_KUKAN) {
+        if (node || gl || !firstKukan) item->noText = true;
+        firstKukan = false;
+      }
+    }
+  }
+}

@@ -233,12 +233,12 @@ class CBelt {
   double CalcTextPos(double previous, double previousWidth, double wanted, double width) const;
 
   // ---- values of the attribute list
-  bool GetObjectValueText(const CSpan* span, const std::wstring& key, ATTRIBTYPE type, int32_t kind,
-                          std::wstring& text, bool upperEnd) const;
+  virtual bool GetObjectValueText(const CSpan* span, const std::wstring& key, ATTRIBTYPE type, int32_t kind,
+                                  std::wstring& text, bool upperEnd) const;
   int GetPositionValueText(const CSpan* before, const CSpan* after, int role, bool upperEnd, const std::wstring& key,
                            ATTRIBTYPE type, int32_t kind, bool compare, bool& differs, std::wstring& text) const;
-  int FormatObjectValue(const CPipeObject& record, const std::wstring& key, ATTRIBTYPE type,
-                        std::wstring& text) const;
+  virtual int FormatObjectValue(const CPipeObject& record, const std::wstring& key, ATTRIBTYPE type,
+                                std::wstring& text) const;
   void SetSingleAttribType(ATTRIBTYPE type) { m_attribTypes.assign(1, type); }
 
   // ---- positions of the current row
@@ -331,3 +331,8 @@ class CBelt {
 // Keeps a text block from overlapping the previous block of its row: the wanted x, or the x
 // where the two blocks touch. A previous width below 0 means there is no previous block.
 double calc_value_text_pos(int reversed, double previous, double previousWidth, double wanted, double width);
+
+// One text per position, for the bands that write one value at an x: a node hides the change
+// points and interval ends at its x, the first change point hides the others and the interval
+// ends, and of interval ends alone the first is written.
+void BeltOneTextPerPosition(CBelt::Positions& positions);

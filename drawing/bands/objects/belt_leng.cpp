@@ -82,25 +82,7 @@ bool CBeltLengBase::CollectNodeItem(double x, const CSpan* before, const CSpan* 
 }
 
 bool CBeltLengBase::ArrangePositions(Positions& positions, Positions&, Positions&, Positions&) {
-  for (const auto& position : positions) {
-    bool node = false, gl = false;
-    for (const CBeltItem* item : position->items) {
-      if (item->noText) continue;
-      node = node || item->kind == CBeltItem::KIND_NODE;
-      gl = gl || item->kind == CBeltItem::KIND_GLCHANGE;
-    }
-    bool firstGl = true, firstKukan = true;
-    for (CBeltItem* item : position->items) {
-      if (item->noText || item->kind == CBeltItem::KIND_NODE) continue;
-      if (item->kind == CBeltItem::KIND_GLCHANGE) {
-        if (node || !firstGl) item->noText = true;
-        firstGl = false;
-      } else if (item->kind == CBeltItem::KIND_KUKAN) {
-        if (node || gl || !firstKukan) item->noText = true;
-        firstKukan = false;
-      }
-    }
-  }
+  BeltOneTextPerPosition(positions);
   return true;
 }
 

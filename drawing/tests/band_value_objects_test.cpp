@@ -177,3 +177,33 @@ TEST_F(ValueBandObjectTest, AVacuumPageMeasuresTheIntervalPlaceholderToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueBandObjectTest, InformationTextsResolveTheirUpperCasedTemplate) {
+  const wchar_t* codes[] = {L"11", L"12", L"13", L"14"};
+  for (size_t i = 0; i < 4; ++i) NodeKeys(i, {{L"manholecode", codes[i]}});
+  // An empty template is the manhole code, the last manhole's included.
+  EXPECT_EQ((ValueTexts{L"11", L"12", L"13", L"14"}), DrawBand(47));
+  EXPECT_EQ((ValueTexts{L"<11>", L"<12>", L"<13>", L"<14>"}), DrawBand(47, {{L"dbdftext1", L"  <[m:mhcode]> "}}));
+  // Span information: nothing without a template; equal neighbours once over their run.
+  for (size_t i = 0; i < 3; ++i) SpanKey(i, L"spcommentf", i < 2 ? L"A" : L"B");
+  EXPECT_TRUE(DrawBand(48).empty());
+  std::vector<double> xs;
+  EXPECT_EQ((ValueTexts{L"A", L"B"}), DrawBand(48, {{L"dbdftext1", L"[M:SCOMMENT]"}}, &xs));
+  EXPECT_EQ((std::vector<double>{100, 190}), xs);
+}
+
+TEST_F(ValueBandObjectTest, StationsOfManholesAndChangePoints) {
+  dw::RecordPtrList<CGlChange> points;
+  ASSERT_TRUE(store.GetGlChangeObjectListAll(points));
+  for (CGlChange* point : points) point->WriteSubAttribute(L"glstationno", L"");
+  points.front()->WriteSubAttribute(L"glstationno", L"CP");
+  NodeKeys(0, {{L"ndstationno", L"No.0"}, {L"mholeno", L"M0"}});
+  NodeKeys(2, {{L"ndstationno", L"No.2"}});
+  const ValueTexts stations = DrawBand(5, {{L"dbdftext1", L"<"}, {L"dbdatext1", L">"}});
+  EXPECT_EQ((ValueTexts{L"<No.0>", L"<CP>", L"<No.2>"}), stations) << "change points even without dbdgcin";
+  EXPECT_EQ((ValueTexts{L"M0", L"CP"}), DrawBand(5, {{L"dbdflg1", L"1"}}));
+}
+
+}  // namespace

@@ -700,6 +700,16 @@ bool CBelt::CollectNodeItem(double x, const CSpan* before, const CSpan* after, c
   return true;
 }
 
+bool CBelt::CollectEveryNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
+                                 int role, Items& made, bool& shown) {
+  if (!m_settings) return false;
+  shown = m_settings->MidMholeVLineFlg.DrawFlg;
+  m_settings->MidMholeVLineFlg.DrawFlg = true;
+  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, made);
+  m_settings->MidMholeVLineFlg.DrawFlg = shown;
+  return collected;
+}
+
 int CBelt::GetPositionValueText(const CSpan* before, const CSpan* after, int role, bool upperEnd,
                                 const std::wstring& key, ATTRIBTYPE type, int32_t kind, bool compare, bool& differs,
                                 std::wstring& text) const {

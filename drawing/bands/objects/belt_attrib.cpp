@@ -57,20 +57,6 @@ int CBeltMholeno::FormatObjectValue(const CPipeObject& record, const std::wstrin
 
 // ---- span numbers and attributes
 
-namespace {
-
-// The settings of the bands that write one text in the middle of each span.
-void SpanTextSettings(CBeltDat& s, bool& centre, bool& keepEmpty, bool& atRowEnd, bool& dimension, int32_t& placement,
-                      bool& keepSummary) {
-  centre = true, keepEmpty = true, atRowEnd = false, dimension = true;
-  placement = s.dbddtdir != 1 ? 1 : 0;
-  // Value cells run through code-zero manholes.
-  keepSummary = false;
-  s.sumcodezeromholemode = 0;
-}
-
-}  // namespace
-
 bool CBeltSpanno::Load(const std::vector<const CProfilelayout*>& rows) {
   if (!CBelt::Load(rows) || !m_settings) return false;
   AttribBandSettings(*m_settings, m_drawMask, m_groupMask);
@@ -78,7 +64,7 @@ bool CBeltSpanno::Load(const std::vector<const CProfilelayout*>& rows) {
   SetSingleAttribType(ATTRIB_INT);
   m_attribKind = OBJ_SPAN;
   m_attribAtNodes = m_attribAtCodeZero = true;
-  SpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
+  BeltSpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
                    m_dimensionPlacement, m_keepCodeZeroSummary);
   m_mergeEqualValues = false;
   m_routeNumBand = false;
@@ -97,7 +83,7 @@ bool CBeltSpanAtt::Load(const std::vector<const CProfilelayout*>& rows) {
   SetSingleAttribType(ATTRIB_TEXT);
   m_attribKind = OBJ_SPAN;
   m_attribAtNodes = m_attribAtCodeZero = true;
-  SpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
+  BeltSpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
                    m_dimensionPlacement, m_keepCodeZeroSummary);
   m_mergeEqualValues = true;
   m_routeNumBand = false;
@@ -312,19 +298,13 @@ int CBeltWdepth::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts
 
 namespace {
 
-template <class T>
-std::unique_ptr<CBelt> MakeAttribBelt(int, CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
-                                      const CDrawbeltdat* band) {
-  return std::make_unique<T>(store, page, format, band);
-}
-
-const dw::drawing::CBeltRegistration kBeltStationNoRegistration(5, &MakeAttribBelt<CBeltStationNo>);
-const dw::drawing::CBeltRegistration kBeltVeRegistration(23, &MakeAttribBelt<CBeltVe>);
-const dw::drawing::CBeltRegistration kBeltQuRegistration(24, &MakeAttribBelt<CBeltQu>);
-const dw::drawing::CBeltRegistration kBeltQrRegistration(25, &MakeAttribBelt<CBeltQr>);
-const dw::drawing::CBeltRegistration kBeltWdepthRegistration(26, &MakeAttribBelt<CBeltWdepth>);
-const dw::drawing::CBeltRegistration kBeltMholenoRegistration(32, &MakeAttribBelt<CBeltMholeno>);
-const dw::drawing::CBeltRegistration kBeltSpannoRegistration(43, &MakeAttribBelt<CBeltSpanno>);
-const dw::drawing::CBeltRegistration kBeltSpanAttRegistration(44, &MakeAttribBelt<CBeltSpanAtt>);
+const dw::drawing::CBeltRegistration kBeltStationNoRegistration(5, &MakeBeltObject<CBeltStationNo>);
+const dw::drawing::CBeltRegistration kBeltVeRegistration(23, &MakeBeltObject<CBeltVe>);
+const dw::drawing::CBeltRegistration kBeltQuRegistration(24, &MakeBeltObject<CBeltQu>);
+const dw::drawing::CBeltRegistration kBeltQrRegistration(25, &MakeBeltObject<CBeltQr>);
+const dw::drawing::CBeltRegistration kBeltWdepthRegistration(26, &MakeBeltObject<CBeltWdepth>);
+const dw::drawing::CBeltRegistration kBeltMholenoRegistration(32, &MakeBeltObject<CBeltMholeno>);
+const dw::drawing::CBeltRegistration kBeltSpannoRegistration(43, &MakeBeltObject<CBeltSpanno>);
+const dw::drawing::CBeltRegistration kBeltSpanAttRegistration(44, &MakeBeltObject<CBeltSpanAtt>);
 
 }  // namespace

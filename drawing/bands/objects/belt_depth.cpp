@@ -128,14 +128,10 @@ bool CBeltDepthBase::DrawAverageTitle(EntArray& out) {
 
 bool CBeltDepthBase::CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next,
                                      int32_t nodeId, int role, Items& items) {
-  if (!m_settings) return false;
   // Intermediate manholes always make items: an average stands between every two nodes.
-  const bool shown = m_settings->MidMholeVLineFlg.DrawFlg;
-  m_settings->MidMholeVLineFlg.DrawFlg = true;
   Items made;
-  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, made);
-  m_settings->MidMholeVLineFlg.DrawFlg = shown;
-  if (!collected) return false;
+  bool shown = false;
+  if (!CollectEveryNodeItem(x, before, after, next, nodeId, role, made, shown)) return false;
   const bool averages = IsDrawAverage(m_settings.get());
   for (CBeltItem* item : made) {
     if (!shown && item->subkind == 1) {
@@ -606,19 +602,13 @@ int CBeltCover::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts,
 
 namespace {
 
-template <class T>
-std::unique_ptr<CBelt> MakeDepthBelt(int, CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
-                                     const CDrawbeltdat* band) {
-  return std::make_unique<T>(store, page, format, band);
-}
-
-const dw::drawing::CBeltRegistration kBeltCoverRegistration(12, &MakeDepthBelt<CBeltCover>);
-const dw::drawing::CBeltRegistration kBeltInvRegistration(13, &MakeDepthBelt<CBeltInv>);
-const dw::drawing::CBeltRegistration kBeltSecHiRegistration(14, &MakeDepthBelt<CBeltSecHi>);
-const dw::drawing::CBeltRegistration kBeltSecCentRegistration(15, &MakeDepthBelt<CBeltSecCent>);
-const dw::drawing::CBeltRegistration kBeltSecTopRegistration(16, &MakeDepthBelt<CBeltSecTop>);
-const dw::drawing::CBeltRegistration kBeltSecBaseRegistration(17, &MakeDepthBelt<CBeltSecBase>);
-const dw::drawing::CBeltRegistration kBeltSecDepthRegistration(18, &MakeDepthBelt<CBeltSecDepth>);
-const dw::drawing::CBeltRegistration kBeltDepthRegistration(19, &MakeDepthBelt<CBeltDepth>);
+const dw::drawing::CBeltRegistration kBeltCoverRegistration(12, &MakeBeltObject<CBeltCover>);
+const dw::drawing::CBeltRegistration kBeltInvRegistration(13, &MakeBeltObject<CBeltInv>);
+const dw::drawing::CBeltRegistration kBeltSecHiRegistration(14, &MakeBeltObject<CBeltSecHi>);
+const dw::drawing::CBeltRegistration kBeltSecCentRegistration(15, &MakeBeltObject<CBeltSecCent>);
+const dw::drawing::CBeltRegistration kBeltSecTopRegistration(16, &MakeBeltObject<CBeltSecTop>);
+const dw::drawing::CBeltRegistration kBeltSecBaseRegistration(17, &MakeBeltObject<CBeltSecBase>);
+const dw::drawing::CBeltRegistration kBeltSecDepthRegistration(18, &MakeBeltObject<CBeltSecDepth>);
+const dw::drawing::CBeltRegistration kBeltDepthRegistration(19, &MakeBeltObject<CBeltDepth>);
 
 }  // namespace

@@ -41,13 +41,9 @@ bool CBeltGL::Load(const std::vector<const CProfilelayout*>& rows) {
 
 bool CBeltGL::CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
                               int role, Items& items) {
-  if (!m_settings) return false;
   // Intermediate manholes stay positions (for their lines) even when they show no value.
-  const bool shown = m_settings->MidMholeVLineFlg.DrawFlg;
-  m_settings->MidMholeVLineFlg.DrawFlg = true;
-  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, items);
-  m_settings->MidMholeVLineFlg.DrawFlg = shown;
-  return collected;
+  bool shown = false;
+  return CollectEveryNodeItem(x, before, after, next, nodeId, role, items, shown);
 }
 
 int CBeltGL::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) {
@@ -224,15 +220,9 @@ std::unique_ptr<CBelt> MakeBeltGL(int type, CObjectManager* store, CProfileDrawP
   return std::make_unique<CBeltGL>(store, page, format, band, type);
 }
 
-template <class T>
-std::unique_ptr<CBelt> MakeLevelDiffBelt(int, CObjectManager* store, CProfileDrawPage* page,
-                                         const CDrawformdat* format, const CDrawbeltdat* band) {
-  return std::make_unique<T>(store, page, format, band);
-}
-
 const dw::drawing::CBeltRegistration kBeltPlannedGLRegistration(10, &MakeBeltGL);
 const dw::drawing::CBeltRegistration kBeltExistingGLRegistration(11, &MakeBeltGL);
-const dw::drawing::CBeltRegistration kBeltDropRegistration(21, &MakeLevelDiffBelt<CBeltDrop>);
-const dw::drawing::CBeltRegistration kBeltStepRegistration(22, &MakeLevelDiffBelt<CBeltStep>);
+const dw::drawing::CBeltRegistration kBeltDropRegistration(21, &MakeBeltObject<CBeltDrop>);
+const dw::drawing::CBeltRegistration kBeltStepRegistration(22, &MakeBeltObject<CBeltStep>);
 
 }  // namespace

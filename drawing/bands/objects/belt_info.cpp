@@ -105,14 +105,10 @@ bool CBeltSpanInfo::Load(const std::vector<const CProfilelayout*>& rows) {
   SetSingleAttribType(ATTRIB_TEXT);
   m_attribKind = OBJ_SPAN;
   m_attribAtNodes = m_attribAtCodeZero = true;
-  m_centreTexts = true;
+  BeltSpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
+                       m_dimensionPlacement, m_keepCodeZeroSummary);
   m_keepEmptyValues = false;
   m_mergeEqualValues = true;
-  m_textsAtRowEnd = false;
-  m_dimension = true;
-  m_dimensionPlacement = m_settings->dbddtdir != 1 ? 1 : 0;
-  m_keepCodeZeroSummary = false;
-  m_settings->sumcodezeromholemode = 0;
   m_routeNumBand = false;
   return true;
 }
@@ -121,13 +117,7 @@ std::wstring CBeltSpanInfo::Template() const { return m_settings ? m_settings->d
 
 namespace {
 
-template <class T>
-std::unique_ptr<CBelt> MakeInfoBelt(int, CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
-                                    const CDrawbeltdat* band) {
-  return std::make_unique<T>(store, page, format, band);
-}
-
-const dw::drawing::CBeltRegistration kBeltMholeInfoRegistration(47, &MakeInfoBelt<CBeltMholeInfo>);
-const dw::drawing::CBeltRegistration kBeltSpanInfoRegistration(48, &MakeInfoBelt<CBeltSpanInfo>);
+const dw::drawing::CBeltRegistration kBeltMholeInfoRegistration(47, &MakeBeltObject<CBeltMholeInfo>);
+const dw::drawing::CBeltRegistration kBeltSpanInfoRegistration(48, &MakeBeltObject<CBeltSpanInfo>);
 
 }  // namespace

@@ -137,11 +137,6 @@ bool CBeltKukan::OutputPositionsEx(EntArray& out) {
 
 namespace {
 
-std::unique_ptr<CBelt> MakeBeltKukan(int, CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
-                                     const CDrawbeltdat* band) {
-  return std::make_unique<CBeltKukan>(store, page, format, band);
-}
-
-const dw::drawing::CBeltRegistration kBeltKukanRegistration(45, &MakeBeltKukan);
+const dw::drawing::CBeltRegistration kBeltKukanRegistration(45, &MakeBeltObject<CBeltKukan>);
 
 }  // namespace

@@ -65,15 +65,11 @@ bool CBeltLengBase::IsFromEnd() const {
 
 bool CBeltLengBase::CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next,
                                     int32_t nodeId, int role, Items& items) {
-  if (!m_settings) return false;
   // Lengths run between all nodes: intermediate manholes are collected even when the band does
   // not show them, and then carry neither text nor row line.
-  const bool shown = m_settings->MidMholeVLineFlg.DrawFlg;
-  m_settings->MidMholeVLineFlg.DrawFlg = true;
   Items made;
-  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, made);
-  m_settings->MidMholeVLineFlg.DrawFlg = shown;
-  if (!collected) return false;
+  bool shown = false;
+  if (!CollectEveryNodeItem(x, before, after, next, nodeId, role, made, shown)) return false;
   for (CBeltItem* item : made) {
     if (!shown && item->role == CBeltItem::ROLE_INSIDE && item->subkind == 1) item->noText = true, item->rowLine = false;
     items.push_back(item);

@@ -14,6 +14,14 @@ void BeltNodeBandSettings(CBeltDat& s, uint8_t& drawMask, uint8_t& groupMask) {
   groupMask = CBelt::kNodes;
 }
 
+void BeltSpanTextSettings(CBeltDat& s, bool& centre, bool& keepEmpty, bool& atRowEnd, bool& dimension,
+                          int32_t& placement, bool& keepSummary) {
+  centre = true, keepEmpty = true, atRowEnd = false, dimension = true;
+  placement = s.dbddtdir != 1 ? 1 : 0;
+  keepSummary = false;
+  s.sumcodezeromholemode = 0;
+}
+
 bool CBeltMholeDepth::Load(const std::vector<const CProfilelayout*>& rows) {
   if (!CBelt::Load(rows) || !m_settings) return false;
   BeltNodeBandSettings(*m_settings, m_drawMask, m_groupMask);
@@ -53,28 +61,16 @@ bool CBeltSection::Load(const std::vector<const CProfilelayout*>& rows) {
   SetSingleAttribType(ATTRIB_TEXT);
   m_attribKind = OBJ_SECTION;
   m_attribAtNodes = m_attribAtCodeZero = true;
-  m_centreTexts = true;
-  m_keepEmptyValues = true;
+  BeltSpanTextSettings(*m_settings, m_centreTexts, m_keepEmptyValues, m_textsAtRowEnd, m_dimension,
+                       m_dimensionPlacement, m_keepCodeZeroSummary);
   m_mergeEqualValues = true;
-  m_textsAtRowEnd = false;
-  m_dimension = true;
-  m_dimensionPlacement = m_settings->dbddtdir != 1 ? 1 : 0;
-  // Value cells run through code-zero manholes in every case.
-  m_keepCodeZeroSummary = false;
-  m_settings->sumcodezeromholemode = 0;
   m_routeNumBand = false;
   return true;
 }
 
 namespace {
 
-template <class T>
-std::unique_ptr<CBelt> MakeNodeValueBelt(int, CObjectManager* store, CProfileDrawPage* page,
-                                         const CDrawformdat* format, const CDrawbeltdat* band) {
-  return std::make_unique<T>(store, page, format, band);
-}
-
-const dw::drawing::CBeltRegistration kBeltMholeDepthRegistration(20, &MakeNodeValueBelt<CBeltMholeDepth>);
-const dw::drawing::CBeltRegistration kBeltSectionRegistration(27, &MakeNodeValueBelt<CBeltSection>);
+const dw::drawing::CBeltRegistration kBeltMholeDepthRegistration(20, &MakeBeltObject<CBeltMholeDepth>);
+const dw::drawing::CBeltRegistration kBeltSectionRegistration(27, &MakeBeltObject<CBeltSection>);
 
 }  // namespace

@@ -29,3 +29,8 @@ class CBeltSection : public CBelt {
 // The settings both node bands share: ordinary nodes, intermediate manholes as set (or always),
 // change points only for their gap line.
 void BeltNodeBandSettings(CBeltDat& settings, uint8_t& drawMask, uint8_t& groupMask);
+
+// The settings of the bands that write one text in the middle of each span (or run of spans)
+// between dimension lines, their cells running through code-zero manholes.
+void BeltSpanTextSettings(CBeltDat& settings, bool& centre, bool& keepEmpty, bool& atRowEnd, bool& dimension,
+                          int32_t& placement, bool& keepSummary);

@@ -29,10 +29,6 @@ class DepthCurveBandTest : public DrawerFixtureTest {
     WriteAll(store.GetSpanObjectOriginal(w.trunkSpans[3]), {{L"newgl", L"10"}, {L"oldgl", L"9.5"}});
     AddFigures(store, w.web, {{L"dfcoverfig", L"3"}, {L"dfpdepthfig", L"3"}, {L"dfmdepthfig", L"2"}});
   }
-  CNode* Node(size_t i) {
-    const CSpan* span = Span(i < 3 ? i : 2);
-    return store.GetNodeObjectOriginal(static_cast<int32_t>(i < 3 ? span->GetUpperNodeId() : span->GetLowerNodeId()));
-  }
   CurveTexts DrawCurve(int type, Attributes keys = {}, std::vector<double>* xs = nullptr) {
     RemoveBelts(store);
     WriteAll(Band(type, {{L"dbddrawmode", L"1"}, {L"dbdmmin", L"1"}, {L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}), keys);

@@ -35,11 +35,6 @@ class LevelBandObjectTest : public DrawerFixtureTest {
     WriteAll(store.GetSpanObjectOriginal(w.trunkSpans[3]), {{L"newgl", L"10"}, {L"oldgl", L"9.5"}});
     AddFigures(store, w.web, {{L"dfpdepthfig", L"3"}, {L"dfcoverfig", L"3"}, {L"dfmdepthfig", L"2"}});
   }
-  // Node i of the trunk (3: the last span's lower node).
-  CNode* Node(size_t i) {
-    const CSpan* span = Span(i < 3 ? i : 2);
-    return store.GetNodeObjectOriginal(static_cast<int32_t>(i < 3 ? span->GetUpperNodeId() : span->GetLowerNodeId()));
-  }
   void NodeKeys(size_t i, Attributes keys) { WriteAll(Node(i), keys); }
   void Inverts(size_t i, const wchar_t* upper, const wchar_t* lower) {
     SpanKey(i, L"uppercentinv", upper);

@@ -20,10 +20,6 @@ class ValueBandObjectTest : public DrawerFixtureTest {
     DrawerFixtureTest::SetUp();
     for (size_t i = 0; i < 4; ++i) NodeKeys(i, {{L"manholecode", L"1"}});
   }
-  CNode* Node(size_t i) {
-    const CSpan* span = Span(i < 3 ? i : 2);
-    return store.GetNodeObjectOriginal(static_cast<int32_t>(i < 3 ? span->GetUpperNodeId() : span->GetLowerNodeId()));
-  }
   void NodeKeys(size_t i, Attributes keys) { WriteAll(Node(i), keys); }
   void Figures(Attributes keys) { AddFigures(store, w.web, keys); }
   ValueTexts DrawBand(int type, Attributes keys = {}, std::vector<double>* xs = nullptr) {

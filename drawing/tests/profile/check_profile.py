@@ -227,6 +227,20 @@ def check_page_objects(out, tiers):
                          if w[4] == "30.00" and PAPER_H - float(w[3]) * MM_PER_PT > tiers[0][1])
     if len(opened) != 1 or not tiers[0][1] < opened[0] < first_distance:
         fail(f"the interval text 'Open cut' at {opened}, expected between the block top and the distances")
+# The DXF's TEXT entities on the band values' layer (PEN28) with their points, and the words
+# pdftotext -bbox found.
+def band_texts_and_words(out):
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    dxf_texts = []
+    for e in doc.modelspace().query("TEXT"):
+        if e.dxf.layer == "PEN28":
+            at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
+            dxf_texts.append((e.dxf.text, at.x, at.y))
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    return dxf_texts, words
+
+
 # Per tier, by band title: the values and the x each stands centred on (60 mm a span from the
 # row's start). A slope range joins its ends with the drawing's range sign (either language).
 def conduit_expectations(start):
@@ -239,15 +253,7 @@ def conduit_expectations(start):
 
 
 def check_conduit_bands(out, texts, tiers):
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
-    dxf_texts = []
-    for e in doc.modelspace().query("TEXT"):
-        if e.dxf.layer != "PEN28":
-            continue
-        at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
-        dxf_texts.append((e.dxf.text, at.x, at.y))
-    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
-                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    dxf_texts, words = band_texts_and_words(out)
     rows = {0: (40.0, "180.00", r"3\.0[~～]5\.0"), 1: (225.0, "90.00", r"2\.0")}
     for tier, (cells, _) in enumerate(tiers):
         start, route, slope = rows[tier]
@@ -293,14 +299,7 @@ LEVELS = {
 
 
 def check_level_bands(out, texts, tiers):
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
-    dxf_texts = []
-    for e in doc.modelspace().query("TEXT"):
-        if e.dxf.layer == "PEN28":
-            at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
-            dxf_texts.append((e.dxf.text, at.x, at.y))
-    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
-                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    dxf_texts, words = band_texts_and_words(out)
     for tier, (cells, _) in enumerate(tiers):
         start, wanted = LEVELS[tier]
         seen = set()

@@ -269,7 +269,8 @@ int CBeltWdepth::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts
     if (item.spanAfter == nullptr || item.role == CBeltItem::ROLE_END) return 1;
     CSpanCale cale;
     double depth = 0;
-    if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(item.spanAfter->GetObjectId()), false, false) != 0 &&
+    if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(item.spanAfter->GetObjectId()), false, false,
+                          &m_routeCache) != 0 &&
         cale.calcWaterDepth(&depth) != 0)
       texts.push_back(m_value1.FormatDrawValue(depth, true));
     return 1;

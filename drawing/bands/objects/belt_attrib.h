@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "drawing/bands/objects/belt_mhole_depth.h"
+#include "solver/span/route_cache.h"
 
 // Manhole number (type 32), with the prefix and suffix of its node type; nothing at all for a
 // manhole without a number.
@@ -127,4 +128,7 @@ class CBeltWdepth : public CBelt {
   std::wstring GetFigModeKey() const override { return L"dfwdepthmode"; }
   bool Load(const std::vector<const CProfilelayout*>& rows) override;
   int MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
+
+ private:
+  dw::solver::CRouteCache m_routeCache;
 };

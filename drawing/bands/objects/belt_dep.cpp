@@ -423,7 +423,7 @@ bool CBeltDep::DrawLayout(CObjectManager& store, CProfileDrawPage& page, const C
       }
     }
     CSpanCale cale;
-    if (cale.SpanCaleInit(&store, nullptr, id, false, false) == 0) return false;
+    if (cale.SpanCaleInit(&store, nullptr, id, false, false, &m_routeCache) == 0) return false;
     walk.averageX = x, walk.average = 0;
     if (IsDrawAverage()) {
       walk.averageX = x + dx * 0.5 * sign;

@@ -18,6 +18,7 @@
 #include "drawing/bands/objects/belt.h"
 #include "drawing/entities/ent_base.h"
 #include "drawing/entities/ent_pos.h"
+#include "solver/span/route_cache.h"
 
 class CObjectManager;
 class CProfileDrawPage;
@@ -148,6 +149,8 @@ class CBeltDep {
   int m_index = 0;
   // The row's band-line and gap-line switches (the lowest band has no gap lines).
   bool m_gapAtMhole = false, m_lineAtMhole = false, m_gapAtGl = false, m_lineAtGl = false;
+  // The route data the span set-ups share: a set-up would otherwise read its whole route again.
+  dw::solver::CRouteCache m_routeCache;
 };
 
 // Excavation depth (type 19): ground down to the bottom of the pipe's foundation.

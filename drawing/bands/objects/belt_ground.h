@@ -1,6 +1,7 @@
 #pragma once
 // The ground-level bands (planned and existing) and the drop and step bands.
 #include "drawing/bands/objects/belt.h"
+#include "solver/span/route_cache.h"
 
 // Ground level under every manhole, change point and interval boundary (types 10 and 11); with
 // "dbdflg4" the other ground under it. Any type but 10 is the existing-ground band.
@@ -26,6 +27,8 @@ class CBeltGL : public CBelt {
 
  private:
   int m_type = 11;
+  // The route data the span set-ups share: a set-up would otherwise read its whole route again.
+  dw::solver::CRouteCache m_routeCache;
   std::wstring m_spanKey1, m_spanKey2, m_nodeKey1, m_nodeKey2;
 };
 
@@ -38,6 +41,9 @@ class CBeltDrop : public CBelt {
   std::wstring GetFigModeKey() const override { return L"dfphmode"; }
   bool Load(const std::vector<const CProfilelayout*>& rows) override;
   int MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
+
+ private:
+  dw::solver::CRouteCache m_routeCache;
 };
 
 // The step between the inflowing pipes and the pipe leaving each manhole (type 22).
@@ -49,4 +55,7 @@ class CBeltStep : public CBelt {
   std::wstring GetFigModeKey() const override { return L"dfphmode"; }
   bool Load(const std::vector<const CProfilelayout*>& rows) override;
   int MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) override;
+
+ private:
+  dw::solver::CRouteCache m_routeCache;
 };

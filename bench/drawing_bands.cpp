@@ -13,8 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
@@ -48,8 +51,9 @@ struct BandWeb {
   int32_t group = 0;
 
   // conduit: the bands cycle through the band-object types of the distances and the conduit,
-  // and the spans carry what those read.
-  BandWeb(int spans, bool conduit) {
+  // and the spans carry what those read; levels: through the other band-object types and the
+  // depth curves.
+  BandWeb(int spans, bool conduit, bool levels = false) {
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
@@ -68,13 +72,25 @@ struct BandWeb {
     }
     dw::drawing::test::WriteProfileFormat(store);
     static const wchar_t* const kConduitTypes[] = {L"1", L"2", L"3", L"4", L"6", L"7", L"8", L"9", L"42"};
+    // Type and drawing mode: the band objects, then the depth curves.
+    static const std::pair<const wchar_t*, const wchar_t*> kLevelTypes[] = {
+        {L"5", L"2"},  {L"10", L"2"}, {L"11", L"2"}, {L"12", L"2"}, {L"13", L"2"}, {L"14", L"2"}, {L"15", L"2"},
+        {L"16", L"2"}, {L"17", L"2"}, {L"18", L"2"}, {L"19", L"2"}, {L"20", L"2"}, {L"21", L"2"}, {L"22", L"2"},
+        {L"23", L"2"}, {L"24", L"2"}, {L"25", L"2"}, {L"26", L"2"}, {L"27", L"2"}, {L"32", L"2"}, {L"43", L"2"},
+        {L"44", L"2"}, {L"45", L"2"}, {L"47", L"2"}, {L"48", L"2"}, {L"12", L"1"}, {L"19", L"1"}, {L"20", L"1"}};
+    conduit = conduit || levels;
     for (int b = 0; b < kBenchBands; ++b) {
-      const wchar_t* type = conduit ? kConduitTypes[b % 9] : L"0";
+      const auto& level = kLevelTypes[static_cast<size_t>(b) % std::size(kLevelTypes)];
+      const wchar_t* type = levels ? level.first : conduit ? kConduitTypes[b % 9] : L"0";
       CDrawbeltdat* band = dw::drawing::test::AddBelt(
-          store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", type}, {L"dbddrawmode", L"2"},
+          store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", type},
+                  {L"dbddrawmode", levels ? level.second : L"2"},
                   {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"}, {L"dbdkdin", L"1"},
                   {L"dbdkdgrnum", L"1"}, {L"dbddtmline", L"1"}, {L"dbddtgline", L"1"}});
-      if (conduit) dw::drawing::test::WriteAll(band, {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"2"}});
+      if (levels)
+        dw::drawing::test::WriteAll(band, {{L"dbdflg4", L"1"}, {L"dbdftext1", L"[M:SCOMMENT]"}});
+      else if (conduit)
+        dw::drawing::test::WriteAll(band, {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"2"}});
     }
     if (conduit) {
       store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
@@ -100,16 +116,16 @@ struct BandWeb {
   }
 };
 
-BandWeb& BandWebOf(int spans, bool conduit) {
-  static std::map<std::pair<int, bool>, std::unique_ptr<BandWeb>> webs;
-  auto& web = webs[{spans, conduit}];
-  if (!web) web = std::make_unique<BandWeb>(spans, conduit);
+BandWeb& BandWebOf(int spans, bool conduit, bool levels) {
+  static std::map<std::tuple<int, bool, bool>, std::unique_ptr<BandWeb>> webs;
+  auto& web = webs[{spans, conduit, levels}];
+  if (!web) web = std::make_unique<BandWeb>(spans, conduit, levels);
   return *web;
 }
 
-void DrawBelts(benchmark::State& state, bool conduit) {
+void DrawBelts(benchmark::State& state, bool conduit, bool levels = false) {
   static_cast<void>(kKeepFreedMemory);
-  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit);
+  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit, levels);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   BandBenchPage page(&web.store);
@@ -135,7 +151,9 @@ void DrawBelts(benchmark::State& state, bool conduit) {
 }
 void BM_DrawBelt(benchmark::State& state) { DrawBelts(state, false); }
 void BM_DrawConduitBelts(benchmark::State& state) { DrawBelts(state, true); }
+void BM_DrawLevelBelts(benchmark::State& state) { DrawBelts(state, false, true); }
 BENCHMARK(BM_DrawBelt)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_DrawConduitBelts)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawLevelBelts)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -227,6 +227,9 @@ class CProfileDrawPage {
   // ---- flags and file names
   bool IsVPipeOut() const { return m_bVPipeOut; }
   void set_vpipeout() { m_bVPipeOut = true; }
+  // Vacuum-pipe output: the interval band measures "[M:KUKANLENG]" as its stretch length.
+  bool IsVDrainOut() const { return m_bVDrainOut; }
+  void set_vdrainout() { m_bVDrainOut = true; }
   void set_slave() { m_bSlave = true; }
   void set_webfname(const wchar_t* name) { m_strWebFName = name ? name : L""; }
   void set_drawfname(const wchar_t* name) { m_strDrawFName = name ? name : L""; }
@@ -1021,6 +1024,7 @@ class CProfileDrawPage {
   std::unique_ptr<dw::platform::device::CDC> m_pBuildDC;
   int m_nProgressPos = 1, m_nProgressMax = 1;
   bool m_bVPipeOut = false, m_bSlave = false;
+  bool m_bVDrainOut = false;
   bool m_bExDrawLine = false, m_bExDrawObi = false;
   std::vector<tagEXDRAWLINEDAT> m_arExDrawLineDat;
   std::vector<tagEXDRAWOBIDAT> m_arExDrawObiDat;

@@ -78,6 +78,11 @@ class DrawerFixtureTest : public BandFixtureTest {
   }
 
   CSpan* Span(size_t i) { return store.GetSpanObjectOriginal(w.trunkSpans[i]); }
+  // Node i of the trunk's first row (3: the third span's lower node).
+  CNode* Node(size_t i) {
+    const CSpan* span = Span(i < 3 ? i : 2);
+    return store.GetNodeObjectOriginal(static_cast<int32_t>(i < 3 ? span->GetUpperNodeId() : span->GetLowerNodeId()));
+  }
   void SpanKey(size_t i, const wchar_t* key, const std::wstring& value) { Span(i)->WriteSubAttribute(key, value); }
 
   CDrawpendat* PenOf(DrawPenType type) {

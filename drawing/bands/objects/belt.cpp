@@ -700,6 +700,16 @@ bool CBelt::CollectNodeItem(double x, const CSpan* before, const CSpan* after, c
   return true;
 }
 
+bool CBelt::CollectEveryNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
+                                 int role, Items& made, bool& shown) {
+  if (!m_settings) return false;
+  shown = m_settings->MidMholeVLineFlg.DrawFlg;
+  m_settings->MidMholeVLineFlg.DrawFlg = true;
+  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, made);
+  m_settings->MidMholeVLineFlg.DrawFlg = shown;
+  return collected;
+}
+
 int CBelt::GetPositionValueText(const CSpan* before, const CSpan* after, int role, bool upperEnd,
                                 const std::wstring& key, ATTRIBTYPE type, int32_t kind, bool compare, bool& differs,
                                 std::wstring& text) const {
@@ -852,4 +862,26 @@ double calc_value_text_pos(int reversed, double previous, double previousWidth, 
 
 double CBelt::CalcTextPos(double previous, double previousWidth, double wanted, double width) const {
   return calc_value_text_pos(m_reversed, previous, previousWidth, wanted, width);
+}
+
+void BeltOneTextPerPosition(CBelt::Positions& positions) {
+  for (const auto& position : positions) {
+    bool node = false, gl = false;
+    for (const CBeltItem* item : position->items) {
+      if (item->noText) continue;
+      node = node || item->kind == CBeltItem::KIND_NODE;
+      gl = gl || item->kind == CBeltItem::KIND_GLCHANGE;
+    }
+    bool firstGl = true, firstKukan = true;
+    for (CBeltItem* item : position->items) {
+      if (item->noText || item->kind == CBeltItem::KIND_NODE) continue;
+      if (item->kind == CBeltItem::KIND_GLCHANGE) {
+        if (node || !firstGl) item->noText = true;
+        firstGl = false;
+      } else if (item->kind == CBeltItem::KIND_KUKAN) {
+        if (node || gl || !firstKukan) item->noText = true;
+        firstKukan = false;
+      }
+    }
+  }
 }

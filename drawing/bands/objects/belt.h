@@ -153,6 +153,10 @@ class CBelt {
   virtual bool CollectKukanItems(double x, const CSpan* before, const CSpan* span, const CSpan* after, Items& items);
   virtual bool CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
                                int role, Items& items);
+  // The base collection with intermediate manholes collected whether or not the band shows them
+  // (lengths, levels and averages run between all nodes); shown: whether the band shows them.
+  bool CollectEveryNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next, int32_t nodeId,
+                            int role, Items& made, bool& shown);
   virtual bool CheckItems(Items&) { return true; }
   // Equal values over the node positions (the run's first item takes the run's end).
   virtual bool MergeSameValues(Positions& positions, Positions& nodePositions, Positions& glPositions,
@@ -233,12 +237,12 @@ class CBelt {
   double CalcTextPos(double previous, double previousWidth, double wanted, double width) const;
 
   // ---- values of the attribute list
-  bool GetObjectValueText(const CSpan* span, const std::wstring& key, ATTRIBTYPE type, int32_t kind,
-                          std::wstring& text, bool upperEnd) const;
+  virtual bool GetObjectValueText(const CSpan* span, const std::wstring& key, ATTRIBTYPE type, int32_t kind,
+                                  std::wstring& text, bool upperEnd) const;
   int GetPositionValueText(const CSpan* before, const CSpan* after, int role, bool upperEnd, const std::wstring& key,
                            ATTRIBTYPE type, int32_t kind, bool compare, bool& differs, std::wstring& text) const;
-  int FormatObjectValue(const CPipeObject& record, const std::wstring& key, ATTRIBTYPE type,
-                        std::wstring& text) const;
+  virtual int FormatObjectValue(const CPipeObject& record, const std::wstring& key, ATTRIBTYPE type,
+                                std::wstring& text) const;
   void SetSingleAttribType(ATTRIBTYPE type) { m_attribTypes.assign(1, type); }
 
   // ---- positions of the current row
@@ -331,3 +335,15 @@ class CBelt {
 // Keeps a text block from overlapping the previous block of its row: the wanted x, or the x
 // where the two blocks touch. A previous width below 0 means there is no previous block.
 double calc_value_text_pos(int reversed, double previous, double previousWidth, double wanted, double width);
+
+// The factory a band class registers under its type: the class over the band's records.
+template <class T>
+std::unique_ptr<CBelt> MakeBeltObject(int, CObjectManager* store, CProfileDrawPage* page, const CDrawformdat* format,
+                                      const CDrawbeltdat* band) {
+  return std::make_unique<T>(store, page, format, band);
+}
+
+// One text per position, for the bands that write one value at an x: a node hides the change
+// points and interval ends at its x, the first change point hides the others and the interval
+// ends, and of interval ends alone the first is written.
+void BeltOneTextPerPosition(CBelt::Positions& positions);

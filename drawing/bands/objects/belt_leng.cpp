@@ -65,15 +65,11 @@ bool CBeltLengBase::IsFromEnd() const {
 
 bool CBeltLengBase::CollectNodeItem(double x, const CSpan* before, const CSpan* after, const CSpan* next,
                                     int32_t nodeId, int role, Items& items) {
-  if (!m_settings) return false;
   // Lengths run between all nodes: intermediate manholes are collected even when the band does
   // not show them, and then carry neither text nor row line.
-  const bool shown = m_settings->MidMholeVLineFlg.DrawFlg;
-  m_settings->MidMholeVLineFlg.DrawFlg = true;
   Items made;
-  const bool collected = CBelt::CollectNodeItem(x, before, after, next, nodeId, role, made);
-  m_settings->MidMholeVLineFlg.DrawFlg = shown;
-  if (!collected) return false;
+  bool shown = false;
+  if (!CollectEveryNodeItem(x, before, after, next, nodeId, role, made, shown)) return false;
   for (CBeltItem* item : made) {
     if (!shown && item->role == CBeltItem::ROLE_INSIDE && item->subkind == 1) item->noText = true, item->rowLine = false;
     items.push_back(item);
@@ -82,25 +78,7 @@ bool CBeltLengBase::CollectNodeItem(double x, const CSpan* before, const CSpan* 
 }
 
 bool CBeltLengBase::ArrangePositions(Positions& positions, Positions&, Positions&, Positions&) {
-  for (const auto& position : positions) {
-    bool node = false, gl = false;
-    for (const CBeltItem* item : position->items) {
-      if (item->noText) continue;
-      node = node || item->kind == CBeltItem::KIND_NODE;
-      gl = gl || item->kind == CBeltItem::KIND_GLCHANGE;
-    }
-    bool firstGl = true, firstKukan = true;
-    for (CBeltItem* item : position->items) {
-      if (item->noText || item->kind == CBeltItem::KIND_NODE) continue;
-      if (item->kind == CBeltItem::KIND_GLCHANGE) {
-        if (node || !firstGl) item->noText = true;
-        firstGl = false;
-      } else if (item->kind == CBeltItem::KIND_KUKAN) {
-        if (node || gl || !firstKukan) item->noText = true;
-        firstKukan = false;
-      }
-    }
-  }
+  BeltOneTextPerPosition(positions);
   return true;
 }
 

@@ -21,6 +21,9 @@ Runs the profile sample on the fixture project, then holds its files against:
     manhole distances, pipe lengths, route lengths, the slope range of a run) each stand centred
     in their band cell within 0.5 mm as page entities on pen kind 28, as TEXT on layer PEN28 in
     the DXF and as words that pdftotext -bbox finds;
+  - the ground-level, invert and cover bands drawn as band objects: each manhole's value stands
+    in its band cell within 0.5 mm of the manhole's x, as a page entity on pen kind 28, as TEXT on
+    layer PEN28 in the DXF and as a word that pdftotext -bbox finds;
   - the committed golden PNG: at most 0.5 % of pixels differ by more than 48 in a channel.
 A failed image comparison writes page1.diff.png beside the outputs (drawing_png_compare).
 
@@ -224,6 +227,20 @@ def check_page_objects(out, tiers):
                          if w[4] == "30.00" and PAPER_H - float(w[3]) * MM_PER_PT > tiers[0][1])
     if len(opened) != 1 or not tiers[0][1] < opened[0] < first_distance:
         fail(f"the interval text 'Open cut' at {opened}, expected between the block top and the distances")
+# The DXF's TEXT entities on the band values' layer (PEN28) with their points, and the words
+# pdftotext -bbox found.
+def band_texts_and_words(out):
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    dxf_texts = []
+    for e in doc.modelspace().query("TEXT"):
+        if e.dxf.layer == "PEN28":
+            at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
+            dxf_texts.append((e.dxf.text, at.x, at.y))
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    return dxf_texts, words
+
+
 # Per tier, by band title: the values and the x each stands centred on (60 mm a span from the
 # row's start). A slope range joins its ends with the drawing's range sign (either language).
 def conduit_expectations(start):
@@ -236,15 +253,7 @@ def conduit_expectations(start):
 
 
 def check_conduit_bands(out, texts, tiers):
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
-    dxf_texts = []
-    for e in doc.modelspace().query("TEXT"):
-        if e.dxf.layer != "PEN28":
-            continue
-        at = e.dxf.align_point if (e.dxf.halign or e.dxf.valign) else e.dxf.insert
-        dxf_texts.append((e.dxf.text, at.x, at.y))
-    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
-                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    dxf_texts, words = band_texts_and_words(out)
     rows = {0: (40.0, "180.00", r"3\.0[~～]5\.0"), 1: (225.0, "90.00", r"2\.0")}
     for tier, (cells, _) in enumerate(tiers):
         start, route, slope = rows[tier]
@@ -271,6 +280,49 @@ def check_conduit_bands(out, texts, tiers):
                          and bottom <= PAPER_H - (float(w[1]) + float(w[3])) / 2 * MM_PER_PT <= bottom + height]
                 if not boxes:
                     fail(f"pdftotext does not find {value!r} of band {title!r} centred at x {x} in its cell")
+
+
+# Per tier, by band title: each manhole's value (60 mm a span from the row's start). The trunk's
+# first three spans and route 1-1 fall 0.4 m of ground and 0.15 m of invert a span from their tops
+# (14.2 / 11.0 and 15.0 / 12.4); the last manhole's ground is its node's (12.0); a cover is the
+# ground over the manhole less the invert less the pipe's outside height (D600 0.66, D300 0.33),
+# the last one's ground that of the span after the row (13.0 on the trunk, 13.4 below the
+# junction).
+LEVELS = {
+    0: (40.0, {"計画地盤高\\nPlanned GL": ["14.20", "13.80", "13.40", "12.00"],
+               "管底高\\nInvert": ["11.00", "10.85", "10.70", "10.55"],
+               "土被り\\nCover": ["2.54", "2.29", "2.04", "1.79"]}),
+    1: (225.0, {"計画地盤高\\nPlanned GL": ["15.00", "14.60", "14.20", "12.00"],
+                "管底高\\nInvert": ["12.40", "12.25", "12.10", "11.95"],
+                "土被り\\nCover": ["2.27", "2.02", "1.77", "1.12"]}),
+}
+
+
+def check_level_bands(out, texts, tiers):
+    dxf_texts, words = band_texts_and_words(out)
+    for tier, (cells, _) in enumerate(tiers):
+        start, wanted = LEVELS[tier]
+        seen = set()
+        for bottom, height, title in cells:
+            if title not in wanted:
+                continue
+            seen.add(title)
+            in_cell = [t for t in texts if t[0] == 28 and bottom <= t[2] <= bottom + height]
+            for i, value in enumerate(wanted[title]):
+                x = start + 60 * i
+                found = [t for t in in_cell if t[3] == value and abs(t[1] - x) <= 0.5]
+                if len(found) != 1:
+                    fail(f"band {title!r} (tier {tier + 1}): no single {value!r} at x {x}: {in_cell}")
+                _, ex, ey, _ = found[0]
+                if not any(t == value and abs(dx - ex) <= 0.5 and abs(dy - ey) <= 0.5 for t, dx, dy in dxf_texts):
+                    fail(f"band {title!r}: the DXF has no TEXT {value!r} on PEN28 at ({ex}, {ey})")
+                boxes = [w for w in words if w[4] == value
+                         and abs((float(w[0]) + float(w[2])) / 2 * MM_PER_PT - x) <= 0.5
+                         and bottom <= PAPER_H - (float(w[1]) + float(w[3])) / 2 * MM_PER_PT <= bottom + height]
+                if not boxes:
+                    fail(f"pdftotext does not find {value!r} of band {title!r} at x {x} in its cell")
+        if seen != set(wanted):
+            fail(f"tier {tier + 1}: bands {sorted(set(wanted) - seen)} not in the format")
 
 
 def check_dxf(out, lines):
@@ -322,6 +374,7 @@ def main():
     check_leader_words(out, texts)
     check_page_objects(out, tiers)
     check_conduit_bands(out, texts, tiers)
+    check_level_bands(out, texts, tiers)
     check_png(compare, out, golden, update)
     print("profile page 1: PDF, DXF and PNG agree with the page")
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "drawing/tests/profile_fixture.h"
 #include "keeper/files/project_writer.h"
@@ -120,6 +121,31 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
                                                {L"dfroutelenfig", L"2"}, {L"dfslfig", L"1"}});
 }
 
+// The four bands at the top of the block show values instead of being blank: the planned ground
+// (with its change points), the invert, the cover and (drawing mode 1, the depth curve) the
+// excavation depth, with what they read (the web's figures).
+void AddLevelBands(CObjectManager& store, const ProfileWeb& w) {
+  struct Level {
+    const wchar_t *type, *mode, *title;
+    Attributes keys;
+  } const levels[] = {{L"10", L"2", L"計画地盤高\\nPlanned GL", {{L"dbdgcin", L"1"}, {L"dbdkdin", L"0"}}},
+                      {L"13", L"2", L"管底高\\nInvert", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+                      {L"12", L"2", L"土被り\\nCover", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+                      {L"19", L"1", L"掘削深\\nDepth", {{L"dbdflg2", L"1"}, {L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}}};
+  dw::IdList ids;
+  store.GetDrawbeltdatIdList(ids, true);
+  size_t next = 0;
+  for (int32_t id : ids) {
+    CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+    if (band == nullptr || band->GetSubAttributeInt(L"dbdtype", -1) != 0 || next == std::size(levels)) continue;
+    const Level& level = levels[next++];
+    WriteAll(band, {{L"dbdtype", level.type}, {L"dbddrawmode", level.mode}, {L"dbdtltext", level.title},
+                    {L"dbduttext", L"m"}});
+    WriteAll(band, level.keys);
+  }
+  dw::drawing::test::AddFigures(store, w.web, {{L"dfdhfig", L"2"}, {L"dfcoverfig", L"2"}, {L"dfpdepthfig", L"2"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +158,7 @@ int main(int argc, char** argv) {
   const dw::drawing::test::ProfileWeb w = dw::drawing::test::BuildProfileWeb(store);
   AddConduitBands(store, w);
   AddPageObjects(store, w, std::filesystem::path(argv[1]).parent_path());
+  AddLevelBands(store, w);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

@@ -325,6 +325,9 @@
 		<dfspanlenfig contents = "2"/>
 		<dfroutelenfig contents = "2"/>
 		<dfslfig contents = "1"/>
+		<dfdhfig contents = "2"/>
+		<dfcoverfig contents = "2"/>
+		<dfpdepthfig contents = "2"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
@@ -1512,7 +1515,7 @@
 	</drawsecinfodat>
 	<drawbeltdat id = "152">
 		<order contents = "1"/>
-		<dbdtype contents = "0"/>
+		<dbdtype contents = "10"/>
 		<dbddrawmode contents = "2"/>
 		<dbddathi contents = "10"/>
 		<dbdgaphi contents = "0"/>
@@ -1549,10 +1552,12 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdgcin contents = "1"/>
+		<dbdkdin contents = "0"/>
 	</drawbeltdat>
 	<drawbeltdat id = "153">
 		<order contents = "2"/>
-		<dbdtype contents = "0"/>
+		<dbdtype contents = "13"/>
 		<dbddrawmode contents = "2"/>
 		<dbddathi contents = "10"/>
 		<dbdgaphi contents = "2"/>
@@ -1589,14 +1594,16 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
 	</drawbeltdat>
 	<drawbeltdat id = "154">
 		<order contents = "3"/>
-		<dbdtype contents = "0"/>
+		<dbdtype contents = "12"/>
 		<dbddrawmode contents = "2"/>
 		<dbddathi contents = "8"/>
 		<dbdgaphi contents = "0"/>
-		<dbdtltext contents = "‹——£\nDistance"/>
+		<dbdtltext contents = "“y”í‚è\nCover"/>
 		<dbduttext contents = "m"/>
 		<dbdtldir contents = "0"/>
 		<dbdutdir contents = "0"/>
@@ -1629,15 +1636,17 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
 	</drawbeltdat>
 	<drawbeltdat id = "155">
 		<order contents = "4"/>
-		<dbdtype contents = "0"/>
-		<dbddrawmode contents = "2"/>
+		<dbdtype contents = "19"/>
+		<dbddrawmode contents = "1"/>
 		<dbddathi contents = "8"/>
 		<dbdgaphi contents = "3"/>
-		<dbdtltext contents = "‹ó—“\nBlank"/>
-		<dbduttext contents = ""/>
+		<dbdtltext contents = "Œ@í[\nDepth"/>
+		<dbduttext contents = "m"/>
 		<dbdtldir contents = "0"/>
 		<dbdutdir contents = "0"/>
 		<dbdtlvtr contents = "0"/>
@@ -1669,6 +1678,9 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdflg2 contents = "1"/>
+		<dbdgcin contents = "0"/>
+		<dbdkdin contents = "0"/>
 	</drawbeltdat>
 	<drawbeltdat id = "160">
 		<order contents = "101"/>

@@ -25,6 +25,7 @@
 #include "entities/network/hx_node.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -63,6 +64,11 @@ struct CNetViews : dw::doc::IDocViews {
 };
 
 std::unique_ptr<CNetViews> BuildViews(int32_t spanCount) {
+  // Every kind with empty defaults, so that the store's creations succeed.
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+    defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+  CObjectManager().ReSetDefManager(defaults);
   auto built = std::make_unique<CNetViews>();
   auto store = std::make_unique<CObjectManager>();
   int32_t next = 0;
@@ -80,6 +86,7 @@ std::unique_ptr<CNetViews> BuildViews(int32_t spanCount) {
       [&](int32_t, int32_t, CSpan* span, int32_t upper) {
         span->WriteSubAttribute(L"oldgl", L"12.0");
         span->WriteSubAttribute(L"newgl", L"12.0");
+        store->CreateAreaSet(static_cast<int32_t>(span->GetObjectId()), dw::KeyValueArray{});  // as every stored span
         built->spans.push_back(static_cast<int32_t>(span->GetObjectId()));
         built->nodes.push_back(upper);
       });

@@ -116,6 +116,7 @@ enum : int {
   kNetCmdMakeRouteLast = 32970,
   kNetCmdDivide = 32993,
   kNetCmdConnect = 32994,
+  kNetCmdGetDesignPipe = 33004,
   kNetCmdDivideRoute = 32997,
   kNetCmdConnectRoute = 32998,
   kNetCmdFix2 = 33182,

@@ -113,6 +113,12 @@ constexpr StringResource kNetGridStrings[] = {
      L"路線 %1 の上流路線も削除しますか？\n削除しない場合、上流路線は流末に接続されます。",
      L"Are you sure you want to delete the upstream line of route %1?\nIf not deleted, the upstream route will be "
      L"connected to the terminus."},
+    {IDS_NET_SPAN_LENGTH_IS, L"このスパンの長さは %1 m です。", L"The length of this span is %1 m."},
+    {IDS_NET_ENTER_NUMBER, L"数値を入力してください。", L"Enter a number."},
+    {IDS_NET_NUMBER_RANGE, L"%1 から %2 までの数値を入力してください。", L"Enter a number between %1 and %2."},
+    {IDS_NET_SPLIT_TITLE, L"分割距離の入力", L"Enter the splitting distance"},
+    {IDS_NET_SPLIT_AT, L"スパンを分割する距離", L"Split the span at"},
+    {IDS_NET_SPLIT_UNIT, L"m", L"m"},
     {IDS_NET_MAKE_FLOW_END, L"路線 %1 を流末にしますか？", L"Are you sure you want to set route %1 as the end of the flow?"},
 };
 

@@ -29,12 +29,19 @@ enum : uint32_t {
   IDS_NET_CONFIRMATION = 2641,
   IDS_NET_CONNECT_FIXED_SPANS = 2643,
   IDS_NET_CONNECT_FIXED_ROUTE = 2644,  // %1 the route number
+  IDS_NET_SPAN_LENGTH_IS = 2642,       // %1 the span's length
   IDS_NET_SET_BREAK = 2858,
   IDS_NET_CLEAR_BREAK = 2859,
   IDS_NET_COVER_BELOW_MIN = 2913,      // %1 the minimum cover
   IDS_NET_INVALID_FOR_COLUMN = 2954,   // %1 the column heading
   IDS_NET_DELETE_UPSTREAM = 4006,      // %1 the route number
   IDS_NET_MAKE_FLOW_END = 4007,        // %1 the route number
+  // The split-distance question (dialog 848): its refusals, title and labels.
+  IDS_NET_ENTER_NUMBER = 9360,
+  IDS_NET_NUMBER_RANGE = 9361,         // %1 the least, %2 the greatest
+  IDS_NET_SPLIT_TITLE = 9362,
+  IDS_NET_SPLIT_AT = 9363,
+  IDS_NET_SPLIT_UNIT = 9364,
 };
 
 ModuleHandle GetNetGridModuleHandle();

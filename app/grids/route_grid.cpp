@@ -760,6 +760,46 @@ void CRouteGrid::PasteRoutes() {
   ClearSelections();
 }
 
+void CRouteGrid::OnUpdateEditCut(HxCmdState* state) {
+  if (Doc() == nullptr || Doc()->GetRouteCount(Ports().webId) == 0 || IsHighlightRow()) {
+    state->Enable(false);
+    return;
+  }
+  CNetGrid::OnUpdateEditCut(state);
+}
+
+void CRouteGrid::OnUpdateEditPaste(HxCmdState* state) {
+  CNetGrid::OnUpdateEditPaste(state);
+  if (!state->enabled || IsHighlightRow() || Doc() == nullptr) return;
+  const CRoute* current = RouteOfRow(GetCurrentRow());
+  const int32_t destination = current ? static_cast<int32_t>(current->GetConnectId()) : 0;
+  if (destination == 0) return;
+  const std::vector<std::int32_t> words = GetClipboardIds();
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (Doc()->GetWebIdOfObject(words[i]) == Ports().webId && Doc()->IsUpperRoute(destination, words[i]) >= 0) {
+      state->Enable(false);
+      return;
+    }
+  }
+}
+
+void CRouteGrid::OnRowChange(long, long newrow) {
+  const CRoute* route = RouteOfRow(newrow);
+  if (!m_notifyRowChange || route == nullptr || Doc() == nullptr) return;
+  SendFrame(route, doc::kHintSelected);
+  NotifyPanes(doc::kHintSelected | kHintRoute, route);
+}
+
+void CRouteGrid::Refresh() {
+  if (Doc() == nullptr || !(GetNumberRows() > 1 || (GetNumberRows() == 1 && RouteOfRow(0) != nullptr))) return;
+  SetPaintMode(false);
+  RenumberOrders(-1);
+  for (long r = 0; r < GetNumberRows(); ++r) ShowRow(r);
+  SetPaintMode(true);
+}
+
+int CRouteGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->GetRouteCount(Ports().webId) > 0; }
+
 // ---- following the document ---------------------------------------------------------------
 
 void CRouteGrid::ApplyHint(uint32_t code, const CHxObject* object) {

@@ -76,6 +76,16 @@ class CRouteGrid : public CNetGrid {
   // Whole rows highlighted (full mode): copies of the clipboard's routes, each alone, into the
   // current row's destination; otherwise the text paste.
   void PasteRoutes();
+  // Cut is off without routes or with whole rows; Paste, besides the base's rule, is off while
+  // the clipboard names the current route's destination or a route upstream of it in this web.
+  void OnUpdateEditCut(HxCmdState* state) override;
+  void OnUpdateEditPaste(HxCmdState* state) override;
+  // A new current row tells the web frame (0x100000) and the panes (0x100002) its route.
+  void OnRowChange(long oldrow, long newrow) override;
+  // Refresh: orders 1..n and every route row shown again from the store.
+  void Refresh() override;
+  // The popup menu opens only while the web has a route.
+  int OnMenuStart(int col, long row, int section) override;
 
   // The view's following of the document's hints (the route view's update).
   void ApplyHint(uint32_t code, const CHxObject* object);

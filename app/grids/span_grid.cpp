@@ -416,6 +416,12 @@ bool CSpanGrid::RouteCommand(int commandId, HxCmdState* state) {
       return true;
     case kNetCmdFix2:
       return CSpanRowsGrid::RouteCommand(kHxCmdFix, state);
+    case kNetCmdSelectSection:
+      state ? OnUpdateSelectPipeSectionCode(state) : OnSelectPipeSectionCode();
+      return true;
+    case kNetCmdGetDesignPipe:
+      state ? OnUpdateGetDesignPipeData(state) : OnGetDesignPipeData();
+      return true;
     case kHxCmdLineUp:
     case kHxCmdLineDown:
     case kHxCmdMoveTop:
@@ -426,6 +432,84 @@ bool CSpanGrid::RouteCommand(int commandId, HxCmdState* state) {
       return CSpanRowsGrid::RouteCommand(commandId, state);
   }
 }
+
+bool CSpanGrid::SelectionWithin(std::initializer_list<int> headings) {
+  if (IsHighlightRow()) return false;
+  int col;
+  long row;
+  bool any = false;
+  for (int ok = EnumFirstSelected(&col, &row); ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row)) {
+    const int heading = HeadingOfColumn(col);
+    if (std::find(headings.begin(), headings.end(), heading) == headings.end()) return false;
+    any = true;
+  }
+  return any;
+}
+
+void CSpanGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) { state->Enable(SelectionWithin({kSgSection})); }
+
+void CSpanGrid::OnSelectPipeSectionCode() {
+  const int section = ColumnOfHeading(kSgSection);
+  const std::vector<long> rows = SelectedRows();
+  if (section < 0 || rows.empty() || Doc() == nullptr || !SelectionWithin({kSgSection})) return;
+  std::wstring code;
+  if (Doc()->EditPipeSectionDb(code) != doc::kDialogOk) return;
+  for (const long row : rows) {
+    CSpan* record = SpanOfRow(row);
+    if (record == nullptr) continue;
+    CHxSpan span(record);
+    if (span.SetSpsecrecnameSub(code) == 0) {
+      ShowLineId(IDS_NET_INPUT_INVALID);
+      continue;
+    }
+    span.flush();
+    UpdateCellValue(section, row, true);
+  }
+  RedrawCol(section);
+}
+
+void CSpanGrid::OnUpdateGetDesignPipeData(HxCmdState* state) {
+  state->Enable(SelectionWithin({kSgSection, kSgSlant, kSgUpInv, kSgLowInv}));
+}
+
+void CSpanGrid::OnGetDesignPipeData() {
+  if (IsHighlightRow()) return;
+  std::vector<std::pair<int, long>> cells;
+  int col;
+  long row;
+  for (int ok = EnumFirstSelected(&col, &row); ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row))
+    cells.emplace_back(col, row);
+  for (const auto& [c, r] : cells) {
+    CSpan* record = SpanOfRow(r);
+    if (record == nullptr) continue;
+    CHxSpan span(record);
+    int ok = 0;
+    switch (HeadingOfColumn(c)) {
+      case kSgSection: ok = span.SetSpsecrecnameSub(span.GetSpsecrecname()); break;
+      case kSgSlant: ok = span.SetSpslantSub(span.GetSpslant()); break;
+      case kSgUpInv: ok = span.SetUpperinvSub(span.GetUppercentinv()); break;
+      case kSgLowInv: ok = span.SetLowerinvSub(span.GetLowercentinv()); break;
+      default: break;
+    }
+    if (ok == 0) {
+      ShowLineId(IDS_NET_INPUT_INVALID);
+      continue;
+    }
+    span.flush();
+    UpdateCellValue(c, r, true);
+    RedrawCol(c);
+  }
+}
+
+void CSpanGrid::Refresh() {
+  if (Doc() == nullptr || !(GetNumberRows() > 1 || (GetNumberRows() == 1 && RowHasObject(0)))) return;
+  RecordPtrList<CRoute> routes;
+  Doc()->GetObjectManager()->GetRouteObjectListFromWeb(Ports().webId, routes, true, false);
+  for (const CRoute* route : routes) Doc()->RenumberRouteSpanNo(static_cast<int32_t>(route->GetObjectId()));
+  OnRefresh();
+}
+
+int CSpanGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->GetSpanCount(Ports().webId) > 0; }
 
 void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);

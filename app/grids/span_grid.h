@@ -6,6 +6,7 @@
 // where they are made; pasted whole rows copy spans in clipboard order after the current one.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 #include "app/grids/net_grid.h"
@@ -44,12 +45,28 @@ class CSpanGrid : public CSpanRowsGrid {
   void PasteSpans();
   // Paste of whole rows, the Fix of the ribbon; line moves never; then the span commands.
   bool RouteCommand(int commandId, HxCmdState* state) override;
+  // Select Pipe Section Code (32877): off with whole rows or a selected cell outside the
+  // existing pipe section; the catalogue's choice goes to each selected row once, a refused
+  // one says 2141 in the message pane.
+  void OnUpdateSelectPipeSectionCode(HxCmdState* state);
+  void OnSelectPipeSectionCode();
+  // Get Design Pipe Data (33004): each selected cell of the four existing-pipe columns takes
+  // the span's designed value (section, slope, upstream and downstream invert levels).
+  void OnUpdateGetDesignPipeData(HxCmdState* state);
+  void OnGetDesignPipeData();
+  // Refresh: orders 1..n, every route's span numbers, every cell shown again.
+  void Refresh() override;
+  // The popup menu opens only while the web has a span.
+  int OnMenuStart(int col, long row, int section) override;
   void ApplyHint(uint32_t code, const CHxObject* object);
   void InsertSpanRow(const CHxSpan& span);
   void RemoveSpanRow(const CSpan* span);
 
  private:
   void RenumberShownSpanNumbers(long fromRow);
+  // Whether every selected cell lies in a column of these headings (false without whole rows
+  // highlighted being allowed or without a selection).
+  bool SelectionWithin(std::initializer_list<int> headings);
   std::map<int32_t, const shell::CGridColumnSetting*> m_settings;
   std::function<void()> m_closeFrame;
   CHxSpan m_defaultSpan;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/net_grid.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace dw::test {
@@ -36,6 +38,22 @@ class NetGridTest : public doc::test::NetworkTest {
     const int32_t route = doc::test::EngineReadyRoute(Store(), spans);
     return static_cast<int32_t>(RouteRecord(route)->GetWebId());
   }
+  // The project saved (as the program saves it) under the test's name, and one attribute of one
+  // record read back by xmllint, an outside reader; its output ends with a line break.
+  std::string SavedAttribute(const std::string& element, int32_t id, const std::string& key) {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder = std::filesystem::path(DW_TEST_OUT) / ("net_grid_" + name);
+    const std::filesystem::path file = folder / "saved.hxx";
+    if (m_saved != file) {
+      FreshFolder(folder);
+      if (!m_doc->SaveProjectFile(TextFromPath(file), false)) return "not saved";
+      m_saved = file;
+    }
+    return doc::test::XmllintXpath(
+        file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
+  }
+  std::filesystem::path m_saved;
+
   // The last message-pane line, empty when none.
   std::wstring LastLine() const { return m_window.lines.empty() ? std::wstring() : m_window.lines.back().text; }
 

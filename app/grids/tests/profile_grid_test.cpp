@@ -5,7 +5,9 @@
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/profile_grid.h"
+#include "app/grids/split_distance.h"
 #include "app/grids/tests/net_grid_fixture.h"
+#include "test_support/language_scope.h"
 #include "entities/network/hx_span.h"
 
 namespace {
@@ -241,6 +243,84 @@ TEST_F(ProfileGridTest, ASpanAddedIntoAnEmptyGridTakesThePlaceholderRow) {
   grid.GetCell(grid.ColumnOfHeading(2038), 0, &cell);
   EXPECT_FALSE(cell.GetReadOnly());  // the real column defaults
   EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), 0), L"12.0000");
+}
+
+// The split-distance question answered by the test: the distance to give, or Cancel.
+class CScriptedSplitDistance : public dw::INetGridDialogs {
+ public:
+  bool AskSplitDistance(double spanLength, double* distance) override {
+    asked.push_back(spanLength);
+    if (answer < 0) return false;
+    *distance = answer;
+    return true;
+  }
+  double answer = -1;
+  std::vector<double> asked;
+};
+
+TEST_F(ProfileGridTest, DivideSpanSplitsAtTheAnsweredDistanceAndCancelChangesNothing) {
+  std::vector<int32_t> spans;
+  const int32_t web = EngineReadyWeb(spans);
+  CProfileGrid grid;
+  Attach(grid, web);
+  CScriptedSplitDistance dialogs;
+  grid.SetDialogs(&dialogs);
+  grid.GotoRow(grid.RowOfRecord(SpanRecord(spans[1])));
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivide, nullptr));  // Cancel
+  EXPECT_EQ(grid.GetNumberRows(), 3);
+  EXPECT_EQ(m_doc->GetSpanCount(web), 3);
+
+  dialogs.answer = 4;
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivide, nullptr));
+  EXPECT_EQ(dialogs.asked, (std::vector<double>{10, 10}));
+  ASSERT_EQ(grid.GetNumberRows(), 4);
+  EXPECT_EQ(m_doc->GetSpanCount(web), 4);
+  // The new row stands below the divided span and each shows its part of the length.
+  const long row = grid.RowOfRecord(SpanRecord(spans[1]));
+  const int length = grid.ColumnOfHeading(2016);
+  EXPECT_EQ(grid.QuickGetText(length, row), L"4.0000");
+  EXPECT_EQ(grid.QuickGetText(length, row + 1), L"6.0000");
+  EXPECT_EQ(Store().CheckIndexes(), "");
+}
+
+TEST(SplitDistanceQuestion, ProposesHalfAndTakesOnlyDistancesAStepFromEitherEnd) {
+  dw::test::CEnglishScope english;
+  const dw::SplitDistanceQuestion q30 = dw::MakeSplitDistanceQuestion(30, 4);
+  EXPECT_EQ(q30.proposedText, L"15");
+  EXPECT_EQ(q30.lengthText, L"The length of this span is 30.0000 m.");
+  EXPECT_EQ(dw::MakeSplitDistanceQuestion(12.345, 2).lengthText, L"The length of this span is 12.35 m.");
+  EXPECT_EQ(dw::MakeSplitDistanceQuestion(7.5, 4).proposedText, L"3.75");
+  using Check = dw::SplitDistanceCheck;
+  const struct {
+    double length;
+    int decimals;
+    const wchar_t* text;
+    Check check;
+    double distance;
+  } cases[] = {
+      {30, 4, L"0.0001", Check::Ok, 0.0001},
+      {30, 4, L" 29.9999 ", Check::Ok, 29.9999},
+      {30, 4, L"0.00009", Check::OutOfRange, 0},
+      {30, 4, L"30", Check::OutOfRange, 0},
+      {30, 4, L"-1", Check::OutOfRange, 0},
+      {30, 2, L"29.995", Check::OutOfRange, 0},  // two decimals: 0.01 to 29.99
+      {30, 4, L"", Check::NotANumber, 0},
+      {30, 4, L"12m", Check::NotANumber, 0},
+      {30, 4, L"1,5", Check::NotANumber, 0},
+      {30, 4, L"nan", Check::NotANumber, 0},
+      {0.00015, 4, L"0.0001", Check::OutOfRange, 0},  // shorter than two steps: nothing fits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.length << " " << c.decimals << " case " << (&c - cases));
+    const dw::SplitDistanceQuestion q = dw::MakeSplitDistanceQuestion(c.length, c.decimals);
+    double distance = 0;
+    EXPECT_EQ(dw::CheckSplitDistance(c.text, q, &distance), c.check);
+    if (c.check == Check::Ok) {
+      EXPECT_DOUBLE_EQ(distance, c.distance);
+    }
+  }
+  EXPECT_EQ(dw::SplitDistanceRefusal(Check::OutOfRange, q30, 4), L"Enter a number between 0.0001 and 29.9999.");
+  EXPECT_EQ(dw::SplitDistanceRefusal(Check::NotANumber, q30, 4), L"Enter a number.");
 }
 
 }  // namespace

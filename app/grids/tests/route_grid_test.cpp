@@ -7,6 +7,7 @@
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
 #include "entities/network/hx_span.h"
+#include "platform/grid/ug_clipboard.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ TEST_F(RouteGridTest, DestinationTypedBeforeItsRouteWaitsUntilThatRouteIsMade) {
   EXPECT_EQ(Attr(m_branch, L"floworder"), L"1");
   EXPECT_EQ(ConnectCellColour(1), m_gridSettings.m_clrGridText);
   EXPECT_EQ(m_grid.GetNumberRows(), 3);
+  // The saved project says the same to an outside reader.
+  EXPECT_EQ(SavedAttribute("route", m_branch, "connectnum"), "A\n");
+  EXPECT_EQ(SavedAttribute("route", m_branch, "rtstate"), "1\n");
+  EXPECT_EQ(SavedAttribute("route", m_branch, "floworder"), "1\n");
+  EXPECT_EQ(SavedAttribute("route", static_cast<int32_t>(route->GetObjectId()), "routenum"), "A\n");
 }
 
 TEST_F(RouteGridTest, CtrlEnterGivesTheNextRouteAFreshNumber) {
@@ -238,6 +244,105 @@ TEST_F(RouteGridTest, HintsReachTheirRowsAndASpanRemovalIsNoOrderChange) {
   // The explorer's web selection does not reach the grid.
   m_grid.ApplyHint(dw::doc::kHintWeb | dw::doc::kHintSelected | dw::doc::kHintRoute, &gone);
   EXPECT_EQ(m_grid.GetNumberRows(), 2);
+}
+
+// The route view as the grid sees it: the document's webs of the pasted ids.
+struct RouteViewHost : dw::IZunGridHost {
+  dw::doc::CHxDoc* doc = nullptr;
+  long web = 0;
+  long GetWebIdOfObject(long id) const override { return doc->GetWebIdOfObject(static_cast<int32_t>(id)); }
+  long GetCurrentWebId() const override { return web; }
+};
+
+TEST_F(RouteGridTest, PasteOfWholeRowsCopiesRoutesIntoTheCurrentDestination) {
+  dw::CUGFakeClipboard clipboard;
+  RouteViewHost host;
+  host.doc = m_doc.get();
+  host.web = m_web;
+  m_grid.SetClipboard(&clipboard);
+  m_grid.SetHost(&host);
+  Open();
+  const int32_t other = Net().Route(m_web, L"9", {4, 6}, 0, L"END");
+  for (const int32_t span : Net().Spans(other)) Store().CreateAreaSet(span, dw::KeyValueArray{});  // as every stored span
+  m_grid.GotoCell(1, RowOf(m_branch));  // flows into route 1
+  const auto pasteState = [&](std::vector<int32_t> ids) {
+    clipboard.SetBlocks({{"route", m_grid.EncodeIdBlock(ids)}}, nullptr);
+    dw::HxCmdState state;
+    m_grid.OnUpdateEditPaste(&state);
+    return state.enabled;
+  };
+  // Without whole rows: off while the clipboard names the destination or a route above it.
+  EXPECT_FALSE(pasteState({m_main}));
+  EXPECT_FALSE(pasteState({other, m_branch}));
+  EXPECT_TRUE(pasteState({other}));
+
+  const auto pasteRows = [&](bool master) {
+    m_gridSettings.m_bMasterMode = master;
+    m_grid.GotoCell(1, RowOf(m_branch));
+    m_grid.SelectRange(0, RowOf(m_branch), m_grid.GetNumberCols() - 1, RowOf(m_branch));
+    m_grid.SetHighlightRow(true);
+    EXPECT_TRUE(m_grid.RouteCommand(dw::kHxCmdEditPaste, nullptr));
+    EXPECT_FALSE(m_grid.IsSelected(0, RowOf(m_branch)));
+    m_grid.SetHighlightRow(false);
+    m_gridSettings.m_bMasterMode = true;
+  };
+  pasteRows(false);  // the reduced mode only clears the selection
+  EXPECT_EQ(m_doc->GetRouteCount(m_web), 3);
+  pasteRows(true);
+  ASSERT_EQ(m_doc->GetRouteCount(m_web), 4);
+  // The copy flows into route 1 with route 9's two spans; route 9 stays where it was.
+  dw::IdList into;
+  m_doc->GetNextRouteIdList(m_web, m_main, into);
+  ASSERT_EQ(into.size(), 2u);
+  const int32_t copy = into.front() == m_branch ? into.back() : into.front();
+  EXPECT_NE(copy, other);
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3 + 1 + 2 + 2);
+  EXPECT_EQ(RouteRecord(other)->GetConnectId(), 0u);
+  EXPECT_EQ(Store().CheckIndexes(), "");
+}
+
+TEST_F(RouteGridTest, CutRowChangeRefreshAndPopupFollowTheWeb) {
+  Open();
+  dw::HxCmdState state;
+  m_grid.GotoCell(kRtNumber, RowOf(m_branch));
+  m_grid.OnUpdateEditCut(&state);
+  EXPECT_TRUE(state.enabled);
+  m_grid.SelectRange(0, 0, m_grid.GetNumberCols() - 1, 0);
+  m_grid.SetHighlightRow(true);
+  m_grid.OnUpdateEditCut(&state);
+  EXPECT_FALSE(state.enabled);  // whole rows
+  m_grid.SetHighlightRow(false);
+  m_grid.ClearSelections();
+  EXPECT_TRUE(m_grid.OnMenuStart(1, 0, 0));
+
+  // A new current row names its route to the web frame and the panes.
+  m_frames.views = {{5, m_web, false, true}};
+  m_views.Clear();
+  m_grid.GotoRow(RowOf(m_main));
+  ASSERT_FALSE(m_frames.sent.empty());
+  EXPECT_EQ(m_frames.sent.back().first, 5);
+  EXPECT_EQ(m_frames.sent.back().second.message, 0x50Cu);
+  EXPECT_EQ(m_frames.sent.back().second.lParam, m_main);
+  ASSERT_FALSE(m_views.notices.empty());
+  EXPECT_EQ(m_views.notices.back().flags, dw::doc::kHintSelected | dw::doc::kHintRoute);
+  EXPECT_EQ(m_views.notices.back().id, m_main);
+
+  // Refresh gives the orders 1..n again and shows each route from the store.
+  m_grid.QuickSetNumber(kRtOrder, 0, 40);
+  m_grid.QuickSetNumber(kRtOrder, 1, 30);
+  RouteRecord(m_main)->WriteSubAttribute(L"routenum", L"1A");
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kHxCmdRefresh, nullptr));
+  EXPECT_EQ(m_grid.QuickGetText(kRtOrder, 0), L"2");
+  EXPECT_EQ(m_grid.QuickGetText(kRtOrder, 1), L"1");
+  EXPECT_EQ(m_grid.QuickGetText(kRtNumber, RowOf(m_main)), L"1A");
+
+  // A web without routes: no cut, no popup menu.
+  CRouteGrid empty;
+  Attach(empty, Net().Web(L"E", L"END"));
+  empty.GotoCell(kRtNumber, 0);
+  empty.OnUpdateEditCut(&state);
+  EXPECT_FALSE(state.enabled);
+  EXPECT_FALSE(empty.OnMenuStart(1, 0, 0));
 }
 
 }  // namespace

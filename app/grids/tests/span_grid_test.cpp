@@ -2,6 +2,7 @@
 // and the hints that add and remove rows.
 #include <gtest/gtest.h>
 
+#include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "platform/grid/ug_clipboard.h"
@@ -61,6 +62,10 @@ TEST_F(SpanGridTest, ATypedExistingLevelIsFixedAndAnUnfixedPlannedLevelFollows) 
   grid.GetCell(grid.ColumnOfHeading(2013), row, &cell);
   EXPECT_EQ(cell.GetTextColor(), m_gridSettings.m_clrGridFix);
   EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2013), row), L"12.5000");
+  const auto id = static_cast<int32_t>(span->GetObjectId());
+  EXPECT_EQ(SavedAttribute("span", id, "oldgl"), "12.5000000000000\n");
+  EXPECT_EQ(SavedAttribute("span", id, "oldglfixflg"), "1\n");
+  EXPECT_EQ(SavedAttribute("span", id, "newglfixflg"), "1\n");
 }
 
 TEST_F(SpanGridTest, ALengthNotAbove1e5TakesTheShortSpanStateAndBit) {
@@ -124,6 +129,102 @@ TEST_F(SpanGridTest, HintsAddAndRemoveRowsAndTheLastRemovalClosesTheFrame) {
   ASSERT_EQ(grid.GetNumberRows(), 1);
   EXPECT_EQ(grid.SpanOfRow(0), SpanRecord(Net().Spans(route)[0]));
   EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), 0), L"7.0000");
+}
+
+// The pipe-section catalogue's dialog answering with a code, or Cancel.
+class CChosenSection : public dw::doc::ICatalogueDialogs {
+ public:
+  std::wstring code;
+  int asked = 0;
+  int32_t SelectPipeSection(CHxPipeData&, const dw::doc::CPipeTemplates&, std::wstring& chosen, bool& changed) override {
+    ++asked;
+    changed = false;
+    chosen = code;
+    return code.empty() ? dw::doc::kDialogCancel : dw::doc::kDialogOk;
+  }
+  int32_t EditManholes(std::vector<CHxManhole*>&, const CHxManhole&, std::wstring&, int32_t&) override {
+    return dw::doc::kDialogCancel;
+  }
+};
+
+TEST_F(SpanGridTest, ExistingPipeCellsTakeACatalogueCodeOrTheDesignedPipe) {
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  CChosenSection catalogue;
+  m_doc->SetCatalogueDialogs(&catalogue);
+  const int section = grid.ColumnOfHeading(2722), slope = grid.ColumnOfHeading(2723);
+  const int upper = grid.ColumnOfHeading(2724), lower = grid.ColumnOfHeading(2725);
+  ASSERT_TRUE(section >= 0 && slope >= 0 && upper >= 0 && lower >= 0);
+  const long r1 = grid.RowOfRecord(Span(m_main, 1)), r2 = grid.RowOfRecord(Span(m_main, 2));
+  const auto enabled = [&](int command) {
+    dw::HxCmdState state;
+    EXPECT_TRUE(grid.RouteCommand(command, &state));
+    return state.enabled;
+  };
+  // States: only cells of the existing-pipe columns, never whole rows.
+  grid.SelectRange(section, r1, section, r2);
+  EXPECT_TRUE(enabled(dw::kNetCmdSelectSection));
+  EXPECT_TRUE(enabled(dw::kNetCmdGetDesignPipe));
+  grid.SelectRange(slope, r1, lower, r1);
+  EXPECT_FALSE(enabled(dw::kNetCmdSelectSection));
+  EXPECT_TRUE(enabled(dw::kNetCmdGetDesignPipe));
+  grid.SelectRange(grid.ColumnOfHeading(2016), r1, grid.ColumnOfHeading(2016), r1);
+  EXPECT_FALSE(enabled(dw::kNetCmdGetDesignPipe));
+  grid.ClearSelections();
+  grid.SelectRange(0, r1, grid.GetNumberCols() - 1, r1);
+  grid.SetHighlightRow(true);
+  EXPECT_FALSE(enabled(dw::kNetCmdSelectSection));
+  EXPECT_FALSE(enabled(dw::kNetCmdGetDesignPipe));
+  grid.SetHighlightRow(false);
+  grid.ClearSelections();
+
+  // Cancel changes nothing; a chosen code goes to each selected row once.
+  grid.SelectRange(section, r1, section, r2);
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdSelectSection, nullptr));
+  EXPECT_EQ(Span(m_main, 1)->GetSubAttribute(L"spsecrecnamesub"), L"");
+  catalogue.code = L"HP250";
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdSelectSection, nullptr));
+  EXPECT_EQ(catalogue.asked, 2);
+  for (const long r : {r1, r2}) {
+    EXPECT_EQ(grid.SpanOfRow(r)->GetSubAttribute(L"spsecrecnamesub"), L"HP250");
+    EXPECT_EQ(grid.QuickGetText(section, r), L"HP250");
+  }
+
+  // Get Design Pipe Data copies each selected cell's designed value.
+  CSpan* span = Span(m_main, 3);
+  span->WriteSubAttribute(L"spsecrecname", L"D300");
+  span->WriteSubAttribute(L"spslant", L"4.5");
+  span->WriteSubAttribute(L"uppercentinv", L"10.25");
+  span->WriteSubAttribute(L"lowercentinv", L"10.1");
+  const long r3 = grid.RowOfRecord(span);
+  grid.ClearSelections();
+  grid.SelectRange(section, r3, upper, r3);  // not the downstream level
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdGetDesignPipe, nullptr));
+  EXPECT_EQ(span->GetSubAttribute(L"spsecrecnamesub"), L"D300");
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"spslantsub", 0), 4.5);
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"upperinvsub", 0), 10.25);
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"lowerinvsub", 0), 0);
+  EXPECT_EQ(grid.QuickGetText(upper, r3), L"10.2500");
+  m_doc->SetCatalogueDialogs(nullptr);
+}
+
+TEST_F(SpanGridTest, RefreshRenumbersEveryRouteAndThePopupNeedsASpan) {
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  const int spno = grid.ColumnOfHeading(2014);
+  Span(m_branch, 0)->WriteSubAttribute(L"spno", L"7");
+  // The orders are issued again by ascending number, without moving rows.
+  const int order = grid.ColumnOfHeading(3029);
+  grid.QuickSetNumber(order, 0, 99);
+  ASSERT_TRUE(grid.RouteCommand(dw::kHxCmdRefresh, nullptr));
+  EXPECT_EQ(Span(m_branch, 0)->GetSubAttributeInt(L"spno", 0), 1);
+  EXPECT_EQ(grid.QuickGetText(spno, grid.RowOfRecord(Span(m_branch, 0))), L"1");
+  EXPECT_EQ(grid.QuickGetText(order, 0), L"9");
+  EXPECT_EQ(grid.QuickGetText(order, 1), L"1");
+  EXPECT_TRUE(grid.OnMenuStart(0, 0, 0));
+  CSpanGrid empty;
+  Attach(empty, Net().Web(L"E", L"END"));
+  EXPECT_FALSE(empty.OnMenuStart(0, 0, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/grids/wx/net_grid_views.h"
 
+#include <wx/docview.h>
+
 #include <memory>
 
 #include "app/grids/net_grid_columns.h"
@@ -7,6 +9,7 @@
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
+#include "app/grids/wx/divide_span_dialog.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/views/hx_base_view.h"
 
@@ -22,6 +25,13 @@ void RegisterNetworkGridViews() {
   (void)CLASSINFO(CProfileView);
 }
 
+bool CNetGridDialogs::AskSplitDistance(double spanLength, double* distance) {
+  CDlgEditDivideSpan dialog(spanLength, m_view.GetGrid()->Settings().m_nGridDecimal, m_view.GetFrame());
+  if (dialog.ShowModal() != wxID_OK) return false;
+  *distance = dialog.GetDistance();
+  return true;
+}
+
 bool CNetGridView::OnCreate(wxDocument* doc, long flags) {
   // The grid's document, web and message ports before the window runs its setup.
   if (auto* document = dynamic_cast<dw::IHxViewDocument*>(doc); document && document->GetViewCore()) {
@@ -31,6 +41,7 @@ bool CNetGridView::OnCreate(wxDocument* doc, long flags) {
     ports.sender = this;
     NetGrid()->SetPorts(ports);
   }
+  NetGrid()->SetDialogs(&m_dialogs);
   return CHxGridView::OnCreate(doc, flags);
 }
 

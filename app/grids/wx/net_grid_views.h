@@ -19,6 +19,18 @@ class CProfileGrid;
 // to the program's template; the program calls it once before the template is made.
 void RegisterNetworkGridViews();
 
+// The span commands' questions in the program's windows: the split distance through dialog 848
+// over the view's window. No underground-facility view is in the program yet, so there are no
+// break marks to renew.
+class CNetGridDialogs : public dw::INetGridDialogs {
+ public:
+  explicit CNetGridDialogs(CHxGridView& view) : m_view(view) {}
+  bool AskSplitDistance(double spanLength, double* distance) override;
+
+ private:
+  CHxGridView& m_view;
+};
+
 class CNetGridView : public CHxGridView {
  public:
   CNetGridView(uint32_t titleId, int32_t contextId) : CHxGridView(titleId), m_contextId(contextId) {}
@@ -33,6 +45,7 @@ class CNetGridView : public CHxGridView {
 
  private:
   int32_t m_contextId;
+  CNetGridDialogs m_dialogs{*this};
 };
 
 class CRouteView : public CNetGridView {

@@ -834,16 +834,38 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     if (wxWindow* page = m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection()))) {
       wxUpdateUIEvent asked(event.GetId());
       asked.SetEventObject(page);
+      // The element that asks (1 menu item, 2 toolbar button, 3 ribbon button), so that a view
+      // can word a command's text for it.
+      auto* ribbonBar = dynamic_cast<wxRibbonButtonBar*>(event.GetEventObject());
+      wxObject* element = event.GetEventObject();
+      asked.SetExtraLong(dynamic_cast<wxMenu*>(element) ? 1 : dynamic_cast<wxAuiToolBar*>(element) ? 2 : ribbonBar ? 3 : 0);
       page->GetEventHandler()->ProcessEvent(asked);
       if (asked.GetSetEnabled()) {
         event.Enable(asked.GetEnabled());
         if (asked.GetSetChecked()) event.Check(asked.GetChecked());
+        if (asked.GetSetText()) {
+          event.SetText(asked.GetText());
+          // The toolkit's ribbon takes no text from an update: the button is renamed here and
+          // the ribbon laid out again, only when the text changes.
+          if (ribbonBar && m_ribbonTexts[{ribbonBar, event.GetId()}] != asked.GetText().ToStdWstring()) {
+            m_ribbonTexts[{ribbonBar, event.GetId()}] = asked.GetText().ToStdWstring();
+            ribbonBar->SetButtonText(event.GetId(), asked.GetText());
+            CallAfter([this]() {
+              if (m_ribbon) m_ribbon->Realize();
+            });
+          }
+        }
         return;
       }
     }
   }
   // Nothing handles the command: it stays off.
   event.Enable(false);
+}
+
+std::wstring CMainFrame::GetRibbonButtonText(const wxRibbonButtonBar* bar, int32_t id) const {
+  const auto found = m_ribbonTexts.find({bar, ToolkitCommandId(id)});
+  return found != m_ribbonTexts.end() ? found->second : std::wstring();
 }
 
 bool CMainFrame::IsCommandEnabled(int32_t id) {

@@ -39,6 +39,7 @@ class CPropertiesPane;
 class wxAuiNotebook;
 class wxMenu;
 class wxRibbonBar;
+class wxRibbonButtonBar;
 class wxRibbonPage;
 class wxTreeEvent;
 
@@ -64,6 +65,9 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
 
   bool IsClassicLook() const { return m_classic; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
+  // The text an active view last gave a ribbon button through its command state (the toolkit's
+  // ribbon keeps no label to read back); empty when none did.
+  std::wstring GetRibbonButtonText(const wxRibbonButtonBar* bar, int32_t id) const;
   wxAuiToolBar* GetCompactBar() const { return m_compactBar; }
   const std::vector<wxAuiToolBar*>& GetToolbars() const { return m_toolbars; }
   wxAuiManager& GetDockingManager() { return m_aui; }
@@ -162,6 +166,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   wxAuiManager m_aui;
   wxRibbonBar* m_ribbon = nullptr;
   std::vector<int32_t> m_pageContextIds;  // per ribbon page: its context id, 0 for a normal one
+  std::map<std::pair<const wxRibbonButtonBar*, int32_t>, std::wstring> m_ribbonTexts;
   wxAuiToolBar* m_compactBar = nullptr;
   std::vector<wxAuiToolBar*> m_toolbars;
   std::vector<int32_t> m_toolbarResources;

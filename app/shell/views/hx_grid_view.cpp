@@ -163,6 +163,8 @@ void CHxGridView::OnUpdateCommand(wxUpdateUIEvent& event) {
     return;
   }
   dw::HxCmdState state;
+  // The kind of element asking, as the main window passes it on.
+  state.kind = static_cast<int>(event.GetExtraLong());
   if (!m_grid->RouteCommand(CommandOfToolkitId(event.GetId()), &state)) {
     event.Skip();
     return;

@@ -1,22 +1,32 @@
 // The route, span and design views in the main window over a project document: their titles
 // in both languages, their grids filled from the document's current web, a document hint
-// reaching the other views' grids, and a span command reaching the design grid through the
-// main window.
+// reaching the other views' grids, span commands reaching the design grid through the main
+// window (Divide Span with its distance dialog), the break-point text on menus and the ribbon,
+// copied rows as an outside program reads them, and screenshots that cut no label.
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/textctrl.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "app/grids/wx/divide_span_dialog.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
@@ -87,22 +97,59 @@ class NetGridViews : public ::testing::Test {
     ASSERT_NE(doc, nullptr);
     CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
-    doc->web = net.Web(L"W");
-    main = net.Route(doc->web, L"1", {10, 20, 30});
-    branch = net.Route(doc->web, L"2", {15}, main, L"1");
-    spans = net.Spans(main);
+    if (engineReady) {
+      // A web the editing engine can divide: three 10 m spans with levels and a pipe.
+      main = dw::doc::test::EngineReadyRoute(*doc->core.GetObjectManager(), spans);
+      doc->web = static_cast<int32_t>(doc->core.GetObjectManager()->GetRouteObjectOriginal(main)->GetWebId());
+    } else {
+      doc->web = net.Web(L"W");
+      main = net.Route(doc->web, L"1", {10, 20, 30});
+      branch = net.Route(doc->web, L"2", {15}, main, L"1");
+      spans = net.Spans(main);
+    }
     doc->core.SetCurWebId(doc->web);
     dw::test::Pump(50);
   }
-  void TearDown() override {
+  void Close() {
     if (frame) {
       frame->GetDocumentTabs()->DeleteAllPages();
       frame->Destroy();
       wxTheApp->SetTopWindow(nullptr);
+      frame = nullptr;
     }
     dw::test::Pump(50);
     delete doc;
+    doc = nullptr;
+    spans.clear();
     CObjectManager().ReSetDefManager(new CObDefManager);
+  }
+  void TearDown() override { Close(); }
+  CSpan* SpanRecord(int32_t id) { return doc->core.GetObjectManager()->GetSpanObjectOriginal(id); }
+  // The command's state as the main window's element of this kind asks it.
+  wxUpdateUIEvent Update(int32_t command, wxObject* element) {
+    wxUpdateUIEvent update(ToolkitCommandId(command));
+    update.SetEventObject(element);
+    frame->ProcessWindowEvent(update);
+    return update;
+  }
+  wxRibbonButtonBar* RibbonBarWith(int32_t command) {
+    wxRibbonButtonBar* found = nullptr;
+    std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
+      for (wxWindow* child : parent->GetChildren()) {
+        auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
+        if (bar && bar->GetItemById(ToolkitCommandId(command))) found = bar;
+        if (found == nullptr) walk(child);
+      }
+    };
+    if (frame->GetRibbonBar()) walk(frame->GetRibbonBar());
+    return found;
+  }
+  void Activate(wxView* view) {
+    wxAuiNotebook* tabs = frame->GetDocumentTabs();
+    const int page = tabs->GetPageIndex(view->GetFrame());
+    ASSERT_GE(page, 0);
+    tabs->SetSelection(static_cast<size_t>(page));
+    dw::test::Pump(30);
   }
   template <class View>
   View* OpenView(int32_t command) {
@@ -126,6 +173,9 @@ class NetGridViews : public ::testing::Test {
   CNetViewDoc* doc = nullptr;
   int32_t main = 0, branch = 0;
   std::vector<int32_t> spans;
+  bool engineReady = false;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope{ui};
 };
 
 TEST_F(NetGridViews, TheViewsShowTheWebAndFollowEachOther) {
@@ -166,6 +216,113 @@ TEST_F(NetGridViews, TheViewsShowTheWebAndFollowEachOther) {
   update.Enable(true);
   design->GetFrame()->ProcessWindowEvent(update);
   EXPECT_FALSE(update.GetEnabled());
+}
+
+TEST_F(NetGridViews, BreakPointTextsFlipOnTheMenuAndTheRibbonAndCopiedRowsReachXclip) {
+  Open(dw::Language::English);
+  auto* routes = OpenView<CRouteView>(32795);
+  auto* design = OpenView<CProfileView>(32841);
+  ASSERT_TRUE(routes && design);
+  Activate(design);
+  design->GetGrid()->GotoRow(0);
+  wxMenu menu;
+  menu.Append(ToolkitCommandId(32864), L"Brea&k Point\tF9");
+  wxRibbonButtonBar* ribbon = RibbonBarWith(33183);
+  ASSERT_NE(ribbon, nullptr);
+  const auto texts = [&]() {
+    const wxUpdateUIEvent fromMenu = Update(32864, &menu);
+    Update(33183, ribbon);
+    EXPECT_TRUE(fromMenu.GetEnabled());
+    return std::make_pair(fromMenu.GetText().ToStdWstring(), frame->GetRibbonButtonText(ribbon, 33183));
+  };
+  EXPECT_EQ(texts(), std::make_pair(std::wstring(L"Set Break point(&K)\tF9"), std::wstring(L"Set break point")));
+  ASSERT_TRUE(Command(32864));
+  EXPECT_EQ(SpanRecord(spans[0])->GetSubAttributeInt(L"breakflg", 0), 1);
+  EXPECT_EQ(texts(), std::make_pair(std::wstring(L"Clear Break point(&K)\tF9"), std::wstring(L"Clear break point")));
+  dw::test::Pump(30);  // the ribbon laid out again with the new text
+
+  // Whole rows copied in the route and design views: an outside program reads the id block
+  // (the count word counts itself, then the ids, the document's tag and the rows' kind).
+  const auto copyRows = [&](wxView* view, std::vector<long> rows) {
+    dw::CHxGrid* grid = static_cast<CHxGridView*>(view)->GetGrid();
+    grid->ClearSelections();
+    for (const long r : rows) grid->SelectRange(0, r, grid->GetNumberCols() - 1, r);
+    grid->SetHighlightRow(true);
+    ASSERT_TRUE(grid->RouteCommand(dw::kHxCmdEditCopy, nullptr));
+  };
+  const auto word = [](uint32_t value) { return dw::FormatW(L"%02x%02x%02x%02x", value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24); };
+  const auto outside = [](const char* target) {
+    std::string out = dw::test::OutsideCommandOutput(std::string("timeout 10 xclip -selection clipboard -t ") + target +
+                                                     " -o | xxd -p | tr -d '\\n'");
+    return std::wstring(out.begin(), out.end());
+  };
+  auto* routeGrid = static_cast<dw::CRouteGrid*>(routes->GetGrid());
+  const long mainRow = routeGrid->RowOfRecord(doc->core.GetObjectManager()->GetRouteObjectOriginal(main));
+  copyRows(routes, {mainRow, 1 - mainRow});
+  EXPECT_EQ(outside("route"), word(3) + word(static_cast<uint32_t>(main)) + word(static_cast<uint32_t>(branch)) +
+                                  word(0x4E37) + word(3));
+  auto* designGrid = static_cast<dw::CProfileGrid*>(design->GetGrid());
+  copyRows(design, {designGrid->RowOfRecord(SpanRecord(spans[2])), designGrid->RowOfRecord(SpanRecord(spans[0]))});
+  EXPECT_EQ(outside("span"), word(3) + word(static_cast<uint32_t>(spans[2])) + word(static_cast<uint32_t>(spans[0])) +
+                                 word(0x4E37) + word(2));
+}
+
+TEST_F(NetGridViews, DivideSpanAsksTheDistanceInItsDialogAndRefusesOneOutOfRange) {
+  engineReady = true;
+  Open(dw::Language::English);
+  auto* design = OpenView<CProfileView>(32841);
+  ASSERT_NE(design, nullptr);
+  Activate(design);
+  auto* grid = static_cast<dw::CProfileGrid*>(design->GetGrid());
+  ASSERT_EQ(grid->GetNumberRows(), 3);
+  grid->GotoRow(grid->RowOfRecord(SpanRecord(spans[1])));
+  std::wstring proposed, length;
+  bool stayedOpen = false;
+  dw::test::ModalDriver<CDlgEditDivideSpan> driver([&](CDlgEditDivideSpan* dialog) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDlgEditDivideSpan::IDC_DISTANCE));
+    proposed = edit->GetValue().ToStdWstring();
+    length = dialog->FindWindow(CDlgEditDivideSpan::IDC_LENGTH)->GetLabel().ToStdWstring();
+    dw::test::SetText(edit, L"10");
+    dw::test::ClickId(dialog, wxID_OK);
+    stayedOpen = dialog->IsModal();
+    dw::test::SetText(edit, L"4");
+    dw::test::ClickId(dialog, wxID_OK);
+  });
+  ASSERT_TRUE(Command(32993));
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(proposed, L"5");
+  EXPECT_EQ(length, L"The length of this span is 10.0000 m.");
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Enter a number between 0.0001 and 9.9999.");
+  ASSERT_EQ(grid->GetNumberRows(), 4);
+  const long row = grid->RowOfRecord(SpanRecord(spans[1]));
+  EXPECT_EQ(grid->QuickGetText(grid->ColumnOfHeading(2016), row), L"4.0000");
+  EXPECT_EQ(grid->QuickGetText(grid->ColumnOfHeading(2016), row + 1), L"6.0000");
+  EXPECT_TRUE(doc->core.IsModified());
+}
+
+TEST_F(NetGridViews, ScreenshotsInBothLanguagesCutNoLabel) {
+  for (const auto& [language, suffix] : {std::make_pair(dw::Language::Japanese, "ja"), std::make_pair(dw::Language::English, "en")}) {
+    SCOPED_TRACE(suffix);
+    Open(language);
+    std::vector<std::pair<wxView*, std::string>> shown = {{OpenView<CRouteView>(32795), "route_view"},
+                                                          {OpenView<CSpanView>(32796), "span_view"},
+                                                          {OpenView<CProfileView>(32841), "design_view"}};
+    for (const auto& [view, name] : shown) {
+      ASSERT_NE(view, nullptr) << name;
+      Activate(view);
+      EXPECT_FALSE(dw::test::SaveScreenshot(frame, name + "_" + suffix).empty()) << name;
+      EXPECT_EQ(ClippedControls(view->GetFrame()), std::vector<std::wstring>{}) << name;
+    }
+    auto* dialog = new CDlgEditDivideSpan(30, 4, frame);
+    dialog->Show();
+    dw::test::Pump(50);
+    EXPECT_FALSE(dw::test::SaveScreenshot(dialog, std::string("split_distance_") + suffix).empty());
+    EXPECT_EQ(ClippedControls(dialog), std::vector<std::wstring>{});
+    dialog->Destroy();
+    Close();
+  }
 }
 
 }  // namespace net_grid_views_test

@@ -21,6 +21,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/grids/wx/divide_span_dialog.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/grids/wx/tests/view_test_document.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
@@ -38,47 +39,6 @@ namespace net_grid_views_test {
 
 using dw::doc::test::CNetworkBuilder;
 
-// The project as the views ask it, over a document core whose hints go to the views.
-class CNetViewDoc : public wxDocument, public dw::IHxViewDocument, public dw::doc::IDocViews {
-  wxDECLARE_DYNAMIC_CLASS(CNetViewDoc);
-
- public:
-  dw::doc::test::CRecordingSettings docSettings;
-  dw::doc::test::CRecordingWindow window;
-  dw::doc::CHxDoc core{docSettings, &window};
-  dw::shell::CHxSettings settings;
-  int32_t web = 0;
-
-  CNetViewDoc() {
-    settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\NetViews");
-    core.SetObjectManager(std::make_unique<CObjectManager>());
-    core.SetViewPorts(this, nullptr);
-  }
-  void OnChangedViewList() override {}
-  int32_t GetViewCurrentWebId() const override { return web; }
-  std::size_t GetViewRouteCount(int32_t id) const override { return static_cast<std::size_t>(core.GetRouteCount(id)); }
-  long GetViewWebIdOfObject(long id) const override { return core.GetWebIdOfObject(static_cast<int32_t>(id)); }
-  int32_t GetViewDocumentTag() const override { return 0x4E37; }
-  const dw::shell::CHxSettings* GetViewSettings() const override { return &settings; }
-  void SetViewModified() override { Modify(true); }
-  dw::doc::CHxDoc* GetViewCore() override { return &core; }
-  // dw::doc::IDocViews
-  void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
-    CHxViewHint change(hint.Code(), object);
-    wxDocument::UpdateAllViews(static_cast<wxView*>(const_cast<void*>(sender)), &change);
-  }
-  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
-  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
-  void SendToViews(const void* sender, const dw::doc::CFrameMessage& message) override {
-    for (wxView* view : GetViewsVector()) {
-      if (static_cast<const void*>(view) == sender) continue;
-      CShellMessageEvent event(dw::shell::CShellMessage(message.message));
-      view->ProcessEvent(event);
-    }
-  }
-};
-wxIMPLEMENT_DYNAMIC_CLASS(CNetViewDoc, wxDocument);
-
 class NetGridViews : public ::testing::Test {
  protected:
   void Open(dw::Language language) {
@@ -89,12 +49,13 @@ class NetGridViews : public ::testing::Test {
     frame = CreateDrainWrightMainFrame(settings);
     wxTheApp->SetTopWindow(frame);
     frame->Show();
-    views = new CSDMVTemplate(&manager, 32795, CLASSINFO(CNetViewDoc), CLASSINFO(CHxBaseChildFrame),
+    views = new CSDMVTemplate(&manager, 32795, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
                               CLASSINFO(CRouteView));
     views->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CSpanView)));
     views->AddFrmView(32841, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CProfileView)));
-    doc = dynamic_cast<CNetViewDoc*>(views->CreateNewDocument());
+    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
     ASSERT_NE(doc, nullptr);
+    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\NetViews");
     CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
     if (engineReady) {
@@ -170,7 +131,7 @@ class NetGridViews : public ::testing::Test {
   CMainFrame* frame = nullptr;
   wxDocManager manager{0, false};
   CSDMVTemplate* views = nullptr;
-  CNetViewDoc* doc = nullptr;
+  CDataViewTestDoc* doc = nullptr;
   int32_t main = 0, branch = 0;
   std::vector<int32_t> spans;
   bool engineReady = false;
@@ -260,11 +221,11 @@ TEST_F(NetGridViews, BreakPointTextsFlipOnTheMenuAndTheRibbonAndCopiedRowsReachX
   const long mainRow = routeGrid->RowOfRecord(doc->core.GetObjectManager()->GetRouteObjectOriginal(main));
   copyRows(routes, {mainRow, 1 - mainRow});
   EXPECT_EQ(outside("route"), word(3) + word(static_cast<uint32_t>(main)) + word(static_cast<uint32_t>(branch)) +
-                                  word(0x4E37) + word(3));
+                                  word(0x4E38) + word(3));
   auto* designGrid = static_cast<dw::CProfileGrid*>(design->GetGrid());
   copyRows(design, {designGrid->RowOfRecord(SpanRecord(spans[2])), designGrid->RowOfRecord(SpanRecord(spans[0]))});
   EXPECT_EQ(outside("span"), word(3) + word(static_cast<uint32_t>(spans[2])) + word(static_cast<uint32_t>(spans[0])) +
-                                 word(0x4E37) + word(2));
+                                 word(0x4E38) + word(2));
 }
 
 TEST_F(NetGridViews, DivideSpanAsksTheDistanceInItsDialogAndRefusesOneOutOfRange) {

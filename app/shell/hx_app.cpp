@@ -16,6 +16,7 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/shell/conversion_commands.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -105,6 +106,8 @@ CHxApp::CHxApp()
   // Open, Save and Save As of the project document.
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
+  BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
+  BindConversionCommands(*this, [this] { return m_strAppFolder; });
 }
 
 CHxApp::~CHxApp() = default;
@@ -302,6 +305,8 @@ bool CHxApp::CreateMainFrame() {
   // The file and range-data commands the project document answers through the application, and help.
   std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
   handled.merge(SettingsCommandIds());
+  handled.merge(ApplicationCommandIds());
+  handled.merge(ConversionCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

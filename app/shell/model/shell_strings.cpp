@@ -61,6 +61,8 @@ constexpr StringResource kStrings[] = {
      L"  -classic      start in the classic look (this run only)\n"
      L"  -slave        start in slave mode\n"
      L"  --help        print this text and exit\n"},
+    {IDS_MERGE_CONVERSION_FAILED, L"変換ファイルの統合に失敗しました。", L"Failed to merge conversion file."},
+    {IDS_CREATE_VIEW_FAILED, L"空のドキュメントを作成できませんでした。", L"Failed to create empty document."},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ enum : uint32_t {
   IDS_ROUTE_COLUMNS_FIXED = 2598,
   IDS_DISPLAY_ITEMS_NEXT_OPEN = 2599,
   IDS_INFORMATION = 2619,
+  IDS_MERGE_CONVERSION_FAILED = 2455,
   IDS_ENTER_INTEGER_RANGE = 2626,  // %1 lowest, %2 highest
   IDS_INPUT_ERROR = 2627,
   IDS_CONFIRMATION = 2641,
@@ -41,6 +42,7 @@ enum : uint32_t {
   // The program's own.
   IDS_RECOVERY_COPY_KEPT = 9301,  // %1 the auto-save file of the previous run
   IDS_COMMAND_LINE_HELP = 9302,
+  IDS_CREATE_VIEW_FAILED = 9620,  // a data or section view's frame could not be made
 };
 
 // The program's module, made on first use.

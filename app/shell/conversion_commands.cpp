@@ -112,7 +112,9 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
       wxEVT_MENU,
       [](wxCommandEvent&) {
         CHxDoc* doc = ConversionProject();
-        if (doc && g_conversionDialog) ExportConversionFile(doc->Core(), *g_conversionDialog, ParameterFile(), doc->GetFilename().ToStdWstring());
+        if (!doc || !g_conversionDialog) return;
+        // The converter proposes the output name from the project's file.
+        ExportConversionFile(doc->Core(), *g_conversionDialog, ParameterFile(), doc->GetFilename().ToStdWstring());
       },
       ToolkitCommandId(kCommandExportConversion));
   application.Bind(

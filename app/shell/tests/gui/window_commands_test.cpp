@@ -38,6 +38,7 @@
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
+#include "test_support/scripted_path_chooser.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
@@ -131,30 +132,6 @@ class CAnsweringConversionSets : public IConversionSetDialog {
     if (!ok) return false;
     setNumber = set;
     recordOrder = order;
-    return true;
-  }
-};
-
-// The file dialogs: the next scripted path, or Cancel.
-class CAnsweringFiles : public dw::IPathChooser {
- public:
-  std::vector<std::wstring> answers;
-  std::vector<std::wstring> proposed;
-  bool ChooseFolder(const std::wstring&, const std::wstring&, std::wstring&) override { return false; }
-  bool ChooseFile(const std::wstring&, const std::wstring&, const std::wstring&, bool, std::wstring& chosen) override {
-    return Next(chosen);
-  }
-  bool ChooseSaveFile(const std::wstring&, const std::wstring&, const std::wstring& name, const std::wstring&,
-                      std::wstring& chosen) override {
-    proposed.push_back(name);
-    return Next(chosen);
-  }
-
- private:
-  bool Next(std::wstring& chosen) {
-    if (answers.empty()) return false;
-    chosen = answers.front();
-    answers.erase(answers.begin());
     return true;
   }
 };
@@ -383,7 +360,7 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
     out << "71,72,A1,10.0\r\n71,72,A2,12.0\r\n72,,B1,5.0\r\n";
   }
   BindConversionCommands(m_commands, [this] { return dw::TextFromPath(m_folder); });
-  CAnsweringFiles files;
+  dw::test::CScriptedPathChooser files;
   dw::CPathChooserScope chooserScope(files);
   dw::CScriptedMessageOutput pane;
   dw::CMessageOutputScope paneScope(pane);

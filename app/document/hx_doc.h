@@ -464,6 +464,7 @@ class CHxDoc {
   // Message 0x531 to the main frame and every view.
   void NotifyPipeSectionDbChanged();
   void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
+  ICatalogueDialogs* GetCatalogueDialogs() const noexcept { return m_pCatalogueDialogs; }
 
   // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
   // One wrapper per manhole record by "order", each carrying a copy of its record that the

@@ -21,6 +21,7 @@
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/node_views.h"
+#include "app/shell/conversion_commands.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
@@ -131,6 +132,8 @@ CHxApp::CHxApp()
     return state;
   };
   BindDataEntryCommands(*this, std::move(dataEntry));
+  BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
+  BindConversionCommands(*this, [this] { return m_strAppFolder; });
 }
 
 CHxApp::~CHxApp() = default;
@@ -353,6 +356,8 @@ bool CHxApp::CreateMainFrame() {
   handled.merge(SettingsCommandIds());
   handled.merge(MethodListCommandIds());
   handled.merge(DesignCommandIds());
+  handled.merge(ApplicationCommandIds());
+  handled.merge(ConversionCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

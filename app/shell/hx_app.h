@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/app_commands.h"
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/grid_column_setting.h"
@@ -99,8 +100,7 @@ class CHxApp : public CXRApp {
   CSDMVTemplate* m_pDocTemplate = nullptr;  // the document manager owns it
   std::vector<dw::shell::TemplatePair> m_registeredPairs;
   std::unique_ptr<dw::shell::IDocumentPort> m_documentPort;
-  bool m_bPrintByScaling = true;
-  int32_t m_nPrintScale = 100;
+  PrintMethodChoice m_printMethod;  // print setup's choice, which the section views take
   std::wstring m_strExePath;
   std::wstring m_strAppFolder;
   std::wstring m_versionText;

@@ -77,6 +77,8 @@ constexpr StringResource kStrings[] = {
     {IDS_GL_INTERPOLATION_PLANNED, L"計画地盤高", L"Planned ground level"},
     {IDS_GL_INTERPOLATION_EXISTING, L"現況地盤高", L"Existing ground level"},
     {IDS_GL_INTERPOLATION_BOTH, L"計画地盤高と現況地盤高", L"Planned and existing ground levels"},
+    {IDS_MERGE_CONVERSION_FAILED, L"変換ファイルの統合に失敗しました。", L"Failed to merge conversion file."},
+    {IDS_CREATE_VIEW_FAILED, L"空のドキュメントを作成できませんでした。", L"Failed to create empty document."},
 };
 
 }  // namespace

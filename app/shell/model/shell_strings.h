@@ -21,6 +21,7 @@ enum : uint32_t {
   IDS_ROUTE_COLUMNS_FIXED = 2598,
   IDS_DISPLAY_ITEMS_NEXT_OPEN = 2599,
   IDS_INFORMATION = 2619,
+  IDS_MERGE_CONVERSION_FAILED = 2455,
   IDS_ENTER_INTEGER_RANGE = 2626,  // %1 lowest, %2 highest
   IDS_INPUT_ERROR = 2627,
   IDS_CONFIRMATION = 2641,
@@ -50,6 +51,7 @@ enum : uint32_t {
   IDS_GL_INTERPOLATION_PLANNED = 9565,
   IDS_GL_INTERPOLATION_EXISTING = 9566,
   IDS_GL_INTERPOLATION_BOTH = 9567,
+  IDS_CREATE_VIEW_FAILED = 9620,  // a data or section view's frame could not be made
 };
 
 // The program's module, made on first use.

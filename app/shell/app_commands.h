@@ -1,0 +1,65 @@
+#pragma once
+// The application commands that open windows onto the open project or hand it to one of its
+// operations: Print Setup (57606), the coefficient-set view (32788, opened as a data view), the
+// manhole database (32791) and the longitudinal-section views, normal (32826) and confirmation
+// (32845). Their decisions are in app/shell/model/app_command_rules; these handlers give them
+// the main frame's child frames, the template's frame and view pairs and the open document.
+#include <cstdint>
+#include <set>
+
+#include "app/shell/model/app_command_rules.h"
+
+class CProfileDrawPage;
+namespace dw::shell {
+class CObDefaultProject;
+}
+class wxEvtHandler;
+class wxWindow;
+
+inline constexpr int32_t kCommandPrintSetup = 57606;
+inline constexpr int32_t kCommandCoefficientSets = 32788;
+inline constexpr int32_t kCommandManholeDb = 32791;
+
+// The printing method of print setup: the section and web views take it when it is chosen and
+// the section views when they are opened.
+struct PrintMethodChoice {
+  bool byScaling = true;
+  int32_t scale = 100;  // percent, 1 to 100
+};
+
+// What a longitudinal-section view is given when its frame has been made, before its first
+// update: the page it draws (the confirmation or the output page of the document), whether it
+// is the confirmation view, and the printing method. The view picks its background from its
+// own drawing settings by the confirmation flag.
+class ISectionViewSetup {
+ public:
+  virtual ~ISectionViewSetup() = default;
+  virtual void SetupSectionView(CProfileDrawPage& page, bool confirmation, const PrintMethodChoice& print) = 0;
+};
+
+// The main frame's open views that take a printing method: the active view of a command's
+// child frame when it implements dw::shell::IPrintMethodTarget.
+class CFramePrintTargets : public dw::shell::IPrintSetupFrames {
+ public:
+  dw::shell::IPrintMethodTarget* SectionViewOf(int32_t command) override;
+  dw::shell::IPrintMethodTarget* WebView() override;
+};
+
+// Print Setup: the print-setup dialog seeded with the choice; OK stores the method and scale
+// and hands them to the first open view that takes them. True on OK.
+bool RunPrintSetup(PrintMethodChoice& choice, wxWindow* parent, dw::shell::IPrintSetupFrames& frames);
+
+// Opens the command's data view on the open project: an open one (on the current web) is
+// brought forward, else a new frame is made from the command's pair and updated once; a failed
+// creation says so in a message box. False when no view is shown.
+bool OpenDataView(int32_t command);
+
+// Opens the normal or confirmation section view at a page (OpenSectionView of the rules).
+bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMethodChoice& print);
+
+// The commands bound here: the main frame leaves their update rules to the application.
+std::set<int32_t> ApplicationCommandIds();
+// The choice and the project defaults (which the project information edits when a section view
+// asks for a format) live as long as the handlers: the application's own.
+void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice,
+                             dw::shell::CObDefaultProject* defaults);

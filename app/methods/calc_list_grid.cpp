@@ -196,8 +196,17 @@ bool CCalcListGrid::RouteCommand(int commandId, HxCmdState* state) {
     if (state) state->Enable(false);
     return true;
   }
+  if (commandId == kCalcListAddRow) {
+    state ? state->Enable(CanAddRow()) : AddRow();
+    return true;
+  }
+  if (commandId == kCalcListInsertAbove) {
+    state ? OnUpdateInsertRow(state) : OnInsertRow(true);
+    return true;
+  }
   const bool routed = CZunDlgGrid::RouteCommand(commandId, state);
-  if (routed && state && commandId == kHxCmdDeleteRow && state->enabled) state->Enable(!IsCurrentRowInUse());
+  const bool deletesRows = commandId == kHxCmdDeleteRow || (commandId == kHxCmdEditClear && IsHighlightRow());
+  if (routed && state && deletesRows && state->enabled) state->Enable(!IsCurrentRowInUse());
   return routed;
 }
 

@@ -13,6 +13,11 @@
 
 namespace dw::methods {
 
+// The two row commands that the grid base leaves to its host: Add Row appends, the toolbar's
+// Insert inserts above the current row (the context menu's Insert Row inserts below).
+inline constexpr int kCalcListAddRow = 33321;
+inline constexpr int kCalcListInsertAbove = 33345;
+
 // What an editor is opened with besides the method's copy.
 struct CalcEditorRequest {
   std::wstring title;                     // "Add ..." or "Edit ..." of the kind
@@ -61,8 +66,9 @@ class CCalcListGrid : public CZunDlgGrid {
   // Cut and Paste stay disabled: a name comes in by typing, the rows by the add flow.
   void OnUpdateEditCut(HxCmdState* state) override { state->Enable(false); }
   void OnUpdateEditPaste(HxCmdState* state) override { state->Enable(false); }
-  // The commands from the dialog: Cut and Paste do nothing; Delete Row's state also asks
-  // whether the current method is in use.
+  // The commands of the dialog's toolbar and of the context menu: Cut and Paste do nothing;
+  // Add Row and Insert above run the add flow; Delete Row, and Delete while whole rows are
+  // highlighted (it deletes them), are disabled while the current method is in use.
   bool RouteCommand(int commandId, HxCmdState* state) override;
 
  private:

@@ -475,6 +475,77 @@ TEST_F(CalcListGridTest, TheAddFlowPlacesTheEditedMethodOnlyAfterBothDialogsSayO
   EXPECT_EQ(3u, experiments.size());
 }
 
+// The context menu: the edit items without the line moves, then Insert Row (below) and Add Row;
+// each routes to its command, and a whole-row Delete follows Delete Row's in-use rule. Without
+// the master mode the rows are fixed and the menu keeps the edit items only.
+TEST_F(CalcListGridTest, TheContextMenuGivesTheEditItemsThenInsertAndAddRow) {
+  auto ids = [](const std::vector<dw::UGMenuItem>& items) {
+    std::vector<int> out;
+    for (const dw::UGMenuItem& item : items) out.push_back(item.id);
+    return out;
+  };
+  const std::vector<int> editItems{57635, 57634, 57637, 57632, 0, 57642, 32863, 32775, 0, 57636, 32865, 57641, 0, 32862};
+  std::vector<int> full = editItems;
+  full.insert(full.end(), {0, 32861, dw::methods::kCalcListAddRow});
+  Open();
+  EXPECT_EQ(full, ids(grid->GetPopupMenu()));
+  EXPECT_TRUE(grid->IsPopupMenuEnabled());
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdEditCut));
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdEditPaste));
+  EXPECT_TRUE(CommandEnabled(dw::kHxCmdInsertRow));
+  EXPECT_TRUE(CommandEnabled(dw::methods::kCalcListAddRow));
+  EXPECT_TRUE(CommandEnabled(dw::methods::kCalcListInsertAbove));
+
+  // Delete on the name cell clears it; on a highlighted row it deletes the row, which a
+  // method in use refuses.
+  const long a = GridRowOf(L"A");
+  grid->GotoCell(0, a);
+  EXPECT_TRUE(CommandEnabled(dw::kHxCmdEditClear));
+  grid->SelectRowAt(a);
+  EXPECT_FALSE(CommandEnabled(dw::kHxCmdEditClear));
+  const long u = GridRowOf(L"U");
+  grid->GotoCell(0, u);
+  grid->SelectRowAt(u);
+  EXPECT_TRUE(CommandEnabled(dw::kHxCmdEditClear));
+  EXPECT_TRUE(grid->RouteCommand(dw::kHxCmdEditClear, nullptr));
+  ASSERT_EQ(4, grid->GetNumberRows());
+  EXPECT_TRUE(scope.ui.shownMessages.empty());
+
+  // Add Row appends, Insert Row places the new method below the current row, the toolbar's
+  // Insert above it; each runs the add flow.
+  editors.edit = [](CHxCalc&) {};
+  editors.name = L"End";
+  EXPECT_TRUE(grid->RouteCommand(dw::methods::kCalcListAddRow, nullptr));
+  ASSERT_EQ(5, grid->GetNumberRows());
+  EXPECT_EQ(L"End", grid->QuickGetText(0, 4));
+  grid->ClearSelections();
+  grid->GotoCell(0, 1);
+  editors.name = L"Below";
+  EXPECT_TRUE(grid->RouteCommand(dw::kHxCmdInsertRow, nullptr));
+  editors.name = L"Above";
+  grid->ClearSelections();
+  grid->GotoCell(0, 1);
+  EXPECT_TRUE(grid->RouteCommand(dw::methods::kCalcListInsertAbove, nullptr));
+  ASSERT_EQ(7, grid->GetNumberRows());
+  EXPECT_EQ(L"Above", grid->QuickGetText(0, 1));
+  EXPECT_EQ(L"Below", grid->QuickGetText(0, 3));
+  EXPECT_EQ(3u, editors.requests.size());
+  EXPECT_EQ(7u, grid->Model().GetRowCount());
+
+  dw::shell::CHxSettings slave;
+  slave.m_bMasterMode = false;
+  dw::methods::CCalcListGrid fixed(store, editors);
+  fixed.SetSettings(&slave);
+  dw::test::FakeUGView fixedView;
+  fixed.AttachView(&fixedView);
+  EXPECT_EQ(editItems, ids(fixed.GetPopupMenu()));
+  dw::HxCmdState state;
+  fixed.RouteCommand(dw::methods::kCalcListAddRow, &state);
+  EXPECT_FALSE(state.enabled);
+  fixed.RouteCommand(dw::methods::kCalcListAddRow, nullptr);
+  EXPECT_EQ(5, fixed.GetNumberRows());
+}
+
 TEST_F(CalcListGridTest, EditTakesTheEditorsCopyAndRefreshesTheReferences) {
   store.CreateQrrational({CKeyValue(L"qrname", L"R5"), CKeyValue(L"qrrtype", L"5")});
   Open();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
@@ -20,6 +21,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "keeper/tests/store_fixture.h"
+#include "platform/grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {
@@ -292,6 +294,85 @@ TEST_F(StormListWindows, TheCommandReportsWhetherTheStoreChanged) {
   EXPECT_EQ(CHxProject(methods.store.GetProjectObjectOriginal()).GetDefqr(), L"A9");
 }
 
+// The grid's context menu in the list: every item under an id the toolkit takes, its state
+// from the grid (Cut and Paste off, a whole-row Delete off for a method in use), and a chosen
+// item runs the grid's command: Add Row opens the add dialog, Insert Row adds below the
+// current row after the add dialog and the kind's editor, Delete deletes a highlighted row.
+TEST_F(StormListWindows, ContextMenuItemsRunTheGridsCommands) {
+  const CalcAddChoices lastChoices = GetLastCalcAddChoices();
+  SetLastCalcAddChoices({});  // the add dialog offers unit sewage quantity
+  MethodStore methods;
+  auto* list = Shown(new CDlgCalcList(nullptr, methods.store));
+  CCalcListGrid& grid = list->Grid();
+  dw::CUGWindow* window = list->GetGridWindow();
+  ASSERT_EQ(grid.GetNumberRows(), 3);
+  const long a = 0, u = 2;
+  ASSERT_EQ(grid.QuickGetText(0, a), L"A");
+  ASSERT_EQ(grid.QuickGetText(0, u), L"U");
+  grid.GotoCell(0, a);
+  grid.SelectRowAt(a);
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(window->BuildPopupMenu(&commands));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetMenuItemCount(), 17u);
+  std::map<int, int> toolkitIds;
+  for (const auto& [id, command] : commands) {
+    EXPECT_LT(id, 0x7fff) << command;
+    toolkitIds[command] = id;
+  }
+  ASSERT_EQ(toolkitIds.size(), 13u);
+  auto item = [&](int command) { return menu->FindItem(toolkitIds.at(command)); };
+  menu->UpdateUI(window->GetEventHandler());
+  EXPECT_FALSE(item(dw::kHxCmdEditCut)->IsEnabled());
+  EXPECT_FALSE(item(dw::kHxCmdEditPaste)->IsEnabled());
+  EXPECT_TRUE(item(dw::kHxCmdEditCopy)->IsEnabled());
+  EXPECT_TRUE(item(dw::kHxCmdInsertRow)->IsEnabled());
+  EXPECT_TRUE(item(kCalcListAddRow)->IsEnabled());
+  EXPECT_FALSE(item(dw::kHxCmdEditClear)->IsEnabled()) << "A is the storm default";
+  EXPECT_EQ(item(dw::kHxCmdEditClear)->GetItemLabel(), wxString(L"Delete row(&D)\tCtrl+Del"));
+  grid.GotoCell(0, u);
+  grid.SelectRowAt(u);
+  menu->UpdateUI(window->GetEventHandler());
+  EXPECT_TRUE(item(dw::kHxCmdEditClear)->IsEnabled());
+  window->RouteMenuCommand(0, u, dw::UG_GRID, dw::kHxCmdEditClear);
+  Pump(50);
+  ASSERT_EQ(grid.GetNumberRows(), 2);
+
+  {
+    dw::test::ModalDriver<CDlgCalcAdd> driver([](CDlgCalcAdd* add) {
+      add->SetStoreOnCancel(false);
+      ClickId(add, wxID_CANCEL);
+    });
+    window->RouteMenuCommand(0, 0, dw::UG_GRID, kCalcListAddRow);
+    Pump(50);
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(grid.GetNumberRows(), 2);
+  {
+    dw::test::ModalDriver<CDlgCalcAdd> add([](CDlgCalcAdd* dialog) {
+      dialog->SetStoreOnCancel(false);
+      dw::test::SetText(dialog->FindWindow(CDlgCalcAdd::IDC_NAME), L"New");
+      ClickId(dialog, wxID_OK);
+    });
+    dw::test::ModalDriver<CDlgCalcOsui> editor([](CDlgCalcOsui* dialog) {
+      dialog->SetStoreOnCancel(false);
+      ClickId(dialog, wxID_OK);
+    });
+    grid.ClearSelections();
+    grid.GotoCell(0, 0);
+    window->RouteMenuCommand(0, 0, dw::UG_GRID, dw::kHxCmdInsertRow);
+    Pump(50);
+    EXPECT_TRUE(add.Acted());
+    EXPECT_TRUE(editor.Acted());
+  }
+  ASSERT_EQ(grid.GetNumberRows(), 3);
+  EXPECT_EQ(grid.QuickGetText(0, 1), L"New");
+  EXPECT_EQ(grid.QuickGetText(2, 1), L"Unit sewage quantity");
+  list->Destroy();
+  Pump();
+  SetLastCalcAddChoices(lastChoices);
+}
+
 // The longitudinal parameters' two buttons: OK writes the web's digit record or criteria,
 // Cancel leaves them as they were.
 TEST_F(StormListWindows, DigitAndSubsidyButtonsWriteTheWebOnlyOnOk) {
@@ -372,3 +453,4 @@ TEST_F(StormListWindows, ScreenshotsInBothLanguagesCutNoLabel) {
 }
 
 }  // namespace
+

@@ -50,6 +50,8 @@ declare -A allowed=(
   [app/shell/panes/wx]="app $libraries wx"
   # The route, span and design views' windows, over the headless grids of app/grids.
   [app/grids/wx]="app $libraries wx"
+  # The area and inflow views and the area-set dialog, over the headless grids of app/objectgrids.
+  [app/objectgrids/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids app/methods switcher/model test_support wx"
 )
@@ -59,7 +61,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx"
 
 status=0
 report() {

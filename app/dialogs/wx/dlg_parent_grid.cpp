@@ -1,6 +1,11 @@
 #include "app/dialogs/wx/dlg_parent_grid.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "app/grids/hx_grid.h"
 #include "platform/grid/ug_window.h"
@@ -23,29 +28,49 @@ bool HxIsInside(wxWindow* window, wxWindow* ancestor) {
   return false;
 }
 
+// Whether a menu (or one of its submenus) holds a command.
+bool HxMenuHolds(const std::vector<dw::UGMenuItem>& items, int command) {
+  for (const dw::UGMenuItem& item : items)
+    if (item.IsSubMenu() ? HxMenuHolds(item.items, command) : !item.IsSeparator() && item.id == command) return true;
+  return false;
+}
+
+// Whether the item an update asks about takes a check mark: a check or radio menu item, a
+// toggle tool (others assert when checked).
+bool HxCanShowCheck(const wxUpdateUIEvent& event) {
+  if (!event.IsCheckable()) return false;
+  if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject())) {
+    const wxMenuItem* item = menu->FindItem(event.GetId());
+    return item && item->IsCheckable();
+  }
+  if (auto* toolbar = dynamic_cast<wxToolBar*>(event.GetEventObject())) {
+    const wxToolBarToolBase* tool = toolbar->FindById(event.GetId());
+    return tool && tool->CanBeToggled();
+  }
+  return true;
+}
+
 }  // namespace
 
 CDlgParentGrid::CDlgParentGrid(uint32_t templateId) : CHxResizeDialog(templateId) {
+  // The commands come under their own numbers (the dialog's toolbar, the program) and under
+  // their shifted ids (the grid's context menu, whose items change with the grid's state).
   for (int id : kHxParentGridCommands) {
-    Bind(wxEVT_MENU, [this, id](wxCommandEvent&) {
-      if (m_pGrid) m_pGrid->RouteCommand(id, nullptr);
-    }, id);
-    Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) {
-      if (!m_pGrid) return;  // no grid: the state stays as it is
-      dw::HxCmdState state;
-      state.kind = dynamic_cast<wxMenu*>(event.GetEventObject()) ? 1 : 0;
-      if (!m_pGrid->RouteCommand(id, &state)) return;
-      event.Enable(state.enabled);
-      event.Check(state.checked);
-      if (state.kind == 1 && !state.text.empty()) event.SetText(state.text);
-    }, id);
+    Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunGridCommand(id); }, id);
+    Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) { UpdateGridCommand(id, event); }, id);
   }
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-    if (m_pGrid) m_pGrid->AddRow();
-  }, kHxAddRowCommand);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-    if (m_pGrid) m_pGrid->OnInsertRow(true);
-  }, kHxInsertAboveCommand);
+  for (int id : {kHxAddRowCommand, kHxInsertAboveCommand})
+    Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunGridCommand(id); }, id);
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    const int command = CommandOfToolkitId(event.GetId());
+    if (command != event.GetId() && IsGridCommand(command)) RunGridCommand(command);
+    else event.Skip();
+  }, ToolkitCommandId(32768), 0x7FFE);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+    const int command = CommandOfToolkitId(event.GetId());
+    if (command != event.GetId() && IsGridCommand(command)) UpdateGridCommand(command, event);
+    else event.Skip();
+  }, ToolkitCommandId(32768), 0x7FFE);
   // Enter and Esc typed deep inside the grid (its cell editor) finish or cancel the edit; the
   // dialog neither closes nor runs its default button for them.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -66,7 +91,34 @@ CDlgParentGrid::~CDlgParentGrid() {
 dw::CUGWindow* CDlgParentGrid::AttachGrid(std::unique_ptr<dw::CHxGrid> grid, wxWindowID id) {
   m_pGrid = std::move(grid);
   m_gridWindow = new dw::CUGWindow(this, id, *m_pGrid);
+  m_gridWindow->SetCommandIdMap(&ToolkitCommandId);
   return m_gridWindow;
+}
+
+bool CDlgParentGrid::IsGridCommand(int command) const {
+  if (!m_pGrid) return false;
+  if (command == kHxAddRowCommand || command == kHxInsertAboveCommand) return true;
+  if (std::find(std::begin(kHxParentGridCommands), std::end(kHxParentGridCommands), command) !=
+      std::end(kHxParentGridCommands))
+    return true;
+  return HxMenuHolds(m_pGrid->GetPopupMenu(), command);
+}
+
+void CDlgParentGrid::RunGridCommand(int command) {
+  if (!m_pGrid || m_pGrid->RouteCommand(command, nullptr)) return;
+  if (command == kHxAddRowCommand) m_pGrid->AddRow();
+  else if (command == kHxInsertAboveCommand) m_pGrid->OnInsertRow(true);
+}
+
+void CDlgParentGrid::UpdateGridCommand(int command, wxUpdateUIEvent& event) {
+  if (!m_pGrid) return;  // no grid: the state stays as it is
+  dw::HxCmdState state;
+  state.kind = dynamic_cast<wxMenu*>(event.GetEventObject()) ? 1 : 0;
+  if (!m_pGrid->RouteCommand(command, &state)) return;
+  event.Enable(state.enabled);
+  // The toolkit refuses a check mark on a plain item (the context menu's items are plain ones).
+  if (HxCanShowCheck(event)) event.Check(state.checked);
+  if (state.kind == 1 && !state.text.empty()) event.SetText(state.text);
 }
 
 dw::CHxParentGridRules& CDlgParentGrid::Rules() {

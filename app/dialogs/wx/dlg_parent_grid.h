@@ -3,7 +3,8 @@
 // commands to the grid, keeps the grid's column widths and row heights in the dialog's data
 // (the widths only when the dialog keeps them or "auto column width" is off; otherwise the
 // columns are fitted to the dialog's width), saves that layout on OK and on Cancel, and leaves
-// Enter and Esc to the grid's cell editor while it edits.
+// Enter and Esc to the grid's cell editor while it edits. The grid's context menu shows the
+// program's commands under ids the toolkit takes and runs them in the grid.
 #include <memory>
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
@@ -25,6 +26,12 @@ class CDlgParentGrid : public CHxResizeDialog {
   void RestoreGridLayout();
   bool ColumnsFitted() const { return m_rules && m_rules->ColumnsFitted(); }
 
+  // The toolkit takes menu ids below 0x7FFF only: the program's commands from 32768 up are
+  // shifted down to 6000 and up (the main window's rule) in the grid's context menu, out of the
+  // way of the dialogs' own ids and the stock ids.
+  static constexpr int ToolkitCommandId(int command) { return command >= 32768 ? command - 32768 + 6000 : command; }
+  static constexpr int CommandOfToolkitId(int id) { return id >= 6000 && id < 32768 ? id - 6000 + 32768 : id; }
+
   void OnOK() override;
   void OnCancel() override;
 
@@ -39,6 +46,13 @@ class CDlgParentGrid : public CHxResizeDialog {
  private:
   dw::HxDialogValues Values();
   dw::CHxParentGridRules& Rules();
+  // Whether a command (the program's number) is one the grid answers: an Edit command, Add Row,
+  // Insert above, or an item of its context menu as it stands.
+  bool IsGridCommand(int command) const;
+  // Runs a command in the grid; shows its state (enabled, text, a check mark where the item
+  // takes one).
+  void RunGridCommand(int command);
+  void UpdateGridCommand(int command, wxUpdateUIEvent& event);
 
   std::unique_ptr<dw::CHxGrid> m_pGrid;
   dw::CUGWindow* m_gridWindow = nullptr;

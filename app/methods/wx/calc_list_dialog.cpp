@@ -26,10 +26,6 @@ void PrepareRatioForm(CalcRatioForm& form, const CalcEditorRequest& request) {
   form.SetDisplayComment(request.displayComment);
 }
 
-// The toolkit takes menu ids below 0x7fff only; the grid's commands above it are shifted below
-// by the main window's rule, out of the way of the dialog's own ids and the stock ids.
-int MenuToolkitId(int command) { return command >= 32768 ? command - 32768 + 6000 : command; }
-
 }  // namespace
 
 bool CCalcListEditors::ChooseNewMethod(const std::vector<std::wstring>& names, CalcAddChoices* choices,
@@ -91,8 +87,8 @@ CDlgCalcList::CDlgCalcList(wxWindow* parent, CObjectManager& store, ICalcListEdi
   m_grid = grid.get();
   auto* top = new wxBoxSizer(wxVERTICAL);
   m_toolbarRoom = top->AddSpacer(HxToolbarButtonSide(96));
+  // The base shows the grid's context menu and runs its commands in the grid.
   dw::CUGWindow* window = AttachGrid(std::move(grid), IDC_GRID);
-  BindGridMenu(window);
   window->SetMinSize(wxSize(640, 320));
   top->Add(window, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -115,24 +111,6 @@ bool CDlgCalcList::OnInitDialog() {
   CDlgParentGrid::OnInitDialog();
   MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   return true;
-}
-
-void CDlgCalcList::BindGridMenu(dw::CUGWindow* window) {
-  window->SetCommandIdMap(MenuToolkitId);
-  for (const dw::UGMenuItem& item : m_grid->GetPopupMenu()) {
-    const int command = item.id;
-    const int id = MenuToolkitId(command);
-    if (item.IsSeparator() || item.IsSubMenu() || id == command) continue;
-    Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { m_grid->RouteCommand(command, nullptr); }, id);
-    // A menu item shows a state by its text, not a check mark (the items are plain ones).
-    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
-      dw::HxCmdState state;
-      state.kind = 1;
-      if (!m_grid->RouteCommand(command, &state)) return;
-      event.Enable(state.enabled);
-      if (!state.text.empty()) event.SetText(state.text);
-    }, id);
-  }
 }
 
 void CDlgCalcList::OnCommonParameters() {

@@ -12,9 +12,6 @@
 
 class CObjectManager;
 class wxSizerItem;
-namespace dw {
-class CUGWindow;
-}  // namespace dw
 
 namespace dw::methods {
 
@@ -46,8 +43,6 @@ class CDlgCalcList : public CDlgParentGrid {
 
  private:
   void OnCommonParameters();
-  // The grid's context menu: its commands under ids the toolkit takes, routed to the grid.
-  void BindGridMenu(dw::CUGWindow* window);
   std::unique_ptr<CCalcListEditors> m_ownEditors;
   CCalcListGrid* m_grid = nullptr;  // owned by the base
   wxSizerItem* m_toolbarRoom = nullptr;

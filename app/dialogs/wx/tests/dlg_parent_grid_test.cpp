@@ -1,10 +1,15 @@
 // A sample grid-hosting dialog: the layout kept in its dialog data comes back when the dialog
 // opens again (also after Cancel), fitted columns fill the grid's width, the Edit commands
-// reach the grid, and its picture in both languages.
+// reach the grid, the grid's context menu takes ids the toolkit accepts and runs its items in
+// the grid, and its picture in both languages.
 #include "app/dialogs/wx/dlg_parent_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
+#include <wx/menu.h>
 #include <wx/sizer.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
@@ -83,6 +88,54 @@ TEST_F(ParentGridWindow, CancelKeepsTheLayoutAndManagedWidthsReturn) {
   EXPECT_TRUE(again->GetGrid()->IsSelected(2, 2));
   again->SetStoreOnCancel(false);
   again->Destroy();
+  Pump();
+}
+
+// The context menu as the grid window shows it: built and brought up to date with no toolkit
+// assertion (the harness fails the test on one), every item under an id below 0x7FFF that maps
+// back to its command, a check mark only on an item that takes one, and a chosen item reaches
+// the grid.
+TEST_F(ParentGridWindow, ContextMenuTakesToolkitIdsAndRunsInTheGrid) {
+  dw::shell::CHxSettings settings;
+  auto* d = new SampleGridDialog(&settings);
+  d->Show();
+  Pump(100);
+  dw::CHxGrid* grid = d->GetGrid();
+  dw::CUGWindow* window = d->GetGridWindow();
+  std::map<int, int> commands;
+  std::unique_ptr<wxMenu> menu(window->BuildPopupMenu(&commands));
+  ASSERT_NE(menu, nullptr);
+  for (const auto& [id, command] : commands) {
+    EXPECT_GT(id, 0);
+    EXPECT_LT(id, 0x7fff) << command;
+    EXPECT_EQ(CDlgParentGrid::CommandOfToolkitId(id), command);
+  }
+  const int lockId = CDlgParentGrid::ToolkitCommandId(dw::kHxCmdLockFrame);
+  const int copyId = CDlgParentGrid::ToolkitCommandId(dw::kHxCmdEditCopy);
+  ASSERT_EQ(commands.count(lockId), 1u);
+  ASSERT_EQ(commands.count(copyId), 1u);
+
+  // The frame locked at a cell past the first: its state is "checked", which the plain menu item
+  // does not take and a check item beside it shows.
+  grid->GotoCell(1, 1);
+  wxCommandEvent lock(wxEVT_MENU, dw::kHxCmdLockFrame);
+  d->GetEventHandler()->ProcessEvent(lock);
+  menu->UpdateUI(window->GetEventHandler());
+  EXPECT_TRUE(menu->FindItem(copyId)->IsEnabled());
+  EXPECT_TRUE(menu->FindItem(lockId)->IsEnabled());
+  EXPECT_FALSE(menu->FindItem(lockId)->IsCheckable());
+  wxMenu checks;
+  checks.AppendCheckItem(lockId, L"Lock");
+  checks.UpdateUI(window->GetEventHandler());
+  EXPECT_TRUE(checks.IsChecked(lockId));
+
+  // Chosen in the menu: the grid's own command runs (Select All), under its shifted id.
+  grid->ClearSelections();
+  ASSERT_FALSE(grid->IsSelected(2, 2));
+  window->RouteMenuCommand(0, 0, dw::UG_GRID, dw::kHxCmdSelectAll);
+  EXPECT_TRUE(grid->IsSelected(2, 2));
+  d->SetStoreOnCancel(false);
+  d->Destroy();
   Pump();
 }
 

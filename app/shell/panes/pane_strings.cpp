@@ -108,6 +108,22 @@ constexpr StringResource kStrings[] = {
     {IDS_OFFSET_DISTANCE, L"離隔距離", L"Offset distance"},
     {IDS_RIGHT_PER_SET, L"係数セット番号別累加右側戸数", L"Number of additive right household per coefficient set number"},
     {IDS_SEARCHED_TO_END, L"最後まで検索しました。", L"Searched to the end."},
+    {IDS_TIP_OPEN_VIEW, L"ビューを開く", L"Open View"},
+    {IDS_TIP_PROPERTY, L"プロパティ", L"Property"},
+    {IDS_TIP_UP, L"上へ", L"Up"},
+    {IDS_TIP_DOWN, L"下へ", L"Down"},
+    {IDS_TIP_FIND, L"検索", L"Find"},
+    {IDS_TIP_REFRESH, L"最新の情報に更新", L"Refresh"},
+    {IDS_TIP_VIEW_LINKING, L"ビューと連動", L"View Linking"},
+    {IDS_TIP_SETTINGS, L"設定", L"Settings"},
+    {IDS_MENU_OPEN_VIEW, L"ビューを開く(&O)\tEnter", L"&Open View\tEnter"},
+    {IDS_MENU_PROPERTY, L"プロパティ(&P)...", L"&Property..."},
+    {IDS_MENU_OPEN_CLOSE, L"ツリー項目の展開/折りたたみ", L"Open/Close Tree Item"},
+    {IDS_MENU_UP, L"上へ(&U)", L"&Up"},
+    {IDS_MENU_DOWN, L"下へ(&D)", L"&Down"},
+    {IDS_MENU_FIND, L"検索(&F)\tCtrl+F", L"&Find\tCtrl+F"},
+    {IDS_MENU_SETTINGS, L"設定(&S)...", L"&Settings..."},
+    {IDS_MENU_REFRESH, L"最新の情報に更新(&R)\tF5", L"&Refresh\tF5"},
 };
 
 }  // namespace

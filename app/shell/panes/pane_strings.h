@@ -93,6 +93,23 @@ enum : uint32_t {
   IDS_OFFSET_DISTANCE = 2966,
   IDS_RIGHT_PER_SET = 3241,
   IDS_SEARCHED_TO_END = 4008,
+  // The explorer's toolbar tips and item menu.
+  IDS_TIP_OPEN_VIEW = 9600,
+  IDS_TIP_PROPERTY = 9601,
+  IDS_TIP_UP = 9602,
+  IDS_TIP_DOWN = 9603,
+  IDS_TIP_FIND = 9604,
+  IDS_TIP_REFRESH = 9605,
+  IDS_TIP_VIEW_LINKING = 9606,
+  IDS_TIP_SETTINGS = 9607,
+  IDS_MENU_OPEN_VIEW = 9608,
+  IDS_MENU_PROPERTY = 9609,
+  IDS_MENU_OPEN_CLOSE = 9610,
+  IDS_MENU_UP = 9611,
+  IDS_MENU_DOWN = 9612,
+  IDS_MENU_FIND = 9613,
+  IDS_MENU_SETTINGS = 9614,
+  IDS_MENU_REFRESH = 9615,
 };
 
 // The text of an id of the panes' table (or the frame's kind names) in the language in effect.

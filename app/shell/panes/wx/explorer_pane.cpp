@@ -291,22 +291,22 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
   sizer->Add(m_mode, 0, wxEXPAND);
 
   m_toolBar = new wxToolBar(this, kToolBarId, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
-  const auto tool = [this](int32_t command, const wxArtID& art, const wchar_t* tip, wxItemKind kind = wxITEM_NORMAL) {
+  const auto tool = [this](int32_t command, const wxArtID& art, const std::wstring& tip, wxItemKind kind = wxITEM_NORMAL) {
     m_toolBar->AddTool(ToolkitId(command), wxString(), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16)),
-                       tip, kind);
+                       dw::ToWx(tip), kind);
   };
-  tool(ID_EXPLORER_OPEN, wxART_GO_FORWARD, L"Open View");
-  tool(ID_EXPLORER_PROPERTY, wxART_REPORT_VIEW, L"Property");
+  tool(ID_EXPLORER_OPEN, wxART_GO_FORWARD, LoadPaneString(IDS_TIP_OPEN_VIEW));
+  tool(ID_EXPLORER_PROPERTY, wxART_REPORT_VIEW, LoadPaneString(IDS_TIP_PROPERTY));
   m_toolBar->AddSeparator();
-  tool(ID_EXPLORER_UP, wxART_GO_UP, L"Up");
-  tool(ID_EXPLORER_DOWN, wxART_GO_DOWN, L"Down");
+  tool(ID_EXPLORER_UP, wxART_GO_UP, LoadPaneString(IDS_TIP_UP));
+  tool(ID_EXPLORER_DOWN, wxART_GO_DOWN, LoadPaneString(IDS_TIP_DOWN));
   m_toolBar->AddSeparator();
-  tool(ID_EXPLORER_FIND, wxART_FIND, L"Find");
+  tool(ID_EXPLORER_FIND, wxART_FIND, LoadPaneString(IDS_TIP_FIND));
   m_toolBar->AddSeparator();
-  tool(ID_EXPLORER_REFRESH, wxART_REDO, L"Refresh");
-  tool(ID_EXPLORER_LINK, wxART_GOTO_LAST, L"View Linking", wxITEM_CHECK);
+  tool(ID_EXPLORER_REFRESH, wxART_REDO, LoadPaneString(IDS_TIP_REFRESH));
+  tool(ID_EXPLORER_LINK, wxART_GOTO_LAST, LoadPaneString(IDS_TIP_VIEW_LINKING), wxITEM_CHECK);
   m_toolBar->AddSeparator();
-  tool(ID_EXPLORER_SETTINGS, wxART_HELP_SETTINGS, L"Settings");
+  tool(ID_EXPLORER_SETTINGS, wxART_HELP_SETTINGS, LoadPaneString(IDS_TIP_SETTINGS));
   m_toolBar->Realize();
   sizer->Add(m_toolBar, 0, wxEXPAND);
 
@@ -420,18 +420,18 @@ void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
 void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
   if (event.GetItem().IsOk()) m_tree->SelectItem(CExplorerTreeCtrl::ToItem(event.GetItem()));
   wxMenu menu;
-  menu.Append(ToolkitId(ID_EXPLORER_OPEN), L"&Open View\tEnter");
-  menu.Append(ToolkitId(ID_EXPLORER_PROPERTY), L"&Property...");
+  menu.Append(ToolkitId(ID_EXPLORER_OPEN), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_VIEW)));
+  menu.Append(ToolkitId(ID_EXPLORER_PROPERTY), dw::ToWx(LoadPaneString(IDS_MENU_PROPERTY)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_OPEN_CLOSE), L"Open/Close Tree Item");
+  menu.Append(ToolkitId(ID_EXPLORER_OPEN_CLOSE), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_CLOSE)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_UP), L"&Up");
-  menu.Append(ToolkitId(ID_EXPLORER_DOWN), L"&Down");
+  menu.Append(ToolkitId(ID_EXPLORER_UP), dw::ToWx(LoadPaneString(IDS_MENU_UP)));
+  menu.Append(ToolkitId(ID_EXPLORER_DOWN), dw::ToWx(LoadPaneString(IDS_MENU_DOWN)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_FIND), L"&Find\tCtrl+F");
+  menu.Append(ToolkitId(ID_EXPLORER_FIND), dw::ToWx(LoadPaneString(IDS_MENU_FIND)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_SETTINGS), L"&Settings...");
-  menu.Append(ToolkitId(ID_EXPLORER_REFRESH), L"&Refresh\tF5");
+  menu.Append(ToolkitId(ID_EXPLORER_SETTINGS), dw::ToWx(LoadPaneString(IDS_MENU_SETTINGS)));
+  menu.Append(ToolkitId(ID_EXPLORER_REFRESH), dw::ToWx(LoadPaneString(IDS_MENU_REFRESH)));
   PopupMenu(&menu);
 }
 
@@ -484,7 +484,7 @@ void CProjectExplorerPane::RunCommand(int32_t command) {
       // Each Find opens a new dialog; the pane answers only the newest one.
       if (m_findDialog != nullptr) m_findDialog->Destroy();
       m_findData = std::make_unique<wxFindReplaceData>(wxFR_DOWN);
-      m_findDialog = new wxFindReplaceDialog(this, m_findData.get(), L"Find", wxFR_NOUPDOWN);
+      m_findDialog = new wxFindReplaceDialog(this, m_findData.get(), dw::ToWx(LoadPaneString(IDS_TIP_FIND)), wxFR_NOUPDOWN);
       m_findDialog->Show();
       break;
     default: break;

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -114,6 +115,21 @@ TEST_F(PanesWindow, ScreenshotsInBothLanguages) {
     for (int32_t mode = 0; mode < 12; ++mode)
       EXPECT_EQ(modes->GetString(static_cast<unsigned>(mode)), dw::ToWx(DisplayModeName(mode))) << mode;
     EXPECT_EQ(ClippedControls(m_frame), std::vector<std::wstring>{});
+  }
+}
+
+// The toolbar's tips come from the panes' table in the language the pane is made in.
+TEST_F(PanesWindow, ToolbarTipsSpeakTheLanguageOfThePane) {
+  for (const dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(language);
+    auto* pane = new CProjectExplorerPane(m_frame, m_settings);
+    wxToolBar* tools = nullptr;
+    for (wxWindow* child : pane->GetChildren())
+      if (auto* bar = dynamic_cast<wxToolBar*>(child)) tools = bar;
+    ASSERT_NE(nullptr, tools);
+    EXPECT_EQ(tools->GetToolByPos(0)->GetShortHelp(),
+              language == dw::Language::Japanese ? wxString(L"ビューを開く") : wxString(L"Open View"));
+    pane->Destroy();
   }
 }
 

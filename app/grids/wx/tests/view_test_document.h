@@ -35,9 +35,13 @@ class CDataViewTestDoc : public wxDocument, public dw::IHxViewDocument, public d
   void SetViewModified() override { Modify(true); }
   dw::doc::CHxDoc* GetViewCore() override { return &core; }
   // dw::doc::IDocViews
+  // As the program's document: a sender that is no view (a grid, the document) reaches every view.
   void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
+    wxView* from = nullptr;
+    for (wxView* view : GetViewsVector())
+      if (static_cast<const void*>(view) == sender) from = view;
     CHxViewHint change(hint.Code(), object);
-    wxDocument::UpdateAllViews(static_cast<wxView*>(const_cast<void*>(sender)), &change);
+    wxDocument::UpdateAllViews(from, &change);
   }
   void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
   int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }

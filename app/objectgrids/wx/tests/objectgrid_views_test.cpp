@@ -14,6 +14,7 @@
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
+#include "app/grids/wx/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
@@ -29,6 +30,8 @@
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
+wxIMPLEMENT_DYNAMIC_CLASS(CDataViewTestDoc, wxDocument);
+
 namespace objectgrid_views_test {
 
 using dw::doc::test::CNetworkBuilder;
@@ -39,43 +42,6 @@ using dw::IdList;
 using dw::KeyValueArray;
 using dw::UGCT_BUTTONCLICK;
 
-// The project as the views ask it, over a document core whose hints go to the views.
-class CObjectViewDoc : public wxDocument, public dw::IHxViewDocument, public dw::doc::IDocViews {
-  wxDECLARE_DYNAMIC_CLASS(CObjectViewDoc);
-
- public:
-  dw::doc::test::CRecordingSettings docSettings;
-  dw::doc::test::CRecordingWindow window;
-  dw::doc::CHxDoc core{docSettings, &window};
-  dw::shell::CHxSettings settings;
-  int32_t web = 0;
-
-  CObjectViewDoc() {
-    settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\ObjectViews");
-    core.SetObjectManager(std::make_unique<CObjectManager>());
-    core.SetViewPorts(this, nullptr);
-  }
-  void OnChangedViewList() override {}
-  int32_t GetViewCurrentWebId() const override { return web; }
-  std::size_t GetViewRouteCount(int32_t id) const override { return static_cast<std::size_t>(core.GetRouteCount(id)); }
-  long GetViewWebIdOfObject(long id) const override { return core.GetWebIdOfObject(static_cast<int32_t>(id)); }
-  int32_t GetViewDocumentTag() const override { return 0x4E38; }
-  const dw::shell::CHxSettings* GetViewSettings() const override { return &settings; }
-  void SetViewModified() override { Modify(true); }
-  dw::doc::CHxDoc* GetViewCore() override { return &core; }
-  // As the program's document: a sender that is no view reaches every view.
-  void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
-    wxView* from = nullptr;
-    for (wxView* view : GetViewsVector())
-      if (static_cast<const void*>(view) == sender) from = view;
-    CHxViewHint change(hint.Code(), object);
-    wxDocument::UpdateAllViews(from, &change);
-  }
-  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
-  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
-  void SendToViews(const void*, const dw::doc::CFrameMessage&) override {}
-};
-wxIMPLEMENT_DYNAMIC_CLASS(CObjectViewDoc, wxDocument);
 
 class ObjectGridViews : public ::testing::Test {
  protected:
@@ -89,10 +55,11 @@ class ObjectGridViews : public ::testing::Test {
     frame = CreateDrainWrightMainFrame(settings);
     wxTheApp->SetTopWindow(frame);
     frame->Show();
-    views = new CSDMVTemplate(&manager, 32803, CLASSINFO(CObjectViewDoc), CLASSINFO(CHxBaseChildFrame),
+    views = new CSDMVTemplate(&manager, 32803, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
                               CLASSINFO(CAreaView));
     views->AddFrmView(32798, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CInflowView)));
-    doc = dynamic_cast<CObjectViewDoc*>(views->CreateNewDocument());
+    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
+    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\ObjectViews");
     ASSERT_NE(doc, nullptr);
     CObjectManager& store = *doc->core.GetObjectManager();
     CNetworkBuilder net(store);
@@ -152,7 +119,7 @@ class ObjectGridViews : public ::testing::Test {
   CMainFrame* frame = nullptr;
   wxDocManager manager{0, false};
   CSDMVTemplate* views = nullptr;
-  CObjectViewDoc* doc = nullptr;
+  CDataViewTestDoc* doc = nullptr;
   int32_t main = 0;
   std::vector<int32_t> spans, areaSets;
 };

@@ -10,6 +10,7 @@
 #include "keeper/store/object_manager.h"
 
 #include "app/objectgrids/grid_columns.h"
+#include "app/objectgrids/inareaset_grid_model.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "entities/base/hx_object.h"
 #include "records/base/pipe_object.h"

@@ -17,6 +17,9 @@ class wxTextCtrl;
 namespace dw {
 class CNodeEndGrid;
 }
+namespace dw::shell {
+class CHxSettings;
+}
 
 // The two dialogs' common part: the spans grid below their fields, then OK and Cancel.
 class CSpansGridDialog : public CDlgParentGrid {

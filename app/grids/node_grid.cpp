@@ -115,6 +115,7 @@ void CNodeGrid::RebuildInflowIndex() {
 }
 
 void CNodeGrid::Refresh() {
+  DropRowIndex();
   RebuildInflowIndex();
   CZunGridX::Refresh();
 }
@@ -128,6 +129,7 @@ void CNodeGrid::OnSetup() {
   std::vector<ZunColumn> columns;
   for (const ShellColumn& c : m_visible)
     if (c.show != 0) columns.push_back(ToGridColumn(c));
+  DropRowIndex();
   SetSheetColumns(0, columns);
   m_plannedGlCol = FindColumn(IDS_DG_PLANNED_GL);
   m_spanNumberCol = FindColumn(IDS_DG_SPAN_NUMBER);
@@ -437,7 +439,59 @@ void CNodeGrid::OnUpdateSelectManholeCode(HxCmdState* state) {
   state->Enable(enable);
 }
 
-long CNodeGrid::FindRowOfSpan(const CSpan* span) const { return FindRowByParam(reinterpret_cast<CUGCell::Param>(span), 0); }
+void CNodeGrid::RebuildRowIndex() const {
+  m_spanRows.clear();
+  m_nodeRows.clear();
+  const long rows = GetNumberRows();
+  m_spanRows.reserve(static_cast<std::size_t>(rows));
+  m_nodeRows.reserve(static_cast<std::size_t>(rows));
+  for (long r = 0; r < rows; ++r) {
+    if (const CUGCell::Param span = GetCellParam(0, r); span != 0) m_spanRows.emplace(span, r);
+    if (const CUGCell::Param node = GetCellParam(-1, r); node != 0) m_nodeRows.emplace(node, r);  // the first row
+  }
+  m_indexedRowCount = rows;
+  m_rowIndexValid = true;
+}
+
+long CNodeGrid::FindIndexedRow(CUGCell::Param record, int col) const {
+  // No record: the first row without one, as a walk finds it (not indexed: rare).
+  if (record == 0) return FindRowByParam(record, col);
+  const auto& index = col == 0 ? m_spanRows : m_nodeRows;
+  const auto lookUp = [&]() -> long {
+    const auto it = index.find(record);
+    return it == index.end() ? -1 : it->second;
+  };
+  bool fresh = false;
+  if (!m_rowIndexValid || m_indexedRowCount != GetNumberRows()) {
+    RebuildRowIndex();
+    fresh = true;
+  }
+  const long row = lookUp();
+  if (row < 0 || GetCellParam(col, row) == record) return row;
+  if (fresh) return -1;
+  RebuildRowIndex();
+  return lookUp();
+}
+
+long CNodeGrid::FindRowOfSpan(const CSpan* span) const {
+  return FindIndexedRow(reinterpret_cast<CUGCell::Param>(span), 0);
+}
+
+long CNodeGrid::FindRowOfNode(const CNode* node) const {
+  return FindIndexedRow(reinterpret_cast<CUGCell::Param>(node), -1);
+}
+
+void CNodeGrid::RefreshObjectRow(const void* record) {
+  const long row = FindIndexedRow(reinterpret_cast<CUGCell::Param>(record), -1);
+  if (row < 0) return;
+  for (int c = 0; c < GetNumberCols(); ++c) ApplyEditedValue(c, row, 0, false, {}, true);
+  RedrawRow(row);
+}
+
+void CNodeGrid::OnTH_DClicked(int col, long row, bool processed) {
+  CZunGridX::OnTH_DClicked(col, row, processed);
+  DropRowIndex();
+}
 
 void CNodeGrid::InsertSpanRow(const CHxSpan& span) {
   CSpan* spanRecord = static_cast<CSpan*>(span.object());
@@ -475,6 +529,7 @@ void CNodeGrid::InsertSpanRow(const CHxSpan& span) {
   SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(spanRecord));
   if (node != nullptr) node->WriteSubAttribute(L"order", std::to_wstring(order));
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(node));
+  DropRowIndex();
   if (m_rowNumberColumn >= 0) QuickSetNumber(m_rowNumberColumn, row, order);
   IndexSpan(*spanRecord, true);
   if (row + 1 < GetNumberRows()) ShiftOrders(row, order, true, -1);
@@ -489,13 +544,14 @@ void CNodeGrid::InsertSpanRow(const CHxSpan& span) {
 
 void CNodeGrid::RemoveSpanRow(const CSpan* span, const CNode* node) {
   long row = span != nullptr ? FindRowOfSpan(span) : -1;
-  if (row < 0) row = FindRowByParam(reinterpret_cast<CUGCell::Param>(node), -1);
+  if (row < 0) row = FindRowOfNode(node);
   if (row < 0) return;
   if (const CSpan* shown = GetRowSpan(row)) IndexSpan(*shown, false);
   CUGCell cell;
   if (m_rowNumberColumn >= 0 && GetCell(m_rowNumberColumn, row, &cell) == UG_SUCCESS && cell.HasNumber())
     ShiftOrders(row, static_cast<int>(cell.GetNumber()), false, -1);
   DeleteRow(row);
+  DropRowIndex();
   if (GetNumberRows() == 0) {
     if (m_view != nullptr) m_view->CloseFrame();
     return;
@@ -544,12 +600,8 @@ void CNodeGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
   } else if (kind == kHintNode) {
     CNode* node = store->GetNodeObjectOriginal(object->id());
     if ((code & kHintChanged) != 0) RefreshObjectRow(node);
-    if ((code & kHintSelected) != 0) {
-      for (long r = 0; r < GetNumberRows(); ++r)
-        if (GetRowObjectId(r) == object->id()) {
-          GotoRow(r);
-          break;
-        }
+    if ((code & kHintSelected) != 0 && node != nullptr) {
+      if (const long row = FindRowOfNode(node); row >= 0) GotoRow(row);
     }
   }
 }

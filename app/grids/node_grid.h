@@ -8,12 +8,15 @@
 // row goes.
 //
 // "Number of inflow pipes" comes from an index of the web's spans by lower node, built at
-// setup and kept by the hints, so that showing a row costs no walk over all spans.
+// setup and kept by the hints, so that showing a row costs no walk over all spans. The hints
+// find their rows through an index by span and manhole record, rebuilt when rows were
+// inserted, deleted or sorted, so that a storm of changed hints costs no walk per hint.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/grids/zun_grid.h"
@@ -66,6 +69,10 @@ class CNodeGrid : public CZunGridX {
   // The inflow count of the node as shown.
   int32_t CountInflowPipes(int32_t nodeId) const;
 
+  // The row of a span; the first row of a manhole (-1 for none), through the row index.
+  long FindRowOfSpan(const CSpan* span) const;
+  long FindRowOfNode(const CNode* node) const;
+
   // Rows that hints add and remove.
   void InsertSpanRow(const CHxSpan& span);
   void RemoveSpanRow(const CSpan* span, const CNode* node);
@@ -93,6 +100,10 @@ class CNodeGrid : public CZunGridX {
   bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
   virtual long GetCurrentRouteId();
   virtual bool GotoRouteRow(long routeId);
+  // A hint's record is found through the row index.
+  void RefreshObjectRow(const void* record) override;
+  // A sort by heading double click moves the rows.
+  void OnTH_DClicked(int col, long row, bool processed) override;
   // Refresh (32905) counts the inflow pipes again as well.
   void Refresh() override;
   // A row shown again reads its node and span once, not once per column.
@@ -109,7 +120,12 @@ class CNodeGrid : public CZunGridX {
   bool Refuse(bool interactive);
   void IndexSpan(const CSpan& span, bool add);
   void RepaintFixed(int col, long row);
-  long FindRowOfSpan(const CSpan* span) const;
+  // The row of a record (param of column 0 or of the row heading): the index is rebuilt when it
+  // was dropped or the row count changed, and once more when the row it names holds another
+  // record (rows moved by a path that did not drop it).
+  long FindIndexedRow(CUGCell::Param record, int col) const;
+  void RebuildRowIndex() const;
+  void DropRowIndex() { m_rowIndexValid = false; }
 
   doc::CHxDoc& m_doc;
   int32_t m_webId;
@@ -123,6 +139,11 @@ class CNodeGrid : public CZunGridX {
   std::map<int32_t, int32_t> m_inflows;
   // Filled while RefreshRow shows a row (nothing is written then).
   std::unique_ptr<RowWrappers> m_rowWrappers;
+  // Span record -> its row; manhole record -> its first row.
+  mutable std::unordered_map<CUGCell::Param, long> m_spanRows;
+  mutable std::unordered_map<CUGCell::Param, long> m_nodeRows;
+  mutable bool m_rowIndexValid = false;
+  mutable long m_indexedRowCount = -1;
 };
 
 }  // namespace dw

@@ -3,6 +3,8 @@
 // inflow counts and the reduction command.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/document/node_edit_ports.h"
@@ -207,6 +209,75 @@ TEST_F(NodeGridTest, InflowCountOpensTheReductionOfItsManhole) {
   m_grid->Refresh();
   EXPECT_EQ(L"0", m_grid->QuickGetText(inflows, row));
   EXPECT_EQ(L"2", m_grid->QuickGetText(inflows, RowOf(Net().Spans(m_main)[1])));
+}
+
+// The hints find their rows through an index by record: after rows were sorted, inserted in
+// the middle and deleted, a changed or selected manhole still reaches its own row, also when
+// the rows moved without the grid being told (a sort called directly).
+TEST_F(NodeGridTest, HintsReachTheirRowAfterRowsMoved) {
+  BuildNetwork();
+  Open();
+  ASSERT_EQ(3, m_grid->GetNumberRows());
+  CObjectManager* store = m_doc->GetObjectManager();
+  const int comment = Col(IDS_DG_COMMENT);
+  const int code = Col(IDS_DG_MANHOLE_CODE);
+  const auto nodeOf = [&](int32_t span) {
+    return store->GetNodeObjectOriginal(static_cast<int32_t>(SpanRecord(span)->GetUpperNodeId()));
+  };
+  // Writes a comment into the store, sends the changed hint and reads the span's row.
+  const auto commentReaches = [&](int32_t span, const std::wstring& text) {
+    CHxNode node(nodeOf(span));
+    node.SetCommentf(text);
+    node.flush();
+    m_grid->OnObjectHint(kHintChanged | kHintNode, &node);
+    for (long r = 0; r < m_grid->GetNumberRows(); ++r)
+      if (r != RowOf(span) && m_grid->QuickGetText(comment, r) == text) return false;
+    return m_grid->QuickGetText(comment, RowOf(span)) == text;
+  };
+  const int32_t a = Net().Spans(m_main)[0], b = Net().Spans(m_main)[1], c = Net().Spans(m_side)[0];
+  // Codes that sort the rows backwards; the index is built by the first hint.
+  const std::pair<int32_t, const wchar_t*> codes[] = {{a, L"Z"}, {b, L"Y"}, {c, L"X"}};
+  for (const auto& [span, text] : codes) {
+    CHxNode node(nodeOf(span));
+    node.SetManholecode(text);
+    node.flush();
+    m_grid->OnObjectHint(kHintChanged | kHintNode, &node);
+  }
+  EXPECT_TRUE(commentReaches(a, L"first"));
+
+  m_grid->OnTH_DClicked(code, -1, false);  // by manhole code
+  ASSERT_EQ(L"X", m_grid->QuickGetText(code, 0));
+  EXPECT_EQ(0, RowOf(c));
+  EXPECT_TRUE(commentReaches(a, L"sorted"));
+  EXPECT_TRUE(commentReaches(c, L"sorted too"));
+
+  m_grid->SetSortColumn(code, 2, true);  // descending, the grid not told
+  ASSERT_EQ(L"Z", m_grid->QuickGetText(code, 0));
+  EXPECT_TRUE(commentReaches(c, L"moved unseen"));
+  EXPECT_TRUE(commentReaches(a, L"moved unseen too"));
+
+  // A span inserted behind the first row's span shifts the rows below it.
+  const int32_t added = Net().Spans(Net().Route(m_web, L"3", {8}, m_main, L"1"))[0];
+  CHxSpan wrapper(SpanRecord(added));
+  wrapper.SetXData(reinterpret_cast<uintptr_t>(SpanRecord(a)));
+  m_grid->OnObjectHint(kHintAdded | kHintSpan, &wrapper);
+  ASSERT_EQ(4, m_grid->GetNumberRows());
+  EXPECT_EQ(1, RowOf(added));
+  EXPECT_TRUE(commentReaches(b, L"inserted"));
+  EXPECT_TRUE(commentReaches(added, L"new row"));
+
+  // The first row goes: the rows below move up.
+  CHxSpan gone(SpanRecord(a));
+  m_grid->OnObjectHint(kHintDeleting | kHintSpan, &gone);
+  ASSERT_EQ(3, m_grid->GetNumberRows());
+  EXPECT_EQ(-1, RowOf(a));
+  EXPECT_TRUE(commentReaches(c, L"deleted"));
+  EXPECT_TRUE(commentReaches(added, L"after delete"));
+
+  // A selected manhole becomes the current row.
+  CHxNode selected(nodeOf(c));
+  m_grid->OnObjectHint(kHintSelected | kHintNode, &selected);
+  EXPECT_EQ(RowOf(c), m_grid->GetCurrentRow());
 }
 
 TEST_F(NodeGridTest, SpansAtAManholeKeepTheirEditsUntilOk) {

@@ -92,4 +92,20 @@ void BindDataEntryCommands(wxEvtHandler& handler, DataEntryBinding binding) {
         if (state.text != before && !state.text.empty()) event.SetText(state.text);
       },
       first, last);
+  const int endPoint = ToolkitCommandId(kEndPointManholeCommand);
+  handler.Bind(
+      wxEVT_MENU,
+      [binding](wxCommandEvent&) {
+        auto* document = dynamic_cast<dw::IHxViewDocument*>(ProjectDocument(binding.views ? binding.views() : nullptr));
+        if (dw::doc::CHxDoc* core = document ? document->GetViewCore() : nullptr) core->EditEndPointManholes();
+      },
+      endPoint);
+  handler.Bind(
+      wxEVT_UPDATE_UI,
+      [binding](wxUpdateUIEvent& event) {
+        dw::HxCmdState state;
+        dw::UpdateWebCommand(kEndPointManholeCommand, CurrentDataEntryState(binding), &state);
+        event.Enable(state.enabled);
+      },
+      endPoint);
 }

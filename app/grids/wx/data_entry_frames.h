@@ -40,7 +40,12 @@ struct DataEntryBinding {
   std::function<dw::DataEntryState()> state;
 };
 
-// Binds the commands and their update states on the handler (the application).
+// End Point Manhole: the dialog of the current web's flow-end manhole, behind the document's
+// port; it needs a web with spans, as the data-entry commands of that group.
+inline constexpr int32_t kEndPointManholeCommand = 32848;
+
+// Binds the commands (and End Point Manhole) and their update states on the handler (the
+// application).
 void BindDataEntryCommands(wxEvtHandler& handler, DataEntryBinding binding);
 // The full state: the binding's, with the current web's record and disposal type.
 dw::DataEntryState CurrentDataEntryState(const DataEntryBinding& binding);

@@ -46,7 +46,11 @@ class RecordingAreaSets : public dw::IAreaSetDialog {
 class RecordingReductions : public dw::doc::INodeEditDialogs {
  public:
   std::vector<int32_t> outflowSpans;
-  bool EndPointManhole(dw::doc::CHxDoc&, dw::doc::CEndPointData&) override { return false; }
+  std::vector<int32_t> endPointNodes;
+  bool EndPointManhole(dw::doc::CHxDoc&, dw::doc::CEndPointData& data) override {
+    endPointNodes.push_back(data.node.id());
+    return false;
+  }
   bool PipeLengthReduction(dw::doc::CHxDoc&, dw::doc::CReductionData& data) override {
     outflowSpans.push_back(data.outflow.id());
     return false;
@@ -224,6 +228,35 @@ TEST_F(NodeDataViews, PicturesInBothLanguagesCutNoHeading) {
     frame->GetDocumentTabs()->DeleteAllPages();
     dw::test::Pump(30);
   }
+}
+
+// End Point Manhole as the application binds it: enabled on a web with spans, and the command
+// opens the dialog of the current web's flow-end manhole through the document's port.
+TEST_F(NodeDataViews, EndPointManholeIsBoundOnTheApplication) {
+  wxEvtHandler application;
+  dw::DataEntryState tree;
+  DataEntryBinding binding;
+  binding.views = [this]() { return views; };
+  binding.frame = [this]() { return frame; };
+  binding.state = [&tree]() { return tree; };
+  BindDataEntryCommands(application, binding);
+  const auto enabled = [&]() {
+    wxUpdateUIEvent update(ToolkitCommandId(kEndPointManholeCommand));
+    update.Enable(true);
+    application.ProcessEvent(update);
+    return update.GetEnabled();
+  };
+  tree.webSelected = true;
+  EXPECT_FALSE(enabled());  // no spans
+  tree.webHasSpans = true;
+  EXPECT_TRUE(enabled());
+
+  wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(kEndPointManholeCommand));
+  EXPECT_TRUE(application.ProcessEvent(command));
+  CObjectManager& store = *doc->core.GetObjectManager();
+  EXPECT_EQ(std::vector<int32_t>{static_cast<int32_t>(store.GetSpanObjectOriginal(spans[2])->GetLowerNodeId())},
+            reductions.endPointNodes);
+  EXPECT_EQ(frame->GetDocumentTabs()->GetPageCount(), 0u);  // a dialog, no view
 }
 
 }  // namespace node_views_test

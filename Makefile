@@ -22,6 +22,10 @@ TSAN_SOURCES := $(foreach t,$(TSAN_TESTS),$(word 3,$(subst :, ,$(t))))
 # The sanitizer builds keep line tables only (-g1): every report still names file and line, and
 # the builds take markedly less time and disk than with full debug information.
 SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+# The sanitizer builds compile with Clang: it generates the sanitizers' code for the same units in
+# about half the CPU time GCC takes (docs/build-times.md). The release build stays with GCC, so the
+# code meets two compilers' warnings. `make test SAN_COMPILER=` builds the tests with the default.
+SAN_COMPILER ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 # A prefix for every step, empty by default; tools/build-times.sh sets it to /usr/bin/time so that
 # each step (configure, build, test) reports its own CPU time.
 TIMER ?=
@@ -32,11 +36,11 @@ deps:
 	$(TIMER) ./tools/install-deps.sh
 
 build-test: deps
-	$(TIMER) cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	$(TIMER) cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
 	$(TIMER) cmake --build $(TEST_BUILD) -j $(JOBS)
 
 build-tsan: deps
-	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON \
+	$(TIMER) cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_TSAN=ON -DDW_BUILD_TESTS=ON \
 	  -DDW_TSAN_SOURCES="$(subst $(space),;,$(strip $(TSAN_SOURCES)))"
 	$(TIMER) cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(notdir $(TSAN_PROGRAMS))
 
@@ -74,7 +78,7 @@ bench: build-release
 # Page 1 of the profile fixture built and written as page1.pdf, page1.png and page1.dxf (and the
 # entity list the end-to-end check reads) under build/profile-sample/.
 profile-sample: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target profile_sample
 	$(TEST_BUILD)/drawing/profile_sample drawing/tests/data/profile/profile.hxx support build/profile-sample
 

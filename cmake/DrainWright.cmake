@@ -4,6 +4,12 @@
 include_directories(${CMAKE_SOURCE_DIR})
 
 add_compile_options(-Wall -Wextra)
+# Clang's -Wall also warns where a class hides a base's overload of a virtual function; GCC's does
+# not. Our window classes hide the toolkit's overloads on purpose (a progress bar's SetRange that
+# maps the caller's range onto the bar's), so the two compilers keep one set of warnings.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-Wno-overloaded-virtual)
+endif()
 # 64-bit file offsets everywhere, as the toolkit's own flags ask: one set of system-header macros
 # for every file, so that the tests' precompiled GoogleTest fits the windowed tests too.
 add_compile_definitions(
@@ -15,9 +21,9 @@ add_compile_definitions(
 
 # GNU ld spends seconds on each sanitizer-built test program and shared library, mostly writing
 # it out; lld links the same objects in a third of the CPU time and of the wall time
-# (docs/build-times.md). Without lld the toolchain's own linker is used.
+# (docs/build-times.md). Without lld the toolchain's own linker is used. (Both compilers.)
 find_program(DW_LLD NAMES ld.lld)
-if(DW_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(DW_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-fuse-ld=lld)
 endif()
 

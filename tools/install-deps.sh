@@ -8,6 +8,9 @@ PACKAGES=(
   cmake ninja-build g++ make pkg-config
   # the linker of every build: a third of GNU ld's time on the sanitizer-built test programs
   lld
+  # the compiler of the sanitizer builds (tests), half GCC's CPU time for the same code, and
+  # its sanitizer run-time libraries
+  clang libclang-rt-14-dev
   # the generator of the wrappers' attribute code, and an independent number check in tests
   python3
   # locale data: tests prove that numbers ignore a decimal-comma locale

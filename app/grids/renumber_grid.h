@@ -132,7 +132,7 @@ class CRenumberGrid : public CZunDlgGrid {
   int m_counter = 0;
   CRenumberArg m_arg;
   MacroResolver m_resolver;
-  std::int32_t m_webId;
+  [[maybe_unused]] std::int32_t m_webId;  // the web the rows came from
   std::vector<int> m_headings;  // the heading string id of each column
 };
 

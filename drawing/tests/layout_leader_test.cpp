@@ -163,7 +163,8 @@ TEST(LeaderData, TextListsAreOwnedAndCopiedDeep) {
   EXPECT_EQ(2, copy.GetStep());
 
   CProfileMholeLeader self(copy);
-  self = self;
+  const CProfileMholeLeader& alias = self;
+  self = alias;  // assignment to itself
   self.SetLederTextList2(self.GetLederTextList2());
   ASSERT_EQ(2, self.GetOutTextListSize2());
   EXPECT_EQ(L"A", self.GetOutTextList2(1)->front().GetText());

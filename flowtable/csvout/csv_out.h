@@ -181,7 +181,6 @@ class CCsvOut {
   // Distance from the current route's upper end to the lower end of the span last written.
   double m_routeLength = 0;
   double m_spanLength = 0;       // of the span last written
-  int32_t m_spanNumber = 0;      // its "spno"
   int32_t m_spansInRoute = 0;    // span lines since the last route line
   bool m_headerWritten = false;
   bool m_projectWritten = false;

@@ -26,7 +26,7 @@ class NetworkTest : public ::testing::Test {
   void TearDown() override { store.ReSetDefManager(new CObDefManager); }
 
   CNetworkStore store;
-  const KeyValueArray none;
+  const KeyValueArray none{};
 
   int32_t Web(const wchar_t* name = L"W", int32_t order = 0) {
     KeyValueArray pairs{CKeyValue(L"webname", name)};

@@ -50,7 +50,7 @@ class StoreTest : public ::testing::Test {
   void TearDown() override { store.ReSetDefManager(new CObDefManager); }
 
   CTestStore store;
-  const KeyValueArray none;
+  const KeyValueArray none{};
 };
 
 inline int32_t IdOf(const CPipeObject* record) { return record ? ObjectIdOf(*record) : 0; }

@@ -199,8 +199,8 @@ CDlgCalcOsui::CDlgCalcOsui(wxWindow* parent, const CHxSv& copy, const std::wstri
   const wchar_t* captionsEn[] = {
       L"Add Flow calculation method(Sanitary:Unit sewage quantity + Underground water)",
       L"Add Flow calculation method(Sanitary:Population density + Underground water)",
-      L"Add Flow calculation method(Sanitary:Population density + Business drainage + Underground water + "
-      L"Discharged coefficient)"};
+      (L"Add Flow calculation method(Sanitary:Population density + Business drainage + Underground water + "
+       L"Discharged coefficient)")};
   AttachRatioForm(&m_osui, DialogText(captionsJa[kind - 1], captionsEn[kind - 1]));
   struct Row {
     const wchar_t *ja, *en, *unit;

@@ -334,7 +334,7 @@ bool CMainFrame::CreateRibbon() {
         command.SetEventObject(this);
         ProcessWindowEvent(command);
       });
-      bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this, &panel](wxRibbonButtonBarEvent& event) {
+      bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [&panel](wxRibbonButtonBarEvent& event) {
         for (const RibbonElement& e : panel.elements) {
           if (ToolkitCommandId(e.id) != event.GetId() || e.menu.empty()) continue;
           std::unique_ptr<wxMenu> menu(MenuOf(e.menu));

@@ -104,11 +104,13 @@ std::map<uint32_t, std::vector<LibraryText>> IdsOfSeveralLibraries() {
     }
   }
   std::map<uint32_t, std::vector<LibraryText>> several;
-  for (auto& [id, texts] : all) {
+  for (auto& entry : all) {
+    // A lambda may not capture a structured binding before C++20's later compilers.
+    std::vector<LibraryText>& texts = entry.second;
     const bool differ = std::any_of(texts.begin(), texts.end(), [&](const LibraryText& t) {
       return t.japanese != texts.front().japanese || t.english != texts.front().english;
     });
-    if (differ) several.emplace(id, std::move(texts));
+    if (differ) several.emplace(entry.first, std::move(texts));
   }
   return several;
 }

@@ -54,6 +54,11 @@ constexpr StringResource kLayoutGridStrings[] = {
     {IDS_LG_SUBTRACTION, L"減算", L"Subtraction"},
     {IDS_LG_CALC_METHOD, L"計算方法", L"Calculation"},
     {IDS_LG_CAPTION, L"DrainWright", L"DrainWright"},
+    {IDS_LG_START_ABOVE_END, L"開始ページが終了ページより大きくなっています。", L"The start page is larger than the end page."},
+    {IDS_LG_CREATE_ROWS_FAILED, L"縦断レイアウトデータの作成に失敗しました。", L"Failed to create longitudinal layout data."},
+    {IDS_LG_DELETE_ROWS_FAILED, L"縦断レイアウトデータの削除に失敗しました。", L"Failed to delete longitudinal layout data."},
+    {IDS_LG_SAVE_CHANGES, L"レイアウトの変更を保存しますか？", L"Save changes to layout?"},
+    {IDS_LG_PAGE_RANGE, L"ページ番号は0から1000の範囲で入力してください。", L"Enter a page number from 0 to 1000."},
 };
 
 }  // namespace

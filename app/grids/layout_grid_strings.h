@@ -60,6 +60,12 @@ enum : uint32_t {
   IDS_LG_SUBTRACTION = 9742,
   IDS_LG_CALC_METHOD = 9743,         // the group of the two choices
   IDS_LG_CAPTION = 9744,             // the program's name on message boxes
+  // The longitudinal layout dialog.
+  IDS_LG_START_ABOVE_END = 2396,
+  IDS_LG_CREATE_ROWS_FAILED = 2450,
+  IDS_LG_DELETE_ROWS_FAILED = 2451,
+  IDS_LG_SAVE_CHANGES = 4017,
+  IDS_LG_PAGE_RANGE = 9745,          // a page box outside 0..1000
 };
 
 ModuleHandle GetLayoutGridModuleHandle();

@@ -4,31 +4,19 @@
 #include <cwchar>
 
 #include "app/document/hx_doc.h"
+#include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 
 namespace dw {
 
-namespace {
-
-_COLATTRIBUTE AreaColumn(int heading, int cellType, int dataType, bool readOnly) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.readOnly = readOnly ? 1 : 0;
-  return c;
-}
-
-}  // namespace
-
 CProfileAreaGrid::CProfileAreaGrid() {
   SetTextLookup([](int id) { return LoadLayoutGridString(static_cast<uint32_t>(id)); });
-  SetColumns({AreaColumn(IDS_LG_ORDER, UGCT_NORMAL, UGCELLDATA_NUMBER, true),
-              AreaColumn(IDS_LG_WEB_NAME, UGCT_DROPLIST, UGCELLDATA_STRING, false),
-              AreaColumn(IDS_LG_LOWER_ROUTE, UGCT_NORMAL, UGCELLDATA_STRING, false),
-              AreaColumn(IDS_LG_UPPER_ROUTE, UGCT_NORMAL, UGCELLDATA_STRING, false)});
+  SetColumns({DialogGridColumn(IDS_LG_ORDER, UGCT_NORMAL, UGCELLDATA_NUMBER, true),
+              DialogGridColumn(IDS_LG_WEB_NAME, UGCT_DROPLIST, UGCELLDATA_STRING, false),
+              DialogGridColumn(IDS_LG_LOWER_ROUTE, UGCT_NORMAL, UGCELLDATA_STRING, false),
+              DialogGridColumn(IDS_LG_UPPER_ROUTE, UGCT_NORMAL, UGCELLDATA_STRING, false)});
 }
 
 CProfileAreaGrid::~CProfileAreaGrid() = default;

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "app/document/hx_doc.h"
+#include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -15,20 +16,6 @@
 namespace dw {
 
 namespace {
-
-_COLATTRIBUTE LayoutColumn(int heading, int unit, int cellType, int dataType, int decimals, bool readOnly,
-                           int entries = 0, int fixKind = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.readOnly = readOnly ? 1 : 0;
-  c.entries = entries;
-  c.fixKind = fixKind;
-  return c;
-}
 
 constexpr uint32_t kNoId = static_cast<uint32_t>(-1);
 
@@ -47,20 +34,20 @@ bool ParseWhole(const std::wstring& text, long* value) {
 CProfileLayoutGrid::CProfileLayoutGrid() {
   SetTextLookup([](int id) { return LoadLayoutGridString(static_cast<uint32_t>(id)); });
   constexpr int N = UGCELLDATA_NUMBER, S = UGCELLDATA_STRING;
-  SetColumns({LayoutColumn(IDS_LG_ORDER, 0, UGCT_NORMAL, N, 0, true),
-              LayoutColumn(IDS_LG_PAGE, 0, UGCT_NORMAL, N, 0, false),
-              LayoutColumn(IDS_LG_WEB_NAME, 0, UGCT_DROPLIST, S, 0, false),
-              LayoutColumn(IDS_LG_DIRECTION, 0, UGCT_DROPLIST, S, 0, false, IDS_LG_DIRECTION_ENTRIES),
-              LayoutColumn(IDS_LG_FIRST_ROUTE, 0, UGCT_NORMAL, S, 0, false),
-              LayoutColumn(IDS_LG_FIRST_SPAN, 0, UGCT_SPIN, N, 0, false),
-              LayoutColumn(IDS_LG_LAST_ROUTE, 0, UGCT_NORMAL, S, 0, false),
-              LayoutColumn(IDS_LG_LAST_SPAN, 0, UGCT_SPIN, N, 0, false),
-              LayoutColumn(IDS_LG_COLUMN_SETTING, 0, UGCT_DROPLIST, S, 0, false, IDS_LG_COLUMN_ENTRIES),
-              LayoutColumn(IDS_LG_ADD_DIST, IDS_LG_UNIT_M, UGCT_NORMAL, N, 4, false),
-              LayoutColumn(IDS_LG_START_POS, IDS_LG_UNIT_MM, UGCT_NORMAL, N, 4, false),
-              LayoutColumn(IDS_LG_LENGTH, IDS_LG_UNIT_MM, UGCT_NORMAL, N, 4, true),
-              LayoutColumn(IDS_LG_END_POS, IDS_LG_UNIT_MM, UGCT_NORMAL, N, 4, true),
-              LayoutColumn(IDS_LG_DL_HEIGHT, IDS_LG_UNIT_M, UGCT_SPIN, N, 0, false, 0, 2)});
+  SetColumns({DialogGridColumn(IDS_LG_ORDER, UGCT_NORMAL, N, true),
+              DialogGridColumn(IDS_LG_PAGE, UGCT_NORMAL, N, false),
+              DialogGridColumn(IDS_LG_WEB_NAME, UGCT_DROPLIST, S, false),
+              DialogGridColumn(IDS_LG_DIRECTION, UGCT_DROPLIST, S, false, 0, 0, IDS_LG_DIRECTION_ENTRIES),
+              DialogGridColumn(IDS_LG_FIRST_ROUTE, UGCT_NORMAL, S, false),
+              DialogGridColumn(IDS_LG_FIRST_SPAN, UGCT_SPIN, N, false),
+              DialogGridColumn(IDS_LG_LAST_ROUTE, UGCT_NORMAL, S, false),
+              DialogGridColumn(IDS_LG_LAST_SPAN, UGCT_SPIN, N, false),
+              DialogGridColumn(IDS_LG_COLUMN_SETTING, UGCT_DROPLIST, S, false, 0, 0, IDS_LG_COLUMN_ENTRIES),
+              DialogGridColumn(IDS_LG_ADD_DIST, UGCT_NORMAL, N, false, IDS_LG_UNIT_M, 4),
+              DialogGridColumn(IDS_LG_START_POS, UGCT_NORMAL, N, false, IDS_LG_UNIT_MM, 4),
+              DialogGridColumn(IDS_LG_LENGTH, UGCT_NORMAL, N, true, IDS_LG_UNIT_MM, 4),
+              DialogGridColumn(IDS_LG_END_POS, UGCT_NORMAL, N, true, IDS_LG_UNIT_MM, 4),
+              DialogGridColumn(IDS_LG_DL_HEIGHT, UGCT_SPIN, N, false, IDS_LG_UNIT_M, 0, 0, 2)});
 }
 
 CProfileLayoutGrid::~CProfileLayoutGrid() = default;
@@ -92,6 +79,9 @@ void CProfileLayoutGrid::OnSetup() {
     for (const CKeyValue& web : m_webs) widest = std::max(widest, MeasureCellText(web.GetValueRef(), 3).first);
     SetColWidth(webCol, widest + 100);
   }
+  // The two fixed lists keep room for their drop button beside the widest entry.
+  for (const int heading : {IDS_LG_DIRECTION, IDS_LG_COLUMN_SETTING})
+    if (const int col = FindColumn(heading); col >= 0) SetColWidth(col, GetColWidth(col) + 24);
   LoadRows(false);
 }
 

@@ -2,27 +2,17 @@
 
 #include <algorithm>
 
+#include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 
 namespace dw {
 
-namespace {
-
-_COLATTRIBUTE GroupColumn(int heading, int dataType, bool readOnly) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.dataType = dataType;
-  c.readOnly = readOnly ? 1 : 0;
-  return c;
-}
-
-}  // namespace
-
 CSectGroupGrid2::CSectGroupGrid2() {
   SetTextLookup([](int id) { return LoadLayoutGridString(static_cast<uint32_t>(id)); });
-  SetColumns({GroupColumn(IDS_LG_ORDER, UGCELLDATA_NUMBER, true), GroupColumn(IDS_LG_PIPE_CODE, UGCELLDATA_STRING, false),
-              GroupColumn(IDS_LG_FIRST_SECTION, UGCELLDATA_STRING, false),
-              GroupColumn(IDS_LG_END_SECTION, UGCELLDATA_STRING, false)});
+  SetColumns({DialogGridColumn(IDS_LG_ORDER, UGCT_NORMAL, UGCELLDATA_NUMBER, true),
+              DialogGridColumn(IDS_LG_PIPE_CODE, UGCT_NORMAL, UGCELLDATA_STRING, false),
+              DialogGridColumn(IDS_LG_FIRST_SECTION, UGCT_NORMAL, UGCELLDATA_STRING, false),
+              DialogGridColumn(IDS_LG_END_SECTION, UGCT_NORMAL, UGCELLDATA_STRING, false)});
 }
 
 CSectGroupGrid2::~CSectGroupGrid2() = default;

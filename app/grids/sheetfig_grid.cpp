@@ -2,30 +2,17 @@
 
 #include <cwchar>
 
+#include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "base/app/user_interface.h"
 
 namespace dw {
 
-namespace {
-
-_COLATTRIBUTE FigColumn(int heading, int cellType, int dataType, bool readOnly, int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.readOnly = readOnly ? 1 : 0;
-  c.entries = entries;
-  return c;
-}
-
-}  // namespace
-
 CSheetfigGrid::CSheetfigGrid() {
   SetTextLookup([](int id) { return LoadLayoutGridString(static_cast<uint32_t>(id)); });
-  SetColumns({FigColumn(IDS_LG_SETTING_ITEMS, UGCT_NORMAL, UGCELLDATA_STRING, true),
-              FigColumn(IDS_LG_DIGITS, UGCT_SPIN, UGCELLDATA_NUMBER, false),
-              FigColumn(IDS_LG_ROUNDING, UGCT_DROPLIST, UGCELLDATA_STRING, true, IDS_LG_ROUNDING_ENTRIES)});
+  SetColumns({DialogGridColumn(IDS_LG_SETTING_ITEMS, UGCT_NORMAL, UGCELLDATA_STRING, true),
+              DialogGridColumn(IDS_LG_DIGITS, UGCT_SPIN, UGCELLDATA_NUMBER, false),
+              DialogGridColumn(IDS_LG_ROUNDING, UGCT_DROPLIST, UGCELLDATA_STRING, true, 0, 0, IDS_LG_ROUNDING_ENTRIES)});
 }
 
 int CSheetfigGrid::FindColumn(int headingId) const {

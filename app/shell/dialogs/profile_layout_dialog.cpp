@@ -19,6 +19,7 @@
 #include "app/document/layout_ports.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"
+#include "app/shell/dialogs/grid_dialog_buttons.h"
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -28,7 +29,10 @@
 #include "records/kinds/record_classes.h"
 
 using dw::LoadLayoutGridString;
+using dw::dialogs::BindLineMoves;
+using dw::dialogs::BindRowCommands;
 using dw::dialogs::DialogText;
+using dw::dialogs::GridButtons;
 
 namespace {
 
@@ -126,28 +130,21 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
   });
 
   // The toolbar's commands as rows of labelled buttons.
-  const std::pair<int, std::pair<const wchar_t*, const wchar_t*>> rowButtons[] = {
-      {IDC_ADD, {L"追加", L"Add"}},
-      {IDC_INSERT, {L"挿入", L"Insert"}},
-      {IDC_DELETE, {L"削除", L"Delete"}},
-      {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
-      {IDC_UP, {L"1行上へ", L"Move up one line"}},
-      {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
-      {IDC_TOP, {L"先頭へ", L"Move to the top"}},
-      {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}};
-  const std::pair<int, std::pair<const wchar_t*, const wchar_t*>> layoutButtons[] = {
-      {IDC_ADD_DIST, {L"追加距離", L"Additional distance"}},
-      {IDC_FIX, {L"基準線標高の固定", L"Fix datum line elevation"}},
-      {IDC_MANAGE, {L"レイアウト管理", L"Layout Management"}},
-      {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}}};
   auto* top = new wxBoxSizer(wxVERTICAL);
-  auto* rows = new wxBoxSizer(wxHORIZONTAL);
-  for (const auto& [id, text] : rowButtons) rows->Add(new wxButton(this, id, DialogText(text.first, text.second)), 0, wxRIGHT, 4);
-  auto* commands = new wxBoxSizer(wxHORIZONTAL);
-  for (const auto& [id, text] : layoutButtons)
-    commands->Add(new wxButton(this, id, DialogText(text.first, text.second)), 0, wxRIGHT, 4);
-  top->Add(rows, 0, wxLEFT | wxRIGHT | wxTOP, 8);
-  top->Add(commands, 0, wxALL, 8);
+  top->Add(GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
+                              {IDC_INSERT, {L"挿入", L"Insert"}},
+                              {IDC_DELETE, {L"削除", L"Delete"}},
+                              {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
+                              {IDC_UP, {L"1行上へ", L"Move up one line"}},
+                              {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
+                              {IDC_TOP, {L"先頭へ", L"Move to the top"}},
+                              {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}}),
+           0, wxLEFT | wxRIGHT | wxTOP, 8);
+  top->Add(GridButtons(this, {{IDC_ADD_DIST, {L"追加距離", L"Additional distance"}},
+                              {IDC_FIX, {L"基準線標高の固定", L"Fix datum line elevation"}},
+                              {IDC_MANAGE, {L"レイアウト管理", L"Layout Management"}},
+                              {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}}}),
+           0, wxALL, 8);
 
   auto* range = new wxBoxSizer(wxHORIZONTAL);
   range->Add(new wxStaticText(this, wxID_ANY, DialogText(L"レイアウト", L"Layout")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -170,15 +167,8 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(top);
 
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->AddRow(); }, IDC_ADD);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnInsertRow(true); }, IDC_INSERT);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnDeleteRow(); }, IDC_DELETE);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnMoveCursorDown(); }, IDC_CURSOR);
-  const std::pair<int, int> moves[] = {{IDC_UP, dw::CHxGrid::kHxMoveUp}, {IDC_DOWN, dw::CHxGrid::kHxMoveDown},
-                                       {IDC_TOP, dw::CHxGrid::kHxMoveTop}, {IDC_BOTTOM, dw::CHxGrid::kHxMoveBottom}};
-  for (const auto& [id, kind] : moves)
-    Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { m_grid->OnLineMove(kind); }, id);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->CanDeleteSelectedRows()); }, IDC_DELETE);
+  BindRowCommands(this, m_grid, true, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
+  BindLineMoves(this, m_grid, IDC_UP, IDC_DOWN, IDC_TOP, IDC_BOTTOM);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_grid->OnFix(); }, IDC_FIX);
   Bind(wxEVT_UPDATE_UI,
        [this](wxUpdateUIEvent& e) {

@@ -13,30 +13,13 @@
 #include "app/grids/profile_layout_grid.h"
 #include "app/grids/sect_group_grid.h"
 #include "app/grids/sheetfig_grid.h"
-#include "app/grids/wx/tests/heading_fit.h"
+#include "app/grids/wx/tests/grid_dialog_picture.h"
 #include "drawing/page/draw_page.h"
 #include "platform/grid/ug_window.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {
-
-// Shows the grid in a dialog of the size, runs the check, and saves the picture.
-void ShowLayoutGrid(dw::CHxGrid& grid, const std::string& name, wxSize size, const std::function<void()>& check) {
-  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, size);
-  grid.SetTextMeasure([dialog, &grid](const std::wstring& text) {
-    return dw::UGMeasureText(*dialog, grid.GetFont(grid.GetNormalFont()), text);
-  });
-  auto* window = new dw::CUGWindow(dialog, wxID_ANY, grid);
-  window->SetMessageSink([](const std::wstring&) {});
-  dialog->Show();
-  dw::test::Pump(100);
-  check();
-  EXPECT_EQ(std::vector<std::wstring>(), CutHeadings(grid)) << name;
-  dialog->Raise();
-  EXPECT_FALSE(dw::test::SaveScreenshot(dialog, name, false).empty()) << name;
-  delete dialog;
-}
 
 TEST(LayoutGridWindows, PicturesInBothLanguagesCutNoHeading) {
   dw::test::CEnglishScope restore;
@@ -64,7 +47,7 @@ TEST(LayoutGridWindows, PicturesInBothLanguagesCutNoHeading) {
     dw::CProfileLayoutGrid layout;
     layout.SetPage(&page);
     layout.SetWebList(webs);
-    ShowLayoutGrid(layout, "layout_grid_page_layout_" + lang, wxSize(1280, 220), [&] {
+    ShowGridInPlainDialog(layout, "layout_grid_page_layout_" + lang, wxSize(1280, 220), [&] {
       EXPECT_EQ(L"R2", layout.QuickGetText(layout.FindColumn(dw::IDS_LG_FIRST_ROUTE), 1)) << lang;
       EXPECT_EQ(L"Sanitary web", layout.QuickGetText(layout.FindColumn(dw::IDS_LG_WEB_NAME), 0)) << lang;
     });
@@ -80,7 +63,7 @@ TEST(LayoutGridWindows, PicturesInBothLanguagesCutNoHeading) {
     dw::CProfileAreaGrid area;
     area.SetWebList(webs);
     area.SetRows({areas[0].get(), areas[1].get()});
-    ShowLayoutGrid(area, "layout_grid_auto_areas_" + lang, wxSize(560, 180), [&] {
+    ShowGridInPlainDialog(area, "layout_grid_auto_areas_" + lang, wxSize(560, 180), [&] {
       EXPECT_EQ(L"Storm web", area.QuickGetText(area.FindColumn(dw::IDS_LG_WEB_NAME), 1)) << lang;
     });
 
@@ -98,7 +81,7 @@ TEST(LayoutGridWindows, PicturesInBothLanguagesCutNoHeading) {
     }
     dw::CSectGroupGrid2 groups;
     groups.SetGroup(&group);
-    ShowLayoutGrid(groups, "layout_grid_section_group_" + lang, wxSize(560, 180),
+    ShowGridInPlainDialog(groups, "layout_grid_section_group_" + lang, wxSize(560, 180),
                    [&] { EXPECT_EQ(L"HP800", groups.QuickGetText(3, 1)) << lang; });
 
     std::vector<CHxCmnFig> figs(3);
@@ -110,7 +93,7 @@ TEST(LayoutGridWindows, PicturesInBothLanguagesCutNoHeading) {
     }
     dw::CSheetfigGrid digits;
     digits.SetFigs(figs);
-    ShowLayoutGrid(digits, "layout_grid_digits_" + lang, wxSize(520, 200),
+    ShowGridInPlainDialog(digits, "layout_grid_digits_" + lang, wxSize(520, 200),
                    [&] { EXPECT_EQ(L"Area", digits.QuickGetText(0, 0)) << lang; });
   }
 }

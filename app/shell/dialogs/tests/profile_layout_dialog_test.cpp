@@ -15,7 +15,9 @@
 #include "app/shell/dialogs/profile_layout_dialog.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "drawing/page/draw_page.h"
+#include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {
@@ -23,6 +25,11 @@ namespace {
 using dw::test::ClickId;
 using dw::test::ModalDriver;
 using dw::test::Pump;
+
+const CSupportFilePath& NoSupportFiles() {
+  static const CSupportFilePath files;
+  return files;
+}
 
 class ProfileLayoutWindows : public dw::doc::test::NetworkTest {
  protected:
@@ -108,10 +115,7 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
     ClickId(d, wxID_CANCEL);
   });
   m_doc->SetLayoutPorts(nullptr);
-  CLayoutWindows windows([]() -> const CSupportFilePath& {
-    static CSupportFilePath files;
-    return files;
-  }, nullptr);
+  CLayoutWindows windows(NoSupportFiles, nullptr);
   m_doc->SetLayoutPorts(&windows);
   m_doc->EditProfileLayout();
   m_doc->SetLayoutPorts(nullptr);
@@ -129,13 +133,12 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
 TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) {
   dw::CUserInterfaceScope scope(m_ui);
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
-    TypeRow(*d->LayoutGrid());
+    dw::CProfileLayoutGrid& grid = *d->LayoutGrid();
+    TypeRow(grid);
+    grid.ApplyEditedValue(grid.FindColumn(dw::IDS_LG_ADD_DIST), 0, 1, true, L"12.5", true);
     ClickId(d, wxID_OK);
   });
-  CLayoutWindows windows([]() -> const CSupportFilePath& {
-    static CSupportFilePath files;
-    return files;
-  }, nullptr);
+  CLayoutWindows windows(NoSupportFiles, nullptr);
   m_doc->SetLayoutPorts(&windows);
   m_doc->EditProfileLayout();
   m_doc->SetLayoutPorts(nullptr);
@@ -147,6 +150,11 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   EXPECT_EQ(std::to_wstring(Net().Spans(m_route)[0]), row->GetSubAttribute(L"ploutstspid"));
   EXPECT_EQ(std::to_wstring(Net().Spans(m_route)[2]), row->GetSubAttribute(L"ploutendspid"));
   EXPECT_EQ(2, m_doc->GetLayoutState());
+  // An outside reader finds the row in the saved project, its reals with 13 decimals.
+  const std::filesystem::path file = dw::test::ScratchFolder(DW_TEST_OUT) / "layout.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(file), false));
+  EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(file, "count(//profilelayout)"));
+  EXPECT_EQ("12.5000000000000\n", dw::doc::test::XmllintXpath(file, "string(//profilelayout/ploutaddleng/@contents)"));
 
   // With every row deleted, OK saves an empty layout and the group counts as without rows.
   dw::shell::CHxSettings gridSettings;

@@ -114,6 +114,9 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
     : CDlgParentGrid(806), m_store(store), m_doc(doc), m_page(page), m_groupId(groupId),
       m_supportFolder(std::move(supportFolder)) {
   Create(parent, wxID_ANY, DialogText(L"縦断レイアウト", L"Longitudinal layout"));
+  // Fourteen columns: they keep their widths and the grid scrolls, rather than squeezing every
+  // heading into the dialog's width.
+  m_bKeepColumnWidths = true;
   auto grid = std::make_unique<dw::CProfileLayoutGrid>();
   m_grid = grid.get();
   m_grid->SetPage(&m_page);

@@ -11,6 +11,7 @@
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"
+#include "app/grids/wx/tests/heading_fit.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/profile_layout_dialog.h"
 #include "app/shell/model/hx_settings.h"
@@ -187,6 +188,7 @@ TEST_F(ProfileLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {
       dialog->Show();
     }
     Pump(100);
+    EXPECT_EQ(std::vector<std::wstring>{}, CutHeadings(*layout->LayoutGrid()));
     EXPECT_EQ(1, distance->GetMode());
     EXPECT_EQ(0, confirm->GetSplit());
     for (const auto& [window, name] : {std::pair<wxWindow*, std::string>{layout, "profile_layout"},

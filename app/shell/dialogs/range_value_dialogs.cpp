@@ -9,6 +9,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
+#include "app/grids/dialog_grid_column.h"
 #include "app/shell/dialogs/grid_dialog_buttons.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
@@ -40,15 +41,7 @@ std::wstring RangeText(int id) {
 }
 
 _COLATTRIBUTE Column(int heading, int unit, int cellType, int dataType, int decimals, bool readOnly, int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.readOnly = readOnly ? 1 : 0;
-  c.entries = entries;
-  return c;
+  return dw::DialogGridColumn(heading, cellType, dataType, readOnly, unit, decimals, entries);
 }
 
 bool IsLive(const CDrawbelttxContainer* group) {

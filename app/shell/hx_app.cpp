@@ -23,6 +23,7 @@
 #include "app/grids/wx/node_views.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/desktop_recent_files.h"
+#include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
 #include "app/shell/frame/frame_panes.h"
@@ -183,6 +184,16 @@ bool CHxApp::OnInit() {
   // Range Data and Auto-setting Range Data open their windows through the document.
   static CRangeDataWindows rangeDataWindows;
   SetRangeDataWindows(&rangeDataWindows);
+  // Layout Group and Longitudinal Section Layout open theirs the same way; a command the
+  // layout dialog ends with goes to the main window as its menu would send it.
+  static CLayoutWindows layoutWindows([this]() -> const CSupportFilePath& { return m_settings.m_supportFiles; },
+                                      [](int32_t command) {
+                                        if (wxWindow* main = wxTheApp->GetTopWindow()) {
+                                          wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
+                                          wxPostEvent(main, event);
+                                        }
+                                      });
+  SetLayoutWindows(&layoutWindows);
   SetDocumentPort(MakeProjectDocumentPort());
   if (!CreateDocumentTemplate()) return false;
   SetClipboardFormat();

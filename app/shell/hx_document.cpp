@@ -66,10 +66,15 @@ PendingNewProject g_pendingNewProject;
 constexpr int32_t kCommandRangeData = 32999;
 constexpr int32_t kCommandAutoRangeData = 33000;
 dw::doc::IRangeDataPorts* g_rangeDataWindows = nullptr;
+// Layout Group and Longitudinal Section Layout work on the project's layout groups.
+constexpr int32_t kCommandLayoutGroup = 32995;
+constexpr int32_t kCommandProfileLayout = 32851;
+dw::doc::ILayoutPorts* g_layoutWindows = nullptr;
 
 }  // namespace
 
 void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows) { g_rangeDataWindows = windows; }
+void SetLayoutWindows(dw::doc::ILayoutPorts* windows) { g_layoutWindows = windows; }
 
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
   g_settings = &settings;
@@ -527,6 +532,21 @@ void RunRangeDataCommand(bool automatic) {
   core.SetRangeDataPorts(nullptr);
 }
 
+// The document is lent the layout windows only for the command, as the range-data windows.
+void RunLayoutCommand(int32_t command) {
+  CHxDoc* doc = GetProjectDocument();
+  if (!doc || !g_layoutWindows) return;
+  dw::doc::CHxDoc& core = doc->Core();
+  core.SetLayoutPorts(g_layoutWindows);
+  if (command == kCommandProfileLayout) {
+    core.EditProfileLayout();
+  } else {
+    std::wstring name;
+    core.SelectProfileLayoutGroup(name);
+  }
+  core.SetLayoutPorts(nullptr);
+}
+
 }  // namespace
 
 void BindDocumentCommands(wxEvtHandler& application) {
@@ -579,6 +599,18 @@ void BindDocumentCommands(wxEvtHandler& application) {
         event.Enable(g_rangeDataWindows && DocumentProgramSettings().m_bMasterMode && WebWithSpansSelected());
       },
       ToolkitCommandId(kCommandAutoRangeData));
+  // The layout commands: a project whose layout state is above 0, not in slave mode.
+  for (const int32_t id : {kCommandLayoutGroup, kCommandProfileLayout}) {
+    application.Bind(wxEVT_MENU, [id](wxCommandEvent&) { RunLayoutCommand(id); }, ToolkitCommandId(id));
+    application.Bind(
+        wxEVT_UPDATE_UI,
+        [](wxUpdateUIEvent& event) {
+          CHxDoc* doc = GetProjectDocument();
+          event.Enable(g_layoutWindows && DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc &&
+                       doc->Core().GetLayoutState() > 0);
+        },
+        ToolkitCommandId(id));
+  }
 }
 
 void CloseProjectBeforeFrame(wxWindow& mainFrame) {

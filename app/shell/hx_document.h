@@ -112,6 +112,11 @@ bool WebWithSpansSelected();
 // program has none of these windows yet) both commands stay off.
 void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows);
 
+// The windows of the layout commands (Select Layout, Longitudinal layout), lent to the project
+// document while Layout Group (32995) or Longitudinal Section Layout (32851) runs; without them
+// both commands stay off.
+void SetLayoutWindows(dw::doc::ILayoutPorts* windows);
+
 // Binds the commands the document answers for now (Open 32833, Save 32834, Save As 32835,
 // Close Project 32964, Range Data 32999, Auto-setting Range Data 33000) and their update rules
 // on the application.

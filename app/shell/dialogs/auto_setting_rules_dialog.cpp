@@ -8,6 +8,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/data_grid_strings.h"
+#include "app/grids/dialog_grid_column.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/ug_window.h"
@@ -26,15 +27,7 @@ std::wstring RuleText(int id) {
 
 _COLATTRIBUTE RuleColumn(int heading, int unit, int cellType, int dataType, int decimals, bool readOnly,
                          int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.readOnly = readOnly ? 1 : 0;
-  c.entries = entries;
-  return c;
+  return dw::DialogGridColumn(heading, cellType, dataType, readOnly, unit, decimals, entries);
 }
 
 void Edited(CHxRetainAutoRec& rule) { rule.SetEditFlg(true); }

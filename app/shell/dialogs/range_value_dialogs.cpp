@@ -9,6 +9,8 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
+#include "app/grids/dialog_grid_column.h"
+#include "app/shell/dialogs/grid_dialog_buttons.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
@@ -22,7 +24,10 @@ using dw::UGCELLDATA_STRING;
 using dw::UGCT_CHECKBOX;
 using dw::UGCT_DROPLIST;
 using dw::UGCT_NORMAL;
+using dw::dialogs::BindLineMoves;
+using dw::dialogs::BindRowCommands;
 using dw::dialogs::DialogText;
+using dw::dialogs::GridButtons;
 using dw::shell::LoadShellDialogString;
 
 namespace {
@@ -36,15 +41,7 @@ std::wstring RangeText(int id) {
 }
 
 _COLATTRIBUTE Column(int heading, int unit, int cellType, int dataType, int decimals, bool readOnly, int entries = 0) {
-  _COLATTRIBUTE c;
-  c.heading = heading;
-  c.unit = unit;
-  c.cellType = cellType;
-  c.dataType = dataType;
-  c.decimals = decimals;
-  c.readOnly = readOnly ? 1 : 0;
-  c.entries = entries;
-  return c;
+  return dw::DialogGridColumn(heading, cellType, dataType, readOnly, unit, decimals, entries);
 }
 
 bool IsLive(const CDrawbelttxContainer* group) {
@@ -408,15 +405,6 @@ long CDbtxGrid::FindBadRange() const {
 
 namespace {
 
-// The grid commands of the dialogs' toolbars as buttons; ids of their own, since the commands'
-// ids lie beyond the toolkit's window ids.
-wxSizer* GridButtons(wxWindow* parent, const std::vector<std::pair<int, std::pair<const wchar_t*, const wchar_t*>>>& buttons) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  for (const auto& [id, text] : buttons)
-    row->Add(new wxButton(parent, id, DialogText(text.first, text.second)), 0, wxRIGHT, 4);
-  return row;
-}
-
 // The command buttons over the grid, the grid, and OK and Cancel below it.
 void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize& minSize) {
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -425,17 +413,6 @@ void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize&
   top->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
   top->Add(dw::dialogs::OkCancelRow(dialog), 0, wxEXPAND | wxALL, 8);
   dialog->SetSizerAndFit(top);
-}
-
-// Add, Insert (at the cursor or below it), Delete and Cursor down move go to the grid's own row
-// commands; Delete is enabled as the grid allows.
-void BindRowCommands(wxWindow* dialog, dw::CHxGrid* grid, bool insertAtCursor, int add, int insert, int remove,
-                     int cursor) {
-  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->AddRow(); }, add);
-  dialog->Bind(wxEVT_BUTTON, [grid, insertAtCursor](wxCommandEvent&) { grid->OnInsertRow(insertAtCursor); }, insert);
-  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnDeleteRow(); }, remove);
-  dialog->Bind(wxEVT_BUTTON, [grid](wxCommandEvent&) { grid->OnMoveCursorDown(); }, cursor);
-  dialog->Bind(wxEVT_UPDATE_UI, [grid](wxUpdateUIEvent& e) { e.Enable(grid->CanDeleteSelectedRows()); }, remove);
 }
 
 }  // namespace
@@ -499,12 +476,7 @@ CDbtxListDlg::CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, w
                                         {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}});
   PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(640, 240));
   BindRowCommands(this, m_grid, false, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
-  const std::pair<int, int> moves[] = {{IDC_UP, dw::CHxGrid::kHxMoveUp},
-                                       {IDC_DOWN, dw::CHxGrid::kHxMoveDown},
-                                       {IDC_TOP, dw::CHxGrid::kHxMoveTop},
-                                       {IDC_BOTTOM, dw::CHxGrid::kHxMoveBottom}};
-  for (const auto& [id, kind] : moves)
-    Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { m_grid->OnLineMove(kind); }, id);
+  BindLineMoves(this, m_grid, IDC_UP, IDC_DOWN, IDC_TOP, IDC_BOTTOM);
 }
 
 bool CDbtxListDlg::OnInitDialog() {

@@ -14,7 +14,7 @@
 #include "app/grids/manhole_grid.h"
 #include "app/grids/param_grids.h"
 #include "app/grids/pipesec_grid.h"
-#include "app/grids/wx/tests/heading_fit.h"
+#include "app/grids/wx/tests/grid_dialog_picture.h"
 #include "entities/section/hx_pipe_parent.h"
 #include "entities/section/hx_section.h"
 #include "platform/grid/ug_window.h"
@@ -23,23 +23,6 @@
 #include "widgets/tests/gui_harness.h"
 
 namespace {
-
-// Shows the grid in a dialog of the size, runs the check, and saves the picture.
-void ShowDialogGrid(dw::CHxGrid& grid, const std::string& name, wxSize size, const std::function<void()>& check) {
-  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(name), wxDefaultPosition, size);
-  grid.SetTextMeasure([dialog, &grid](const std::wstring& text) {
-    return dw::UGMeasureText(*dialog, grid.GetFont(grid.GetNormalFont()), text);
-  });
-  auto* window = new dw::CUGWindow(dialog, wxID_ANY, grid);
-  window->SetMessageSink([](const std::wstring&) {});
-  dialog->Show();
-  dw::test::Pump(100);
-  check();
-  EXPECT_EQ(std::vector<std::wstring>(), CutHeadings(grid)) << name;
-  dialog->Raise();
-  EXPECT_FALSE(dw::test::SaveScreenshot(dialog, name, false).empty()) << name;
-  delete dialog;
-}
 
 TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
   dw::test::CEnglishScope restore;
@@ -57,7 +40,7 @@ TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
       coverRows.back()->SetMinCover(1.0 + 0.2 * i);
     }
     covers.SetRows(std::move(coverRows));
-    ShowDialogGrid(covers, "dialog_grid_min_cover_" + lang, wxSize(640, 220),
+    ShowGridInPlainDialog(covers, "dialog_grid_min_cover_" + lang, wxSize(640, 220),
                    [&] { EXPECT_EQ(L"1.4000", covers.QuickGetText(3, 1)) << lang; });
 
     std::vector<std::unique_ptr<CRoute>> routes;
@@ -74,7 +57,7 @@ TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
     waterRows.back()->SetOrder(1);
     dw::CMvWaterGrid water;
     water.SetData(candidates, std::move(waterRows));
-    ShowDialogGrid(water, "dialog_grid_start_water_" + lang, wxSize(640, 200),
+    ShowGridInPlainDialog(water, "dialog_grid_start_water_" + lang, wxSize(640, 200),
                    [&] { EXPECT_EQ(L"20", water.QuickGetText(0, 0)) << lang; });
 
     CHxSection section;
@@ -93,7 +76,7 @@ TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
     dw::CPipesecGrid2 pipes;
     pipes.SetSection(&section, &sizes, 0);
     pipes.SetTemplate(0, CHxPipe());
-    ShowDialogGrid(pipes, "dialog_grid_pipe_sizes_" + lang, wxSize(1250, 240), [&] {
+    ShowGridInPlainDialog(pipes, "dialog_grid_pipe_sizes_" + lang, wxSize(1250, 240), [&] {
       EXPECT_EQ(L"P400", pipes.QuickGetText(1, 1)) << lang;
       // Headings from the data grids' table (the ids mean other texts elsewhere).
       EXPECT_EQ(pipes.QuickGetText(1, -1), dw::LoadDataGridString(dw::IDS_DG_PS_CODE)) << lang;
@@ -108,7 +91,7 @@ TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
       manholeRows.back()->SetOrder(i);
     }
     manholes.SetRows(std::move(manholeRows));
-    ShowDialogGrid(manholes, "dialog_grid_manholes_" + lang, wxSize(1000, 200),
+    ShowGridInPlainDialog(manholes, "dialog_grid_manholes_" + lang, wxSize(1000, 200),
                    [&] { EXPECT_EQ(2, manholes.GetNumberRows()) << lang; });
   }
 }

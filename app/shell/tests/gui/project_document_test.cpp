@@ -1076,4 +1076,68 @@ TEST_F(DesignCommands, ParameterButtonsWriteAfterOkOnly) {
   EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(m_file, "count(//subsecrec)"));
 }
 
+// Layout Group and Longitudinal Section Layout sent to the main window reach the project
+// document's layout commands through the application: off without layout windows or in slave
+// mode, on with them; the layout dialog's answer and rows reach the document.
+TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
+  const fs::path file = m_folder / "net.hxx";
+  WriteFixture(file, 16, 11);
+  BindDocumentCommands(*wxTheApp);
+  m_frame->SetHandledElsewhere({32851, 32995});
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+  // The layout groups are records of the shipped definitions.
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  struct Restore {
+    ~Restore() { CObjectManager().ReSetDefManager(new CObDefManager); }
+  } restore;
+  const auto send = [&](int32_t id) {
+    wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
+    command.SetEventObject(m_frame);
+    return m_frame->ProcessWindowEvent(command);
+  };
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32851));
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32995));
+
+  struct CScriptedLayoutWindows : dw::doc::ILayoutPorts {
+    int layouts = 0, groups = 0;
+    int32_t seenGroup = 0;
+    std::wstring GetSupportPath(const std::wstring&) const override { return {}; }
+    bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>& entries, std::wstring& name) override {
+      ++groups;
+      EXPECT_FALSE(entries.empty());
+      EXPECT_EQ(L"OUTPROFILE", name);
+      return false;
+    }
+    int32_t EditProfileLayout(CObjectManager&, int32_t groupId, dw::doc::CHxDoc&, CProfileDrawPage&,
+                              const CProfileLayoutDat&, int32_t& savedRows) override {
+      ++layouts;
+      seenGroup = groupId;
+      savedRows = 3;
+      return dw::doc::kDialogOk;
+    }
+    void SendCommandToMain(int32_t) override {}
+  } windows;
+  SetLayoutWindows(&windows);
+  struct Unlend {
+    ~Unlend() { SetLayoutWindows(nullptr); }
+  } unlend;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32851));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32995));
+  m_settings.m_bMasterMode = false;
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32851));
+  m_settings.m_bMasterMode = true;
+
+  EXPECT_TRUE(send(32995));
+  EXPECT_EQ(1, windows.groups);
+  EXPECT_TRUE(send(32851));
+  EXPECT_EQ(1, windows.layouts);
+  EXPECT_EQ(doc->Core().FindParangId(L"OUTPROFILE"), windows.seenGroup);
+  EXPECT_EQ(2, doc->Core().GetLayoutState());
+  doc->Modify(false);  // closes without the save question
+}
+
 }  // namespace

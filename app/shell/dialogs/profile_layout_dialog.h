@@ -1,0 +1,123 @@
+#pragma once
+// Longitudinal layout (template 806): the page-layout rows of one layout group in the page-layout
+// grid over the document's output page, with the page range (Update, Justification with and
+// without page breaks), the group box, Layout Management, the additional distance and the
+// datum-line fix. The rows are edited in the page and reach the store only when saved (OK,
+// "Longitudinal section view", Yes to "Save changes to layout?"). The additional-distance
+// dialog (828) and the justification question (826) belong here too.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/dialogs/wx/dlg_parent_grid.h"
+#include "app/dialogs/wx/hx_resize_dialog.h"
+#include "drawing/entities/layout_dat.h"
+
+class CObjectManager;
+class CProfileDrawPage;
+class wxChoice;
+class wxRadioButton;
+class wxTextCtrl;
+
+namespace dw {
+class CProfileLayoutGrid;
+namespace doc {
+class CHxDoc;
+}
+}  // namespace dw
+
+// Additional distance settings (828): addition (0) or subtraction (1).
+class CDlgProfileLayoutCalleng : public CHxResizeDialog {
+ public:
+  enum : int { IDC_ADDITION = 10053, IDC_SUBTRACTION = 10054 };
+  CDlgProfileLayoutCalleng(int32_t mode, wxWindow* parent);
+  int32_t GetMode() const;
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  wxRadioButton* m_addition = nullptr;
+  wxRadioButton* m_subtraction = nullptr;
+};
+
+// Confirm (826): the pages to lay out again and whether rows may be split (1) or not (0).
+class CDlgProfileLayoutCheck : public CHxResizeDialog {
+ public:
+  enum : int { IDC_START = 10200, IDC_END = 10201, IDC_NOT_SPLIT = 10053, IDC_SPLIT = 10054 };
+  CDlgProfileLayoutCheck(uint32_t startPage, uint32_t endPage, int32_t split, wxWindow* parent);
+  int32_t GetSplit() const;
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  wxRadioButton* m_split = nullptr;
+};
+
+class CDlgProfileLayout : public CDlgParentGrid {
+ public:
+  enum : int {
+    IDC_GRID = 10073, IDC_LAYOUT = 10044, IDC_START_PAGE = 10665, IDC_END_PAGE = 10671, IDC_UPDATE = 10690,
+    IDC_JUSTIFY_NO_BREAK = 10689, IDC_JUSTIFY = 10686, IDC_ADD_DIST = 10192,
+    // Buttons of the program's commands (ids of their own below the toolkit's limit).
+    IDC_ADD = 10901, IDC_INSERT = 10902, IDC_DELETE = 10903, IDC_CURSOR = 10904, IDC_UP = 10905, IDC_DOWN = 10906,
+    IDC_TOP = 10907, IDC_BOTTOM = 10908, IDC_FIX = 10909, IDC_MANAGE = 10910, IDC_SECTION_VIEW = 10911,
+  };
+  static constexpr uint32_t kMaxPage = 1000;
+
+  // The support folder names the folder the page's layout checks read their formats from.
+  CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw::doc::CHxDoc& doc, CProfileDrawPage& page,
+                    const CProfileLayoutDat& defaults, std::wstring supportFolder, wxWindow* parent);
+
+  dw::CProfileLayoutGrid* LayoutGrid() const { return m_grid; }
+  int32_t GetGroupId() const { return m_groupId; }
+  // The number of rows after the last successful save.
+  int32_t GetSavedRows() const { return m_savedRows; }
+  wxChoice* LayoutBox() const { return m_layoutBox; }
+
+  // Sorts the page's rows by page and start position (orders 1, 2, ... in that order) and
+  // recomputes the pages from first to last (last below 0: up to the highest page).
+  bool CheckLayout(int32_t first, int32_t last);
+  // Validates the grid and writes the rows as the group's records; false with a message.
+  bool SaveLayout();
+  void FillLayoutBox(const std::wstring& name);
+  // The commands, callable by the tests as the buttons call them.
+  void OnUpdatePages();
+  void OnJustifyNoBreak();
+  void OnJustify();
+  void OnLayoutChosen();
+  void OnLayoutManagement();
+  void OnAdditionalDistance();
+  void OnSectionView();
+  void OnOK() override;
+  void OnCancel() override;
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  // The start and end page from their boxes; false (with the range message) outside 0..1000.
+  bool ReadPages();
+  // 2395 for a page 0, 2396 for a start above the end; true when the range may be used.
+  bool CheckPageRange();
+  void ReloadGroup();
+  void SaveAndClose(int result);
+
+  CObjectManager& m_store;
+  dw::doc::CHxDoc& m_doc;
+  CProfileDrawPage& m_page;
+  int32_t m_groupId;
+  int32_t m_defaultGroupId = 0;
+  int32_t m_savedRows = 0;
+  int32_t m_split = 0;
+  int m_currentIndex = -1;
+  uint32_t m_startPage = 1;
+  uint32_t m_endPage = 1;
+  std::wstring m_entryName;
+  std::wstring m_supportFolder;
+  dw::CProfileLayoutGrid* m_grid = nullptr;
+  wxChoice* m_layoutBox = nullptr;
+  wxTextCtrl* m_start = nullptr;
+  wxTextCtrl* m_end = nullptr;
+};

@@ -129,6 +129,8 @@ void CRatiosetGrid::OnSetup() {
       ++row;
     }
   }
+  // Every heading and value whole: the comment and the twelve-decimal column are wide.
+  ApplyDefaultRowHeight();
   AddPopupMenuItems(14);
   AddPopupMenuItems(28);
 }
@@ -377,6 +379,13 @@ void CRatiosetGrid::OnUpdateEditCut(HxCmdState* state) {
 void CRatiosetGrid::OnUpdateAppendRow(HxCmdState* state) {
   if (state->kind == 1) state->SetText(LoadSettingGridString(IDS_SG_ADD_ROW_MENU));
   else if (state->kind == 2 || state->kind == 3) state->SetText(LoadSettingGridString(IDS_SG_ADD_ROW));
+}
+
+bool CRatiosetGrid::RouteCommand(int commandId, HxCmdState* state) {
+  if (commandId != kHxCmdAddRow && commandId != kHxCmdInsertRow) return CZunGridX::RouteCommand(commandId, state);
+  if (state != nullptr) OnUpdateAppendRow(state);
+  else AddRow();
+  return true;
 }
 
 void CRatiosetGrid::OnEditPaste() {

@@ -27,6 +27,7 @@ class CHxDoc;
 }
 
 inline constexpr int32_t kGridRatioset = 2609;
+inline constexpr int kHxCmdAddRow = 33321;
 // The default column table of the coefficient-set view (all ten columns shown).
 std::vector<shell::_COLATTRIBUTE> RatiosetDefaultColumnTable();
 void RegisterRatiosetColumnTable();
@@ -59,6 +60,8 @@ class CRatiosetGrid : public CZunGridX {
   void OnEditPaste() override;
   // The Add Row command's text by what shows it; the enabled state is left as it is.
   void OnUpdateAppendRow(HxCmdState* state);
+  // Add Row (33321) and Insert Row (32861) of the view both add a set at the end.
+  bool RouteCommand(int commandId, HxCmdState* state) override;
   void* CreateRowObject(int col, long row, bool inserting) override;
   bool CanDeleteRow(int col, long row) override;
   int DeleteRowObject(long row) override;

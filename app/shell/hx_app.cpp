@@ -16,6 +16,7 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/grids/wx/ratioset_view.h"
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
@@ -328,6 +329,7 @@ class CProgramOutflowAreaSets : public dw::IAreaSetDialog {
 bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
   RegisterObjectGridViews();
+  RegisterRatiosetView();
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   static CProgramOutflowAreaSets outflowAreaSets;

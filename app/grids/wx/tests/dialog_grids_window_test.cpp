@@ -14,7 +14,12 @@
 #include "app/grids/manhole_grid.h"
 #include "app/grids/param_grids.h"
 #include "app/grids/pipesec_grid.h"
+#include "app/grids/route_calc_grid.h"
+#include "app/grids/sheet_area_grids.h"
+#include "app/grids/span_rule_grids.h"
+#include "app/grids/spdxfin_grid.h"
 #include "app/grids/wx/tests/grid_dialog_picture.h"
+#include "app/grids/wx/tests/heading_fit.h"
 #include "entities/section/hx_pipe_parent.h"
 #include "entities/section/hx_section.h"
 #include "platform/grid/ug_window.h"
@@ -93,6 +98,98 @@ TEST(DialogGridWindows, PicturesInBothLanguagesCutNoHeading) {
     manholes.SetRows(std::move(manholeRows));
     ShowGridInPlainDialog(manholes, "dialog_grid_manholes_" + lang, wxSize(1000, 200),
                    [&] { EXPECT_EQ(2, manholes.GetNumberRows()) << lang; });
+  }
+}
+
+// The grids of the design settings, the span figures and the output ranges, each with a few
+// rows as their dialogs hand them in.
+TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
+  dw::test::CEnglishScope restore;
+  for (const auto& [suffix, language] : {std::pair{"en", dw::Language::English}, std::pair{"ja", dw::Language::Japanese}}) {
+    dw::SetUiLanguage(language);
+    const std::string lang(suffix);
+
+    dw::CRouteCalcGrid calc;
+    std::vector<CHxRouteCalcData> calcRows(3);
+    for (int i = 0; i < 3; ++i) {
+      calcRows[static_cast<std::size_t>(i)].SetRouteName(std::to_wstring(i + 1));
+      calcRows[static_cast<std::size_t>(i)].SetSpcvType(i % 2);
+      calcRows[static_cast<std::size_t>(i)].SetJointType(3);
+    }
+    calc.SetRows(std::move(calcRows));
+    calc.SetStyleNames(L"Sewage A\nSewage B\n");
+    ShowDialogGrid(calc, "dialog_grid_route_calc_" + lang, wxSize(1250, 200),
+                   [&] { EXPECT_EQ(L"Sewage A", calc.QuickGetText(6, 0)) << lang; });
+
+    std::vector<std::unique_ptr<CSpanDivDataRec>> division;
+    std::list<CSpanDivDataRec*> divisionList;
+    for (int i = 1; i <= 3; ++i) {
+      division.push_back(std::make_unique<CSpanDivDataRec>());
+      division.back()->SetID(i);
+      division.back()->SetPipeDiameter(0.2 * i);
+      division.back()->SetMaxInterval(50.0 * i);
+      divisionList.push_back(division.back().get());
+    }
+    dw::CSpanDivGrid divisionGrid;
+    divisionGrid.SetRows(divisionList);
+    ShowDialogGrid(divisionGrid, "dialog_grid_span_division_" + lang, wxSize(520, 200),
+                   [&] { EXPECT_EQ(L"0.400", divisionGrid.QuickGetText(0, 1)) << lang; });
+
+    std::vector<std::unique_ptr<CSubSectDataRec>> drops;
+    std::list<CSubSectDataRec*> dropList;
+    for (int i = 1; i <= 2; ++i) {
+      drops.push_back(std::make_unique<CSubSectDataRec>());
+      drops.back()->SetID(i);
+      drops.back()->SetPipeDiameter(0.3 * i);
+      drops.back()->SetSubPipeDiameter(0.15 * i);
+      dropList.push_back(drops.back().get());
+    }
+    dw::CSubSectGrid dropGrid;
+    dropGrid.SetRows(dropList);
+    ShowDialogGrid(dropGrid, "dialog_grid_drop_pipes_" + lang, wxSize(520, 200),
+                   [&] { EXPECT_EQ(L"0.1500", dropGrid.QuickGetText(1, 0)) << lang; });
+
+    std::vector<std::unique_ptr<CHxSpdxfin>> figures;
+    std::list<CHxSpdxfin*> figureList;
+    for (int i = 1; i <= 2; ++i) {
+      figures.push_back(std::make_unique<CHxSpdxfin>());
+      figures.back()->set_id(i);
+      figures.back()->SetOrder(i);
+      figures.back()->set_Rname(L"R1");
+      figures.back()->set_Spno(i);
+      figures.back()->set_Sdidist(2.5 * i);
+      figures.back()->set_Sdiscl(1.0);
+      figures.back()->set_Sdidflg(1);
+      figures.back()->set_Sdipath(L"/data/fig");
+      figures.back()->set_Sdifname(L"tree.dxf");
+      figureList.push_back(figures.back().get());
+    }
+    dw::CSpdxfinGrid figureGrid;
+    figureGrid.SetRows(figureList);
+    ShowDialogGrid(figureGrid, "dialog_grid_span_figures_" + lang, wxSize(1250, 200),
+                   [&] { EXPECT_EQ(L"tree.dxf", figureGrid.QuickGetText(11, 1)) << lang; });
+
+    dw::KeyValueArray webs = {CKeyValue(L"5", L"North"), CKeyValue(L"6", L"South")};
+    std::vector<std::unique_ptr<CHxSheetArea>> areas;
+    std::list<CHxSheetArea*> areaList;
+    for (int i = 1; i <= 2; ++i) {
+      areas.push_back(std::make_unique<CHxSheetArea>());
+      areas.back()->SetID(i);
+      areas.back()->SetOrder(i);
+      areas.back()->SetSareawebid(4 + i);
+      areas.back()->SetSareastroute(i == 1 ? L"1" : L"");
+      areaList.push_back(areas.back().get());
+    }
+    dw::CSheetAreaGrid report;
+    report.SetWebs(&webs);
+    report.SetAreas(areaList);
+    ShowDialogGrid(report, "dialog_grid_report_ranges_" + lang, wxSize(600, 200),
+                   [&] { EXPECT_EQ(L"South", report.QuickGetText(1, 1)) << lang; });
+    dw::CVolcAreaGrid ledger;
+    ledger.SetWebs(&webs);
+    ledger.SetSheetAreaList(areaList);
+    ShowDialogGrid(ledger, "dialog_grid_ledger_ranges_" + lang, wxSize(600, 200),
+                   [&] { EXPECT_EQ(L"North", ledger.QuickGetText(1, 0)) << lang; });
   }
 }
 

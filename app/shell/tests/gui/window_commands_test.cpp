@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/grids/ratioset_grid.h"
+#include "app/grids/wx/ratioset_view.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/app_commands.h"
 #include "app/shell/conversion_commands.h"
@@ -232,6 +234,31 @@ TEST_F(AppCommandWindows, ADataViewOpensOnceThenComesForwardAndAFailedOneSaysSo)
   EXPECT_EQ(m_ui.shownMessages[0].text, dw::shell::LoadShellString(dw::shell::IDS_CREATE_VIEW_FAILED));
   m_template->RemoveFrmView(kCommandCoefficientSets);
   EXPECT_FALSE(Enabled(kCommandCoefficientSets));
+}
+
+TEST_F(AppCommandWindows, CoefficientSetCommandOpensTheProgramsViewOverTheProjectsSets) {
+  RegisterRatiosetView();
+  m_template->RemoveFrmView(kCommandCoefficientSets);
+  m_template->AddFrmView(kCommandCoefficientSets,
+                         new CFrmViewPackage(wxCLASSINFO(CNoWebChildFrame), wxCLASSINFO(CRatiosetView)));
+  CHxDoc* doc = OpenFixture();
+  ASSERT_NE(doc, nullptr);
+  CObjectManager* store = doc->Core().GetObjectManager();
+  ASSERT_TRUE(Enabled(kCommandCoefficientSets));
+  const size_t before = Tabs();
+  Command(kCommandCoefficientSets);
+  ASSERT_EQ(Tabs(), before + 1);
+  CRatiosetView* view = nullptr;
+  for (wxView* v : doc->GetViewsVector())
+    if (auto* found = dynamic_cast<CRatiosetView*>(v)) view = found;
+  ASSERT_NE(view, nullptr);
+  dw::RecordPtrList<CRaitoSet> stored;
+  store->GetRaitoSetObjectListFromWeb(stored);
+  // The project's sets, or the placeholder row of a project without any.
+  EXPECT_EQ(std::max<long>(1, static_cast<long>(stored.size())), view->GetGrid()->GetNumberRows());
+  if (!stored.empty()) {
+    EXPECT_EQ(std::to_wstring(stored.front()->GetSubAttributeInt(L"rtnumber", 0)), view->GetGrid()->QuickGetText(1, 0));
+  }
 }
 
 TEST_F(AppCommandWindows, PrintSetupReachesTheSectionViewBeforeTheWebViewAndCancelKeepsTheChoice) {

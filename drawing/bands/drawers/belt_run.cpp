@@ -112,7 +112,8 @@ bool CBeltRun::RunRow(const CProfileLayoutDat& layout) {
   CObjectManager* store = Store();
   if (store == nullptr) return false;
   BeltRow row;
-  row.base = m_offset + (layout.GetSteps() == CProfileLayoutDat::COLUMNSETTING_UPPER ? m_gap2 : m_gap);
+  row.upperTier = layout.GetSteps() == CProfileLayoutDat::COLUMNSETTING_UPPER;
+  row.base = m_offset + (row.upperTier ? m_gap2 : m_gap);
   const bool reversed = layout.GetDir() == CProfileLayoutDat::LAYOUTDIR_UPSTREAM;
   row.dir = reversed ? -1 : 1;
   row.firstSpan = static_cast<int32_t>(reversed ? layout.GetEndSpanID() : layout.GetSTSpanID());
@@ -162,11 +163,21 @@ std::optional<std::wstring> CBeltRun::ValueText(const BeltRow& row, double value
 }
 
 std::optional<std::wstring> CBeltRun::ValueText(double value, int digits, int mode, bool revise) const {
+  return FramedText(value, digits, mode, revise, m_settings.dbdftext1, m_settings.dbdatext1);
+}
+
+std::optional<std::wstring> CBeltRun::ValueText(const BeltRow& row, double value, const std::wstring& prefix,
+                                                const std::wstring& suffix) const {
+  return FramedText(value, row.digits, row.mode, true, prefix, suffix);
+}
+
+std::optional<std::wstring> CBeltRun::FramedText(double value, int digits, int mode, bool revise,
+                                                 const std::wstring& prefix, const std::wstring& suffix) const {
   if (!std::isfinite(value)) return std::nullopt;
   double v = CProfileDrawPage::FRoundCol(value, digits, mode);
   if (revise && m_revise) v = m_page.CalcRevision(v, m_revision, m_revisionOperation, digits, m_revisionMode);
   if (!std::isfinite(v)) return std::nullopt;
-  return m_settings.dbdftext1 + dw::FormatW(L"%.*f", digits, v) + m_settings.dbdatext1;
+  return prefix + dw::FormatW(L"%.*f", digits, v) + suffix;
 }
 
 double CBeltRun::Place(const BeltRow& row, double wanted, double width) const {

@@ -54,6 +54,7 @@ constexpr double kBeltRunZero = 1e-5;
 struct BeltRow {
   double base = 0;  // y of the row's lower edge
   int dir = 1;      // +1 drawn along the flow, -1 against it
+  bool upperTier = false;  // a row of the second tier ("ploutsteps" 1)
   int32_t firstSpan = 0, lastSpan = 0;  // in walking order
   double startX = 0;
   // Figures of the row (drawers that write numbers).
@@ -130,6 +131,9 @@ class CBeltRun {
   std::optional<std::wstring> ValueText(const BeltRow& row, double value) const;
   // The same with the digits and mode given (no revision when revise is false).
   std::optional<std::wstring> ValueText(double value, int digits, int mode, bool revise) const;
+  // The row's figures, the band's revision, and another prefix and suffix (span averages).
+  std::optional<std::wstring> ValueText(const BeltRow& row, double value, const std::wstring& prefix,
+                                        const std::wstring& suffix) const;
   // The centre of a text of the width wanted at `wanted`, moved off the row's previous text.
   double Place(const BeltRow& row, double wanted, double width) const;
   static void Placed(BeltRow& row, double centre, double width) {
@@ -168,6 +172,8 @@ class CBeltRun {
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);
 
  private:
+  std::optional<std::wstring> FramedText(double value, int digits, int mode, bool revise, const std::wstring& prefix,
+                                         const std::wstring& suffix) const;
   bool LoadSettings();
   bool RunRow(const CProfileLayoutDat& layout);
 

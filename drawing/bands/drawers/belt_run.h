@@ -121,6 +121,11 @@ class CBeltRun {
   int BandInt(const wchar_t* key, int fallback = 0) const;
   // The band's kind option "dbdflg1", read as a 16-bit value.
   int KindOption() const { return static_cast<int16_t>(BandInt(L"dbdflg1")); }
+  // The band's revision: on, amount, operation and the rounding mode after it.
+  bool Revises() const { return m_revise; }
+  double RevisionAmount() const { return m_revision; }
+  int RevisionOperation() const { return m_revisionOperation; }
+  int RevisionMode() const { return m_revisionMode; }
   bool M() const { return m_M; }
   bool IM() const { return m_IM; }
   bool G() const { return m_G; }

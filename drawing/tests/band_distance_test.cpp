@@ -6,6 +6,7 @@
 #include <map>
 
 #include "band_drawer_fixture.h"
+#include "base/text/format.h"
 #include "drawing/bands/objects/belt_leng.h"
 
 using namespace dw::drawing::test;
@@ -315,6 +316,69 @@ TEST_F(DistanceDrawerTest, DropsPerSpanOrPerStretch) {
   EXPECT_EQ((Placement{{70, L"[0.12]"}, {130, L"[0.18]"}, {190, L"[-0.06]"}}), draw(L"1", bySubnumber));
   store.GetRouteObjectOriginal(w.trunk)->WriteSubAttribute(L"subnum", L"A");
   EXPECT_EQ((Placement{{130, L"[0.24]"}}), draw(L"1", bySubnumber)) << "one subnumber runs the stretch on";
+}
+
+TEST_F(DistanceDrawerTest, AddedDistancesCountFromTheRowsStartValueEitherWay) {
+  TrunkRow({25.5, 34.5});
+  RowKey(L"ploutaddleng", L"100");
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  const struct {
+    const wchar_t *counting, *figures;
+    Placement expected;
+  } cases[] = {
+      {L"0", L"1", {{40, L"100.0"}, {160, L"160.0"}}},
+      {L"1", L"1", {{40, L"160.0"}, {160, L"100.0"}}},
+      {L"2", L"0", {{40, L"160"}, {160, L"100"}}},
+      {L"3", L"0", {{40, L"100"}, {160, L"160"}}},
+  };
+  for (const auto& c : cases) {
+    Figure(L"dfaddlenfig", c.figures);
+    RemoveBelts(store);
+    Band(8, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"1"}, {L"dbdflg1", c.counting}, {L"dbdgcin", L"0"}});
+    BandPage page(&store);
+    ASSERT_TRUE(Draw(page));
+    ExpectPlaced(page, c.expected, "added distance", 1.25);
+  }
+  // Horizontal: the through manhole writes nothing, the end value stands over the whole row.
+  RemoveBelts(store);
+  Band(8, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"0"}, {L"dbdgcin", L"0"}});
+  BandPage horizontal(&store);
+  ASSERT_TRUE(Draw(horizontal));
+  ExpectPlaced(horizontal, {{100, L"160"}}, "horizontal");
+}
+
+TEST_F(DistanceDrawerTest, PipeLengthsKeepTheirSignAndSumOverCodeZeroManholes) {
+  Figure(L"dfspanlenfig", L"1");
+  TrunkRow({30, 25.5});
+  WriteAll(Span(0), {{L"spinminus", L"20"}, {L"spoutminus", L"15"}});
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  // Vertical texts stand half their line pitch right of their point.
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {101.25, L"-5.0"}, {152.25, L"25.5"}}),
+            DrawDrawer(9, L"0", {{L"dbddtdir", L"1"}}))
+      << "the row's first manhole shows 0; a pipe shorter than its insets keeps its minus sign";
+  EXPECT_EQ((Placement{{70, L"-5.0"}, {125.5, L"25.5"}}), DrawDrawer(9, L"0", {{L"dbddtdir", L"0"}}));
+  // The fallback of the object path: the code-zero manhole between the spans counts as an
+  // intermediate manhole (continuity 0 with its line off), so the two lengths are one value.
+  const Attributes merged = {{L"dbddtdir", L"1"}, {L"drawcodezeromholebeltline", L"0"},
+                             {L"sumcodezeromholemode", L"0"}};
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {152.25, L"20.5"}}), DrawDrawer(9, L"1", merged));
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {101.25, L"-5.0"}, {152.25, L"25.5"}}),
+            DrawDrawer(9, L"1", {{L"dbddtdir", L"1"}}))
+      << "with the code-zero line on every code-zero manhole ends a stretch";
+}
+
+TEST_F(DistanceDrawerTest, RouteDistancesShowTheWholeRoutesLength) {
+  Figure(L"dfroutelenfig", L"1");
+  double total = 0;
+  for (int32_t id : w.trunkSpans) total += store.GetSpanObjectOriginal(id)->GetSubAttributeDouble(L"splength", 0);
+  Row(w.trunkSpans[1], w.trunkSpans.back());
+  WriteAll(Band(6, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"1"}, {L"dbdflg6", L"1"}, {L"dbdrevision", L"1"}}), {});
+  BandPage page(&store);
+  ASSERT_TRUE(Draw(page));
+  const auto placed = Placed(page);
+  ASSERT_GE(placed.size(), 2u);
+  EXPECT_EQ(L"0.0", placed.front().second) << "a row starting inside a route: 0, never corrected";
+  EXPECT_EQ(dw::FormatW(L"%.1f", total + 1), placed.back().second) << "then the whole route's length";
 }
 
 }  // namespace

@@ -103,15 +103,16 @@ bool CBeltRun::Run() {
   for (const CProfilelayout* record : m_page.GetPageLayoutRecords()) {
     CProfileLayoutDat layout;
     if (!layout.SetLayout(store, record, false)) return false;
-    if (!RunRow(layout)) return false;
+    if (!RunRow(record, layout)) return false;
   }
   return Finish();
 }
 
-bool CBeltRun::RunRow(const CProfileLayoutDat& layout) {
+bool CBeltRun::RunRow(const CProfilelayout* record, const CProfileLayoutDat& layout) {
   CObjectManager* store = Store();
   if (store == nullptr) return false;
   BeltRow row;
+  row.record = record;
   row.upperTier = layout.GetSteps() == CProfileLayoutDat::COLUMNSETTING_UPPER;
   row.base = m_offset + (row.upperTier ? m_gap2 : m_gap);
   const bool reversed = layout.GetDir() == CProfileLayoutDat::LAYOUTDIR_UPSTREAM;

@@ -40,6 +40,7 @@ class CCalcfig;
 class CSpan;
 class CObjectManager;
 class CProfileLayoutDat;
+class CProfilelayout;
 class CSpanCale;
 namespace dw::solver {
 class CRouteCache;
@@ -55,6 +56,7 @@ struct BeltRow {
   double base = 0;  // y of the row's lower edge
   int dir = 1;      // +1 drawn along the flow, -1 against it
   bool upperTier = false;  // a row of the second tier ("ploutsteps" 1)
+  const CProfilelayout* record = nullptr;  // the layout row
   int32_t firstSpan = 0, lastSpan = 0;  // in walking order
   double startX = 0;
   // Figures of the row (drawers that write numbers).
@@ -180,7 +182,7 @@ class CBeltRun {
   std::optional<std::wstring> FramedText(double value, int digits, int mode, bool revise, const std::wstring& prefix,
                                          const std::wstring& suffix) const;
   bool LoadSettings();
-  bool RunRow(const CProfileLayoutDat& layout);
+  bool RunRow(const CProfilelayout* record, const CProfileLayoutDat& layout);
 
   CProfileDrawPage& m_page;
   const CDrawbeltdat& m_band;

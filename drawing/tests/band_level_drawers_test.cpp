@@ -227,3 +227,38 @@ TEST_F(LevelDrawerTest, TheLevelTypesHaveTheirDrawersInBothTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelDrawerTest, DescribeRunsJoinSpansOfOneNumberSectionAndRoundedGradient) {
+  AddFigures(store, w.web, {{L"dfslfig", L"1"}, {L"dfroutelenfig", L"1"}});
+  const Attributes keys = {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"2"}, {L"dbdflg4", L"3"},
+                           {L"dbdftext2", L"i="}};
+  auto texts = [&] {
+    RemoveBelts(store);
+    WriteAll(Band(1, keys), {});
+    BandPage page;
+    EXPECT_TRUE(Draw(page));
+    LevelTexts all = Texts(page);
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  SpanKey(0, L"spslant", L"3.04");
+  SpanKey(1, L"spslant", L"2.96");
+  SpanKey(2, L"spslant", L"5.0");
+  const LevelTexts two = texts();
+  EXPECT_NE(two.end(), std::find(two.begin(), two.end(), L"60.0")) << "the first two spans are one run";
+  EXPECT_NE(two.end(), std::find(two.begin(), two.end(), L"i=3.0"));
+  EXPECT_NE(two.end(), std::find(two.begin(), two.end(), L"30.0"));
+  EXPECT_NE(two.end(), std::find(two.begin(), two.end(), L"i=5.0"));
+  // A pressure main shown by the format's text: one run, the text as it stands.
+  WriteAll(Format(), {{L"pressslantflg", L"1"}, {L"pressslanttx", L"pressure"}});
+  const int32_t section = store.GetSectionId(L"FB");
+  if (section == 0) store.CreateSection(1, {CKeyValue(L"sekeyword", L"FB"), CKeyValue(L"seattib", L"1")});
+  else WriteAll(store.GetSectionObjectOriginal(section), {{L"seattib", L"1"}});
+  const LevelTexts pressure = texts();
+  EXPECT_NE(pressure.end(), std::find(pressure.begin(), pressure.end(), L"90.0")) << "never split for its gradient";
+  EXPECT_NE(pressure.end(), std::find(pressure.begin(), pressure.end(), L"pressure"));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The describe band of drawing mode 0 (type 1): one block per run of spans with the route number
+// in its frame, the pipe section, the gradient and the run's length on this row. A run ends where
+// the route number text, the section or (gradient kind 0) the rounded gradient changes, or at
+// every span with describe mode 10 and above; a pressure main shown by the format's pressure
+// text never ends a run for its gradient.
+//
+// The blocks' own geometry and their overlap guard belong to the page's DrawDescribe; the guard
+// starts again on every page and on every right-to-left row.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/text/format.h"
+#include "drawing/bands/belt_registry.h"
+#include "drawing/bands/belt_rounding.h"
+#include "drawing/bands/drawers/belt_run.h"
+#include "drawing/bands/drawers/slant_text.h"
+#include "drawing/drawing_module.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/store/object_manager.h"
+#include "records/kinds/draw_format.h"
+#include "records/kinds/record_classes.h"
+#include "solver/span/span_cale.h"
+
+namespace dw::drawing {
+namespace {
+
+class CDescribeBeltRun : public CBeltRun {
+ public:
+  CDescribeBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
+      : CBeltRun(page, band, index, offset, L"dfslfig", L"dfslmode") {
+    m_penTypes = {28, 14, 40, 5, 6, 10, 11, 12};
+    m_revised = false;
+  }
+
+ protected:
+  bool Prepare() override {
+    const CDrawformdat* format = Page().GetFormat();
+    m_separator = LoadDrawingString(186);
+    m_unit = SlantUnitFactor(format);
+    m_pressFlag = format->GetSubAttributeInt(L"pressslantflg", 0);
+    m_pressText = format->GetSubAttribute(L"pressslanttx");
+    m_bySubnum = BandInt(L"dbdflg1") == 2;
+    m_mode = BandInt(L"dbdflg8");
+    m_kind = m_mode < 10 ? m_mode : m_mode - 10;
+    m_slopeRevision.Load(Band(), CRevision::GROUP1);
+    m_lengthRevision.Load(Band(), CRevision::GROUP2);
+    // The subsidy variants of the frame pens fall back silently to their base type's pen.
+    for (int i = 0; i < 6; ++i) {
+      const DrawPenType variant = static_cast<DrawPenType>(87 + i);
+      const DrawPenType base = static_cast<DrawPenType>(10 + i / 2);
+      int number = 0;
+      m_variantType[i] = CProfileDrawPage::GetDrawPen(Page().GetPenList(), variant, &number, nullptr) ? variant : base;
+      m_variantPen[i] = m_variantType[i] == variant ? number : Pen(base);
+    }
+    m_guardPage = -1;
+    return true;
+  }
+
+  bool BeginRow(BeltRow& row) override {
+    const int page = row.record != nullptr ? row.record->GetSubAttributeInt(L"ploutpage", 0) : 0;
+    if (page != m_guardPage || row.dir < 0) m_guard = row.dir > 0 ? 0 : DBL_MAX;
+    m_guardPage = page;
+    if (row.drawfig != nullptr) {
+      m_lengthDigits = row.drawfig->GetSubAttributeInt(L"dfroutelenfig", 0);
+      m_lengthMode = row.drawfig->GetSubAttributeInt(L"dfroutelenmode", 0);
+    }
+    return true;
+  }
+
+  bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
+    const CRoute* route = std::as_const(*Store()).GetRouteObjectOriginal(span.routeId);
+    if (route == nullptr) return false;
+    int nodeType = 0;
+    if (!UpperNodeType(span, nodeType)) return false;
+    Page().clear_glchangelist();
+    if (!ChangePointsForLines(span)) return false;
+    CSpanCale cale;
+    if (!SetUpSpan(cale, span.id)) return false;
+    DescribeRun here;
+    double routeLength = 0;
+    if (cale.GetRouteLen(&routeLength) == 0 || cale.getRouteMinGradient(&here.minimum, false) == 0 ||
+        cale.getRouteMaxGradient(&here.maximum, false) == 0 || cale.getRouteAveGradient(&here.average, 0, false) == 0)
+      return false;
+    here.start = span.x;
+    here.number = route->GetSubAttribute(m_bySubnum ? L"subnum" : L"routenum");
+    here.routeType = route->GetSubAttributeInt(L"rttype", 0);
+    here.attribute = route->GetSubAttributeInt(L"rtattrib", 0);
+    here.subsidy = span.record->GetSubAttributeInt(L"spattrib", 0);
+    here.section = span.record->GetSubAttribute(L"spsecrecname");
+    here.slope = span.record->GetSubAttributeDouble(L"spslant", 0);
+    here.pressure = cale.GetSecAttib() == 1;
+
+    if (IM()) InterItemLine(row, span.x, 14);
+    if (span.first) {
+      m_run = here;
+      if (IG() && Page().is_zerogl()) InterItemLine(row, span.x, 40);
+    } else if (Closes(row, here)) {
+      if (!DrawRun(row, span.x)) return false;
+      m_run = here;
+    }
+    ChangePointLines(row, span);
+    m_run.length += span.length;
+    return true;
+  }
+
+  bool EndRow(BeltRow& row, const BeltSpan& span) override {
+    if (IM()) InterItemLine(row, span.endX, 14);
+    return DrawRun(row, span.endX);
+  }
+
+ private:
+  struct DescribeRun {
+    double start = 0, length = 0;
+    std::wstring number, section;
+    int routeType = 0, attribute = 0, subsidy = 0;
+    double slope = 0, minimum = 0, maximum = 0, average = 0;
+    bool pressure = false;
+  };
+
+  bool PressureText(const DescribeRun& run) const { return run.pressure && m_pressFlag == 1; }
+
+  bool Closes(const BeltRow& row, const DescribeRun& here) const {
+    if (m_mode >= 10 || here.number != m_run.number || here.section != m_run.section) return true;
+    if (m_kind != 0 || PressureText(m_run)) return false;
+    // Gradients that print alike stay one run.
+    return CProfileDrawPage::FRoundCol(m_run.slope, row.digits, row.mode) !=
+           CProfileDrawPage::FRoundCol(here.slope, row.digits, row.mode);
+  }
+
+  bool SlopeText(const BeltRow& row, std::wstring& text) const {
+    if (PressureText(m_run)) {
+      text = m_pressText;
+      return true;
+    }
+    double minimum = m_run.slope, maximum = m_run.slope;
+    if (m_kind == 3 && m_mode < 10) minimum = m_run.minimum, maximum = m_run.maximum;
+    // Drawing mode 0 knows no hydraulic gradient: kinds from 4 on show the minimum of kind 3.
+    const int kind = m_kind >= 0 && m_kind <= 3 ? m_kind : 3;
+    if (m_kind > 3) maximum = minimum = (m_mode < 10 ? m_run.minimum : m_run.slope);
+    const double value = kind == 0 ? m_run.slope : kind == 1 ? m_run.minimum : kind == 2 ? m_run.average : minimum;
+    double printed = 0;
+    std::wstring body;
+    if (!GetRoundSlant(kind, m_slopeRevision, row.digits, row.mode, m_unit, value, kind == 3 ? minimum : value,
+                       kind == 3 ? maximum : value, value, 0, m_separator, printed, body))
+      return false;
+    text = Settings().dbdftext2 + body + Settings().dbdatext2;
+    return true;
+  }
+
+  bool DrawRun(BeltRow& row, double end) {
+    std::wstring slope;
+    if (!SlopeText(row, slope)) return false;
+    const double length =
+        ReviseValue(CProfileDrawPage::FRoundCol(m_run.length, m_lengthDigits, m_lengthMode), m_lengthRevision,
+                    m_lengthDigits);
+    if (!std::isfinite(length)) return false;
+    const std::wstring lengthText =
+        Settings().dbdftext3 + dw::FormatW(L"%.*f", m_lengthDigits, length) + Settings().dbdatext3;
+    DrawPenType frameType = static_cast<DrawPenType>(m_run.attribute == 0 ? 10 : m_run.attribute == 1 ? 11 : 12);
+    int framePen = Pen(frameType);
+    if (m_mode >= 10) {
+      const int i = (m_run.attribute == 0 ? 0 : m_run.attribute == 1 ? 2 : 4) + (m_run.subsidy == 0 ? 0 : 1);
+      frameType = m_variantType[i], framePen = m_variantPen[i];
+    }
+    return Page().DrawDescribe(&Settings(), m_run.start, end, row.base, m_run.number, m_run.routeType, m_run.section,
+                               slope, lengthText, Pen(28), 28, M(), M(), Pen(14), 14, framePen, frameType, &m_guard);
+  }
+
+  std::wstring m_separator, m_pressText;
+  double m_unit = 1;
+  int m_pressFlag = 0;
+  bool m_bySubnum = false;
+  int m_mode = 0, m_kind = 0;
+  CRevision m_slopeRevision, m_lengthRevision;
+  DrawPenType m_variantType[6] = {};
+  int m_variantPen[6] = {};
+  int m_lengthDigits = 0, m_lengthMode = 0;
+  int m_guardPage = -1;
+  double m_guard = 0;
+  DescribeRun m_run;
+};
+
+const CBeltRegistration kDescribeRegistrations[] = {
+    {BeltTable::First, 1, &RunBeltDrawer<CDescribeBeltRun>},
+};
+
+}  // namespace
+}  // namespace dw::drawing

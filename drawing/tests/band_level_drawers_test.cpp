@@ -218,11 +218,10 @@ TEST_F(LevelDrawerTest, FlowRunsEndWhereTheStoredValueChanges) {
   }
 }
 
-TEST_F(LevelDrawerTest, TheLevelTypesHaveTheirDrawersInBothTables) {
+TEST_F(LevelDrawerTest, EveryBandTypeHasItsDrawerInBothTables) {
   for (BeltTable table : {BeltTable::First, BeltTable::Second}) {
     const std::vector<int> missing = dw::drawing::UnregisteredBeltDrawers(table);
-    for (int type : {10, 11, 12, 13, 19, 20, 24, 25})
-      EXPECT_EQ(missing.end(), std::find(missing.begin(), missing.end(), type)) << type;
+    EXPECT_TRUE(missing.empty()) << "first type without a drawer: " << (missing.empty() ? -1 : missing.front());
   }
 }
 
@@ -259,6 +258,23 @@ TEST_F(LevelDrawerTest, DescribeRunsJoinSpansOfOneNumberSectionAndRoundedGradien
   const LevelTexts pressure = texts();
   EXPECT_NE(pressure.end(), std::find(pressure.begin(), pressure.end(), L"90.0")) << "never split for its gradient";
   EXPECT_NE(pressure.end(), std::find(pressure.begin(), pressure.end(), L"pressure"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelDrawerTest, DescribeOfModeOneTakesTheRunsLengthWeightedMean) {
+  AddFigures(store, w.web, {{L"dfslfig", L"1"}, {L"dfroutelenfig", L"1"}});
+  Row(w.trunkSpans[0], w.trunkSpans[1]);
+  SpanKey(0, L"splength", L"40");
+  SpanKey(0, L"spslant", L"3.0");
+  SpanKey(1, L"splength", L"60");
+  SpanKey(1, L"spslant", L"2.0");
+  WriteAll(Band(1, {{L"dbddrawmode", L"1"}, {L"dbdflg3", L"2"}, {L"dbdflg8", L"2"}}), {});
+  BandPage page;
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ(LevelTexts{L"2.4"}, Texts(page)) << "one run, (40 x 3.0 + 60 x 2.0) / 100";
 }
 
 }  // namespace

@@ -47,6 +47,25 @@ CProfileDrawPage::VLineCodeZero CBeltRun::OwnCodeZeroSettings(int& sum) const {
   return zero;
 }
 
+bool CBeltRun::CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span,
+                                 const CProfileDrawPage::VLineCodeZero& zero, int mode, std::wstring& previousSubnum,
+                                 int& upperType, int& lowerType, CProfileDrawPage::VLineSpanOut& lines,
+                                 uint8_t& bits) {
+  const CObjectManager& store = *Store();
+  const CRoute* route = store.GetRouteObjectOriginal(span.routeId);
+  if (route == nullptr || store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
+      store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
+    return false;
+  if (!CProfileDrawPage::GetMholeType(&store, span.upperNode, &upperType) ||
+      !CProfileDrawPage::GetMholeType(&store, span.lowerNode, &lowerType))
+    return false;
+  const std::wstring subnum = route->GetSubAttribute(L"subnum");
+  bits = m_page.GetVLineDrawSetting(span.id, row.firstSpan, row.lastSpan, span.upperNode, upperType, span.lowerNode,
+                                    lowerType, previousSubnum, subnum, m_M, m_IM, zero, mode, lines);
+  previousSubnum = subnum;
+  return true;
+}
+
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();

@@ -174,6 +174,13 @@ class CBeltRun {
   // "settingcodezeromholebeltline" (default on) leaves the choice to the bands, else from the
   // format; the first band has no inter-item lines at all. `sum` takes "sumcodezeromholemode".
   CProfileDrawPage::VLineCodeZero OwnCodeZeroSettings(int& sum) const;
+  // The line flags of a span by the code-zero settings and the continuity mode: both node types
+  // (a code-zero node's as the settings make it), the flags at both manholes, and the code-zero
+  // nodes (bit 1 upper, bit 2 lower). previousSubnum (the route's "subnum" before the span) takes
+  // the span's. False when the route, a node or a node type cannot be had.
+  bool CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span, const CProfileDrawPage::VLineCodeZero& zero,
+                         int mode, std::wstring& previousSubnum, int& upperType, int& lowerType,
+                         CProfileDrawPage::VLineSpanOut& lines, uint8_t& bits);
   // Sets up the span calculation of a span (no error sink): the routes' orders and related
   // records are listed once per call, not once per span. False when it cannot be set up.
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);

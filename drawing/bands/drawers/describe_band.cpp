@@ -28,9 +28,12 @@
 namespace dw::drawing {
 namespace {
 
-class CDescribeBeltRun : public CBeltRun {
+// What the describe drawers of both modes share: the format's gradient settings, the revisions
+// of the gradient and the length, the frame pens with their subsidy variants, the length
+// figures and the overlap guard of the blocks.
+class CDescribeBaseRun : public CBeltRun {
  public:
-  CDescribeBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
+  CDescribeBaseRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
       : CBeltRun(page, band, index, offset, L"dfslfig", L"dfslmode") {
     m_penTypes = {28, 14, 40, 5, 6, 10, 11, 12};
     m_revised = false;
@@ -43,7 +46,6 @@ class CDescribeBeltRun : public CBeltRun {
     m_unit = SlantUnitFactor(format);
     m_pressFlag = format->GetSubAttributeInt(L"pressslantflg", 0);
     m_pressText = format->GetSubAttribute(L"pressslanttx");
-    m_bySubnum = BandInt(L"dbdflg1") == 2;
     m_mode = BandInt(L"dbdflg8");
     m_kind = m_mode < 10 ? m_mode : m_mode - 10;
     m_slopeRevision.Load(Band(), CRevision::GROUP1);
@@ -69,6 +71,53 @@ class CDescribeBeltRun : public CBeltRun {
       m_lengthMode = row.drawfig->GetSubAttributeInt(L"dfroutelenmode", 0);
     }
     return true;
+  }
+
+  // The length rounded, revised and framed; false when the revision gives no finite number.
+  bool LengthText(double length, std::wstring& text) const {
+    const double v =
+        ReviseValue(CProfileDrawPage::FRoundCol(length, m_lengthDigits, m_lengthMode), m_lengthRevision, m_lengthDigits);
+    if (!std::isfinite(v)) return false;
+    text = Settings().dbdftext3 + dw::FormatW(L"%.*f", m_lengthDigits, v) + Settings().dbdatext3;
+    return true;
+  }
+
+  // A run's block; the frame pen by the route's attribute, from mode 10 on by its subsidy too.
+  bool DrawBlock(const BeltRow& row, double start, double end, const std::wstring& number, int routeType,
+                 const std::wstring& section, const std::wstring& slope, const std::wstring& length, int attribute,
+                 int subsidy, bool startLine, bool endLine) {
+    DrawPenType frameType = static_cast<DrawPenType>(attribute == 0 ? 10 : attribute == 1 ? 11 : 12);
+    int framePen = Pen(frameType);
+    if (m_mode >= 10) {
+      const int i = (attribute == 0 ? 0 : attribute == 1 ? 2 : 4) + (subsidy == 0 ? 0 : 1);
+      frameType = m_variantType[i], framePen = m_variantPen[i];
+    }
+    return Page().DrawDescribe(&Settings(), start, end, row.base, number, routeType, section, slope, length, Pen(28),
+                               28, startLine, endLine, Pen(14), 14, framePen, frameType, &m_guard);
+  }
+
+  std::wstring m_separator, m_pressText;
+  double m_unit = 1;
+  int m_pressFlag = 0;
+  int m_mode = 0, m_kind = 0;
+  CRevision m_slopeRevision, m_lengthRevision;
+
+ private:
+  DrawPenType m_variantType[6] = {};
+  int m_variantPen[6] = {};
+  int m_lengthDigits = 0, m_lengthMode = 0;
+  int m_guardPage = -1;
+  double m_guard = 0;
+};
+
+class CDescribeBeltRun : public CDescribeBaseRun {
+ public:
+  using CDescribeBaseRun::CDescribeBaseRun;
+
+ protected:
+  bool Prepare() override {
+    m_bySubnum = BandInt(L"dbdflg1") == 2;
+    return CDescribeBaseRun::Prepare();
   }
 
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
@@ -152,90 +201,41 @@ class CDescribeBeltRun : public CBeltRun {
   }
 
   bool DrawRun(BeltRow& row, double end) {
-    std::wstring slope;
-    if (!SlopeText(row, slope)) return false;
-    const double length =
-        ReviseValue(CProfileDrawPage::FRoundCol(m_run.length, m_lengthDigits, m_lengthMode), m_lengthRevision,
-                    m_lengthDigits);
-    if (!std::isfinite(length)) return false;
-    const std::wstring lengthText =
-        Settings().dbdftext3 + dw::FormatW(L"%.*f", m_lengthDigits, length) + Settings().dbdatext3;
-    DrawPenType frameType = static_cast<DrawPenType>(m_run.attribute == 0 ? 10 : m_run.attribute == 1 ? 11 : 12);
-    int framePen = Pen(frameType);
-    if (m_mode >= 10) {
-      const int i = (m_run.attribute == 0 ? 0 : m_run.attribute == 1 ? 2 : 4) + (m_run.subsidy == 0 ? 0 : 1);
-      frameType = m_variantType[i], framePen = m_variantPen[i];
-    }
-    return Page().DrawDescribe(&Settings(), m_run.start, end, row.base, m_run.number, m_run.routeType, m_run.section,
-                               slope, lengthText, Pen(28), 28, M(), M(), Pen(14), 14, framePen, frameType, &m_guard);
+    std::wstring slope, length;
+    if (!SlopeText(row, slope) || !LengthText(m_run.length, length)) return false;
+    return DrawBlock(row, m_run.start, end, m_run.number, m_run.routeType, m_run.section, slope, length,
+                     m_run.attribute, m_run.subsidy, M(), M());
   }
 
-  std::wstring m_separator, m_pressText;
-  double m_unit = 1;
-  int m_pressFlag = 0;
   bool m_bySubnum = false;
-  int m_mode = 0, m_kind = 0;
-  CRevision m_slopeRevision, m_lengthRevision;
-  DrawPenType m_variantType[6] = {};
-  int m_variantPen[6] = {};
-  int m_lengthDigits = 0, m_lengthMode = 0;
-  int m_guardPage = -1;
-  double m_guard = 0;
   DescribeRun m_run;
 };
 
 // The describe band of drawing mode 1: each of its four texts switched on or off by the band,
 // code-zero manholes by the code-zero settings, the hydraulic gradient, gradient statistics over
 // the spans of a run and the route's whole length.
-class CDescribe2BeltRun : public CBeltRun {
+class CDescribe2BeltRun : public CDescribeBaseRun {
  public:
-  CDescribe2BeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CBeltRun(page, band, index, offset, L"dfslfig", L"dfslmode") {
-    m_penTypes = {28, 14, 40, 5, 6, 10, 11, 12};
-    m_revised = false;
-  }
+  using CDescribeBaseRun::CDescribeBaseRun;
 
  protected:
   bool Prepare() override {
-    const CDrawformdat* format = Page().GetFormat();
-    m_separator = LoadDrawingString(186);
-    m_unit = SlantUnitFactor(format);
-    m_pressFlag = format->GetSubAttributeInt(L"pressslantflg", 0);
-    m_pressText = format->GetSubAttribute(L"pressslanttx");
+    if (!CDescribeBaseRun::Prepare()) return false;
     m_numberShown = BandInt(L"dbdflg1");
     m_sectionShown = BandInt(L"dbdflg2") != 0;
     m_slopeShown = BandInt(L"dbdflg3") != 0;
     m_lengthShown = BandInt(L"dbdflg4") != 0;
     m_nothing = m_numberShown == 0 && !m_sectionShown && !m_slopeShown && !m_lengthShown;
-    m_mode = BandInt(L"dbdflg8");
-    m_kind = m_mode < 10 ? m_mode : m_mode - 10;
-    m_slopeRevision.Load(Band(), CRevision::GROUP1);
-    m_lengthRevision.Load(Band(), CRevision::GROUP2);
     int sum = 0;
     m_zero = OwnCodeZeroSettings(sum);
     const bool ownSlope = m_slopeShown && (m_kind == 0 || m_kind == 4);
     m_continuity = (m_mode >= 10 || m_nothing || ownSlope) ? -1 : (m_numberShown == 0 ? 1 : m_numberShown);
-    for (int i = 0; i < 6; ++i) {
-      const DrawPenType variant = static_cast<DrawPenType>(87 + i);
-      const DrawPenType base = static_cast<DrawPenType>(10 + i / 2);
-      int number = 0;
-      m_variantType[i] = CProfileDrawPage::GetDrawPen(Page().GetPenList(), variant, &number, nullptr) ? variant : base;
-      m_variantPen[i] = m_variantType[i] == variant ? number : Pen(base);
-    }
-    m_guardPage = -1;
     return true;
   }
 
   bool BeginRow(BeltRow& row) override {
-    const int page = row.record != nullptr ? row.record->GetSubAttributeInt(L"ploutpage", 0) : 0;
-    if (page != m_guardPage || row.dir < 0) m_guard = row.dir > 0 ? 0 : DBL_MAX;
-    m_guardPage = page;
-    if (row.drawfig != nullptr) {
-      m_lengthDigits = row.drawfig->GetSubAttributeInt(L"dfroutelenfig", 0);
-      m_lengthMode = row.drawfig->GetSubAttributeInt(L"dfroutelenmode", 0);
-    }
     m_spans.clear();
-    return true;
+    return CDescribeBaseRun::BeginRow(row);
   }
 
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
@@ -356,14 +356,6 @@ class CDescribe2BeltRun : public CBeltRun {
     return m_lengthShown && otherRoute;
   }
 
-  bool LengthText(double length, std::wstring& text) const {
-    const double v =
-        ReviseValue(CProfileDrawPage::FRoundCol(length, m_lengthDigits, m_lengthMode), m_lengthRevision, m_lengthDigits);
-    if (!std::isfinite(v)) return false;
-    text = Settings().dbdftext3 + dw::FormatW(L"%.*f", m_lengthDigits, v) + Settings().dbdatext3;
-    return true;
-  }
-
   bool DrawRun(BeltRow& row, double end, bool endLine) {
     if (m_slopeShown && m_mode < 10 && m_kind >= 1 && m_kind <= 3 && !m_run.pressure) {
       // The statistics of the run's own spans on this row.
@@ -377,31 +369,14 @@ class CDescribe2BeltRun : public CBeltRun {
         return false;
       m_run.slope = Settings().dbdftext2 + text + Settings().dbdatext2;
     }
-    DrawPenType frameType = static_cast<DrawPenType>(m_run.attribute == 0 ? 10 : m_run.attribute == 1 ? 11 : 12);
-    int framePen = Pen(frameType);
-    if (m_mode >= 10) {
-      const int i = (m_run.attribute == 0 ? 0 : m_run.attribute == 1 ? 2 : 4) + (m_run.subsidy == 0 ? 0 : 1);
-      frameType = m_variantType[i], framePen = m_variantPen[i];
-    }
-    return Page().DrawDescribe(&Settings(), m_run.start, end, row.base, m_run.number, m_run.routeType, m_run.section,
-                               m_run.slope, m_run.length, Pen(28), 28, m_run.startLine, endLine, Pen(14), 14,
-                               framePen, frameType, &m_guard);
+    return DrawBlock(row, m_run.start, end, m_run.number, m_run.routeType, m_run.section, m_run.slope, m_run.length,
+                     m_run.attribute, m_run.subsidy, m_run.startLine, endLine);
   }
 
-  std::wstring m_separator, m_pressText;
-  double m_unit = 1;
-  int m_pressFlag = 0;
   int m_numberShown = 0;
   bool m_sectionShown = false, m_slopeShown = false, m_lengthShown = false, m_nothing = true;
-  int m_mode = 0, m_kind = 0;
-  CRevision m_slopeRevision, m_lengthRevision;
   CProfileDrawPage::VLineCodeZero m_zero;
   int m_continuity = 0;
-  DrawPenType m_variantType[6] = {};
-  int m_variantPen[6] = {};
-  int m_lengthDigits = 0, m_lengthMode = 0;
-  int m_guardPage = -1;
-  double m_guard = 0;
   DescribeRun m_run;
   std::vector<int32_t> m_spans;
   CProfileDrawPage::VLineSpanOut m_endLines;

@@ -41,7 +41,17 @@ class CDropBeltRun : public CBeltRun {
     int upperType = 0, lowerType = 0;
     CProfileDrawPage::VLineSpanOut lines{false, M(), M(), IM(), IM()};
     if (m_codeZero) {
-      if (!CodeZeroLines(row, span, upperType, lowerType, lines)) return false;
+      uint8_t bits = 0;
+      if (m_perSpan) {
+        // Value per span: every manhole closes, the plain line flags hold.
+        const CObjectManager& store = *Store();
+        if (store.GetRouteObjectOriginal(span.routeId) == nullptr ||
+            store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
+            store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
+          return false;
+      } else if (!CodeZeroSpanLines(row, span, m_zero, m_sum, m_previousSubnum, upperType, lowerType, lines, bits)) {
+        return false;
+      }
     } else if (!m_perSpan) {
       if (!UpperNodeType(span, upperType) || !CProfileDrawPage::GetMholeType(Store(), span.lowerNode, &lowerType))
         return false;
@@ -80,29 +90,6 @@ class CDropBeltRun : public CBeltRun {
   }
 
  private:
-  bool CodeZeroLines(const BeltRow& row, const BeltSpan& span, int& upperType, int& lowerType,
-                     CProfileDrawPage::VLineSpanOut& lines) {
-    const CObjectManager& store = *Store();
-    const CRoute* route = store.GetRouteObjectOriginal(span.routeId);
-    if (route == nullptr || store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
-        store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
-      return false;
-    const std::wstring subnum = route->GetSubAttribute(L"subnum");
-    // Value per span: every manhole closes, the plain line flags hold.
-    if (m_perSpan) {
-      upperType = lowerType = 0;
-      m_previousSubnum = subnum;
-      return true;
-    }
-    if (!CProfileDrawPage::GetMholeType(&store, span.upperNode, &upperType) ||
-        !CProfileDrawPage::GetMholeType(&store, span.lowerNode, &lowerType))
-      return false;
-    Page().GetVLineDrawSetting(span.id, row.firstSpan, row.lastSpan, span.upperNode, upperType, span.lowerNode,
-                               lowerType, m_previousSubnum, subnum, M(), IM(), m_zero, m_sum, lines);
-    m_previousSubnum = subnum;
-    return true;
-  }
-
   bool DropText(BeltRow& row, double x1, double x2, double drop, bool startLine, bool endLine) {
     const std::optional<std::wstring> text = ValueText(row, drop);
     if (!text) return false;

@@ -223,7 +223,9 @@ class CPipeLengthBeltRun : public CLengthBeltRun {
     CProfileDrawPage::VLineSpanOut lines{false, M(), M(), IM(), IM()};
     int upperType = 0, lowerType = 0;
     uint8_t zeroBits = 0;
-    if (m_codeZero && !CodeZeroLines(row, span, upperType, lowerType, lines, zeroBits)) return false;
+    if (m_codeZero &&
+        !CodeZeroSpanLines(row, span, m_zero, m_continuity, m_previousSubnum, upperType, lowerType, lines, zeroBits))
+      return false;
     Page().clear_glchangelist();
     if (!ChangePointsForLines(span)) return false;
     CSpanCale cale;
@@ -276,24 +278,6 @@ class CPipeLengthBeltRun : public CLengthBeltRun {
   }
 
  private:
-  bool CodeZeroLines(const BeltRow& row, const BeltSpan& span, int& upperType, int& lowerType,
-                     CProfileDrawPage::VLineSpanOut& lines, uint8_t& zeroBits) {
-    const CObjectManager& store = *Store();
-    const CRoute* route = store.GetRouteObjectOriginal(span.routeId);
-    if (route == nullptr || store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
-        store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
-      return false;
-    if (!CProfileDrawPage::GetMholeType(&store, span.upperNode, &upperType) ||
-        !CProfileDrawPage::GetMholeType(&store, span.lowerNode, &lowerType))
-      return false;
-    const std::wstring subnum = route->GetSubAttribute(L"subnum");
-    zeroBits = Page().GetVLineDrawSetting(span.id, row.firstSpan, row.lastSpan, span.upperNode, upperType,
-                                          span.lowerNode, lowerType, m_previousSubnum, subnum, M(), IM(), m_zero,
-                                          m_continuity, lines);
-    m_previousSubnum = subnum;
-    return true;
-  }
-
   const bool m_codeZero;
   CProfileDrawPage::VLineCodeZero m_zero;
   int m_continuity = 0;

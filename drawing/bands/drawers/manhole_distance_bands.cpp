@@ -61,7 +61,10 @@ class CManholeDistanceBeltRun : public CBeltRun {
     uint8_t zeroBits = 0;
     CProfileDrawPage::VLineSpanOut lines{false, M(), M(), IM(), IM()};
     if (m_codeZero) {
-      if (!CodeZeroLines(row, span, upperType, lowerType, lines, zeroBits)) return false;
+      if (!CodeZeroSpanLines(row, span, m_zero, m_continuity, m_previousSubnum, upperType, lowerType, lines,
+                             zeroBits))
+        return false;
+      m_routes.insert(span.routeId);
     } else {
       const CNode* lower = std::as_const(*Store()).GetNodeObjectOriginal(span.lowerNode);
       if (lower == nullptr || !UpperNodeType(span, upperType) ||
@@ -172,25 +175,6 @@ class CManholeDistanceBeltRun : public CBeltRun {
       if (m_vertical && !m_atEnd && !PlainText(row, span.endX, span.endX, 0, M(), 14)) return false;
       if (!m_vertical && M()) BandLine(row, span.endX, 14);
     }
-    return true;
-  }
-
-  bool CodeZeroLines(const BeltRow& row, const BeltSpan& span, int& upperType, int& lowerType,
-                     CProfileDrawPage::VLineSpanOut& lines, uint8_t& zeroBits) {
-    const CObjectManager& store = *Store();
-    const CRoute* route = store.GetRouteObjectOriginal(span.routeId);
-    if (route == nullptr || store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
-        store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
-      return false;
-    if (!CProfileDrawPage::GetMholeType(&store, span.upperNode, &upperType) ||
-        !CProfileDrawPage::GetMholeType(&store, span.lowerNode, &lowerType))
-      return false;
-    const std::wstring subnum = route->GetSubAttribute(L"subnum");
-    zeroBits = Page().GetVLineDrawSetting(span.id, row.firstSpan, row.lastSpan, span.upperNode, upperType,
-                                          span.lowerNode, lowerType, m_previousSubnum, subnum, M(), IM(), m_zero,
-                                          m_continuity, lines);
-    m_previousSubnum = subnum;
-    m_routes.insert(span.routeId);
     return true;
   }
 

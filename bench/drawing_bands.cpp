@@ -2,7 +2,8 @@
 // with 2 ground-level change points and 1 band interval text; then the same with 40 band
 // objects of the distance and conduit types (describe, route number, pipe size, gradient,
 // route, manhole and added distance, pipe length, gradient line) in turn, which also walk route
-// lengths and set up span calculations. Time should grow linearly with
+// lengths and set up span calculations; then every band type with a drawer, drawn by the
+// procedural drawers of drawing mode 0 and of drawing mode 1. Time should grow linearly with
 // the spans (Complexity(oN)): the next position is found from the current one, not from the
 // row's start, and the band texts are ordered by one sort. Reports only.
 //
@@ -17,7 +18,9 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
@@ -53,7 +56,9 @@ struct BandWeb {
   // conduit: the bands cycle through the band-object types of the distances and the conduit,
   // and the spans carry what those read; levels: through the other band-object types and the
   // depth curves.
-  BandWeb(int spans, bool conduit, bool levels = false) {
+  // drawerMode 0 or 1: the bands cycle through every band type the tables draw, all drawn in
+  // that mode (-1: as above).
+  BandWeb(int spans, bool conduit, bool levels = false, int drawerMode = -1) {
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
@@ -78,13 +83,23 @@ struct BandWeb {
         {L"16", L"2"}, {L"17", L"2"}, {L"18", L"2"}, {L"19", L"2"}, {L"20", L"2"}, {L"21", L"2"}, {L"22", L"2"},
         {L"23", L"2"}, {L"24", L"2"}, {L"25", L"2"}, {L"26", L"2"}, {L"27", L"2"}, {L"32", L"2"}, {L"43", L"2"},
         {L"44", L"2"}, {L"45", L"2"}, {L"47", L"2"}, {L"48", L"2"}, {L"12", L"1"}, {L"19", L"1"}, {L"20", L"1"}};
-    conduit = conduit || levels;
-    for (int b = 0; b < kBenchBands; ++b) {
+    conduit = conduit || levels || drawerMode >= 0;
+    // The types with a drawer: 0 to 48 without 28 to 31.
+    std::vector<std::wstring> drawerTypes;
+    for (int t = 0; t <= 48; ++t)
+      if (t < 28 || t > 31) drawerTypes.push_back(std::to_wstring(t));
+    const std::wstring drawerModeText = std::to_wstring(drawerMode);
+    const int bands = drawerMode >= 0 ? static_cast<int>(drawerTypes.size()) : kBenchBands;
+    for (int b = 0; b < bands; ++b) {
       const auto& level = kLevelTypes[static_cast<size_t>(b) % std::size(kLevelTypes)];
-      const wchar_t* type = levels ? level.first : conduit ? kConduitTypes[b % 9] : L"0";
+      const wchar_t* type = drawerMode >= 0 ? drawerTypes[static_cast<size_t>(b)].c_str()
+                            : levels        ? level.first
+                            : conduit       ? kConduitTypes[b % 9]
+                                            : L"0";
+      const wchar_t* mode = drawerMode >= 0 ? drawerModeText.c_str() : levels ? level.second : L"2";
       CDrawbeltdat* band = dw::drawing::test::AddBelt(
           store, {{L"order", std::to_wstring(b + 1).c_str()}, {L"dbdtype", type},
-                  {L"dbddrawmode", levels ? level.second : L"2"},
+                  {L"dbddrawmode", mode},
                   {L"dbddathi", L"6"}, {L"dbdgaphi", L"1"}, {L"dbdgcin", L"1"}, {L"dbdkdin", L"1"},
                   {L"dbdkdgrnum", L"1"}, {L"dbddtmline", L"1"}, {L"dbddtgline", L"1"}});
       if (levels)
@@ -116,16 +131,16 @@ struct BandWeb {
   }
 };
 
-BandWeb& BandWebOf(int spans, bool conduit, bool levels) {
-  static std::map<std::tuple<int, bool, bool>, std::unique_ptr<BandWeb>> webs;
-  auto& web = webs[{spans, conduit, levels}];
-  if (!web) web = std::make_unique<BandWeb>(spans, conduit, levels);
+BandWeb& BandWebOf(int spans, bool conduit, bool levels, int drawerMode) {
+  static std::map<std::tuple<int, bool, bool, int>, std::unique_ptr<BandWeb>> webs;
+  auto& web = webs[{spans, conduit, levels, drawerMode}];
+  if (!web) web = std::make_unique<BandWeb>(spans, conduit, levels, drawerMode);
   return *web;
 }
 
-void DrawBelts(benchmark::State& state, bool conduit, bool levels = false) {
+void DrawBelts(benchmark::State& state, bool conduit, bool levels = false, int drawerMode = -1) {
   static_cast<void>(kKeepFreedMemory);
-  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit, levels);
+  BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit, levels, drawerMode);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   BandBenchPage page(&web.store);
@@ -152,8 +167,12 @@ void DrawBelts(benchmark::State& state, bool conduit, bool levels = false) {
 void BM_DrawBelt(benchmark::State& state) { DrawBelts(state, false); }
 void BM_DrawConduitBelts(benchmark::State& state) { DrawBelts(state, true); }
 void BM_DrawLevelBelts(benchmark::State& state) { DrawBelts(state, false, true); }
+void BM_DrawBeltsByDrawersMode0(benchmark::State& state) { DrawBelts(state, true, false, 0); }
+void BM_DrawBeltsByDrawersMode1(benchmark::State& state) { DrawBelts(state, true, false, 1); }
 BENCHMARK(BM_DrawBelt)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_DrawConduitBelts)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_DrawLevelBelts)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawBeltsByDrawersMode0)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawBeltsByDrawersMode1)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

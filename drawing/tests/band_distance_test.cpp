@@ -6,6 +6,7 @@
 #include <map>
 
 #include "band_drawer_fixture.h"
+#include "base/text/format.h"
 #include "drawing/bands/objects/belt_leng.h"
 
 using namespace dw::drawing::test;
@@ -203,6 +204,181 @@ TEST_F(RouteDistanceTest, ACyclicChainOfRoutesStopsWithTheSumSoFar) {
   EXPECT_DOUBLE_EQ(120 + 90, length) << "1-1 and 1-2 once each";
   ASSERT_TRUE(belt->UpstreamRouteLength(*belt->GetSettings(), top, length));
   EXPECT_DOUBLE_EQ(90, length) << "1-2 above 1-1, then back to 1-1";
+}
+
+// ---- the procedural drawers of the manhole distances and the drops (drawing modes 0 and 1)
+
+class DistanceDrawerTest : public DistanceBandTest {
+ protected:
+  // The trunk's manholes 1 and 2 get a code (the fixture's have none).
+  void Codes(const wchar_t* first, const wchar_t* second) {
+    Node(1)->WriteSubAttribute(L"manholecode", first);
+    Node(2)->WriteSubAttribute(L"manholecode", second);
+  }
+  std::vector<std::pair<double, std::wstring>> DrawDrawer(int type, const wchar_t* mode, Attributes keys) {
+    RemoveBelts(store);
+    WriteAll(Band(type, {{L"dbddrawmode", mode}}), keys);
+    BandPage page(&store);
+    EXPECT_TRUE(Draw(page)) << type;
+    return Placed(page);
+  }
+};
+
+TEST_F(DistanceDrawerTest, ManholeDistancesEndAtCodedManholesAndCountedChangePoints) {
+  Figure(L"dfspanlenfig", L"1");
+  TrunkRow({30, 25.5, 40});
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  const Attributes horizontal = {{L"dbddtdir", L"0"}, {L"dbdgcin", L"0"}};
+  Codes(L"A", L"B");
+  EXPECT_EQ((Placement{{70, L"30.0"}, {125.5, L"25.5"}, {191, L"40.0"}}), DrawDrawer(7, L"0", horizontal));
+  EXPECT_EQ((Placement{{70, L"30.0"}, {125.5, L"25.5"}, {191, L"40.0"}}), DrawDrawer(7, L"1", horizontal))
+      << "mode 1: coded manholes are no code-zero manholes";
+  Codes(L"", L"B");
+  EXPECT_EQ((Placement{{95.5, L"55.5"}, {191, L"40.0"}}), DrawDrawer(7, L"0", horizontal))
+      << "a manhole without a code inside the route runs the stretch on";
+  EXPECT_EQ((Placement{{70, L"30.0"}, {125.5, L"25.5"}, {191, L"40.0"}}),
+            DrawDrawer(7, L"0", {{L"dbddtdir", L"0"}, {L"dbdgcin", L"0"}, {L"dbdflg2", L"1"}}))
+      << "dbdflg2 1 ends a stretch at every manhole";
+
+  // The fixture's change point of the first span (planned ground) moved to 12 m; the second
+  // span's (at 12 m) and the third's (at 15 m) are no planned-ground points.
+  Codes(L"A", L"B");
+  std::vector<CGlChange*> points;
+  store.GetAllGlChangeObjectArrayFromSpan(Span(0), points, nullptr, true, -1);
+  ASSERT_FALSE(points.empty());
+  for (CGlChange* point : points) WriteAll(point, {{L"glindist", L"12"}, {L"gldist", L"12"}});
+  const Attributes changes = {{L"dbddtdir", L"0"}, {L"dbdgcin", L"1"}};
+  EXPECT_EQ((Placement{{52, L"12.0"}, {82, L"18.0"}, {112, L"12.0"}, {137.5, L"13.5"}, {166, L"15.0"},
+                       {206, L"25.0"}}),
+            DrawDrawer(7, L"0", changes));
+  WriteAll(PenOf(5), {{L"dpdpen", L"0"}});
+  EXPECT_EQ((Placement{{70, L"30.0"}, {112, L"12.0"}, {137.5, L"13.5"}, {166, L"15.0"}, {206, L"25.0"}}),
+            DrawDrawer(7, L"0", changes))
+      << "a point of the planned ground needs its pen";
+}
+
+TEST_F(DistanceDrawerTest, VerticalManholeDistancesStandAtOneEndOfTheirStretch) {
+  Figure(L"dfspanlenfig", L"1");
+  Codes(L"A", L"B");
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  const struct {
+    const wchar_t *right, *dir;
+    Placement expected;
+  } cases[] = {
+      {L"1", L"0", {{40, L"0.0"}, {100, L"30.0"}, {151, L"25.5"}, {231, L"40.0"}}},
+      {L"0", L"0", {{40, L"30.0"}, {100, L"25.5"}, {151, L"40.0"}, {231, L"0.0"}}},
+      // Against the flow the right-hand end is the upstream one: 0 stands at the left.
+      {L"1", L"1", {{40, L"0.0"}, {120, L"40.0"}, {171, L"25.5"}, {231, L"30.0"}}},
+  };
+  for (const auto& c : cases) {
+    TrunkRow({30, 25.5, 40}, c.dir);
+    RemoveBelts(store);
+    Band(7, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"1"}, {L"dbdflg3", c.right}, {L"dbdgcin", L"0"}});
+    BandPage page(&store);
+    ASSERT_TRUE(Draw(page));
+    ExpectPlaced(page, c.expected, "vertical", 1.25);
+  }
+}
+
+TEST_F(DistanceDrawerTest, DropsPerSpanOrPerStretch) {
+  TrunkRow({30, 30, 30});
+  const wchar_t* inverts[][2] = {{L"12.50", L"12.38"}, {L"12.38", L"12.20"}, {L"12.20", L"12.26"}};
+  for (size_t i = 0; i < 3; ++i) {
+    SpanKey(i, L"uppercentinv", inverts[i][0]);
+    SpanKey(i, L"lowercentinv", inverts[i][1]);
+  }
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  const Attributes figures = {{L"dbddtfigflg", L"1"}, {L"dbddtfig", L"2"}, {L"dbdftext1", L"["}, {L"dbdatext1", L"]"}};
+  auto with = [&](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> more) {
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> keys(figures.begin(), figures.end());
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const auto perSpan = with({{L"dbdmmin", L"1"}});
+  const auto perStretch = with({{L"dbdmmin", L"0"}});
+  auto draw = [&](const wchar_t* mode, const std::vector<std::pair<const wchar_t*, const wchar_t*>>& keys) {
+    RemoveBelts(store);
+    CDrawbeltdat* band = Band(21, {{L"dbddrawmode", mode}});
+    for (const auto& [key, value] : keys) band->WriteSubAttribute(key, value);
+    BandPage page(&store);
+    EXPECT_TRUE(Draw(page));
+    return Placed(page);
+  };
+  EXPECT_EQ((Placement{{70, L"[0.12]"}, {130, L"[0.18]"}, {190, L"[-0.06]"}}), draw(L"0", perSpan))
+      << "a rise keeps its sign";
+  EXPECT_EQ((Placement{{130, L"[0.24]"}}), draw(L"0", perStretch))
+      << "through two manholes of one route: the row's first invert minus its last";
+  EXPECT_EQ((Placement{{130, L"[0.24]"}}), draw(L"1", perStretch));
+  // Mode 1 with code-zero manholes continued by subnumber: the fixture's manholes have no code
+  // and the trunk no subnumber, so each manhole closes a stretch.
+  const auto bySubnumber = with({{L"dbdmmin", L"0"}, {L"drawcodezeromholebeltline", L"0"},
+                                 {L"sumcodezeromholemode", L"2"}});
+  EXPECT_EQ((Placement{{70, L"[0.12]"}, {130, L"[0.18]"}, {190, L"[-0.06]"}}), draw(L"1", bySubnumber));
+  store.GetRouteObjectOriginal(w.trunk)->WriteSubAttribute(L"subnum", L"A");
+  EXPECT_EQ((Placement{{130, L"[0.24]"}}), draw(L"1", bySubnumber)) << "one subnumber runs the stretch on";
+}
+
+TEST_F(DistanceDrawerTest, AddedDistancesCountFromTheRowsStartValueEitherWay) {
+  TrunkRow({25.5, 34.5});
+  RowKey(L"ploutaddleng", L"100");
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  const struct {
+    const wchar_t *counting, *figures;
+    Placement expected;
+  } cases[] = {
+      {L"0", L"1", {{40, L"100.0"}, {160, L"160.0"}}},
+      {L"1", L"1", {{40, L"160.0"}, {160, L"100.0"}}},
+      {L"2", L"0", {{40, L"160"}, {160, L"100"}}},
+      {L"3", L"0", {{40, L"100"}, {160, L"160"}}},
+  };
+  for (const auto& c : cases) {
+    Figure(L"dfaddlenfig", c.figures);
+    RemoveBelts(store);
+    Band(8, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"1"}, {L"dbdflg1", c.counting}, {L"dbdgcin", L"0"}});
+    BandPage page(&store);
+    ASSERT_TRUE(Draw(page));
+    ExpectPlaced(page, c.expected, "added distance", 1.25);
+  }
+  // Horizontal: the through manhole writes nothing, the end value stands over the whole row.
+  RemoveBelts(store);
+  Band(8, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"0"}, {L"dbdgcin", L"0"}});
+  BandPage horizontal(&store);
+  ASSERT_TRUE(Draw(horizontal));
+  ExpectPlaced(horizontal, {{100, L"160"}}, "horizontal");
+}
+
+TEST_F(DistanceDrawerTest, PipeLengthsKeepTheirSignAndSumOverCodeZeroManholes) {
+  Figure(L"dfspanlenfig", L"1");
+  TrunkRow({30, 25.5});
+  WriteAll(Span(0), {{L"spinminus", L"20"}, {L"spoutminus", L"15"}});
+  using Placement = std::vector<std::pair<double, std::wstring>>;
+  // Vertical texts stand half their line pitch right of their point.
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {101.25, L"-5.0"}, {152.25, L"25.5"}}),
+            DrawDrawer(9, L"0", {{L"dbddtdir", L"1"}}))
+      << "the row's first manhole shows 0; a pipe shorter than its insets keeps its minus sign";
+  EXPECT_EQ((Placement{{70, L"-5.0"}, {125.5, L"25.5"}}), DrawDrawer(9, L"0", {{L"dbddtdir", L"0"}}));
+  // The fallback of the object path: the code-zero manhole between the spans counts as an
+  // intermediate manhole (continuity 0 with its line off), so the two lengths are one value.
+  const Attributes merged = {{L"dbddtdir", L"1"}, {L"drawcodezeromholebeltline", L"0"},
+                             {L"sumcodezeromholemode", L"0"}};
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {152.25, L"20.5"}}), DrawDrawer(9, L"1", merged));
+  EXPECT_EQ((Placement{{41.25, L"0.0"}, {101.25, L"-5.0"}, {152.25, L"25.5"}}),
+            DrawDrawer(9, L"1", {{L"dbddtdir", L"1"}}))
+      << "with the code-zero line on every code-zero manhole ends a stretch";
+}
+
+TEST_F(DistanceDrawerTest, RouteDistancesShowTheWholeRoutesLength) {
+  Figure(L"dfroutelenfig", L"1");
+  double total = 0;
+  for (int32_t id : w.trunkSpans) total += store.GetSpanObjectOriginal(id)->GetSubAttributeDouble(L"splength", 0);
+  Row(w.trunkSpans[1], w.trunkSpans.back());
+  WriteAll(Band(6, {{L"dbddrawmode", L"0"}, {L"dbddtdir", L"1"}, {L"dbdflg6", L"1"}, {L"dbdrevision", L"1"}}), {});
+  BandPage page(&store);
+  ASSERT_TRUE(Draw(page));
+  const auto placed = Placed(page);
+  ASSERT_GE(placed.size(), 2u);
+  EXPECT_EQ(L"0.0", placed.front().second) << "a row starting inside a route: 0, never corrected";
+  EXPECT_EQ(dw::FormatW(L"%.1f", total + 1), placed.back().second) << "then the whole route's length";
 }
 
 }  // namespace

@@ -47,6 +47,25 @@ CProfileDrawPage::VLineCodeZero CBeltRun::OwnCodeZeroSettings(int& sum) const {
   return zero;
 }
 
+bool CBeltRun::CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span,
+                                 const CProfileDrawPage::VLineCodeZero& zero, int mode, std::wstring& previousSubnum,
+                                 int& upperType, int& lowerType, CProfileDrawPage::VLineSpanOut& lines,
+                                 uint8_t& bits) {
+  const CObjectManager& store = *Store();
+  const CRoute* route = store.GetRouteObjectOriginal(span.routeId);
+  if (route == nullptr || store.GetNodeObjectOriginal(span.upperNode) == nullptr ||
+      store.GetNodeObjectOriginal(span.lowerNode) == nullptr)
+    return false;
+  if (!CProfileDrawPage::GetMholeType(&store, span.upperNode, &upperType) ||
+      !CProfileDrawPage::GetMholeType(&store, span.lowerNode, &lowerType))
+    return false;
+  const std::wstring subnum = route->GetSubAttribute(L"subnum");
+  bits = m_page.GetVLineDrawSetting(span.id, row.firstSpan, row.lastSpan, span.upperNode, upperType, span.lowerNode,
+                                    lowerType, previousSubnum, subnum, m_M, m_IM, zero, mode, lines);
+  previousSubnum = subnum;
+  return true;
+}
+
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
@@ -103,16 +122,18 @@ bool CBeltRun::Run() {
   for (const CProfilelayout* record : m_page.GetPageLayoutRecords()) {
     CProfileLayoutDat layout;
     if (!layout.SetLayout(store, record, false)) return false;
-    if (!RunRow(layout)) return false;
+    if (!RunRow(record, layout)) return false;
   }
   return Finish();
 }
 
-bool CBeltRun::RunRow(const CProfileLayoutDat& layout) {
+bool CBeltRun::RunRow(const CProfilelayout* record, const CProfileLayoutDat& layout) {
   CObjectManager* store = Store();
   if (store == nullptr) return false;
   BeltRow row;
-  row.base = m_offset + (layout.GetSteps() == CProfileLayoutDat::COLUMNSETTING_UPPER ? m_gap2 : m_gap);
+  row.record = record;
+  row.upperTier = layout.GetSteps() == CProfileLayoutDat::COLUMNSETTING_UPPER;
+  row.base = m_offset + (row.upperTier ? m_gap2 : m_gap);
   const bool reversed = layout.GetDir() == CProfileLayoutDat::LAYOUTDIR_UPSTREAM;
   row.dir = reversed ? -1 : 1;
   row.firstSpan = static_cast<int32_t>(reversed ? layout.GetEndSpanID() : layout.GetSTSpanID());
@@ -162,11 +183,21 @@ std::optional<std::wstring> CBeltRun::ValueText(const BeltRow& row, double value
 }
 
 std::optional<std::wstring> CBeltRun::ValueText(double value, int digits, int mode, bool revise) const {
+  return FramedText(value, digits, mode, revise, m_settings.dbdftext1, m_settings.dbdatext1);
+}
+
+std::optional<std::wstring> CBeltRun::ValueText(const BeltRow& row, double value, const std::wstring& prefix,
+                                                const std::wstring& suffix) const {
+  return FramedText(value, row.digits, row.mode, true, prefix, suffix);
+}
+
+std::optional<std::wstring> CBeltRun::FramedText(double value, int digits, int mode, bool revise,
+                                                 const std::wstring& prefix, const std::wstring& suffix) const {
   if (!std::isfinite(value)) return std::nullopt;
   double v = CProfileDrawPage::FRoundCol(value, digits, mode);
   if (revise && m_revise) v = m_page.CalcRevision(v, m_revision, m_revisionOperation, digits, m_revisionMode);
   if (!std::isfinite(v)) return std::nullopt;
-  return m_settings.dbdftext1 + dw::FormatW(L"%.*f", digits, v) + m_settings.dbdatext1;
+  return prefix + dw::FormatW(L"%.*f", digits, v) + suffix;
 }
 
 double CBeltRun::Place(const BeltRow& row, double wanted, double width) const {

@@ -40,6 +40,7 @@ class CCalcfig;
 class CSpan;
 class CObjectManager;
 class CProfileLayoutDat;
+class CProfilelayout;
 class CSpanCale;
 namespace dw::solver {
 class CRouteCache;
@@ -54,6 +55,8 @@ constexpr double kBeltRunZero = 1e-5;
 struct BeltRow {
   double base = 0;  // y of the row's lower edge
   int dir = 1;      // +1 drawn along the flow, -1 against it
+  bool upperTier = false;  // a row of the second tier ("ploutsteps" 1)
+  const CProfilelayout* record = nullptr;  // the layout row
   int32_t firstSpan = 0, lastSpan = 0;  // in walking order
   double startX = 0;
   // Figures of the row (drawers that write numbers).
@@ -120,6 +123,11 @@ class CBeltRun {
   int BandInt(const wchar_t* key, int fallback = 0) const;
   // The band's kind option "dbdflg1", read as a 16-bit value.
   int KindOption() const { return static_cast<int16_t>(BandInt(L"dbdflg1")); }
+  // The band's revision: on, amount, operation and the rounding mode after it.
+  bool Revises() const { return m_revise; }
+  double RevisionAmount() const { return m_revision; }
+  int RevisionOperation() const { return m_revisionOperation; }
+  int RevisionMode() const { return m_revisionMode; }
   bool M() const { return m_M; }
   bool IM() const { return m_IM; }
   bool G() const { return m_G; }
@@ -130,6 +138,9 @@ class CBeltRun {
   std::optional<std::wstring> ValueText(const BeltRow& row, double value) const;
   // The same with the digits and mode given (no revision when revise is false).
   std::optional<std::wstring> ValueText(double value, int digits, int mode, bool revise) const;
+  // The row's figures, the band's revision, and another prefix and suffix (span averages).
+  std::optional<std::wstring> ValueText(const BeltRow& row, double value, const std::wstring& prefix,
+                                        const std::wstring& suffix) const;
   // The centre of a text of the width wanted at `wanted`, moved off the row's previous text.
   double Place(const BeltRow& row, double wanted, double width) const;
   static void Placed(BeltRow& row, double centre, double width) {
@@ -163,13 +174,22 @@ class CBeltRun {
   // "settingcodezeromholebeltline" (default on) leaves the choice to the bands, else from the
   // format; the first band has no inter-item lines at all. `sum` takes "sumcodezeromholemode".
   CProfileDrawPage::VLineCodeZero OwnCodeZeroSettings(int& sum) const;
+  // The line flags of a span by the code-zero settings and the continuity mode: both node types
+  // (a code-zero node's as the settings make it), the flags at both manholes, and the code-zero
+  // nodes (bit 1 upper, bit 2 lower). previousSubnum (the route's "subnum" before the span) takes
+  // the span's. False when the route, a node or a node type cannot be had.
+  bool CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span, const CProfileDrawPage::VLineCodeZero& zero,
+                         int mode, std::wstring& previousSubnum, int& upperType, int& lowerType,
+                         CProfileDrawPage::VLineSpanOut& lines, uint8_t& bits);
   // Sets up the span calculation of a span (no error sink): the routes' orders and related
   // records are listed once per call, not once per span. False when it cannot be set up.
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);
 
  private:
+  std::optional<std::wstring> FramedText(double value, int digits, int mode, bool revise, const std::wstring& prefix,
+                                         const std::wstring& suffix) const;
   bool LoadSettings();
-  bool RunRow(const CProfileLayoutDat& layout);
+  bool RunRow(const CProfilelayout* record, const CProfileLayoutDat& layout);
 
   CProfileDrawPage& m_page;
   const CDrawbeltdat& m_band;

@@ -278,6 +278,9 @@ class CBelt {
   bool HasNodeBit(uint8_t mask) const { return (mask & kNodes) != 0; }
   const CSpan* SpanOf(int32_t id) const;
   void GroupItems(const Items& rowItems);
+  // The node-attribute settings of the bands that write each manhole's number at every manhole
+  // (the number band and the manhole information band): intermediate manholes included.
+  void SetManholeNumberAttribs();
   // Adds the item to its kind's position of the current (last) position, when the grouping mask
   // names the kind and kind positions are built at all.
   void AddKindPosition(CBeltItem* item);

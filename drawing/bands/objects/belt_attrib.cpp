@@ -21,8 +21,7 @@ void AttribBandSettings(CBeltDat& s, uint8_t& drawMask, uint8_t& groupMask) {
 
 // ---- manhole numbers
 
-bool CBeltMholeno::Load(const std::vector<const CProfilelayout*>& rows) {
-  if (!CBelt::Load(rows) || !m_settings) return false;
+void CBelt::SetManholeNumberAttribs() {
   AttribBandSettings(*m_settings, m_drawMask, m_groupMask);
   m_attribKeys.assign(1, L"mholeno");
   SetSingleAttribType(ATTRIB_TEXT);
@@ -37,6 +36,11 @@ bool CBeltMholeno::Load(const std::vector<const CProfilelayout*>& rows) {
   m_keepCodeZeroSummary = true;
   m_keepMergedRowLines = true;
   m_routeNumBand = false;
+}
+
+bool CBeltMholeno::Load(const std::vector<const CProfilelayout*>& rows) {
+  if (!CBelt::Load(rows) || !m_settings) return false;
+  SetManholeNumberAttribs();
   return true;
 }
 

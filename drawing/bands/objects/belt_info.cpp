@@ -75,19 +75,7 @@ bool CBeltInfoBase::GetObjectValueText(const CSpan* span, const std::wstring& ke
 bool CBeltMholeInfo::Load(const std::vector<const CProfilelayout*>& rows) {
   if (!CBelt::Load(rows) || !m_settings) return false;
   KeepRows(rows);
-  BeltNodeBandSettings(*m_settings, m_drawMask, m_groupMask);
-  m_settings->MidMholeVLineFlg.DrawFlg = true;
-  m_attribKeys.assign(1, L"mholeno");
-  SetSingleAttribType(ATTRIB_TEXT);
-  m_attribKind = OBJ_NODE;
-  m_attribAtNodes = true, m_attribAtCodeZero = false;
-  m_centreTexts = false;
-  m_keepEmptyValues = false;
-  m_mergeEqualValues = false;
-  m_textsAtRowEnd = true;
-  m_dimension = false;
-  m_keepMergedRowLines = true;
-  m_routeNumBand = false;
+  SetManholeNumberAttribs();
   return true;
 }
 

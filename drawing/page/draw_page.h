@@ -61,6 +61,8 @@ class CFixInq;
 class CMountInq;
 class CAreaOutq;
 class COutq;
+class CInters;
+class CSpanCale;
 namespace dw {
 class IMessageOutput;
 }
@@ -487,6 +489,88 @@ class CProfileDrawPage {
   };
   PipePen ResolvePipePen(DrawPenType specific, DrawPenType fallback) const;
   PipePens PipePensOf(int routeAttrib, int spanAttrib, bool pressure) const;
+  // The outline pen types (specific, fallback) of a pipe by route attribute, span attribute and
+  // pressure, without looking them up.
+  static void PipeOutlinePenTypes(int routeAttrib, int spanAttrib, bool pressure, DrawPenType& specific,
+                                  DrawPenType& fallback);
+
+  // ---- inflow pipes and inflow/outflow markers (drawing/body/inflow_pipes.cpp)
+  // At every manhole of every row the sections of the spans joining from outside the drawn
+  // chain (highest lower invert first), the omitted pipes before and after a row ("comittype")
+  // and, with "lleadon" 1 or 3, a leader per joining pipe placed clear of the row's others.
+  // False at the first row, query, section, omitted pipe or leader that fails.
+  bool DrawInPipe();
+  // The span drawn in front of a row that starts with the span: of the web's spans ending at
+  // its upper manhole the one with the highest lower invert; 0 when there is none.
+  int32_t GetStInPipe(int32_t spanId);
+  // A leader text block's rectangle in tenths of a millimetre (y up: top above bottom).
+  struct InPipeRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The bend point of an inflow pipe's leader whose text block meets none of the placed ones:
+  // beside the start, then below the side's last leader, then lower and further out; after 15
+  // tries the first spot. side 2 puts the block left of the bend point. False when the block's
+  // size cannot be had (no font 10, no span).
+  bool GetLeaderEndPos(int32_t spanId, int side, int countSide2, int countOther, double yDL, double yS,
+                       const CProfileEntPos& lastSide2, const CProfileEntPos& lastOther, const CProfileEntPos& start,
+                       const std::vector<InPipeRect>& placed, CProfileEntPos& end, InPipeRect& rect,
+                       int upperInvert = 0);
+  // The sections of the area inflows, fixed inflows, area outflows and fixed outflows of every
+  // span at its upstream manhole, each at its own invert over the band block's top.
+  bool DrawInqPipe();
+  bool DrawAreainq(const std::vector<const CAreaInq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                   double threshold, int spanNo, double dl, double ky);
+  bool DrawFixinq(const std::vector<const CFixInq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                  double threshold, int spanNo, double dl, double ky);
+  bool DrawAreaoutq(const std::vector<const CAreaOutq*>& list, const CProfileEntPos& start, int penNo,
+                    DrawPenType pen, double threshold, int spanNo, double dl, double ky);
+  bool DrawOutq(const std::vector<const COutq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                double threshold, int spanNo, double dl, double ky);
+  // The leader of one inflow pipe (drawing/texts/inflow_leader.cpp): the line from the section to
+  // the bend point, the horizontal line (leftwards on side 2) and its route number, section,
+  // slope and invert (the upper invert when upperInvert is non-zero). False without font 10,
+  // when a pressure check, the route number or the section text fails.
+  bool DrawInPipeLeader(const CProfileEntPos& start, const CProfileEntPos& bend, int32_t spanId, int side,
+                        int upperInvert);
+
+  // ---- crossings of underground utilities (drawing/body/crossings.cpp)
+  // Every crossing of every row: its block of conduits (or the format's symbol), a leader for
+  // the leader list and a clearance leader below "gleadrange". A row that cannot be read is
+  // left out; false when a span's section, calculation, crossing list, invert or clearance
+  // leader fails.
+  bool DrawInters();
+  // The settings one span's crossings are drawn with; start is the span's upstream end on the
+  // datum line.
+  struct IntersSpanArgs {
+    const CProfilelayout* record = nullptr;
+    CProfileEntPos start;
+    double kx = 1, ky = 1, s = 1, leadGap = 0, range = 0, doubleLimit = 0, hmargin = 0, vmargin = 0;
+    int base = 0, glMode = 0, mholeGlMode = 0, doubleMode = 0;
+    std::wstring text;
+  };
+  bool DrawIntersSpan(const IntersSpanArgs& args, const CSpan& span, double dl);
+  // The block of the crossing with its bottom centre at p: top, total height (m) and width on
+  // paper out; false only for a missing crossing record (a shape outside 0 to 3 draws nothing).
+  bool DrawIntersSection(const CProfileEntPos& p, int32_t intersId, CProfileEntPos& top, double& height,
+                         double& width, bool draw);
+  // "itcol" tiers of "itrow" conduits centred on p.x; false for a section the catalogue lacks.
+  bool DrawIntersSectionFromDanmenCode(const std::wstring& name, const CProfileEntPos& p, double xScale, double yScale,
+                                       double threshold, int tiers, int across, int penNo, DrawPenType pen,
+                                       CProfileEntPos& top, double& height, double& width, bool draw);
+  bool DrawIntersSectionCircle(double diameter, const CProfileEntPos& p, double xScale, double yScale,
+                               double threshold, int tiers, int across, int penNo, DrawPenType pen,
+                               CProfileEntPos& top, double& height, double& width, bool draw);
+  bool DrawIntersSectionRect(double w, double h, const CProfileEntPos& p, double xScale, double yScale,
+                             double threshold, int tiers, int across, int penNo, DrawPenType pen, CProfileEntPos& top,
+                             double& height, double& width, bool draw);
+  // The section a shape-0 crossing is drawn with: "inwidth" when it names a section record,
+  // else "danmencode".
+  std::wstring IntersSectionName(const CInters& crossing) const;
+  // The clearance between the utility and the pipe, measured at its centre or (byWidth) at the
+  // near edges; a clearance leader when it falls below the range.
+  bool DrawIntersRikaku(int32_t intersId, const CProfileEntPos& start, CSpanCale& cale, bool byWidth, double kx,
+                        double ky, double s, double slant, double height, double width, double pipeHeight, double dl,
+                        double dist, double invert, double topGap, double bottomGap, double range, bool doubled);
   // The cross section of the named section record with its inner bottom at the point: true when
   // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
   // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
@@ -964,6 +1048,9 @@ class CProfileDrawPage {
   int StepNotYetDrawn() { return 1; }
   int StepDrawMhole() { return DrawMhole(); }
   int StepDrawPipe() { return DrawPipe(); }
+  int StepDrawInPipe() { return DrawInPipe() ? 1 : 0; }
+  int StepDrawInqPipe() { return DrawInqPipe() ? 1 : 0; }
+  int StepDrawInters() { return DrawInters() ? 1 : 0; }
   int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
   int StepSetMholeLeader() { return SetMholeLeader(); }
   int StepDrawMholeLeader() { return DrawMholeLeader(); }

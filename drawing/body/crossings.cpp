@@ -215,6 +215,8 @@ bool CProfileDrawPage::DrawIntersSpan(const IntersSpanArgs& a, const CSpan& span
   if (m_inters.ids.empty()) return true;
   CrossingCale set;
   if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
+  // The clearances are printed with the figures of the span's web.
+  SetDrawFig(spanId);
   const CDrawindxfdat* symbol = nullptr;
   dw::IdList figures;
   if (m_store->GetDrawindxfdatIdList(figures))

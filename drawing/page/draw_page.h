@@ -62,6 +62,7 @@ class CMountInq;
 class CAreaOutq;
 class COutq;
 class CInters;
+class CRoute;
 class CSpanCale;
 namespace dw {
 class IMessageOutput;
@@ -571,6 +572,37 @@ class CProfileDrawPage {
   bool DrawIntersRikaku(int32_t intersId, const CProfileEntPos& start, CSpanCale& cale, bool byWidth, double kx,
                         double ky, double s, double slant, double height, double width, double pipeHeight, double dl,
                         double dist, double invert, double topGap, double bottomGap, double range, bool doubled);
+
+  // ---- laterals, vacuum joints, access holes and section valves (drawing/body/fittings.cpp)
+  // Laterals in webs of every disposal type but the vacuum ones (4, 5), the other three only
+  // in vacuum webs; each fitting gets a leader for the leader list, laterals and joints also a
+  // clearance leader below "gleadrange".
+  bool DrawLateral();
+  bool DrawVjoint();
+  bool DrawOhauls();
+  bool DrawSecvalves();
+  // One span of a row's walk as the fitting steps see it: its upstream end x on the row's datum
+  // line yDL and the row's datum level there.
+  struct FittingSpan {
+    const CProfilelayout* record = nullptr;
+    const CSpan* span = nullptr;
+    const CRoute* route = nullptr;
+    int32_t webId = 0;
+    int disposal = 0, steps = 0;
+    double x = 0, yDL = 0, s = 1, dl = 0, g1 = 0;
+    bool first = true;
+  };
+  // Walks every row's spans (each row's datum level carried along in FittingSpan::dl): a row
+  // that cannot be read is skipped, or ends the walk with false when failOnRow.
+  bool WalkFittingRows(bool failOnRow, const std::function<bool(FittingSpan&)>& visit);
+  // The lateral's clearance to the pipe, at its centre or (byWidth) at its near edge.
+  bool DrawLateralRikaku(const CProfileEntPos& start, CSpanCale& cale, bool byWidth, double kx, double ky, double s,
+                         double slant, double outerWidth, double Hi, double Tb, double Tt, double paperWidth,
+                         double pipeHeight, double dl, double dist, double elevation, double topGap, double bottomGap,
+                         double range, bool doubled);
+  // The leaders of the access holes (holes true) or section valves of every vacuum span, in
+  // order of distance.
+  bool DrawSpanPointLeaders(bool holes);
   // The cross section of the named section record with its inner bottom at the point: true when
   // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
   // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
@@ -962,8 +994,7 @@ class CProfileDrawPage {
     uint32_t failureMessage;  // 0: the step reports its own
     bool progressAfter;
   };
-  // The drawing steps in build order; a step whose drawing is not built yet succeeds and draws
-  // nothing.
+  // The drawing steps in build order.
   static const std::vector<StepRow>& BuildSteps();
 
   int SetDrawPageLayout(int32_t groupId, int page);
@@ -1045,12 +1076,15 @@ class CProfileDrawPage {
   int StepDrawDlline() { return DrawDlline(); }
   int StepDrawScale() { return DrawScale(); }
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
-  int StepNotYetDrawn() { return 1; }
   int StepDrawMhole() { return DrawMhole(); }
   int StepDrawPipe() { return DrawPipe(); }
   int StepDrawInPipe() { return DrawInPipe() ? 1 : 0; }
   int StepDrawInqPipe() { return DrawInqPipe() ? 1 : 0; }
   int StepDrawInters() { return DrawInters() ? 1 : 0; }
+  int StepDrawLateral() { return DrawLateral() ? 1 : 0; }
+  int StepDrawVjoint() { return DrawVjoint() ? 1 : 0; }
+  int StepDrawOhauls() { return DrawOhauls() ? 1 : 0; }
+  int StepDrawSecvalves() { return DrawSecvalves() ? 1 : 0; }
   int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
   int StepSetMholeLeader() { return SetMholeLeader(); }
   int StepDrawMholeLeader() { return DrawMholeLeader(); }

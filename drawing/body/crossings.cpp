@@ -217,16 +217,7 @@ bool CProfileDrawPage::DrawIntersSpan(const IntersSpanArgs& a, const CSpan& span
   if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
   // The clearances are printed with the figures of the span's web.
   SetDrawFig(spanId);
-  const CDrawindxfdat* symbol = nullptr;
-  dw::IdList figures;
-  if (m_store->GetDrawindxfdatIdList(figures))
-    for (int32_t id : figures) {
-      const CDrawindxfdat* record = std::as_const(*m_store).GetDrawindxfdatObjectOriginal(id);
-      if (record != nullptr && record->GetSubAttributeInt(L"diddinsmode", 0) == 1) {
-        symbol = record;
-        break;
-      }
-    }
+  const CDrawindxfdat* symbol = SymbolRecord(1);
   CProfileFontDat symbolFont;
   if (symbol != nullptr) GetDrawFont(kCrossingSymbolFont, symbolFont);
   const double slant = span.GetSubAttributeDouble(L"spslant", 0);
@@ -249,17 +240,10 @@ bool CProfileDrawPage::DrawIntersSpan(const IntersSpanArgs& a, const CSpan& span
       h = (level - dl) * a.ky + a.leadGap;
     }
     const CInters* crossing = std::as_const(*m_store).GetIntersObjectOriginal(intersId);
-    auto* leader = new CProfileMholeLeader(CProfileEntPos(P.GetX(), a.start.GetY() + h), 0, 0);
-    leader->SetLeaderType(CrossingLeaderKind(crossing ? crossing->GetSubAttributeInt(L"ittype", -1) : -1));
-    SetProfileMholeLeader(leader);
-    leader->SetStPos(CProfileEntPos(P.GetX(), top.GetY()));
-    leader->SetHmargin(a.hmargin);
-    leader->SetVmargin(a.vmargin);
-    if (!a.text.empty()) {
-      auto group = std::make_unique<std::list<ZUDText>>();
-      if (GetMacroZUDText2(a.text, *group, a.record, webId, routeId, spanId, 0, 4, intposId) == 0) continue;
-      if (!group->empty()) leader->AddOutTextList2(std::move(group));
-    }
+    if (AddPointLeader(CProfileEntPos(P.GetX(), a.start.GetY() + h), CProfileEntPos(P.GetX(), top.GetY()), 0,
+                       CrossingLeaderKind(crossing ? crossing->GetSubAttributeInt(L"ittype", -1) : -1), a.hmargin,
+                       a.vmargin, a.text, a.record, webId, routeId, spanId, 0, 4, intposId) == nullptr)
+      continue;
     if (!DrawIntersRikaku(intersId, a.start, set.cale, position->GetSubAttributeInt(L"widthdefflg", 0) != 0, a.kx,
                           a.ky, a.s, slant, height, width, Hi, dl, dist, invert,
                           position->GetSubAttributeDouble(L"iptgap", 0), position->GetSubAttributeDouble(L"ipbgap", 0),

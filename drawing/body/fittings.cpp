@@ -23,13 +23,40 @@ bool IsVacuumDisposal(int disposal) { return disposal == 4 || disposal == 5; }
 
 struct FittingCale {
   CSpanCale cale;
-  bool ready = false;
   ~FittingCale() { cale.SpanCaleFree(); }
 };
 
 double FittingKey(const CDrawformdat& f, const wchar_t* key) { return f.GetSubAttributeDouble(key, 0); }
 
 }  // namespace
+
+const CDrawindxfdat* CProfileDrawPage::SymbolRecord(int insertMode) const {
+  dw::IdList figures;
+  if (!m_store->GetDrawindxfdatIdList(figures)) return nullptr;
+  for (int32_t id : figures) {
+    const CDrawindxfdat* record = std::as_const(*m_store).GetDrawindxfdatObjectOriginal(id);
+    if (record != nullptr && record->GetSubAttributeInt(L"diddinsmode", 0) == insertMode) return record;
+  }
+  return nullptr;
+}
+
+CProfileMholeLeader* CProfileDrawPage::AddPointLeader(const CProfileEntPos& base, const CProfileEntPos& start,
+                                                      int steps, int kind, double hmargin, double vmargin,
+                                                      const std::wstring& text, const CProfilelayout* record,
+                                                      int32_t webId, int32_t routeId, int32_t spanId, int32_t nodeId,
+                                                      int objectKind, int32_t objectId) {
+  auto* leader = new CProfileMholeLeader(base, steps, 0);
+  leader->SetLeaderType(static_cast<CProfileMholeLeader::LEADER_TYPE>(kind));
+  SetProfileMholeLeader(leader);
+  leader->SetStPos(start);
+  leader->SetHmargin(hmargin);
+  leader->SetVmargin(vmargin);
+  if (text.empty()) return leader;
+  auto group = std::make_unique<std::list<ZUDText>>();
+  if (GetMacroZUDText2(text, *group, record, webId, routeId, spanId, nodeId, objectKind, objectId) == 0) return nullptr;
+  if (!group->empty()) leader->AddOutTextList2(std::move(group));
+  return leader;
+}
 
 bool CProfileDrawPage::WalkFittingRows(bool failOnRow, const std::function<bool(FittingSpan&)>& visit) {
   const CDrawformdat& f = *m_pDrawformdat;
@@ -120,16 +147,7 @@ bool CProfileDrawPage::DrawLateral() {
   const std::wstring text = f.GetSubAttribute(L"illatertx");
   double hmargin = 0, vmargin = 0;
   GetLeaderMargin(FittingKey(f, L"ileadslant"), FittingKey(f, L"ileadmarla"), hmargin, vmargin);
-  const CDrawindxfdat* symbol = nullptr;
-  dw::IdList figures;
-  if (m_store->GetDrawindxfdatIdList(figures))
-    for (int32_t id : figures) {
-      const CDrawindxfdat* record = std::as_const(*m_store).GetDrawindxfdatObjectOriginal(id);
-      if (record != nullptr && record->GetSubAttributeInt(L"diddinsmode", 0) == 2) {
-        symbol = record;
-        break;
-      }
-    }
+  const CDrawindxfdat* symbol = SymbolRecord(2);
   CProfileFontDat symbolFont;
   if (symbol != nullptr) GetDrawFont(kFittingSymbolFont, symbolFont);
 
@@ -178,17 +196,10 @@ bool CProfileDrawPage::DrawLateral() {
         if (!dw::drawing::get_span_gl_height(set.cale, dist, glMode, routeGlMode, mholeGlMode, &level)) continue;
         h = (level - dl) * ky + leadGap;
       }
-      auto* leader = new CProfileMholeLeader(CProfileEntPos(P.GetX(), at.yDL + h), 0, 0);
-      leader->SetLeaderType(CProfileMholeLeader::LEADER_LATERAL);
-      SetProfileMholeLeader(leader);
-      leader->SetStPos(CProfileEntPos(P.GetX(), P.GetY() + (Hi + Tt) * ky));
-      leader->SetHmargin(hmargin);
-      leader->SetVmargin(vmargin);
-      if (!text.empty()) {
-        auto group = std::make_unique<std::list<ZUDText>>();
-        if (GetMacroZUDText2(text, *group, at.record, at.webId, routeId, spanId, 0, 6, id) == 0) continue;
-        if (!group->empty()) leader->AddOutTextList2(std::move(group));
-      }
+      if (AddPointLeader(CProfileEntPos(P.GetX(), at.yDL + h), CProfileEntPos(P.GetX(), P.GetY() + (Hi + Tt) * ky), 0,
+                         CProfileMholeLeader::LEADER_LATERAL, hmargin, vmargin, text, at.record, at.webId, routeId,
+                         spanId, 0, 6, id) == nullptr)
+        continue;
       const double outer = Wi + 2 * Tt;
       const double paper = Wi - threshold > 1e-5 ? outer * kx : outer * ky;
       if (!DrawLateralRikaku(start, set.cale, lateral->GetSubAttributeInt(L"lawidthdefflg", 0) != 0, kx, ky, at.s,
@@ -248,17 +259,10 @@ bool CProfileDrawPage::DrawVjoint() {
           return false;
         h = (ground - dl) * ky + leadGap;
       }
-      auto* leader = new CProfileMholeLeader(CProfileEntPos(P.GetX(), at.yDL + h), at.steps, 0);
-      leader->SetLeaderType(CProfileMholeLeader::LEADER_LATERAL);
-      SetProfileMholeLeader(leader);
-      leader->SetStPos(CProfileEntPos(P.GetX(), P.GetY() + (Tb + Hi + Tt) * ky));
-      leader->SetHmargin(hmargin);
-      leader->SetVmargin(vmargin);
-      if (!text.empty()) {
-        auto group = std::make_unique<std::list<ZUDText>>();
-        if (GetMacroZUDText2(text, *group, at.record, at.webId, routeId, spanId, 0, 6, id) == 0) return false;
-        if (!group->empty()) leader->AddOutTextList2(std::move(group));
-      }
+      if (AddPointLeader(CProfileEntPos(P.GetX(), at.yDL + h), CProfileEntPos(P.GetX(), P.GetY() + (Tb + Hi + Tt) * ky),
+                         at.steps, CProfileMholeLeader::LEADER_LATERAL, hmargin, vmargin, text, at.record, at.webId,
+                         routeId, spanId, 0, 6, id) == nullptr)
+        return false;
       // The clearance at the joint's distance, without width or allowances.
       double I = 0;
       if (std::abs(dist) <= 1e-5) I = set.cale.getSpanHighHeight(0);
@@ -338,17 +342,10 @@ bool CProfileDrawPage::DrawSpanPointLeaders(bool holes) {
         if (!dw::drawing::get_span_gl_height(set.cale, std::abs(d) <= 1e-5 ? 0.0 : d, 0, 0, 0, &ground)) return false;
         h = (ground - dl) * ky + leadGap;
       }
-      auto* leader = new CProfileMholeLeader(CProfileEntPos(x, at.yDL + h), at.steps, 0);
-      leader->SetLeaderType(CProfileMholeLeader::LEADER_LATERAL);
-      SetProfileMholeLeader(leader);
-      leader->SetStPos(CProfileEntPos(x, at.yDL));
-      leader->SetHmargin(hmargin);
-      leader->SetVmargin(vmargin);
-      if (!text.empty()) {
-        auto group = std::make_unique<std::list<ZUDText>>();
-        if (GetMacroZUDText2(text, *group, at.record, at.webId, routeId, spanId, id, 0, 0) == 0) return false;
-        if (!group->empty()) leader->AddOutTextList2(std::move(group));
-      }
+      if (AddPointLeader(CProfileEntPos(x, at.yDL + h), CProfileEntPos(x, at.yDL), at.steps,
+                         CProfileMholeLeader::LEADER_LATERAL, hmargin, vmargin, text, at.record, at.webId, routeId,
+                         spanId, id, 0, 0) == nullptr)
+        return false;
     }
     return true;
   });

@@ -527,6 +527,16 @@ class CProfileDrawPage {
                     DrawPenType pen, double threshold, int spanNo, double dl, double ky);
   bool DrawOutq(const std::vector<const COutq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
                 double threshold, int spanNo, double dl, double ky);
+  // The first inserted-figure record of the insert mode (1 crossings, 2 laterals): the symbol
+  // drawn in place of their sections; null when there is none.
+  const CDrawindxfdat* SymbolRecord(int insertMode) const;
+  // Registers a leader of the kind (a CProfileMholeLeader::LEADER_TYPE) from start, its text
+  // block based at base, with the template's expansion (when not empty) as its first text
+  // group. Null when the expansion fails (the leader stays, without text).
+  CProfileMholeLeader* AddPointLeader(const CProfileEntPos& base, const CProfileEntPos& start, int steps, int kind,
+                                      double hmargin, double vmargin, const std::wstring& text,
+                                      const CProfilelayout* record, int32_t webId, int32_t routeId, int32_t spanId,
+                                      int32_t nodeId, int objectKind, int32_t objectId);
   // The leader of one inflow pipe (drawing/texts/inflow_leader.cpp): the line from the section to
   // the bend point, the horizontal line (leftwards on side 2) and its route number, section,
   // slope and invert (the upper invert when upperInvert is non-zero). False without font 10,

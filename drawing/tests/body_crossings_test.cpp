@@ -46,13 +46,6 @@ class BodyCrossings : public BodyPageTest {
     position = ids.empty() ? nullptr : store.GetIntPosObjectOriginal(ids.front());
     return ok;
   }
-  template <class T>
-  std::vector<const T*> Ents(DrawPenType type) const {
-    std::vector<const T*> out;
-    for (int i = 0; i < page.GetEntSize(); ++i)
-      if (auto* e = dynamic_cast<const T*>(page.GetEntDat(i)); e && e->GetDpdtype() == type) out.push_back(e);
-    return out;
-  }
   // The utility's reference point: its bottom at the crossing.
   CProfileEntPos Reference() const {
     return {100 + position->GetSubAttributeDouble(L"ipdist", 0) * 2,

@@ -35,13 +35,6 @@ class BodyFittings : public BodyPageTest {
     Bind(w.group);
     ASSERT_EQ(1, page.SetDrawPageLayout(w.group, 2));
   }
-  template <class T>
-  std::vector<const T*> Ents(DrawPenType type) const {
-    std::vector<const T*> out;
-    for (int i = 0; i < page.GetEntSize(); ++i)
-      if (auto* e = dynamic_cast<const T*>(page.GetEntDat(i)); e && e->GetDpdtype() == type) out.push_back(e);
-    return out;
-  }
   std::vector<double> LeaderStartsX() const {
     std::vector<double> xs;
     for (int i = 0; i < page.GetMholeLeaderSize(); ++i) xs.push_back(page.GetMholeLeader(i)->GetStPosX());

@@ -22,13 +22,6 @@ class BodyInflows : public BodyPageTest {
                               {L"lleadinvon", L"1"}, {L"lleadwidgap", L"5"}, {L"lleadhigap", L"3"}})
       SetFormat(key, value);
   }
-  template <class T>
-  std::vector<const T*> Ents(DrawPenType type) const {
-    std::vector<const T*> out;
-    for (int i = 0; i < page.GetEntSize(); ++i)
-      if (auto* e = dynamic_cast<const T*>(page.GetEntDat(i)); e && e->GetDpdtype() == type) out.push_back(e);
-    return out;
-  }
   // Leader lines of the first tier (the trunk's row): pairs of slanting and horizontal lines.
   std::vector<const CProfileEntLine*> TrunkLeaderLines() const {
     std::vector<const CProfileEntLine*> out;

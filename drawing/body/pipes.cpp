@@ -32,6 +32,10 @@ constexpr PipePenRow kPipePens[4] = {{{71, 72}, 7, {79, 80}, 44},
 
 double PipeKey(const CDrawformdat& f, const wchar_t* key) { return f.GetSubAttributeDouble(key, 0); }
 
+const PipePenRow& PipePenRowOf(int routeAttrib, bool pressure) {
+  return kPipePens[pressure ? 3 : routeAttrib == 0 ? 0 : routeAttrib == 1 ? 1 : 2];
+}
+
 }  // namespace
 
 CProfileDrawPage::PipePen CProfileDrawPage::ResolvePipePen(DrawPenType specific, DrawPenType fallback) const {
@@ -44,9 +48,16 @@ CProfileDrawPage::PipePen CProfileDrawPage::ResolvePipePen(DrawPenType specific,
 }
 
 CProfileDrawPage::PipePens CProfileDrawPage::PipePensOf(int routeAttrib, int spanAttrib, bool pressure) const {
-  const PipePenRow& row = kPipePens[pressure ? 3 : routeAttrib == 0 ? 0 : routeAttrib == 1 ? 1 : 2];
+  const PipePenRow& row = PipePenRowOf(routeAttrib, pressure);
   const int column = spanAttrib == 0 ? 0 : 1;
   return {ResolvePipePen(row.outline[column], row.outlineFallback), ResolvePipePen(row.centre[column], row.centreFallback)};
+}
+
+void CProfileDrawPage::PipeOutlinePenTypes(int routeAttrib, int spanAttrib, bool pressure, DrawPenType& specific,
+                                           DrawPenType& fallback) {
+  const PipePenRow& row = PipePenRowOf(routeAttrib, pressure);
+  specific = row.outline[spanAttrib == 0 ? 0 : 1];
+  fallback = row.outlineFallback;
 }
 
 int CProfileDrawPage::DrawFlowArw(double length, double, double slope, double x, double y, double sign) {

@@ -61,6 +61,9 @@ class CFixInq;
 class CMountInq;
 class CAreaOutq;
 class COutq;
+class CInters;
+class CRoute;
+class CSpanCale;
 namespace dw {
 class IMessageOutput;
 }
@@ -487,6 +490,129 @@ class CProfileDrawPage {
   };
   PipePen ResolvePipePen(DrawPenType specific, DrawPenType fallback) const;
   PipePens PipePensOf(int routeAttrib, int spanAttrib, bool pressure) const;
+  // The outline pen types (specific, fallback) of a pipe by route attribute, span attribute and
+  // pressure, without looking them up.
+  static void PipeOutlinePenTypes(int routeAttrib, int spanAttrib, bool pressure, DrawPenType& specific,
+                                  DrawPenType& fallback);
+
+  // ---- inflow pipes and inflow/outflow markers (drawing/body/inflow_pipes.cpp)
+  // At every manhole of every row the sections of the spans joining from outside the drawn
+  // chain (highest lower invert first), the omitted pipes before and after a row ("comittype")
+  // and, with "lleadon" 1 or 3, a leader per joining pipe placed clear of the row's others.
+  // False at the first row, query, section, omitted pipe or leader that fails.
+  bool DrawInPipe();
+  // The span drawn in front of a row that starts with the span: of the web's spans ending at
+  // its upper manhole the one with the highest lower invert; 0 when there is none.
+  int32_t GetStInPipe(int32_t spanId);
+  // A leader text block's rectangle in tenths of a millimetre (y up: top above bottom).
+  struct InPipeRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The bend point of an inflow pipe's leader whose text block meets none of the placed ones:
+  // beside the start, then below the side's last leader, then lower and further out; after 15
+  // tries the first spot. side 2 puts the block left of the bend point. False when the block's
+  // size cannot be had (no font 10, no span).
+  bool GetLeaderEndPos(int32_t spanId, int side, int countSide2, int countOther, double yDL, double yS,
+                       const CProfileEntPos& lastSide2, const CProfileEntPos& lastOther, const CProfileEntPos& start,
+                       const std::vector<InPipeRect>& placed, CProfileEntPos& end, InPipeRect& rect,
+                       int upperInvert = 0);
+  // The sections of the area inflows, fixed inflows, area outflows and fixed outflows of every
+  // span at its upstream manhole, each at its own invert over the band block's top.
+  bool DrawInqPipe();
+  bool DrawAreainq(const std::vector<const CAreaInq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                   double threshold, int spanNo, double dl, double ky);
+  bool DrawFixinq(const std::vector<const CFixInq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                  double threshold, int spanNo, double dl, double ky);
+  bool DrawAreaoutq(const std::vector<const CAreaOutq*>& list, const CProfileEntPos& start, int penNo,
+                    DrawPenType pen, double threshold, int spanNo, double dl, double ky);
+  bool DrawOutq(const std::vector<const COutq*>& list, const CProfileEntPos& start, int penNo, DrawPenType pen,
+                double threshold, int spanNo, double dl, double ky);
+  // The first inserted-figure record of the insert mode (1 crossings, 2 laterals): the symbol
+  // drawn in place of their sections; null when there is none.
+  const CDrawindxfdat* SymbolRecord(int insertMode) const;
+  // Registers a leader of the kind (a CProfileMholeLeader::LEADER_TYPE) from start, its text
+  // block based at base, with the template's expansion (when not empty) as its first text
+  // group. Null when the expansion fails (the leader stays, without text).
+  CProfileMholeLeader* AddPointLeader(const CProfileEntPos& base, const CProfileEntPos& start, int steps, int kind,
+                                      double hmargin, double vmargin, const std::wstring& text,
+                                      const CProfilelayout* record, int32_t webId, int32_t routeId, int32_t spanId,
+                                      int32_t nodeId, int objectKind, int32_t objectId);
+  // The leader of one inflow pipe (drawing/texts/inflow_leader.cpp): the line from the section to
+  // the bend point, the horizontal line (leftwards on side 2) and its route number, section,
+  // slope and invert (the upper invert when upperInvert is non-zero). False without font 10,
+  // when a pressure check, the route number or the section text fails.
+  bool DrawInPipeLeader(const CProfileEntPos& start, const CProfileEntPos& bend, int32_t spanId, int side,
+                        int upperInvert);
+
+  // ---- crossings of underground utilities (drawing/body/crossings.cpp)
+  // Every crossing of every row: its block of conduits (or the format's symbol), a leader for
+  // the leader list and a clearance leader below "gleadrange". A row that cannot be read is
+  // left out; false when a span's section, calculation, crossing list, invert or clearance
+  // leader fails.
+  bool DrawInters();
+  // The settings one span's crossings are drawn with; start is the span's upstream end on the
+  // datum line.
+  struct IntersSpanArgs {
+    const CProfilelayout* record = nullptr;
+    CProfileEntPos start;
+    double kx = 1, ky = 1, s = 1, leadGap = 0, range = 0, doubleLimit = 0, hmargin = 0, vmargin = 0;
+    int base = 0, glMode = 0, mholeGlMode = 0, doubleMode = 0;
+    std::wstring text;
+  };
+  bool DrawIntersSpan(const IntersSpanArgs& args, const CSpan& span, double dl);
+  // The block of the crossing with its bottom centre at p: top, total height (m) and width on
+  // paper out; false only for a missing crossing record (a shape outside 0 to 3 draws nothing).
+  bool DrawIntersSection(const CProfileEntPos& p, int32_t intersId, CProfileEntPos& top, double& height,
+                         double& width, bool draw);
+  // "itcol" tiers of "itrow" conduits centred on p.x; false for a section the catalogue lacks.
+  bool DrawIntersSectionFromDanmenCode(const std::wstring& name, const CProfileEntPos& p, double xScale, double yScale,
+                                       double threshold, int tiers, int across, int penNo, DrawPenType pen,
+                                       CProfileEntPos& top, double& height, double& width, bool draw);
+  bool DrawIntersSectionCircle(double diameter, const CProfileEntPos& p, double xScale, double yScale,
+                               double threshold, int tiers, int across, int penNo, DrawPenType pen,
+                               CProfileEntPos& top, double& height, double& width, bool draw);
+  bool DrawIntersSectionRect(double w, double h, const CProfileEntPos& p, double xScale, double yScale,
+                             double threshold, int tiers, int across, int penNo, DrawPenType pen, CProfileEntPos& top,
+                             double& height, double& width, bool draw);
+  // The section a shape-0 crossing is drawn with: "inwidth" when it names a section record,
+  // else "danmencode".
+  std::wstring IntersSectionName(const CInters& crossing) const;
+  // The clearance between the utility and the pipe, measured at its centre or (byWidth) at the
+  // near edges; a clearance leader when it falls below the range.
+  bool DrawIntersRikaku(int32_t intersId, const CProfileEntPos& start, CSpanCale& cale, bool byWidth, double kx,
+                        double ky, double s, double slant, double height, double width, double pipeHeight, double dl,
+                        double dist, double invert, double topGap, double bottomGap, double range, bool doubled);
+
+  // ---- laterals, vacuum joints, access holes and section valves (drawing/body/fittings.cpp)
+  // Laterals in webs of every disposal type but the vacuum ones (4, 5), the other three only
+  // in vacuum webs; each fitting gets a leader for the leader list, laterals and joints also a
+  // clearance leader below "gleadrange".
+  bool DrawLateral();
+  bool DrawVjoint();
+  bool DrawOhauls();
+  bool DrawSecvalves();
+  // One span of a row's walk as the fitting steps see it: its upstream end x on the row's datum
+  // line yDL and the row's datum level there.
+  struct FittingSpan {
+    const CProfilelayout* record = nullptr;
+    const CSpan* span = nullptr;
+    const CRoute* route = nullptr;
+    int32_t webId = 0;
+    int disposal = 0, steps = 0;
+    double x = 0, yDL = 0, s = 1, dl = 0, g1 = 0;
+    bool first = true;
+  };
+  // Walks every row's spans (each row's datum level carried along in FittingSpan::dl): a row
+  // that cannot be read is skipped, or ends the walk with false when failOnRow.
+  bool WalkFittingRows(bool failOnRow, const std::function<bool(FittingSpan&)>& visit);
+  // The lateral's clearance to the pipe, at its centre or (byWidth) at its near edge.
+  bool DrawLateralRikaku(const CProfileEntPos& start, CSpanCale& cale, bool byWidth, double kx, double ky, double s,
+                         double slant, double outerWidth, double Hi, double Tb, double Tt, double paperWidth,
+                         double pipeHeight, double dl, double dist, double elevation, double topGap, double bottomGap,
+                         double range, bool doubled);
+  // The leaders of the access holes (holes true) or section valves of every vacuum span, in
+  // order of distance.
+  bool DrawSpanPointLeaders(bool holes);
   // The cross section of the named section record with its inner bottom at the point: true when
   // drawn, when draw is false or the pen number is 0; false for a name the catalogue lacks.
   // side 0 whole, 1 right half, 2 left half; request 2 asks for the outside contour.
@@ -878,8 +1004,7 @@ class CProfileDrawPage {
     uint32_t failureMessage;  // 0: the step reports its own
     bool progressAfter;
   };
-  // The drawing steps in build order; a step whose drawing is not built yet succeeds and draws
-  // nothing.
+  // The drawing steps in build order.
   static const std::vector<StepRow>& BuildSteps();
 
   int SetDrawPageLayout(int32_t groupId, int page);
@@ -961,9 +1086,15 @@ class CProfileDrawPage {
   int StepDrawDlline() { return DrawDlline(); }
   int StepDrawScale() { return DrawScale(); }
   int StepSetPageMaxGlDl() { return SetPageMaxGlDl(); }
-  int StepNotYetDrawn() { return 1; }
   int StepDrawMhole() { return DrawMhole(); }
   int StepDrawPipe() { return DrawPipe(); }
+  int StepDrawInPipe() { return DrawInPipe() ? 1 : 0; }
+  int StepDrawInqPipe() { return DrawInqPipe() ? 1 : 0; }
+  int StepDrawInters() { return DrawInters() ? 1 : 0; }
+  int StepDrawLateral() { return DrawLateral() ? 1 : 0; }
+  int StepDrawVjoint() { return DrawVjoint() ? 1 : 0; }
+  int StepDrawOhauls() { return DrawOhauls() ? 1 : 0; }
+  int StepDrawSecvalves() { return DrawSecvalves() ? 1 : 0; }
   int StepDrawGlline() { return DrawGlline() ? 1 : 0; }
   int StepSetMholeLeader() { return SetMholeLeader(); }
   int StepDrawMholeLeader() { return DrawMholeLeader(); }

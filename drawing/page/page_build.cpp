@@ -2,9 +2,8 @@
 // drawing data, the progress window and the vector font, then the drawing steps of one table in
 // a fixed order, then duplicate lines removed, every entity finished and the extents measured.
 //
-// Each step's drawing takes its place in the table when it is built; until then its row
-// succeeds and draws nothing. The build state (bound format, progress window, font files) is
-// released by CBuildState on every exit.
+// The build state (bound format, progress window, font files) is released by CBuildState on
+// every exit.
 #include <climits>
 #include <cmath>
 #include <cfloat>
@@ -42,14 +41,14 @@ const std::vector<CProfileDrawPage::StepRow>& CProfileDrawPage::BuildSteps() {
       {"SetPageMaxGlDl", &P::StepSetPageMaxGlDl, 0, true},
       {"DrawMhole", &P::StepDrawMhole, 116, true},
       {"DrawPipe", &P::StepDrawPipe, 118, true},
-      {"DrawInPipe", &P::StepNotYetDrawn, 119, true},
-      {"DrawInqPipe", &P::StepNotYetDrawn, 119, true},
+      {"DrawInPipe", &P::StepDrawInPipe, 119, true},
+      {"DrawInqPipe", &P::StepDrawInqPipe, 119, true},
       {"DrawGlline", &P::StepDrawGlline, 120, true},
-      {"DrawInters", &P::StepNotYetDrawn, 121, true},
-      {"DrawLateral", &P::StepNotYetDrawn, 122, true},
-      {"DrawVjoint", &P::StepNotYetDrawn, 180, true},
-      {"DrawOhauls", &P::StepNotYetDrawn, 178, true},
-      {"DrawSecvalves", &P::StepNotYetDrawn, 179, true},
+      {"DrawInters", &P::StepDrawInters, 121, true},
+      {"DrawLateral", &P::StepDrawLateral, 122, true},
+      {"DrawVjoint", &P::StepDrawVjoint, 180, true},
+      {"DrawOhauls", &P::StepDrawOhauls, 178, true},
+      {"DrawSecvalves", &P::StepDrawSecvalves, 179, true},
       {"SetMholeLeader", &P::StepSetMholeLeader, 117, true},
       {"DrawBelt", &P::StepDrawBelt, 0, false},
       {"DrawSecInfo", &P::StepDrawSecInfo, 0, false},

@@ -33,6 +33,14 @@ class BodyPageTest : public DrawingStoreTest {
   ProfileWeb w = BuildProfileWeb(store);
   BodyPage page{&store};
 
+  // The page's entities of the class T drawn with the pen type, in drawing order.
+  template <class T>
+  std::vector<const T*> Ents(DrawPenType type) const {
+    std::vector<const T*> out;
+    for (int i = 0; i < page.GetEntSize(); ++i)
+      if (auto* e = dynamic_cast<const T*>(page.GetEntDat(i)); e && e->GetDpdtype() == type) out.push_back(e);
+    return out;
+  }
   void SetFormat(const wchar_t* key, const wchar_t* value) {
     const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal())->WriteSubAttribute(key, value);
   }

@@ -168,8 +168,15 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
                     CKeyValue(L"pesectionkey", L"FP")});
   store.CreateCbox({CKeyValue(L"cbname", L"B1010"), CKeyValue(L"cbwidth", L"1.0"), CKeyValue(L"cbheight", L"1.0"),
                     CKeyValue(L"cbtthick", L"0.15"), CKeyValue(L"cbbthick", L"0.15"), CKeyValue(L"cbsectionkey", L"FB")});
+  // A calculation style for every span, so that a span's calculation (clearances of crossings)
+  // can be set up.
+  store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
+  store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
   auto sections = [&](const std::vector<int32_t>& spans, const wchar_t* name) {
-    for (int32_t span : spans) store.GetSpanObjectOriginal(span)->WriteSubAttribute(L"spsecrecname", name);
+    for (int32_t span : spans) {
+      store.GetSpanObjectOriginal(span)->WriteSubAttribute(L"spsecrecname", name);
+      store.GetSpanObjectOriginal(span)->WriteSubAttribute(L"calcstylename", L"SV1");
+    }
   };
   sections(w.trunkSpans, L"D600");
   sections(w.branch1Spans, L"D300");

@@ -229,6 +229,26 @@ def check_page_objects(out, tiers):
         fail(f"the interval text 'Open cut' at {opened}, expected between the block top and the distances")
 # The DXF's TEXT entities on the band values' layer (PEN28) with their points, and the words
 # pdftotext -bbox found.
+def check_body_objects(out):
+    # The joining pipes' leaders print their lower inverts (pen kind 19): at the trunk's third
+    # manhole route 1-2 (12.45) and route 1-1 (11.95); at route 1-1's last manhole route 1-2 and
+    # the trunk's second span (10.70); the shortened spans beyond the rows their upper inverts
+    # (10.55, 10.70). The gas main is one circle on its pen's layer with a clearance leader whose
+    # text is the clearance in millimetres; the fixed inflow one section on pen kind 7.
+    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    ms = doc.modelspace()
+    inverts = collections.Counter(e.dxf.text for e in ms.query("TEXT") if e.dxf.layer == "PEN19")
+    if inverts != collections.Counter({"12.45": 2, "11.95": 1, "10.70": 2, "10.55": 1}):
+        fail(f"inflow-pipe leader texts {dict(inverts)}")
+    if sum(1 for e in ms if e.dxf.layer == "PEN61") != 1:
+        fail("the gas main's section on layer PEN61")
+    gaps = [e.dxf.text for e in ms.query("TEXT") if e.dxf.layer == "PEN21"]
+    if len(gaps) != 1 or not gaps[0].isdigit() or not 0 < int(gaps[0]) < 1000:
+        fail(f"the crossing's clearance text {gaps}, expected millimetres below the range of 1 m")
+    if not any(e.dxf.layer == "PEN7" for e in ms):
+        fail("the fixed inflow's section on layer PEN7")
+
+
 def band_texts_and_words(out):
     doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
     dxf_texts = []
@@ -373,6 +393,7 @@ def main():
     check_body(out, fmt, tiers)
     check_leader_words(out, texts)
     check_page_objects(out, tiers)
+    check_body_objects(out)
     check_conduit_bands(out, texts, tiers)
     check_level_bands(out, texts, tiers)
     check_png(compare, out, golden, update)

@@ -146,6 +146,30 @@ void AddLevelBands(CObjectManager& store, const ProfileWeb& w) {
   dw::drawing::test::AddFigures(store, w.web, {{L"dfdhfig", L"2"}, {L"dfcoverfig", L"2"}, {L"dfpdepthfig", L"2"}});
 }
 
+// The profile body's objects outside the drawn chain: the two joining routes get leaders with
+// their lower inverts (font 10), the spans beyond each row are drawn shortened, a fixed inflow
+// of the trunk's second span and a gas main crossing the trunk's second span, 0.25 m under it,
+// with its clearance leader.
+void AddBodyObjects(CObjectManager& store, const ProfileWeb& w) {
+  WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+           {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
+            {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"},
+            {L"gleaddraw", L"1"}, {L"gleadtext", L"2"}, {L"gleadrange", L"1"}, {L"gleadgap", L"1"},
+            {L"gleadhead", L"3"}, {L"gleadslant", L"45"}, {L"scaleint", L"0.3"}});
+  dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
+                                     {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
+                                     {L"dftvpos", L"0"}});
+  store.CreateFixInq(w.trunk, {CKeyValue(L"fxspannum", L"2"), CKeyValue(L"fxsecrecname", L"D300"),
+                               CKeyValue(L"fxinv", L"11.2")});
+  const int32_t gas = dw::ObjectIdOf(*store.CreateInters(
+      {CKeyValue(L"intname", L"Gas main"), CKeyValue(L"ittype", L"4"), CKeyValue(L"shape", L"1"),
+       CKeyValue(L"inwidth", L"0.2"), CKeyValue(L"itcol", L"1"), CKeyValue(L"itrow", L"1")}));
+  store.CreateIntPos(w.trunk, gas,
+                     {CKeyValue(L"ipspannum", L"2"), CKeyValue(L"ipindist", L"15"), CKeyValue(L"ipdrawflg", L"1"),
+                      CKeyValue(L"iphilevel", L"3"), CKeyValue(L"ipinhi", L"9.9")});
+  dw::drawing::test::AddFigures(store, w.web, {{L"dfgapfig", L"3"}, {L"dfgapmode", L"0"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +183,7 @@ int main(int argc, char** argv) {
   AddConduitBands(store, w);
   AddPageObjects(store, w, std::filesystem::path(argv[1]).parent_path());
   AddLevelBands(store, w);
+  AddBodyObjects(store, w);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

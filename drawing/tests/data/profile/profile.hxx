@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "177"/>
+		<maxobjectid contents = "183"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -105,10 +105,10 @@
 		<order contents = "2"/>
 		<spno contents = "2"/>
 		<spsecrecname contents = "D600"/>
+		<calcstylename contents = "SV1"/>
 		<spsecrecnamesub contents = "D300"/>
 		<upperinvsub contents = "11.6"/>
 		<lowerinvsub contents = "11.4"/>
-		<calcstylename contents = "SV1"/>
 		<spslant contents = "5.0"/>
 	</span>
 	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
@@ -274,44 +274,72 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
-	<ratioset id = "169">
+	<ratioset id = "39">
 		<rtnumber contents = "1"/>
 		<rtsewageratio contents = "0.5"/>
 	</ratioset>
-	<svperarea id = "170">
+	<ratioset id = "171">
+		<rtnumber contents = "1"/>
+		<rtsewageratio contents = "0.5"/>
+	</ratioset>
+	<svperarea id = "40">
 		<saname contents = "SV1"/>
 		<saratiosetnum contents = "1"/>
 	</svperarea>
-	<inters id = "43">
+	<svperarea id = "172">
+		<saname contents = "SV1"/>
+		<saratiosetnum contents = "1"/>
+	</svperarea>
+	<fixinq id = "181" fxrouteid = "6">
+		<fxspannum contents = "2"/>
+		<fxsecrecname contents = "D300"/>
+		<fxinv contents = "11.2"/>
+	</fixinq>
+	<inters id = "45">
 		<intname contents = "Water main"/>
 	</inters>
-	<intpos id = "44" obj1id = "6" obj2id = "43">
+	<inters id = "182">
+		<intname contents = "Gas main"/>
+		<ittype contents = "4"/>
+		<shape contents = "1"/>
+		<inwidth contents = "0.2"/>
+		<itcol contents = "1"/>
+		<itrow contents = "1"/>
+	</inters>
+	<intpos id = "46" obj1id = "6" obj2id = "45">
 		<ipspannum contents = "5"/>
 		<ipindist contents = "14"/>
 		<ipdrawflg contents = "1"/>
 	</intpos>
-	<glchange id = "39" glrouteid = "6">
+	<intpos id = "183" obj1id = "6" obj2id = "182">
+		<ipspannum contents = "2"/>
+		<ipindist contents = "15"/>
+		<ipdrawflg contents = "1"/>
+		<iphilevel contents = "3"/>
+		<ipinhi contents = "9.9"/>
+	</intpos>
+	<glchange id = "41" glrouteid = "6">
 		<glspannum contents = "1"/>
 		<glindist contents = "10.000"/>
 		<glelev contents = "14.600"/>
 		<gltype contents = "0"/>
 		<glstationno contents = "CP1"/>
 	</glchange>
-	<glchange id = "40" glrouteid = "6">
+	<glchange id = "42" glrouteid = "6">
 		<glspannum contents = "2"/>
 		<glindist contents = "12.000"/>
 		<glelev contents = "13.500"/>
 		<gltype contents = "1"/>
 		<glstationno contents = "CP2"/>
 	</glchange>
-	<glchange id = "41" glrouteid = "6">
+	<glchange id = "43" glrouteid = "6">
 		<glspannum contents = "3"/>
 		<glindist contents = "15.000"/>
 		<glelev contents = "13.900"/>
 		<gltype contents = "2"/>
 		<glstationno contents = "CP3"/>
 	</glchange>
-	<lateral id = "42" larouteid = "6">
+	<lateral id = "44" larouteid = "6">
 		<laspannum contents = "4"/>
 		<laindist contents = "8"/>
 		<ladrawflg contents = "1"/>
@@ -328,10 +356,12 @@
 		<dfdhfig contents = "2"/>
 		<dfcoverfig contents = "2"/>
 		<dfpdepthfig contents = "2"/>
+		<dfgapfig contents = "3"/>
+		<dfgapmode contents = "0"/>
 	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
 	</sheetfig>
-	<drawfontdat id = "140">
+	<drawfontdat id = "142">
 		<dfttype contents = "1"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -340,7 +370,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "141">
+	<drawfontdat id = "143">
 		<dfttype contents = "2"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3"/>
@@ -349,7 +379,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "142">
+	<drawfontdat id = "144">
 		<dfttype contents = "3"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3"/>
@@ -358,7 +388,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "143">
+	<drawfontdat id = "145">
 		<dfttype contents = "4"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "7"/>
@@ -367,7 +397,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "144">
+	<drawfontdat id = "146">
 		<dfttype contents = "5"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "3.5"/>
@@ -376,7 +406,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "145">
+	<drawfontdat id = "147">
 		<dfttype contents = "6"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -385,7 +415,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "146">
+	<drawfontdat id = "148">
 		<dfttype contents = "7"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -394,7 +424,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "147">
+	<drawfontdat id = "149">
 		<dfttype contents = "8"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -403,7 +433,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "148">
+	<drawfontdat id = "150">
 		<dfttype contents = "9"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -412,7 +442,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "149">
+	<drawfontdat id = "151">
 		<dfttype contents = "14"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -421,7 +451,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "150">
+	<drawfontdat id = "152">
 		<dfttype contents = "11"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -430,7 +460,7 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawfontdat id = "151">
+	<drawfontdat id = "153">
 		<dfttype contents = "12"/>
 		<dftname contents = "IPAGothic"/>
 		<dftsize contents = "2.5"/>
@@ -439,7 +469,16 @@
 		<dfthpos contents = "0"/>
 		<dftvpos contents = "0"/>
 	</drawfontdat>
-	<drawformdat id = "47">
+	<drawfontdat id = "180">
+		<dfttype contents = "10"/>
+		<dftname contents = "IPAGothic"/>
+		<dftsize contents = "2"/>
+		<dftlgap contents = "2.5"/>
+		<dftjisscl contents = "1"/>
+		<dfthpos contents = "0"/>
+		<dftvpos contents = "0"/>
+	</drawfontdat>
+	<drawformdat id = "49">
 		<dformname contents = "A3 profile"/>
 		<dformtype contents = "0"/>
 		<dfdpapertype contents = "3"/>
@@ -520,14 +559,29 @@
 		<rtablefrm contents = "1"/>
 		<rtablernum contents = "1"/>
 		<rtabletl contents = "Routes"/>
+		<lleadon contents = "1"/>
+		<lleaddraw contents = "1"/>
+		<lleadtext contents = "1"/>
+		<lleadinvon contents = "1"/>
+		<lleadwidgap contents = "4"/>
+		<lleadhigap contents = "3"/>
+		<comittype contents = "1"/>
+		<comitleng contents = "4"/>
+		<gleaddraw contents = "1"/>
+		<gleadtext contents = "2"/>
+		<gleadrange contents = "1"/>
+		<gleadgap contents = "1"/>
+		<gleadhead contents = "3"/>
+		<gleadslant contents = "45"/>
+		<scaleint contents = "0.3"/>
 	</drawformdat>
-	<drawindxfdat id = "176">
+	<drawindxfdat id = "178">
 		<diddfname contents = "north.dxf"/>
 		<diddposx contents = "180"/>
 		<diddposy contents = "250"/>
 		<diddscl contents = "1"/>
 	</drawindxfdat>
-	<drawintextdat id = "177">
+	<drawintextdat id = "179">
 		<ditdposx contents = "30"/>
 		<ditdposy contents = "262"/>
 		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
@@ -544,7 +598,7 @@
 		<ditdlgap contents = "4"/>
 		<ditdjisscl contents = "1"/>
 	</drawintextdat>
-	<drawpendat id = "48">
+	<drawpendat id = "50">
 		<dpdtype contents = "1"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -554,7 +608,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN1"/>
 	</drawpendat>
-	<drawpendat id = "49">
+	<drawpendat id = "51">
 		<dpdtype contents = "2"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -564,7 +618,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN2"/>
 	</drawpendat>
-	<drawpendat id = "50">
+	<drawpendat id = "52">
 		<dpdtype contents = "3"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -574,7 +628,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN3"/>
 	</drawpendat>
-	<drawpendat id = "51">
+	<drawpendat id = "53">
 		<dpdtype contents = "4"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -584,7 +638,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN4"/>
 	</drawpendat>
-	<drawpendat id = "52">
+	<drawpendat id = "54">
 		<dpdtype contents = "5"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -594,7 +648,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN5"/>
 	</drawpendat>
-	<drawpendat id = "53">
+	<drawpendat id = "55">
 		<dpdtype contents = "6"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -604,7 +658,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN6"/>
 	</drawpendat>
-	<drawpendat id = "54">
+	<drawpendat id = "56">
 		<dpdtype contents = "7"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -614,7 +668,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN7"/>
 	</drawpendat>
-	<drawpendat id = "55">
+	<drawpendat id = "57">
 		<dpdtype contents = "8"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -624,7 +678,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN8"/>
 	</drawpendat>
-	<drawpendat id = "56">
+	<drawpendat id = "58">
 		<dpdtype contents = "9"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -634,7 +688,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN9"/>
 	</drawpendat>
-	<drawpendat id = "57">
+	<drawpendat id = "59">
 		<dpdtype contents = "10"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -644,7 +698,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN10"/>
 	</drawpendat>
-	<drawpendat id = "58">
+	<drawpendat id = "60">
 		<dpdtype contents = "11"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -654,7 +708,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN11"/>
 	</drawpendat>
-	<drawpendat id = "59">
+	<drawpendat id = "61">
 		<dpdtype contents = "12"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -664,7 +718,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN12"/>
 	</drawpendat>
-	<drawpendat id = "60">
+	<drawpendat id = "62">
 		<dpdtype contents = "13"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -674,7 +728,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN13"/>
 	</drawpendat>
-	<drawpendat id = "61">
+	<drawpendat id = "63">
 		<dpdtype contents = "14"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -684,7 +738,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN14"/>
 	</drawpendat>
-	<drawpendat id = "62">
+	<drawpendat id = "64">
 		<dpdtype contents = "15"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -694,7 +748,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN15"/>
 	</drawpendat>
-	<drawpendat id = "63">
+	<drawpendat id = "65">
 		<dpdtype contents = "16"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -704,7 +758,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN16"/>
 	</drawpendat>
-	<drawpendat id = "64">
+	<drawpendat id = "66">
 		<dpdtype contents = "17"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -714,7 +768,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN17"/>
 	</drawpendat>
-	<drawpendat id = "65">
+	<drawpendat id = "67">
 		<dpdtype contents = "18"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -724,7 +778,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN18"/>
 	</drawpendat>
-	<drawpendat id = "66">
+	<drawpendat id = "68">
 		<dpdtype contents = "19"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -734,7 +788,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN19"/>
 	</drawpendat>
-	<drawpendat id = "67">
+	<drawpendat id = "69">
 		<dpdtype contents = "20"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -744,7 +798,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN20"/>
 	</drawpendat>
-	<drawpendat id = "68">
+	<drawpendat id = "70">
 		<dpdtype contents = "21"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -754,7 +808,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN21"/>
 	</drawpendat>
-	<drawpendat id = "69">
+	<drawpendat id = "71">
 		<dpdtype contents = "22"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -764,7 +818,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN22"/>
 	</drawpendat>
-	<drawpendat id = "70">
+	<drawpendat id = "72">
 		<dpdtype contents = "23"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -774,7 +828,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN23"/>
 	</drawpendat>
-	<drawpendat id = "71">
+	<drawpendat id = "73">
 		<dpdtype contents = "24"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -784,7 +838,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN24"/>
 	</drawpendat>
-	<drawpendat id = "72">
+	<drawpendat id = "74">
 		<dpdtype contents = "25"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -794,7 +848,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN25"/>
 	</drawpendat>
-	<drawpendat id = "73">
+	<drawpendat id = "75">
 		<dpdtype contents = "26"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -804,7 +858,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN26"/>
 	</drawpendat>
-	<drawpendat id = "74">
+	<drawpendat id = "76">
 		<dpdtype contents = "27"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -814,7 +868,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN27"/>
 	</drawpendat>
-	<drawpendat id = "75">
+	<drawpendat id = "77">
 		<dpdtype contents = "28"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -824,7 +878,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN28"/>
 	</drawpendat>
-	<drawpendat id = "76">
+	<drawpendat id = "78">
 		<dpdtype contents = "29"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -834,7 +888,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN29"/>
 	</drawpendat>
-	<drawpendat id = "77">
+	<drawpendat id = "79">
 		<dpdtype contents = "30"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -844,7 +898,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN30"/>
 	</drawpendat>
-	<drawpendat id = "78">
+	<drawpendat id = "80">
 		<dpdtype contents = "31"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -854,7 +908,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN31"/>
 	</drawpendat>
-	<drawpendat id = "79">
+	<drawpendat id = "81">
 		<dpdtype contents = "32"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -864,7 +918,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN32"/>
 	</drawpendat>
-	<drawpendat id = "80">
+	<drawpendat id = "82">
 		<dpdtype contents = "33"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -874,7 +928,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN33"/>
 	</drawpendat>
-	<drawpendat id = "81">
+	<drawpendat id = "83">
 		<dpdtype contents = "34"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -884,7 +938,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN34"/>
 	</drawpendat>
-	<drawpendat id = "82">
+	<drawpendat id = "84">
 		<dpdtype contents = "35"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -894,7 +948,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN35"/>
 	</drawpendat>
-	<drawpendat id = "83">
+	<drawpendat id = "85">
 		<dpdtype contents = "36"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -904,7 +958,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN36"/>
 	</drawpendat>
-	<drawpendat id = "84">
+	<drawpendat id = "86">
 		<dpdtype contents = "37"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -914,7 +968,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN37"/>
 	</drawpendat>
-	<drawpendat id = "85">
+	<drawpendat id = "87">
 		<dpdtype contents = "38"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -924,7 +978,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN38"/>
 	</drawpendat>
-	<drawpendat id = "86">
+	<drawpendat id = "88">
 		<dpdtype contents = "39"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -934,7 +988,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN39"/>
 	</drawpendat>
-	<drawpendat id = "87">
+	<drawpendat id = "89">
 		<dpdtype contents = "40"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -944,7 +998,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN40"/>
 	</drawpendat>
-	<drawpendat id = "88">
+	<drawpendat id = "90">
 		<dpdtype contents = "41"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -954,7 +1008,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN41"/>
 	</drawpendat>
-	<drawpendat id = "89">
+	<drawpendat id = "91">
 		<dpdtype contents = "42"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -964,7 +1018,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN42"/>
 	</drawpendat>
-	<drawpendat id = "90">
+	<drawpendat id = "92">
 		<dpdtype contents = "43"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -974,7 +1028,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN43"/>
 	</drawpendat>
-	<drawpendat id = "91">
+	<drawpendat id = "93">
 		<dpdtype contents = "44"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -984,7 +1038,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN44"/>
 	</drawpendat>
-	<drawpendat id = "92">
+	<drawpendat id = "94">
 		<dpdtype contents = "45"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -994,7 +1048,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN45"/>
 	</drawpendat>
-	<drawpendat id = "93">
+	<drawpendat id = "95">
 		<dpdtype contents = "46"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1004,7 +1058,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN46"/>
 	</drawpendat>
-	<drawpendat id = "94">
+	<drawpendat id = "96">
 		<dpdtype contents = "47"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1014,7 +1068,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN47"/>
 	</drawpendat>
-	<drawpendat id = "95">
+	<drawpendat id = "97">
 		<dpdtype contents = "48"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1024,7 +1078,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN48"/>
 	</drawpendat>
-	<drawpendat id = "96">
+	<drawpendat id = "98">
 		<dpdtype contents = "49"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1034,7 +1088,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN49"/>
 	</drawpendat>
-	<drawpendat id = "97">
+	<drawpendat id = "99">
 		<dpdtype contents = "50"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1044,7 +1098,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN50"/>
 	</drawpendat>
-	<drawpendat id = "98">
+	<drawpendat id = "100">
 		<dpdtype contents = "51"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1054,7 +1108,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN51"/>
 	</drawpendat>
-	<drawpendat id = "99">
+	<drawpendat id = "101">
 		<dpdtype contents = "52"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1064,7 +1118,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN52"/>
 	</drawpendat>
-	<drawpendat id = "100">
+	<drawpendat id = "102">
 		<dpdtype contents = "53"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1074,7 +1128,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN53"/>
 	</drawpendat>
-	<drawpendat id = "101">
+	<drawpendat id = "103">
 		<dpdtype contents = "54"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1084,7 +1138,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN54"/>
 	</drawpendat>
-	<drawpendat id = "102">
+	<drawpendat id = "104">
 		<dpdtype contents = "55"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1094,7 +1148,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN55"/>
 	</drawpendat>
-	<drawpendat id = "103">
+	<drawpendat id = "105">
 		<dpdtype contents = "56"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1104,7 +1158,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN56"/>
 	</drawpendat>
-	<drawpendat id = "104">
+	<drawpendat id = "106">
 		<dpdtype contents = "57"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1114,7 +1168,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN57"/>
 	</drawpendat>
-	<drawpendat id = "105">
+	<drawpendat id = "107">
 		<dpdtype contents = "58"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1124,7 +1178,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN58"/>
 	</drawpendat>
-	<drawpendat id = "106">
+	<drawpendat id = "108">
 		<dpdtype contents = "59"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1134,7 +1188,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN59"/>
 	</drawpendat>
-	<drawpendat id = "107">
+	<drawpendat id = "109">
 		<dpdtype contents = "60"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1144,7 +1198,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN60"/>
 	</drawpendat>
-	<drawpendat id = "108">
+	<drawpendat id = "110">
 		<dpdtype contents = "61"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1154,7 +1208,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN61"/>
 	</drawpendat>
-	<drawpendat id = "109">
+	<drawpendat id = "111">
 		<dpdtype contents = "62"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1164,7 +1218,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN62"/>
 	</drawpendat>
-	<drawpendat id = "110">
+	<drawpendat id = "112">
 		<dpdtype contents = "63"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1174,7 +1228,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN63"/>
 	</drawpendat>
-	<drawpendat id = "111">
+	<drawpendat id = "113">
 		<dpdtype contents = "64"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1184,7 +1238,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN64"/>
 	</drawpendat>
-	<drawpendat id = "112">
+	<drawpendat id = "114">
 		<dpdtype contents = "65"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1194,7 +1248,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN65"/>
 	</drawpendat>
-	<drawpendat id = "113">
+	<drawpendat id = "115">
 		<dpdtype contents = "66"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1204,7 +1258,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN66"/>
 	</drawpendat>
-	<drawpendat id = "114">
+	<drawpendat id = "116">
 		<dpdtype contents = "67"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1214,7 +1268,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN67"/>
 	</drawpendat>
-	<drawpendat id = "115">
+	<drawpendat id = "117">
 		<dpdtype contents = "68"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1224,7 +1278,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN68"/>
 	</drawpendat>
-	<drawpendat id = "116">
+	<drawpendat id = "118">
 		<dpdtype contents = "69"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1234,7 +1288,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN69"/>
 	</drawpendat>
-	<drawpendat id = "117">
+	<drawpendat id = "119">
 		<dpdtype contents = "70"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1244,7 +1298,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN70"/>
 	</drawpendat>
-	<drawpendat id = "118">
+	<drawpendat id = "120">
 		<dpdtype contents = "71"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1254,7 +1308,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN71"/>
 	</drawpendat>
-	<drawpendat id = "119">
+	<drawpendat id = "121">
 		<dpdtype contents = "72"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1264,7 +1318,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN72"/>
 	</drawpendat>
-	<drawpendat id = "120">
+	<drawpendat id = "122">
 		<dpdtype contents = "73"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1274,7 +1328,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN73"/>
 	</drawpendat>
-	<drawpendat id = "121">
+	<drawpendat id = "123">
 		<dpdtype contents = "74"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1284,7 +1338,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN74"/>
 	</drawpendat>
-	<drawpendat id = "122">
+	<drawpendat id = "124">
 		<dpdtype contents = "75"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1294,7 +1348,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN75"/>
 	</drawpendat>
-	<drawpendat id = "123">
+	<drawpendat id = "125">
 		<dpdtype contents = "76"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1304,7 +1358,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN76"/>
 	</drawpendat>
-	<drawpendat id = "124">
+	<drawpendat id = "126">
 		<dpdtype contents = "77"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1314,7 +1368,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN77"/>
 	</drawpendat>
-	<drawpendat id = "125">
+	<drawpendat id = "127">
 		<dpdtype contents = "78"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1324,7 +1378,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN78"/>
 	</drawpendat>
-	<drawpendat id = "126">
+	<drawpendat id = "128">
 		<dpdtype contents = "79"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1334,7 +1388,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN79"/>
 	</drawpendat>
-	<drawpendat id = "127">
+	<drawpendat id = "129">
 		<dpdtype contents = "80"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1344,7 +1398,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN80"/>
 	</drawpendat>
-	<drawpendat id = "128">
+	<drawpendat id = "130">
 		<dpdtype contents = "81"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1354,7 +1408,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN81"/>
 	</drawpendat>
-	<drawpendat id = "129">
+	<drawpendat id = "131">
 		<dpdtype contents = "82"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1364,7 +1418,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN82"/>
 	</drawpendat>
-	<drawpendat id = "130">
+	<drawpendat id = "132">
 		<dpdtype contents = "83"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1374,7 +1428,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN83"/>
 	</drawpendat>
-	<drawpendat id = "131">
+	<drawpendat id = "133">
 		<dpdtype contents = "84"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1384,7 +1438,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN84"/>
 	</drawpendat>
-	<drawpendat id = "132">
+	<drawpendat id = "134">
 		<dpdtype contents = "85"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1394,7 +1448,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN85"/>
 	</drawpendat>
-	<drawpendat id = "133">
+	<drawpendat id = "135">
 		<dpdtype contents = "86"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1404,7 +1458,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN86"/>
 	</drawpendat>
-	<drawpendat id = "134">
+	<drawpendat id = "136">
 		<dpdtype contents = "87"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1414,7 +1468,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN87"/>
 	</drawpendat>
-	<drawpendat id = "135">
+	<drawpendat id = "137">
 		<dpdtype contents = "88"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1424,7 +1478,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN88"/>
 	</drawpendat>
-	<drawpendat id = "136">
+	<drawpendat id = "138">
 		<dpdtype contents = "89"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1434,7 +1488,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN89"/>
 	</drawpendat>
-	<drawpendat id = "137">
+	<drawpendat id = "139">
 		<dpdtype contents = "90"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1444,7 +1498,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN90"/>
 	</drawpendat>
-	<drawpendat id = "138">
+	<drawpendat id = "140">
 		<dpdtype contents = "91"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1454,7 +1508,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN91"/>
 	</drawpendat>
-	<drawpendat id = "139">
+	<drawpendat id = "141">
 		<dpdtype contents = "92"/>
 		<dpdpen contents = "1"/>
 		<dpltype contents = "1"/>
@@ -1464,7 +1518,7 @@
 		<dplcolordxf contents = "7"/>
 		<dplayerdxf contents = "PEN92"/>
 	</drawpendat>
-	<drawsecinfodat id = "171">
+	<drawsecinfodat id = "173">
 		<order contents = "1"/>
 		<dsidtype contents = "2"/>
 		<dsiddathi contents = "6"/>
@@ -1473,7 +1527,7 @@
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
 	</drawsecinfodat>
-	<drawsecinfodat id = "172">
+	<drawsecinfodat id = "174">
 		<order contents = "2"/>
 		<dsidtype contents = "6"/>
 		<dsiddathi contents = "5"/>
@@ -1483,7 +1537,7 @@
 		<dsidtdir contents = "0"/>
 		<dsidftext1 contents = "L="/>
 	</drawsecinfodat>
-	<drawsecinfodat id = "173">
+	<drawsecinfodat id = "175">
 		<order contents = "3"/>
 		<dsidtype contents = "7"/>
 		<dsiddathi contents = "5"/>
@@ -1492,7 +1546,7 @@
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
 	</drawsecinfodat>
-	<drawsecinfodat id = "174">
+	<drawsecinfodat id = "176">
 		<order contents = "4"/>
 		<dsidtype contents = "4"/>
 		<dsiddathi contents = "5"/>
@@ -1502,7 +1556,7 @@
 		<dsidtdir contents = "0"/>
 		<dsidatext1 contents = "ñ"/>
 	</drawsecinfodat>
-	<drawsecinfodat id = "175">
+	<drawsecinfodat id = "177">
 		<order contents = "5"/>
 		<dsidtype contents = "35"/>
 		<dsiddathi contents = "5"/>
@@ -1513,7 +1567,7 @@
 		<dsidgcin contents = "1"/>
 		<dsidcline contents = "1"/>
 	</drawsecinfodat>
-	<drawbeltdat id = "152">
+	<drawbeltdat id = "154">
 		<order contents = "1"/>
 		<dbdtype contents = "10"/>
 		<dbddrawmode contents = "2"/>
@@ -1555,7 +1609,7 @@
 		<dbdgcin contents = "1"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
-	<drawbeltdat id = "153">
+	<drawbeltdat id = "155">
 		<order contents = "2"/>
 		<dbdtype contents = "13"/>
 		<dbddrawmode contents = "2"/>
@@ -1597,7 +1651,7 @@
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
-	<drawbeltdat id = "154">
+	<drawbeltdat id = "156">
 		<order contents = "3"/>
 		<dbdtype contents = "12"/>
 		<dbddrawmode contents = "2"/>
@@ -1639,7 +1693,7 @@
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
-	<drawbeltdat id = "155">
+	<drawbeltdat id = "157">
 		<order contents = "4"/>
 		<dbdtype contents = "19"/>
 		<dbddrawmode contents = "1"/>
@@ -1682,7 +1736,7 @@
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
-	<drawbeltdat id = "160">
+	<drawbeltdat id = "162">
 		<order contents = "101"/>
 		<dbdtype contents = "8"/>
 		<dbddrawmode contents = "2"/>
@@ -1717,7 +1771,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "161">
+	<drawbeltdat id = "163">
 		<order contents = "102"/>
 		<dbdtype contents = "7"/>
 		<dbddrawmode contents = "2"/>
@@ -1752,7 +1806,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "162">
+	<drawbeltdat id = "164">
 		<order contents = "103"/>
 		<dbdtype contents = "9"/>
 		<dbddrawmode contents = "2"/>
@@ -1786,7 +1840,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "163">
+	<drawbeltdat id = "165">
 		<order contents = "104"/>
 		<dbdtype contents = "6"/>
 		<dbddrawmode contents = "2"/>
@@ -1820,7 +1874,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "164">
+	<drawbeltdat id = "166">
 		<order contents = "105"/>
 		<dbdtype contents = "2"/>
 		<dbddrawmode contents = "2"/>
@@ -1857,7 +1911,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "165">
+	<drawbeltdat id = "167">
 		<order contents = "106"/>
 		<dbdtype contents = "3"/>
 		<dbddrawmode contents = "2"/>
@@ -1891,7 +1945,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "166">
+	<drawbeltdat id = "168">
 		<order contents = "107"/>
 		<dbdtype contents = "4"/>
 		<dbddrawmode contents = "2"/>
@@ -1925,7 +1979,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "167">
+	<drawbeltdat id = "169">
 		<order contents = "108"/>
 		<dbdtype contents = "42"/>
 		<dbddrawmode contents = "2"/>
@@ -1960,7 +2014,7 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<drawbeltdat id = "168">
+	<drawbeltdat id = "170">
 		<order contents = "109"/>
 		<dbdtype contents = "1"/>
 		<dbddrawmode contents = "2"/>
@@ -2002,10 +2056,10 @@
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
 	</drawbeltdat>
-	<profilearang id = "156">
+	<profilearang id = "158">
 		<parangname contents = "OUTPROFILE"/>
 	</profilearang>
-	<profilelayout id = "157" plrangid = "156">
+	<profilelayout id = "159" plrangid = "158">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "25"/>
@@ -2017,7 +2071,7 @@
 		<ploutendpos contents = "405.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "158" plrangid = "156">
+	<profilelayout id = "160" plrangid = "158">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
 		<ploutstspid contents = "16"/>
@@ -2029,7 +2083,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
-	<profilelayout id = "159" plrangid = "156">
+	<profilelayout id = "161" plrangid = "158">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
 		<ploutstspid contents = "19"/>
@@ -2041,7 +2095,7 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
-	<drawbelttx id = "45" dbtwebid = "2">
+	<drawbelttx id = "47" dbtwebid = "2">
 		<dbtspanid contents = "16"/>
 		<dbttxnum contents = "1"/>
 		<dbtmode contents = "0"/>
@@ -2049,7 +2103,7 @@
 		<dbtenddist contents = "12.5"/>
 		<dbttext contents = "Open cut"/>
 	</drawbelttx>
-	<drawbelttx id = "46" dbtwebid = "2">
+	<drawbelttx id = "48" dbtwebid = "2">
 		<dbtspanid contents = "17"/>
 		<dbttxnum contents = "1"/>
 		<dbtmode contents = "0"/>

@@ -185,7 +185,7 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
 
 // A file that names more different attributes than any project has is refused before the
 // process-wide name table (never emptied) fills with its names; the store stays as it was, and
-// the next read is not held to what the refused one spent.
+// the next read still takes the names a project has.
 TEST_F(ProjectFileReader, AFileOfEndlesslyManyAttributeNamesIsRefused) {
   CObjectManager store;
   BuildSmallProject(store, 16);
@@ -197,7 +197,7 @@ TEST_F(ProjectFileReader, AFileOfEndlesslyManyAttributeNamesIsRefused) {
   }
   body += L"\t</node>\n";
   EXPECT_FALSE(Read(store, File16("names.xml", body)));
-  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 65536): it is not a project file "
+  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 16384): it is not a project file "
                        L"and was not read.");
   EXPECT_EQ(before, StoreAccount(store));
   EXPECT_LE(AttributeNameCount() - namesBefore, kFileAttributeNameLimit);

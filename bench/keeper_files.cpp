@@ -275,9 +275,12 @@ fs::path CraftedNamesFile() {
 }
 
 // The child's side of BM_ReadAfterCraftedFiles: reads the crafted file `tries` times (each read
-// fails), then the project, and prints the resident size after it, the names in the table and
-// the tries that were refused.
+// fails), then the project, and prints the resident size after it, the names in the table, the
+// tries that were refused and whether the project was read (once failed reads have spent their
+// allowance, a project that brings a name the process has not met yet is refused).
 int MeasureAfterCrafted(int tries, const char* crafted, const char* project) {
+  // As the program, which reads its defaults file (the keys of every kind) when it starts.
+  dw::bench::InstallProjectDefaults();
   int refused = 0;
   for (int i = 0; i < tries; ++i) {
     CObjectManager store;
@@ -286,9 +289,9 @@ int MeasureAfterCrafted(int tries, const char* crafted, const char* project) {
   }
   CObjectManager store;
   std::wstring message;
-  if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(project)), message, false)) return 1;
-  std::printf("%lld %zu %d\n", static_cast<long long>(dw::bench::StatusKilobytes("VmRSS:")),
-              dw::AttributeNameCount(), refused);
+  const bool read = dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(project)), message, false);
+  std::printf("%lld %zu %d %d\n", static_cast<long long>(dw::bench::StatusKilobytes("VmRSS:")),
+              dw::AttributeNameCount(), refused, read ? 1 : 0);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -299,12 +302,12 @@ void BM_ReadAfterCraftedFiles(benchmark::State& state) {
   const int64_t tries = state.range(0);
   const fs::path project = EnsureProjectFile(10000, 16);
   const fs::path crafted = CraftedNamesFile();
-  double rssKb = 0, names = 0, refused = 0;
+  double rssKb = 0, names = 0, refused = 0, read = 0;
   for (auto _ : state) {
     const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --dw-after-crafted=" +
                                 std::to_string(tries) + " '" + crafted.string() + "' '" + project.string() + "'";
     FILE* child = popen(command.c_str(), "r");
-    if (!child || std::fscanf(child, "%lf %lf %lf", &rssKb, &names, &refused) != 3) {
+    if (!child || std::fscanf(child, "%lf %lf %lf %lf", &rssKb, &names, &refused, &read) != 4) {
       state.SkipWithError("the measuring process failed");
     }
     if (child) pclose(child);
@@ -312,9 +315,10 @@ void BM_ReadAfterCraftedFiles(benchmark::State& state) {
   state.counters["rss_MB"] = rssKb / 1024;
   state.counters["names"] = names;
   state.counters["refused"] = refused;
-  Figures()[Key("rss_after_crafted_kb", tries, 16)] = rssKb;
+  state.counters["project_read"] = read;
+  if (read > 0) Figures()[Key("rss_after_crafted_kb", tries, 16)] = rssKb;
 }
-BENCHMARK(BM_ReadAfterCraftedFiles)->Arg(0)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAfterCraftedFiles)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Sizes(benchmark::internal::Benchmark* b, int64_t spans) {
   b->Args({spans, 16})->Args({spans, 13})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -442,7 +446,7 @@ void PrintSummary() {
     PrintRatio("version-13 write ms / version-16 write ms", Key("write_ms", spans, 13), Key("write_ms", spans, 16),
                "<= 1.2x");
   }
-  for (int64_t tries : {1, 8}) {
+  for (int64_t tries : {1, 3}) {
     if (!HasFigure(Key("rss_after_crafted_kb", tries, 16))) continue;
     std::printf(" resident size after reading the 10,000-span project, %lld failed reads of 2,000,000 names first\n",
                 static_cast<long long>(tries));

@@ -27,7 +27,7 @@
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/sax_handler.h"
 #include "records/base/attribute_map.h"
-#include "records/base/attribute_name.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/file_profile.h"
 
 class CObjectManager;

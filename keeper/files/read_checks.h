@@ -8,14 +8,14 @@
 //    U+FFFD in their place, and the next save would write "?" for good; the person is told which
 //    values are concerned, while the rest of the file reads as usual.
 //  - InternFileName: every attribute name a file gives goes into the process-wide name table
-//    within the read's budget (records/base/attribute_name.h); past it the read fails.
+//    within the read's budget (records/base/file_attribute_names.h); past it the read fails.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "records/base/attribute_name.h"
+#include "records/base/file_attribute_names.h"
 
 class CObjectManager;
 

@@ -14,7 +14,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/tests/file_test_support.h"
-#include "records/base/attribute_name.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/file_profile.h"
 #include "records/kinds/record_classes.h"
 
@@ -246,7 +246,7 @@ TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
 TEST_F(ProjectFileLightReaders, EndlesslyManyAttributeNamesAreRefusedByEveryReaderThatKeepsThem) {
   std::string format = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n<drawformdat id=\"1\">\n";
   std::string defaults = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<anything>\n<node>\n";
-  for (std::size_t i = 0; i < kFileAttributeNameLimit + 100; ++i) {
+  for (std::size_t i = 0; i < kFileReadAttributeNameLimit + 100; ++i) {
     format += "<formname" + std::to_string(i) + " contents=\"1\"/>\n";
     defaults += "<defaultname" + std::to_string(i) + " contents=\"1\"/>\n";
   }
@@ -268,7 +268,7 @@ TEST_F(ProjectFileLightReaders, EndlesslyManyAttributeNamesAreRefusedByEveryRead
     if (fault == 0 && (manager.ReadDefFile(TextFromPath(m_dir / "defaults.xml"), m_message) || m_message != refusal)) {
       fault = 2;
     }
-    if (fault == 0 && AttributeNameCount() - namesBefore > 2 * kFileAttributeNameLimit) fault = 3;
+    if (fault == 0 && AttributeNameCount() - namesBefore > 2 * kFileReadAttributeNameLimit) fault = 3;
     _exit(fault);
   }
   int status = 0;

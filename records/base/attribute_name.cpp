@@ -1,6 +1,5 @@
 #include "records/base/attribute_name.h"
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -184,34 +183,12 @@ CAttributeName InternAttributeName(const char16_t* units, std::size_t length) {
   return Table().Intern(units, length);
 }
 
-namespace {
-// The names failed reads have left in the table so far.
-std::atomic<std::size_t> g_failedReadNames{0};
-}  // namespace
-
-CFileAttributeNames::CFileAttributeNames() noexcept {
-  const std::size_t spent = g_failedReadNames.load(std::memory_order_relaxed);
-  const std::size_t left = spent < kFailedReadAttributeNameLimit ? kFailedReadAttributeNameLimit - spent : 0;
-  m_limit = std::min(kFileAttributeNameLimit, left);
-}
-
-CFileAttributeNames::~CFileAttributeNames() {
-  if (!m_kept && m_added != 0) g_failedReadNames.fetch_add(m_added, std::memory_order_relaxed);
-}
-
-bool CFileAttributeNames::Intern(std::wstring_view name, CAttributeName& handle) {
+bool InternFileAttributeName(std::wstring_view name, CAttributeName& handle, std::size_t& budget) {
   if (FindAttributeName(name, handle)) return true;
-  if (m_added >= m_limit) return false;
-  const std::size_t before = Table().Count();
+  if (budget == 0) return false;
+  --budget;
   handle = Table().Intern(name);
-  // Another thread may have added the same name meanwhile; only a name this read added counts.
-  if (Table().Count() != before && handle.id >= before) ++m_added;
   return true;
-}
-
-std::size_t FailedReadAttributeNameAllowance() noexcept {
-  const std::size_t spent = g_failedReadNames.load(std::memory_order_relaxed);
-  return spent < kFailedReadAttributeNameLimit ? kFailedReadAttributeNameLimit - spent : 0;
 }
 
 bool FindAttributeName(std::wstring_view name, CAttributeName& handle) noexcept {

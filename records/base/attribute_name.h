@@ -31,45 +31,11 @@ CAttributeName InternAttributeName(const char16_t* units, std::size_t length);
 // The most names one read of a file may bring into the table. The keys of every kind together
 // are a few thousand; a file naming far more is no project file, and as the table is never
 // emptied its names would stay in the process after the read failed.
-inline constexpr std::size_t kFileAttributeNameLimit = 16384;
-// The most names that reads which failed may leave in the table over the life of the process.
-// A failed read's names stay (a reader on another thread may be comparing against them at that
-// very moment, so an entry is never freed or reused); this allowance keeps repeated failed reads
-// of crafted files from adding up without end. Once it is spent a read may bring no new name.
-inline constexpr std::size_t kFailedReadAttributeNameLimit = 65536;
-
-// The names one read of a file brings into the table. Every name the file gives goes through
-// Intern; a new name past the read's budget is refused and the read must fail. The budget is the
-// per-read limit, or what is left of the failed reads' allowance when that is less. A read that
-// stands calls Keep (its names are a project's names now); when one that did not is destroyed,
-// the names it added are charged to the failed reads' allowance.
-class CFileAttributeNames {
- public:
-  CFileAttributeNames() noexcept;
-  ~CFileAttributeNames();
-  CFileAttributeNames(const CFileAttributeNames&) = delete;
-  CFileAttributeNames& operator=(const CFileAttributeNames&) = delete;
-
-  // The handle of the name; false, and nothing added, when the name is new and the budget spent.
-  bool Intern(std::wstring_view name, CAttributeName& handle);
-  // The read stands: the names it added are not charged.
-  void Keep() noexcept { m_kept = true; }
-  // Whether the refusal came from failed reads earlier in the process rather than from this
-  // file alone (the two are told apart in the message).
-  bool AllowanceSpent() const noexcept { return m_limit < kFileAttributeNameLimit; }
-  // The names this read may add in all.
-  std::size_t Limit() const noexcept { return m_limit; }
-  std::size_t Added() const noexcept { return m_added; }
-
- private:
-  std::size_t m_limit;
-  std::size_t m_added = 0;
-  bool m_kept = false;
-};
-
-// What is left of the failed reads' allowance (for tests and benchmarks).
-std::size_t FailedReadAttributeNameAllowance() noexcept;
-
+inline constexpr std::size_t kFileAttributeNameLimit = 65536;
+// As InternAttributeName, for a name read from a file; budget is what the read may still add
+// (start it at kFileAttributeNameLimit) and goes down by one for each name added. False, and
+// nothing added, when the name is new and the budget is spent.
+bool InternFileAttributeName(std::wstring_view name, CAttributeName& handle, std::size_t& budget);
 // The handle of a name the table holds; false (and nothing added) when it holds no such name,
 // in which case no record can have an attribute of that name.
 bool FindAttributeName(std::wstring_view name, CAttributeName& handle) noexcept;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
-#include "records/base/attribute_name.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
 #include "records/base/refused_numbers.h"
@@ -414,14 +414,14 @@ TEST(AttributeNameTable, FailedReadsLeaveNoMoreNamesThanTheirAllowance) {
     std::wstring firstFailedName;
     for (int read = 0; read < 10; ++read) {
       dw::CFileAttributeNames names;
-      check(names.Limit() <= dw::kFileAttributeNameLimit, 4);
+      check(names.Limit() <= dw::kFileReadAttributeNameLimit, 4);
       std::size_t k = 0;
       while (names.Intern(L"failedread" + std::to_wstring(read) + L"_" + std::to_wstring(k), handle)) {
         if (firstFailedName.empty()) firstFailedName = AttributeNameText(handle);
         ++k;
       }
       check(k == names.Limit() && names.Added() == k, 5);
-      check(names.AllowanceSpent() == (charged + dw::kFileAttributeNameLimit > allowance), 6);
+      check(names.AllowanceSpent() == (charged + dw::kFileReadAttributeNameLimit > allowance), 6);
       // Names already in the table stay readable after the allowance is spent.
       check(names.Intern(L"keptname7", handle) && names.Intern(firstFailedName, handle), 7);
       charged += k;

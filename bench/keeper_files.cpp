@@ -5,7 +5,10 @@
 //  - the memory of a read (peak resident size of a process that only loads the file, and the
 //    heap the allocator holds afterwards) per stored attribute and per byte of the file, and
 //    the heap the store's indexes keep once built, against that peak;
-//  - the version-13 write against the version-16 write of the same store.
+//  - the version-13 write against the version-16 write of the same store;
+//  - the resident size after a read of the 10,000-span project in a process that first tried,
+//    again and again, a crafted file of 2,000,000 distinct attribute names, against a fresh
+//    process's (what failed reads leave in the process-wide name table).
 // The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -37,6 +40,7 @@
 #include "keeper/files/xml/local_input_source.h"
 #include "keeper/files/xml/xerces_platform.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/attribute_name.h"
 
 namespace {
 
@@ -256,6 +260,66 @@ int MeasureLoad(const char* path) {
   std::_Exit(0);  // the measurement is taken; freeing the store would only cost time
 }
 
+// A file of one record with 2,000,000 distinct attribute names (about 90 MB).
+fs::path CraftedNamesFile() {
+  const fs::path file = BenchFolder() / "names.2000000.xml";
+  if (Written().count(file) != 0) return file;
+  std::FILE* out = std::fopen(file.string().c_str(), "w");
+  if (out == nullptr) return file;
+  std::fputs("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n<node id=\"1\">\n", out);
+  for (int i = 0; i < 2000000; ++i) std::fprintf(out, "<craftedattributename%d contents=\"1\"/>\n", i);
+  std::fputs("</node>\n</pipedata>\n", out);
+  std::fclose(out);
+  Written().insert(file);
+  return file;
+}
+
+// The child's side of BM_ReadAfterCraftedFiles: reads the crafted file `tries` times (each read
+// fails), then the project, and prints the resident size after it, the names in the table, the
+// tries that were refused and whether the project was read (once failed reads have spent their
+// allowance, a project that brings a name the process has not met yet is refused).
+int MeasureAfterCrafted(int tries, const char* crafted, const char* project) {
+  // As the program, which reads its defaults file (the keys of every kind) when it starts.
+  dw::bench::InstallProjectDefaults();
+  int refused = 0;
+  for (int i = 0; i < tries; ++i) {
+    CObjectManager store;
+    std::wstring message;
+    if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(crafted)), message, false)) ++refused;
+  }
+  CObjectManager store;
+  std::wstring message;
+  const bool read = dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(project)), message, false);
+  std::printf("%lld %zu %d %d\n", static_cast<long long>(dw::bench::StatusKilobytes("VmRSS:")),
+              dw::AttributeNameCount(), refused, read ? 1 : 0);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// The resident size after a normal read, in a fresh process (tries 0) and in one that first
+// read the crafted file `tries` times.
+void BM_ReadAfterCraftedFiles(benchmark::State& state) {
+  const int64_t tries = state.range(0);
+  const fs::path project = EnsureProjectFile(10000, 16);
+  const fs::path crafted = CraftedNamesFile();
+  double rssKb = 0, names = 0, refused = 0, read = 0;
+  for (auto _ : state) {
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --dw-after-crafted=" +
+                                std::to_string(tries) + " '" + crafted.string() + "' '" + project.string() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    if (!child || std::fscanf(child, "%lf %lf %lf %lf", &rssKb, &names, &refused, &read) != 4) {
+      state.SkipWithError("the measuring process failed");
+    }
+    if (child) pclose(child);
+  }
+  state.counters["rss_MB"] = rssKb / 1024;
+  state.counters["names"] = names;
+  state.counters["refused"] = refused;
+  state.counters["project_read"] = read;
+  if (read > 0) Figures()[Key("rss_after_crafted_kb", tries, 16)] = rssKb;
+}
+BENCHMARK(BM_ReadAfterCraftedFiles)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void Sizes(benchmark::internal::Benchmark* b, int64_t spans) {
   b->Args({spans, 16})->Args({spans, 13})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -382,14 +446,25 @@ void PrintSummary() {
     PrintRatio("version-13 write ms / version-16 write ms", Key("write_ms", spans, 13), Key("write_ms", spans, 16),
                "<= 1.2x");
   }
+  for (int64_t tries : {1, 3}) {
+    if (!HasFigure(Key("rss_after_crafted_kb", tries, 16))) continue;
+    std::printf(" resident size after reading the 10,000-span project, %lld failed reads of 2,000,000 names first\n",
+                static_cast<long long>(tries));
+    PrintRatio("RSS / a fresh process's RSS", Key("rss_after_crafted_kb", tries, 16), Key("rss_after_crafted_kb", 0, 16),
+               "<= 1.1x");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   constexpr const char* kMeasure = "--dw-measure-load=";
+  constexpr const char* kAfterCrafted = "--dw-after-crafted=";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], kMeasure, std::strlen(kMeasure)) == 0) return MeasureLoad(argv[i] + std::strlen(kMeasure));
+    if (std::strncmp(argv[i], kAfterCrafted, std::strlen(kAfterCrafted)) == 0 && i + 2 < argc) {
+      return MeasureAfterCrafted(std::atoi(argv[i] + std::strlen(kAfterCrafted)), argv[i + 1], argv[i + 2]);
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -39,8 +39,11 @@ class SAXDefHandlers : public dw::xml::CStrictSaxHandler {
     }
     std::wstring value;
     if (!attributes.GetNoCase(L"contents", value)) value.clear();
-    m_current->GetSubattribute().SetAt(name, value);
+    m_current->GetSubattribute().SetAt(dw::InternFileName(m_names, name), value);
   }
+
+  // The read stands: the names it brought are the defaults' names.
+  void KeepNames() noexcept { m_names.Keep(); }
 
   void OnEndElement(const std::wstring& name) override {
     if (objectdata::Name2Type(name) != objectdata::NOTYPE) m_inside = false;
@@ -50,6 +53,7 @@ class SAXDefHandlers : public dw::xml::CStrictSaxHandler {
   CObDefManager& m_manager;
   bool m_inside = false;
   CObDefault* m_current = nullptr;
+  dw::CFileAttributeNames m_names;
 };
 
 std::u16string X(std::wstring_view text) { return dw::xml::ToXmlString(text); }
@@ -103,6 +107,7 @@ bool CObDefManager::ReadDefFile(const std::wstring& path, std::wstring& message)
   }
   SAXDefHandlers handler(*this);
   if (!ParseWithHandlers(path, &handler, message)) return false;
+  handler.KeepNames();
   m_bEdit = false;
   return true;
 }

@@ -30,6 +30,7 @@ constexpr uint32_t kIdsProfileInvalid = 119;  // "Profile data is invalid."
 bool RunCollector(const std::wstring& path, SAXPipeObjHandlers& handler, dw::OwnedRecordList& records,
                   std::wstring& message) {
   if (!ParseWithHandlers(path, &handler, message, &handler.Checks())) return false;
+  handler.FileNames().Keep();
   records.splice(records.end(), handler.Records());
   return true;
 }
@@ -208,11 +209,11 @@ void SAXDFormHandlers::CollectSubAttribute(const std::wstring& name, const CAttr
   std::wstring contents;
   if (!attributes.Get(L"contents", contents)) return;
   auto& collected = CollectedKeys();
-  auto it = std::find_if(collected.begin(), collected.end(), [&](const auto& e) { return e.first == name; });
-  if (it != collected.end()) {
-    it->second = std::move(contents);
-  } else {
+  const auto [at, added] = m_collectedAt.try_emplace(dw::InternFileName(FileNames(), name).id, collected.size());
+  if (added) {
     collected.emplace_back(name, std::move(contents));
+  } else {
+    collected[at->second].second = std::move(contents);
   }
 }
 

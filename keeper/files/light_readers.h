@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,8 @@ class SAXPipeObjHandlers : public dw::xml::CStrictSaxHandler {
   // The records made so far, in file order; the caller takes them over.
   dw::OwnedRecordList& Records() { return m_records; }
   CLightReadChecks& Checks() { return m_checks; }
+  // The attribute names the file brings into the process-wide table (bounded per read).
+  dw::CFileAttributeNames& FileNames() { return m_names; }
 
   void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override;
   void OnEndElement(const std::wstring& name) override;
@@ -112,6 +115,7 @@ class SAXPipeObjHandlers : public dw::xml::CStrictSaxHandler {
   std::vector<std::pair<std::wstring, std::wstring>> m_collected;
   bool m_inside = false;
   dw::OwnedRecordList m_records;
+  dw::CFileAttributeNames m_names;
 };
 
 // The entries of a pipe-section catalogue (catalogue flag 0: "section" with "setype",
@@ -142,6 +146,8 @@ class SAXDFormHandlers : public SAXPipeObjHandlers {
 
  private:
   bool m_allKeys;
+  // With all keys: where each name stands in the collected list (a record may name many).
+  std::unordered_map<uint32_t, std::size_t> m_collectedAt;
 };
 
 // Reads the header record ("profile") of a file into a header record; the rest of the file is

@@ -231,11 +231,7 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
   if (m_nDepth == 2) {
     m_value.clear();
     attributes.Get(L"contents", m_value);
-    dw::CAttributeName handle;
-    if (!dw::InternFileAttributeName(name, handle, m_nameBudget)) {
-      ThrowMessage(dw::xml::kIdsTooManyAttributeNames, {std::to_wstring(dw::kFileAttributeNameLimit)});
-    }
-    WriteSubAttribute(handle);
+    WriteSubAttribute(dw::InternFileName(m_names, name));
   } else {
     StartRecord(name, attributes);
   }
@@ -340,6 +336,7 @@ void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
 }
 
 void SAXHandlers::Commit() {
+  m_names.Keep();
   m_pStore->SetProfileObject(m_profile);
   // Only a read that stands lists its records: a failed one has taken them out again.
   for (const auto& [kind, id] : m_added) {

@@ -27,7 +27,7 @@
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/files/xml/sax_handler.h"
 #include "records/base/attribute_map.h"
-#include "records/base/attribute_name.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/file_profile.h"
 
 class CObjectManager;
@@ -82,8 +82,8 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   std::array<SizeHint, 93> m_sizeHints{};
   bool m_bMerge;
   int32_t m_nDepth = 0;
-  // The attribute names this read may still add to the process-wide name table.
-  std::size_t m_nameBudget = dw::kFileAttributeNameLimit;
+  // The attribute names this read adds to the process-wide name table, within its budget.
+  dw::CFileAttributeNames m_names;
   int64_t m_nShift;                // the id counter plus 1 when the read began
   CFileProfile m_profile;          // the header record, written into the store on success
   std::vector<std::pair<int32_t, int32_t>> m_added;  // kind and id of every record added

@@ -1,10 +1,21 @@
 #include "keeper/files/read_checks.h"
 
 #include "base/app/user_interface.h"
+#include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw {
+
+CAttributeName InternFileName(CFileAttributeNames& names, std::wstring_view name) {
+  CAttributeName handle;
+  if (names.Intern(name, handle)) return handle;
+  CPipeObjectException e;
+  e.SetMessage(names.AllowanceSpent()
+                   ? xml::LoadFileString(xml::kIdsAttributeNamesSpent)
+                   : xml::FormatFileString(xml::kIdsTooManyAttributeNames, {std::to_wstring(names.Limit())}));
+  throw e;
+}
 
 CIdKindRegister::CIdKindRegister(const CObjectManager& store) {
   for (int32_t kind = 0; kind < kStoredKindCount; ++kind) {

@@ -7,14 +7,23 @@
 //  - CUndecodableValues: a Shift-JIS file whose bytes code page 932 does not define reads with
 //    U+FFFD in their place, and the next save would write "?" for good; the person is told which
 //    values are concerned, while the rest of the file reads as usual.
+//  - InternFileName: every attribute name a file gives goes into the process-wide name table
+//    within the read's budget (records/base/file_attribute_names.h); past it the read fails.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+
+#include "records/base/file_attribute_names.h"
 
 class CObjectManager;
 
 namespace dw {
+
+// The handle of a name the file gives, through the read's names; throws the read's failure
+// (CPipeObjectException with the message) when the name is new and the read's budget spent.
+CAttributeName InternFileName(CFileAttributeNames& names, std::wstring_view name);
 
 class CIdKindRegister {
  public:

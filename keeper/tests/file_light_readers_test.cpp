@@ -2,14 +2,19 @@
 // without a store; and the parse routine they share with the defaults file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "base/app/user_interface.h"
 #include "keeper/files/light_readers.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/files/xml/safe_sax_parser.h"
 #include "keeper/tests/file_test_support.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/file_profile.h"
 #include "records/kinds/record_classes.h"
 
@@ -232,6 +237,55 @@ TEST_F(ProjectFileLightReaders, SharedParseRoutine) {
   std::wstring windowsStyle = TextFromPath(DataFile("small.v16.xml"));
   std::replace(windowsStyle.begin(), windowsStyle.end(), L'/', L'\\');
   EXPECT_TRUE(ParseWithHandlers(windowsStyle, nullptr, m_message)) << U8(m_message);
+}
+
+// A crafted file of endlessly many attribute names is refused by the format reader that keeps
+// every key and by the defaults reader, as by the project reader, with the same message, and
+// leaves no more names in the process-wide table than one read may bring. In a child process:
+// a refused read spends the process's allowance for good.
+TEST_F(ProjectFileLightReaders, EndlesslyManyAttributeNamesAreRefusedByEveryReaderThatKeepsThem) {
+  std::string format = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n<drawformdat id=\"1\">\n";
+  std::string defaults = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<anything>\n<node>\n";
+  for (std::size_t i = 0; i < kFileReadAttributeNameLimit + 100; ++i) {
+    format += "<formname" + std::to_string(i) + " contents=\"1\"/>\n";
+    defaults += "<defaultname" + std::to_string(i) + " contents=\"1\"/>\n";
+  }
+  WriteWholeFile(m_dir / "format.xml", format + "</drawformdat>\n</pipedata>\n");
+  WriteWholeFile(m_dir / "defaults.xml", defaults + "</node>\n</anything>\n");
+  const std::wstring refusal =
+      L"The file names too many different attributes (more than 16384): it is not a project file and was not read.";
+  const pid_t child = fork();
+  ASSERT_NE(-1, child);
+  if (child == 0) {
+    int fault = 0;
+    const std::size_t namesBefore = AttributeNameCount();
+    OwnedRecordList records;
+    if (ReadDrawformdatFile(TextFromPath(m_dir / "format.xml"), records, m_message, true) || m_message != refusal ||
+        !records.empty()) {
+      fault = 1;
+    }
+    CObDefManager manager;
+    if (fault == 0 && (manager.ReadDefFile(TextFromPath(m_dir / "defaults.xml"), m_message) || m_message != refusal)) {
+      fault = 2;
+    }
+    if (fault == 0 && AttributeNameCount() - namesBefore > 2 * kFileReadAttributeNameLimit) fault = 3;
+    _exit(fault);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status)) << "1: the format reader, 2: the defaults reader, 3: names kept";
+  // A format of many keys below the limit still reads whole, each key once.
+  WriteWholeFile(m_dir / "keys.xml",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n<drawformdat id=\"1\">\n"
+                 "<dformname contents=\"A\"/><dfkey contents=\"1\"/><dformname contents=\"B\"/>\n"
+                 "</drawformdat>\n</pipedata>\n");
+  OwnedRecordList records;
+  ASSERT_TRUE(ReadDrawformdatFile(TextFromPath(m_dir / "keys.xml"), records, m_message, true)) << U8(m_message);
+  ASSERT_EQ(1u, records.size());
+  EXPECT_EQ(L"B", records.front()->GetSubAttribute(L"dformname"));
+  EXPECT_EQ(L"1", records.front()->GetSubAttribute(L"dfkey"));
+  EXPECT_EQ(2u, records.front()->GetSubAttribute().size());
 }
 
 }  // namespace

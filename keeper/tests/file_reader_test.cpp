@@ -185,22 +185,22 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
 
 // A file that names more different attributes than any project has is refused before the
 // process-wide name table (never emptied) fills with its names; the store stays as it was, and
-// the next read is not held to what the refused one spent.
+// the next read still takes the names a project has.
 TEST_F(ProjectFileReader, AFileOfEndlesslyManyAttributeNamesIsRefused) {
   CObjectManager store;
   BuildSmallProject(store, 16);
   const std::wstring before = StoreAccount(store);
   const std::size_t namesBefore = AttributeNameCount();
   std::wstring body = L"\t<node id = \"10\">\n";
-  for (std::size_t i = 0; i < kFileAttributeNameLimit + 100; ++i) {
+  for (std::size_t i = 0; i < kFileReadAttributeNameLimit + 100; ++i) {
     body += L"\t\t<manyname" + std::to_wstring(i) + L" contents = \"1\"/>\n";
   }
   body += L"\t</node>\n";
   EXPECT_FALSE(Read(store, File16("names.xml", body)));
-  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 65536): it is not a project file "
+  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 16384): it is not a project file "
                        L"and was not read.");
   EXPECT_EQ(before, StoreAccount(store));
-  EXPECT_LE(AttributeNameCount() - namesBefore, kFileAttributeNameLimit);
+  EXPECT_LE(AttributeNameCount() - namesBefore, kFileReadAttributeNameLimit);
   EXPECT_TRUE(Read(store, File16("small.xml", L"\t<areaoutq id = \"8\" aorouteid = \"3\">\n"
                                                  L"\t\t<aoname contents = \"read\"/>\n\t</areaoutq>\n")));
   EXPECT_EQ(L"read", store.GetAreaOutqDb().FindObject(8)->GetSubAttribute(L"aoname"));

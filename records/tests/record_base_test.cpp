@@ -1,12 +1,16 @@
 // The record base: typed accessors, whole-map access, copying, the attribute map's order and
-// shared storage, and the container's kind test.
+// shared storage, the container's kind test, and the bound on the names failed reads leave.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <limits>
 #include <thread>
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "records/base/file_attribute_names.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
 #include "records/base/refused_numbers.h"
@@ -382,6 +386,54 @@ TEST(RecordContainer, KindTestCoversSevenKindsOnly) {
   CPipeObjectContainer other;
   other.Copy(copy);
   EXPECT_EQ(&manhole, other.GetPipeObject());
+}
+
+// The name table is never emptied, so what failed reads bring into it must stay bounded over the
+// life of the process, however many crafted files are read. Run in a child process: spending the
+// allowance is for good, and the tests after this one read files with names of their own.
+TEST(AttributeNameTable, FailedReadsLeaveNoMoreNamesThanTheirAllowance) {
+  const pid_t child = fork();
+  ASSERT_NE(-1, child);
+  if (child == 0) {
+    int fault = 0;
+    auto check = [&fault](bool ok, int code) {
+      if (!ok && fault == 0) fault = code;
+    };
+    const std::size_t allowance = dw::FailedReadAttributeNameAllowance();
+    const std::size_t namesBefore = dw::AttributeNameCount();
+    dw::CAttributeName handle;
+    {
+      // A read that stands keeps its names without spending the allowance.
+      dw::CFileAttributeNames kept;
+      for (int k = 0; k < 100; ++k) check(kept.Intern(L"keptname" + std::to_wstring(k), handle), 1);
+      check(kept.Added() == 100, 2);
+      kept.Keep();
+    }
+    check(dw::FailedReadAttributeNameAllowance() == allowance, 3);
+    std::size_t charged = 0;
+    std::wstring firstFailedName;
+    for (int read = 0; read < 10; ++read) {
+      dw::CFileAttributeNames names;
+      check(names.Limit() <= dw::kFileReadAttributeNameLimit, 4);
+      std::size_t k = 0;
+      while (names.Intern(L"failedread" + std::to_wstring(read) + L"_" + std::to_wstring(k), handle)) {
+        if (firstFailedName.empty()) firstFailedName = AttributeNameText(handle);
+        ++k;
+      }
+      check(k == names.Limit() && names.Added() == k, 5);
+      check(names.AllowanceSpent() == (charged + dw::kFileReadAttributeNameLimit > allowance), 6);
+      // Names already in the table stay readable after the allowance is spent.
+      check(names.Intern(L"keptname7", handle) && names.Intern(firstFailedName, handle), 7);
+      charged += k;
+    }
+    check(charged == allowance && dw::FailedReadAttributeNameAllowance() == 0, 8);
+    check(dw::AttributeNameCount() - namesBefore == allowance + 100, 9);
+    _exit(fault);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status)) << "first failed check in the child";
 }
 
 }  // namespace

@@ -178,6 +178,11 @@ const StringResource kFileStrings[] = {
     {kIdsTooManyAttributeNames,
      L"ファイルに含まれる属性名の種類が多すぎます (%s 種類を超えています)。プロジェクトファイルではないため読み込みません。",
      L"The file names too many different attributes (more than %s): it is not a project file and was not read."},
+    {kIdsAttributeNamesSpent,
+     L"これまでに読み込めなかったファイルが多数の属性名を残しているため、新しい属性名を含むこのファイルは読み込めません。"
+     L"プログラムを再起動してから読み込んでください。",
+     L"Files that could not be read earlier left too many attribute names behind: this file brings new attribute "
+     L"names and can only be read after the program is restarted."},
     {kIdsUndecodableValues,
      L"%s ID=%d の \"%s\" の値に Shift-JIS として読めないバイトがあります (該当する値は全部で %d 個)。"
      L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",

@@ -22,6 +22,7 @@ inline constexpr uint32_t kIdsUndecodableValues = 9110;        // values with by
 inline constexpr uint32_t kIdsParseErrorAt = 9111;             // file, line, column, the parser's text
 inline constexpr uint32_t kIdsParseLibraryError = 9112;        // the parser library's text
 inline constexpr uint32_t kIdsTooManyAttributeNames = 9113;    // a file names more attributes than any project
+inline constexpr uint32_t kIdsAttributeNamesSpent = 9114;      // failed reads left too many names behind
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).
 void RegisterFileStrings();

@@ -183,14 +183,6 @@ CAttributeName InternAttributeName(const char16_t* units, std::size_t length) {
   return Table().Intern(units, length);
 }
 
-bool InternFileAttributeName(std::wstring_view name, CAttributeName& handle, std::size_t& budget) {
-  if (FindAttributeName(name, handle)) return true;
-  if (budget == 0) return false;
-  --budget;
-  handle = Table().Intern(name);
-  return true;
-}
-
 bool FindAttributeName(std::wstring_view name, CAttributeName& handle) noexcept {
   return Table().Find(HashOf(name), handle, name);
 }

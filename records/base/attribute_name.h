@@ -28,14 +28,6 @@ CAttributeName InternAttributeName(std::wstring_view name);
 // The same for a name in UTF-16 units (the XML parser's texts); a surrogate pair is one
 // character, a lone surrogate U+FFFD, exactly as the parser's texts are converted elsewhere.
 CAttributeName InternAttributeName(const char16_t* units, std::size_t length);
-// The most names one read of a file may bring into the table. The keys of every kind together
-// are a few thousand; a file naming far more is no project file, and as the table is never
-// emptied its names would stay in the process after the read failed.
-inline constexpr std::size_t kFileAttributeNameLimit = 65536;
-// As InternAttributeName, for a name read from a file; budget is what the read may still add
-// (start it at kFileAttributeNameLimit) and goes down by one for each name added. False, and
-// nothing added, when the name is new and the budget is spent.
-bool InternFileAttributeName(std::wstring_view name, CAttributeName& handle, std::size_t& budget);
 // The handle of a name the table holds; false (and nothing added) when it holds no such name,
 // in which case no record can have an attribute of that name.
 bool FindAttributeName(std::wstring_view name, CAttributeName& handle) noexcept;

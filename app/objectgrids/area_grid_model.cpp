@@ -138,7 +138,9 @@ void CAreaGridModel::CountKeys(const std::vector<CAreaSet*>* listed) {
     ListWeb(sets);
     listed = &sets;
   }
+  // Sized once for the web: growing the tables set by set rehashed them over and over.
   m_counted.reserve(listed->size());
+  m_used.reserve(listed->size());
   for (const CAreaSet* set : *listed) AddToKey(*set);
 }
 

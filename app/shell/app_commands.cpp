@@ -13,6 +13,7 @@
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_strings.h"
+#include "app/shell/model/template_pairs.h"
 #include "app/shell/project_info_command.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
@@ -218,4 +219,16 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandConfirmationView, [&choice] { OpenLongitudinalSectionView(true, 1, choice); },
       [] { return SectionViewEnabled(kCommandConfirmationView); });
+}
+
+void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available) {
+  for (const TemplatePair& pair : TemplatePairs()) {
+    application.Bind(
+        wxEVT_UPDATE_UI,
+        [available](wxUpdateUIEvent& event) {
+          if (available(CommandOfToolkitId(event.GetId()))) event.Skip();
+          else event.Enable(false);
+        },
+        ToolkitCommandId(pair.commandId));
+  }
 }

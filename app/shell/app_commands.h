@@ -5,6 +5,7 @@
 // (32845). Their decisions are in app/shell/model/app_command_rules; these handlers give them
 // the main frame's child frames, the template's frame and view pairs and the open document.
 #include <cstdint>
+#include <functional>
 #include <set>
 
 #include "app/shell/model/app_command_rules.h"
@@ -63,3 +64,9 @@ std::set<int32_t> ApplicationCommandIds();
 // asks for a format) live as long as the handlers: the application's own.
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice,
                              dw::shell::CObDefaultProject* defaults);
+
+// The commands of the template's windows (the frame and view pairs) are off while the pair's
+// classes are not in the program (available answers for a command number); otherwise the
+// command's own rule decides. Bind it after those rules: the toolkit asks the handler bound
+// last first.
+void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available);

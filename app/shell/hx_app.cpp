@@ -105,10 +105,6 @@ std::wstring DocStringOfMode(bool master) {
 CHxApp::CHxApp()
     : CXRApp(dw::shell::kMakerName, dw::shell::kApplicationTitle, L"1", L"0", L"0", 101, nullptr, nullptr, nullptr),
       m_documentPort(std::make_unique<dw::shell::CNoDocumentPort>()) {
-  // The commands of the template's windows are enabled only when their window exists.
-  for (const dw::shell::TemplatePair& p : dw::shell::TemplatePairs()) {
-    Bind(wxEVT_UPDATE_UI, &CHxApp::OnUpdateTemplateCommand, this, p.commandId);
-  }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, wxID_HELP);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpRequest(); }, ToolkitCommandId(kCommandHelp));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAboutBox(); }, ToolkitCommandId(kCommandAbout));
@@ -136,6 +132,10 @@ CHxApp::CHxApp()
   BindDataEntryCommands(*this, std::move(dataEntry));
   BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
   BindConversionCommands(*this, [this] { return m_strAppFolder; });
+  // The commands of the template's windows are enabled only when their window exists; last, so
+  // that this rule is asked before the commands' own.
+  BindTemplateCommandStates(
+      *this, [this](int32_t id) { return dw::shell::IsTemplateCommandAvailable(id, m_registeredPairs); });
 }
 
 CHxApp::~CHxApp() = default;
@@ -427,14 +427,6 @@ void CHxApp::AddToRecentFileList(const std::wstring& path) {
   CXRApp::AddToRecentFileList(path);
   // The desktop's own recent files list the project too.
   AddToDesktopRecentFiles(path, m_strExePath, m_bMasterMode);
-}
-
-void CHxApp::OnUpdateTemplateCommand(wxUpdateUIEvent& event) {
-  if (!dw::shell::IsTemplateCommandAvailable(event.GetId(), m_registeredPairs)) {
-    event.Enable(false);
-  } else {
-    event.Skip();
-  }
 }
 
 void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstring& argument) {

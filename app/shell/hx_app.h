@@ -88,8 +88,6 @@ class CHxApp : public CXRApp {
   void SaveObjectDefinitions();
   void WriteRecentFileList();
 
-  void OnUpdateTemplateCommand(wxUpdateUIEvent& event);
-
   std::unique_ptr<wxTimer> m_terminateWatch;  // turns a noted SIGTERM into closing the window
   dw::shell::CHxSettings m_settings;
   dw::shell::CGridColumnSettingMap m_gridColumnSettings;

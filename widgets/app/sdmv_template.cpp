@@ -138,6 +138,16 @@ wxDocument* CSDMVTemplate::CreateDocument(const wxString& path, long flags) {
   return doc->OnCreate(path, flags) ? doc : nullptr;
 }
 
+// The frame goes first, through its own discard (a frame that is a page of a notebook leaves
+// the notebook, and a frame that owns its view lets go of it), then the view.
+void CSDMVTemplate::DiscardView(wxView* view) {
+  wxWindow* window = view->GetFrame();
+  view->SetFrame(nullptr);
+  if (auto* frame = dynamic_cast<IDocViewFrame*>(window)) frame->DiscardFrame();
+  else if (window) window->Destroy();
+  delete view;
+}
+
 wxView* CSDMVTemplate::CreateView(wxDocument* doc, long flags) {
   wxView* view = DoCreateView();
   if (!view) return nullptr;
@@ -155,8 +165,7 @@ wxView* CSDMVTemplate::CreateView(wxDocument* doc, long flags) {
     view->SetFrame(frameWindow);
   }
   if (!view->OnCreate(doc, flags)) {
-    if (frameWindow) frameWindow->Destroy();
-    delete view;
+    DiscardView(view);
     return nullptr;
   }
   if (frameWindow && m_bMakeVisible) frameWindow->Show();
@@ -185,12 +194,7 @@ wxDocument* CSDMVTemplate::OpenDocumentFile(const std::wstring& path, bool addTo
   if (!ok) {
     // Only the frames made for this request go; the project's other windows stay.
     const wxViewVector views = doc->GetViewsVector();
-    for (std::size_t i = views.size(); i > viewsBefore; --i) {
-      wxView* view = views[i - 1];
-      wxWindow* frame = view->GetFrame();
-      delete view;
-      if (frame) frame->Destroy();
-    }
+    for (std::size_t i = views.size(); i > viewsBefore; --i) DiscardView(views[i - 1]);
     return nullptr;
   }
   if (!isNew && addToRecentList && GetDocumentManager()) GetDocumentManager()->AddFileToHistory(dw::ToWx(path));

@@ -22,6 +22,9 @@ class IDocViewFrame {
   virtual ~IDocViewFrame() = default;
   virtual bool CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) = 0;
   virtual wxWindow* GetFrameWindow() = 0;
+  // The view made for the frame failed, or its document did not open: the frame lets go of
+  // the view (the template deletes it) and goes, leaving nothing of itself in its parent.
+  virtual void DiscardFrame() { GetFrameWindow()->Destroy(); }
 };
 
 class CFrmViewPackage {
@@ -101,6 +104,8 @@ class CSDMVTemplate : public wxDocTemplate {
  private:
   // Documents the toolkit has already destroyed leave the list.
   void Prune() const;
+  // Deletes a view that did not come into use, with its frame.
+  static void DiscardView(wxView* view);
 
   int32_t m_nCurrentID;
   std::map<int32_t, std::unique_ptr<CFrmViewPackage>> m_packages;

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/grids/parent_grid_rules.h"
+#include "app/shell/model/toolkit_command_ids.h"
 
 namespace dw {
 class CHxGrid;
@@ -25,12 +26,6 @@ class CDlgParentGrid : public CHxResizeDialog {
   void SaveGridLayout();
   void RestoreGridLayout();
   bool ColumnsFitted() const { return m_rules && m_rules->ColumnsFitted(); }
-
-  // The toolkit takes menu ids below 0x7FFF only: the program's commands from 32768 up are
-  // shifted down to 6000 and up (the main window's rule) in the grid's context menu, out of the
-  // way of the dialogs' own ids and the stock ids.
-  static constexpr int ToolkitCommandId(int command) { return command >= 32768 ? command - 32768 + 6000 : command; }
-  static constexpr int CommandOfToolkitId(int id) { return id >= 6000 && id < 32768 ? id - 6000 + 32768 : id; }
 
   void OnOK() override;
   void OnCancel() override;

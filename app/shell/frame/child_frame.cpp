@@ -20,6 +20,18 @@ bool CChildFrame::CreateForView(wxDocument*, wxView* view, wxWindow* parent) {
   return true;
 }
 
+void CChildFrame::DiscardFrame() {
+  DetachView();
+  if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {
+    const int index = tabs->GetPageIndex(this);
+    if (index != wxNOT_FOUND) {
+      tabs->DeletePage(static_cast<size_t>(index));
+      return;
+    }
+  }
+  Destroy();
+}
+
 dw::shell::IChildFrameView* CChildFrame::DataView() const { return dynamic_cast<dw::shell::IChildFrameView*>(m_view); }
 
 int32_t CChildFrame::GetCurrentRouteId() {

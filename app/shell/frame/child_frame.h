@@ -26,6 +26,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   // Makes the window a tab of the main frame (or a child of another parent) for the view.
   bool CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) override;
   wxWindow* GetFrameWindow() override { return this; }
+  // Without its view; a tab of the main frame leaves the notebook as it goes.
+  void DiscardFrame() override;
 
   virtual int32_t GetCurrentRouteId();
   virtual int32_t GotoRouteRow(int32_t routeId);

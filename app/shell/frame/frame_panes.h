@@ -7,12 +7,13 @@ class wxNotebook;
 
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/frame_rules.h"
+#include "app/shell/model/toolkit_command_ids.h"
 #include "widgets/controls/panes.h"
 #include "widgets/controls/tree_ctrl.h"
 
 // The panes' control ids, shifted into the toolkit's range as the command ids are.
-inline constexpr int kProjectPaneId = 33028 - 32768 + 6000;
-inline constexpr int kMessagePaneId = 33029 - 32768 + 6000;
+inline constexpr int kProjectPaneId = ToolkitCommandId(33028);
+inline constexpr int kMessagePaneId = ToolkitCommandId(33029);
 inline constexpr int kMessageListId = 2821;
 
 class CProjectWnd : public CXRDockablePane, public dw::shell::IRelayPane {

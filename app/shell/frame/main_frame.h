@@ -27,6 +27,7 @@
 #include "app/shell/model/frame_rules.h"
 #include "app/shell/model/project_tree_model.h"
 #include "app/shell/model/ribbon_layout.h"
+#include "app/shell/model/toolkit_command_ids.h"
 #include "app/shell/model/visual_style.h"
 
 class CChildFrame;
@@ -46,12 +47,6 @@ class wxTreeEvent;
 namespace dw::shell {
 class CHxSettings;
 }
-
-// The toolkit's menus take ids below 0x7FFF and keep 5000-5999 for their own: the program's
-// command numbers (32768 and above) are shifted down to 6000 and above in every menu, toolbar
-// and ribbon, and back in the handlers.
-constexpr int ToolkitCommandId(int32_t command) { return command >= 32768 ? command - 32768 + 6000 : command; }
-constexpr int32_t CommandOfToolkitId(int id) { return id >= 6000 && id < 32768 ? id - 6000 + 32768 : id; }
 
 class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
  public:

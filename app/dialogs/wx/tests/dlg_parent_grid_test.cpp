@@ -108,10 +108,10 @@ TEST_F(ParentGridWindow, ContextMenuTakesToolkitIdsAndRunsInTheGrid) {
   for (const auto& [id, command] : commands) {
     EXPECT_GT(id, 0);
     EXPECT_LT(id, 0x7fff) << command;
-    EXPECT_EQ(CDlgParentGrid::CommandOfToolkitId(id), command);
+    EXPECT_EQ(CommandOfToolkitId(id), command);
   }
-  const int lockId = CDlgParentGrid::ToolkitCommandId(dw::kHxCmdLockFrame);
-  const int copyId = CDlgParentGrid::ToolkitCommandId(dw::kHxCmdEditCopy);
+  const int lockId = ToolkitCommandId(dw::kHxCmdLockFrame);
+  const int copyId = ToolkitCommandId(dw::kHxCmdEditCopy);
   ASSERT_EQ(commands.count(lockId), 1u);
   ASSERT_EQ(commands.count(copyId), 1u);
 

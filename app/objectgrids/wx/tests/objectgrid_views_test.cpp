@@ -8,6 +8,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/document/tests/network_fixture.h"
@@ -24,6 +26,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/grid/ug_window.h"
 #include "test_support/config_home.h"
+#include "test_support/scratch_folder.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/tests/gui_harness.h"
@@ -230,6 +233,89 @@ TEST_F(ObjectGridViews, InflowViewSheetsButtonAndPipeCodeState) {
   EXPECT_EQ(ids.size(), 2u);
   EXPECT_EQ(grid->QuickGetText(setCol, 0), L"Houses,Shops");
   EXPECT_TRUE(doc->core.IsModified());
+}
+
+// Edit Coefficient Set (32788) of the area view's context menu is the program's command: the
+// grid leaves it to the window's hosts, so it reaches the application's handler once.
+TEST_F(ObjectGridViews, AreaViewContextMenuEditCoefficientSetReachesTheApplication) {
+  Open(dw::Language::English, 0, 1);
+  auto* view = OpenView<CAreaView>(32803);
+  ASSERT_NE(view, nullptr);
+  int opened = 0;
+  auto handler = [&opened](wxCommandEvent&) { ++opened; };
+  wxTheApp->Bind(wxEVT_MENU, handler, ToolkitCommandId(32788));
+  view->AreaGrid()->GotoCell(1, 0);
+  view->GetGridWindow()->RouteMenuCommand(1, 0, dw::UG_GRID, 32788);
+  wxTheApp->Unbind(wxEVT_MENU, handler, ToolkitCommandId(32788));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(view->AreaGrid()->GetNumberRows(), 3);
+}
+
+// The pipe-section catalogue answering with a code, or Cancel.
+class CPipeCodeChooser : public dw::doc::ICatalogueDialogs {
+ public:
+  std::wstring code;
+  int asked = 0;
+  int32_t SelectPipeSection(CHxPipeData&, const dw::doc::CPipeTemplates&, std::wstring& chosen, bool& changed) override {
+    ++asked;
+    changed = false;
+    chosen = code;
+    return code.empty() ? dw::doc::kDialogCancel : dw::doc::kDialogOk;
+  }
+  int32_t EditManholes(std::vector<CHxManhole*>&, const CHxManhole&, std::wstring&, int32_t&) override {
+    return dw::doc::kDialogCancel;
+  }
+};
+
+// Select Pipe Section Code (32877) and Auto-generate Strings (32870) as the main window sends
+// them to the inflow view: the chosen code goes into every selected row's cell (Cancel writes
+// nothing); the leader texts come from the settings file's active note set, once per row, and
+// the document becomes modified.
+TEST_F(ObjectGridViews, InflowViewPipeCodeAndAutoStringsThroughTheWindow) {
+  Open(dw::Language::English, 2, 0);
+  for (const wchar_t* flow : {L"0.125", L"2"})
+    Store().CreateFixInq(main, KeyValueArray{CKeyValue(L"fxspannum", L"1"), CKeyValue(L"fxinq", flow)});
+  const std::filesystem::path ini = dw::test::ScratchFolder(DW_TEST_OUT) / "hxsys.ini";
+  std::ofstream(ini) << "[FixinqControl]\nActiveNoteEx=1\n[FixinqNotesEx1]\nFixinqMacro=Q=[M:FIXINQQR]\n"
+                        "FixinqQrFig=3\n";
+  CPipeCodeChooser catalogue;
+  doc->core.SetCatalogueDialogs(&catalogue);
+  auto* view = OpenView<CInflowView>(32798);
+  ASSERT_NE(view, nullptr);
+  CInflowGrid* grid = view->InflowGrid();
+  grid->SetSettingsFile(ini.wstring());
+  grid->SetCurrentTab(dw::objectgrids::kSheetFixInq);
+  dw::test::Pump(30);
+  ASSERT_EQ(grid->GetNumberRows(), 2);
+  int codeCol = -1, leaderCol = -1;
+  for (int col = 0; col < grid->GetNumberCols(); ++col) {
+    if (grid->GetColumn(dw::objectgrids::kSheetFixInq, col)->heading == dw::objectgrids::kColPipeCode) codeCol = col;
+    if (grid->GetColumn(dw::objectgrids::kSheetFixInq, col)->heading == dw::objectgrids::kColLeader) leaderCol = col;
+  }
+  ASSERT_GE(codeCol, 0);
+  ASSERT_GE(leaderCol, 0);
+
+  grid->GotoCell(codeCol, 0);
+  grid->SelectRange(codeCol, 0, codeCol, 1);
+  ASSERT_TRUE(Enabled(view, 32877));
+  ASSERT_TRUE(Command(32877));  // Cancel
+  EXPECT_EQ(catalogue.asked, 1);
+  EXPECT_EQ(grid->QuickGetText(codeCol, 0), L"");
+  catalogue.code = L"VU200";
+  ASSERT_TRUE(Command(32877));
+  for (long row = 0; row < 2; ++row) EXPECT_EQ(grid->QuickGetText(codeCol, row), L"VU200") << row;
+
+  doc->core.SetModifiedFlag(false);
+  grid->ClearSelections();
+  grid->GotoCell(leaderCol, 0);
+  grid->SelectRange(leaderCol, 0, leaderCol, 1);
+  ASSERT_TRUE(Enabled(view, 32870));
+  EXPECT_FALSE(Enabled(view, 32877));
+  ASSERT_TRUE(Command(32870));
+  EXPECT_EQ(grid->QuickGetText(leaderCol, 0), L"Q=0.125");
+  EXPECT_EQ(grid->QuickGetText(leaderCol, 1), L"Q=2.000");
+  EXPECT_TRUE(doc->core.IsModified());
+  doc->core.SetCatalogueDialogs(nullptr);
 }
 
 TEST_F(ObjectGridViews, ScreenshotsInBothLanguages) {

@@ -13,6 +13,7 @@
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/toolkit_command_ids.h"
 #include "app/shell/panes/pane_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
@@ -21,9 +22,6 @@
 using namespace dw::panes;
 
 namespace {
-
-constexpr int ToolkitId(int32_t command) { return command >= 32768 ? command - 32768 + 6000 : command; }
-constexpr int32_t CommandOf(int id) { return id >= 6000 && id < 32768 ? id - 6000 + 32768 : id; }
 
 enum : int32_t {
   ID_EXPLORER_UP = 33156,
@@ -36,8 +34,8 @@ enum : int32_t {
   ID_EXPLORER_OPEN_CLOSE = 33164,
   ID_EXPLORER_SETTINGS = 33165,
 };
-constexpr int kModeChoiceId = 33034 - 32768 + 6000;
-constexpr int kTreeId = 33033 - 32768 + 6000;
+constexpr int kModeChoiceId = ToolkitCommandId(33034);
+constexpr int kTreeId = ToolkitCommandId(33033);
 constexpr int kToolBarId = 233;
 constexpr int32_t kTipWidth = 300;
 
@@ -292,7 +290,7 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
 
   m_toolBar = new wxToolBar(this, kToolBarId, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
   const auto tool = [this](int32_t command, const wxArtID& art, const std::wstring& tip, wxItemKind kind = wxITEM_NORMAL) {
-    m_toolBar->AddTool(ToolkitId(command), wxString(), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16)),
+    m_toolBar->AddTool(ToolkitCommandId(command), wxString(), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16)),
                        dw::ToWx(tip), kind);
   };
   tool(ID_EXPLORER_OPEN, wxART_GO_FORWARD, LoadPaneString(IDS_TIP_OPEN_VIEW));
@@ -330,10 +328,10 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
   m_tree->Window()->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CProjectExplorerPane::OnBeginLabelEdit, this);
   m_tree->Window()->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CProjectExplorerPane::OnActivated, this);
   // The toolbar's and the context menu's commands stay with the pane.
-  Bind(wxEVT_MENU, &CProjectExplorerPane::OnCommand, this, ToolkitId(ID_EXPLORER_UP), ToolkitId(ID_EXPLORER_SETTINGS));
-  Bind(wxEVT_TOOL, &CProjectExplorerPane::OnCommand, this, ToolkitId(ID_EXPLORER_UP), ToolkitId(ID_EXPLORER_SETTINGS));
-  Bind(wxEVT_UPDATE_UI, &CProjectExplorerPane::OnUpdateCommand, this, ToolkitId(ID_EXPLORER_UP),
-       ToolkitId(ID_EXPLORER_SETTINGS));
+  Bind(wxEVT_MENU, &CProjectExplorerPane::OnCommand, this, ToolkitCommandId(ID_EXPLORER_UP), ToolkitCommandId(ID_EXPLORER_SETTINGS));
+  Bind(wxEVT_TOOL, &CProjectExplorerPane::OnCommand, this, ToolkitCommandId(ID_EXPLORER_UP), ToolkitCommandId(ID_EXPLORER_SETTINGS));
+  Bind(wxEVT_UPDATE_UI, &CProjectExplorerPane::OnUpdateCommand, this, ToolkitCommandId(ID_EXPLORER_UP),
+       ToolkitCommandId(ID_EXPLORER_SETTINGS));
   Bind(wxEVT_FIND, &CProjectExplorerPane::OnFindDialog, this);
   Bind(wxEVT_FIND_NEXT, &CProjectExplorerPane::OnFindDialog, this);
   Bind(wxEVT_FIND_CLOSE, &CProjectExplorerPane::OnFindDialog, this);
@@ -377,14 +375,14 @@ intptr_t CProjectExplorerPane::SendToMainFrame(const dw::shell::CShellMessage& m
 
 void CProjectExplorerPane::SendCommand(int32_t command) {
   if (wxWindow* frame = wxGetTopLevelParent(this)) {
-    wxCommandEvent event(wxEVT_MENU, ToolkitId(command));
+    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
     frame->GetEventHandler()->ProcessEvent(event);
   }
 }
 
 void CProjectExplorerPane::PostCommand(int32_t command) {
   if (wxWindow* frame = wxGetTopLevelParent(this)) {
-    wxQueueEvent(frame->GetEventHandler(), new wxCommandEvent(wxEVT_MENU, ToolkitId(command)));
+    wxQueueEvent(frame->GetEventHandler(), new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(command)));
   }
 }
 
@@ -420,18 +418,18 @@ void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
 void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
   if (event.GetItem().IsOk()) m_tree->SelectItem(CExplorerTreeCtrl::ToItem(event.GetItem()));
   wxMenu menu;
-  menu.Append(ToolkitId(ID_EXPLORER_OPEN), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_VIEW)));
-  menu.Append(ToolkitId(ID_EXPLORER_PROPERTY), dw::ToWx(LoadPaneString(IDS_MENU_PROPERTY)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_OPEN), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_VIEW)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_PROPERTY), dw::ToWx(LoadPaneString(IDS_MENU_PROPERTY)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_OPEN_CLOSE), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_CLOSE)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_OPEN_CLOSE), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_CLOSE)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_UP), dw::ToWx(LoadPaneString(IDS_MENU_UP)));
-  menu.Append(ToolkitId(ID_EXPLORER_DOWN), dw::ToWx(LoadPaneString(IDS_MENU_DOWN)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_UP), dw::ToWx(LoadPaneString(IDS_MENU_UP)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_DOWN), dw::ToWx(LoadPaneString(IDS_MENU_DOWN)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_FIND), dw::ToWx(LoadPaneString(IDS_MENU_FIND)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_FIND), dw::ToWx(LoadPaneString(IDS_MENU_FIND)));
   menu.AppendSeparator();
-  menu.Append(ToolkitId(ID_EXPLORER_SETTINGS), dw::ToWx(LoadPaneString(IDS_MENU_SETTINGS)));
-  menu.Append(ToolkitId(ID_EXPLORER_REFRESH), dw::ToWx(LoadPaneString(IDS_MENU_REFRESH)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_SETTINGS), dw::ToWx(LoadPaneString(IDS_MENU_SETTINGS)));
+  menu.Append(ToolkitCommandId(ID_EXPLORER_REFRESH), dw::ToWx(LoadPaneString(IDS_MENU_REFRESH)));
   PopupMenu(&menu);
 }
 
@@ -439,7 +437,7 @@ void CProjectExplorerPane::OnBeginLabelEdit(wxTreeEvent& event) { event.Veto(); 
 
 void CProjectExplorerPane::OnActivated(wxTreeEvent&) { RunCommand(ID_EXPLORER_OPEN); }
 
-void CProjectExplorerPane::OnCommand(wxCommandEvent& event) { RunCommand(CommandOf(event.GetId())); }
+void CProjectExplorerPane::OnCommand(wxCommandEvent& event) { RunCommand(CommandOfToolkitId(event.GetId())); }
 
 bool CProjectExplorerPane::IsCommandEnabled(int32_t command) const {
   const CProjectExplorerModel& model = *m_model;
@@ -458,7 +456,7 @@ bool CProjectExplorerPane::IsCommandEnabled(int32_t command) const {
 }
 
 void CProjectExplorerPane::OnUpdateCommand(wxUpdateUIEvent& event) {
-  const int32_t command = CommandOf(event.GetId());
+  const int32_t command = CommandOfToolkitId(event.GetId());
   event.Enable(IsCommandEnabled(command));
   if (command == ID_EXPLORER_LINK) event.Check(m_model->m_bLinkView);
   m_mode->Enable(m_model->HasRoot());

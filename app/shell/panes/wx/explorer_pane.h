@@ -11,6 +11,7 @@
 #include <wx/treectrl.h>
 
 #include "app/shell/model/frame_messages.h"
+#include "app/shell/model/toolkit_command_ids.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/property_sets.h"
 #include "widgets/controls/panes.h"
@@ -29,8 +30,8 @@ class CHxSettings;
 }
 
 // The panes' control ids in the toolkit's range (as the frame shifts its command numbers).
-inline constexpr int kExplorerPaneId = 33031 - 32768 + 6000;
-inline constexpr int kPropertiesPaneId = 33035 - 32768 + 6000;
+inline constexpr int kExplorerPaneId = ToolkitCommandId(33031);
+inline constexpr int kPropertiesPaneId = ToolkitCommandId(33035);
 
 // The explorer's images: 28 item images, each also with overlay 1 to 4 (index image * 5 +
 // overlay).

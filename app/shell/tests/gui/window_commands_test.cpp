@@ -32,6 +32,8 @@
 #include "app/shell/model/ob_default_project.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/shell_services.h"
+#include "app/shell/model/template_pairs.h"
+#include "app/shell/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_chooser.h"
 #include "keeper/store/object_manager.h"
@@ -226,12 +228,21 @@ TEST_F(AppCommandWindows, ADataViewOpensOnceThenComesForwardAndAFailedOneSaysSo)
   // The template's pair stays the project's for the next document.
   EXPECT_EQ(m_template->GetCurrentID(), 101);
 
-  // A window whose creation fails says so and leaves no tab; one without a pair is off.
-  m_template->AddFrmView(32841, new CFrmViewPackage(nullptr, wxCLASSINFO(CFailingTestView)));
-  EXPECT_FALSE(OpenDataView(32841));
-  EXPECT_EQ(Tabs(), before + 1);
-  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
-  EXPECT_EQ(m_ui.shownMessages[0].text, dw::shell::LoadShellString(dw::shell::IDS_CREATE_VIEW_FAILED));
+  // A window whose creation fails says so and leaves no tab, whether its view makes its own
+  // window or the pair names the data views' frame (which is a tab before the view is made:
+  // it leaves the notebook and the view is deleted once).
+  for (wxClassInfo* frameClass : {static_cast<wxClassInfo*>(nullptr), wxCLASSINFO(CHxBaseChildFrame)}) {
+    m_template->AddFrmView(32841, new CFrmViewPackage(frameClass, wxCLASSINFO(CFailingTestView)));
+    EXPECT_FALSE(OpenDataView(32841));
+    EXPECT_EQ(Tabs(), before + 1);
+    for (size_t page = 0; page < Tabs(); ++page) {
+      m_frame->GetDocumentTabs()->SetSelection(page);
+      EXPECT_NE(dynamic_cast<CChildFrame*>(m_frame->GetDocumentTabs()->GetPage(page)), nullptr);
+    }
+    dw::test::Pump(20);
+  }
+  ASSERT_EQ(m_ui.shownMessages.size(), 2u);
+  EXPECT_EQ(m_ui.shownMessages[1].text, dw::shell::LoadShellString(dw::shell::IDS_CREATE_VIEW_FAILED));
   m_template->RemoveFrmView(kCommandCoefficientSets);
   EXPECT_FALSE(Enabled(kCommandCoefficientSets));
 }
@@ -259,6 +270,29 @@ TEST_F(AppCommandWindows, CoefficientSetCommandOpensTheProgramsViewOverTheProjec
   if (!stored.empty()) {
     EXPECT_EQ(std::to_wstring(stored.front()->GetSubAttributeInt(L"rtnumber", 0)), view->GetGrid()->QuickGetText(1, 0));
   }
+}
+
+// The template's commands as the menus send them (shifted into the toolkit's range): a pair
+// whose classes are not in the program turns its command off before the command's own rule
+// is asked; an available one leaves the decision to that rule.
+TEST(TemplateCommandStates, UnavailablePairsAreOffAtTheirToolkitIds) {
+  wxEvtHandler application;
+  int ownRuleAsked = 0;
+  for (const dw::shell::TemplatePair& pair : dw::shell::TemplatePairs())
+    application.Bind(wxEVT_UPDATE_UI, [&ownRuleAsked](wxUpdateUIEvent& event) {
+      ++ownRuleAsked;
+      event.Enable(true);
+    }, ToolkitCommandId(pair.commandId));
+  BindTemplateCommandStates(application, [](int32_t command) { return command == 32803; });
+  auto enabled = [&application](int32_t command) {
+    wxUpdateUIEvent event(ToolkitCommandId(command));
+    application.ProcessEvent(event);
+    return event.GetSetEnabled() && event.GetEnabled();
+  };
+  EXPECT_TRUE(enabled(32803));
+  EXPECT_EQ(ownRuleAsked, 1);
+  for (const int32_t command : {32788, 32798, 32841}) EXPECT_FALSE(enabled(command)) << command;
+  EXPECT_EQ(ownRuleAsked, 1);
 }
 
 TEST_F(AppCommandWindows, PrintSetupReachesTheSectionViewBeforeTheWebViewAndCancelKeepsTheChoice) {

@@ -457,9 +457,9 @@ bool CHxGrid::ClearClipboardIfHolds(std::int32_t id) {
 // ---- Rows
 
 CUGCell::Param CHxGrid::GetCellParam(int col, long row) const {
-  CUGCell cell;
-  if (GetCell(col, row, &cell) != UG_SUCCESS) return 0;
-  return cell.GetParam();
+  // Read in place: row lookups call this once per row, and a copied cell costs its strings.
+  const CUGCell* cell = PeekCell(col, row);
+  return cell ? cell->GetParam() : 0;
 }
 
 long CHxGrid::FindRowByParam(CUGCell::Param value, int col) const {

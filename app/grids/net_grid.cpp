@@ -15,17 +15,58 @@ CNetGrid::CNetGrid() { SetTextLookup([](int id) { return LoadNetGridString(stati
 
 void CNetGrid::RebuildRowIndex() {
   m_rowIndex.clear();
+  m_rowIndex.reserve(static_cast<std::size_t>(GetNumberRows()));
   for (long r = 0; r < GetNumberRows(); ++r) {
     const auto* record = static_cast<const CPipeObject*>(GetRowObject(r));
     if (record != nullptr) m_rowIndex.emplace(record, r);
   }
+  m_indexedGeneration = GetRowGeneration();
+  m_rowIndexBuilt = true;
+  m_rowsInserted = m_rowsDeleted = 0;
+}
+
+namespace {
+// Beyond this many own row changes a rebuild is cheaper than the searches they would cost.
+constexpr long kNetIndexDriftLimit = 256;
+}  // namespace
+
+void CNetGrid::IndexRowInserted(bool wasFresh, long row, const CPipeObject* record) {
+  if (!wasFresh || record == nullptr || ++m_rowsInserted > kNetIndexDriftLimit) {
+    m_rowIndexBuilt = false;
+    return;
+  }
+  m_rowIndex[record] = row;
+  m_indexedGeneration = GetRowGeneration();
+}
+
+void CNetGrid::IndexRowDeleted(bool wasFresh, const CPipeObject* record) {
+  if (!wasFresh || ++m_rowsDeleted > kNetIndexDriftLimit) {
+    m_rowIndexBuilt = false;
+    return;
+  }
+  m_rowIndex.erase(record);
+  m_indexedGeneration = GetRowGeneration();
 }
 
 long CNetGrid::RowOfRecord(const CPipeObject* record) {
   if (record == nullptr) return -1;
+  const long rows = GetNumberRows();
+  const auto holds = [&](long r) { return r >= 0 && r < rows && GetRowObject(r) == record; };
   auto it = m_rowIndex.find(record);
-  if (it != m_rowIndex.end() && it->second < GetNumberRows() && GetRowObject(it->second) == record) return it->second;
-  // Rows moved since the index was built (or the record is new to it): one rebuild answers.
+  if (it != m_rowIndex.end() && holds(it->second)) return it->second;
+  if (RowIndexFresh()) {
+    // Unknown to an index that followed every row change: the record has no row.
+    if (it == m_rowIndex.end()) return -1;
+    // Moved only by the grid's own inserts and deletes: nearby, nearest first.
+    for (long step = 1; step <= std::max(m_rowsInserted, m_rowsDeleted); ++step) {
+      for (const long r : {it->second + step, it->second - step}) {
+        if ((r > it->second ? step > m_rowsInserted : step > m_rowsDeleted) || !holds(r)) continue;
+        it->second = r;
+        return r;
+      }
+    }
+  }
+  // Rows changed otherwise since the index was built: one rebuild answers.
   RebuildRowIndex();
   it = m_rowIndex.find(record);
   return it == m_rowIndex.end() ? -1 : it->second;
@@ -104,6 +145,29 @@ bool CNetGrid::RouteCommand(int commandId, HxCmdState* state) {
 namespace {
 int32_t NetSpanId(const CSpan* span) { return span ? static_cast<int32_t>(span->GetObjectId()) : 0; }
 }  // namespace
+
+int CSpanRowsGrid::OnSortEvaluate(const CUGCell* cell1, const CUGCell* cell2, int flags) {
+  // Only the ascending sort by order (the set-up's) keeps the rows in the web's order.
+  if (GetSortColumn() != GetRowNumberColumn() || GetSortState() != 1) m_rowsInWebOrder = false;
+  return CNetGrid::OnSortEvaluate(cell1, cell2, flags);
+}
+
+void CSpanRowsGrid::ShiftLaterOrders(long row, int fromOrder, bool increase) {
+  const int orderCol = GetRowNumberColumn();
+  if (!m_rowsInWebOrder || orderCol < 0) {
+    ShiftOrders(row, fromOrder, increase, -1);
+    return;
+  }
+  for (long r = row + 1; r < GetNumberRows(); ++r) {
+    const CUGCell* cell = PeekCell(orderCol, r);
+    const CUGCell::Param object = GetCellParam(-1, r);
+    if (cell == nullptr || !cell->HasNumber() || cell->GetNumber() < fromOrder || object == 0) continue;
+    const int order = static_cast<int>(cell->GetNumber()) + (increase ? 1 : -1);
+    SetObjectOrder(r, object, order);
+    QuickSetNumber(orderCol, r, order);
+    RedrawCell(orderCol, r);
+  }
+}
 
 void CSpanRowsGrid::OnRowChange(long, long newrow) {
   const CSpan* span = SpanRowObject(newrow);

@@ -37,6 +37,14 @@ class INetGridDialogs {
   virtual void UpdateFacilityBreakMarks(int32_t /*spanId*/) {}
 };
 
+// What the underground-facility view offers the break-point command: its grid shows the break
+// mark (or none, by the span's "breakflg") on the rows of the facilities that lie on the span.
+class IFacilityBreakMarks {
+ public:
+  virtual ~IFacilityBreakMarks() = default;
+  virtual void UpdateBreakPointMark(const CSpan& span) = 0;
+};
+
 class CNetGrid : public CZunGridX {
  public:
   CNetGrid();
@@ -79,6 +87,12 @@ class CNetGrid : public CZunGridX {
   // The ids of the selected rows' records, once per row, in selection order.
   std::vector<long> SelectedRows();
   CSpan* SpanRowObject(long row) const;
+  // A row this grid inserts or deletes itself: the index follows it without a rebuild. Take
+  // RowIndexFresh() before the change and pass it on after it (with the inserted row's
+  // record set, or with the deleted row's record).
+  bool RowIndexFresh() const { return m_rowIndexBuilt && m_indexedGeneration == GetRowGeneration(); }
+  void IndexRowInserted(bool wasFresh, long row, const CPipeObject* record);
+  void IndexRowDeleted(bool wasFresh, const CPipeObject* record);
   bool DivideAsked(const CRoute* route);
   INetGridDialogs* m_dialogs = nullptr;
   std::vector<CSpan*> m_connectList;
@@ -87,6 +101,12 @@ class CNetGrid : public CZunGridX {
   void RebuildRowIndex();
   NetGridPorts m_ports;
   std::unordered_map<const CPipeObject*, long> m_rowIndex;
+  // The rows' change count when the index was built or last followed a change of this grid's
+  // own; while it holds, a record the index does not know is in no row, and a known record is
+  // at most m_rowsInserted rows below or m_rowsDeleted rows above its indexed row.
+  unsigned long long m_indexedGeneration = 0;
+  bool m_rowIndexBuilt = false;
+  long m_rowsInserted = 0, m_rowsDeleted = 0;
 };
 
 // The grids whose rows hold spans (span and design grids): a row's id and order are its span's,
@@ -103,9 +123,16 @@ class CSpanRowsGrid : public CNetGrid {
   long GetObjectIdOfParam(CUGCell::Param param) override;
   long GetCurrentObjectId() override;
   bool SelectRowByObjectId(long routeId) override;
+  // A sort takes the rows out of the web's order.
+  int OnSortEvaluate(const CUGCell* cell1, const CUGCell* cell2, int flags) override;
 
  protected:
+  // The other rows' orders from fromOrder on move by one, around the row inserted or about to
+  // be deleted. While the rows stand in the web's order (set-up, inserts and deletes keep it;
+  // a sort ends it) those are exactly the rows below it, and the rows above are not read.
+  void ShiftLaterOrders(long row, int fromOrder, bool increase);
   bool m_ready = false;
+  bool m_rowsInWebOrder = false;
 };
 
 // The commands of the network views beyond the Edit menu's.

@@ -82,6 +82,8 @@ void CProfileGrid::OnSetup() {
   m_breakBitmap = AddBitmap(kPgBreakBitmap);
   const int32_t pending = m_pendingSpanId;
   m_pendingSpanId = 0;
+  // The rows are filled in the web's order, each with its position as its order.
+  m_rowsInWebOrder = true;
   CObjectManager& store = *doc->GetObjectManager();
   if (spanIds.empty()) {
     SetupEmptyRow();
@@ -585,7 +587,8 @@ void CProfileGrid::SetCellFixFlag(bool fixed, long row, int col) {
 
 int CProfileGrid::OnSortEvaluate(const CUGCell* cell1, const CUGCell* cell2, int flags) {
   const int margin = ColumnOfHeading(kPgMargin);
-  if (margin < 0 || GetSortColumn() != margin) return CNetGrid::OnSortEvaluate(cell1, cell2, flags);
+  if (margin < 0 || GetSortColumn() != margin) return CSpanRowsGrid::OnSortEvaluate(cell1, cell2, flags);
+  m_rowsInWebOrder = false;
   if (cell1 == nullptr || cell2 == nullptr) return 0;
   const auto number = [](const CUGCell* c) {
     return c->HasNumber() ? c->GetNumber() : std::numeric_limits<double>::max();
@@ -708,6 +711,7 @@ void CProfileGrid::InsertSpanRow(const CHxSpan& wrapper) {
   CSpan* span = Doc()->GetObjectManager()->GetSpanObjectOriginal(wrapper.id());
   if (span == nullptr || RowOfRecord(span) >= 0) return;
   long row;
+  bool indexed = false;
   if (GetNumberRows() == 1 && SpanOfRow(0) == nullptr) {
     row = 0;
     CanCreateRow(0, 0, false);
@@ -715,13 +719,19 @@ void CProfileGrid::InsertSpanRow(const CHxSpan& wrapper) {
     // A span whose named predecessor is not shown goes after the last row.
     const long after = RowOfRecord(reinterpret_cast<const CSpan*>(wrapper.GetXData()));
     row = after >= 0 ? after + 1 : GetNumberRows();
+    indexed = RowIndexFresh();
     if (row >= GetNumberRows()) AppendRow();
     else InsertRow(row);
     ApplyColDefaultsToRow(row);
   }
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(span));
+  IndexRowInserted(indexed, row, span);
   QuickSetBackColor(-2, row, kPgBreakColumnBack);
-  ShiftOrders(row, span->GetSubAttributeInt(L"order", 0), true, -1);
+  // A row put elsewhere than its order's place (after the last row, its predecessor not shown)
+  // leaves the web's order: from then on every row's order is read.
+  const int order = span->GetSubAttributeInt(L"order", 0);
+  if (row != order - 1) m_rowsInWebOrder = false;
+  ShiftLaterOrders(row, order, true);
   RefreshRow(row, 0, false, {}, true);
   RedrawRow(row);
 }
@@ -729,8 +739,10 @@ void CProfileGrid::InsertSpanRow(const CHxSpan& wrapper) {
 void CProfileGrid::RemoveSpanRow(const CSpan* span) {
   const long row = RowOfRecord(span);
   if (row < 0) return;
-  ShiftOrders(row, GetRowOrder(row), false, -1);
+  ShiftLaterOrders(row, GetRowOrder(row), false);
+  const bool indexed = RowIndexFresh();
   DeleteRow(row);
+  IndexRowDeleted(indexed, span);
 }
 
 void CProfileGrid::OnPipeSectionDbChanged() {

@@ -64,6 +64,8 @@ void CSpanGrid::OnSetup() {
   SetNumberCols(GetSheetColumnCount(0));
   SetupAllColumnHeadings();
   TakeInputOrderColumn();
+  // The rows are filled in the web's order, each with its position as its order.
+  m_rowsInWebOrder = true;
   const int32_t pending = m_pendingSpanId;
   m_pendingSpanId = 0;
   if (spanIds.empty()) {
@@ -539,35 +541,55 @@ void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   }
 }
 
+long CSpanGrid::RowForNewSpan(const CSpan& span) {
+  // The rows stand in the web's order (routes by order, each in flow order), so the new span's
+  // row follows the nearest shown span upstream in its route, or else takes the place of the
+  // nearest shown one downstream; only the first span shown of a route needs the web's list.
+  RecordPtrList<CSpan> route;
+  Doc()->GetObjectManager()->GetSpanObjectListFromRoute(static_cast<int32_t>(span.GetRouteId()), false, route, true);
+  const auto self = std::find(route.begin(), route.end(), &span);
+  if (self != route.end()) {
+    for (auto it = std::make_reverse_iterator(self); it != route.rend(); ++it)
+      if (const long row = RowOfRecord(*it); row >= 0) return row + 1;
+    for (auto it = std::next(self); it != route.end(); ++it)
+      if (const long row = RowOfRecord(*it); row >= 0) return row;
+  }
+  RecordPtrList<CSpan> spans;
+  Doc()->GetSpanListsOfWeb(Ports().webId, spans, true, true, true);
+  long row = 0;
+  for (const CSpan* listed : spans) {
+    if (listed == &span) return row;
+    if (RowOfRecord(listed) >= 0) ++row;
+  }
+  return -1;
+}
+
 void CSpanGrid::InsertSpanRow(const CHxSpan& wrapper) {
   CObjectManager& store = *Doc()->GetObjectManager();
   CSpan* span = store.GetSpanObjectOriginal(wrapper.id());
   if (span == nullptr || RowOfRecord(span) >= 0) return;
-  // Only the new span's route is renumbered; the orders follow the web's list from it on.
+  // Only the new span's route is renumbered: the other routes' numbers did not change.
   Doc()->RenumberRouteSpanNo(static_cast<int32_t>(span->GetRouteId()));
-  RecordPtrList<CSpan> spans;
-  Doc()->GetSpanListsOfWeb(Ports().webId, spans, true, true, true);
-  int32_t position = 0;
-  bool from = false;
-  for (CSpan* listed : spans) {
-    ++position;
-    if (listed == span) from = true;
-    if (from) set_order(listed, position);
-  }
-  const int32_t order = span->GetSubAttributeInt(L"order", 0);
-  if (order < 1) return;
+  const long placeholder = GetNumberRows() == 1 && SpanOfRow(0) == nullptr ? 0 : -1;
+  const long at = placeholder == 0 ? 0 : RowForNewSpan(*span);
+  if (at < 0) return;
+  // The rows' orders are their positions in the web's list, so the new span's is its row's.
+  const int32_t order = static_cast<int32_t>(at + 1);
+  set_order(span, order);
+  const bool indexed = RowIndexFresh();
   long row;
-  if (order == 1 && GetNumberRows() == 1 && SpanOfRow(0) == nullptr) {
+  if (placeholder == 0) {
     row = 0;
     CanCreateRow(0, 0, false);
   } else {
-    row = std::min<long>(order - 1, GetNumberRows());
+    row = std::min<long>(at, GetNumberRows());
     if (row >= GetNumberRows()) AppendRow();
     else InsertRow(row);
     ApplyColDefaultsToRow(row);
   }
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(span));
-  ShiftOrders(row, order, true, -1);
+  IndexRowInserted(indexed && placeholder != 0, row, span);
+  ShiftLaterOrders(row, order, true);
   RefreshRow(row, 0, false, {}, true);
   RedrawRow(row);
   ClearSelections();
@@ -576,8 +598,10 @@ void CSpanGrid::InsertSpanRow(const CHxSpan& wrapper) {
 void CSpanGrid::RemoveSpanRow(const CSpan* span) {
   const long row = RowOfRecord(span);
   if (row < 0) return;
-  ShiftOrders(row, span->GetSubAttributeInt(L"order", 0), false, -1);
+  ShiftLaterOrders(row, span->GetSubAttributeInt(L"order", 0), false);
+  const bool indexed = RowIndexFresh();
   DeleteRow(row);
+  IndexRowDeleted(indexed, span);
   if (GetNumberRows() == 0 && m_closeFrame) m_closeFrame();
 }
 

@@ -64,6 +64,8 @@ class CSpanGrid : public CSpanRowsGrid {
 
  private:
   void RenumberShownSpanNumbers(long fromRow);
+  // Where a span that has no row yet goes: its index among the rows, -1 for none.
+  long RowForNewSpan(const CSpan& span);
   // Whether every selected cell lies in a column of these headings (false without whole rows
   // highlighted being allowed or without a selection).
   bool SelectionWithin(std::initializer_list<int> headings);

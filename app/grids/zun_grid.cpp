@@ -288,11 +288,12 @@ void CZunGridX::ShiftOrders(long exceptRow, int fromOrder, bool increase, int co
   if (orderCol < 0) return;
   for (long r = 0; r < GetNumberRows(); ++r) {
     if (r == exceptRow) continue;
-    CUGCell cell;
-    GetCell(orderCol, r, &cell);
+    // Every row is read, few are written: the order cell is read in place.
+    const CUGCell* cell = PeekCell(orderCol, r);
+    if (cell == nullptr || !cell->HasNumber() || cell->GetNumber() < fromOrder) continue;
     const CUGCell::Param object = GetCellParam(col, r);
-    if (!cell.HasNumber() || cell.GetNumber() < fromOrder || object == 0) continue;
-    const int order = static_cast<int>(cell.GetNumber()) + (increase ? 1 : -1);
+    if (object == 0) continue;
+    const int order = static_cast<int>(cell->GetNumber()) + (increase ? 1 : -1);
     SetObjectOrder(r, object, order);
     QuickSetNumber(orderCol, r, order);
     RedrawCell(orderCol, r);

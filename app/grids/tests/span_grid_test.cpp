@@ -2,6 +2,9 @@
 // and the hints that add and remove rows.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
@@ -129,6 +132,94 @@ TEST_F(SpanGridTest, HintsAddAndRemoveRowsAndTheLastRemovalClosesTheFrame) {
   ASSERT_EQ(grid.GetNumberRows(), 1);
   EXPECT_EQ(grid.SpanOfRow(0), SpanRecord(Net().Spans(route)[0]));
   EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), 0), L"7.0000");
+}
+
+// Spans the document adds elsewhere (one after a span inside the main route, two more at the
+// branch by its span count) reach the grid as "added" hints: each new row stands where a fresh
+// set-up, which renumbers the whole web, puts it, with the same orders and span numbers.
+TEST_F(SpanGridTest, AddedSpansTakeTheRowsAndNumbersOfAWholeRenumber) {
+  CSpanGrid grid, elsewhere;
+  Attach(grid, m_web);
+  Attach(elsewhere, m_web);
+  std::vector<CSpan*> added;
+  added.push_back(elsewhere.CreateSpanAfter(CHxSpan(), Span(m_main, 2), 0, true));
+  ASSERT_NE(added.back(), nullptr);
+  CHxRoute branch(RouteRecord(m_branch));
+  ASSERT_NE(m_doc->ChangeRouteSpanCount(&elsewhere, branch, 3, 5), 0);
+  dw::IdList branchSpans;
+  m_doc->GetSortSpanIdList(m_branch, branchSpans);
+  for (const int32_t id : branchSpans)
+    if (grid.RowOfRecord(SpanRecord(id)) < 0) added.push_back(SpanRecord(id));
+  ASSERT_EQ(added.size(), 3u);
+  for (CSpan* span : added) {
+    const CHxSpan wrapper(span);
+    grid.ApplyHint(dw::doc::kHintAdded | dw::doc::kHintSpan, &wrapper);
+  }
+  // The document's hints of changed (renumbered) spans reach the grid as they reach every view.
+  for (const auto& update : m_views.updates) {
+    if (update.sender == &grid || update.code != (dw::doc::kHintChanged | dw::doc::kHintSpan)) continue;
+    if (CSpan* record = SpanRecord(update.id)) {
+      const CHxSpan renumbered(record);
+      grid.ApplyHint(update.code, &renumbered);
+    }
+  }
+  using Row = std::tuple<const CSpan*, int, int, std::wstring>;
+  const auto rows = [](CSpanGrid& g) {
+    std::vector<Row> shown;
+    for (long r = 0; r < g.GetNumberRows(); ++r) {
+      const CSpan* span = g.SpanOfRow(r);
+      shown.emplace_back(span, span ? span->GetSubAttributeInt(L"order", 0) : 0,
+                         span ? span->GetSubAttributeInt(L"spno", 0) : 0, g.QuickGetText(g.ColumnOfHeading(2014), r));
+    }
+    return shown;
+  };
+  const std::vector<Row> incremental = rows(grid);
+  ASSERT_EQ(incremental.size(), 12u);
+  CSpanGrid fresh;
+  Attach(fresh, m_web);
+  EXPECT_EQ(incremental, rows(fresh));
+  for (std::size_t r = 0; r < incremental.size(); ++r) EXPECT_EQ(std::get<1>(incremental[r]), static_cast<int>(r) + 1);
+}
+
+// The rows a hint looks for are found after every kind of row change: the grid's own inserts
+// and deletes (followed by the index), a sort by heading and a record put into a row directly
+// (both caught by the control's change count), and a record that has no row stays without.
+TEST_F(SpanGridTest, RowsAreFoundAfterInsertsDeletesSortsAndDirectWrites) {
+  CSpanGrid grid, elsewhere;
+  Attach(grid, m_web);
+  Attach(elsewhere, m_web);
+  const auto rowOk = [&](const CSpan* span) {
+    const long row = grid.RowOfRecord(span);
+    return row >= 0 && grid.SpanOfRow(row) == span;
+  };
+  CSpan* last = Span(m_branch, 2);
+  ASSERT_TRUE(rowOk(last));
+  // Three spans made after the first main span: every row below moves down by one each time.
+  CSpan* made[3];
+  for (CSpan*& span : made) {
+    span = elsewhere.CreateSpanAfter(CHxSpan(), Span(m_main, 0), 0, true);
+    ASSERT_NE(span, nullptr);
+    EXPECT_EQ(grid.RowOfRecord(span), -1);
+    const CHxSpan wrapper(span);
+    grid.ApplyHint(dw::doc::kHintAdded | dw::doc::kHintSpan, &wrapper);
+  }
+  for (const CSpan* span : {made[0], made[1], made[2], last, Span(m_main, 5), Span(m_main, 0)})
+    EXPECT_TRUE(rowOk(span));
+  const CHxSpan gone(made[1]);
+  grid.ApplyHint(dw::doc::kHintDeleting | dw::doc::kHintSpan, &gone);
+  EXPECT_EQ(grid.RowOfRecord(made[1]), -1);
+  EXPECT_TRUE(rowOk(last));
+  EXPECT_TRUE(rowOk(made[2]));
+  // A sort by the length heading, then a changed length reaching its row.
+  grid.SetSortColumn(grid.ColumnOfHeading(2016), 2, true);
+  last->WriteSubAttribute(L"splength", L"99");
+  const CHxSpan changed(last);
+  grid.ApplyHint(dw::doc::kHintChanged | dw::doc::kHintSpan, &changed);
+  EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), grid.RowOfRecord(last)), L"99.0000");
+  EXPECT_TRUE(rowOk(last));
+  // A record written into a row by hand is found there.
+  grid.SetCellParam(-1, 0, reinterpret_cast<CUGCell::Param>(made[1]));
+  EXPECT_EQ(grid.RowOfRecord(made[1]), 0);
 }
 
 // The pipe-section catalogue's dialog answering with a code, or Cancel.

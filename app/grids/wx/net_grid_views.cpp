@@ -10,8 +10,12 @@
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/wx/divide_span_dialog.h"
+#include "app/shell/frame/child_frame.h"
+#include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/views/hx_base_view.h"
+#include "keeper/store/object_manager.h"
+#include "widgets/app/sdmv_template.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRouteView, CHxGridView);
 wxIMPLEMENT_DYNAMIC_CLASS(CSpanView, CHxGridView);
@@ -30,6 +34,18 @@ bool CNetGridDialogs::AskSplitDistance(double spanLength, double* distance) {
   if (dialog.ShowModal() != wxID_OK) return false;
   *distance = dialog.GetDistance();
   return true;
+}
+
+void CNetGridDialogs::UpdateFacilityBreakMarks(int32_t spanId) {
+  auto* grid = dynamic_cast<dw::CNetGrid*>(m_view.GetGrid());
+  CMainFrame* main = m_view.GetMainFrame();
+  if (grid == nullptr || grid->Doc() == nullptr || main == nullptr) return;
+  wxDocument* document = m_view.GetDocument();
+  auto* views = dynamic_cast<CSDMVTemplate*>(document ? document->GetDocumentTemplate() : nullptr);
+  CChildFrame* child = main->FindChildFrameForCommand(kFacilityViewCommand, grid->Ports().webId, views);
+  auto* marks = child ? dynamic_cast<dw::IFacilityBreakMarks*>(child->GetActiveView()) : nullptr;
+  const CSpan* span = grid->Doc()->GetObjectManager()->GetSpanObjectOriginal(spanId);
+  if (marks != nullptr && span != nullptr) marks->UpdateBreakPointMark(*span);
 }
 
 bool CNetGridView::OnCreate(wxDocument* doc, long flags) {

@@ -19,13 +19,18 @@ class CProfileGrid;
 // to the program's template; the program calls it once before the template is made.
 void RegisterNetworkGridViews();
 
+// The view command that opens the underground-facility view.
+inline constexpr int32_t kFacilityViewCommand = 32800;
+
 // The span commands' questions in the program's windows: the split distance through dialog 848
-// over the view's window. No underground-facility view is in the program yet, so there are no
-// break marks to renew.
+// over the view's window; a break point reaches the underground-facility view of the same web
+// when one is open (its view answers IFacilityBreakMarks; while the program has no such view,
+// no frame is found and nothing is marked).
 class CNetGridDialogs : public dw::INetGridDialogs {
  public:
   explicit CNetGridDialogs(CHxGridView& view) : m_view(view) {}
   bool AskSplitDistance(double spanLength, double* distance) override;
+  void UpdateFacilityBreakMarks(int32_t spanId) override;
 
  private:
   CHxGridView& m_view;

@@ -52,9 +52,12 @@ bool CHxGridView::OnCreate(wxDocument* doc, long flags) {
   }
   if (auto* zun = dynamic_cast<dw::CZunGrid*>(m_grid.get())) zun->SetHost(this);
   m_grid->SetClipboard(&m_clipboard);
-  m_grid->SetTextMeasure([this](const std::wstring& text) {
-    return m_window ? dw::UGMeasureText(*m_window, m_grid->GetFont(m_grid->GetNormalFont()), text)
-                    : std::make_pair(static_cast<int>(text.size()) * 8, 16);
+  // The window runs the grid's setup while it is being made, before m_window is set: the frame
+  // measures then, in the same font, so that columns fit their headings in every script (a
+  // guess per character cut the Japanese ones).
+  m_grid->SetTextMeasure([this, frame](const std::wstring& text) {
+    return dw::UGMeasureText(m_window ? *static_cast<wxWindow*>(m_window) : *frame,
+                             m_grid->GetFont(m_grid->GetNormalFont()), text);
   });
   m_window = new dw::CUGWindow(frame, static_cast<wxWindowID>(m_titleId), *m_grid);
   m_window->SetCommandIdMap([](int command) { return ToolkitCommandId(command); });

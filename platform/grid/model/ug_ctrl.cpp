@@ -170,6 +170,7 @@ int CUGCtrl::SetNumberRows(long rows) {
   return UG_SUCCESS;
 }
 long CUGCtrl::GetNumberRows() const { return Mem().GetNumberRows(); }
+unsigned long long CUGCtrl::GetRowGeneration() const { return Mem().RowGeneration(); }
 
 int CUGCtrl::InsertRow(long row) {
   if (!Mem().InsertRow(row)) return UG_ERROR;
@@ -436,14 +437,19 @@ int CUGCtrl::QuickSetParam(int col, long row, CUGCell::Param param) { DW_UG_QUIC
 #undef DW_UG_QUICK
 
 const std::wstring* CUGCtrl::PeekText(int col, long row) const {
+  const CUGCell* cell = PeekCell(col, row);
+  return cell ? &cell->GetText() : nullptr;
+}
+
+const CUGCell* CUGCtrl::PeekCell(int col, long row) const {
   if (!ValidCell(col, row)) return nullptr;
   if (row < 0) {
     auto it = S().headings.find({col, row});
-    return &(it != S().headings.end() ? it->second : m_headingDefault).GetText();
+    return &(it != S().headings.end() ? it->second : m_headingDefault);
   }
-  if (const CUGCell* stored = Mem().FindCell(col, row)) return &stored->GetText();
+  if (const CUGCell* stored = Mem().FindCell(col, row)) return stored;
   auto it = S().colDefaults.find(col);
-  return &(it != S().colDefaults.end() ? it->second : col < 0 ? m_headingDefault : m_gridDefault).GetText();
+  return &(it != S().colDefaults.end() ? it->second : col < 0 ? m_headingDefault : m_gridDefault);
 }
 
 std::wstring CUGCtrl::QuickGetText(int col, long row) const {

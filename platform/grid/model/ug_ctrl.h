@@ -166,6 +166,8 @@ class CUGCtrl {
   int GetNumberCols() const;
   int SetNumberRows(long rows);
   long GetNumberRows() const;
+  // The current sheet's data source's count of row changes (CUGMem::RowGeneration).
+  unsigned long long GetRowGeneration() const;
   int InsertRow(long row);
   int AppendRow();
   int DeleteRow(long row);
@@ -244,6 +246,9 @@ class CUGCtrl {
   // The text a cell shows (its own, else its column default's) without copying the cell; null
   // outside the grid. Valid until the cell or its column default changes.
   const std::wstring* PeekText(int col, long row) const;
+  // The cell as GetCell would copy it (stored, else the heading's or the column's default),
+  // read in place; null outside the grid. Valid until the grid changes.
+  const CUGCell* PeekCell(int col, long row) const;
   // Cell types added by the host get indices from 100; the control keeps no ownership.
   int AddCellType(CUGCellType* type);
   CUGCellType* GetCellType(int index) const;

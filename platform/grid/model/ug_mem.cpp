@@ -4,17 +4,22 @@
 
 namespace dw {
 
-void CUGMem::SetNumberRows(long rows) { m_rows.resize(static_cast<std::size_t>(std::max(rows, 0L))); }
+void CUGMem::SetNumberRows(long rows) {
+  m_rows.resize(static_cast<std::size_t>(std::max(rows, 0L)));
+  ++m_rowGeneration;
+}
 
 bool CUGMem::InsertRow(long row) {
   if (row < 0 || row > GetNumberRows()) return false;
   m_rows.insert(m_rows.begin() + row, Row());
+  ++m_rowGeneration;
   return true;
 }
 
 bool CUGMem::DeleteRow(long row) {
   if (!Valid(row)) return false;
   m_rows.erase(m_rows.begin() + row);
+  ++m_rowGeneration;
   return true;
 }
 
@@ -47,6 +52,7 @@ CUGCell* CUGMem::EditCell(int col, long row, const CUGCell& columnDefault) {
   if (!Valid(row)) return nullptr;
   auto& r = m_rows[row];
   if (!r) r = std::make_unique<std::map<int, CUGCell>>();
+  NoteCellWrite(col);
   return &r->try_emplace(col, columnDefault).first->second;
 }
 
@@ -55,18 +61,21 @@ bool CUGMem::SetCell(int col, long row, const CUGCell& cell) {
   auto& r = m_rows[row];
   if (!r) r = std::make_unique<std::map<int, CUGCell>>();
   (*r)[col] = cell;
+  NoteCellWrite(col);
   return true;
 }
 
 bool CUGMem::ClearCell(int col, long row) {
   if (!Valid(row)) return false;
   if (m_rows[row]) m_rows[row]->erase(col);
+  NoteCellWrite(col);
   return true;
 }
 
 bool CUGMem::MoveRow(long from, long to, bool after) {
   if (!Valid(from) || !Valid(to)) return false;
   if (from == to) return true;
+  ++m_rowGeneration;
   Row entry = std::move(m_rows[from]);
   m_rows.erase(m_rows.begin() + from);
   if (to > from) --to;
@@ -75,6 +84,7 @@ bool CUGMem::MoveRow(long from, long to, bool after) {
 }
 
 void CUGMem::SortBy(int col, const CUGCell& columnDefault, const Compare& compare, bool descending) {
+  ++m_rowGeneration;
   auto cellOf = [&](const Row& r) -> const CUGCell& {
     if (r) {
       auto it = r->find(col);

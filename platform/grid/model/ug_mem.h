@@ -17,9 +17,16 @@ class CUGMem {
  public:
   long GetNumberRows() const { return static_cast<long>(m_rows.size()); }
   void SetNumberRows(long rows);
+  // Counts the changes that can move a row's parameter to another row or end it: row inserts,
+  // deletes, moves and sorts, and writes of a row-heading cell (column -1, where rows keep their
+  // objects). Callers that index rows by object compare it to know whether the index still holds.
+  unsigned long long RowGeneration() const { return m_rowGeneration; }
   // Inserts an empty row before the given one (the end appends); false outside 0..rows.
   bool InsertRow(long row);
-  void AppendRow() { m_rows.emplace_back(); }
+  void AppendRow() {
+    m_rows.emplace_back();
+    ++m_rowGeneration;
+  }
   bool DeleteRow(long row);
   // Columns shift the keys of every row's cells at and after the column.
   void InsertCol(int col);
@@ -31,7 +38,10 @@ class CUGMem {
   CUGCell* EditCell(int col, long row, const CUGCell& columnDefault);
   bool SetCell(int col, long row, const CUGCell& cell);
   bool ClearCell(int col, long row);
-  void DeleteAll() { m_rows.clear(); }
+  void DeleteAll() {
+    m_rows.clear();
+    ++m_rowGeneration;
+  }
 
   // Moves the entry of row `from` directly before (or after) the entry of row `to`; its cells
   // and parameters go with it. False when either row lies outside the source.
@@ -50,7 +60,11 @@ class CUGMem {
   using Row = std::unique_ptr<std::map<int, CUGCell>>;
   bool MoveRow(long from, long to, bool after);
   bool Valid(long row) const { return row >= 0 && row < GetNumberRows(); }
+  void NoteCellWrite(int col) {
+    if (col == -1) ++m_rowGeneration;
+  }
   std::vector<Row> m_rows;
+  unsigned long long m_rowGeneration = 0;
 };
 
 }  // namespace dw

@@ -21,6 +21,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/grids/wx/divide_span_dialog.h"
 #include "app/grids/wx/net_grid_views.h"
+#include "app/grids/wx/tests/heading_fit.h"
 #include "app/grids/wx/tests/view_test_document.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
@@ -39,6 +40,19 @@ namespace net_grid_views_test {
 
 using dw::doc::test::CNetworkBuilder;
 
+// A scripted stand-in for the underground-facility view: it notes each span whose break marks
+// it is asked to renew, with the span's flag at that moment.
+class CFakeFacilityView : public CRouteView, public dw::IFacilityBreakMarks {
+  wxDECLARE_DYNAMIC_CLASS(CFakeFacilityView);
+
+ public:
+  void UpdateBreakPointMark(const CSpan& span) override {
+    marks.emplace_back(static_cast<int32_t>(span.GetObjectId()), span.GetSubAttributeInt(L"breakflg", 0));
+  }
+  std::vector<std::pair<int32_t, int>> marks;
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CFakeFacilityView, CRouteView);
+
 class NetGridViews : public ::testing::Test {
  protected:
   void Open(dw::Language language) {
@@ -53,6 +67,8 @@ class NetGridViews : public ::testing::Test {
                               CLASSINFO(CRouteView));
     views->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CSpanView)));
     views->AddFrmView(32841, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CProfileView)));
+    views->AddFrmView(kFacilityViewCommand,
+                      new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CFakeFacilityView)));
     doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
     ASSERT_NE(doc, nullptr);
     doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\NetViews");
@@ -228,6 +244,29 @@ TEST_F(NetGridViews, BreakPointTextsFlipOnTheMenuAndTheRibbonAndCopiedRowsReachX
                                  word(0x4E38) + word(2));
 }
 
+// A break point set or cleared in the design view renews the marks of the open
+// underground-facility view of the web, once per toggle with the flag as stored; with no such
+// view open the toggle only flips the flag.
+TEST_F(NetGridViews, BreakPointRenewsTheMarksOfTheOpenFacilityView) {
+  Open(dw::Language::English);
+  auto* design = OpenView<CProfileView>(32841);
+  ASSERT_NE(design, nullptr);
+  Activate(design);
+  auto* grid = static_cast<dw::CProfileGrid*>(design->GetGrid());
+  grid->GotoRow(grid->RowOfRecord(SpanRecord(spans[1])));
+  ASSERT_TRUE(Command(32864));
+  EXPECT_EQ(SpanRecord(spans[1])->GetSubAttributeInt(L"breakflg", 0), 1);
+
+  auto* facilities = OpenView<CFakeFacilityView>(kFacilityViewCommand);
+  ASSERT_NE(facilities, nullptr);
+  Activate(design);
+  ASSERT_TRUE(Command(32864));
+  grid->GotoRow(grid->RowOfRecord(SpanRecord(spans[2])));
+  ASSERT_TRUE(Command(33183));
+  using Marks = std::vector<std::pair<int32_t, int>>;
+  EXPECT_EQ(facilities->marks, (Marks{{spans[1], 0}, {spans[2], 1}}));
+}
+
 TEST_F(NetGridViews, DivideSpanAsksTheDistanceInItsDialogAndRefusesOneOutOfRange) {
   engineReady = true;
   Open(dw::Language::English);
@@ -263,7 +302,7 @@ TEST_F(NetGridViews, DivideSpanAsksTheDistanceInItsDialogAndRefusesOneOutOfRange
   EXPECT_TRUE(doc->core.IsModified());
 }
 
-TEST_F(NetGridViews, ScreenshotsInBothLanguagesCutNoLabel) {
+TEST_F(NetGridViews, ScreenshotsInBothLanguagesCutNoLabelOrHeading) {
   for (const auto& [language, suffix] : {std::make_pair(dw::Language::Japanese, "ja"), std::make_pair(dw::Language::English, "en")}) {
     SCOPED_TRACE(suffix);
     Open(language);
@@ -275,6 +314,7 @@ TEST_F(NetGridViews, ScreenshotsInBothLanguagesCutNoLabel) {
       Activate(view);
       EXPECT_FALSE(dw::test::SaveScreenshot(frame, name + "_" + suffix).empty()) << name;
       EXPECT_EQ(ClippedControls(view->GetFrame()), std::vector<std::wstring>{}) << name;
+      EXPECT_EQ(CutHeadings(*static_cast<CHxGridView*>(view)->GetGrid()), std::vector<std::wstring>{}) << name;
     }
     auto* dialog = new CDlgEditDivideSpan(30, 4, frame);
     dialog->Show();

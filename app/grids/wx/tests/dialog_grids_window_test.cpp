@@ -118,7 +118,7 @@ TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
     }
     calc.SetRows(std::move(calcRows));
     calc.SetStyleNames(L"Sewage A\nSewage B\n");
-    ShowDialogGrid(calc, "dialog_grid_route_calc_" + lang, wxSize(1250, 200),
+    ShowGridInPlainDialog(calc, "dialog_grid_route_calc_" + lang, wxSize(1250, 200),
                    [&] { EXPECT_EQ(L"Sewage A", calc.QuickGetText(6, 0)) << lang; });
 
     std::vector<std::unique_ptr<CSpanDivDataRec>> division;
@@ -132,7 +132,7 @@ TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
     }
     dw::CSpanDivGrid divisionGrid;
     divisionGrid.SetRows(divisionList);
-    ShowDialogGrid(divisionGrid, "dialog_grid_span_division_" + lang, wxSize(520, 200),
+    ShowGridInPlainDialog(divisionGrid, "dialog_grid_span_division_" + lang, wxSize(520, 200),
                    [&] { EXPECT_EQ(L"0.400", divisionGrid.QuickGetText(0, 1)) << lang; });
 
     std::vector<std::unique_ptr<CSubSectDataRec>> drops;
@@ -146,7 +146,7 @@ TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
     }
     dw::CSubSectGrid dropGrid;
     dropGrid.SetRows(dropList);
-    ShowDialogGrid(dropGrid, "dialog_grid_drop_pipes_" + lang, wxSize(520, 200),
+    ShowGridInPlainDialog(dropGrid, "dialog_grid_drop_pipes_" + lang, wxSize(520, 200),
                    [&] { EXPECT_EQ(L"0.1500", dropGrid.QuickGetText(1, 0)) << lang; });
 
     std::vector<std::unique_ptr<CHxSpdxfin>> figures;
@@ -166,7 +166,7 @@ TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
     }
     dw::CSpdxfinGrid figureGrid;
     figureGrid.SetRows(figureList);
-    ShowDialogGrid(figureGrid, "dialog_grid_span_figures_" + lang, wxSize(1250, 200),
+    ShowGridInPlainDialog(figureGrid, "dialog_grid_span_figures_" + lang, wxSize(1250, 200),
                    [&] { EXPECT_EQ(L"tree.dxf", figureGrid.QuickGetText(11, 1)) << lang; });
 
     dw::KeyValueArray webs = {CKeyValue(L"5", L"North"), CKeyValue(L"6", L"South")};
@@ -183,12 +183,12 @@ TEST(DialogGridWindows, SettingGridPicturesInBothLanguagesCutNoHeading) {
     dw::CSheetAreaGrid report;
     report.SetWebs(&webs);
     report.SetAreas(areaList);
-    ShowDialogGrid(report, "dialog_grid_report_ranges_" + lang, wxSize(600, 200),
+    ShowGridInPlainDialog(report, "dialog_grid_report_ranges_" + lang, wxSize(600, 200),
                    [&] { EXPECT_EQ(L"South", report.QuickGetText(1, 1)) << lang; });
     dw::CVolcAreaGrid ledger;
     ledger.SetWebs(&webs);
     ledger.SetSheetAreaList(areaList);
-    ShowDialogGrid(ledger, "dialog_grid_ledger_ranges_" + lang, wxSize(600, 200),
+    ShowGridInPlainDialog(ledger, "dialog_grid_ledger_ranges_" + lang, wxSize(600, 200),
                    [&] { EXPECT_EQ(L"North", ledger.QuickGetText(1, 0)) << lang; });
   }
 }

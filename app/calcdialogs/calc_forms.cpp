@@ -75,7 +75,7 @@ bool CalcMessForm::OnOK() {
     }
   }
   if (logFlag && logFile.empty()) {
-    ShowCalcMessage(LoadCalcString(IDS_OUTPUT_FILE_MISSING), true);
+    ShowCalcMessage(LoadCalcString(IDS_OUTPUT_FILE_MISSING), MsgIcon::Warning);
     if (m_focus) m_focus(kLogFileEdit);
     return false;
   }

@@ -1,7 +1,5 @@
 #include "app/calcdialogs/calc_strings.h"
 
-#include "base/app/user_interface.h"
-
 namespace dw::calcdlg {
 
 namespace {
@@ -47,6 +45,17 @@ constexpr StringResource kCalcStrings[] = {
     {IDS_WATER_LEVEL_RATIO, L"水面接合比率", L"the water level connection ratio"},
     {IDS_OSMOTIC_COEFFICIENT, L"浸透影響係数", L"the osmotic influence coefficient"},
     {IDS_CONDUCTIVITY, L"飽和透水係数", L"the saturated hydraulic conductivity"},
+    {IDS_TOOL_ADD, L"追加", L"Add"},
+    {IDS_TOOL_INSERT, L"挿入", L"Insert"},
+    {IDS_TOOL_DELETE, L"削除", L"Delete"},
+    {IDS_TOOL_CURSOR_DOWN, L"カーソル下移動", L"Cursor down move"},
+    {IDS_TOOL_CALCULATION, L"計算", L"Calculation"},
+    {IDS_TOOL_OK, L"OK", L"OK"},
+    {IDS_TOOL_CANCEL, L"キャンセル", L"Cancel"},
+    {IDS_TOOL_LINE_UP, L"1行上へ", L"Move up one line"},
+    {IDS_TOOL_LINE_DOWN, L"1行下へ", L"Move down one line"},
+    {IDS_TOOL_TOP, L"先頭へ", L"Move to the top"},
+    {IDS_TOOL_BOTTOM, L"末尾へ", L"Moved to the end"},
 };
 
 }  // namespace
@@ -69,9 +78,8 @@ std::wstring FormatCalcString(uint32_t id, const std::wstring& a1, const std::ws
   return text;
 }
 
-void ShowCalcMessage(const std::wstring& text, bool warning) {
-  GetUserInterface().MessageBox(text, L"DrainWright", MsgButtons::Ok, warning ? MsgIcon::Warning : MsgIcon::None,
-                                MsgResult::Ok);
+void ShowCalcMessage(const std::wstring& text, MsgIcon icon) {
+  GetUserInterface().MessageBox(text, L"DrainWright", MsgButtons::Ok, icon, MsgResult::Ok);
 }
 
 }  // namespace dw::calcdlg

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/app/module.h"
+#include "base/app/user_interface.h"
 
 namespace dw::calcdlg {
 
@@ -40,6 +41,18 @@ enum : uint32_t {
   IDS_WATER_LEVEL_RATIO = 9785,
   IDS_OSMOTIC_COEFFICIENT = 9786,
   IDS_CONDUCTIVITY = 9787,
+  // Dialog toolbar labels.
+  IDS_TOOL_ADD = 9790,
+  IDS_TOOL_INSERT = 9791,
+  IDS_TOOL_DELETE = 9792,
+  IDS_TOOL_CURSOR_DOWN = 9793,
+  IDS_TOOL_CALCULATION = 9794,
+  IDS_TOOL_OK = 9795,
+  IDS_TOOL_CANCEL = 9796,
+  IDS_TOOL_LINE_UP = 9797,
+  IDS_TOOL_LINE_DOWN = 9798,
+  IDS_TOOL_TOP = 9799,
+  IDS_TOOL_BOTTOM = 9800,
 };
 
 ModuleHandle GetCalcDialogsModuleHandle();
@@ -48,6 +61,6 @@ std::wstring LoadCalcString(uint32_t id);
 std::wstring FormatCalcString(uint32_t id, const std::wstring& a1, const std::wstring& a2 = {},
                               const std::wstring& a3 = {});
 // A message box with the OK button; the caption is the program's product name.
-void ShowCalcMessage(const std::wstring& text, bool warning = false);
+void ShowCalcMessage(const std::wstring& text, MsgIcon icon = MsgIcon::None);
 
 }  // namespace dw::calcdlg

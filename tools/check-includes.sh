@@ -52,16 +52,18 @@ declare -A allowed=(
   [app/grids/wx]="app $libraries wx"
   # The area and inflow views and the area-set dialog, over the headless grids of app/objectgrids.
   [app/objectgrids/wx]="app $libraries wx"
+  # The calculation and design dialogs' windows, over their headless forms in app/calcdialogs.
+  [app/calcdialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids app/methods switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids app/methods app/calcdialogs switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods"
+headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx"
+window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx"
 
 status=0
 report() {

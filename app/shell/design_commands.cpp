@@ -2,13 +2,11 @@
 
 #include <wx/event.h>
 
-#include "app/shell/design_param_buttons.h"
+#include "app/calcdialogs/design_param_buttons.h"
+#include "app/calcdialogs/grade_line.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/model/shell_strings.h"
-#include "base/app/user_interface.h"
-#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -23,13 +21,13 @@ constexpr int32_t kCommandExtraNumbers = 32818;
 constexpr int32_t kCommandAutoGlChange = 32987;
 constexpr int32_t kCommandRenumberGlChange = 32988;
 constexpr int32_t kCommandDesignParameters = 32882;
-
-// The interpolation's answers, as the task dialog's buttons; Cancel answers 2.
-constexpr int32_t kGlPlannedButton = 100;
+constexpr int32_t kCommandGradeLine = 32843;
 
 dw::doc::ICalcDialogs* g_calcWindows = nullptr;
 dw::doc::IRenumberPorts* g_renumberWindows = nullptr;
 IDesignParamDialogs* g_paramWindows = nullptr;
+dw::calcdlg::IGradeLineDialog* g_gradeWindow = nullptr;
+dw::calcdlg::GradeLineCalc g_gradeCalc;
 
 // The project document with a store, or null.
 CHxDoc* OpenProject() {
@@ -128,23 +126,13 @@ const DesignCommand kDesignCommands[] = {
        CDesignParamButtons buttons(core, *g_paramWindows);
        g_paramWindows->ShowParameters(buttons);
      }},
+    // OK and Calculation write the starts and mark the document modified; Calculation then runs.
+    {kCommandGradeLine, [] { return g_gradeWindow != nullptr && WebWithSpansSelected(); },
+     [](dw::doc::CHxDoc& core) {
+       dw::calcdlg::EditGradeLine(core, *g_gradeWindow,
+                                  g_gradeCalc ? g_gradeCalc : dw::calcdlg::EngineGradeLineCalc());
+     }},
 };
-
-std::wstring WebName(CObjectManager& store, int32_t webId) {
-  const CWeb* web = store.GetWebObjectOriginal(webId);
-  return web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring();
-}
-
-std::wstring Replace(std::wstring text, const wchar_t* mark, const std::wstring& value) {
-  if (const size_t at = text.find(mark); at != std::wstring::npos) text.replace(at, 2, value);
-  return text;
-}
-
-bool AskToRun(const std::wstring& text) {
-  return dw::GetUserInterface().MessageBox(text, dw::shell::LoadShellString(dw::shell::IDS_CONFIRMATION),
-                                           dw::MsgButtons::YesNo, dw::MsgIcon::Question,
-                                           dw::MsgResult::Yes) == dw::MsgResult::Yes;
-}
 
 }  // namespace
 
@@ -154,6 +142,12 @@ void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPort
 }
 
 void SetDesignParamWindows(IDesignParamDialogs* windows) { g_paramWindows = windows; }
+
+void SetGradeLineWindow(dw::calcdlg::IGradeLineDialog* window,
+                        std::function<int32_t(CObjectManager&, int32_t, int32_t)> calculation) {
+  g_gradeWindow = window;
+  g_gradeCalc = std::move(calculation);
+}
 
 void BindDesignCommands(wxEvtHandler& application) {
   for (const DesignCommand& command : kDesignCommands) {
@@ -174,46 +168,6 @@ std::set<int32_t> DesignCommandIds() {
   std::set<int32_t> ids;
   for (const DesignCommand& command : kDesignCommands) ids.insert(command.id);
   return ids;
-}
-
-// ---- the program's stand-ins for the calculation dialogs -----------------------------------
-
-bool CStoredValueCalcDialogs::CalcScan(CObjectManager& store, int32_t webId, dw::doc::CCalcScanOptions&) {
-  return AskToRun(Replace(dw::shell::LoadShellString(dw::shell::IDS_CALC_WITH_STORED_OPTIONS), L"%1",
-                          WebName(store, webId)));
-}
-
-bool CStoredValueCalcDialogs::CalcReverse(CObjectManager& store, int32_t webId,
-                                          dw::doc::CCalcReverseOptions& options) {
-  // The warning flags come in as the web stores them and go back unchanged.
-  options.startRouteId = 0;
-  options.logFile.clear();
-  return AskToRun(Replace(dw::shell::LoadShellString(dw::shell::IDS_REVERSE_CALC_WITH_STORED_OPTIONS), L"%1",
-                          WebName(store, webId)));
-}
-
-bool CStoredValueCalcDialogs::StairsSet(CObjectManager& store, int32_t webId) {
-  const CWeb* web = store.GetWebObjectOriginal(webId);
-  if (web == nullptr) return false;
-  const std::wstring step = dw::FormatW(L"%.3f", web->GetSubAttributeDouble(L"stairsmaxstep", 0.0));
-  return AskToRun(Replace(Replace(dw::shell::LoadShellString(dw::shell::IDS_STAIRS_WITH_STORED_STEP), L"%1",
-                                  WebName(store, webId)),
-                          L"%2", step));
-}
-
-int32_t CStoredValueCalcDialogs::SupplementGl() {
-  using dw::shell::LoadShellString;
-  dw::TaskDialogSpec spec;
-  spec.title = LoadShellString(dw::shell::IDS_GL_INTERPOLATION_TITLE);
-  spec.mainInstruction = LoadShellString(dw::shell::IDS_GL_INTERPOLATION_QUESTION);
-  spec.icon = dw::MsgIcon::Question;
-  spec.commandButtons = {{kGlPlannedButton, LoadShellString(dw::shell::IDS_GL_INTERPOLATION_PLANNED)},
-                         {kGlPlannedButton + 1, LoadShellString(dw::shell::IDS_GL_INTERPOLATION_EXISTING)},
-                         {kGlPlannedButton + 2, LoadShellString(dw::shell::IDS_GL_INTERPOLATION_BOTH)}};
-  spec.cancelButton = true;
-  const int32_t answer = dw::GetUserInterface().TaskDialog(spec);
-  if (answer < kGlPlannedButton || answer > kGlPlannedButton + 2) return -1;
-  return answer - kGlPlannedButton;
 }
 
 std::wstring CProgramRenumberPorts::SupportFolder() const {

@@ -3,15 +3,15 @@
 // operation on the current web: Calculation (32842), Pipe Bottom Inverse Calculation (32844),
 // Stepped Junction Settings (32849), Interpolate Ground Level (32819), Change Route Number
 // (32816), Change Manhole Number (32817), Extra Number Settings (32818), Ground Level Change
-// Point Auto Creation (32987), Change Ground Level Change Point Station Number (32988) and
-// Longitudinal Design Parameters (32882).
+// Point Auto Creation (32987), Change Ground Level Change Point Station Number (32988),
+// Longitudinal Design Parameters (32882) and Hydraulic Gradeline (32843).
 //
 // The windows each command opens are lent to the project document only while the command
 // runs, so that none outlives them. A command whose windows the program does not have stays
 // off: the number-transfer and change-point windows are not part of the program yet, so the
-// five renumbering commands are off unless a caller (a test) lends scripted ones; so is the
-// design-parameter dialog with its sub-dialogs.
+// five renumbering commands are off unless a caller (a test) lends scripted ones.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -23,8 +23,14 @@ class wxEvtHandler;
 // The windows of the calculation commands and of the renumbering commands; null for none.
 void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPorts* renumber);
 
-class IDesignParamDialogs;  // design_param_buttons.h
+class IDesignParamDialogs;  // app/calcdialogs/design_param_buttons.h
 void SetDesignParamWindows(IDesignParamDialogs* windows);
+namespace dw::calcdlg {
+class IGradeLineDialog;
+}
+// The grade line's dialog, and its calculation (the design engine's unless one is given).
+void SetGradeLineWindow(dw::calcdlg::IGradeLineDialog* window,
+                        std::function<int32_t(CObjectManager&, int32_t, int32_t)> calculation = {});
 
 // Binds the commands above and their update rules on the application.
 void BindDesignCommands(wxEvtHandler& application);
@@ -32,19 +38,6 @@ void BindDesignCommands(wxEvtHandler& application);
 // The commands BindDesignCommands answers, for the main window's list of commands handled by
 // the application.
 std::set<int32_t> DesignCommandIds();
-
-// The calculation windows of the program while its own calculation dialogs are missing: each
-// asks once whether to run with what the web already stores (the options the calculation
-// dialog would have written into the web, the warning flags of the last reverse run, the
-// stored maximum step), and the ground-level interpolation asks which levels to fill in. No
-// log file is written; the reverse calculation starts from every route.
-class CStoredValueCalcDialogs : public dw::doc::ICalcDialogs {
- public:
-  bool CalcScan(CObjectManager& store, int32_t webId, dw::doc::CCalcScanOptions& options) override;
-  bool CalcReverse(CObjectManager& store, int32_t webId, dw::doc::CCalcReverseOptions& options) override;
-  bool StairsSet(CObjectManager& store, int32_t webId) override;
-  int32_t SupplementGl() override;
-};
 
 // What the renumbering commands need of the program besides their transfer windows: the logs
 // go to the support folder of the program's settings. The transfer windows derive from it.

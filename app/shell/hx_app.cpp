@@ -13,6 +13,8 @@
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 
+#include "app/calcdialogs/wx/calc_dialogs.h"
+#include "app/calcdialogs/wx/design_dialogs.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
@@ -112,10 +114,16 @@ CHxApp::CHxApp()
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
   BindMethodListCommand(*this);
-  // The calculation commands ask before they run with the web's stored options; the program has
-  // no number-transfer windows yet, so the renumbering commands stay off.
-  static CStoredValueCalcDialogs calcWindows;
+  // The calculation, design-parameter and grade-line windows over the program's top window; the
+  // program has no number-transfer windows yet, so the renumbering commands stay off.
+  static dw::calcdlg::CCalcWindows calcWindows([] { return wxTheApp->GetTopWindow(); }, [] {
+    return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_CALCLOG_FILE);
+  });
   SetDesignCommandWindows(&calcWindows, nullptr);
+  static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); });
+  SetDesignParamWindows(&paramWindows);
+  static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });
+  SetGradeLineWindow(&gradeWindow);
   BindDesignCommands(*this);
   // The data-entry commands open their view once per web.
   DataEntryBinding dataEntry;

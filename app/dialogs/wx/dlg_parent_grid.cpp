@@ -78,7 +78,7 @@ CDlgParentGrid::CDlgParentGrid(uint32_t templateId) : CHxResizeDialog(templateId
     const bool deep = m_gridWindow && focus && focus != m_gridWindow && focus->GetParent() != this &&
                       focus->GetParent() != m_gridWindow && HxIsInside(focus, m_gridWindow);
     const int key = event.GetKeyCode() == WXK_RETURN ? 0x0D : event.GetKeyCode() == WXK_ESCAPE ? 0x1B : 0;
-    if (dw::CHxParentGridRules::KeyStaysWithEditor(deep, key)) event.DoAllowNextEvent();
+    if (!m_bDialogKeysInEditor && dw::CHxParentGridRules::KeyStaysWithEditor(deep, key)) event.DoAllowNextEvent();
     event.Skip();
   });
 }

@@ -3,7 +3,7 @@
 // commands to the grid, keeps the grid's column widths and row heights in the dialog's data
 // (the widths only when the dialog keeps them or "auto column width" is off; otherwise the
 // columns are fitted to the dialog's width), saves that layout on OK and on Cancel, and leaves
-// Enter and Esc to the grid's cell editor while it edits. The grid's context menu shows the
+// Enter and Esc to the grid's cell editor while it edits (unless the dialog takes them). The grid's context menu shows the
 // program's commands under ids the toolkit takes and runs them in the grid.
 #include <memory>
 
@@ -37,6 +37,9 @@ class CDlgParentGrid : public CHxResizeDialog {
   void OnSizeChanged(int32_t cx, int32_t cy) override;
 
   bool m_bKeepColumnWidths = false;
+  // Set by the dialogs of the longitudinal design tools: Enter and Esc typed in the grid's cell
+  // editor get the dialog's usual handling (the default button, Cancel) instead of the editor's.
+  bool m_bDialogKeysInEditor = false;
 
  private:
   dw::HxDialogValues Values();

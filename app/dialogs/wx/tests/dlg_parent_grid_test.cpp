@@ -36,7 +36,9 @@ class SampleGrid : public dw::CHxGrid {
 
 class SampleGridDialog : public CDlgParentGrid {
  public:
-  explicit SampleGridDialog(const dw::shell::CHxSettings* settings) : CDlgParentGrid(9230) {
+  explicit SampleGridDialog(const dw::shell::CHxSettings* settings, bool keepWidths = false, long rows = 3)
+      : CDlgParentGrid(9230) {
+    m_bKeepColumnWidths = keepWidths;
     Create(nullptr, wxID_ANY, dw::dialogs::DialogText(L"グリッドの例", L"Grid sample"));
     auto grid = std::make_unique<SampleGrid>();
     grid->SetSettings(settings);
@@ -47,8 +49,8 @@ class SampleGridDialog : public CDlgParentGrid {
     top->Add(window, 1, wxEXPAND | wxALL, 6);
     top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(top);
-    g->SetNumberRows(3);
-    for (long r = 0; r < 3; ++r) {
+    g->SetNumberRows(rows);
+    for (long r = 0; r < rows; ++r) {
       g->QuickSetText(0, r, L"P-" + std::to_wstring(r + 1));
       g->QuickSetText(1, r, std::to_wstring(12 + r * 3) + L".50");
     }
@@ -150,6 +152,77 @@ TEST_F(ParentGridWindow, AutoWidthFitsTheColumnsAtTheFirstShowing) {
   EXPECT_EQ(sum, d->GetGrid()->GetView()->CellAreaWidth());
   d->SetStoreOnCancel(false);
   d->Destroy();
+  Pump();
+}
+
+// The stored layout over {"auto column width" on, off} x {keep widths, not} x {OK, Cancel}:
+// when the dialog manages the widths (kept, or the setting off) widths and row heights come
+// back and resizing leaves the widths; otherwise only row heights are stored and the next
+// opening fits the columns instead of restoring. Cancel stores as OK does. A grid without
+// rows stores no row heights.
+TEST_F(ParentGridWindow, LayoutStoreOverAutoWidthKeepAndTheClosingButton) {
+  int run = 0;
+  for (const bool autoWidth : {true, false}) {
+    for (const bool keep : {true, false}) {
+      for (const bool ok : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "auto " << autoWidth << " keep " << keep << " ok " << ok);
+        const std::wstring root = m_root + L"\\case" + std::to_wstring(++run);
+        SetHxDialogEnvironment({[root] { return root; }, [] { return false; }});
+        dw::shell::CHxSettings settings;
+        settings.m_bAutoColumnWidth = autoWidth;
+        const bool managed = keep || !autoWidth;
+        auto* d = new SampleGridDialog(&settings, keep);
+        d->Show();
+        Pump(30);
+        EXPECT_EQ(!managed, d->ColumnsFitted());
+        d->GetGrid()->SetColWidth(1, 77);
+        d->GetGrid()->SetRowHeight(2, 33);
+        if (ok) d->OnOK();
+        else d->OnCancel();
+        d->Destroy();
+        Pump();
+
+        auto* again = new SampleGridDialog(&settings, keep);
+        again->Show();
+        Pump(30);
+        EXPECT_EQ(managed, again->GetGrid()->GetRowHeight(2) == 33);
+        EXPECT_EQ(managed, again->GetGrid()->GetColWidth(1) == 77) << again->GetGrid()->GetColWidth(1);
+        EXPECT_EQ(!managed, again->ColumnsFitted());
+        if (managed) {
+          again->SetSize(again->GetSize() + wxSize(120, 0));
+          Pump(30);
+          EXPECT_EQ(77, again->GetGrid()->GetColWidth(1));
+        }
+        again->SetStoreOnCancel(false);
+        again->Destroy();
+        Pump();
+      }
+    }
+  }
+  // No rows: the empty grid stores no heights, so those stored before stay.
+  SetHxDialogEnvironment({[this] { return m_root + L"\\empty"; }, [] { return false; }});
+  dw::shell::CHxSettings settings;
+  settings.m_bAutoColumnWidth = false;
+  auto* full = new SampleGridDialog(&settings, false, 3);
+  full->Show();
+  Pump(30);
+  const int height = full->GetGrid()->GetRowHeight(0) + 9;
+  full->GetGrid()->SetRowHeight(0, height);
+  full->OnOK();
+  full->Destroy();
+  Pump();
+  auto* empty = new SampleGridDialog(&settings, false, 0);
+  empty->Show();
+  Pump(30);
+  empty->OnOK();
+  empty->Destroy();
+  Pump();
+  auto* check = new SampleGridDialog(&settings, false, 3);
+  check->Show();
+  Pump(30);
+  EXPECT_EQ(height, check->GetGrid()->GetRowHeight(0));
+  check->SetStoreOnCancel(false);
+  check->Destroy();
   Pump();
 }
 

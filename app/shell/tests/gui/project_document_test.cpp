@@ -11,7 +11,11 @@
 #include <set>
 #include <string>
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/docview.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
@@ -20,7 +24,9 @@
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/range_ports_fake.h"
 #include "app/shell/design_commands.h"
-#include "app/shell/design_param_buttons.h"
+#include "app/calcdialogs/design_param_buttons.h"
+#include "app/calcdialogs/wx/calc_dialogs.h"
+#include "app/calcdialogs/wx/design_dialogs.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/panes/wx/explorer_pane.h"
@@ -853,59 +859,116 @@ TEST_F(DesignCommands, RunTheDocumentOperationsWithTheLentWindows) {
   EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(m_file, "count(//routenum[@contents=\"R-9\"])"));
 }
 
-// The program's calculation windows while the calculation dialogs are missing: each asks
-// before it runs with what the web stores, names the web (and the stored step), and No runs
-// nothing; the reverse run starts from every route with the stored warning flags and no log;
-// the interpolation's three answers and Cancel.
-TEST_F(DesignCommands, StandInsAskBeforeRunningWithTheStoredValues) {
-  CStoredValueCalcDialogs standIns;
-  SetDesignCommandWindows(&standIns, nullptr);
-  for (const int32_t id : {32816, 32817, 32818, 32987, 32988}) EXPECT_FALSE(m_frame->IsCommandEnabled(id)) << id;
+// The program's calculation windows through the main window: Calculate writes the web's options
+// and, with the log left unchecked, gives the engine no log file although the warning settings
+// show the default one; the reverse form hands over its start route and the warning bit; the
+// stepped junction's step refuses an empty field and is written before the scan; the
+// interpolation's choice; Cancel runs nothing.
+TEST_F(DesignCommands, CalculationWindowsWriteTheWebAndHandTheirChoicesToTheEngine) {
+  dw::calcdlg::CCalcWindows windows([] { return nullptr; }, [] { return std::wstring(L"/tmp/support/calc.log"); });
+  SetDesignCommandWindows(&windows, nullptr);
   CWeb* web = m_store->GetWebObjectOriginal(m_web);
-  web->WriteSubAttribute(L"wbcalflg", L"16");
-  web->WriteSubAttribute(L"stairsmaxstep", L"0.5");
-  struct Case {
-    int32_t command;
-    dw::MsgResult answer;
-    std::vector<std::wstring> runs;
-    const wchar_t* asked;  // a piece of the question
-  };
-  const Case cases[] = {
-      {32842, dw::MsgResult::No, {}, L"Calculate the web \"本線\" with the calculation options stored in it?"},
-      {32842, dw::MsgResult::Yes, {L"scan"}, L"本線"},
-      {32844, dw::MsgResult::Yes, {L"reverse"}, L"in the reverse direction"},
-      {32849, dw::MsgResult::No, {}, L"with its stored maximum step of 0.500 m?"},
-      {32849, dw::MsgResult::Yes, {L"stairs"}, L"\"本線\""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
-    m_engine = {};
-    m_engine.startRouteId = -1;
-    m_engine.logFile = L"unset";
-    m_ui.shownMessages.clear();
-    m_ui.messageAnswers = {c.answer};
-    EXPECT_TRUE(Send(c.command));
-    ASSERT_EQ(1u, m_ui.shownMessages.size());
-    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(c.asked)) << U8(m_ui.shownMessages[0].text);
-    EXPECT_EQ(dw::MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
-    EXPECT_EQ(c.runs, m_engine.runs);
-    if (c.command == 32844) {
-      EXPECT_EQ(0, m_engine.startRouteId);
-      EXPECT_EQ(L"", m_engine.logFile);
-    } else if (c.command == 32842 && !c.runs.empty()) {
-      EXPECT_EQ(L"", m_engine.logFile);
-    }
+  web->WriteSubAttribute(L"wbcalflg", L"");
+  const std::wstring routeNumber = m_store->GetRouteObjectOriginal(m_route)->GetSubAttribute(L"routenum");
+  {
+    std::wstring shownLog;
+    dw::test::ModalDriver<dw::calcdlg::CDlgCalcMess> warnings([&](dw::calcdlg::CDlgCalcMess* dialog) {
+      shownLog = static_cast<wxTextCtrl*>(dialog->FindWindow(dw::calcdlg::CDlgCalcMess::IDC_LOG_FILE))->GetValue()
+                     .ToStdWstring();
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    dw::test::ModalDriver<dw::calcdlg::CDlgCalcScan> scan([](dw::calcdlg::CDlgCalcScan* dialog) {
+      dw::test::ClickId(dialog, dw::calcdlg::CDlgCalcScan::IDC_WARNING_SETTINGS);
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    EXPECT_TRUE(Send(32842));
+    EXPECT_EQ(L"/tmp/support/calc.log", shownLog);
   }
-  EXPECT_EQ(L"16", Web(L"wbcalflg"));
+  EXPECT_EQ((std::vector<std::wstring>{L"scan"}), m_engine.runs);
+  EXPECT_EQ(L"", m_engine.logFile);
+  EXPECT_EQ(L"16", Web(L"wbcalflg"));  // -1 went through the warning settings' box
+  EXPECT_EQ(L"0", Web(L"wbbubunflg"));
 
-  const std::pair<int32_t, int32_t> answers[] = {{100, 0}, {101, 1}, {102, 2}, {2, -1}};
-  for (const auto& [button, target] : answers) {
-    m_ui.taskAnswers = {button};
-    EXPECT_EQ(target, standIns.SupplementGl()) << button;
+  m_engine = {};
+  {
+    dw::test::ModalDriver<dw::calcdlg::CDlgCalcMess> reverse([&](dw::calcdlg::CDlgCalcMess* dialog) {
+      static_cast<wxCheckBox*>(dialog->FindWindow(dw::calcdlg::CDlgCalcMess::IDC_WARNINGS))->SetValue(false);
+      static_cast<wxComboBox*>(dialog->FindWindow(dw::calcdlg::CDlgCalcMess::IDC_ROUTE))->SetValue(routeNumber);
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    EXPECT_TRUE(Send(32844));
   }
-  ASSERT_FALSE(m_ui.shownTasks.empty());
-  EXPECT_EQ(3u, m_ui.shownTasks.back().commandButtons.size());
-  EXPECT_EQ(L"Ground Level Interpolation", m_ui.shownTasks.back().title);
+  EXPECT_EQ((std::vector<std::wstring>{L"reverse"}), m_engine.runs);
+  EXPECT_EQ(m_route, m_engine.startRouteId);
+  EXPECT_EQ(L"0", Web(L"wbcalflg"));
+
+  m_engine = {};
+  m_ui.shownMessages.clear();
+  {
+    dw::test::ModalDriver<dw::calcdlg::CDlgStairsSet> stairs([](dw::calcdlg::CDlgStairsSet* dialog) {
+      auto* step = static_cast<wxTextCtrl*>(dialog->FindWindow(dw::calcdlg::CDlgStairsSet::IDC_STEP));
+      step->SetValue(L"");
+      dw::test::ClickId(dialog, wxID_OK);  // refused: the dialog stays
+      step->SetValue(L"0.75");
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    EXPECT_TRUE(Send(32849));
+  }
+  EXPECT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ((std::vector<std::wstring>{L"stairs"}), m_engine.runs);
+  EXPECT_EQ(L"0.7500000000000", Web(L"stairsmaxstep"));
+
+  m_engine = {};
+  {
+    dw::test::ModalDriver<dw::calcdlg::CDlgCalcScan> cancel(
+        [](dw::calcdlg::CDlgCalcScan* dialog) { dw::test::ClickId(dialog, wxID_CANCEL); });
+    EXPECT_TRUE(Send(32842));
+  }
+  EXPECT_TRUE(m_engine.runs.empty());
+
+  for (const auto& [button, type] : {std::pair{10053, 0}, std::pair{10055, 2}}) {
+    dw::test::ModalDriver<dw::calcdlg::CDlgSupplementGl> choose([button](dw::calcdlg::CDlgSupplementGl* dialog) {
+      static_cast<wxRadioButton*>(dialog->FindWindow(button))->SetValue(true);
+      dw::test::ClickId(dialog, wxID_OK);
+    });
+    EXPECT_EQ(type, windows.SupplementGl());
+  }
+}
+
+// Hydraulic Gradeline through the main window: off without its window; OK writes the starts the
+// grid holds and runs no calculation; Calculation writes them and calculates with the option.
+TEST_F(DesignCommands, GradeLineWritesTheStartsAndOnlyCalculationCalculates) {
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32843));
+  dw::calcdlg::CGradeLineWindow window([] { return nullptr; });
+  std::vector<int32_t> options;
+  SetGradeLineWindow(&window, [&](CObjectManager&, int32_t, int32_t option) {
+    options.push_back(option);
+    return 0;
+  });
+  struct Unlend {
+    ~Unlend() { SetGradeLineWindow(nullptr); }
+  } unlend;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32843));
+  CRoute* route = m_store->GetRouteObjectOriginal(m_route);
+  route->WriteSubAttribute(L"mvwaflg", L"1");
+  route->WriteSubAttribute(L"stwalvl", L"2.5");
+  {
+    dw::test::ModalDriver<dw::calcdlg::CDlgMvWater> ok([](dw::calcdlg::CDlgMvWater* dialog) { dialog->OnOK(); });
+    m_doc->Modify(false);
+    EXPECT_TRUE(Send(32843));
+  }
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_TRUE(options.empty());
+  EXPECT_EQ(L"2.5000000000000", route->GetSubAttribute(L"stwalvl"));
+  {
+    dw::test::ModalDriver<dw::calcdlg::CDlgMvWater> calculate([](dw::calcdlg::CDlgMvWater* dialog) {
+      static_cast<wxCheckBox*>(dialog->FindWindow(dw::calcdlg::CDlgMvWater::IDC_DOWNSTREAM))->SetValue(true);
+      dialog->OnCalculate();
+    });
+    EXPECT_TRUE(Send(32843));
+  }
+  EXPECT_EQ((std::vector<int32_t>{1}), options);
+  EXPECT_EQ(L"1", route->GetSubAttribute(L"mvwaflg"));
 }
 
 // The design-parameter dialog and its sub-dialogs as scripts: the dialog presses the buttons

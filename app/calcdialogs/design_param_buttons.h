@@ -37,6 +37,7 @@ class IDesignParamDialogs {
 class CDesignParamButtons {
  public:
   CDesignParamButtons(dw::doc::CHxDoc& document, IDesignParamDialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
+  dw::doc::CHxDoc& Document() const { return m_doc; }
 
   // Each is true when its sub-dialog was confirmed and its result written. "Route unit" and
   // "Batch" stop with message 2185 when the web has no calculation style at all.

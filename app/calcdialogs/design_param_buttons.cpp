@@ -1,11 +1,9 @@
-#include "app/shell/design_param_buttons.h"
+#include "app/calcdialogs/design_param_buttons.h"
 
 #include <list>
 
-#include "app/document/doc_strings.h"
+#include "app/calcdialogs/calc_strings.h"
 #include "app/document/hx_doc.h"
-#include "app/shell/model/shell_strings.h"
-#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -40,9 +38,8 @@ bool CDesignParamButtons::RouteRows(bool batch) {
   std::wstring names;
   m_doc.GetCalcStyleNameList(webId, names);
   if (names.empty()) {
-    dw::GetUserInterface().MessageBox(dw::doc::LoadDocString(dw::doc::IDS_NO_CALC_STYLE),
-                                      dw::shell::LoadShellString(dw::shell::IDS_INFORMATION), dw::MsgButtons::Ok,
-                                      dw::MsgIcon::Information, dw::MsgResult::Ok);
+    dw::calcdlg::ShowCalcMessage(dw::calcdlg::LoadCalcString(dw::calcdlg::IDS_NO_CALC_STYLE),
+                                 dw::MsgIcon::Information);
     return false;
   }
   // The rows borrow the span copies; both lists are freed here whatever the answer.

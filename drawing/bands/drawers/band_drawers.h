@@ -24,6 +24,13 @@ int DrawBeltExecution(CProfileDrawPage& page, const CDrawbeltdat& band, int inde
 int DrawBeltRetain(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
 int DrawBeltFoundation(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
 
+// The route-distance band with code-zero manholes (an empty "manholecode" or "0") treated by the
+// band's code-zero settings: vertically, the length of the route to the left at each route end
+// (bands with horizontal data texts go to the plain horizontal drawer), or horizontally over
+// each route's stretch. True when drawn. No band type dispatches to them.
+bool DrawBeltRouteLen2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+bool DrawBeltRouteLenH2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+
 // The manhole-information template expanded for a node: "[M:MHOLENO]", "[M:MHNAME]",
 // "[M:MHCODE]", "[M:MHMAKER]", "[M:STATIONNO]" and "[M:NCOMMENT]" (in any case) take the node's
 // values and its catalogue entry's; any other bracketed word is copied in upper case; a "["

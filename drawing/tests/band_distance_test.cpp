@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "band_drawer_fixture.h"
 #include "base/text/format.h"
+#include "drawing/bands/drawers/band_drawers.h"
 #include "drawing/bands/objects/belt_leng.h"
 
 using namespace dw::drawing::test;
@@ -379,6 +381,93 @@ TEST_F(DistanceDrawerTest, RouteDistancesShowTheWholeRoutesLength) {
   ASSERT_GE(placed.size(), 2u);
   EXPECT_EQ(L"0.0", placed.front().second) << "a row starting inside a route: 0, never corrected";
   EXPECT_EQ(dw::FormatW(L"%.1f", total + 1), placed.back().second) << "then the whole route's length";
+}
+
+// The code-zero route-distance drawers, which no band type reaches: the test lends them type 6
+// of the first table. The trunk's manholes 1 and 2 are inside its one route.
+class RouteDistanceCodeZeroTest : public DistanceDrawerTest {
+ protected:
+  static int Vertical2(CProfileDrawPage& page, int, const CDrawbeltdat& band, int index, double offset) {
+    return dw::drawing::DrawBeltRouteLen2(page, band, index, offset) ? 1 : 0;
+  }
+  static int Horizontal2(CProfileDrawPage& page, int, const CDrawbeltdat& band, int index, double offset) {
+    return dw::drawing::DrawBeltRouteLenH2(page, band, index, offset) ? 1 : 0;
+  }
+  void SetUp() override {
+    DistanceDrawerTest::SetUp();
+    m_plain = dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 6, nullptr);
+    dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 6, m_plain);
+    Figure(L"dfroutelenfig", L"1");
+    TrunkRow({30, 25.5, 40});
+    for (int32_t id : w.trunkSpans) total += store.GetSpanObjectOriginal(id)->GetSubAttributeDouble(L"splength", 0);
+  }
+  void TearDown() override {
+    dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 6, m_plain);
+    DistanceDrawerTest::TearDown();
+  }
+  struct Drawn {
+    std::vector<std::pair<double, std::wstring>> texts;
+    std::vector<double> lines;  // the band lines' x, each once
+  };
+  Drawn DrawWith(dw::drawing::BeltDrawer drawer, Attributes keys) {
+    dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 6, drawer);
+    RemoveBelts(store);
+    WriteAll(Band(6, {{L"dbddrawmode", L"0"}, {L"dbddtmline", L"1"}}), keys);
+    BandPage page(&store);
+    EXPECT_TRUE(Draw(page));
+    std::vector<double> lines = LineXs(page, 14, false);
+    std::sort(lines.begin(), lines.end());
+    return {Placed(page), Distinct(lines)};
+  }
+  static bool Has(const std::vector<double>& xs, double x) {
+    return std::any_of(xs.begin(), xs.end(), [x](double v) { return std::fabs(v - x) < 1e-6; });
+  }
+  dw::drawing::BeltDrawer m_plain = nullptr;
+  double total = 0;
+};
+
+TEST_F(RouteDistanceCodeZeroTest, VerticalTextsAndLinesAtCodeZeroManholes) {
+  const Attributes vertical = {{L"dbddtdir", L"1"}};
+  const std::wstring whole = dw::FormatW(L"%.1f", total);
+  // The row ends inside the route: the plain drawer writes nothing there; a code-zero manhole at
+  // the row's end counts as a route end for the code-zero drawer, which writes the route's length.
+  const Drawn plain = DrawWith(m_plain, vertical);
+  EXPECT_EQ((std::vector<std::pair<double, std::wstring>>{{41.25, L"0.0"}}), plain.texts);
+  const Drawn zero = DrawWith(&Vertical2, vertical);
+  EXPECT_EQ((std::vector<std::pair<double, std::wstring>>{{41.25, L"0.0"}, {232.25, whole}}), zero.texts);
+  for (const Drawn* drawn : {&plain, &zero}) EXPECT_FALSE(Has(drawn->lines, 100) || Has(drawn->lines, 151));
+  // Coded manholes inside the route keep the band line: the code-zero drawer closes the band
+  // there without a text, the plain one draws nothing.
+  Codes(L"A", L"B");
+  const Drawn coded = DrawWith(&Vertical2, vertical);
+  EXPECT_EQ(zero.texts, coded.texts);
+  EXPECT_TRUE(Has(coded.lines, 100) && Has(coded.lines, 151));
+  const Drawn codedPlain = DrawWith(m_plain, vertical);
+  EXPECT_FALSE(Has(codedPlain.lines, 100) || Has(codedPlain.lines, 151));
+}
+
+TEST_F(RouteDistanceCodeZeroTest, HorizontalDimensionLinesFollowTheEdgeSetting) {
+  const std::wstring whole = dw::FormatW(L"%.1f", total);
+  const std::vector<std::pair<double, std::wstring>> one{{135.5, whole}};
+  const Attributes noEdge = {{L"dbddtdir", L"0"}, {L"drawcodezeromholebeltedgeline", L"0"}};
+  struct Case {
+    const char* what;
+    dw::drawing::BeltDrawer drawer;
+    Attributes keys;
+    bool endLines;
+  } const cases[] = {
+      {"code-zero ends with their edge line (on by default)", &Horizontal2, {{L"dbddtdir", L"0"}}, true},
+      {"code-zero ends without it", &Horizontal2, noEdge, false},
+      {"the vertical code-zero drawer hands horizontal bands to the plain one", &Vertical2, noEdge, true},
+      {"the plain drawer", m_plain, noEdge, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Drawn drawn = DrawWith(c.drawer, c.keys);
+    EXPECT_EQ(one, drawn.texts);
+    EXPECT_EQ(c.endLines, Has(drawn.lines, 40));
+    EXPECT_EQ(c.endLines, Has(drawn.lines, 231));
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // trunk's first three spans, 60 mm each, from 40 to 220).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "band_drawer_fixture.h"
 #include "drawing/bands/belt_rounding.h"
@@ -315,6 +318,111 @@ TEST_F(TimberBandTest, TheLengthTakesTheRowsFigures) {
   BandPage page;
   ASSERT_TRUE(Draw(page));
   EXPECT_EQ((Strings{L"Sheet piles 60.0 m"}), Texts(page)) << "120 mm at 1:500, one digit";
+}
+
+// The construction-item drawers, each lent band type 45 in turn: one walk over the band texts of
+// their own kind (a timbering text in the way changes nothing), named from their own catalogue.
+class ConstructionBandTest : public TextDrawerTest {
+ protected:
+  struct Kind {
+    const char* name;
+    dw::drawing::BeltDrawer drawer;
+    int type;  // the first "dbttype"; the second is 10 more
+  };
+  template <int (*Draw)(CProfileDrawPage&, const CDrawbeltdat&, int, double)>
+  static int As(CProfileDrawPage& page, int, const CDrawbeltdat& band, int index, double offset) {
+    return Draw(page, band, index, offset);
+  }
+  void SetUp() override {
+    TextDrawerTest::SetUp();
+    m_old = dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 45, nullptr);
+    FigureKeys(store, w.web, {{L"dfroutelenfig", L"1"}, {L"dfroutelenmode", L"0"}});
+    // Each catalogue names its items after itself, so that a drawer reading another's shows.
+    const wchar_t* placeholder = L" [M:DLTXSECTIONLENG] m / [M:DLTXSECTIONLENG]";
+    for (const auto& [number, name] : {std::pair{L"3", L"A"}, {L"5", L"B"}, {L"7", L"C"}}) {
+      const std::wstring suffix = std::wstring(name) + (number == std::wstring(L"7") ? placeholder : L"");
+      store.CreateExecution({CKeyValue(L"ecnum", number), CKeyValue(L"ecname", L"Method " + suffix)});
+      store.CreateRetain({CKeyValue(L"ernum", number), CKeyValue(L"ername", L"Wall " + suffix)});
+      store.CreateFoundation({CKeyValue(L"fdnum", number), CKeyValue(L"fdname", L"Base " + suffix)});
+      store.CreateTimber({CKeyValue(L"tbnum", number), CKeyValue(L"tbname", L"Timber " + suffix)});
+    }
+  }
+  void TearDown() override {
+    dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 45, m_old);
+    TextDrawerTest::TearDown();
+  }
+  void Text(size_t span, int type, const wchar_t* number, const wchar_t* distance) {
+    store.CreateDrawbelttx(w.web, {CKeyValue(L"dbtspanid", std::to_wstring(w.trunkSpans[span])),
+                                   CKeyValue(L"dbttype", std::to_wstring(type)), CKeyValue(L"dbttxnum", number),
+                                   CKeyValue(L"dbtdist", distance)});
+  }
+  void ClearTexts() {
+    dw::IdList ids;
+    store.GetDrawbelttxIdList(w.web, ids);
+    for (int32_t id : ids) store.DeleteDrawbelttxObject(id);
+  }
+  dw::drawing::BeltDrawer m_old = nullptr;
+};
+
+TEST_F(ConstructionBandTest, RunsOfEqualNumbersNamedFromTheirOwnCatalogue) {
+  const Kind kinds[] = {
+      {"execution", &As<dw::drawing::DrawBeltExecution>, 1},
+      {"retaining wall", &As<dw::drawing::DrawBeltRetain>, 2},
+      {"foundation", &As<dw::drawing::DrawBeltFoundation>, 4},
+  };
+  // The fixture's spans are 60 mm, 30 m each, from x 40: 1 m is 2 mm.
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<size_t, int, const wchar_t*, const wchar_t*>> texts;  // span, type+, number, m
+    std::vector<std::wstring> names;  // the item words after the kind's own word
+    std::vector<double> xs;
+    std::vector<double> lines;
+  } const cases[] = {
+      {"3, 3, 5 at 0, 10 and 25 m: two runs",
+       {{0, 0, L"3", L"0"}, {0, 10, L"3", L"10"}, {0, 0, L"5", L"25"}},
+       {L"A", L"B"},
+       {65, 155},
+       {40, 90, 220}},
+      {"a run of 0 is not written but ends the run before it; the number changes on span 1",
+       {{0, 0, L"3", L"0"}, {0, 0, L"0", L"10"}, {1, 10, L"5", L"0"}},
+       {L"A", L"B"},
+       {50, 160},
+       {40, 60, 100, 220}},
+      {"the length replaces the first placeholder only",
+       {{0, 0, L"7", L"0"}, {0, 0, L"0", L"12.5"}},
+       {L"C 12.5 m / [M:DLTXSECTIONLENG]"},
+       {52.5},
+       {40, 65, 220}},
+      {"a number without a catalogue item: its lines, no text",
+       {{0, 0, L"9", L"0"}, {1, 0, L"3", L"5"}},
+       {L"A"},
+       {165},
+       {40, 100, 110, 220}},
+      {"no texts of the kind: the row's two end lines", {}, {}, {}, {40, 220}},
+  };
+  for (const Kind& kind : kinds) {
+    dw::drawing::RegisterBeltDrawer(dw::drawing::BeltTable::First, 45, kind.drawer);
+    const std::wstring word = kind.type == 1 ? L"Method " : kind.type == 2 ? L"Wall " : L"Base ";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << kind.name << ": " << c.what);
+      ClearTexts();
+      for (const auto& [span, plus, number, distance] : c.texts) Text(span, kind.type + plus, number, distance);
+      // Timbering texts between them belong to another band.
+      Text(0, 3, L"5", L"5");
+      Text(1, 13, L"7", L"20");
+      Band(45, {{L"dbddtmline", L"1"}});
+      BandPage page;
+      ASSERT_TRUE(Draw(page));
+      RemoveBelts(store);
+      Strings expected;
+      for (const std::wstring& name : c.names) expected.push_back(word + name);
+      EXPECT_EQ(expected, Texts(page));
+      EXPECT_EQ(c.xs, TextXs(page));
+      std::vector<double> lines = LineXs(page, 14, false);
+      std::sort(lines.begin(), lines.end());
+      EXPECT_EQ(c.lines, Distinct(lines));
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// What the procedural band drawers offer beyond the band registry: the drawer that no band type
-// reaches (timbering), the manhole-information macro, and the interval-length placeholder.
+// What the procedural band drawers offer beyond the band registry: the drawers that no band type
+// reaches (timbering and construction items), the manhole-information macro, and the
+// interval-length placeholder.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,21 @@ namespace dw::drawing {
 // band texts of the spans ("dbttype" 3 or 13), the interval's length put into the name where it
 // holds "[M:DLTXSECTIONLENG]". Non-zero when drawn. No band type dispatches to it.
 int DrawBeltTimber(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+
+// The construction-item bands, drawn as the timbering band is: construction methods ("dbttype" 1
+// or 11, names "ecname"), retaining walls (2 or 12, "ername") and foundations (4 or 14, "fdname").
+// A run of number 0 is not written but keeps its place among the row's texts. No band type
+// dispatches to them (the pass answers types 28 to 31 with no drawer).
+int DrawBeltExecution(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+int DrawBeltRetain(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+int DrawBeltFoundation(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+
+// The route-distance band with code-zero manholes (an empty "manholecode" or "0") treated by the
+// band's code-zero settings: vertically, the length of the route to the left at each route end
+// (bands with horizontal data texts go to the plain horizontal drawer), or horizontally over
+// each route's stretch. True when drawn. No band type dispatches to them.
+bool DrawBeltRouteLen2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
+bool DrawBeltRouteLenH2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset);
 
 // The manhole-information template expanded for a node: "[M:MHOLENO]", "[M:MHNAME]",
 // "[M:MHCODE]", "[M:MHMAKER]", "[M:STATIONNO]" and "[M:NCOMMENT]" (in any case) take the node's

@@ -15,9 +15,11 @@
 
 #include "base/text/format.h"
 #include "drawing/bands/belt_registry.h"
+#include "drawing/bands/drawers/band_drawers.h"
 #include "drawing/bands/drawers/belt_run.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
+#include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
 #include "solver/span/span_cale.h"
 
@@ -290,56 +292,101 @@ class CPipeLengthBeltRun : public CLengthBeltRun {
 
 // ---- route distance
 
+// The layouts of the route-distance drawers: vertical texts at the route ends, or each route's
+// length over its stretch of the row; each plain or with code-zero manholes treated by the band's
+// code-zero settings.
+enum class RouteLayout { ByDirection, Vertical, Horizontal };
+
 class CRouteDistanceBeltRun : public CLengthBeltRun {
  public:
-  CRouteDistanceBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset)
-      : CLengthBeltRun(page, band, index, offset) {
+  CRouteDistanceBeltRun(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset,
+                        RouteLayout layout = RouteLayout::ByDirection, bool codeZero = false)
+      : CLengthBeltRun(page, band, index, offset), m_layout(layout), m_codeZeroAsked(codeZero) {
     m_figKey = L"dfroutelenfig", m_figModeKey = L"dfroutelenmode";
   }
 
  protected:
+  bool Prepare() override {
+    // The vertical layout is only for bands with vertical data texts; the code-zero vertical
+    // drawer hands the others to the plain horizontal one.
+    m_horizontal = m_layout == RouteLayout::Horizontal || !Vertical();
+    m_codeZero = m_codeZeroAsked && (m_layout == RouteLayout::Horizontal || Vertical());
+    if (m_codeZero) m_zero = CodeZeroSettings();
+    return true;
+  }
+
   bool BeginRow(BeltRow& row) override {
     m_waiting = 0;
     m_intervalStart = row.startX;
+    m_previousSubnum.clear();
     return true;
   }
 
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
-    int upperType = 0;
-    if (!UpperNodeType(span, upperType)) return false;
-    if (Vertical() && !CProfileDrawPage::GetMholeType(Store(), span.lowerNode, &m_lowerType)) return false;
+    int upperType = 0, lowerType = 0;
+    CProfileDrawPage::VLineSpanOut lines{false, M(), M(), IM(), IM()};
+    if (m_codeZero) {
+      // Vertical: a code-zero manhole keeps its type; horizontal: it is an intermediate one
+      // unless the code-zero band line is on. At the row's ends it is a route end either way.
+      uint8_t bits = 0;
+      if (!CodeZeroSpanLines(row, span, m_zero, m_horizontal ? 0 : 1, m_previousSubnum, upperType, lowerType, lines,
+                             bits))
+        return false;
+      m_lowerType = lowerType;
+    } else {
+      if (!UpperNodeType(span, upperType)) return false;
+      if (!m_horizontal && !CProfileDrawPage::GetMholeType(Store(), span.lowerNode, &m_lowerType)) return false;
+    }
+    m_lowerLines = lines;
     Page().clear_glchangelist();
     if (!ChangePointsForLines(span)) return false;
     CSpanCale cale;
     if (!SetUpSpan(cale, span.id)) return false;
     double routeLength = 0;
     if (cale.GetRouteLen(&routeLength) == 0) return false;
-    if (IM()) InterItemLine(row, span.x, 14);
-    if (!Vertical()) {
+    if (lines.upperGap) InterItemLine(row, span.x, 14);
+    const bool line = lines.upperLine;
+    if (m_horizontal) {
       if (span.first) {
-        m_intervalStart = span.x, m_waiting = routeLength;
+        m_intervalStart = span.x, m_waiting = routeLength, m_startLine = line;
       } else if (upperType == 0) {
-        if (!IntervalText(row, m_intervalStart, span.x, m_waiting, M(), M(), 14)) return false;
-        m_intervalStart = span.x, m_waiting = routeLength;
+        if (!IntervalText(row, m_intervalStart, span.x, m_waiting, m_codeZero ? m_startLine : M(), line, 14))
+          return false;
+        m_intervalStart = span.x, m_waiting = routeLength, m_startLine = line;
       }
-    } else if (row.dir < 0) {
-      if (upperType == 0 && !PointText(row, span.x, routeLength, M(), 14)) return false;
-    } else if (span.first) {
-      if (!PointText(row, span.x, Zero(row), M(), 14)) return false;
-      m_waiting = routeLength;
-    } else if (upperType == 0) {
-      if (!PointText(row, span.x, m_waiting, M(), 14)) return false;
-      m_waiting = routeLength;
+    } else {
+      bool written = true;
+      if (row.dir < 0) {
+        if (upperType == 0) {
+          if (!PointText(row, span.x, routeLength, line, 14)) return false;
+        } else {
+          written = false;
+        }
+      } else if (span.first) {
+        if (!PointText(row, span.x, Zero(row), line, 14)) return false;
+        m_waiting = routeLength;
+      } else if (upperType == 0) {
+        if (!PointText(row, span.x, m_waiting, line, 14)) return false;
+        m_waiting = routeLength;
+      } else {
+        written = false;
+      }
+      // An intermediate manhole has no text; the code-zero drawer still closes the band there
+      // when its band line is on.
+      if (!written && m_codeZero && line) BandLine(row, span.x, 14);
     }
     ChangePointLines(row, span);
     return true;
   }
 
   bool EndRow(BeltRow& row, const BeltSpan& span) override {
-    if (IM()) InterItemLine(row, span.endX, 14);
-    if (!Vertical()) return IntervalText(row, m_intervalStart, span.endX, m_waiting, M(), M(), 14);
+    if (m_lowerLines.lowerGap) InterItemLine(row, span.endX, 14);
+    const bool line = m_lowerLines.lowerLine;
+    if (m_horizontal)
+      return IntervalText(row, m_intervalStart, span.endX, m_waiting, m_codeZero ? m_startLine : M(), line, 14);
     if (m_lowerType != 0) return true;
-    return row.dir < 0 ? PointText(row, span.endX, Zero(row), M(), 14) : PointText(row, span.endX, m_waiting, M(), 14);
+    return row.dir < 0 ? PointText(row, span.endX, Zero(row), line, 14)
+                       : PointText(row, span.endX, m_waiting, line, 14);
   }
 
  private:
@@ -348,9 +395,43 @@ class CRouteDistanceBeltRun : public CLengthBeltRun {
     return Settings().dbdftext1 + dw::FormatW(L"%.*f", row.digits, 0.0) + Settings().dbdatext1;
   }
 
+  // This band's own code-zero defaults: no band line or gap line at code-zero manholes inside the
+  // row, both at its ends. Read from the band unless the format keeps the choice to itself.
+  CProfileDrawPage::VLineCodeZero CodeZeroSettings() const {
+    const CDrawformdat* format = Page().GetFormat();
+    const bool onBand = format->GetSubAttributeInt(L"settingcodezeromholebeltline", 1) != 0;
+    const CPipeObject& from = onBand ? static_cast<const CPipeObject&>(Band()) : *format;
+    CProfileDrawPage::VLineCodeZero zero;
+    zero.line = from.GetSubAttributeInt(L"drawcodezeromholebeltline", 0) != 0;
+    zero.edgeLine = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeline", 1) != 0;
+    zero.interitem = from.GetSubAttributeInt(L"drawcodezeromholebeltinteritemline", 0) != 0;
+    zero.edgeInteritem = from.GetSubAttributeInt(L"drawcodezeromholebeltedgeinteritemline", 1) != 0;
+    return zero;
+  }
+
+  const RouteLayout m_layout;
+  const bool m_codeZeroAsked;
+  bool m_horizontal = false, m_codeZero = false, m_startLine = false;
+  CProfileDrawPage::VLineCodeZero m_zero;
+  CProfileDrawPage::VLineSpanOut m_lowerLines;
+  std::wstring m_previousSubnum;
   double m_waiting = 0, m_intervalStart = 0;
   int m_lowerType = 0;
 };
+
+}  // namespace
+
+bool DrawBeltRouteLen2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset) {
+  CRouteDistanceBeltRun drawer(page, band, index, offset, RouteLayout::Vertical, true);
+  return drawer.Run();
+}
+
+bool DrawBeltRouteLenH2(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset) {
+  CRouteDistanceBeltRun drawer(page, band, index, offset, RouteLayout::Horizontal, true);
+  return drawer.Run();
+}
+
+namespace {
 
 int DrawBeltPipeLen(CProfileDrawPage& page, int, const CDrawbeltdat& band, int index, double offset) {
   CPipeLengthBeltRun drawer(page, band, index, offset, false);

@@ -926,7 +926,9 @@ TEST_F(DesignCommands, CalculationWindowsWriteTheWebAndHandTheirChoicesToTheEngi
   }
   EXPECT_TRUE(m_engine.runs.empty());
 
-  for (const auto& [button, type] : {std::pair{10053, 0}, std::pair{10055, 2}}) {
+  for (const auto& choice : {std::pair{10053, 0}, std::pair{10055, 2}}) {
+    const int button = choice.first;
+    const int type = choice.second;
     dw::test::ModalDriver<dw::calcdlg::CDlgSupplementGl> choose([button](dw::calcdlg::CDlgSupplementGl* dialog) {
       static_cast<wxRadioButton*>(dialog->FindWindow(button))->SetValue(true);
       dw::test::ClickId(dialog, wxID_OK);

@@ -332,6 +332,8 @@ class KeyProbeDialog : public CDlgParentGrid {
  public:
   explicit KeyProbeDialog(bool dialogKeys) : CDlgParentGrid(904) {
     m_bDialogKeysInEditor = dialogKeys;
+    // Kept widths: no refitting of the columns while the window settles ends the edit.
+    m_bKeepColumnWidths = true;
     Create(nullptr, wxID_ANY, L"Keys");
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto grid = std::make_unique<dw::CSpanDivGrid>();
@@ -380,9 +382,10 @@ TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
     dialog->m_grid->GotoCell(0, 0);
     dialog->GetGridWindow()->GetGrid()->SetFocus();
     Pump(100);
-    wxUIActionSimulator sim;
-    sim.Text("12");
+    ASSERT_EQ(1, dialog->m_grid->GetNumberRows());
+    ASSERT_EQ(dw::UG_SUCCESS, dialog->m_grid->StartEdit(L'1'));
     Pump(100);
+    wxUIActionSimulator sim;
     ASSERT_TRUE(dialog->m_grid->IsEditing());
     wxWindow* focus = wxWindow::FindFocus();
     ASSERT_NE(nullptr, focus);

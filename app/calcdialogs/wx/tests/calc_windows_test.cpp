@@ -381,15 +381,15 @@ TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
     dialog->m_grid->AddRow();
     dialog->m_grid->GotoCell(0, 0);
     dialog->GetGridWindow()->GetGrid()->SetFocus();
-    Pump(100);
+    Pump(50);
     ASSERT_EQ(1, dialog->m_grid->GetNumberRows());
     ASSERT_EQ(dw::UG_SUCCESS, dialog->m_grid->StartEdit(L'1'));
-    Pump(100);
+    Pump(50);
     wxUIActionSimulator sim;
     ASSERT_TRUE(dialog->m_grid->IsEditing());
     wxWindow* focus = wxWindow::FindFocus();
     ASSERT_NE(nullptr, focus);
-    EXPECT_NE(dialog->GetGridWindow(), focus);  // the editor has the keys
+    EXPECT_NE(dialog->GetGridWindow()->GetGrid(), focus);  // the editor has the keys
     sim.Char(c.key);
     Pump(150);
     EXPECT_EQ(c.oks, dialog->oks);

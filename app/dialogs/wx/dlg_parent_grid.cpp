@@ -71,16 +71,6 @@ CDlgParentGrid::CDlgParentGrid(uint32_t templateId) : CHxResizeDialog(templateId
     if (command != event.GetId() && IsGridCommand(command)) UpdateGridCommand(command, event);
     else event.Skip();
   }, ToolkitCommandId(32768), 0x7FFE);
-  // Enter and Esc typed deep inside the grid (its cell editor) finish or cancel the edit; the
-  // dialog neither closes nor runs its default button for them.
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    wxWindow* focus = wxWindow::FindFocus();
-    const bool deep = m_gridWindow && focus && focus != m_gridWindow && focus->GetParent() != this &&
-                      focus->GetParent() != m_gridWindow && HxIsInside(focus, m_gridWindow);
-    const int key = event.GetKeyCode() == WXK_RETURN ? 0x0D : event.GetKeyCode() == WXK_ESCAPE ? 0x1B : 0;
-    if (!m_bDialogKeysInEditor && dw::CHxParentGridRules::KeyStaysWithEditor(deep, key)) event.DoAllowNextEvent();
-    event.Skip();
-  });
 }
 
 CDlgParentGrid::~CDlgParentGrid() {
@@ -92,6 +82,34 @@ dw::CUGWindow* CDlgParentGrid::AttachGrid(std::unique_ptr<dw::CHxGrid> grid, wxW
   m_pGrid = std::move(grid);
   m_gridWindow = new dw::CUGWindow(this, id, *m_pGrid);
   m_gridWindow->SetCommandIdMap(&ToolkitCommandId);
+  // Enter and Esc typed deep inside the grid (its cell editor) finish or cancel the edit; the
+  // dialog neither closes nor runs its default button for them. Dialogs that take them instead
+  // run their default button (Enter) or Cancel (Esc), and the editor never sees the key. Caught
+  // on the way up from the editor, before the dialog's own Esc handling.
+  m_gridWindow->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    wxWindow* focus = wxWindow::FindFocus();
+    const bool deep = m_gridWindow && focus && focus != m_gridWindow && focus->GetParent() != this &&
+                      focus->GetParent() != m_gridWindow && HxIsInside(focus, m_gridWindow);
+    const int key = event.GetKeyCode() == WXK_RETURN ? 0x0D : event.GetKeyCode() == WXK_ESCAPE ? 0x1B : 0;
+    if (!dw::CHxParentGridRules::KeyStaysWithEditor(deep, key)) {
+      event.Skip();
+      return;
+    }
+    if (!m_bDialogKeysInEditor) {
+      // The grid ends the edit as its editor would; the dialog never hears of the key.
+      wxKeyEvent down(event);
+      down.SetEventType(wxEVT_KEY_DOWN);
+      down.SetEventObject(m_gridWindow->GetGrid());
+      m_gridWindow->GetGrid()->GetEventHandler()->ProcessEvent(down);
+      return;
+    }
+    if (key == 0x1B) {
+      OnCancel();
+      return;
+    }
+    const wxWindow* defaultItem = GetDefaultItem();
+    if (!EmulateButtonClickIfPresent(defaultItem ? defaultItem->GetId() : wxID_OK)) OnOK();
+  });
   return m_gridWindow;
 }
 

@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
@@ -19,6 +24,7 @@
 #include "app/grids/param_grids.h"
 #include "app/grids/route_calc_grid.h"
 #include "app/grids/span_rule_grids.h"
+#include "platform/grid/ug_window.h"
 #include "base/app/user_interface.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -241,6 +247,160 @@ TEST_F(CalcWindows, GradeLineRowsAddedInTheGridReachTheOpener) {
   EXPECT_LT(dialog->Rows().front()->GetID(), 0);
   dialog->Destroy();
   Pump();
+}
+
+// The stepped junction through the program's window and the document: a step the dialog
+// refuses keeps it open and runs no scan; a scan that fails says so and what it changed is
+// shown all the same.
+class StairsEngine : public dw::doc::ICalcEngine {
+ public:
+  StairsEngine(int32_t answer, int32_t route, int& runs) : m_answer(answer), m_route(route), m_runs(runs) {}
+  int32_t CalcScan(CObjectManager*, int32_t, const std::wstring&) override { return 1; }
+  int32_t CalcScanReverse(CObjectManager*, int32_t, int32_t, const std::wstring&) override { return 1; }
+  int32_t StairsScan(CObjectManager*, int32_t, int32_t) override {
+    ++m_runs;
+    return m_answer;
+  }
+  dw::doc::CCalcResultIds Results() const override {
+    dw::doc::CCalcResultIds ids;
+    ids.routes = {m_route};
+    return ids;
+  }
+
+ private:
+  int32_t m_answer;
+  int32_t m_route;
+  int& m_runs;
+};
+
+TEST_F(CalcWindows, SteppedJunctionRefusesItsRangeAndAppliesAFailedScan) {
+  const struct {
+    const wchar_t* step;
+    int32_t answer;
+    bool closes;
+    const wchar_t* message;  // empty: none
+    const wchar_t* stored;
+  } cases[] = {{L"", 0, false, L"", L"0.6"},
+               {L"100000.5", 0, false, L"", L"0.6"},
+               {L"0.5", 1, true, L"Failed to set up stair joint.", L"0.5000000000000"},
+               {L"100000", 0, true, L"", L"100000.0000000000000"}};
+  CCalcWindows windows([] { return nullptr; }, {});
+  m_doc->SetCalcDialogs(&windows);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step \"" << c.step << "\"");
+    Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"stairsmaxstep", L"0.6");
+    int runs = 0;
+    m_doc->SetCalcEngineFactory(
+        [&](const std::wstring&, bool) { return std::make_unique<StairsEngine>(c.answer, m_a, runs); });
+    m_doc->SetModifiedFlag(false);
+    m_views.Clear();
+    m_ui.shownMessages.clear();
+    bool stayedOpen = false;
+    dw::test::ModalDriver<CDlgStairsSet> driver([&](CDlgStairsSet* dialog) {
+      Control<wxTextCtrl>(dialog, CDlgStairsSet::IDC_STEP)->SetValue(c.step);
+      ClickId(dialog, wxID_OK);
+      stayedOpen = dialog->IsModal();
+      if (stayedOpen) ClickId(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(c.closes, m_doc->SetSteppedJunction());
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_EQ(!c.closes, stayedOpen);
+    EXPECT_EQ(c.closes ? 1 : 0, runs);
+    EXPECT_EQ(c.stored, Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"stairsmaxstep"));
+    // A refused step has its own message; a run shows 2238 only when it fails.
+    if (!c.closes) {
+      EXPECT_EQ(1u, m_ui.shownMessages.size());
+    } else if (*c.message) {
+      ASSERT_EQ(1u, m_ui.shownMessages.size());
+      EXPECT_EQ(c.message, m_ui.shownMessages[0].text);
+    } else {
+      EXPECT_TRUE(m_ui.shownMessages.empty());
+    }
+    // The route the engine reported is shown as changed, failed run or not.
+    const dw::doc::test::CRecordingViews::Update routeChanged{nullptr, dw::doc::kHintChanged | dw::doc::kHintRoute,
+                                                               m_a};
+    EXPECT_EQ(c.closes, std::find(m_views.updates.begin(), m_views.updates.end(), routeChanged) !=
+                            m_views.updates.end());
+    EXPECT_EQ(c.closes, m_doc->IsModified());
+  }
+  m_doc->SetCalcDialogs(nullptr);
+  m_doc->SetCalcEngineFactory({});
+}
+
+// A dialog over one grid whose OK and Cancel are counted; `dialogKeys` is the base's switch.
+class KeyProbeDialog : public CDlgParentGrid {
+ public:
+  explicit KeyProbeDialog(bool dialogKeys) : CDlgParentGrid(904) {
+    m_bDialogKeysInEditor = dialogKeys;
+    // Kept widths: no refitting of the columns while the window settles ends the edit.
+    m_bKeepColumnWidths = true;
+    Create(nullptr, wxID_ANY, L"Keys");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto grid = std::make_unique<dw::CSpanDivGrid>();
+    grid->SetRows(m_rows);
+    m_grid = grid.get();
+    wxWindow* window = AttachGrid(std::move(grid));
+    window->SetMinSize(wxSize(360, 160));
+    top->Add(window, 1, wxEXPAND | wxALL, 6);
+    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(top);
+  }
+  ~KeyProbeDialog() override {
+    for (CSpanDivDataRec* row : m_grid->TakeRows()) delete row;
+  }
+  void OnOK() override {
+    ++oks;
+    CDlgParentGrid::OnOK();
+  }
+  void OnCancel() override {
+    ++cancels;
+    CDlgParentGrid::OnCancel();
+  }
+  dw::CSpanDivGrid* m_grid = nullptr;
+  int oks = 0, cancels = 0;
+
+ private:
+  std::list<CSpanDivDataRec*> m_rows;
+};
+
+// Enter and Esc typed in the cell editor: with the switch they run the dialog's OK and Cancel;
+// without it they only end the edit and the dialog stays.
+TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
+  const struct {
+    bool dialogKeys;
+    int key;
+    int oks, cancels;
+  } cases[] = {{true, WXK_RETURN, 1, 0}, {true, WXK_ESCAPE, 0, 1}, {false, WXK_RETURN, 0, 0}, {false, WXK_ESCAPE, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "switch " << c.dialogKeys << ", key " << c.key);
+    auto* dialog = new KeyProbeDialog(c.dialogKeys);
+    dialog->SetStoreOnCancel(false);
+    dialog->Show();
+    dialog->Raise();
+    Pump(100);
+    dialog->m_grid->AddRow();
+    dialog->m_grid->GotoCell(0, 0);
+    dialog->GetGridWindow()->GetGrid()->SetFocus();
+    Pump(50);
+    ASSERT_EQ(1, dialog->m_grid->GetNumberRows());
+    ASSERT_EQ(dw::UG_SUCCESS, dialog->m_grid->StartEdit(L'1'));
+    Pump(50);
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(dialog->m_grid->IsEditing());
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(nullptr, focus);
+    EXPECT_NE(dialog->GetGridWindow()->GetGrid(), focus);  // the editor has the keys
+    sim.Char(c.key);
+    Pump(150);
+    EXPECT_EQ(c.oks, dialog->oks);
+    EXPECT_EQ(c.cancels, dialog->cancels);
+    EXPECT_EQ(c.dialogKeys, !dialog->IsShown());
+    if (!c.dialogKeys) {
+      EXPECT_FALSE(dialog->m_grid->IsEditing());  // the editor took the key
+    }
+    dialog->Destroy();
+    Pump();
+  }
 }
 
 TEST_F(CalcWindows, ScreenshotsInBothLanguagesCutNoLabel) {

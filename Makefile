@@ -46,7 +46,10 @@ build-tsan: deps
 
 # Every test, headless and windowed, runs under a private X server; then the thread-sanitizer
 # programs, where a reported race fails the run, and so does a filter that runs no test.
-test: build-test build-tsan
+# The two builds run side by side: each configure is a stretch of one busy core, and the test
+# build's last links leave cores idle, which the thread-sanitizer build fills.
+test: deps
+	$(MAKE) --no-print-directory -j 2 build-test build-tsan
 	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600 -LE single
 	@for t in $(TSAN_TESTS); do \

@@ -338,6 +338,7 @@ bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
   RegisterObjectGridViews();
   RegisterRatiosetView();
+  SetRatiosetViewColumnSettings(&m_gridColumnSettings);
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   static CProgramOutflowAreaSets outflowAreaSets;

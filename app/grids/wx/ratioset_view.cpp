@@ -10,6 +10,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRatiosetView, CHxGridView);
 
+namespace {
+const dw::shell::CGridColumnSettingMap* g_ratiosetColumnSettings = nullptr;
+}  // namespace
+
+void SetRatiosetViewColumnSettings(const dw::shell::CGridColumnSettingMap* settings) {
+  g_ratiosetColumnSettings = settings;
+}
+
 void RegisterRatiosetView() {
   dw::RegisterRatiosetColumnTable();
   (void)CLASSINFO(CRatiosetView);
@@ -24,6 +32,11 @@ dw::CRatiosetGrid* CRatiosetView::RatiosetGrid() const { return static_cast<dw::
 bool CRatiosetView::OnCreate(wxDocument* doc, long flags) {
   if (auto* document = dynamic_cast<dw::IHxViewDocument*>(doc); document && document->GetViewCore())
     RatiosetGrid()->SetDocument(document->GetViewCore(), this);
+  // The grid sets up its columns when the window is made, below.
+  if (g_ratiosetColumnSettings != nullptr) {
+    const auto found = g_ratiosetColumnSettings->find(dw::kGridRatioset);
+    if (found != g_ratiosetColumnSettings->end()) RatiosetGrid()->SetColumnSetting(found->second.get());
+  }
   return CHxGridView::OnCreate(doc, flags);
 }
 

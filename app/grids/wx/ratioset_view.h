@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/shell/model/grid_column_setting.h"
 #include "app/shell/views/hx_grid_view.h"
 
 namespace dw {
@@ -15,6 +16,9 @@ class CRatiosetGrid;
 // Gives the column setting 2609 its default table and makes the view's class known to the
 // program's template; the program calls it once before the template is made.
 void RegisterRatiosetView();
+// The program's column settings, whose 2609 entry the views take when they are made (hidden
+// columns stay hidden); without them, or without that entry, the default table's columns show.
+void SetRatiosetViewColumnSettings(const dw::shell::CGridColumnSettingMap* settings);
 
 class CRatiosetView : public CHxGridView {
   wxDECLARE_DYNAMIC_CLASS(CRatiosetView);

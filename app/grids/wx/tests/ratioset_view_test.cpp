@@ -12,6 +12,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/ratioset_grid.h"
+#include "app/grids/setting_grid_strings.h"
 #include "app/grids/wx/ratioset_view.h"
 #include "app/grids/wx/tests/heading_fit.h"
 #include "app/grids/wx/tests/view_test_document.h"
@@ -130,6 +131,31 @@ TEST_F(RatiosetViewWindow, CopiedRowsReachXclipAndASetInUseKeepsDeleteRowOff) {
   grid->RouteCommand(dw::kHxCmdAddRow, nullptr);
   ASSERT_EQ(4, grid->GetNumberRows());
   EXPECT_EQ(L"4", grid->QuickGetText(1, 3));
+}
+
+// The program's column setting reaches the view: a column hidden there is not shown.
+TEST_F(RatiosetViewWindow, ColumnsHiddenInTheProgramsSettingStayHidden) {
+  Open(dw::Language::English);
+  const int shown = view->GetGrid()->GetNumberCols();
+  Close();
+  std::vector<dw::shell::_COLATTRIBUTE> columns = dw::RatiosetDefaultColumnTable();
+  std::wstring hiddenHeading;
+  for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
+    if (it->show == 0) continue;
+    it->show = 0;
+    hiddenHeading = dw::LoadSettingGridString(static_cast<uint32_t>(it->headingId));
+    break;
+  }
+  ASSERT_FALSE(hiddenHeading.empty());
+  dw::shell::CGridColumnSettingMap programSettings;
+  programSettings.emplace(dw::kGridRatioset,
+                          std::make_unique<dw::shell::CGridColumnSetting>(dw::kGridRatioset, columns));
+  SetRatiosetViewColumnSettings(&programSettings);
+  Open(dw::Language::English);
+  SetRatiosetViewColumnSettings(nullptr);
+  dw::CHxGrid* grid = view->GetGrid();
+  EXPECT_EQ(shown - 1, grid->GetNumberCols());
+  for (int col = 0; col < grid->GetNumberCols(); ++col) EXPECT_NE(hiddenHeading, grid->QuickGetText(col, -1));
 }
 
 TEST_F(RatiosetViewWindow, ScreenshotsInBothLanguagesCutNoLabel) {

@@ -141,6 +141,7 @@ void BM_ReadProject(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+  Figures()[Key("file_bytes", spans, version)] = static_cast<double>(fs::file_size(file));  // the summary lists this size
   Figures()[Key("read_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
   Figures()[Key("read_cpu_ms", spans, version)] = cpu / static_cast<double>(state.iterations());
 }

@@ -288,7 +288,8 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
     T* stored = record.get();
     if (!db.AddObject(id, record)) return nullptr;  // a refused record is freed with `record`
     m_added.emplace_back(kind, id);
-    m_addedRecords.insert(stored);
+    // Only the kinds whose repeated ids merge ask whether a record came from this read.
+    if (repeatedIdMerges) m_addedRecords.insert(stored);
     m_bKeepCurrent = false;
     return stored;
   });

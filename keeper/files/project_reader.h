@@ -87,7 +87,7 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   int64_t m_nShift;                // the id counter plus 1 when the read began
   CFileProfile m_profile;          // the header record, written into the store on success
   std::vector<std::pair<int32_t, int32_t>> m_added;  // kind and id of every record added
-  std::unordered_set<const CPipeObject*> m_addedRecords;
+  std::unordered_set<const CPipeObject*> m_addedRecords;  // those of the kinds whose repeated ids merge
   // The attributes of records that were in the store before the read, kept before their first
   // change (the repeated-id rule of the area outflows lets a file add to an existing record).
   std::map<CPipeObject*, dw::CAttributeMap> m_originals;

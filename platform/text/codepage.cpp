@@ -209,20 +209,6 @@ std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consume
   return bad;
 }
 
-void PutUtf16Le(std::string& out, char32_t cp) {
-  const auto put = [&out](uint32_t unit) {
-    out.push_back(static_cast<char>(unit & 0xFF));
-    out.push_back(static_cast<char>(unit >> 8));
-  };
-  if (cp >= 0x10000) {
-    cp -= 0x10000;
-    put(0xD800 + (cp >> 10));
-    put(0xDC00 + (cp & 0x3FF));
-  } else {
-    put(cp);
-  }
-}
-
 }  // namespace
 
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
@@ -236,9 +222,28 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
 }
 
 std::size_t AppendCp932AsUtf16Le(std::string_view bytes, bool atEnd, std::string& out, std::size_t* invalid) {
-  out.reserve(out.size() + bytes.size() * 2);
+  // The units are written through a pointer into room made beforehand (a byte gives at most one
+  // character, two units at most): a project file is nearly all ASCII, and a growth check per
+  // byte cost as much as the decoding.
+  const std::size_t had = out.size();
+  out.resize(had + bytes.size() * 4);
+  char* at = out.data() + had;
+  const auto unit = [&at](uint32_t u) {
+    at[0] = static_cast<char>(u & 0xFF);
+    at[1] = static_cast<char>(u >> 8);
+    at += 2;
+  };
   std::size_t consumed = 0;
-  const std::size_t bad = DecodeCp932(bytes, atEnd, consumed, [&out](char32_t cp) { PutUtf16Le(out, cp); });
+  const std::size_t bad = DecodeCp932(bytes, atEnd, consumed, [&unit](char32_t cp) {
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  });
+  out.resize(static_cast<std::size_t>(at - out.data()));
   if (invalid) *invalid = bad;
   return consumed;
 }

@@ -77,27 +77,29 @@ class Cp932FileStream : public xercesc::BinInputStream {
   const XMLCh* getContentType() const override { return nullptr; }
 
  private:
+  // The raw bytes go into one buffer kept for the whole read: a buffer allocated per chunk lands
+  // on pages the allocator has just handed back to the system, and every chunk then pays the
+  // kernel's page faults (measured: a third of the read's system time).
   bool Refill() {
     m_out.clear();
     m_outPos = 0;
     while (m_out.empty()) {
-      if (m_eof && m_carry.empty()) return false;
-      std::vector<unsigned char> raw(m_carry.begin(), m_carry.end());
-      m_carry.clear();
+      if (m_eof && m_carry == 0) return false;
+      std::size_t have = m_carry;
       if (!m_eof) {
-        const std::size_t had = raw.size();
-        raw.resize(had + kChunk);
-        const ssize_t n = ReadFully(m_fd, raw.data() + had, kChunk);
+        if (m_raw.size() < have + kChunk) m_raw.resize(have + kChunk);
+        const ssize_t n = ReadFully(m_fd, m_raw.data() + have, kChunk);
         if (n < 0) return false;
-        raw.resize(had + static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
         m_rawRead += static_cast<uint64_t>(n);
         *m_counter = m_rawRead;
         if (static_cast<std::size_t>(n) < kChunk) m_eof = true;
       }
       // A lead byte that ends the chunk waits for its second byte (at the end it decodes as U+FFFD).
       const std::size_t used = platform::text::AppendCp932AsUtf16Le(
-          std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), m_eof, m_out);
-      m_carry.assign(raw.begin() + static_cast<std::ptrdiff_t>(used), raw.end());
+          std::string_view(reinterpret_cast<const char*>(m_raw.data()), have), m_eof, m_out);
+      m_carry = have - used;
+      if (m_carry != 0) std::memmove(m_raw.data(), m_raw.data() + used, m_carry);
     }
     return true;
   }
@@ -107,7 +109,8 @@ class Cp932FileStream : public xercesc::BinInputStream {
   XMLFilePos m_pos = 0;
   uint64_t m_rawRead = 0;
   bool m_eof = false;
-  std::vector<unsigned char> m_carry;
+  std::vector<unsigned char> m_raw;  // the chunk being decoded; its first m_carry bytes wait from the last one
+  std::size_t m_carry = 0;
   std::string m_out;
   std::size_t m_outPos = 0;
 };

@@ -35,12 +35,13 @@ std::wstring ToWString(const XMLCh* text, std::size_t length) {
 void AssignWString(std::wstring& out, const XMLCh* text) {
   out.clear();
   if (!text) return;
+  // One walk to the end; the copy widens unit by unit (no zero fill first) unless a surrogate
+  // was met, which then needs the pairs joined.
   std::size_t n = 0;
   bool plain = true;  // no surrogates: one unit is one character
   for (; text[n]; ++n) plain = plain && (text[n] < 0xD800 || text[n] > 0xDFFF);
   if (plain) {
-    out.resize(n);
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<wchar_t>(text[i]);
+    out.assign(text, text + n);
     return;
   }
   AppendCodePoints(out, text, n);

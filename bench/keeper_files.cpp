@@ -59,6 +59,15 @@ double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// This process's user and system CPU milliseconds.
+void SelfCpuMs(double& user, double& system) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& v) { return static_cast<double>(v.tv_sec) * 1e3 + static_cast<double>(v.tv_usec) / 1e3; };
+  user = ms(usage.ru_utime);
+  system = ms(usage.ru_stime);
+}
+
 double ChildrenCpuMs() {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
@@ -125,15 +134,21 @@ void BM_ReadProject(benchmark::State& state) {
   const fs::path file = EnsureProjectFile(spans, version);
   std::wstring message;
   Clock::duration total{};
-  double cpu = 0.0;
+  double cpu = 0.0, user = 0.0, system = 0.0;
   for (auto _ : state) {
     CObjectManager store;
     const auto start = Clock::now();
     const double cpuStart = ProcessCpuMs();
+    double userStart = 0.0, systemStart = 0.0;
+    SelfCpuMs(userStart, systemStart);
     if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), message, false)) {
       state.SkipWithError("the read failed");
     }
     cpu += ProcessCpuMs() - cpuStart;
+    double userEnd = 0.0, systemEnd = 0.0;
+    SelfCpuMs(userEnd, systemEnd);
+    user += userEnd - userStart;
+    system += systemEnd - systemStart;
     total += Clock::now() - start;
     benchmark::DoNotOptimize(store.GetSpanDb().GetCount());
     state.PauseTiming();  // freeing the store is not part of the read
@@ -144,6 +159,10 @@ void BM_ReadProject(benchmark::State& state) {
   Figures()[Key("file_bytes", spans, version)] = static_cast<double>(fs::file_size(file));  // the summary lists this size
   Figures()[Key("read_ms", spans, version)] = Milliseconds(total) / static_cast<double>(state.iterations());
   Figures()[Key("read_cpu_ms", spans, version)] = cpu / static_cast<double>(state.iterations());
+  // The system share is mostly the page faults of the store's new memory, which a loaded
+  // machine makes dearer; xmllint's streaming parse keeps no such store.
+  state.counters["user_ms"] = user / static_cast<double>(state.iterations());
+  state.counters["system_ms"] = system / static_cast<double>(state.iterations());
 }
 
 // The parser alone: Xerces' SAX2 reader with a handler that does nothing, on the same input

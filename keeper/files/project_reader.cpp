@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,13 @@ constexpr uint32_t kIdsLoadingTitle = 144;  // "Loading %s ..."
 constexpr uint32_t kIdsFileNotFound = 227;  // "Can not find the file %1."
 
 constexpr int64_t kProgressThreshold = 1000000;
+
+// Names compared on every element: views whose length is counted once, by the compiler.
+using namespace std::string_view_literals;
+constexpr std::wstring_view kRootElement = L"xrroot"sv;
+constexpr std::wstring_view kDataElement = L"pipedata"sv;
+constexpr std::wstring_view kValueAttribute = L"contents"sv;
+constexpr std::wstring_view kIdAttribute = L"id"sv;
 constexpr int64_t kIdCeiling = 2147483647;  // shifted ids must stay below this
 
 // The start-tag attributes that follow "id", per kind: ids of other records (shifted by a merge
@@ -203,7 +211,7 @@ SAXHandlers::SAXHandlers(CObjectManager* store, bool merge)
 
 SAXHandlers::~SAXHandlers() = default;
 
-bool SAXHandlers::ReadIdAttribute(const CAttributes& attributes, const std::wstring& name, bool shift,
+bool SAXHandlers::ReadIdAttribute(const CAttributes& attributes, std::wstring_view name, bool shift,
                                   int32_t& value) const {
   std::wstring text;
   if (!attributes.Get(name, text)) return false;
@@ -226,11 +234,11 @@ void SAXHandlers::Reject(const std::wstring& element, int32_t id) const {
 }
 
 void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
-  if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
+  if (EqualsNoCase(name, kRootElement) || EqualsNoCase(name, kDataElement)) return;
   ++m_nDepth;
   if (m_nDepth == 2) {
     m_value.clear();
-    attributes.Get(L"contents", m_value);
+    attributes.Get(kValueAttribute, m_value);
     WriteSubAttribute(dw::InternFileName(m_names, name));
   } else {
     StartRecord(name, attributes);
@@ -238,7 +246,7 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
 }
 
 void SAXHandlers::OnEndElement(const std::wstring& name) {
-  if (EqualsNoCase(name, L"xrroot") || EqualsNoCase(name, L"pipedata")) return;
+  if (EqualsNoCase(name, kRootElement) || EqualsNoCase(name, kDataElement)) return;
   if (--m_nDepth == 0 && m_pCurrent) {
     // The record is complete: give back the room its attributes grew into, and size the next
     // record of the kind like this one (records of a kind mostly carry the same attributes).
@@ -253,7 +261,7 @@ void SAXHandlers::OnEndElement(const std::wstring& name) {
 
 void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attributes) {
   int32_t id = -1;
-  const bool idRead = ReadIdAttribute(attributes, L"id", m_bMerge, id);
+  const bool idRead = ReadIdAttribute(attributes, kIdAttribute, m_bMerge, id);
   if (EqualsNoCase(name, L"profile")) {
     m_pCurrent = &m_profile;
     m_nCurrentKind = -1;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -47,7 +48,7 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   // Reads an id attribute: it must be present and pass IsIntegerText (and fit in 32 bits). With
   // shift set, a value that is not 0 is raised by the store's id counter plus 1; a sum of
   // 2147483647 or more fails and value keeps the unshifted number.
-  bool ReadIdAttribute(const dw::xml::CAttributes& attributes, const std::wstring& name, bool shift,
+  bool ReadIdAttribute(const dw::xml::CAttributes& attributes, std::wstring_view name, bool shift,
                        int32_t& value) const;
 
   // Watches the values for bytes the code page could not decode (a Shift-JIS file).

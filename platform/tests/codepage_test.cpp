@@ -179,11 +179,20 @@ TEST(Codepage, MixedBytesDecodeAsIconvDecodesThem) {
   std::mt19937 random(932);
   const unsigned char favoured[] = {0x81, 0x82, 0x88, 0x9F, 0xE0, 0xEA, 0xED, 0xFA, 0xFC, 0xFD, 0xFF,
                                     0x80, 0xA0, 0xB1, 0xDF, 0x40, 0x5C, 0x7F, 0x22, 0x0A};
-  for (int round = 0; round < 2000; ++round) {
+  // The later rounds are longer texts of ASCII runs between such bytes, as a project file is: the
+  // decoder widens ASCII eight bytes at a time and decodes the rest in stretches, so codes fall
+  // across both of those boundaries too.
+  for (int round = 0; round < 2500; ++round) {
     std::string bytes;
-    const int length = static_cast<int>(random() % 24);
-    for (int k = 0; k < length; ++k)
-      bytes += static_cast<char>(random() % 2 == 0 ? favoured[random() % sizeof favoured] : random() % 256);
+    const bool longText = round >= 2000;
+    const int length = static_cast<int>(longText ? random() % 400 : random() % 24);
+    while (static_cast<int>(bytes.size()) < length) {
+      if (longText && random() % 3 == 0) {
+        for (int run = static_cast<int>(random() % 40); run > 0; --run) bytes += static_cast<char>(0x20 + random() % 0x5F);
+      } else {
+        bytes += static_cast<char>(random() % 2 == 0 ? favoured[random() % sizeof favoured] : random() % 256);
+      }
+    }
     std::size_t expectedBad = 0;
     std::size_t bad = 0;
     const std::wstring expected = iconvRuns(bytes, expectedBad);

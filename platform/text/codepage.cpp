@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -222,30 +223,54 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
 }
 
 std::size_t AppendCp932AsUtf16Le(std::string_view bytes, bool atEnd, std::string& out, std::size_t* invalid) {
-  // The units are written through a pointer into room made beforehand (a byte gives at most one
-  // character, two units at most): a project file is nearly all ASCII, and a growth check per
-  // byte cost as much as the decoding.
-  const std::size_t had = out.size();
-  out.resize(had + bytes.size() * 4);
-  char* at = out.data() + had;
-  const auto unit = [&at](uint32_t u) {
-    at[0] = static_cast<char>(u & 0xFF);
-    at[1] = static_cast<char>(u >> 8);
+  // A project file is nearly all ASCII: runs of eight ASCII bytes are widened a word at a time,
+  // the rest goes through the tables a stretch at a time. The units are written through an
+  // offset into room made beforehand (a growth check per byte cost as much as the decoding):
+  // a byte gives at most one unit, except a pair of bytes, which may give two.
+  constexpr std::size_t kStretch = 64;
+  const std::size_t n = bytes.size();
+  const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t at = out.size();
+  out.resize(at + 2 * n + 4);
+  const auto unit = [&out, &at](uint32_t u) {
+    out[at] = static_cast<char>(u & 0xFF);
+    out[at + 1] = static_cast<char>(u >> 8);
     at += 2;
   };
-  std::size_t consumed = 0;
-  const std::size_t bad = DecodeCp932(bytes, atEnd, consumed, [&unit](char32_t cp) {
+  const auto put = [&](char32_t cp) {
     if (cp >= 0x10000) {
+      if (out.size() - at < 4) out.resize(out.size() + 2 * n + 4);
       cp -= 0x10000;
       unit(0xD800 + (cp >> 10));
       unit(0xDC00 + (cp & 0x3FF));
     } else {
       unit(cp);
     }
-  });
-  out.resize(static_cast<std::size_t>(at - out.data()));
+  };
+  std::size_t bad = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    for (uint64_t word = 0; i + 8 <= n; i += 8) {
+      std::memcpy(&word, src + i, 8);
+      if ((word & 0x8080808080808080ull) != 0) break;
+      char* dst = out.data() + at;
+      for (std::size_t k = 0; k < 8; ++k) {
+        dst[2 * k] = static_cast<char>(src[i + k]);
+        dst[2 * k + 1] = 0;
+      }
+      at += 16;
+    }
+    if (i >= n) break;
+    // A stretch that is not the end of the bytes keeps a lead byte that ends it for the next one.
+    const std::size_t end = std::min(n, i + kStretch);
+    std::size_t consumed = 0;
+    bad += DecodeCp932(bytes.substr(i, end - i), end == n && atEnd, consumed, put);
+    i += consumed;
+    if (consumed == 0 || (end == n && i < n)) break;  // a lead byte waits for the next chunk
+  }
+  out.resize(at);
   if (invalid) *invalid = bad;
-  return consumed;
+  return i;
 }
 
 std::string Cp932ToUtf16Le(std::string_view bytes, std::size_t* invalid) {

@@ -35,16 +35,17 @@ std::wstring ToWString(const XMLCh* text, std::size_t length) {
 void AssignWString(std::wstring& out, const XMLCh* text) {
   out.clear();
   if (!text) return;
-  // One walk to the end; the copy widens unit by unit (no zero fill first) unless a surrogate
-  // was met, which then needs the pairs joined.
+  // Widened unit by unit into the room the text already has: no zero fill first, and no
+  // temporary text (which assigning a range of another character type makes).
   std::size_t n = 0;
   bool plain = true;  // no surrogates: one unit is one character
   for (; text[n]; ++n) plain = plain && (text[n] < 0xD800 || text[n] > 0xDFFF);
-  if (plain) {
-    out.assign(text, text + n);
+  if (!plain) {
+    AppendCodePoints(out, text, n);
     return;
   }
-  AppendCodePoints(out, text, n);
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<wchar_t>(text[i]));
 }
 
 bool EqualsName(const XMLCh* text, std::wstring_view name) {

@@ -54,7 +54,9 @@ void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& 
 }
 
 void CSaxHandler::endElement(const XMLCh* const name) {
-  AssignWString(m_name, name);
+  // Most elements end right after they start (a value element has no content): the name held
+  // from the start is then the one that ends, and only a compare is needed.
+  if (!EqualsName(name, m_name)) AssignWString(m_name, name);
   OnEndElement(m_name);
 }
 

@@ -35,17 +35,21 @@ std::wstring ToWString(const XMLCh* text, std::size_t length) {
 void AssignWString(std::wstring& out, const XMLCh* text) {
   out.clear();
   if (!text) return;
-  // Widened unit by unit into the room the text already has: no zero fill first, and no
-  // temporary text (which assigning a range of another character type makes).
+  // Counted first, then widened in one loop the compiler vectorises into the room the text
+  // already has; a surrogate met on the way sends the text through the joining path instead.
   std::size_t n = 0;
+  while (text[n]) ++n;
+  out.resize(n);
+  wchar_t* to = out.data();
   bool plain = true;  // no surrogates: one unit is one character
-  for (; text[n]; ++n) plain = plain && (text[n] < 0xD800 || text[n] > 0xDFFF);
-  if (!plain) {
-    AppendCodePoints(out, text, n);
-    return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t u = text[i];
+    plain &= u < 0xD800 || u > 0xDFFF;
+    to[i] = static_cast<wchar_t>(u);
   }
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<wchar_t>(text[i]));
+  if (plain) return;
+  out.clear();
+  AppendCodePoints(out, text, n);
 }
 
 bool EqualsName(const XMLCh* text, std::wstring_view name) {

@@ -239,10 +239,24 @@ void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& at
   if (m_nDepth == 2) {
     m_value.clear();
     attributes.Get(kValueAttribute, m_value);
-    WriteSubAttribute(dw::InternFileName(m_names, name));
+    WriteSubAttribute(ValueName(name));
   } else {
     StartRecord(name, attributes);
   }
+}
+
+dw::CAttributeName SAXHandlers::ValueName(const std::wstring& name) {
+  const std::size_t kind = m_pCurrent == &m_profile ? 93 : static_cast<std::size_t>(std::max(m_nCurrentKind, 0));
+  std::vector<dw::CAttributeName>& names = m_namesByPlace[kind];
+  const std::size_t place = m_nPlace++;
+  if (place < names.size() && dw::AttributeNameText(names[place]) == name) return names[place];
+  const dw::CAttributeName handle = dw::InternFileName(m_names, name);
+  if (place < names.size()) {
+    names[place] = handle;
+  } else if (place == names.size()) {
+    names.push_back(handle);
+  }
+  return handle;
 }
 
 void SAXHandlers::OnEndElement(const std::wstring& name) {
@@ -262,6 +276,7 @@ void SAXHandlers::OnEndElement(const std::wstring& name) {
 void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attributes) {
   int32_t id = -1;
   const bool idRead = ReadIdAttribute(attributes, kIdAttribute, m_bMerge, id);
+  m_nPlace = 0;
   if (EqualsNoCase(name, L"profile")) {
     m_pCurrent = &m_profile;
     m_nCurrentKind = -1;

@@ -76,8 +76,16 @@ class SAXHandlers : public dw::xml::CSaxHandler {
     std::size_t textBytes = 0;
   };
 
+  // The name handle of a value element, by the element's name and its place in the record.
+  dw::CAttributeName ValueName(const std::wstring& name);
+
   CObjectManager* m_pStore;
   CPipeObject* m_pCurrent = nullptr;
+  // The names of the last record of each kind (the header record last), by their place: records
+  // of a kind list mostly the same names in the same order, so a name is mostly found here with
+  // one compare instead of a look-up in the name table.
+  std::array<std::vector<dw::CAttributeName>, 94> m_namesByPlace;
+  std::size_t m_nPlace = 0;  // the place of the next value element in the current record
   int32_t m_nCurrentKind = -1;  // the kind of m_pCurrent; -1 for the header record
   std::wstring m_value;         // the value being read, its room reused from one to the next
   std::array<SizeHint, 93> m_sizeHints{};

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "keeper/files/project_reader.h"
@@ -276,6 +279,37 @@ TEST_F(ProjectFileReader, MergeShiftNearTheLimit) {
       EXPECT_EQ(0u, store.GetNodeDb().GetCount());
     }
   }
+}
+
+// Records of one kind mostly list the same names in the same order, and the reader looks for a
+// name first where the last record of the kind had it: records whose names differ in set, order
+// and count each keep their own, as does the header record between them.
+TEST_F(ProjectFileReader, RecordsOfAKindWithOtherNamesInOtherPlaces) {
+  CObjectManager store;
+  ASSERT_TRUE(Read(store, File16("nodes.xml",
+                                 L"\t<node id = \"1\">\n\t\t<a contents = \"1a\"/>\n\t\t<b contents = \"1b\"/>\n"
+                                 L"\t\t<c contents = \"1c\"/>\n\t</node>\n"
+                                 L"\t<profile>\n\t\t<b contents = \"pb\"/>\n\t</profile>\n"
+                                 L"\t<node id = \"2\">\n\t\t<b contents = \"2b\"/>\n\t\t<a contents = \"2a\"/>\n\t</node>\n"
+                                 L"\t<node id = \"3\">\n\t\t<a contents = \"3a\"/>\n\t\t<d contents = \"3d\"/>\n"
+                                 L"\t\t<c contents = \"3c\"/>\n\t\t<e contents = \"3e\"/>\n\t</node>\n")))
+      << U8(m_message);
+  const struct {
+    int32_t id;
+    std::vector<std::pair<std::wstring, std::wstring>> values;  // in the order read
+  } cases[] = {
+      {1, {{L"a", L"1a"}, {L"b", L"1b"}, {L"c", L"1c"}}},
+      {2, {{L"b", L"2b"}, {L"a", L"2a"}}},
+      {3, {{L"a", L"3a"}, {L"d", L"3d"}, {L"c", L"3c"}, {L"e", L"3e"}}},
+  };
+  for (const auto& c : cases) {
+    const CNode* node = store.GetNodeDb().FindObject(c.id);
+    ASSERT_NE(nullptr, node) << c.id;
+    std::vector<std::pair<std::wstring, std::wstring>> read;
+    for (const auto& [name, value] : node->GetSubAttribute()) read.emplace_back(name, value.str());
+    EXPECT_EQ(c.values, read) << c.id;
+  }
+  EXPECT_EQ(L"pb", store.GetProfileObject().GetSubAttribute(L"b"));
 }
 
 TEST_F(ProjectFileReader, RepeatedIds) {

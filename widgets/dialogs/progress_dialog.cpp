@@ -134,8 +134,15 @@ void CDlgProgress::PeekAndPump(int32_t cancelOnEscape) {
   std::unique_ptr<EscapeFilter> filter;
   if (cancelOnEscape) filter = std::make_unique<EscapeFilter>(*this);
   // Yield(true) lets every waiting toolkit and program event run; a request to quit the main
-  // loop stays with the loop, so the operation goes on until it checks IsContinue.
-  wxTheApp->Yield(true);
+  // loop stays with the loop, so the operation goes on until it checks IsContinue. Without a
+  // running loop the toolkit would make and drop one for every pump.
+  if (wxEventLoopBase::GetActive() == nullptr) {
+    if (!m_pumpLoop) m_pumpLoop = std::make_unique<wxGUIEventLoop>();
+    wxEventLoopActivator active(m_pumpLoop.get());
+    wxTheApp->Yield(true);
+  } else {
+    wxTheApp->Yield(true);
+  }
   m_lastPump = std::chrono::steady_clock::now();
 }
 

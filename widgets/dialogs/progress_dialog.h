@@ -17,8 +17,10 @@
 // cancelled state; the caller stops at its next IsContinue and destroys the object.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include <wx/colour.h>
+#include <wx/evtloop.h>
 #include <wx/dialog.h>
 #include <wx/gauge.h>
 #include <wx/weakref.h>
@@ -107,4 +109,7 @@ class CDlgProgress : public wxDialog {
   wxWeakRef<wxWindow> m_disabledParent;
   bool m_bCancelled = false;
   std::chrono::steady_clock::time_point m_lastPump{};  // the epoch: the first call pumps
+  // The loop the pumps run on while no event loop runs (a project opened at start, before the
+  // main loop): made once, not once a pump.
+  std::unique_ptr<wxEventLoopBase> m_pumpLoop;
 };

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -120,6 +122,23 @@ TEST_F(ProgressDialog, PumpsAtMostOncePerInterval) {
   std::this_thread::sleep_for(CDlgProgress::kPumpInterval + std::chrono::milliseconds(10));
   call();
   EXPECT_GT(*pumps, before);
+}
+
+// A project opened at start reads before the main loop runs: the pumps then run on one loop of
+// the window's own, not a new one each, and the loop is active only while a pump runs.
+TEST_F(ProgressDialog, WithoutARunningLoopThePumpsShareOneLoop) {
+  wxEventLoopActivator beforeTheMainLoop(nullptr);
+  CDlgProgress progress(nullptr);
+  std::vector<wxEventLoopBase*> seen;
+  for (int i = 0; i < 2; ++i) {
+    wxTheApp->CallAfter([&seen] { seen.push_back(wxEventLoopBase::GetActive()); });
+    progress.PeekAndPump(1);
+    EXPECT_EQ(wxEventLoopBase::GetActive(), nullptr);
+    std::this_thread::sleep_for(CDlgProgress::kPumpInterval + std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_EQ(seen[0], seen[1]);
 }
 
 TEST_F(ProgressDialog, EscapeIsIgnoredElsewhereWithoutTheFlag) {

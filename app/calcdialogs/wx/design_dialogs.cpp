@@ -259,7 +259,7 @@ CDlgMinCoverParam::CDlgMinCoverParam(wxWindow* parent, const std::vector<std::un
 bool CDlgMinCoverParam::OnInitDialog() {
   SetDialogName(L"CDlgMinCoverParam");
   const bool ok = CDlgParentGrid::OnInitDialog();
-  dw::methods::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   return ok;
 }
 
@@ -304,7 +304,7 @@ CDlgSpanDiv::CDlgSpanDiv(wxWindow* parent, CSpanDivData& data)
 bool CDlgSpanDiv::OnInitDialog() {
   SetDialogName(L"CDlgSpanDiv");
   const bool ok = CDlgParentGrid::OnInitDialog();
-  dw::methods::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   m_auto->SetValue(m_form.autoSplit);
   m_interval->ChangeValue(m_form.intervalText);
   return ok;
@@ -371,7 +371,7 @@ CDlgSubSect::CDlgSubSect(wxWindow* parent, CSubSectData& data, std::function<boo
 bool CDlgSubSect::OnInitDialog() {
   SetDialogName(L"CDlgSubSect");
   const bool ok = CDlgParentGrid::OnInitDialog();
-  dw::methods::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   m_auto->SetValue(m_form.autoInstall);
   m_diameter->ChangeValue(m_form.diameterText);
   return ok;
@@ -416,7 +416,7 @@ CDlgMvWater::CDlgMvWater(wxWindow* parent, const std::map<std::wstring, CHxMvWat
 bool CDlgMvWater::OnInitDialog() {
   SetDialogName(L"CDlgMvWater");
   const bool ok = CDlgParentGrid::OnInitDialog();
-  dw::methods::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   m_check->SetValue(false);
   return ok;
 }

@@ -2,11 +2,11 @@
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/ug_window.h"
@@ -85,17 +85,7 @@ CSpdxfinListDlg::~CSpdxfinListDlg() = default;
 bool CSpdxfinListDlg::OnInitDialog() {
   SetDialogName(L"CSpdxfinListDlg");
   CDlgParentGrid::OnInitDialog();
-  if (wxToolBar* toolbar = GetDialogToolbar()) {
-    // The space above the grid becomes the toolbar's, and the dialog at least as wide as it.
-    const wxSize bar = toolbar->GetMinSize();
-    const int space = bar.y + 8;
-    const wxSize client = GetClientSize();
-    const int height = client.y - m_toolbarSpace->GetSize().y + space;
-    m_toolbarSpace->AssignSpacer(0, space);
-    SetMinClientSize(wxSize(bar.x + 8, height));
-    SetClientSize(wxSize(std::max(client.x, bar.x + 8), height));
-    Layout();
-  }
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarSpace, GetDialogToolbar());
   return true;
 }
 

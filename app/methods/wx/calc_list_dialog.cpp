@@ -109,7 +109,7 @@ CDlgCalcList::~CDlgCalcList() = default;
 bool CDlgCalcList::OnInitDialog() {
   SetDialogName(L"CDlgCalcList");
   CDlgParentGrid::OnInitDialog();
-  MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   return true;
 }
 

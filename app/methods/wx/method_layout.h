@@ -6,7 +6,6 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/toolbar.h>
 
 #include "app/dialogs/wx/dialog_texts.h"
 
@@ -36,18 +35,6 @@ inline void FitMethodDialog(wxDialog* dialog, wxSizer* top, int minWidth) {
 // A value of a read-only set text: a static text wide enough for "%f" values.
 inline wxStaticText* SetValueText(wxWindow* parent, int id) {
   return new wxStaticText(parent, id, L"", wxDefaultPosition, wxSize(110, -1), wxST_NO_AUTORESIZE);
-}
-
-// The dialog toolbar stands above the sizer's first item, a spacer: once the bar exists the
-// spacer takes its height and the dialog grows to keep every control.
-inline void MakeRoomForToolbar(wxDialog* dialog, wxSizerItem* spacer, wxToolBar* toolbar) {
-  if (toolbar == nullptr || spacer == nullptr) return;
-  spacer->AssignSpacer(wxSize(1, toolbar->GetSize().y + 6));
-  const wxSize best = dialog->GetSizer()->GetMinSize();
-  const wxSize now = dialog->GetClientSize();
-  const int width = std::max({now.x, best.x, toolbar->GetSize().x});
-  dialog->SetClientSize(wxSize(width, std::max(now.y, best.y)));
-  dialog->Layout();
 }
 
 inline wxString MethodNameLabel() {

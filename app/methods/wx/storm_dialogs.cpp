@@ -357,7 +357,7 @@ CDlgCalcUsui5::~CDlgCalcUsui5() = default;
 bool CDlgCalcUsui5::OnInitDialog() {
   SetDialogName(L"CDlgCalcUsui5");
   CCalcDialog::OnInitDialog();
-  MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarRoom, GetDialogToolbar());
   for (const std::wstring& name : m_multi.GetStormNames()) m_max->Append(name);
   m_max->SetSelection(m_multi.GetMaxSelection());
   if (m_multi.IsNameReadOnly()) {

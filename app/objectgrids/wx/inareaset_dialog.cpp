@@ -2,10 +2,10 @@
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 
+#include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "platform/grid/ug_window.h"
@@ -59,17 +59,7 @@ CDlgInareaset::CDlgInareaset(int32_t ownerId, int32_t disposalType, int mode, co
 bool CDlgInareaset::OnInitDialog() {
   SetDialogName(L"CDlgInareaset");
   CDlgParentGrid::OnInitDialog();
-  if (wxToolBar* toolbar = GetDialogToolbar()) {
-    // The space above the grid becomes the toolbar's, and the dialog at least as wide as it.
-    const wxSize bar = toolbar->GetMinSize();
-    const int space = bar.y + 8;
-    const wxSize client = GetClientSize();
-    const int height = client.y - m_toolbarSpace->GetSize().y + space;
-    m_toolbarSpace->AssignSpacer(0, space);
-    SetMinClientSize(wxSize(bar.x + 8, height));
-    SetClientSize(wxSize(std::max(client.x, bar.x + 8), height));
-    Layout();
-  }
+  dw::dialogs::MakeRoomForToolbar(this, m_toolbarSpace, GetDialogToolbar());
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell/frame/main_frame.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
@@ -304,7 +306,11 @@ bool CMainFrame::CreateRibbon() {
     m_pageContextIds.push_back(category.contextId);
     for (size_t p = 0; p < category.panels.size(); ++p) {
       const RibbonPanel& panel = category.panels[p];
-      auto* ribbonPanel = new CCaptionedRibbonPanel(page, dw::ToWx(panel.caption));
+      // A folded panel shows its first button's picture.
+      const wxBitmap icon = panel.elements.empty() ? wxNullBitmap
+                                                   : CommandBitmap(panel.elements.front().id,
+                                                                   english.categories[c].panels[p].elements.front().label, 32);
+      auto* ribbonPanel = new CCaptionedRibbonPanel(page, dw::ToWx(panel.caption), icon);
       auto* bar = new wxRibbonButtonBar(ribbonPanel);
       for (size_t k = 0; k < panel.elements.size(); ++k) {
         const RibbonElement& e = panel.elements[k];
@@ -634,6 +640,28 @@ void CMainFrame::SyncTree() {
   }
   m_syncingTree = false;
   m_shownTreeRevision = m_tree.Revision();
+  FitProjectPaneToName();
+}
+
+// The tree's root is the project's name: its side of the window widens until the name is whole,
+// up to a third of the window (a longer name scrolls). The pane keeps its least width, so the
+// user can narrow it again.
+void CMainFrame::FitProjectPaneToName() {
+  CTreeCtrlX* tree = GetProjectTree();
+  if (!tree || !tree->GetRootItem().IsOk()) return;
+  wxAuiPaneInfo& pane = m_aui.GetPane(m_projectPane);
+  if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked()) return;
+  wxRect text;
+  if (!tree->GetBoundingRect(tree->GetRootItem(), text, true)) return;
+  constexpr int kTextMargin = 8;
+  const int missing = text.GetRight() + 1 + kTextMargin - tree->GetClientSize().GetWidth();
+  if (missing <= 0) return;
+  const int width = std::min(m_projectPane->GetSize().GetWidth() + missing, GetClientSize().GetWidth() / 3);
+  if (width <= m_projectPane->GetSize().GetWidth()) return;
+  const wxSize least = pane.min_size;
+  pane.MinSize(width, least.GetHeight());
+  m_aui.Update();
+  m_aui.GetPane(m_projectPane).MinSize(least);
 }
 
 // ---- the project tree's events ----------------------------------------------------------------
@@ -669,6 +697,7 @@ void CMainFrame::OnTreeEndLabelEdit(wxTreeEvent& event) {
   }
   m_shownTreeRevision = m_tree.Revision();
   RefreshTitle();
+  CallAfter([this] { FitProjectPaneToName(); });  // the control shows the new label after this event
 }
 
 void CMainFrame::OnTreeKeyDown(wxTreeEvent& event) {

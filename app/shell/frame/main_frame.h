@@ -133,6 +133,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   bool CreateClassicBars();
   void CreatePanes();
   void SyncTree();
+  void FitProjectPaneToName();
   void RefreshTitle();
   void UpdateStatusPanes();
 

@@ -11,9 +11,8 @@ namespace {
 constexpr int kCaptionMargins = 2 * 6;
 }  // namespace
 
-CCaptionedRibbonPanel::CCaptionedRibbonPanel(wxRibbonPage* parent, const wxString& caption)
-    : wxRibbonPanel(parent, wxID_ANY, caption, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
-                    wxRIBBON_PANEL_NO_AUTO_MINIMISE) {}
+CCaptionedRibbonPanel::CCaptionedRibbonPanel(wxRibbonPage* parent, const wxString& caption, const wxBitmap& icon)
+    : wxRibbonPanel(parent, wxID_ANY, caption, icon, wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_DEFAULT_STYLE) {}
 
 int CCaptionedRibbonPanel::GetCaptionWidth() const {
   const wxString caption = GetLabel();

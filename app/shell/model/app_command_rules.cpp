@@ -80,23 +80,6 @@ bool EditWebInformation(IWebInfoPort& port) {
   return changed;
 }
 
-bool ApplyGradeLineResult(int32_t result, const std::vector<std::wstring>& mapRoutes,
-                          const std::vector<GradeLineEntry>& entries, int32_t option, IGradeLineTarget& target) {
-  if (result != 1 && result != kGradeLineCalculate) return false;
-  for (const std::wstring& route : mapRoutes) {
-    target.SetRouteAttribute(route, L"mvwaflg", L"0");
-    target.SetRouteAttribute(route, L"stwalvl", L"0.0");
-  }
-  for (const GradeLineEntry& entry : entries) {
-    if (entry.route.empty() || entry.id == 0) continue;
-    target.SetRouteAttribute(entry.route, L"mvwaflg", L"1");
-    target.SetRouteAttribute(entry.route, L"stwalvl", FormatW(L"%.*f", 13, entry.startLevel));
-  }
-  target.MarkModified();
-  if (result == kGradeLineCalculate) target.RunGradeLineCalculation(option);
-  return true;
-}
-
 bool PassPrintMethod(IPrintSetupFrames& frames, bool byScaling, int32_t scale) {
   IPrintMethodTarget* view = frames.SectionViewOf(kCommandSectionView);
   if (!view) view = frames.SectionViewOf(kCommandConfirmationView);

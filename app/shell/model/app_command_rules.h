@@ -1,10 +1,10 @@
 #pragma once
 // The decisions of the program's application commands that are more than a dialog call, over
 // small ports that the program's windows and the project document implement and tests script:
-// the drawing formats after the project information changed, the hydraulic grade line's route
-// values, where print setup's choices go, opening a longitudinal-section view, the page
-// choice's first page, the plotter choice, the macro file's backup, the conversion import's
-// enable rule and the sibling programs' argument vectors.
+// the drawing formats after the project information changed, where print setup's choices go,
+// opening a longitudinal-section view, the page choice's first page, the plotter choice, the
+// macro file's backup, the conversion import's enable rule and the sibling programs' argument
+// vectors.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -81,29 +81,6 @@ class IWebInfoPort {
 // On OK a changed web is written (and renamed when its name changed); the document is marked
 // modified after every OK. True when the web changed.
 bool EditWebInformation(IWebInfoPort& port);
-
-// ---- hydraulic grade line
-
-struct GradeLineEntry {
-  std::wstring route;  // empty: no route
-  int32_t id = 0;
-  double startLevel = 0;
-};
-class IGradeLineTarget {
- public:
-  virtual ~IGradeLineTarget() = default;
-  virtual void SetRouteAttribute(const std::wstring& route, const wchar_t* key, const std::wstring& value) = 0;
-  virtual void MarkModified() = 0;
-  // The design engine over the current web with the dialog's option; then the document hears
-  // that the web was calculated.
-  virtual void RunGradeLineCalculation(int32_t option) = 0;
-};
-inline constexpr int32_t kGradeLineCalculate = 33341;
-// The dialog's result: OK (1) or calculate write every route of the map back to no grade line,
-// then each result entry's start level; only calculate runs the engine. Anything else writes
-// nothing. True when something was written.
-bool ApplyGradeLineResult(int32_t result, const std::vector<std::wstring>& mapRoutes,
-                          const std::vector<GradeLineEntry>& entries, int32_t option, IGradeLineTarget& target);
 
 // ---- print setup
 

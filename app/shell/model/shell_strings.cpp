@@ -61,22 +61,6 @@ constexpr StringResource kStrings[] = {
      L"  -classic      start in the classic look (this run only)\n"
      L"  -slave        start in slave mode\n"
      L"  --help        print this text and exit\n"},
-    {IDS_CALC_WITH_STORED_OPTIONS,
-     L"網「%1」を、網に保存されている計算条件で計算しますか？\n(部分計算・一時最小土被り・浸入水・警告の設定は前回のままです。ログは出力しません。)",
-     L"Calculate the web \"%1\" with the calculation options stored in it?\n(Partial calculation, temporary minimum "
-     L"cover, infiltration and warning settings stay as last set; no log file is written.)"},
-    {IDS_REVERSE_CALC_WITH_STORED_OPTIONS,
-     L"網「%1」の全路線について、保存されている警告設定で管底高を逆算しますか？\n(ログは出力しません。)",
-     L"Calculate the pipe bottom levels of every route of the web \"%1\" in the reverse direction, with its "
-     L"stored warning settings?\n(No log file is written.)"},
-    {IDS_STAIRS_WITH_STORED_STEP, L"網「%1」に、保存されている最大ステップ %2 m で階段工を設定しますか？",
-     L"Set stepped junctions in the web \"%1\" with its stored maximum step of %2 m?"},
-    {IDS_GL_INTERPOLATION_TITLE, L"地盤高の補間", L"Ground Level Interpolation"},
-    {IDS_GL_INTERPOLATION_QUESTION, L"現在の路線で補間する地盤高を選んでください。",
-     L"Choose the ground levels to interpolate along the current route."},
-    {IDS_GL_INTERPOLATION_PLANNED, L"計画地盤高", L"Planned ground level"},
-    {IDS_GL_INTERPOLATION_EXISTING, L"現況地盤高", L"Existing ground level"},
-    {IDS_GL_INTERPOLATION_BOTH, L"計画地盤高と現況地盤高", L"Planned and existing ground levels"},
     {IDS_MERGE_CONVERSION_FAILED, L"変換ファイルの統合に失敗しました。", L"Failed to merge conversion file."},
     {IDS_CREATE_VIEW_FAILED, L"空のドキュメントを作成できませんでした。", L"Failed to create empty document."},
 };

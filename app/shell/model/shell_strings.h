@@ -42,15 +42,6 @@ enum : uint32_t {
   // The program's own.
   IDS_RECOVERY_COPY_KEPT = 9301,  // %1 the auto-save file of the previous run
   IDS_COMMAND_LINE_HELP = 9302,
-  // The calculation commands while their own dialogs are missing (%1 the web, %2 the step).
-  IDS_CALC_WITH_STORED_OPTIONS = 9560,
-  IDS_REVERSE_CALC_WITH_STORED_OPTIONS = 9561,
-  IDS_STAIRS_WITH_STORED_STEP = 9562,
-  IDS_GL_INTERPOLATION_TITLE = 9563,
-  IDS_GL_INTERPOLATION_QUESTION = 9564,
-  IDS_GL_INTERPOLATION_PLANNED = 9565,
-  IDS_GL_INTERPOLATION_EXISTING = 9566,
-  IDS_GL_INTERPOLATION_BOTH = 9567,
   IDS_CREATE_VIEW_FAILED = 9620,  // a data or section view's frame could not be made
 };
 

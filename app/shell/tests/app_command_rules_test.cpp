@@ -1,7 +1,6 @@
 // The application commands' decisions: the drawing formats after the project information
-// changed, the grade line's route values, where print setup's choice goes, the section views
-// (an open one is only activated), the page choice's first page, the plotter choice as an
-// outside INI reader sees it, the macro file's backup and the conversion import's rule.
+// changed, where print setup's choice goes, the section views (an open one is only activated),
+// the page choice's first page, the plotter choice as an outside INI reader sees it, the macro file's backup and the conversion import's rule.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,37 +65,6 @@ TEST(DrawingFormatChanges, MessagesInTheOrderCRSVAndAnEmptiedOneClosesTheViews) 
     CFormatRecorder target;
     ApplyDrawingFormatChanges(c.before, c.after, 7, c.layoutType, target);
     EXPECT_EQ(target.calls, c.calls);
-  }
-}
-
-class CGradeLineRecorder : public IGradeLineTarget {
- public:
-  std::vector<std::wstring> writes;
-  int modified = 0;
-  std::vector<int32_t> runs;
-  void SetRouteAttribute(const std::wstring& route, const wchar_t* key, const std::wstring& value) override {
-    writes.push_back(route + L"." + key + L"=" + value);
-  }
-  void MarkModified() override { ++modified; }
-  void RunGradeLineCalculation(int32_t option) override { runs.push_back(option); }
-};
-
-TEST(GradeLine, CancelWritesNothingOkResetsThenWritesAndOnlyCalculateRunsTheEngine) {
-  const std::vector<std::wstring> routes = {L"R1", L"R2"};
-  const std::vector<GradeLineEntry> entries = {{L"R2", 5, 12.5}, {L"", 6, 1.0}, {L"R3", 0, 2.0}};
-  CGradeLineRecorder cancelled;
-  EXPECT_FALSE(ApplyGradeLineResult(2, routes, entries, 1, cancelled));
-  EXPECT_TRUE(cancelled.writes.empty());
-  EXPECT_EQ(cancelled.modified, 0);
-
-  for (int32_t result : {1, kGradeLineCalculate}) {
-    CGradeLineRecorder target;
-    EXPECT_TRUE(ApplyGradeLineResult(result, routes, entries, 3, target));
-    EXPECT_EQ(target.writes, (std::vector<std::wstring>{L"R1.mvwaflg=0", L"R1.stwalvl=0.0", L"R2.mvwaflg=0",
-                                                        L"R2.stwalvl=0.0", L"R2.mvwaflg=1",
-                                                        L"R2.stwalvl=12.5000000000000"}));
-    EXPECT_EQ(target.modified, 1);
-    EXPECT_EQ(target.runs, result == 1 ? std::vector<int32_t>{} : std::vector<int32_t>{3});
   }
 }
 

@@ -53,25 +53,15 @@ class CFakeFacilityView : public CRouteView, public dw::IFacilityBreakMarks {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CFakeFacilityView, CRouteView);
 
-class NetGridViews : public ::testing::Test {
+class NetGridViews : public DataViewWindows {
  protected:
   void Open(dw::Language language) {
-    dw::SetUiLanguage(language);
     RegisterNetworkGridViews();
-    dw::doc::test::InstallEmptyDefaults();
-    settings.m_rcWindow = {0, 0, 1100, 700};
-    frame = CreateDrainWrightMainFrame(settings);
-    wxTheApp->SetTopWindow(frame);
-    frame->Show();
-    views = new CSDMVTemplate(&manager, 32795, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
-                              CLASSINFO(CRouteView));
-    views->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CSpanView)));
-    views->AddFrmView(32841, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CProfileView)));
-    views->AddFrmView(kFacilityViewCommand,
-                      new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CFakeFacilityView)));
-    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
-    ASSERT_NE(doc, nullptr);
-    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\NetViews");
+    OpenWindows(language, wxSize(1100, 700), 32795, CLASSINFO(CRouteView), L"Software\\DrainWright\\Tests\\NetViews");
+    if (HasFatalFailure()) return;
+    AddView(32796, CLASSINFO(CSpanView));
+    AddView(32841, CLASSINFO(CProfileView));
+    AddView(kFacilityViewCommand, CLASSINFO(CFakeFacilityView));
     CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
     if (engineReady) {
@@ -88,19 +78,9 @@ class NetGridViews : public ::testing::Test {
     dw::test::Pump(50);
   }
   void Close() {
-    if (frame) {
-      frame->GetDocumentTabs()->DeleteAllPages();
-      frame->Destroy();
-      wxTheApp->SetTopWindow(nullptr);
-      frame = nullptr;
-    }
-    dw::test::Pump(50);
-    delete doc;
-    doc = nullptr;
+    CloseWindows();
     spans.clear();
-    CObjectManager().ReSetDefManager(new CObDefManager);
   }
-  void TearDown() override { Close(); }
   CSpan* SpanRecord(int32_t id) { return doc->core.GetObjectManager()->GetSpanObjectOriginal(id); }
   // The command's state as the main window's element of this kind asks it.
   wxUpdateUIEvent Update(int32_t command, wxObject* element) {
@@ -128,26 +108,7 @@ class NetGridViews : public ::testing::Test {
     tabs->SetSelection(static_cast<size_t>(page));
     dw::test::Pump(30);
   }
-  template <class View>
-  View* OpenView(int32_t command) {
-    views->SetCurrentFrmViewAt(command);
-    auto* view = dynamic_cast<View*>(views->CreateFrameAndView(doc));
-    dw::test::Pump(30);
-    return view;
-  }
-  bool Command(int32_t command) {
-    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
-    event.SetEventObject(frame);
-    return frame->ProcessWindowEvent(event);
-  }
 
-  dw::test::ScopedConfigHome home;
-  dw::test::CEnglishScope english;
-  dw::shell::CHxSettings settings;
-  CMainFrame* frame = nullptr;
-  wxDocManager manager{0, false};
-  CSDMVTemplate* views = nullptr;
-  CDataViewTestDoc* doc = nullptr;
   int32_t main = 0, branch = 0;
   std::vector<int32_t> spans;
   bool engineReady = false;

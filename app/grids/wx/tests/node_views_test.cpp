@@ -57,23 +57,17 @@ class RecordingReductions : public dw::doc::INodeEditDialogs {
   }
 };
 
-class NodeDataViews : public ::testing::Test {
+class NodeDataViews : public DataViewWindows {
  protected:
   void SetUp() override {
     RegisterNetworkGridViews();
     RegisterNodeDataViews();
     SetOutflowAreaSetDialog(&areaSets);
-    dw::doc::test::InstallEmptyDefaults();
-    settings.m_rcWindow = {0, 0, 1200, 700};
-    frame = CreateDrainWrightMainFrame(settings);
-    wxTheApp->SetTopWindow(frame);
-    frame->Show();
-    views = new CSDMVTemplate(&manager, 32795, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
-                              CLASSINFO(CRouteView));
-    views->AddFrmView(32797, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CNodeView)));
-    views->AddFrmView(32799, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(COutqView)));
-    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
-    ASSERT_NE(doc, nullptr);
+    OpenWindows(dw::Language::English, wxSize(1200, 700), 32795, CLASSINFO(CRouteView),
+                L"Software\\DrainWright\\Tests\\DataViews");
+    if (HasFatalFailure()) return;
+    AddView(32797, CLASSINFO(CNodeView));
+    AddView(32799, CLASSINFO(COutqView));
     doc->core.SetNodeEditDialogs(&reductions);
     CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
@@ -96,14 +90,7 @@ class NodeDataViews : public ::testing::Test {
   }
   void TearDown() override {
     SetOutflowAreaSetDialog(nullptr);
-    if (frame) {
-      frame->GetDocumentTabs()->DeleteAllPages();
-      frame->Destroy();
-      wxTheApp->SetTopWindow(nullptr);
-    }
-    dw::test::Pump(50);
-    delete doc;
-    CObjectManager().ReSetDefManager(new CObDefManager);
+    CloseWindows();
   }
   // A data-entry command as the application runs it.
   void Run(int32_t command) {
@@ -132,15 +119,8 @@ class NodeDataViews : public ::testing::Test {
   }
   std::wstring TabText(size_t page) { return frame->GetDocumentTabs()->GetPageText(page).ToStdWstring(); }
 
-  dw::test::ScopedConfigHome home;
-  dw::test::CEnglishScope english;
-  dw::shell::CHxSettings settings;
   RecordingAreaSets areaSets;
   RecordingReductions reductions;
-  CMainFrame* frame = nullptr;
-  wxDocManager manager{0, false};
-  CSDMVTemplate* views = nullptr;
-  CDataViewTestDoc* doc = nullptr;
   int32_t main = 0, branch = 0, area = 0;
   std::vector<int32_t> spans;
 };

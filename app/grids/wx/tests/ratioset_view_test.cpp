@@ -28,21 +28,12 @@
 
 namespace ratioset_view_test {
 
-class RatiosetViewWindow : public ::testing::Test {
+class RatiosetViewWindow : public DataViewWindows {
  protected:
   void Open(dw::Language language) {
-    dw::SetUiLanguage(language);
     RegisterRatiosetView();
-    dw::doc::test::InstallEmptyDefaults();
-    settings.m_rcWindow = {0, 0, 1100, 600};
-    frame = CreateDrainWrightMainFrame(settings);
-    wxTheApp->SetTopWindow(frame);
-    frame->Show();
-    views = new CSDMVTemplate(&manager, 32788, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
-                              CLASSINFO(CRatiosetView));
-    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
-    ASSERT_NE(doc, nullptr);
-    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\RatiosetView");
+    OpenWindows(language, wxSize(1100, 600), 32788, CLASSINFO(CRatiosetView), L"Software\\DrainWright\\Tests\\RatiosetView");
+    if (HasFatalFailure()) return;
     dw::doc::test::CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
     doc->web = net.Web(L"W");
@@ -63,27 +54,10 @@ class RatiosetViewWindow : public ::testing::Test {
     dw::test::Pump(50);
   }
   void Close() {
-    if (frame) {
-      frame->GetDocumentTabs()->DeleteAllPages();
-      frame->Destroy();
-      wxTheApp->SetTopWindow(nullptr);
-      frame = nullptr;
-    }
-    dw::test::Pump(50);
-    delete doc;
-    doc = nullptr;
+    CloseWindows();
     sets.clear();
-    CObjectManager().ReSetDefManager(new CObDefManager);
   }
-  void TearDown() override { Close(); }
 
-  dw::test::ScopedConfigHome home;
-  dw::test::CEnglishScope english;
-  dw::shell::CHxSettings settings;
-  CMainFrame* frame = nullptr;
-  wxDocManager manager{0, false};
-  CSDMVTemplate* views = nullptr;
-  CDataViewTestDoc* doc = nullptr;
   CRatiosetView* view = nullptr;
   std::vector<int32_t> sets;
   dw::CScriptedUserInterface ui;

@@ -46,24 +46,15 @@ using dw::KeyValueArray;
 using dw::UGCT_BUTTONCLICK;
 
 
-class ObjectGridViews : public ::testing::Test {
+class ObjectGridViews : public DataViewWindows {
  protected:
   // A web of the disposal type and area-set unit with coefficient sets 1-3 and a route of
   // three spans, the first span holding area sets 1 and 2 and the second set 1.
   void Open(dw::Language language, int32_t disposalType, int32_t spanUnit) {
-    dw::SetUiLanguage(language);
     RegisterObjectGridViews();
-    dw::doc::test::InstallEmptyDefaults();
-    settings.m_rcWindow = {0, 0, 1100, 700};
-    frame = CreateDrainWrightMainFrame(settings);
-    wxTheApp->SetTopWindow(frame);
-    frame->Show();
-    views = new CSDMVTemplate(&manager, 32803, CLASSINFO(CDataViewTestDoc), CLASSINFO(CHxBaseChildFrame),
-                              CLASSINFO(CAreaView));
-    views->AddFrmView(32798, new CFrmViewPackage(CLASSINFO(CHxBaseChildFrame), CLASSINFO(CInflowView)));
-    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
-    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\ObjectViews");
-    ASSERT_NE(doc, nullptr);
+    OpenWindows(language, wxSize(1100, 700), 32803, CLASSINFO(CAreaView), L"Software\\DrainWright\\Tests\\ObjectViews");
+    if (HasFatalFailure()) return;
+    AddView(32798, CLASSINFO(CInflowView));
     CObjectManager& store = *doc->core.GetObjectManager();
     CNetworkBuilder net(store);
     net.Project();
@@ -84,28 +75,6 @@ class ObjectGridViews : public ::testing::Test {
     doc->core.SetCurWebId(doc->web);
     dw::test::Pump(50);
   }
-  void TearDown() override {
-    if (frame) {
-      frame->GetDocumentTabs()->DeleteAllPages();
-      frame->Destroy();
-      wxTheApp->SetTopWindow(nullptr);
-    }
-    dw::test::Pump(50);
-    delete doc;
-    CObjectManager().ReSetDefManager(new CObDefManager);
-  }
-  template <class View>
-  View* OpenView(int32_t command) {
-    views->SetCurrentFrmViewAt(command);
-    auto* view = dynamic_cast<View*>(views->CreateFrameAndView(doc));
-    dw::test::Pump(30);
-    return view;
-  }
-  bool Command(int32_t command) {
-    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
-    event.SetEventObject(frame);
-    return frame->ProcessWindowEvent(event);
-  }
   bool Enabled(CHxGridView* view, int32_t command) {
     wxUpdateUIEvent update(ToolkitCommandId(command));
     update.SetEventObject(view->GetFrame());
@@ -114,15 +83,7 @@ class ObjectGridViews : public ::testing::Test {
     return update.GetEnabled();
   }
   std::wstring PageTitle(size_t page) { return frame->GetDocumentTabs()->GetPageText(page).ToStdWstring(); }
-  CObjectManager& Store() { return *doc->core.GetObjectManager(); }
 
-  dw::test::ScopedConfigHome home;
-  dw::test::CEnglishScope english;
-  dw::shell::CHxSettings settings;
-  CMainFrame* frame = nullptr;
-  wxDocManager manager{0, false};
-  CSDMVTemplate* views = nullptr;
-  CDataViewTestDoc* doc = nullptr;
   int32_t main = 0;
   std::vector<int32_t> spans, areaSets;
 };
@@ -349,9 +310,7 @@ TEST_F(ObjectGridViews, ScreenshotsInBothLanguages) {
       dw::test::Pump(80);
       EXPECT_FALSE(dw::test::SaveScreenshot(frame, "inflow_view_sheet" + std::to_string(sheet) + suffix).empty());
     }
-    TearDown();
-    frame = nullptr;
-    doc = nullptr;
+    CloseWindows();
   }
 }
 

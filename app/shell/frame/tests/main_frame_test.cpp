@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
 
@@ -425,8 +426,9 @@ TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
   frame->GetDocumentTabs()->DeleteAllPages();
 }
 
-// Every panel of every category shown is at least as wide as its caption, and its buttons get at
-// least their smallest size; returns the panels that do not fit.
+// Every panel of every category shown is at least as wide as its caption and lies whole within
+// its page (none hides past the window's edge), and the buttons of a panel that is not folded get
+// at least their smallest size; returns the panels that do not fit.
 std::vector<std::wstring> RibbonPanelsThatDoNotFit(CMainFrame* frame) {
   std::vector<std::wstring> cut;
   wxRibbonBar* ribbon = frame->GetRibbonBar();
@@ -444,6 +446,10 @@ std::vector<std::wstring> RibbonPanelsThatDoNotFit(CMainFrame* frame) {
       if (rect.GetWidth() < panel->GetCaptionWidth()) {
         cut.push_back(where.ToStdWstring());
       }
+      if (rect.GetLeft() < 0 || rect.GetRight() >= page->GetClientSize().GetWidth()) {
+        cut.push_back((where + L" (outside the page)").ToStdWstring());
+      }
+      if (panel->IsMinimised()) continue;
       // The buttons get at least the smallest size they can be drawn in.
       for (wxWindow* bar : panel->GetChildren()) {
         const wxSize need = bar->GetMinSize();
@@ -457,16 +463,50 @@ std::vector<std::wstring> RibbonPanelsThatDoNotFit(CMainFrame* frame) {
   return cut;
 }
 
-// At 1024 x 768 every panel's caption is whole in both languages (screenshots of the Home
-// category in each). A page wider than the window still scrolls: the toolkit's button bar shrinks
-// no further than small icons with their labels.
+// At 1024 x 768 every panel's caption is whole and every panel within the window in both languages
+// (screenshots of the Home category in each): where small icons with their labels are still too
+// wide, the largest panels fold into one button each, so Help and Exit stay in reach.
 TEST_F(MainFrame, RibbonFitsTheSmallestScreenInBothLanguages) {
   settings.m_rcWindow = {0, 0, 1024, 768};
   for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
     dw::SetUiLanguage(language);
+    // A project name wider than the tree pane's first width: the pane widens to show it whole.
+    store.GetProjectObjectOriginal()->WriteSubAttribute(
+        L"prjname", language == dw::Language::English ? L"Riverside district sewerage plan, revised"
+                                                      : L"川辺地区公共下水道事業計画（変更）");
     Open(false);
     ASSERT_EQ(frame->GetSize(), wxSize(1024, 768));
     EXPECT_EQ(RibbonPanelsThatDoNotFit(frame), std::vector<std::wstring>{});
+    CTreeCtrlX* tree = frame->GetProjectTree();
+    wxRect name;
+    ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), name, true));
+    EXPECT_LE(name.GetRight(), tree->GetClientSize().GetWidth()) << tree->GetItemText(tree->GetRootItem());
+    // A folded panel drops its buttons down, and they still send their commands to the window.
+    int folded = 0;
+    for (wxWindow* child : frame->GetRibbonBar()->GetPage(0)->GetChildren()) {
+      auto* panel = dynamic_cast<CCaptionedRibbonPanel*>(child);
+      if (panel == nullptr || !panel->IsMinimised()) continue;
+      ++folded;
+      ASSERT_TRUE(panel->ShowExpanded()) << panel->GetLabel();
+      dw::test::Pump(50);
+      wxRibbonPanel* shown = panel->GetExpandedPanel();
+      ASSERT_NE(shown, nullptr);
+      auto* bar = shown->GetChildren().empty() ? nullptr : dynamic_cast<wxRibbonButtonBar*>(shown->GetChildren()[0]);
+      ASSERT_NE(bar, nullptr);
+      ASSERT_GT(bar->GetButtonCount(), 0u);
+      const int id = bar->GetItemId(bar->GetItem(0));
+      int sent = 0;
+      const auto count = [&sent](wxCommandEvent&) { ++sent; };
+      frame->Bind(wxEVT_MENU, count, id);
+      wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+      click.SetEventObject(bar);
+      bar->ProcessWindowEvent(click);
+      frame->Unbind(wxEVT_MENU, count, id);
+      EXPECT_EQ(sent, 1) << panel->GetLabel();
+      panel->HideExpanded();
+      dw::test::Pump(50);
+    }
+    EXPECT_GT(folded, 0);
     dw::test::Pump(100);
     const auto shot = dw::test::SaveScreenshot(
         frame, language == dw::Language::English ? "main_frame_1024_en" : "main_frame_1024_ja");

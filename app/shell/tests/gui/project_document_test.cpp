@@ -5,17 +5,23 @@
 // renumbering commands reach the document, and closing clears the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/docview.h>
 #include <wx/radiobut.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
@@ -71,8 +77,11 @@ class CAnsweringDocManager : public CHxDocManager {
   int shownFilterIndex = -1;
   wxString shownWildcard;
 
+  int prompts = 0;  // file prompts shown
+
   bool DoPromptFileName(std::wstring& fileName, uint32_t titleId, uint32_t flags, bool openDialog,
                         wxDocTemplate* docTemplate) override {
+    ++prompts;
     proposed = fileName;
     CHxDocManager::DoPromptFileName(fileName, titleId, flags, openDialog, docTemplate);
     if (answer.empty()) return false;
@@ -369,9 +378,50 @@ TEST_F(ProjectDocument, AFailedOpenWithoutAProjectLeavesNoDocument) {
   EXPECT_FALSE(Enabled(32834));
 }
 
+// Cancels every modal dialog that opens while it lives, counting them.
+class CModalCanceller : public wxTimer {
+ public:
+  CModalCanceller() { Start(20); }
+  ~CModalCanceller() override { Stop(); }
+  int cancelled = 0;
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog == nullptr || !dialog->IsModal()) continue;
+      ++cancelled;
+      dialog->EndModal(wxID_CANCEL);
+      return;
+    }
+  }
+};
+
+// What a person can see of the program after a command: messages, prompts and dialogs shown,
+// addresses opened, the windows and panes, the bars, the category, the look, the project and
+// its file, and the command's own check mark.
+struct ObservedState {
+  size_t messages = 0;
+  int prompts = 0;
+  int dialogs = 0;
+  int launched = 0;
+  size_t topWindows = 0;
+  size_t tabs = 0;
+  std::string panes;
+  bool statusBar = false;
+  int32_t category = -1;
+  int32_t look = 0;
+  const void* project = nullptr;
+  bool modified = false;
+  ino_t projectFile = 0;  // a save writes a new file in the old one's place
+  std::wstring title;
+  bool checked = false;
+  bool operator==(const ObservedState&) const = default;
+};
+
 // Every command of both looks, with no project and with one: a command that is on is handled
-// by someone (the frame, or the application's file commands); what no one handles is off.
-// Exit and Close Project end the window or the project and are shown by their own tests.
+// by someone (the frame, or the application's file commands) and does something a person sees
+// (a message, a prompt or dialog, a window, a pane, a bar, its check mark, the project); what
+// no one handles is off. Exit and Close Project end the window or the project and are shown by
+// their own tests.
 TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
   std::set<int32_t> ids;
   for (const int32_t id : dw::shell::RibbonCommandIds(dw::shell::GetRibbonLayout(dw::Language::English))) ids.insert(id);
@@ -389,6 +439,34 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
   // bound for the rest of this program's tests, which send no command through a frame).
   BindDocumentCommands(*wxTheApp);
   int launched = 0;
+  CModalCanceller dialogs;
+  const auto observe = [&](int32_t id) {
+    ObservedState state;
+    state.messages = m_ui.shownMessages.size();
+    state.prompts = m_manager->prompts;
+    state.dialogs = dialogs.cancelled;
+    state.launched = launched;
+    state.topWindows = wxTopLevelWindows.GetCount();
+    state.tabs = m_frame->GetDocumentTabs()->GetPageCount();
+    const wxAuiPaneInfoArray& panes = m_frame->GetDockingManager().GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) state.panes += panes.Item(i).IsShown() ? '1' : '0';
+    state.statusBar = m_frame->GetStatusBar() != nullptr && m_frame->GetStatusBar()->IsShown();
+    state.category = m_frame->GetActiveCategory();
+    state.look = m_frame->GetAppLook();
+    state.project = GetProjectDocument();
+    state.modified = GetProjectDocument() != nullptr && GetProjectDocument()->IsModified();
+    struct stat file {};
+    if (GetProjectDocument() != nullptr && ::stat(GetProjectDocument()->GetFilename().utf8_str(), &file) == 0) {
+      state.projectFile = file.st_ino;
+    }
+    state.title = m_frame->GetTitle().ToStdWstring();
+    wxUpdateUIEvent update(ToolkitCommandId(id));
+    update.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(update);
+    state.checked = update.GetSetChecked() && update.GetChecked();
+    return state;
+  };
+  std::vector<std::string> silent;
   for (const int32_t ui : {0, 1}) {
     if (GetProjectDocument()) m_manager->CloseDocument(GetProjectDocument(), true);
     m_frame->Destroy();
@@ -411,9 +489,14 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
         if (!m_frame->IsCommandEnabled(id)) continue;
         ++enabled;
         m_manager->answer.clear();  // a prompt is cancelled
+        const ObservedState before = observe(id);
         wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
         command.SetEventObject(m_frame);
         EXPECT_TRUE(m_frame->ProcessWindowEvent(command)) << "command " << id << " is on but nothing handles it";
+        dw::test::Pump(30);
+        if (observe(id) == before) {
+          silent.push_back(std::string(ui ? "classic " : "ribbon ") + (withProject ? "project " : "none ") + std::to_string(id));
+        }
       }
       EXPECT_GT(enabled, 10);
       // The file commands follow the project.
@@ -423,6 +506,7 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
       EXPECT_TRUE(m_frame->IsCommandEnabled(32833));
     }
   }
+  EXPECT_EQ(silent, std::vector<std::string>{}) << "on, but nothing a person sees changes";
 }
 
 TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {

@@ -13,7 +13,7 @@ wxWindow* TopWindow() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : 
 }  // namespace
 
 int32_t CRangeDataWindows::EditBandTextGroups(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                                              CDrawbelttxContainerPtrMap& groups) {
+                                              CDrawbelttxGroupList& groups) {
   CDrawbelttxGrnameDlg dialog(doc, store, webId, groups, TopWindow());
   return dialog.ShowModal() == wxID_OK ? dw::doc::kDialogOk : dw::doc::kDialogCancel;
 }

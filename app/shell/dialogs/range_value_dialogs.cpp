@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -57,7 +59,7 @@ void MarkChanged(CDrawbelttxContainer& group) {
 
 // ---- the group grid ----
 
-CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups)
+CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxGroupList& groups)
     : m_doc(doc), m_webId(webId), m_groups(groups) {
   SetTextLookup(RangeText);
   SetColumns({Column(dw::shell::IDS_ITEM_NUMBER, 0, UGCT_NORMAL, UGCELLDATA_NUMBER, 0, false),
@@ -68,8 +70,8 @@ CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbel
 
 std::vector<CDrawbelttxContainer*> CKukanGrnameGrid::LiveGroups() const {
   std::vector<CDrawbelttxContainer*> live;
-  for (const auto& [name, group] : m_groups)
-    if (IsLive(group)) live.push_back(group);
+  for (const auto& group : m_groups)
+    if (IsLive(group.get())) live.push_back(group.get());
   return live;
 }
 
@@ -154,18 +156,7 @@ bool CKukanGrnameGrid::CanCreateRow(int, long, bool) {
 
 void* CKukanGrnameGrid::CreateRowObject(int, long row, bool) {
   if (m_newName.empty()) return nullptr;
-  CDrawbelttxContainer* group = m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows());
-  // The key may still hold another group: one deleted in this run, or one renamed since (keys
-  // are the names the groups were read under). It moves to a key of its own; the document
-  // applies and frees every group of the map whatever its key.
-  if (auto old = m_groups.find(m_newName); old != m_groups.end()) {
-    CDrawbelttxContainer* other = old->second;
-    m_groups.erase(old);
-    std::wstring key = L"\n" + m_newName;
-    while (m_groups.count(key) != 0) key.insert(0, L"\n");
-    m_groups[key] = other;
-  }
-  m_groups[m_newName] = group;
+  CDrawbelttxContainer* group = m_groups.Add(m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows()));
   m_newName.clear();
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(group));
   return group;
@@ -176,13 +167,7 @@ int CKukanGrnameGrid::DeleteRowObject(long row) {
   if (group == nullptr) return -1;
   SetCellParam(-1, row, 0);
   if (group->GetState() == CDrawbelttxContainer::STATE_NEW) {
-    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
-      if (it->second == group) {
-        m_groups.erase(it);
-        break;
-      }
-    clear_CHxDrawbelttxPtrArray(group->GetHxDrawbelttxPtrArray());
-    delete group;
+    m_groups.Remove(group);
   } else {
     group->SetState(CDrawbelttxContainer::STATE_DELETE);
   }
@@ -366,17 +351,18 @@ int CDbtxGrid::DeleteRowObject(long row) {
 }
 
 bool CDbtxGrid::CanProcessRows(const std::vector<long>& rows) {
-  // The last range of a span stays: some row outside the set must share a span of the set.
+  // Every span the rows touch must keep a range outside them: the ranges of each span are
+  // counted once, then the rows take theirs away.
+  std::unordered_map<int32_t, long> left;
+  for (long row = 0; row < GetNumberRows(); ++row)
+    if (const CHxDrawbelttx* range = RowRange(row)) ++left[range->GetDbtspanid()];
+  std::unordered_set<long> taken;
   for (const long row : rows) {
     const CHxDrawbelttx* range = RowRange(row);
-    if (range == nullptr) continue;
-    for (long other = 0; other < GetNumberRows(); ++other) {
-      if (std::find(rows.begin(), rows.end(), other) != rows.end()) continue;
-      const CHxDrawbelttx* kept = RowRange(other);
-      if (kept != nullptr && kept->GetDbtspanid() == range->GetDbtspanid()) return true;
-    }
+    if (range == nullptr || !taken.insert(row).second) continue;
+    if (--left[range->GetDbtspanid()] <= 0) return false;
   }
-  return false;
+  return !taken.empty();
 }
 
 int CDbtxGrid::GetRowOrder(long row) {
@@ -418,7 +404,7 @@ void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize&
 }  // namespace
 
 CDrawbelttxGrnameDlg::CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                                           CDrawbelttxContainerPtrMap& groups, wxWindow* parent)
+                                           CDrawbelttxGroupList& groups, wxWindow* parent)
     : CDlgParentGrid(856), m_store(store) {
   Create(parent, wxID_ANY, DialogText(L"区間データ", L"range value"));
   auto grid = std::make_unique<CKukanGrnameGrid>(doc, webId, groups);

@@ -22,7 +22,7 @@ class CHxDoc;
 // The groups, one row per live group (not deleted), sorted by item number.
 class CKukanGrnameGrid : public dw::CZunDlgGrid {
  public:
-  CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups);
+  CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxGroupList& groups);
 
   // Asks for the name of a new group that is none of `taken`; empty when cancelled. The group
   // dialog gives the name dialog (849); without it no group is added.
@@ -46,7 +46,7 @@ class CKukanGrnameGrid : public dw::CZunDlgGrid {
 
   dw::doc::CHxDoc& m_doc;
   int32_t m_webId;
-  CDrawbelttxContainerPtrMap& m_groups;
+  CDrawbelttxGroupList& m_groups;
   std::wstring m_newName;
 };
 
@@ -88,7 +88,7 @@ class CDrawbelttxGrnameDlg : public CDlgParentGrid {
   enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
                IDC_EDIT = 10521 };
   CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                       CDrawbelttxContainerPtrMap& groups, wxWindow* parent);
+                       CDrawbelttxGroupList& groups, wxWindow* parent);
   CKukanGrnameGrid& Grid() const { return *m_grid; }
   // Opens the range dialog on a copy of the selected group (the first row without a selection);
   // OK carries the copy's edits back.

@@ -270,16 +270,20 @@ bool CDbtxGrid::Refuse(bool show) {
   return false;
 }
 
+bool CDbtxGrid::IsValidDouble(int col, long row, double value) const {
+  const CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr) return false;
+  const double length = SpanLength(*range);
+  if (col == kStart) return value < length - kDistanceTolerance;
+  if (col == kEnd) return !(value > length + kDistanceTolerance);
+  return true;
+}
+
 bool CDbtxGrid::SetCellDouble(int col, long row, double value, bool show) {
   CHxDrawbelttx* range = RowRange(row);
   if (range == nullptr || (col != kStart && col != kEnd)) return false;
-  // Pasted values must lie on the span: a start inside it, an end no further than its end.
-  // Typed ones are taken as they are; OK checks that every start lies before its end.
-  if (IsPasteRun()) {
-    const double length = SpanLength(*range);
-    if (col == kStart && !(value < length - kDistanceTolerance)) return Refuse(show);
-    if (col == kEnd && value > length + kDistanceTolerance) return Refuse(show);
-  }
+  // Typed values are taken as they are; OK checks that every start lies before its end.
+  if (IsPasteRun() && !IsValidDouble(col, row, value)) return Refuse(show);
   const double old = col == kStart ? range->GetDbtstdist() : range->GetDbtenddist();
   if (std::fabs(old - value) <= kDistanceTolerance) return true;
   if (col == kStart) range->SetDbtstdist(value);
@@ -379,12 +383,15 @@ bool CDbtxGrid::SetRowOrder(long row, int order) {
   return true;
 }
 
-long CDbtxGrid::FindBadRange() const {
+bool CDbtxGrid::CheckRanges() {
   for (long row = 0; row < GetNumberRows(); ++row) {
     const CHxDrawbelttx* range = RowRange(row);
-    if (range != nullptr && !(range->GetDbtstdist() < range->GetDbtenddist() - kDistanceTolerance)) return row;
+    if (range != nullptr && !(range->GetDbtstdist() < range->GetDbtenddist() - kDistanceTolerance)) {
+      GotoCell(kStart, row);
+      return false;
+    }
   }
-  return -1;
+  return true;
 }
 
 // ---- the dialogs ----
@@ -471,9 +478,7 @@ bool CDbtxListDlg::OnInitDialog() {
 }
 
 void CDbtxListDlg::OnOK() {
-  const long bad = m_grid->FindBadRange();
-  if (bad >= 0) {
-    m_grid->GotoCell(CDbtxGrid::kStart, bad);
+  if (!m_grid->CheckRanges()) {
     dw::GetUserInterface().MessageBox(LoadShellDialogString(dw::shell::IDS_INPUT_INVALID), GetTitle().ToStdWstring(),
                                       dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
     return;

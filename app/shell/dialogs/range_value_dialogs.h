@@ -57,8 +57,12 @@ class CDbtxGrid : public dw::CZunDlgGrid {
   CDbtxGrid(CObjectManager& store, CDrawbelttxContainer& group);
 
   CHxDrawbelttx* RowRange(long row) const;
-  // The first row whose start is not below its end (by more than 1e-5); -1 when none.
-  long FindBadRange() const;
+  // True when every row's start lies below its end (by more than 1e-5); otherwise the start
+  // cell of the first row that fails is selected.
+  bool CheckRanges();
+  // A pasted distance must lie on its range's span: a start before the span's end, an end not
+  // beyond it (both by more than 1e-5).
+  bool IsValidDouble(int col, long row, double value) const;
 
   void OnSetup() override;
   bool UpdateCellValue(int col, long row, bool byText) override;

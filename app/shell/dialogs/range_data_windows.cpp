@@ -3,8 +3,8 @@
 #include <wx/app.h>
 
 #include "app/document/doc_ports.h"
-#include "app/shell/dialogs/auto_setting_dialogs.h"
-#include "app/shell/dialogs/range_value_dialogs.h"
+#include "app/autosettings/auto_setting_dialogs.h"
+#include "app/outputs/range_value_dialogs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
+#include "app/outputs/range_value_dialogs.h"
 #include "app/shell/dialogs/range_data_windows.h"
-#include "app/shell/dialogs/range_value_dialogs.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/tests/fake_view.h"
 #include "platform/grid/ug_clipboard.h"

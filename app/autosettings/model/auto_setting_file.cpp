@@ -1,4 +1,4 @@
-#include "app/shell/dialogs/auto_setting_file.h"
+#include "app/autosettings/model/auto_setting_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -228,7 +228,9 @@ TEST(AutoSettingFile, ExportedFileReadsInCrudiniAndConfigparser) {
     }
     return out;
   };
-  const std::string file = "'" + path.string() + "'";
+  std::string file = "'";
+  file += path.string();
+  file += "'";
   EXPECT_EQ("2\n", run("crudini --get " + file + " AKControl AKMax"));
   const std::pair<const char*, const char*> keys[] = {
       {"ORDER", "1"},          {"RAGRNAME", "Depth"},        {"RAMODE", "1"},

@@ -344,18 +344,20 @@ int CDbtxGrid::DeleteRowObject(long row) {
 }
 
 bool CDbtxGrid::CanProcessRows(const std::vector<long>& rows) {
-  // Every span the rows touch must keep a range outside them: the ranges of each span are
-  // counted once, then the rows take theirs away.
+  // Every span the rows touch must keep a range outside them: the rows name their spans, one
+  // walk over the grid counts the ranges of those spans, and the rows take theirs away.
   std::unordered_map<int32_t, long> left;
-  for (long row = 0; row < GetNumberRows(); ++row)
-    if (const CHxDrawbelttx* range = RowRange(row)) ++left[range->GetDbtspanid()];
   std::unordered_set<long> taken;
-  for (const long row : rows) {
-    const CHxDrawbelttx* range = RowRange(row);
-    if (range == nullptr || !taken.insert(row).second) continue;
-    if (--left[range->GetDbtspanid()] <= 0) return false;
-  }
-  return !taken.empty();
+  for (const long row : rows)
+    if (const CHxDrawbelttx* range = RowRange(row); range != nullptr && taken.insert(row).second)
+      left.emplace(range->GetDbtspanid(), 0);
+  if (taken.empty()) return false;
+  for (long row = 0; row < GetNumberRows(); ++row)
+    if (const CHxDrawbelttx* range = RowRange(row))
+      if (const auto span = left.find(range->GetDbtspanid()); span != left.end()) ++span->second;
+  for (const long row : taken)
+    if (--left[RowRange(row)->GetDbtspanid()] <= 0) return false;
+  return true;
 }
 
 int CDbtxGrid::GetRowOrder(long row) {

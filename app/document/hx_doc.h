@@ -688,10 +688,11 @@ class CHxDoc {
   // per group to the dialog and applies them on OK, which marks the document modified.
   void EditRangeData();
   // The web's groups, each completed by a new full-span text on every span it lacks.
-  void CollectDrawbelttxContainers(int32_t webId, CDrawbelttxContainerPtrMap& groups);
-  // A new group (state 1) with one full-span text per span; the caller owns it.
-  CDrawbelttxContainer* CreateDrawbelttxContainer(int32_t webId, const std::wstring& name, int32_t number);
-  void ApplyDrawbelttxContainers(const CDrawbelttxContainerPtrMap& groups);
+  void CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& groups);
+  // A new group (state 1) with one full-span text per span.
+  std::unique_ptr<CDrawbelttxContainer> CreateDrawbelttxContainer(int32_t webId, const std::wstring& name,
+                                                                  int32_t number);
+  void ApplyDrawbelttxContainers(const CDrawbelttxGroupList& groups);
   // Auto-setting Range Data (33000): conversion, then the list/run loop on the current web.
   void AutoSettingRangeData();
   void AutoSetRangeData(int32_t webId);

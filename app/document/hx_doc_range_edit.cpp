@@ -2,7 +2,9 @@
 // web's texts, gathers one container per group (each completed with a full-span text on every
 // span the group lacks, so that the dialog shows a row per span), and writes the containers
 // back when the dialog ends with OK. The dialog edits the containers in place.
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
@@ -52,54 +54,53 @@ void CHxDoc::EditRangeData() {
     return;
   }
   if (!ConvertRangeDataV6() || !ClampDrawbelttxToSpans(webId)) return;
-  CDrawbelttxContainerPtrMap collected;
-  CollectDrawbelttxContainers(webId, collected);
-  // The dialog's map shares the containers; texts without a group name are not shown.
-  CDrawbelttxContainerPtrMap groups;
-  copy_CDrawbelttxContainerPtrMap(collected, groups);
-  for (auto& [name, container] : collected)
-    if (name.empty()) {
-      clear_CHxDrawbelttxPtrArray(container->GetHxDrawbelttxPtrArray());
-      delete container;
-    }
-  collected.clear();
+  CDrawbelttxGroupList groups;
+  CollectDrawbelttxContainers(webId, groups);
+  // Texts without a group name are not shown.
+  groups.Remove(groups.Find(std::wstring()));
   if (m_pRangeDataPorts != nullptr &&
       m_pRangeDataPorts->EditBandTextGroups(*this, *m_pObjectManager, webId, groups) == kDialogOk) {
     ApplyDrawbelttxContainers(groups);
     SetModifiedFlag();
   }
-  clear_CDrawbelttxContainerPtrMap(groups);
 }
 
-void CHxDoc::CollectDrawbelttxContainers(int32_t webId, CDrawbelttxContainerPtrMap& groups) {
-  clear_CDrawbelttxContainerPtrMap(groups);
+void CHxDoc::CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& groups) {
+  groups.Clear();
   IdList ids;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetDrawbelttxIdList(webId, ids) || ids.empty()) return;
+  // Reading gathers by name; from then on the groups are held by identity.
+  std::map<std::wstring, CDrawbelttxContainer*> byName;
   for (const int32_t id : ids) {
     CDrawbelttx* record = m_pObjectManager->GetDrawbelttxObjectOriginal(id);
     if (record == nullptr) continue;
     const std::wstring name = record->GetSubAttribute(L"dbtgrname");
-    CDrawbelttxContainer*& container = groups[name];
+    CDrawbelttxContainer*& container = byName[name];
     if (container == nullptr) {
-      container = new CDrawbelttxContainer(static_cast<uint32_t>(webId), name);
+      container = groups.Add(std::make_unique<CDrawbelttxContainer>(static_cast<uint32_t>(webId), name));
       container->SetNumber(record->GetSubAttributeInt(L"dbttxnum", 0));
       container->SetState(CDrawbelttxContainer::STATE_NONE);
     }
     container->GetHxDrawbelttxPtrArray().push_back(new CHxDrawbelttx(record));
   }
   const IdList spans = WebSpanIds(*m_pObjectManager, webId);
-  for (auto& [name, container] : groups) {
+  for (const auto& container : groups) {
     CHxDrawbelttxPtrArray& texts = container->GetHxDrawbelttxPtrArray();
+    // Spans that have a text, counted once, so that completing a group is one pass.
+    std::set<int32_t> covered;
+    for (const CHxDrawbelttx* text : texts) covered.insert(text->GetDbtspanid());
     int32_t counter = static_cast<int32_t>(texts.size()) + 1;
     for (const int32_t spanId : spans) {
-      if (is_exist_CHxDrawbelttx(static_cast<uint32_t>(spanId), texts)) continue;
-      texts.push_back(
-          NewFullSpanText(*m_pObjectManager, webId, spanId, counter++, name, container->GetNumber()).release());
+      if (covered.count(spanId) != 0) continue;
+      texts.push_back(NewFullSpanText(*m_pObjectManager, webId, spanId, counter++, container->GetName(),
+                                      container->GetNumber())
+                          .release());
     }
   }
 }
 
-CDrawbelttxContainer* CHxDoc::CreateDrawbelttxContainer(int32_t webId, const std::wstring& name, int32_t number) {
+std::unique_ptr<CDrawbelttxContainer> CHxDoc::CreateDrawbelttxContainer(int32_t webId, const std::wstring& name,
+                                                                        int32_t number) {
   auto container = std::make_unique<CDrawbelttxContainer>(static_cast<uint32_t>(webId), name);
   container->SetNumber(number);
   container->SetState(CDrawbelttxContainer::STATE_NEW);
@@ -109,13 +110,13 @@ CDrawbelttxContainer* CHxDoc::CreateDrawbelttxContainer(int32_t webId, const std
       container->GetHxDrawbelttxPtrArray().push_back(
           NewFullSpanText(*m_pObjectManager, webId, spanId, order++, name, number).release());
   }
-  return container.release();
+  return container;
 }
 
-void CHxDoc::ApplyDrawbelttxContainers(const CDrawbelttxContainerPtrMap& groups) {
+void CHxDoc::ApplyDrawbelttxContainers(const CDrawbelttxGroupList& groups) {
   if (m_pObjectManager == nullptr) return;
   bool changed = false;
-  for (const auto& [key, container] : groups) {
+  for (const auto& container : groups) {
     const std::wstring& name = container->GetName();
     const int32_t number = container->GetNumber();
     const CDrawbelttxContainer::DBTXCTRSTATE state = container->GetState();

@@ -23,10 +23,11 @@ inline constexpr int32_t kAutoScanDone = 0, kAutoScanFailed = 1;
 class IRangeDataPorts {
  public:
   virtual ~IRangeDataPorts() = default;
-  // Band-text groups of the web: edits the containers in place (states, texts, new groups from
-  // the document's CreateDrawbelttxContainer); kDialogOk or kDialogCancel.
+  // Band-text groups of the web: edits the groups in place (states, texts, new groups from the
+  // document's CreateDrawbelttxContainer added to the list, new groups deleted again removed);
+  // kDialogOk or kDialogCancel.
   virtual int32_t EditBandTextGroups(CHxDoc& doc, CObjectManager& store, int32_t webId,
-                                     CDrawbelttxContainerPtrMap& groups) = 0;
+                                     CDrawbelttxGroupList& groups) = 0;
   // The settings of the web: edits the rules in place (new rules id 0, adopted by the data;
   // stored rules deleted by a negated id). kDialogOk, kDialogCancel or kAutoSettingRun with the
   // chosen setting; `edited` tells whether the rules were changed.

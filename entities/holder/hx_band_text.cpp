@@ -130,6 +130,31 @@ void clear_CDrawbelttxContainerPtrMap(CDrawbelttxContainerPtrMap& map) {
   map.clear();
 }
 
+CDrawbelttxContainer* CDrawbelttxGroupList::Add(std::unique_ptr<CDrawbelttxContainer> group) {
+  if (!group) return nullptr;
+  m_groups.push_back(std::move(group));
+  return m_groups.back().get();
+}
+
+bool CDrawbelttxGroupList::Remove(const CDrawbelttxContainer* group) {
+  const auto it = std::find_if(m_groups.begin(), m_groups.end(), [group](const auto& held) { return held.get() == group; });
+  if (it == m_groups.end()) return false;
+  clear_CHxDrawbelttxPtrArray((*it)->GetHxDrawbelttxPtrArray());
+  m_groups.erase(it);
+  return true;
+}
+
+CDrawbelttxContainer* CDrawbelttxGroupList::Find(const std::wstring& name) const {
+  for (const auto& group : m_groups)
+    if (group->GetName() == name) return group.get();
+  return nullptr;
+}
+
+void CDrawbelttxGroupList::Clear() {
+  for (const auto& group : m_groups) clear_CHxDrawbelttxPtrArray(group->GetHxDrawbelttxPtrArray());
+  m_groups.clear();
+}
+
 void copy_CDrawbelttxContainerPtrMap(const CDrawbelttxContainerPtrMap& source, CDrawbelttxContainerPtrMap& target) {
   if (&source == &target) return;
   target.clear();

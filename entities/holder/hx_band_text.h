@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,36 @@ class CDrawbelttxContainer : public dw::CObject {
 };
 
 using CDrawbelttxContainerPtrMap = std::map<std::wstring, CDrawbelttxContainer*>;
+
+// The groups of one web while the user edits them, held by identity: the name is an attribute
+// of a group, never its key, so a renamed group and a new group under a name freed in the same
+// edit (by a deletion or a rename) stay separate entries. Owns the containers and their texts.
+class CDrawbelttxGroupList {
+ public:
+  using Groups = std::vector<std::unique_ptr<CDrawbelttxContainer>>;
+
+  CDrawbelttxGroupList() = default;
+  CDrawbelttxGroupList(const CDrawbelttxGroupList&) = delete;
+  CDrawbelttxGroupList& operator=(const CDrawbelttxGroupList&) = delete;
+  ~CDrawbelttxGroupList() { Clear(); }
+
+  // Appends the group; the list owns it from now on.
+  CDrawbelttxContainer* Add(std::unique_ptr<CDrawbelttxContainer> group);
+  // Frees the group and its texts; false when the list does not hold it.
+  bool Remove(const CDrawbelttxContainer* group);
+  // The first group of that name in list order, whatever its state; nullptr when none.
+  CDrawbelttxContainer* Find(const std::wstring& name) const;
+  // Frees every group and its texts.
+  void Clear();
+
+  std::size_t size() const { return m_groups.size(); }
+  bool empty() const { return m_groups.empty(); }
+  Groups::const_iterator begin() const { return m_groups.begin(); }
+  Groups::const_iterator end() const { return m_groups.end(); }
+
+ private:
+  Groups m_groups;
+};
 
 bool is_exist_CHxDrawbelttx(uint32_t spanId, const CHxDrawbelttxPtrArray& texts);
 // The texts under the span, in order (still owned by the source); true when there are any.

@@ -69,10 +69,10 @@ TEST_F(RangeEditTest, AGroupShowsEverySpanAndOkCreatesTheMissingText) {
     SCOPED_TRACE(answer);
     m_doc->SetModifiedFlag(false);
     std::vector<std::wstring> shown;
-    m_ports.groupsDialog = [&](CDrawbelttxContainerPtrMap& groups) {
-      for (const auto& [name, container] : groups)
+    m_ports.groupsDialog = [&](CDrawbelttxGroupList& groups) {
+      for (const auto& container : groups)
         for (const CHxDrawbelttx* t : container->GetHxDrawbelttxPtrArray())
-          shown.push_back(name + L" " + SpanName(t->GetDbtspanid()) + FormatW(L" %d %d %d %g ", t->GetOrder(),
+          shown.push_back(container->GetName() + L" " + SpanName(t->GetDbtspanid()) + FormatW(L" %d %d %d %g ", t->GetOrder(),
                                                                               t->GetDbtmode(), t->GetDbttxnum(),
                                                                               t->GetDbtenddist()) +
                           (t->IsNew() ? L"new " : L"") + t->GetDbttext());
@@ -92,7 +92,7 @@ TEST_F(RangeEditTest, AGroupShowsEverySpanAndOkCreatesTheMissingText) {
   }
   // The group is complete now: OK without change writes nothing and still marks modified.
   m_doc->SetModifiedFlag(false);
-  m_ports.groupsDialog = [](CDrawbelttxContainerPtrMap&) { return kDialogOk; };
+  m_ports.groupsDialog = [](CDrawbelttxGroupList&) { return kDialogOk; };
   m_doc->EditRangeData();
   EXPECT_EQ(3u, Texts().size());
   EXPECT_TRUE(m_doc->IsModified());
@@ -103,14 +103,15 @@ TEST_F(RangeEditTest, RenameDeleteAndAddGroupsAreAppliedOnOk) {
   Text(Span(1), L"B", L"b");
   Text(Span(2), L"", L"nameless");
   Text(Span(2), L"C", L"c");
-  m_ports.groupsDialog = [&](CDrawbelttxContainerPtrMap& groups) {
-    EXPECT_EQ(0u, groups.count(L""));  // texts without a group are not shown
-    groups.at(L"A")->SetName(L"A2");
-    groups.at(L"A")->SetNumber(9);
-    groups.at(L"A")->SetState(CDrawbelttxContainer::STATE_CHANGE);
-    groups.at(L"B")->SetState(CDrawbelttxContainer::STATE_DELETE);
-    groups.at(L"C")->GetHxDrawbelttxPtrArray().front()->SetLogicalDeleteFlg(true);  // the stored text
-    groups[L"D"] = m_doc->CreateDrawbelttxContainer(m_web, L"D", 3);
+  m_ports.groupsDialog = [&](CDrawbelttxGroupList& groups) {
+    EXPECT_EQ(nullptr, groups.Find(L""));  // texts without a group are not shown
+    CDrawbelttxContainer* a = groups.Find(L"A");
+    a->SetName(L"A2");
+    a->SetNumber(9);
+    a->SetState(CDrawbelttxContainer::STATE_CHANGE);
+    groups.Find(L"B")->SetState(CDrawbelttxContainer::STATE_DELETE);
+    groups.Find(L"C")->GetHxDrawbelttxPtrArray().front()->SetLogicalDeleteFlg(true);  // the stored text
+    groups.Add(m_doc->CreateDrawbelttxContainer(m_web, L"D", 3));
     return kDialogOk;
   };
   m_doc->EditRangeData();
@@ -125,8 +126,8 @@ TEST_F(RangeEditTest, RenameDeleteAndAddGroupsAreAppliedOnOk) {
 TEST_F(RangeEditTest, TextsOfDeletedSpansGoEvenWhenCancelled) {
   Text(Span(1), L"A", L"kept", L"2");
   Store().CreateDrawbelttx(m_web, KeyValueArray{CKeyValue(L"dbtspanid", L"999999"), CKeyValue(L"dbtgrname", L"A")});
-  m_ports.groupsDialog = [](CDrawbelttxContainerPtrMap& groups) {
-    EXPECT_EQ(3u, groups.at(L"A")->GetHxDrawbelttxPtrArray().size());
+  m_ports.groupsDialog = [](CDrawbelttxGroupList& groups) {
+    EXPECT_EQ(3u, groups.Find(L"A")->GetHxDrawbelttxPtrArray().size());
     return kDialogCancel;
   };
   m_doc->EditRangeData();
@@ -136,7 +137,7 @@ TEST_F(RangeEditTest, TextsOfDeletedSpansGoEvenWhenCancelled) {
 
 TEST_F(RangeEditTest, WithoutACurrentWebTheCommandSaysSo) {
   m_doc->SetCurWebId(0);
-  m_ports.groupsDialog = [](CDrawbelttxContainerPtrMap&) -> int32_t { ADD_FAILURE() << "no dialog"; return 0; };
+  m_ports.groupsDialog = [](CDrawbelttxGroupList&) -> int32_t { ADD_FAILURE() << "no dialog"; return 0; };
   m_ports.listDialog = [](CHxRetainAutoData&, std::wstring&, bool&) -> int32_t { ADD_FAILURE() << "no dialog"; return 0; };
   m_doc->EditRangeData();
   m_doc->AutoSettingRangeData();
@@ -146,8 +147,8 @@ TEST_F(RangeEditTest, WithoutACurrentWebTheCommandSaysSo) {
 
 TEST_F(RangeEditTest, AppliedTextsReadBackInXmllint) {
   Text(Span(0), L"A", L"first");
-  m_ports.groupsDialog = [](CDrawbelttxContainerPtrMap& groups) {
-    groups.at(L"A")->GetHxDrawbelttxPtrArray()[1]->SetDbttext(L"typed");
+  m_ports.groupsDialog = [](CDrawbelttxGroupList& groups) {
+    groups.Find(L"A")->GetHxDrawbelttxPtrArray()[1]->SetDbttext(L"typed");
     return kDialogOk;
   };
   m_doc->EditRangeData();
@@ -324,6 +325,36 @@ TEST_F(AutoRangeTest, AFailedSaveIsReportedAndEndsTheCommand) {
   ASSERT_EQ(1u, m_window.lines.size());
   EXPECT_EQ(L"The automatic range data rules could not be saved.", m_window.lines[0].text);
   EXPECT_EQ(1u, Rules().size());
+}
+
+// Cancel of the run dialog goes back to the list with the rules stored a moment before; a run
+// done prepares its group; the saved project shows rules and group to an outside reader.
+TEST_F(AutoRangeTest, CancelledRunReturnsToTheListAndTheSavedProjectReadsInXmllint) {
+  std::vector<std::wstring> seen;
+  m_ports.listDialog = [&](CHxRetainAutoData& data, std::wstring& setting, bool& edited) {
+    CHxRetainAutoRecList rules;
+    data.GetRetainautolist(rules);
+    seen.push_back(FormatW(L"%d", static_cast<int>(rules.size())));
+    if (m_ports.listCalls == 1) return CScriptedRangePorts::AddRuleAndRun(L"Depth", L"Sheet pile")(data, setting, edited);
+    setting = L"Depth";
+    return m_ports.listCalls == 2 ? kAutoSettingRun : kDialogOk;
+  };
+  int runs = 0;
+  m_ports.runDialog = [&](const std::vector<std::wstring>&, int32_t& mode, std::wstring& group) {
+    mode = 0;
+    group = L"Walls";
+    return ++runs == 1 ? kDialogCancel : kDialogOk;
+  };
+  m_ports.scan = [](const std::wstring&, int32_t, const std::wstring&) { return kAutoScanDone; };
+  m_doc->AutoSetRangeData(m_web);
+  EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"1"}), seen);
+  EXPECT_EQ(2, runs);
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_auto_range");
+  const fs::path file = folder / "auto.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  EXPECT_EQ("Sheet pile\n", XmllintXpath(file, "string(//retainauto[ragrname/@contents=\"Depth\"]/ratext/@contents)"));
+  EXPECT_EQ("1\n", XmllintXpath(file, "count(//retainauto)"));
+  EXPECT_EQ("3\n", XmllintXpath(file, "count(//drawbelttx[dbtgrname/@contents=\"Walls\"][dbtmode/@contents=\"1\"])"));
 }
 
 }  // namespace

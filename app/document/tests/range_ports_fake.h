@@ -12,13 +12,13 @@ namespace dw::doc::test {
 
 class CScriptedRangePorts : public IRangeDataPorts {
  public:
-  std::function<int32_t(CDrawbelttxContainerPtrMap&)> groupsDialog;
+  std::function<int32_t(CDrawbelttxGroupList&)> groupsDialog;
   std::function<int32_t(CHxRetainAutoData&, std::wstring&, bool&)> listDialog;
   std::function<int32_t(const std::vector<std::wstring>&, int32_t&, std::wstring&)> runDialog;
   std::function<int32_t(const std::wstring&, int32_t, const std::wstring&)> scan;
   int listCalls = 0;
 
-  int32_t EditBandTextGroups(CHxDoc&, CObjectManager&, int32_t, CDrawbelttxContainerPtrMap& groups) override {
+  int32_t EditBandTextGroups(CHxDoc&, CObjectManager&, int32_t, CDrawbelttxGroupList& groups) override {
     return groupsDialog(groups);
   }
   int32_t ListAutoSettings(CHxRetainAutoData& data, std::wstring& setting, bool& edited) override {

@@ -3,8 +3,8 @@
 #include <wx/app.h>
 
 #include "app/document/doc_ports.h"
-#include "app/shell/dialogs/auto_setting_dialogs.h"
-#include "app/shell/dialogs/range_value_dialogs.h"
+#include "app/autosettings/auto_setting_dialogs.h"
+#include "app/outputs/range_value_dialogs.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ wxWindow* TopWindow() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : 
 }  // namespace
 
 int32_t CRangeDataWindows::EditBandTextGroups(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                                              CDrawbelttxContainerPtrMap& groups) {
+                                              CDrawbelttxGroupList& groups) {
   CDrawbelttxGrnameDlg dialog(doc, store, webId, groups, TopWindow());
   return dialog.ShowModal() == wxID_OK ? dw::doc::kDialogOk : dw::doc::kDialogCancel;
 }

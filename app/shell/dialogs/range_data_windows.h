@@ -7,7 +7,7 @@
 class CRangeDataWindows : public dw::doc::IRangeDataPorts {
  public:
   int32_t EditBandTextGroups(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                             CDrawbelttxContainerPtrMap& groups) override;
+                             CDrawbelttxGroupList& groups) override;
   int32_t ListAutoSettings(CHxRetainAutoData& data, std::wstring& setting, bool& edited) override;
   int32_t RunAutoSetting(dw::doc::CHxDoc& doc, int32_t webId, const std::vector<std::wstring>& groups, int32_t& mode,
                          std::wstring& group) override;

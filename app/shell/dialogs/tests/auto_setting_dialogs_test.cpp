@@ -4,6 +4,7 @@
 // Run, the question before a group is overwritten, and screenshots in both languages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -13,11 +14,11 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/autosettings/auto_setting_dialogs.h"
+#include "app/autosettings/auto_setting_rules_dialog.h"
+#include "app/autosettings/model/auto_setting_file.h"
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
-#include "app/shell/dialogs/auto_setting_dialogs.h"
-#include "app/shell/dialogs/auto_setting_file.h"
-#include "app/shell/dialogs/auto_setting_rules_dialog.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -159,6 +160,95 @@ TEST(AutoSettingFile, SectionsWithoutANameOrACriterionAreSkippedQuietly) {
   EXPECT_EQ(L"Shoring", rule->get_Text());
 }
 
+// Files the program did not write: each adds only the sections it holds in full, and a file that
+// claims no sections adds nothing to the rules already there.
+TEST(AutoSettingFile, MalformedFilesAddOnlyTheSectionsTheyHold) {
+  const std::string longText(300, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::wstring> added;  // "name mode low/high text-length:text-start"
+  };
+  const std::string one = "[AKDAT1]\nRAGRNAME=A\nRAMODE=1\nRATEXT=t1\n";
+  const Case cases[] = {
+      {"no AKMax", one, {}},
+      {"AKMax 0", "[AKControl]\nAKMax=0\n" + one, {}},
+      {"AKMax negative", "[AKControl]\nAKMax=-3\n" + one, {}},
+      {"AKMax beyond the sections", "[AKControl]\nAKMax=3\n" + one + "[AKDAT3]\nRAGRNAME=C\nRAMODE=13\n",
+       {L"A 1 0/0 2:t1", L"C 13 0/0 0:"}},
+      {"AKMax at the integer limit", "[AKControl]\nAKMax=2147483647\n" + one, {L"A 1 0/0 2:t1"}},
+      {"no name, no criterion, unknown criteria",
+       "[AKControl]\nAKMax=5\n[AKDAT1]\nRAMODE=1\n[AKDAT2]\nRAGRNAME=B\n[AKDAT3]\nRAGRNAME=C\nRAMODE=99\n"
+       "[AKDAT4]\nRAGRNAME=D\nRAMODE=abc\n[AKDAT5]\nRAGRNAME=E\nRAMODE=21\n",
+       {L"E 21 0/0 0:"}},
+      {"text limits and an over-long text",
+       "[AKControl]\nAKMax=1\n[AKDAT1]\nRAGRNAME=F\nRAMODE=2\nRASTRANGE=abc\nRAENDRANGE=2.5\nRATEXT=" + longText +
+           "\n",
+       {L"F 2 0/2.5 255:xxx"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = Scratch("malformed.ini");
+    std::ofstream(path) << c.file;
+    dw::platform::ini::ClearProfileCache();
+    CHxRetainAutoData data;
+    AddRule(data, 7, L"Kept", 11);
+    std::vector<std::wstring> duplicates;
+    EXPECT_EQ(static_cast<int32_t>(c.added.size()), dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates));
+    EXPECT_TRUE(duplicates.empty());
+    CHxRetainAutoRecList rules = Rules(data);
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(L"Kept", rules.front()->get_Grname());
+    rules.pop_front();
+    std::vector<std::wstring> added;
+    for (const CHxRetainAutoRec* rule : rules)
+      added.push_back(rule->get_Grname() +
+                      FormatW(L" %d %g/%g %d:", rule->get_Mode(), rule->get_Strange(), rule->get_Endrange(),
+                              static_cast<int>(rule->get_Text().size())) +
+                      rule->get_Text().substr(0, 3));
+    EXPECT_EQ(c.added, added);
+  }
+}
+
+// What the program writes, read by outside readers of ini files: Debian's crudini and Python's
+// configparser find AKMax and every key of every section with the values written.
+TEST(AutoSettingFile, ExportedFileReadsInCrudiniAndConfigparser) {
+  const fs::path path = Scratch("outside.ini");
+  CHxRetainAutoData data;
+  AddRule(data, 3, L"Depth", 1, 1.5, 3.0, L"Sheet pile");
+  AddRule(data, 0, L"Class", 21, 0, 0, L"Light", L"VU")->SetOrder(2);
+  AddRule(data, -9, L"Gone", 1);
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(data, path.wstring()));
+  auto run = [](const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[512];
+      while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+      pclose(pipe);
+    }
+    return out;
+  };
+  std::string file = "'";
+  file += path.string();
+  file += "'";
+  EXPECT_EQ("2\n", run("crudini --get " + file + " AKControl AKMax"));
+  const std::pair<const char*, const char*> keys[] = {
+      {"ORDER", "1"},          {"RAGRNAME", "Depth"},        {"RAMODE", "1"},
+      {"RASTRANGE", "1.5000000000000"}, {"RASTRANGEMODE", "1"}, {"RAENDRANGE", "3.0000000000000"},
+      {"RAENDRANGEMODE", "0"}, {"RABASETX", ""},             {"RABASENUM", "1"},
+      {"RATEXT", "Sheet pile"}};
+  for (const auto& [key, value] : keys)
+    EXPECT_EQ(std::string(value) + "\n", run("crudini --get " + file + " AKDAT1 " + key)) << key;
+  EXPECT_EQ("VU\n", run("crudini --get " + file + " AKDAT2 RABASETX"));
+  EXPECT_EQ("21\n", run("crudini --get " + file + " AKDAT2 RAMODE"));
+  const std::string python =
+      "python3 -c \"import configparser,sys; c=configparser.RawConfigParser(); c.optionxform=str; "
+      "c.read(sys.argv[1], encoding='utf-8'); "
+      "print(c['AKControl']['AKMax'], ' '.join(c.sections()), c['AKDAT1']['RASTRANGE'], c['AKDAT2']['RATEXT'], "
+      "len(c['AKDAT2']))\" " + file;
+  EXPECT_EQ("2 AKControl AKDAT1 AKDAT2 1.5000000000000 Light 10\n", run(python));
+}
+
 class AutoSettingWindows : public DialogWindowTest {
  protected:
   void SetUp() override {
@@ -289,6 +379,59 @@ TEST_F(AutoSettingWindows, ListExportsAndImportsThroughTheAutoSettingFile) {
   EXPECT_EQ(L"Timbering", rules.back()->get_Text());
 }
 
+// An import whose names all exist shows one box per section and adds nothing; one of one new
+// name gives one list line with its rules in the file's order.
+TEST_F(AutoSettingWindows, ImportRefusesExistingNamesPerSectionAndGathersANewNameInOneLine) {
+  const fs::path taken = Scratch("taken.ini");
+  std::ofstream(taken) << "[AKControl]\nAKMax=3\n[AKDAT1]\nRAGRNAME=Depth\nRAMODE=1\n"
+                          "[AKDAT2]\nRAGRNAME=Depth\nRAMODE=1\n[AKDAT3]\nRAGRNAME=Cover\nRAMODE=11\n";
+  const fs::path fresh = Scratch("fresh.ini");
+  std::ofstream(fresh) << "[AKControl]\nAKMax=3\n[AKDAT1]\nRAGRNAME=Walls\nRAMODE=3\nORDER=1\nRATEXT=first\n"
+                          "[AKDAT2]\nRAGRNAME=Walls\nRAMODE=3\nORDER=2\nRATEXT=second\n"
+                          "[AKDAT3]\nRAGRNAME=Walls\nRAMODE=3\nORDER=3\nRATEXT=third\n";
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  AddRule(data, 1, L"Depth", 1);
+  AddRule(data, 2, L"Cover", 11);
+  CAutokukanListDlg dialog(data, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<std::vector<std::wstring>> listed;
+  dw::test::RunModal<CAutokukanListDlg>(dialog, [&](CAutokukanListDlg* d) {
+    for (const fs::path& file : {taken, fresh}) {
+      d->SetFileForTest(file.wstring());
+      ClickId(d, CAutokukanListDlg::IDC_IMPORT);
+      listed.push_back(d->ListedNames());
+    }
+    ClickId(d, wxID_OK);
+  });
+  EXPECT_EQ((std::vector<std::wstring>{L"Duplicate setting name.[Depth]", L"Duplicate setting name.[Depth]",
+                                       L"Duplicate setting name.[Cover]"}),
+            Messages());
+  EXPECT_EQ((std::vector<std::vector<std::wstring>>{{L"Cover", L"Depth"}, {L"Cover", L"Depth", L"Walls"}}), listed);
+  std::vector<std::wstring> texts;
+  for (const CHxRetainAutoRec* rule : Rules(data))
+    if (rule->get_Grname() == L"Walls") texts.push_back(FormatW(L"%d ", rule->GetOrder()) + rule->get_Text());
+  EXPECT_EQ((std::vector<std::wstring>{L"1 first", L"2 second", L"3 third"}), texts);
+}
+
+// Delete in the rules dialog is off while one row is left.
+TEST_F(AutoSettingWindows, RulesDialogKeepsItsLastRow) {
+  CHxRetainAutoData data;
+  AddRule(data, 1, L"Depth", 1);
+  CAutokukandatDlg dialog(data, L"Depth", 1, nullptr);
+  dialog.SetStoreOnCancel(false);
+  std::vector<bool> deletable;
+  dw::test::RunModal<CAutokukandatDlg>(dialog, [&](CAutokukandatDlg* r) {
+    for (int pass = 0; pass < 2; ++pass) {
+      r->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+      deletable.push_back(r->FindWindow(CAutokukandatDlg::IDC_DELETE)->IsEnabled());
+      r->Grid().AddRow();
+    }
+    ClickId(r, wxID_CANCEL);
+  });
+  EXPECT_EQ((std::vector<bool>{false, true}), deletable);
+}
+
 TEST_F(AutoSettingWindows, RulesOfASettingAreEditedInTheGridAndOnlyOkHandsThemBack) {
   CHxRetainAutoData data;
   AddRule(data, 1, L"Depth", 1, 0, 1.5, L"Shoring");
@@ -399,21 +542,49 @@ TEST_F(AutoSettingWindows, RunAsksBeforeOverwritingAnExistingGroupOnly) {
     for (const auto& shown : m_ui.shownMessages)
       EXPECT_EQ(L"Are you sure you want to initialize section data [G1]?", shown.text);
   }
-  // Without groups nothing is chosen: the run mode is off.
+  // Without groups nothing is chosen: the run mode and Run are off until a created name is
+  // selected; that name runs in overwrite mode without a question.
+  m_ui.shownMessages.clear();
   CAutokukanRunDlg empty({}, nullptr);
   empty.SetStoreOnCancel(false);
-  bool modeEnabled = true;
-  dw::test::RunModal<CAutokukanRunDlg>(empty, [&](CAutokukanRunDlg* d) {
-    modeEnabled = d->FindWindow(CAutokukanRunDlg::IDC_OVERWRITE)->IsEnabled();
-    ClickId(d, wxID_CANCEL);
+  std::vector<bool> modeEnabled, runEnabled;
+  const int result = dw::test::RunModal<CAutokukanRunDlg>(empty, [&](CAutokukanRunDlg* d) {
+    auto look = [&] {
+      d->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+      modeEnabled.push_back(d->FindWindow(CAutokukanRunDlg::IDC_OVERWRITE)->IsEnabled());
+      runEnabled.push_back(d->FindWindow(CAutokukanRunDlg::IDC_RUN)->IsEnabled());
+    };
+    look();
+    {
+      dw::test::ModalDriver<CRangNameDlg> name([](CRangNameDlg* n) {
+        SetText(n->FindWindow(CRangNameDlg::IDC_NAME), L"Made");
+        ClickId(n, wxID_OK);
+      });
+      ClickId(d, CAutokukanRunDlg::IDC_CREATE);
+    }
+    look();  // created, not selected
+    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(CAutokukanRunDlg::IDC_LIST));
+    list->SetSelection(0);
+    wxCommandEvent selected(wxEVT_LISTBOX, CAutokukanRunDlg::IDC_LIST);
+    selected.SetEventObject(list);
+    selected.SetInt(0);
+    list->GetEventHandler()->ProcessEvent(selected);
+    look();
+    ClickId(d, CAutokukanRunDlg::IDC_RUN);
   });
-  EXPECT_FALSE(modeEnabled);
+  EXPECT_EQ((std::vector<bool>{false, false, true}), modeEnabled);
+  EXPECT_EQ((std::vector<bool>{false, false, true}), runEnabled);
+  EXPECT_EQ(wxID_OK, result);
+  EXPECT_EQ(L"Made", empty.GetTarget());
+  EXPECT_EQ(0, empty.GetRunMode());
+  EXPECT_TRUE(m_ui.shownMessages.empty());
 }
 
 TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   CHxRetainAutoData data;
   AddRule(data, 1, L"Depth", 1);
   AddRule(data, 2, L"Cover", 11);
+  AddRule(data, 3, L"Class", 21, 0, 0, L"Light", L"VU");
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
@@ -422,8 +593,10 @@ TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     setting->m_strName = L"Depth";
     auto* run = new CAutokukanRunDlg({L"Retaining", L"Timbering"}, nullptr);
     auto* rules = new CAutokukandatDlg(data, L"Depth", 1, nullptr);
+    auto* classes = new CAutokukandatDlg(data, L"Class", 21, nullptr);
     for (CHxResizeDialog* dialog : {static_cast<CHxResizeDialog*>(list), static_cast<CHxResizeDialog*>(setting),
-                                    static_cast<CHxResizeDialog*>(run), static_cast<CHxResizeDialog*>(rules)}) {
+                                    static_cast<CHxResizeDialog*>(run), static_cast<CHxResizeDialog*>(rules),
+                                    static_cast<CHxResizeDialog*>(classes)}) {
       dialog->SetStoreOnCancel(false);
       dialog->Show();
     }
@@ -431,7 +604,8 @@ TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     for (const auto& [window, name] : {std::pair<wxWindow*, std::string>{list, "auto_setting_list"},
                                        std::pair<wxWindow*, std::string>{setting, "auto_setting_new"},
                                        std::pair<wxWindow*, std::string>{run, "auto_setting_run"},
-                                       std::pair<wxWindow*, std::string>{rules, "auto_setting_rules"}}) {
+                                       std::pair<wxWindow*, std::string>{rules, "auto_setting_rules"},
+                                       std::pair<wxWindow*, std::string>{classes, "auto_setting_pipe_classes"}}) {
       EXPECT_FALSE(dw::test::SaveScreenshot(window, name + suffix).empty()) << name;
       EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
     }
@@ -439,6 +613,7 @@ TEST_F(AutoSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     setting->Destroy();
     run->Destroy();
     rules->Destroy();
+    classes->Destroy();
     Pump();
   }
 }

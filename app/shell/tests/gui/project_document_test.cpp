@@ -731,10 +731,10 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
   int shown = 0;
   for (const int32_t answer : {dw::doc::kDialogCancel, dw::doc::kDialogOk}) {
     SCOPED_TRACE(answer);
-    windows.groupsDialog = [&](CDrawbelttxContainerPtrMap& groups) {
+    windows.groupsDialog = [&](CDrawbelttxGroupList& groups) {
       ++shown;
       EXPECT_TRUE(groups.empty());
-      groups[L"G"] = doc->Core().CreateDrawbelttxContainer(web, L"G", 5);
+      groups.Add(doc->Core().CreateDrawbelttxContainer(web, L"G", 5));
       return answer;
     };
     EXPECT_TRUE(send(32999));

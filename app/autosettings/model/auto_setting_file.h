@@ -17,10 +17,14 @@ namespace dw::shell {
 // that cannot be written (what was written before stays).
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path);
 
+// The most rule sections an import reads, whatever AKMax says.
+inline constexpr int32_t kMaxAutoSettingSections = 10000;
+
 // Reads the AKMax sections of the file and appends one new rule (id 0) per section to the rule
-// set. Skipped: a section without a setting name or without a criterion, and a section whose
-// setting existed before the import (its name goes to `duplicates`, once per section). The
-// number of rules added.
+// set (AKMax bounded by kMaxAutoSettingSections, a negative one read as 0). Skipped: a section
+// without a setting name, without a criterion or with one the program does not know (other
+// than 1, 2, 3, 11, 12, 13 and 21), and a section whose setting existed before the import (its
+// name goes to `duplicates`, once per section). The number of rules added.
 int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
                               std::vector<std::wstring>& duplicates);
 

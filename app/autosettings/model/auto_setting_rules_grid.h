@@ -1,14 +1,13 @@
 #pragma once
-// The rules of one automatic range-data setting (template 860): a grid of the setting's rules,
-// by limits and their comparisons, or by pipe class for a pipe-class setting, each with the
-// section character string it writes. The grid edits copies; OK hands them back into the rule
-// set in place of the setting's rules (stored rules deleted here keep their negated ids).
+// The rules of one automatic range-data setting as a grid without a window: by limits and their
+// comparisons, or by pipe class for a pipe-class setting, each with the section character
+// string it writes. The grid edits copies of the setting's rules; TakeRules hands them over
+// (stored rules deleted here keep their negated ids).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/grids/zun_grid.h"
 #include "entities/holder/hx_auto_setting.h"
 
@@ -40,22 +39,4 @@ class CAutokukandatGrid : public dw::CZunDlgGrid {
   std::wstring m_name;
   int32_t m_mode;
   std::vector<std::unique_ptr<CHxRetainAutoRec>> m_rules;
-};
-
-class CAutokukandatDlg : public CDlgParentGrid {
- public:
-  enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
-               IDC_UP = 10534, IDC_DOWN = 10535, IDC_TOP = 10536, IDC_BOTTOM = 10537 };
-  // The rule set is changed only by OK and must outlive the dialog.
-  CAutokukandatDlg(CHxRetainAutoData& data, const std::wstring& name, int32_t mode, wxWindow* parent);
-  CAutokukandatGrid& Grid() const { return *m_grid; }
-
- protected:
-  bool OnInitDialog() override;
-  void OnOK() override;
-
- private:
-  CHxRetainAutoData& m_data;
-  std::wstring m_name;
-  CAutokukandatGrid* m_grid = nullptr;
 };

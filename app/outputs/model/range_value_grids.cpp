@@ -1,21 +1,16 @@
-#include "app/shell/dialogs/range_value_dialogs.h"
+#include "app/outputs/model/range_value_grids.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
-#include <wx/button.h>
-#include <wx/sizer.h>
-
-#include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/dialog_grid_column.h"
-#include "app/shell/dialogs/grid_dialog_buttons.h"
-#include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
 
 using dw::_COLATTRIBUTE;
 using dw::CUGCell;
@@ -24,10 +19,6 @@ using dw::UGCELLDATA_STRING;
 using dw::UGCT_CHECKBOX;
 using dw::UGCT_DROPLIST;
 using dw::UGCT_NORMAL;
-using dw::dialogs::BindLineMoves;
-using dw::dialogs::BindRowCommands;
-using dw::dialogs::DialogText;
-using dw::dialogs::GridButtons;
 using dw::shell::LoadShellDialogString;
 
 namespace {
@@ -57,7 +48,7 @@ void MarkChanged(CDrawbelttxContainer& group) {
 
 // ---- the group grid ----
 
-CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups)
+CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxGroupList& groups)
     : m_doc(doc), m_webId(webId), m_groups(groups) {
   SetTextLookup(RangeText);
   SetColumns({Column(dw::shell::IDS_ITEM_NUMBER, 0, UGCT_NORMAL, UGCELLDATA_NUMBER, 0, false),
@@ -68,8 +59,8 @@ CKukanGrnameGrid::CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbel
 
 std::vector<CDrawbelttxContainer*> CKukanGrnameGrid::LiveGroups() const {
   std::vector<CDrawbelttxContainer*> live;
-  for (const auto& [name, group] : m_groups)
-    if (IsLive(group)) live.push_back(group);
+  for (const auto& group : m_groups)
+    if (IsLive(group.get())) live.push_back(group.get());
   return live;
 }
 
@@ -154,18 +145,7 @@ bool CKukanGrnameGrid::CanCreateRow(int, long, bool) {
 
 void* CKukanGrnameGrid::CreateRowObject(int, long row, bool) {
   if (m_newName.empty()) return nullptr;
-  CDrawbelttxContainer* group = m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows());
-  // The key may still hold another group: one deleted in this run, or one renamed since (keys
-  // are the names the groups were read under). It moves to a key of its own; the document
-  // applies and frees every group of the map whatever its key.
-  if (auto old = m_groups.find(m_newName); old != m_groups.end()) {
-    CDrawbelttxContainer* other = old->second;
-    m_groups.erase(old);
-    std::wstring key = L"\n" + m_newName;
-    while (m_groups.count(key) != 0) key.insert(0, L"\n");
-    m_groups[key] = other;
-  }
-  m_groups[m_newName] = group;
+  CDrawbelttxContainer* group = m_groups.Add(m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows()));
   m_newName.clear();
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(group));
   return group;
@@ -176,13 +156,7 @@ int CKukanGrnameGrid::DeleteRowObject(long row) {
   if (group == nullptr) return -1;
   SetCellParam(-1, row, 0);
   if (group->GetState() == CDrawbelttxContainer::STATE_NEW) {
-    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
-      if (it->second == group) {
-        m_groups.erase(it);
-        break;
-      }
-    clear_CHxDrawbelttxPtrArray(group->GetHxDrawbelttxPtrArray());
-    delete group;
+    m_groups.Remove(group);
   } else {
     group->SetState(CDrawbelttxContainer::STATE_DELETE);
   }
@@ -285,16 +259,20 @@ bool CDbtxGrid::Refuse(bool show) {
   return false;
 }
 
+bool CDbtxGrid::IsValidDouble(int col, long row, double value) const {
+  const CHxDrawbelttx* range = RowRange(row);
+  if (range == nullptr) return false;
+  const double length = SpanLength(*range);
+  if (col == kStart) return value < length - kDistanceTolerance;
+  if (col == kEnd) return !(value > length + kDistanceTolerance);
+  return true;
+}
+
 bool CDbtxGrid::SetCellDouble(int col, long row, double value, bool show) {
   CHxDrawbelttx* range = RowRange(row);
   if (range == nullptr || (col != kStart && col != kEnd)) return false;
-  // Pasted values must lie on the span: a start inside it, an end no further than its end.
-  // Typed ones are taken as they are; OK checks that every start lies before its end.
-  if (IsPasteRun()) {
-    const double length = SpanLength(*range);
-    if (col == kStart && !(value < length - kDistanceTolerance)) return Refuse(show);
-    if (col == kEnd && value > length + kDistanceTolerance) return Refuse(show);
-  }
+  // Typed values are taken as they are; OK checks that every start lies before its end.
+  if (IsPasteRun() && !IsValidDouble(col, row, value)) return Refuse(show);
   const double old = col == kStart ? range->GetDbtstdist() : range->GetDbtenddist();
   if (std::fabs(old - value) <= kDistanceTolerance) return true;
   if (col == kStart) range->SetDbtstdist(value);
@@ -366,17 +344,20 @@ int CDbtxGrid::DeleteRowObject(long row) {
 }
 
 bool CDbtxGrid::CanProcessRows(const std::vector<long>& rows) {
-  // The last range of a span stays: some row outside the set must share a span of the set.
-  for (const long row : rows) {
-    const CHxDrawbelttx* range = RowRange(row);
-    if (range == nullptr) continue;
-    for (long other = 0; other < GetNumberRows(); ++other) {
-      if (std::find(rows.begin(), rows.end(), other) != rows.end()) continue;
-      const CHxDrawbelttx* kept = RowRange(other);
-      if (kept != nullptr && kept->GetDbtspanid() == range->GetDbtspanid()) return true;
-    }
-  }
-  return false;
+  // Every span the rows touch must keep a range outside them: the rows name their spans, one
+  // walk over the grid counts the ranges of those spans, and the rows take theirs away.
+  std::unordered_map<int32_t, long> left;
+  std::unordered_set<long> taken;
+  for (const long row : rows)
+    if (const CHxDrawbelttx* range = RowRange(row); range != nullptr && taken.insert(row).second)
+      left.emplace(range->GetDbtspanid(), 0);
+  if (taken.empty()) return false;
+  for (long row = 0; row < GetNumberRows(); ++row)
+    if (const CHxDrawbelttx* range = RowRange(row))
+      if (const auto span = left.find(range->GetDbtspanid()); span != left.end()) ++span->second;
+  for (const long row : taken)
+    if (--left[RowRange(row)->GetDbtspanid()] <= 0) return false;
+  return true;
 }
 
 int CDbtxGrid::GetRowOrder(long row) {
@@ -393,104 +374,13 @@ bool CDbtxGrid::SetRowOrder(long row, int order) {
   return true;
 }
 
-long CDbtxGrid::FindBadRange() const {
+bool CDbtxGrid::CheckRanges() {
   for (long row = 0; row < GetNumberRows(); ++row) {
     const CHxDrawbelttx* range = RowRange(row);
-    if (range != nullptr && !(range->GetDbtstdist() < range->GetDbtenddist() - kDistanceTolerance)) return row;
+    if (range != nullptr && !(range->GetDbtstdist() < range->GetDbtenddist() - kDistanceTolerance)) {
+      GotoCell(kStart, row);
+      return false;
+    }
   }
-  return -1;
-}
-
-// ---- the dialogs ----
-
-namespace {
-
-// The command buttons over the grid, the grid, and OK and Cancel below it.
-void PlaceGrid(wxWindow* dialog, wxSizer* buttons, wxWindow* grid, const wxSize& minSize) {
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(buttons, 0, wxALL, 8);
-  grid->SetMinSize(minSize);
-  top->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  top->Add(dw::dialogs::OkCancelRow(dialog), 0, wxEXPAND | wxALL, 8);
-  dialog->SetSizerAndFit(top);
-}
-
-}  // namespace
-
-CDrawbelttxGrnameDlg::CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                                           CDrawbelttxContainerPtrMap& groups, wxWindow* parent)
-    : CDlgParentGrid(856), m_store(store) {
-  Create(parent, wxID_ANY, DialogText(L"区間データ", L"range value"));
-  auto grid = std::make_unique<CKukanGrnameGrid>(doc, webId, groups);
-  m_grid = grid.get();
-  m_grid->askName = [this](const std::vector<std::wstring>& taken) {
-    CRangNameDlg names(taken, dw::shell::IDS_SETTING_NAME, this);
-    names.SetLabelText(LoadShellDialogString(dw::shell::IDS_SETTING_LABEL));
-    names.SetTitleText(LoadShellDialogString(dw::shell::IDS_SETTING_NAME_CAPTION));
-    return names.ShowModal() == wxID_OK ? names.GetEnteredName() : std::wstring();
-  };
-  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
-                                        {IDC_INSERT, {L"挿入", L"Insert"}},
-                                        {IDC_DELETE, {L"削除", L"Delete"}},
-                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
-                                        {IDC_EDIT, {L"編集", L"Edit"}}});
-  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(360, 200));
-  BindRowCommands(this, m_grid, true, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEdit(); }, IDC_EDIT);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_EDIT);
-}
-
-bool CDrawbelttxGrnameDlg::OnInitDialog() {
-  SetDialogName(L"CDrawbelttxGrnameDlg");
-  return CDlgParentGrid::OnInitDialog();
-}
-
-void CDrawbelttxGrnameDlg::OnEdit() {
-  std::vector<unsigned> cols, rows;
-  m_grid->GetSelectedColsAndRows(&cols, &rows);
-  const long row = rows.empty() ? (m_grid->GetCurrentRow() >= 0 ? m_grid->GetCurrentRow() : 0)
-                                : static_cast<long>(rows.front());
-  CDrawbelttxContainer* group = m_grid->RowGroup(row);
-  if (group == nullptr) return;
-  CDrawbelttxContainer copy(group->GetWebId(), group->GetName());
-  copy.Clone(*group);
-  {
-    CDbtxListDlg ranges(m_store, copy, this);
-    if (ranges.ShowModal() == wxID_OK) copy.Update(*group);
-  }
-  clear_CHxDrawbelttxPtrArray(copy.GetHxDrawbelttxPtrArray());
-}
-
-CDbtxListDlg::CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, wxWindow* parent)
-    : CDlgParentGrid(857) {
-  Create(parent, wxID_ANY, DialogText(L"区間データ", L"Range value"));
-  auto grid = std::make_unique<CDbtxGrid>(store, group);
-  m_grid = grid.get();
-  wxSizer* buttons = GridButtons(this, {{IDC_ADD, {L"追加", L"Add"}},
-                                        {IDC_INSERT, {L"挿入", L"Insert"}},
-                                        {IDC_DELETE, {L"削除", L"Delete"}},
-                                        {IDC_CURSOR, {L"カーソル下移動", L"Cursor down move"}},
-                                        {IDC_UP, {L"1行上へ", L"Move up one line"}},
-                                        {IDC_DOWN, {L"1行下へ", L"Move down one line"}},
-                                        {IDC_TOP, {L"先頭へ", L"Move to the top"}},
-                                        {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}});
-  PlaceGrid(this, buttons, AttachGrid(std::move(grid), IDC_GRID), wxSize(640, 240));
-  BindRowCommands(this, m_grid, false, IDC_ADD, IDC_INSERT, IDC_DELETE, IDC_CURSOR);
-  BindLineMoves(this, m_grid, IDC_UP, IDC_DOWN, IDC_TOP, IDC_BOTTOM);
-}
-
-bool CDbtxListDlg::OnInitDialog() {
-  SetDialogName(L"CDbtxListDlg");
-  return CDlgParentGrid::OnInitDialog();
-}
-
-void CDbtxListDlg::OnOK() {
-  const long bad = m_grid->FindBadRange();
-  if (bad >= 0) {
-    m_grid->GotoCell(CDbtxGrid::kStart, bad);
-    dw::GetUserInterface().MessageBox(LoadShellDialogString(dw::shell::IDS_INPUT_INVALID), GetTitle().ToStdWstring(),
-                                      dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
-    return;
-  }
-  CDlgParentGrid::OnOK();
+  return true;
 }

@@ -1,7 +1,9 @@
-#include "app/shell/dialogs/auto_setting_file.h"
+#include "app/autosettings/model/auto_setting_file.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <list>
 #include <memory>
 
@@ -19,8 +21,17 @@ std::wstring Section(int32_t n) { return FormatW(L"AKDAT%d", n); }
 std::wstring Int(int32_t value) { return FormatW(L"%d", value); }
 std::wstring Real(double value) { return FormatW(L"%.*f", 13, value); }
 
-int32_t ReadInt(const std::wstring& text) { return static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10)); }
-double ReadReal(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
+// Numbers read the same under any locale the program runs in; text that is no number reads 0.
+int32_t ReadInt(const std::wstring& text) {
+  const long long value = dw::WcstollC(text.c_str(), nullptr, 10);
+  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+double ReadReal(const std::wstring& text) { return dw::WcstodC(text.c_str(), nullptr); }
+
+bool IsKnownMode(int32_t mode) {
+  static constexpr int32_t kModes[] = {1, 2, 3, 11, 12, 13, 21};
+  return std::find(std::begin(kModes), std::end(kModes), mode) != std::end(kModes);
+}
 
 }  // namespace
 
@@ -54,7 +65,10 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
                               std::vector<std::wstring>& duplicates) {
   std::list<std::wstring> before;
   data.get_GrnameList(before);
-  const int32_t sections = dw::platform::ini::GetPrivateProfileInt(L"AKControl", L"AKMax", 0, path);
+  // The count comes from outside: a negative one reads as none, and no file is read beyond
+  // kMaxAutoSettingSections sections, whatever it claims.
+  const int32_t sections =
+      std::clamp(dw::platform::ini::GetPrivateProfileInt(L"AKControl", L"AKMax", 0, path), 0, kMaxAutoSettingSections);
   int32_t added = 0;
   for (int32_t n = 1; n <= sections; ++n) {
     const std::wstring section = Section(n);
@@ -67,13 +81,16 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
       duplicates.push_back(name);
       continue;
     }
-    const std::wstring mode = read(L"RAMODE", L"");
-    if (mode.empty()) continue;
+    // A criterion the program does not know counts as none.
+    const std::wstring modeText = read(L"RAMODE", L"");
+    if (modeText.empty()) continue;
+    const int32_t mode = ReadInt(modeText);
+    if (!IsKnownMode(mode)) continue;
     auto rule = std::make_unique<CHxRetainAutoRec>();
     rule->SetID(0);
     rule->SetOrder(ReadInt(read(L"ORDER", L"0")));
     rule->set_Grname(name);
-    rule->set_Mode(ReadInt(mode));
+    rule->set_Mode(mode);
     rule->set_Strange(ReadReal(read(L"RASTRANGE", L"0.0")));
     rule->set_Strangemode(ReadInt(read(L"RASTRANGEMODE", L"0")));
     rule->set_Endrange(ReadReal(read(L"RAENDRANGE", L"0.0")));

@@ -1,4 +1,4 @@
-#include "app/shell/dialogs/auto_setting_dialogs.h"
+#include "app/autosettings/auto_setting_dialogs.h"
 
 #include <algorithm>
 #include <list>
@@ -15,8 +15,8 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "app/shell/dialogs/auto_setting_file.h"
-#include "app/shell/dialogs/auto_setting_rules_dialog.h"
+#include "app/autosettings/model/auto_setting_file.h"
+#include "app/autosettings/auto_setting_rules_dialog.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"
 #include "app/shell/model/layout_name_rules.h"

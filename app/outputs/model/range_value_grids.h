@@ -1,15 +1,13 @@
 #pragma once
-// The range-value editor of a web: the groups (setting name and item number) in dialog 856 on
-// the group grid, and one group's ranges in dialog 857 on the range grid: route and span, start
-// and end distance on the span, draw mode, fix flag and text. The group dialog edits the
-// document's map of groups in place (states, names, numbers, new groups); the range dialog
-// edits a working copy of one group, carried back into the group on OK.
+// The grids of the range-value editor, without windows: the groups of a web (setting name and
+// item number) and one group's ranges (route and span, start and end distance on the span, draw
+// mode, fix flag and text). The group grid edits the document's list of groups in place
+// (states, names, numbers, new groups); the range grid edits the group it is given.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/grids/zun_grid.h"
 #include "entities/holder/hx_band_text.h"
 
@@ -22,7 +20,7 @@ class CHxDoc;
 // The groups, one row per live group (not deleted), sorted by item number.
 class CKukanGrnameGrid : public dw::CZunDlgGrid {
  public:
-  CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxContainerPtrMap& groups);
+  CKukanGrnameGrid(dw::doc::CHxDoc& doc, int32_t webId, CDrawbelttxGroupList& groups);
 
   // Asks for the name of a new group that is none of `taken`; empty when cancelled. The group
   // dialog gives the name dialog (849); without it no group is added.
@@ -46,7 +44,7 @@ class CKukanGrnameGrid : public dw::CZunDlgGrid {
 
   dw::doc::CHxDoc& m_doc;
   int32_t m_webId;
-  CDrawbelttxContainerPtrMap& m_groups;
+  CDrawbelttxGroupList& m_groups;
   std::wstring m_newName;
 };
 
@@ -57,8 +55,12 @@ class CDbtxGrid : public dw::CZunDlgGrid {
   CDbtxGrid(CObjectManager& store, CDrawbelttxContainer& group);
 
   CHxDrawbelttx* RowRange(long row) const;
-  // The first row whose start is not below its end (by more than 1e-5); -1 when none.
-  long FindBadRange() const;
+  // True when every row's start lies below its end (by more than 1e-5); otherwise the start
+  // cell of the first row that fails is selected.
+  bool CheckRanges();
+  // A pasted distance must lie on its range's span: a start before the span's end, an end not
+  // beyond it (both by more than 1e-5).
+  bool IsValidDouble(int col, long row, double value) const;
 
   void OnSetup() override;
   bool UpdateCellValue(int col, long row, bool byText) override;
@@ -80,40 +82,4 @@ class CDbtxGrid : public dw::CZunDlgGrid {
 
   CObjectManager& m_store;
   CDrawbelttxContainer& m_group;
-};
-
-// Dialog 856: the groups of the web.
-class CDrawbelttxGrnameDlg : public CDlgParentGrid {
- public:
-  enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
-               IDC_EDIT = 10521 };
-  CDrawbelttxGrnameDlg(dw::doc::CHxDoc& doc, CObjectManager& store, int32_t webId,
-                       CDrawbelttxContainerPtrMap& groups, wxWindow* parent);
-  CKukanGrnameGrid& Grid() const { return *m_grid; }
-  // Opens the range dialog on a copy of the selected group (the first row without a selection);
-  // OK carries the copy's edits back.
-  void OnEdit();
-
- protected:
-  bool OnInitDialog() override;
-
- private:
-  CObjectManager& m_store;
-  CKukanGrnameGrid* m_grid = nullptr;
-};
-
-// Dialog 857: the ranges of one group.
-class CDbtxListDlg : public CDlgParentGrid {
- public:
-  enum : int { IDC_GRID = 10073, IDC_ADD = 10530, IDC_INSERT = 10531, IDC_DELETE = 10532, IDC_CURSOR = 10533,
-               IDC_UP = 10534, IDC_DOWN = 10535, IDC_TOP = 10536, IDC_BOTTOM = 10537 };
-  CDbtxListDlg(CObjectManager& store, CDrawbelttxContainer& group, wxWindow* parent);
-  CDbtxGrid& Grid() const { return *m_grid; }
-
- protected:
-  bool OnInitDialog() override;
-  void OnOK() override;
-
- private:
-  CDbtxGrid* m_grid = nullptr;
 };

@@ -115,6 +115,7 @@ class CHxProfileArea;
 class CHxDrawfig;
 class CHxSheetfig;
 class CHxCalcFig;
+class CHxSpdxfin;
 struct _DIVUNIINFO;
 
 namespace dw::doc {
@@ -800,6 +801,27 @@ class CHxDoc {
   // facility type of `otherId` (a facility, or a span: storm 1, any other web 2).
   bool ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note);
 
+  // ---- Graphic Data (hx_doc_graphic_data.cpp) ----
+  void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }
+  // Command 33012 on the current web: 2436 without one; on OK the edits are written and the
+  // document is marked modified. False when nothing was written or a write failed.
+  bool EditGraphicData();
+  // The web's figure entries; an entry whose span is gone is deleted from the store. Always true.
+  bool CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSpdxfin>>& items);
+  // Ids above 0 rewritten (reals with 13 decimals), 0 created, below 0 deleted. A store failure
+  // stops the writing, shows a line in the message pane and returns false. Empties the list.
+  bool ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items);
+
+  // ---- data list and analysis-tool export (hx_doc_data_list.cpp) ----
+  // Output Data List (32867): the writer's result (non-zero written), the file chosen.
+  int OutputDataList(std::wstring& fileName);
+  // ... and the spreadsheet program on the written file.
+  bool OutputDataListCommand();
+  // Export Analysis Tool (33008): the project copy "<name>.shxf" beside the chosen workbook,
+  // the tool workbook copied over it, the spreadsheet program started on it. The document's
+  // modified mark stays as it was. True also when the file dialog is cancelled.
+  bool ExportAnalysisTool();
+
  protected:
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout();
@@ -869,6 +891,7 @@ class CHxDoc {
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;
   ISheetPorts* m_pSheetPorts = nullptr;
   IWebExchange* m_pWebExchange = nullptr;
+  IDocOutputDialogs* m_pOutputDialogs = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
 };
 

@@ -14,18 +14,18 @@
 namespace dw::doc {
 
 namespace {
-constexpr int32_t kRealDigits = 13;
+constexpr int32_t kGraphicRealDigits = 13;
 
 KeyValueArray GraphicValues(const CHxSpdxfin& item) {
   KeyValueArray values(11);
   values[0].SetInt(L"order", item.GetOrder());
   values[1].SetInt(L"sdispanid", item.get_Sdispanid());
-  values[2].SetDbl(L"sdidist", item.get_Sdidist(), kRealDigits);
+  values[2].SetDbl(L"sdidist", item.get_Sdidist(), kGraphicRealDigits);
   values[3].SetInt(L"sdihimode", item.get_Sdihimode());
-  values[4].SetDbl(L"sdihigh", item.get_Sdihigh(), kRealDigits);
+  values[4].SetDbl(L"sdihigh", item.get_Sdihigh(), kGraphicRealDigits);
   values[5].SetInt(L"sdiangmode", item.get_Sdiangmode());
-  values[6].SetDbl(L"sdiang", item.get_Sdiang(), kRealDigits);
-  values[7].SetDbl(L"sdiscl", item.get_Sdiscl(), kRealDigits);
+  values[6].SetDbl(L"sdiang", item.get_Sdiang(), kGraphicRealDigits);
+  values[7].SetDbl(L"sdiscl", item.get_Sdiscl(), kGraphicRealDigits);
   values[8].SetInt(L"sdidflg", item.get_Sdidflg());
   values[9] = CKeyValue(L"sdipath", item.get_Sdipath());
   values[10] = CKeyValue(L"sdifname", item.get_Sdifname());

@@ -18,8 +18,6 @@ namespace dw::doc {
 
 namespace {
 
-constexpr const wchar_t* kDefaultSheet = L"DEFSHEET";
-constexpr const wchar_t* kDefaultLedger = L"DEFVOLC";
 
 // The project keys of the sheet settings that a write-back of an arrangement stores.
 constexpr const wchar_t* kSheetSettingKeys[] = {
@@ -76,16 +74,16 @@ bool CHxDoc::GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind) {
     if (record == nullptr) continue;
     if (kind == 2 || ArrangementKind(*record) == kind) list.push_back(record);
     const std::wstring name = record->GetSubAttribute(L"sarangname");
-    sheet = sheet || name == kDefaultSheet;
-    ledger = ledger || name == kDefaultLedger;
+    sheet = sheet || name == kDefaultSheetArang;
+    ledger = ledger || name == kDefaultLedgerArang;
   }
   if ((kind == 0 || kind == 2) && !sheet) {
-    CSheetarang* created = m_pObjectManager->GetSheetarangObjectOriginal(CreateSheetArang(kDefaultSheet, 0));
+    CSheetarang* created = m_pObjectManager->GetSheetarangObjectOriginal(CreateSheetArang(kDefaultSheetArang, 0));
     if (created == nullptr) return false;
     list.push_back(created);
   }
   if ((kind == 1 || kind == 2) && !ledger) {
-    CSheetarang* created = m_pObjectManager->GetSheetarangObjectOriginal(CreateSheetArang(kDefaultLedger, 1));
+    CSheetarang* created = m_pObjectManager->GetSheetarangObjectOriginal(CreateSheetArang(kDefaultLedgerArang, 1));
     if (created == nullptr) return false;
     list.push_back(created);
   }
@@ -102,7 +100,7 @@ int32_t CHxDoc::FindSheetArangId(const std::wstring& name, int32_t kind) {
 
 std::wstring CHxDoc::GetCurrentSheetArangName(bool create, int32_t kind) {
   const wchar_t* key = kind == 1 ? L"curvarangname" : L"cursarangname";
-  const wchar_t* fallback = kind == 1 ? kDefaultLedger : kDefaultSheet;
+  const wchar_t* fallback = kind == 1 ? kDefaultLedgerArang : kDefaultSheetArang;
   CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   std::wstring name = project != nullptr ? project->GetSubAttribute(key) : std::wstring();
   if (name.empty()) name = fallback;
@@ -128,7 +126,7 @@ int32_t CHxDoc::CreateSheetArang(const std::wstring& name, int32_t kind) {
 }
 
 int32_t CHxDoc::CreateDefaultSheetArang(int32_t kind) {
-  return CreateSheetArang(kind == 1 ? kDefaultLedger : kDefaultSheet, kind);
+  return CreateSheetArang(kind == 1 ? kDefaultLedgerArang : kDefaultSheetArang, kind);
 }
 
 int32_t CHxDoc::CopySheetArea(const CSheetarea& area, int32_t arrangementId) {

@@ -32,14 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const wchar_t* kDefaultSheet = L"DEFSHEET";
-constexpr const wchar_t* kDefaultLedger = L"DEFVOLC";
 constexpr const wchar_t* kFormFolder = L"Flow report format Folder";
 constexpr const wchar_t* kFormTempFolder = L"Flow report format temporary Folder";
 constexpr const wchar_t* kSupportFolder = L"Support Folder";
 constexpr const wchar_t* kSpreadsheet = L"Excel Application";
 // The sheet-form key of each disposal type of a web.
-constexpr const wchar_t* kSheetFormKeys[kSheetFormCount] = {L"sheetforms",  L"sheetformv",  L"sheetformr",
+constexpr const wchar_t* kSheetFormKeys[CHxDoc::kSheetFormCount] = {L"sheetforms",  L"sheetformv",  L"sheetformr",
                                                            L"sheetformc",  L"sheetformvs", L"sheetformvv"};
 constexpr double kFilterTolerance = 1e-5;
 
@@ -289,7 +287,7 @@ bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
   if (m_pObjectManager == nullptr) return false;
   CProject* project = m_pObjectManager->GetProjectObjectOriginal();
   std::wstring name = project != nullptr ? project->GetSubAttribute(L"curvarangname") : std::wstring();
-  if (name.empty()) name = kDefaultLedger;
+  if (name.empty()) name = kDefaultLedgerArang;
   int32_t id = 0;
   IdList ids;
   m_pObjectManager->GetSheetarangIdList(ids);
@@ -335,9 +333,9 @@ int32_t CHxDoc::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& f
       taken = id;
       break;
     }
-    if (own == kDefaultSheet) fallback = id;
+    if (own == kDefaultSheetArang) fallback = id;
   }
-  if (taken == 0) taken = fallback != 0 ? fallback : CreateSheetArang(kDefaultSheet, 0);
+  if (taken == 0) taken = fallback != 0 ? fallback : CreateSheetArang(kDefaultSheetArang, 0);
   if (taken == 0) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
     return -1;
@@ -361,9 +359,9 @@ int32_t CHxDoc::EditQuantityLedgerAreas(CDataSheetFilter& filter) {
       taken = id;
       break;
     }
-    if (taken == 0 && own == kDefaultLedger) taken = id;
+    if (taken == 0 && own == kDefaultLedgerArang) taken = id;
   }
-  if (taken == 0) taken = CreateSheetArang(kDefaultLedger, 1);
+  if (taken == 0) taken = CreateSheetArang(kDefaultLedgerArang, 1);
   if (taken == 0) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
     return -1;

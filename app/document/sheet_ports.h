@@ -17,6 +17,10 @@ class CSheetarang;
 
 namespace dw::doc {
 
+// The default arrangements of the flow report and the quantity ledger.
+inline constexpr const wchar_t* kDefaultSheetArang = L"DEFSHEET";
+inline constexpr const wchar_t* kDefaultLedgerArang = L"DEFVOLC";
+
 // The range filter of a flow report, read from an arrangement's "sarangflt..." keys.
 struct CDataSheetFilter {
   bool routeTypeTest = false;

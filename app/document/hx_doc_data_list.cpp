@@ -61,7 +61,7 @@ bool CHxDoc::OutputDataListCommand() {
 bool CHxDoc::ExportAnalysisTool() {
   if (m_pSheetPorts == nullptr || m_pOutputDialogs == nullptr) return false;
   const std::wstring spreadsheet = m_pSheetPorts->GetSupportPath(L"Excel Application");
-  const std::wstring tool = m_pSheetPorts->GetSupportPath(L"Swmm Tool File");
+  const std::wstring tool = m_pSheetPorts->GetSupportPath(L"Runoff analysis tool File");
   if (tool.empty()) {
     ShowMessageId(IDS_NO_ANALYSIS_TOOL);
     return false;

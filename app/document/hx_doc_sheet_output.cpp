@@ -201,7 +201,7 @@ bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
             found = sections.emplace(name, size).first;
           }
           const double limit = found->second.round ? filter.diameterLimit : filter.widthLimit;
-          if (zun_compare_double(found->second.width * 1000.0, limit, kFilterTolerance) > 0) sizePassed = false;
+          if (zun_compare_double(found->second.width * 1000.0, limit, kFilterTolerance) < 0) sizePassed = false;
         }
         if (filter.areaTest && areaPassed) {
           RecordPtrList<CAreatset> sets;
@@ -209,8 +209,8 @@ bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
           for (const CAreatset* set : sets) {
             const double area = set->GetSubAttributeDouble(L"atarea", 0.0);
             const double houses = set->GetSubAttributeDouble(L"athouser", 0.0) + set->GetSubAttributeDouble(L"athousel", 0.0);
-            if (zun_compare_double(area, filter.areaLimit, kFilterTolerance) > 0 ||
-                zun_compare_double(houses, filter.areaLimit, kFilterTolerance) > 0)
+            if (zun_compare_double(area, filter.areaLimit, kFilterTolerance) < 0 ||
+                zun_compare_double(houses, filter.areaLimit, kFilterTolerance) < 0)
               areaPassed = false;
           }
         }

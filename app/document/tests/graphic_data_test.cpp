@@ -172,7 +172,7 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "analysis_export");
   std::ofstream(folder / "tool.xls") << "TOOL";
   std::ofstream(folder / "run1.xls") << "OLD";
-  m_ports.paths[L"Swmm Tool File"] = (folder / "tool.xls").wstring();
+  m_ports.paths[L"Runoff analysis tool File"] = (folder / "tool.xls").wstring();
   m_ports.paths[L"Excel Application"] = L"/usr/bin/spreadsheet";
   Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"webname", L"管網１");
   m_doc->SetModifiedFlag(true);
@@ -193,7 +193,7 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   ASSERT_TRUE(fs::exists(folder / "run1.shxf"));
   const std::string check = "iconv -f CP932 -t UTF-8 '" + (folder / "run1.shxf").string() + "' > '" +
                             (folder / "run1.utf8.xml").string() + "' && grep -q '管網１' '" +
-                            (folder / "run1.utf8.xml").string() + "' && sed '1s/encoding=\"[^\"]*\"/encoding=\"UTF-8\"/' '" +
+                            (folder / "run1.utf8.xml").string() + "' && sed '1s/encoding *= *\"[^\"]*\"/encoding=\"UTF-8\"/' '" +
                             (folder / "run1.utf8.xml").string() + "' | xmllint --noout -";
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 

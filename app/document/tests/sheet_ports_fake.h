@@ -19,7 +19,7 @@ class CScriptedSheetPorts : public ISheetPorts {
   bool unicode = false;
   std::function<void(std::vector<CSelectLayoutData>&, std::wstring&)> select;
   bool selectOk = true;
-  CSheetDialogResult areaResult{kSheetDialogOk};
+  CSheetDialogResult areaResult{kSheetDialogOk, 0, {}, {}};
   std::function<void(CHxSheetArang&)> editAreas;
   CMultiSheetChoice multi;
   bool multiOk = true;

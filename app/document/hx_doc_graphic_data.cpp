@@ -7,6 +7,7 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_span_lists.h"
 #include "keeper/store/object_manager.h"
@@ -35,7 +36,8 @@ KeyValueArray GraphicValues(const CHxSpdxfin& item) {
 
 bool CHxDoc::EditGraphicData() {
   if (m_curWebId == 0) {
-    Fail(LoadDocString(IDS_WEB_NOT_ACQUIRED));
+    GetUserInterface().MessageBox(LoadDocString(IDS_WEB_NOT_ACQUIRED), m_settings.GetProductName(), MsgButtons::Ok,
+                                  MsgIcon::Error, MsgResult::Ok);
     return false;
   }
   if (m_pObjectManager == nullptr || m_pOutputDialogs == nullptr) return false;

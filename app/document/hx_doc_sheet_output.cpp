@@ -236,9 +236,10 @@ void CHxDoc::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
     paths[i] = project != nullptr ? project->GetSubAttribute(kSheetFormKeys[i]) : std::wstring();
     if (paths[i].empty()) continue;
     std::error_code error;
-    const fs::path entry(paths[i]);
-    if (fs::exists(entry, error) || entry.has_parent_path() || folder.empty()) continue;
-    const fs::path inFolder = fs::path(folder) / entry;
+    // A stored path may come from another machine: either separator or a drive names a folder.
+    const bool bare = paths[i].find_first_of(L"/\\:") == std::wstring::npos;
+    if (fs::exists(fs::path(paths[i]), error) || !bare || folder.empty()) continue;
+    const fs::path inFolder = fs::path(folder) / paths[i];
     if (fs::exists(inFolder, error)) paths[i] = inFolder.wstring();
   }
 }

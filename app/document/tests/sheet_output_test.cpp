@@ -110,11 +110,22 @@ TEST_F(SheetOutput, AStormWebsFormIsFoundByItsBareNameAndItsCsvIsWrittenBesideIt
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"elsewhere/report.xls");
   ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
   EXPECT_EQ(form, L"elsewhere/report.xls") << "only a bare name is looked for in the folder";
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"C:\\forms\\report.xls");
+  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  EXPECT_EQ(form, L"C:\\forms\\report.xls") << "a path of another machine names its folder too";
 
   const fs::path workbook = folder / "forms" / "report.xlsm";
   ASSERT_TRUE(doc->OutputFlowReport(workbook.wstring(), false, nullptr, Arrangement())) << Lines().size();
   EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
   EXPECT_GT(fs::file_size(folder / "forms" / "report.csv"), 0u);
+  // An outside reader takes the CSV as the workbook's macros would: code page 932, every record
+  // a list of fields, the head first and the web "W" among them.
+  const std::string check = "python3 -c \"import csv,sys\n"
+                            "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
+                            "assert len(rows)>3 and all(rows), len(rows)\n"
+                            "assert rows[0][2]=='Head' and any('W' in r for r in rows)\" '" +
+                            (folder / "forms" / "report.csv").string() + "'";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
 
 TEST_F(SheetOutput, TheSizeTestDropsRoutesWithAWiderCircularSectionAndKeepsRoutesWithoutSpans) {

@@ -12,6 +12,8 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
+#include "app/document/path_names.h"
+#include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/log_data.h"
 
@@ -24,10 +26,9 @@ bool CDataListOptions::AnyItem() const { return std::any_of(items.begin(), items
 uint32_t CheckDataListOptions(CDataListOptions& options) {
   if (options.file.empty()) return IDS_NO_DATA_LIST_FILE;
   if (!options.AnyItem()) return IDS_NO_DATA_LIST_ITEM;
-  fs::path path(options.file);
-  std::wstring extension = path.extension().wstring();
+  std::wstring extension = SplitPathName(options.file).extension;
   std::transform(extension.begin(), extension.end(), extension.begin(), [](wchar_t c) { return std::towlower(c); });
-  if (extension != L".csv") options.file = path.replace_extension(L".csv").wstring();
+  if (extension != L".csv") options.file = WithExtension(options.file, L".csv");
   return 0;
 }
 
@@ -68,13 +69,13 @@ bool CHxDoc::ExportAnalysisTool() {
   }
   const std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
   if (workbook.empty()) return true;
-  const std::wstring copy = fs::path(workbook).replace_extension(L".shxf").wstring();
+  const std::wstring copy = WithExtension(workbook, L".shxf");
   const bool modified = m_bModified;
   const bool saved = SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
   std::error_code error;
-  fs::copy_file(tool, workbook, fs::copy_options::overwrite_existing, error);
+  fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);
   if (error) {
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);
     return false;

@@ -19,7 +19,9 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
+#include "app/document/path_names.h"
 #include "app/document/sheet_ports.h"
+#include "base/files/path_text.h"
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"
@@ -45,12 +47,14 @@ int32_t OutputRecordId(const CPipeObject* record) { return record != nullptr ? O
 
 // The CSV that belongs to a workbook: its name with ".csv".
 std::wstring CsvBesideWorkbook(const std::wstring& workbook) {
-  return fs::path(workbook).replace_extension(L".csv").wstring();
+  return WithExtension(workbook, L".csv");
 }
 
 // Copies the file to the target through a fresh file of the target's folder, renamed over it.
-bool CopyThroughTemporary(const fs::path& source, const fs::path& target) {
-  std::string pattern = (target.parent_path() / (".dwcopy-XXXXXX")).string();
+bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& targetText) {
+  const fs::path source = PathFromText(sourceText);
+  const fs::path target = PathFromText(targetText);
+  std::string pattern = (target.parent_path() / ".dwcopy-XXXXXX").string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
   ::close(fd);
@@ -58,7 +62,7 @@ bool CopyThroughTemporary(const fs::path& source, const fs::path& target) {
   fs::copy_file(source, pattern, fs::copy_options::overwrite_existing, error);
   if (!error) fs::rename(pattern, target, error);
   if (error) fs::remove(pattern, error);
-  return !error && fs::exists(target);
+  return !error && fs::exists(target, error);
 }
 
 }  // namespace
@@ -80,13 +84,14 @@ bool CHxDoc::MakeSheetOutputName(const std::wstring& source, const std::wstring&
   }
   const std::wstring component = SheetOutputNameComponent(name);
   if (component.empty()) return false;
-  const fs::path from(source);
+  const PathNameParts from = SplitPathName(source);
   std::error_code error;
-  const fs::path base = !folder.empty() && fs::is_directory(folder, error) ? fs::path(folder) : from.parent_path();
-  const fs::path result = base / (from.stem().wstring() + L"_" + component + from.extension().wstring());
+  const std::wstring base = !folder.empty() && fs::is_directory(PathFromText(folder), error) ? folder : from.folder;
+  const std::wstring result = JoinPathText(base, from.stem + L"_" + component + from.extension);
   // The name can't climb out: the copy's folder is the base itself.
-  if (fs::weakly_canonical(result.parent_path(), error) != fs::weakly_canonical(base, error)) return false;
-  out = result.wstring();
+  if (PathFromText(result).parent_path().lexically_normal() != PathFromText(JoinPathText(base, L"x")).parent_path().lexically_normal())
+    return false;
+  out = result;
   return true;
 }
 
@@ -238,9 +243,9 @@ void CHxDoc::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
     std::error_code error;
     // A stored path may come from another machine: either separator or a drive names a folder.
     const bool bare = paths[i].find_first_of(L"/\\:") == std::wstring::npos;
-    if (fs::exists(fs::path(paths[i]), error) || !bare || folder.empty()) continue;
-    const fs::path inFolder = fs::path(folder) / paths[i];
-    if (fs::exists(inFolder, error)) paths[i] = inFolder.wstring();
+    if (fs::exists(PathFromText(paths[i]), error) || !bare || folder.empty()) continue;
+    const std::wstring inFolder = JoinPathText(folder, paths[i]);
+    if (fs::exists(PathFromText(inFolder), error)) paths[i] = inFolder;
   }
 }
 
@@ -448,15 +453,15 @@ std::wstring CHxDoc::PrivateSheetFolder() {
   std::error_code error;
   const fs::path base = fs::temp_directory_path(error);
   if (error) return {};
-  const fs::path user = base / FormatW(L"KELDMARROW-%u", static_cast<unsigned>(::getuid()));
-  for (const fs::path& folder : {user, user / L"sheet"}) {
+  const fs::path user = base / ("KELDMARROW-" + std::to_string(::getuid()));
+  for (const fs::path& folder : {user, user / "sheet"}) {
     if (::mkdir(folder.string().c_str(), 0700) != 0 && errno != EEXIST) return {};
     struct stat info {};
     if (::lstat(folder.string().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
         (info.st_mode & 077) != 0)
       return {};
   }
-  return (user / L"sheet").wstring();
+  return TextFromPath(user / "sheet");
 }
 
 bool CHxDoc::OutputMultipleFlowReports() {
@@ -481,7 +486,7 @@ bool CHxDoc::OutputMultipleFlowReports() {
     const std::wstring name = arang->GetSubAttribute(L"sarangname");
     std::error_code error;
     const std::wstring coverForm = arang->GetSubAttribute(L"sarangcovername");
-    if (arang->GetSubAttributeInt(L"sarangoutputcover", 0) != 0 && !coverForm.empty() && fs::exists(coverForm, error)) {
+    if (arang->GetSubAttributeInt(L"sarangoutputcover", 0) != 0 && !coverForm.empty() && fs::exists(PathFromText(coverForm), error)) {
       std::wstring copy;
       if (!MakeSheetOutputName(coverForm, folder, name, copy) || !CopyThroughTemporary(coverForm, copy)) continue;
       if (OutputFlowReport(copy, false, nullptr, arang))

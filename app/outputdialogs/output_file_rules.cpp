@@ -1,7 +1,6 @@
 #include "app/outputdialogs/output_file_rules.h"
 
-#include <filesystem>
-
+#include "app/document/path_names.h"
 #include "app/outputdialogs/output_strings.h"
 
 namespace dw::outdlg {
@@ -61,7 +60,7 @@ uint32_t CheckOutputFileChoice(const OutputFileChoice& choice, std::wstring& arg
   if (choice.folder.empty()) return IDS_SPECIFY_FOLDER;
   if (choice.baseFile.empty()) return IDS_SPECIFY_BASE_FILE;
   if (choice.type == DrawOutputType::Sfc || choice.type == DrawOutputType::P21 || choice.type == DrawOutputType::Hpgl) {
-    const std::wstring path = (std::filesystem::path(choice.folder) / choice.baseFile).wstring() + L"999." +
+    const std::wstring path = doc::JoinPathText(choice.folder, choice.baseFile) + L"999." +
                               DrawOutputExtension(choice.type);
     if (path.size() >= kMaxPagePath + 1) return IDS_NAME_TOO_LONG;
   }

@@ -33,10 +33,12 @@ bool SheetProjectIsOpen() {
 
 wxWindow* SheetWindowsParent() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
 
-CSheetWindows& SheetWindows() {
+CSheetWindows& ProgramSheetWindows() {
   static CSheetWindows windows;
   return windows;
 }
+dw::doc::ISheetPorts* g_sheetPorts = nullptr;
+dw::doc::IDocOutputDialogs* g_outputDialogs = nullptr;
 
 // Lends the windows to the document for one command.
 template <class Run>
@@ -44,8 +46,8 @@ void RunSheetCommand(Run run) {
   CHxDoc* doc = GetProjectDocument();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetSheetPorts(&SheetWindows());
-  core.SetOutputDialogs(&SheetWindows());
+  core.SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
+  core.SetOutputDialogs(g_outputDialogs != nullptr ? g_outputDialogs : &ProgramSheetWindows());
   run(core);
   core.SetSheetPorts(nullptr);
   core.SetOutputDialogs(nullptr);
@@ -118,6 +120,11 @@ std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {
   // The default extension of the dialog: a name typed without one gets ".xls".
   if (wxFileName(path).GetExt().empty()) path += L".xls";
   return path;
+}
+
+void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs) {
+  g_sheetPorts = ports;
+  g_outputDialogs = dialogs;
 }
 
 void BindSheetCommands(wxEvtHandler& application) {

@@ -37,3 +37,5 @@ class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDia
 
 // Binds the commands on the application object (menus and their enabled states).
 void BindSheetCommands(wxEvtHandler& application);
+// Other windows in place of the program's (tests); null for the program's own.
+void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
+#include "app/document/path_names.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
 #include "base/app/user_interface.h"
@@ -275,10 +276,27 @@ TEST_F(SheetArrangements, CopyNamesStayOneComponentInsideTheOutputFolder) {
     if (c.ok) EXPECT_EQ(fs::path(copy), folder / c.file) << c.name;
   }
   std::wstring copy;
+  // Names in any script, whatever the process locale.
+  EXPECT_TRUE(CHxDoc::MakeSheetOutputName(form, out, L"計画Ａ", copy));
+  EXPECT_EQ(copy, out + L"/report_計画Ａ.xls");
   EXPECT_FALSE(CHxDoc::MakeSheetOutputName(L"", out, L"A", copy));
   // Without the folder, the copy stays beside the source.
   EXPECT_TRUE(CHxDoc::MakeSheetOutputName(form, (folder / "none").wstring(), L"A", copy));
   EXPECT_EQ(fs::path(copy), folder / "forms" / "report_A.xls");
+}
+
+TEST(PathNames, ExtensionsAndFoldersOfTexts) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* csv;
+  };
+  for (const Case& c : {Case{L"/f/report.xlsm", L"/f/report.csv"}, Case{L"C:\\f\\帳票.xls", L"C:\\f\\帳票.csv"},
+                        Case{L"/f.d/report", L"/f.d/report.csv"}, Case{L"/f/.hidden", L"/f/.hidden.csv"}}) {
+    EXPECT_EQ(WithExtension(c.path, L".csv"), c.csv) << c.path;
+  }
+  EXPECT_EQ(JoinPathText(L"/out/", L"a.xls"), L"/out/a.xls");
+  EXPECT_EQ(JoinPathText(L"", L"a.xls"), L"a.xls");
+  EXPECT_EQ(SplitPathName(L"/a/b.c.xls").stem, L"b.c");
 }
 
 TEST_F(SheetArrangements, ThePrivateWorkFolderIsTheUsersAlone) {

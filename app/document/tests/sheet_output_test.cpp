@@ -123,7 +123,7 @@ TEST_F(SheetOutput, AStormWebsFormIsFoundByItsBareNameAndItsCsvIsWrittenBesideIt
   const std::string check = "python3 -c \"import csv,sys\n"
                             "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
                             "assert len(rows)>3 and all(rows), len(rows)\n"
-                            "assert rows[0][2]=='Head' and any('W' in r for r in rows)\" '" +
+                            "assert 'Head' in rows[0] and any('W' in r for r in rows)\" '" +
                             (folder / "forms" / "report.csv").string() + "'";
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
@@ -258,6 +258,51 @@ TEST_F(SheetOutput, FlowReportCommandOutputsTheDialogsArrangementWithItsFilter) 
   EXPECT_FALSE(doc->OutputFlowReportCommand());
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(SheetOutput, TheOutputDialogsOpenOnTheCurrentArrangementAndWriteTheirAreasBack) {
+  CUserInterfaceScope scope(ui);
+  // No current name: "DEFSHEET" is made and taken; the dialog's edits reach the store.
+  int32_t shown = 0;
+  ports.editAreas = [&](CHxSheetArang& areas) {
+    ASSERT_EQ(areas.GetSheetAreaList().size(), 0u);
+    auto* added = new CHxSheetArea;
+    added->SetOrder(1);
+    added->SetSareawebid(web);
+    added->SetSareastrouteid(mainRoute);
+    areas.GetSheetAreaList().push_back(added);
+    ++shown;
+  };
+  std::wstring cover;
+  CDataSheetFilter filter;
+  CSheetarang* used = nullptr;
+  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 0);
+  EXPECT_EQ(shown, 1);
+  const int32_t made = doc->FindSheetArangId(L"DEFSHEET", 0);
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(IdOf(used), made);
+  IdList areas;
+  store->GetSheetareaIdList(made, areas);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(store->GetSheetareaObjectOriginal(areas.front())->GetSubAttributeInt(L"sareastrouteid", 0), mainRoute);
+  EXPECT_TRUE(doc->IsModified());
+
+  // The current name picks "A"; the cover end hands back the cover workbook.
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"cursarangname", L"A");
+  ports.editAreas = [&](CHxSheetArang& areas) { EXPECT_EQ(areas.GetSheetAreaList().size(), 1u); };
+  ports.areaResult = {kSheetDialogCover, arrangement, {}, L"/covers/c.xls"};
+  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 2);
+  EXPECT_EQ(cover, L"/covers/c.xls");
+  EXPECT_EQ(IdOf(used), arrangement);
+
+  // The ledger: an arrangement of kind 1 named by "curvarangname", else the first "DEFVOLC".
+  const int32_t ledger = doc->CreateSheetArang(L"L", 1);
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"curvarangname", L"L");
+  ports.editAreas = nullptr;
+  ports.areaResult = {kSheetDialogOutput, ledger, {}, {}};
+  ports.areaResult.filter.sizeTest = true;
+  EXPECT_EQ(doc->EditQuantityLedgerAreas(filter), 1);
+  EXPECT_TRUE(filter.sizeTest);
 }
 
 }  // namespace

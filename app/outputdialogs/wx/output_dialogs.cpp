@@ -1,7 +1,6 @@
 #include "app/outputdialogs/wx/output_dialogs.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/path_names.h"
 #include "app/outputdialogs/extraction_rules.h"
 #include "app/outputdialogs/output_strings.h"
 #include "base/app/user_interface.h"
@@ -45,7 +45,7 @@ std::wstring NumberText(double value) { return FormatW(L"%.15g", value); }
 bool TakeNumber(wxTextCtrl* edit, double& value) {
   double parsed = 0;
   if (!edit->GetValue().Strip(wxString::both).ToCDouble(&parsed)) {
-    GetUserInterface().MessageBox(LoadOutString(IDS_ENTER_NUMBER), L"DrainWright", MsgButtons::Ok, MsgIcon::Exclamation,
+    GetUserInterface().MessageBox(LoadOutString(IDS_ENTER_NUMBER), L"DrainWright", MsgButtons::Ok, MsgIcon::Warning,
                                   MsgResult::Ok);
     edit->SetFocus();
     return false;
@@ -580,7 +580,7 @@ void COutputFileSelDlg::InitialValues() {
   startPage = endPage = 1;
   choice.folder = m_context.saveFolder;
   choice.baseFile = ProposedBaseFileName(m_context.projectName, m_context.webName);
-  choice.file = (std::filesystem::path(choice.folder) / choice.baseFile).wstring() + Extension();
+  choice.file = doc::JoinPathText(choice.folder, choice.baseFile) + Extension();
   proposedFile = choice.file;
   author.clear();
   department.clear();

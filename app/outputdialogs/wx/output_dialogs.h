@@ -118,7 +118,7 @@ class CMholePaneCalcDlg : public CHxResizeDialog {
   wxTextCtrl* m_h = nullptr;
   std::array<wxTextCtrl*, 3> m_sizes{};
   std::array<wxTextCtrl*, CMholePaneCalc::kCoefficients> m_coefs{};
-  std::array<std::array<wxWindow*, 3>, 3 + CMholePaneCalc::kCoefficients> m_rows{};  // label, edit, unit
+  std::array<std::array<wxWindow*, 3>, 4 + CMholePaneCalc::kCoefficients> m_rows{};  // H, D, W, L, d..l: label, edit, unit
 };
 
 class CPipePaneCalcDlg : public CHxResizeDialog {

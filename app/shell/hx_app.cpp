@@ -142,6 +142,7 @@ CHxApp::CHxApp()
   BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
   BindConversionCommands(*this, [this] { return m_strAppFolder; });
   BindSheetCommands(*this);
+  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.
   BindTemplateCommandStates(

@@ -10,7 +10,6 @@
 #include "app/grids/wx/spdxfin_list_dialog.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/select_layout_dialog.h"
-#include "app/shell/hx_app.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/shell_services.h"
 #include "app/shell/model/toolkit_command_ids.h"
@@ -95,9 +94,8 @@ std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const st
 }
 
 bool CSheetWindows::LaunchExternalProgram(const std::wstring& program, const std::wstring& file) {
-  auto* app = dynamic_cast<CHxApp*>(wxTheApp);
-  if (app == nullptr) return false;
-  app->LaunchExternalProgram(program, file);
+  if (!m_launch) return false;
+  m_launch(program, file);
   return true;
 }
 
@@ -120,6 +118,10 @@ std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {
   // The default extension of the dialog: a name typed without one gets ".xls".
   if (wxFileName(path).GetExt().empty()) path += L".xls";
   return path;
+}
+
+void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch) {
+  ProgramSheetWindows().SetLauncher(std::move(launch));
 }
 
 void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs) {

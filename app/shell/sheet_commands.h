@@ -9,6 +9,7 @@
 // parts of the program; until they exist their commands (32823, 33006, 33373, 32821, 32825,
 // 32867, 32778, 32779) stay unbound here, and these windows answer Cancel for them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,17 @@ class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDia
   bool EditGraphicData(CObjectManager& store, std::vector<std::unique_ptr<CHxSpdxfin>>& items) override;
   bool EditDataListOptions(dw::doc::CDataListOptions& options) override;
   std::wstring AskAnalysisWorkbook(const std::wstring& filter) override;
+
+  // How the program starts another with one file (its message pane reports a failure).
+  void SetLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch) { m_launch = std::move(launch); }
+
+ private:
+  std::function<void(const std::wstring&, const std::wstring&)> m_launch;
 };
 
 // Binds the commands on the application object (menus and their enabled states).
 void BindSheetCommands(wxEvtHandler& application);
+// The program's way to start the spreadsheet program.
+void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch);
 // Other windows in place of the program's (tests); null for the program's own.
 void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs);

@@ -162,7 +162,7 @@ TEST_F(SpdxfinListWindow, CancelLeavesTheCallersEntriesAsTheyWere) {
 // the stored entries are written back with 13 decimals.
 TEST_F(SpdxfinListWindow, ARowAddedAndDeletedInOneRunIsNeverWritten) {
   for (const auto& entry : m_entries)
-    Store().CreateSpdxfin(m_web, KeyValueArray{CKeyValue(L"order", std::to_wstring(entry->GetOrder())),
+    Store().CreateSpdxfin(m_web, dw::KeyValueArray{CKeyValue(L"order", std::to_wstring(entry->GetOrder())),
                                                CKeyValue(L"sdispanid", std::to_wstring(entry->get_Sdispanid())),
                                                CKeyValue(L"sdidist", L"4")});
   std::vector<std::unique_ptr<CHxSpdxfin>> items;

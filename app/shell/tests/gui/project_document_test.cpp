@@ -1250,8 +1250,14 @@ TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
   };
   EXPECT_TRUE(m_frame->IsCommandEnabled(32996));
   EXPECT_TRUE(m_frame->IsCommandEnabled(33005));
-  EXPECT_FALSE(m_frame->IsCommandEnabled(33012)) << "no web with spans selected";
+  // The fixture's web with spans is selected: Graphic Data in both modes, the analysis export in
+  // full mode only.
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33012));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33008));
+  m_settings.m_bMasterMode = false;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33012));
   EXPECT_FALSE(m_frame->IsCommandEnabled(33008));
+  m_settings.m_bMasterMode = true;
   EXPECT_TRUE(send(32996));
   EXPECT_TRUE(send(33005));
   const std::vector<std::pair<int32_t, std::wstring>> expected{{0, L"DEFSHEET"}, {1, L"DEFVOLC"}};

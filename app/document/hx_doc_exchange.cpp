@@ -37,8 +37,10 @@ bool CHxDoc::ImportWeb() {
   if (!webs.empty()) {
     if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
   } else if (!routes.empty() && m_pFrames != nullptr) {
+    CFrameMessage close;
+    close.message = kWmCloseFrame;
     for (const CViewFrame& view : m_pFrames->ListViews())
-      if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, {kWmCloseFrame});
+      if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, close);
   }
   return true;
 }

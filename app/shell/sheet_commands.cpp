@@ -82,7 +82,9 @@ bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelec
 }
 
 dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool, CObjectManager&, int32_t, CHxSheetArang&) {
-  return {dw::doc::kSheetDialogCancel};
+  dw::doc::CSheetDialogResult cancelled;
+  cancelled.end = dw::doc::kSheetDialogCancel;
+  return cancelled;
 }
 
 bool CSheetWindows::ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) { return false; }

@@ -68,6 +68,38 @@ std::array<wxWindow*, 3> NumberRow(wxWindow* parent, wxSizer* sizer, const wxStr
   return {text, edit, units};
 }
 
+// The route-class and route-attribute boxes both extraction dialogs open with: boxes 0 to 6
+// (filter, main, branch; filter, newly, existing, planned) by their ids.
+template <class Box>
+void AddRouteFilterBoxes(wxSizer* column, const int (&ids)[7], Box box) {
+  box(0, ids[0], IDS_FILTER_ROUTE_CLASS, column);
+  auto* lines = new wxBoxSizer(wxHORIZONTAL);
+  box(1, ids[1], IDS_MAIN_LINE, lines);
+  box(2, ids[2], IDS_BRANCH_LINE, lines);
+  column->Add(lines, 0, wxLEFT, 16);
+  box(3, ids[3], IDS_FILTER_ROUTE_ATTRIBUTES, column);
+  auto* attributes = new wxBoxSizer(wxHORIZONTAL);
+  box(4, ids[4], IDS_NEWLY, attributes);
+  box(5, ids[5], IDS_EXISTING, attributes);
+  box(6, ids[6], IDS_PLANNED, attributes);
+  column->Add(attributes, 0, wxLEFT, 16);
+}
+
+// The pair rule on boxes `first` and `first + 1` after a click on one of them.
+void ApplyPairToBoxes(wxCheckBox* const* boxes, std::size_t first, int clicked) {
+  std::array<bool, 2> pair{boxes[first]->GetValue(), boxes[first + 1]->GetValue()};
+  ApplyPairRule(pair, clicked);
+  boxes[first]->SetValue(pair[0]);
+  boxes[first + 1]->SetValue(pair[1]);
+}
+
+// The trio rule on boxes 4 to 6 after a click on box 4 + clicked.
+void ApplyTrioToBoxes(wxCheckBox* const* boxes, int clicked) {
+  std::array<bool, 3> trio{boxes[4]->GetValue(), boxes[5]->GetValue(), boxes[6]->GetValue()};
+  ApplyTrioRule(trio, clicked);
+  for (std::size_t i = 0; i < 3; ++i) boxes[4 + i]->SetValue(trio[i]);
+}
+
 }  // namespace
 
 // ---- "Target" ----
@@ -83,17 +115,7 @@ CSeekTergetDlg::CSeekTergetDlg(wxWindow* parent) : CHxResizeDialog(IDD) {
     into->Add(m_boxes[static_cast<std::size_t>(index)], 0, wxTOP, 4);
     Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnBox(id); }, id);
   };
-  box(0, IDC_ROUTE_CLASS, IDS_FILTER_ROUTE_CLASS, left);
-  auto* lines = new wxBoxSizer(wxHORIZONTAL);
-  box(1, IDC_MAIN, IDS_MAIN_LINE, lines);
-  box(2, IDC_BRANCH, IDS_BRANCH_LINE, lines);
-  left->Add(lines, 0, wxLEFT, 16);
-  box(3, IDC_ATTRIBUTE, IDS_FILTER_ROUTE_ATTRIBUTES, left);
-  auto* attributes = new wxBoxSizer(wxHORIZONTAL);
-  box(4, IDC_NEWLY, IDS_NEWLY, attributes);
-  box(5, IDC_EXISTING, IDS_EXISTING, attributes);
-  box(6, IDC_PLANNED, IDS_PLANNED, attributes);
-  left->Add(attributes, 0, wxLEFT, 16);
+  AddRouteFilterBoxes(left, {IDC_ROUTE_CLASS, IDC_MAIN, IDC_BRANCH, IDC_ATTRIBUTE, IDC_NEWLY, IDC_EXISTING, IDC_PLANNED}, box);
   box(7, IDC_SPAN_ATTRIBUTE, IDS_FILTER_SPAN_ATTRIBUTES, left);
   auto* subsidy = new wxBoxSizer(wxHORIZONTAL);
   box(8, IDC_NO_SUBSIDY, IDS_NO_SUBSIDY, subsidy);
@@ -186,25 +208,14 @@ void CSeekTergetDlg::UpdateEnabling() {
 }
 
 void CSeekTergetDlg::OnBox(int id) {
-  const auto pair = [this](std::size_t first, int clicked) {
-    std::array<bool, 2> values{m_boxes[first]->GetValue(), m_boxes[first + 1]->GetValue()};
-    ApplyPairRule(values, clicked);
-    m_boxes[first]->SetValue(values[0]);
-    m_boxes[first + 1]->SetValue(values[1]);
-  };
   switch (id) {
-    case IDC_MAIN: pair(1, 0); break;
-    case IDC_BRANCH: pair(1, 1); break;
-    case IDC_NO_SUBSIDY: pair(8, 0); break;
-    case IDC_SUBSIDY: pair(8, 1); break;
+    case IDC_MAIN: ApplyPairToBoxes(m_boxes.data(), 1, 0); break;
+    case IDC_BRANCH: ApplyPairToBoxes(m_boxes.data(), 1, 1); break;
+    case IDC_NO_SUBSIDY: ApplyPairToBoxes(m_boxes.data(), 8, 0); break;
+    case IDC_SUBSIDY: ApplyPairToBoxes(m_boxes.data(), 8, 1); break;
     case IDC_NEWLY:
     case IDC_EXISTING:
-    case IDC_PLANNED: {
-      std::array<bool, 3> trio{m_boxes[4]->GetValue(), m_boxes[5]->GetValue(), m_boxes[6]->GetValue()};
-      ApplyTrioRule(trio, id - IDC_NEWLY);
-      for (std::size_t i = 0; i < 3; ++i) m_boxes[4 + i]->SetValue(trio[i]);
-      break;
-    }
+    case IDC_PLANNED: ApplyTrioToBoxes(m_boxes.data(), id - IDC_NEWLY); break;
     default: UpdateEnabling(); break;
   }
 }
@@ -227,17 +238,7 @@ CSeekTergetSheetDlg::CSeekTergetSheetDlg(wxWindow* parent) : CHxResizeDialog(IDD
     into->Add(m_boxes[static_cast<std::size_t>(index)], 0, wxTOP | wxRIGHT, 4);
     Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnBox(id); }, id);
   };
-  box(0, IDC_ROUTE_CLASS, IDS_FILTER_ROUTE_CLASS, left);
-  auto* lines = new wxBoxSizer(wxHORIZONTAL);
-  box(1, IDC_MAIN, IDS_MAIN_LINE, lines);
-  box(2, IDC_BRANCH, IDS_BRANCH_LINE, lines);
-  left->Add(lines, 0, wxLEFT, 16);
-  box(3, IDC_ATTRIBUTE, IDS_FILTER_ROUTE_ATTRIBUTES, left);
-  auto* attributes = new wxBoxSizer(wxHORIZONTAL);
-  box(4, IDC_NEWLY, IDS_NEWLY, attributes);
-  box(5, IDC_EXISTING, IDS_EXISTING, attributes);
-  box(6, IDC_PLANNED, IDS_PLANNED, attributes);
-  left->Add(attributes, 0, wxLEFT, 16);
+  AddRouteFilterBoxes(left, {IDC_ROUTE_CLASS, IDC_MAIN, IDC_BRANCH, IDC_ATTRIBUTE, IDC_NEWLY, IDC_EXISTING, IDC_PLANNED}, box);
   m_radios[0] = new wxRadioButton(this, IDC_ALL, Text(IDS_ALL_CONDITIONS), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   m_radios[1] = new wxRadioButton(this, IDC_ANY, Text(IDS_ANY_CONDITION));
   left->Add(m_radios[0], 0, wxTOP, 8);
@@ -293,14 +294,9 @@ void CSeekTergetSheetDlg::UpdateEnabling() {
 
 void CSeekTergetSheetDlg::OnBox(int id) {
   if (id == IDC_MAIN || id == IDC_BRANCH) {
-    std::array<bool, 2> pair{m_boxes[1]->GetValue(), m_boxes[2]->GetValue()};
-    ApplyPairRule(pair, id - IDC_MAIN);
-    m_boxes[1]->SetValue(pair[0]);
-    m_boxes[2]->SetValue(pair[1]);
+    ApplyPairToBoxes(m_boxes.data(), 1, id - IDC_MAIN);
   } else if (id >= IDC_NEWLY && id <= IDC_PLANNED) {
-    std::array<bool, 3> trio{m_boxes[4]->GetValue(), m_boxes[5]->GetValue(), m_boxes[6]->GetValue()};
-    ApplyTrioRule(trio, id - IDC_NEWLY);
-    for (std::size_t i = 0; i < 3; ++i) m_boxes[4 + i]->SetValue(trio[i]);
+    ApplyTrioToBoxes(m_boxes.data(), id - IDC_NEWLY);
   } else {
     UpdateEnabling();
   }

@@ -63,6 +63,20 @@ enum : uint32_t {
   IDS_STAIRS_FAILED = 2238,
   IDS_NO_CALC_STYLE = 2185,
   IDS_CANNOT_OPEN_FILE = 2081,  // %s the file
+  // Calculation sheets.
+  IDS_NO_FLOW_REPORT_FORMAT = 2394,
+  IDS_NO_OUTPUT_ROUTE = 2649,
+  IDS_LEDGER_FORMAT_FILTER = 2836,
+  IDS_COVER_OUTPUT_FAILED = 4052,  // %1 the copy
+  IDS_SHEET_OUTPUT_FAILED = 4053,  // %1 the copy
+  // Data list and the analysis tool.
+  IDS_NO_DATA_LIST_FILE = 2407,
+  IDS_NO_DATA_LIST_ITEM = 2408,
+  IDS_ANALYSIS_TOOL_FILTER = 2771,
+  IDS_NO_ANALYSIS_TOOL = 2777,
+  // The program's own.
+  IDS_GRAPHIC_DATA_NOT_WRITTEN = 10000,
+  IDS_ANALYSIS_TOOL_NOT_COPIED = 10001,  // %1 the workbook
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -33,6 +33,8 @@
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/layout_ports.h"
 #include "app/document/range_data_ports.h"
+#include "app/document/exchange_ports.h"
+#include "app/document/sheet_ports.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -105,6 +107,15 @@ class CProfileDrawPage;
 class CProfileLayoutDat;
 class CDrawformdat;
 class CTagValueStr;
+class CSheetarang;
+class CSheetarea;
+class CHxSheetArang;
+class CHxSheetArea;
+class CHxProfileArea;
+class CHxDrawfig;
+class CHxSheetfig;
+class CHxCalcFig;
+class CHxSpdxfin;
 struct _DIVUNIINFO;
 
 namespace dw::doc {
@@ -718,6 +729,100 @@ class CHxDoc {
   // view but the confirmation view.
   static void SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam);
 
+  // ---- calculation-sheet arrangements and area lists (hx_doc_sheet_arang.cpp) ----
+  // Kinds: 0 flow report, 1 quantity ledger, 2 both. Any listing creates "DEFSHEET" and
+  // "DEFVOLC" when missing (the names are looked for among all kinds). Reading an area list
+  // deletes the areas whose web or routes are gone and numbers the rest 1, 2, ...
+  void SetSheetPorts(ISheetPorts* ports) noexcept { m_pSheetPorts = ports; }
+  bool GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind);
+  int32_t FindSheetArangId(const std::wstring& name, int32_t kind);
+  // The current name; with create, a name that names nothing falls back to the default, which
+  // is written back.
+  std::wstring GetCurrentSheetArangName(bool create, int32_t kind);
+  int32_t CreateSheetArang(const std::wstring& name, int32_t kind);
+  int32_t CreateDefaultSheetArang(int32_t kind);
+  int32_t CopySheetArea(const CSheetarea& area, int32_t arrangementId);
+  // The copy keeps the source's areas, not its filter or cover settings.
+  int32_t CopySheetArang(int32_t sourceId, const std::wstring& name, int32_t kind);
+  void DeleteSheetArangs(const IdList& ids);
+  // Flow Report Layout (32996, kind 0) and Quantity Ledger Sheet Layout (33005, kind 1).
+  bool SelectSheetLayoutGroup(int32_t kind, std::wstring& name);
+  bool GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData& entry);
+  bool FormatSheetAreaText(const CSheetarea& area, std::wstring& text) const;
+  bool GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang);
+  // Areas by id: above 0 rewritten, below 0 deleted, 0 created in the arrangement.
+  bool SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool ownsAreas);
+  static void DeleteSheetAreaList(std::list<CHxSheetArea*>& list);
+  int32_t GetSheetArangWebId(int32_t arrangementId) const;
+  bool GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list);
+  bool SetProfileAreaList(std::vector<std::unique_ptr<CHxProfileArea>> list, int32_t groupId);
+
+  // ---- flow reports and quantity ledgers (hx_doc_sheet_output.cpp) ----
+  static constexpr int kSheetFormCount = 6;
+  int32_t EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang);
+  int32_t EditQuantityLedgerAreas(CDataSheetFilter& filter);
+  bool OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
+                        const CSheetarang* arang);
+  bool OutputQuantityLedger(std::wstring& formPath);
+  bool OutputMultipleFlowReports();
+  // Output Flow Report (32823) and Output Quantity Ledger Sheet (33006): dialog, CSV, and the
+  // spreadsheet program on the workbook.
+  bool OutputFlowReportCommand();
+  bool OutputQuantityLedgerCommand();
+  int32_t GetSheetRouteList(int32_t arrangementId, IdList& routes);
+  bool FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes);
+  void GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const;
+  bool GetWebSheetFormPath(int32_t webId, std::wstring& path);
+  // The copy of a workbook for one arrangement: <folder>/<stem>_<name><ext>. False for an empty
+  // source or a name that cannot be one file-name component.
+  static bool MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
+                                  std::wstring& out);
+  // The per-user work folder of multiple output (mode 0700); empty when it can't be had safely.
+  static std::wstring PrivateSheetFolder();
+  const std::vector<int32_t>& GetMultiSheetArangs() const noexcept { return m_multiSheetArangs; }
+  void SetMultiSheetArangs(std::vector<int32_t> ids) { m_multiSheetArangs = std::move(ids); }
+
+  // ---- output-digit settings (hx_doc_digits.cpp) ----
+  // Readers: the web's first record of the kind, copied into the holder with one row per
+  // setting; false (holder untouched) without a record. Writers: the rows into the copy the
+  // holder carries, which goes back to the store; false, writing nothing, for a holder that no
+  // reader filled. Neither marks the document modified.
+  bool GetDrawFigList(int32_t webId, CHxDrawfig* holder);
+  bool GetSheetFigList(int32_t webId, CHxSheetfig* holder);
+  bool GetCalcFigList(int32_t webId, CHxCalcFig* holder);
+  bool SetDrawFigList(CHxDrawfig holder);
+  bool SetSheetFigList(CHxSheetfig holder);
+  bool SetCalcFigList(CHxCalcFig holder);
+
+  // ---- web export and import, crossing notes (hx_doc_exchange.cpp) ----
+  void SetWebExchange(IWebExchange* exchange) noexcept { m_pWebExchange = exchange; }
+  bool ExportWeb();
+  bool ImportWeb();
+  // The note of a crossing from the active template set of the system settings file, for the
+  // facility type of `otherId` (a facility, or a span: storm 1, any other web 2).
+  bool ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note);
+
+  // ---- Graphic Data (hx_doc_graphic_data.cpp) ----
+  void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }
+  // Command 33012 on the current web: 2436 without one; on OK the edits are written and the
+  // document is marked modified. False when nothing was written or a write failed.
+  bool EditGraphicData();
+  // The web's figure entries; an entry whose span is gone is deleted from the store. Always true.
+  bool CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSpdxfin>>& items);
+  // Ids above 0 rewritten (reals with 13 decimals), 0 created, below 0 deleted. A store failure
+  // stops the writing, shows a line in the message pane and returns false. Empties the list.
+  bool ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items);
+
+  // ---- data list and analysis-tool export (hx_doc_data_list.cpp) ----
+  // Output Data List (32867): the writer's result (non-zero written), the file chosen.
+  int OutputDataList(std::wstring& fileName);
+  // ... and the spreadsheet program on the written file.
+  bool OutputDataListCommand();
+  // Export Analysis Tool (33008): the project copy "<name>.shxf" beside the chosen workbook,
+  // the tool workbook copied over it, the spreadsheet program started on it. The document's
+  // modified mark stays as it was. True also when the file dialog is cancelled.
+  bool ExportAnalysisTool();
+
  protected:
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout();
@@ -749,6 +854,9 @@ class CHxDoc {
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
   std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
+  bool IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const;
+  int32_t RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath, CDataSheetFilter& filter,
+                             CSheetarang*& arang);
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -782,6 +890,10 @@ class CHxDoc {
   IRenumberPorts* m_pRenumberPorts = nullptr;
   CalcEngineFactory m_calcEngineFactory;
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;
+  ISheetPorts* m_pSheetPorts = nullptr;
+  IWebExchange* m_pWebExchange = nullptr;
+  IDocOutputDialogs* m_pOutputDialogs = nullptr;
+  std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
 };
 
 }  // namespace dw::doc

@@ -33,6 +33,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/sheet_commands.h"
 #include "app/shell/model/context_menus.h"
 #include "app/shell/model/desktop_integration.h"
 #include "app/shell/model/install_folder.h"
@@ -140,6 +141,8 @@ CHxApp::CHxApp()
   BindDataEntryCommands(*this, std::move(dataEntry));
   BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
   BindConversionCommands(*this, [this] { return m_strAppFolder; });
+  BindSheetCommands(*this);
+  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.
   BindTemplateCommandStates(

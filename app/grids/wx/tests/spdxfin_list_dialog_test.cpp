@@ -158,6 +158,38 @@ TEST_F(SpdxfinListWindow, CancelLeavesTheCallersEntriesAsTheyWere) {
   EXPECT_EQ(m_entries[1]->GetOrder(), 2);
 }
 
+// Through the document: a row added and deleted again in one run never reaches the store, and
+// the stored entries are written back with 13 decimals.
+TEST_F(SpdxfinListWindow, ARowAddedAndDeletedInOneRunIsNeverWritten) {
+  for (const auto& entry : m_entries)
+    Store().CreateSpdxfin(m_web, dw::KeyValueArray{CKeyValue(L"order", std::to_wstring(entry->GetOrder())),
+                                               CKeyValue(L"sdispanid", std::to_wstring(entry->get_Sdispanid())),
+                                               CKeyValue(L"sdidist", L"4")});
+  std::vector<std::unique_ptr<CHxSpdxfin>> items;
+  ASSERT_TRUE(m_doc->CollectGraphicData(m_web, items));
+  ASSERT_EQ(items.size(), 2u);
+  {
+    CSpdxfinListDlg dialog(*m_doc, items, nullptr);
+    dialog.SetStoreOnCancel(false);
+    ModalDriver<CSpdxfinListDlg> driver([](CSpdxfinListDlg* d) {
+      Command(d, CSpdxfinListDlg::kAddRow);
+      EXPECT_EQ(d->Grid().GetNumberRows(), 3);
+      SelectRow(d, 2);
+      Command(d, dw::kHxCmdDeleteRow);
+      EXPECT_EQ(d->Grid().GetNumberRows(), 2);
+      Command(d, wxID_OK);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    dialog.SetItems(items);
+  }
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(m_doc->ApplyGraphicData(items));
+  dw::IdList ids;
+  Store().GetSpdxfinIdList(m_web, ids);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(Store().GetSpdxfinObjectOriginal(ids.front())->GetSubAttribute(L"sdidist"), L"4.0000000000000");
+}
+
 TEST_F(SpdxfinListWindow, ScreenshotsInBothLanguagesCutNoLabelOrHeading) {
   dw::test::CEnglishScope restore;
   for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {

@@ -39,6 +39,7 @@
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/project_info_command.h"
+#include "app/shell/sheet_commands.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
@@ -1286,6 +1287,70 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   EXPECT_EQ(1, windows.layouts);
   EXPECT_EQ(doc->Core().FindParangId(L"OUTPROFILE"), windows.seenGroup);
   EXPECT_EQ(2, doc->Core().GetLayoutState());
+  doc->Modify(false);  // closes without the save question
+}
+
+TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
+  const fs::path file = m_folder / "sheets.hxx";
+  WriteFixture(file, 16, 11);
+  BindSheetCommands(*wxTheApp);
+  m_frame->SetHandledElsewhere({32996, 33005, 33012, 33008});
+  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+  // The arrangements are records of the shipped definitions.
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  struct Restore {
+    ~Restore() { CObjectManager().ReSetDefManager(new CObDefManager); }
+  } restore;
+  struct CScriptedSheetWindows : dw::doc::ISheetPorts {
+    std::vector<std::pair<int32_t, std::wstring>> shown;
+    std::wstring GetSupportPath(const std::wstring&) const override { return {}; }
+    void UpdateSupportPath(const std::wstring&, const std::wstring&) override {}
+    bool IsUnicodeCsv() const override { return false; }
+    bool SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelectLayoutData>& entries, std::wstring& name) override {
+      shown.emplace_back(mode, name);
+      EXPECT_EQ(entries.size(), 1u);
+      name = L"RENAMED";
+      entries.front().m_renamed = true;
+      entries.front().m_name = L"RENAMED";
+      return true;
+    }
+    dw::doc::CSheetDialogResult EditSheetAreas(bool, CObjectManager&, int32_t, CHxSheetArang&) override { return {}; }
+    bool ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) override { return false; }
+    std::wstring AskOpenWorkbook(const std::wstring&, const std::wstring&) override { return {}; }
+    bool LaunchExternalProgram(const std::wstring&, const std::wstring&) override { return false; }
+  } windows;
+  SetSheetCommandWindows(&windows, nullptr);
+  struct Unlend {
+    ~Unlend() { SetSheetCommandWindows(nullptr, nullptr); }
+  } unlend;
+  const auto send = [&](int32_t id) {
+    wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(id));
+    command.SetEventObject(m_frame);
+    return m_frame->ProcessWindowEvent(command);
+  };
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32996));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33005));
+  // The fixture's web with spans is selected: Graphic Data in both modes, the analysis export in
+  // full mode only.
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33012));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33008));
+  m_settings.m_bMasterMode = false;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(33012));
+  EXPECT_FALSE(m_frame->IsCommandEnabled(33008));
+  m_settings.m_bMasterMode = true;
+  EXPECT_TRUE(send(32996));
+  EXPECT_TRUE(send(33005));
+  const std::vector<std::pair<int32_t, std::wstring>> expected{{0, L"DEFSHEET"}, {1, L"DEFVOLC"}};
+  EXPECT_EQ(windows.shown, expected);
+  CObjectManager* store = doc->Core().GetObjectManager();
+  EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"cursarangname"), L"RENAMED");
+  EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"curvarangname"), L"RENAMED");
+  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 0), 0);
+  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 1), 0);
   doc->Modify(false);  // closes without the save question
 }
 

@@ -1,0 +1,511 @@
+// Flow reports and quantity ledgers. The program does not fill the workbooks: it writes the
+// flow-volume table of an arrangement's routes as a CSV beside the workbook (same name, ".csv")
+// and starts the spreadsheet program on the workbook, whose macros read the CSV. Multiple
+// output works on copies in a private folder, so the forms in the format folder stay untouched.
+//
+// An arrangement's stored name becomes part of a copy's file name. It is one path component:
+// separators become "_", "." and ".." are refused, and the result must lie in the output folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "app/document/doc_strings.h"
+#include "app/document/hx_doc.h"
+#include "app/document/path_names.h"
+#include "app/document/sheet_ports.h"
+#include "base/files/path_text.h"
+#include "base/numeric/compare.h"
+#include "base/text/format.h"
+#include "entities/holder/hx_sheet.h"
+#include "flowtable/qtable_out.h"
+#include "keeper/store/object_manager.h"
+
+namespace dw::doc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const wchar_t* kFormFolder = L"Flow report format Folder";
+constexpr const wchar_t* kFormTempFolder = L"Flow report format temporary Folder";
+constexpr const wchar_t* kSupportFolder = L"Support Folder";
+constexpr const wchar_t* kSpreadsheet = L"Excel Application";
+// The sheet-form key of each disposal type of a web.
+constexpr const wchar_t* kSheetFormKeys[CHxDoc::kSheetFormCount] = {L"sheetforms",  L"sheetformv",  L"sheetformr",
+                                                           L"sheetformc",  L"sheetformvs", L"sheetformvv"};
+constexpr double kFilterTolerance = 1e-5;
+
+int32_t OutputRecordId(const CPipeObject* record) { return record != nullptr ? ObjectIdOf(*record) : 0; }
+
+// The CSV that belongs to a workbook: its name with ".csv".
+std::wstring CsvBesideWorkbook(const std::wstring& workbook) {
+  return WithExtension(workbook, L".csv");
+}
+
+// Copies the file to the target through a fresh file of the target's folder, renamed over it.
+bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& targetText) {
+  const fs::path source = PathFromText(sourceText);
+  const fs::path target = PathFromText(targetText);
+  std::string pattern = (target.parent_path() / ".dwcopy-XXXXXX").string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  std::error_code error;
+  fs::copy_file(source, pattern, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(pattern, target, error);
+  if (error) fs::remove(pattern, error);
+  return !error && fs::exists(target, error);
+}
+
+}  // namespace
+
+std::wstring SheetOutputNameComponent(const std::wstring& name) {
+  if (name == L"." || name == L"..") return {};
+  std::wstring component = name;
+  std::replace_if(component.begin(), component.end(), [](wchar_t c) { return c == L'/' || c == L'\\' || c == 0; }, L'_');
+  return component;
+}
+
+bool CHxDoc::MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
+                                 std::wstring& out) {
+  out.clear();
+  if (source.empty()) return false;
+  if (name.empty()) {
+    out = source;
+    return true;
+  }
+  const std::wstring component = SheetOutputNameComponent(name);
+  if (component.empty()) return false;
+  const PathNameParts from = SplitPathName(source);
+  std::error_code error;
+  const std::wstring base = !folder.empty() && fs::is_directory(PathFromText(folder), error) ? folder : from.folder;
+  const std::wstring result = JoinPathText(base, from.stem + L"_" + component + from.extension);
+  // The name can't climb out: the copy's folder is the base itself.
+  if (PathFromText(result).parent_path().lexically_normal() != PathFromText(JoinPathText(base, L"x")).parent_path().lexically_normal())
+    return false;
+  out = result;
+  return true;
+}
+
+// ---- route lists and the filter ----
+
+int32_t CHxDoc::GetSheetRouteList(int32_t arrangementId, IdList& routes) {
+  routes.clear();
+  if (m_pObjectManager == nullptr) return 0;
+  const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+  const int32_t order = project != nullptr ? project->GetSubAttributeInt(L"sheetrorder", 0) : 0;
+  IdList areas;
+  m_pObjectManager->GetSheetareaIdList(arrangementId, areas);
+  int32_t result = 0;
+  bool any = false;
+  for (const int32_t areaId : areas) {
+    const CSheetarea* area = m_pObjectManager->GetSheetareaObjectOriginal(areaId);
+    if (area == nullptr) continue;
+    any = true;
+    const int32_t web = area->GetSubAttributeInt(L"sareawebid", 0);
+    if (result == 0) result = web;
+    const int32_t first = area->GetSubAttributeInt(L"sareastrouteid", 0);
+    const int32_t last = area->GetSubAttributeInt(L"sareaendrouteid", 0);
+    IdList own;
+    if (first != 0 && last != 0 && first == last) {
+      own.push_back(first);
+    } else if (first != 0 && last != 0) {
+      if (!m_pObjectManager->GetRouteIdListFromTo(last, first, web, own)) {
+        ShowMessageId(IDS_PLACEMENT_FAILED);
+        return 0;
+      }
+    } else {
+      IdList all;
+      if (!m_pObjectManager->GetRouteIdList(web, all)) {
+        ShowMessageId(IDS_PLACEMENT_FAILED);
+        return 0;
+      }
+      if (first != 0) {
+        m_pObjectManager->GetConnectRouteUpperAll(first, all, own);
+        own.remove(first);
+        own.push_front(first);
+      } else {
+        own = std::move(all);
+      }
+    }
+    IdList sorted;
+    switch (order) {
+      case 0: m_pObjectManager->SortRouteInputNumber(own, sorted); break;
+      case 1:
+        if (!m_pObjectManager->SortRouteMaxExtendUpper(own, sorted)) {
+          ShowMessageId(IDS_PLACEMENT_FAILED);
+          return 0;
+        }
+        break;
+      case 2: m_pObjectManager->SortRouteRouteNumberN3(own, sorted); break;
+      default: m_pObjectManager->SortRouteBranchUpper(own, sorted); break;
+    }
+    routes.splice(routes.end(), sorted);
+  }
+  if (!any) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return 0;
+  }
+  return result;
+}
+
+bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
+  IdList all;
+  all.swap(routes);
+  if (!filter.AnyTestOn()) {
+    routes = std::move(all);
+    return true;
+  }
+  // Sections by name, each looked up once: width in metres and whether the diameter limit holds.
+  struct SectionSize {
+    double width = 0;
+    bool round = false;
+  };
+  std::map<std::wstring, SectionSize> sections;
+  for (const int32_t routeId : all) {
+    const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
+    if (route == nullptr) continue;
+    bool typePassed = true;
+    bool attributePassed = true;
+    bool sizePassed = true;
+    bool areaPassed = true;
+    if (filter.routeTypeTest)
+      typePassed = route->GetSubAttributeInt(L"rttype", 0) == 0 ? filter.mainPass : filter.subPass;
+    if (filter.attributeTest) {
+      const int32_t attribute = route->GetSubAttributeInt(L"rtattrib", 0);
+      attributePassed = attribute == 0 ? filter.newPass : attribute == 1 ? filter.oldPass : filter.planPass;
+    }
+    if (filter.sizeTest || filter.areaTest) {
+      IdList spans;
+      m_pObjectManager->GetSpanIdList(routeId, spans);
+      for (const int32_t spanId : spans) {
+        const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
+        if (span == nullptr) {
+          ShowMessageId(IDS_PLACEMENT_FAILED);
+          return false;
+        }
+        if (filter.sizeTest && sizePassed) {
+          const std::wstring name = span->GetSubAttribute(L"spsecrecname");
+          auto found = sections.find(name);
+          if (found == sections.end()) {
+            SectionSize size;
+            std::wstring kind;
+            if (!m_pObjectManager->GetPipeInfo(name, nullptr, &size.width, nullptr, nullptr, nullptr, kind)) {
+              ShowMessageId(IDS_PLACEMENT_FAILED);
+              return false;
+            }
+            size.round = kind == L"pipe" || kind == L"egg";
+            found = sections.emplace(name, size).first;
+          }
+          const double limit = found->second.round ? filter.diameterLimit : filter.widthLimit;
+          if (zun_compare_double(found->second.width * 1000.0, limit, kFilterTolerance) < 0) sizePassed = false;
+        }
+        if (filter.areaTest && areaPassed) {
+          RecordPtrList<CAreatset> sets;
+          m_pObjectManager->GetAreatsetObjectList(spanId, sets);
+          for (const CAreatset* set : sets) {
+            const double area = set->GetSubAttributeDouble(L"atarea", 0.0);
+            const double houses = set->GetSubAttributeDouble(L"athouser", 0.0) + set->GetSubAttributeDouble(L"athousel", 0.0);
+            if (zun_compare_double(area, filter.areaLimit, kFilterTolerance) < 0 ||
+                zun_compare_double(houses, filter.areaLimit, kFilterTolerance) < 0)
+              areaPassed = false;
+          }
+        }
+      }
+    }
+    const bool keep = filter.logicalOperator == 0 ? (typePassed && attributePassed && sizePassed && areaPassed)
+                                                  : (typePassed || attributePassed || sizePassed || areaPassed);
+    if (keep) routes.push_back(routeId);
+  }
+  if (routes.empty()) {
+    ShowMessageId(IDS_NO_OUTPUT_ROUTE);
+    return false;
+  }
+  return true;
+}
+
+// ---- sheet forms ----
+
+void CHxDoc::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
+  const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
+  const std::wstring folder = m_pSheetPorts != nullptr ? m_pSheetPorts->GetSupportPath(kFormFolder) : std::wstring();
+  for (int i = 0; i < kSheetFormCount; ++i) {
+    paths[i] = project != nullptr ? project->GetSubAttribute(kSheetFormKeys[i]) : std::wstring();
+    if (paths[i].empty()) continue;
+    std::error_code error;
+    // A stored path may come from another machine: either separator or a drive names a folder.
+    const bool bare = paths[i].find_first_of(L"/\\:") == std::wstring::npos;
+    if (fs::exists(PathFromText(paths[i]), error) || !bare || folder.empty()) continue;
+    const std::wstring inFolder = JoinPathText(folder, paths[i]);
+    if (fs::exists(PathFromText(inFolder), error)) paths[i] = inFolder;
+  }
+}
+
+bool CHxDoc::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
+  const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
+  if (web == nullptr) {
+    ShowMessageId(IDS_WEB_NOT_ACQUIRED);
+    return false;
+  }
+  std::wstring paths[kSheetFormCount];
+  GetSheetFormPaths(paths);
+  const int32_t type = web->GetDisposalType();
+  path = type >= 0 && type < kSheetFormCount ? paths[type] : std::wstring();  // no form for other types
+  return true;
+}
+
+// ---- output ----
+
+bool CHxDoc::OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
+                              const CSheetarang* arang) {
+  if (formPath.empty()) {
+    ShowMessageId(IDS_NO_FLOW_REPORT_FORMAT);
+    return false;
+  }
+  if (m_pObjectManager == nullptr) return false;
+  int32_t id = OutputRecordId(arang);
+  if (arang == nullptr) {
+    id = FindSheetArangId(GetCurrentSheetArangName(true, 0), 0);
+    arang = m_pObjectManager->GetSheetarangObjectOriginal(id);
+  }
+  if (id == 0 || arang == nullptr) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return false;
+  }
+  IdList routes;
+  if (GetSheetRouteList(id, routes) == 0) return false;
+  if (filtered && filter != nullptr && !FilterSheetRoutes(*filter, routes)) return false;
+  const bool unicode = m_pSheetPorts != nullptr && m_pSheetPorts->IsUnicodeCsv();
+  CQtableOut writer(m_pObjectManager.get(), CsvBesideWorkbook(formPath), routes, unicode);
+  if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
+  return filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
+}
+
+bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
+  if (m_pObjectManager == nullptr) return false;
+  CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+  std::wstring name = project != nullptr ? project->GetSubAttribute(L"curvarangname") : std::wstring();
+  if (name.empty()) name = kDefaultLedgerArang;
+  int32_t id = 0;
+  IdList ids;
+  m_pObjectManager->GetSheetarangIdList(ids);
+  for (const int32_t candidate : ids) {
+    const CSheetarang* record = m_pObjectManager->GetSheetarangObjectOriginal(candidate);
+    if (record != nullptr && record->GetSubAttribute(L"sarangname") == name) {
+      id = candidate;
+      break;
+    }
+  }
+  if (id == 0) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return false;
+  }
+  IdList routes;
+  if (GetSheetRouteList(id, routes) == 0) return false;
+  if (m_pSheetPorts == nullptr) return false;
+  const std::wstring initial = project != nullptr ? project->GetSubAttribute(L"volcform") : std::wstring();
+  std::wstring chosen = m_pSheetPorts->AskOpenWorkbook(LoadDocString(IDS_LEDGER_FORMAT_FILTER), initial);
+  if (chosen.empty()) return false;  // cancelled
+  formPath = chosen;
+  if (project != nullptr) project->WriteSubAttribute(L"volcform", chosen);
+  CQtableOut writer(m_pObjectManager.get(), CsvBesideWorkbook(chosen), routes, false);
+  writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
+  return writer.output_csvplus(1, false, nullptr);
+}
+
+int32_t CHxDoc::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {
+  arang = nullptr;
+  if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return -1;
+  const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+  std::wstring name = project != nullptr ? project->GetSubAttribute(L"cursarangname") : std::wstring();
+  int32_t taken = 0;
+  int32_t fallback = 0;
+  IdList ids;
+  m_pObjectManager->GetSheetarangIdList(ids);
+  for (const int32_t id : ids) {
+    const CSheetarang* record = m_pObjectManager->GetSheetarangObjectOriginal(id);
+    if (record == nullptr || record->GetSubAttributeInt(L"sarangtype", 0) != 0) continue;
+    const std::wstring own = record->GetSubAttribute(L"sarangname");
+    if (own.empty()) continue;
+    if (own == name) {
+      taken = id;
+      break;
+    }
+    if (own == kDefaultSheetArang) fallback = id;
+  }
+  if (taken == 0) taken = fallback != 0 ? fallback : CreateSheetArang(kDefaultSheetArang, 0);
+  if (taken == 0) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return -1;
+  }
+  return RunSheetAreaDialog(false, taken, coverPath, filter, arang);
+}
+
+int32_t CHxDoc::EditQuantityLedgerAreas(CDataSheetFilter& filter) {
+  if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return -1;
+  const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
+  const std::wstring name = project != nullptr ? project->GetSubAttribute(L"curvarangname") : std::wstring();
+  int32_t taken = 0;
+  IdList ids;
+  m_pObjectManager->GetSheetarangIdList(ids);
+  for (const int32_t id : ids) {
+    const CSheetarang* record = m_pObjectManager->GetSheetarangObjectOriginal(id);
+    if (record == nullptr || record->GetSubAttributeInt(L"sarangtype", 0) != 1) continue;
+    const std::wstring own = record->GetSubAttribute(L"sarangname");
+    if (own.empty()) continue;
+    if (own == name) {
+      taken = id;
+      break;
+    }
+    if (taken == 0 && own == kDefaultLedgerArang) taken = id;
+  }
+  if (taken == 0) taken = CreateSheetArang(kDefaultLedgerArang, 1);
+  if (taken == 0) {
+    ShowMessageId(IDS_PLACEMENT_FAILED);
+    return -1;
+  }
+  std::wstring cover;
+  CSheetarang* arang = nullptr;
+  return RunSheetAreaDialog(true, taken, cover, filter, arang);
+}
+
+int32_t CHxDoc::RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath,
+                                   CDataSheetFilter& filter, CSheetarang*& arang) {
+  CHxSheetArang working(m_pObjectManager->GetSheetarangObjectOriginal(arrangementId));
+  if (!GetSheetAreaList(arrangementId, working)) {
+    working.ClearSheetAreaList();
+    if (ledger) return -1;
+  }
+  const CSheetDialogResult result = m_pSheetPorts->EditSheetAreas(ledger, *m_pObjectManager, arrangementId, working);
+  if (result.end == kSheetDialogCancel) {
+    working.ClearSheetAreaList();
+    return -1;
+  }
+  const int32_t id = result.arrangementId != 0 ? result.arrangementId : arrangementId;
+  arang = m_pObjectManager->GetSheetarangObjectOriginal(id);
+  SetSheetAreaList(working, id, true);
+  working.GetSheetAreaList().clear();  // the copy above freed the areas
+  SetModifiedFlag();
+  switch (result.end) {
+    case kSheetDialogOk: return 0;
+    case kSheetDialogOutput: filter = result.filter; return 1;
+    case kSheetDialogCover:
+      if (ledger) return -1;
+      coverPath = result.coverPath;
+      return 2;
+    default: return -1;
+  }
+}
+
+// ---- the three commands ----
+
+bool CHxDoc::OutputFlowReportCommand() {
+  std::wstring cover;
+  CDataSheetFilter filter;
+  CSheetarang* arang = nullptr;
+  const int32_t code = EditFlowReportAreas(cover, filter, arang);
+  if (code == 1) {
+    int32_t id = OutputRecordId(arang);
+    if (id == 0) id = FindSheetArangId(GetCurrentSheetArangName(true, 0), 0);
+    if (id == 0) {
+      ShowMessageId(IDS_PLACEMENT_FAILED);
+      return false;
+    }
+    const int32_t web = GetSheetArangWebId(id);
+    if (web == 0) {
+      ShowMessageId(IDS_WEB_NOT_ACQUIRED);
+      return false;
+    }
+    std::wstring form;
+    if (!GetWebSheetFormPath(web, form)) return false;
+    if (!OutputFlowReport(form, true, &filter, m_pObjectManager->GetSheetarangObjectOriginal(id))) return false;
+    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), form);
+    return true;
+  }
+  if (code == 2) {
+    if (!OutputFlowReport(cover, false, nullptr, arang)) return false;
+    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), cover);
+    return true;
+  }
+  return false;
+}
+
+bool CHxDoc::OutputQuantityLedgerCommand() {
+  CDataSheetFilter filter;
+  if (EditQuantityLedgerAreas(filter) != 1) return false;
+  std::wstring form;
+  if (!OutputQuantityLedger(form)) return false;
+  m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), form);
+  return true;
+}
+
+std::wstring CHxDoc::PrivateSheetFolder() {
+  // A folder only this user can reach: created with mode 0700, and refused when it is a link,
+  // someone else's or open to others.
+  std::error_code error;
+  const fs::path base = fs::temp_directory_path(error);
+  if (error) return {};
+  const fs::path user = base / ("KELDMARROW-" + std::to_string(::getuid()));
+  for (const fs::path& folder : {user, user / "sheet"}) {
+    if (::mkdir(folder.string().c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat info {};
+    if (::lstat(folder.string().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 077) != 0)
+      return {};
+  }
+  return TextFromPath(user / "sheet");
+}
+
+bool CHxDoc::OutputMultipleFlowReports() {
+  if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return false;
+  CMultiSheetChoice choice;
+  choice.arrangements = m_multiSheetArangs;
+  choice.formFolder = m_pSheetPorts->GetSupportPath(kFormFolder);
+  choice.outputFolder = PrivateSheetFolder();
+  if (choice.outputFolder.empty()) choice.outputFolder = m_pSheetPorts->GetSupportPath(kFormTempFolder);
+  if (!m_pSheetPorts->ChooseMultipleSheets(*m_pObjectManager, choice)) return true;
+  if (choice.changed) {
+    m_multiSheetArangs = choice.arrangements;
+    SetModifiedFlag();
+  }
+  const std::wstring folder = choice.outputFolder;
+  m_pSheetPorts->UpdateSupportPath(kFormTempFolder, folder);
+  if (!choice.output) return true;
+  const std::wstring spreadsheet = m_pSheetPorts->GetSupportPath(kSpreadsheet);
+  for (const int32_t id : m_multiSheetArangs) {
+    const CSheetarang* arang = m_pObjectManager->GetSheetarangObjectOriginal(id);
+    if (arang == nullptr) continue;
+    const std::wstring name = arang->GetSubAttribute(L"sarangname");
+    std::error_code error;
+    const std::wstring coverForm = arang->GetSubAttribute(L"sarangcovername");
+    if (arang->GetSubAttributeInt(L"sarangoutputcover", 0) != 0 && !coverForm.empty() && fs::exists(PathFromText(coverForm), error)) {
+      std::wstring copy;
+      if (!MakeSheetOutputName(coverForm, folder, name, copy) || !CopyThroughTemporary(coverForm, copy)) continue;
+      if (OutputFlowReport(copy, false, nullptr, arang))
+        m_pSheetPorts->LaunchExternalProgram(spreadsheet, copy);
+      else
+        Line(FormatDocString(IDS_COVER_OUTPUT_FAILED, copy), true);
+    }
+    const int32_t web = GetSheetArangWebId(id);
+    std::wstring form;
+    if (web == 0 || !GetWebSheetFormPath(web, form)) continue;
+    std::wstring copy;
+    if (!MakeSheetOutputName(form, folder, name, copy) || !CopyThroughTemporary(form, copy)) continue;
+    const CDataSheetFilter filter = CDataSheetFilter::FromArrangement(*arang);
+    if (OutputFlowReport(copy, true, &filter, arang))
+      m_pSheetPorts->LaunchExternalProgram(spreadsheet, copy);
+    else
+      Line(FormatDocString(IDS_SHEET_OUTPUT_FAILED, copy), true);
+  }
+  return true;
+}
+
+}  // namespace dw::doc

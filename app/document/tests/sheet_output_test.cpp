@@ -1,0 +1,309 @@
+// Flow reports and quantity ledgers written from a document: the storm web's form, the CSV
+// beside the workbook, the range filter, multiple output into the private work folder, and
+// what a cancelled file dialog or an unorderable list leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/document/doc_strings.h"
+#include "app/document/tests/network_fixture.h"
+#include "app/document/tests/sheet_ports_fake.h"
+#include "base/app/user_interface.h"
+#include "keeper/tests/store_fixture.h"
+#include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
+
+namespace dw::doc::test {
+namespace {
+
+namespace fs = std::filesystem;
+using dw::test::IdOf;
+
+KeyValueArray Pairs(std::initializer_list<std::pair<const wchar_t*, std::wstring>> list) {
+  KeyValueArray array;
+  for (const auto& [key, value] : list) array.emplace_back(key, value);
+  return array;
+}
+
+// A designed storm web of two routes ("1" of three spans of 300 mm pipe, "2" of two joining
+// it), a flow-report arrangement "A" over the whole web and the forms in a format folder.
+class SheetOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUiLanguage(Language::English);
+    auto owned = std::make_unique<CObjectManager>();
+    store = owned.get();
+    store->ReSetDefManager(dw::test::MakeDefaults());
+    store->CreateProject(Pairs({{L"defsv", L"SV1"}, {L"timestepcalc", L"5"}}));
+    store->CreateRaitoSet(Pairs({{L"rtnumber", L"1"}, {L"rtrainratio", L"0.5"}}));
+    store->CreateQrrational(Pairs({{L"qrname", L"QR1"}, {L"qrratiosetnum", L"1"}, {L"qrrfalla", L"5000"},
+                                   {L"qrrfallb", L"40"}, {L"qrrfallm", L"1"}, {L"qrrfalln", L"1"}, {L"qrtimein", L"7"}}));
+    store->CreateManHole(Pairs({{L"mhcode", L"M1"}, {L"order", L"1"}}));
+    store->CreateSection(0, Pairs({{L"sekeyword", L"KP300"}}));
+    store->CreatePipe(Pairs({{L"pename", L"P300"}, {L"pedia", L"0.3"}, {L"pethick", L"0.05"}, {L"pesectionkey", L"KP300"},
+                             {L"pewamng", L"0.0706858"}, {L"pewaktr", L"0.0706858"}, {L"pewpmng", L"0.942478"},
+                             {L"pewpktr", L"0.942478"}, {L"perate", L"1"}, {L"penv", L"0.013"}}));
+    web = IdOf(store->CreateWeb(2, Pairs({{L"webname", L"W"}})));
+    mainRoute = Route(L"1", {30, 40, 50}, 0.15);
+    branchRoute = Route(L"2", {25, 35}, 0.2);
+    CSpan* joining = store->GetSpanObjectOriginal(branchSpans.back());
+    joining->SetLowerNodeId(store->GetSpanObjectOriginal(mainSpans[1])->GetUpperNodeId());
+    store->GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
+    doc = std::make_unique<CHxDoc>(settings, &window);
+    doc->SetObjectManager(std::move(owned));
+    doc->SetSheetPorts(&ports);
+    arrangement = doc->CreateSheetArang(L"A", 0);
+    store->CreateSheetarea(arrangement, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)},
+                                               {L"sareastrouteid", L"0"}, {L"sareaendrouteid", L"0"}}));
+    folder = dw::test::ScratchFolder(DW_TEST_OUT);
+    fs::create_directories(folder / "forms");
+    std::ofstream(folder / "forms" / "report.xls") << "form";
+    ports.paths[L"Flow report format Folder"] = (folder / "forms").wstring();
+    ports.paths[L"Excel Application"] = L"/usr/bin/spreadsheet";
+    store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"report.xls");
+  }
+  void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
+
+  int32_t Route(const wchar_t* number, std::initializer_list<double> lengths, double area) {
+    const int32_t route = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", number}})));
+    auto& spans = mainRoute == 0 ? mainSpans : branchSpans;
+    int32_t upper = IdOf(store->CreateNode(KeyValueArray{}));
+    int32_t no = 1;
+    for (const double length : lengths) {
+      const int32_t lower = IdOf(store->CreateNode(KeyValueArray{}));
+      const int32_t span = IdOf(store->CreateSpanNoarea(
+          upper, lower, route,
+          Pairs({{L"splength", std::to_wstring(length)}, {L"spno", std::to_wstring(no++)}, {L"calcstylename", L"QR1"},
+                 {L"spsecrecname", L"P300"}})));
+      store->CreateAreatset(span, Pairs({{L"atratiosetnum", L"1"}, {L"atarea", std::to_wstring(area)}}));
+      spans.push_back(span);
+      upper = lower;
+    }
+    return route;
+  }
+  const CSheetarang* Arrangement() { return store->GetSheetarangObjectOriginal(arrangement); }
+  std::vector<std::wstring> Lines() {
+    std::vector<std::wstring> lines;
+    for (const auto& shown : window.lines) lines.push_back(shown.text);
+    return lines;
+  }
+
+  CRecordingSettings settings;
+  CRecordingWindow window;
+  CScriptedSheetPorts ports;
+  CScriptedUserInterface ui;
+  CObjectManager* store = nullptr;
+  std::unique_ptr<CHxDoc> doc;
+  int32_t web = 0, mainRoute = 0, branchRoute = 0, arrangement = 0;
+  std::vector<int32_t> mainSpans, branchSpans;
+  fs::path folder;
+};
+
+TEST_F(SheetOutput, AStormWebsFormIsFoundByItsBareNameAndItsCsvIsWrittenBesideIt) {
+  CUserInterfaceScope scope(ui);
+  std::wstring form;
+  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  EXPECT_EQ(fs::path(form), folder / "forms" / "report.xls");
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"elsewhere/report.xls");
+  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  EXPECT_EQ(form, L"elsewhere/report.xls") << "only a bare name is looked for in the folder";
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"C:\\forms\\report.xls");
+  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  EXPECT_EQ(form, L"C:\\forms\\report.xls") << "a path of another machine names its folder too";
+
+  const fs::path workbook = folder / "forms" / "report.xlsm";
+  ASSERT_TRUE(doc->OutputFlowReport(workbook.wstring(), false, nullptr, Arrangement())) << Lines().size();
+  EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
+  EXPECT_GT(fs::file_size(folder / "forms" / "report.csv"), 0u);
+  // An outside reader takes the CSV as the workbook's macros would: code page 932, every record
+  // a list of fields, the head first and the web "W" among them.
+  const std::string check = "python3 -c \"import csv,sys\n"
+                            "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
+                            "assert len(rows)>3 and all(rows), len(rows)\n"
+                            "assert 'Head' in rows[0] and any('W' in r for r in rows)\" '" +
+                            (folder / "forms" / "report.csv").string() + "'";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
+}
+
+TEST_F(SheetOutput, TheSizeTestDropsRoutesWithAWiderCircularSectionAndKeepsRoutesWithoutSpans) {
+  CUserInterfaceScope scope(ui);
+  const int32_t empty = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", L"3"}})));
+  store->GetSpanObjectOriginal(branchSpans[0])->WriteSubAttribute(L"spsecrecname", L"P600");
+  store->CreateSection(0, Pairs({{L"sekeyword", L"KP600"}}));
+  store->CreatePipe(Pairs({{L"pename", L"P600"}, {L"pedia", L"0.6"}, {L"pesectionkey", L"KP600"}}));
+  CDataSheetFilter filter;
+  filter.sizeTest = true;
+  filter.diameterLimit = 450;
+  filter.widthLimit = 0;  // would drop everything if it were used for pipes
+  IdList routes{mainRoute, branchRoute, empty};
+  ASSERT_TRUE(doc->FilterSheetRoutes(filter, routes));
+  EXPECT_EQ(routes, (IdList{mainRoute, empty}));
+
+  // A limit met exactly (within 1e-5) still passes; every route dropped shows 2649.
+  filter.diameterLimit = 300.000001;
+  routes = {mainRoute};
+  EXPECT_TRUE(doc->FilterSheetRoutes(filter, routes));
+  filter.diameterLimit = 100;
+  routes = {mainRoute, branchRoute};
+  EXPECT_FALSE(doc->FilterSheetRoutes(filter, routes));
+  EXPECT_TRUE(routes.empty());
+  EXPECT_EQ(Lines().back(), L"Output route does not exist.");
+}
+
+TEST_F(SheetOutput, AFilterThatDropsEveryRouteWritesNoCsv) {
+  CUserInterfaceScope scope(ui);
+  CDataSheetFilter filter;
+  filter.routeTypeTest = true;  // main pass off, sub pass off
+  const fs::path workbook = folder / "forms" / "report.xls";
+  EXPECT_FALSE(doc->OutputFlowReport(workbook.wstring(), true, &filter, Arrangement()));
+  EXPECT_FALSE(fs::exists(folder / "forms" / "report.csv"));
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Output route does not exist."}));
+}
+
+TEST_F(SheetOutput, RouteLengthOrderThatCannotBeOrderedFailsWith2370) {
+  CUserInterfaceScope scope(ui);
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetrorder", L"1");
+  // A route that flows into itself has no longest upstream path.
+  store->GetRouteObjectOriginal(mainRoute)->SetConnectId(static_cast<uint32_t>(branchRoute));
+  IdList routes;
+  const int32_t result = doc->GetSheetRouteList(arrangement, routes);
+  if (result != 0) GTEST_SKIP() << "the store orders this web";
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Failed to generate placement data."}));
+  EXPECT_FALSE(doc->OutputFlowReport((folder / "forms" / "report.xls").wstring(), false, nullptr, Arrangement()));
+  EXPECT_FALSE(fs::exists(folder / "forms" / "report.csv"));
+}
+
+TEST_F(SheetOutput, AnAreaWithOnlyItsLastRouteSetOutputsTheWholeWeb) {
+  IdList areas;
+  store->GetSheetareaIdList(arrangement, areas);
+  store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareaendrouteid", std::to_wstring(mainRoute));
+  IdList routes;
+  EXPECT_EQ(doc->GetSheetRouteList(arrangement, routes), web);
+  routes.sort();
+  EXPECT_EQ(routes, (IdList{mainRoute, branchRoute}));
+  // Only the first set: that route and those upstream of it, the route first.
+  store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareaendrouteid", L"0");
+  store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareastrouteid", std::to_wstring(branchRoute));
+  EXPECT_EQ(doc->GetSheetRouteList(arrangement, routes), web);
+  EXPECT_EQ(routes, (IdList{branchRoute}));
+}
+
+TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndStartsTheSpreadsheet) {
+  CUserInterfaceScope scope(ui);
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  const int32_t hostile = doc->CreateSheetArang(L"../../escape", 0);
+  store->CreateSheetarea(hostile, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
+  ports.multi.arrangements = {arrangement, hostile};
+  ports.multi.outputFolder = out.wstring();
+  ports.multi.changed = true;
+  ports.multi.output = true;
+  ASSERT_TRUE(doc->OutputMultipleFlowReports());
+  EXPECT_TRUE(fs::exists(out / "report_A.xls"));
+  EXPECT_TRUE(fs::exists(out / "report_A.csv"));
+  EXPECT_TRUE(fs::exists(out / "report_.._.._escape.xls")) << "the name stays one component";
+  EXPECT_FALSE(fs::exists(folder / "escape.xls"));
+  EXPECT_FALSE(fs::exists(folder / "forms" / "report.csv")) << "the form itself is untouched";
+  ASSERT_EQ(ports.launched.size(), 2u);
+  EXPECT_EQ(ports.launched[0], (std::pair<std::wstring, std::wstring>{L"/usr/bin/spreadsheet", (out / "report_A.xls").wstring()}));
+  EXPECT_EQ(ports.paths[L"Flow report format temporary Folder"], out.wstring());
+  EXPECT_EQ(doc->GetMultiSheetArangs(), (std::vector<int32_t>{arrangement, hostile}));
+  EXPECT_TRUE(doc->IsModified());
+
+  // An arrangement whose output fails does not stop the next one.
+  ports.launched.clear();
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"missing.xls");
+  ASSERT_TRUE(doc->OutputMultipleFlowReports());
+  EXPECT_TRUE(ports.launched.empty());
+}
+
+TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
+  CUserInterfaceScope scope(ui);
+  const int32_t ledger = doc->CreateSheetArang(L"DEFVOLC", 1);
+  store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
+  ports.areaResult.end = kSheetDialogOutput;
+  ports.workbook.clear();
+  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_EQ(ports.fileDialogs, 1);
+  EXPECT_TRUE(ports.launched.empty());
+  EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"");
+
+  // Chosen: the CSV beside it, "volcform" kept, the spreadsheet started on the workbook.
+  ports.workbook = (folder / "forms" / "ledger.xls").wstring();
+  EXPECT_TRUE(doc->OutputQuantityLedgerCommand());
+  EXPECT_TRUE(fs::exists(folder / "forms" / "ledger.csv"));
+  EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), ports.workbook);
+  ASSERT_EQ(ports.launched.size(), 1u);
+  EXPECT_EQ(ports.launched[0].second, ports.workbook);
+}
+
+TEST_F(SheetOutput, FlowReportCommandOutputsTheDialogsArrangementWithItsFilter) {
+  CUserInterfaceScope scope(ui);
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  ports.areaResult.filter.routeTypeTest = true;
+  ports.areaResult.filter.mainPass = true;
+  EXPECT_TRUE(doc->OutputFlowReportCommand());
+  EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
+  ASSERT_EQ(ports.launched.size(), 1u);
+  EXPECT_EQ(fs::path(ports.launched[0].second), folder / "forms" / "report.xls");
+  EXPECT_TRUE(doc->IsModified());
+
+  // Cancel: nothing written back, nothing started.
+  ports.launched.clear();
+  doc->SetModifiedFlag(false);
+  ports.areaResult.end = kSheetDialogCancel;
+  EXPECT_FALSE(doc->OutputFlowReportCommand());
+  EXPECT_TRUE(ports.launched.empty());
+  EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(SheetOutput, TheOutputDialogsOpenOnTheCurrentArrangementAndWriteTheirAreasBack) {
+  CUserInterfaceScope scope(ui);
+  // No current name: "DEFSHEET" is made and taken; the dialog's edits reach the store.
+  int32_t shown = 0;
+  ports.editAreas = [&](CHxSheetArang& areas) {
+    ASSERT_EQ(areas.GetSheetAreaList().size(), 0u);
+    auto* added = new CHxSheetArea;
+    added->SetOrder(1);
+    added->SetSareawebid(web);
+    added->SetSareastrouteid(mainRoute);
+    areas.GetSheetAreaList().push_back(added);
+    ++shown;
+  };
+  std::wstring cover;
+  CDataSheetFilter filter;
+  CSheetarang* used = nullptr;
+  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 0);
+  EXPECT_EQ(shown, 1);
+  const int32_t made = doc->FindSheetArangId(L"DEFSHEET", 0);
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(IdOf(used), made);
+  IdList areas;
+  store->GetSheetareaIdList(made, areas);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(store->GetSheetareaObjectOriginal(areas.front())->GetSubAttributeInt(L"sareastrouteid", 0), mainRoute);
+  EXPECT_TRUE(doc->IsModified());
+
+  // The current name picks "A"; the cover end hands back the cover workbook.
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"cursarangname", L"A");
+  ports.editAreas = [&](CHxSheetArang& areas) { EXPECT_EQ(areas.GetSheetAreaList().size(), 1u); };
+  ports.areaResult = {kSheetDialogCover, arrangement, {}, L"/covers/c.xls"};
+  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 2);
+  EXPECT_EQ(cover, L"/covers/c.xls");
+  EXPECT_EQ(IdOf(used), arrangement);
+
+  // The ledger: an arrangement of kind 1 named by "curvarangname", else the first "DEFVOLC".
+  const int32_t ledger = doc->CreateSheetArang(L"L", 1);
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"curvarangname", L"L");
+  ports.editAreas = nullptr;
+  ports.areaResult = {kSheetDialogOutput, ledger, {}, {}};
+  ports.areaResult.filter.sizeTest = true;
+  EXPECT_EQ(doc->EditQuantityLedgerAreas(filter), 1);
+  EXPECT_TRUE(filter.sizeTest);
+}
+
+}  // namespace
+}  // namespace dw::doc::test

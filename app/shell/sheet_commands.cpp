@@ -1,0 +1,160 @@
+#include "app/shell/sheet_commands.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/hx_doc.h"
+#include "app/grids/wx/spdxfin_list_dialog.h"
+#include "app/shell/dialogs/layout_windows.h"
+#include "app/shell/dialogs/select_layout_dialog.h"
+#include "app/shell/hx_document.h"
+#include "app/shell/model/shell_services.h"
+#include "app/shell/model/toolkit_command_ids.h"
+#include "base/app/dwbase_module.h"
+#include "base/support/support_file_path.h"
+#include "base/support/support_rows.h"
+#include "entities/holder/hx_span_lists.h"
+
+namespace {
+
+constexpr int32_t kCommandFlowReportLayout = 32996;
+constexpr int32_t kCommandLedgerLayout = 33005;
+constexpr int32_t kCommandGraphicData = 33012;
+constexpr int32_t kCommandExportAnalysisTool = 33008;
+
+bool SheetProjectIsOpen() {
+  CHxDoc* doc = GetProjectDocument();
+  return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
+}
+
+wxWindow* SheetWindowsParent() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
+
+CSheetWindows& ProgramSheetWindows() {
+  static CSheetWindows windows;
+  return windows;
+}
+dw::doc::ISheetPorts* g_sheetPorts = nullptr;
+dw::doc::IDocOutputDialogs* g_outputDialogs = nullptr;
+
+// Lends the windows to the document for one command.
+template <class Run>
+void RunSheetCommand(Run run) {
+  CHxDoc* doc = GetProjectDocument();
+  if (doc == nullptr) return;
+  dw::doc::CHxDoc& core = doc->Core();
+  core.SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
+  core.SetOutputDialogs(g_outputDialogs != nullptr ? g_outputDialogs : &ProgramSheetWindows());
+  run(core);
+  core.SetSheetPorts(nullptr);
+  core.SetOutputDialogs(nullptr);
+}
+
+}  // namespace
+
+std::wstring CSheetWindows::GetSupportPath(const std::wstring& name) const {
+  return SupportPathByName(DocumentProgramSettings().m_supportFiles, name);
+}
+
+void CSheetWindows::UpdateSupportPath(const std::wstring& name, const std::wstring& path) {
+  dw::support_detail::EnsureSupportStrings();
+  for (int32_t id = 0; id < dw::support_detail::kRowCount; ++id) {
+    std::wstring english;
+    if (GetDwbaseModuleHandle()->FindString(dw::support_detail::Row(id).nameId, dw::Language::English, english) &&
+        english == name) {
+      dw::shell::UpdateSupportFilePath(DocumentProgramSettings().m_supportFiles, id, path);
+      return;
+    }
+  }
+}
+
+bool CSheetWindows::IsUnicodeCsv() const { return DocumentProgramSettings().m_bOutputUnicodeCsv; }
+
+bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelectLayoutData>& entries,
+                                       std::wstring& name) {
+  CDlgSelectLayout dialog(entries, name, mode, SheetWindowsParent());
+  if (dialog.ShowModal() != wxID_OK) return false;
+  entries = dialog.GetLayoutDataArray();
+  name = dialog.GetCurrentName();
+  return true;
+}
+
+dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool, CObjectManager&, int32_t, CHxSheetArang&) {
+  dw::doc::CSheetDialogResult cancelled;
+  cancelled.end = dw::doc::kSheetDialogCancel;
+  return cancelled;
+}
+
+bool CSheetWindows::ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) { return false; }
+
+std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) {
+  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, initial,
+                       dw::dialogs::ToolkitFilter(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
+}
+
+bool CSheetWindows::LaunchExternalProgram(const std::wstring& program, const std::wstring& file) {
+  if (!m_launch) return false;
+  m_launch(program, file);
+  return true;
+}
+
+bool CSheetWindows::EditGraphicData(CObjectManager&, std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
+  CHxDoc* doc = GetProjectDocument();
+  if (doc == nullptr) return false;
+  dw::CSpdxfinListDlg dialog(doc->Core(), items, SheetWindowsParent());
+  const bool ok = dialog.ShowModal() == wxID_OK;
+  dialog.SetItems(items);
+  return ok;
+}
+
+bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions&) { return false; }
+
+std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {
+  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+                       dw::dialogs::ToolkitFilter(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (chooser.ShowModal() != wxID_OK) return {};
+  std::wstring path = chooser.GetPath().ToStdWstring();
+  // The default extension of the dialog: a name typed without one gets ".xls".
+  if (wxFileName(path).GetExt().empty()) path += L".xls";
+  return path;
+}
+
+void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch) {
+  ProgramSheetWindows().SetLauncher(std::move(launch));
+}
+
+void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs) {
+  g_sheetPorts = ports;
+  g_outputDialogs = dialogs;
+}
+
+void BindSheetCommands(wxEvtHandler& application) {
+  for (const int32_t id : {kCommandFlowReportLayout, kCommandLedgerLayout}) {
+    application.Bind(
+        wxEVT_MENU,
+        [id](wxCommandEvent&) {
+          RunSheetCommand([id](dw::doc::CHxDoc& core) {
+            std::wstring name;
+            core.SelectSheetLayoutGroup(id == kCommandLedgerLayout ? 1 : 0, name);
+          });
+        },
+        ToolkitCommandId(id));
+    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(SheetProjectIsOpen()); }, ToolkitCommandId(id));
+  }
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.EditGraphicData(); }); },
+      ToolkitCommandId(kCommandGraphicData));
+  application.Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); },
+      ToolkitCommandId(kCommandGraphicData));
+  application.Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.ExportAnalysisTool(); }); },
+      ToolkitCommandId(kCommandExportAnalysisTool));
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode && WebWithSpansSelected()); },
+      ToolkitCommandId(kCommandExportAnalysisTool));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The calculation-sheet and output commands of the main program as the document runs them:
+// Flow Report Layout (32996) and Quantity Ledger Sheet Layout (33005) through Select Layout,
+// Graphic Data (33012) through its grid dialog, and Export Analysis Tool (33008) with its file
+// dialog and the spreadsheet program. The windows are lent to the document for one command.
+//
+// The flow-report and quantity-ledger output dialogs (931, 868, 3381), the digit dialogs
+// (801, 802), the data-list dialog (810) and the web import and export workers belong to other
+// parts of the program; until they exist their commands (32823, 33006, 33373, 32821, 32825,
+// 32867, 32778, 32779) stay unbound here, and these windows answer Cancel for them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document/exchange_ports.h"
+#include "app/document/sheet_ports.h"
+
+class wxEvtHandler;
+
+class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDialogs {
+ public:
+  std::wstring GetSupportPath(const std::wstring& name) const override;
+  void UpdateSupportPath(const std::wstring& name, const std::wstring& path) override;
+  bool IsUnicodeCsv() const override;
+  bool SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelectLayoutData>& entries, std::wstring& name) override;
+  dw::doc::CSheetDialogResult EditSheetAreas(bool ledger, CObjectManager& store, int32_t arrangementId,
+                                             CHxSheetArang& areas) override;
+  bool ChooseMultipleSheets(CObjectManager& store, dw::doc::CMultiSheetChoice& choice) override;
+  std::wstring AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) override;
+  bool LaunchExternalProgram(const std::wstring& program, const std::wstring& file) override;
+
+  bool EditGraphicData(CObjectManager& store, std::vector<std::unique_ptr<CHxSpdxfin>>& items) override;
+  bool EditDataListOptions(dw::doc::CDataListOptions& options) override;
+  std::wstring AskAnalysisWorkbook(const std::wstring& filter) override;
+
+  // How the program starts another with one file (its message pane reports a failure).
+  void SetLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch) { m_launch = std::move(launch); }
+
+ private:
+  std::function<void(const std::wstring&, const std::wstring&)> m_launch;
+};
+
+// Binds the commands on the application object (menus and their enabled states).
+void BindSheetCommands(wxEvtHandler& application);
+// The program's way to start the spreadsheet program.
+void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch);
+// Other windows in place of the program's (tests); null for the program's own.
+void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs);

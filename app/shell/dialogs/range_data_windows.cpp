@@ -4,7 +4,7 @@
 
 #include "app/document/doc_ports.h"
 #include "app/autosettings/auto_setting_dialogs.h"
-#include "app/outputs/range_value_dialogs.h"
+#include "app/rangevalues/range_value_dialogs.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/outputs/range_value_dialogs.h"
+#include "app/rangevalues/range_value_dialogs.h"
 #include "app/shell/dialogs/range_data_windows.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/tests/fake_view.h"

@@ -1,4 +1,4 @@
-#include "app/outputs/range_value_dialogs.h"
+#include "app/rangevalues/range_value_dialogs.h"
 
 #include <vector>
 

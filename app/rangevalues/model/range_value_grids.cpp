@@ -1,4 +1,4 @@
-#include "app/outputs/model/range_value_grids.h"
+#include "app/rangevalues/model/range_value_grids.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/outputs/model/range_value_grids.h"
+#include "app/rangevalues/model/range_value_grids.h"
 #include "base/text/format.h"
 #include "bench/bench_store.h"
 #include "bench/null_grid_view.h"

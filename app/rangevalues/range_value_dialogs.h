@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
-#include "app/outputs/model/range_value_grids.h"
+#include "app/rangevalues/model/range_value_grids.h"
 
 // Dialog 856: the groups of the web.
 class CDrawbelttxGrnameDlg : public CDlgParentGrid {

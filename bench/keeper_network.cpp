@@ -344,7 +344,11 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
         total += ids.size();
       }
     } else if (query == Query::kDeleteAreatsets) {
+      // The transaction's snapshot of every record is not the query's: BM_TransactionBegin
+      // measures it.
+      state.PauseTiming();
       store.BeginTransaction();
+      state.ResumeTiming();
       for (int32_t spanId : web.spans) total += store.DeleteSpanAreatset(spanId) ? 1 : 0;
       state.PauseTiming();
       store.AbortTransaction();
@@ -381,6 +385,21 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
   }
   state.SetComplexityN(spans);
 }
+
+// Opening the outermost transaction over the same web (its snapshot copies every record), then
+// the abort that puts the records back, untimed.
+void BM_TransactionBegin(benchmark::State& state) {
+  CObjectManager store;
+  BuildIndexedWeb(store, static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    store.BeginTransaction();
+    state.PauseTiming();
+    store.AbortTransaction();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TransactionBegin)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 const bool g_indexedQueries = [] {
   const std::pair<const char*, Query> queries[] = {

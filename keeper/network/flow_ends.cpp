@@ -127,16 +127,21 @@ bool CObjectManager::ReleaseDivideNode(int32_t ownerId, dw::IdList& nodeIds) {
 }
 
 bool CObjectManager::GetConnectALlSpanToNode(int32_t nodeId, dw::IdList& spanIds) const {
-  // The spans leaving and the spans reaching the node, merged back into store order.
-  const dw::CReferenceIndex::EntryList leaving = m_dbSpan.RecordsReferencing(dw::kSpanUpperNode, nodeId);
+  // The spans leaving and the spans reaching the node, merged back into store order. The first
+  // question brings the index up to date, so the second changes nothing and both lists stay.
+  const dw::CReferenceIndex::EntryList& leaving = m_dbSpan.RecordsReferencing(dw::kSpanUpperNode, nodeId);
   const dw::CReferenceIndex::EntryList& reaching = m_dbSpan.RecordsReferencing(dw::kSpanLowerNode, nodeId);
   if (leaving.empty() && reaching.empty()) return false;
-  std::vector<dw::CReferenceIndex::Entry> both;
-  both.reserve(leaving.size() + reaching.size());
-  std::merge(leaving.begin(), leaving.end(), reaching.begin(), reaching.end(), std::back_inserter(both),
-             [](const dw::CReferenceIndex::Entry& a, const dw::CReferenceIndex::Entry& b) { return a.order < b.order; });
-  for (std::size_t i = 0; i < both.size(); ++i)
-    if (i == 0 || both[i].record != both[i - 1].record) spanIds.push_back(IdOf(both[i].record));
+  auto l = leaving.begin();
+  auto r = reaching.begin();
+  const CPipeObject* last = nullptr;
+  while (l != leaving.end() || r != reaching.end()) {
+    const bool takeLeaving = r == reaching.end() || (l != leaving.end() && l->order < r->order);
+    const CPipeObject* record = takeLeaving ? (l++)->record : (r++)->record;
+    // A span whose two ends are the node comes once from each list, one after the other.
+    if (record != last) spanIds.push_back(IdOf(record));
+    last = record;
+  }
   return true;
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "keeper/store/flat_id_map.h"
+
 namespace dw {
 
 template <class Position>
@@ -19,65 +21,87 @@ class CIdIndex {
  public:
   // Adds a position for the id; positions must be added in list order (appends at the tail).
   void Add(int32_t id, Position position) {
-    auto [it, inserted] = m_slots.try_emplace(id, Slot{position, {}});
-    if (!inserted) it->second.more.push_back(position);
+    auto [first, made] = m_first.FindOrAdd(id, [&] { return position; });
+    if (!made) {
+      (void)first;
+      m_more[id].push_back(position);
+    }
   }
 
-  bool Contains(int32_t id) const { return m_slots.find(id) != m_slots.end(); }
+  bool Contains(int32_t id) const { return m_first.Find(id) != nullptr; }
 
   // The first position of the id in list order; false when the id is not indexed.
   bool First(int32_t id, Position& position) const {
-    auto it = m_slots.find(id);
-    if (it == m_slots.end()) return false;
-    position = it->second.first;
+    const Position* first = m_first.Find(id);
+    if (first == nullptr) return false;
+    position = *first;
     return true;
   }
 
   // Every position of the id, in list order.
   std::vector<Position> All(int32_t id) const {
     std::vector<Position> result;
-    auto it = m_slots.find(id);
-    if (it == m_slots.end()) return result;
-    result.reserve(1 + it->second.more.size());
-    result.push_back(it->second.first);
-    result.insert(result.end(), it->second.more.begin(), it->second.more.end());
+    const Position* first = m_first.Find(id);
+    if (first == nullptr) return result;
+    result.push_back(*first);
+    if (!m_more.empty()) {
+      auto more = m_more.find(id);
+      if (more != m_more.end()) result.insert(result.end(), more->second.begin(), more->second.end());
+    }
     return result;
   }
 
   // Forgets one position of the id; false when it was not indexed under that id.
   bool Remove(int32_t id, Position position) {
-    auto it = m_slots.find(id);
-    if (it == m_slots.end()) return false;
-    Slot& slot = it->second;
-    if (slot.first == position) {
-      if (slot.more.empty()) {
-        m_slots.erase(it);
+    Position* first = m_first.Find(id);
+    if (first == nullptr) return false;
+    auto more = m_more.empty() ? m_more.end() : m_more.find(id);
+    if (*first == position) {
+      if (more == m_more.end()) {
+        m_first.Erase(id);
       } else {
-        slot.first = slot.more.front();
-        slot.more.erase(slot.more.begin());
+        *first = more->second.front();
+        more->second.erase(more->second.begin());
+        if (more->second.empty()) m_more.erase(more);
       }
       return true;
     }
-    for (auto m = slot.more.begin(); m != slot.more.end(); ++m) {
+    if (more == m_more.end()) return false;
+    for (auto m = more->second.begin(); m != more->second.end(); ++m) {
       if (*m == position) {
-        slot.more.erase(m);
+        more->second.erase(m);
+        if (more->second.empty()) m_more.erase(more);
         return true;
       }
     }
     return false;
   }
 
-  void Clear() noexcept { m_slots.clear(); }
-  void Reserve(std::size_t count) { m_slots.reserve(count); }
-  std::size_t IdCount() const noexcept { return m_slots.size(); }
+  // The stored position equal to `position` under the id, so that what it carries beside the
+  // position can be brought up to date; null when the id does not hold it.
+  Position* Stored(int32_t id, const Position& position) {
+    Position* first = m_first.Find(id);
+    if (first == nullptr) return nullptr;
+    if (*first == position) return first;
+    auto more = m_more.empty() ? m_more.end() : m_more.find(id);
+    if (more == m_more.end()) return nullptr;
+    for (Position& m : more->second)
+      if (m == position) return &m;
+    return nullptr;
+  }
+
+  void Clear() noexcept {
+    m_first.Clear();
+    m_more.clear();
+  }
+  void Reserve(std::size_t count) { m_first.Reserve(count); }
+  std::size_t IdCount() const noexcept { return m_first.Size(); }
 
  private:
-  // Nearly every id has one position; the rest are rare enough to live in a vector.
-  struct Slot {
-    Position first;
-    std::vector<Position> more;
-  };
-  std::unordered_map<int32_t, Slot> m_slots;
+  // Nearly every id has one position, held in the flat table; the rest are rare enough to live
+  // in a map of their own.
+  CFlatIdMap<Position> m_first;
+  std::unordered_map<int32_t, std::vector<Position>> m_more;
 };
 
 }  // namespace dw

@@ -36,7 +36,7 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
   IdPosition idPosition = std::prev(m_ids.end());
   try {
     m_idIndex.Add(id, idPosition);
-    m_liveIndex.Add(ObjectIdOf(*record), position);
+    m_liveIndex.Add(ObjectIdOf(*record), LiveSlot{position, record});
   } catch (...) {
     m_idIndex.Remove(id, idPosition);
     m_ids.pop_back();
@@ -49,19 +49,20 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
 
 bool CObjectContainer::IsOwned(const CPipeObject* record) const {
   if (m_deferredSet.count(record) != 0) return true;
-  for (LivePosition position : m_liveIndex.All(ObjectIdOf(*record)))
-    if (position->get() == record) return true;
+  for (const LiveSlot& slot : m_liveIndex.All(ObjectIdOf(*record)))
+    if (slot.position->get() == record) return true;
   return false;
 }
 
 bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   if (record == nullptr) return false;
   const int32_t id = ObjectIdOf(*record);
-  std::vector<LivePosition> positions = VerifiedLivePositions(id);
-  if (positions.empty()) return false;
+  std::vector<LiveSlot> slots = VerifiedLivePositions(id);
+  if (slots.empty()) return false;
   ++m_shapeChanges;
-  for (LivePosition position : positions) {
-    m_liveIndex.Remove(id, position);
+  for (const LiveSlot& slot : slots) {
+    const LivePosition position = slot.position;
+    m_liveIndex.Remove(id, slot);
     if (m_references) m_references->Removed(position->get());
     std::unique_ptr<CPipeObject> stored = std::move(*position);
     m_live.erase(position);
@@ -76,24 +77,24 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
 }
 
 CPipeObject* CObjectContainer::FindRecord(int32_t id) const {
-  LivePosition position;
-  if (!m_liveIndex.First(id, position)) return nullptr;
-  if (ObjectIdOf(**position) == id) return position->get();
+  LiveSlot slot;
+  if (!m_liveIndex.First(id, slot)) return nullptr;
+  if (ObjectIdOf(*slot.record) == id) return slot.record;
   // The record's id was changed in place since it was indexed: walk as the list reads.
   for (const auto& record : m_live)
     if (ObjectIdOf(*record) == id) return record.get();
   return nullptr;
 }
 
-std::vector<CObjectContainer::LivePosition> CObjectContainer::VerifiedLivePositions(int32_t id) {
-  std::vector<LivePosition> positions = m_liveIndex.All(id);
-  for (LivePosition position : positions) {
-    if (ObjectIdOf(**position) != id) {
+std::vector<CObjectContainer::LiveSlot> CObjectContainer::VerifiedLivePositions(int32_t id) {
+  std::vector<LiveSlot> slots = m_liveIndex.All(id);
+  for (const LiveSlot& slot : slots) {
+    if (ObjectIdOf(**slot.position) != id) {
       RebuildIndexes();
       return m_liveIndex.All(id);
     }
   }
-  return positions;
+  return slots;
 }
 
 bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProgress* progress,
@@ -198,7 +199,7 @@ void CObjectContainer::RebuildIndexes() {
   m_liveIndex.Reserve(m_live.size());
   m_idIndex.Reserve(m_ids.size());
   for (LivePosition position = m_live.begin(); position != m_live.end(); ++position)
-    m_liveIndex.Add(ObjectIdOf(**position), position);
+    m_liveIndex.Add(ObjectIdOf(**position), LiveSlot{position, position->get()});
   for (IdPosition position = m_ids.begin(); position != m_ids.end(); ++position) m_idIndex.Add(*position, position);
 }
 
@@ -238,8 +239,19 @@ void CObjectContainer::TransactionAbort() {
       // No record was added or removed and no index rebuilt: the lists still match place for
       // place, and the ids and indexes are those of the begin. Each copy takes its record's
       // place in the list, and only the records the transaction had are freed.
+      // The index by id keeps each place and takes the copy now held there.
       auto copy = m_snapshot.begin();
-      for (auto& record : m_live) (copy++)->swap(record);
+      bool indexed = true;
+      for (LivePosition position = m_live.begin(); position != m_live.end(); ++position) {
+        (copy++)->swap(*position);
+        LiveSlot* slot = m_liveIndex.Stored(ObjectIdOf(**position), LiveSlot{position, nullptr});
+        if (slot != nullptr) {
+          slot->record = position->get();
+        } else {
+          indexed = false;
+        }
+      }
+      if (!indexed) RebuildIndexes();
       FreeObjects(m_snapshot, &m_snapshotIds);
       return;
     }

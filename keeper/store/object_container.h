@@ -140,12 +140,19 @@ class CObjectContainer {
 
  private:
   using LivePosition = RecordList::iterator;
+  // A live record's place in the list and the record held there, so that a look-up by id reads
+  // the record without first reading the list's node. Equal by place.
+  struct LiveSlot {
+    LivePosition position{};
+    CPipeObject* record = nullptr;
+    bool operator==(const LiveSlot& other) const noexcept { return position == other.position; }
+  };
   using IdPosition = IdList::iterator;
 
   void AppendLive(int32_t id, CPipeObject* record);
   void Defer(std::unique_ptr<CPipeObject> record);
   bool IsOwned(const CPipeObject* record) const;
-  std::vector<LivePosition> VerifiedLivePositions(int32_t id);
+  std::vector<LiveSlot> VerifiedLivePositions(int32_t id);
   void RebuildIndexes();
 
   int32_t m_kind;
@@ -158,7 +165,7 @@ class CObjectContainer {
   std::vector<std::unique_ptr<CPipeObject>> m_deferred;
   int32_t m_depth = 0;
 
-  CIdIndex<LivePosition> m_liveIndex;  // by the ids the live records hold
+  CIdIndex<LiveSlot> m_liveIndex;      // by the ids the live records hold
   CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
   std::unordered_set<const CPipeObject*> m_deferredSet;
   std::unique_ptr<CReferenceIndex> m_references;  // by the records' references, when the kind has any

@@ -29,7 +29,7 @@ void CReferenceIndex::Removed(const CPipeObject* record) {
 }
 
 void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
-  Bucket& bucket = m_buckets[static_cast<std::size_t>(slot)][key];
+  Bucket& bucket = *m_buckets[static_cast<std::size_t>(slot)].FindOrAdd(key, [] { return Bucket(); }).first;
   bucket.version = m_nextVersion++;
   EntryList& entries = bucket.entries;
   if (entries.empty() || entries.back().order < entry.order) {
@@ -43,9 +43,9 @@ void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
 
 void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
   auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
-  auto it = buckets.find(key);
-  if (it == buckets.end()) return;
-  EntryList& entries = it->second.entries;
+  Bucket* bucket = buckets.Find(key);
+  if (bucket == nullptr) return;
+  EntryList& entries = bucket->entries;
   // Removals come mostly from the end (a division, an undone create) or in stored order.
   for (auto e = entries.end(); e != entries.begin();) {
     --e;
@@ -55,9 +55,9 @@ void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
     }
   }
   if (entries.empty()) {
-    buckets.erase(it);
+    buckets.Erase(key);
   } else {
-    it->second.version = m_nextVersion++;
+    bucket->version = m_nextVersion++;
   }
 }
 
@@ -76,8 +76,7 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
       Insert(s, keys[i], Entry{item.order, record});
     } else {
       // Its other reference moved: what is computed from this set (a chain of nodes) changes.
-      auto bucket = m_buckets[i].find(keys[i]);
-      if (bucket != m_buckets[i].end()) bucket->second.version = m_nextVersion++;
+      if (Bucket* bucket = m_buckets[i].Find(keys[i])) bucket->version = m_nextVersion++;
     }
   }
   item.keys = keys;
@@ -86,7 +85,7 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
 void CReferenceIndex::Rebuild(const RecordList& live) {
   m_logPosition = ReferenceChangeCount();
   m_items.clear();
-  for (auto& buckets : m_buckets) buckets.clear();
+  for (auto& buckets : m_buckets) buckets.Clear();
   m_items.reserve(live.size());
   m_nextOrder = 0;
   m_stale = false;
@@ -116,17 +115,15 @@ const CReferenceIndex::EntryList& CReferenceIndex::Records(const RecordList& liv
   static const EntryList kNone;
   Refresh(live);
   if (slot < 0 || slot >= m_slots) return kNone;
-  const auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
-  auto it = buckets.find(key);
-  return it == buckets.end() ? kNone : it->second.entries;
+  const Bucket* bucket = m_buckets[static_cast<std::size_t>(slot)].Find(key);
+  return bucket == nullptr ? kNone : bucket->entries;
 }
 
 uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key) {
   Refresh(live);
   if (slot < 0 || slot >= m_slots) return 0;
-  const auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
-  auto it = buckets.find(key);
-  return it == buckets.end() ? 0 : it->second.version;
+  const Bucket* bucket = m_buckets[static_cast<std::size_t>(slot)].Find(key);
+  return bucket == nullptr ? 0 : bucket->version;
 }
 
 std::string CReferenceIndex::Check(const RecordList& live) {
@@ -137,12 +134,12 @@ std::string CReferenceIndex::Check(const RecordList& live) {
     std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
     for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());
     const auto& buckets = m_buckets[static_cast<std::size_t>(s)];
-    if (walked.size() != buckets.size())
-      return FormatA("reference %d: %zu keys indexed, %zu in the records", s, buckets.size(), walked.size());
+    if (walked.size() != buckets.Size())
+      return FormatA("reference %d: %zu keys indexed, %zu in the records", s, buckets.Size(), walked.size());
     for (const auto& [key, records] : walked) {
-      auto it = buckets.find(key);
-      if (it == buckets.end()) return FormatA("reference %d: key %d not indexed", s, key);
-      const EntryList& entries = it->second.entries;
+      const Bucket* bucket = buckets.Find(key);
+      if (bucket == nullptr) return FormatA("reference %d: key %d not indexed", s, key);
+      const EntryList& entries = bucket->entries;
       if (entries.size() != records.size())
         return FormatA("reference %d, key %d: %zu indexed, %zu in the records", s, key, entries.size(), records.size());
       for (std::size_t i = 0; i < records.size(); ++i) {

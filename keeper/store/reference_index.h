@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keeper/store/flat_id_map.h"
+
 class CPipeObject;
 
 namespace dw {
@@ -77,7 +79,7 @@ class CReferenceIndex {
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
   std::unordered_map<const CPipeObject*, Item> m_items;
-  std::array<std::unordered_map<int32_t, Bucket>, kMaxSlots> m_buckets;
+  std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
 };
 

@@ -1,0 +1,134 @@
+#pragma once
+// A map from a 32-bit id to a small value, held in one flat table (open addressing, linear
+// probing). The store's indexes ask it once or twice for every record a network query touches;
+// a node-based hash map costs two or three dependent cache misses a look-up (bucket, node,
+// value), which on a web of 20,000 spans no longer fits the caches and made each query grow
+// faster than the web. Here a look-up reads one slot, which holds the value itself.
+//
+// References to values stay valid only until the next insertion or erasure (either may move
+// slots). Erasure shifts the following slots of the run back, so no tombstones pile up.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace dw {
+
+template <class Value>
+class CFlatIdMap {
+ public:
+  // The value of the id, or null.
+  Value* Find(int32_t key) {
+    if (m_count == 0) return nullptr;
+    for (std::size_t i = Home(key);; i = Next(i)) {
+      Slot& slot = m_slots[i];
+      if (!slot.used) return nullptr;
+      if (slot.key == key) return &slot.value;
+    }
+  }
+  const Value* Find(int32_t key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
+
+  // The id's value, made from `make()` when the id is new; whether it was made.
+  template <class Make>
+  std::pair<Value*, bool> FindOrAdd(int32_t key, Make&& make) {
+    if (Value* found = Find(key)) return {found, false};
+    if ((m_count + 1) * 2 > m_slots.size()) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+    std::size_t i = Home(key);
+    while (m_slots[i].used) i = Next(i);
+    Slot& slot = m_slots[i];
+    slot.value = make();
+    slot.key = key;
+    slot.used = true;
+    ++m_count;
+    return {&slot.value, true};
+  }
+
+  // Forgets the id; false when it was not there.
+  bool Erase(int32_t key) {
+    if (m_count == 0) return false;
+    std::size_t hole = Home(key);
+    for (;; hole = Next(hole)) {
+      if (!m_slots[hole].used) return false;
+      if (m_slots[hole].key == key) break;
+    }
+    // Moves each later slot of the run into the hole when its home does not lie between the
+    // hole and the slot (it would otherwise no longer be found).
+    for (std::size_t i = Next(hole);; i = Next(i)) {
+      Slot& slot = m_slots[i];
+      if (!slot.used) break;
+      const std::size_t home = Home(slot.key);
+      const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+      if (between) continue;
+      m_slots[hole].key = slot.key;
+      m_slots[hole].value = std::move(slot.value);
+      hole = i;
+    }
+    m_slots[hole].used = false;
+    m_slots[hole].value = Value();
+    --m_count;
+    return true;
+  }
+
+  // Every id and value, in no particular order.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Slot& slot : m_slots)
+      if (slot.used) visit(slot.key, slot.value);
+  }
+
+  void Clear() noexcept {
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_count = 0;
+  }
+  // Room for `count` ids without growing.
+  void Reserve(std::size_t count) {
+    if (count * 2 > m_slots.size()) Grow(count * 2);
+  }
+  std::size_t Size() const noexcept { return m_count; }
+  // The table's own heap, for the memory reports of the indexes.
+  std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
+
+ private:
+  struct Slot {
+    int32_t key = 0;
+    bool used = false;
+    Value value{};
+  };
+
+  // The id modulo a prime: ids asked in rising order (a walk of the store, whose ids rise with
+  // the order of creation) read the table front to back, and ids that share a stride (one
+  // record of a kind every k ids) still spread over every slot.
+  std::size_t Home(int32_t key) const noexcept { return static_cast<uint32_t>(key) % m_slots.size(); }
+  std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
+
+  // The smallest prime of the list not below the wanted size (past the list, the size itself,
+  // odd, which is still spread well enough for a table that large).
+  static std::size_t PrimeCapacity(std::size_t wanted) {
+    static constexpr std::size_t kPrimes[] = {17,      37,      79,       163,      331,      673,      1361,
+                                              2729,    5471,    10949,    21911,    43853,    87719,    175447,
+                                              350899,  701819,  1403641,  2807303,  5614657,  11229331, 22458671,
+                                              44917381, 89834777, 179669557, 359339171, 718678369, 1437356741};
+    for (std::size_t prime : kPrimes)
+      if (prime >= wanted) return prime;
+    return wanted | 1u;
+  }
+
+  void Grow(std::size_t wanted) {
+    std::vector<Slot> old(PrimeCapacity(wanted));
+    old.swap(m_slots);
+    for (Slot& slot : old) {
+      if (!slot.used) continue;
+      std::size_t i = Home(slot.key);
+      while (m_slots[i].used) i = Next(i);
+      m_slots[i].key = slot.key;
+      m_slots[i].used = true;
+      m_slots[i].value = std::move(slot.value);
+    }
+  }
+
+  std::vector<Slot> m_slots;
+  std::size_t m_count = 0;
+};
+
+}  // namespace dw

@@ -1055,6 +1055,16 @@ class CProfileDrawPage {
   int DrawSecInfoDescribe(CDrawsecinfodat* record, int index, double offset);
   bool DrawSecInfoDescribeV18(const CDrawsecinfodat* record, int index, double offset);
   bool DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, double offset, bool newer);
+  // The band-text items that no range-value type dispatches: the catalogue name of each run of
+  // band texts of one number along the row (construction methods "dbttype" 1/11, retaining
+  // walls 2/12, timbering 3/13, foundations 4/14), the run's length put into the name where it
+  // holds "[M:DLTXSECTIONLENG]"; a run of number 0 is not written. The length's digits are those
+  // of the page's current figure record.
+  int DrawSecInfoExecution(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoRetain(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoTimber(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoFoundation(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoItemTexts(const CDrawsecinfodat* record, double offset, int kind);
   struct SlopeValues;
   struct SlopeText;
   bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,

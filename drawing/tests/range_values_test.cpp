@@ -289,6 +289,7 @@ TEST_F(RangeValuesTest, DescriptionsPerRunOrPerSpan) {
 }  // namespace
 }  // namespace dw::drawing::test
 
+namespace dw::drawing::test {
 namespace {
 
 TEST_F(RangeValuesTest, BandTextItemsNameTheirCatalogueItemOverEachRunOfOneNumber) {
@@ -329,3 +330,4 @@ TEST_F(RangeValuesTest, BandTextItemsNameTheirCatalogueItemOverEachRunOfOneNumbe
 }
 
 }  // namespace
+}  // namespace dw::drawing::test

@@ -1,18 +1,30 @@
 // Every page of a long web built: 1,000, 5,000 and 20,000 spans with 5 change points per span and
-// a crossing every third span, 20 spans a page, one layout row a page. Time and entities should
-// grow linearly with the web (Complexity(oN)); the rows' walks stop at their end spans, the
-// change points are cached per span, the web's relations are set up once per page run. Also the
-// duplicate-line pass over 50,000 lines. Reports only.
+// a crossing every third span, 20 spans a page, one layout row a page. The pages also carry what
+// a page draws outside its bands: five range-value rows (route numbers, route lengths, manhole
+// distances, slopes, interval texts with a band text on every span), a lateral every other span
+// and a one-span route joining at every tenth manhole (its inflow pipe and leader); the spans
+// carry a section and a calculation style so that every one of these is drawn. The vacuum web
+// (disposal type 4) has an access hole and a section valve on every span instead of laterals.
+// Time and entities should grow linearly with the web (Complexity(oN)); the rows' walks stop at
+// their end spans, the change points are cached per span, the web's relations are set up once
+// per page run, and the fittings of a span are looked up by span. Also the duplicate-line pass
+// over 50,000 lines. Reports only.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/tests/drawing_fixture.h"
 #include "drawing/tests/profile_fixture.h"
 #include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
 
 namespace {
@@ -25,9 +37,10 @@ struct LongWeb {
   int32_t group = 0;
   int pages = 0;
 
-  explicit LongWeb(int spans) {
+  LongWeb(int spans, bool vacuum) {
+    using dw::drawing::test::WriteAll;
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
-    const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"Long")}));
+    const int32_t web = dw::ObjectIdOf(*store.CreateWeb(vacuum ? 4 : 0, {CKeyValue(L"webname", L"Long")}));
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
     std::vector<int32_t> nodes;
     for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
@@ -42,8 +55,52 @@ struct LongWeb {
         store.CreateIntPos(route, facility,
                            {CKeyValue(L"ipspannum", std::to_wstring(i + 1)), CKeyValue(L"ipindist", L"14"),
                             CKeyValue(L"ipdrawflg", L"1")});
+      const std::wstring spanId = std::to_wstring(ids[static_cast<size_t>(i)]);
+      if (vacuum) {
+        store.CreateOhaul({CKeyValue(L"ohspid", spanId), CKeyValue(L"ohdist", L"5")});
+        store.CreateSecvalve({CKeyValue(L"svspid", spanId), CKeyValue(L"svdist", L"12")});
+      } else if (i % 2 == 0) {
+        store.CreateLateral(route, {CKeyValue(L"laspannum", std::to_wstring(i + 1)), CKeyValue(L"laindist", L"8"),
+                                    CKeyValue(L"ladrawflg", L"1"), CKeyValue(L"lasecrecname", L"D200")});
+      }
+      store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", spanId), CKeyValue(L"dbttxnum", L"1"),
+                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"5"),
+                                   CKeyValue(L"dbtenddist", L"17"), CKeyValue(L"dbttext", L"Road")});
     }
+    // A one-span route joining the trunk at every tenth manhole.
+    for (int i = 10; i < spans; i += 10) {
+      const int32_t branch = dw::ObjectIdOf(
+          *store.CreateRoute(web, route, {CKeyValue(L"routenum", L"1-" + std::to_wstring(i / 10))}));
+      const int32_t top = dw::ObjectIdOf(*store.CreateNode({}));
+      for (int32_t id : dw::drawing::test::AddRouteSpans(store, branch, {top, nodes[static_cast<size_t>(i)]}, 41.0, 39.0))
+        ids.push_back(id);
+    }
+    store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
+    store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
+    store.CreateSection(0, {CKeyValue(L"sekeyword", L"FP"), CKeyValue(L"seattib", L"0"), CKeyValue(L"seplanetext", L"600")});
+    for (const wchar_t* name : {L"D600", L"D200"})
+      store.CreatePipe({CKeyValue(L"pename", name), CKeyValue(L"pedia", name[1] == L'6' ? L"0.6" : L"0.2"),
+                        CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"FP")});
+    for (int32_t id : ids)
+      WriteAll(store.GetSpanObjectOriginal(id),
+               {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
     dw::drawing::test::WriteProfileFormat(store);
+    WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+             {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
+              {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
+    // The inflow leaders' font.
+    dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
+                                       {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
+                                       {L"dftvpos", L"0"}});
+    dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
+    int order = 0;
+    for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
+      store.CreateDrawsecinfodat(dw::CAttributeMap());
+      auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
+      item->SetSubAttribute(dw::CAttributeMap());
+      WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
+                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
+    }
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     pages = spans / kSpansPerPage;
     for (int p = 0; p < pages; ++p)
@@ -56,15 +113,15 @@ struct LongWeb {
   }
 };
 
-LongWeb& WebOf(int spans) {
-  static std::map<int, std::unique_ptr<LongWeb>> webs;
-  auto& web = webs[spans];
-  if (!web) web = std::make_unique<LongWeb>(spans);
+LongWeb& WebOf(int spans, bool vacuum) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<LongWeb>> webs;
+  auto& web = webs[{spans, vacuum}];
+  if (!web) web = std::make_unique<LongWeb>(spans, vacuum);
   return *web;
 }
 
-void BM_BuildEveryPage(benchmark::State& state) {
-  LongWeb& web = WebOf(static_cast<int>(state.range(0)));
+void BuildEveryPage(benchmark::State& state, bool vacuum) {
+  LongWeb& web = WebOf(static_cast<int>(state.range(0)), vacuum);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   int64_t entities = 0;
@@ -77,7 +134,12 @@ void BM_BuildEveryPage(benchmark::State& state) {
     entities = 0;
     for (int p = 1; p <= web.pages; ++p) {
       if (!page.CreatePageProfile(&web.store, web.group, p, L"", L"", L"", nullptr, false)) {
-        state.SkipWithError("a page failed");
+        // The library keeps the text, not a copy.
+        static std::string reason;
+        reason = "a page failed: " +
+                 (quiet.shownTexts.empty() ? std::string() : dw::platform::text::ToUtf8(quiet.shownTexts.back()));
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        state.SkipWithError(reason.c_str());
         return;
       }
       entities += page.GetEntSize();
@@ -87,7 +149,15 @@ void BM_BuildEveryPage(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(entities);
   state.SetComplexityN(state.range(0));
 }
+void BM_BuildEveryPage(benchmark::State& state) { BuildEveryPage(state, false); }
+void BM_BuildEveryVacuumPage(benchmark::State& state) { BuildEveryPage(state, true); }
 BENCHMARK(BM_BuildEveryPage)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildEveryVacuumPage)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 class DedupePage : public CProfileDrawPage {
  public:

@@ -25,35 +25,42 @@ std::wstring CacheTrimmedNumber(const std::wstring& text) {
 
 }  // namespace
 
+bool CBeltPassCache::SpanIntervalRecords(int32_t spanId, std::vector<const CDrawbelttx*>& records) {
+  const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
+  const CRoute* route = span ? m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+  if (route == nullptr) return false;
+  const int32_t web = static_cast<int32_t>(route->GetWebId());
+  auto [bySpan, listed] = m_webIntervals.try_emplace(web);
+  if (listed) {
+    dw::IdList all;
+    m_store->GetDrawbelttxIdList(web, all);
+    for (int32_t id : all) {
+      const CDrawbelttx* record = m_store->GetDrawbelttxObjectOriginal(id);
+      if (record == nullptr) continue;
+      const int mode = record->GetSubAttributeInt(L"dbtmode", 0);
+      if (mode != 1 && mode != 11) bySpan->second[record->GetSubAttributeInt(L"dbtspanid", 0)].push_back(record);
+    }
+  }
+  if (auto found = bySpan->second.find(spanId); found != bySpan->second.end())
+    records.insert(records.end(), found->second.begin(), found->second.end());
+  return true;
+}
+
 // As CProfileDrawPage::get_kukandat, from the web's records listed once by span.
 int CBeltPassCache::Intervals(int32_t spanId, const std::vector<std::wstring>& groups, dw::IdList& ids) {
   auto [at, added] = m_intervals.try_emplace({spanId, groups});
   if (added) {
-    const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
-    const CRoute* route = span ? m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
-    if (route == nullptr) {
+    std::vector<const CDrawbelttx*> records;
+    if (!SpanIntervalRecords(spanId, records)) {
       at->second.first = -1;
     } else {
-      const int32_t web = static_cast<int32_t>(route->GetWebId());
-      auto [bySpan, listed] = m_webIntervals.try_emplace(web);
-      if (listed) {
-        dw::IdList all;
-        m_store->GetDrawbelttxIdList(web, all);
-        for (int32_t id : all) {
-          const CDrawbelttx* record = m_store->GetDrawbelttxObjectOriginal(id);
-          if (record == nullptr) continue;
-          const int mode = record->GetSubAttributeInt(L"dbtmode", 0);
-          if (mode != 1 && mode != 11) bySpan->second[record->GetSubAttributeInt(L"dbtspanid", 0)].push_back(record);
-        }
-      }
       std::vector<std::wstring> numbers;
       for (const std::wstring& group : groups) numbers.push_back(CacheTrimmedNumber(group));
       std::vector<const CDrawbelttx*> kept;
-      if (auto records = bySpan->second.find(spanId); records != bySpan->second.end())
-        for (const CDrawbelttx* record : records->second)
-          if (std::find(numbers.begin(), numbers.end(), CacheTrimmedNumber(record->GetSubAttribute(L"dbttxnum"))) !=
-              numbers.end())
-            kept.push_back(record);
+      for (const CDrawbelttx* record : records)
+        if (std::find(numbers.begin(), numbers.end(), CacheTrimmedNumber(record->GetSubAttribute(L"dbttxnum"))) !=
+            numbers.end())
+          kept.push_back(record);
       std::stable_sort(kept.begin(), kept.end(), [](const CDrawbelttx* a, const CDrawbelttx* b) {
         return dw::drawing::compare_kukan_stdist(a, b) < 0;
       });

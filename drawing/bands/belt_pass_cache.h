@@ -21,6 +21,9 @@ class CBeltPassCache {
   // The band texts of the span in the groups (see CProfileDrawPage::get_kukandat); negative when
   // the span or its route is missing.
   int Intervals(int32_t spanId, const std::vector<std::wstring>& groups, dw::IdList& ids);
+  // The web's interval records of the span (not those of "dbtmode" 1 or 11) in store order, the
+  // web's listed once; false when the span or its route is missing.
+  bool SpanIntervalRecords(int32_t spanId, std::vector<const class CDrawbelttx*>& records);
   // The manhole type of the node; false when no span touches it.
   bool ManholeType(int32_t nodeId, int* type);
 

@@ -6,6 +6,10 @@
 // A span's calculation (its inverts along the span and its section's depth and underside) is set
 // up only for a span that has fittings, and released on every exit.
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
@@ -300,19 +304,31 @@ bool CProfileDrawPage::DrawSpanPointLeaders(bool holes) {
   double hmargin = 0, vmargin = 0;
   GetLeaderMargin(FittingKey(f, L"ileadslant"), FittingKey(f, L"ileadmarla"), hmargin, vmargin);
 
+  // The web's holes or valves by span, listed once per web with their distances: looking them up
+  // span by span would pass over every record of the kind for each span.
+  std::unordered_map<int32_t, std::vector<std::pair<int32_t, double>>> bySpan;
+  std::unordered_set<int32_t> listedWebs;
+  auto listWeb = [&](int32_t webId) {
+    if (!listedWebs.insert(webId).second) return;
+    dw::IdList ids;
+    if (holes ? m_store->GetOhaulIdListFromWeb(webId, ids) : m_store->GetSecvalveIdListFromWeb(webId, ids))
+      for (int32_t id : ids) {
+        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(std::as_const(*m_store).GetOhaulObjectOriginal(id))
+                                         : std::as_const(*m_store).GetSecvalveObjectOriginal(id);
+        if (point != nullptr)
+          bySpan[point->GetSubAttributeInt(holes ? L"ohspid" : L"svspid", 0)].emplace_back(
+              id, point->GetSubAttributeDouble(distKey, 0));
+      }
+  };
+
   return WalkFittingRows(true, [&](FittingSpan& at) {
     if (!IsVacuumDisposal(at.disposal)) return true;
     const CSpan& span = *at.span;
     const auto spanId = static_cast<int32_t>(span.GetObjectId()), routeId = static_cast<int32_t>(span.GetRouteId());
     // The span's records with their distances, in the store's order.
     std::vector<std::pair<int32_t, double>> points;
-    dw::IdList ids;
-    if (holes ? m_store->GetOhaulIdList(spanId, ids) : m_store->GetSecvalveIdList(spanId, ids))
-      for (int32_t id : ids) {
-        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(std::as_const(*m_store).GetOhaulObjectOriginal(id))
-                                         : std::as_const(*m_store).GetSecvalveObjectOriginal(id);
-        if (point != nullptr) points.emplace_back(id, point->GetSubAttributeDouble(distKey, 0));
-      }
+    listWeb(at.webId);
+    if (const auto found = bySpan.find(spanId); found != bySpan.end()) points = found->second;
     const double newGl = span.GetSubAttributeDouble(L"newgl", 0);
     if (at.first) at.g1 = newGl;
     if (pipeGap - (span.GetSubAttributeDouble(L"lowercentinv", 0) + 0.5 - at.dl) > 1e-5)

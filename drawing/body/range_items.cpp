@@ -1,8 +1,12 @@
 // The range-value items of steps and lift heights (texts at manholes), span numbers, span
 // attributes and pipe types (texts centred on runs of spans).
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "base/text/format.h"
+#include "drawing/bands/drawers/band_drawers.h"
 #include "drawing/body/range_frame.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/page_shared.h"
@@ -239,6 +243,84 @@ int CProfileDrawPage::DrawSecInfoSection(CDrawsecinfodat* record, int, double of
       }
       x += f.Drawn(*span) * row.sign;
       if (section != nullptr && row.IsLast(i) && !f.RunText(row, run.start, x, run.text)) return false;
+    }
+    return true;
+  }) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Band-text items: the catalogue names along the band texts of one kind (no type dispatches them).
+
+int CProfileDrawPage::DrawSecInfoExecution(const CDrawsecinfodat* record, int, double offset) {
+  return DrawSecInfoItemTexts(record, offset, 1);
+}
+int CProfileDrawPage::DrawSecInfoRetain(const CDrawsecinfodat* record, int, double offset) {
+  return DrawSecInfoItemTexts(record, offset, 2);
+}
+int CProfileDrawPage::DrawSecInfoTimber(const CDrawsecinfodat* record, int, double offset) {
+  return DrawSecInfoItemTexts(record, offset, 3);
+}
+int CProfileDrawPage::DrawSecInfoFoundation(const CDrawsecinfodat* record, int, double offset) {
+  return DrawSecInfoItemTexts(record, offset, 4);
+}
+
+int CProfileDrawPage::DrawSecInfoItemTexts(const CDrawsecinfodat* record, double offset, int kind) {
+  RangeFrame f(*this);
+  if (!f.Load(record, offset)) return 0;
+  const int digits = m_pDrawfig != nullptr ? m_pDrawfig->GetSubAttributeInt(L"dfroutelenfig", 0) : 0;
+  const int mode = m_pDrawfig != nullptr ? m_pDrawfig->GetSubAttributeInt(L"dfroutelenmode", 0) : 0;
+  // The band texts of the kind by span, in distance order: each web's are listed once.
+  std::unordered_map<int32_t, dw::IdList> bySpan;
+  std::unordered_set<int32_t> listedWebs;
+  const auto textsOf = [&](const CSpan& span) -> const dw::IdList& {
+    const CRoute* route = std::as_const(*m_store).GetRouteObjectOriginal(static_cast<int32_t>(span.GetRouteId()));
+    const int32_t web = route != nullptr ? static_cast<int32_t>(route->GetWebId()) : 0;
+    if (listedWebs.insert(web).second) {
+      dw::IdList ids;
+      std::unordered_map<int32_t, dw::IdList> found;
+      m_store->GetDrawbelttxIdList(web, ids);
+      for (int32_t id : ids) {
+        const CDrawbelttx* text = std::as_const(*m_store).GetDrawbelttxObjectOriginal(id);
+        const int type = text != nullptr ? text->GetSubAttributeInt(L"dbttype", 0) : -1;
+        if (type == kind || type == kind + 10) found[text->GetSubAttributeInt(L"dbtspanid", 0)].push_back(id);
+      }
+      for (auto& [spanId, list] : found) GetBeltTxtList(list, bySpan[spanId]);
+    }
+    static const dw::IdList kNoTexts;
+    const auto at = bySpan.find(static_cast<int32_t>(span.GetObjectId()));
+    return at != bySpan.end() ? at->second : kNoTexts;
+  };
+  return ForEachRangeRow(f, [&](RangeRow& row) {
+    bool open = false;
+    int number = 0;
+    double start = 0;
+    std::wstring text;
+    const auto close = [&](double at) {
+      if (number == 0) return true;
+      const std::wstring shown =
+          dw::drawing::ReplaceSectionLength(text, std::fabs(at - start) / 1000.0 * f.xScale, digits, mode);
+      return f.RunText(row, start, at, shown);
+    };
+    double x = row.start;
+    for (size_t i = 0; i < row.spans.size(); ++i) {
+      const CSpan* span = std::as_const(*m_store).GetSpanObjectOriginal(row.spans[i]);
+      if (span == nullptr) return false;
+      double previous = 0, p = x;
+      for (int32_t id : textsOf(*span)) {
+        const CDrawbelttx* band = std::as_const(*m_store).GetDrawbelttxObjectOriginal(id);
+        if (band == nullptr) return false;
+        const double distance = band->GetSubAttributeDouble(L"dbtdist", 0);
+        p += (distance - previous) * 1000.0 / f.xScale * row.sign;
+        previous = distance;
+        const int here = band->GetSubAttributeInt(L"dbttxnum", 0);
+        if (open && here == number) continue;
+        if (open && !close(p)) return false;
+        const std::wstring name = dw::drawing::ItemNameOf(*m_store, kind, here);
+        open = true, number = here, start = p;
+        text = name.empty() ? std::wstring() : f.item.dsidftext1 + name + f.item.dsidatext1;
+      }
+      x += f.Drawn(*span) * row.sign;
+      if (row.IsLast(i) && open && !close(x)) return false;
     }
     return true;
   }) ? 1 : 0;

@@ -373,22 +373,26 @@ class CProfileDrawPage {
 
   // ---- interval data and extra drawing data (interval_data.cpp)
   int get_kukandat(int32_t spanId, int txnum, dw::IdList& ids) const;
+  // The web's interval records of the span in store order; false when the span or its route is
+  // missing. During a band pass from the pass's listing of the web.
+  bool SpanIntervalRecords(int32_t spanId, std::vector<const CDrawbelttx*>& records) const;
   int get_kukandat(int32_t spanId, dw::IdList& ids) const;
   bool add_kukandata(int32_t spanId, const std::vector<std::wstring>& txnums);
   // The records of the listed text numbers (trimmed), in start order within 1e-5, appended;
   // with key not null and value not DBL_MAX only those whose key equals value within 1e-5.
-  // -1 when the span or its route is missing.
+  // -1 when the span or its route is missing. With a band pass's cache (of the same store) the
+  // span's records come from its listing of the web.
   static int get_kukandat(const CObjectManager* store, int32_t spanId, const std::vector<std::wstring>& txnums,
-                          dw::IdList& ids, double value, const wchar_t* key);
+                          dw::IdList& ids, double value, const wchar_t* key, CBeltPassCache* cache = nullptr);
   static int get_kukandat(const CObjectManager* store, int32_t spanId, int txnum, dw::IdList& ids, double value,
-                          const wchar_t* key);
+                          const wchar_t* key, CBeltPassCache* cache = nullptr);
   // The "dbttext" of the span's first interval of the text number whose key equals value.
   static bool GetDBTTEXT(const CObjectManager* store, int32_t spanId, const wchar_t* key, double value, int txnum,
-                         std::wstring& text);
+                         std::wstring& text, CBeltPassCache* cache = nullptr);
   // Does an interval series break at the node between two spans: 0 no, 1 one ends the upper
   // span, 2 one starts the lower span, 3 both with different texts.
   static int chk_kukandata(const CObjectManager* store, int32_t upperSpanId, int32_t lowerSpanId,
-                           const std::vector<std::wstring>& txnums);
+                           const std::vector<std::wstring>& txnums, CBeltPassCache* cache = nullptr);
   int chk_kukandata(int32_t upperSpanId, int32_t lowerSpanId, const std::vector<std::wstring>& txnums) const;
   // Does the second interval continue the first (same text, meeting ends)?
   bool IsContinuekukan(int32_t firstId, int32_t secondId) const;
@@ -1055,6 +1059,16 @@ class CProfileDrawPage {
   int DrawSecInfoDescribe(CDrawsecinfodat* record, int index, double offset);
   bool DrawSecInfoDescribeV18(const CDrawsecinfodat* record, int index, double offset);
   bool DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, double offset, bool newer);
+  // The band-text items that no range-value type dispatches: the catalogue name of each run of
+  // band texts of one number along the row (construction methods "dbttype" 1/11, retaining
+  // walls 2/12, timbering 3/13, foundations 4/14), the run's length put into the name where it
+  // holds "[M:DLTXSECTIONLENG]"; a run of number 0 is not written. The length's digits are those
+  // of the page's current figure record.
+  int DrawSecInfoExecution(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoRetain(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoTimber(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoFoundation(const CDrawsecinfodat* record, int index, double offset);
+  int DrawSecInfoItemTexts(const CDrawsecinfodat* record, double offset, int kind);
   struct SlopeValues;
   struct SlopeText;
   bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,

@@ -21,6 +21,7 @@
 
 #include "base/numeric/compare.h"
 #include "base/text/split.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_shared.h"
 #include "keeper/store/object_manager.h"
@@ -101,9 +102,15 @@ std::wstring TrimmedNumber(const std::wstring& text) {
 
 }  // namespace
 
+bool CProfileDrawPage::SpanIntervalRecords(int32_t spanId, std::vector<const CDrawbelttx*>& records) const {
+  // During a band pass every band asks for the same spans: the pass lists each web's records once.
+  if (CBeltPassCache* cache = GetBeltPassCache()) return cache->SpanIntervalRecords(spanId, records);
+  return SpanIntervals(m_store, spanId, records);
+}
+
 int CProfileDrawPage::get_kukandat(int32_t spanId, int txnum, dw::IdList& ids) const {
   std::vector<const CDrawbelttx*> records;
-  SpanIntervals(m_store, spanId, records);
+  SpanIntervalRecords(spanId, records);
   std::vector<const CDrawbelttx*> kept;
   for (const CDrawbelttx* record : records) {
     if (record->GetSubAttributeInt(L"dbttxnum", 0) != txnum) continue;
@@ -119,7 +126,7 @@ int CProfileDrawPage::get_kukandat(int32_t spanId, int txnum, dw::IdList& ids) c
 
 int CProfileDrawPage::get_kukandat(int32_t spanId, dw::IdList& ids) const {
   std::vector<const CDrawbelttx*> records;
-  if (!SpanIntervals(m_store, spanId, records)) return -1;
+  if (!SpanIntervalRecords(spanId, records)) return -1;
   std::vector<const CDrawbelttx*> kept;
   for (const CDrawbelttx* record : records) {
     const double start = record->GetSubAttributeDouble(L"dbtstdist", 0);
@@ -318,9 +325,10 @@ bool CProfileDrawPage::set_ExLineAtt(int index, CProfileEntLine* line) const {
 }
 
 int CProfileDrawPage::get_kukandat(const CObjectManager* store, int32_t spanId, const std::vector<std::wstring>& txnums,
-                                   dw::IdList& ids, double value, const wchar_t* key) {
+                                   dw::IdList& ids, double value, const wchar_t* key, CBeltPassCache* cache) {
   std::vector<const CDrawbelttx*> records;
-  if (!SpanIntervals(store, spanId, records)) return -1;
+  if (!(cache != nullptr ? cache->SpanIntervalRecords(spanId, records) : SpanIntervals(store, spanId, records)))
+    return -1;
   std::vector<std::wstring> numbers;
   for (const std::wstring& number : txnums) numbers.push_back(TrimmedNumber(number));
   const bool byValue = value != DBL_MAX && key != nullptr;
@@ -339,15 +347,15 @@ int CProfileDrawPage::get_kukandat(const CObjectManager* store, int32_t spanId, 
 }
 
 int CProfileDrawPage::get_kukandat(const CObjectManager* store, int32_t spanId, int txnum, dw::IdList& ids,
-                                   double value, const wchar_t* key) {
-  return get_kukandat(store, spanId, std::vector<std::wstring>{std::to_wstring(txnum)}, ids, value, key);
+                                   double value, const wchar_t* key, CBeltPassCache* cache) {
+  return get_kukandat(store, spanId, std::vector<std::wstring>{std::to_wstring(txnum)}, ids, value, key, cache);
 }
 
 bool CProfileDrawPage::GetDBTTEXT(const CObjectManager* store, int32_t spanId, const wchar_t* key, double value,
-                                  int txnum, std::wstring& text) {
+                                  int txnum, std::wstring& text, CBeltPassCache* cache) {
   if (spanId < 1) return false;
   dw::IdList ids;
-  if (get_kukandat(store, spanId, txnum, ids, value, key) <= 0) return false;
+  if (get_kukandat(store, spanId, txnum, ids, value, key, cache) <= 0) return false;
   const CDrawbelttx* record = store->GetDrawbelttxObjectOriginal(ids.front());
   if (record == nullptr) return false;
   text = record->GetSubAttribute(L"dbttext");
@@ -355,7 +363,7 @@ bool CProfileDrawPage::GetDBTTEXT(const CObjectManager* store, int32_t spanId, c
 }
 
 int CProfileDrawPage::chk_kukandata(const CObjectManager* store, int32_t upperSpanId, int32_t lowerSpanId,
-                                    const std::vector<std::wstring>& txnums) {
+                                    const std::vector<std::wstring>& txnums, CBeltPassCache* cache) {
   double length = 0.0;
   if (upperSpanId > 0 && store != nullptr)
     if (const CSpan* upper = store->GetSpanObjectOriginal(upperSpanId)) length = upper->GetSubAttributeDouble(L"splength", 0);
@@ -364,9 +372,9 @@ int CProfileDrawPage::chk_kukandata(const CObjectManager* store, int32_t upperSp
   for (const std::wstring& entry : txnums) {
     const auto number = static_cast<int>(std::wcstol(entry.c_str(), nullptr, 10));
     std::wstring text;
-    if (upperSpanId > 0 && GetDBTTEXT(store, upperSpanId, L"dbtenddist", length, number, text))
+    if (upperSpanId > 0 && GetDBTTEXT(store, upperSpanId, L"dbtenddist", length, number, text, cache))
       upperFlag = true, upperText = text;
-    if (lowerSpanId > 0 && GetDBTTEXT(store, lowerSpanId, L"dbtstdist", 0.0, number, text))
+    if (lowerSpanId > 0 && GetDBTTEXT(store, lowerSpanId, L"dbtstdist", 0.0, number, text, cache))
       lowerFlag = true, lowerText = text;
     // The same text on both sides of the node: the series goes on.
     if (upperFlag && lowerFlag && upperText == lowerText) upperFlag = lowerFlag = false;
@@ -376,7 +384,7 @@ int CProfileDrawPage::chk_kukandata(const CObjectManager* store, int32_t upperSp
 
 int CProfileDrawPage::chk_kukandata(int32_t upperSpanId, int32_t lowerSpanId,
                                     const std::vector<std::wstring>& txnums) const {
-  return chk_kukandata(m_store, upperSpanId, lowerSpanId, txnums);
+  return chk_kukandata(m_store, upperSpanId, lowerSpanId, txnums, GetBeltPassCache());
 }
 
 bool CProfileDrawPage::IsContinuekukan(int32_t firstId, int32_t secondId) const {

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "drawing/bands/belt_dat.h"
 #include "drawing/bands/belt_registry.h"
+#include "drawing/bands/drawers/describe_text.h"
 #include "level_band_fixture.h"
 #include "records/kinds/record_classes.h"
 
@@ -275,6 +279,159 @@ TEST_F(LevelDrawerTest, DescribeOfModeOneTakesTheRunsLengthWeightedMean) {
   BandPage page;
   ASSERT_TRUE(Draw(page));
   EXPECT_EQ(LevelTexts{L"2.4"}, Texts(page)) << "one run, (40 x 3.0 + 60 x 2.0) / 100";
+}
+
+}  // namespace
+
+namespace {
+
+// Two routes end to end in one row, 30 m spans from paper x 40 to 280: route "7" (spans 0 and
+// 1) ends where route "8" (spans 2 and 3) begins, at a manhole that only these two routes' spans
+// reach, so the page counts it as a junction (type 0) inside the row at x 160. Every manhole has
+// a code (none is a code-zero manhole that the describe band would treat as a route end).
+class JoinedRoutesDrawerTest : public LevelDrawerTest {
+ protected:
+  std::vector<int32_t> spans;
+
+  void SetUp() override {
+    LevelDrawerTest::SetUp();
+    const int32_t first = dw::ObjectIdOf(*store.CreateRoute(w.web, 0, {CKeyValue(L"routenum", L"7")}));
+    const int32_t second = dw::ObjectIdOf(*store.CreateRoute(w.web, first, {CKeyValue(L"routenum", L"8")}));
+    std::vector<int32_t> nodes;
+    for (int i = 0; i < 5; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"manholecode", L"1")})));
+    spans = AddRouteSpans(store, first, {nodes[0], nodes[1], nodes[2]}, 10, 8.5);
+    for (int32_t id : AddRouteSpans(store, second, {nodes[2], nodes[3], nodes[4]}, 10, 8.5)) spans.push_back(id);
+    for (int32_t id : spans) WriteAll(store.GetSpanObjectOriginal(id), {{L"calcstylename", L"SV1"}});
+    Row(spans.front(), spans.back(), L"0", 40, 280);
+  }
+  void Key(size_t i, const wchar_t* key, const wchar_t* value) {
+    store.GetSpanObjectOriginal(spans[i])->WriteSubAttribute(key, value);
+  }
+  // The band's texts and their x, left to right.
+  std::vector<std::pair<double, std::wstring>> DrawnTexts() {
+    BandPage page;
+    EXPECT_TRUE(Draw(page));
+    std::vector<std::pair<double, std::wstring>> found;
+    for (const CProfileEntText* text : BandTextsOfPen(page, 28)) found.emplace_back(text->GetInsPosX(), text->GetText());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+};
+
+TEST_F(JoinedRoutesDrawerTest, TheRowHasAJunctionInside) {
+  int type = -1;
+  const CSpan* span = store.GetSpanObjectOriginal(spans[2]);
+  ASSERT_TRUE(CProfileDrawPage::GetMholeType(&store, static_cast<int32_t>(span->GetUpperNodeId()), &type));
+  EXPECT_EQ(0, type);
+  span = store.GetSpanObjectOriginal(spans[1]);
+  ASSERT_TRUE(CProfileDrawPage::GetMholeType(&store, static_cast<int32_t>(span->GetUpperNodeId()), &type));
+  EXPECT_EQ(1, type);
+}
+
+TEST_F(JoinedRoutesDrawerTest, AJunctionAlwaysEndsAFlowRun) {
+  // Equal flows throughout: the runs still end at the junction, with either option.
+  for (size_t i = 0; i < spans.size(); ++i) Key(i, L"spqu", L"0.012");
+  for (const wchar_t* minimumOnly : {L"0", L"1"}) {
+    SCOPED_TRACE(minimumOnly);
+    RemoveBelts(store);
+    DrawerBand(24, {{L"dbdflg1", minimumOnly}, {L"dbddtfigflg", L"1"}, {L"dbddtfig", L"3"}});
+    const std::vector<std::pair<double, std::wstring>> expected = {{100, L"0.012"}, {220, L"0.012"}};
+    EXPECT_EQ(expected, DrawnTexts());
+  }
+}
+
+TEST_F(JoinedRoutesDrawerTest, DescribeModeElevenWritesTheRouteMinimumWhereARouteBeginsOrAtAJunction) {
+  AddFigures(store, w.web, {{L"dfslfig", L"1"}, {L"dfroutelenfig", L"0"}});
+  const wchar_t* const slopes[] = {L"3.0", L"5.0", L"4.0", L"2.0"};
+  for (size_t i = 0; i < spans.size(); ++i) Key(i, L"spslant", slopes[i]);
+  RemoveBelts(store);
+  WriteAll(Band(1, {{L"dbddrawmode", L"1"}, {L"dbdflg1", L"0"}, {L"dbdflg2", L"0"}, {L"dbdflg3", L"1"},
+                    {L"dbdflg4", L"0"}, {L"dbdflg8", L"11"}}),
+           {});
+  std::vector<std::pair<double, std::wstring>> slopesDrawn;
+  for (const auto& [x, text] : DrawnTexts())
+    if (text != L"30" && !text.empty()) slopesDrawn.emplace_back(x, text);
+  // Every span is a block of its own (its length "30"); only the first of each route has a gradient.
+  ASSERT_EQ(2u, slopesDrawn.size()) << testing::PrintToString(slopesDrawn);
+  EXPECT_EQ(L"3.0", slopesDrawn[0].second) << "route 7's least gradient, where it begins";
+  EXPECT_EQ(L"2.0", slopesDrawn[1].second) << "route 8's least gradient, at the junction";
+  EXPECT_NEAR(70, slopesDrawn[0].first, 30);
+  EXPECT_NEAR(190, slopesDrawn[1].first, 30);
+}
+
+}  // namespace
+
+namespace {
+
+// The run step of the mode-0 describe band offered on its own.
+TEST_F(LevelDrawerTest, DescribeTextDrawsOneRunAndPlacesItsRouteNumberAfterThePreviousOne) {
+  RemoveBelts(store);
+  const CDrawbeltdat* band = Band(1, {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg3", L"1"}, {L"dbdflg4", L"1"},
+                                      {L"dbdftext2", L"i="}, {L"dbdftext3", L"L="}});
+  BandPage page;
+  ASSERT_TRUE(Draw(page));
+  // Bound again as a build binds it, without entities.
+  page.SetTextMeasure(&FixedBandMetric);
+  page.SetGroup(w.group);
+  ASSERT_NE(0, page.SetDrawForm());
+  CBeltDat settings;
+  ASSERT_TRUE(settings.Load(page.GetFormat(), band));
+  dw::drawing::DescribeTextRun run;
+  run.settings = &settings;
+  run.start = 40, run.end = 100, run.y = 10;
+  run.textPen = 1, run.linePen = 1;
+  run.separator = L"~";
+  run.slopeDigits = 1, run.lengthDigits = 1;
+  run.slope = 3.0, run.minimum = 2.5, run.maximum = 4.0, run.average = 3.2;
+  run.pressFlag = 1, run.pressText = L"pressure";
+  run.length = 12.345;
+  run.number = L"7", run.section = L"C300";
+  const struct {
+    int kind;
+    bool perSpan;
+    int pressure;
+    const wchar_t* slope;
+  } cases[] = {{3, false, 0, L"i=2.5~4.0"}, {3, true, 0, L"i=3.0"}, {1, false, 0, L"i=2.5"},
+               {2, false, 0, L"i=3.2"},     {7, false, 0, L"i=2.5"}, {0, false, 1, L"pressure"}};
+  double centre = 0, width = -1, guard = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slope);
+    centre = 0, width = -1;
+    run.kind = c.kind, run.perSpan = c.perSpan, run.sectionAttribute = c.pressure;
+    std::wstring slope, length;
+    ASSERT_TRUE(dw::drawing::DescribeSlopeText(run, slope));
+    EXPECT_EQ(c.slope, slope);
+    const int before = page.GetEntSize();
+    ASSERT_TRUE(dw::drawing::DrawBeltDescribeText(page, run, centre, width, &guard, length));
+    EXPECT_EQ(L"L=12.3", length);
+    std::vector<std::wstring> drawn;
+    for (int i = before; i < page.GetEntSize(); ++i)
+      if (const auto* text = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i))) drawn.push_back(text->GetText());
+    EXPECT_NE(drawn.end(), std::find(drawn.begin(), drawn.end(), c.slope)) << testing::PrintToString(drawn);
+  }
+  EXPECT_NEAR(70, centre, 1e-9) << "the route number of a row's first run stands in its middle";
+  // The route number of a run right after the previous one moves off it.
+  run.start = 70, run.end = 72;
+  const double previous = centre, previousWidth = width;
+  std::wstring length;
+  ASSERT_TRUE(dw::drawing::DrawBeltDescribeText(page, run, centre, width, &guard, length));
+  EXPECT_NEAR(previous + (previousWidth + width) / 2, centre, 1e-9);
+}
+
+TEST(DescribeFramePen, ByRouteAttributeAndFromModeTenByTheSpansSubsidy) {
+  dw::drawing::DescribeTextRun run;
+  const DrawPenType types[] = {10, 87, 88, 11, 89, 90, 12, 91, 92};
+  for (size_t i = 0; i < 9; ++i) run.framePens[i] = {static_cast<int>(i) + 1, types[i]};
+  const struct {
+    int attribute, subsidy;
+    bool perSpan;
+    DrawPenType type;
+  } cases[] = {{0, 1, false, 10}, {1, 0, false, 11}, {5, 0, false, 12}, {0, 0, true, 87},
+               {0, 2, true, 88},  {1, 0, true, 89},  {1, 1, true, 90},  {2, 0, true, 91}, {-1, 3, true, 92}};
+  for (const auto& c : cases) {
+    run.attribute = c.attribute, run.subsidy = c.subsidy, run.perSpan = c.perSpan;
+    EXPECT_EQ(c.type, dw::drawing::DescribeFramePen(run).type) << c.attribute << " " << c.subsidy << " " << c.perSpan;
+  }
 }
 
 }  // namespace

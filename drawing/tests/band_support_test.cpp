@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "band_test_support.h"
+#include "drawing/bands/belt_dat.h"
 #include "drawing/bands/belt_rounding.h"
 
 using namespace dw::drawing::test;

@@ -20,6 +20,8 @@ class RangePage : public CProfileDrawPage {
  public:
   using CProfileDrawPage::CProfileDrawPage;
   using CProfileDrawPage::DrawSecInfo;
+  using CProfileDrawPage::DrawSecInfoExecution;
+  using CProfileDrawPage::DrawSecInfoTimber;
   using CProfileDrawPage::DrawRouteTable;
   using CProfileDrawPage::DrawInDxf;
   using CProfileDrawPage::DrawInText;

@@ -288,3 +288,46 @@ TEST_F(RangeValuesTest, DescriptionsPerRunOrPerSpan) {
 
 }  // namespace
 }  // namespace dw::drawing::test
+
+namespace dw::drawing::test {
+namespace {
+
+TEST_F(RangeValuesTest, BandTextItemsNameTheirCatalogueItemOverEachRunOfOneNumber) {
+  store.CreateExecution({CKeyValue(L"ecnum", L"3"), CKeyValue(L"ecname", L"Open cut [M:DLTXSECTIONLENG]m")});
+  store.CreateExecution({CKeyValue(L"ecnum", L"5"), CKeyValue(L"ecname", L"Jacking")});
+  store.CreateTimber({CKeyValue(L"tbnum", L"3"), CKeyValue(L"tbname", L"Sheet piles")});
+  // Span, "dbttype", "dbttxnum", "dbtdist": the row runs a1 (40-100), a2 (100-160), b1 (160-180), b2 (180-220).
+  const struct {
+    int span;
+    const wchar_t *type, *number, *dist;
+  } texts[] = {{0, L"1", L"3", L"0"},  {0, L"1", L"3", L"10"}, {1, L"1", L"5", L"25"},
+               {2, L"1", L"0", L"5"},  {3, L"11", L"3", L"0"}, {1, L"13", L"3", L"0"}};
+  for (const auto& t : texts)
+    store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", std::to_wstring(spans[t.span])), CKeyValue(L"dbttype", t.type),
+                                 CKeyValue(L"dbttxnum", t.number), CKeyValue(L"dbtdist", t.dist)});
+  const CDrawsecinfodat* item = AddItem(99, {{L"dsidftext1", L"<"}, {L"dsidatext1", L">"}});
+  auto draw = [&](int (RangePage::*operation)(const CDrawsecinfodat*, int, double)) {
+    Bind();
+    EXPECT_TRUE(page.SetDrawFig(spans[0]));
+    EXPECT_EQ(1, (page.*operation)(item, 0, 0));
+    std::vector<RangeText> found;
+    for (int i = 0; i < page.GetEntSize(); ++i)
+      if (const auto* t = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i)))
+        found.push_back({t->GetText(), t->GetInsPosX(), t->GetInsPosY()});
+    return found;
+  };
+  // Number 3 from 40 to where 5 begins (a2 at 25 m: 150), 5 up to b1's 0 (170), which is not
+  // written but ends it, then 3 again over b2; the length goes into the first placeholder.
+  const std::vector<RangeText> executions = draw(&RangePage::DrawSecInfoExecution);
+  ASSERT_EQ((Strs{L"<Open cut 55.0m>", L"<Jacking>", L"<Open cut 20.0m>"}), Strings(executions));
+  EXPECT_NEAR(95, executions[0].x, 1e-6);
+  EXPECT_NEAR(160, executions[1].x, 1e-6);
+  EXPECT_NEAR(200, executions[2].x, 1e-6);
+  // The timbering item takes only its own kind (13 here), to the row's end.
+  const std::vector<RangeText> timbering = draw(&RangePage::DrawSecInfoTimber);
+  ASSERT_EQ((Strs{L"<Sheet piles>"}), Strings(timbering));
+  EXPECT_NEAR(160, timbering[0].x, 1e-6);
+}
+
+}  // namespace
+}  // namespace dw::drawing::test

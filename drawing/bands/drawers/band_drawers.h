@@ -42,6 +42,11 @@ int GetMholeInfoMacro(const CObjectManager* store, int32_t nodeId, const std::ws
 // "[M:SECNAME]", "[M:SECTEXT]", "[M:SECSIZE]"): 1 when resolved, 0 with `text` empty otherwise.
 int GetSpanInfoMacro(const CProfileDrawPage& page, int32_t spanId, const std::wstring& templ, std::wstring& text);
 
+// The catalogue name that a band text's number "dbttxnum" gives by the text's kind (1
+// construction method "ecname", 2 retaining wall "ername", 3 timbering "tbname", 4 foundation
+// "fdname"); empty when the catalogue has no item of that number or the kind is another.
+std::wstring ItemNameOf(const CObjectManager& store, int kind, int number);
+
 // The first "[M:DLTXSECTIONLENG]" of a text replaced by the length (metres) rounded to the digits
 // by the mode; later ones and a text without one stay as they are.
 std::wstring ReplaceSectionLength(const std::wstring& text, double length, int digits, int mode);

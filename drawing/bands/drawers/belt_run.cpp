@@ -72,6 +72,30 @@ bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   return cale.SpanCaleInit(Store(), nullptr, spanId, false, false, m_routeCache.get()) != 0;
 }
 
+bool CBeltRun::RouteLength(const CSpanCale& cale, int32_t routeId, double& length) {
+  auto known = m_routeLengths.find(routeId);
+  if (known == m_routeLengths.end()) {
+    double value = 0;
+    if (cale.GetRouteLen(&value) == 0) return false;
+    known = m_routeLengths.emplace(routeId, value).first;
+  }
+  length = known->second;
+  return true;
+}
+
+bool CBeltRun::RouteGradients(const CSpanCale& cale, int32_t routeId, RouteValues& values) {
+  auto known = m_routeGradients.find(routeId);
+  if (known == m_routeGradients.end()) {
+    RouteValues found;
+    if (cale.getRouteMinGradient(&found.minimum, false) == 0 || cale.getRouteMaxGradient(&found.maximum, false) == 0 ||
+        cale.getRouteAveGradient(&found.average, 0, false) == 0)
+      return false;
+    known = m_routeGradients.emplace(routeId, found).first;
+  }
+  values = known->second;
+  return true;
+}
+
 CObjectManager* CBeltRun::Store() const { return m_page.GetStore(); }
 
 int CBeltRun::Pen(DrawPenType type) const {

@@ -23,6 +23,7 @@
 // draws that item (the band pass then shows the band type's message).
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +185,14 @@ class CBeltRun {
   // Sets up the span calculation of a span (no error sink): the routes' orders and related
   // records are listed once per call, not once per span. False when it cannot be set up.
   bool SetUpSpan(CSpanCale& cale, int32_t spanId);
+  // The whole route's length and its least, greatest and mean gradient, from a calculation set up
+  // for a span of the route: each walks all the route's spans, so a call asks once per route (the
+  // store does not change while a band is drawn). False when the calculation cannot answer.
+  struct RouteValues {
+    double length = 0, minimum = 0, maximum = 0, average = 0;
+  };
+  bool RouteLength(const CSpanCale& cale, int32_t routeId, double& length);
+  bool RouteGradients(const CSpanCale& cale, int32_t routeId, RouteValues& values);
 
  private:
   std::optional<std::wstring> FramedText(double value, int digits, int mode, bool revise, const std::wstring& prefix,
@@ -204,6 +213,8 @@ class CBeltRun {
   double m_revision = 0;
   int m_figFlag = 0, m_bandDigits = 0, m_bandMode = 0;
   std::unique_ptr<dw::solver::CRouteCache> m_routeCache;
+  std::map<int32_t, double> m_routeLengths;
+  std::map<int32_t, RouteValues> m_routeGradients;
 };
 
 // Runs a drawer of the type on the page: the shape the band registry calls.

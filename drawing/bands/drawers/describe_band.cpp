@@ -16,6 +16,7 @@
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/belt_rounding.h"
 #include "drawing/bands/drawers/belt_run.h"
+#include "drawing/bands/drawers/describe_text.h"
 #include "drawing/bands/drawers/slant_text.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
@@ -75,25 +76,43 @@ class CDescribeBaseRun : public CBeltRun {
 
   // The length rounded, revised and framed; false when the revision gives no finite number.
   bool LengthText(double length, std::wstring& text) const {
-    const double v =
-        ReviseValue(CProfileDrawPage::FRoundCol(length, m_lengthDigits, m_lengthMode), m_lengthRevision, m_lengthDigits);
-    if (!std::isfinite(v)) return false;
-    text = Settings().dbdftext3 + dw::FormatW(L"%.*f", m_lengthDigits, v) + Settings().dbdatext3;
-    return true;
+    return DescribeLengthText(Settings(), length, m_lengthDigits, m_lengthMode, m_lengthRevision, text);
+  }
+
+  double* Guard() { return &m_guard; }
+
+  // What every run of a row shares in the run step of drawing mode 0.
+  DescribeTextRun RunFrame(const BeltRow& row) const {
+    DescribeTextRun run;
+    run.settings = &Settings();
+    run.y = row.base;
+    run.dir = row.dir;
+    run.textPen = Pen(28), run.linePen = Pen(14);
+    run.separator = m_separator;
+    run.perSpan = m_mode >= 10;
+    run.slopeDigits = row.digits, run.slopeMode = row.mode, run.kind = m_kind;
+    run.slopeRevision = m_slopeRevision;
+    run.unit = m_unit;
+    run.pressFlag = m_pressFlag, run.pressText = m_pressText;
+    run.lengthDigits = m_lengthDigits, run.lengthMode = m_lengthMode, run.lengthRevision = m_lengthRevision;
+    for (size_t base = 0; base < 3; ++base) {
+      const DrawPenType type = static_cast<DrawPenType>(10 + base);
+      run.framePens[base * 3] = {Pen(type), type};
+      for (size_t v = 0; v < 2; ++v)
+        run.framePens[base * 3 + 1 + v] = {m_variantPen[base * 2 + v], m_variantType[base * 2 + v]};
+    }
+    return run;
   }
 
   // A run's block; the frame pen by the route's attribute, from mode 10 on by its subsidy too.
   bool DrawBlock(const BeltRow& row, double start, double end, const std::wstring& number, int routeType,
                  const std::wstring& section, const std::wstring& slope, const std::wstring& length, int attribute,
                  int subsidy, bool startLine, bool endLine) {
-    DrawPenType frameType = static_cast<DrawPenType>(attribute == 0 ? 10 : attribute == 1 ? 11 : 12);
-    int framePen = Pen(frameType);
-    if (m_mode >= 10) {
-      const int i = (attribute == 0 ? 0 : attribute == 1 ? 2 : 4) + (subsidy == 0 ? 0 : 1);
-      frameType = m_variantType[i], framePen = m_variantPen[i];
-    }
+    DescribeTextRun run = RunFrame(row);
+    run.attribute = attribute, run.subsidy = subsidy;
+    const DescribeTextRun::FramePen& frame = DescribeFramePen(run);
     return Page().DrawDescribe(&Settings(), start, end, row.base, number, routeType, section, slope, length, Pen(28),
-                               28, startLine, endLine, Pen(14), 14, framePen, frameType, &m_guard);
+                               28, startLine, endLine, Pen(14), 14, frame.number, frame.type, &m_guard);
   }
 
   std::wstring m_separator, m_pressText;
@@ -120,6 +139,11 @@ class CDescribeBeltRun : public CDescribeBaseRun {
     return CDescribeBaseRun::Prepare();
   }
 
+  bool BeginRow(BeltRow& row) override {
+    m_numberWidth = -1;
+    return CDescribeBaseRun::BeginRow(row);
+  }
+
   bool DrawSpan(BeltRow& row, const BeltSpan& span) override {
     const CRoute* route = std::as_const(*Store()).GetRouteObjectOriginal(span.routeId);
     if (route == nullptr) return false;
@@ -131,9 +155,9 @@ class CDescribeBeltRun : public CDescribeBaseRun {
     if (!SetUpSpan(cale, span.id)) return false;
     DescribeRun here;
     double routeLength = 0;
-    if (cale.GetRouteLen(&routeLength) == 0 || cale.getRouteMinGradient(&here.minimum, false) == 0 ||
-        cale.getRouteMaxGradient(&here.maximum, false) == 0 || cale.getRouteAveGradient(&here.average, 0, false) == 0)
-      return false;
+    RouteValues whole;
+    if (!RouteLength(cale, span.routeId, routeLength) || !RouteGradients(cale, span.routeId, whole)) return false;
+    here.minimum = whole.minimum, here.maximum = whole.maximum, here.average = whole.average;
     here.start = span.x;
     here.number = route->GetSubAttribute(m_bySubnum ? L"subnum" : L"routenum");
     here.routeType = route->GetSubAttributeInt(L"rttype", 0);
@@ -180,35 +204,22 @@ class CDescribeBeltRun : public CDescribeBaseRun {
            CProfileDrawPage::FRoundCol(here.slope, row.digits, row.mode);
   }
 
-  bool SlopeText(const BeltRow& row, std::wstring& text) const {
-    if (PressureText(m_run)) {
-      text = m_pressText;
-      return true;
-    }
-    double minimum = m_run.slope, maximum = m_run.slope;
-    if (m_kind == 3 && m_mode < 10) minimum = m_run.minimum, maximum = m_run.maximum;
-    // Drawing mode 0 knows no hydraulic gradient: kinds from 4 on show the minimum of kind 3.
-    const int kind = m_kind >= 0 && m_kind <= 3 ? m_kind : 3;
-    if (m_kind > 3) maximum = minimum = (m_mode < 10 ? m_run.minimum : m_run.slope);
-    const double value = kind == 0 ? m_run.slope : kind == 1 ? m_run.minimum : kind == 2 ? m_run.average : minimum;
-    double printed = 0;
-    std::wstring body;
-    if (!GetRoundSlant(kind, m_slopeRevision, row.digits, row.mode, m_unit, value, kind == 3 ? minimum : value,
-                       kind == 3 ? maximum : value, value, 0, m_separator, printed, body))
-      return false;
-    text = Settings().dbdftext2 + body + Settings().dbdatext2;
-    return true;
-  }
-
   bool DrawRun(BeltRow& row, double end) {
-    std::wstring slope, length;
-    if (!SlopeText(row, slope) || !LengthText(m_run.length, length)) return false;
-    return DrawBlock(row, m_run.start, end, m_run.number, m_run.routeType, m_run.section, slope, length,
-                     m_run.attribute, m_run.subsidy, M(), M());
+    DescribeTextRun run = RunFrame(row);
+    run.start = m_run.start, run.end = end;
+    run.startLine = run.endLine = M();
+    run.slope = m_run.slope, run.minimum = m_run.minimum, run.maximum = m_run.maximum, run.average = m_run.average;
+    run.sectionAttribute = m_run.pressure ? 1 : 0;
+    run.length = m_run.length;
+    run.attribute = m_run.attribute, run.subsidy = m_run.subsidy, run.routeType = m_run.routeType;
+    run.number = m_run.number, run.section = m_run.section;
+    std::wstring length;
+    return DrawBeltDescribeText(Page(), run, m_numberCentre, m_numberWidth, Guard(), length);
   }
 
   bool m_bySubnum = false;
   DescribeRun m_run;
+  double m_numberCentre = 0, m_numberWidth = -1;
 };
 
 // The describe band of drawing mode 1: each of its four texts switched on or off by the band,
@@ -277,19 +288,18 @@ class CDescribe2BeltRun : public CDescribeBaseRun {
     if (!ChangePointsForLines(span)) return false;
     if (m_lengthShown || m_mode >= 10) {
       double length = span.length;
-      if (m_mode < 10 && cale.GetRouteLen(&length) == 0) return false;
+      if (m_mode < 10 && !RouteLength(cale, span.routeId, length)) return false;
       if (!LengthText(length, here.length)) return false;
     }
     if (m_mode >= 10 && m_slopeShown && !pressure && m_kind >= 1 && m_kind <= 3) {
       here.slope.clear();
       if (upperType == 0) {
-        double minimum = 0, maximum = 0, average = 0, value = 0;
-        if (cale.getRouteMinGradient(&minimum, false) == 0 || cale.getRouteMaxGradient(&maximum, false) == 0 ||
-            cale.getRouteAveGradient(&average, 0, false) == 0)
-          return false;
+        RouteValues whole;
+        double value = 0;
+        if (!RouteGradients(cale, span.routeId, whole)) return false;
         std::wstring text;
-        if (!GetRoundSlant(m_kind, m_slopeRevision, row.digits, row.mode, m_unit, 0, minimum, maximum, average, 0,
-                           m_separator, value, text))
+        if (!GetRoundSlant(m_kind, m_slopeRevision, row.digits, row.mode, m_unit, 0, whole.minimum, whole.maximum,
+                           whole.average, 0, m_separator, value, text))
           return false;
         here.slope = Settings().dbdftext2 + text + Settings().dbdatext2;
       }

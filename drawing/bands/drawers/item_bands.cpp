@@ -16,39 +16,19 @@
 namespace dw::drawing {
 namespace {
 
-// What sets one item band apart: its two band-text types ("dbttype", the second the first + 10)
-// and the name of the catalogue item with a number (empty when the catalogue has none). The
-// construction bands let a run of number 0 hold its place among the row's texts, unwritten, so
-// that the next text keeps clear of where it would have stood; the timbering band does not.
+// What sets one item band apart: its two band-text types ("dbttype", the second the first + 10),
+// which are also the kind of catalogue its numbers name. The construction bands let a run of
+// number 0 hold its place among the row's texts, unwritten, so that the next text keeps clear of
+// where it would have stood; the timbering band does not.
 struct ItemKind {
   int type;
-  std::wstring (*name)(const CObjectManager& store, int number);
   bool silentRunsHoldPlace = true;
 };
 
-template <class Record>
-std::wstring NameOf(const Record* record, const wchar_t* key) {
-  return record != nullptr ? record->GetSubAttribute(key) : std::wstring();
-}
-
-const ItemKind kTimber{3, [](const CObjectManager& store, int number) {
-                         const int32_t id = store.GetTimberId(number);
-                         return id != 0 ? NameOf(store.GetTimberObjectOriginal(id), L"tbname") : std::wstring();
-                       },
-                       false};
-const ItemKind kExecution{1, [](const CObjectManager& store, int number) {
-                            const int32_t id = store.GetExecutionId(number);
-                            return id != 0 ? NameOf(store.GetExecutionObjectOriginal(id), L"ecname") : std::wstring();
-                          }};
-const ItemKind kRetain{2, [](const CObjectManager& store, int number) {
-                         const int32_t id = store.GetRetainId(number);
-                         return id != 0 ? NameOf(store.GetRetainObjectOriginal(id), L"ername") : std::wstring();
-                       }};
-const ItemKind kFoundation{4, [](const CObjectManager& store, int number) {
-                             const int32_t id = store.GetFoundationId(number);
-                             return id != 0 ? NameOf(store.GetFoundationObjectOriginal(id), L"fdname")
-                                            : std::wstring();
-                           }};
+const ItemKind kTimber{3, false};
+const ItemKind kExecution{1};
+const ItemKind kRetain{2};
+const ItemKind kFoundation{4};
 
 class CItemBeltRun : public CBeltRun {
  public:
@@ -110,7 +90,7 @@ class CItemBeltRun : public CBeltRun {
     m_number = number, m_start = x;
     m_text.clear();
     // No catalogue item: an empty name, without prefix or suffix.
-    const std::wstring name = m_kind.name(*Store(), number);
+    const std::wstring name = ItemNameOf(*Store(), m_kind.type, number);
     if (!name.empty()) m_text = Settings().dbdftext1 + name + Settings().dbdatext1;
   }
 
@@ -166,6 +146,21 @@ int DrawItems(CProfileDrawPage& page, const CDrawbeltdat& band, int index, doubl
 }
 
 }  // namespace
+
+std::wstring ItemNameOf(const CObjectManager& store, int kind, int number) {
+  auto name = [](const auto* record, const wchar_t* key) {
+    return record != nullptr ? record->GetSubAttribute(key) : std::wstring();
+  };
+  int32_t id = 0;
+  switch (kind) {
+    case 1: return (id = store.GetExecutionId(number)) != 0 ? name(store.GetExecutionObjectOriginal(id), L"ecname") : L"";
+    case 2: return (id = store.GetRetainId(number)) != 0 ? name(store.GetRetainObjectOriginal(id), L"ername") : L"";
+    case 3: return (id = store.GetTimberId(number)) != 0 ? name(store.GetTimberObjectOriginal(id), L"tbname") : L"";
+    case 4:
+      return (id = store.GetFoundationId(number)) != 0 ? name(store.GetFoundationObjectOriginal(id), L"fdname") : L"";
+    default: return L"";
+  }
+}
 
 int DrawBeltTimber(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset) {
   return DrawItems(page, band, index, offset, kTimber);

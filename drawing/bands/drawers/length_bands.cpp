@@ -343,7 +343,7 @@ class CRouteDistanceBeltRun : public CLengthBeltRun {
     CSpanCale cale;
     if (!SetUpSpan(cale, span.id)) return false;
     double routeLength = 0;
-    if (cale.GetRouteLen(&routeLength) == 0) return false;
+    if (!RouteLength(cale, span.routeId, routeLength)) return false;
     if (lines.upperGap) InterItemLine(row, span.x, 14);
     const bool line = lines.upperLine;
     if (m_horizontal) {

@@ -304,15 +304,16 @@ def check_conduit_bands(out, texts, tiers):
 
 # Per tier, by band title: each manhole's value (60 mm a span from the row's start). The trunk's
 # first three spans and route 1-1 fall 0.4 m of ground and 0.15 m of invert a span from their tops
-# (14.2 / 11.0 and 15.0 / 12.4); the last manhole's ground is its node's (12.0); a cover is the
+# (14.2 / 11.0 and 15.0 / 12.4); the last manhole's ground is its node's, which the fixture gives
+# the ground of the span after the row (13.0 on the trunk, 13.4 below the junction); a cover is the
 # ground over the manhole less the invert less the pipe's outside height (D600 0.66, D300 0.33),
 # the last one's ground that of the span after the row (13.0 on the trunk, 13.4 below the
 # junction).
 LEVELS = {
-    0: (40.0, {"計画地盤高\\nPlanned GL": ["14.20", "13.80", "13.40", "12.00"],
+    0: (40.0, {"計画地盤高\\nPlanned GL": ["14.20", "13.80", "13.40", "13.00"],
                "管底高\\nInvert": ["11.00", "10.85", "10.70", "10.55"],
                "土被り\\nCover": ["2.54", "2.29", "2.04", "1.79"]}),
-    1: (225.0, {"計画地盤高\\nPlanned GL": ["15.00", "14.60", "14.20", "12.00"],
+    1: (225.0, {"計画地盤高\\nPlanned GL": ["15.00", "14.60", "14.20", "13.40"],
                 "管底高\\nInvert": ["12.40", "12.25", "12.10", "11.95"],
                 "土被り\\nCover": ["2.27", "2.02", "1.77", "1.12"]}),
 }

@@ -1,7 +1,8 @@
-// Builds page 1 of the layout group "OUTPROFILE" of a project file and writes it as page1.pdf,
+// Builds page 1 of a layout group ("OUTPROFILE" unless --group names another) of a project file and writes it as page1.pdf,
 // page1.png and page1.dxf into a folder: the profile sample of `make profile-sample` and the
-// program the end-to-end check runs. Exit status 0 when every file was written; otherwise the
-// reason on standard error.
+// program the end-to-end checks run. With --drawing-mode=N every band of the loaded format is
+// drawn in drawing mode N (0 or 1: by the procedural drawers), set in the store only, never in
+// the file. Exit status 0 when every file was written; otherwise the reason on standard error.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,16 +23,33 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: profile_sample <project.hxx> <support folder> <output folder>\n");
+  // Options after the three paths: --drawing-mode=0|1 and --group=<layout group>.
+  std::string drawingMode, groupName = "OUTPROFILE";
+  bool usage = argc < 4;
+  for (int i = 4; i < argc && !usage; ++i) {
+    const std::string option = argv[i];
+    if (option.rfind("--drawing-mode=", 0) == 0) drawingMode = option.substr(15);
+    else if (option.rfind("--group=", 0) == 0) groupName = option.substr(8);
+    else usage = true;
+  }
+  if (usage || (!drawingMode.empty() && drawingMode != "0" && drawingMode != "1") || groupName.empty()) {
+    std::fprintf(stderr,
+                 "usage: profile_sample <project.hxx> <support folder> <output folder> [--drawing-mode=0|1] "
+                 "[--group=<layout group>]\n");
     return 2;
   }
   auto wide = [](const char* s) { return dw::platform::text::FromUtf8(s); };
   const std::filesystem::path output = argv[3];
   std::filesystem::create_directories(output);
   CObjectManager store;
-  const int32_t groupId = LoadOutprofileGroup(store, argv[1]);
+  const int32_t groupId = LoadOutprofileGroup(store, argv[1], wide(groupName.c_str()));
   if (groupId == 0) return 1;
+  if (!drawingMode.empty()) {
+    dw::IdList bandIds;
+    store.GetDrawbeltdatIdList(bandIds, true);
+    for (int32_t id : bandIds)
+      store.GetDrawbeltdatObjectOriginal(id)->WriteSubAttribute(L"dbddrawmode", wide(drawingMode.c_str()));
+  }
   // The project names its inserted figures relative to its own folder (a project moved with its
   // figures): the sample hands the page their full paths, as the programs do with what they open.
   dw::IdList figures;

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/tests/profile_fixture.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
+#include "solver/span/span_cale.h"
 
 namespace {
 
@@ -97,7 +101,7 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
                 {L"dbdtldir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"},
                 {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
                 {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"},
-                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}});
+                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}});
     WriteAll(band, b.keys);
     for (const wchar_t* flag : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline",
                                 L"dbdbktline", L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})
@@ -140,10 +144,40 @@ void AddLevelBands(CObjectManager& store, const ProfileWeb& w) {
     if (band == nullptr || band->GetSubAttributeInt(L"dbdtype", -1) != 0 || next == std::size(levels)) continue;
     const Level& level = levels[next++];
     WriteAll(band, {{L"dbdtype", level.type}, {L"dbddrawmode", level.mode}, {L"dbdtltext", level.title},
-                    {L"dbduttext", L"m"}});
+                    {L"dbduttext", L"m"}, {L"dbdmmin", L"1"}});
     WriteAll(band, level.keys);
   }
   dw::drawing::test::AddFigures(store, w.web, {{L"dfdhfig", L"2"}, {L"dfcoverfig", L"2"}, {L"dfpdepthfig", L"2"}});
+  // The manhole that ends each row of page 1 has the planned ground of the span after it, as in a
+  // project whose nodes and spans agree: the band objects show the node's ground there, the
+  // drawers of drawing modes 0 and 1 the span's.
+  const std::pair<int32_t, int32_t> ends[] = {{w.trunkSpans[2], w.trunkSpans[3]}, {w.branch1Spans.back(), w.trunkSpans[2]}};
+  for (const auto& [last, next] : ends) {
+    const CSpan* span = store.GetSpanObjectOriginal(last);
+    store.GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()))
+        ->WriteSubAttribute(L"ndnewgl", store.GetSpanObjectOriginal(next)->GetSubAttribute(L"newgl"));
+  }
+  // The covers over the planned ground stored on the spans, as a design calculation leaves them
+  // (the drawers show stored covers, the band objects work them out): the ground less the invert
+  // less the section's outside height, at the lower end the ground of the span after it.
+  for (const auto* spans : {&w.trunkSpans, &w.branch1Spans, &w.branch2Spans})
+    for (int32_t id : *spans) {
+      CSpanCale cale;
+      if (cale.SpanCaleInit(&store, nullptr, id, false, false) == 0) continue;
+      const double depth = cale.getSectDepth(1);
+      cale.SpanCaleFree();
+      CSpan* span = store.GetSpanObjectOriginal(id);
+      int32_t after = 0;
+      const double lowerGround =
+          store.GetLowerSpan(id, after)
+              ? store.GetSpanObjectOriginal(after)->GetSubAttributeDouble(L"newgl", 0)
+              : store.GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()))->GetSubAttributeDouble(L"ndnewgl", 0);
+      span->WriteSubAttribute(L"uppercentcover", dw::drawing::test::Num(span->GetSubAttributeDouble(L"newgl", 0) -
+                                                                         span->GetSubAttributeDouble(L"uppercentinv", 0) -
+                                                                         depth));
+      span->WriteSubAttribute(L"lowercentcover", dw::drawing::test::Num(
+                                                     lowerGround - span->GetSubAttributeDouble(L"lowercentinv", 0) - depth));
+    }
 }
 
 // The profile body's objects outside the drawn chain: the two joining routes get leaders with
@@ -170,6 +204,37 @@ void AddBodyObjects(CObjectManager& store, const ProfileWeb& w) {
   dw::drawing::test::AddFigures(store, w.web, {{L"dfgapfig", L"3"}, {L"dfgapmode", L"0"}});
 }
 
+// A small vacuum web (disposal type 4) of three 30 m spans in 300 mm pipe with its own layout
+// group "VACUUM" (page 1, one row): an access hole 5 m into the first span, section valves at the
+// start of the second and 10 m into the third, and a vacuum house connection 12 m into the
+// second, each with its leader; the sanitary web's laterals are not drawn here.
+void AddVacuumWeb(CObjectManager& store) {
+  const int32_t web = dw::ObjectIdOf(*store.CreateWeb(4, {CKeyValue(L"webname", L"Vacuum")}));
+  const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"V1")}));
+  std::vector<int32_t> nodes;
+  for (int i = 0; i < 4; ++i)
+    nodes.push_back(dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"12.0"), CKeyValue(L"ndoldgl", L"11.8"),
+                                                      CKeyValue(L"manholecode", L"1"),
+                                                      CKeyValue(L"mholeno", L"V" + std::to_wstring(i + 1))})));
+  const std::vector<int32_t> spans = dw::drawing::test::AddRouteSpans(store, route, nodes, 13.0, 11.0);
+  for (int32_t id : spans) WriteAll(store.GetSpanObjectOriginal(id), {{L"spsecrecname", L"D300"}});
+  store.CreateOhaul({CKeyValue(L"ohspid", std::to_wstring(spans[0])), CKeyValue(L"ohdist", L"5")});
+  store.CreateSecvalve({CKeyValue(L"svspid", std::to_wstring(spans[1])), CKeyValue(L"svdist", L"0")});
+  store.CreateSecvalve({CKeyValue(L"svspid", std::to_wstring(spans[2])), CKeyValue(L"svdist", L"10")});
+  store.CreateVjoint(route, {CKeyValue(L"vjspnum", L"2"), CKeyValue(L"vjindist", L"12"), CKeyValue(L"vjdrawflg", L"1"),
+                             CKeyValue(L"vjsecrecname", L"D300"), CKeyValue(L"vjspinv", L"11.5")});
+  WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+           {{L"mlohaultx", L"Access hole"}, {L"mlsecvaltx", L"Section valve"}});
+  dw::drawing::test::AddFigures(store, web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}});
+  const int32_t group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"VACUUM")}));
+  store.CreateProfilelayout(group, {CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", L"1"),
+                                    CKeyValue(L"ploutstspid", std::to_wstring(spans.front())),
+                                    CKeyValue(L"ploutendspid", std::to_wstring(spans.back())),
+                                    CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
+                                    CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
+                                    CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"8")});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +249,7 @@ int main(int argc, char** argv) {
   AddPageObjects(store, w, std::filesystem::path(argv[1]).parent_path());
   AddLevelBands(store, w);
   AddBodyObjects(store, w);
+  AddVacuumWeb(store);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

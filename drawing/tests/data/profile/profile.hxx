@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "183"/>
+		<maxobjectid contents = "201"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -19,13 +19,13 @@
 		<mholeno contents = "2"/>
 	</node>
 	<node id = "11">
-		<ndnewgl contents = "12.0"/>
+		<ndnewgl contents = "13.400"/>
 		<ndoldgl contents = "11.8"/>
 		<manholecode contents = "1"/>
 		<mholeno contents = "3"/>
 	</node>
 	<node id = "12">
-		<ndnewgl contents = "12.0"/>
+		<ndnewgl contents = "13.000"/>
 		<ndoldgl contents = "11.8"/>
 		<manholecode contents = "1"/>
 		<mholeno contents = "4"/>
@@ -84,6 +84,30 @@
 		<manholecode contents = "1"/>
 		<mholeno contents = "13"/>
 	</node>
+	<node id = "189">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "V1"/>
+	</node>
+	<node id = "190">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "V2"/>
+	</node>
+	<node id = "191">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "V3"/>
+	</node>
+	<node id = "192">
+		<ndnewgl contents = "12.0"/>
+		<ndoldgl contents = "11.8"/>
+		<manholecode contents = "1"/>
+		<mholeno contents = "V4"/>
+	</node>
 	<span id = "16" uppernode = "9" lowernode = "10" routeid = "6">
 		<splength contents = "30"/>
 		<newgl contents = "14.200"/>
@@ -95,6 +119,8 @@
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "3.0"/>
+		<uppercentcover contents = "2.540"/>
+		<lowercentcover contents = "2.290"/>
 	</span>
 	<span id = "17" uppernode = "10" lowernode = "11" routeid = "6">
 		<splength contents = "30"/>
@@ -110,6 +136,8 @@
 		<upperinvsub contents = "11.6"/>
 		<lowerinvsub contents = "11.4"/>
 		<spslant contents = "5.0"/>
+		<uppercentcover contents = "2.290"/>
+		<lowercentcover contents = "2.040"/>
 	</span>
 	<span id = "18" uppernode = "11" lowernode = "12" routeid = "6">
 		<splength contents = "30"/>
@@ -122,6 +150,8 @@
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "4.0"/>
+		<uppercentcover contents = "2.040"/>
+		<lowercentcover contents = "1.790"/>
 	</span>
 	<span id = "19" uppernode = "12" lowernode = "13" routeid = "6">
 		<splength contents = "30"/>
@@ -134,6 +164,8 @@
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "4.0"/>
+		<uppercentcover contents = "1.790"/>
+		<lowercentcover contents = "1.540"/>
 	</span>
 	<span id = "20" uppernode = "13" lowernode = "14" routeid = "6">
 		<splength contents = "30"/>
@@ -146,6 +178,8 @@
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "4.0"/>
+		<uppercentcover contents = "1.540"/>
+		<lowercentcover contents = "1.290"/>
 	</span>
 	<span id = "21" uppernode = "14" lowernode = "15" routeid = "6">
 		<splength contents = "30"/>
@@ -158,6 +192,8 @@
 		<spsecrecname contents = "D600"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "4.0"/>
+		<uppercentcover contents = "1.290"/>
+		<lowercentcover contents = "1.240"/>
 	</span>
 	<span id = "25" uppernode = "22" lowernode = "23" routeid = "7">
 		<splength contents = "30"/>
@@ -170,6 +206,8 @@
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "2.270"/>
+		<lowercentcover contents = "2.020"/>
 	</span>
 	<span id = "26" uppernode = "23" lowernode = "24" routeid = "7">
 		<splength contents = "30"/>
@@ -182,6 +220,8 @@
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "2.020"/>
+		<lowercentcover contents = "1.770"/>
 	</span>
 	<span id = "27" uppernode = "24" lowernode = "11" routeid = "7">
 		<splength contents = "30"/>
@@ -194,6 +234,8 @@
 		<spsecrecname contents = "D300"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "1.770"/>
+		<lowercentcover contents = "1.120"/>
 	</span>
 	<span id = "31" uppernode = "28" lowernode = "29" routeid = "8">
 		<splength contents = "30"/>
@@ -206,6 +248,8 @@
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "1.550"/>
+		<lowercentcover contents = "1.300"/>
 	</span>
 	<span id = "32" uppernode = "29" lowernode = "30" routeid = "8">
 		<splength contents = "30"/>
@@ -218,6 +262,8 @@
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "1.300"/>
+		<lowercentcover contents = "1.050"/>
 	</span>
 	<span id = "33" uppernode = "30" lowernode = "11" routeid = "8">
 		<splength contents = "30"/>
@@ -230,6 +276,38 @@
 		<spsecrecname contents = "B1010"/>
 		<calcstylename contents = "SV1"/>
 		<spslant contents = "2.0"/>
+		<uppercentcover contents = "1.050"/>
+		<lowercentcover contents = "-0.200"/>
+	</span>
+	<span id = "193" uppernode = "189" lowernode = "190" routeid = "188">
+		<splength contents = "30"/>
+		<newgl contents = "13.000"/>
+		<oldgl contents = "12.800"/>
+		<uppercentinv contents = "11.000"/>
+		<lowercentinv contents = "10.850"/>
+		<order contents = "1"/>
+		<spno contents = "1"/>
+		<spsecrecname contents = "D300"/>
+	</span>
+	<span id = "194" uppernode = "190" lowernode = "191" routeid = "188">
+		<splength contents = "30"/>
+		<newgl contents = "12.600"/>
+		<oldgl contents = "12.400"/>
+		<uppercentinv contents = "10.850"/>
+		<lowercentinv contents = "10.700"/>
+		<order contents = "2"/>
+		<spno contents = "2"/>
+		<spsecrecname contents = "D300"/>
+	</span>
+	<span id = "195" uppernode = "191" lowernode = "192" routeid = "188">
+		<splength contents = "30"/>
+		<newgl contents = "12.200"/>
+		<oldgl contents = "12.000"/>
+		<uppercentinv contents = "10.700"/>
+		<lowercentinv contents = "10.550"/>
+		<order contents = "3"/>
+		<spno contents = "3"/>
+		<spsecrecname contents = "D300"/>
 	</span>
 	<route id = "6" webid = "2" connectid = "0">
 		<routenum contents = "1"/>
@@ -240,9 +318,15 @@
 	<route id = "8" webid = "2" connectid = "6">
 		<routenum contents = "1-2"/>
 	</route>
+	<route id = "188" webid = "184" connectid = "0">
+		<routenum contents = "V1"/>
+	</route>
 	<web id = "2" disposaltype = "0">
 		<webname contents = "Sanitary"/>
 		<personname contents = "Tanaka"/>
+	</web>
+	<web id = "184" disposaltype = "4">
+		<webname contents = "Vacuum"/>
 	</web>
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
@@ -310,6 +394,8 @@
 		<ipspannum contents = "5"/>
 		<ipindist contents = "14"/>
 		<ipdrawflg contents = "1"/>
+		<ipspanid contents = "20"/>
+		<ipdist contents = "14.0000000000000"/>
 	</intpos>
 	<intpos id = "183" obj1id = "6" obj2id = "182">
 		<ipspannum contents = "2"/>
@@ -324,6 +410,8 @@
 		<glelev contents = "14.600"/>
 		<gltype contents = "0"/>
 		<glstationno contents = "CP1"/>
+		<glspanid contents = "16"/>
+		<gldist contents = "10.0000000000000"/>
 	</glchange>
 	<glchange id = "42" glrouteid = "6">
 		<glspannum contents = "2"/>
@@ -331,6 +419,8 @@
 		<glelev contents = "13.500"/>
 		<gltype contents = "1"/>
 		<glstationno contents = "CP2"/>
+		<glspanid contents = "17"/>
+		<gldist contents = "12.0000000000000"/>
 	</glchange>
 	<glchange id = "43" glrouteid = "6">
 		<glspannum contents = "3"/>
@@ -338,13 +428,19 @@
 		<glelev contents = "13.900"/>
 		<gltype contents = "2"/>
 		<glstationno contents = "CP3"/>
+		<glspanid contents = "18"/>
+		<gldist contents = "15.0000000000000"/>
 	</glchange>
 	<lateral id = "44" larouteid = "6">
 		<laspannum contents = "4"/>
 		<laindist contents = "8"/>
 		<ladrawflg contents = "1"/>
+		<laspanid contents = "19"/>
+		<ladist contents = "8.0000000000000"/>
 	</lateral>
 	<calcfig id = "3" cfwebid = "2">
+	</calcfig>
+	<calcfig id = "185" cfwebid = "184">
 	</calcfig>
 	<drawfig id = "4" dfwebid = "2">
 		<dfphfig contents = "2"/>
@@ -359,7 +455,13 @@
 		<dfgapfig contents = "3"/>
 		<dfgapmode contents = "0"/>
 	</drawfig>
+	<drawfig id = "186" dfwebid = "184">
+		<dfphfig contents = "2"/>
+		<dfphmode contents = "0"/>
+	</drawfig>
 	<sheetfig id = "5" sfwebid = "2">
+	</sheetfig>
+	<sheetfig id = "187" sfwebid = "184">
 	</sheetfig>
 	<drawfontdat id = "142">
 		<dfttype contents = "1"/>
@@ -574,6 +676,8 @@
 		<gleadhead contents = "3"/>
 		<gleadslant contents = "45"/>
 		<scaleint contents = "0.3"/>
+		<mlohaultx contents = "Access hole"/>
+		<mlsecvaltx contents = "Section valve"/>
 	</drawformdat>
 	<drawindxfdat id = "178">
 		<diddfname contents = "north.dxf"/>
@@ -1606,6 +1710,7 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "1"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
@@ -1648,6 +1753,7 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
@@ -1690,6 +1796,7 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 	</drawbeltdat>
@@ -1732,6 +1839,7 @@
 		<dbddttline contents = "1"/>
 		<dbddtlline contents = "1"/>
 		<dbddtrline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg2 contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
@@ -1758,6 +1866,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -1793,6 +1902,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdkdin contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -1828,6 +1938,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -1862,6 +1973,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdgcin contents = "0"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -1896,6 +2008,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg1 contents = "0"/>
 		<dbdrttype contents = "2"/>
 		<dbdrtwsize contents = "8"/>
@@ -1933,6 +2046,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg1 contents = "2"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -1967,6 +2081,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg1 contents = "3"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2001,6 +2116,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg5 contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -2036,6 +2152,7 @@
 		<dbddtmline contents = "1"/>
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
+		<dbdmmin contents = "1"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg2 contents = "1"/>
 		<dbdflg5 contents = "2"/>
@@ -2058,6 +2175,9 @@
 	</drawbeltdat>
 	<profilearang id = "158">
 		<parangname contents = "OUTPROFILE"/>
+	</profilearang>
+	<profilearang id = "200">
+		<parangname contents = "VACUUM"/>
 	</profilearang>
 	<profilelayout id = "159" plrangid = "158">
 		<order contents = "2"/>
@@ -2095,6 +2215,18 @@
 		<ploutendpos contents = "220.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
+	<profilelayout id = "201" plrangid = "200">
+		<order contents = "1"/>
+		<ploutpage contents = "1"/>
+		<ploutstspid contents = "193"/>
+		<ploutendspid contents = "195"/>
+		<ploutdir contents = "0"/>
+		<ploutsteps contents = "0"/>
+		<ploutstpos contents = "40"/>
+		<ploutdrawleng contents = "180"/>
+		<ploutendpos contents = "220"/>
+		<ploutdlhi contents = "8"/>
+	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">
 		<dbtspanid contents = "16"/>
 		<dbttxnum contents = "1"/>
@@ -2111,4 +2243,23 @@
 		<dbtenddist contents = "30"/>
 		<dbttext contents = "Jacking"/>
 	</drawbelttx>
+	<vjoint id = "199" vjrouteid = "188">
+		<vjspnum contents = "2"/>
+		<vjindist contents = "12"/>
+		<vjdrawflg contents = "1"/>
+		<vjsecrecname contents = "D300"/>
+		<vjspinv contents = "11.5"/>
+	</vjoint>
+	<secvalve id = "197">
+		<svspid contents = "194"/>
+		<svdist contents = "0"/>
+	</secvalve>
+	<secvalve id = "198">
+		<svspid contents = "195"/>
+		<svdist contents = "10"/>
+	</secvalve>
+	<ohaul id = "196">
+		<ohspid contents = "193"/>
+		<ohdist contents = "5"/>
+	</ohaul>
 </pipedata>

@@ -10,11 +10,9 @@
 
 #include "switcher/dwswitcher_doc.h"
 #include "switcher/model/switcher_settings.h"
+#include "widgets/app/toolkit_command_ids.h"
 
 class CDwswitcherView;
-
-// The toolkit's menu ids stop below 0x7FFF: the commands above it keep their number, moved down.
-constexpr int ToolkitCommandId(int command) { return command >= 32768 ? command - 32768 + 6000 : command; }
 
 class CMainFrame : public wxFrame {
  public:

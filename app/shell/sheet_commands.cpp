@@ -12,7 +12,7 @@
 #include "app/shell/dialogs/select_layout_dialog.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/shell_services.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "base/app/dwbase_module.h"
 #include "base/support/support_file_path.h"
 #include "base/support/support_rows.h"

@@ -9,7 +9,7 @@
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/grids/parent_grid_rules.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 
 namespace dw {
 class CHxGrid;

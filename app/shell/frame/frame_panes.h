@@ -7,7 +7,7 @@ class wxNotebook;
 
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/frame_rules.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "widgets/controls/panes.h"
 #include "widgets/controls/tree_ctrl.h"
 

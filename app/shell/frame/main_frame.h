@@ -27,7 +27,7 @@
 #include "app/shell/model/frame_rules.h"
 #include "app/shell/model/project_tree_model.h"
 #include "app/shell/model/ribbon_layout.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "app/shell/model/visual_style.h"
 
 class CChildFrame;

@@ -15,7 +15,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"

@@ -13,7 +13,7 @@
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "app/shell/panes/pane_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"

@@ -11,7 +11,7 @@
 #include <wx/treectrl.h>
 
 #include "app/shell/model/frame_messages.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/property_sets.h"
 #include "widgets/controls/panes.h"

@@ -1072,8 +1072,7 @@ class CProfileDrawPage {
   int DrawSecInfoItemTexts(const CDrawsecinfodat* record, double offset, int kind);
   struct SlopeValues;
   struct SlopeText;
-  bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
-                     dw::solver::CRouteCache& cache, SlopeValues& out);
+  bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients, SlopeValues& out);
   int StepDrawSecInfo() { return DrawSecInfo(); }
   // ---- the route table, inserted figures and texts, clearance leaders
   // (drawing/texts/inserted_figures.cpp)
@@ -1210,6 +1209,8 @@ class CProfileDrawPage {
   std::shared_ptr<RouteListing> m_routeListing;
   RouteListing& Listing();
   dw::solver::CRouteCache& SpanCaleCache();
+  // The store's answers the band pass and the range-value rows share (see CBeltPassCache).
+  std::shared_ptr<CBeltPassCache> PassCache();
   // The least, greatest and average (mode 0) gradient of the route of a span set up, and the
   // route's length; false as the calculation's own queries give it.
   bool RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum, double& average);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/numeric/compare.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
@@ -72,6 +73,7 @@ struct CProfileDrawPage::RouteListing {
   const CObjectManager* store = nullptr;
   int32_t nextId = 0;
   dw::solver::CRouteCache cache;
+  std::shared_ptr<CBeltPassCache> passCache;
   struct Gradients {
     bool ok = false;
     double minimum = 0, maximum = 0, average = 0;
@@ -93,6 +95,12 @@ CProfileDrawPage::RouteListing& CProfileDrawPage::Listing() {
 }
 
 dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return Listing().cache; }
+
+std::shared_ptr<CBeltPassCache> CProfileDrawPage::PassCache() {
+  RouteListing& listing = Listing();
+  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store);
+  return listing.passCache;
+}
 
 bool CProfileDrawPage::RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum,
                                         double& average) {

@@ -128,8 +128,9 @@ const std::vector<std::pair<int32_t, double>>& CProfileDrawPage::SpanPointsOf(bo
     dw::IdList ids;
     if (holes ? m_store->GetOhaulIdListFromWeb(webId, ids) : m_store->GetSecvalveIdListFromWeb(webId, ids))
       for (int32_t id : ids) {
-        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(std::as_const(*m_store).GetOhaulObjectOriginal(id))
-                                         : std::as_const(*m_store).GetSecvalveObjectOriginal(id);
+        const CObjectManager& store = *m_store;
+        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(store.GetOhaulObjectOriginal(id))
+                                         : store.GetSecvalveObjectOriginal(id);
         if (point != nullptr)
           web->second[point->GetSubAttributeInt(holes ? L"ohspid" : L"svspid", 0)].emplace_back(
               id, point->GetSubAttributeDouble(holes ? L"ohdist" : L"svdist", 0));

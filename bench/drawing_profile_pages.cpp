@@ -1,4 +1,4 @@
-// Every page of a long web built: 1,000, 5,000 and 20,000 spans with 5 change points per span and
+// Every page of a long web built: 500, 1,000, 2,000 and 5,000 spans with 5 change points per span and
 // a crossing every third span, 20 spans a page, one layout row a page. The pages also carry what
 // a page draws outside its bands: five range-value rows (route numbers, route lengths, manhole
 // distances, slopes, interval texts with a band text on every span), a lateral every other span
@@ -7,8 +7,9 @@
 // (disposal type 4) has an access hole and a section valve on every span instead of laterals.
 // Time and entities should grow linearly with the web (Complexity(oN)); the rows' walks stop at
 // their end spans, the change points are cached per span, the web's relations are set up once
-// per page run, and the fittings of a span are looked up by span. Also the duplicate-line pass
-// over 50,000 lines. Reports only.
+// per page run, and the fittings of a span are looked up by span. The span set-ups still place
+// every lateral and crossing of their route (see docs/performance.md), so the build still grows
+// faster than the web. Also the duplicate-line pass over 50,000 lines. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -151,11 +152,12 @@ void BuildEveryPage(benchmark::State& state, bool vacuum) {
 }
 void BM_BuildEveryPage(benchmark::State& state) { BuildEveryPage(state, false); }
 void BM_BuildEveryVacuumPage(benchmark::State& state) { BuildEveryPage(state, true); }
-BENCHMARK(BM_BuildEveryPage)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildEveryPage)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_BuildEveryVacuumPage)
+    ->Arg(500)
     ->Arg(1000)
+    ->Arg(2000)
     ->Arg(5000)
-    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

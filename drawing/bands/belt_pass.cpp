@@ -73,8 +73,9 @@ bool CProfileDrawPage::DrawBeltDep(CBeltDep* belt, int index, double height) {
 
 bool CProfileDrawPage::DrawBelt() {
   if (m_pDrawformdat == nullptr) return false;
-  // The store does not change while the bands are drawn: its answers are shared by the bands.
-  m_beltPassCache = std::make_shared<CBeltPassCache>(m_store);
+  // The store does not change while the bands are drawn: its answers are shared by the bands
+  // (and by the range-value rows and, in a page run, the later pages).
+  m_beltPassCache = PassCache();
   struct CacheScope {
     std::shared_ptr<CBeltPassCache>& cache;
     ~CacheScope() { cache.reset(); }

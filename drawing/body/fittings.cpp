@@ -6,8 +6,6 @@
 // A span's calculation (its inverts along the span and its section's depth and underside) is set
 // up only for a span that has fittings, and released on every exit.
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -175,7 +173,7 @@ bool CProfileDrawPage::DrawLateral() {
     if (!get_laterallist(routeId, spanId)) return false;
     if (m_lateral.ids.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
     // The clearances are printed with the figures of the span's web.
     SetDrawFig(spanId);
     const PipePen pen = ResolvePipePen(kLateralPen, kFittingFallbackPen);
@@ -243,7 +241,7 @@ bool CProfileDrawPage::DrawVjoint() {
     const double dl = at.dl;
     if (m_vjoint.ids.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
     SetDrawFig(spanId);
     double h = base == 0 ? (m_dPageMaxGl - m_dPageMaxGlDl) * ky + leadGap : leadGap;
     auto level = [&](double z) { return (z - dl) * ky + at.yDL; };
@@ -300,35 +298,15 @@ bool CProfileDrawPage::DrawSpanPointLeaders(bool holes) {
   const int base = f.GetSubAttributeInt(L"ileadbase", 0);
   const double leadGap = FittingKey(f, L"ileadgap"), pipeGap = FittingKey(f, L"pipedlgap");
   const std::wstring text = f.GetSubAttribute(holes ? L"mlohaultx" : L"mlsecvaltx");
-  const wchar_t* distKey = holes ? L"ohdist" : L"svdist";
   double hmargin = 0, vmargin = 0;
   GetLeaderMargin(FittingKey(f, L"ileadslant"), FittingKey(f, L"ileadmarla"), hmargin, vmargin);
-
-  // The web's holes or valves by span, listed once per web with their distances: looking them up
-  // span by span would pass over every record of the kind for each span.
-  std::unordered_map<int32_t, std::vector<std::pair<int32_t, double>>> bySpan;
-  std::unordered_set<int32_t> listedWebs;
-  auto listWeb = [&](int32_t webId) {
-    if (!listedWebs.insert(webId).second) return;
-    dw::IdList ids;
-    if (holes ? m_store->GetOhaulIdListFromWeb(webId, ids) : m_store->GetSecvalveIdListFromWeb(webId, ids))
-      for (int32_t id : ids) {
-        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(std::as_const(*m_store).GetOhaulObjectOriginal(id))
-                                         : std::as_const(*m_store).GetSecvalveObjectOriginal(id);
-        if (point != nullptr)
-          bySpan[point->GetSubAttributeInt(holes ? L"ohspid" : L"svspid", 0)].emplace_back(
-              id, point->GetSubAttributeDouble(distKey, 0));
-      }
-  };
 
   return WalkFittingRows(true, [&](FittingSpan& at) {
     if (!IsVacuumDisposal(at.disposal)) return true;
     const CSpan& span = *at.span;
     const auto spanId = static_cast<int32_t>(span.GetObjectId()), routeId = static_cast<int32_t>(span.GetRouteId());
     // The span's records with their distances, in the store's order.
-    std::vector<std::pair<int32_t, double>> points;
-    listWeb(at.webId);
-    if (const auto found = bySpan.find(spanId); found != bySpan.end()) points = found->second;
+    std::vector<std::pair<int32_t, double>> points = SpanPointsOf(holes, at.webId, spanId);
     const double newGl = span.GetSubAttributeDouble(L"newgl", 0);
     if (at.first) at.g1 = newGl;
     if (pipeGap - (span.GetSubAttributeDouble(L"lowercentinv", 0) + 0.5 - at.dl) > 1e-5)
@@ -336,7 +314,7 @@ bool CProfileDrawPage::DrawSpanPointLeaders(bool holes) {
     const double dl = at.dl;
     if (points.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
     double h = base == 0 ? (m_dPageMaxGl - m_dPageMaxGlDl) * ky + leadGap : leadGap;
     const double length = span.GetSubAttributeDouble(L"splength", 0);
     double previous = -1e-10;

@@ -179,7 +179,8 @@ int CProfileDrawPage::DrawPipe() {
       if (water) {
         CSpanCale cale;
         double depth = 0;
-        const bool ok = cale.SpanCaleInit(m_store, nullptr, spanId, false, false) != 0 && cale.calcWaterDepth(&depth) != 0;
+        const bool ok = cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) != 0 &&
+                        cale.calcWaterDepth(&depth) != 0;
         cale.SpanCaleFree();
         if (!ok) return failed = true, false;
         if (penWater != 0) shifted(P1, P2, depth * ky, kPipeWater);

@@ -25,7 +25,7 @@ int CProfileDrawPage::DrawSecInfoStep(CDrawsecinfodat* record, int, double offse
   RangeFrame f(*this);
   if (!f.Load(record, offset)) return 0;
   f.Digits(L"dfphfig", L"dfphmode");
-  dw::solver::CRouteCache cache;
+  dw::solver::CRouteCache& cache = SpanCaleCache();
   const auto text = [&](double value) { return f.item.dsidftext1 + f.Format(value, true) + f.item.dsidatext1; };
   return ForEachRangeRow(f, [&](RangeRow& row) {
     double x = row.start;
@@ -67,7 +67,7 @@ bool CProfileDrawPage::DrawSecInfoStepV18(const CDrawsecinfodat* record, int, do
   const bool passThrough = f.item.dsiddrawmode == 1 && !f.item.drawcodezeromhole;
   const int sumMode = f.item.sumcodezeromholemode;
   const double size = f.item.FontDat.GetDftsize(), pitch = f.item.FontDat.GetDftlgap();
-  dw::solver::CRouteCache cache;
+  dw::solver::CRouteCache& cache = SpanCaleCache();
   return ForEachRangeRow(f, [&](RangeRow& row) {
     row.y += 1;
     bool written = false;

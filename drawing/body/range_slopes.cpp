@@ -69,9 +69,9 @@ struct CProfileDrawPage::SlopeText {
 // section attribute and its route's minimum, maximum and average; false when the span's
 // calculation or a route figure cannot be had.
 bool CProfileDrawPage::SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
-                                     dw::solver::CRouteCache& cache, SlopeValues& out) {
+                                     SlopeValues& out) {
   CSpanCale cale;
-  if (cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &cache) == 0) return false;
+  if (cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
   out.length = span.GetSubAttributeDouble(L"splength", 0);
   out.slope = span.GetSubAttributeDouble(L"spslant", 0);
   out.gradient = span.GetSubAttributeDouble(L"mwgradient", 0) * 1000;
@@ -81,9 +81,7 @@ bool CProfileDrawPage::SlopeValuesOf(const CSpan& span, int32_t spanId, bool use
     out.slope = span.GetSubAttributeDouble(L"spslantsub", 0);
     if (get_sectionId(sub) != 0) out.sectionAttribute = IsPresspipe(sub);
   }
-  return cale.getRouteMinGradient(&out.minimum, subGradients) != 0 &&
-         cale.getRouteMaxGradient(&out.maximum, subGradients) != 0 &&
-         cale.getRouteAveGradient(&out.average, 0, subGradients) != 0;
+  return RouteGradientsOf(cale, subGradients, out.minimum, out.maximum, out.average);
 }
 
 int CProfileDrawPage::DrawSecInfoSlant(const CDrawsecinfodat* record, int, double offset) {
@@ -91,7 +89,6 @@ int CProfileDrawPage::DrawSecInfoSlant(const CDrawsecinfodat* record, int, doubl
   if (!f.Load(record, offset)) return 0;
   f.Digits(L"dfslfig", L"dfslmode");
   SlopeText texts(f, *m_pDrawformdat);
-  dw::solver::CRouteCache cache;
   return ForEachRangeRow(f, [&](RangeRow& row) {
     double x = row.start, start = row.start;
     SlopeValues run;
@@ -106,7 +103,7 @@ int CProfileDrawPage::DrawSecInfoSlant(const CDrawsecinfodat* record, int, doubl
       int upper = 0;
       if (!GetMholeType(static_cast<int32_t>(span->GetUpperNodeId()), &upper)) return false;
       SlopeValues here;
-      if (!SlopeValuesOf(*span, row.spans[i], f.item.dsidflg[8] == 1, false, cache, here)) return false;
+      if (!SlopeValuesOf(*span, row.spans[i], f.item.dsidflg[8] == 1, false, here)) return false;
       if (i == 0) {
         run = here, start = x;
       } else if (upper != 0) {
@@ -133,7 +130,6 @@ bool CProfileDrawPage::DrawSecInfoSlantV18(const CDrawsecinfodat* record, int, d
   const bool passThrough = f.item.dsiddrawmode == 1 && !f.item.drawcodezeromhole;
   const int sumMode = f.item.sumcodezeromholemode;
   const bool sub = f.item.dsidflg[8] == 1;
-  dw::solver::CRouteCache cache;
   return ForEachRangeRow(f, [&](RangeRow& row) {
     double x = row.start, start = row.start;
     SlopeValues run;
@@ -160,7 +156,7 @@ bool CProfileDrawPage::DrawSecInfoSlantV18(const CDrawsecinfodat* record, int, d
       int upper = 0;
       if (!GetMholeType(static_cast<int32_t>(span->GetUpperNodeId()), &upper)) return false;
       SlopeValues here;
-      if (!SlopeValuesOf(*span, row.spans[i], sub, sub, cache, here)) return false;
+      if (!SlopeValuesOf(*span, row.spans[i], sub, sub, here)) return false;
       const bool inside = upper != 0 || (passThrough && sumMode != 1 && dw::drawing::is_code_zero_mhole(*node) &&
                                          (sumMode != 2 || previousSub == subnum));
       if (first) {
@@ -231,7 +227,7 @@ bool CProfileDrawPage::DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, do
       }
     }
   }
-  dw::solver::CRouteCache cache;
+  dw::solver::CRouteCache& cache = SpanCaleCache();
   struct Run {
     SlopeValues values;
     std::wstring routeText, section;
@@ -304,12 +300,12 @@ bool CProfileDrawPage::DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, do
       int upper = 0;
       if (!GetMholeType(static_cast<int32_t>(span->GetUpperNodeId()), &upper)) return false;
       Run here;
-      if (!SlopeValuesOf(*span, row.spans[i], false, false, cache, here.values)) return false;
+      if (!SlopeValuesOf(*span, row.spans[i], false, false, here.values)) return false;
       double routeLength = 0;
       {
         CSpanCale cale;
         if (cale.SpanCaleInit(m_store, nullptr, row.spans[i], false, false, &cache) == 0 ||
-            cale.GetRouteLen(&routeLength) == 0)
+            !RouteLengthOf(cale, routeLength))
           return false;
       }
       here.routeText = route->GetSubAttribute(f.item.dsidflg[0] == 2 ? L"subnum" : L"routenum");

@@ -120,6 +120,12 @@ bool CProfileDrawPage::ForEachRangeRow(RangeFrame& frame, const std::function<bo
 // The dispatcher
 
 int CProfileDrawPage::DrawSecInfo() {
+  // The interval records of the spans come from the listing the band pass uses.
+  m_beltPassCache = PassCache();
+  struct CacheScope {
+    std::shared_ptr<CBeltPassCache>& cache;
+    ~CacheScope() { cache.reset(); }
+  } cacheScope{m_beltPassCache};
   double offset = 0;
   for (size_t n = m_listDrawsecinfo.size(); n-- > 0;) {
     const CDrawsecinfodat* record = m_listDrawsecinfo[n];
@@ -225,8 +231,7 @@ int CProfileDrawPage::DrawSecInfoRouteLen(const CDrawsecinfodat* record, int, do
   RangeFrame f(*this);
   if (!f.Load(record, offset)) return 0;
   f.Digits(L"dfroutelenfig", L"dfroutelenmode");
-  // The store does not change while the item is drawn: one route cache serves every span.
-  dw::solver::CRouteCache cache;
+  dw::solver::CRouteCache& cache = SpanCaleCache();
   return ForEachRangeRow(f, [&](RangeRow& row) {
     double x = row.start, start = row.start, value = 0;
     const auto close = [&](double at) {
@@ -244,7 +249,7 @@ int CProfileDrawPage::DrawSecInfoRouteLen(const CDrawsecinfodat* record, int, do
       if (i == 0 || upper == 0) {
         if (i != 0 && !close(x)) return false;
         start = x;
-        if (cale.GetRouteLen(&value) == 0) return false;
+        if (!RouteLengthOf(cale, value)) return false;
       }
       x += f.Drawn(*span) * row.sign;
       if (row.IsLast(i) && !close(x)) return false;

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/app/user_interface.h"
@@ -1071,8 +1072,7 @@ class CProfileDrawPage {
   int DrawSecInfoItemTexts(const CDrawsecinfodat* record, double offset, int kind);
   struct SlopeValues;
   struct SlopeText;
-  bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
-                     dw::solver::CRouteCache& cache, SlopeValues& out);
+  bool SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients, SlopeValues& out);
   int StepDrawSecInfo() { return DrawSecInfo(); }
   // ---- the route table, inserted figures and texts, clearance leaders
   // (drawing/texts/inserted_figures.cpp)
@@ -1200,6 +1200,24 @@ class CProfileDrawPage {
   // The spans of the web by lower node for the placeholders of drawing texts.
   struct MacroFlowIndex;
   std::shared_ptr<MacroFlowIndex> m_macroFlow;
+  // What the page's span calculations read of whole routes and webs (page_queries.cpp): the
+  // route cache every set-up of the build is handed, each route's gradients and length, and the
+  // vacuum webs' access holes and section valves by span. Each is listed on first use, once per
+  // build, or once per page run while the store gains no record (the guard of the regulated
+  // web); asked span by span, each would cost the whole route or web for every span.
+  struct RouteListing;
+  std::shared_ptr<RouteListing> m_routeListing;
+  RouteListing& Listing();
+  dw::solver::CRouteCache& SpanCaleCache();
+  // The store's answers the band pass and the range-value rows share (see CBeltPassCache).
+  std::shared_ptr<CBeltPassCache> PassCache();
+  // The least, greatest and average (mode 0) gradient of the route of a span set up, and the
+  // route's length; false as the calculation's own queries give it.
+  bool RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum, double& average);
+  bool RouteLengthOf(const CSpanCale& cale, double& length);
+  // The access holes (holes) or section valves of the web on the span with their distances, in
+  // store order.
+  const std::vector<std::pair<int32_t, double>>& SpanPointsOf(bool holes, int32_t webId, int32_t spanId);
   const dw::IdList& FlowInSpans(int32_t webId, const CSpan& span);
   // The pen number of a type (else of the fallback type) and the type used; 1 and a report
   // naming the type when neither has a pen.

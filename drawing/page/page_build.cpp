@@ -75,7 +75,7 @@ void CProfileDrawPage::ResetPage() {
   m_dPageMaxGl = 0.0;
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
-  if (m_pageRunDepth == 0) m_macroFlow.reset();
+  if (m_pageRunDepth == 0) m_macroFlow.reset(), m_routeListing.reset();
 }
 
 void CProfileDrawPage::EndPageRun() {
@@ -83,6 +83,7 @@ void CProfileDrawPage::EndPageRun() {
     m_regulatedWeb = 0;
     m_groupRowsGroup = 0;
     m_groupRowsByPage.clear();
+    m_routeListing.reset();
   }
 }
 

@@ -10,13 +10,20 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/numeric/compare.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_ex.h"
+#include "solver/span/route_cache.h"
+#include "solver/span/span_cale.h"
 
 int CProfileDrawPage::GetLastPos(int steps, double* pos) const {
   *pos = 0.0;
@@ -60,6 +67,77 @@ int CProfileDrawPage::GetMaxGl(const CProfilelayout* row, double* maxGl) {
     return !failed;
   });
   return reached && !failed ? 1 : 0;
+}
+
+struct CProfileDrawPage::RouteListing {
+  const CObjectManager* store = nullptr;
+  int32_t nextId = 0;
+  dw::solver::CRouteCache cache;
+  std::shared_ptr<CBeltPassCache> passCache;
+  struct Gradients {
+    bool ok = false;
+    double minimum = 0, maximum = 0, average = 0;
+  };
+  std::map<std::pair<int32_t, bool>, Gradients> gradients;  // by route and sub-section flag
+  std::unordered_map<int32_t, std::pair<bool, double>> lengths;  // by route
+  using Points = std::vector<std::pair<int32_t, double>>;
+  // By kind (holes first), web, then span; a web listed once has its entry even when empty.
+  std::unordered_map<int32_t, std::unordered_map<int32_t, Points>> pointsOfWeb[2];
+};
+
+CProfileDrawPage::RouteListing& CProfileDrawPage::Listing() {
+  if (!m_routeListing || m_routeListing->store != m_store || m_routeListing->nextId != m_store->GetNextObjectId()) {
+    m_routeListing = std::make_shared<RouteListing>();
+    m_routeListing->store = m_store;
+    m_routeListing->nextId = m_store->GetNextObjectId();
+  }
+  return *m_routeListing;
+}
+
+dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return Listing().cache; }
+
+std::shared_ptr<CBeltPassCache> CProfileDrawPage::PassCache() {
+  RouteListing& listing = Listing();
+  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store);
+  return listing.passCache;
+}
+
+bool CProfileDrawPage::RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum,
+                                        double& average) {
+  auto [at, added] = Listing().gradients.try_emplace({cale.GetCalcRouteID(), sub});
+  RouteListing::Gradients& g = at->second;
+  if (added)
+    g.ok = cale.getRouteMinGradient(&g.minimum, sub) != 0 && cale.getRouteMaxGradient(&g.maximum, sub) != 0 &&
+           cale.getRouteAveGradient(&g.average, 0, sub) != 0;
+  minimum = g.minimum, maximum = g.maximum, average = g.average;
+  return g.ok;
+}
+
+bool CProfileDrawPage::RouteLengthOf(const CSpanCale& cale, double& length) {
+  auto [at, added] = Listing().lengths.try_emplace(cale.GetCalcRouteID());
+  if (added) at->second.first = cale.GetRouteLen(&at->second.second) != 0;
+  length = at->second.second;
+  return at->second.first;
+}
+
+const std::vector<std::pair<int32_t, double>>& CProfileDrawPage::SpanPointsOf(bool holes, int32_t webId,
+                                                                              int32_t spanId) {
+  static const RouteListing::Points kNone;
+  auto [web, added] = Listing().pointsOfWeb[holes ? 0 : 1].try_emplace(webId);
+  if (added) {
+    dw::IdList ids;
+    if (holes ? m_store->GetOhaulIdListFromWeb(webId, ids) : m_store->GetSecvalveIdListFromWeb(webId, ids))
+      for (int32_t id : ids) {
+        const CObjectManager& store = *m_store;
+        const CPipeObject* point = holes ? static_cast<const CPipeObject*>(store.GetOhaulObjectOriginal(id))
+                                         : store.GetSecvalveObjectOriginal(id);
+        if (point != nullptr)
+          web->second[point->GetSubAttributeInt(holes ? L"ohspid" : L"svspid", 0)].emplace_back(
+              id, point->GetSubAttributeDouble(holes ? L"ohdist" : L"svdist", 0));
+      }
+  }
+  const auto found = web->second.find(spanId);
+  return found != web->second.end() ? found->second : kNone;
 }
 
 void CProfileDrawPage::clear_glchangelist() { m_glch.Reset(); }

@@ -75,7 +75,7 @@ bool CProfileDrawPage::DrawInPipeLeader(const CProfileEntPos& start, const CProf
     slopeText = text(L"llslanttx1") + dw::FormatW(L"%.*f", digits, value) + text(L"llslanttx2");
     if (integer(L"pressslantflg") == 1) {
       InLeaderCale set;
-      if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) return false;
+      if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
       if (set.cale.GetSecAttib() == 1) slopeText = text(L"pressslanttx");
     }
     W = std::max(W, MeasureTextWidth(font, slopeText));

@@ -291,7 +291,7 @@ bool CProfileDrawPage::draw_spdxfin() {
       for (int32_t id : figures) {
         if (!cale) {
           cale = std::make_unique<CSpanCale>();
-          if (cale->SpanCaleInit(m_store, nullptr, spanId, false, false) == 0) {
+          if (cale->SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
             failed = true;
             return false;
           }

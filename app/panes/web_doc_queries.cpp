@@ -1,5 +1,6 @@
 #include "app/panes/web_doc_queries.h"
 
+#include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "keeper/store/object_manager.h"
 
@@ -90,6 +91,57 @@ int32_t RebuildRouteTreeFromDocument(CRouteTreeModel& tree, const doc::CHxDoc& d
   const CRoute* route = StoredRoute(doc, current);
   const int32_t selected = route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId ? current : 0;
   return tree.Rebuild(header.name, webId, header.disposalType, ReadRouteTreeRecords(doc, webId), selected);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId,
+                                           const doc::CFrameMessage& message) {
+  using R = WebFrameMessageResult;
+  if (tree.Root() == nullptr) return R::kIgnored;
+  const int32_t id = message.lParam;
+  switch (message.message) {
+    case kWebFrameWebRenamed:
+      return tree.SetLabel(webId, message.text) ? R::kChanged : R::kIgnored;
+    case kWebFrameRouteAdded: {
+      const CRoute* route = StoredRoute(doc, id);
+      if (route == nullptr || static_cast<int32_t>(route->GetWebId()) != webId) return R::kIgnored;
+      RouteTreeRecord record;
+      record.id = id;
+      record.routenum = route->GetSubAttribute(L"routenum");
+      record.connectid = static_cast<int32_t>(route->GetConnectId());
+      record.floworder = route->GetSubAttributeInt(L"floworder", 0);
+      record.waiting = route->GetSubAttributeInt(L"rtstate", 1) == 0;
+      return tree.AddRoute(record) != nullptr ? R::kChanged : R::kIgnored;
+    }
+    case kWebFrameRouteRenamed:
+      return tree.SetLabel(id, message.text) ? R::kChanged : R::kIgnored;
+    case kWebFrameRouteDeleting:
+      return tree.DeleteRoute(id, static_cast<int>(message.wParam)) != nullptr ? R::kChanged : R::kIgnored;
+    case kWebFrameRouteSelected: {
+      CRouteTreeModel::Item* item = tree.FindRoute(id);
+      if (item == nullptr) return R::kIgnored;
+      tree.Select(item);
+      return R::kChanged;
+    }
+    case kWebFrameRouteReconnected: {
+      const CRoute* route = StoredRoute(doc, id);
+      if (route == nullptr) return R::kIgnored;
+      const bool waiting = route->GetSubAttributeInt(L"rtstate", 1) == 0;
+      return tree.MoveRoute(id, static_cast<int32_t>(route->GetConnectId()), waiting) ? R::kChanged : R::kIgnored;
+    }
+    case kWebFrameFlowOrder:
+      RebuildRouteTreeFromDocument(tree, doc, webId);
+      return R::kRebuilt;
+    case kWebFrameRouteMarked:
+      if (tree.FindRoute(id) == nullptr) return R::kIgnored;
+      tree.SetWaiting(id, message.wParam != 0);
+      return R::kChanged;
+    default:
+      return R::kIgnored;
+  }
 }
 
 }  // namespace dw

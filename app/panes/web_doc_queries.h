@@ -55,3 +55,35 @@ bool ReadWebTreeHeader(const doc::CHxDoc& doc, int32_t webId, WebTreeHeader& hea
 int32_t RebuildRouteTreeFromDocument(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId);
 
 }  // namespace dw
+
+namespace dw::doc {
+struct CFrameMessage;
+}
+
+namespace dw {
+
+// Frame messages the document sends to a web frame (the frame's private message numbers).
+enum : uint32_t {
+  kWebFrameWebRenamed = 0x504,
+  kWebFrameRouteAdded = 0x502,
+  kWebFrameRouteRenamed = 0x505,
+  kWebFrameRouteDeleting = 0x507,
+  kWebFrameRouteSelected = 0x50C,
+  kWebFrameRouteRemoved = 0x50E,
+  kWebFrameFlowOrder = 0x50F,
+  kWebFrameRouteReconnected = 0x510,
+  kWebFrameRouteRows = 0x512,
+  kWebFrameRouteMarked = 0x514,
+};
+
+// What a message did to the tree.
+enum class WebFrameMessageResult { kIgnored, kChanged, kRebuilt };
+
+// Applies a document message to the web's tree: a new route's item, a new label, a deletion
+// (wParam the deletion mode), a selection, a reconnection read back from the store (new parent,
+// waiting mark), the inflow orders (a rebuild) and a waiting mark (wParam non-zero: linked).
+// 0x50E has no handler; 0x512 (changed rows) concerns only the view.
+WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId,
+                                           const doc::CFrameMessage& message);
+
+}  // namespace dw

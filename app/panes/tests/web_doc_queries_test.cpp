@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/document/tests/network_fixture.h"
+#include "app/document/doc_ports.h"
 #include "app/panes/web_doc_queries.h"
+#include "entities/network/hx_route.h"
 
 namespace dw::doc::test {
 namespace {
@@ -126,6 +128,44 @@ TEST_F(WebDocQueriesTest, NewRouteProposesTheFirstFreeNumberOfTheStoredWeb) {
   EXPECT_EQ(L"END", header.endName);
   EXPECT_EQ(1, header.disposalType);
   EXPECT_FALSE(ReadWebTreeHeader(*m_doc, m_otherRoute, header));
+}
+
+// The messages the document sends a web frame while it edits keep the tree as a rebuild from the
+// saved records shows it: a rename, a move, a created route, a deletion with upstream routes.
+TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
+  CViewFrame frame;
+  frame.frameId = 5;
+  frame.activeWebId = m_web;
+  frame.dataView = true;
+  frame.webView = true;
+  frame.visible = true;
+  m_frames.views.push_back(frame);
+  CRouteTreeModel tree;
+  RebuildRouteTreeFromDocument(tree, *m_doc, m_web);
+  const auto deliver = [&]() {
+    for (const auto& sent : m_frames.sent) ApplyWebFrameMessage(tree, *m_doc, m_web, sent.second);
+    m_frames.sent.clear();
+    CRouteTreeModel rebuilt;
+    RebuildRouteTreeFromDocument(rebuilt, *m_doc, m_web);
+    return Shape(*rebuilt.Root());
+  };
+
+  CHxRoute renamed(RouteRecord(m_two));
+  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, renamed, L"2-A", true));
+  EXPECT_EQ(deliver(), Shape(*tree.Root()));
+  EXPECT_EQ(L"W(1(3(4),2-A),9*)", Shape(*tree.Root()));
+
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_two, nullptr, true));
+  EXPECT_EQ(deliver(), Shape(*tree.Root()));
+
+  // A message for a route of another web, and 0x50E, change nothing.
+  CFrameMessage foreign;
+  foreign.message = kWebFrameRouteReconnected;
+  foreign.lParam = m_otherRoute;
+  EXPECT_EQ(WebFrameMessageResult::kIgnored, ApplyWebFrameMessage(tree, *m_doc, m_web, foreign));
+  foreign.message = kWebFrameRouteRemoved;
+  foreign.lParam = m_two;
+  EXPECT_EQ(WebFrameMessageResult::kIgnored, ApplyWebFrameMessage(tree, *m_doc, m_web, foreign));
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include "app/panes/wx/web_dialogs.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "app/dialogs/wx/dialog_layout.h"
+#include "app/panes/web_frame_strings.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+
+namespace dw {
+
+namespace {
+
+wxString WebText(uint32_t id) { return LoadWebFrameString(id); }
+
+// A number typed whole and finite, as the framework's conversion takes it.
+bool ReadDialogNumber(const wxString& text, double& value) {
+  const std::wstring typed = text.ToStdWstring();
+  if (typed.empty()) return false;
+  wchar_t* end = nullptr;
+  const double read = std::wcstod(typed.c_str(), &end);
+  while (end != nullptr && *end == L' ') ++end;
+  if (end == nullptr || *end != L'\0' || !std::isfinite(read)) return false;
+  value = read;
+  return true;
+}
+
+void FitDialog(wxDialog& dialog, wxSizer* top, int minWidth) {
+  dialog.SetSizer(top);
+  dialog.SetClientSize(wxSize(std::max(minWidth, top->GetMinSize().x), top->GetMinSize().y));
+  dialog.Layout();
+}
+
+}  // namespace
+
+// ---- 882 ----
+
+CWebExportSelectDlg::CWebExportSelectDlg(WebExportSelection& owner, wxWindow* parent)
+    : CHxResizeDialog(882), m_owner(owner), m_form(owner.webNames) {
+  Create(parent, wxID_ANY, WebText(IDS_WF_EXPORT_TITLE));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  m_list = new wxListBox(this, IDC_WEBS, wxDefaultPosition, wxSize(280, 180));
+  top->Add(m_list, 1, wxEXPAND | wxALL, 8);
+  auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+  auto* checks = new wxBoxSizer(wxVERTICAL);
+  m_sections = new wxCheckBox(this, IDC_SECTIONS, WebText(IDS_WF_EXPORT_SECTIONS));
+  m_manholes = new wxCheckBox(this, IDC_MANHOLES, WebText(IDS_WF_EXPORT_MANHOLES));
+  checks->Add(m_sections, 0, wxBOTTOM, 6);
+  checks->Add(m_manholes);
+  bottom->Add(checks, 1, wxLEFT, 8);
+  bottom->Add(dialogs::OkCancelRow(this), 0, wxALIGN_BOTTOM | wxRIGHT, 8);
+  top->Add(bottom, 0, wxEXPAND | wxBOTTOM, 8);
+  FitDialog(*this, top, 340);
+  m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+  m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { m_form.selection = m_list->GetSelection(); });
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_list->GetSelection() != wxNOT_FOUND); }, wxID_OK);
+}
+
+bool CWebExportSelectDlg::OnInitDialog() {
+  SetDialogName(L"CWebExportSelectDlg");
+  CHxResizeDialog::OnInitDialog();
+  for (const std::wstring& name : m_form.names) m_list->Append(name);
+  if (m_form.selection >= 0) m_list->SetSelection(m_form.selection);
+  m_sections->SetValue(false);
+  m_manholes->SetValue(false);
+  return false;
+}
+
+void CWebExportSelectDlg::OnOK() {
+  m_form.selection = m_list->GetSelection();
+  m_form.sections = m_sections->GetValue();
+  m_form.manholes = m_manholes->GetValue();
+  if (!m_form.Accept(m_owner.chosen, m_owner.outputSections, m_owner.outputManholes)) return;
+  CHxResizeDialog::OnOK();
+}
+
+// ---- 884 ----
+
+CWebStepDlg::CWebStepDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
+    : CHxResizeDialog(884), m_webId(webId), m_store(store) {
+  Create(parent, wxID_ANY, WebText(IDS_WF_STEP_TITLE));
+  const int ids[4] = {IDC_SEEK, IDC_UPPER, IDC_LOWER, IDC_POSITION};
+  const uint32_t captions[4] = {IDS_WF_STEP_SEEK, IDS_WF_STEP_UPPER, IDS_WF_STEP_LOWER, IDS_WF_STEP_POSITION};
+  const std::vector<uint32_t> entries[4] = {
+      {IDS_WF_MANHOLE_CENTER, IDS_WF_MANHOLE_EDGE},
+      {IDS_WF_DROP_ROUND, IDS_WF_DROP_UP, IDS_WF_DROP_TRUNCATE, IDS_WF_BOTTOM_ROUND},
+      {IDS_WF_DROP_ROUND, IDS_WF_DROP_UP, IDS_WF_DROP_TRUNCATE, IDS_WF_BOTTOM_ROUND},
+      {IDS_WF_STEP_NONE, IDS_WF_STEP_CENTER, IDS_WF_STEP_TOP, IDS_WF_STEP_BOTTOM}};
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  auto* level = new wxStaticBoxSizer(wxVERTICAL, this, WebText(IDS_WF_STEP_GROUP));
+  auto* steps = new wxStaticBoxSizer(wxVERTICAL, this, WebText(IDS_WF_STEP_GRADIENT));
+  for (int i = 0; i < 4; ++i) {
+    wxStaticBoxSizer* box = i < 3 ? level : steps;
+    auto* row = new wxFlexGridSizer(2, 4, 8);
+    row->AddGrowableCol(1);
+    row->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, WebText(captions[i])), 0, wxALIGN_CENTER_VERTICAL);
+    m_lists[i] = new wxChoice(box->GetStaticBox(), ids[i]);
+    for (const uint32_t entry : entries[i]) m_lists[i]->Append(WebText(entry));
+    row->Add(m_lists[i], 1, wxEXPAND);
+    box->Add(row, 0, wxEXPAND | wxALL, 4);
+    m_lists[i]->Bind(wxEVT_CHOICE, [this, i](wxCommandEvent& event) {
+      m_form.Select(i, event.GetSelection());
+      ShowForm();
+    });
+  }
+  m_roundUp = new wxCheckBox(steps->GetStaticBox(), IDC_ROUND_UP, WebText(IDS_WF_STEP_ROUND_UP));
+  m_dropPipe = new wxCheckBox(steps->GetStaticBox(), IDC_DROP_PIPE, WebText(IDS_WF_STEP_DROP_PIPE));
+  steps->Add(m_roundUp, 0, wxALL, 4);
+  steps->Add(m_dropPipe, 0, wxALL, 4);
+  m_roundUp->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_form.SetRoundUp(event.IsChecked()); });
+  m_dropPipe->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_form.SetDropPipeSteps(event.IsChecked()); });
+  top->Add(level, 0, wxEXPAND | wxALL, 8);
+  top->Add(steps, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  FitDialog(*this, top, 420);
+}
+
+void CWebStepDlg::ShowForm() {
+  for (int i = 0; i < 4; ++i) m_lists[i]->SetSelection(m_form.Selection(i));
+  m_lists[3]->Enable(m_form.StepPositionEnabled());
+  m_roundUp->Enable(m_form.StepChecksEnabled());
+  m_dropPipe->Enable(m_form.StepChecksEnabled());
+  m_roundUp->SetValue(m_form.RoundUp());
+  m_dropPipe->SetValue(m_form.DropPipeSteps());
+}
+
+bool CWebStepDlg::OnInitDialog() {
+  SetDialogName(L"CWebStepDlg");
+  CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  if (m_store != nullptr) m_form.Load(*m_store, m_webId);
+  ShowForm();
+  return true;
+}
+
+void CWebStepDlg::OnOK() {
+  if (m_store != nullptr) m_form.Save(*m_store, m_webId);
+  CHxResizeDialog::OnOK();
+}
+
+// ---- 885 ----
+
+CWebMainLineAutoSetDlg::CWebMainLineAutoSetDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
+    : CHxResizeDialog(885), m_webId(webId), m_store(store) {
+  Create(parent, wxID_ANY, WebText(IDS_WF_MAIN_TITLE));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  const uint32_t labels[5] = {IDS_WF_MAIN_NONE, IDS_WF_MAIN_AREA, IDS_WF_MAIN_CONVERTED, IDS_WF_MAIN_OUTFLOW,
+                              IDS_WF_MAIN_HOUSES};
+  for (int i = 0; i < 5; ++i) {
+    m_radios[i] = new wxRadioButton(this, IDC_NONE + i, WebText(labels[i]), wxDefaultPosition, wxDefaultSize,
+                                    i == 0 ? wxRB_GROUP : 0);
+    top->Add(m_radios[i], 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    m_radios[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
+      m_form.Choose(i);
+      ShowForm();
+    });
+  }
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  m_criteria = new wxStaticText(this, IDC_CRITERIA, WebText(IDS_WF_MAIN_CRITERIA));
+  m_value = new wxTextCtrl(this, IDC_VALUE, wxEmptyString, wxDefaultPosition, wxSize(120, -1), wxTE_RIGHT);
+  m_unit = new wxStaticText(this, IDC_UNIT, wxEmptyString, wxDefaultPosition, wxSize(60, -1));
+  row->Add(m_criteria, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  row->Add(m_value, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  row->Add(m_unit, 0, wxALIGN_CENTER_VERTICAL);
+  top->Add(row, 0, wxEXPAND | wxALL, 8);
+  m_include = new wxCheckBox(this, IDC_INCLUDE, WebText(IDS_WF_MAIN_INCLUDE));
+  m_include->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_form.SetIncludeRouteArea(event.IsChecked()); });
+  top->Add(m_include, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  FitDialog(*this, top, 380);
+}
+
+void CWebMainLineAutoSetDlg::ShowForm() {
+  m_radios[m_form.Radio()]->SetValue(true);
+  m_criteria->Enable(m_form.ValueEnabled());
+  m_value->Enable(m_form.ValueEnabled());
+  m_unit->Enable(m_form.ValueEnabled());
+  m_unit->SetLabel(m_form.UnitString() != 0 ? WebText(m_form.UnitString()) : wxString());
+  m_include->Enable(m_form.IncludeRouteAreaEnabled());
+  m_include->SetValue(m_form.IncludeRouteArea());
+}
+
+bool CWebMainLineAutoSetDlg::OnInitDialog() {
+  SetDialogName(L"CWebMainLineAutoSetDlg");
+  CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  if (m_store != nullptr) m_form.Load(*m_store, m_webId);
+  m_value->ChangeValue(FormatW(L"%g", m_form.Value()));
+  ShowForm();
+  return true;
+}
+
+void CWebMainLineAutoSetDlg::OnOK() {
+  double value = 0;
+  if (!ReadDialogNumber(m_value->GetValue(), value)) {
+    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
+                                  MsgIcon::Warning, MsgResult::Ok);
+    m_value->SetFocus();
+    return;
+  }
+  m_form.SetValue(value);
+  if (m_store != nullptr) m_form.Save(*m_store, m_webId);
+  CHxResizeDialog::OnOK();
+}
+
+}  // namespace dw

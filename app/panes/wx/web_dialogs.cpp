@@ -213,4 +213,99 @@ void CWebMainLineAutoSetDlg::OnOK() {
   CHxResizeDialog::OnOK();
 }
 
+// ---- 883 ----
+
+CWebTolerateDlg::CWebTolerateDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
+    : CHxResizeDialog(883), m_webId(webId), m_store(store) {
+  Create(parent, wxID_ANY, WebText(IDS_WF_ALLOW_TITLE));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  const int ids[5] = {10000, 10001, 10002, 10006, 10007};
+  const uint32_t captions[5] = {IDS_WF_ALLOW_INITIAL, IDS_WF_ALLOW_MIN, IDS_WF_ALLOW_MAX, IDS_WF_ALLOW_MAIN_MAX,
+                                IDS_WF_ALLOW_SUB_MAX};
+  auto* velocity = new wxStaticBoxSizer(wxVERTICAL, this, WebText(IDS_WF_ALLOW_VELOCITY));
+  auto* cover = new wxStaticBoxSizer(wxVERTICAL, this, WebText(IDS_WF_ALLOW_COVER));
+  wxFlexGridSizer* grids[2] = {new wxFlexGridSizer(3, 4, 8), new wxFlexGridSizer(3, 4, 8)};
+  for (int i = 0; i < 5; ++i) {
+    wxStaticBoxSizer* box = i < 3 ? velocity : cover;
+    wxFlexGridSizer* grid = grids[i < 3 ? 0 : 1];
+    grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, WebText(captions[i])), 0, wxALIGN_CENTER_VERTICAL);
+    m_fields[i] = new wxTextCtrl(box->GetStaticBox(), ids[i], wxEmptyString, wxDefaultPosition, wxSize(120, -1), wxTE_RIGHT);
+    grid->Add(m_fields[i], 1, wxEXPAND);
+    grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, i < 3 ? wxString("m/s") : wxString("m")), 0,
+              wxALIGN_CENTER_VERTICAL);
+  }
+  for (wxFlexGridSizer* grid : grids) grid->AddGrowableCol(1);
+  velocity->Add(grids[0], 0, wxEXPAND | wxALL, 4);
+  cover->Add(grids[1], 0, wxEXPAND | wxALL, 4);
+  top->Add(velocity, 0, wxEXPAND | wxALL, 8);
+  top->Add(cover, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  FitDialog(*this, top, 360);
+}
+
+bool CWebTolerateDlg::OnInitDialog() {
+  SetDialogName(L"CWebTolerateDlg");
+  CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  if (m_store != nullptr) m_form.Load(*m_store, m_webId);
+  const double values[5] = {m_form.stdv, m_form.minv, m_form.maxv, m_form.maxCoverMain, m_form.maxCoverSub};
+  for (int i = 0; i < 5; ++i) m_fields[i]->ChangeValue(FormatW(L"%g", values[i]));
+  return true;
+}
+
+void CWebTolerateDlg::OnOK() {
+  double values[5] = {};
+  for (int i = 0; i < 5; ++i) {
+    if (ReadDialogNumber(m_fields[i]->GetValue(), values[i])) continue;
+    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
+                                  MsgIcon::Warning, MsgResult::Ok);
+    m_fields[i]->SetFocus();
+    return;
+  }
+  m_form.stdv = values[0], m_form.minv = values[1], m_form.maxv = values[2];
+  m_form.maxCoverMain = values[3], m_form.maxCoverSub = values[4];
+  if (m_store != nullptr) m_form.Save(*m_store, m_webId);
+  CHxResizeDialog::OnOK();
+}
+
+// ---- 887 ----
+
+CWebSectGroupDlg::CWebSectGroupDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
+    : CHxResizeDialog(887), m_webId(webId), m_store(store) {
+  Create(parent, wxID_ANY, WebText(IDS_WF_ORDER_TITLE));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  auto* group = new wxStaticBoxSizer(wxVERTICAL, this, WebText(IDS_WF_ORDER_GROUP));
+  auto* grid = new wxFlexGridSizer(2, 4, 8);
+  grid->AddGrowableCol(1);
+  grid->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, WebText(IDS_WF_ORDER_MAIN)), 0, wxALIGN_CENTER_VERTICAL);
+  m_main = new wxChoice(group->GetStaticBox(), IDC_MAIN);
+  grid->Add(m_main, 1, wxEXPAND);
+  grid->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, WebText(IDS_WF_ORDER_SUB)), 0, wxALIGN_CENTER_VERTICAL);
+  m_sub = new wxChoice(group->GetStaticBox(), IDC_SUB);
+  grid->Add(m_sub, 1, wxEXPAND);
+  group->Add(grid, 0, wxEXPAND | wxALL, 4);
+  top->Add(group, 0, wxEXPAND | wxALL, 8);
+  top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  FitDialog(*this, top, 360);
+}
+
+bool CWebSectGroupDlg::OnInitDialog() {
+  SetDialogName(L"CWebSectGroupDlg");
+  CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  if (m_store != nullptr) m_form.Load(*m_store, m_webId);
+  for (wxChoice* list : {m_main, m_sub})
+    for (const std::wstring& name : m_form.groups) list->Append(name);
+  if (m_form.main >= 0) m_main->SetSelection(m_form.main);
+  if (m_form.sub >= 0) m_sub->SetSelection(m_form.sub);
+  return true;
+}
+
+void CWebSectGroupDlg::OnOK() {
+  m_form.main = m_main->GetSelection();
+  m_form.sub = m_sub->GetSelection();
+  if (m_store != nullptr) m_form.Save(*m_store, m_webId);
+  CHxResizeDialog::OnOK();
+}
+
 }  // namespace dw

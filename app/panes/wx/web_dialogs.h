@@ -94,4 +94,40 @@ class CWebMainLineAutoSetDlg : public CHxResizeDialog {
   wxCheckBox* m_include = nullptr;
 };
 
+class CWebTolerateDlg : public CHxResizeDialog {
+ public:
+  enum : int { IDC_FIRST_EDIT = 10000 };  // 10000-10002 velocities, 10006-10007 coverings
+  CWebTolerateDlg(int32_t webId, CObjectManager* store, wxWindow* parent);
+  // The five fields in the order initial, min, max, main-line cover, branch-line cover.
+  wxTextCtrl* Field(int index) const { return m_fields[index]; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  int32_t m_webId;
+  CObjectManager* m_store;
+  CWebTolerateForm m_form;
+  wxTextCtrl* m_fields[5] = {};
+};
+
+class CWebSectGroupDlg : public CHxResizeDialog {
+ public:
+  enum : int { IDC_MAIN = 10044, IDC_SUB = 10045 };
+  CWebSectGroupDlg(int32_t webId, CObjectManager* store, wxWindow* parent);
+  wxChoice* List(int index) const { return index == 0 ? m_main : m_sub; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  int32_t m_webId;
+  CObjectManager* m_store;
+  CWebSectGroupForm m_form;
+  wxChoice* m_main = nullptr;
+  wxChoice* m_sub = nullptr;
+};
+
 }  // namespace dw

@@ -116,6 +116,42 @@ TEST_F(WebDialogWindows, MainLineRadioFollowsTheStoredChoiceAndARefusedValueWrit
   EXPECT_EQ(LoadWebFrameString(IDS_WF_ENTER_NUMBER), ui.shownMessages[0].text);
 }
 
+TEST_F(WebDialogWindows, AllowancesAndSectionOrderWriteWhatIsShownOnOk) {
+  CScriptedUserInterface ui;
+  CUserInterfaceScope scope(ui);
+  Web().WriteSubAttribute(L"wbmaxv", L"3");
+  CWebTolerateDlg allow(m_web, &Store(), nullptr);
+  EXPECT_EQ(wxID_OK, dw::test::RunModal<CWebTolerateDlg>(allow, [](CWebTolerateDlg* d) {
+              EXPECT_EQ("3", d->Field(2)->GetValue());
+              d->Field(1)->ChangeValue("1");
+              d->Field(2)->ChangeValue("0.5");
+              d->Field(4)->ChangeValue("x");
+              dw::test::ClickId(d, wxID_OK);  // refused: nothing written
+              d->Field(4)->ChangeValue("2");
+              dw::test::ClickId(d, wxID_OK);
+            }));
+  EXPECT_EQ(1u, ui.shownMessages.size());
+  EXPECT_EQ(L"1.0000000000000", Web().GetSubAttribute(L"wbminv"));
+  EXPECT_EQ(L"0.5000000000000", Web().GetSubAttribute(L"wbmaxv"));
+  EXPECT_EQ(L"2.0000000000000", Web().GetSubAttribute(L"wbmaxcoversub"));
+
+  for (const wchar_t* name : {L"MAIN", L"Branch"}) {
+    KeyValueArray pairs;
+    pairs.emplace_back(L"sgname", name);
+    Store().CreateSectGroup(pairs);
+  }
+  Web().WriteSubAttribute(L"wbsecgroupnamemain", L"nothing like it");
+  Web().WriteSubAttribute(L"wbsecgroupnamesub", L"BR");
+  CWebSectGroupDlg order(m_web, &Store(), nullptr);
+  EXPECT_EQ(wxID_OK, dw::test::RunModal<CWebSectGroupDlg>(order, [](CWebSectGroupDlg* d) {
+              EXPECT_EQ(0, d->List(0)->GetSelection());
+              EXPECT_EQ(1, d->List(1)->GetSelection());
+              dw::test::ClickId(d, wxID_OK);
+            }));
+  EXPECT_EQ(L"MAIN", Web().GetSubAttribute(L"wbsecgroupnamemain"));
+  EXPECT_EQ(L"Branch", Web().GetSubAttribute(L"wbsecgroupnamesub"));
+}
+
 TEST_F(WebDialogWindows, PicturesInBothLanguagesCutNoLabel) {
   for (const auto& [suffix, language] : {std::pair{"en", Language::English}, std::pair{"ja", Language::Japanese}}) {
     SetUiLanguage(language);
@@ -131,6 +167,16 @@ TEST_F(WebDialogWindows, PicturesInBothLanguagesCutNoLabel) {
     CWebStepDlg step(m_web, &Store(), nullptr);
     dw::test::RunModal<CWebStepDlg>(step, [&lang](CWebStepDlg* d) {
       Picture(d, "web_bottom_level_" + lang);
+      dw::test::ClickId(d, wxID_CANCEL);
+    });
+    CWebTolerateDlg allow(m_web, &Store(), nullptr);
+    dw::test::RunModal<CWebTolerateDlg>(allow, [&lang](CWebTolerateDlg* d) {
+      Picture(d, "web_allowable_" + lang);
+      dw::test::ClickId(d, wxID_CANCEL);
+    });
+    CWebSectGroupDlg order(m_web, &Store(), nullptr);
+    dw::test::RunModal<CWebSectGroupDlg>(order, [&lang](CWebSectGroupDlg* d) {
+      Picture(d, "web_section_order_" + lang);
       dw::test::ClickId(d, wxID_CANCEL);
     });
     Web().WriteSubAttribute(L"mainsewerflg", L"5");

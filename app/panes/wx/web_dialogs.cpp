@@ -308,4 +308,95 @@ void CWebSectGroupDlg::OnOK() {
   CHxResizeDialog::OnOK();
 }
 
+// ---- 886 ----
+
+CWebOtherSetDlg::CWebOtherSetDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
+    : CHxResizeDialog(886), m_webId(webId), m_store(store) {
+  using F = CWebOtherSetForm;
+  Create(parent, wxID_ANY, WebText(IDS_WF_OTHER_TITLE));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  const int ids[F::kFlagCount] = {10033, 10034, 10035, 10036, 10037, 10042, 10038, 10039, 10040, 10041, 10043};
+  const uint32_t labels[F::kFlagCount] = {
+      IDS_WF_OTHER_AUTO_FULL_V, IDS_WF_OTHER_ROUND_V, IDS_WF_OTHER_SAME_SECTION, IDS_WF_OTHER_SAME_SLOPE,
+      IDS_WF_OTHER_DIVIDE_PRESSURE, IDS_WF_OTHER_AVOID, IDS_WF_OTHER_MHOLE_CLASS, IDS_WF_OTHER_MHOLE_DEPTH,
+      IDS_WF_OTHER_INSIDE_EDGE, IDS_WF_OTHER_NO_FOUNDATION, IDS_WF_OTHER_KCH};
+  const auto addFlag = [&](int flag, int indent) {
+    m_flags[flag] = new wxCheckBox(this, ids[flag], WebText(labels[flag]));
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->AddSpacer(indent);
+    line->Add(m_flags[flag]);
+    top->Add(line, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    m_flags[flag]->Bind(wxEVT_CHECKBOX, [this, flag](wxCommandEvent& event) {
+      m_form.Set(static_cast<F::Flag>(flag), event.IsChecked());
+      ShowForm();
+    });
+  };
+  for (int flag = F::kAutoFullV; flag <= F::kMholeType; ++flag) addFlag(flag, 0);
+  const int classIds[2][3] = {{10513, 10514, 10515}, {10517, 10518, 10519}};
+  const uint32_t kinds[2] = {IDS_WF_OTHER_JUNCTION, IDS_WF_OTHER_INTERMEDIATE};
+  for (int kind = 0; kind < 2; ++kind) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_classCaptions[kind] = new wxStaticText(this, classIds[kind][0], WebText(kinds[kind]));
+    row->Add(m_classCaptions[kind], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    for (int box = 0; box < 2; ++box) {
+      m_class[kind][box] = new wxCheckBox(this, classIds[kind][box + 1], WebText(box == 0 ? IDS_WF_OTHER_DIAMETER : IDS_WF_OTHER_DEPTH));
+      row->Add(m_class[kind][box], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+      m_class[kind][box]->Bind(wxEVT_CHECKBOX, [this, kind, box](wxCommandEvent& event) {
+        m_form.SetClassBox(kind, box, event.IsChecked());
+        ShowForm();
+      });
+    }
+    row->PrependSpacer(24);
+    top->Add(row, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+  }
+  for (int flag = F::kMholeDepth; flag <= F::kIncrQ2; ++flag) addFlag(flag, flag == F::kMholeDepTip ? 24 : 0);
+  auto* ratio = new wxBoxSizer(wxHORIZONTAL);
+  m_ratioCaption = new wxStaticText(this, IDC_RATIO_CAPTION, WebText(IDS_WF_OTHER_RATIO));
+  m_ratio = new wxTextCtrl(this, IDC_RATIO, wxEmptyString, wxDefaultPosition, wxSize(120, -1), wxTE_RIGHT);
+  ratio->Add(m_ratioCaption, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  ratio->Add(m_ratio, 0, wxALIGN_CENTER_VERTICAL);
+  ratio->PrependSpacer(24);
+  top->Add(ratio, 0, wxALL, 8);
+  top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  FitDialog(*this, top, 420);
+}
+
+void CWebOtherSetDlg::ShowForm() {
+  for (int flag = 0; flag < CWebOtherSetForm::kFlagCount; ++flag)
+    m_flags[flag]->SetValue(m_form.Get(static_cast<CWebOtherSetForm::Flag>(flag)));
+  for (int kind = 0; kind < 2; ++kind) {
+    m_classCaptions[kind]->Enable(m_form.ClassEnabled());
+    for (int box = 0; box < 2; ++box) {
+      m_class[kind][box]->SetValue(m_form.ClassBox(kind, box));
+      m_class[kind][box]->Enable(m_form.ClassEnabled());
+    }
+  }
+  m_flags[CWebOtherSetForm::kMholeDepTip]->Enable(m_form.DepTipEnabled());
+  m_ratioCaption->Enable(m_form.RatioEnabled());
+  m_ratio->Enable(m_form.RatioEnabled());
+}
+
+bool CWebOtherSetDlg::OnInitDialog() {
+  SetDialogName(L"CWebOtherSetDlg");
+  CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  if (m_store != nullptr) m_form.Load(*m_store, m_webId);
+  m_ratio->ChangeValue(FormatW(L"%g", m_form.Ratio()));
+  ShowForm();
+  return true;
+}
+
+void CWebOtherSetDlg::OnOK() {
+  double ratio = 0;
+  if (!ReadDialogNumber(m_ratio->GetValue(), ratio)) {
+    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
+                                  MsgIcon::Warning, MsgResult::Ok);
+    m_ratio->SetFocus();
+    return;
+  }
+  m_form.SetRatio(ratio);
+  if (m_store != nullptr) m_form.Save(*m_store, m_webId);
+  CHxResizeDialog::OnOK();
+}
+
 }  // namespace dw

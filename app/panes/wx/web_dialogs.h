@@ -130,4 +130,29 @@ class CWebSectGroupDlg : public CHxResizeDialog {
   wxChoice* m_sub = nullptr;
 };
 
+class CWebOtherSetDlg : public CHxResizeDialog {
+ public:
+  enum : int { IDC_RATIO = 10000, IDC_RATIO_CAPTION = 10013 };
+  CWebOtherSetDlg(int32_t webId, CObjectManager* store, wxWindow* parent);
+  wxCheckBox* Flag(CWebOtherSetForm::Flag flag) const { return m_flags[flag]; }
+  // Kind 0 junction, 1 intermediate; box 0 pipe diameter, 1 manhole depth.
+  wxCheckBox* ClassBox(int kind, int box) const { return m_class[kind][box]; }
+  wxTextCtrl* Ratio() const { return m_ratio; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  void ShowForm();
+  int32_t m_webId;
+  CObjectManager* m_store;
+  CWebOtherSetForm m_form;
+  wxCheckBox* m_flags[CWebOtherSetForm::kFlagCount] = {};
+  wxCheckBox* m_class[2][2] = {};
+  wxStaticText* m_classCaptions[2] = {};
+  wxStaticText* m_ratioCaption = nullptr;
+  wxTextCtrl* m_ratio = nullptr;
+};
+
 }  // namespace dw

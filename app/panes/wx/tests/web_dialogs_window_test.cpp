@@ -152,6 +152,36 @@ TEST_F(WebDialogWindows, AllowancesAndSectionOrderWriteWhatIsShownOnOk) {
   EXPECT_EQ(L"Branch", Web().GetSubAttribute(L"wbsecgroupnamesub"));
 }
 
+TEST_F(WebDialogWindows, OtherSettingsFollowTheirSwitchesAndWriteTheRatioToEverySpan) {
+  const int32_t route = Net().Route(m_web, L"1", {10, 10});
+  Store().GetSpanObjectOriginal(Net().Spans(route)[1])->WriteSubAttribute(L"spincrq2val", L"4");
+  Web().WriteSubAttribute(L"wbincrq2flg", L"2");
+  CWebOtherSetDlg dialog(m_web, &Store(), nullptr);
+  EXPECT_EQ(wxID_OK, dw::test::RunModal<CWebOtherSetDlg>(dialog, [](CWebOtherSetDlg* d) {
+              using F = CWebOtherSetForm;
+              EXPECT_FALSE(d->ClassBox(0, 0)->IsEnabled());
+              EXPECT_TRUE(d->Ratio()->IsEnabled());
+              EXPECT_FALSE(d->Flag(F::kMholeDepTip)->IsEnabled());
+              d->Flag(F::kMholeType)->SetValue(true);
+              wxCommandEvent on(wxEVT_CHECKBOX, d->Flag(F::kMholeType)->GetId());
+              on.SetInt(1);
+              d->Flag(F::kMholeType)->ProcessWindowEvent(on);
+              EXPECT_TRUE(d->ClassBox(0, 0)->IsEnabled());
+              // Unchecking the only checked box of a kind checks the other one.
+              d->ClassBox(0, 0)->SetValue(false);
+              wxCommandEvent off(wxEVT_CHECKBOX, d->ClassBox(0, 0)->GetId());
+              off.SetInt(0);
+              d->ClassBox(0, 0)->ProcessWindowEvent(off);
+              EXPECT_TRUE(d->ClassBox(0, 1)->GetValue());
+              d->Ratio()->ChangeValue("0.8");
+              dw::test::ClickId(d, wxID_OK);
+            }));
+  EXPECT_EQ(L"1", Web().GetSubAttribute(L"wbmhmmode"));
+  EXPECT_EQ(L"0", Web().GetSubAttribute(L"wbmhsmode"));
+  for (const int32_t span : Net().Spans(route))
+    EXPECT_EQ(L"0.8000000000000", Store().GetSpanObjectOriginal(span)->GetSubAttribute(L"spincrq2val"));
+}
+
 TEST_F(WebDialogWindows, PicturesInBothLanguagesCutNoLabel) {
   for (const auto& [suffix, language] : {std::pair{"en", Language::English}, std::pair{"ja", Language::Japanese}}) {
     SetUiLanguage(language);
@@ -177,6 +207,11 @@ TEST_F(WebDialogWindows, PicturesInBothLanguagesCutNoLabel) {
     CWebSectGroupDlg order(m_web, &Store(), nullptr);
     dw::test::RunModal<CWebSectGroupDlg>(order, [&lang](CWebSectGroupDlg* d) {
       Picture(d, "web_section_order_" + lang);
+      dw::test::ClickId(d, wxID_CANCEL);
+    });
+    CWebOtherSetDlg other(m_web, &Store(), nullptr);
+    dw::test::RunModal<CWebOtherSetDlg>(other, [&lang](CWebOtherSetDlg* d) {
+      Picture(d, "web_other_settings_" + lang);
       dw::test::ClickId(d, wxID_CANCEL);
     });
     Web().WriteSubAttribute(L"mainsewerflg", L"5");

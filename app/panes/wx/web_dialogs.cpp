@@ -35,6 +35,14 @@ bool ReadDialogNumber(const wxString& text, double& value) {
   return true;
 }
 
+// The framework's refusal of a field that holds no number: the message, then the field.
+void RefuseNumber(wxDialog& dialog, wxTextCtrl* field) {
+  GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), dialog.GetTitle().ToStdWstring(),
+                                MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+  field->SetFocus();
+  field->SelectAll();
+}
+
 void FitDialog(wxDialog& dialog, wxSizer* top, int minWidth) {
   dialog.SetSizer(top);
   dialog.SetClientSize(wxSize(std::max(minWidth, top->GetMinSize().x), top->GetMinSize().y));
@@ -203,9 +211,7 @@ bool CWebMainLineAutoSetDlg::OnInitDialog() {
 void CWebMainLineAutoSetDlg::OnOK() {
   double value = 0;
   if (!ReadDialogNumber(m_value->GetValue(), value)) {
-    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
-                                  MsgIcon::Warning, MsgResult::Ok);
-    m_value->SetFocus();
+    RefuseNumber(*this, m_value);
     return;
   }
   m_form.SetValue(value);
@@ -257,9 +263,7 @@ void CWebTolerateDlg::OnOK() {
   double values[5] = {};
   for (int i = 0; i < 5; ++i) {
     if (ReadDialogNumber(m_fields[i]->GetValue(), values[i])) continue;
-    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
-                                  MsgIcon::Warning, MsgResult::Ok);
-    m_fields[i]->SetFocus();
+    RefuseNumber(*this, m_fields[i]);
     return;
   }
   m_form.stdv = values[0], m_form.minv = values[1], m_form.maxv = values[2];
@@ -389,9 +393,7 @@ bool CWebOtherSetDlg::OnInitDialog() {
 void CWebOtherSetDlg::OnOK() {
   double ratio = 0;
   if (!ReadDialogNumber(m_ratio->GetValue(), ratio)) {
-    GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), GetTitle().ToStdWstring(), MsgButtons::Ok,
-                                  MsgIcon::Warning, MsgResult::Ok);
-    m_ratio->SetFocus();
+    RefuseNumber(*this, m_ratio);
     return;
   }
   m_form.SetRatio(ratio);

@@ -6,7 +6,6 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,16 +23,6 @@ namespace dw::doc::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
 
 class WebFrameWindow : public NetworkTest {
  protected:
@@ -184,10 +173,10 @@ TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRea
   ASSERT_TRUE(frame->View()->PrintTreeToPdf(pdf.string(), 210, 297, true));
   dw::test::Pump(100);
   ASSERT_TRUE(fs::exists(pdf));
-  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+  const std::string info = dw::test::OutsideCommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-  const std::string text = CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  const std::string text = dw::test::OutsideCommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>&1");
   EXPECT_NE(text.find("1-1"), std::string::npos) << text;
   EXPECT_NE(text.find("2-1"), std::string::npos) << text;
   EXPECT_NE(text.find("END"), std::string::npos) << text;

@@ -269,33 +269,60 @@ CRouteTreePrintout::CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring
 
 namespace {
 
-// The printer's drawing device over the printout's DC, in device pixels at the printer's resolution.
-std::unique_ptr<platform::device::CCairoDC> PrintoutDevice(wxPrintout& printout) {
-  wxDC* dc = printout.GetDC();
-  if (dc == nullptr) return nullptr;
-  // A printer's DC hands out its Cairo context; a preview's or a file's is a graphics DC.
-  void* native = dc->GetImpl()->GetCairoContext();
-  if (native == nullptr) {
-    if (wxGraphicsContext* context = dc->GetGraphicsContext()) native = context->GetNativeContext();
+// The printer's drawing device over the printout's DC. A printer's DC has the page's pixels at
+// the printer's resolution; a preview's DC is the page shrunk to the screen, so its resolution is
+// the printer's times the ratio of the two widths. Either way the page is the same in 0.1 mm.
+class CPrintoutDevice {
+ public:
+  explicit CPrintoutDevice(wxPrintout& printout) {
+    wxDC* dc = printout.GetDC();
+    if (dc == nullptr) return;
+    // A printer's DC hands out its Cairo context; a preview's or a file's is a graphics DC.
+    void* native = dc->GetImpl()->GetCairoContext();
+    if (native == nullptr) {
+      if (wxGraphicsContext* context = dc->GetGraphicsContext()) native = context->GetNativeContext();
+    }
+    m_cr = static_cast<cairo_t*>(native);
+    int w = 0;
+    int h = 0;
+    printout.GetPageSizePixels(&w, &h);
+    int ppiX = 0;
+    int ppiY = 0;
+    printout.GetPPIPrinter(&ppiX, &ppiY);
+    if (m_cr == nullptr || w <= 0 || h <= 0 || ppiX <= 0) return;
+    int dcW = 0;
+    int dcH = 0;
+    dc->GetSize(&dcW, &dcH);
+    double dpi = ppiX;
+    if (dcW > 0 && dcH > 0 && dcW != w) {
+      dpi = ppiX * static_cast<double>(dcW) / w;
+      w = dcW;
+      h = dcH;
+    }
+    cairo_save(m_cr);
+    m_saved = true;
+    m_device = std::make_unique<platform::device::CCairoDC>(m_cr, w, h, dpi, true);
+    PrepareRouteTreeDevice(*m_device);
   }
-  auto* cr = static_cast<cairo_t*>(native);
-  if (cr == nullptr) return nullptr;
-  int w = 0;
-  int h = 0;
-  printout.GetPageSizePixels(&w, &h);
-  int ppiX = 0;
-  int ppiY = 0;
-  printout.GetPPIPrinter(&ppiX, &ppiY);
-  if (w <= 0 || h <= 0 || ppiX <= 0) return nullptr;
-  auto device = std::make_unique<platform::device::CCairoDC>(cr, w, h, ppiX, true);
-  PrepareRouteTreeDevice(*device);
-  return device;
-}
+  ~CPrintoutDevice() {
+    m_device.reset();
+    if (m_saved) cairo_restore(m_cr);
+  }
+  CPrintoutDevice(const CPrintoutDevice&) = delete;
+  CPrintoutDevice& operator=(const CPrintoutDevice&) = delete;
+  platform::device::CCairoDC* Device() const { return m_device.get(); }
+
+ private:
+  cairo_t* m_cr = nullptr;
+  bool m_saved = false;
+  std::unique_ptr<platform::device::CCairoDC> m_device;
+};
 
 }  // namespace
 
 void CRouteTreePrintout::OnPreparePrinting() {
-  auto device = PrintoutDevice(*this);
+  CPrintoutDevice printer(*this);
+  platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return;
   int w = 0;
   int h = 0;
@@ -316,7 +343,8 @@ void CRouteTreePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, 
 
 bool CRouteTreePrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
-  auto device = PrintoutDevice(*this);
+  CPrintoutDevice printer(*this);
+  platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return false;
   DrawRouteTreePage(*device, m_layout.Pages()[static_cast<std::size_t>(page - 1)], m_layout.PageLabelPosition());
   return true;
@@ -437,20 +465,20 @@ bool CWebView::PrintTreeToPdf(const std::string& path, double widthMm, double he
   return RunPrintoutToPdf(printout, path, widthMm, heightMm, 300);
 }
 
-bool CWebView::PreviewTree(wxWindow* frameParent, bool printAll) {
-  if (!CanPrint()) return false;
+wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent, bool printAll) {
+  if (!CanPrint()) return nullptr;
   WebTreeHeader header;
   ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
   auto* preview = new wxPrintPreview(new CRouteTreePrintout(m_pane.Model(), header.endName, printAll),
                                      new CRouteTreePrintout(m_pane.Model(), header.endName, printAll));
   if (!preview->IsOk()) {
     delete preview;
-    return false;
+    return nullptr;
   }
   auto* frame = new wxPreviewFrame(preview, frameParent, LoadWebFrameString(IDS_WF_PRINT_TITLE));
   frame->Initialize();
   frame->Show();
-  return true;
+  return preview;
 }
 
 // ---- frame ----

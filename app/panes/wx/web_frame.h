@@ -143,8 +143,9 @@ class CWebView : public wxPanel {
   // printer gets (the toolkit's printing steps over a PDF surface); false when there is nothing
   // to print or the file cannot be written.
   bool PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, bool printAll);
-  // Opens the toolkit's preview of the printed tree; false when there is nothing to print.
-  bool PreviewTree(wxWindow* frameParent, bool printAll);
+  // Opens the toolkit's preview of the printed tree in a frame of its own (which owns the
+  // preview); null when there is nothing to print.
+  wxPrintPreview* PreviewTree(wxWindow* frameParent, bool printAll);
 
  private:
   CTreePane& m_pane;

@@ -183,6 +183,24 @@ TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRea
   EXPECT_NE(text.find("18"), std::string::npos) << text;
 }
 
+// The preview draws the same pages on the toolkit's preview: one page for the small web.
+TEST_F(WebFrameWindow, PreviewShowsThePrintedPages) {
+  CWebFrame* frame = Open(m_web);
+  ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPrintPreview));
+  wxPrintPreview* pages = frame->View()->PreviewTree(m_top, true);
+  ASSERT_NE(pages, nullptr);
+  dw::test::Pump(100);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) preview = found;
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(1, pages->GetMaxPage());
+  EXPECT_FALSE(dw::test::SaveScreenshot(preview, "web_frame_preview").empty());
+  // Closed as a person closes it: the frame gives the other windows back.
+  preview->Close(true);
+  dw::test::Pump(30);
+}
+
 TEST_F(WebFrameWindow, ScreenshotsInBothLanguagesCutNoLabel) {
   for (const auto& [suffix, language] : {std::pair{"en", Language::English}, std::pair{"ja", Language::Japanese}}) {
     SetUiLanguage(language);

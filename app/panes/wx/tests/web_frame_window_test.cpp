@@ -183,6 +183,36 @@ TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRea
   EXPECT_NE(text.find("18"), std::string::npos) << text;
 }
 
+// The route commands run through the document and the tree follows: Copy then Paste on the
+// trunk adds a copy with its upstream route, Change Flow Order renumbers the trunk's inflows in
+// tree order, and Paste is off once the copied route is deleted.
+TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Model().Select(pane.Model().FindRoute(m_three));
+  EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebCopyRoute));
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebPasteRoute));
+  EXPECT_EQ(6, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(3u, Children(pane, m_trunk).size());
+
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebChangeFlowOrder));
+  std::vector<int32_t> orders;
+  for (const auto& child : pane.Model().FindRoute(m_trunk)->children)
+    orders.push_back(RouteRecord(child->data)->GetSubAttributeInt(L"floworder", 0));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), orders);
+
+  m_doc->DeleteRoutes(nullptr, m_three, true);
+  pane.Rebuild();
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  EXPECT_FALSE(frame->RunCommand(kCmdWebPasteRoute));
+}
+
 // The preview draws the same pages on the toolkit's preview: one page for the small web.
 TEST_F(WebFrameWindow, PreviewShowsThePrintedPages) {
   CWebFrame* frame = Open(m_web);

@@ -142,6 +142,7 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
   m_frames.views.push_back(frame);
   CRouteTreeModel tree;
   RebuildRouteTreeFromDocument(tree, *m_doc, m_web);
+  // Delivers what was sent, then answers the rebuilt tree (called before the tree is read).
   const auto deliver = [&]() {
     for (const auto& sent : m_frames.sent) ApplyWebFrameMessage(tree, *m_doc, m_web, sent.second);
     m_frames.sent.clear();
@@ -152,11 +153,13 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
 
   CHxRoute renamed(RouteRecord(m_two));
   ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, renamed, L"2-A", true));
-  EXPECT_EQ(deliver(), Shape(*tree.Root()));
+  std::wstring rebuilt = deliver();
+  EXPECT_EQ(rebuilt, Shape(*tree.Root()));
   EXPECT_EQ(L"W(1(3(4),2-A),9*)", Shape(*tree.Root()));
 
   ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_two, nullptr, true));
-  EXPECT_EQ(deliver(), Shape(*tree.Root()));
+  rebuilt = deliver();
+  EXPECT_EQ(rebuilt, Shape(*tree.Root()));
 
   // A message for a route of another web, and 0x50E, change nothing.
   CFrameMessage foreign;

@@ -78,6 +78,7 @@ constexpr StringResource kWebFrameStrings[] = {
     {IDS_WF_WINDOWS_OK, L"閉じる", L"Close"},
     {IDS_WF_UNIT_QR, L"m3/s", L"m3/s"},
     {IDS_WF_UNIT_HA, L"ha", L"ha"},
+    {IDS_WF_SPAN_COUNT_ZERO, L"スパン数には0より大きい値を入力してください。", L"Enter a value greater than 0 for the number of spans."},
     {IDS_WF_UNIT_HOUSES, L"戸", L"houses"},
 };
 

@@ -85,6 +85,8 @@ enum : uint32_t {
   IDS_WF_WINDOWS_SAVE = 9982,
   IDS_WF_WINDOWS_CLOSE = 9983,
   IDS_WF_WINDOWS_OK = 9984,
+  // The web grid's refusal of a number of spans below 1.
+  IDS_WF_SPAN_COUNT_ZERO = 2454,
   IDS_WF_UNIT_QR = 3305,
   IDS_WF_UNIT_HA = 3307,
   IDS_WF_UNIT_HOUSES = 3308,

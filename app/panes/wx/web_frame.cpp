@@ -19,6 +19,7 @@
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
+#include "platform/grid/ug_window.h"
 
 namespace dw {
 
@@ -409,8 +410,16 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   }
   grid->AddGrowableCol(1);
   sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  m_grid = std::make_unique<CWebGrid>();
+  m_grid->SetDocument(&pane.Document(), this, nullptr);
+  m_grid->SetFullMode(pane.FullMode());
+  m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  m_gridWindow->Hide();
+  sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
   SetSizer(sizer);
 }
+
+CWebView::~CWebView() { DestroyChildren(); }
 
 void CWebView::ShowRoute(int32_t id) {
   m_shown = id;
@@ -423,6 +432,7 @@ void CWebView::ShowRoute(int32_t id) {
     m_values[1]->SetLabel(header.endName);
     m_values[2]->SetLabel(FormatW(L"%d", document.GetSpanCount(id)));
     m_values[3]->SetLabel(wxString());
+    m_gridWindow->Hide();
   } else {
     const CRoute* route = document.GetObjectManager()->GetRouteObjectOriginal(id);
     IdList spans;
@@ -432,6 +442,7 @@ void CWebView::ShowRoute(int32_t id) {
     m_values[1]->SetLabel(route != nullptr ? route->GetSubAttribute(L"connectnum") : std::wstring());
     m_values[2]->SetLabel(FormatW(L"%d", static_cast<int>(spans.size())));
     m_values[3]->SetLabel(FormatW(L"%.3f", document.GetSpanLength(spans)));
+    m_gridWindow->Show(m_grid->LoadRoute(id));
   }
   Layout();
 }

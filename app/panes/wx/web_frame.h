@@ -16,6 +16,7 @@
 #include "app/panes/route_tree_model.h"
 #include "app/panes/route_tree_print.h"
 #include "app/panes/web_doc_queries.h"
+#include "app/panes/web_grid.h"
 
 class wxStaticText;
 class wxSplitterWindow;
@@ -126,11 +127,16 @@ class CRouteTreePrintout : public wxPrintout {
 // Runs a printout as the toolkit's printer does, onto the pages of a PDF file at the resolution.
 bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi);
 
-// The web view: the selected route's form (number, destination, spans, length), New Route,
-// Refresh and the tree's printing.
+// The web view: the selected route's form (number, destination, spans, length) with the route
+// summary grid under it (hidden while the web's root is selected), New Route, Refresh and the
+// tree's printing.
 class CWebView : public wxPanel {
  public:
   CWebView(wxWindow* parent, CTreePane& pane);
+  // The grid's window goes before the grid it draws.
+  ~CWebView() override;
+  CWebGrid* Grid() const { return m_grid.get(); }
+  wxWindow* GridWindow() const { return m_gridWindow; }
   // Shows the route (or, for the web id, the web's summary).
   void ShowRoute(int32_t id);
   int32_t ShownId() const { return m_shown; }
@@ -153,6 +159,8 @@ class CWebView : public wxPanel {
   wxStaticText* m_title = nullptr;
   wxStaticText* m_labels[4] = {};
   wxStaticText* m_values[4] = {};
+  std::unique_ptr<CWebGrid> m_grid;
+  wxWindow* m_gridWindow = nullptr;
 };
 
 // The web frame's client: the tree pane beside the web view, the frame's commands and keys.

@@ -154,6 +154,13 @@ TEST_F(WebFrameWindow, DocumentMessagesReachTheTreeAndTheForm) {
   frame->OnDocumentMessage(selected);
   EXPECT_EQ(m_three, frame->View()->ShownId());
   EXPECT_NE(frame->View()->FormText().Find("12.000"), wxNOT_FOUND) << frame->View()->FormText();
+  // The route summary grid shows the selected route and is hidden on the web's root.
+  EXPECT_TRUE(frame->View()->GridWindow()->IsShown());
+  EXPECT_EQ(frame->View()->Grid()->ShownRoute(), RouteRecord(m_three));
+  EXPECT_EQ(frame->View()->Grid()->QuickGetText(0, 0), L"3");
+  frame->View()->ShowRoute(m_web);
+  EXPECT_FALSE(frame->View()->GridWindow()->IsShown());
+  frame->View()->ShowRoute(m_three);
   // The message without a handler changes nothing.
   CFrameMessage removed;
   removed.message = kWebFrameRouteRemoved;

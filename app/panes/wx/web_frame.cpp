@@ -13,8 +13,11 @@
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
+#include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
+#include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/text/format.h"
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
@@ -540,9 +543,27 @@ bool CWebFrame::RunCommand(int32_t command) {
       if (document.CopyRoute(document.GetWebIdOfObject(m_copied), m_copied, webId, selected, true, true) == 0)
         return false;
       break;
-    case kCmdWebDeleteRoute:
-      document.DeleteRoutes(this, selected, false);
+    case kCmdWebDeleteRoute: {
+      // Routes flowing into it go too (Yes) or flow on to the web's end (No); Cancel stops.
+      bool withUpstream = false;
+      if (m_pane->Queries().HasUpstream(selected)) {
+        const std::wstring label = tree.Selected()->label;
+        const MsgResult answer = GetUserInterface().MessageBox(
+            InsertMessageArgs(LoadNetGridString(IDS_NET_DELETE_UPSTREAM), label.c_str(), nullptr),
+            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
+        if (answer == MsgResult::Cancel) return false;
+        withUpstream = answer == MsgResult::Yes;
+      }
+      const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
+      if (m_copied == selected) m_copied = 0;
+      document.DeleteRoutes(nullptr, selected, withUpstream);
+      // The routes left under the former destination close up their inflow order.
+      m_pane->Rebuild();
+      CObjectManager* store = document.GetObjectManager();
+      for (const auto& [id, order] : tree.RenumberFloworder(tree.FindItemOrRoot(parent), false))
+        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
       break;
+    }
     case kCmdWebMakeRouteLast:
       document.ResetFlowEnd(selected);
       break;

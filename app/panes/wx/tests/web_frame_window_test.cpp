@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/wx/web_frame.h"
+#include "app/grids/net_grid_strings.h"
+#include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "entities/network/hx_route.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
@@ -218,6 +222,48 @@ TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
   pane.Model().Select(pane.Model().FindRoute(m_trunk));
   EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
   EXPECT_FALSE(frame->RunCommand(kCmdWebPasteRoute));
+}
+
+// Delete Route asks about the routes flowing into it: Cancel keeps everything, No lets them flow
+// to the web's end (at the top of the root), Yes deletes them too.
+TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Model().Select(pane.Model().FindRoute(m_three));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebCopyRoute));
+
+  ui.messageAnswers = {dw::MsgResult::Cancel};
+  EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_UPSTREAM), L"3", nullptr));
+  EXPECT_EQ(4, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+
+  ui.messageAnswers = {dw::MsgResult::No};
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(nullptr, RouteRecord(m_three));
+  EXPECT_EQ(0, frame->CopiedRouteId());
+  // Route 4 now flows to the web's end, beside route 1, in the order the store gives.
+  std::vector<std::wstring> roots = Children(pane, m_web);
+  std::sort(roots.begin(), roots.end());
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"4"}), roots);
+  EXPECT_EQ((std::vector<std::wstring>{L"2"}), Children(pane, m_trunk));
+  EXPECT_EQ(1, RouteRecord(m_two)->GetSubAttributeInt(L"floworder", 0));
+
+  // A route without upstream routes goes without a question.
+  pane.Model().Select(pane.Model().FindRoute(m_four));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(2u, ui.shownMessages.size());
+  EXPECT_EQ(nullptr, RouteRecord(m_four));
+
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(nullptr, RouteRecord(m_trunk));
+  EXPECT_EQ(nullptr, RouteRecord(m_two));
+  EXPECT_EQ(0, m_doc->GetRouteCount(m_web));
 }
 
 // The preview draws the same pages on the toolkit's preview: one page for the small web.

@@ -12,6 +12,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 

@@ -76,4 +76,26 @@ int32_t RouteDropDestination(int32_t targetId, const IWebFrameQueries& queries) 
   return queries.IsWeb(targetId) ? 0 : targetId;
 }
 
+std::vector<WebTreeMenuItem> WebTreeContextMenu(bool fullMode, bool root) {
+  const WebTreeMenuItem separator{};
+  const WebTreeMenuItem newRoute{kCmdWebNewRoute, L"新規路線...\tIns", L"New Route...\tIns"};
+  const WebTreeMenuItem paste{kCmdWebPasteRoute, L"路線の貼り付け(&P)\tCtrl+V", L"&Paste Route\tCtrl+V"};
+  const WebTreeMenuItem order{kCmdWebChangeFlowOrder, L"流入順の変更", L"Change Flow Order"};
+  const WebTreeMenuItem property{kCmdWebProperty, L"プロパティ...", L"Property..."};
+  const WebTreeMenuItem view{kCmdWebViewRoute, L"路線を表示\tEnter", L"View Route\tEnter"};
+  if (!fullMode) return {root ? property : view};
+  if (root)
+    return {newRoute, separator, paste, separator, order,
+            {kCmdWebChangeFlowOrderAll, L"全路線の流入順の変更", L"Change Flow Order All Route"}, separator, property};
+  return {newRoute,
+          view,
+          separator,
+          {kCmdWebCopyRoute, L"路線のコピー(&C)\tCtrl+C", L"&Copy Route\tCtrl+C"},
+          paste,
+          {kCmdWebDeleteRoute, L"路線の削除(&D)\tDel", L"&Delete Route\tDel"},
+          separator,
+          order,
+          {kCmdWebMakeRouteLast, L"この路線を最後にする", L"Make This Route Last"}};
+}
+
 }  // namespace dw

@@ -3,6 +3,7 @@
 // commands are enabled, what a key on the route tree does, and what a drag may drop where. The
 // frame and the drop target ask these with the document behind a small query interface.
 #include <cstdint>
+#include <vector>
 
 #include "app/panes/route_tree_model.h"
 
@@ -57,6 +58,16 @@ struct WebTreeKeyAction {
 // The tree's own key handling and its key-down notification together: Delete and Insert
 // become Delete Route and New Route only in full mode.
 WebTreeKeyAction WebTreeKeyDown(const WebTreeKey& key, const CRouteTreeModel& tree, bool fullMode);
+
+// One entry of the tree's context menu: the command (0 for a separator) and its texts.
+struct WebTreeMenuItem {
+  int32_t command = 0;
+  const wchar_t* japanese = L"";
+  const wchar_t* english = L"";
+};
+// The popup of the tree's context menu (116 in full mode, 236 in the reduced mode) for the
+// web's root or for a route item.
+std::vector<WebTreeMenuItem> WebTreeContextMenu(bool fullMode, bool root);
 
 // Drop effects of a route drag.
 enum class RouteDropEffect { kNone, kMove, kCopy };

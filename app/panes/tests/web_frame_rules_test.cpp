@@ -190,3 +190,18 @@ TEST(WebFrameRules, NewRouteProposesTheFirstFreeNumber) {
 }
 
 }  // namespace
+
+TEST(WebTreeContextMenu, FullModeOffersTheRouteCommandsAndTheReducedModeOnlyViewAndProperty) {
+  const auto commands = [](bool fullMode, bool root) {
+    std::vector<int32_t> ids;
+    for (const dw::WebTreeMenuItem& item : dw::WebTreeContextMenu(fullMode, root))
+      if (item.command != 0) ids.push_back(item.command);
+    return ids;
+  };
+  EXPECT_EQ(commands(true, true), (std::vector<int32_t>{32840, 32968, 32986, 32985, 32790}));
+  EXPECT_EQ(commands(true, false), (std::vector<int32_t>{32840, 32795, 32967, 32968, 32969, 32986, 32970}));
+  EXPECT_EQ(commands(false, true), (std::vector<int32_t>{32790}));
+  EXPECT_EQ(commands(false, false), (std::vector<int32_t>{32795}));
+  for (const dw::WebTreeMenuItem& item : dw::WebTreeContextMenu(true, false))
+    if (item.command != 0) EXPECT_NE(std::wstring(item.japanese), std::wstring(item.english));
+}

@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -16,6 +17,8 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
+#include "app/shell/model/toolkit_command_ids.h"
+#include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
@@ -511,8 +514,47 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
     const int32_t command = action.postToFrame != 0 ? action.postToFrame : action.postToView;
     CallAfter([this, command]() { RunCommand(command); });
   });
+  // The context menu of the item under the mouse; the frame's own commands run here, the
+  // others (New Route, View Route, Property) go on to the program.
+  m_pane->Tree()->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
+    if (!event.GetItem().IsOk()) return;
+    m_pane->Tree()->SelectItem(event.GetItem());
+    const CRouteTreeModel::Item* item = m_pane->Model().Selected();
+    if (item == nullptr) return;
+    wxMenu menu;
+    const bool japanese = GetUiLanguage() == Language::Japanese;
+    for (const WebTreeMenuItem& entry : WebTreeContextMenu(m_pane->FullMode(), m_pane->Model().IsRootSelected())) {
+      if (entry.command == 0) {
+        menu.AppendSeparator();
+        continue;
+      }
+      menu.Append(ToolkitCommandId(entry.command), japanese ? entry.japanese : entry.english);
+      if (IsFrameCommand(entry.command)) menu.Enable(ToolkitCommandId(entry.command), IsCommandEnabled(entry.command));
+    }
+    m_pane->Tree()->PopupMenu(&menu, event.GetPoint());
+  });
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    if (!IsFrameCommand(command)) {
+      event.Skip();
+      return;
+    }
+    RunCommand(command);
+  });
   const CRouteTreeModel::Item* selected = m_pane->Model().Selected();
   m_view->ShowRoute(selected != nullptr ? selected->data : webId);
+}
+
+bool CWebFrame::IsFrameCommand(int32_t command) {
+  switch (command) {
+    case kCmdWebCopyRoute:
+    case kCmdWebPasteRoute:
+    case kCmdWebDeleteRoute:
+    case kCmdWebMakeRouteLast:
+    case kCmdWebChangeFlowOrder:
+    case kCmdWebChangeFlowOrderAll: return true;
+    default: return false;
+  }
 }
 
 int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {

@@ -175,6 +175,8 @@ class CWebFrame : public wxPanel {
   // Runs a route command of the frame; false when it is disabled.
   bool RunCommand(int32_t command);
   int32_t CopiedRouteId() const { return m_copied; }
+  // The route commands the frame runs itself (menu events of other commands go on up).
+  static bool IsFrameCommand(int32_t command);
 
  private:
   CTreePane* m_pane = nullptr;

@@ -14,6 +14,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/wx/web_frame.h"
+#include "app/shell/model/toolkit_command_ids.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
@@ -264,6 +265,23 @@ TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
   EXPECT_EQ(nullptr, RouteRecord(m_trunk));
   EXPECT_EQ(nullptr, RouteRecord(m_two));
   EXPECT_EQ(0, m_doc->GetRouteCount(m_web));
+}
+
+// A menu command reaching the frame runs its own route commands and passes the others on.
+TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  ASSERT_EQ(m_three, pane.Model().GetSelectedObjectId());
+  int passedOn = 0;
+  m_top->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++passedOn; });
+  for (const int32_t command : {kCmdWebCopyRoute, kCmdWebNewRoute}) {
+    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
+    event.SetEventObject(pane.Tree());
+    pane.Tree()->GetEventHandler()->ProcessEvent(event);
+  }
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+  EXPECT_EQ(1, passedOn);
 }
 
 // The preview draws the same pages on the toolkit's preview: one page for the small web.

@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include "app/document/hx_doc.h"
+#include "app/panes/wx/windows_dialog.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
@@ -24,6 +25,7 @@ using namespace dw::shell;
 namespace {
 
 constexpr int32_t kCommandWebView = 32794;
+constexpr int32_t kCommandWindows = 33025;
 
 CHxDoc* CommandProject() {
   CHxDoc* doc = GetProjectDocument();
@@ -138,6 +140,19 @@ bool SectionViewEnabled(int32_t command) {
   return command == kCommandConfirmationView || doc->Core().GetLayoutState() > 1;
 }
 
+// Windows: the main frame's document tabs; Save saves the document of the chosen window.
+void ShowWindowsDialog() {
+  CMainFrame* frame = GetMainFrame();
+  wxAuiNotebook* tabs = frame ? frame->GetDocumentTabs() : nullptr;
+  if (!tabs) return;
+  dw::CWindowsDlg dialog(frame, *tabs, [](wxWindow* page) {
+    auto* child = dynamic_cast<CChildFrame*>(page);
+    wxView* view = child ? child->GetActiveView() : nullptr;
+    if (view && view->GetDocument()) view->GetDocument()->Save();
+  });
+  dialog.ShowModal();
+}
+
 }  // namespace
 
 dw::shell::IPrintMethodTarget* CFramePrintTargets::SectionViewOf(int32_t command) {
@@ -180,7 +195,7 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 
 std::set<int32_t> ApplicationCommandIds() {
   return {kCommandPrintSetup, kCommandCoefficientSets, kCommandManholeDb, kCommandSectionView,
-          kCommandConfirmationView};
+          kCommandConfirmationView, kCommandWindows};
 }
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
@@ -219,6 +234,10 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandConfirmationView, [&choice] { OpenLongitudinalSectionView(true, 1, choice); },
       [] { return SectionViewEnabled(kCommandConfirmationView); });
+  bind(kCommandWindows, ShowWindowsDialog, [] {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->GetDocumentTabs() && frame->GetDocumentTabs()->GetPageCount() > 0;
+  });
 }
 
 void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available) {

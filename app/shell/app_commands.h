@@ -2,7 +2,8 @@
 // The application commands that open windows onto the open project or hand it to one of its
 // operations: Print Setup (57606), the coefficient-set view (32788, opened as a data view), the
 // manhole database (32791) and the longitudinal-section views, normal (32826) and confirmation
-// (32845). Their decisions are in app/shell/model/app_command_rules; these handlers give them
+// (32845), and the Windows dialog (33025) over the document tabs. Their decisions are in
+// app/shell/model/app_command_rules; these handlers give them
 // the main frame's child frames, the template's frame and view pairs and the open document.
 #include <cstdint>
 #include <functional>

@@ -22,6 +22,7 @@
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
+#include "app/panes/wx/web_frame_view.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/node_views.h"
 #include "app/shell/conversion_commands.h"
@@ -341,6 +342,7 @@ bool CHxApp::CreateDocumentTemplate() {
   RegisterNetworkGridViews();
   RegisterObjectGridViews();
   RegisterRatiosetView();
+  RegisterWebFrameView();
   SetRatiosetViewColumnSettings(&m_gridColumnSettings);
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);

@@ -12,12 +12,18 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/grids/ratioset_grid.h"
+#include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/ratioset_view.h"
+#include "app/panes/web_frame_strings.h"
+#include "app/panes/wx/web_frame.h"
+#include "app/panes/wx/web_frame_view.h"
+#include "app/panes/wx/windows_dialog.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/app_commands.h"
 #include "app/shell/conversion_commands.h"
@@ -472,3 +478,74 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
 }
 
 }  // namespace
+
+// Data Entry/Web opens the program's web frame on the current web (once per web), and Windows
+// lists the document tabs and brings the chosen one forward.
+TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward) {
+  RegisterWebFrameView();
+  m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
+  DataEntryBinding binding;
+  binding.views = [this] { return m_template; };
+  binding.frame = [this] { return m_frame; };
+  binding.registered = [](int32_t) { return true; };
+  binding.state = [] {
+    dw::DataEntryState state;
+    state.webSelected = true;
+    return state;
+  };
+  BindDataEntryCommands(m_commands, binding);
+  EXPECT_FALSE(Enabled(33025));  // no window
+  CHxDoc* doc = OpenFixture();
+  ASSERT_NE(doc, nullptr);
+  const int32_t webId = doc->Core().GetCurWebId();
+  ASSERT_NE(webId, 0);
+  const size_t before = Tabs();
+
+  Command(32794);
+  ASSERT_EQ(Tabs(), before + 1);
+  wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
+  const int webPage = tabs->GetSelection();
+  auto* frame = dynamic_cast<CWebFrame*>(tabs->GetPage(static_cast<size_t>(webPage)));
+  ASSERT_NE(frame, nullptr);
+  auto* view = dynamic_cast<CWebView*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Client(), nullptr);
+  EXPECT_EQ(view->GetWebId(), webId);
+  dw::CTreePane& pane = *view->Client()->Pane();
+  EXPECT_EQ(pane.WebId(), webId);
+  // The web's one route under the root, as the document holds it.
+  wxTreeCtrl* tree = pane.Tree();
+  const wxTreeItemId root = tree->GetRootItem();
+  ASSERT_TRUE(root.IsOk());
+  EXPECT_EQ(tree->GetChildrenCount(root, true), 1u);
+  wxTreeItemIdValue cookie;
+  EXPECT_NE(tree->GetItemText(tree->GetFirstChild(root, cookie)).Find("R-1"), wxNOT_FOUND);
+  EXPECT_NE(tabs->GetPageText(static_cast<size_t>(webPage)).Find(dw::ToWx(dw::LoadWebFrameString(dw::IDS_WF_PRINT_TITLE))),
+            wxNOT_FOUND);
+  // A second command on the same web brings that tab forward.
+  Command(kCommandCoefficientSets);
+  ASSERT_EQ(Tabs(), before + 2);
+  Command(32794);
+  EXPECT_EQ(Tabs(), before + 2);
+  EXPECT_EQ(tabs->GetSelection(), webPage);
+
+  // Windows: every tab listed, the active one selected; Activate on another brings it forward.
+  ASSERT_TRUE(Enabled(33025));
+  tabs->SetSelection(static_cast<size_t>(webPage == 0 ? 1 : 0));
+  std::vector<wxString> listed;
+  int shownSelection = -1;
+  {
+    dw::test::ModalDriver<dw::CWindowsDlg> driver([&](dw::CWindowsDlg* dialog) {
+      for (unsigned i = 0; i < dialog->List()->GetCount(); ++i) listed.push_back(dialog->List()->GetString(i));
+      shownSelection = dialog->List()->GetSelection();
+      dialog->List()->SetSelection(webPage);
+      dialog->Activate();
+    });
+    Command(33025);
+    EXPECT_TRUE(driver.Acted());
+  }
+  ASSERT_EQ(listed.size(), Tabs());
+  for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i], tabs->GetPageText(i));
+  EXPECT_EQ(shownSelection, webPage == 0 ? 1 : 0);
+  EXPECT_EQ(tabs->GetSelection(), webPage);
+}

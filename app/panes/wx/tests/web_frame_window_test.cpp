@@ -1,0 +1,320 @@
+// The web frame on the toolkit over a real project document: the tree mirrors the stored web,
+// a drop moves or copies through the document (and an outside reader of the saved file sees the
+// new connection), the tree prints through the toolkit's printer into a PDF that outside tools
+// read, and both languages fit their labels.
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/print.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "app/document/tests/network_fixture.h"
+#include "app/panes/wx/web_frame.h"
+#include "app/shell/model/toolkit_command_ids.h"
+#include "app/grids/net_grid_strings.h"
+#include "base/app/user_interface.h"
+#include "base/files/message_box.h"
+#include "entities/network/hx_route.h"
+#include "test_support/language_scope.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace dw::doc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebFrameWindow : public NetworkTest {
+ protected:
+  // Web W: trunk 1 <- 2, 1 <- 3 <- 4; web V of another disposal type.
+  WebFrameWindow() {
+    m_web = Net().Web(L"W");
+    m_trunk = Net().Route(m_web, L"1", {10, 10});
+    m_two = Net().Route(m_web, L"2", {5}, m_trunk, L"1");
+    m_three = Net().Route(m_web, L"3", {5, 7}, m_trunk, L"1");
+    m_four = Net().Route(m_web, L"4", {5}, m_three, L"3");
+    // Every stored span carries an area set (a copy refuses a span without one).
+    for (const int32_t route : {m_trunk, m_two, m_three, m_four})
+      for (const int32_t span : Net().Spans(route)) Net().AreaSet(span, L"1", 1.0);
+    m_other = Net().Web(L"V");
+    Store().GetWebObjectOriginal(m_other)->SetDisposalType(1);
+    Net().Route(m_other, L"1", {5});
+    m_top = new wxFrame(nullptr, wxID_ANY, "web", wxDefaultPosition, wxSize(700, 420));
+  }
+  ~WebFrameWindow() override { m_top->Destroy(); }
+
+  CWebFrame* Open(int32_t webId, bool fullMode = true) {
+    auto* frame = new CWebFrame(m_top, *m_doc, webId, fullMode);
+    m_top->Show();
+    m_top->Layout();
+    dw::test::Pump(60);
+    return frame;
+  }
+  // The middle of the route's item in the tree's coordinates.
+  static wxPoint At(CTreePane& pane, int32_t id) {
+    wxRect rect;
+    pane.Tree()->EnsureVisible(pane.ItemOf(id));
+    EXPECT_TRUE(pane.Tree()->GetBoundingRect(pane.ItemOf(id), rect, true));
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+  }
+  std::vector<std::wstring> Children(CTreePane& pane, int32_t id) {
+    std::vector<std::wstring> labels;
+    const wxTreeItemId item = pane.ItemOf(id);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = pane.Tree()->GetFirstChild(item, cookie); c.IsOk(); c = pane.Tree()->GetNextChild(item, cookie))
+      labels.push_back(pane.Tree()->GetItemText(c).ToStdWstring());
+    return labels;
+  }
+
+  wxFrame* m_top = nullptr;
+  int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0;
+};
+
+TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  EXPECT_EQ((std::vector<std::wstring>{L"1"}), Children(pane, m_web));
+  EXPECT_EQ((std::vector<std::wstring>{L"2", L"3"}), Children(pane, m_trunk));
+
+  auto* target = dynamic_cast<CTreeDropTarget*>(pane.Tree()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  // A drag of another program (or another open project) moves nothing.
+  CRouteDataObject foreign;
+  foreign.SetRoute("drainwright:1:2", m_four);
+  EXPECT_EQ(wxDragNone, target->Drop(foreign, At(pane, m_two), false));
+  CRouteDataObject ours;
+  // A route onto its own upstream route gives nothing.
+  ours.SetRoute(DocumentDragKey(*m_doc), m_three);
+  EXPECT_EQ(wxDragNone, target->Drop(ours, At(pane, m_four), false));
+  // Ctrl on the web copies route 3 with route 4 to the flow end: a second item at the root
+  // holding the copy of 4.
+  ours.SetRoute(DocumentDragKey(*m_doc), m_three);
+  int flags = 0;
+  ASSERT_EQ(m_web, pane.IdOf(pane.Tree()->HitTest(At(pane, m_web), flags)));
+  ASSERT_EQ(wxDragCopy, target->Drop(ours, At(pane, m_web), true));
+  EXPECT_EQ(6, m_doc->GetRouteCount(m_web));
+  const std::vector<std::wstring> roots = Children(pane, m_web);
+  ASSERT_EQ(2u, roots.size());
+  int32_t copied = 0;
+  ASSERT_EQ(1, m_doc->FindRouteIdByRoutenum(m_web, roots[0] == L"1" ? roots[1] : roots[0], copied, 0));
+  EXPECT_EQ(1u, Children(pane, copied).size());
+
+  // Route 4 onto route 2: a move.
+  ours.SetRoute(DocumentDragKey(*m_doc), m_four);
+  ASSERT_EQ(wxDragMove, target->Drop(ours, At(pane, m_two), false));
+  EXPECT_EQ((std::vector<std::wstring>{L"4"}), Children(pane, m_two));
+  EXPECT_TRUE(Children(pane, m_three).empty());
+  EXPECT_TRUE(m_doc->IsModified());
+
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_drop");
+  const fs::path file = folder / "dropped.hxx";
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  const auto value = [&](const std::string& key) {
+    const std::string route = "//route[@id=\"" + std::to_string(m_four) + "\"]";
+    return XmllintXpath(file, key == "connectid" ? "string(" + route + "/@connectid)" : "string(" + route + "/" + key + "/@contents)");
+  };
+  EXPECT_EQ(std::to_string(m_two) + "\n", value("connectid"));
+  EXPECT_EQ("2\n", value("connectnum"));
+  EXPECT_EQ("1\n", value("floworder"));
+
+}
+
+TEST_F(WebFrameWindow, SlaveModeTakesNoDropAndAWebWithoutRoutesDisablesPrinting) {
+  CWebFrame* frame = Open(m_web, false);
+  auto* target = dynamic_cast<CTreeDropTarget*>(frame->Pane()->Tree()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  CRouteDataObject ours;
+  ours.SetRoute(DocumentDragKey(*m_doc), m_four);
+  EXPECT_EQ(wxDragNone, target->Drop(ours, At(*frame->Pane(), m_two), false));
+  EXPECT_EQ(m_three, static_cast<int32_t>(RouteRecord(m_four)->GetConnectId()));
+  EXPECT_TRUE(frame->IsCommandEnabled(kCmdWebPrint));
+
+  const int32_t empty = Net().Web(L"E");
+  CWebFrame* bare = Open(empty);
+  EXPECT_FALSE(bare->IsCommandEnabled(kCmdWebPrint));
+  EXPECT_FALSE(bare->IsCommandEnabled(kCmdWebPrintPreview));
+  EXPECT_FALSE(bare->View()->PrintTree(wxPrintData(), true));
+}
+
+TEST_F(WebFrameWindow, DocumentMessagesReachTheTreeAndTheForm) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  CHxRoute route(RouteRecord(m_two));
+  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, route, L"2-A", false));
+  CFrameMessage renamed;
+  renamed.message = kWebFrameRouteRenamed;
+  renamed.lParam = m_two;
+  renamed.text = L"2-A";
+  EXPECT_EQ(1, frame->OnDocumentMessage(renamed));
+  EXPECT_EQ((std::vector<std::wstring>{L"2-A", L"3"}), Children(pane, m_trunk));
+
+  CFrameMessage selected;
+  selected.message = kWebFrameRouteSelected;
+  selected.lParam = m_three;
+  frame->OnDocumentMessage(selected);
+  EXPECT_EQ(m_three, frame->View()->ShownId());
+  EXPECT_NE(frame->View()->FormText().Find("12.000"), wxNOT_FOUND) << frame->View()->FormText();
+  // The route summary grid shows the selected route and is hidden on the web's root.
+  EXPECT_TRUE(frame->View()->GridWindow()->IsShown());
+  EXPECT_EQ(frame->View()->Grid()->ShownRoute(), RouteRecord(m_three));
+  EXPECT_EQ(frame->View()->Grid()->QuickGetText(0, 0), L"3");
+  frame->View()->ShowRoute(m_web);
+  EXPECT_FALSE(frame->View()->GridWindow()->IsShown());
+  frame->View()->ShowRoute(m_three);
+  // The message without a handler changes nothing.
+  CFrameMessage removed;
+  removed.message = kWebFrameRouteRemoved;
+  removed.lParam = m_three;
+  EXPECT_EQ(0, frame->OnDocumentMessage(removed));
+}
+
+// A chain of fourteen routes is wider than an A4 page: the printout, run through the toolkit's
+// printing steps onto a PDF surface, gives two columns of pages, which pdfinfo counts and
+// pdftotext reads.
+TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRead) {
+  int32_t down = m_four;
+  for (int i = 5; i <= 18; ++i) down = Net().Route(m_web, FormatW(L"%d", i), {5}, down, FormatW(L"%d", i - 1));
+  CWebFrame* frame = Open(m_web);
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_print");
+  const fs::path pdf = folder / "tree.pdf";
+  ASSERT_TRUE(frame->View()->PrintTreeToPdf(pdf.string(), 210, 297, true));
+  dw::test::Pump(100);
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string info = dw::test::OutsideCommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  const std::string text = dw::test::OutsideCommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  EXPECT_NE(text.find("1-1"), std::string::npos) << text;
+  EXPECT_NE(text.find("2-1"), std::string::npos) << text;
+  EXPECT_NE(text.find("END"), std::string::npos) << text;
+  EXPECT_NE(text.find("18"), std::string::npos) << text;
+}
+
+// The route commands run through the document and the tree follows: Copy then Paste on the
+// trunk adds a copy with its upstream route, Change Flow Order renumbers the trunk's inflows in
+// tree order, and Paste is off once the copied route is deleted.
+TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Model().Select(pane.Model().FindRoute(m_three));
+  EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebCopyRoute));
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebPasteRoute));
+  EXPECT_EQ(6, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(3u, Children(pane, m_trunk).size());
+
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebChangeFlowOrder));
+  std::vector<int32_t> orders;
+  for (const auto& child : pane.Model().FindRoute(m_trunk)->children)
+    orders.push_back(RouteRecord(child->data)->GetSubAttributeInt(L"floworder", 0));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), orders);
+
+  m_doc->DeleteRoutes(nullptr, m_three, true);
+  pane.Rebuild();
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
+  EXPECT_FALSE(frame->RunCommand(kCmdWebPasteRoute));
+}
+
+// Delete Route asks about the routes flowing into it: Cancel keeps everything, No lets them flow
+// to the web's end (at the top of the root), Yes deletes them too.
+TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Model().Select(pane.Model().FindRoute(m_three));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebCopyRoute));
+
+  ui.messageAnswers = {dw::MsgResult::Cancel};
+  EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_UPSTREAM), L"3", nullptr));
+  EXPECT_EQ(4, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+
+  ui.messageAnswers = {dw::MsgResult::No};
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(nullptr, RouteRecord(m_three));
+  EXPECT_EQ(0, frame->CopiedRouteId());
+  // Route 4 now flows to the web's end, beside route 1, in the order the store gives.
+  std::vector<std::wstring> roots = Children(pane, m_web);
+  std::sort(roots.begin(), roots.end());
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"4"}), roots);
+  EXPECT_EQ((std::vector<std::wstring>{L"2"}), Children(pane, m_trunk));
+  EXPECT_EQ(1, RouteRecord(m_two)->GetSubAttributeInt(L"floworder", 0));
+
+  // A route without upstream routes goes without a question.
+  pane.Model().Select(pane.Model().FindRoute(m_four));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(2u, ui.shownMessages.size());
+  EXPECT_EQ(nullptr, RouteRecord(m_four));
+
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  pane.Model().Select(pane.Model().FindRoute(m_trunk));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
+  EXPECT_EQ(nullptr, RouteRecord(m_trunk));
+  EXPECT_EQ(nullptr, RouteRecord(m_two));
+  EXPECT_EQ(0, m_doc->GetRouteCount(m_web));
+}
+
+// A menu command reaching the frame runs its own route commands and passes the others on.
+TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  ASSERT_EQ(m_three, pane.Model().GetSelectedObjectId());
+  int passedOn = 0;
+  m_top->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++passedOn; });
+  for (const int32_t command : {kCmdWebCopyRoute, kCmdWebNewRoute}) {
+    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
+    event.SetEventObject(pane.Tree());
+    pane.Tree()->GetEventHandler()->ProcessEvent(event);
+  }
+  EXPECT_EQ(m_three, frame->CopiedRouteId());
+  EXPECT_EQ(1, passedOn);
+}
+
+// The preview draws the same pages on the toolkit's preview: one page for the small web.
+TEST_F(WebFrameWindow, PreviewShowsThePrintedPages) {
+  CWebFrame* frame = Open(m_web);
+  ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPrintPreview));
+  wxPrintPreview* pages = frame->View()->PreviewTree(m_top, true);
+  ASSERT_NE(pages, nullptr);
+  dw::test::Pump(100);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) preview = found;
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(1, pages->GetMaxPage());
+  EXPECT_FALSE(dw::test::SaveScreenshot(preview, "web_frame_preview").empty());
+  // Closed as a person closes it: the frame gives the other windows back.
+  preview->Close(true);
+  dw::test::Pump(30);
+}
+
+TEST_F(WebFrameWindow, ScreenshotsInBothLanguagesCutNoLabel) {
+  for (const auto& [suffix, language] : {std::pair{"en", Language::English}, std::pair{"ja", Language::Japanese}}) {
+    SetUiLanguage(language);
+    CWebFrame* frame = Open(m_web);
+    frame->SetSize(m_top->GetClientSize());
+    frame->Pane()->Tree()->SelectItem(frame->Pane()->ItemOf(m_three));
+    dw::test::Pump(60);
+    EXPECT_EQ(std::vector<std::wstring>(), ClippedControls(m_top)) << suffix;
+    EXPECT_FALSE(dw::test::SaveScreenshot(m_top, std::string("web_frame_") + suffix).empty());
+    frame->Destroy();
+  }
+  SetUiLanguage(Language::English);
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -1,0 +1,629 @@
+#include "app/panes/wx/web_frame.h"
+
+#include <unistd.h>
+#include <cairo-pdf.h>
+#include <wx/dc.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include <cstring>
+
+#include "app/document/doc_ports.h"
+#include "app/document/hx_doc.h"
+#include "app/grids/net_grid_strings.h"
+#include "app/panes/route_tree_draw.h"
+#include "app/panes/web_frame_strings.h"
+#include "app/shell/model/toolkit_command_ids.h"
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/files/message_box.h"
+#include "base/text/format.h"
+#include "entities/network/hx_route.h"
+#include "keeper/store/object_manager.h"
+#include "platform/device/cairo_dc.h"
+#include "platform/grid/ug_window.h"
+
+namespace dw {
+
+namespace {
+
+class CWebTreeItemData : public wxTreeItemData {
+ public:
+  explicit CWebTreeItemData(int32_t id) : id(id) {}
+  int32_t id;
+};
+
+WebTreeKey::Key TreeKeyOf(int code) {
+  switch (code) {
+    case WXK_TAB: return WebTreeKey::kTab;
+    case WXK_INSERT: return WebTreeKey::kInsert;
+    case WXK_DELETE: return WebTreeKey::kDelete;
+    case WXK_RETURN: return WebTreeKey::kReturn;
+    case 'C': return WebTreeKey::kC;
+    case 'V': return WebTreeKey::kV;
+    default: return WebTreeKey::kOther;
+  }
+}
+
+}  // namespace
+
+// ---- drag data ----
+
+wxDataFormat CRouteDataObject::RouteFormat() { return wxDataFormat(wxString("application/x-drainwright-route")); }
+
+CRouteDataObject::CRouteDataObject() : wxCustomDataObject(RouteFormat()) {}
+
+void CRouteDataObject::SetRoute(const std::string& documentKey, int32_t routeId) {
+  const std::string text = documentKey + "\n" + std::to_string(routeId);
+  SetData(text.size(), text.data());
+}
+
+bool CRouteDataObject::GetRoute(std::string& documentKey, int32_t& routeId) const {
+  const std::string text(static_cast<const char*>(GetData()), GetSize());
+  const auto cut = text.find('\n');
+  if (cut == std::string::npos || cut == 0) return false;
+  try {
+    std::size_t used = 0;
+    const long id = std::stol(text.substr(cut + 1), &used);
+    if (used != text.size() - cut - 1 || id <= 0 || id > INT32_MAX) return false;
+    routeId = static_cast<int32_t>(id);
+  } catch (const std::exception&) {
+    return false;
+  }
+  documentKey = text.substr(0, cut);
+  return true;
+}
+
+std::string DocumentDragKey(const doc::CHxDoc& doc) {
+  return "drainwright:" + std::to_string(static_cast<long>(getpid())) + ":" +
+         std::to_string(reinterpret_cast<std::uintptr_t>(&doc));
+}
+
+// ---- drop target ----
+
+CTreeDropTarget::CTreeDropTarget(CTreePane& pane) : m_pane(pane), m_data(new CRouteDataObject) { SetDataObject(m_data); }
+
+wxDragResult CTreeDropTarget::EffectAt(const CRouteDataObject& data, const wxPoint& at, bool ctrl) const {
+  std::string key;
+  int32_t routeId = 0;
+  if (!m_pane.FullMode() || !data.GetRoute(key, routeId)) return wxDragNone;
+  int flags = 0;
+  const wxTreeItemId item = m_pane.Tree()->HitTest(at, flags);
+  if (!item.IsOk()) return wxDragNone;
+  const RouteDropEffect effect = RouteDropEffectFor(routeId, m_pane.IdOf(item), ctrl,
+                                                    key == DocumentDragKey(m_pane.Document()), m_pane.Queries());
+  return effect == RouteDropEffect::kCopy ? wxDragCopy : effect == RouteDropEffect::kMove ? wxDragMove : wxDragNone;
+}
+
+wxDragResult CTreeDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def) {
+  // The data is known only after GetData; over the tree the effect is judged on the last data.
+  int flags = 0;
+  const wxTreeItemId item = m_pane.Tree()->HitTest(wxPoint(x, y), flags);
+  if (m_highlighted.IsOk() && m_highlighted != item) m_pane.Tree()->SetItemDropHighlight(m_highlighted, false);
+  m_highlighted = item;
+  if (item.IsOk()) m_pane.Tree()->SetItemDropHighlight(item, true);
+  return item.IsOk() ? def : wxDragNone;
+}
+
+void CTreeDropTarget::OnLeave() {
+  if (m_highlighted.IsOk()) m_pane.Tree()->SetItemDropHighlight(m_highlighted, false);
+  m_highlighted = wxTreeItemId();
+}
+
+wxDragResult CTreeDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def) {
+  OnLeave();
+  if (!GetData()) return wxDragNone;
+  return Drop(*m_data, wxPoint(x, y), def == wxDragCopy || wxGetKeyState(WXK_CONTROL));
+}
+
+wxDragResult CTreeDropTarget::Drop(const CRouteDataObject& data, const wxPoint& at, bool ctrl) {
+  const wxDragResult effect = EffectAt(data, at, ctrl);
+  if (effect == wxDragNone) return wxDragNone;
+  std::string key;
+  int32_t routeId = 0;
+  data.GetRoute(key, routeId);
+  int flags = 0;
+  const int32_t target = m_pane.IdOf(m_pane.Tree()->HitTest(at, flags));
+  doc::CHxDoc& document = m_pane.Document();
+  const int32_t destination = RouteDropDestination(target, m_pane.Queries());
+  const int32_t targetWeb = document.GetWebIdOfObject(target);
+  const int32_t sourceWeb = document.GetWebIdOfObject(routeId);
+  bool done = false;
+  if (effect == wxDragCopy) {
+    done = document.CopyRoute(sourceWeb, routeId, targetWeb, destination, true, true) != 0;
+  } else {
+    done = document.MoveRoute(sourceWeb, routeId, targetWeb, destination, nullptr, true);
+  }
+  if (!done) return wxDragNone;
+  document.SetModifiedFlag();
+  m_pane.Rebuild();
+  return effect;
+}
+
+// ---- tree pane ----
+
+CTreePane::CTreePane(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode)
+    : wxPanel(parent, wxID_ANY), m_doc(doc), m_webId(webId), m_fullMode(fullMode), m_queries(doc, webId) {
+  long style = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE;
+  if (fullMode) style |= wxTR_EDIT_LABELS;
+  m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_tree, 1, wxEXPAND);
+  SetSizer(sizer);
+  m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CTreePane::OnSelChanged, this);
+  m_tree->Bind(wxEVT_TREE_BEGIN_DRAG, &CTreePane::OnBeginDrag, this);
+  m_tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CTreePane::OnBeginLabelEdit, this);
+  m_tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CTreePane::OnEndLabelEdit, this);
+  m_tree->Bind(wxEVT_TREE_KEY_DOWN, &CTreePane::OnKeyDown, this);
+  m_tree->SetDropTarget(new CTreeDropTarget(*this));
+  Rebuild();
+}
+
+void CTreePane::Rebuild() {
+  RebuildRouteTreeFromDocument(m_model, m_doc, m_webId);
+  Refill();
+}
+
+WebFrameMessageResult CTreePane::OnDocumentMessage(const doc::CFrameMessage& message) {
+  const WebFrameMessageResult result = ApplyWebFrameMessage(m_model, m_doc, m_webId, message);
+  if (result != WebFrameMessageResult::kIgnored) Refill();
+  return result;
+}
+
+void CTreePane::AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item) {
+  for (const auto& child : item.children) {
+    const wxTreeItemId added = m_tree->AppendItem(parent, child->label, -1, -1, new CWebTreeItemData(child->data));
+    // The waiting mark: the toolkit's tree has no overlay images, so a waiting route shows grey.
+    if (child->overlay == CRouteTreeModel::kWaitingOverlay) m_tree->SetItemTextColour(added, *wxLIGHT_GREY);
+    AddItems(added, *child);
+    if (child->expanded && !child->children.empty()) m_tree->Expand(added);
+  }
+}
+
+void CTreePane::Refill() {
+  m_filling = true;
+  m_tree->DeleteAllItems();
+  if (const CRouteTreeModel::Item* root = m_model.Root()) {
+    const wxTreeItemId top = m_tree->AddRoot(root->label, -1, -1, new CWebTreeItemData(root->data));
+    AddItems(top, *root);
+    if (root->expanded) m_tree->Expand(top);
+    const CRouteTreeModel::Item* selected = m_model.Selected();
+    const wxTreeItemId item = ItemOf(selected != nullptr ? selected->data : root->data);
+    if (item.IsOk()) m_tree->SelectItem(item);
+  }
+  m_filling = false;
+}
+
+wxTreeItemId CTreePane::ItemOf(int32_t id) const {
+  const wxTreeItemId root = m_tree->GetRootItem();
+  if (!root.IsOk()) return {};
+  std::vector<wxTreeItemId> stack{root};
+  while (!stack.empty()) {
+    const wxTreeItemId item = stack.back();
+    stack.pop_back();
+    if (IdOf(item) == id) return item;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_tree->GetFirstChild(item, cookie); child.IsOk();
+         child = m_tree->GetNextChild(item, cookie))
+      stack.push_back(child);
+  }
+  return {};
+}
+
+int32_t CTreePane::IdOf(const wxTreeItemId& item) const {
+  if (!item.IsOk()) return 0;
+  const auto* data = dynamic_cast<CWebTreeItemData*>(m_tree->GetItemData(item));
+  return data != nullptr ? data->id : 0;
+}
+
+void CTreePane::OnSelChanged(wxTreeEvent& event) {
+  if (m_filling) return;
+  const int32_t id = IdOf(event.GetItem());
+  CRouteTreeModel::Item* item = m_model.FindItemOrRoot(id);
+  m_model.Select(item);
+  if (id != m_webId) m_doc.SetCurrentRoute(this, id, true);
+  if (m_onSelect) m_onSelect(id);
+}
+
+void CTreePane::OnBeginDrag(wxTreeEvent& event) {
+  const int32_t id = IdOf(event.GetItem());
+  // Webs are never dragged; in slave mode nothing is.
+  if (!m_fullMode || id == 0 || m_queries.IsWeb(id)) return;
+  CRouteDataObject data;
+  data.SetRoute(DocumentDragKey(m_doc), id);
+  wxDropSource source(data, m_tree);
+  source.DoDragDrop(wxDrag_AllowMove);
+}
+
+void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
+  if (!m_fullMode || m_queries.IsWeb(IdOf(event.GetItem()))) event.Veto();
+}
+
+void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
+  if (event.IsEditCancelled()) return;
+  const int32_t id = IdOf(event.GetItem());
+  CHxRoute route = m_doc.GetRoute(id);
+  // The document checks the number and says why it refuses one; the tree keeps the old label.
+  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, event.GetLabel().ToStdWstring(), true) != 1) {
+    event.Veto();
+    return;
+  }
+  m_doc.SetModifiedFlag();
+  m_model.SetLabel(id, event.GetLabel().ToStdWstring());
+}
+
+void CTreePane::OnKeyDown(wxTreeEvent& event) {
+  const wxKeyEvent& key = event.GetKeyEvent();
+  WebTreeKey pressed;
+  pressed.key = TreeKeyOf(key.GetKeyCode());
+  pressed.ctrl = key.ControlDown();
+  pressed.shift = key.ShiftDown();
+  pressed.alt = key.AltDown();
+  const WebTreeKeyAction action = WebTreeKeyDown(pressed, m_model, m_fullMode);
+  if (m_onKey && (action.postToFrame != 0 || action.postToView != 0)) m_onKey(action);
+  if (!action.consumed) event.Skip();
+}
+
+// ---- printing ----
+
+CRouteTreePrintout::CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, bool printAll)
+    : wxPrintout(LoadWebFrameString(IDS_WF_PRINT_TITLE)), m_tree(tree), m_endName(std::move(endName)),
+      m_printAll(printAll) {}
+
+namespace {
+
+// The printer's drawing device over the printout's DC. A printer's DC has the page's pixels at
+// the printer's resolution; a preview's DC is the page shrunk to the screen, so its resolution is
+// the printer's times the ratio of the two widths. Either way the page is the same in 0.1 mm.
+class CPrintoutDevice {
+ public:
+  explicit CPrintoutDevice(wxPrintout& printout) {
+    wxDC* dc = printout.GetDC();
+    if (dc == nullptr) return;
+    // A printer's DC hands out its Cairo context; a preview's or a file's is a graphics DC.
+    void* native = dc->GetImpl()->GetCairoContext();
+    if (native == nullptr) {
+      if (wxGraphicsContext* context = dc->GetGraphicsContext()) native = context->GetNativeContext();
+    }
+    m_cr = static_cast<cairo_t*>(native);
+    int w = 0;
+    int h = 0;
+    printout.GetPageSizePixels(&w, &h);
+    int ppiX = 0;
+    int ppiY = 0;
+    printout.GetPPIPrinter(&ppiX, &ppiY);
+    if (m_cr == nullptr || w <= 0 || h <= 0 || ppiX <= 0) return;
+    int dcW = 0;
+    int dcH = 0;
+    dc->GetSize(&dcW, &dcH);
+    double dpi = ppiX;
+    if (dcW > 0 && dcH > 0 && dcW != w) {
+      dpi = ppiX * static_cast<double>(dcW) / w;
+      w = dcW;
+      h = dcH;
+    }
+    cairo_save(m_cr);
+    m_saved = true;
+    m_device = std::make_unique<platform::device::CCairoDC>(m_cr, w, h, dpi, true);
+    PrepareRouteTreeDevice(*m_device);
+  }
+  ~CPrintoutDevice() {
+    m_device.reset();
+    if (m_saved) cairo_restore(m_cr);
+  }
+  CPrintoutDevice(const CPrintoutDevice&) = delete;
+  CPrintoutDevice& operator=(const CPrintoutDevice&) = delete;
+  platform::device::CCairoDC* Device() const { return m_device.get(); }
+
+ private:
+  cairo_t* m_cr = nullptr;
+  bool m_saved = false;
+  std::unique_ptr<platform::device::CCairoDC> m_device;
+};
+
+}  // namespace
+
+void CRouteTreePrintout::OnPreparePrinting() {
+  CPrintoutDevice printer(*this);
+  platform::device::CCairoDC* device = printer.Device();
+  if (device == nullptr) return;
+  int w = 0;
+  int h = 0;
+  GetPageSizePixels(&w, &h);
+  int ppiX = 0;
+  int ppiY = 0;
+  GetPPIPrinter(&ppiX, &ppiY);
+  m_layout.ResetExtents();
+  m_layout.LayoutTreePages(m_tree, m_endName, m_printAll, CDcRouteTreeMetrics(*device), RouteTreePageRect(w, h, ppiX));
+}
+
+bool CRouteTreePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
+
+void CRouteTreePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+  *minPage = *pageFrom = PageCount() > 0 ? 1 : 0;
+  *maxPage = *pageTo = PageCount();
+}
+
+bool CRouteTreePrintout::OnPrintPage(int page) {
+  if (!HasPage(page)) return false;
+  CPrintoutDevice printer(*this);
+  platform::device::CCairoDC* device = printer.Device();
+  if (device == nullptr) return false;
+  DrawRouteTreePage(*device, m_layout.Pages()[static_cast<std::size_t>(page - 1)], m_layout.PageLabelPosition());
+  return true;
+}
+
+bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi) {
+  if (widthMm <= 0 || heightMm <= 0 || dpi <= 0) return false;
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), widthMm * kPointsPerMm, heightMm * kPointsPerMm);
+  cairo_t* cr = cairo_create(surface);
+  // User units are the printer's pixels, as on a printer's context.
+  cairo_scale(cr, 72.0 / dpi, 72.0 / dpi);
+  const int w = static_cast<int>(widthMm / 25.4 * dpi);
+  const int h = static_cast<int>(heightMm / 25.4 * dpi);
+  bool printed = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  if (printed) {
+    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+    wxGraphicsContext* context = renderer != nullptr ? renderer->CreateContextFromNativeContext(cr) : nullptr;
+    printed = context != nullptr;
+    if (printed) {
+      wxGCDC dc(context);
+      printout.SetDC(&dc);
+      printout.SetPPIScreen(96, 96);
+      printout.SetPPIPrinter(dpi, dpi);
+      printout.SetPageSizePixels(w, h);
+      printout.SetPageSizeMM(static_cast<int>(widthMm), static_cast<int>(heightMm));
+      printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+      printout.OnPreparePrinting();
+      int minPage = 0, maxPage = 0, from = 0, to = 0;
+      printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+      printout.OnBeginPrinting();
+      printed = from >= 1 && to >= from;
+      for (int page = from; printed && page <= to; ++page) {
+        if (!printout.HasPage(page)) continue;
+        printed = printout.OnPrintPage(page);
+        cairo_show_page(cr);
+      }
+      printout.OnEndPrinting();
+      printout.SetDC(nullptr);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  printed = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return printed;
+}
+
+// ---- web view ----
+
+CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY), m_pane(pane) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  m_title = new wxStaticText(this, wxID_ANY, wxString());
+  sizer->Add(m_title, 0, wxALL, 8);
+  auto* grid = new wxFlexGridSizer(2, 4, 12);
+  const uint32_t labels[4] = {IDS_WF_ROUTE_NUMBER, IDS_WF_DESTINATION, IDS_WF_SPAN_COUNT, IDS_WF_ROUTE_LENGTH};
+  for (int i = 0; i < 4; ++i) {
+    m_labels[i] = new wxStaticText(this, wxID_ANY, LoadWebFrameString(labels[i]));
+    m_values[i] = new wxStaticText(this, wxID_ANY, wxString());
+    grid->Add(m_labels[i]);
+    grid->Add(m_values[i], 0, wxEXPAND);
+  }
+  grid->AddGrowableCol(1);
+  sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  m_grid = std::make_unique<CWebGrid>();
+  m_grid->SetDocument(&pane.Document(), this, nullptr);
+  m_grid->SetFullMode(pane.FullMode());
+  m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  m_gridWindow->Hide();
+  sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
+  SetSizer(sizer);
+}
+
+CWebView::~CWebView() { DestroyChildren(); }
+
+void CWebView::ShowRoute(int32_t id) {
+  m_shown = id;
+  doc::CHxDoc& document = m_pane.Document();
+  if (m_pane.Queries().IsWeb(id)) {
+    WebTreeHeader header;
+    ReadWebTreeHeader(document, id, header);
+    m_title->SetLabel(header.name);
+    m_values[0]->SetLabel(wxString());
+    m_values[1]->SetLabel(header.endName);
+    m_values[2]->SetLabel(FormatW(L"%d", document.GetSpanCount(id)));
+    m_values[3]->SetLabel(wxString());
+    m_gridWindow->Hide();
+  } else {
+    const CRoute* route = document.GetObjectManager()->GetRouteObjectOriginal(id);
+    IdList spans;
+    document.GetSpanIdList(id, spans);
+    m_title->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
+    m_values[0]->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
+    m_values[1]->SetLabel(route != nullptr ? route->GetSubAttribute(L"connectnum") : std::wstring());
+    m_values[2]->SetLabel(FormatW(L"%d", static_cast<int>(spans.size())));
+    m_values[3]->SetLabel(FormatW(L"%.3f", document.GetSpanLength(spans)));
+    m_gridWindow->Show(m_grid->LoadRoute(id));
+  }
+  Layout();
+}
+
+wxString CWebView::FormText() const {
+  wxString text = m_title->GetLabel();
+  for (int i = 0; i < 4; ++i) text << "\n" << m_labels[i]->GetLabel() << "=" << m_values[i]->GetLabel();
+  return text;
+}
+
+bool CWebView::CanPrint() const {
+  const CRouteTreeModel::Item* root = const_cast<CTreePane&>(m_pane).Model().Root();
+  return root != nullptr && !root->children.empty();
+}
+
+bool CWebView::PrintTree(const wxPrintData& data, bool printAll) {
+  if (!CanPrint()) return false;
+  WebTreeHeader header;
+  ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
+  wxPrintDialogData dialogData(data);
+  wxPrinter printer(&dialogData);
+  CRouteTreePrintout printout(m_pane.Model(), header.endName, printAll);
+  return printer.Print(this, &printout, false);
+}
+
+bool CWebView::PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, bool printAll) {
+  if (!CanPrint()) return false;
+  WebTreeHeader header;
+  ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
+  CRouteTreePrintout printout(m_pane.Model(), header.endName, printAll);
+  return RunPrintoutToPdf(printout, path, widthMm, heightMm, 300);
+}
+
+wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent, bool printAll) {
+  if (!CanPrint()) return nullptr;
+  WebTreeHeader header;
+  ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
+  auto* preview = new wxPrintPreview(new CRouteTreePrintout(m_pane.Model(), header.endName, printAll),
+                                     new CRouteTreePrintout(m_pane.Model(), header.endName, printAll));
+  if (!preview->IsOk()) {
+    delete preview;
+    return nullptr;
+  }
+  auto* frame = new wxPreviewFrame(preview, frameParent, LoadWebFrameString(IDS_WF_PRINT_TITLE));
+  frame->Initialize();
+  frame->Show();
+  return preview;
+}
+
+// ---- frame ----
+
+CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode) : wxPanel(parent, wxID_ANY) {
+  auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
+  m_pane = new CTreePane(splitter, doc, webId, fullMode);
+  m_view = new CWebView(splitter, *m_pane);
+  splitter->SplitVertically(m_pane, m_view, 240);
+  splitter->SetMinimumPaneSize(80);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(splitter, 1, wxEXPAND);
+  SetSizer(sizer);
+  m_pane->SetSelectionHandler([this](int32_t id) { m_view->ShowRoute(id); });
+  m_pane->SetKeyHandler([this](const WebTreeKeyAction& action) {
+    const int32_t command = action.postToFrame != 0 ? action.postToFrame : action.postToView;
+    CallAfter([this, command]() { RunCommand(command); });
+  });
+  // The context menu of the item under the mouse; the frame's own commands run here, the
+  // others (New Route, View Route, Property) go on to the program.
+  m_pane->Tree()->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
+    if (!event.GetItem().IsOk()) return;
+    m_pane->Tree()->SelectItem(event.GetItem());
+    const CRouteTreeModel::Item* item = m_pane->Model().Selected();
+    if (item == nullptr) return;
+    wxMenu menu;
+    const bool japanese = GetUiLanguage() == Language::Japanese;
+    for (const WebTreeMenuItem& entry : WebTreeContextMenu(m_pane->FullMode(), m_pane->Model().IsRootSelected())) {
+      if (entry.command == 0) {
+        menu.AppendSeparator();
+        continue;
+      }
+      menu.Append(ToolkitCommandId(entry.command), japanese ? entry.japanese : entry.english);
+      if (IsFrameCommand(entry.command)) menu.Enable(ToolkitCommandId(entry.command), IsCommandEnabled(entry.command));
+    }
+    m_pane->Tree()->PopupMenu(&menu, event.GetPoint());
+  });
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    if (!IsFrameCommand(command)) {
+      event.Skip();
+      return;
+    }
+    RunCommand(command);
+  });
+  const CRouteTreeModel::Item* selected = m_pane->Model().Selected();
+  m_view->ShowRoute(selected != nullptr ? selected->data : webId);
+}
+
+bool CWebFrame::IsFrameCommand(int32_t command) {
+  switch (command) {
+    case kCmdWebCopyRoute:
+    case kCmdWebPasteRoute:
+    case kCmdWebDeleteRoute:
+    case kCmdWebMakeRouteLast:
+    case kCmdWebChangeFlowOrder:
+    case kCmdWebChangeFlowOrderAll: return true;
+    default: return false;
+  }
+}
+
+int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
+  const WebFrameMessageResult result = m_pane->OnDocumentMessage(message);
+  if (message.message == kWebFrameRouteRows && message.lParam == m_view->ShownId()) m_view->ShowRoute(message.lParam);
+  if (result == WebFrameMessageResult::kIgnored) return 0;
+  const CRouteTreeModel::Item* selected = m_pane->Model().Selected();
+  m_view->ShowRoute(selected != nullptr ? selected->data : m_pane->WebId());
+  return 1;
+}
+
+bool CWebFrame::IsCommandEnabled(int32_t command) const {
+  if (command == kCmdWebPrint || command == kCmdWebPrintPreview) return m_view->CanPrint();
+  return IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries());
+}
+
+bool CWebFrame::RunCommand(int32_t command) {
+  if (!IsCommandEnabled(command)) return false;
+  doc::CHxDoc& document = m_pane->Document();
+  CRouteTreeModel& tree = m_pane->Model();
+  const int32_t webId = m_pane->WebId();
+  const int32_t selected = tree.GetSelectedObjectId();
+  switch (command) {
+    case kCmdWebCopyRoute:
+      m_copied = selected;
+      return true;
+    case kCmdWebPasteRoute:
+      if (document.CopyRoute(document.GetWebIdOfObject(m_copied), m_copied, webId, selected, true, true) == 0)
+        return false;
+      break;
+    case kCmdWebDeleteRoute: {
+      // Routes flowing into it go too (Yes) or flow on to the web's end (No); Cancel stops.
+      bool withUpstream = false;
+      if (m_pane->Queries().HasUpstream(selected)) {
+        const std::wstring label = tree.Selected()->label;
+        const MsgResult answer = GetUserInterface().MessageBox(
+            InsertMessageArgs(LoadNetGridString(IDS_NET_DELETE_UPSTREAM), label.c_str(), nullptr),
+            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
+        if (answer == MsgResult::Cancel) return false;
+        withUpstream = answer == MsgResult::Yes;
+      }
+      const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
+      if (m_copied == selected) m_copied = 0;
+      document.DeleteRoutes(nullptr, selected, withUpstream);
+      // The routes left under the former destination close up their inflow order.
+      m_pane->Rebuild();
+      CObjectManager* store = document.GetObjectManager();
+      for (const auto& [id, order] : tree.RenumberFloworder(tree.FindItemOrRoot(parent), false))
+        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
+      break;
+    }
+    case kCmdWebMakeRouteLast:
+      document.ResetFlowEnd(selected);
+      break;
+    case kCmdWebChangeFlowOrder:
+    case kCmdWebChangeFlowOrderAll: {
+      CObjectManager* store = document.GetObjectManager();
+      for (const auto& [id, order] : tree.RenumberFloworder(tree.Selected(), command == kCmdWebChangeFlowOrderAll))
+        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
+      break;
+    }
+    default:
+      return false;
+  }
+  document.SetModifiedFlag();
+  m_pane->Rebuild();
+  const CRouteTreeModel::Item* now = tree.Selected();
+  m_view->ShowRoute(now != nullptr ? now->data : webId);
+  return true;
+}
+
+}  // namespace dw

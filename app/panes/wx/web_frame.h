@@ -1,0 +1,187 @@
+#pragma once
+// The web frame's windows: the route tree pane fed by the headless route tree, its drop target
+// on the toolkit's drag and drop, the web view with the selected route's form, and the printing
+// of the tree through the toolkit's printout. Every decision is the headless rules'
+// (app/panes); these classes mirror the model into controls and take the person's actions.
+#include <wx/dnd.h>
+#include <wx/panel.h>
+#include <wx/print.h>
+#include <wx/treectrl.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/panes/route_tree_model.h"
+#include "app/panes/route_tree_print.h"
+#include "app/panes/web_doc_queries.h"
+#include "app/panes/web_grid.h"
+
+class wxStaticText;
+class wxSplitterWindow;
+
+namespace dw::doc {
+class CHxDoc;
+}
+
+namespace dw {
+
+// What a route drag carries: the identity of the open document it left (process and document)
+// and the route id. A drop whose identity is not this document's is refused, so a drag from
+// another program (or another open project) moves nothing.
+class CRouteDataObject : public wxCustomDataObject {
+ public:
+  static wxDataFormat RouteFormat();
+  CRouteDataObject();
+  void SetRoute(const std::string& documentKey, int32_t routeId);
+  // False when the data is not a route drag's.
+  bool GetRoute(std::string& documentKey, int32_t& routeId) const;
+};
+// The identity of an open document within this machine's programs.
+std::string DocumentDragKey(const doc::CHxDoc& doc);
+
+class CTreePane;
+
+class CTreeDropTarget : public wxDropTarget {
+ public:
+  explicit CTreeDropTarget(CTreePane& pane);
+  wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
+  wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
+  void OnLeave() override;
+  // The drop of the data on the item at the point (tree coordinates): a move onto the target
+  // route (0 for the web), or with ctrl a copy with every upstream route; wxDragNone when the
+  // rules refuse it or the document does.
+  wxDragResult Drop(const CRouteDataObject& data, const wxPoint& at, bool ctrl);
+
+ private:
+  wxDragResult EffectAt(const CRouteDataObject& data, const wxPoint& at, bool ctrl) const;
+  CTreePane& m_pane;
+  CRouteDataObject* m_data;  // owned by the target
+  wxTreeItemId m_highlighted;
+};
+
+// The web's route tree in a tree control: the model's items, images and waiting marks, label
+// edits through the document, keys and drags (full mode only) by the frame's rules.
+class CTreePane : public wxPanel {
+ public:
+  CTreePane(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode);
+
+  wxTreeCtrl* Tree() const { return m_tree; }
+  CRouteTreeModel& Model() { return m_model; }
+  const CWebDocQueries& Queries() const { return m_queries; }
+  doc::CHxDoc& Document() const { return m_doc; }
+  int32_t WebId() const { return m_webId; }
+  bool FullMode() const { return m_fullMode; }
+
+  // Reads the web again and refills the control.
+  void Rebuild();
+  // Applies a document message; the control follows the model.
+  WebFrameMessageResult OnDocumentMessage(const doc::CFrameMessage& message);
+  // The item of an id (route, or the web for the root); invalid when it has none.
+  wxTreeItemId ItemOf(int32_t id) const;
+  int32_t IdOf(const wxTreeItemId& item) const;
+  // Called with the id to show whenever the selection changes (route id, or web id).
+  void SetSelectionHandler(std::function<void(int32_t)> handler) { m_onSelect = std::move(handler); }
+  // Where a key on the tree leads; the frame posts the commands.
+  void SetKeyHandler(std::function<void(const WebTreeKeyAction&)> handler) { m_onKey = std::move(handler); }
+
+ private:
+  void Refill();
+  void AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item);
+  void OnSelChanged(wxTreeEvent& event);
+  void OnBeginDrag(wxTreeEvent& event);
+  void OnBeginLabelEdit(wxTreeEvent& event);
+  void OnEndLabelEdit(wxTreeEvent& event);
+  void OnKeyDown(wxTreeEvent& event);
+
+  doc::CHxDoc& m_doc;
+  int32_t m_webId;
+  bool m_fullMode;
+  CWebDocQueries m_queries;
+  CRouteTreeModel m_model;
+  wxTreeCtrl* m_tree = nullptr;
+  bool m_filling = false;
+  std::function<void(int32_t)> m_onSelect;
+  std::function<void(const WebTreeKeyAction&)> m_onKey;
+};
+
+// The printed route tree: laid out with the printer's text extents on its printable area, one
+// printed page per laid-out page.
+class CRouteTreePrintout : public wxPrintout {
+ public:
+  CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, bool printAll);
+  void OnPreparePrinting() override;
+  bool HasPage(int page) override;
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+  bool OnPrintPage(int page) override;
+  int PageCount() const { return static_cast<int>(m_layout.Pages().size()); }
+
+ private:
+  const CRouteTreeModel& m_tree;
+  std::wstring m_endName;
+  bool m_printAll;
+  CRouteTreePrintLayout m_layout;
+};
+
+// Runs a printout as the toolkit's printer does, onto the pages of a PDF file at the resolution.
+bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi);
+
+// The web view: the selected route's form (number, destination, spans, length) with the route
+// summary grid under it (hidden while the web's root is selected), New Route, Refresh and the
+// tree's printing.
+class CWebView : public wxPanel {
+ public:
+  CWebView(wxWindow* parent, CTreePane& pane);
+  // The grid's window goes before the grid it draws.
+  ~CWebView() override;
+  CWebGrid* Grid() const { return m_grid.get(); }
+  wxWindow* GridWindow() const { return m_gridWindow; }
+  // Shows the route (or, for the web id, the web's summary).
+  void ShowRoute(int32_t id);
+  int32_t ShownId() const { return m_shown; }
+  wxString FormText() const;
+  bool CanPrint() const;
+  // Prints the tree without the print dialog with the given print data (a file, say); false
+  // when the web has no routes or the printer fails.
+  bool PrintTree(const wxPrintData& data, bool printAll);
+  // Prints the tree into a PDF file of pages of the given size, through the same printout the
+  // printer gets (the toolkit's printing steps over a PDF surface); false when there is nothing
+  // to print or the file cannot be written.
+  bool PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, bool printAll);
+  // Opens the toolkit's preview of the printed tree in a frame of its own (which owns the
+  // preview); null when there is nothing to print.
+  wxPrintPreview* PreviewTree(wxWindow* frameParent, bool printAll);
+
+ private:
+  CTreePane& m_pane;
+  int32_t m_shown = 0;
+  wxStaticText* m_title = nullptr;
+  wxStaticText* m_labels[4] = {};
+  wxStaticText* m_values[4] = {};
+  std::unique_ptr<CWebGrid> m_grid;
+  wxWindow* m_gridWindow = nullptr;
+};
+
+// The web frame's client: the tree pane beside the web view, the frame's commands and keys.
+class CWebFrame : public wxPanel {
+ public:
+  CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode);
+  CTreePane* Pane() const { return m_pane; }
+  CWebView* View() const { return m_view; }
+  // The document's messages for this frame's web.
+  int64_t OnDocumentMessage(const doc::CFrameMessage& message);
+  bool IsCommandEnabled(int32_t command) const;
+  // Runs a route command of the frame; false when it is disabled.
+  bool RunCommand(int32_t command);
+  int32_t CopiedRouteId() const { return m_copied; }
+  // The route commands the frame runs itself (menu events of other commands go on up).
+  static bool IsFrameCommand(int32_t command);
+
+ private:
+  CTreePane* m_pane = nullptr;
+  CWebView* m_view = nullptr;
+  int32_t m_copied = 0;
+};
+
+}  // namespace dw

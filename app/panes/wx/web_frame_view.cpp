@@ -1,0 +1,43 @@
+#include "app/panes/wx/web_frame_view.h"
+
+#include <wx/sizer.h>
+
+#include "app/grids/grid_view_rules.h"
+#include "app/panes/web_frame_strings.h"
+#include "app/panes/wx/web_frame.h"
+#include "app/shell/model/hx_settings.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFrame, CChildFrame);
+wxIMPLEMENT_DYNAMIC_CLASS(CWebView, CHxBaseView);
+
+void RegisterWebFrameView() {
+  (void)CLASSINFO(CWebFrame);
+  (void)CLASSINFO(CWebView);
+}
+
+bool CWebView::OnCreate(wxDocument* doc, long flags) {
+  if (!CHxBaseView::OnCreate(doc, flags)) return false;
+  dw::IHxViewDocument* document = ViewDocument();
+  wxWindow* frame = GetFrame();
+  if (document == nullptr || document->GetViewCore() == nullptr || frame == nullptr) return true;
+  m_webId = document->GetViewCurrentWebId();
+  // Slave mode shows the tree without drags, Delete or Insert.
+  const dw::shell::CHxSettings* settings = document->GetViewSettings();
+  const bool fullMode = settings == nullptr || settings->m_bMasterMode;
+  m_client = new dw::CWebFrame(frame, *document->GetViewCore(), m_webId, fullMode);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_client, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  frame->Layout();
+  return true;
+}
+
+void CWebView::OnInitialUpdate() {
+  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
+    frame->SetFrameTitle(dw::LoadWebFrameString(dw::IDS_WF_PRINT_TITLE));
+  if (m_client != nullptr) m_client->Pane()->SetFocus();
+}
+
+int32_t CWebView::GetCurrentRouteId() {
+  return m_client != nullptr ? m_client->Pane()->Model().GetSelectedObjectId() : 0;
+}

@@ -17,7 +17,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"

@@ -14,7 +14,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/wx/web_frame.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"

@@ -52,6 +52,11 @@ declare -A allowed=(
   [app/grids/wx]="app $libraries wx"
   # The area and inflow views and the area-set dialog, over the headless grids of app/objectgrids.
   [app/objectgrids/wx]="app $libraries wx"
+  # The longitudinal-section view's rules without a window (the viewer and the format editor
+  # reuse them): the drawing page and the device only.
+  [app/outputs/model]="app/outputs/model drawing solver xsect keeper records base platform"
+  # Its window, over the program's view bases.
+  [app/outputs/wx]="app $libraries wx"
   # The calculation and design dialogs' windows, over their headless forms in app/calcdialogs.
   [app/calcdialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
@@ -61,9 +66,9 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs"
+headless_subfolders="app/outputs/model app/shell/model app/shell/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx"
+window_subfolders="app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx"
 
 status=0
 report() {

@@ -135,12 +135,17 @@ bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& d
     std::lock_guard<std::mutex> lock(DrawFormFilesLock());
     DrawFormFiles().clear();
   }
-  const std::wstring chosen = folder.empty() ? defaultFolder : folder;
+  std::vector<CTagValueStr> found = ListDrawFormFiles(folder.empty() ? defaultFolder : folder);
+  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
+  DrawFormFiles() = std::move(found);
+  return !DrawFormFiles().empty();
+}
+
+std::vector<CTagValueStr> CHxDoc::ListDrawFormFiles(const std::wstring& chosen) {
+  std::vector<CTagValueStr> found;
   std::error_code error;
   const fs::path root = PathFromText(chosen);
-  if (chosen.empty() || !fs::exists(root, error) || !fs::is_directory(root, error)) return false;
-
-  std::vector<CTagValueStr> found;
+  if (chosen.empty() || !fs::exists(root, error) || !fs::is_directory(root, error)) return found;
   for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error) || !IsDrawFormExtension(it->path())) continue;
     // The path as the folder lists it: lowering its case would name another file, or none, on
@@ -157,9 +162,7 @@ bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& d
     }
     found.emplace_back(path.c_str(), (formName.empty() ? title : formName).c_str(), 0);
   }
-  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
-  DrawFormFiles() = found;
-  return !DrawFormFiles().empty();
+  return found;
 }
 
 std::vector<CTagValueStr> CHxDoc::GetDrawFormFiles() {

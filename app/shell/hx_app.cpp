@@ -19,6 +19,7 @@
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/ratioset_view.h"
+#include "app/outputs/wx/ravid_view.h"
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
@@ -341,6 +342,7 @@ bool CHxApp::CreateDocumentTemplate() {
   SetRatiosetViewColumnSettings(&m_gridColumnSettings);
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
+  RegisterRavidView();
   static CProgramOutflowAreaSets outflowAreaSets;
   SetOutflowAreaSetDialog(&outflowAreaSets);
   if (!CreateDocManager() || !GetDocManager()) return false;

@@ -279,7 +279,13 @@ FormatBoxFill FillFormatList(std::vector<CTagValueStr>& list, const std::wstring
     break;
   }
   if (!found) list.emplace_back(key.c_str(), wanted.c_str(), 0);
-  SortCTagValueStrArray(list, CTagValueBase::SORT_VALUE);
+  // By name in natural order; twins of one name by their files, so the box keeps one order
+  // whatever order the folder listed them in.
+  std::stable_sort(list.begin(), list.end(), [](const CTagValueStr& a, const CTagValueStr& b) {
+    const int32_t byName = zun_strnatcmp(a.GetValue().c_str(), b.GetValue().c_str());
+    if (byName != 0) return byName < 0;
+    return zun_strnatcmp(a.GetTag().c_str(), b.GetTag().c_str()) < 0;
+  });
   MarkDuplicateFormatNames(list);
   FormatBoxFill fill;
   for (size_t i = 0; i < list.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "app/document/hx_doc.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
+#include "app/outputs/wx/page_dialog.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/command_line.h"
@@ -180,7 +181,7 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 
 std::set<int32_t> ApplicationCommandIds() {
   return {kCommandPrintSetup, kCommandCoefficientSets, kCommandManholeDb, kCommandSectionView,
-          kCommandConfirmationView};
+          kCommandConfirmationView, kCommandSectionViewAtPage};
 }
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
@@ -219,6 +220,17 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandConfirmationView, [&choice] { OpenLongitudinalSectionView(true, 1, choice); },
       [] { return SectionViewEnabled(kCommandConfirmationView); });
+  // The normal view at a page asked in the page dialog.
+  bind(
+      kCommandSectionViewAtPage,
+      [&choice] {
+        CHxDoc* doc = CommandProject();
+        if (!doc || !GetMainFrame()) return;
+        dw::doc::CHxDoc& core = doc->Core();
+        const int32_t page = AskProfilePage(GetMainFrame(), core.GetOutputPageNo(), core.GetLayoutPageCount());
+        if (page > 0) OpenLongitudinalSectionView(false, page, choice);
+      },
+      [] { return SectionViewEnabled(kCommandSectionView); });
 }
 
 void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available) {

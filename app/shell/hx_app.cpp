@@ -388,6 +388,10 @@ bool CHxApp::CreateMainFrame() {
       {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
       {wxACCEL_CTRL, 'S', ToolkitCommandId(32834)},
       {wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(kCommandHelp)},
+      // The section views' keys: the confirmation view, refresh and plot.
+      {wxACCEL_NORMAL, WXK_F7, ToolkitCommandId(32845)},
+      {wxACCEL_NORMAL, WXK_F12, ToolkitCommandId(32905)},
+      {wxACCEL_NORMAL, WXK_F11, ToolkitCommandId(32857)},
   };
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);

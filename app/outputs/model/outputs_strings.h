@@ -38,6 +38,10 @@ enum : uint32_t {
   IDS_PV_BOX_PAGE = 10125,
   IDS_PV_BOX_FORMAT = 10126,
   IDS_PV_BOX_LAYOUT = 10127,
+  // The page dialog (823).
+  IDS_PV_PAGE_DIALOG_TITLE = 10130,
+  IDS_PV_PAGE_DIALOG_LABEL = 10131,
+  IDS_PV_PAGE_RANGE = 10132,  // %1 the lowest, %2 the highest
 };
 
 ModuleHandle GetOutputsModuleHandle();

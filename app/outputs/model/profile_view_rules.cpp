@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/outputs/model/outputs_strings.h"
@@ -46,6 +47,9 @@ constexpr StringResource kOutputsStrings[] = {
     {IDS_PV_BOX_PAGE, L"ページ:", L"Page:"},
     {IDS_PV_BOX_FORMAT, L"書式:", L"Format:"},
     {IDS_PV_BOX_LAYOUT, L"レイアウト:", L"Layout:"},
+    {IDS_PV_PAGE_DIALOG_TITLE, L"縦断図ページ指定", L"Specify Longitudinal page"},
+    {IDS_PV_PAGE_DIALOG_LABEL, L"図面ページ:", L"Drawing page:"},
+    {IDS_PV_PAGE_RANGE, L"%1から%2までの整数を入力してください。", L"Enter an integer between %1 and %2."},
 };
 
 constexpr double kLayoutPositionTolerance = 1e-5;
@@ -219,6 +223,29 @@ std::vector<std::wstring> PageBoxItems(int32_t pageCount) {
   std::vector<std::wstring> items;
   for (int32_t page = 1; page <= pageCount; ++page) items.push_back(FormatW(L"%d / %d", page, pageCount));
   return items;
+}
+
+std::optional<int32_t> ParsePageInRange(const std::wstring& text, int32_t low, int32_t high) {
+  size_t used = 0;
+  int32_t page = 0;
+  try {
+    page = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  while (used < text.size() && (text[used] == L' ' || text[used] == L'\t')) ++used;
+  if (used != text.size() || page < low || page > high) return std::nullopt;
+  return page;
+}
+
+std::wstring PageRangeMessage(int32_t low, int32_t high) {
+  std::wstring text = LoadOutputsString(IDS_PV_PAGE_RANGE);
+  const std::wstring values[2] = {FormatW(L"%d", low), FormatW(L"%d", high)};
+  for (int i = 0; i < 2; ++i) {
+    const std::wstring mark = L"%" + std::to_wstring(i + 1);
+    if (const auto at = text.find(mark); at != std::wstring::npos) text.replace(at, mark.size(), values[i]);
+  }
+  return text;
 }
 
 // ---- the format list

@@ -65,6 +65,11 @@ std::wstring ShownLayoutGroupName(const std::wstring& stored);
 // "1 / 3", "2 / 3", ... for the page box.
 std::vector<std::wstring> PageBoxItems(int32_t pageCount);
 
+// The page typed into the page dialog (823): an integer within low .. high, else nothing.
+std::optional<int32_t> ParsePageInRange(const std::wstring& text, int32_t low, int32_t high);
+// "Enter an integer between 1 and 4."
+std::wstring PageRangeMessage(int32_t low, int32_t high);
+
 // ---- the format list
 
 // The project attribute of a web's disposal type: "drawforms", "drawformv", "drawformr",

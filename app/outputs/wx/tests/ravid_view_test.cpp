@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/docview.h>
+#include <wx/spinctrl.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
 #include "app/outputs/model/outputs_strings.h"
+#include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
+#include "app/shell/model/app_command_rules.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
@@ -354,6 +357,29 @@ TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+}  // namespace ravid_view_test
+
+namespace ravid_view_test {
+
+TEST(ProfilePageDialog, ProposesTheLastPageAndRefusesPagesOutsideTheLayout) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope{ui};
+  // A 4-page layout with the view last on page 6: the dialog proposes page 4.
+  CDlgProfilePageLayout dialog(nullptr, dw::shell::InitialProfilePage(6, 4), 1, 4);
+  EXPECT_EQ(dialog.GetSpin()->GetValue(), 4);
+  for (const wchar_t* typed : {L"0", L"5", L"x"}) {
+    dialog.GetSpin()->SetValue(wxString(typed));
+    EXPECT_FALSE(dialog.TakePage()) << typed;
+  }
+  ASSERT_EQ(ui.shownMessages.size(), 3u);
+  EXPECT_EQ(ui.shownMessages.front().text, L"Enter an integer between 1 and 4.");
+  dialog.GetSpin()->SetValue(wxT("3"));
+  EXPECT_TRUE(dialog.TakePage());
+  EXPECT_EQ(dialog.GetPage(), 3);
+  dialog.Destroy();
 }
 
 }  // namespace ravid_view_test

@@ -60,7 +60,7 @@ declare -A allowed=(
   # The calculation and design dialogs' windows, over their headless forms in app/calcdialogs.
   [app/calcdialogs/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
-  [bench]="bench $libraries app/document app/grids app/shell/panes app/objectgrids app/methods app/calcdialogs switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/objectgrids app/methods app/calcdialogs switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

@@ -198,7 +198,10 @@ bool CRavidView::IsFrameVisible() const {
   return frame != nullptr;
 }
 
+// The window goes once the event that asked for it has been handled; the view leaves the relay at
+// once, so that a relay closing every view reaches the next one.
 void CRavidView::CloseFrame() {
+  dw::doc::LeaveSectionViews(this);
   if (CRavidFrame* frame = RavidFrame()) frame->CallAfter([frame] { frame->DestroyFrame(); });
 }
 

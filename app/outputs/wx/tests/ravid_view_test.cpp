@@ -359,6 +359,17 @@ TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
   EXPECT_EQ(tabs->GetPageCount(), 0u);
 }
 
+TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {
+  Load();
+  ASSERT_NE(Open(false), nullptr);
+  ASSERT_NE(Open(true), nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 2u);
+  for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CHxDoc::SendToRavidViews(0x0010, 0, 0);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
 }  // namespace ravid_view_test
 
 namespace ravid_view_test {

@@ -1,12 +1,11 @@
 #include "app/outputs/wx/ravid_view.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -26,6 +25,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
 #include "records/kinds/record_classes.h"
+#include "widgets/app/cairo_image.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRavidFrame, CHxBaseChildFrame);
 wxIMPLEMENT_DYNAMIC_CLASS(CRavidView, CHxBaseView);
@@ -56,13 +56,30 @@ ProfileKey KeyOfCode(int code) {
   }
 }
 
-wxCursor CursorOf(int32_t id) {
-  switch (id) {
-    case 10713: return wxCursor(wxCURSOR_HAND);
-    case 10714: return wxCursor(wxCURSOR_SIZING);
-    case 10715: return wxCursor(wxCURSOR_MAGNIFIER);
-    default: return wxCursor(wxCURSOR_ARROW);
+// The view's own cursors, drawn on 32 by 32 pictures: an open hand (10713), a closed hand
+// (10714) and a magnifier (10715); white shows through.
+wxCursor DrawnCursor(int32_t id) {
+  wxBitmap picture(32, 32, 24);
+  {
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.SetBrush(wxBrush(wxColour(230, 230, 230)));
+    if (id == 10715) {
+      dc.DrawCircle(12, 12, 8);
+      dc.DrawLine(18, 18, 28, 28);
+    } else {
+      dc.DrawRoundedRectangle(8, 14, 16, 14, 4);  // the palm
+      const int fingerTop = id == 10713 ? 4 : 11;  // closed: the fingers folded down
+      for (int f = 0; f < 4; ++f) dc.DrawRoundedRectangle(8 + 4 * f, fingerTop, 4, 16 - fingerTop + 2, 2);
+    }
   }
+  wxImage image = picture.ConvertToImage();
+  image.SetMaskColour(255, 255, 255);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, id == 10715 ? 12 : 16);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, id == 10715 ? 12 : 16);
+  return wxCursor(image);
 }
 
 }  // namespace
@@ -245,8 +262,13 @@ void CRavidView::OnInitialUpdate() {
     if (key == ProfileKey::Escape && m_model->GetMouseMode() == kMouseNone) return event.Skip();
     m_model->OnKey(key);
   });
+  m_cursors[0] = DrawnCursor(10713);
+  m_cursors[1] = DrawnCursor(10714);
+  m_cursors[2] = DrawnCursor(10715);
   canvas->Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) {
-    if (m_model) event.SetCursor(CursorOf(m_model->CursorId(wxGetMouseState().LeftIsDown())));
+    if (!m_model) return;
+    const int32_t id = m_model->CursorId(wxGetMouseState().LeftIsDown());
+    event.SetCursor(id >= 10713 && id <= 10715 ? m_cursors[id - 10713] : wxCursor(wxCURSOR_ARROW));
   });
   canvas->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
@@ -583,22 +605,7 @@ void CRavidView::Redraw() {
   const int w = std::min(m_model->GetClientWidth(), m_memory->GetWidth());
   const int h = std::min(m_model->GetClientHeight(), m_memory->GetHeight());
   if (w <= 0 || h <= 0) return;
-  cairo_surface_t* surface = m_memory->GetSurface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  wxImage image(w, h, false);
-  unsigned char* rgb = image.GetData();
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x];
-      *rgb++ = static_cast<unsigned char>((p >> 16) & 0xFF);
-      *rgb++ = static_cast<unsigned char>((p >> 8) & 0xFF);
-      *rgb++ = static_cast<unsigned char>(p & 0xFF);
-    }
-  }
-  m_buffer = wxBitmap(image);
+  m_buffer = wxBitmap(ImageFromCairoSurface(m_memory->GetSurface(), w, h));
   canvas->Refresh(false);
 }
 

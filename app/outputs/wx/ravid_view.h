@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/cursor.h>
 #include <wx/overlay.h>
 
 #include "app/document/layout_ports.h"
@@ -168,6 +169,7 @@ class CRavidView : public CHxBaseView,
   int32_t m_builds = 0;
   std::wstring m_pageText, m_layoutText, m_formatText, m_formatTooltip;
   wxBitmap m_buffer;
+  wxCursor m_cursors[3];  // 10713 to 10715
   wxOverlay m_overlay;
   bool m_initialised = false;
 };

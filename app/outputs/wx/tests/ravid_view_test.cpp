@@ -300,8 +300,13 @@ TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
   for (unsigned i = 0; i < box->GetCount(); ++i) items.push_back(box->GetString(i).ToStdWstring());
   EXPECT_EQ(items, (std::vector<std::wstring>{L"Default Layout", L"Zone"}));
   view->GoToPage(2);
+  // The project's format now lies outside the format folder.
+  CProject* project = doc->core.GetObjectManager()->GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"drawforms", confirmFile.c_str());
   view->OnLayoutChosen(1);
-  const CProject* project = doc->core.GetObjectManager()->GetProjectObjectOriginal();
+  EXPECT_EQ(view->GetFormatText(), L"Unset");
+  EXPECT_EQ(view->GetFormatTooltip(),
+            L"Cannot find the specified file (" + confirmFile + L") in the longitudinal section format folder.");
   EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"Zone");
   EXPECT_EQ(view->GetPageText().substr(0, 2), L"1/");  // the group's rows re-flowed from page 1
   EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
@@ -310,6 +315,19 @@ TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
   EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"OUTPROFILE");
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_EQ(view->GetLayoutText(), L"Default Layout");
+}
+
+TEST_F(RavidViewWindow, PanesInJapanese) {
+  dw::SetUiLanguage(dw::Language::Japanese);
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  EXPECT_EQ(view->GetPageText(), L"1/3 ページ");
+  EXPECT_EQ(view->GetLayoutText(), L"標準レイアウト");
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  EXPECT_EQ(ravidFrame->GetLayoutBox()->GetString(0).ToStdWstring(), L"標準レイアウト");
+  EXPECT_TRUE(CanvasPicture(view, "ravid_normal_page1_ja").IsOk());
 }
 
 TEST_F(RavidViewWindow, ConfirmationViewHasNoFormatBoxAndNoHpgl) {

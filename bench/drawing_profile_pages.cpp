@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "bench/long_web.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/tests/drawing_fixture.h"
 #include "drawing/tests/profile_fixture.h"
@@ -30,96 +31,9 @@
 
 namespace {
 
-constexpr int kSpansPerPage = 20;
-
-struct LongWeb {
-  CObjectManager store;
-  dw::drawing::test::DefaultsScope defaults{store};
-  int32_t group = 0;
-  int pages = 0;
-
-  LongWeb(int spans, bool vacuum) {
-    using dw::drawing::test::WriteAll;
-    store.CreateProject({CKeyValue(L"projectname", L"bench")});
-    const int32_t web = dw::ObjectIdOf(*store.CreateWeb(vacuum ? 4 : 0, {CKeyValue(L"webname", L"Long")}));
-    const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
-    std::vector<int32_t> nodes;
-    for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
-    std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
-    const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Main")}));
-    for (int i = 0; i < spans; ++i) {
-      for (int p = 0; p < 5; ++p)
-        store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)),
-                                     CKeyValue(L"glindist", std::to_wstring(4 + 5 * p)),
-                                     CKeyValue(L"glelev", L"39.5"), CKeyValue(L"gltype", std::to_wstring(p % 3))});
-      if (i % 3 == 0)
-        store.CreateIntPos(route, facility,
-                           {CKeyValue(L"ipspannum", std::to_wstring(i + 1)), CKeyValue(L"ipindist", L"14"),
-                            CKeyValue(L"ipdrawflg", L"1")});
-      const std::wstring spanId = std::to_wstring(ids[static_cast<size_t>(i)]);
-      if (vacuum) {
-        store.CreateOhaul({CKeyValue(L"ohspid", spanId), CKeyValue(L"ohdist", L"5")});
-        store.CreateSecvalve({CKeyValue(L"svspid", spanId), CKeyValue(L"svdist", L"12")});
-      } else if (i % 2 == 0) {
-        store.CreateLateral(route, {CKeyValue(L"laspannum", std::to_wstring(i + 1)), CKeyValue(L"laindist", L"8"),
-                                    CKeyValue(L"ladrawflg", L"1"), CKeyValue(L"lasecrecname", L"D200")});
-      }
-      store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", spanId), CKeyValue(L"dbttxnum", L"1"),
-                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"5"),
-                                   CKeyValue(L"dbtenddist", L"17"), CKeyValue(L"dbttext", L"Road")});
-    }
-    // A one-span route joining the trunk at every tenth manhole.
-    for (int i = 10; i < spans; i += 10) {
-      const int32_t branch = dw::ObjectIdOf(
-          *store.CreateRoute(web, route, {CKeyValue(L"routenum", L"1-" + std::to_wstring(i / 10))}));
-      const int32_t top = dw::ObjectIdOf(*store.CreateNode({}));
-      for (int32_t id : dw::drawing::test::AddRouteSpans(store, branch, {top, nodes[static_cast<size_t>(i)]}, 41.0, 39.0))
-        ids.push_back(id);
-    }
-    store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
-    store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
-    store.CreateSection(0, {CKeyValue(L"sekeyword", L"FP"), CKeyValue(L"seattib", L"0"), CKeyValue(L"seplanetext", L"600")});
-    for (const wchar_t* name : {L"D600", L"D200"})
-      store.CreatePipe({CKeyValue(L"pename", name), CKeyValue(L"pedia", name[1] == L'6' ? L"0.6" : L"0.2"),
-                        CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"FP")});
-    for (int32_t id : ids)
-      WriteAll(store.GetSpanObjectOriginal(id),
-               {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
-    dw::drawing::test::WriteProfileFormat(store);
-    WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
-             {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
-              {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
-    // The inflow leaders' font.
-    dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
-                                       {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
-                                       {L"dftvpos", L"0"}});
-    dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
-    int order = 0;
-    for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
-      store.CreateDrawsecinfodat(dw::CAttributeMap());
-      auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
-      item->SetSubAttribute(dw::CAttributeMap());
-      WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
-                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
-    }
-    group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
-    pages = spans / kSpansPerPage;
-    for (int p = 0; p < pages; ++p)
-      store.CreateProfilelayout(
-          group, {CKeyValue(L"order", std::to_wstring(p + 1)), CKeyValue(L"ploutpage", std::to_wstring(p + 1)),
-                  CKeyValue(L"ploutstspid", std::to_wstring(ids[static_cast<size_t>(p * kSpansPerPage)])),
-                  CKeyValue(L"ploutendspid", std::to_wstring(ids[static_cast<size_t>(p * kSpansPerPage + kSpansPerPage - 1)])),
-                  CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"360"),
-                  CKeyValue(L"ploutendpos", L"400"), CKeyValue(L"ploutdlhi", L"30")});
-  }
-};
-
-LongWeb& WebOf(int spans, bool vacuum) {
-  static std::map<std::pair<int, bool>, std::unique_ptr<LongWeb>> webs;
-  auto& web = webs[{spans, vacuum}];
-  if (!web) web = std::make_unique<LongWeb>(spans, vacuum);
-  return *web;
-}
+using dw::bench::kSpansPerPage;
+using dw::bench::LongWeb;
+using dw::bench::WebOf;
 
 void BuildEveryPage(benchmark::State& state, bool vacuum) {
   LongWeb& web = WebOf(static_cast<int>(state.range(0)), vacuum);

@@ -52,21 +52,26 @@ declare -A allowed=(
   [app/grids/wx]="app $libraries wx"
   # The area and inflow views and the area-set dialog, over the headless grids of app/objectgrids.
   [app/objectgrids/wx]="app $libraries wx"
+  # The longitudinal-section view's rules without a window (the viewer and the format editor
+  # reuse them): the drawing page and the device only.
+  [app/outputs/model]="app/outputs/model drawing solver xsect keeper records base platform"
+  # Its window, over the program's view bases.
+  [app/outputs/wx]="app $libraries wx"
   # The calculation and design dialogs' windows, over their headless forms in app/calcdialogs.
   [app/calcdialogs/wx]="app $libraries wx"
   # The web frame, its tree pane, web view and printing, over the headless route tree of app/panes.
   [app/panes/wx]="app $libraries wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows.
-  [bench]="bench $libraries app/document app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs switcher/model test_support wx"
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs switcher/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model"
+headless_subfolders="app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {

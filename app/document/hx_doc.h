@@ -207,6 +207,7 @@ class CHxDoc {
   CObjectManager* GetObjectManager() const noexcept { return m_pObjectManager.get(); }
   bool IsModified() const noexcept { return m_bModified; }
   void SetModifiedFlag(bool modified = true) noexcept { m_bModified = modified; }
+  bool IsSlaveMode() const { return m_settings.IsSlaveMode(); }
   int32_t GetCurWebId() const noexcept { return m_curWebId; }
   void SetCurWebId(int32_t id) noexcept { m_curWebId = id; }
   int32_t GetCurRouteId() const noexcept { return m_curRouteId; }
@@ -724,6 +725,8 @@ class CHxDoc {
   // Rebuilds the program's list of drawing-form files of the folder (the "Longitudinal format
   // Folder" when empty): tag the path as found, value the form's name or the file title.
   static bool EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder = {});
+  // The same list without touching the program's: what a section view's worker reads.
+  static std::vector<CTagValueStr> ListDrawFormFiles(const std::wstring& folder);
   static std::vector<CTagValueStr> GetDrawFormFiles();
   // To every open section view: WM_CLOSE closes the first frame met; other messages reach every
   // view but the confirmation view.

@@ -52,12 +52,13 @@ std::vector<ISectionView*>& SectionViewList() {
   return views;
 }
 
-// ".hxd" or ".hxdx" in any case: the two extensions of a drawing-form file.
-bool IsDrawFormExtension(const fs::path& file) {
+// ".hxd" in any case. The format box offers the folder's ".hxd" files only: an exported
+// ".hxdx" file is opened by its path from the project, never chosen from the list.
+bool IsListedDrawFormExtension(const fs::path& file) {
   std::wstring extension = TextFromPath(file.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-  return extension == L".hxd" || extension == L".hxdx";
+  return extension == L".hxd";
 }
 
 bool IsExistingFile(const std::wstring& path) {
@@ -135,14 +136,19 @@ bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& d
     std::lock_guard<std::mutex> lock(DrawFormFilesLock());
     DrawFormFiles().clear();
   }
-  const std::wstring chosen = folder.empty() ? defaultFolder : folder;
+  std::vector<CTagValueStr> found = ListDrawFormFiles(folder.empty() ? defaultFolder : folder);
+  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
+  DrawFormFiles() = std::move(found);
+  return !DrawFormFiles().empty();
+}
+
+std::vector<CTagValueStr> CHxDoc::ListDrawFormFiles(const std::wstring& chosen) {
+  std::vector<CTagValueStr> found;
   std::error_code error;
   const fs::path root = PathFromText(chosen);
-  if (chosen.empty() || !fs::exists(root, error) || !fs::is_directory(root, error)) return false;
-
-  std::vector<CTagValueStr> found;
+  if (chosen.empty() || !fs::exists(root, error) || !fs::is_directory(root, error)) return found;
   for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || !IsDrawFormExtension(it->path())) continue;
+    if (!it->is_regular_file(error) || !IsListedDrawFormExtension(it->path())) continue;
     // The path as the folder lists it: lowering its case would name another file, or none, on
     // a case-sensitive file system.
     const fs::path absolute = fs::absolute(it->path(), error);
@@ -157,9 +163,7 @@ bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& d
     }
     found.emplace_back(path.c_str(), (formName.empty() ? title : formName).c_str(), 0);
   }
-  std::lock_guard<std::mutex> lock(DrawFormFilesLock());
-  DrawFormFiles() = found;
-  return !DrawFormFiles().empty();
+  return found;
 }
 
 std::vector<CTagValueStr> CHxDoc::GetDrawFormFiles() {

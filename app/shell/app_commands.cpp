@@ -9,6 +9,7 @@
 #include "app/panes/wx/windows_dialog.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
+#include "app/outputs/wx/page_dialog.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/command_line.h"
@@ -109,7 +110,15 @@ class CSectionViewHost : public ISectionViewHost {
       m_doc->Core().SetOutputPageNo(page);
     }
   }
-  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().CreatePageProfile(pageType); }
+  // The build reads the format and support folders through the layout windows, lent to the
+  // document only for it (without them a bare format name is looked for nowhere).
+  bool CreatePageProfile(int32_t pageType) override {
+    dw::doc::CHxDoc& core = m_doc->Core();
+    core.SetLayoutPorts(GetLayoutWindows());
+    const bool built = core.CreatePageProfile(pageType);
+    core.SetLayoutPorts(nullptr);
+    return built;
+  }
   bool CreateViewFrame(int32_t command, bool confirmation) override {
     wxView* view = CreateCommandView(*m_doc, command);
     if (!view) {
@@ -195,7 +204,7 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 
 std::set<int32_t> ApplicationCommandIds() {
   return {kCommandPrintSetup, kCommandCoefficientSets, kCommandManholeDb, kCommandSectionView,
-          kCommandConfirmationView, kCommandWindows};
+          kCommandConfirmationView, kCommandWindows, kCommandSectionViewAtPage};
 }
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
@@ -238,6 +247,17 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
     CMainFrame* frame = GetMainFrame();
     return frame && frame->GetDocumentTabs() && frame->GetDocumentTabs()->GetPageCount() > 0;
   });
+  // The normal view at a page asked in the page dialog.
+  bind(
+      kCommandSectionViewAtPage,
+      [&choice] {
+        CHxDoc* doc = CommandProject();
+        if (!doc || !GetMainFrame()) return;
+        dw::doc::CHxDoc& core = doc->Core();
+        const int32_t page = AskProfilePage(GetMainFrame(), core.GetOutputPageNo(), core.GetLayoutPageCount());
+        if (page > 0) OpenLongitudinalSectionView(false, page, choice);
+      },
+      [] { return SectionViewEnabled(kCommandSectionView); });
 }
 
 void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available) {

@@ -21,6 +21,7 @@ class wxWindow;
 inline constexpr int32_t kCommandPrintSetup = 57606;
 inline constexpr int32_t kCommandCoefficientSets = 32788;
 inline constexpr int32_t kCommandManholeDb = 32791;
+inline constexpr int32_t kCommandSectionViewAtPage = 32836;
 
 // The printing method of print setup: the section and web views take it when it is chosen and
 // the section views when they are opened.

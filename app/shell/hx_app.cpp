@@ -19,6 +19,7 @@
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/ratioset_view.h"
+#include "app/outputs/wx/ravid_view.h"
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
@@ -346,6 +347,7 @@ bool CHxApp::CreateDocumentTemplate() {
   SetRatiosetViewColumnSettings(&m_gridColumnSettings);
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
+  RegisterRavidView();
   static CProgramOutflowAreaSets outflowAreaSets;
   SetOutflowAreaSetDialog(&outflowAreaSets);
   if (!CreateDocManager() || !GetDocManager()) return false;
@@ -391,6 +393,10 @@ bool CHxApp::CreateMainFrame() {
       {wxACCEL_CTRL, 'O', ToolkitCommandId(32833)},
       {wxACCEL_CTRL, 'S', ToolkitCommandId(32834)},
       {wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(kCommandHelp)},
+      // The section views' keys: the confirmation view, refresh and plot.
+      {wxACCEL_NORMAL, WXK_F7, ToolkitCommandId(32845)},
+      {wxACCEL_NORMAL, WXK_F12, ToolkitCommandId(32905)},
+      {wxACCEL_NORMAL, WXK_F11, ToolkitCommandId(32857)},
   };
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);

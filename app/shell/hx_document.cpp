@@ -75,6 +75,7 @@ dw::doc::ILayoutPorts* g_layoutWindows = nullptr;
 
 void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows) { g_rangeDataWindows = windows; }
 void SetLayoutWindows(dw::doc::ILayoutPorts* windows) { g_layoutWindows = windows; }
+dw::doc::ILayoutPorts* GetLayoutWindows() { return g_layoutWindows; }
 
 void SetDocumentProgram(dw::shell::CHxSettings& settings, const std::wstring& versionText) {
   g_settings = &settings;

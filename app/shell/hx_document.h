@@ -114,8 +114,10 @@ void SetRangeDataWindows(dw::doc::IRangeDataPorts* windows);
 
 // The windows of the layout commands (Select Layout, Longitudinal layout), lent to the project
 // document while Layout Group (32995) or Longitudinal Section Layout (32851) runs; without them
-// both commands stay off.
+// both commands stay off. The section views' page build borrows them too: its support paths
+// (the format folder, the support folder) are theirs.
 void SetLayoutWindows(dw::doc::ILayoutPorts* windows);
+dw::doc::ILayoutPorts* GetLayoutWindows();
 
 // Binds the commands the document answers for now (Open 32833, Save 32834, Save As 32835,
 // Close Project 32964, Range Data 32999, Auto-setting Range Data 33000) and their update rules

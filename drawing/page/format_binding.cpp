@@ -75,11 +75,19 @@ bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& su
     fileName = path;
     return true;
   }
-  // A path from another machine: the file of the same name in the support folder's forms.
+  // A path from another machine: the file of the same name in the "form" folder that lies in
+  // the folder of the support path: beside "support" when the path is the support folder (as in
+  // the user folder), inside it when the path names a file there. A separator at the end of the
+  // folder's path changes nothing.
   const size_t cut = path.find_last_of(L"\\/");
   const std::wstring name = cut == std::wstring::npos ? path : path.substr(cut + 1);
   if (name.empty()) return false;
-  const std::wstring candidate = dw::drawing::JoinPath(dw::drawing::supportDir(supportFile), {L"form", name});
+  std::wstring support = supportFile;
+  while (!support.empty() && (support.back() == L'/' || support.back() == L'\\')) support.pop_back();
+  const size_t folderEnd = support.find_last_of(L"\\/");
+  if (folderEnd == std::wstring::npos) return false;
+  const std::wstring folder = folderEnd == 0 ? support.substr(0, 1) : support.substr(0, folderEnd);
+  const std::wstring candidate = dw::drawing::JoinPath(folder, {L"form", name});
   if (!FileExists(candidate)) return false;
   fileName = candidate;
   return true;

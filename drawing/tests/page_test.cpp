@@ -117,28 +117,42 @@ TEST_F(PageTest, PaperSizeIsInTenthsAndTheDefaultsWithoutAFormat) {
 
 TEST_F(PageTest, TheWebsDisposalChoosesTheFormatFileAndAGonePathFallsBackToTheForms) {
   std::filesystem::create_directories(temp / "support" / "form");
+  std::filesystem::create_directories(temp / "user" / "support" / "form");
+  std::filesystem::create_directories(temp / "user" / "form");
   std::ofstream(temp / "sewer.hxf") << "x";
   std::ofstream(temp / "vacuum.hxf") << "x";
   std::ofstream(temp / "support" / "form" / "moved.hxf") << "x";
+  // The user folder's formats lie in "form" beside "support"; a file of the same name inside
+  // support/form is not the one meant.
+  std::ofstream(temp / "user" / "form" / "storm.hxf") << "x";
+  std::ofstream(temp / "user" / "support" / "form" / "storm.hxf") << "x";
   CProject* project = store.GetProjectObjectOriginal(w.project);
   project->WriteSubAttribute(L"drawformvs", (temp / "sewer.hxf").wstring());
   project->WriteSubAttribute(L"drawformvv", (temp / "vacuum.hxf").wstring());
   project->WriteSubAttribute(L"drawforms", L"Z:\\gone\\moved.hxf");
   project->WriteSubAttribute(L"drawformv", L"Z:\\gone\\missing.hxf");
-  const std::wstring support = (temp / "support" / "settings.ini").wstring();
+  project->WriteSubAttribute(L"drawformr", L"storm.hxf");
+  const std::wstring settingsFile = (temp / "support" / "settings.ini").wstring();
+  const std::wstring userSupport = (temp / "user" / "support").wstring();
   OpenPage page(&store);
   struct Case {
     int disposal;
+    std::wstring support;
     std::wstring expected;  // empty: no format file
-  } cases[] = {{4, (temp / "sewer.hxf").wstring()},
-               {7, (temp / "vacuum.hxf").wstring()},
-               {0, (temp / "support" / "form" / "moved.hxf").wstring()},
-               {1, L""}};
+  } cases[] = {{4, settingsFile, (temp / "sewer.hxf").wstring()},
+               {7, settingsFile, (temp / "vacuum.hxf").wstring()},
+               {0, settingsFile, (temp / "support" / "form" / "moved.hxf").wstring()},
+               {1, settingsFile, L""},
+               {2, userSupport, (temp / "user" / "form" / "storm.hxf").wstring()},
+               {2, userSupport + L"/", (temp / "user" / "form" / "storm.hxf").wstring()},
+               {2, userSupport + L"//", (temp / "user" / "form" / "storm.hxf").wstring()},
+               {2, L"support", L""},
+               {2, L"", L""}};
   for (const Case& c : cases) {
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(c.disposal, {CKeyValue(L"webname", L"W")}));
     std::wstring name = L"unchanged";
-    EXPECT_EQ(!c.expected.empty(), page.GetDrawformFilename(web, support, name)) << c.disposal;
-    EXPECT_EQ(c.expected.empty() ? L"unchanged" : c.expected, name) << c.disposal;
+    EXPECT_EQ(!c.expected.empty(), page.GetDrawformFilename(web, c.support, name)) << c.disposal << " " << c.support;
+    EXPECT_EQ(c.expected.empty() ? L"unchanged" : c.expected, name) << c.disposal << " " << c.support;
   }
 }
 

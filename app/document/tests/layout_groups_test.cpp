@@ -451,10 +451,12 @@ TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
   EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "plain.hxd")));  // a file, not a folder
   EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(L""));
 
-  // A named form written by the export, a hostile one that asks for a file outside, an
-  // unreadable one, a folder and a text file.
+  // A named form written by the export (listed in either case of its extension; its ".hxdx"
+  // twin is not), a hostile one that asks for a file outside, an unreadable one, a folder and a
+  // text file.
   Add<CDrawformdat>(Store(), Net().Next())->WriteSubAttribute(L"dformname", L"Storm A3");
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.HXDX")));
+  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.HXD")));
+  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.hxdx")));
   const fs::path secret = m_folder / "secret.txt";
   WriteText(secret, "SECRET-CONTENT");
   WriteText(m_forms / "Hostile.hxd",
@@ -467,7 +469,7 @@ TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
   std::map<std::wstring, std::wstring> listed;
   for (const CTagValueStr& file : CHxDoc::GetDrawFormFiles()) listed[file.GetTag()] = file.GetValue();
   const auto path = [&](const char* name) { return TextFromPath(fs::absolute(m_forms / name)); };
-  EXPECT_EQ((std::map<std::wstring, std::wstring>{{path("Named.HXDX"), L"Storm A3"},
+  EXPECT_EQ((std::map<std::wstring, std::wstring>{{path("Named.HXD"), L"Storm A3"},
                                                   {path("Hostile.hxd"), L"Hostile"},
                                                   {path("broken.hxd"), L"broken"}}),
             listed);

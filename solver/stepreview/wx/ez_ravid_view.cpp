@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "platform/device/cairo_dc.h"
+#include "widgets/app/cairo_image.h"
 
 wxDEFINE_EVENT(DW_EVT_STEP_ZOOM_CHANGED, wxCommandEvent);
 
@@ -76,23 +77,7 @@ void CEzRavidView::Render() {
   m_view.Apply(dc);
   const double zoom = m_view.Zoom();
   for (const auto& entity : m_entities) entity->Draw(&dc, zoom);
-  // The surface holds premultiplied ARGB words; the picture is opaque.
-  cairo_surface_t* surface = dc.GetSurface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  wxImage image(w, h, false);
-  unsigned char* rgb = image.GetData();
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x];
-      *rgb++ = static_cast<unsigned char>((p >> 16) & 0xFF);
-      *rgb++ = static_cast<unsigned char>((p >> 8) & 0xFF);
-      *rgb++ = static_cast<unsigned char>(p & 0xFF);
-    }
-  }
-  m_buffer = wxBitmap(image);
+  m_buffer = wxBitmap(ImageFromCairoSurface(dc.GetSurface(), w, h));
 }
 
 void CEzRavidView::OnPaint(wxPaintEvent&) {

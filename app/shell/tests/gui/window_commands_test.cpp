@@ -26,6 +26,7 @@
 #include "app/panes/wx/windows_dialog.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/app_commands.h"
+#include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
@@ -42,6 +43,7 @@
 #include "app/shell/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_chooser.h"
+#include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
 #include "entities/network/hx_node.h"
@@ -391,6 +393,70 @@ TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsk
   // Without the pair the views stay off.
   m_template->RemoveFrmView(dw::shell::kCommandConfirmationView);
   EXPECT_FALSE(Enabled(dw::shell::kCommandConfirmationView));
+}
+
+// The normal view of a real project whose format is a bare name: the program's support table
+// (a user folder with "support" and "form" beside it) is what the page build reads, through the
+// layout windows the program lends the document. The format in the user folder's "form" opens
+// the view on page 1; a format only in "support/form" is not the format folder's, and the
+// question comes instead.
+TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUserFormFolder) {
+  const fs::path user = m_folder / "user";
+  fs::create_directories(user / "support" / "form");
+  fs::create_directories(user / "form");
+  const fs::path sources = fs::path(DW_SUPPORT_DIR).parent_path() / "drawing" / "tests" / "data" / "profile";
+  fs::copy_file(sources / "profile.hxx", m_folder / "profile.hxx");
+  fs::copy_file(sources / "north.dxf", m_folder / "north.dxf");
+  CSupportFilePath& files = m_settings.m_supportFiles;
+  files.SetDefault();
+  files.SetSupportFilePath(CSupportFilePathParam::PATH_USER_FOLDER, dw::TextFromPath(user) + L"/");
+  files.SetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER, dw::TextFromPath(user / "support"));
+  files.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, dw::TextFromPath(user / "form"));
+  SetDocumentProgram(m_settings, L"19.0.0");
+  CLayoutWindows windows([this]() -> const CSupportFilePath& { return m_settings.m_supportFiles; },
+                         [](int32_t) {});
+  SetLayoutWindows(&windows);
+  // The shipped record definitions, as the program reads them at its start.
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  struct Restore {
+    ~Restore() {
+      SetLayoutWindows(nullptr);
+      CObjectManager().ReSetDefManager(new CObDefManager);
+    }
+  } restore;
+
+  auto* doc = dynamic_cast<CHxDoc*>(
+      m_template->OpenDocumentFile(dw::TextFromPath(m_folder / "profile.hxx"), false, true));
+  ASSERT_NE(doc, nullptr);
+  doc->Core().GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"drawforms", L"sample.hxd");
+  doc->Modify(false);
+  dw::test::Pump(50);
+  ASSERT_TRUE(Enabled(dw::shell::kCommandSectionView));
+  const size_t before = Tabs();
+
+  // Only in support/form: not the format folder's, so the question comes (Cancel) and nothing opens.
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd", user / "support" / "form" / "sample.hxd");
+  m_ui.taskAnswers = {2};
+  Command(dw::shell::kCommandSectionView);
+  ASSERT_EQ(m_ui.shownTasks.size(), 1u);
+  EXPECT_EQ(m_ui.shownTasks[0].content, dw::shell::LoadShellString(dw::shell::IDS_FORMAT_MISSING));
+  EXPECT_EQ(Tabs(), before);
+  EXPECT_TRUE(g_viewEvents.empty());
+
+  // In the user folder's "form": the page is built and the view opens on page 1, asking nothing.
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd", user / "form" / "sample.hxd");
+  m_ui.shownTasks.clear();
+  Command(dw::shell::kCommandSectionView);
+  EXPECT_TRUE(m_ui.shownTasks.empty());
+  EXPECT_EQ(Tabs(), before + 1);
+  EXPECT_EQ(g_viewEvents, (std::vector<std::string>{"normal page, scaling 100", "update"}));
+  dw::doc::CHxDoc& core = doc->Core();
+  EXPECT_EQ(core.GetOutputPageNo(), 1);
+  EXPECT_EQ(core.GetOutputPage().get_drawfname(), dw::TextFromPath(user / "form" / "sample.hxd"));
+  EXPECT_GT(core.GetOutputPage().GetEntSize(), 100);
 }
 
 TEST_F(AppCommandWindows, ManholeDatabaseGoesToTheDocumentsCatalogueDialog) {

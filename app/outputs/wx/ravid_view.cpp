@@ -1,0 +1,747 @@
+#include "app/outputs/wx/ravid_view.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include "app/document/hx_doc.h"
+#include "app/grids/grid_view_rules.h"
+#include "app/outputs/model/outputs_strings.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/hx_settings.h"
+#include "app/shell/model/toolkit_command_ids.h"
+#include "base/files/path_text.h"
+#include "base/support/support_path_param.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/store/object_manager.h"
+#include "platform/device/cairo_dc.h"
+#include "records/kinds/record_classes.h"
+#include "widgets/app/cairo_image.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRavidFrame, CHxBaseChildFrame);
+wxIMPLEMENT_DYNAMIC_CLASS(CRavidView, CHxBaseView);
+
+using namespace dw::outputs;
+
+namespace {
+
+wxDEFINE_EVENT(DW_EVT_FORMAT_LIST_READY, wxThreadEvent);
+
+enum : int { kPaneMessage = 0, kPanePage = 1, kPaneLayout = 2, kPaneFormat = 3 };
+
+wxString Wx(const std::wstring& text) { return wxString(text.c_str()); }
+
+std::wstring Outputs(uint32_t id) { return LoadOutputsString(id); }
+
+ProfileKey KeyOfCode(int code) {
+  switch (code) {
+    case WXK_LEFT: return ProfileKey::Left;
+    case WXK_RIGHT: return ProfileKey::Right;
+    case WXK_UP: return ProfileKey::Up;
+    case WXK_DOWN: return ProfileKey::Down;
+    case WXK_PAGEUP: return ProfileKey::PageUp;
+    case WXK_PAGEDOWN: return ProfileKey::PageDown;
+    case WXK_HOME: return ProfileKey::Home;
+    case WXK_ESCAPE: return ProfileKey::Escape;
+    default: return ProfileKey::Other;
+  }
+}
+
+// The view's own cursors, drawn on 32 by 32 pictures: an open hand (10713), a closed hand
+// (10714) and a magnifier (10715); white shows through.
+wxCursor DrawnCursor(int32_t id) {
+  wxBitmap picture(32, 32, 24);
+  {
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.SetBrush(wxBrush(wxColour(230, 230, 230)));
+    if (id == 10715) {
+      dc.DrawCircle(12, 12, 8);
+      dc.DrawLine(18, 18, 28, 28);
+    } else {
+      dc.DrawRoundedRectangle(8, 14, 16, 14, 4);  // the palm
+      const int fingerTop = id == 10713 ? 4 : 11;  // closed: the fingers folded down
+      for (int f = 0; f < 4; ++f) dc.DrawRoundedRectangle(8 + 4 * f, fingerTop, 4, 16 - fingerTop + 2, 2);
+    }
+  }
+  wxImage image = picture.ConvertToImage();
+  image.SetMaskColour(255, 255, 255);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, id == 10715 ? 12 : 16);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, id == 10715 ? 12 : 16);
+  return wxCursor(image);
+}
+
+}  // namespace
+
+void RegisterRavidView() {
+  (void)CLASSINFO(CRavidFrame);
+  (void)CLASSINFO(CRavidView);
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+bool CRavidFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) {
+  if (!CHxBaseChildFrame::CreateForView(doc, view, parent)) return false;
+  m_strip = new wxPanel(this, wxID_ANY);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  auto addBox = [this, row](uint32_t caption, int32_t command) {
+    row->Add(new wxStaticText(m_strip, wxID_ANY, Wx(Outputs(caption))), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    auto* box = new wxChoice(m_strip, ToolkitCommandId(command), wxDefaultPosition, wxSize(160, -1));
+    row->Add(box, 0, wxALL, 3);
+    return box;
+  };
+  m_pageBox = addBox(IDS_PV_BOX_PAGE, 33269);
+  m_formatBox = addBox(IDS_PV_BOX_FORMAT, 33272);
+  m_formatBox->SetMinSize(wxSize(320, -1));
+  m_layoutBox = addBox(IDS_PV_BOX_LAYOUT, 33273);
+  m_strip->SetSizer(row);
+  m_canvas = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+  m_canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  m_status = new wxStatusBar(this, wxID_ANY, wxSTB_SIZEGRIP & 0);
+  const int widths[] = {-1, 80, 80, 80};
+  m_status->SetFieldsCount(4, widths);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(m_strip, 0, wxEXPAND);
+  column->Add(m_canvas, 1, wxEXPAND);
+  column->Add(m_status, 0, wxEXPAND);
+  SetSizer(column);
+  Layout();
+  return true;
+}
+
+void CRavidFrame::ShowNormalBoxes(bool show) {
+  if (!m_strip) return;
+  wxSizer* row = m_strip->GetSizer();
+  for (wxWindow* box : {static_cast<wxWindow*>(m_formatBox), static_cast<wxWindow*>(m_layoutBox)}) {
+    box->Show(show);
+    // Its caption stands before it.
+    const int at = row->GetItemCount() > 0 ? static_cast<int>(std::distance(
+                                                 row->GetChildren().begin(),
+                                                 std::find_if(row->GetChildren().begin(), row->GetChildren().end(),
+                                                              [box](wxSizerItem* item) { return item->GetWindow() == box; })))
+                                           : 0;
+    if (at > 0) row->Show(static_cast<size_t>(at - 1), show);
+  }
+  m_strip->Layout();
+  Layout();
+}
+
+void CRavidFrame::SetPaneTextFit(int pane, const std::wstring& text) {
+  if (!m_status || pane < 0 || pane >= m_status->GetFieldsCount()) return;
+  std::wstring trimmed = text;
+  const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
+  while (!trimmed.empty() && blank(trimmed.back())) trimmed.pop_back();
+  while (!trimmed.empty() && blank(trimmed.front())) trimmed.erase(trimmed.begin());
+  m_status->SetStatusText(Wx(trimmed), pane);
+  if (trimmed.empty()) return;
+  wxClientDC dc(m_status);
+  dc.SetFont(m_status->GetFont());
+  std::vector<int> widths(static_cast<size_t>(m_status->GetFieldsCount()));
+  for (int i = 0; i < m_status->GetFieldsCount(); ++i) widths[static_cast<size_t>(i)] = m_status->GetStatusWidth(i);
+  widths[static_cast<size_t>(pane)] = dc.GetTextExtent(Wx(trimmed)).GetWidth() + 16;
+  m_status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+}
+
+// ---- the view --------------------------------------------------------------------------------
+
+CRavidView::CRavidView() {
+  m_reader = std::make_unique<CFormatListReader>(
+      [](const std::wstring& folder) { return dw::doc::CHxDoc::ListDrawFormFiles(folder); },
+      [this] { wxQueueEvent(this, new wxThreadEvent(DW_EVT_FORMAT_LIST_READY)); });
+  Bind(DW_EVT_FORMAT_LIST_READY, &CRavidView::OnFormatListReady, this);
+  BindCommands();
+}
+
+CRavidView::~CRavidView() {
+  // The worker ends before anything it reports to goes.
+  m_reader.reset();
+  dw::doc::LeaveSectionViews(this);
+}
+
+void CRavidView::OnDestroy() {
+  m_reader.reset();
+  dw::doc::LeaveSectionViews(this);
+}
+
+void CRavidView::SetupSectionView(CProfileDrawPage& page, bool confirmation, const PrintMethodChoice& print) {
+  m_page = &page;
+  m_confirmation = confirmation;
+  m_printByScaling = print.byScaling;
+  m_printScale = print.scale;
+}
+
+void CRavidView::SetPrintMethod(bool byScaling, int32_t scale) {
+  m_printByScaling = byScaling;
+  m_printScale = scale;
+}
+
+dw::doc::CHxDoc* CRavidView::Core() const {
+  dw::IHxViewDocument* document = ViewDocument();
+  return document ? document->GetViewCore() : nullptr;
+}
+
+CRavidFrame* CRavidView::RavidFrame() const { return dynamic_cast<CRavidFrame*>(GetFrame()); }
+
+bool CRavidView::IsClassicLook() const {
+  CMainFrame* main = GetMainFrame();
+  return main != nullptr && main->IsClassicLook();
+}
+
+bool CRavidView::IsSlaveMode() const {
+  const dw::doc::CHxDoc* core = Core();
+  return core != nullptr && core->IsSlaveMode();
+}
+
+std::wstring CRavidView::FormatFolder() const {
+  dw::IHxViewDocument* document = ViewDocument();
+  const dw::shell::CHxSettings* settings = document ? document->GetViewSettings() : nullptr;
+  return settings ? settings->m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER)
+                  : std::wstring();
+}
+
+bool CRavidView::IsFrameVisible() const {
+  const wxWindow* frame = GetFrame();
+  return frame != nullptr;
+}
+
+// The window goes once the event that asked for it has been handled; the view leaves the relay at
+// once, so that a relay closing every view reaches the next one.
+void CRavidView::CloseFrame() {
+  dw::doc::LeaveSectionViews(this);
+  if (CRavidFrame* frame = RavidFrame()) frame->CallAfter([frame] { frame->DestroyFrame(); });
+}
+
+void CRavidView::OnInitialUpdate() {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame || !m_page || !frame->GetCanvas()) return;
+  wxWindow* canvas = frame->GetCanvas();
+  frame->ShowNormalBoxes(!m_confirmation);
+  // The off-screen image is as large as a maximised window: nothing outside it is drawn.
+  const wxRect area = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(canvas)))).GetClientArea();
+  m_memory = std::make_unique<dw::platform::device::CImageDC>(std::max(area.width, 640), std::max(area.height, 480));
+  m_source = std::make_unique<CDrawPageSource>(*m_page);
+  m_model = std::make_unique<CProfileViewModel>(*m_memory);
+  m_model->SetPage(m_source.get());
+  m_model->SetWindow(this);
+  m_model->SetShowPaperFrame(!m_confirmation);
+  dw::IHxViewDocument* document = ViewDocument();
+  const dw::shell::CHxSettings* settings = document ? document->GetViewSettings() : nullptr;
+  m_model->SetSmoothing(settings ? settings->m_bUseGdiPlus : true);
+  const wxSize size = canvas->GetClientSize();
+  m_model->SetClientSize(std::max(size.x, 1), std::max(size.y, 1));
+
+  canvas->Bind(wxEVT_PAINT, [this, canvas](wxPaintEvent&) {
+    wxPaintDC dc(canvas);
+    if (m_model) m_model->PrepareForPaint();
+    if (m_buffer.IsOk()) dc.DrawBitmap(m_buffer, 0, 0);
+  });
+  canvas->Bind(wxEVT_SIZE, [this, canvas](wxSizeEvent& event) {
+    event.Skip();
+    const wxSize client = canvas->GetClientSize();
+    if (!m_model || client.x <= 0 || client.y <= 0) return;
+    m_model->SetClientSize(client.x, client.y);
+    m_model->Render(false);
+    Redraw();
+  });
+  for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_RIGHT_UP, wxEVT_MOUSEWHEEL})
+    canvas->Bind(type, &CRavidView::OnCanvasMouse, this);
+  canvas->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+    const ProfileKey key = KeyOfCode(event.GetKeyCode());
+    if (!m_model) return event.Skip();
+    if (key == ProfileKey::Escape && m_model->GetMouseMode() == kMouseNone) return event.Skip();
+    m_model->OnKey(key);
+  });
+  m_cursors[0] = DrawnCursor(10713);
+  m_cursors[1] = DrawnCursor(10714);
+  m_cursors[2] = DrawnCursor(10715);
+  canvas->Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) {
+    if (!m_model) return;
+    const int32_t id = m_model->CursorId(wxGetMouseState().LeftIsDown());
+    event.SetCursor(id >= 10713 && id <= 10715 ? m_cursors[id - 10713] : wxCursor(wxCURSOR_ARROW));
+  });
+  canvas->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (m_reloadOnFocus) {
+      m_reloadOnFocus = false;
+      StartFormatListThread();
+    }
+  });
+  canvas->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    if (m_model) m_model->CancelMouseMode();
+  });
+  frame->GetPageBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnPageChosen(e.GetSelection()); });
+  frame->GetFormatBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnFormatChosen(e.GetSelection()); });
+  frame->GetLayoutBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnLayoutChosen(e.GetSelection()); });
+  frame->GetStatusBar()->Bind(wxEVT_MOTION, [this, frame](wxMouseEvent& event) {
+    wxStatusBar* bar = frame->GetStatusBar();
+    wxRect rect;
+    std::wstring tip;
+    if (bar->GetFieldRect(kPaneLayout, rect) && rect.Contains(event.GetPosition())) tip = Outputs(IDS_PV_CURRENT_LAYOUT);
+    if (bar->GetFieldRect(kPaneFormat, rect) && rect.Contains(event.GetPosition())) tip = m_formatTooltip;
+    bar->SetToolTip(Wx(tip));
+  });
+
+  dw::doc::JoinSectionViews(this);
+  m_initialised = true;
+  if (dw::doc::CHxDoc* core = Core()) m_currentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  UpdateProfileView(false, true);
+}
+
+void CRavidView::OnActivateView(bool activate, wxView* activated, wxView* deactivated) {
+  if (m_model) {
+    m_model->ForgetLastMouse();
+    if (activate) m_model->Render(true);
+  }
+  if (activate && activated == this) dw::doc::JoinSectionViews(this);
+  CHxBaseView::OnActivateView(activate, activated, deactivated);
+}
+
+bool CRavidView::BuildPage(int32_t type) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core) return false;
+  ++m_builds;
+  return core->CreatePageProfile(type);
+}
+
+void CRavidView::CollectLayouts() { m_layouts = m_page ? dw::outputs::CollectLayouts(*m_page) : std::vector<ProfileLayoutKey>(); }
+
+void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
+  dw::doc::CHxDoc* core = Core();
+  CRavidFrame* frame = RavidFrame();
+  if (!core || !frame || !m_model || !m_page) return;
+  if (rebuild && !BuildPage(m_confirmation ? 2 : 1)) return;  // the document said why
+  // The rows of the group the page was built from (a build leaves the page's rows as they were).
+  if (CObjectManager* store = core->GetObjectManager()) {
+    const int32_t group = m_confirmation ? core->FindParangId(L"CHKPROFILE") : core->GetCurrentParangId();
+    if (group != 0) m_page->LoadProfileLayout(store, group);
+  }
+  m_model->RecalcClientRect();
+  if (m_page->GetLayoutSize() == 0) {
+    CloseFrame();
+    return;
+  }
+  m_pageCount = std::max(1, m_page->GetMaxPage(0));
+  m_currentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  frame->SetFrameTitle(Outputs(m_confirmation ? IDS_PV_TITLE_CONFIRMATION : IDS_PV_TITLE_NORMAL));
+  m_model->UpdateDrawingExtent();
+  m_model->UpdatePaperRect();
+  CollectLayouts();
+  if (GetPageWebId(m_currentPage) == 0) {
+    CloseFrame();
+    return;
+  }
+  FillPageBox();
+  if (m_confirmation) {
+    m_layoutText = Outputs(IDS_PV_CONFIRMATION_LAYOUT);
+    SetFormatPane(Outputs(IDS_PV_CONFIRMATION_FORMAT), {});
+  } else if (!IsClassicLook()) {
+    StartFormatListThread();
+    m_layoutText = core->GetCurrentParangName();
+    FillLayoutBox(m_layoutText);
+  } else {
+    m_layoutText = ShownLayoutGroupName(core->GetCurrentParangName());
+    SetFormatPane(Outputs(IDS_PV_CLASSIC_NO_FORMAT), {});
+  }
+  UpdatePagePane();
+  UpdateLayoutPane(m_layoutText);
+  if (redraw) {
+    m_model->ResetFitted();
+    m_model->Render(false);
+    Redraw();
+  }
+}
+
+bool CRavidView::GoToPage(int32_t page) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !m_model) return false;
+  if (m_confirmation) core->SetCheckPageNo(page);
+  else core->SetOutputPageNo(page);
+  m_currentPage = page;
+  UpdatePagePane();
+  if (CRavidFrame* frame = RavidFrame(); frame && page - 1 < static_cast<int32_t>(frame->GetPageBox()->GetCount()))
+    frame->GetPageBox()->SetSelection(page - 1);
+  BuildPage(m_confirmation ? 0 : 1);
+  if (!m_confirmation && m_formatListReady) {
+    if (CRavidFrame* frame = RavidFrame()) {
+      const int32_t item = FormatItemOfFile(m_formats, GetPageFormatFile(page));
+      if (item >= 0) frame->GetFormatBox()->SetSelection(item);
+    }
+  }
+  m_model->UpdateDrawingExtent();
+  m_model->UpdatePaperRect();
+  m_model->Render(true);
+  return true;
+}
+
+int32_t CRavidView::GetPageDisposalType(int32_t page) const {
+  const dw::doc::CHxDoc* core = Core();
+  const int32_t web = GetPageWebId(page);
+  int32_t type = -1;
+  if (!core || web == 0 || !core->GetWebDisposalType(web, type)) return -1;
+  return type;
+}
+
+std::wstring CRavidView::GetPageFormatFile(int32_t page) const {
+  const dw::doc::CHxDoc* core = Core();
+  const std::wstring key = DrawFormAttributeOfType(GetPageDisposalType(page));
+  const CObjectManager* store = core ? core->GetObjectManager() : nullptr;
+  const CProject* project = store ? store->GetProjectObjectOriginal() : nullptr;
+  if (key.empty() || !project) return {};
+  std::wstring file = project->GetSubAttribute(key.c_str());
+  // A bare name lies in the format folder.
+  if (!file.empty() && !dw::PathFromText(file).has_parent_path())
+    file = dw::TextFromPath(dw::PathFromText(FormatFolder()) / dw::PathFromText(file));
+  return file;
+}
+
+void CRavidView::UpdatePagePane() {
+  const dw::doc::CHxDoc* core = Core();
+  const int32_t current = core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : m_currentPage;
+  m_pageText = ProfilePagePaneText(current, m_pageCount);
+  if (CRavidFrame* frame = RavidFrame()) frame->SetPaneTextFit(kPanePage, m_pageText);
+}
+
+void CRavidView::UpdateLayoutPane(const std::wstring& name) {
+  m_layoutText = ProfileLayoutPaneText(name);
+  if (CRavidFrame* frame = RavidFrame()) frame->SetPaneTextFit(kPaneLayout, m_layoutText);
+}
+
+void CRavidView::SetFormatPane(const std::wstring& text, const std::wstring& tooltip) {
+  m_formatText = text;
+  m_formatTooltip = tooltip;
+  if (CRavidFrame* frame = RavidFrame()) frame->SetPaneTextFit(kPaneFormat, text);
+}
+
+void CRavidView::FillPageBox() {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame) return;
+  wxChoice* box = frame->GetPageBox();
+  box->Clear();
+  for (const std::wstring& item : PageBoxItems(m_pageCount)) box->Append(Wx(item));
+  if (m_currentPage >= 1 && m_currentPage <= m_pageCount) box->SetSelection(m_currentPage - 1);
+}
+
+void CRavidView::OnPageChosen(int index) {
+  if (index >= 0 && index + 1 != m_currentPage) GoToPage(index + 1);
+}
+
+// ---- the format list
+
+void CRavidView::StartFormatListThread() {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame || !m_reader || m_reader->IsRunning()) return;
+  m_formatListReady = false;
+  frame->GetFormatBox()->Clear();
+  m_reader->Start(FormatFolder());
+}
+
+void CRavidView::OnFormatListReady(wxThreadEvent&) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !m_reader) return;
+  m_formats = m_reader->Take();
+  std::wstring name;
+  core->GetDrawFormFileName(name);
+  FillFormatBox(GetPageFormatFile(m_currentPage), name);
+  m_formatListReady = true;
+}
+
+void CRavidView::FillFormatBox(const std::wstring& file, const std::wstring& name) {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame) return;
+  const FormatBoxFill fill = FillFormatList(m_formats, file, name);
+  wxChoice* box = frame->GetFormatBox();
+  box->Clear();
+  for (const std::wstring& item : fill.items) box->Append(Wx(item));
+  if (fill.selected < 0) return;
+  box->SetSelection(fill.selected);
+  ApplyFormat(fill.file, fill.name);
+}
+
+void CRavidView::ApplyFormat(const std::wstring& file, const std::wstring& name) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !m_page || !m_model) return;
+  core->LoadProfileLayout(*m_page);
+  m_pageCount = std::max(1, m_page->GetMaxPage(0));
+  const int32_t documentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  m_currentPage = documentPage > m_pageCount ? 1 : documentPage;
+  core->UpdateProfilePageLayout(*m_page, core->GetCurrentParangId(), m_currentPage, m_pageCount);
+  BuildPage(m_confirmation ? 0 : 1);
+  m_model->UpdateDrawingExtent();
+  m_model->UpdatePaperRect();
+  CollectLayouts();
+  FillPageBox();
+  UpdatePagePane();
+  SetFormatPane(name, file);
+  m_model->Render(true);
+}
+
+void CRavidView::OnFormatChosen(int index) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !m_page || index < 0 || static_cast<size_t>(index) >= m_formats.size()) return;
+  std::wstring current;
+  core->GetDrawFormFileName(current);
+  const CTagValueStr entry = m_formats[static_cast<size_t>(index)];
+  if (entry.GetValue() == current) return;
+  const std::wstring key = DrawFormAttributeOfType(GetPageDisposalType(m_currentPage));
+  CObjectManager* store = core->GetObjectManager();
+  if (CProject* project = store ? store->GetProjectObjectOriginal() : nullptr; project && !key.empty()) {
+    project->WriteSubAttribute(key.c_str(), entry.GetTag().c_str());
+    core->SetModifiedFlag();
+  }
+  m_page->LoadDrawForm(GetPageWebId(m_currentPage));
+  ApplyFormat(entry.GetTag(), entry.GetValue());
+}
+
+void CRavidView::UpdateFormatPane(const std::wstring& file) {
+  const FormatPaneText pane = FormatPaneOfFile(m_formats, file, FormatFolder());
+  SetFormatPane(pane.text, pane.tooltip);
+}
+
+void CRavidView::OnProjectFormatChanged(int32_t disposalType, const std::wstring& oldFile, const std::wstring& newFile) {
+  if (GetPageDisposalType(m_currentPage) != disposalType) return;
+  if (IsSameFormatFile(oldFile, newFile)) return;
+  CRavidFrame* frame = RavidFrame();
+  if (frame && frame->IsActiveTab()) FillFormatBox(newFile, L"");
+}
+
+void CRavidView::ReceiveMessage(uint32_t message, int64_t wParam, int64_t lParam) {
+  const auto* oldText = reinterpret_cast<const wchar_t*>(wParam);
+  const auto* newText = reinterpret_cast<const wchar_t*>(lParam);
+  const std::wstring before = oldText ? oldText : L"", after = newText ? newText : L"";
+  switch (message) {
+    case kMsgFormatFolderChanged: {
+      std::error_code error;
+      const bool same = !before.empty() && !after.empty() &&
+                        std::filesystem::equivalent(dw::PathFromText(before), dw::PathFromText(after), error) && !error;
+      if (same || before == after) return;
+      CRavidFrame* frame = RavidFrame();
+      if (frame && frame->IsActiveTab()) {
+        StartFormatListThread();
+        m_reloadOnFocus = false;
+      } else {
+        m_reloadOnFocus = true;
+      }
+      return;
+    }
+    case 0x539: OnProjectFormatChanged(0, before, after); return;
+    case 0x53A: OnProjectFormatChanged(2, before, after); return;
+    case 0x53B: OnProjectFormatChanged(3, before, after); return;
+    case 0x53C: OnProjectFormatChanged(1, before, after); return;
+    default: return;
+  }
+}
+
+// ---- the layout box
+
+void CRavidView::FillLayoutBox(std::wstring& name) {
+  dw::doc::CHxDoc* core = Core();
+  CRavidFrame* frame = RavidFrame();
+  if (!core || !frame) return;
+  std::vector<CProfilearang*> groups;
+  core->GetParangList(groups);
+  std::vector<LayoutGroupEntry> entries;
+  for (const CProfilearang* group : groups)
+    entries.push_back({static_cast<int32_t>(group->GetObjectId()), group->GetSubAttribute(L"parangname")});
+  const LayoutBoxFill fill = FillLayoutList(entries, name);
+  m_layoutItems = fill.items;
+  m_defaultLayoutId = fill.defaultGroupId;
+  wxChoice* box = frame->GetLayoutBox();
+  box->Clear();
+  for (const LayoutGroupEntry& item : fill.items) box->Append(Wx(item.name));
+  if (name.empty() || name == L"OUTPROFILE") name = Outputs(IDS_PV_DEFAULT_LAYOUT);
+  if (fill.selected >= 0) box->SetSelection(fill.selected);
+}
+
+void CRavidView::OnLayoutChosen(int index) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !m_page || !m_model || index < 0 || static_cast<size_t>(index) >= m_layoutItems.size()) return;
+  const LayoutGroupEntry item = m_layoutItems[static_cast<size_t>(index)];
+  const std::wstring chosen = ChosenLayoutGroupName(item, m_defaultLayoutId);
+  if (chosen == core->GetCurrentParangName()) return;
+  CObjectManager* store = core->GetObjectManager();
+  CProject* project = store ? store->GetProjectObjectOriginal() : nullptr;
+  if (!project) return;
+  project->WriteSubAttribute(L"curparangname", chosen.c_str());
+  core->SetModifiedFlag();
+  core->LoadProfileLayout(*m_page);
+  m_pageCount = std::max(1, m_page->GetMaxPage(0));
+  m_currentPage = 1;
+  if (m_confirmation) core->SetCheckPageNo(1);
+  else core->SetOutputPageNo(1);
+  core->UpdateProfilePageLayout(*m_page, item.id, 1, m_pageCount);
+  BuildPage(m_confirmation ? 0 : 1);
+  m_model->UpdateDrawingExtent();
+  m_model->UpdatePaperRect();
+  CollectLayouts();
+  const std::wstring file = GetPageFormatFile(1);
+  FillPageBox();
+  if (CRavidFrame* frame = RavidFrame()) {
+    const int32_t formatItem = FormatItemOfFile(m_formats, file);
+    if (formatItem >= 0) frame->GetFormatBox()->SetSelection(formatItem);
+  }
+  UpdatePagePane();
+  UpdateLayoutPane(item.name);
+  UpdateFormatPane(file);
+  m_model->Render(true);
+}
+
+// ---- the window side of the model
+
+void CRavidView::Redraw() {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame || !m_memory || !m_model) return;
+  wxWindow* canvas = frame->GetCanvas();
+  const int w = std::min(m_model->GetClientWidth(), m_memory->GetWidth());
+  const int h = std::min(m_model->GetClientHeight(), m_memory->GetHeight());
+  if (w <= 0 || h <= 0) return;
+  m_buffer = wxBitmap(ImageFromCairoSurface(m_memory->GetSurface(), w, h));
+  canvas->Refresh(false);
+}
+
+void CRavidView::CaptureMouse() {
+  if (CRavidFrame* frame = RavidFrame(); frame && !frame->GetCanvas()->HasCapture()) frame->GetCanvas()->CaptureMouse();
+}
+
+void CRavidView::ReleaseMouse() {
+  if (CRavidFrame* frame = RavidFrame(); frame && frame->GetCanvas()->HasCapture()) frame->GetCanvas()->ReleaseMouse();
+}
+
+bool CRavidView::HasCapture() const {
+  CRavidFrame* frame = RavidFrame();
+  return frame && frame->GetCanvas()->HasCapture();
+}
+
+void CRavidView::DrawBand(const CPoint& from, const CPoint& to) {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame) return;
+  wxClientDC dc(frame->GetCanvas());
+  wxDCOverlay overlay(m_overlay, &dc);
+  overlay.Clear();
+  dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(wxRect(wxPoint(from.x, from.y), wxPoint(to.x, to.y)));
+}
+
+void CRavidView::EraseBand() {
+  m_overlay.Reset();
+  if (CRavidFrame* frame = RavidFrame()) frame->GetCanvas()->Refresh(false);
+}
+
+void CRavidView::OnCanvasMouse(wxMouseEvent& event) {
+  if (!m_model) return event.Skip();
+  const CPoint at(event.GetX(), event.GetY());
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_MOUSEWHEEL) {
+    m_model->OnWheel(event.GetWheelRotation());
+  } else if (type == wxEVT_LEFT_DOWN) {
+    if (CRavidFrame* frame = RavidFrame()) frame->GetCanvas()->SetFocus();
+    m_model->OnLeftDown(at);
+  } else if (type == wxEVT_LEFT_UP) {
+    m_model->OnLeftUp(at);
+  } else if (type == wxEVT_MOTION) {
+    m_model->OnMouseMove(at, event.LeftIsDown());
+  } else if (type == wxEVT_RIGHT_UP) {
+    if (!m_model->OnCancelInput()) ShowContextMenu();
+  }
+  event.Skip(type == wxEVT_MOUSEWHEEL ? false : true);
+}
+
+dw::outputs::ProfileCommandContext CRavidView::CommandContext() const {
+  ProfileCommandContext c;
+  c.mouseMode = m_model ? m_model->GetMouseMode() : 1;
+  c.confirmation = m_confirmation;
+  c.classicLook = IsClassicLook();
+  c.slaveMode = IsSlaveMode();
+  c.formatListReady = m_formatListReady;
+  c.currentPage = m_currentPage;
+  c.pageCount = m_pageCount;
+  c.zoom = m_model ? m_model->GetZoom() : 1.0;
+  c.axisShown = m_model ? m_model->GetShowAxis() : true;
+  c.frameShown = m_model ? m_model->GetShowPaperFrame() : true;
+  return c;
+}
+
+void CRavidView::BindCommands() {
+  for (const int32_t command : ProfileViewCommands()) {
+    Bind(wxEVT_UPDATE_UI,
+         [this, command](wxUpdateUIEvent& event) {
+           const ProfileCommandState state = GetProfileCommandState(command, CommandContext());
+           event.Enable(state.enabled && state.present);
+           if (command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
+               (command >= 33261 && command <= 33266))
+             event.Check(state.checked);
+         },
+         ToolkitCommandId(command));
+  }
+  Bind(wxEVT_MENU,
+       [this](wxCommandEvent& event) {
+         const int32_t command = event.GetId() >= 6000 ? event.GetId() - 6000 + 32768 : event.GetId();
+         const ProfileCommandState state = GetProfileCommandState(command, CommandContext());
+         if (!m_model || !state.handled) {
+           event.Skip();
+           return;
+         }
+         if (!state.enabled || !state.present) return;
+         dw::doc::CHxDoc* core = Core();
+         switch (command) {
+           case 32772: m_model->OnZoomWindowCommand(); break;
+           case 32771: m_model->OnPanCommand(); break;
+           case 32852:
+           case 32853:
+             if (core) {
+               const int32_t page = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+               GoToPage(page + (command == 32852 ? -1 : 1));
+             }
+             break;
+           case 32905: UpdateProfileView(true, true); break;
+           case 32856:
+             m_model->SetShowAxis(!m_model->GetShowAxis());
+             m_model->Render(true);
+             break;
+           case 32860:
+             m_model->SetShowPaperFrame(!m_model->GetShowPaperFrame());
+             m_model->Render(true);
+             break;
+           default:
+             if (!m_model->OnZoomCommand(command)) event.Skip();
+             break;
+         }
+       },
+       ToolkitCommandId(32771), ToolkitCommandId(33266));
+}
+
+void CRavidView::ShowContextMenu() {
+  CRavidFrame* frame = RavidFrame();
+  if (!frame) return;
+  auto item = [](wxMenu& menu, int32_t command, uint32_t text) { menu.Append(ToolkitCommandId(command), Wx(Outputs(text))); };
+  wxMenu menu;
+  item(menu, 32771, IDS_PV_MENU_PAN);
+  item(menu, 32772, IDS_PV_MENU_ZOOM);
+  auto* exportMenu = new wxMenu;
+  item(*exportMenu, 32855, IDS_PV_MENU_DXF);
+  if (!m_confirmation) item(*exportMenu, 32854, IDS_PV_MENU_HPGL);
+  item(*exportMenu, 32989, IDS_PV_MENU_SFC);
+  item(*exportMenu, 32990, IDS_PV_MENU_P21);
+  menu.AppendSubMenu(exportMenu, Wx(Outputs(IDS_PV_MENU_EXPORT)));
+  item(menu, 57607, IDS_PV_MENU_PRINT);
+  item(menu, 57609, IDS_PV_MENU_PRINT_PREVIEW);
+  item(menu, 57606, IDS_PV_MENU_PRINT_SETUP);
+  auto* viewMenu = new wxMenu;
+  item(*viewMenu, 32852, IDS_PV_MENU_PREV);
+  item(*viewMenu, 32853, IDS_PV_MENU_NEXT);
+  viewMenu->AppendCheckItem(ToolkitCommandId(32856), Wx(Outputs(IDS_PV_MENU_AXIS)));
+  viewMenu->AppendCheckItem(ToolkitCommandId(32860), Wx(Outputs(IDS_PV_MENU_FRAME)));
+  menu.AppendSubMenu(viewMenu, Wx(Outputs(IDS_PV_MENU_VIEW)));
+  frame->PopupMenu(&menu);
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The longitudinal-section view (commands 32826 and 32845): one page of the document's profile
+// drawing in a tab of the main window, with zoom, pan, paging, the page, format and layout boxes
+// and the page, layout and format panes. Its rules live in app/outputs/model; this is the window
+// layer: an off-screen image the model renders into, a canvas that only copies it, the rubber
+// band on an overlay, and the format list read on a worker thread.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/cursor.h>
+#include <wx/overlay.h>
+
+#include "app/document/layout_ports.h"
+#include "app/outputs/model/draw_page_source.h"
+#include "app/outputs/model/format_list_reader.h"
+#include "app/outputs/model/profile_view_model.h"
+#include "app/outputs/model/profile_view_rules.h"
+#include "app/shell/app_commands.h"
+#include "app/shell/views/hx_base_child_frame.h"
+#include "app/shell/views/hx_base_view.h"
+
+class wxChoice;
+class wxStatusBar;
+class wxMouseEvent;
+class wxThreadEvent;
+class CProfileDrawPage;
+namespace dw::platform::device {
+class CImageDC;
+}
+namespace dw::doc {
+class CHxDoc;
+}
+
+// The private messages of the view (the format folder and the project's formats changed).
+inline constexpr uint32_t kMsgFormatListReady = 0x537;
+inline constexpr uint32_t kMsgFormatFolderChanged = 0x538;
+
+class CRavidFrame : public CHxBaseChildFrame {
+  wxDECLARE_DYNAMIC_CLASS(CRavidFrame);
+
+ public:
+  CRavidFrame() = default;
+  bool CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) override;
+  bool CanShowOnTabs() override { return true; }
+  // Trims the text and fits the pane's width to it.
+  void SetPaneTextFit(int pane, const std::wstring& text);
+  wxStatusBar* GetStatusBar() const { return m_status; }
+  wxWindow* GetBoxStrip() const { return m_strip; }
+  wxChoice* GetPageBox() const { return m_pageBox; }
+  wxChoice* GetFormatBox() const { return m_formatBox; }
+  wxChoice* GetLayoutBox() const { return m_layoutBox; }
+  wxWindow* GetCanvas() const { return m_canvas; }
+  // The format and layout boxes belong to the normal view only.
+  void ShowNormalBoxes(bool show);
+
+ protected:
+  bool IsWebFrame() const override { return false; }
+
+ private:
+  wxStatusBar* m_status = nullptr;
+  wxWindow* m_strip = nullptr;
+  wxChoice* m_pageBox = nullptr;
+  wxChoice* m_formatBox = nullptr;
+  wxChoice* m_layoutBox = nullptr;
+  wxWindow* m_canvas = nullptr;
+};
+
+class CRavidView : public CHxBaseView,
+                   public ISectionViewSetup,
+                   public dw::shell::IPrintMethodTarget,
+                   public dw::doc::ISectionView,
+                   public dw::outputs::IProfileViewWindow {
+  wxDECLARE_DYNAMIC_CLASS(CRavidView);
+
+ public:
+  CRavidView();
+  ~CRavidView() override;
+
+  // ISectionViewSetup
+  void SetupSectionView(CProfileDrawPage& page, bool confirmation, const PrintMethodChoice& print) override;
+  // IPrintMethodTarget
+  void SetPrintMethod(bool byScaling, int32_t scale) override;
+  // dw::doc::ISectionView
+  bool IsFrameVisible() const override;
+  bool IsConfirmationView() const override { return m_confirmation; }
+  void ReceiveMessage(uint32_t message, int64_t wParam, int64_t lParam) override;
+  void CloseFrame() override;
+  void UpdateProfileView() override { UpdateProfileView(true, true); }
+  // IProfileViewWindow
+  void Redraw() override;
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+  bool HasCapture() const override;
+  void DrawBand(const dw::outputs::CPoint& from, const dw::outputs::CPoint& to) override;
+  void EraseBand() override;
+
+  int32_t GetContextCategoryId() const override { return m_confirmation ? 33219 : 33218; }
+  void OnInitialUpdate() override;
+  void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
+  void OnDestroy() override;
+
+  void UpdateProfileView(bool rebuild, bool redraw);
+  bool GoToPage(int32_t page);
+  int32_t GetPageWebId(int32_t page) const { return dw::outputs::PageWebId(m_layouts, page); }
+  int32_t GetPageDisposalType(int32_t page) const;
+  std::wstring GetPageFormatFile(int32_t page) const;
+  void UpdatePagePane();
+  void UpdateLayoutPane(const std::wstring& name);
+
+  // The box handlers (also what the tests drive).
+  void OnPageChosen(int index);
+  void OnFormatChosen(int index);
+  void OnLayoutChosen(int index);
+  void OnProjectFormatChanged(int32_t disposalType, const std::wstring& oldFile, const std::wstring& newFile);
+  void StartFormatListThread();
+  bool IsFormatListReady() const { return m_formatListReady; }
+  bool IsReadingFormatList() const { return m_reader && m_reader->IsRunning(); }
+
+  dw::outputs::CProfileViewModel* Model() const { return m_model.get(); }
+  dw::platform::device::CImageDC* MemoryDC() const { return m_memory.get(); }
+  int32_t GetCurrentPage() const { return m_currentPage; }
+  int32_t GetPageCount() const { return m_pageCount; }
+  const std::wstring& GetPageText() const { return m_pageText; }
+  const std::wstring& GetLayoutText() const { return m_layoutText; }
+  const std::wstring& GetFormatText() const { return m_formatText; }
+  const std::wstring& GetFormatTooltip() const { return m_formatTooltip; }
+  const std::vector<CTagValueStr>& GetFormatList() const { return m_formats; }
+  int32_t GetBuildCount() const { return m_builds; }
+  dw::outputs::ProfileCommandContext CommandContext() const;
+
+ private:
+  dw::doc::CHxDoc* Core() const;
+  CRavidFrame* RavidFrame() const;
+  bool BuildPage(int32_t type);
+  void CollectLayouts();
+  void FillPageBox();
+  void FillFormatBox(const std::wstring& file, const std::wstring& name);
+  void FillLayoutBox(std::wstring& name);
+  void ApplyFormat(const std::wstring& file, const std::wstring& name);
+  void UpdateFormatPane(const std::wstring& file);
+  void SetFormatPane(const std::wstring& text, const std::wstring& tooltip);
+  void OnFormatListReady(wxThreadEvent& event);
+  std::wstring FormatFolder() const;
+  bool IsClassicLook() const;
+  bool IsSlaveMode() const;
+  void BindCommands();
+  void OnCanvasMouse(wxMouseEvent& event);
+  void ShowContextMenu();
+
+  CProfileDrawPage* m_page = nullptr;
+  bool m_confirmation = false;
+  bool m_printByScaling = true;
+  int32_t m_printScale = 100;
+  std::unique_ptr<dw::platform::device::CImageDC> m_memory;
+  std::unique_ptr<dw::outputs::CDrawPageSource> m_source;
+  std::unique_ptr<dw::outputs::CProfileViewModel> m_model;
+  std::unique_ptr<dw::outputs::CFormatListReader> m_reader;
+  std::vector<CTagValueStr> m_formats;
+  bool m_formatListReady = false;
+  bool m_reloadOnFocus = false;
+  std::vector<dw::outputs::ProfileLayoutKey> m_layouts;
+  std::vector<dw::outputs::LayoutGroupEntry> m_layoutItems;
+  int32_t m_defaultLayoutId = 0;
+  int32_t m_pageCount = 1;
+  int32_t m_currentPage = 1;
+  int32_t m_builds = 0;
+  std::wstring m_pageText, m_layoutText, m_formatText, m_formatTooltip;
+  wxBitmap m_buffer;
+  wxCursor m_cursors[3];  // 10713 to 10715
+  wxOverlay m_overlay;
+  bool m_initialised = false;
+};
+
+// Makes the classes known to the program's template by name.
+void RegisterRavidView();

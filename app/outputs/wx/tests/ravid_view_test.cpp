@@ -1,0 +1,414 @@
+// The longitudinal-section view in the main window over the profile fixture (three pages of one
+// layout): what the screen shows against the page renderer, paging, the format and layout
+// boxes, the panes, and the format-list worker when the view goes.
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/docview.h>
+#include <wx/spinctrl.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document/tests/network_fixture.h"
+#include "app/grids/wx/tests/view_test_document.h"
+#include "app/outputs/model/outputs_strings.h"
+#include "app/outputs/wx/page_dialog.h"
+#include "app/outputs/wx/ravid_view.h"
+#include "app/shell/model/app_command_rules.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/hx_settings.h"
+#include "base/app/user_interface.h"
+#include "base/support/support_path_param.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/store/object_manager.h"
+#include "platform/device/cairo_dc.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "widgets/app/sdmv_template.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+wxIMPLEMENT_DYNAMIC_CLASS(CDataViewTestDoc, wxDocument);
+
+namespace ravid_view_test {
+
+namespace fs = std::filesystem;
+
+class CFixturePorts : public dw::doc::ILayoutPorts {
+ public:
+  std::map<std::wstring, std::wstring> paths;
+  std::wstring GetSupportPath(const std::wstring& name) const override {
+    const auto it = paths.find(name);
+    return it != paths.end() ? it->second : std::wstring();
+  }
+  bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
+  int32_t EditProfileLayout(CObjectManager&, int32_t, dw::doc::CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
+                            int32_t&) override {
+    return 0;
+  }
+  void SendCommandToMain(int32_t) override {}
+};
+
+fs::path FixtureProject() {
+  return (fs::path(DW_TEST_DATA) / "../../../../../drawing/tests/data/profile/profile.hxx").lexically_normal();
+}
+
+class RavidViewWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "form");
+  }
+  void TearDown() override { Close(); }
+
+  // The fixture project with its one page copied to pages 2 and 3, its format exported into the
+  // format folder (twice, under one name), and a second layout group.
+  void Load(int32_t disposalType = 0) {
+    RegisterRavidView();
+    dw::doc::test::InstallEmptyDefaults();
+    settings.m_rcWindow = {0, 0, 1100, 760};
+    frame = CreateDrainWrightMainFrame(settings);
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+    views = new CSDMVTemplate(&manager, 32826, CLASSINFO(CDataViewTestDoc), CLASSINFO(CRavidFrame),
+                              CLASSINFO(CRavidView));
+    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\RavidView");
+    auto store = std::make_unique<CObjectManager>();
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(*store, FixtureProject().wstring(), message, false))
+      << FixtureProject() << " " << std::string(message.begin(), message.end());
+    CObjectManager& read = *store;
+    doc->core.SetObjectManager(std::move(store));
+    ports.paths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
+    doc->core.SetLayoutPorts(&ports);
+    doc->settings.m_supportFiles.SetDefault();
+    doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER,
+                                                    (m_dir / "form").wstring());
+    formFile = (m_dir / "form" / "sewer.hxd").wstring();
+    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    twinFile = (m_dir / "form" / "twin.hxd").wstring();
+    fs::copy_file(formFile, twinFile);
+    confirmFile = (m_dir / "quick.hxd").wstring();
+    fs::copy_file(formFile, confirmFile);
+    ports.paths[L"Longitudinal format File for Confirmation"] = confirmFile;
+    CProject* project = read.GetProjectObjectOriginal();
+    ASSERT_NE(project, nullptr);
+    for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})
+      project->WriteSubAttribute(key, formFile.c_str());
+    dw::IdList webs;
+    read.GetWebIdList(webs);
+    ASSERT_FALSE(webs.empty());
+    web = webs.front();
+    read.GetWebObjectOriginal(web)->SetDisposalType(disposalType);
+    doc->web = web;
+    doc->core.SetCurWebId(web);
+    // Pages 2 and 3: copies of page 1's rows.
+    const int32_t group = doc->core.FindParangId(L"OUTPROFILE");
+    ASSERT_NE(group, 0);
+    std::vector<CProfilelayout*> rows;
+    ASSERT_TRUE(doc->core.GetProfileLayoutList(group, rows));
+    for (const int page : {2, 3})
+      for (const CProfilelayout* row : rows) {
+        const int32_t copy = doc->core.CopyLayoutRow(*row, group);
+        ASSERT_NE(copy, 0);
+        read.GetProfilelayoutObjectOriginal(copy)->WriteSubAttributeInt(L"ploutpage", page);
+      }
+    zoneGroup = doc->core.CreateLayoutGroup(L"Zone");
+    for (const CProfilelayout* row : rows) doc->core.CopyLayoutRow(*row, zoneGroup);
+  }
+
+  CRavidView* Open(bool confirmation) {
+    dw::doc::CHxDoc& core = doc->core;
+    if (confirmation) core.SetCheckPageNo(1);
+    else core.SetOutputPageNo(1);
+    if (!core.CreatePageProfile(confirmation ? 2 : 1)) return nullptr;
+    views->SetCurrentFrmViewAt(32826);
+    auto* view = dynamic_cast<CRavidView*>(views->CreateView(doc, 0));
+    if (!view) return nullptr;
+    view->SetupSectionView(confirmation ? core.GetCheckPage() : core.GetOutputPage(), confirmation, {});
+    view->OnUpdate(nullptr, nullptr);
+    dw::test::Pump(100);
+    return view;
+  }
+  static bool WaitForList(CRavidView* view) {
+    for (int i = 0; i < 200 && !view->IsFormatListReady(); ++i) dw::test::Pump(20);
+    return view->IsFormatListReady();
+  }
+  void Close() {
+    if (frame) {
+      frame->GetDocumentTabs()->DeleteAllPages();
+      frame->Destroy();
+      wxTheApp->SetTopWindow(nullptr);
+      frame = nullptr;
+    }
+    dw::test::Pump(50);
+    delete doc;
+    doc = nullptr;
+    CObjectManager().ReSetDefManager(new CObDefManager);
+  }
+
+  dw::test::ScopedConfigHome home;
+  dw::test::CEnglishScope english;
+  dw::shell::CHxSettings settings;
+  CMainFrame* frame = nullptr;
+  wxDocManager manager{0, false};
+  CSDMVTemplate* views = nullptr;
+  CDataViewTestDoc* doc = nullptr;
+  CFixturePorts ports;
+  fs::path m_dir;
+  std::wstring formFile, twinFile, confirmFile;
+  int32_t web = 0;
+  int32_t zoneGroup = 0;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope{ui};
+};
+
+// What the canvas shows on the screen, as the X server has it.
+wxImage CanvasPicture(CRavidView* view, const std::string& name) {
+  auto* frame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  const fs::path shot = dw::test::SaveScreenshot(frame->GetCanvas(), name);
+  wxImage image;
+  if (!shot.empty()) image.LoadFile(wxString(shot.string()), wxBITMAP_TYPE_PNG);
+  return image;
+}
+
+// Pixels that differ by more than 48 in a channel, as a share of the picture; the difference
+// image goes to the test's output folder when the share passes the limit.
+double ShareOff(const wxImage& screen, const dw::platform::device::CImageDC& expected, const fs::path& diff) {
+  const int w = std::min(screen.GetWidth(), expected.GetWidth());
+  const int h = std::min(screen.GetHeight(), expected.GetHeight());
+  if (w <= 0 || h <= 0) return 1.0;
+  wxImage picture(w, h);
+  long off = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const dw::COLORREF p = expected.GetPixel(x, y);
+      const int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>((p >> 16) & 0xFF);
+      const bool bad = std::abs(screen.GetRed(x, y) - r) > 48 || std::abs(screen.GetGreen(x, y) - g) > 48 ||
+                       std::abs(screen.GetBlue(x, y) - b) > 48;
+      if (bad) ++off;
+      picture.SetRGB(x, y, bad ? 255 : 0, 0, 0);
+    }
+  const double share = static_cast<double>(off) / (static_cast<double>(w) * h);
+  if (share > 0.005) picture.SaveFile(wxString(diff.string()), wxBITMAP_TYPE_PNG);
+  return share;
+}
+
+TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  dw::test::Pump(200);
+  EXPECT_EQ(view->GetPageCount(), 3);
+  EXPECT_EQ(view->GetPageText(), L"1/3 Page");
+  EXPECT_EQ(view->GetLayoutText(), L"Default Layout");
+  EXPECT_EQ(view->GetFormatText(), L"A3 profile");
+  EXPECT_EQ(view->GetFormatTooltip(), formFile);
+  dw::outputs::CProfileViewModel* model = view->Model();
+  ASSERT_TRUE(model->IsFitted());
+
+  // The same page drawn headless at the same size and zoom by the page renderer.
+  const wxImage screen = CanvasPicture(view, "ravid_normal_page1");
+  ASSERT_TRUE(screen.IsOk());
+  dw::platform::device::CImageDC expected(model->GetClientWidth(), model->GetClientHeight());
+  dw::outputs::CDrawPageSource source(doc->core.GetOutputPage());
+  dw::outputs::CProfileViewModel headless(expected);
+  headless.SetPage(&source);
+  headless.SetClientSize(model->GetClientWidth(), model->GetClientHeight());
+  headless.SetSmoothing(settings.m_bUseGdiPlus);
+  headless.PrepareForPaint();
+  EXPECT_NEAR(headless.GetZoom(), model->GetZoom(), 1e-12);
+  EXPECT_LE(ShareOff(screen, expected, dw::test::OutDir() / "ravid_normal_page1.diff.png"), 0.005);
+  EXPECT_EQ(screen.GetRed(2, 2), 0x7F);
+
+  // 100 wheel events draw and build nothing.
+  const int32_t builds = view->GetBuildCount();
+  for (int i = 0; i < 100; ++i) model->OnWheel(i % 2 ? 120 : -120);
+  EXPECT_EQ(view->GetBuildCount(), builds);
+
+  // Next: one build, the pane and the box follow; the box goes back.
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  wxCommandEvent next(wxEVT_MENU, ToolkitCommandId(32853));
+  view->ProcessEvent(next);
+  EXPECT_EQ(view->GetBuildCount(), builds + 1);
+  EXPECT_EQ(view->GetPageText(), L"2/3 Page");
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), 1);
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetString(1), wxString(L"2 / 3"));
+  view->OnPageChosen(0);
+  EXPECT_EQ(view->GetCurrentPage(), 1);
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  // Prev is off on page 1; Next on page 3.
+  EXPECT_FALSE(dw::outputs::GetProfileCommandState(32852, view->CommandContext()).enabled);
+  view->GoToPage(3);
+  EXPECT_FALSE(dw::outputs::GetProfileCommandState(32853, view->CommandContext()).enabled);
+}
+
+TEST_F(RavidViewWindow, FormatBoxShowsTwinNamesAndWritesTheChoiceForAStormWeb) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  // The shown web is a storm web (the fixture's design draws as a sanitary one, so it becomes
+  // one only now).
+  doc->core.GetObjectManager()->GetWebObjectOriginal(web)->SetDisposalType(2);
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  wxChoice* box = ravidFrame->GetFormatBox();
+  ASSERT_EQ(box->GetCount(), 2u);
+  EXPECT_EQ(box->GetString(0).ToStdWstring(), L"A3 profile  ( " + formFile + L" )");
+  EXPECT_EQ(box->GetString(1).ToStdWstring(), L"A3 profile  ( " + twinFile + L" )");
+  EXPECT_EQ(box->GetSelection(), 0);
+  // The document's current format has that name: choosing either does nothing.
+  const int32_t builds = view->GetBuildCount();
+  view->OnFormatChosen(1);
+  EXPECT_EQ(view->GetBuildCount(), builds);
+  // Another name: the storm attribute takes the file and the page is built again.
+  CDrawformdat* format = nullptr;
+  {
+    dw::IdList ids;
+    doc->core.GetObjectManager()->GetDrawformdatIdList(ids);
+    format = doc->core.GetObjectManager()->GetDrawformdatObjectOriginal(ids.front());
+  }
+  format->WriteSubAttribute(L"dformname", L"Renamed");
+  view->OnFormatChosen(1);
+  EXPECT_GT(view->GetBuildCount(), builds);
+  const CProject* project = doc->core.GetObjectManager()->GetProjectObjectOriginal();
+  EXPECT_EQ(project->GetSubAttribute(L"drawformr"), twinFile);
+  EXPECT_EQ(project->GetSubAttribute(L"drawforms"), formFile);
+  // A change of another disposal type's format leaves the view alone.
+  const int32_t after = view->GetBuildCount();
+  view->ReceiveMessage(0x539, reinterpret_cast<int64_t>(formFile.c_str()), reinterpret_cast<int64_t>(twinFile.c_str()));
+  EXPECT_EQ(view->GetBuildCount(), after);
+}
+
+TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  wxChoice* box = ravidFrame->GetLayoutBox();
+  std::vector<std::wstring> items;
+  for (unsigned i = 0; i < box->GetCount(); ++i) items.push_back(box->GetString(i).ToStdWstring());
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"Default Layout", L"Zone"}));
+  view->GoToPage(2);
+  // The project's format now lies outside the format folder.
+  CProject* project = doc->core.GetObjectManager()->GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"drawforms", confirmFile.c_str());
+  view->OnLayoutChosen(1);
+  EXPECT_EQ(view->GetFormatText(), L"Unset");
+  EXPECT_EQ(view->GetFormatTooltip(),
+            L"Cannot find the specified file (" + confirmFile + L") in the longitudinal section format folder.");
+  EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"Zone");
+  EXPECT_EQ(view->GetPageText().substr(0, 2), L"1/");  // the group's rows re-flowed from page 1
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(view->GetLayoutText(), L"Zone");
+  view->OnLayoutChosen(0);
+  EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"OUTPROFILE");
+  EXPECT_EQ(view->GetPageText(), L"1/3 Page");
+  EXPECT_EQ(view->GetLayoutText(), L"Default Layout");
+}
+
+TEST_F(RavidViewWindow, PanesInJapanese) {
+  dw::SetUiLanguage(dw::Language::Japanese);
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  EXPECT_EQ(view->GetPageText(), L"1/3 ページ");
+  EXPECT_EQ(view->GetLayoutText(), L"標準レイアウト");
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  EXPECT_EQ(ravidFrame->GetLayoutBox()->GetString(0).ToStdWstring(), L"標準レイアウト");
+  EXPECT_TRUE(CanvasPicture(view, "ravid_normal_page1_ja").IsOk());
+}
+
+TEST_F(RavidViewWindow, ConfirmationViewHasNoFormatBoxAndNoHpgl) {
+  Load();
+  CRavidView* view = Open(true);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetContextCategoryId(), 33219);
+  EXPECT_EQ(view->GetLayoutText(), L"Confirmation Layout");
+  EXPECT_EQ(view->GetFormatText(), L"Confirmation Format");
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  EXPECT_FALSE(ravidFrame->GetFormatBox()->IsShown());
+  EXPECT_FALSE(ravidFrame->GetLayoutBox()->IsShown());
+  EXPECT_FALSE(dw::outputs::GetProfileCommandState(32854, view->CommandContext()).present);
+  EXPECT_FALSE(view->Model()->GetShowPaperFrame());
+  const wxImage screen = CanvasPicture(view, "ravid_confirmation");
+  ASSERT_TRUE(screen.IsOk());
+  // No backdrop without the paper frame: the corner is the paper colour.
+  EXPECT_EQ(screen.GetRed(2, 2), 0xFF);
+}
+
+TEST_F(RavidViewWindow, TheViewGoesOnlyAfterItsWorkerEnded) {
+  Load();
+  for (int i = 0; i < 500; ++i) fs::copy_file(formFile, m_dir / "form" / ("copy" + std::to_string(i) + ".hxd"));
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsReadingFormatList());
+  // Paging while the worker reads: the page box stays usable outside slave mode.
+  EXPECT_TRUE(dw::outputs::GetProfileCommandState(33269, view->CommandContext()).enabled);
+  view->GoToPage(2);
+  view->ReceiveMessage(0x539, reinterpret_cast<int64_t>(formFile.c_str()), reinterpret_cast<int64_t>(twinFile.c_str()));
+  frame->GetDocumentTabs()->DeleteAllPages();  // the view and its frame go while the list is read
+  dw::test::Pump(50);
+  EXPECT_TRUE(dw::doc::SectionViews().empty());
+}
+
+TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  // The current group becomes one without rows.
+  doc->core.CreateLayoutGroup(L"Empty");
+  doc->core.GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Empty");
+  view->UpdateProfileView(false, true);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {
+  Load();
+  ASSERT_NE(Open(false), nullptr);
+  ASSERT_NE(Open(true), nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 2u);
+  for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CHxDoc::SendToRavidViews(0x0010, 0, 0);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+}  // namespace ravid_view_test
+
+namespace ravid_view_test {
+
+TEST(ProfilePageDialog, ProposesTheLastPageAndRefusesPagesOutsideTheLayout) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope{ui};
+  // A 4-page layout with the view last on page 6: the dialog proposes page 4.
+  CDlgProfilePageLayout dialog(nullptr, dw::shell::InitialProfilePage(6, 4), 1, 4);
+  EXPECT_EQ(dialog.GetSpin()->GetValue(), 4);
+  for (const wchar_t* typed : {L"0", L"5", L"x"}) {
+    dialog.GetSpin()->SetValue(wxString(typed));
+    EXPECT_FALSE(dialog.TakePage()) << typed;
+  }
+  ASSERT_EQ(ui.shownMessages.size(), 3u);
+  EXPECT_EQ(ui.shownMessages.front().text, L"Enter an integer between 1 and 4.");
+  dialog.GetSpin()->SetValue(wxT("3"));
+  EXPECT_TRUE(dialog.TakePage());
+  EXPECT_EQ(dialog.GetPage(), 3);
+  dialog.Destroy();
+}
+
+}  // namespace ravid_view_test

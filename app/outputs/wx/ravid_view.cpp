@@ -18,7 +18,7 @@
 #include "app/outputs/model/outputs_strings.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/model/toolkit_command_ids.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"
 #include "base/support/support_path_param.h"
 #include "drawing/page/draw_page.h"

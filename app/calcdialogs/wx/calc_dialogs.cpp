@@ -57,14 +57,6 @@ wxFlexGridSizer* TwoColumns() {
   return grid;
 }
 
-// Fits the dialog to its sizer at least `minWidth` wide; only the width may change afterwards.
-void FitDialog(wxDialog* dialog, wxSizer* top, int minWidth) {
-  dialog->SetSizer(top);
-  const wxSize best = top->GetMinSize();
-  dialog->SetClientSize(wxSize(std::max(minWidth, best.x), best.y));
-  dialog->Layout();
-}
-
 }  // namespace
 
 long LogChooserStyle() { return wxFD_SAVE | wxFD_OVERWRITE_PROMPT; }
@@ -121,7 +113,7 @@ CDlgCalcMess::CDlgCalcMess(wxWindow* parent, const CalcMessForm& form, const std
     FindWindow(IDC_ROUTE_LABEL)->Hide();
     m_route->Hide();
   }
-  FitDialog(this, top, 460);
+  dw::dialogs::FitDialogToSizer(this, top, 460);
   m_log->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
     Read();
     Enable();
@@ -215,7 +207,7 @@ CDlgCalcScan::CDlgCalcScan(wxWindow* parent, CObjectManager& store, int32_t webI
   buttons->Add(new wxButton(this, wxID_OK, DialogText(L"計算", L"Calculate")), 0, wxRIGHT, 6);
   buttons->Add(new wxButton(this, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
   top->Add(buttons, 0, wxEXPAND | wxALL, 10);
-  FitDialog(this, top, 480);
+  dw::dialogs::FitDialogToSizer(this, top, 480);
   FindWindow(wxID_OK)->SetFocus();
   static_cast<wxButton*>(FindWindow(wxID_OK))->SetDefault();
 
@@ -277,7 +269,7 @@ CDlgStairsSet::CDlgStairsSet(wxWindow* parent, CObjectManager& store, int32_t we
   AddRow(grid, this, wxID_ANY, DialogText(L"最大段差:", L"Max step:"), m_step, new wxStaticText(this, wxID_ANY, L"m"));
   top->Add(grid, 0, wxEXPAND | wxALL, 10);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitDialog(this, top, 300);
+  dw::dialogs::FitDialogToSizer(this, top, 300);
 }
 
 bool CDlgStairsSet::OnInitDialog() {
@@ -313,7 +305,7 @@ CDlgSupplementGl::CDlgSupplementGl(wxWindow* parent) : CHxResizeDialog(820) {
   }
   top->Add(box, 0, wxEXPAND | wxALL, 10);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitDialog(this, top, 360);
+  dw::dialogs::FitDialogToSizer(this, top, 360);
 }
 
 bool CDlgSupplementGl::OnInitDialog() {

@@ -33,6 +33,14 @@ inline wxSizer* OkCancelRow(wxWindow* parent) {
   return row;
 }
 
+// Fits the dialog to its sizer at least `minWidth` wide; only the width may change afterwards.
+inline void FitDialogToSizer(wxDialog* dialog, wxSizer* top, int minWidth) {
+  dialog->SetSizer(top);
+  const wxSize best = top->GetMinSize();
+  dialog->SetClientSize(wxSize(std::max(minWidth, best.x), best.y));
+  dialog->Layout();
+}
+
 // A dialog's toolbar is made when the dialog is first shown, at the top of its client area over
 // the sizer's first item: a spacer that holds its place until then. The spacer takes the bar's
 // height with a margin; the dialog keeps the size it has (a stored one too) where that holds every

@@ -24,13 +24,6 @@ namespace {
 
 wxString Text(uint32_t id) { return LoadOutString(id); }
 
-void FitOutputDialog(wxDialog* dialog, wxSizer* top, int minWidth) {
-  dialog->SetSizer(top);
-  const wxSize best = top->GetMinSize();
-  dialog->SetClientSize(wxSize(std::max(minWidth, best.x), best.y));
-  dialog->Layout();
-}
-
 wxSizer* OkCancel(wxWindow* parent, uint32_t okText = IDS_OK) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->AddStretchSpacer();
@@ -158,7 +151,7 @@ CSeekTergetDlg::CSeekTergetDlg(wxWindow* parent) : CHxResizeDialog(IDD) {
   columns->Add(right, 1, wxEXPAND);
   top->Add(columns, 1, wxEXPAND | wxALL, 10);
   top->Add(OkCancel(this), 0, wxEXPAND | wxALL, 8);
-  FitOutputDialog(this, top, 560);
+  dw::dialogs::FitDialogToSizer(this, top, 560);
 }
 
 bool CSeekTergetDlg::OnInitDialog() {
@@ -252,7 +245,7 @@ CSeekTergetSheetDlg::CSeekTergetSheetDlg(wxWindow* parent) : CHxResizeDialog(IDD
   columns->Add(right, 1, wxEXPAND);
   top->Add(columns, 1, wxEXPAND | wxALL, 10);
   top->Add(OkCancel(this), 0, wxEXPAND | wxALL, 8);
-  FitOutputDialog(this, top, 540);
+  dw::dialogs::FitDialogToSizer(this, top, 540);
 }
 
 bool CSeekTergetSheetDlg::OnInitDialog() {
@@ -360,7 +353,7 @@ CMholePaneCalcDlg::CMholePaneCalcDlg() : CHxResizeDialog(IDD) {
   buttons->Add(new wxButton(this, wxID_OK, Text(IDS_CLOSE)), 0, wxRIGHT, 6);
   buttons->Add(new wxButton(this, wxID_CANCEL, Text(IDS_CANCEL)));
   top->Add(buttons, 0, wxEXPAND | wxALL, 8);
-  FitOutputDialog(this, top, 520);
+  dw::dialogs::FitDialogToSizer(this, top, 520);
 }
 
 bool CMholePaneCalcDlg::OnInitDialog() {
@@ -459,7 +452,7 @@ CPipePaneCalcDlg::CPipePaneCalcDlg() : CHxResizeDialog(IDD) {
   buttons->Add(new wxButton(this, wxID_OK, Text(IDS_OK)), 0, wxRIGHT, 6);
   buttons->Add(new wxButton(this, wxID_CANCEL, Text(IDS_CANCEL)));
   top->Add(buttons, 0, wxEXPAND | wxALL, 8);
-  FitOutputDialog(this, top, 420);
+  dw::dialogs::FitDialogToSizer(this, top, 420);
 }
 
 bool CPipePaneCalcDlg::OnInitDialog() {
@@ -549,7 +542,7 @@ COutputFileSelDlg::COutputFileSelDlg(DrawOutputType type, uint32_t pageCount, CO
   buttons->Add(new wxButton(this, wxID_OK, Text(IDS_OK)), 0, wxRIGHT, 6);
   buttons->Add(new wxButton(this, wxID_CANCEL, Text(IDS_CANCEL)));
   top->Add(buttons, 0, wxEXPAND | wxALL, 8);
-  FitOutputDialog(this, top, 520);
+  dw::dialogs::FitDialogToSizer(this, top, 520);
 }
 
 std::wstring COutputFileSelDlg::Extension() const { return std::wstring(L".") + DrawOutputExtension(choice.type); }

@@ -43,12 +43,6 @@ void RefuseNumber(wxDialog& dialog, wxTextCtrl* field) {
   field->SelectAll();
 }
 
-void FitDialog(wxDialog& dialog, wxSizer* top, int minWidth) {
-  dialog.SetSizer(top);
-  dialog.SetClientSize(wxSize(std::max(minWidth, top->GetMinSize().x), top->GetMinSize().y));
-  dialog.Layout();
-}
-
 }  // namespace
 
 // ---- 882 ----
@@ -68,7 +62,7 @@ CWebExportSelectDlg::CWebExportSelectDlg(WebExportSelection& owner, wxWindow* pa
   bottom->Add(checks, 1, wxLEFT, 8);
   bottom->Add(dialogs::OkCancelRow(this), 0, wxALIGN_BOTTOM | wxRIGHT, 8);
   top->Add(bottom, 0, wxEXPAND | wxBOTTOM, 8);
-  FitDialog(*this, top, 340);
+  dw::dialogs::FitDialogToSizer(this, top, 340);
   m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
   m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { m_form.selection = m_list->GetSelection(); });
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_list->GetSelection() != wxNOT_FOUND); }, wxID_OK);
@@ -130,7 +124,7 @@ CWebStepDlg::CWebStepDlg(int32_t webId, CObjectManager* store, wxWindow* parent)
   top->Add(level, 0, wxEXPAND | wxALL, 8);
   top->Add(steps, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitDialog(*this, top, 420);
+  dw::dialogs::FitDialogToSizer(this, top, 420);
 }
 
 void CWebStepDlg::ShowForm() {
@@ -185,7 +179,7 @@ CWebMainLineAutoSetDlg::CWebMainLineAutoSetDlg(int32_t webId, CObjectManager* st
   m_include->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_form.SetIncludeRouteArea(event.IsChecked()); });
   top->Add(m_include, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
   top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitDialog(*this, top, 380);
+  dw::dialogs::FitDialogToSizer(this, top, 380);
 }
 
 void CWebMainLineAutoSetDlg::ShowForm() {
@@ -246,7 +240,7 @@ CWebTolerateDlg::CWebTolerateDlg(int32_t webId, CObjectManager* store, wxWindow*
   top->Add(velocity, 0, wxEXPAND | wxALL, 8);
   top->Add(cover, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitDialog(*this, top, 360);
+  dw::dialogs::FitDialogToSizer(this, top, 360);
 }
 
 bool CWebTolerateDlg::OnInitDialog() {
@@ -290,7 +284,7 @@ CWebSectGroupDlg::CWebSectGroupDlg(int32_t webId, CObjectManager* store, wxWindo
   group->Add(grid, 0, wxEXPAND | wxALL, 4);
   top->Add(group, 0, wxEXPAND | wxALL, 8);
   top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitDialog(*this, top, 360);
+  dw::dialogs::FitDialogToSizer(this, top, 360);
 }
 
 bool CWebSectGroupDlg::OnInitDialog() {
@@ -362,7 +356,7 @@ CWebOtherSetDlg::CWebOtherSetDlg(int32_t webId, CObjectManager* store, wxWindow*
   ratio->PrependSpacer(24);
   top->Add(ratio, 0, wxALL, 8);
   top->Add(dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitDialog(*this, top, 420);
+  dw::dialogs::FitDialogToSizer(this, top, 420);
 }
 
 void CWebOtherSetDlg::ShowForm() {

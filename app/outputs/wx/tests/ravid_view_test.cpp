@@ -298,12 +298,13 @@ TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
   wxChoice* box = ravidFrame->GetLayoutBox();
   std::vector<std::wstring> items;
   for (unsigned i = 0; i < box->GetCount(); ++i) items.push_back(box->GetString(i).ToStdWstring());
-  EXPECT_EQ(items, (std::vector<std::wstring>{L"Default Layout", L"Zone"}));
+  // The fixture's groups: its default, the vacuum web's and the zone this test adds.
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"Default Layout", L"VACUUM", L"Zone"}));
   view->GoToPage(2);
   // The project's format now lies outside the format folder.
   CProject* project = doc->core.GetObjectManager()->GetProjectObjectOriginal();
   project->WriteSubAttribute(L"drawforms", confirmFile.c_str());
-  view->OnLayoutChosen(1);
+  view->OnLayoutChosen(2);
   EXPECT_EQ(view->GetFormatText(), L"Unset");
   EXPECT_EQ(view->GetFormatTooltip(),
             L"Cannot find the specified file (" + confirmFile + L") in the longitudinal section format folder.");

@@ -211,7 +211,7 @@ CDlgWebCalc::CDlgWebCalc(wxWindow* parent, const std::wstring& styleNames,
   buttons->Add(new wxButton(this, wxID_OK, DialogText(L"実行", L"Run")), 0, wxRIGHT, 6);
   buttons->Add(new wxButton(this, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
   top->Add(buttons, 0, wxEXPAND | wxALL, 8);
-  dw::methods::FitMethodDialog(this, top, 480);
+  dw::dialogs::FitDialogToSizer(this, top, 480);
 }
 
 bool CDlgWebCalc::OnInitDialog() {

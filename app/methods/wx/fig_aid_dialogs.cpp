@@ -105,7 +105,7 @@ CDlgAidParam::CDlgAidParam(wxWindow* parent, const CHxAidData& data) : CHxResize
   }
   top->Add(grid, 0, wxEXPAND | wxALL, 10);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 380);
+  dw::dialogs::FitDialogToSizer(this, top, 380);
 }
 
 bool CDlgAidParam::OnInitDialog() {

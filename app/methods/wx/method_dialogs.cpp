@@ -92,7 +92,7 @@ wxTextCtrl* CCalcRatioDialog::LayOutRatioEditor(const std::vector<SetRow>& rows,
     top->Add(flowRow, 0, wxEXPAND | wxALL, 8);
   }
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, minWidth);
+  dw::dialogs::FitDialogToSizer(this, top, minWidth);
   return flow;
 }
 
@@ -282,7 +282,7 @@ CDlgCalcGoryu::CDlgCalcGoryu(wxWindow* parent, const CHxCombi& copy, std::vector
   AddField(grid, this, DialogText(L"流量計算方法名(雨水)", L"Flow calculation method name(Storm)"), m_storm);
   top->Add(grid, 0, wxEXPAND | wxALL, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 440);
+  dw::dialogs::FitDialogToSizer(this, top, 440);
 }
 
 bool CDlgCalcGoryu::OnInitDialog() {
@@ -350,7 +350,7 @@ CDlgCalcAdd::CDlgCalcAdd(wxWindow* parent, std::vector<std::wstring> existingNam
   storm->Add(columns, 0, wxEXPAND);
   top->Add(storm, 0, wxEXPAND | wxALL, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 460);
+  dw::dialogs::FitDialogToSizer(this, top, 460);
   m_type->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTypeChanged(); });
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!m_name->GetValue().empty()); }, wxID_OK);
   for (int i = 0; i < 3; ++i)
@@ -440,7 +440,7 @@ CDlgCalcCommon::CDlgCalcCommon(wxWindow* parent, const CHxProject& project)
   }
   top->Add(grid, 0, wxEXPAND | wxALL, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 420);
+  dw::dialogs::FitDialogToSizer(this, top, 420);
   m_checks[5]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { m_form.OnRoundingFlow(m_checks[5]->GetValue()); });
   for (int i = 0; i < 3; ++i)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_form.AreRadiosEnabled()); }, IDC_RADIO_FIRST + i);
@@ -486,7 +486,7 @@ CDlgCalcRouteve::CDlgCalcRouteve(wxWindow* parent, const CHxRyutatu& data) : CHx
     top->Add(m_radios[i], 0, wxLEFT | wxRIGHT | wxTOP, 10);
   }
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 340);
+  dw::dialogs::FitDialogToSizer(this, top, 340);
 }
 
 bool CDlgCalcRouteve::OnInitDialog() {

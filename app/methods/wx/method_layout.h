@@ -25,13 +25,6 @@ inline void AddField(wxFlexGridSizer* grid, wxWindow* parent, const wxString& la
   grid->Add(new wxStaticText(parent, wxID_ANY, unit), 0, wxALIGN_CENTER_VERTICAL);
 }
 
-inline void FitMethodDialog(wxDialog* dialog, wxSizer* top, int minWidth) {
-  dialog->SetSizer(top);
-  const wxSize best = top->GetMinSize();
-  dialog->SetClientSize(wxSize(std::max(minWidth, best.x), best.y));
-  dialog->Layout();
-}
-
 // A value of a read-only set text: a static text wide enough for "%f" values.
 inline wxStaticText* SetValueText(wxWindow* parent, int id) {
   return new wxStaticText(parent, id, L"", wxDefaultPosition, wxSize(110, -1), wxST_NO_AUTORESIZE);

@@ -192,7 +192,7 @@ CDlgCalcUsuiFormula::CDlgCalcUsuiFormula(wxWindow* parent, const CHxQr& copy, co
   columns->Add(SetAndTimeColumn(), 1, wxEXPAND);
   top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 640);
+  dw::dialogs::FitDialogToSizer(this, top, 640);
 }
 
 bool CDlgCalcUsuiFormula::OnInitDialog() {
@@ -270,7 +270,7 @@ CDlgCalcUsui4::CDlgCalcUsui4(wxWindow* parent, const CHxQrriver& copy, const std
   top->Add(tableRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   top->Add(m_grid.CreateWindow(this, IDC_GRID), 1, wxEXPAND | wxALL, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  FitMethodDialog(this, top, 640);
+  dw::dialogs::FitDialogToSizer(this, top, 640);
 
   m_timeByArea->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnTimeByArea(); });
   m_add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Grid().AddRow(); });
@@ -336,7 +336,7 @@ CDlgCalcUsui5::CDlgCalcUsui5(wxWindow* parent, const CHxQrmulti& copy, std::vect
   top->Add(grid, 0, wxEXPAND | wxALL, 8);
   top->Add(m_grid.CreateWindow(this, IDC_GRID), 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
-  FitMethodDialog(this, top, 520);
+  dw::dialogs::FitDialogToSizer(this, top, 520);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Grid().AddRow(); }, 33321);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Grid().OnDeleteRow(); }, kHxCmdDeleteRow);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Grid().OnMoveCursorDown(); }, kHxCmdMoveCursorDown);

@@ -1,7 +1,5 @@
 #include "app/grids/wx/divide_span_dialog.h"
 
-#include <algorithm>
-
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -26,9 +24,7 @@ CDlgEditDivideSpan::CDlgEditDivideSpan(double spanLength, int decimals, wxWindow
   top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   top->Add(new wxStaticText(this, IDC_LENGTH, m_question.lengthText), 0, wxEXPAND | wxALL, 8);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  SetSizer(top);
-  SetClientSize(wxSize(std::max(340, top->GetMinSize().x), top->GetMinSize().y));
-  Layout();
+  dw::dialogs::FitDialogToSizer(this, top, 340);
 }
 
 bool CDlgEditDivideSpan::OnInitDialog() {

@@ -421,8 +421,32 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   m_grid->SetFullMode(pane.FullMode());
   m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
   m_gridWindow->Hide();
+  // The grid window lays its cells out on its own size event first.
+  m_gridWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this]() { FitGridToWindow(); });
+  });
   sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
   SetSizer(sizer);
+}
+
+void CWebView::FitGridToWindow() {
+  const wxSize size = m_gridWindow->GetClientSize();
+  const long rows = m_grid->GetNumberRows();
+  if (!m_gridWindow->IsShown() || size.x <= 0 || size.y <= 0 || m_grid->GetNumberCols() < 1) return;
+  m_grid->FitToWindow(0, 0);
+  const int height = size.y - m_grid->GetTH_Height();
+  if (rows <= 0 || height <= 0) return;
+  const int each = static_cast<int>(height / rows);
+  for (long row = 0; row + 1 < rows; ++row) m_grid->SetRowHeight(row, each);
+  m_grid->SetRowHeight(rows - 1, static_cast<int>(height - (rows - 1) * each));
+}
+
+void CWebView::RefreshView() {
+  if (m_grid->ShownRoute() != nullptr) m_grid->Reload();
+  m_pane.Rebuild();
+  const CRouteTreeModel::Item* selected = m_pane.Model().Selected();
+  ShowRoute(selected != nullptr ? selected->data : m_pane.WebId());
 }
 
 CWebView::~CWebView() { DestroyChildren(); }
@@ -451,6 +475,7 @@ void CWebView::ShowRoute(int32_t id) {
     m_gridWindow->Show(m_grid->LoadRoute(id));
   }
   Layout();
+  FitGridToWindow();
 }
 
 wxString CWebView::FormText() const {
@@ -630,7 +655,7 @@ CWebFrame::~CWebFrame() {
 
 bool CWebFrame::IsTabCommand(int32_t command) {
   return IsFrameCommand(command) || command == kCmdWebPrint || command == kCmdWebPrintPreview ||
-         command == kCmdWebNewRoute;
+         command == kCmdWebNewRoute || command == kCmdWebRefresh;
 }
 
 bool CWebFrame::IsFrameCommand(int32_t command) {
@@ -656,6 +681,7 @@ int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
 
 bool CWebFrame::IsCommandEnabled(int32_t command) const {
   if (command == kCmdWebPrint || command == kCmdWebPrintPreview) return m_view->CanPrint();
+  if (command == kCmdWebRefresh) return true;
   // New Route makes a route under the selected item, in full mode only.
   if (command == kCmdWebNewRoute) return m_pane->FullMode() && m_pane->Model().Selected() != nullptr;
   return IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries());
@@ -670,6 +696,10 @@ bool CWebFrame::RunCommand(int32_t command) {
     return m_view->PrintTree(manager != nullptr ? manager->GetPageSetupDialogData().GetPrintData() : wxPrintData(), true);
   }
   if (command == kCmdWebPrintPreview) return m_view->PreviewTree(wxGetTopLevelParent(this)) != nullptr;
+  if (command == kCmdWebRefresh) {
+    m_view->RefreshView();
+    return true;
+  }
   if (command == kCmdWebNewRoute) {
     const int32_t created = m_view->NewRoute();
     if (created != 0) m_view->ShowRoute(created);

@@ -154,6 +154,11 @@ class CWebView : public wxPanel {
   // selected item (the web's flow end for the root), first among its inflows; its id, or 0 when
   // nothing is selected or the document refuses.
   int32_t NewRoute();
+  // Refresh: the shown route read again and the route tree rebuilt from the store.
+  void RefreshView();
+  // The route grid fills its window: column 0 takes the width, the rows share the height
+  // (the last one takes what the division leaves).
+  void FitGridToWindow();
   // The printing method of Print Setup: by scaling prints every item at the scale, by view
   // only the items the tree shows (their ancestors expanded).
   void SetPrintMethod(bool byScaling, int32_t scale);
@@ -202,8 +207,9 @@ class CWebFrame : public wxPanel {
   int32_t CopiedRouteId() const { return m_copied; }
   // The route commands the frame runs itself (menu events of other commands go on up).
   static bool IsFrameCommand(int32_t command);
-  // The commands the tab answers for while it is active: the frame's, New Route, Print and
-  // Print Preview.
+  // The commands the tab answers for while it is active: the frame's, New Route, Refresh,
+  // Print and Print Preview.
+  static constexpr int32_t kCmdWebRefresh = 32905;
   static bool IsTabCommand(int32_t command);
 
  private:

@@ -18,6 +18,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
+#include "platform/grid/ug_window.h"
 #include "entities/network/hx_route.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
@@ -271,6 +272,39 @@ TEST_F(WebFrameWindow, NewRouteTakesTheFirstFreeNumberAndGoesFirstUnderTheSelect
   // In slave mode there is no New Route.
   CWebFrame* slave = Open(m_web, false);
   EXPECT_FALSE(slave->IsCommandEnabled(kCmdWebNewRoute));
+}
+
+// The route grid fills the view: its column takes the width and its rows share the height;
+// Refresh reads what the store holds now into the tree and the grid.
+TEST_F(WebFrameWindow, TheRouteGridFillsTheViewAndRefreshReadsTheStoreAgain) {
+  CWebFrame* frame = Open(m_web);
+  frame->SetSize(m_top->GetClientSize());
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(60);
+  CWebView& view = *frame->View();
+  ASSERT_TRUE(view.GridWindow()->IsShown());
+  CWebGrid& grid = *view.Grid();
+  ASSERT_GT(grid.GetNumberRows(), 1);
+  const auto& window = dynamic_cast<const CUGWindow&>(*view.GridWindow());
+  const int height = view.GridWindow()->GetClientSize().y - grid.GetTH_Height();
+  int rows = 0;
+  for (long r = 0; r < grid.GetNumberRows(); ++r) rows += grid.GetRowHeight(r);
+  EXPECT_EQ(rows, height);
+  EXPECT_EQ(grid.GetRowHeight(0), static_cast<int>(height / grid.GetNumberRows()));
+  EXPECT_EQ(grid.GetColWidth(0), window.CellAreaWidth());
+  // A wider window: the column follows.
+  m_top->SetSize(wxSize(900, 480));
+  frame->SetSize(m_top->GetClientSize());
+  dw::test::Pump(60);
+  EXPECT_EQ(grid.GetColWidth(0), window.CellAreaWidth());
+
+  Store().GetRouteObjectOriginal(m_two)->WriteSubAttribute(L"routenum", L"2b");
+  EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2", L"3"}));
+  ASSERT_TRUE(frame->IsCommandEnabled(CWebFrame::kCmdWebRefresh));
+  ASSERT_TRUE(frame->RunCommand(CWebFrame::kCmdWebRefresh));
+  EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2b", L"3"}));
+  EXPECT_EQ(view.ShownId(), m_three);
 }
 
 // The tree pane opens as wide as the program's "WebView Tree Size" says and gives its size back

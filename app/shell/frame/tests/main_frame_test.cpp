@@ -545,18 +545,11 @@ TEST_F(MainFrame, AnObjectSelectedElsewhereSelectsTheProjectPanesItem) {
   EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Root());
 }
 
-class CNetworkTestView : public wxView, public IChildFrameView {
+// The network view's class (a route grid is not one).
+class CNetworkTestView : public CRouteGridView {
   wxDECLARE_DYNAMIC_CLASS(CNetworkTestView);
-
- public:
-  int32_t web = 0;
-  bool OnCreate(wxDocument*, long) override { return true; }
-  void OnDraw(wxDC*) override {}
-  int32_t GetWebId() const override { return web; }
-  int32_t GetCurrentRouteId() override { return 0; }
-  bool GotoRouteRow(int32_t) override { return false; }
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CNetworkTestView, wxView);
+wxIMPLEMENT_DYNAMIC_CLASS(CNetworkTestView, CRouteGridView);
 
 // Choosing a web in the tree while the network view of another web is active brings an open
 // network view of the chosen web forward and leaves the focus in the tree; without one, or from

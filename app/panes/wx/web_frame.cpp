@@ -654,8 +654,36 @@ CWebFrame::~CWebFrame() {
 }
 
 bool CWebFrame::IsTabCommand(int32_t command) {
-  return IsFrameCommand(command) || command == kCmdWebPrint || command == kCmdWebPrintPreview ||
-         command == kCmdWebNewRoute || command == kCmdWebRefresh;
+  return IsFrameCommand(command) || IsGridCommand(command) || command == kCmdWebPrint ||
+         command == kCmdWebPrintPreview || command == kCmdWebNewRoute || command == kCmdWebRefresh;
+}
+
+namespace {
+// The second Fix command of the ribbon is the grid's Fix.
+int GridCommandOf(int32_t command) { return command == CWebFrame::kCmdWebFix2 ? kHxCmdFix : command; }
+}  // namespace
+
+bool CWebFrame::IsGridCommand(int32_t command) {
+  switch (command) {
+    case kHxCmdEditClear:
+    case kHxCmdEditCopy:
+    case kHxCmdEditCut:
+    case kHxCmdEditPaste:
+    case kHxCmdSelectAll:
+    case kHxCmdFix:
+    case kCmdWebFix2: return true;
+    default: return false;
+  }
+}
+
+bool CWebFrame::GridCommandState(int32_t command, HxCmdState& state) const {
+  if (!IsGridCommand(command)) return false;
+  state.enabled = false;
+  if (!m_view->GridWindow()->IsShown()) return true;
+  state.enabled = true;
+  // Select All has no state of its own.
+  if (command != kHxCmdSelectAll) m_view->Grid()->RouteCommand(GridCommandOf(command), &state);
+  return true;
 }
 
 bool CWebFrame::IsFrameCommand(int32_t command) {
@@ -682,6 +710,7 @@ int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
 bool CWebFrame::IsCommandEnabled(int32_t command) const {
   if (command == kCmdWebPrint || command == kCmdWebPrintPreview) return m_view->CanPrint();
   if (command == kCmdWebRefresh) return true;
+  if (HxCmdState state; GridCommandState(command, state)) return state.enabled;
   // New Route makes a route under the selected item, in full mode only.
   if (command == kCmdWebNewRoute) return m_pane->FullMode() && m_pane->Model().Selected() != nullptr;
   return IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries());
@@ -700,6 +729,7 @@ bool CWebFrame::RunCommand(int32_t command) {
     m_view->RefreshView();
     return true;
   }
+  if (IsGridCommand(command)) return m_view->Grid()->RouteCommand(GridCommandOf(command), nullptr);
   if (command == kCmdWebNewRoute) {
     const int32_t created = m_view->NewRoute();
     if (created != 0) m_view->ShowRoute(created);

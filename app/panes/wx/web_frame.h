@@ -210,7 +210,13 @@ class CWebFrame : public wxPanel {
   // The commands the tab answers for while it is active: the frame's, New Route, Refresh,
   // Print and Print Preview.
   static constexpr int32_t kCmdWebRefresh = 32905;
+  static constexpr int32_t kCmdWebFix2 = 33182;
   static bool IsTabCommand(int32_t command);
+  // The Edit commands (Clear, Copy, Cut, Paste, Select All, both Fix) go to the route grid
+  // while it shows a route; its state for them (enabled, the Fix check and text), false when
+  // the command is not one of them.
+  static bool IsGridCommand(int32_t command);
+  bool GridCommandState(int32_t command, HxCmdState& state) const;
 
  private:
   CTreePane* m_pane = nullptr;

@@ -67,5 +67,12 @@ void CWebView::OnFrameCommandState(wxUpdateUIEvent& event) {
     event.Skip();
     return;
   }
+  // The grid's Fix shows its check mark and its text (fix or release).
+  if (dw::HxCmdState state; m_client->GridCommandState(command, state)) {
+    event.Enable(state.enabled);
+    if (command == dw::kHxCmdFix || command == dw::CWebFrame::kCmdWebFix2) event.Check(state.checked);
+    if (!state.text.empty()) event.SetText(state.text);
+    return;
+  }
   event.Enable(m_client->IsCommandEnabled(command));
 }

@@ -274,8 +274,9 @@ TEST_F(WebFrameWindow, NewRouteTakesTheFirstFreeNumberAndGoesFirstUnderTheSelect
   EXPECT_FALSE(slave->IsCommandEnabled(kCmdWebNewRoute));
 }
 
-// The route grid fills the view: its column takes the width and its rows share the height;
-// Refresh reads what the store holds now into the tree and the grid.
+// The route grid fills the view: its column takes the width and its rows share the height; the
+// Edit commands reach it while it shows a route; Refresh reads what the store holds now into
+// the tree and the grid.
 TEST_F(WebFrameWindow, TheRouteGridFillsTheViewAndRefreshReadsTheStoreAgain) {
   CWebFrame* frame = Open(m_web);
   frame->SetSize(m_top->GetClientSize());
@@ -298,6 +299,17 @@ TEST_F(WebFrameWindow, TheRouteGridFillsTheViewAndRefreshReadsTheStoreAgain) {
   frame->SetSize(m_top->GetClientSize());
   dw::test::Pump(60);
   EXPECT_EQ(grid.GetColWidth(0), window.CellAreaWidth());
+
+  // The Edit commands go to the grid while it shows a route, and are off on the web's root.
+  EXPECT_TRUE(frame->IsCommandEnabled(57634));  // Copy
+  EXPECT_TRUE(frame->IsCommandEnabled(57642));  // Select All
+  EXPECT_TRUE(frame->RunCommand(57642));
+  pane.Tree()->SelectItem(pane.ItemOf(m_web));
+  dw::test::Pump(30);
+  EXPECT_FALSE(frame->IsCommandEnabled(57634));
+  EXPECT_FALSE(frame->RunCommand(57642));
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(30);
 
   Store().GetRouteObjectOriginal(m_two)->WriteSubAttribute(L"routenum", L"2b");
   EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2", L"3"}));

@@ -403,20 +403,28 @@ class CSpanGridView : public wxView, public IChildFrameView {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CSpanGridView, wxView);
 
+// A multi-view template (owned by the manager) whose default pair is a route grid's.
+CSDMVTemplate* ViewTemplate(wxDocManager& manager) {
+  return new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame), CLASSINFO(CRouteGridView));
+}
+// A document tab of the main frame for the view.
+CChildFrame* TabOf(wxView& view, CMainFrame* frame) {
+  auto* child = new CChildFrame;
+  EXPECT_TRUE(child->CreateForView(nullptr, &view, frame));
+  return child;
+}
+
 TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
   Open(false);
   wxDocManager manager;
-  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
-                                      CLASSINFO(CRouteGridView));
+  auto* multiView = ViewTemplate(manager);
   multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
   CRouteGridView northRoutes;
   northRoutes.web = north;
   CSpanGridView southSpans;
   southSpans.web = south;
-  auto* first = new CChildFrame;
-  ASSERT_TRUE(first->CreateForView(nullptr, &northRoutes, frame));
-  auto* second = new CChildFrame;
-  ASSERT_TRUE(second->CreateForView(nullptr, &southSpans, frame));
+  CChildFrame* first = TabOf(northRoutes, frame);
+  CChildFrame* second = TabOf(southSpans, frame);
 
   // Activating South's window made South the current web.
   EXPECT_EQ(document.GetCurrentWebId(), south);
@@ -450,19 +458,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(CSectionPageView, wxView);
 TEST_F(MainFrame, TheSectionFrameMatchFollowsTheConfirmationFlag) {
   Open(false);
   wxDocManager manager;
-  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
-                                      CLASSINFO(CRouteGridView));
+  auto* multiView = ViewTemplate(manager);
   for (const int32_t command : {32826, 32845})
     multiView->AddFrmView(command, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSectionPageView)));
   CSectionPageView normalView;
-  auto* normal = new CChildFrame;
-  ASSERT_TRUE(normal->CreateForView(nullptr, &normalView, frame));
+  CChildFrame* normal = TabOf(normalView, frame);
   EXPECT_EQ(frame->FindChildFrameForCommand(32826, 0, multiView), normal);
   EXPECT_EQ(frame->FindChildFrameForCommand(32845, 0, multiView), nullptr);
   CSectionPageView checkView;
   checkView.confirmation = true;
-  auto* check = new CChildFrame;
-  ASSERT_TRUE(check->CreateForView(nullptr, &checkView, frame));
+  CChildFrame* check = TabOf(checkView, frame);
   // From either tab the walk finds each command's own page.
   for (CChildFrame* active : {normal, check}) {
     frame->ActivateChild(active);
@@ -477,8 +482,7 @@ TEST_F(MainFrame, TheSectionFrameMatchFollowsTheConfirmationFlag) {
 TEST_F(MainFrame, EveryTabCarriesThePictureOfItsViewKind) {
   Open(false);
   wxDocManager manager;
-  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
-                                      CLASSINFO(CRouteGridView));
+  auto* multiView = ViewTemplate(manager);
   multiView->AddFrmView(32795, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CRouteGridView)));
   multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
   wxDocument doc;
@@ -557,17 +561,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(CNetworkTestView, CRouteGridView);
 TEST_F(MainFrame, ATreeSelectionSwitchesToAnOpenNetworkViewOfTheNewWeb) {
   Open(false);
   wxDocManager manager;
-  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
-                                      CLASSINFO(CRouteGridView));
+  auto* multiView = ViewTemplate(manager);
   multiView->AddFrmView(32794, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CNetworkTestView)));
   CNetworkTestView northView;
   northView.web = north;
   CNetworkTestView southView;
   southView.web = south;
-  auto* northFrame = new CChildFrame;
-  ASSERT_TRUE(northFrame->CreateForView(nullptr, &northView, frame));
-  auto* southFrame = new CChildFrame;
-  ASSERT_TRUE(southFrame->CreateForView(nullptr, &southView, frame));
+  CChildFrame* northFrame = TabOf(northView, frame);
+  CChildFrame* southFrame = TabOf(southView, frame);
   wxAuiNotebook* tabs = frame->GetDocumentTabs();
   frame->ActivateChild(northFrame);
   ASSERT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), northFrame);
@@ -590,8 +591,7 @@ TEST_F(MainFrame, ATreeSelectionSwitchesToAnOpenNetworkViewOfTheNewWeb) {
   tabs->DeletePage(static_cast<size_t>(tabs->GetPageIndex(southFrame)));
   CRouteGridView routes;
   routes.web = north;
-  auto* grid = new CChildFrame;
-  ASSERT_TRUE(grid->CreateForView(nullptr, &routes, frame));
+  CChildFrame* grid = TabOf(routes, frame);
   frame->SwitchToWebViewOf(static_cast<uint32_t>(south));
   EXPECT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), grid);
   tabs->DeleteAllPages();

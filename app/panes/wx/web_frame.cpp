@@ -442,6 +442,22 @@ void CWebView::FitGridToWindow() {
   m_grid->SetRowHeight(rows - 1, static_cast<int>(height - (rows - 1) * each));
 }
 
+void CWebView::OnDocumentHint(uint32_t code, const CHxObject* object) {
+  const CRoute* shown = m_grid->ShownRoute();
+  if (object == nullptr || shown == nullptr || !m_gridWindow->IsShown()) return;
+  if (m_pane.Document().IsObjectInWeb(*object, m_pane.WebId()) != 1) return;
+  const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
+  bool show = false;
+  if ((hint.kind & doc::kHintRoute) != 0) {
+    show = (hint.operation & doc::kHintChanged) != 0 && object->id() == static_cast<int32_t>(shown->GetObjectId());
+  } else if ((hint.kind & doc::kHintSpan) != 0) {
+    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
+  } else if ((hint.kind & doc::kHintAreaSet) != 0) {
+    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
+  }
+  if (show) ShowRoute(m_shown);
+}
+
 void CWebView::RefreshView() {
   if (m_grid->ShownRoute() != nullptr) m_grid->Reload();
   m_pane.Rebuild();

@@ -21,6 +21,8 @@
 class wxStaticText;
 class wxSplitterWindow;
 
+class CHxObject;
+
 namespace dw::doc {
 class CHxDoc;
 }
@@ -154,6 +156,9 @@ class CWebView : public wxPanel {
   // selected item (the web's flow end for the root), first among its inflows; its id, or 0 when
   // nothing is selected or the document refuses.
   int32_t NewRoute();
+  // A change the document announced to its views: the shown route changed, or a span or an
+  // area set of this web was changed, added or deleted, shows the route again.
+  void OnDocumentHint(uint32_t code, const CHxObject* object);
   // Refresh: the shown route read again and the route tree rebuilt from the store.
   void RefreshView();
   // The route grid fills its window: column 0 takes the width, the rows share the height

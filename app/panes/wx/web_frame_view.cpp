@@ -52,6 +52,12 @@ void CWebView::SetPrintMethod(bool byScaling, int32_t scale) {
   if (m_client != nullptr) m_client->View()->SetPrintMethod(byScaling, scale);
 }
 
+void CWebView::OnHint(wxView* sender, wxObject* hint) {
+  auto* change = dynamic_cast<CHxViewHint*>(hint);
+  if (change == nullptr || sender == this || m_client == nullptr) return;
+  m_client->View()->OnDocumentHint(change->hint.Code(), change->object);
+}
+
 void CWebView::OnFrameCommand(wxCommandEvent& event) {
   const int32_t command = CommandOfToolkitId(event.GetId());
   if (m_client == nullptr || !dw::CWebFrame::IsTabCommand(command)) {

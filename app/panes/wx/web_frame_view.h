@@ -28,6 +28,8 @@ class CWebView : public CHxBaseView, public dw::shell::IPrintMethodTarget {
   int32_t GetCurrentRouteId() override;
   int32_t GetContextCategoryId() const override { return kContextWeb; }
   void SetPrintMethod(bool byScaling, int32_t scale) override;
+  // The document's changes to a route, span or area set of the web reach the shown route.
+  void OnHint(wxView* sender, wxObject* hint) override;
   // The tree and web view in the tab; null when the document had no project to show.
   dw::CWebFrame* Client() const { return m_client; }
 

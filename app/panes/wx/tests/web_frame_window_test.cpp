@@ -20,6 +20,7 @@
 #include "base/files/message_box.h"
 #include "platform/grid/ug_window.h"
 #include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -44,7 +45,7 @@ class WebFrameWindow : public NetworkTest {
       for (const int32_t span : Net().Spans(route)) Net().AreaSet(span, L"1", 1.0);
     m_other = Net().Web(L"V");
     Store().GetWebObjectOriginal(m_other)->SetDisposalType(1);
-    Net().Route(m_other, L"1", {5});
+    m_otherRoute = Net().Route(m_other, L"1", {5});
     m_top = new wxFrame(nullptr, wxID_ANY, "web", wxDefaultPosition, wxSize(700, 420));
   }
   ~WebFrameWindow() override { m_top->Destroy(); }
@@ -73,7 +74,7 @@ class WebFrameWindow : public NetworkTest {
   }
 
   wxFrame* m_top = nullptr;
-  int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0;
+  int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0, m_otherRoute = 0;
 };
 
 TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
@@ -317,6 +318,29 @@ TEST_F(WebFrameWindow, TheRouteGridFillsTheViewAndRefreshReadsTheStoreAgain) {
   ASSERT_TRUE(frame->RunCommand(CWebFrame::kCmdWebRefresh));
   EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2b", L"3"}));
   EXPECT_EQ(view.ShownId(), m_three);
+}
+
+// A change the document announces for a span of the web shows the route again; one of
+// another web's objects does not.
+TEST_F(WebFrameWindow, TheDocumentsChangesToTheWebShowTheRouteAgain) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(30);
+  CWebView& view = *frame->View();
+  EXPECT_NE(view.FormText().Find("12.000"), wxNOT_FOUND) << view.FormText();
+  CSpan* first = Store().GetSpanObjectOriginal(Net().Spans(m_three).front());
+  first->WriteSubAttribute(L"splength", L"50");
+  const CHxSpan changed(first);
+  view.OnDocumentHint(kHintSpan | kHintChanged, &changed);
+  EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
+  first->WriteSubAttribute(L"splength", L"60");
+  const CHxSpan elsewhere(Store().GetSpanObjectOriginal(Net().Spans(m_otherRoute).front()));
+  view.OnDocumentHint(kHintSpan | kHintChanged, &elsewhere);
+  EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
+  const CHxRoute route(Store().GetRouteObjectOriginal(m_three));
+  view.OnDocumentHint(kHintRoute | kHintChanged, &route);
+  EXPECT_NE(view.FormText().Find("67.000"), wxNOT_FOUND) << view.FormText();
 }
 
 // The tree pane opens as wide as the program's "WebView Tree Size" says and gives its size back

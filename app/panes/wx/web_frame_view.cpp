@@ -8,7 +8,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CWebFrame, CChildFrame);
+wxIMPLEMENT_DYNAMIC_CLASS(CWebFrame, CHxBaseChildFrame);
 wxIMPLEMENT_DYNAMIC_CLASS(CWebView, CHxBaseView);
 
 void RegisterWebFrameView() {

@@ -7,13 +7,16 @@
 
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/model/app_command_rules.h"
+#include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
 
 namespace dw {
 class CWebFrame;
 }
 
-class CWebFrame : public CChildFrame {
+// The tab owns its view, hands it the commands first and lets it show the ribbon's "Web"
+// category while it is the active tab, as every data view's window does.
+class CWebFrame : public CHxBaseChildFrame {
   wxDECLARE_DYNAMIC_CLASS(CWebFrame);
 };
 

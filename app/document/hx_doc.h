@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
@@ -216,6 +217,10 @@ class CHxDoc {
   enum class CurrentObject { Span, Manhole, Crossing, Lateral, GlChange, Count };
   int32_t GetCurrentObjectId(CurrentObject kind) const noexcept { return m_currentObjects[static_cast<int>(kind)]; }
   void SetCurrentObjectId(CurrentObject kind, int32_t id) noexcept { m_currentObjects[static_cast<int>(kind)] = id; }
+  // The span the next longitudinal design view opens on (0 none): set when the view is asked
+  // for to show a span, read and cleared by the view's setup.
+  void SetPendingSpanId(int32_t spanId) noexcept { m_pendingSpanId = spanId; }
+  int32_t TakePendingSpanId() noexcept { return std::exchange(m_pendingSpanId, 0); }
   int32_t GetProjectId() const noexcept { return m_projectId; }
   int32_t GetLayoutState() const noexcept { return m_layoutState; }
   // Takes over a store (the new-project step; tests build their network in one).
@@ -872,6 +877,7 @@ class CHxDoc {
   int32_t m_curWebId = 0;
   int32_t m_projectId = 0;
   int32_t m_currentObjects[static_cast<int>(CurrentObject::Count)] = {};
+  int32_t m_pendingSpanId = 0;
   int32_t m_layoutState = 1;
   int32_t m_outputPageNo = 1;
   int32_t m_checkPageNo = 1;

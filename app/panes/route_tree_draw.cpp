@@ -1,17 +1,25 @@
 #include "app/panes/route_tree_draw.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace dw {
 
 CSize CDcRouteTreeMetrics::Measure(const std::wstring& text) const { return m_dc.GetTextExtent(text); }
 
-void PrepareRouteTreeDevice(CDC& dc) {
-  dc.SetMapMode(MM_LOMETRIC);
+CRect PrepareRouteTreeDevice(CDC& dc, int32_t scale) {
+  scale = std::clamp(scale, 1, kRouteTreeFullScale);
+  // The device's millimetres times f logical units across its pixels, y upward.
+  const double f = 100.0 / scale * 10.0;
+  dc.SetMapMode(MM_ANISOTROPIC);
   dc.SetWindowOrg(0, 0);
   dc.SetViewportOrg(0, 0);
+  dc.SetWindowExt(static_cast<int32_t>(dc.GetDeviceCaps(HORZSIZE) * f),
+                  static_cast<int32_t>(dc.GetDeviceCaps(VERTSIZE) * f));
+  dc.SetViewportExt(dc.GetDeviceCaps(HORZRES), -dc.GetDeviceCaps(VERTRES));
+  POINT corner{dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
+  dc.DPtoLP(&corner);
   LOGFONTW font{};
-  font.lfHeight = -35;  // 3.5 mm
+  font.lfHeight = -35 * kRouteTreeFullScale / scale;  // 3.5 mm on paper at every scale
   font.lfWeight = 400;
   dc.SelectObject(CFont(font));
   dc.SelectObject(CBrush::Null());
@@ -19,12 +27,7 @@ void PrepareRouteTreeDevice(CDC& dc) {
   dc.SetTextColor(RGB(0, 0, 0));
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextAlign(TA_LEFT | TA_TOP);
-}
-
-CRect RouteTreePageRect(double widthPx, double heightPx, double dpi) {
-  if (dpi <= 0) return {};
-  const auto units = [dpi](double px) { return static_cast<int32_t>(std::floor(px / dpi * 254.0)); };
-  return CRect(0, 0, units(widthPx), -units(heightPx));
+  return CRect(0, 0, corner.x, corner.y);
 }
 
 void DrawRouteTreePage(CDC& dc, const CPageDrawInfo& page, CPoint labelPos) {

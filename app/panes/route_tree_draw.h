@@ -2,6 +2,7 @@
 // Drawing the laid-out route tree on a drawing device: the same code serves the printer, the
 // print preview and a PDF file. The device works in 0.1 mm units with y upward; a page's
 // elements are drawn from the top left of its printable area.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,12 +21,13 @@ class CDcRouteTreeMetrics final : public IRouteTreeTextMetrics {
   const CDC& m_dc;
 };
 
-// Sets the device up for the tree: 0.1 mm units with y upward, origin at the top left of the
-// printable area, the tree's font, hollow boxes and thin black lines.
-void PrepareRouteTreeDevice(CDC& dc);
-// The printable area in the tree's units (top 0, bottom negative) of a device of the given
-// pixels and resolution.
-CRect RouteTreePageRect(double widthPx, double heightPx, double dpi);
+// The printing scale: 1 to 100 percent; below 1 nothing is printed.
+inline constexpr int32_t kRouteTreeFullScale = 100;
+// Sets the device up for the tree at a scale: logical units of 0.1 mm x 100 / scale with y
+// upward and the origin at the top left of the printable area (so a smaller scale puts more of
+// the tree on a page), hollow boxes, thin black lines and a font that keeps its size on paper.
+// Returns the printable area in those units: left 0, top 0, right W, bottom -H.
+CRect PrepareRouteTreeDevice(CDC& dc, int32_t scale = kRouteTreeFullScale);
 // One page: its elements, then its label ("column-row") at the layout's label position.
 void DrawRouteTreePage(CDC& dc, const CPageDrawInfo& page, CPoint labelPos);
 

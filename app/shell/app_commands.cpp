@@ -27,6 +27,7 @@ namespace {
 
 constexpr int32_t kCommandWebView = 32794;
 constexpr int32_t kCommandWindows = 33025;
+constexpr int32_t kCommandDesignView = 32841;
 
 CHxDoc* CommandProject() {
   CHxDoc* doc = GetProjectDocument();
@@ -204,7 +205,7 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 
 std::set<int32_t> ApplicationCommandIds() {
   return {kCommandPrintSetup, kCommandCoefficientSets, kCommandManholeDb, kCommandSectionView,
-          kCommandConfirmationView, kCommandWindows, kCommandSectionViewAtPage};
+          kCommandConfirmationView, kCommandWindows, kCommandSectionViewAtPage, kCommandDesignView};
 }
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
@@ -225,6 +226,11 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandCoefficientSets, [] { OpenDataView(kCommandCoefficientSets); },
       [] { return CommandProject() != nullptr && HasViewPair(kCommandCoefficientSets); });
+  // The longitudinal design view, a data view of the current web (also what the message line's
+  // jump asks for when none is open).
+  bind(
+      kCommandDesignView, [] { OpenDataView(kCommandDesignView); },
+      [] { return CommandProject() != nullptr && HasViewPair(kCommandDesignView); });
   // The manhole database is edited in the document's catalogue dialog; without one (no window
   // lent to the document) the command is off.
   bind(

@@ -11,6 +11,7 @@
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/dialogs/dialog_strings.h"
+#include "app/shell/app_commands.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
@@ -54,6 +55,7 @@ std::wstring g_versionText;
 // New Project's sources and what its dialog hands to the document it creates.
 constexpr int32_t kCommandNewProject = 32832;
 constexpr int32_t kCommandNewWeb = 32776;
+constexpr int32_t kCommandWebFrame = 32794;
 const CHxProject* g_projectTemplate = nullptr;
 dw::shell::CObDefaultProject* g_projectDefaults = nullptr;
 struct PendingNewProject {
@@ -488,8 +490,8 @@ void OnFileNewProject() {
   g_pendingNewProject = PendingNewProject{};
 }
 
-// New Web: until the web window exists, the new web is made in the open project and selected
-// in the project tree, which makes it the current web.
+// New Web: the new web is made in the open project and selected in the project tree, which
+// makes it the current web; its web frame (32794) opens on it.
 void OnFileNewWeb() {
   CHxDoc* doc = GetProjectDocument();
   if (!doc || doc->Core().GetObjectManager() == nullptr) return;
@@ -499,6 +501,8 @@ void OnFileNewWeb() {
     frame->RebuildProjectTree();
     frame->SelectTreeWeb(static_cast<uint32_t>(created));
   }
+  auto* views = dynamic_cast<CSDMVTemplate*>(doc->GetDocumentTemplate());
+  if (views && views->GetViewClass(kCommandWebFrame)) OpenDataView(kCommandWebFrame);
 }
 
 }  // namespace

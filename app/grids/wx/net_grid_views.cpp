@@ -93,6 +93,13 @@ CProfileView::CProfileView() : CNetGridView(2284, 33216) {
   Bind(DW_EVT_SHELL_MESSAGE, &CProfileView::OnDocumentMessage, this);
 }
 
+bool CProfileView::OnCreate(wxDocument* doc, long flags) {
+  if (auto* document = dynamic_cast<dw::IHxViewDocument*>(doc); document && document->GetViewCore()) {
+    static_cast<dw::CProfileGrid*>(GetGrid())->SetPendingSpanId(document->GetViewCore()->TakePendingSpanId());
+  }
+  return CNetGridView::OnCreate(doc, flags);
+}
+
 void CProfileView::OnDocumentMessage(CShellMessageEvent& event) {
   auto* grid = static_cast<dw::CProfileGrid*>(GetGrid());
   switch (event.Message().id) {

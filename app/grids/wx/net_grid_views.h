@@ -79,6 +79,8 @@ class CProfileView : public CNetGridView {
 
  public:
   CProfileView();
+  // The view opens on the span the document keeps for it (the message line's jump), if any.
+  bool OnCreate(wxDocument* doc, long flags) override;
 
  protected:
   void ApplyHint(uint32_t code, const CHxObject* object) override;

@@ -4,6 +4,7 @@
 #include <cairo-pdf.h>
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
+#include <wx/docview.h>
 #include <wx/graphics.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -23,6 +24,7 @@
 #include "base/files/message_box.h"
 #include "base/text/format.h"
 #include "entities/network/hx_route.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/grid/ug_window.h"
@@ -270,9 +272,8 @@ void CTreePane::OnKeyDown(wxTreeEvent& event) {
 
 // ---- printing ----
 
-CRouteTreePrintout::CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, bool printAll)
-    : wxPrintout(LoadWebFrameString(IDS_WF_PRINT_TITLE)), m_tree(tree), m_endName(std::move(endName)),
-      m_printAll(printAll) {}
+CRouteTreePrintout::CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, const RouteTreePrintMethod& method)
+    : wxPrintout(LoadWebFrameString(IDS_WF_PRINT_TITLE)), m_tree(tree), m_endName(std::move(endName)), m_method(method) {}
 
 namespace {
 
@@ -281,7 +282,7 @@ namespace {
 // the printer's times the ratio of the two widths. Either way the page is the same in 0.1 mm.
 class CPrintoutDevice {
  public:
-  explicit CPrintoutDevice(wxPrintout& printout) {
+  CPrintoutDevice(wxPrintout& printout, int32_t scale) {
     wxDC* dc = printout.GetDC();
     if (dc == nullptr) return;
     // A printer's DC hands out its Cairo context; a preview's or a file's is a graphics DC.
@@ -309,7 +310,7 @@ class CPrintoutDevice {
     cairo_save(m_cr);
     m_saved = true;
     m_device = std::make_unique<platform::device::CCairoDC>(m_cr, w, h, dpi, true);
-    PrepareRouteTreeDevice(*m_device);
+    m_pageRect = PrepareRouteTreeDevice(*m_device, scale);
   }
   ~CPrintoutDevice() {
     m_device.reset();
@@ -318,9 +319,12 @@ class CPrintoutDevice {
   CPrintoutDevice(const CPrintoutDevice&) = delete;
   CPrintoutDevice& operator=(const CPrintoutDevice&) = delete;
   platform::device::CCairoDC* Device() const { return m_device.get(); }
+  // The printable area in the tree's units.
+  const CRect& PageRect() const { return m_pageRect; }
 
  private:
   cairo_t* m_cr = nullptr;
+  CRect m_pageRect;
   bool m_saved = false;
   std::unique_ptr<platform::device::CCairoDC> m_device;
 };
@@ -328,17 +332,13 @@ class CPrintoutDevice {
 }  // namespace
 
 void CRouteTreePrintout::OnPreparePrinting() {
-  CPrintoutDevice printer(*this);
+  m_layout.ResetExtents();
+  // Below the smallest scale nothing is printed.
+  if (m_method.scale < 1) return;
+  CPrintoutDevice printer(*this, m_method.scale);
   platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return;
-  int w = 0;
-  int h = 0;
-  GetPageSizePixels(&w, &h);
-  int ppiX = 0;
-  int ppiY = 0;
-  GetPPIPrinter(&ppiX, &ppiY);
-  m_layout.ResetExtents();
-  m_layout.LayoutTreePages(m_tree, m_endName, m_printAll, CDcRouteTreeMetrics(*device), RouteTreePageRect(w, h, ppiX));
+  m_layout.LayoutTreePages(m_tree, m_endName, m_method.printAll, CDcRouteTreeMetrics(*device), printer.PageRect());
 }
 
 bool CRouteTreePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
@@ -350,7 +350,7 @@ void CRouteTreePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, 
 
 bool CRouteTreePrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
-  CPrintoutDevice printer(*this);
+  CPrintoutDevice printer(*this, m_method.scale);
   platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return false;
   DrawRouteTreePage(*device, m_layout.Pages()[static_cast<std::size_t>(page - 1)], m_layout.PageLabelPosition());
@@ -421,8 +421,48 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   m_grid->SetFullMode(pane.FullMode());
   m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
   m_gridWindow->Hide();
+  // The grid window lays its cells out on its own size event first.
+  m_gridWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this]() { FitGridToWindow(); });
+  });
   sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
   SetSizer(sizer);
+}
+
+void CWebView::FitGridToWindow() {
+  const wxSize size = m_gridWindow->GetClientSize();
+  const long rows = m_grid->GetNumberRows();
+  if (!m_gridWindow->IsShown() || size.x <= 0 || size.y <= 0 || m_grid->GetNumberCols() < 1) return;
+  m_grid->FitToWindow(0, 0);
+  const int height = size.y - m_grid->GetTH_Height();
+  if (rows <= 0 || height <= 0) return;
+  const int each = static_cast<int>(height / rows);
+  for (long row = 0; row + 1 < rows; ++row) m_grid->SetRowHeight(row, each);
+  m_grid->SetRowHeight(rows - 1, static_cast<int>(height - (rows - 1) * each));
+}
+
+void CWebView::OnDocumentHint(uint32_t code, const CHxObject* object) {
+  const CRoute* shown = m_grid->ShownRoute();
+  if (object == nullptr || shown == nullptr || !m_gridWindow->IsShown()) return;
+  if (m_pane.Document().IsObjectInWeb(*object, m_pane.WebId()) != 1) return;
+  const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
+  bool show = false;
+  if ((hint.kind & doc::kHintRoute) != 0) {
+    show = (hint.operation & doc::kHintChanged) != 0 && object->id() == static_cast<int32_t>(shown->GetObjectId());
+  } else if ((hint.kind & doc::kHintSpan) != 0) {
+    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
+  } else if ((hint.kind & doc::kHintAreaSet) != 0) {
+    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
+  }
+  if (show) ShowRoute(m_shown);
+}
+
+void CWebView::RefreshView() {
+  if (m_grid->ShownRoute() != nullptr) m_grid->Reload();
+  m_pane.Rebuild();
+  const CRouteTreeModel::Item* selected = m_pane.Model().Selected();
+  ShowRoute(selected != nullptr ? selected->data : m_pane.WebId());
 }
 
 CWebView::~CWebView() { DestroyChildren(); }
@@ -451,6 +491,7 @@ void CWebView::ShowRoute(int32_t id) {
     m_gridWindow->Show(m_grid->LoadRoute(id));
   }
   Layout();
+  FitGridToWindow();
 }
 
 wxString CWebView::FormText() const {
@@ -464,30 +505,104 @@ bool CWebView::CanPrint() const {
   return root != nullptr && !root->children.empty();
 }
 
-bool CWebView::PrintTree(const wxPrintData& data, bool printAll) {
-  if (!CanPrint()) return false;
+int32_t CWebView::NewRoute() {
+  doc::CHxDoc& document = m_pane.Document();
+  CObjectManager* store = document.GetObjectManager();
+  const int32_t webId = m_pane.WebId();
+  const CRouteTreeModel::Item* selected = m_pane.Model().Selected();
+  WebTreeHeader header;
+  if (store == nullptr || selected == nullptr || !ReadWebTreeHeader(document, webId, header)) return 0;
+  const std::wstring number = ProposeNewRouteNumber(m_pane.Queries(), header.endName);
+  // The destination: the web's flow end for the root, else the selected route.
+  int32_t destination = 0;
+  std::wstring destinationNumber = header.endName;
+  if (selected->data != webId || store->GetWebObjectOriginal(webId) == nullptr) {
+    const CRoute* into = store->GetRouteObjectOriginal(selected->data);
+    if (into == nullptr) return 0;
+    destination = selected->data;
+    destinationNumber = into->GetSubAttribute(L"routenum");
+  }
+  CAttributeMap defaults;
+  if (gpObDefManager != nullptr) gpObDefManager->GetDefValue(L"route", defaults);
+  CHxRoute route;
+  route.Initialize(defaults);
+  route.SetOrder(document.GetRouteCount(webId) + 1);
+  route.SetFloworder(1);
+  route.SetWebid(webId);
+  route.SetRoutenum(number);
+  route.SetConnectid(destination);
+  route.SetConnectnum(destinationNumber);
+  route.SetRtstate(1);
+  const int32_t parentId = selected->data;
+  CSpan* first = nullptr;
+  const CRoute* created = document.CreateRoute(this, route, first, true, true);
+  if (created == nullptr) return 0;
+  const auto createdId = static_cast<int32_t>(created->GetObjectId());
+  // The new route is the destination's first inflow; the others follow in their tree order.
+  std::vector<int32_t> inflows{createdId};
+  if (const CRouteTreeModel::Item* into = m_pane.Model().FindItemOrRoot(parentId)) {
+    for (const auto& child : into->children)
+      if (child->data != createdId) inflows.push_back(child->data);
+  }
+  int32_t order = 0;
+  for (const int32_t id : inflows)
+    if (CRoute* inflow = store->GetRouteObjectOriginal(id)) inflow->WriteSubAttribute(L"floworder", FormatW(L"%d", ++order));
+  document.SetModifiedFlag();
+  // The tree shows the new route selected.
+  document.SetCurrentRoute(this, createdId, false);
+  m_pane.Rebuild();
+  return createdId;
+}
+
+void CWebView::SetPrintMethod(bool byScaling, int32_t scale) {
+  m_print.printAll = byScaling;
+  m_print.scale = scale;
+}
+
+void CWebView::TakeExpandedStatesFromTree() {
+  wxTreeCtrl* tree = m_pane.Tree();
+  CRouteTreeModel& model = m_pane.Model();
+  const wxTreeItemId root = tree->GetRootItem();
+  if (!root.IsOk()) return;
+  std::vector<wxTreeItemId> stack{root};
+  while (!stack.empty()) {
+    const wxTreeItemId item = stack.back();
+    stack.pop_back();
+    const int32_t id = m_pane.IdOf(item);
+    CRouteTreeModel::Item* node = id == m_pane.WebId() ? model.Root() : model.FindRoute(id);
+    if (node != nullptr) node->expanded = tree->IsExpanded(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
+      stack.push_back(child);
+  }
+}
+
+std::unique_ptr<CRouteTreePrintout> CWebView::NewPrintout() {
+  if (!m_print.printAll) TakeExpandedStatesFromTree();
   WebTreeHeader header;
   ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
+  return std::make_unique<CRouteTreePrintout>(m_pane.Model(), header.endName, m_print);
+}
+
+bool CWebView::PrintTree(const wxPrintData& data, bool showDialog) {
+  if (!CanPrint()) return false;
   wxPrintDialogData dialogData(data);
   wxPrinter printer(&dialogData);
-  CRouteTreePrintout printout(m_pane.Model(), header.endName, printAll);
-  return printer.Print(this, &printout, false);
+  const std::unique_ptr<CRouteTreePrintout> printout = NewPrintout();
+  return printer.Print(this, printout.get(), showDialog);
 }
 
-bool CWebView::PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, bool printAll) {
+bool CWebView::PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, int* pages) {
   if (!CanPrint()) return false;
-  WebTreeHeader header;
-  ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
-  CRouteTreePrintout printout(m_pane.Model(), header.endName, printAll);
-  return RunPrintoutToPdf(printout, path, widthMm, heightMm, 300);
+  const std::unique_ptr<CRouteTreePrintout> printout = NewPrintout();
+  const bool printed = RunPrintoutToPdf(*printout, path, widthMm, heightMm, 300);
+  if (pages != nullptr) *pages = printout->PageCount();
+  return printed;
 }
 
-wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent, bool printAll) {
+wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent) {
   if (!CanPrint()) return nullptr;
-  WebTreeHeader header;
-  ReadWebTreeHeader(m_pane.Document(), m_pane.WebId(), header);
-  auto* preview = new wxPrintPreview(new CRouteTreePrintout(m_pane.Model(), header.endName, printAll),
-                                     new CRouteTreePrintout(m_pane.Model(), header.endName, printAll));
+  auto* preview = new wxPrintPreview(NewPrintout().release(), NewPrintout().release());
   if (!preview->IsOk()) {
     delete preview;
     return nullptr;
@@ -500,11 +615,12 @@ wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent, bool printAll) {
 
 // ---- frame ----
 
-CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode) : wxPanel(parent, wxID_ANY) {
+CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode, int32_t* treeSize)
+    : wxPanel(parent, wxID_ANY), m_treeSize(treeSize) {
   auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
   m_pane = new CTreePane(splitter, doc, webId, fullMode);
   m_view = new CWebView(splitter, *m_pane);
-  splitter->SplitVertically(m_pane, m_view, 240);
+  splitter->SplitVertically(m_pane, m_view, treeSize != nullptr && treeSize[0] > 0 ? treeSize[0] : 220);
   splitter->SetMinimumPaneSize(80);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(splitter, 1, wxEXPAND);
@@ -545,6 +661,47 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
   m_view->ShowRoute(selected != nullptr ? selected->data : webId);
 }
 
+CWebFrame::~CWebFrame() {
+  if (m_treeSize == nullptr || m_pane == nullptr) return;
+  const wxSize size = m_pane->GetSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  m_treeSize[0] = size.x;
+  m_treeSize[1] = size.y;
+}
+
+bool CWebFrame::IsTabCommand(int32_t command) {
+  return IsFrameCommand(command) || IsGridCommand(command) || command == kCmdWebPrint ||
+         command == kCmdWebPrintPreview || command == kCmdWebNewRoute || command == kCmdWebRefresh;
+}
+
+namespace {
+// The second Fix command of the ribbon is the grid's Fix.
+int GridCommandOf(int32_t command) { return command == CWebFrame::kCmdWebFix2 ? kHxCmdFix : command; }
+}  // namespace
+
+bool CWebFrame::IsGridCommand(int32_t command) {
+  switch (command) {
+    case kHxCmdEditClear:
+    case kHxCmdEditCopy:
+    case kHxCmdEditCut:
+    case kHxCmdEditPaste:
+    case kHxCmdSelectAll:
+    case kHxCmdFix:
+    case kCmdWebFix2: return true;
+    default: return false;
+  }
+}
+
+bool CWebFrame::GridCommandState(int32_t command, HxCmdState& state) const {
+  if (!IsGridCommand(command)) return false;
+  state.enabled = false;
+  if (!m_view->GridWindow()->IsShown()) return true;
+  state.enabled = true;
+  // Select All has no state of its own.
+  if (command != kHxCmdSelectAll) m_view->Grid()->RouteCommand(GridCommandOf(command), &state);
+  return true;
+}
+
 bool CWebFrame::IsFrameCommand(int32_t command) {
   switch (command) {
     case kCmdWebCopyRoute:
@@ -568,11 +725,32 @@ int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
 
 bool CWebFrame::IsCommandEnabled(int32_t command) const {
   if (command == kCmdWebPrint || command == kCmdWebPrintPreview) return m_view->CanPrint();
+  if (command == kCmdWebRefresh) return true;
+  if (HxCmdState state; GridCommandState(command, state)) return state.enabled;
+  // New Route makes a route under the selected item, in full mode only.
+  if (command == kCmdWebNewRoute) return m_pane->FullMode() && m_pane->Model().Selected() != nullptr;
   return IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries());
 }
 
 bool CWebFrame::RunCommand(int32_t command) {
   if (!IsCommandEnabled(command)) return false;
+  // Printing goes through the printer's dialog; the preview opens in a window of its own.
+  if (command == kCmdWebPrint) {
+    // The program's printer settings are the document manager's.
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    return m_view->PrintTree(manager != nullptr ? manager->GetPageSetupDialogData().GetPrintData() : wxPrintData(), true);
+  }
+  if (command == kCmdWebPrintPreview) return m_view->PreviewTree(wxGetTopLevelParent(this)) != nullptr;
+  if (command == kCmdWebRefresh) {
+    m_view->RefreshView();
+    return true;
+  }
+  if (IsGridCommand(command)) return m_view->Grid()->RouteCommand(GridCommandOf(command), nullptr);
+  if (command == kCmdWebNewRoute) {
+    const int32_t created = m_view->NewRoute();
+    if (created != 0) m_view->ShowRoute(created);
+    return created != 0;
+  }
   doc::CHxDoc& document = m_pane->Document();
   CRouteTreeModel& tree = m_pane->Model();
   const int32_t webId = m_pane->WebId();

@@ -21,6 +21,8 @@
 class wxStaticText;
 class wxSplitterWindow;
 
+class CHxObject;
+
 namespace dw::doc {
 class CHxDoc;
 }
@@ -106,11 +108,19 @@ class CTreePane : public wxPanel {
   std::function<void(const WebTreeKeyAction&)> m_onKey;
 };
 
+// How the tree is printed (the printing method of Print Setup): every item ("Print by
+// scaling") or only the items visible in the tree ("Print by view"), at a scale of 1 to 100
+// percent.
+struct RouteTreePrintMethod {
+  bool printAll = true;
+  int32_t scale = 100;
+};
+
 // The printed route tree: laid out with the printer's text extents on its printable area, one
 // printed page per laid-out page.
 class CRouteTreePrintout : public wxPrintout {
  public:
-  CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, bool printAll);
+  CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, const RouteTreePrintMethod& method);
   void OnPreparePrinting() override;
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
@@ -120,7 +130,7 @@ class CRouteTreePrintout : public wxPrintout {
  private:
   const CRouteTreeModel& m_tree;
   std::wstring m_endName;
-  bool m_printAll;
+  RouteTreePrintMethod m_method;
   CRouteTreePrintLayout m_layout;
 };
 
@@ -142,19 +152,41 @@ class CWebView : public wxPanel {
   int32_t ShownId() const { return m_shown; }
   wxString FormText() const;
   bool CanPrint() const;
-  // Prints the tree without the print dialog with the given print data (a file, say); false
-  // when the web has no routes or the printer fails.
-  bool PrintTree(const wxPrintData& data, bool printAll);
+  // New Route: a route numbered with the first free number ("1", "2", ...) flowing into the
+  // selected item (the web's flow end for the root), first among its inflows; its id, or 0 when
+  // nothing is selected or the document refuses.
+  int32_t NewRoute();
+  // A change the document announced to its views: the shown route changed, or a span or an
+  // area set of this web was changed, added or deleted, shows the route again.
+  void OnDocumentHint(uint32_t code, const CHxObject* object);
+  // Refresh: the shown route read again and the route tree rebuilt from the store.
+  void RefreshView();
+  // The route grid fills its window: column 0 takes the width, the rows share the height
+  // (the last one takes what the division leaves).
+  void FitGridToWindow();
+  // The printing method of Print Setup: by scaling prints every item at the scale, by view
+  // only the items the tree shows (their ancestors expanded).
+  void SetPrintMethod(bool byScaling, int32_t scale);
+  const RouteTreePrintMethod& PrintMethod() const { return m_print; }
+  // Prints the tree with the given print data (a file, say), after the print dialog when asked;
+  // false when the web has no routes, the dialog is cancelled or the printer fails.
+  bool PrintTree(const wxPrintData& data, bool showDialog = false);
   // Prints the tree into a PDF file of pages of the given size, through the same printout the
   // printer gets (the toolkit's printing steps over a PDF surface); false when there is nothing
-  // to print or the file cannot be written.
-  bool PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, bool printAll);
+  // to print or the file cannot be written. pages, when given, receives the printed pages.
+  bool PrintTreeToPdf(const std::string& path, double widthMm, double heightMm, int* pages = nullptr);
   // Opens the toolkit's preview of the printed tree in a frame of its own (which owns the
   // preview); null when there is nothing to print.
-  wxPrintPreview* PreviewTree(wxWindow* frameParent, bool printAll);
+  wxPrintPreview* PreviewTree(wxWindow* frameParent);
 
  private:
+  // Print by view follows what the tree control shows: the model's items take the control's
+  // expanded states before a layout.
+  void TakeExpandedStatesFromTree();
+  std::unique_ptr<CRouteTreePrintout> NewPrintout();
+
   CTreePane& m_pane;
+  RouteTreePrintMethod m_print;
   int32_t m_shown = 0;
   wxStaticText* m_title = nullptr;
   wxStaticText* m_labels[4] = {};
@@ -166,7 +198,10 @@ class CWebView : public wxPanel {
 // The web frame's client: the tree pane beside the web view, the frame's commands and keys.
 class CWebFrame : public wxPanel {
  public:
-  CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode);
+  // treeSize, when given, holds the tree pane's width and height (the program's "WebView Tree
+  // Size"): the pane opens that wide and the frame writes its size back when it closes.
+  CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool fullMode, int32_t* treeSize = nullptr);
+  ~CWebFrame() override;
   CTreePane* Pane() const { return m_pane; }
   CWebView* View() const { return m_view; }
   // The document's messages for this frame's web.
@@ -177,10 +212,21 @@ class CWebFrame : public wxPanel {
   int32_t CopiedRouteId() const { return m_copied; }
   // The route commands the frame runs itself (menu events of other commands go on up).
   static bool IsFrameCommand(int32_t command);
+  // The commands the tab answers for while it is active: the frame's, New Route, Refresh,
+  // Print and Print Preview.
+  static constexpr int32_t kCmdWebRefresh = 32905;
+  static constexpr int32_t kCmdWebFix2 = 33182;
+  static bool IsTabCommand(int32_t command);
+  // The Edit commands (Clear, Copy, Cut, Paste, Select All, both Fix) go to the route grid
+  // while it shows a route; its state for them (enabled, the Fix check and text), false when
+  // the command is not one of them.
+  static bool IsGridCommand(int32_t command);
+  bool GridCommandState(int32_t command, HxCmdState& state) const;
 
  private:
   CTreePane* m_pane = nullptr;
   CWebView* m_view = nullptr;
+  int32_t* m_treeSize = nullptr;
   int32_t m_copied = 0;
 };
 

@@ -6,27 +6,40 @@
 #include <cstdint>
 
 #include "app/shell/frame/child_frame.h"
+#include "app/shell/model/app_command_rules.h"
+#include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
 
 namespace dw {
 class CWebFrame;
 }
 
-class CWebFrame : public CChildFrame {
+// The tab owns its view, hands it the commands first and lets it show the ribbon's "Web"
+// category while it is the active tab, as every data view's window does.
+class CWebFrame : public CHxBaseChildFrame {
   wxDECLARE_DYNAMIC_CLASS(CWebFrame);
 };
 
-class CWebView : public CHxBaseView {
+// The tab answers for the route commands, Print and Print Preview while it is the active one,
+// and takes the printing method that Print Setup hands to an open web view.
+class CWebView : public CHxBaseView, public dw::shell::IPrintMethodTarget {
   wxDECLARE_DYNAMIC_CLASS(CWebView);
 
  public:
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnInitialUpdate() override;
   int32_t GetCurrentRouteId() override;
+  int32_t GetContextCategoryId() const override { return kContextWeb; }
+  void SetPrintMethod(bool byScaling, int32_t scale) override;
+  // The document's changes to a route, span or area set of the web reach the shown route.
+  void OnHint(wxView* sender, wxObject* hint) override;
   // The tree and web view in the tab; null when the document had no project to show.
   dw::CWebFrame* Client() const { return m_client; }
 
  private:
+  static constexpr int32_t kContextWeb = 33204;
+  void OnFrameCommand(wxCommandEvent& event);
+  void OnFrameCommandState(wxUpdateUIEvent& event);
   dw::CWebFrame* m_client = nullptr;
 };
 

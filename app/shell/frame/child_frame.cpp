@@ -3,7 +3,9 @@
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
+#include "app/shell/frame/command_art.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/model/template_pairs.h"
 #include "app/shell/model/frame_document.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
@@ -11,12 +13,31 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CChildFrame, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CNoWebChildFrame, CChildFrame);
 
-bool CChildFrame::CreateForView(wxDocument*, wxView* view, wxWindow* parent) {
+int32_t ViewKindCommand(wxDocument* doc, wxView* view) {
+  if (view == nullptr || view->GetClassInfo() == nullptr) return 0;
+  // The template's pair being made names the command; otherwise the program's table of pairs.
+  if (auto* multi = dynamic_cast<CSDMVTemplate*>(doc != nullptr ? doc->GetDocumentTemplate() : nullptr)) {
+    const int32_t current = multi->GetCurrentID();
+    if (multi->GetViewClass(current) == view->GetClassInfo()) return current;
+  }
+  const wxString name = view->GetClassInfo()->GetClassName();
+  for (const dw::shell::TemplatePair& pair : dw::shell::TemplatePairs()) {
+    if (name == pair.viewClass) return pair.commandId;
+  }
+  return 0;
+}
+
+bool CChildFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) {
   auto* frame = dynamic_cast<CMainFrame*>(parent);
   wxWindow* host = frame && frame->GetDocumentTabs() ? static_cast<wxWindow*>(frame->GetDocumentTabs()) : parent;
   if (!host || !Create(host, wxID_ANY)) return false;
   m_view = view;
-  if (frame && frame->GetDocumentTabs()) frame->GetDocumentTabs()->AddPage(this, wxEmptyString, true);
+  if (frame && frame->GetDocumentTabs()) {
+    // The tab carries the picture of the command that opens its kind of view.
+    const int32_t command = ViewKindCommand(doc, view);
+    frame->GetDocumentTabs()->AddPage(this, wxEmptyString, true,
+                                      command != 0 ? CommandTabBitmap(command, 16) : wxNullBitmap);
+  }
   return true;
 }
 

@@ -57,6 +57,10 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   int32_t m_closeRequested = 0;
 };
 
+// The command whose window the view is (the data-entry, design and section views'), by which
+// its tab is pictured; 0 for a view no command opens.
+int32_t ViewKindCommand(wxDocument* doc, wxView* view);
+
 class CNoWebChildFrame : public CChildFrame {
   wxDECLARE_DYNAMIC_CLASS(CNoWebChildFrame);
 

@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include "app/shell/model/ribbon_layout.h"
 #include "widgets/app/wx_text.h"
 
 namespace {
@@ -84,4 +85,26 @@ wxBitmap ApplicationBitmap(int size) {
     }
   }
   return Finish(bitmap);
+}
+
+namespace {
+
+const dw::shell::RibbonElement* FindRibbonElement(const std::vector<dw::shell::RibbonElement>& elements, int32_t id) {
+  for (const dw::shell::RibbonElement& e : elements) {
+    if (e.id == id) return &e;
+    if (const dw::shell::RibbonElement* inner = FindRibbonElement(e.menu, id)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+wxBitmap CommandTabBitmap(int32_t id, int size) {
+  const dw::shell::RibbonLayout& layout = dw::shell::GetRibbonLayout(dw::Language::English);
+  for (const dw::shell::RibbonCategory& category : layout.categories) {
+    for (const dw::shell::RibbonPanel& panel : category.panels) {
+      if (const dw::shell::RibbonElement* e = FindRibbonElement(panel.elements, id)) return CommandBitmap(id, e->label, size);
+    }
+  }
+  return wxNullBitmap;
 }

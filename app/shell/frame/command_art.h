@@ -10,3 +10,7 @@
 wxBitmap CommandBitmap(int32_t id, const std::wstring& englishLabel, int size);
 // The application button's picture: a drain cover.
 wxBitmap ApplicationBitmap(int size);
+// The picture of a command as the ribbon shows it (its English label's initials on its
+// colour), for a document tab of the view the command opens; null for a command the ribbon
+// does not hold.
+wxBitmap CommandTabBitmap(int32_t id, int size);

@@ -29,6 +29,13 @@ COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneI
   m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
 }
 
+intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {
+  if (message.id != dw::shell::WM_OBJECT_SELECTED) return 1;
+  if (message.sender == Handle()) return 0;
+  auto* frame = dynamic_cast<CMainFrame*>(GetParent());
+  return frame != nullptr && frame->SelectProjectPaneItem(message.objectId) ? 1 : 0;
+}
+
 void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
 
 void COutputWnd::SelectLast() {
@@ -40,12 +47,11 @@ void COutputWnd::SelectLast() {
 
 void COutputWnd::OnDoubleClick(wxCommandEvent&) {
   // A line that starts with a stored span's id in brackets makes that span's web and route
-  // current and asks for the longitudinal design view (command 32841), which shows the span.
+  // current and shows the span in the longitudinal design view (command 32841).
   const int selection = m_list->GetSelection();
   if (selection == wxNOT_FOUND) return;
   const std::wstring line = dw::FromWx(m_list->GetString(static_cast<unsigned>(selection)));
-  if (!dw::shell::JumpToMessageSpan(dw::shell::GetCurrentFrameDocument(), line, this)) return;
-  if (wxWindow* frame = wxGetTopLevelParent(this)) {
-    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(32841)));
-  }
+  const std::optional<int32_t> span = dw::shell::JumpToMessageSpan(dw::shell::GetCurrentFrameDocument(), line, this);
+  if (!span) return;
+  if (auto* frame = dynamic_cast<CMainFrame*>(wxGetTopLevelParent(this))) frame->ShowSpanInDesignView(*span);
 }

@@ -20,8 +20,10 @@ class CProjectWnd : public CXRDockablePane, public dw::shell::IRelayPane {
  public:
   explicit CProjectWnd(wxWindow* parent);
   CTreeCtrlX* GetTree() const { return m_tree; }
-  // The pane shows the project and its webs; route messages have nothing to change here.
-  intptr_t OnShellMessage(const dw::shell::CShellMessage&) override { return 1; }
+  // The pane shows the project and its webs; route messages have nothing to change here. An
+  // object selected elsewhere (0x515) selects the root or the web's item (the main frame's
+  // selection), unless this pane sent it; 1 when an item was selected.
+  intptr_t OnShellMessage(const dw::shell::CShellMessage& message) override;
   const void* Handle() const override { return this; }
 
  private:

@@ -31,7 +31,10 @@
 #include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "base/info/version_info.h"
+#include "app/document/hx_doc.h"
+#include "app/document/layout_ports.h"
 #include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
 #include "keeper/store/object_manager.h"
 #include "platform/shell/shell.h"
@@ -74,6 +77,8 @@ enum : int {
   ID_FILE_WEB_NEW = 32776,
   ID_DATA_WEB = 32794,
   ID_PROJECT_INFO = 32789,
+  ID_TRAVERSE_VIEW = 32841,
+  ID_CONFIRMATION_VIEW = 32845,
   ID_PROJECT_INFOWEB = 32790,
 };
 
@@ -587,10 +592,86 @@ CChildFrame* CMainFrame::FindChildFrameForCommand(int32_t command, int32_t webId
     // Every tab counts as visible: the notebook hides the pages behind the active one.
     if (!child) continue;
     wxView* view = child->GetActiveView();
+    if (!view || !view->IsKindOf(viewClass)) continue;
+    // A longitudinal-section view matches by its page: the confirmation view for 32845, the
+    // normal one for any other command.
+    if (auto* section = dynamic_cast<dw::doc::ISectionView*>(view)) {
+      if (section->IsConfirmationView() == (command == ID_CONFIRMATION_VIEW)) return child;
+      continue;
+    }
     auto* data = dynamic_cast<IChildFrameView*>(view);
-    if (data && data->GetWebId() == webId && view->IsKindOf(viewClass)) return child;
+    if (data && data->GetWebId() == webId) return child;
   }
   return nullptr;
+}
+
+void CMainFrame::ActivateChild(CChildFrame* child) {
+  if (!child || !m_tabs) return;
+  const int page = m_tabs->GetPageIndex(child);
+  if (page != wxNOT_FOUND) m_tabs->SetSelection(static_cast<size_t>(page));
+}
+
+void CMainFrame::ShowSpanInDesignView(int32_t spanId) {
+  IFrameDocument* document = GetCurrentFrameDocument();
+  dw::doc::CHxDoc* core = document ? document->GetCore() : nullptr;
+  if (!core) return;
+  if (CChildFrame* child = FindChildFrameForCommand(ID_TRAVERSE_VIEW, 0)) {
+    // The open design view selects the span's row as it does for any span selection.
+    if (CSpan* span = document->GetStore().GetSpanObjectOriginal(spanId)) {
+      const CHxSpan wrapper(span);
+      core->BroadcastHint(this, dw::doc::kHintSpan | dw::doc::kHintSelected, &wrapper);
+    }
+    ActivateChild(child);
+    return;
+  }
+  // The view opens on the span.
+  core->SetPendingSpanId(spanId);
+  wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, ToolkitCommandId(ID_TRAVERSE_VIEW)));
+}
+
+bool CMainFrame::SelectProjectPaneItem(uint32_t objectId) {
+  IFrameDocument* document = GetCurrentFrameDocument();
+  if (!document || !m_tree.HasRoot()) return false;
+  TreeItemRef item;
+  const CProject* project = document->GetStore().GetProjectObjectOriginal();
+  if (objectId == 0 || (project && objectId == project->GetObjectId())) {
+    item = TreeItemRef::Root();
+  } else if (document->GetStore().GetWebObjectOriginal(static_cast<int32_t>(objectId)) && m_tree.FindWeb(objectId)) {
+    item = TreeItemRef::Web(objectId);
+  } else {
+    return false;
+  }
+  // Selecting makes the web current, which the document may announce again: the item already
+  // selected, or a selection under way, ends it here.
+  if (m_tree.Selected() == item || m_selectingFromPane) return true;
+  m_selectingFromPane = true;
+  m_treeController.OnSelectionChanged(document, item, this);
+  m_selectingFromPane = false;
+  SyncTree();
+  RefreshTitle();
+  return m_tree.Selected() == item;
+}
+
+void CMainFrame::SwitchToWebViewOf(uint32_t webId) {
+  if (!m_tabs || m_tabs->GetSelection() == wxNOT_FOUND) return;
+  auto* active = dynamic_cast<CChildFrame*>(m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection())));
+  wxView* view = active ? active->GetActiveView() : nullptr;
+  auto* data = dynamic_cast<IChildFrameView*>(view);
+  if (!data || data->GetWebId() == 0 || data->GetWebId() == static_cast<int32_t>(webId)) return;
+  // Only from a network view or a grid view.
+  CSDMVTemplate* multiView = nullptr;
+  if (wxDocManager* manager = wxDocManager::GetDocumentManager()) {
+    for (wxObject* t : manager->GetTemplates()) {
+      if ((multiView = dynamic_cast<CSDMVTemplate*>(t))) break;
+    }
+  }
+  wxClassInfo* webView = multiView ? multiView->GetViewClass(ID_DATA_WEB) : nullptr;
+  wxClassInfo* gridView = wxClassInfo::FindClass(wxT("CHxGridView"));
+  if (!(webView && view->IsKindOf(webView)) && !(gridView && view->IsKindOf(gridView))) return;
+  CChildFrame* target = FindChildFrameForCommand(ID_DATA_WEB, static_cast<int32_t>(webId), multiView);
+  if (!target) return;
+  ActivateChild(target);
+  if (CTreeCtrlX* tree = GetProjectTree()) tree->SetFocus();
 }
 
 void CMainFrame::RebuildProjectTree() {
@@ -680,9 +761,12 @@ void CMainFrame::OnTreeSelChanged(wxTreeEvent& event) {
   if (m_syncingTree) return;
   CTreeCtrlX* tree = GetProjectTree();
   if (!event.GetItem().IsOk()) return;
-  m_treeController.OnSelectionChanged(GetCurrentFrameDocument(), RefOfItem(tree, event.GetItem()), this);
+  const TreeItemRef item = RefOfItem(tree, event.GetItem());
+  m_treeController.OnSelectionChanged(GetCurrentFrameDocument(), item, this);
   m_shownTreeRevision = m_tree.Revision();  // the control already shows the selection
   RefreshTitle();
+  // From a grid or network view of another web, an open network view of this web comes forward.
+  if (item.IsWeb()) SwitchToWebViewOf(item.webId);
 }
 
 void CMainFrame::OnTreeBeginLabelEdit(wxTreeEvent& event) {

@@ -94,6 +94,19 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // of the document manager, or the one given.
   CChildFrame* FindChildFrameForCommand(int32_t command, int32_t webId, CSDMVTemplate* multiView = nullptr);
 
+  // Brings a document tab forward.
+  void ActivateChild(CChildFrame* child);
+  // The message line's jump to a span: an open design view (32841) of the current web selects
+  // it and comes forward; without one the document keeps the span for the view that 32841
+  // opens, and 32841 is posted.
+  void ShowSpanInDesignView(int32_t spanId);
+  // 0x515 at the project pane: the root for 0 or the project's id, the web's item for a stored
+  // web, as a click would select them; false (nothing changes) for any other id.
+  bool SelectProjectPaneItem(uint32_t objectId);
+  // A web chosen in the tree while the active tab is a grid or network view of another web:
+  // an open network view of that web comes forward, and the tree keeps the focus.
+  void SwitchToWebViewOf(uint32_t webId);
+
   // Refills the project tree from the current document (none: empty).
   void RebuildProjectTree();
   // Makes the web's item the tree's current and selected item, as a click on it would.
@@ -176,6 +189,7 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   dw::shell::CProjectTreeController m_treeController{m_tree};
   uint64_t m_shownTreeRevision = ~uint64_t(0);
   bool m_syncingTree = false;
+  bool m_selectingFromPane = false;
   std::unique_ptr<CTimerPort> m_timerPort;
   dw::shell::CAutoSaveTimer m_autoSave;
   dw::shell::CRibbonCategoryMemory m_categories;

@@ -2,7 +2,8 @@
 // in both languages, their grids filled from the document's current web, a document hint
 // reaching the other views' grids, span commands reaching the design grid through the main
 // window (Divide Span with its distance dialog), the break-point text on menus and the ribbon,
-// copied rows as an outside program reads them, and screenshots that cut no label.
+// copied rows as an outside program reads them, the message line's jump to a span, and
+// screenshots that cut no label.
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
@@ -23,7 +24,9 @@
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/tests/heading_fit.h"
 #include "app/grids/wx/tests/view_test_document.h"
+#include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/model/frame_document.h"
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
@@ -154,6 +157,71 @@ TEST_F(NetGridViews, TheViewsShowTheWebAndFollowEachOther) {
   update.Enable(true);
   design->GetFrame()->ProcessWindowEvent(update);
   EXPECT_FALSE(update.GetEnabled());
+}
+
+// The main window's document as the message pane sees it: the views' document core behind the
+// store and the current web and route.
+class CJumpFrameDocument : public dw::shell::CFrameDocumentStandIn {
+ public:
+  CJumpFrameDocument(CObjectManager& store, dw::doc::CHxDoc& core) : CFrameDocumentStandIn(store), m_core(core) {}
+  dw::doc::CHxDoc* GetCore() override { return &m_core; }
+
+ private:
+  dw::doc::CHxDoc& m_core;
+};
+
+// A double click on a message line "[id] ..." naming a span: without a design view of the span's
+// web the document keeps the span and the view that 32841 opens starts on its row; with one open
+// behind another tab, the span's row is selected there and the view comes forward.
+TEST_F(NetGridViews, AJumpFromAMessageLineShowsTheSpanInTheDesignView) {
+  Open(dw::Language::English);
+  CJumpFrameDocument current(Store(), doc->core);
+  dw::shell::SetCurrentFrameDocument(&current);
+  // The program answers 32841 by opening the design view.
+  int asked = 0;
+  frame->Bind(
+      wxEVT_MENU,
+      [this, &asked](wxCommandEvent&) {
+        ++asked;
+        OpenView<CProfileView>(32841);
+      },
+      ToolkitCommandId(32841));
+  COutputWnd* pane = frame->GetMessagePane();
+  const auto jump = [&](int32_t span) {
+    pane->Append(L"[" + std::to_wstring(span) + L"] The gradient is below the minimum.");
+    pane->GetList()->SetSelection(static_cast<int>(pane->GetList()->GetCount()) - 1);
+    wxCommandEvent click(wxEVT_LISTBOX_DCLICK, pane->GetList()->GetId());
+    click.SetEventObject(pane->GetList());
+    click.SetInt(pane->GetList()->GetSelection());
+    pane->GetList()->GetEventHandler()->ProcessEvent(click);
+    dw::test::Pump(60);
+  };
+  jump(spans[2]);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(current.GetCurrentWebId(), doc->web);
+  EXPECT_EQ(current.GetCurrentRouteId(), main);
+  CChildFrame* child = frame->FindChildFrameForCommand(32841, 0);
+  ASSERT_NE(child, nullptr);
+  auto* design = dynamic_cast<CProfileView*>(child->GetActiveView());
+  ASSERT_NE(design, nullptr);
+  auto* grid = static_cast<dw::CProfileGrid*>(design->GetGrid());
+  EXPECT_EQ(grid->GetCurrentRow(), grid->RowOfRecord(SpanRecord(spans[2])));
+  EXPECT_EQ(doc->core.TakePendingSpanId(), 0);  // the view took it
+
+  auto* routes = OpenView<CRouteView>(32795);
+  ASSERT_NE(routes, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), routes->GetFrame());
+  jump(spans[0]);
+  EXPECT_EQ(asked, 1);  // no second view
+  EXPECT_EQ(grid->GetCurrentRow(), grid->RowOfRecord(SpanRecord(spans[0])));
+  EXPECT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), child);
+  EXPECT_EQ(doc->core.TakePendingSpanId(), 0);
+  // A line that names no stored span does nothing.
+  jump(987654);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(grid->GetCurrentRow(), grid->RowOfRecord(SpanRecord(spans[0])));
+  dw::shell::SetCurrentFrameDocument(nullptr);
 }
 
 TEST_F(NetGridViews, BreakPointTextsFlipOnTheMenuAndTheRibbonAndCopiedRowsReachXclip) {

@@ -50,6 +50,24 @@ TEST_F(WebDialogWindows, ExportSelectionShowsSortedNamesAndWritesTheChoiceOnOk) 
   EXPECT_EQ(1, owner.outputSections);
   EXPECT_EQ(0, owner.outputManholes);
 
+  // A double click on a name is OK with that name; the boxes open unchecked every time.
+  WebExportSelection clicked;
+  clicked.webNames = {L"b", L"a"};
+  CWebExportSelectDlg again(clicked, nullptr);
+  const int doubled = dw::test::RunModal<CWebExportSelectDlg>(again, [](CWebExportSelectDlg* d) {
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(d->FindWindow(CWebExportSelectDlg::IDC_SECTIONS))->GetValue());
+    dynamic_cast<wxCheckBox*>(d->FindWindow(CWebExportSelectDlg::IDC_MANHOLES))->SetValue(true);
+    d->List()->SetSelection(1);
+    wxCommandEvent twice(wxEVT_LISTBOX_DCLICK, d->List()->GetId());
+    twice.SetEventObject(d->List());
+    twice.SetInt(1);
+    d->List()->GetEventHandler()->ProcessEvent(twice);
+  });
+  EXPECT_EQ(wxID_OK, doubled);
+  EXPECT_EQ(L"b", clicked.chosen);
+  EXPECT_EQ(0, clicked.outputSections);
+  EXPECT_EQ(1, clicked.outputManholes);
+
   // An empty list: OK stays disabled and pressing it does nothing; Cancel leaves the owner as it was.
   WebExportSelection none;
   none.chosen = L"kept";

@@ -18,7 +18,9 @@
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
+#include "platform/grid/ug_window.h"
 #include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -43,7 +45,7 @@ class WebFrameWindow : public NetworkTest {
       for (const int32_t span : Net().Spans(route)) Net().AreaSet(span, L"1", 1.0);
     m_other = Net().Web(L"V");
     Store().GetWebObjectOriginal(m_other)->SetDisposalType(1);
-    Net().Route(m_other, L"1", {5});
+    m_otherRoute = Net().Route(m_other, L"1", {5});
     m_top = new wxFrame(nullptr, wxID_ANY, "web", wxDefaultPosition, wxSize(700, 420));
   }
   ~WebFrameWindow() override { m_top->Destroy(); }
@@ -72,7 +74,7 @@ class WebFrameWindow : public NetworkTest {
   }
 
   wxFrame* m_top = nullptr;
-  int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0;
+  int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0, m_otherRoute = 0;
 };
 
 TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
@@ -138,7 +140,7 @@ TEST_F(WebFrameWindow, SlaveModeTakesNoDropAndAWebWithoutRoutesDisablesPrinting)
   CWebFrame* bare = Open(empty);
   EXPECT_FALSE(bare->IsCommandEnabled(kCmdWebPrint));
   EXPECT_FALSE(bare->IsCommandEnabled(kCmdWebPrintPreview));
-  EXPECT_FALSE(bare->View()->PrintTree(wxPrintData(), true));
+  EXPECT_FALSE(bare->View()->PrintTree(wxPrintData()));
 }
 
 TEST_F(WebFrameWindow, DocumentMessagesReachTheTreeAndTheForm) {
@@ -182,7 +184,7 @@ TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRea
   CWebFrame* frame = Open(m_web);
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_print");
   const fs::path pdf = folder / "tree.pdf";
-  ASSERT_TRUE(frame->View()->PrintTreeToPdf(pdf.string(), 210, 297, true));
+  ASSERT_TRUE(frame->View()->PrintTreeToPdf(pdf.string(), 210, 297));
   dw::test::Pump(100);
   ASSERT_TRUE(fs::exists(pdf));
   const std::string info = dw::test::OutsideCommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
@@ -193,6 +195,168 @@ TEST_F(WebFrameWindow, TheTreePrintsThroughTheToolkitIntoAPdfThatOutsideToolsRea
   EXPECT_NE(text.find("2-1"), std::string::npos) << text;
   EXPECT_NE(text.find("END"), std::string::npos) << text;
   EXPECT_NE(text.find("18"), std::string::npos) << text;
+}
+
+// The printing method of Print Setup: by view, a folded branch stays off the paper (the chain
+// above route 4 is what made the tree two pages wide), by scaling it prints again, and at 40 %
+// the whole chain fits one page; below 1 % nothing is printed.
+TEST_F(WebFrameWindow, PrintByViewLeavesFoldedBranchesOutAndASmallerScaleFitsMoreOnAPage) {
+  int32_t down = m_four;
+  for (int i = 5; i <= 18; ++i) down = Net().Route(m_web, FormatW(L"%d", i), {5}, down, FormatW(L"%d", i - 1));
+  CWebFrame* frame = Open(m_web);
+  CWebView& view = *frame->View();
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_print_method");
+  int run = 0;
+  std::string text;
+  const auto print = [&]() {
+    const fs::path pdf = folder / ("tree" + std::to_string(++run) + ".pdf");
+    int pages = 0;
+    EXPECT_TRUE(view.PrintTreeToPdf(pdf.string(), 210, 297, &pages)) << run;
+    text = dw::test::OutsideCommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+    const std::string info = dw::test::OutsideCommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages)), std::string::npos) << info;
+    return pages;
+  };
+  EXPECT_EQ(2, print());
+  // Everything expanded: by view prints what by scaling does.
+  view.SetPrintMethod(false, 100);
+  EXPECT_EQ(2, print());
+  frame->Pane()->Tree()->Collapse(frame->Pane()->ItemOf(m_four));
+  EXPECT_EQ(1, print());
+  EXPECT_NE(text.find("1-1"), std::string::npos) << text;
+  EXPECT_NE(text.find("END"), std::string::npos) << text;
+  EXPECT_EQ(text.find("18"), std::string::npos) << text;
+  EXPECT_EQ(text.find("2-1"), std::string::npos) << text;
+  view.SetPrintMethod(true, 40);
+  EXPECT_EQ(1, print());
+  EXPECT_NE(text.find("18"), std::string::npos) << text;
+  view.SetPrintMethod(true, 0);
+  int pages = -1;
+  EXPECT_FALSE(view.PrintTreeToPdf((folder / "nothing.pdf").string(), 210, 297, &pages));
+  EXPECT_EQ(pages, 0);
+}
+
+// New Route proposes the first free number that is not the flow end's name and puts the route
+// first under the selected item; the tree shows it selected and the inflows are renumbered.
+TEST_F(WebFrameWindow, NewRouteTakesTheFirstFreeNumberAndGoesFirstUnderTheSelection) {
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"wbendrname", L"5");
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_trunk));
+  dw::test::Pump(30);
+  ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebNewRoute));
+  ASSERT_TRUE(frame->RunCommand(kCmdWebNewRoute));
+  dw::test::Pump(30);
+  // 1 to 4 are routes, 5 the flow end's name.
+  EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"6", L"2", L"3"}));
+  const int32_t created = pane.Model().GetSelectedObjectId();
+  const CRoute* route = Store().GetRouteObjectOriginal(created);
+  ASSERT_NE(route, nullptr);
+  EXPECT_EQ(route->GetSubAttribute(L"routenum"), L"6");
+  EXPECT_EQ(route->GetSubAttribute(L"connectnum"), L"1");
+  EXPECT_EQ(static_cast<int32_t>(route->GetConnectId()), m_trunk);
+  EXPECT_EQ(route->GetSubAttribute(L"floworder"), L"1");
+  EXPECT_EQ(Store().GetRouteObjectOriginal(m_two)->GetSubAttribute(L"floworder"), L"2");
+  EXPECT_EQ(Store().GetRouteObjectOriginal(m_three)->GetSubAttribute(L"floworder"), L"3");
+  EXPECT_EQ(frame->View()->ShownId(), created);
+  // On the root the new route flows to the web's end.
+  pane.Tree()->SelectItem(pane.ItemOf(m_web));
+  dw::test::Pump(30);
+  ASSERT_TRUE(frame->RunCommand(kCmdWebNewRoute));
+  const CRoute* top = Store().GetRouteObjectOriginal(pane.Model().GetSelectedObjectId());
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->GetSubAttribute(L"routenum"), L"7");
+  EXPECT_EQ(top->GetConnectId(), 0u);
+  EXPECT_EQ(top->GetSubAttribute(L"connectnum"), L"5");
+  EXPECT_EQ(top->GetSubAttribute(L"floworder"), L"1");
+  EXPECT_EQ(Store().GetRouteObjectOriginal(m_trunk)->GetSubAttribute(L"floworder"), L"2");
+  // In slave mode there is no New Route.
+  CWebFrame* slave = Open(m_web, false);
+  EXPECT_FALSE(slave->IsCommandEnabled(kCmdWebNewRoute));
+}
+
+// The route grid fills the view: its column takes the width and its rows share the height; the
+// Edit commands reach it while it shows a route; Refresh reads what the store holds now into
+// the tree and the grid.
+TEST_F(WebFrameWindow, TheRouteGridFillsTheViewAndRefreshReadsTheStoreAgain) {
+  CWebFrame* frame = Open(m_web);
+  frame->SetSize(m_top->GetClientSize());
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(60);
+  CWebView& view = *frame->View();
+  ASSERT_TRUE(view.GridWindow()->IsShown());
+  CWebGrid& grid = *view.Grid();
+  ASSERT_GT(grid.GetNumberRows(), 1);
+  const auto& window = dynamic_cast<const CUGWindow&>(*view.GridWindow());
+  const int height = view.GridWindow()->GetClientSize().y - grid.GetTH_Height();
+  int rows = 0;
+  for (long r = 0; r < grid.GetNumberRows(); ++r) rows += grid.GetRowHeight(r);
+  EXPECT_EQ(rows, height);
+  EXPECT_EQ(grid.GetRowHeight(0), static_cast<int>(height / grid.GetNumberRows()));
+  EXPECT_EQ(grid.GetColWidth(0), window.CellAreaWidth());
+  // A wider window: the column follows.
+  m_top->SetSize(wxSize(900, 480));
+  frame->SetSize(m_top->GetClientSize());
+  dw::test::Pump(60);
+  EXPECT_EQ(grid.GetColWidth(0), window.CellAreaWidth());
+
+  // The Edit commands go to the grid while it shows a route, and are off on the web's root.
+  EXPECT_TRUE(frame->IsCommandEnabled(57634));  // Copy
+  EXPECT_TRUE(frame->IsCommandEnabled(57642));  // Select All
+  EXPECT_TRUE(frame->RunCommand(57642));
+  pane.Tree()->SelectItem(pane.ItemOf(m_web));
+  dw::test::Pump(30);
+  EXPECT_FALSE(frame->IsCommandEnabled(57634));
+  EXPECT_FALSE(frame->RunCommand(57642));
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(30);
+
+  Store().GetRouteObjectOriginal(m_two)->WriteSubAttribute(L"routenum", L"2b");
+  EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2", L"3"}));
+  ASSERT_TRUE(frame->IsCommandEnabled(CWebFrame::kCmdWebRefresh));
+  ASSERT_TRUE(frame->RunCommand(CWebFrame::kCmdWebRefresh));
+  EXPECT_EQ(Children(pane, m_trunk), (std::vector<std::wstring>{L"2b", L"3"}));
+  EXPECT_EQ(view.ShownId(), m_three);
+}
+
+// A change the document announces for a span of the web shows the route again; one of
+// another web's objects does not.
+TEST_F(WebFrameWindow, TheDocumentsChangesToTheWebShowTheRouteAgain) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(30);
+  CWebView& view = *frame->View();
+  EXPECT_NE(view.FormText().Find("12.000"), wxNOT_FOUND) << view.FormText();
+  CSpan* first = Store().GetSpanObjectOriginal(Net().Spans(m_three).front());
+  first->WriteSubAttribute(L"splength", L"50");
+  const CHxSpan changed(first);
+  view.OnDocumentHint(kHintSpan | kHintChanged, &changed);
+  EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
+  first->WriteSubAttribute(L"splength", L"60");
+  const CHxSpan elsewhere(Store().GetSpanObjectOriginal(Net().Spans(m_otherRoute).front()));
+  view.OnDocumentHint(kHintSpan | kHintChanged, &elsewhere);
+  EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
+  const CHxRoute route(Store().GetRouteObjectOriginal(m_three));
+  view.OnDocumentHint(kHintRoute | kHintChanged, &route);
+  EXPECT_NE(view.FormText().Find("67.000"), wxNOT_FOUND) << view.FormText();
+}
+
+// The tree pane opens as wide as the program's "WebView Tree Size" says and gives its size back
+// when the frame closes.
+TEST_F(WebFrameWindow, TheTreePaneKeepsTheSizeOfTheProgramsSetting) {
+  int32_t size[2] = {300, 200};
+  auto* frame = new CWebFrame(m_top, *m_doc, m_web, true, size);
+  frame->SetSize(m_top->GetClientSize());
+  m_top->Show();
+  dw::test::Pump(60);
+  EXPECT_EQ(frame->Pane()->GetSize().x, 300);
+  const wxSize shown = frame->Pane()->GetSize();
+  frame->Destroy();
+  dw::test::Pump(30);
+  EXPECT_EQ(size[0], shown.x);
+  EXPECT_EQ(size[1], shown.y);
 }
 
 // The route commands run through the document and the tree follows: Copy then Paste on the
@@ -288,7 +452,7 @@ TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
 TEST_F(WebFrameWindow, PreviewShowsThePrintedPages) {
   CWebFrame* frame = Open(m_web);
   ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPrintPreview));
-  wxPrintPreview* pages = frame->View()->PreviewTree(m_top, true);
+  wxPrintPreview* pages = frame->View()->PreviewTree(m_top);
   ASSERT_NE(pages, nullptr);
   dw::test::Pump(100);
   wxPreviewFrame* preview = nullptr;

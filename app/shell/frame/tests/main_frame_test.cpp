@@ -16,7 +16,9 @@
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
 
+#include "app/document/layout_ports.h"
 #include "app/shell/frame/child_frame.h"
+#include "app/shell/frame/command_art.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/ribbon_panel.h"
@@ -401,20 +403,28 @@ class CSpanGridView : public wxView, public IChildFrameView {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CSpanGridView, wxView);
 
+// A multi-view template (owned by the manager) whose default pair is a route grid's.
+CSDMVTemplate* ViewTemplate(wxDocManager& manager) {
+  return new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame), CLASSINFO(CRouteGridView));
+}
+// A document tab of the main frame for the view.
+CChildFrame* TabOf(wxView& view, CMainFrame* frame) {
+  auto* child = new CChildFrame;
+  EXPECT_TRUE(child->CreateForView(nullptr, &view, frame));
+  return child;
+}
+
 TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
   Open(false);
   wxDocManager manager;
-  auto* multiView = new CSDMVTemplate(&manager, 32795, CLASSINFO(wxDocument), CLASSINFO(CChildFrame),
-                                      CLASSINFO(CRouteGridView));
+  auto* multiView = ViewTemplate(manager);
   multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
   CRouteGridView northRoutes;
   northRoutes.web = north;
   CSpanGridView southSpans;
   southSpans.web = south;
-  auto* first = new CChildFrame;
-  ASSERT_TRUE(first->CreateForView(nullptr, &northRoutes, frame));
-  auto* second = new CChildFrame;
-  ASSERT_TRUE(second->CreateForView(nullptr, &southSpans, frame));
+  CChildFrame* first = TabOf(northRoutes, frame);
+  CChildFrame* second = TabOf(southSpans, frame);
 
   // Activating South's window made South the current web.
   EXPECT_EQ(document.GetCurrentWebId(), south);
@@ -424,6 +434,167 @@ TEST_F(MainFrame, FindsTheOpenWindowOfACommandForAWeb) {
   EXPECT_EQ(frame->FindChildFrameForCommand(32796, north, multiView), nullptr);
   EXPECT_EQ(frame->FindChildFrameForCommand(32841, north, multiView), nullptr);  // no view registered
   frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+// A longitudinal-section view as the main frame sees it: its page decides which command's
+// window it is.
+class CSectionPageView : public wxView, public dw::doc::ISectionView {
+  wxDECLARE_DYNAMIC_CLASS(CSectionPageView);
+
+ public:
+  bool confirmation = false;
+  bool OnCreate(wxDocument*, long) override { return true; }
+  void OnDraw(wxDC*) override {}
+  bool IsFrameVisible() const override { return true; }
+  bool IsConfirmationView() const override { return confirmation; }
+  void ReceiveMessage(uint32_t, int64_t, int64_t) override {}
+  void CloseFrame() override {}
+  void UpdateProfileView() override {}
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CSectionPageView, wxView);
+
+// The normal (32826) and the confirmation (32845) section views share their class: each command
+// finds the window of its own page, none when only the other one is open.
+TEST_F(MainFrame, TheSectionFrameMatchFollowsTheConfirmationFlag) {
+  Open(false);
+  wxDocManager manager;
+  auto* multiView = ViewTemplate(manager);
+  for (const int32_t command : {32826, 32845})
+    multiView->AddFrmView(command, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSectionPageView)));
+  CSectionPageView normalView;
+  CChildFrame* normal = TabOf(normalView, frame);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32826, 0, multiView), normal);
+  EXPECT_EQ(frame->FindChildFrameForCommand(32845, 0, multiView), nullptr);
+  CSectionPageView checkView;
+  checkView.confirmation = true;
+  CChildFrame* check = TabOf(checkView, frame);
+  // From either tab the walk finds each command's own page.
+  for (CChildFrame* active : {normal, check}) {
+    frame->ActivateChild(active);
+    EXPECT_EQ(frame->FindChildFrameForCommand(32826, 0, multiView), normal);
+    EXPECT_EQ(frame->FindChildFrameForCommand(32845, 0, multiView), check);
+  }
+  frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+// A tab carries the picture of the command that opens its kind of view, the one the ribbon
+// shows for that command: the template's pair being made names it.
+TEST_F(MainFrame, EveryTabCarriesThePictureOfItsViewKind) {
+  Open(false);
+  wxDocManager manager;
+  auto* multiView = ViewTemplate(manager);
+  multiView->AddFrmView(32795, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CRouteGridView)));
+  multiView->AddFrmView(32796, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CSpanGridView)));
+  wxDocument doc;
+  doc.SetDocumentTemplate(multiView);
+  const auto pixels = [](const wxBitmap& bitmap) {
+    if (!bitmap.IsOk()) return std::string();
+    const wxImage image = bitmap.ConvertToImage();
+    return std::string(reinterpret_cast<const char*>(image.GetData()), image.GetWidth() * image.GetHeight() * 3);
+  };
+  ASSERT_NE(pixels(CommandTabBitmap(32795, 16)), pixels(CommandTabBitmap(32796, 16)));
+  CRouteGridView routes;
+  CSpanGridView spans;
+  const std::pair<int32_t, wxView*> opened[] = {{32795, &routes}, {32796, &spans}};
+  for (const auto& [command, view] : opened) {
+    ASSERT_TRUE(multiView->SetCurrentFrmViewAt(command));
+    auto* child = new CChildFrame;
+    ASSERT_TRUE(child->CreateForView(&doc, view, frame));
+    const int page = frame->GetDocumentTabs()->GetPageIndex(child);
+    ASSERT_NE(page, wxNOT_FOUND);
+    EXPECT_EQ(pixels(frame->GetDocumentTabs()->GetPageBitmap(static_cast<size_t>(page))), pixels(CommandTabBitmap(command, 16)))
+        << command;
+  }
+  // A view no command opens has no picture.
+  CSectionPageView plain;
+  auto* bare = new CNoWebChildFrame;
+  ASSERT_TRUE(bare->CreateForView(nullptr, &plain, frame));
+  EXPECT_FALSE(frame->GetDocumentTabs()->GetPageBitmap(frame->GetDocumentTabs()->GetPageCount() - 1).IsOk());
+  frame->GetDocumentTabs()->DeleteAllPages();
+}
+
+// 0x515 from another pane selects in the project pane: a web's item for a stored web, the root
+// for 0 or the project's id; another id changes nothing, and the pane's own selection is not
+// heard again.
+TEST_F(MainFrame, AnObjectSelectedElsewhereSelectsTheProjectPanesItem) {
+  Open(false);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Web(static_cast<uint32_t>(north)));
+  CShellMessage selected(WM_OBJECT_SELECTED);
+  selected.objectId = static_cast<uint32_t>(south);
+  frame->SendShellMessage(selected);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Web(static_cast<uint32_t>(south)));
+  EXPECT_EQ(document.GetCurrentWebId(), south);
+  CTreeCtrlX* tree = frame->GetProjectTree();
+  dw::test::Pump(50);
+  EXPECT_EQ(tree->GetItemText(tree->GetSelection()), wxT("South"));
+
+  auto* pane = dynamic_cast<CProjectWnd*>(tree->GetParent());
+  ASSERT_NE(pane, nullptr);
+  selected.objectId = 987654;  // no web
+  EXPECT_EQ(pane->OnShellMessage(selected), 0);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Web(static_cast<uint32_t>(south)));
+  selected.objectId = static_cast<uint32_t>(north);
+  selected.sender = pane->Handle();
+  frame->SendShellMessage(selected);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Web(static_cast<uint32_t>(south)));
+  selected.sender = nullptr;
+  selected.objectId = store.GetProjectObjectOriginal()->GetObjectId();
+  EXPECT_EQ(pane->OnShellMessage(selected), 1);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Root());
+  selected.objectId = static_cast<uint32_t>(north);
+  EXPECT_EQ(pane->OnShellMessage(selected), 1);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Web(static_cast<uint32_t>(north)));
+  selected.objectId = 0;
+  EXPECT_EQ(pane->OnShellMessage(selected), 1);
+  EXPECT_EQ(frame->GetTreeModel().Selected(), TreeItemRef::Root());
+}
+
+// The network view's class (a route grid is not one).
+class CNetworkTestView : public CRouteGridView {
+  wxDECLARE_DYNAMIC_CLASS(CNetworkTestView);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CNetworkTestView, CRouteGridView);
+
+// Choosing a web in the tree while the network view of another web is active brings an open
+// network view of the chosen web forward and leaves the focus in the tree; without one, or from
+// a view of no web, the tabs stay as they are.
+TEST_F(MainFrame, ATreeSelectionSwitchesToAnOpenNetworkViewOfTheNewWeb) {
+  Open(false);
+  wxDocManager manager;
+  auto* multiView = ViewTemplate(manager);
+  multiView->AddFrmView(32794, new CFrmViewPackage(CLASSINFO(CChildFrame), CLASSINFO(CNetworkTestView)));
+  CNetworkTestView northView;
+  northView.web = north;
+  CNetworkTestView southView;
+  southView.web = south;
+  CChildFrame* northFrame = TabOf(northView, frame);
+  CChildFrame* southFrame = TabOf(southView, frame);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  frame->ActivateChild(northFrame);
+  ASSERT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), northFrame);
+  CTreeCtrlX* tree = frame->GetProjectTree();
+  const auto itemOf = [tree](const wxString& text) {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(tree->GetRootItem(), cookie); c.IsOk(); c = tree->GetNextChild(tree->GetRootItem(), cookie))
+      if (tree->GetItemText(c) == text) return c;
+    return wxTreeItemId();
+  };
+  tree->SelectItem(itemOf(wxT("South")));
+  dw::test::Pump(50);
+  EXPECT_EQ(document.GetCurrentWebId(), south);
+  EXPECT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), southFrame);
+  // Back to North: its view comes forward again.
+  tree->SelectItem(itemOf(wxT("North")));
+  dw::test::Pump(50);
+  EXPECT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), northFrame);
+  // A route grid of North is active and South has no network view any more: nothing moves.
+  tabs->DeletePage(static_cast<size_t>(tabs->GetPageIndex(southFrame)));
+  CRouteGridView routes;
+  routes.web = north;
+  CChildFrame* grid = TabOf(routes, frame);
+  frame->SwitchToWebViewOf(static_cast<uint32_t>(south));
+  EXPECT_EQ(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())), grid);
+  tabs->DeleteAllPages();
 }
 
 // Every panel of every category shown is at least as wide as its caption and lies whole within

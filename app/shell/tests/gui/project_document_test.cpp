@@ -29,6 +29,7 @@
 #include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/range_ports_fake.h"
+#include "app/panes/wx/web_frame_view.h"
 #include "app/shell/design_commands.h"
 #include "app/calcdialogs/design_param_buttons.h"
 #include "app/calcdialogs/wx/calc_dialogs.h"
@@ -543,7 +544,10 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
 
   EXPECT_TRUE(Enabled(32776));
   // Each new web is selected in the tree (the first web of the list is what a rebuild selects,
-  // so the second web shows that the new one is chosen) and becomes the current web.
+  // so the second web shows that the new one is chosen) and becomes the current web; its web
+  // frame opens on it.
+  RegisterWebFrameView();
+  m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
   CTreeCtrlX* tree = m_frame->GetProjectTree();
   for (const wchar_t* name : {L"Main", L"Sub"}) {
     dw::test::ModalDriver<CDlgWebNew> newWeb([name](CDlgWebNew* dialog) {
@@ -560,7 +564,15 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
     EXPECT_EQ(dw::shell::TreeItemRef::Web(static_cast<uint32_t>(current)), m_frame->GetTreeModel().Current());
     ASSERT_TRUE(tree->GetSelection().IsOk());
     EXPECT_EQ(wxString(name), tree->GetItemText(tree->GetSelection()));
+    wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
+    ASSERT_NE(tabs->GetSelection(), wxNOT_FOUND);
+    auto* webFrame = dynamic_cast<CWebFrame*>(tabs->GetPage(static_cast<size_t>(tabs->GetSelection())));
+    ASSERT_NE(webFrame, nullptr) << name;
+    auto* webView = dynamic_cast<CWebView*>(webFrame->GetActiveView());
+    ASSERT_NE(webView, nullptr);
+    EXPECT_EQ(webView->GetWebId(), current);
   }
+  EXPECT_EQ(2u, m_frame->GetDocumentTabs()->GetPageCount());
   EXPECT_EQ((std::vector<std::wstring>{L"Main", L"Sub"}), TreeWebs());
 
   // Save of the never-saved project asks for a place, proposing the name made from "Plan 1;2".

@@ -614,4 +614,14 @@ TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward
   for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i], tabs->GetPageText(i));
   EXPECT_EQ(shownSelection, webPage == 0 ? 1 : 0);
   EXPECT_EQ(tabs->GetSelection(), webPage);
+
+  // The active web tab answers for Print, Print Preview and New Route, and Print Setup's method
+  // reaches its web view when no section view is open.
+  EXPECT_TRUE(m_frame->IsCommandEnabled(57607));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(57609));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32840));
+  CFramePrintTargets frames;
+  EXPECT_TRUE(dw::shell::PassPrintMethod(frames, false, 40));
+  EXPECT_FALSE(view->Client()->View()->PrintMethod().printAll);
+  EXPECT_EQ(view->Client()->View()->PrintMethod().scale, 40);
 }

@@ -74,6 +74,9 @@ void CImportRouteGrid::OnSetup() {
   m_insertRowAllowed = false;
   m_insertAtCursorAllowed = true;
   CZunDlgGrid::OnSetup();
+  // The order heading keeps room for the sort mark the grid draws beside it.
+  const int orderCol = ColumnOf(IDS_GRID_ORDER);
+  SetColWidth(orderCol, std::max(GetColWidth(orderCol), MeasureCellText(LoadExchangeString(IDS_GRID_ORDER), 0).first + 28));
   // A web column is at least as wide as its widest name; the source's half as wide again.
   for (const int heading : {IDS_GRID_SOURCE_WEB, IDS_GRID_CONNECT_WEB}) {
     const int col = ColumnOf(heading);

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 

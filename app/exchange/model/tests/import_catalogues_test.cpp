@@ -3,8 +3,9 @@
 // or added; and the source files the worker refuses (a newer data version, a document type).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <map>
 
 #include "app/exchange/model/tests/exchange_test_support.h"
 
@@ -269,6 +270,7 @@ TEST_F(ImportCatalogues, ASourceDeclaringADocumentTypeIsRefusedAndReadsNothingOu
   CImportWebManipulate worker(&dest, dialogs);
   EXPECT_FALSE(worker.Import());
   ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"DOCTYPE")) << ui.shownMessages[0].text;
   EXPECT_EQ(std::wstring::npos, ui.shownMessages[0].text.find(L"outside-text"));
   EXPECT_EQ(before, StoreSnapshot(dest));
 }

@@ -40,7 +40,6 @@ constexpr std::wstring_view kDataElement = L"pipedata"sv;
 constexpr std::wstring_view kValueAttribute = L"contents"sv;
 constexpr std::wstring_view kIdAttribute = L"id"sv;
 constexpr int64_t kIdCeiling = 2147483647;  // shifted ids must stay below this
-constexpr int32_t kHighestReadableDataVersion = 16;  // 13: code page 932, 16: UTF-16
 
 // The start-tag attributes that follow "id", per kind: ids of other records (shifted by a merge
 // read) or values (never shifted).
@@ -348,12 +347,7 @@ void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
   if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, m_value)) return;
   // A file of a newer data version may mean its records differ from what this reader knows: it
   // is refused on its header, whoever reads it (an open, a merge, an import), before a record.
-  if (m_pCurrent == &m_profile && EqualsNoCase(key, L"dataver") &&
-      dw::xml::LeadingInteger(m_value) > kHighestReadableDataVersion) {
-    CPipeObjectException e;
-    e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsDataVersionTooNew, {m_value}));
-    throw e;
-  }
+  if (m_pCurrent == &m_profile && EqualsNoCase(key, L"dataver")) dw::RefuseNewerDataVersion(m_value);
   if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, m_value)) NoteUndecodable(key);
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
     int64_t reference = dw::xml::LeadingInteger(m_value);

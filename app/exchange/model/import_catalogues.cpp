@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 #include <set>
-#include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -78,13 +78,12 @@ struct CImportWebManipulate::SectionRecordKind {
 
 namespace {
 
-using SectionKind = std::tuple<int32_t, const wchar_t*, const wchar_t*>;
+using SectionKind = std::pair<int32_t, const wchar_t*>;
 // The five shapes in the order in which a name is looked up among them (pipe, open box, box
-// culvert, U-shaped, egg): shape kind, name and section key.
+// culvert, U-shaped, egg): shape kind and name attribute.
 constexpr std::array<SectionKind, 5> kSectionRecordLookupOrder = {
-    SectionKind{0, L"pename", L"pesectionkey"}, SectionKind{2, L"obname", L"obsectionkey"},
-    SectionKind{1, L"cbname", L"cbsectionkey"}, SectionKind{3, L"ubname", L"ubsectionkey"},
-    SectionKind{4, L"egname", L"egsectionkey"}};
+    SectionKind{0, L"pename"}, SectionKind{2, L"obname"}, SectionKind{1, L"cbname"}, SectionKind{3, L"ubname"},
+    SectionKind{4, L"egname"}};
 
 std::vector<CPipeObject*> SectionRecordsOfShape(const CObjectManager& store, int32_t shape) {
   switch (shape) {
@@ -148,7 +147,7 @@ bool CImportWebManipulate::ImportSectionRecords(const SectionRecordKind& kind) {
   Step(kind.step);
   // The names of every shape, each the first in the order a name is looked up.
   std::unordered_map<std::wstring, NamedSectionRecord> byName;
-  for (const auto& [shape, name, key] : kSectionRecordLookupOrder) {
+  for (const auto& [shape, name] : kSectionRecordLookupOrder) {
     for (CPipeObject* record : SectionRecordsOfShape(*m_pDestManager, shape))
       byName.emplace(record->GetSubAttribute(name), NamedSectionRecord{shape, record});
   }

@@ -52,7 +52,7 @@ int CImportRouteGrid::ColumnOf(int heading) const {
   return -1;
 }
 
-std::wstring CImportRouteGrid::WebNames(const IdList& webs, const CObjectManager& store) const {
+std::wstring CImportRouteGrid::WebNames(const std::vector<int32_t>& webs, const CObjectManager& store) const {
   std::wstring names;
   for (const int32_t id : webs) names += RouteGridWebName(store, id) + L"\n";
   return names;
@@ -100,8 +100,8 @@ void CImportRouteGrid::OnSetup() {
 
 void CImportRouteGrid::GetDropListEntries(int col, std::wstring* entries) {
   entries->clear();
-  if (HeadingOf(col) == IDS_GRID_SOURCE_WEB) *entries = WebNames({m_sourceWebs.begin(), m_sourceWebs.end()}, m_source);
-  if (HeadingOf(col) == IDS_GRID_CONNECT_WEB) *entries = WebNames({m_destWebs.begin(), m_destWebs.end()}, m_dest);
+  if (HeadingOf(col) == IDS_GRID_SOURCE_WEB) *entries = WebNames(m_sourceWebs, m_source);
+  if (HeadingOf(col) == IDS_GRID_CONNECT_WEB) *entries = WebNames(m_destWebs, m_dest);
 }
 
 bool CImportRouteGrid::CanAddRow() { return !m_sourceWebs.empty() && !m_destWebs.empty(); }

@@ -10,7 +10,6 @@
 
 #include "app/exchange/model/import_types.h"
 #include "app/grids/zun_grid.h"
-#include "keeper/store/store_types.h"
 
 class CObjectManager;
 
@@ -42,7 +41,7 @@ class CImportRouteGrid : public CZunDlgGrid {
 
  private:
   int HeadingOf(int col) const;
-  std::wstring WebNames(const IdList& webs, const CObjectManager& store) const;
+  std::wstring WebNames(const std::vector<int32_t>& webs, const CObjectManager& store) const;
 
   CObjectManager& m_dest;
   CObjectManager& m_source;

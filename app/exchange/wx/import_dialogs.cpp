@@ -157,19 +157,22 @@ bool CImportChoiceBase::IsImportProjectDbChecked() const {
 
 void CImportChoiceBase::OnImportProjectDb() { m_flags.SetAll(IsImportProjectDbChecked()); }
 
-void CImportChoiceBase::OnOptions() {
-  CProjectDbFlags flags = m_flags;
-  bool ok = false;
-  if (m_runOptions) {
-    ok = m_runOptions(flags);
+bool RunImportOptions(wxWindow* parent, const CImportChoiceBase::OptionsRunner& runner, CProjectDbFlags& flags) {
+  CProjectDbFlags edited = flags;
+  if (runner) {
+    if (!runner(edited)) return false;
   } else {
-    CImportProjectDBDlg options(0, this);
-    options.m_flags = flags;
-    ok = options.ShowModal() == wxID_OK;
-    flags = options.m_flags;
+    CImportProjectDBDlg options(0, parent);
+    options.m_flags = edited;
+    if (options.ShowModal() != wxID_OK) return false;
+    edited = options.m_flags;
   }
-  if (!ok) return;
-  m_flags = flags;
+  flags = edited;
+  return true;
+}
+
+void CImportChoiceBase::OnOptions() {
+  if (!RunImportOptions(this, m_runOptions, m_flags)) return;
   if (m_importProjectDb != nullptr) m_importProjectDb->SetValue(m_flags.AnyImport());
 }
 

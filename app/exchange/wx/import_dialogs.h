@@ -119,6 +119,10 @@ class CImportCalcParaDlg : public CImportChoiceBase {
   wxListBox* m_to = nullptr;
 };
 
+// The options dialog over the flags (the runner given, or the dialog modally over parent); on OK
+// the flags are the dialog's and the result is true.
+bool RunImportOptions(wxWindow* parent, const CImportChoiceBase::OptionsRunner& runner, CProjectDbFlags& flags);
+
 // The webs' names of a store in its web order.
 std::vector<std::wstring> ImportWebNames(const CObjectManager& store);
 

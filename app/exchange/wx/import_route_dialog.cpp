@@ -85,19 +85,8 @@ bool CImportRouteDlg::OnInitDialog() {
 void CImportRouteDlg::OnImportProjectDb() { m_choice.flags.SetAll(m_importProjectDb->GetValue()); }
 
 void CImportRouteDlg::OnOptions() {
-  CProjectDbFlags flags = m_choice.flags;
-  bool ok = false;
-  if (m_runOptions) {
-    ok = m_runOptions(flags);
-  } else {
-    CImportProjectDBDlg options(0, this);
-    options.m_flags = flags;
-    ok = options.ShowModal() == wxID_OK;
-    flags = options.m_flags;
-  }
-  if (!ok) return;
-  m_choice.flags = flags;
-  m_importProjectDb->SetValue(flags.AnyImport());
+  if (!RunImportOptions(this, m_runOptions, m_choice.flags)) return;
+  m_importProjectDb->SetValue(m_choice.flags.AnyImport());
 }
 
 void CImportRouteDlg::OnOK() {

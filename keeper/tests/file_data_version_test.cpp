@@ -62,8 +62,9 @@ TEST(DataVersionRead, TheCatalogueReadersRefuseANewerVersionToo) {
     EXPECT_EQ(known ? 1u : 0u, sections.size()) << version;
     EXPECT_EQ(known, CObjectManager::ReadManhole(TextFromPath(file), manholes, message)) << version;
     EXPECT_EQ(known ? 1u : 0u, manholes.size()) << version;
-    if (!known)
+    if (!known) {
       EXPECT_EQ(L"The file was written in data version 17, newer than this program reads; it was not read.", message);
+    }
   }
 }
 

@@ -94,4 +94,29 @@ void BM_ImportCatalogues(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCatalogues)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The store's part of it: the same creates into the same destination (pipes, sets, methods and
+// their rows), without the import's look-ups, copies and sorts.
+void BM_StoreCreatesAlone(benchmark::State& state) {
+  dw::bench::InstallDefaults();
+  const auto records = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dest = std::make_unique<CObjectManager>();
+    FillCatalogue(*dest, records, L"D");
+    state.ResumeTiming();
+    for (int32_t n = 0; n < records; ++n) {
+      Made(dest->CreatePipe(dw::KeyValueArray{}));
+      Made(dest->CreateRaitoSet(dw::KeyValueArray{}));
+      Made(dest->CreateQrrational(dw::KeyValueArray{}));
+      Made(dest->CreateAreasupve(dw::KeyValueArray{}));
+      Made(dest->CreateAreasupve(dw::KeyValueArray{}));
+    }
+    state.PauseTiming();
+    dest.reset();
+    state.ResumeTiming();
+  }
+  state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_StoreCreatesAlone)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

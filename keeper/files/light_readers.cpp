@@ -129,6 +129,11 @@ void SAXPipeObjHandlers::ResetValues() {
 void SAXPipeObjHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
   m_checks.OnStartElement(name, attributes);
   if (m_stopped) return;
+  // The header's data version comes before any record: a newer one ends the read with nothing.
+  if (!m_inside && EqualsNoCase(name, L"dataver")) {
+    std::wstring version;
+    if (attributes.Get(L"contents", version)) dw::RefuseNewerDataVersion(version);
+  }
   if (m_inside) {
     CollectSubAttribute(name, attributes);
   } else if (EqualsNoCase(name, m_elementName)) {

@@ -345,6 +345,9 @@ void SAXHandlers::NoteUndecodable(const std::wstring& key) {
 void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
   const std::wstring& key = dw::AttributeNameText(name);
   if (!m_pCurrent || !m_pCurrent->ValidateSubAttribute(key, m_value)) return;
+  // A file of a newer data version may mean its records differ from what this reader knows: it
+  // is refused on its header, whoever reads it (an open, a merge, an import), before a record.
+  if (m_pCurrent == &m_profile && EqualsNoCase(key, L"dataver")) dw::RefuseNewerDataVersion(m_value);
   if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, m_value)) NoteUndecodable(key);
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
     int64_t reference = dw::xml::LeadingInteger(m_value);

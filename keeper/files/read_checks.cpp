@@ -3,9 +3,17 @@
 #include "base/app/user_interface.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
+#include "keeper/files/xml/integer_text.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw {
+
+void RefuseNewerDataVersion(const std::wstring& dataver) {
+  if (xml::LeadingInteger(dataver) <= kHighestReadableDataVersion) return;
+  CPipeObjectException e;
+  e.SetMessage(xml::FormatFileString(xml::kIdsDataVersionTooNew, {dataver}));
+  throw e;
+}
 
 CAttributeName InternFileName(CFileAttributeNames& names, std::wstring_view name) {
   CAttributeName handle;

@@ -7,6 +7,8 @@
 //  - CUndecodableValues: a Shift-JIS file whose bytes code page 932 does not define reads with
 //    U+FFFD in their place, and the next save would write "?" for good; the person is told which
 //    values are concerned, while the rest of the file reads as usual.
+//  - RefuseNewerDataVersion: a file whose header names a data version above the newest this
+//    reader knows may hold records it would misread; every read refuses it on the header.
 //  - InternFileName: every attribute name a file gives goes into the process-wide name table
 //    within the read's budget (records/base/file_attribute_names.h); past it the read fails.
 #include <cstddef>
@@ -20,6 +22,12 @@
 class CObjectManager;
 
 namespace dw {
+
+// The newest data version the readers know (13: code page 932, 16: UTF-16).
+inline constexpr int32_t kHighestReadableDataVersion = 16;
+// Throws the read's failure (CPipeObjectException naming the version) when the header's
+// "dataver" text is above it; returns otherwise.
+void RefuseNewerDataVersion(const std::wstring& dataver);
 
 // The handle of a name the file gives, through the read's names; throws the read's failure
 // (CPipeObjectException with the message) when the name is new and the read's budget spent.

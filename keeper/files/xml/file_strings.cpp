@@ -183,6 +183,8 @@ const StringResource kFileStrings[] = {
      L"プログラムを再起動してから読み込んでください。",
      L"Files that could not be read earlier left too many attribute names behind: this file brings new attribute "
      L"names and can only be read after the program is restarted."},
+    {kIdsDataVersionTooNew, L"このファイルのデータバージョン (%s) はこのプログラムより新しいため読み込めません。",
+     L"The file was written in data version %s, newer than this program reads; it was not read."},
     {kIdsUndecodableValues,
      L"%s ID=%d の \"%s\" の値に Shift-JIS として読めないバイトがあります (該当する値は全部で %d 個)。"
      L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",

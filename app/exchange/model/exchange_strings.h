@@ -1,0 +1,90 @@
+#pragma once
+// The texts of the project import (its dialogs, its progress lines, its warnings and failures),
+// in both languages, in this library's own string table. Ids below 10000 are the program's
+// numbers; 10600-10699 are this library's own.
+#include <cstdint>
+#include <string>
+
+#include "base/app/module.h"
+
+namespace dw::exchange {
+
+enum : uint32_t {
+  IDS_IMPORT_FILE_FILTER = 2160,
+  IDS_GRID_ORDER = 2070,
+  IDS_GRID_LOWER_ROUTE = 2397,
+  IDS_GRID_UPPER_ROUTE = 2398,
+  IDS_RANGE_START_MISSING = 2401,
+  IDS_RANGE_END_MISSING = 2402,
+  IDS_SPECIFY_FILE_NAME = 2524,
+  IDS_GRID_SOURCE_WEB = 2529,
+  IDS_GRID_CONNECT_WEB = 2530,
+  IDS_DIFFERENT_DISPOSAL = 2531,
+  IDS_DIFFERENT_AREA_DISTRIBUTION = 2532,
+  IDS_CONNECT_ROUTE_MISSING = 2533,
+  IDS_SPECIFY_END_ROUTE = 2534,
+  IDS_RANGE_NOT_CONNECTED = 2535,
+  IDS_NO_PROJECT = 2536,
+  IDS_NO_SECTION_DATA = 2537,
+  IDS_SECTION_SHAPE_DIFFERS = 2538,      // %1 the keyword
+  IDS_SECTION_CREATE_FAILED = 2539,
+  IDS_SECTION_RECORD_SHAPE_DIFFERS = 2540,  // %1 the name
+  IDS_SECTION_RECORD_CREATE_FAILED = 2541,
+  IDS_SECTION_GROUP_CREATE_FAILED = 2542,
+  IDS_NO_MANHOLE_DATA = 2543,
+  IDS_MANHOLE_CREATE_FAILED = 2544,
+  IDS_NO_RATIOSET_DATA = 2545,
+  IDS_RATIOSET_CREATE_FAILED = 2546,
+  IDS_METHOD_CREATE_FAILED = 2547,
+  IDS_PROJECT_DB_IMPORTING = 2583,
+  IDS_WEB_IMPORTING = 2584,
+  IDS_ROUTES_APPENDING = 2585,
+  IDS_PARAMETERS_IMPORTING = 2586,
+  IDS_IMPORT_COMPLETED = 2587,
+  IDS_OK = 2991,
+  IDS_CANCEL = 2992,
+  IDS_TOOL_ADD = 2996,
+  IDS_TOOL_DELETE = 2997,
+  IDS_TOOL_INSERT = 3002,
+  IDS_TOOL_SETTING = 3003,
+  IDS_IMPORT_OPTIONS_CAPTION = 3130,
+  IDS_GRID_CONNECT_ROUTE = 3131,
+  IDS_TOOL_LINE_UP = 3160,
+  IDS_TOOL_LINE_DOWN = 3161,
+  IDS_TOOL_TOP = 3163,
+  IDS_TOOL_BOTTOM = 3164,
+  IDS_TOOL_CURSOR_DOWN = 3185,
+  // Captions and labels of the dialogs.
+  IDS_IMPORT_CAPTION = 10600,
+  IDS_SOURCE_FILE = 10601,
+  IDS_MODE_PROJECT_DB = 10602,
+  IDS_MODE_WEB = 10603,
+  IDS_MODE_ROUTE = 10604,
+  IDS_MODE_PARAMETERS = 10605,
+  IDS_PROJECT_DB_CAPTION = 10606,
+  IDS_PIPE_SECTION_DB = 10607,
+  IDS_MANHOLE_DB = 10608,
+  IDS_RATIOSET = 10609,
+  IDS_FLOW_METHOD = 10610,
+  IDS_IMPORT = 10611,
+  IDS_OVERWRITE = 10612,
+  IDS_IMPORT_WEB_CAPTION = 10613,
+  IDS_IMPORT_DATA = 10614,
+  IDS_KIND_FIRST = 10615,  // the twelve attached kinds, 10615-10626, in the web dialog's order
+  IDS_DETAIL_ELLIPSIS = 10627,
+  IDS_APPEND_ROUTE_CAPTION = 10628,
+  IDS_PARAMETERS_CAPTION = 10629,
+  IDS_SOURCE = 10630,
+  IDS_DESTINATION = 10631,
+  IDS_DETAIL = 10632,
+  IDS_IMPORT_PROJECT_DB_CHECK = 10633,
+  IDS_STEP_NOT_AVAILABLE = 10634,  // %1 the step
+  IDS_ERROR_CAPTION = 10635,
+};
+
+ModuleHandle GetExchangeModuleHandle();
+std::wstring LoadExchangeString(uint32_t id);
+// The string with its "%1" replaced by the argument (inserted as it is, never read as a format).
+std::wstring FormatExchangeString(uint32_t id, const std::wstring& argument);
+
+}  // namespace dw::exchange

@@ -1,0 +1,125 @@
+#pragma once
+// CImportWebManipulate: File > Import Data. It runs the entry dialog and the dialog of the chosen
+// mode, opens the source file into a second store beside the project's, keeps the choices and
+// runs the copy steps in one fixed order: pipe-section DB, manhole DB, coefficient sets, the ten
+// flow-calculation methods, then webs, appended routes and calculation parameters. The first
+// step that fails stops the import; nothing is rolled back (what the earlier steps wrote stays),
+// and the caller refreshes nothing then.
+//
+// Catalogue and method records are matched by their key texts (section keyword, record name,
+// group name, manhole code, set number, method name), never by id. Each step builds its key
+// lookups once over the destination and keeps them current as it creates records, so a step
+// costs one pass over each store, not a walk of the destination per source record.
+//
+// Coefficient sets imported without overwrite are numbered after the destination's; the old to
+// new numbers are kept for the run, and every method this import writes (and, later, every area
+// set of an imported web) names the set by its new number.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/exchange/model/import_types.h"
+#include "keeper/store/store_types.h"
+
+class CObjectManager;
+class CProject;
+
+namespace dw::exchange {
+
+// The message pane with the information beep: the string with its "%1" filled by the argument.
+void ShowFormattedResourceTextInOutputPane(uint32_t id, const std::wstring& argument, bool beep);
+// The message pane with the information beep: the string as it stands.
+void ShowExchangeTextInOutputPane(uint32_t id);
+
+class CImportWebManipulate {
+ public:
+  // Created-id list indexes.
+  enum NewIdKind : std::size_t {
+    kNewWeb, kNewRoute, kNewSpan, kNewNode, kNewAreaInq, kNewFixInq, kNewMountInq, kNewAreaOutq, kNewOutq,
+    kNewInters, kNewGlChange, kNewLateral, kNewAreaSet, kNewRaitoSet, kNewIdKinds
+  };
+
+  CImportWebManipulate(CObjectManager* destination, IImportDialogs& dialogs);
+  virtual ~CImportWebManipulate();
+  CImportWebManipulate(const CImportWebManipulate&) = delete;
+  CImportWebManipulate& operator=(const CImportWebManipulate&) = delete;
+
+  // The whole run; true when every step that ran succeeded.
+  bool Import();
+
+  // ---- the catalogue and method steps; false stops the import (the step said why) ----
+  bool ImportPipeSectionDB();
+  bool ImportSections();
+  bool ImportPipes();
+  bool ImportCboxes();
+  bool ImportOboxes();
+  bool ImportUboxes();
+  bool ImportEggs();
+  bool ImportSectGroups();
+  bool ImportManHoles();
+  bool ImportRaitoSets();
+  bool ImportSvperareas();
+  bool ImportSvperpopulas();
+  bool ImportSvyokohamas();
+  bool ImportQrrationals();
+  bool ImportQrexperiments();
+  bool ImportQrmultis();
+  bool ImportQrlines();
+  bool ImportQrrivers();
+  bool ImportCombis();
+  bool ImportRurals();
+  // ---- webs, routes and calculation parameters ----
+  bool ImportWebs(const IdList& sourceWebIds);
+  bool AppendRoutes();
+  bool ImportCalculationParameters(int32_t sourceWebId, const IdList& destWebIds);
+
+  // ---- what the run chose and made (readable after Import) ----
+  const IdList& GetNewIdList(NewIdKind kind) const { return m_listNewId[kind]; }
+  const std::vector<std::string>& StepsRun() const { return m_stepsRun; }
+  // Source set number to the number the set got here (sets imported without overwrite).
+  const std::map<int32_t, int32_t>& RaitoSetNumbers() const { return m_mapRaitoSetNum; }
+
+  CObjectManager* m_pDestManager;
+  CObjectManager* m_pSrcManager = nullptr;
+  CProject* m_pDestProject = nullptr;
+  int32_t m_bImportSection = 0, m_bOverwriteSection = 0;
+  int32_t m_bImportManHole = 0, m_bOverwriteManHole = 0;
+  int32_t m_bImportRaitoSet = 0, m_bOverwriteRaitoSet = 0;
+  int32_t m_bImportCalc = 0, m_bOverwriteCalc = 0;
+  IdList m_listWebId;
+  int32_t m_bImportAreaInq = 0, m_bImportFixInq = 0, m_bImportMountInq = 0, m_bImportAreaOutq = 0;
+  int32_t m_bImportOutq = 0, m_bImportInters = 0, m_bImportGlChange = 0, m_bImportLateral = 0;
+  int32_t m_bImportRangeData = 0, m_bImportGraphic = 0;
+  std::array<IdList, kNewIdKinds> m_listNewId;
+  // The append-route rows, in the order they were made; the worker owns them until AppendRoutes
+  // has run (m_listRouteArea points into m_ownedRouteAreas).
+  std::vector<CImportRouteArea*> m_listRouteArea;
+  std::map<std::wstring, std::wstring> m_mapWebName;
+  std::map<std::wstring, std::wstring> m_mapRouteNum;
+  std::array<int32_t, 14> m_bCopyCalcPara{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int32_t m_lCalcSrcWebId = 0;
+  IdList m_listCalcDestWebId;
+  int32_t m_bImportProfileLayout = 0, m_bImportSheetLayout = 0;
+
+ private:
+  struct SectionRecordKind;
+  struct MethodKind;
+  void TakeFlags(const CProjectDbFlags& flags);
+  bool RunChosenMode(int32_t mode);
+  bool RunSteps();
+  void DropSource();
+  bool ImportSectionRecords(const SectionRecordKind& kind);
+  bool ImportMethods(const MethodKind& kind);
+  void Step(const char* name) { m_stepsRun.emplace_back(name); }
+
+  IImportDialogs& m_dialogs;
+  std::unique_ptr<CObjectManager> m_source;
+  RouteAreaList m_ownedRouteAreas;
+  std::map<int32_t, int32_t> m_mapRaitoSetNum;
+  std::vector<std::string> m_stepsRun;
+};
+
+}  // namespace dw::exchange

@@ -9,11 +9,32 @@
 #include <random>
 #include <vector>
 
+#include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
 #include "keeper/store/id_index.h"
 
 namespace dw::test {
 namespace {
+
+struct RunEntry {
+  uint64_t order;
+  const void* record;
+};
+using EntryRun = CEntryRun<RunEntry>;
+
+::testing::AssertionResult SameEntries(const std::vector<RunEntry>& expected, const EntryRun& run) {
+  if (expected.size() != run.size() || run.empty() != expected.empty())
+    return ::testing::AssertionFailure() << run.size() << " entries, expected " << expected.size();
+  std::size_t i = 0;
+  for (const RunEntry& entry : run) {
+    if (entry.order != expected[i].order || entry.record != expected[i].record)
+      return ::testing::AssertionFailure() << "entry " << i << " differs";
+    ++i;
+  }
+  if (!run.empty() && (run.front().order != expected.front().order || run.back().order != expected.back().order))
+    return ::testing::AssertionFailure() << "front or back differs";
+  return ::testing::AssertionSuccess();
+}
 
 TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   const std::vector<int32_t> crowded{0, 17, 34, 37, 74, 79, 163, 331, -1, -17, 2147483546, -2147483647 - 1};
@@ -76,6 +97,65 @@ TEST(FlatIdMap, AnIdIndexKeepsRepeatedIdsInOrder) {
   EXPECT_FALSE(index.Contains(5));
   EXPECT_EQ((std::vector<int>{11}), index.All(7));
   EXPECT_EQ(1u, index.IdCount());
+}
+
+// The bucket's run of entries keeps its single entry in place and moves to the heap from the
+// second: inserts and erasures anywhere, copies and moves between the two forms, and runs held
+// in a flat table whose growth and erasures move them between slots.
+TEST(FlatIdMap, EntryRunsAgreeWithAVectorAcrossTheInlineAndHeapForms) {
+  std::mt19937 random(5);
+  CFlatIdMap<EntryRun> table;
+  std::map<int32_t, std::vector<RunEntry>> expected;
+  uint64_t next = 1;
+  for (int step = 0; step < 20000; ++step) {
+    const auto key = static_cast<int32_t>(random() % 300);
+    const unsigned what = random() % 10;
+    if (what < 5) {
+      EntryRun& run = *table.FindOrAdd(key, [] { return EntryRun(); }).first;
+      std::vector<RunEntry>& want = expected[key];
+      const std::size_t at = want.empty() ? 0 : random() % (want.size() + 1);
+      const RunEntry entry{next++, &want};
+      want.insert(want.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      if (at == run.size()) {
+        run.push_back(entry);
+      } else {
+        EXPECT_EQ(next - 1, run.insert(run.begin() + at, entry)->order);
+      }
+    } else if (what < 8) {
+      EntryRun* run = table.Find(key);
+      auto found = expected.find(key);
+      ASSERT_EQ(found == expected.end(), run == nullptr) << "step " << step;
+      if (run == nullptr) continue;
+      const std::size_t at = random() % found->second.size();
+      found->second.erase(found->second.begin() + static_cast<std::ptrdiff_t>(at));
+      run->erase(run->begin() + at);
+      if (found->second.empty()) {
+        ASSERT_TRUE(run->empty());
+        expected.erase(found);
+        table.Erase(key);
+      }
+    } else if (EntryRun* run = table.Find(key)) {
+      // A copy and a moved-from run stand on their own.
+      EntryRun copy(*run);
+      ASSERT_TRUE(SameEntries(expected[key], copy)) << "step " << step;
+      EntryRun moved(std::move(copy));
+      EXPECT_TRUE(copy.empty());
+      copy = moved;
+      *run = std::move(moved);
+      EXPECT_TRUE(moved.empty());
+      ASSERT_TRUE(SameEntries(expected[key], copy)) << "step " << step;
+      copy.clear();
+      EXPECT_TRUE(copy.empty());
+    }
+    if (step % 89 == 0) {
+      ASSERT_EQ(expected.size(), table.Size());
+      for (const auto& [k, want] : expected) {
+        const EntryRun* run = table.Find(k);
+        ASSERT_NE(nullptr, run) << "step " << step << ", key " << k;
+        ASSERT_TRUE(SameEntries(want, *run)) << "step " << step << ", key " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

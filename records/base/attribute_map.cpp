@@ -304,13 +304,8 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   // Growing doubles what is short, so that filling a map costs linear time in all.
   const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
   const std::size_t live = d.used - d.garbage;
-  // A copy taken from a shared storage (the first change of a record handed out by the store)
-  // keeps some room beyond the change: the engines go on to write a few dozen numbers into it,
-  // and a copy with no room would be copied again by the next longer value.
-  const std::size_t copySlack = shared ? std::min<std::size_t>(live / 8, 256) + 32 : 0;
-  const std::size_t extra = (textFull || d.garbage > live)
-                                ? std::max(live, moreTextBytes) + 32
-                                : std::max<std::size_t>(d.room - d.used, moreTextBytes) + copySlack;
+  const std::size_t extra = (textFull || d.garbage > live) ? std::max(live, moreTextBytes) + 32
+                                                           : std::max<std::size_t>(d.room - d.used, moreTextBytes);
   Data* own = d.Rebuilt(capacity, extra);
   Release();
   m_data = own;

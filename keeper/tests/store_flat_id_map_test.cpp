@@ -4,6 +4,7 @@
 // table and erasures must shift the run back without losing a key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -74,6 +75,42 @@ TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   for (const auto& entry : expected) ASSERT_TRUE(table.Erase(entry.first));
   EXPECT_EQ(0u, table.Size());
   EXPECT_EQ(nullptr, table.Find(0));
+}
+
+// Ids made in a row fill one long run of neighbouring slots; ids one table size apart land in
+// the same run and lie far from their homes. Erasing the run in each order, and asking for ids
+// that are gone, must still find every id that is left and none that is not.
+TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
+  for (int order = 0; order < 3; ++order) {
+    CFlatIdMap<int32_t> table;
+    std::map<int32_t, int32_t> expected;
+    for (int32_t id = 1000; id < 4000; ++id) {
+      table.FindOrAdd(id, [&] { return id * 2; });
+      expected.emplace(id, id * 2);
+    }
+    // Far from home: the table has grown to 10,949 slots, so these homes lie inside the run.
+    for (int32_t id : {1000 + 10949, 1500 + 10949, 3999 + 10949, 1000 + 2 * 10949}) {
+      table.FindOrAdd(id, [&] { return -id; });
+      expected.emplace(id, -id);
+    }
+    std::vector<int32_t> erase;
+    for (int32_t id = 1000; id < 4000; ++id) erase.push_back(id);
+    if (order == 1) std::reverse(erase.begin(), erase.end());
+    if (order == 2) std::shuffle(erase.begin(), erase.end(), std::mt19937(order));
+    for (std::size_t n = 0; n < erase.size(); ++n) {
+      ASSERT_TRUE(table.Erase(erase[n])) << erase[n];
+      expected.erase(erase[n]);
+      ASSERT_EQ(nullptr, table.Find(erase[n]));
+      if (n % 250 == 0 || n + 1 == erase.size()) {
+        for (const auto& [id, value] : expected) {
+          const int32_t* found = table.Find(id);
+          ASSERT_NE(nullptr, found) << "order " << order << ", after " << n << " erasures, id " << id;
+          ASSERT_EQ(value, *found);
+        }
+      }
+    }
+    EXPECT_EQ(4u, table.Size());
+  }
 }
 
 // An id held at several places keeps them in list order; removing the first hands its place to

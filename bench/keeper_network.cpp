@@ -320,6 +320,14 @@ enum class Query {
   kDeleteAreatsets
 };
 
+// A query whose answer is a whole route's (or web's) list is asked once per route: asked once
+// per span on a main route of half the web, the answers alone hold n^2 / 4 ids, whatever the
+// store does. The rest are asked once per span.
+bool ByRoute(Query query) {
+  return query == Query::kSortedSpans || query == Query::kRoutesOfWeb || query == Query::kSpanIdList ||
+         query == Query::kFixInqs || query == Query::kOutqs || query == Query::kGlChanges;
+}
+
 void BM_IndexedQuery(benchmark::State& state, Query query) {
   CObjectManager store;
   const auto spans = static_cast<int32_t>(state.range(0));
@@ -333,13 +341,17 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
   }
   for (auto _ : state) {
     std::size_t total = 0;
-    if (query == Query::kSortedSpans || query == Query::kRoutesOfWeb) {
+    if (ByRoute(query)) {
       for (int32_t route : web.routes) {
         dw::IdList ids;
-        if (query == Query::kSortedSpans) {
-          store.GetSortSpanInRoute(route, ids, false);
-        } else {
-          store.GetRouteIdList(web.web, ids);
+        switch (query) {
+          case Query::kSortedSpans: store.GetSortSpanInRoute(route, ids, false); break;
+          case Query::kRoutesOfWeb: store.GetRouteIdList(web.web, ids); break;
+          case Query::kSpanIdList: store.GetSpanIdList(route, ids); break;
+          case Query::kFixInqs: store.GetFixInqIdList(route, ids); break;
+          case Query::kOutqs: store.GetOutqIdList(route, ids); break;
+          case Query::kGlChanges: store.GetGlChangeIdList(route, ids); break;
+          default: break;
         }
         total += ids.size();
       }
@@ -358,7 +370,6 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
         const int32_t spanId = web.spans[i];
         dw::IdList ids;
         switch (query) {
-          case Query::kSpanIdList: store.GetSpanIdList(routeOf[i], ids); break;
           case Query::kSpanCount: total += static_cast<std::size_t>(store.GetSpanNumInRoute(routeOf[i])); break;
           case Query::kLowerSpan: {
             int32_t lower = 0;
@@ -373,9 +384,6 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
             break;
           }
           case Query::kAreatsets: store.GetAreatsetIdList(spanId, ids); break;
-          case Query::kFixInqs: store.GetFixInqIdList(routeOf[i], ids); break;
-          case Query::kOutqs: store.GetOutqIdList(routeOf[i], ids); break;
-          case Query::kGlChanges: store.GetGlChangeIdList(routeOf[i], ids); break;
           default: break;
         }
         total += ids.size();
@@ -403,11 +411,11 @@ BENCHMARK(BM_TransactionBegin)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark
 
 const bool g_indexedQueries = [] {
   const std::pair<const char*, Query> queries[] = {
-      {"GetSpanIdList", Query::kSpanIdList},        {"GetSortSpanInRoute/per_route", Query::kSortedSpans},
+      {"GetSpanIdList/per_route", Query::kSpanIdList}, {"GetSortSpanInRoute/per_route", Query::kSortedSpans},
       {"GetSpanNumInRoute", Query::kSpanCount},     {"GetLowerSpan", Query::kLowerSpan},
       {"GetConnectALlSpanToNode", Query::kSpansAtNode}, {"GetAreaSetObjectList", Query::kAreaSets},
-      {"GetAreatsetIdList", Query::kAreatsets},     {"GetFixInqIdList", Query::kFixInqs},
-      {"GetOutqIdList", Query::kOutqs},             {"GetGlChangeIdList", Query::kGlChanges},
+      {"GetAreatsetIdList", Query::kAreatsets},     {"GetFixInqIdList/per_route", Query::kFixInqs},
+      {"GetOutqIdList/per_route", Query::kOutqs},   {"GetGlChangeIdList/per_route", Query::kGlChanges},
       {"GetRouteIdList/per_route", Query::kRoutesOfWeb}, {"DeleteSpanAreatset", Query::kDeleteAreatsets}};
   for (const auto& [name, query] : queries) {
     benchmark::RegisterBenchmark((std::string("BM_IndexedQuery/") + name).c_str(), BM_IndexedQuery, query)

@@ -258,6 +258,14 @@ void Scan(benchmark::State& state, Web& web, int32_t spans, int32_t simType) {
       state.SkipWithError("the scan did not finish");
       break;
     }
+    // The copies the scan handed to the store are kept until the next outermost commit, as
+    // every command's are; a commit after each scan (untimed) starts the next run, another
+    // repetition or mode on the same web, from the same store instead of a heap grown by every
+    // run before it.
+    state.PauseTiming();
+    web.store->BeginTransaction();
+    web.store->CommitTransaction();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * spans);  // spans designed per second
   state.SetComplexityN(spans);

@@ -7,6 +7,13 @@
 //
 // References to values stay valid only until the next insertion or erasure (either may move
 // slots). Erasure shifts the following slots of the run back, so no tombstones pile up.
+//
+// Ids made one after the other sit in neighbouring slots, so a kind whose records were made in a
+// row (the cumulative area sets a design run makes again) fills one long run of slots. A probe or
+// a shift that walked such a run to its end made deleting them all, or asking for ids not there,
+// grow with the square of their number. The table keeps the farthest any id lies from its home
+// slot: no probe goes beyond it, and a shift stops once nothing further can belong before the
+// hole.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -20,11 +27,13 @@ class CFlatIdMap {
   // The value of the id, or null.
   Value* Find(int32_t key) {
     if (m_count == 0) return nullptr;
-    for (std::size_t i = Home(key);; i = Next(i)) {
+    std::size_t i = Home(key);
+    for (std::size_t probe = 0; probe <= m_farthest; ++probe, i = Next(i)) {
       Slot& slot = m_slots[i];
       if (!slot.used) return nullptr;
       if (slot.key == key) return &slot.value;
     }
+    return nullptr;
   }
   const Value* Find(int32_t key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
 
@@ -34,9 +43,11 @@ class CFlatIdMap {
     if (Value* found = Find(key)) return {found, false};
     if ((m_count + 1) * 2 > m_slots.size()) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
     std::size_t i = Home(key);
-    while (m_slots[i].used) i = Next(i);
+    std::size_t distance = 0;
+    for (; m_slots[i].used; i = Next(i)) ++distance;
     Slot& slot = m_slots[i];
     slot.value = make();
+    if (distance > m_farthest) m_farthest = distance;
     slot.key = key;
     slot.used = true;
     ++m_count;
@@ -47,13 +58,16 @@ class CFlatIdMap {
   bool Erase(int32_t key) {
     if (m_count == 0) return false;
     std::size_t hole = Home(key);
-    for (;; hole = Next(hole)) {
-      if (!m_slots[hole].used) return false;
+    for (std::size_t probe = 0;; ++probe, hole = Next(hole)) {
+      if (probe > m_farthest || !m_slots[hole].used) return false;
       if (m_slots[hole].key == key) break;
     }
     // Moves each later slot of the run into the hole when its home does not lie between the
-    // hole and the slot (it would otherwise no longer be found).
+    // hole and the slot (it would otherwise no longer be found). A slot farther from the hole
+    // than any id lies from its home cannot have its home at or before the hole.
+    std::size_t gap = 0;
     for (std::size_t i = Next(hole);; i = Next(i)) {
+      if (++gap > m_farthest) break;
       Slot& slot = m_slots[i];
       if (!slot.used) break;
       const std::size_t home = Home(slot.key);
@@ -62,6 +76,7 @@ class CFlatIdMap {
       m_slots[hole].key = slot.key;
       m_slots[hole].value = std::move(slot.value);
       hole = i;
+      gap = 0;
     }
     m_slots[hole].used = false;
     m_slots[hole].value = Value();
@@ -80,6 +95,7 @@ class CFlatIdMap {
     m_slots.clear();
     m_slots.shrink_to_fit();
     m_count = 0;
+    m_farthest = 0;
   }
   // Room for `count` ids without growing.
   void Reserve(std::size_t count) {
@@ -117,10 +133,13 @@ class CFlatIdMap {
   void Grow(std::size_t wanted) {
     std::vector<Slot> old(PrimeCapacity(wanted));
     old.swap(m_slots);
+    m_farthest = 0;
     for (Slot& slot : old) {
       if (!slot.used) continue;
       std::size_t i = Home(slot.key);
-      while (m_slots[i].used) i = Next(i);
+      std::size_t distance = 0;
+      for (; m_slots[i].used; i = Next(i)) ++distance;
+      if (distance > m_farthest) m_farthest = distance;
       m_slots[i].key = slot.key;
       m_slots[i].used = true;
       m_slots[i].value = std::move(slot.value);
@@ -129,6 +148,7 @@ class CFlatIdMap {
 
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
+  std::size_t m_farthest = 0;  // the most slots any id lies beyond its home (never less)
 };
 
 }  // namespace dw

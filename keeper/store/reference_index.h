@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
 
 class CPipeObject;
@@ -36,7 +37,8 @@ class CReferenceIndex {
     uint64_t order;  // rises with the place in the live list
     CPipeObject* record;
   };
-  using EntryList = std::vector<Entry>;
+  // A bucket's single record lies in the bucket's own slot (entry_run.h).
+  using EntryList = CEntryRun<Entry>;
 
   CReferenceIndex(int slots, Reader reader);
 

@@ -4,16 +4,38 @@
 // table and erasures must shift the run back without losing a key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
 #include "keeper/store/id_index.h"
 
 namespace dw::test {
 namespace {
+
+struct RunEntry {
+  uint64_t order;
+  const void* record;
+};
+using EntryRun = CEntryRun<RunEntry>;
+
+::testing::AssertionResult SameEntries(const std::vector<RunEntry>& expected, const EntryRun& run) {
+  if (expected.size() != run.size() || run.empty() != expected.empty())
+    return ::testing::AssertionFailure() << run.size() << " entries, expected " << expected.size();
+  std::size_t i = 0;
+  for (const RunEntry& entry : run) {
+    if (entry.order != expected[i].order || entry.record != expected[i].record)
+      return ::testing::AssertionFailure() << "entry " << i << " differs";
+    ++i;
+  }
+  if (!run.empty() && (run.front().order != expected.front().order || run.back().order != expected.back().order))
+    return ::testing::AssertionFailure() << "front or back differs";
+  return ::testing::AssertionSuccess();
+}
 
 TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   const std::vector<int32_t> crowded{0, 17, 34, 37, 74, 79, 163, 331, -1, -17, 2147483546, -2147483647 - 1};
@@ -55,6 +77,42 @@ TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   EXPECT_EQ(nullptr, table.Find(0));
 }
 
+// Ids made in a row fill one long run of neighbouring slots; ids one table size apart land in
+// the same run and lie far from their homes. Erasing the run in each order, and asking for ids
+// that are gone, must still find every id that is left and none that is not.
+TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
+  for (int order = 0; order < 3; ++order) {
+    CFlatIdMap<int32_t> table;
+    std::map<int32_t, int32_t> expected;
+    for (int32_t id = 1000; id < 4000; ++id) {
+      table.FindOrAdd(id, [&] { return id * 2; });
+      expected.emplace(id, id * 2);
+    }
+    // Far from home: the table has grown to 10,949 slots, so these homes lie inside the run.
+    for (int32_t id : {1000 + 10949, 1500 + 10949, 3999 + 10949, 1000 + 2 * 10949}) {
+      table.FindOrAdd(id, [&] { return -id; });
+      expected.emplace(id, -id);
+    }
+    std::vector<int32_t> erase;
+    for (int32_t id = 1000; id < 4000; ++id) erase.push_back(id);
+    if (order == 1) std::reverse(erase.begin(), erase.end());
+    if (order == 2) std::shuffle(erase.begin(), erase.end(), std::mt19937(order));
+    for (std::size_t n = 0; n < erase.size(); ++n) {
+      ASSERT_TRUE(table.Erase(erase[n])) << erase[n];
+      expected.erase(erase[n]);
+      ASSERT_EQ(nullptr, table.Find(erase[n]));
+      if (n % 250 == 0 || n + 1 == erase.size()) {
+        for (const auto& [id, value] : expected) {
+          const int32_t* found = table.Find(id);
+          ASSERT_NE(nullptr, found) << "order " << order << ", after " << n << " erasures, id " << id;
+          ASSERT_EQ(value, *found);
+        }
+      }
+    }
+    EXPECT_EQ(4u, table.Size());
+  }
+}
+
 // An id held at several places keeps them in list order; removing the first hands its place to
 // the next, and a place can be looked up to refresh what it carries.
 TEST(FlatIdMap, AnIdIndexKeepsRepeatedIdsInOrder) {
@@ -76,6 +134,65 @@ TEST(FlatIdMap, AnIdIndexKeepsRepeatedIdsInOrder) {
   EXPECT_FALSE(index.Contains(5));
   EXPECT_EQ((std::vector<int>{11}), index.All(7));
   EXPECT_EQ(1u, index.IdCount());
+}
+
+// The bucket's run of entries keeps its single entry in place and moves to the heap from the
+// second: inserts and erasures anywhere, copies and moves between the two forms, and runs held
+// in a flat table whose growth and erasures move them between slots.
+TEST(FlatIdMap, EntryRunsAgreeWithAVectorAcrossTheInlineAndHeapForms) {
+  std::mt19937 random(5);
+  CFlatIdMap<EntryRun> table;
+  std::map<int32_t, std::vector<RunEntry>> expected;
+  uint64_t next = 1;
+  for (int step = 0; step < 20000; ++step) {
+    const auto key = static_cast<int32_t>(random() % 300);
+    const unsigned what = random() % 10;
+    if (what < 5) {
+      EntryRun& run = *table.FindOrAdd(key, [] { return EntryRun(); }).first;
+      std::vector<RunEntry>& want = expected[key];
+      const std::size_t at = want.empty() ? 0 : random() % (want.size() + 1);
+      const RunEntry entry{next++, &want};
+      want.insert(want.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      if (at == run.size()) {
+        run.push_back(entry);
+      } else {
+        EXPECT_EQ(next - 1, run.insert(run.begin() + at, entry)->order);
+      }
+    } else if (what < 8) {
+      EntryRun* run = table.Find(key);
+      auto found = expected.find(key);
+      ASSERT_EQ(found == expected.end(), run == nullptr) << "step " << step;
+      if (run == nullptr) continue;
+      const std::size_t at = random() % found->second.size();
+      found->second.erase(found->second.begin() + static_cast<std::ptrdiff_t>(at));
+      run->erase(run->begin() + at);
+      if (found->second.empty()) {
+        ASSERT_TRUE(run->empty());
+        expected.erase(found);
+        table.Erase(key);
+      }
+    } else if (EntryRun* run = table.Find(key)) {
+      // A copy and a moved-from run stand on their own.
+      EntryRun copy(*run);
+      ASSERT_TRUE(SameEntries(expected[key], copy)) << "step " << step;
+      EntryRun moved(std::move(copy));
+      EXPECT_TRUE(copy.empty());
+      copy = moved;
+      *run = std::move(moved);
+      EXPECT_TRUE(moved.empty());
+      ASSERT_TRUE(SameEntries(expected[key], copy)) << "step " << step;
+      copy.clear();
+      EXPECT_TRUE(copy.empty());
+    }
+    if (step % 89 == 0) {
+      ASSERT_EQ(expected.size(), table.Size());
+      for (const auto& [k, want] : expected) {
+        const EntryRun* run = table.Find(k);
+        ASSERT_NE(nullptr, run) << "step " << step << ", key " << k;
+        ASSERT_TRUE(SameEntries(want, *run)) << "step " << step << ", key " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

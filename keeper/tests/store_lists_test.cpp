@@ -2,6 +2,13 @@
 // on no match), the order sort, the members with rules of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "keeper/store/exchange_sort.h"
+
 #include "keeper/tests/store_fixture.h"
 
 namespace dw::test {
@@ -41,6 +48,40 @@ TEST_F(StoreLists, OrderSortIsOneExchangePass) {
   result.clear();
   ASSERT_TRUE(store.GetAreaInqIdList(8, result));
   EXPECT_EQ(Ids({negative, unordered, d}), result) << "no order counts as 0";
+}
+
+// The sort takes short cuts where the pass's result is known (keys in order, keys all
+// different); lists of every kind come out as the plain pass leaves them, ties included.
+TEST(ExchangeSort, EveryListComesOutAsThePlainPassLeavesIt) {
+  const auto plainPass = [](std::vector<std::pair<int, int32_t>> keyed) {
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+      for (std::size_t j = i + 1; j < keyed.size(); ++j)
+        if (keyed[j].second < keyed[i].second) std::swap(keyed[i], keyed[j]);
+    return keyed;
+  };
+  std::mt19937 random(3);
+  for (int trial = 0; trial < 600; ++trial) {
+    const std::size_t n = random() % 40;
+    std::vector<int32_t> keys(n);
+    switch (trial % 5) {
+      case 0: for (std::size_t i = 0; i < n; ++i) keys[i] = static_cast<int32_t>(i / 2); break;  // in order, ties
+      case 1: for (std::size_t i = 0; i < n; ++i) keys[i] = static_cast<int32_t>(n - i); break;  // falling
+      case 2:  // all different, shuffled
+        for (std::size_t i = 0; i < n; ++i) keys[i] = static_cast<int32_t>(i * 3) - 20;
+        std::shuffle(keys.begin(), keys.end(), random);
+        break;
+      default: for (int32_t& key : keys) key = static_cast<int32_t>(random() % 6) - 2; break;  // ties out of order
+    }
+    std::vector<std::pair<int, int32_t>> keyed;
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < n; ++i) {
+      keyed.emplace_back(static_cast<int>(i), keys[i]);
+      ids.push_back(static_cast<int>(i));
+    }
+    const std::vector<std::pair<int, int32_t>> expected = plainPass(keyed);
+    ExchangeSortByKey(ids, [&](int id) { return keys[static_cast<std::size_t>(id)]; });
+    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(expected[i].first, ids[i]) << "trial " << trial << ", place " << i;
+  }
 }
 
 TEST_F(StoreLists, NoMatchLeavesTheListAlone) {

@@ -95,12 +95,18 @@ auto ParseValue(const dw::CAttributeValue& value, Parse parse) {
 
 int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const {
   const auto v = m_mapSubAttribute.Lookup(name);
-  return v ? ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); }) : defaultValue;
+  if (!v) return defaultValue;
+  int32_t value = 0;
+  if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
+  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
 }
 
 double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
   const auto v = m_mapSubAttribute.Lookup(name);
-  return v ? ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); }) : defaultValue;
+  if (!v) return defaultValue;
+  double value = 0.0;
+  if (v->IsNarrow() && dw::ReadPlainDouble(v->NarrowData(), v->size(), value)) return value;
+  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
 }
 
 bool CPipeObject::GetSubAttributeBool(std::wstring_view name, bool defaultValue) const {

@@ -1,7 +1,9 @@
 #include "records/base/record_text.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <system_error>
 
 #include "base/text/format.h"
 
@@ -38,6 +40,41 @@ double ReadLeadingDouble(const wchar_t* text) noexcept {
   // an infinity into a calculation.
   const double value = WcstodC(text, nullptr);
   return std::isfinite(value) ? value : 0.0;
+}
+
+bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept {
+  std::size_t i = 0;
+  const bool negative = length > 0 && bytes[0] == '-';
+  if (negative) ++i;
+  const std::size_t first = i;
+  int64_t magnitude = 0;
+  // Nine digits cannot overflow; a tenth and the clamping go the long way.
+  while (i < length && bytes[i] >= '0' && bytes[i] <= '9') {
+    if (i - first == 9) return false;
+    magnitude = magnitude * 10 + (bytes[i] - '0');
+    ++i;
+  }
+  if (i == first) return false;
+  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept {
+  const auto* text = reinterpret_cast<const char*>(bytes);
+  const std::size_t start = length > 0 && text[0] == '-' ? 1 : 0;
+  if (start >= length) return false;
+  const char c = text[start];
+  const bool digit = c >= '0' && c <= '9';
+  const bool pointDigit = c == '.' && start + 1 < length && text[start + 1] >= '0' && text[start + 1] <= '9';
+  if (!digit && !pointDigit) return false;
+  if (c == '0' && start + 1 < length && (text[start + 1] == 'x' || text[start + 1] == 'X')) return false;
+  // The same decimal pattern as the C library's reading, correctly rounded like it; a result
+  // out of range is left to the rules above.
+  double read = 0.0;
+  const auto [end, error] = std::from_chars(text, text + length, read, std::chars_format::general);
+  if (error != std::errc() || end == text || !std::isfinite(read)) return false;
+  value = read;
+  return true;
 }
 
 }  // namespace dw

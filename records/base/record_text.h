@@ -2,6 +2,7 @@
 // Number reading rules of the record accessors. Attribute values are text; a present value
 // reads as its leading number, always in the C numeric conventions. (Whole-text checks and the
 // flag rule are base/text/number_text.h: zun_strtod, zun_get_int, zun_wtob.)
+#include <cstddef>
 #include <cstdint>
 
 namespace dw {
@@ -16,5 +17,12 @@ int32_t ReadLeadingInt32(const wchar_t* text) noexcept;
 // decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0),
 // and so does a number beyond the range of a double ("1e999", "-1e999"): the result is finite.
 double ReadLeadingDouble(const wchar_t* text) noexcept;
+
+// The same two rules for the common stored form, a value of one byte a character that starts
+// with its number (an optional minus, then digits or a point and a digit), read without the
+// locale switch and the wide copy: true with the value when the form fits and the result is
+// certain, false (value untouched) when the text must go through the rules above.
+bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept;
+bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept;
 
 }  // namespace dw

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "records/base/file_attribute_names.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
+#include "records/base/record_text.h"
 #include "records/base/refused_numbers.h"
 #include "records/kinds/record_classes.h"
 
@@ -50,6 +54,35 @@ TEST(RecordAccessors, DoubleReadsLeadingDecimalNumberOrDefault) {
     CNode node;
     if (c.stored) node.WriteSubAttribute(L"v", c.stored);
     EXPECT_DOUBLE_EQ(c.expected, node.GetSubAttributeDouble(L"v", 2.5)) << (c.stored ? c.stored : L"(missing)");
+  }
+}
+
+// Stored numbers of one byte a character are read by a short cut; every text reads to the very
+// same bits as the general rules give (ties of rounding, range edges, partial exponents, what
+// follows the number, long integers that clamp).
+TEST(RecordAccessors, TheShortCutReadsEveryNumberAsTheGeneralRules) {
+  std::vector<std::wstring> texts = {
+      L"0",         L"-0",          L"1.",          L"-.5",        L".5e1",        L"1e",          L"1e+",
+      L"1e-400",    L"4.9e-324",    L"2.2250738585072011e-308",   L"1.7976931348623157e308", L"1e309",
+      L"0.1",       L"1,5",         L"1.5e3x",      L"000123",     L"-",           L"-x",          L"0x1F",
+      L"123456789", L"1234567890",  L"-2147483648", L"2147483647", L"2147483648",  L"-999999999",  L"12.7",
+      L"9007199254740993",          L"0.30000000000000004441",    L"5e-1",        L"-1E+2"};
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> spread(-1e6, 1e6);
+  for (int i = 0; i < 400; ++i) {
+    const double v = spread(random) / static_cast<double>(1 + random() % 1000);
+    char text[64];
+    std::snprintf(text, sizeof text, i % 2 ? "%.13f" : "%.17g", v);
+    texts.emplace_back(text, text + std::strlen(text));
+    texts.push_back(std::to_wstring(static_cast<int64_t>(random() % 20000000000) - 10000000000));
+  }
+  for (const std::wstring& text : texts) {
+    CNode node;
+    node.WriteSubAttribute(L"v", text);
+    const double general = dw::ReadLeadingDouble(text.c_str());
+    const double read = node.GetSubAttributeDouble(L"v", 2.5);
+    EXPECT_EQ(0, std::memcmp(&general, &read, sizeof read)) << text << ": " << general << " against " << read;
+    EXPECT_EQ(dw::ReadLeadingInt32(text.c_str()), node.GetSubAttributeInt(L"v", 7)) << text;
   }
 }
 

@@ -401,6 +401,14 @@ bool CHxApp::CreateMainFrame() {
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);
   SetTopWindow(m_mainFrame);
+  // Grids, calculations and imports report through the process's message output: the pane,
+  // unless a caller (a test) has installed its own.
+  if (dynamic_cast<dw::CHeadlessMessageOutput*>(&dw::GetMessageOutput()) != nullptr) {
+    if (COutputWnd* pane = MessagePaneOf(m_mainFrame)) {
+      m_paneOutput = std::make_unique<CPaneMessageOutput>(pane);
+      dw::SetMessageOutput(m_paneOutput.get());
+    }
+  }
   return true;
 }
 
@@ -414,6 +422,7 @@ int CHxApp::OnExit() {
     WriteRecentFileList();
   }
   SetHxDialogEnvironment({});  // it refers to this application
+  if (m_paneOutput && &dw::GetMessageOutput() == m_paneOutput.get()) dw::SetMessageOutput(nullptr);
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
 }

@@ -16,6 +16,7 @@
 #include "app/shell/model/ob_default_project.h"
 #include "app/shell/model/shell_services.h"
 #include "app/shell/model/template_pairs.h"
+#include "base/app/user_interface.h"
 #include "entities/network/hx_project.h"
 #include "widgets/app/xr_app.h"
 
@@ -105,6 +106,7 @@ class CHxApp : public CXRApp {
   bool m_bMasterMode = true;
   bool m_bStarted = false;
   wxFrame* m_mainFrame = nullptr;
+  std::unique_ptr<dw::IMessageOutput> m_paneOutput;  // installed while the main frame lives
 };
 
 wxDECLARE_APP(CHxApp);

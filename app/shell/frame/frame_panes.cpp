@@ -1,7 +1,10 @@
 #include "app/shell/frame/frame_panes.h"
 
+#include <wx/app.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
 
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_document.h"
@@ -37,6 +40,19 @@ intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {
 }
 
 void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
+
+void CPaneMessageOutput::ShowMessage(const std::wstring& text) {
+  if (!wxThread::IsMain()) {
+    // The output outlives the main loop's queue: the application owns it and ends last.
+    wxTheApp->CallAfter([this, text] { ShowMessage(text); });
+    return;
+  }
+  if (COutputWnd* pane = m_pane.get()) dw::shell::AddMessagePaneLine(pane, text);
+}
+
+void CPaneMessageOutput::Beep() {
+  if (wxThread::IsMain() && m_pane.get() != nullptr) wxBell();
+}
 
 void COutputWnd::SelectLast() {
   const int last = static_cast<int>(m_list->GetCount()) - 1;

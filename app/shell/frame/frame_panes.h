@@ -2,11 +2,13 @@
 // The two panes the main frame builds itself: the project pane (the project tree) and the
 // message pane (a list of lines with the frame's line limit).
 #include <wx/listbox.h>
+#include <wx/weakref.h>
 
 class wxNotebook;
 
 #include "app/shell/model/frame_messages.h"
 #include "app/shell/model/frame_rules.h"
+#include "base/app/user_interface.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/controls/panes.h"
 #include "widgets/controls/tree_ctrl.h"
@@ -48,4 +50,17 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   void OnDoubleClick(wxCommandEvent& event);
   wxNotebook* m_tabs;
   wxListBox* m_list;
+};
+
+// The process's message output while a message pane lives: each text a line of the pane.
+// Texts from other threads are handed to the main loop; once the pane is gone they are dropped
+// (the program is closing).
+class CPaneMessageOutput : public dw::IMessageOutput {
+ public:
+  explicit CPaneMessageOutput(COutputWnd* pane) : m_pane(pane) {}
+  void ShowMessage(const std::wstring& text) override;
+  void Beep() override;
+
+ private:
+  wxWeakRef<COutputWnd> m_pane;
 };

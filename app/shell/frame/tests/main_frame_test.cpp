@@ -206,6 +206,32 @@ TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
   dw::test::Pump(50);
 }
 
+TEST_F(MainFrame, TheProcessMessageOutputWritesThePaneAndDropsTextsOnceItIsGone) {
+  Open(false);
+  CPaneMessageOutput output(frame->GetMessagePane());
+  dw::CMessageOutputScope scope(output);
+  const unsigned before = frame->GetMessagePane()->GetList()->GetCount();
+  dw::GetMessageOutput().ShowMessage(L"main thread");
+  ASSERT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 1);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetString(before), wxT("main thread"));
+  // A worker's text waits for the main loop and lands whole.
+  std::thread worker([] { dw::GetMessageOutput().ShowMessage(L"from a worker"); });
+  worker.join();
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 1);
+  dw::test::Pump(100);
+  ASSERT_EQ(frame->GetMessagePane()->GetList()->GetCount(), before + 2);
+  EXPECT_EQ(frame->GetMessagePane()->GetList()->GetString(before + 1), wxT("from a worker"));
+  // Texts after the pane is gone (a closing program) go nowhere and harm nothing.
+  frame->Destroy();
+  frame = nullptr;
+  dw::test::Pump(50);
+  std::thread late([] { dw::GetMessageOutput().ShowMessage(L"late"); });
+  late.join();
+  dw::GetMessageOutput().ShowMessage(L"after");
+  dw::GetMessageOutput().Beep();
+  dw::test::Pump(50);
+}
+
 TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {
   CObjectManager fakeStore;
   dw::test::CFakeDocument fake(fakeStore);

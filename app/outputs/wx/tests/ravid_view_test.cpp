@@ -41,11 +41,6 @@ namespace fs = std::filesystem;
 
 class CFixturePorts : public dw::doc::ILayoutPorts {
  public:
-  std::map<std::wstring, std::wstring> paths;
-  std::wstring GetSupportPath(const std::wstring& name) const override {
-    const auto it = paths.find(name);
-    return it != paths.end() ? it->second : std::wstring();
-  }
   bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
   int32_t EditProfileLayout(CObjectManager&, int32_t, dw::doc::CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
                             int32_t&) override {
@@ -87,7 +82,7 @@ class RavidViewWindow : public ::testing::Test {
       << FixtureProject() << " " << std::string(message.begin(), message.end());
     CObjectManager& read = *store;
     doc->core.SetObjectManager(std::move(store));
-    ports.paths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
+    doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
     doc->core.SetLayoutPorts(&ports);
     doc->settings.m_supportFiles.SetDefault();
     doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER,
@@ -98,7 +93,7 @@ class RavidViewWindow : public ::testing::Test {
     fs::copy_file(formFile, twinFile);
     confirmFile = (m_dir / "quick.hxd").wstring();
     fs::copy_file(formFile, confirmFile);
-    ports.paths[L"Longitudinal format File for Confirmation"] = confirmFile;
+    doc->docSettings.supportPaths[L"Longitudinal format File for Confirmation"] = confirmFile;
     CProject* project = read.GetProjectObjectOriginal();
     ASSERT_NE(project, nullptr);
     for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})

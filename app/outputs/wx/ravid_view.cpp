@@ -678,8 +678,10 @@ void CRavidView::BindCommands() {
          [this, command](wxUpdateUIEvent& event) {
            const ProfileCommandState state = GetProfileCommandState(command, CommandContext());
            event.Enable(state.enabled && state.present);
-           if (command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
-               (command >= 33261 && command <= 33266))
+           // The classic look's menus carry some of these as plain items, which take no check.
+           if ((command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
+                (command >= 33261 && command <= 33266)) &&
+               event.IsCheckable())
              event.Check(state.checked);
          },
          ToolkitCommandId(command));

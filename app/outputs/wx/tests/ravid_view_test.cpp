@@ -245,6 +245,16 @@ TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree)
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32852, view->CommandContext()).enabled);
   view->GoToPage(3);
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32853, view->CommandContext()).enabled);
+  // Page changes share one page run (the web's regulation is kept between them); any change the
+  // document reports ends it, so that the next build sees the edit, and a rebuild runs outside it.
+  CProfileDrawPage& page = doc->core.GetOutputPage();
+  EXPECT_TRUE(page.IsInPageRun());
+  doc->wxDocument::UpdateAllViews(nullptr, nullptr);
+  EXPECT_FALSE(page.IsInPageRun());
+  view->GoToPage(2);
+  EXPECT_TRUE(page.IsInPageRun());
+  view->UpdateProfileView(true, true);
+  EXPECT_FALSE(page.IsInPageRun());
 }
 
 TEST_F(RavidViewWindow, FormatBoxShowsTwinNamesAndWritesTheChoiceForAStormWeb) {

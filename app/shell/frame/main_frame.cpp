@@ -588,7 +588,7 @@ CChildFrame* CMainFrame::FindChildFrameForCommand(int32_t command, int32_t webId
     if (!child) continue;
     wxView* view = child->GetActiveView();
     auto* data = dynamic_cast<IChildFrameView*>(view);
-    if (data && data->GetWebId() == webId && view->IsKindOf(viewClass)) return child;
+    if (data && data->GetWebId() == webId && view->IsKindOf(viewClass) && data->IsFrameOfCommand(command)) return child;
   }
   return nullptr;
 }

@@ -19,6 +19,9 @@ class IChildFrameView {
   virtual int32_t GetCurrentRouteId() = 0;
   // Moves the grid to the route's row; false when the grid has no such row.
   virtual bool GotoRouteRow(int32_t routeId) = 0;
+  // Whether the view's frame is the one the command opens, where one view class serves two
+  // commands (the longitudinal-section views: 32845 the confirmation page, 32826 the normal one).
+  virtual bool IsFrameOfCommand(int32_t /*command*/) const { return true; }
 };
 
 // The frame of the view was activated: its web becomes the document's current web (telling

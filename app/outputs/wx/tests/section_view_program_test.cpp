@@ -327,6 +327,23 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
     ASSERT_TRUE(confirmation.has_value()) << "no confirmation view showed";
     ExpectLikeGolden(*confirmation, std::string("section_view_") + c.language + "_confirmation", dir);
 
+    // F7 again brings the open view forward: no second view (its tab would change the screen).
+    // The first press may move the focus to the view's tab; the second must change nothing.
+    {
+      int width = 0, height = 0;
+      FocusMainWindow(display, MainWindow(display, width, height));
+      PressKey(display, XK_F7);
+      std::this_thread::sleep_for(3s);
+      const wxImage before = GrabScreen(display);
+      PressKey(display, XK_F7);
+      std::this_thread::sleep_for(5s);
+      const wxImage after = GrabScreen(display);
+      after.SaveFile(wxString((dir / "confirmation_again.png").string()), wxBITMAP_TYPE_PNG);
+      EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                             after.GetData()))
+          << "F7 changed the screen: see confirmation_again.png";
+    }
+
     // The menu bar by the keyboard: F10 opens its first menu, Right goes on to the section
     // menu, Down to View, Return chooses it.
     int width = 0, height = 0;

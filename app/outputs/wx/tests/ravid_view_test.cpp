@@ -383,6 +383,19 @@ TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
   EXPECT_EQ(tabs->GetPageCount(), 0u);
 }
 
+TEST_F(RavidViewWindow, AViewWhoseCurrentPageHasNoWebClosesItsFrame) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  // The rows stand, but the current page lies past the last one: its web is 0.
+  doc->core.SetOutputPageNo(4);
+  view->UpdateProfileView(false, true);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
 TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {
   Load();
   ASSERT_NE(Open(false), nullptr);

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <wx/colour.h>
 #include <wx/image.h>
 
 #include <algorithm>

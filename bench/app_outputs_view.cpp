@@ -1,6 +1,7 @@
 // The longitudinal-section view's work: one page change in a 10- and a 100-page layout (a page
-// build, the layout rows ordered and the page's web found: it should not grow with the page
-// count), 100 wheel and 100 pan events on a built page (drawing only, no build), and the format
+// build, the layout rows ordered and the page's web found, inside the page run that the view
+// holds across page changes while the document does not change: it should not grow with the
+// page count), 100 wheel and 100 pan events on a built page (drawing only, no build), and the format
 // list of a folder of 100 and 500 ".hxd" files (linear in the files). Reports only.
 #include <benchmark/benchmark.h>
 
@@ -34,15 +35,23 @@ void BM_PageChange(benchmark::State& state) {
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   page.LoadProfileLayout(&web.store, web.group);
+  // The view's run: its first build regulated the web; the page changes after it do not.
+  CProfilePageRun run(page);
+  if (!page.CreatePageProfile(&web.store, web.group, 1, L"", L"", L"", nullptr, false)) {
+    state.SkipWithError("the page failed");
+    return;
+  }
   int32_t webId = 0;
+  int shown = pages / 2;
   for (auto _ : state) {
-    // The middle page: its build, then the rows in view order and the page's web.
-    if (!page.CreatePageProfile(&web.store, web.group, pages / 2, L"", L"", L"", nullptr, false)) {
+    // To and fro between two middle pages: the build, then the rows in view order and the web.
+    shown = shown == pages / 2 ? pages / 2 + 1 : pages / 2;
+    if (!page.CreatePageProfile(&web.store, web.group, shown, L"", L"", L"", nullptr, false)) {
       state.SkipWithError("the page failed");
       return;
     }
     const std::vector<dw::outputs::ProfileLayoutKey> rows = dw::outputs::CollectLayouts(page);
-    webId = dw::outputs::PageWebId(rows, pages / 2);
+    webId = dw::outputs::PageWebId(rows, shown);
     benchmark::DoNotOptimize(webId);
   }
   state.counters["pages"] = pages;

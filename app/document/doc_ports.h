@@ -36,6 +36,10 @@ class IDocSettings {
   virtual std::wstring GetRegistryKey() const { return {}; }
   // The support file "System setting File" (pen defaults of old drawing formats).
   virtual std::wstring GetSystemSettingFile() const { return {}; }
+  // A support path by its setting name ("Vector index File", "Longitudinal format Folder", ...),
+  // as the application's settings hold it: the page builds read their format and support folders
+  // here, whichever command or view asks for the page.
+  virtual std::wstring GetSupportPath(const std::wstring& /*name*/) const { return {}; }
   // "Grid Settings", "Cell Move Mode": 1 moves the cell cursor down after an edit, 0 right.
   virtual int32_t GetCellMoveMode() const { return 0; }
 };

@@ -197,8 +197,7 @@ void CHxDoc::DeleteLayoutGroups(const IdList& groupIds) {
 }
 
 bool CHxDoc::CreateDefaultProfileLayout() {
-  const std::wstring confirmation =
-      m_pLayoutPorts != nullptr ? m_pLayoutPorts->GetSupportPath(L"Longitudinal format File for Confirmation") : L"";
+  const std::wstring confirmation = m_settings.GetSupportPath(L"Longitudinal format File for Confirmation");
   int32_t group = FindParangId(kCheckGroup);
   if (group == 0) group = CreateLayoutGroup(kCheckGroup);
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(m_curWebId) : nullptr;

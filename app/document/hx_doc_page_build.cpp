@@ -174,7 +174,7 @@ std::vector<CTagValueStr> CHxDoc::GetDrawFormFiles() {
 // ---- pages ----
 
 void CHxDoc::UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount) {
-  if (m_pLayoutPorts != nullptr) CProfileDrawPage::set_support(m_pLayoutPorts->GetSupportPath(L"Support Folder").c_str());
+  CProfileDrawPage::set_support(m_settings.GetSupportPath(L"Support Folder").c_str());
   page.UpdateProfilePageLayout(m_pObjectManager.get(), groupId, pageNo, pageCount, 0);
 }
 
@@ -196,9 +196,7 @@ bool CHxDoc::CreatePageProfile(int32_t kind) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
     return false;
   }
-  auto support = [this](const wchar_t* name) {
-    return m_pLayoutPorts != nullptr ? m_pLayoutPorts->GetSupportPath(name) : std::wstring();
-  };
+  auto support = [this](const wchar_t* name) { return m_settings.GetSupportPath(name); };
   const std::wstring vectorIndex = support(L"Vector index File");
   const std::wstring vectorData = support(L"Vector data File");
   const std::wstring supportFolder = support(L"Support Folder");

@@ -1,7 +1,8 @@
 #pragma once
-// What layout groups and page building take from the program around the document: the support
-// paths, the Select Layout and Longitudinal layout dialogs, and the open longitudinal-section
-// views, which join a program-wide relay while they exist.
+// What the layout commands take from the program around the document: the Select Layout and
+// Longitudinal layout dialogs, and the open longitudinal-section views, which join a
+// program-wide relay while they exist. The support paths come from the application's settings
+// (IDocSettings::GetSupportPath), which the document always has.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,6 @@ inline constexpr int32_t kCommandShowSectionView = 32826;
 class ILayoutPorts {
  public:
   virtual ~ILayoutPorts() = default;
-  // A support path by its setting name ("Vector index File", "Longitudinal format Folder", ...).
-  virtual std::wstring GetSupportPath(const std::wstring& name) const = 0;
   // Select Layout (layout groups): edits the entries and the chosen name; true for OK.
   virtual bool SelectLayoutGroups(std::vector<CSelectLayoutData>& entries, std::wstring& name) = 0;
   // Longitudinal layout on the group and the output page, new rows starting from `defaults`:

@@ -111,15 +111,9 @@ class CSectionViewHost : public ISectionViewHost {
       m_doc->Core().SetOutputPageNo(page);
     }
   }
-  // The build reads the format and support folders through the layout windows, lent to the
-  // document only for it (without them a bare format name is looked for nowhere).
-  bool CreatePageProfile(int32_t pageType) override {
-    dw::doc::CHxDoc& core = m_doc->Core();
-    core.SetLayoutPorts(GetLayoutWindows());
-    const bool built = core.CreatePageProfile(pageType);
-    core.SetLayoutPorts(nullptr);
-    return built;
-  }
+  // The build reads the format and support folders from the application's settings, through
+  // the document's own settings port.
+  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().CreatePageProfile(pageType); }
   bool CreateViewFrame(int32_t command, bool confirmation) override {
     wxView* view = CreateCommandView(*m_doc, command);
     if (!view) {

@@ -12,6 +12,7 @@
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/dialogs/dialog_strings.h"
 #include "app/shell/app_commands.h"
+#include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
@@ -112,6 +113,9 @@ class CHxDoc::CSettings : public dw::doc::IDocSettings {
   }
   std::wstring GetSystemSettingFile() const override {
     return m_settings.m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE);
+  }
+  std::wstring GetSupportPath(const std::wstring& name) const override {
+    return SupportPathByName(m_settings.m_supportFiles, name);
   }
 
  private:

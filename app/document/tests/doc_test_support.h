@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,7 @@ class CRecordingSettings : public IDocSettings {
   std::wstring autoSaveFile;
   std::wstring settingFile;
   int32_t cellMoveMode = 0;
+  std::map<std::wstring, std::wstring> supportPaths;  // by setting name
 
   bool IsSlaveMode() const override { return slave; }
   bool IsAutoSave() const override { return autoSave; }
@@ -55,6 +57,10 @@ class CRecordingSettings : public IDocSettings {
   void SetAutoSaveFileName(const std::wstring& path) override { autoSaveFile = path; }
   std::wstring GetSystemSettingFile() const override { return settingFile; }
   int32_t GetCellMoveMode() const override { return cellMoveMode; }
+  std::wstring GetSupportPath(const std::wstring& name) const override {
+    const auto it = supportPaths.find(name);
+    return it != supportPaths.end() ? it->second : std::wstring();
+  }
 };
 
 template <class T, class... Args>

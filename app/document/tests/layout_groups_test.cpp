@@ -26,10 +26,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace dw::doc::test {
 namespace {
 
-// The dialogs and support paths of the layout commands, scripted.
+// The dialogs of the layout commands, scripted.
 class CScriptedLayoutPorts : public ILayoutPorts {
  public:
-  std::map<std::wstring, std::wstring> paths;
   // Select Layout: what the dialog saw, and what it hands back.
   std::vector<CSelectLayoutData> seen;
   std::function<void(std::vector<CSelectLayoutData>&, std::wstring&)> edit;
@@ -38,10 +37,6 @@ class CScriptedLayoutPorts : public ILayoutPorts {
   int32_t layoutSaved = 0;
   std::vector<int32_t> commands;
 
-  std::wstring GetSupportPath(const std::wstring& name) const override {
-    const auto it = paths.find(name);
-    return it != paths.end() ? it->second : std::wstring();
-  }
   bool SelectLayoutGroups(std::vector<CSelectLayoutData>& entries, std::wstring& name) override {
     seen = entries;
     if (edit) edit(entries, name);
@@ -365,8 +360,8 @@ class PageBuild : public LayoutGroups {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     m_forms = dw::test::FreshFolder(m_folder / "forms");
-    m_ports.paths[L"Longitudinal format Folder"] = TextFromPath(m_forms);
-    m_ports.paths[L"System setting File"] = TextFromPath(m_folder / "hxsys.ini");
+    m_settings.supportPaths[L"Longitudinal format Folder"] = TextFromPath(m_forms);
+    m_settings.supportPaths[L"System setting File"] = TextFromPath(m_folder / "hxsys.ini");
     // A storm web first on page 1, a sanitary web on page 2.
     m_storm = Net().Next();
     Add<CWeb>(Store(), m_storm, 2u)->WriteSubAttribute(L"webname", L"Storm");

@@ -170,11 +170,13 @@ CRavidView::~CRavidView() {
 }
 
 void CRavidView::OnDestroy() {
+  DropPageRun();
   m_reader.reset();
   dw::doc::LeaveSectionViews(this);
 }
 
 void CRavidView::SetupSectionView(CProfileDrawPage& page, bool confirmation, const PrintMethodChoice& print) {
+  DropPageRun();
   m_page = &page;
   m_confirmation = confirmation;
   m_printByScaling = print.byScaling;
@@ -236,6 +238,8 @@ void CRavidView::OnInitialUpdate() {
   m_model->SetWindow(this);
   m_model->SetShowPaperFrame(!m_confirmation);
   dw::IHxViewDocument* document = ViewDocument();
+  // The web the view was opened on: the command finds the frame again by it.
+  if (document) m_webId = document->GetViewCurrentWebId();
   const dw::shell::CHxSettings* settings = document ? document->GetViewSettings() : nullptr;
   m_model->SetSmoothing(settings ? settings->m_bUseGdiPlus : true);
   const wxSize size = canvas->GetClientSize();
@@ -307,11 +311,33 @@ void CRavidView::OnActivateView(bool activate, wxView* activated, wxView* deacti
   CHxBaseView::OnActivateView(activate, activated, deactivated);
 }
 
-bool CRavidView::BuildPage(int32_t type) {
+bool CRavidView::BuildPage(int32_t type, bool pageChange) {
   dw::doc::CHxDoc* core = Core();
   if (!core) return false;
   ++m_builds;
+  // Page changes one after another read a store that did not change: they share one page run,
+  // so the web is regulated for its point lists once, not at every page (that walk covers the
+  // whole web). Any other build, and any change the document reports, ends the run first.
+  if (pageChange) HoldPageRun();
+  else DropPageRun();
   return core->CreatePageProfile(type);
+}
+
+void CRavidView::HoldPageRun() {
+  if (m_pageRunHeld || !m_page) return;
+  m_page->BeginPageRun();
+  m_pageRunHeld = true;
+}
+
+void CRavidView::DropPageRun() {
+  if (!m_pageRunHeld) return;
+  m_pageRunHeld = false;
+  if (m_page) m_page->EndPageRun();
+}
+
+void CRavidView::OnHint(wxView* sender, wxObject* hint) {
+  DropPageRun();
+  CHxBaseView::OnHint(sender, hint);
 }
 
 void CRavidView::CollectLayouts() { m_layouts = m_page ? dw::outputs::CollectLayouts(*m_page) : std::vector<ProfileLayoutKey>(); }
@@ -371,7 +397,7 @@ bool CRavidView::GoToPage(int32_t page) {
   UpdatePagePane();
   if (CRavidFrame* frame = RavidFrame(); frame && page - 1 < static_cast<int32_t>(frame->GetPageBox()->GetCount()))
     frame->GetPageBox()->SetSelection(page - 1);
-  BuildPage(m_confirmation ? 0 : 1);
+  BuildPage(m_confirmation ? 0 : 1, true);
   if (!m_confirmation && m_formatListReady) {
     if (CRavidFrame* frame = RavidFrame()) {
       const int32_t item = FormatItemOfFile(m_formats, GetPageFormatFile(page));
@@ -678,8 +704,10 @@ void CRavidView::BindCommands() {
          [this, command](wxUpdateUIEvent& event) {
            const ProfileCommandState state = GetProfileCommandState(command, CommandContext());
            event.Enable(state.enabled && state.present);
-           if (command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
-               (command >= 33261 && command <= 33266))
+           // The classic look's menus carry some of these as plain items, which take no check.
+           if ((command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
+                (command >= 33261 && command <= 33266)) &&
+               event.IsCheckable())
              event.Check(state.checked);
          },
          ToolkitCommandId(command));

@@ -101,6 +101,8 @@ class CRavidView : public CHxBaseView,
   void OnInitialUpdate() override;
   void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
   void OnDestroy() override;
+  // A change of the document: the page run held for page changes ends.
+  void OnHint(wxView* sender, wxObject* hint) override;
 
   void UpdateProfileView(bool rebuild, bool redraw);
   bool GoToPage(int32_t page);
@@ -134,7 +136,9 @@ class CRavidView : public CHxBaseView,
  private:
   dw::doc::CHxDoc* Core() const;
   CRavidFrame* RavidFrame() const;
-  bool BuildPage(int32_t type);
+  bool BuildPage(int32_t type, bool pageChange = false);
+  void HoldPageRun();
+  void DropPageRun();
   void CollectLayouts();
   void FillPageBox();
   void FillFormatBox(const std::wstring& file, const std::wstring& name);
@@ -151,6 +155,7 @@ class CRavidView : public CHxBaseView,
   void ShowContextMenu();
 
   CProfileDrawPage* m_page = nullptr;
+  bool m_pageRunHeld = false;  // a page run of m_page held across page changes
   bool m_confirmation = false;
   bool m_printByScaling = true;
   int32_t m_printScale = 100;

@@ -18,7 +18,7 @@ class CLayoutWindows : public dw::doc::ILayoutPorts {
   CLayoutWindows(std::function<const CSupportFilePath&()> supportFiles, std::function<void(int32_t)> sendToMain)
       : m_supportFiles(std::move(supportFiles)), m_sendToMain(std::move(sendToMain)) {}
 
-  std::wstring GetSupportPath(const std::wstring& name) const override;
+  std::wstring GetSupportPath(const std::wstring& name) const;
   bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>& entries, std::wstring& name) override;
   int32_t EditProfileLayout(CObjectManager& store, int32_t groupId, dw::doc::CHxDoc& doc, CProfileDrawPage& page,
                             const CProfileLayoutDat& defaults, int32_t& savedRows) override;

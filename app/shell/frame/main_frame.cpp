@@ -947,6 +947,8 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     if (wxWindow* page = m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection()))) {
       wxUpdateUIEvent asked(event.GetId());
       asked.SetEventObject(page);
+      // A plain menu item takes no check (the toolkit asserts): the view is told so.
+      if (!event.IsCheckable()) asked.DisallowCheck();
       // The element that asks (1 menu item, 2 toolbar button, 3 ribbon button), so that a view
       // can word a command's text for it.
       auto* ribbonBar = dynamic_cast<wxRibbonButtonBar*>(event.GetEventObject());
@@ -955,7 +957,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
       page->GetEventHandler()->ProcessEvent(asked);
       if (asked.GetSetEnabled()) {
         event.Enable(asked.GetEnabled());
-        if (asked.GetSetChecked()) event.Check(asked.GetChecked());
+        if (asked.GetSetChecked() && event.IsCheckable()) event.Check(asked.GetChecked());
         if (asked.GetSetText()) {
           event.SetText(asked.GetText());
           // The toolkit's ribbon takes no text from an update: the button is renamed here and

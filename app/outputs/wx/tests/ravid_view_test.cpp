@@ -41,11 +41,6 @@ namespace fs = std::filesystem;
 
 class CFixturePorts : public dw::doc::ILayoutPorts {
  public:
-  std::map<std::wstring, std::wstring> paths;
-  std::wstring GetSupportPath(const std::wstring& name) const override {
-    const auto it = paths.find(name);
-    return it != paths.end() ? it->second : std::wstring();
-  }
   bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
   int32_t EditProfileLayout(CObjectManager&, int32_t, dw::doc::CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
                             int32_t&) override {
@@ -87,7 +82,7 @@ class RavidViewWindow : public ::testing::Test {
       << FixtureProject() << " " << std::string(message.begin(), message.end());
     CObjectManager& read = *store;
     doc->core.SetObjectManager(std::move(store));
-    ports.paths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
+    doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
     doc->core.SetLayoutPorts(&ports);
     doc->settings.m_supportFiles.SetDefault();
     doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER,
@@ -98,7 +93,7 @@ class RavidViewWindow : public ::testing::Test {
     fs::copy_file(formFile, twinFile);
     confirmFile = (m_dir / "quick.hxd").wstring();
     fs::copy_file(formFile, confirmFile);
-    ports.paths[L"Longitudinal format File for Confirmation"] = confirmFile;
+    doc->docSettings.supportPaths[L"Longitudinal format File for Confirmation"] = confirmFile;
     CProject* project = read.GetProjectObjectOriginal();
     ASSERT_NE(project, nullptr);
     for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})
@@ -250,6 +245,16 @@ TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree)
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32852, view->CommandContext()).enabled);
   view->GoToPage(3);
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32853, view->CommandContext()).enabled);
+  // Page changes share one page run (the web's regulation is kept between them); any change the
+  // document reports ends it, so that the next build sees the edit, and a rebuild runs outside it.
+  CProfileDrawPage& page = doc->core.GetOutputPage();
+  EXPECT_TRUE(page.IsInPageRun());
+  doc->wxDocument::UpdateAllViews(nullptr, nullptr);
+  EXPECT_FALSE(page.IsInPageRun());
+  view->GoToPage(2);
+  EXPECT_TRUE(page.IsInPageRun());
+  view->UpdateProfileView(true, true);
+  EXPECT_FALSE(page.IsInPageRun());
 }
 
 TEST_F(RavidViewWindow, FormatBoxShowsTwinNamesAndWritesTheChoiceForAStormWeb) {
@@ -373,6 +378,19 @@ TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
   // The current group becomes one without rows.
   doc->core.CreateLayoutGroup(L"Empty");
   doc->core.GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Empty");
+  view->UpdateProfileView(false, true);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+TEST_F(RavidViewWindow, AViewWhoseCurrentPageHasNoWebClosesItsFrame) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  // The rows stand, but the current page lies past the last one: its web is 0.
+  doc->core.SetOutputPageNo(4);
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);

@@ -1267,7 +1267,6 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   struct CScriptedLayoutWindows : dw::doc::ILayoutPorts {
     int layouts = 0, groups = 0;
     int32_t seenGroup = 0;
-    std::wstring GetSupportPath(const std::wstring&) const override { return {}; }
     bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>& entries, std::wstring& name) override {
       ++groups;
       EXPECT_FALSE(entries.empty());

@@ -26,7 +26,6 @@
 #include "app/panes/wx/windows_dialog.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/shell/app_commands.h"
-#include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
@@ -397,9 +396,9 @@ TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsk
 
 // The normal view of a real project whose format is a bare name: the program's support table
 // (a user folder with "support" and "form" beside it) is what the page build reads, through the
-// layout windows the program lends the document. The format in the user folder's "form" opens
-// the view on page 1; a format only in "support/form" is not the format folder's, and the
-// question comes instead.
+// document's settings, with no layout windows registered at all. The format in the user folder's
+// "form" opens the view on page 1; a format only in "support/form" is not the format folder's,
+// and the question comes instead.
 TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUserFormFolder) {
   const fs::path user = m_folder / "user";
   fs::create_directories(user / "support" / "form");
@@ -413,9 +412,7 @@ TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUse
   files.SetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER, dw::TextFromPath(user / "support"));
   files.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, dw::TextFromPath(user / "form"));
   SetDocumentProgram(m_settings, L"19.0.0");
-  CLayoutWindows windows([this]() -> const CSupportFilePath& { return m_settings.m_supportFiles; },
-                         [](int32_t) {});
-  SetLayoutWindows(&windows);
+  SetLayoutWindows(nullptr);
   // The shipped record definitions, as the program reads them at its start.
   auto* definitions = new CObDefManager;
   std::wstring message;
@@ -423,7 +420,6 @@ TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUse
   CObjectManager().ReSetDefManager(definitions);
   struct Restore {
     ~Restore() {
-      SetLayoutWindows(nullptr);
       CObjectManager().ReSetDefManager(new CObDefManager);
     }
   } restore;

@@ -1,6 +1,10 @@
 // Writes the profile fixture (drawing/tests/profile_fixture.h) as the project file beside
 // this program: run it after changing the fixture and commit the file it writes.
 //   drawing_make_profile drawing/tests/data/profile/profile.hxx
+// With --three-pages it writes the variant that the program's end-to-end test opens: route 1-2
+// on a page 3 of "OUTPROFILE", the trunk as the sanitary web's current route and the shipped
+// sample format as the project's format (a name the user's format folder resolves).
+//   drawing_make_profile --three-pages drawing/tests/data/profile/profile3.hxx
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -235,23 +239,39 @@ void AddVacuumWeb(CObjectManager& store) {
                                     CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"8")});
 }
 
+// The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
+// web's current one (as selecting it does), and the format the normal view builds with.
+void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
+  store.CreateProfilelayout(w.group, {CKeyValue(L"order", L"4"), CKeyValue(L"ploutpage", L"3"),
+                                      CKeyValue(L"ploutstspid", std::to_wstring(w.branch2Spans.front())),
+                                      CKeyValue(L"ploutendspid", std::to_wstring(w.branch2Spans.back())),
+                                      CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
+                                      CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
+                                      CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"10")});
+  WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
+  WriteAll(store.GetProjectObjectOriginal(), {{L"drawforms", L"sample.hxd"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: drawing_make_profile <profile.hxx>\n");
+  const bool threePages = argc == 3 && std::string(argv[1]) == "--three-pages";
+  if (argc != 2 && !threePages) {
+    std::fprintf(stderr, "usage: drawing_make_profile [--three-pages] <profile.hxx>\n");
     return 2;
   }
+  const char* file = argv[argc - 1];
   CObjectManager store;
   dw::drawing::test::DefaultsScope defaults(store);
   const dw::drawing::test::ProfileWeb w = dw::drawing::test::BuildProfileWeb(store);
   AddConduitBands(store, w);
-  AddPageObjects(store, w, std::filesystem::path(argv[1]).parent_path());
+  AddPageObjects(store, w, std::filesystem::path(file).parent_path());
   AddLevelBands(store, w);
   AddBodyObjects(store, w);
   AddVacuumWeb(store);
+  if (threePages) MakeThreePages(store, w);
   std::wstring error;
-  if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
+  if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(file), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());
     return 1;
   }

@@ -384,18 +384,11 @@ bool CHxApp::CreateMainFrame() {
   CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
-  // The file and range-data commands the project document answers through the application, and help.
-  std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
-  // The data-entry views and End Point Manhole, and the two layout commands.
-  for (int32_t id = dw::kFirstDataEntryCommand; id <= dw::kLastDataEntryCommand; ++id) handled.insert(id);
-  handled.insert({kEndPointManholeCommand, 32851, 32995});
-  handled.merge(SheetCommandIds());
-  handled.merge(PortCommandIds());
+  // The commands the application answers, with help, about and its settings commands.
+  std::set<int32_t> handled = MainWindowApplicationCommands();
+  handled.insert({kCommandAbout, kCommandHelp});
   handled.merge(SettingsCommandIds());
   handled.merge(MethodListCommandIds());
-  handled.merge(DesignCommandIds());
-  handled.merge(ApplicationCommandIds());
-  handled.merge(ConversionCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

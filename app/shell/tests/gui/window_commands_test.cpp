@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "app/panes/wx/windows_dialog.h"
 #include "app/shell/app_commands.h"
 #include "app/shell/conversion_commands.h"
+#include "app/shell/design_commands.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
@@ -41,6 +43,7 @@
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/ob_default_project.h"
+#include "app/shell/model/ribbon_layout.h"
 #include "app/shell/model/shell_services.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/template_pairs.h"
@@ -910,6 +913,34 @@ TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWro
     Command(id);
     EXPECT_EQ(TakeShownMessages(), NotAvailable()) << id;
   }
+}
+
+// Every command of both looks that one of the application's binders gives an update rule is
+// left to the application by the main window: otherwise the window's own rule (the active tab's,
+// or off) would hide the application's.
+TEST_F(AppCommandWindows, TheMainWindowLeavesEveryCommandWithAnApplicationRuleToTheApplication) {
+  wxEvtHandler application;
+  BindDocumentCommands(application);
+  BindApplicationCommands(application, m_print, &m_defaults);
+  BindConversionCommands(application, [] { return std::wstring(); });
+  BindSheetCommands(application);
+  BindPortCommands(application);
+  BindDesignCommands(application);
+  BindDataEntryCommands(application, DataEntryBinding{});
+  std::set<int32_t> ids;
+  for (const int32_t id : dw::shell::RibbonCommandIds(dw::shell::GetRibbonLayout(dw::Language::English))) ids.insert(id);
+  for (const auto& bar : dw::shell::ClassicToolbars(dw::Language::English)) {
+    for (const auto& element : bar.elements) ids.insert(element.id);
+  }
+  const std::set<int32_t> left = MainWindowApplicationCommands();
+  int ruled = 0;
+  for (const int32_t id : ids) {
+    wxUpdateUIEvent asked(ToolkitCommandId(id));
+    if (!application.ProcessEvent(asked)) continue;
+    ++ruled;
+    EXPECT_TRUE(left.contains(id)) << "command " << id << " has an application rule the main window hides";
+  }
+  EXPECT_GT(ruled, 40);
 }
 
 }  // namespace

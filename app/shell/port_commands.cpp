@@ -10,6 +10,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/app_command_rules.h"
+#include "app/shell/model/command_line.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_strings.h"
 #include "base/app/user_interface.h"

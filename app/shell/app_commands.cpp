@@ -6,17 +6,22 @@
 #include <wx/docview.h>
 
 #include "app/document/hx_doc.h"
+#include "app/grids/wx/data_entry_frames.h"
+#include "app/outputs/wx/page_dialog.h"
 #include "app/panes/wx/windows_dialog.h"
+#include "app/shell/conversion_commands.h"
+#include "app/shell/design_commands.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
-#include "app/outputs/wx/page_dialog.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/template_pairs.h"
+#include "app/shell/port_commands.h"
 #include "app/shell/project_info_command.h"
+#include "app/shell/sheet_commands.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/sdmv_template.h"
@@ -200,6 +205,19 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 std::set<int32_t> ApplicationCommandIds() {
   return {kCommandPrintSetup, kCommandCoefficientSets, kCommandManholeDb, kCommandSectionView,
           kCommandConfirmationView, kCommandWindows, kCommandSectionViewAtPage, kCommandDesignView};
+}
+
+std::set<int32_t> MainWindowApplicationCommands() {
+  // The project document's: New Project, New Web, Open, Save, Save As, Close Project, the two
+  // range-data and the two layout commands; then End Point Manhole and the data-entry views.
+  std::set<int32_t> ids = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, 32851, 32995, kEndPointManholeCommand};
+  for (int32_t id = dw::kFirstDataEntryCommand; id <= dw::kLastDataEntryCommand; ++id) ids.insert(id);
+  ids.merge(ApplicationCommandIds());
+  ids.merge(ConversionCommandIds());
+  ids.merge(SheetCommandIds());
+  ids.merge(PortCommandIds());
+  ids.merge(DesignCommandIds());
+  return ids;
 }
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {

@@ -62,6 +62,10 @@ bool OpenLongitudinalSectionView(bool confirmation, int32_t page, const PrintMet
 
 // The commands bound here: the main frame leaves their update rules to the application.
 std::set<int32_t> ApplicationCommandIds();
+// Every command the application object answers besides its settings, help and about commands:
+// the main window leaves their states to the application (CMainFrame::SetHandledElsewhere), as
+// it does for these.
+std::set<int32_t> MainWindowApplicationCommands();
 // The choice and the project defaults (which the project information edits when a section view
 // asks for a format) live as long as the handlers: the application's own.
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice,

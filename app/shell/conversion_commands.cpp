@@ -1,14 +1,18 @@
 #include "app/shell/conversion_commands.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/event.h>
 
 #include "app/document/hx_doc.h"
+#include "app/panes/wx/web_frame.h"
+#include "app/panes/wx/web_frame_view.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_strings.h"
+#include "app/shell/port_commands.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "tabular/convert_csv.h"
@@ -18,6 +22,32 @@ using namespace dw::shell;
 namespace {
 
 IConversionSetDialog* g_conversionDialog = nullptr;
+
+// The conversion-set dialog is not part of the program yet: it says so and answers Cancel.
+class CUnavailableConversionSets : public IConversionSetDialog {
+ public:
+  bool Choose(const std::wstring&, int32_t&, int32_t&) override {
+    ShowWindowNotAvailable();
+    return false;
+  }
+};
+
+IConversionSetDialog& ConversionSetDialog() {
+  static CUnavailableConversionSets unavailable;
+  return g_conversionDialog != nullptr ? *g_conversionDialog : unavailable;
+}
+
+// The open web frames of the web show the imported routes.
+void RebuildRouteTreesOfWeb(CMainFrame& frame, int32_t webId) {
+  wxAuiNotebook* tabs = frame.GetDocumentTabs();
+  for (size_t i = 0; tabs != nullptr && i < tabs->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CWebFrame*>(tabs->GetPage(i));
+    auto* view = child != nullptr ? dynamic_cast<CWebView*>(child->GetActiveView()) : nullptr;
+    if (view != nullptr && view->GetWebId() == webId && view->Client() != nullptr && child->IsShown()) {
+      view->Client()->Pane()->Rebuild();
+    }
+  }
+}
 
 CHxDoc* ConversionProject() {
   CHxDoc* doc = GetProjectDocument();
@@ -44,7 +74,7 @@ std::wstring ParameterFile() {
 
 bool ImportEnabled() {
   CMainFrame* frame = GetMainFrame();
-  if (!g_conversionDialog || !frame || !ConversionProject()) return false;
+  if (!frame || !ConversionProject()) return false;
   const std::unique_ptr<IDocumentPort> port = MakeProjectDocumentPort();
   const CFrameTreeSelection tree(*frame);
   return CanImportConversionFile(*port, &tree, DocumentProgramSettings().m_bMasterMode);
@@ -53,7 +83,7 @@ bool ImportEnabled() {
 // A web with routes is selected, in full mode.
 bool ExportEnabled() {
   CMainFrame* frame = GetMainFrame();
-  if (!g_conversionDialog || !frame || !ConversionProject() || !DocumentProgramSettings().m_bMasterMode) return false;
+  if (!frame || !ConversionProject() || !DocumentProgramSettings().m_bMasterMode) return false;
   const std::unique_ptr<IDocumentPort> port = MakeProjectDocumentPort();
   const CFrameTreeSelection tree(*frame);
   return IsWebWithSpansSelected(*port, &tree);
@@ -101,20 +131,23 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
       wxEVT_MENU,
       [programFolder](wxCommandEvent&) {
         CHxDoc* doc = ConversionProject();
-        if (!doc || !g_conversionDialog) return;
-        ImportConversionFile(doc->Core(), *g_conversionDialog, ParameterFile(), programFolder());
-        // The project's explorer shows the new routes (the web frame's route tree is the
-        // frame's own).
-        if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+        if (!doc) return;
+        const int32_t web = doc->Core().GetCurWebId();
+        if (ImportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), programFolder()) < 0) return;
+        // The web's open route trees and the project's explorer show the new routes.
+        if (CMainFrame* frame = GetMainFrame()) {
+          RebuildRouteTreesOfWeb(*frame, web);
+          frame->RebuildProjectTree();
+        }
       },
       ToolkitCommandId(kCommandImportConversion));
   application.Bind(
       wxEVT_MENU,
       [](wxCommandEvent&) {
         CHxDoc* doc = ConversionProject();
-        if (!doc || !g_conversionDialog) return;
+        if (!doc) return;
         // The converter proposes the output name from the project's file.
-        ExportConversionFile(doc->Core(), *g_conversionDialog, ParameterFile(), doc->GetFilename().ToStdWstring());
+        ExportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), doc->GetFilename().ToStdWstring());
       },
       ToolkitCommandId(kCommandExportConversion));
   application.Bind(

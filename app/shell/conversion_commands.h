@@ -25,8 +25,8 @@ class IConversionSetDialog {
   virtual bool Choose(const std::wstring& parameterFile, int32_t& setNumber, int32_t& order) = 0;
 };
 
-// The program's conversion-set dialog, lent to the commands (not owned). Without one both
-// commands stay off.
+// The program's conversion-set dialog, lent to the commands (not owned). Without one the
+// commands say that the dialog is not available.
 void SetConversionSetDialog(IConversionSetDialog* dialog);
 
 // The converter's result (1 done, 0 failed, 2 cancelled or no set), or -1 when the dialog was

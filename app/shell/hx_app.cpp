@@ -44,6 +44,7 @@
 #include "app/shell/model/start_file.h"
 #include "app/shell/model/support_file_rules.h"
 #include "app/shell/method_list_command.h"
+#include "app/shell/port_commands.h"
 #include "app/shell/settings_commands.h"
 #include "app/shell/tree_image_list.h"
 #include "base/app/module.h"
@@ -144,6 +145,9 @@ CHxApp::CHxApp()
   BindApplicationCommands(*this, m_printMethod, &m_projectDefaults);
   BindConversionCommands(*this, [this] { return m_strAppFolder; });
   BindSheetCommands(*this);
+  // Digits, web import, export and clone, plotter settings and the string macros; their windows
+  // are lent by the parts of the program that make them.
+  BindPortCommands(*this);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.
@@ -380,13 +384,11 @@ bool CHxApp::CreateMainFrame() {
   CMainFrame* frame = CreateDrainWrightMainFrame(m_settings);
   m_mainFrame = frame;
   if (!m_mainFrame) return false;
-  // The file and range-data commands the project document answers through the application, and help.
-  std::set<int32_t> handled = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, kCommandAbout, kCommandHelp};
+  // The commands the application answers, with help, about and its settings commands.
+  std::set<int32_t> handled = MainWindowApplicationCommands();
+  handled.insert({kCommandAbout, kCommandHelp});
   handled.merge(SettingsCommandIds());
   handled.merge(MethodListCommandIds());
-  handled.merge(DesignCommandIds());
-  handled.merge(ApplicationCommandIds());
-  handled.merge(ConversionCommandIds());
   frame->SetHandledElsewhere(std::move(handled));
   // The framework's keys of the commands that every program of its kind has.
   wxAcceleratorEntry keys[] = {

@@ -1,5 +1,7 @@
 #include "app/shell/sheet_commands.h"
 
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/filedlg.h>
@@ -12,11 +14,13 @@
 #include "app/shell/dialogs/select_layout_dialog.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/shell_services.h"
+#include "app/shell/port_commands.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/dwbase_module.h"
 #include "base/support/support_file_path.h"
 #include "base/support/support_rows.h"
 #include "entities/holder/hx_span_lists.h"
+#include "keeper/store/object_manager.h"
 
 namespace {
 
@@ -24,6 +28,10 @@ constexpr int32_t kCommandFlowReportLayout = 32996;
 constexpr int32_t kCommandLedgerLayout = 33005;
 constexpr int32_t kCommandGraphicData = 33012;
 constexpr int32_t kCommandExportAnalysisTool = 33008;
+constexpr int32_t kCommandOutputFlowReport = 32823;
+constexpr int32_t kCommandOutputLedger = 33006;
+constexpr int32_t kCommandOutputMultiple = 33373;
+constexpr int32_t kCommandOutputDataList = 32867;
 
 bool SheetProjectIsOpen() {
   CHxDoc* doc = GetProjectDocument();
@@ -50,6 +58,13 @@ void RunSheetCommand(Run run) {
   run(core);
   core.SetSheetPorts(nullptr);
   core.SetOutputDialogs(nullptr);
+}
+
+// Multiple output needs a flow-report arrangement that has been laid out.
+bool MultipleFlowReportsEnabled() {
+  CHxDoc* doc = GetProjectDocument();
+  CObjectManager* store = doc != nullptr ? doc->Core().GetObjectManager() : nullptr;
+  return store != nullptr && WebWithSpansSelected() && store->GetLaidoutSheetarang(0) > 0;
 }
 
 }  // namespace
@@ -81,13 +96,19 @@ bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelec
   return true;
 }
 
+// The output dialogs of the flow report, the quantity ledger and multiple output are not part of
+// the program yet: they say so and answer Cancel.
 dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool, CObjectManager&, int32_t, CHxSheetArang&) {
+  ShowWindowNotAvailable();
   dw::doc::CSheetDialogResult cancelled;
   cancelled.end = dw::doc::kSheetDialogCancel;
   return cancelled;
 }
 
-bool CSheetWindows::ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) { return false; }
+bool CSheetWindows::ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) {
+  ShowWindowNotAvailable();
+  return false;
+}
 
 std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) {
   wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, initial,
@@ -110,7 +131,10 @@ bool CSheetWindows::EditGraphicData(CObjectManager&, std::vector<std::unique_ptr
   return ok;
 }
 
-bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions&) { return false; }
+bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions&) {
+  ShowWindowNotAvailable();
+  return false;
+}
 
 std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {
   wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
@@ -129,6 +153,11 @@ void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::
 void SetSheetCommandWindows(dw::doc::ISheetPorts* ports, dw::doc::IDocOutputDialogs* dialogs) {
   g_sheetPorts = ports;
   g_outputDialogs = dialogs;
+}
+
+std::set<int32_t> SheetCommandIds() {
+  return {kCommandFlowReportLayout, kCommandLedgerLayout,    kCommandGraphicData,    kCommandExportAnalysisTool,
+          kCommandOutputFlowReport, kCommandOutputLedger, kCommandOutputMultiple, kCommandOutputDataList};
 }
 
 void BindSheetCommands(wxEvtHandler& application) {
@@ -157,4 +186,20 @@ void BindSheetCommands(wxEvtHandler& application) {
       wxEVT_UPDATE_UI,
       [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode && WebWithSpansSelected()); },
       ToolkitCommandId(kCommandExportAnalysisTool));
+  // The outputs open the written workbook or list in the spreadsheet program.
+  const std::pair<int32_t, void (*)(dw::doc::CHxDoc&)> outputs[] = {
+      {kCommandOutputFlowReport, [](dw::doc::CHxDoc& core) { core.OutputFlowReportCommand(); }},
+      {kCommandOutputLedger, [](dw::doc::CHxDoc& core) { core.OutputQuantityLedgerCommand(); }},
+      {kCommandOutputMultiple, [](dw::doc::CHxDoc& core) { core.OutputMultipleFlowReports(); }},
+      {kCommandOutputDataList, [](dw::doc::CHxDoc& core) { core.OutputDataListCommand(); }}};
+  for (const auto& [id, output] : outputs) {
+    application.Bind(
+        wxEVT_MENU, [run = output](wxCommandEvent&) { RunSheetCommand(run); }, ToolkitCommandId(id));
+  }
+  for (const int32_t id : {kCommandOutputFlowReport, kCommandOutputLedger, kCommandOutputDataList}) {
+    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); }, ToolkitCommandId(id));
+  }
+  application.Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(MultipleFlowReportsEnabled()); },
+      ToolkitCommandId(kCommandOutputMultiple));
 }

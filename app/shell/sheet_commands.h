@@ -4,13 +4,14 @@
 // Graphic Data (33012) through its grid dialog, and Export Analysis Tool (33008) with its file
 // dialog and the spreadsheet program. The windows are lent to the document for one command.
 //
-// The flow-report and quantity-ledger output dialogs (931, 868, 3381), the digit dialogs
-// (801, 802), the data-list dialog (810) and the web import and export workers belong to other
-// parts of the program; until they exist their commands (32823, 33006, 33373, 32821, 32825,
-// 32867, 32778, 32779) stay unbound here, and these windows answer Cancel for them.
+// Output Flow Report (32823), Output Quantity Ledger Sheet (33006), Output Multiple Flow Reports
+// (33373) and Output Data List (32867) run the document's outputs; their dialogs (931, 868,
+// 3381, 810) belong to other parts of the program, and until those exist these windows say
+// that the window is not available and answer Cancel.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDia
 
 // Binds the commands on the application object (menus and their enabled states).
 void BindSheetCommands(wxEvtHandler& application);
+// The commands BindSheetCommands answers, for the main window's list of commands handled by the
+// application.
+std::set<int32_t> SheetCommandIds();
 // The program's way to start the spreadsheet program.
 void SetSheetProgramLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch);
 // Other windows in place of the program's (tests); null for the program's own.

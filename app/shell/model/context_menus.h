@@ -17,6 +17,7 @@ class CContextMenuManager {
   bool AddMenu(const std::wstring& name, int32_t menuResource);
   // The menu resource of a name; 0 when none is registered.
   int32_t GetMenuId(const std::wstring& name) const;
+  void RemoveMenu(const std::wstring& name) { m_menus.erase(name); }
 
  private:
   std::map<std::wstring, int32_t> m_menus;

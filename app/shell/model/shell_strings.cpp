@@ -63,6 +63,12 @@ constexpr StringResource kStrings[] = {
      L"  --help        print this text and exit\n"},
     {IDS_MERGE_CONVERSION_FAILED, L"変換ファイルの統合に失敗しました。", L"Failed to merge conversion file."},
     {IDS_CREATE_VIEW_FAILED, L"空のドキュメントを作成できませんでした。", L"Failed to create empty document."},
+    {IDS_WINDOW_NOT_AVAILABLE, L"この機能は、このバージョンのプログラムではまだ使用できません。",
+     L"This function is not yet available in this version of the program."},
+    {IDS_DRAW_DIGITS_MISSING, L"縦断図の桁数設定データが存在しません。",
+     L"The digit setting data for the longitudinal profile does not exist."},
+    {IDS_SHEET_DIGITS_MISSING, L"流量表の桁数設定データが存在しません。",
+     L"The digit setting data for the flow statement does not exist."},
 };
 
 }  // namespace

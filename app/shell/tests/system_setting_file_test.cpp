@@ -71,12 +71,12 @@ TEST(ShippedSupportSet, ASecondStartCopiesNothingAndKeepsAPersonsEdit) {
   loaded.SetSupportFilePath(P::PATH_HXSYS_FILE, dw::TextFromPath(user / "support" / P::LITERAL_HXSYS_INI));
   loaded.SetSupportFilePath(P::PATH_PROJECTDEF_FILE, dw::TextFromPath(user / "support" / P::LITERAL_PROJECTDEF_TXT));
 
-  ASSERT_TRUE(FillUserFolderWhenFilesMissing(loaded, defaults));
+  ASSERT_TRUE(dw::shell::FillUserFolderWhenFilesMissing(loaded, defaults));
   for (const char* name : {"zudata_default.txt", "hxsys.ini", "projectdef.txt"}) {
     EXPECT_TRUE(fs::exists(user / "support" / name)) << name;
   }
   dw::test::WriteWholeFile(user / "support" / "hxsys.ini", "[Control]\nActivePlotter=2,1\n");
-  EXPECT_FALSE(FillUserFolderWhenFilesMissing(loaded, defaults));
+  EXPECT_FALSE(dw::shell::FillUserFolderWhenFilesMissing(loaded, defaults));
   EXPECT_EQ(dw::test::ReadWholeFile(user / "support" / "hxsys.ini"), "[Control]\nActivePlotter=2,1\n");
 }
 

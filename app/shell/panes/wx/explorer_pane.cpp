@@ -12,6 +12,7 @@
 
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
+#include "app/shell/model/context_menus.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "app/shell/panes/pane_strings.h"
@@ -415,9 +416,12 @@ void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
                                         [window](const std::wstring& line) { return window->GetTextExtent(dw::ToWx(line)).x; })));
 }
 
-void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
-  if (event.GetItem().IsOk()) m_tree->SelectItem(CExplorerTreeCtrl::ToItem(event.GetItem()));
-  wxMenu menu;
+std::unique_ptr<wxMenu> CProjectExplorerPane::CreateItemMenu() const {
+  if (dw::shell::ProjectExplorerMenuId(dw::shell::GetContextMenuManager()) != dw::shell::kProjectExplorerMenu) {
+    return nullptr;
+  }
+  auto owned = std::make_unique<wxMenu>();
+  wxMenu& menu = *owned;
   menu.Append(ToolkitCommandId(ID_EXPLORER_OPEN), dw::ToWx(LoadPaneString(IDS_MENU_OPEN_VIEW)));
   menu.Append(ToolkitCommandId(ID_EXPLORER_PROPERTY), dw::ToWx(LoadPaneString(IDS_MENU_PROPERTY)));
   menu.AppendSeparator();
@@ -430,7 +434,12 @@ void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
   menu.AppendSeparator();
   menu.Append(ToolkitCommandId(ID_EXPLORER_SETTINGS), dw::ToWx(LoadPaneString(IDS_MENU_SETTINGS)));
   menu.Append(ToolkitCommandId(ID_EXPLORER_REFRESH), dw::ToWx(LoadPaneString(IDS_MENU_REFRESH)));
-  PopupMenu(&menu);
+  return owned;
+}
+
+void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
+  if (event.GetItem().IsOk()) m_tree->SelectItem(CExplorerTreeCtrl::ToItem(event.GetItem()));
+  if (std::unique_ptr<wxMenu> menu = CreateItemMenu()) PopupMenu(menu.get());
 }
 
 void CProjectExplorerPane::OnBeginLabelEdit(wxTreeEvent& event) { event.Veto(); }

@@ -121,6 +121,9 @@ class CProjectExplorerPane : public CXRDockablePane, public dw::shell::IRelayPan
     m_rowJump = std::move(jump);
   }
 
+  // The tree's popup: the menu the application registered for the project explorer (menu 234
+  // under the name of string 2824); null while none is registered.
+  std::unique_ptr<wxMenu> CreateItemMenu() const;
   // Runs a pane command (33156-33165) as the toolbar and context menu do.
   void RunCommand(int32_t command);
   bool IsCommandEnabled(int32_t command) const;

@@ -1,12 +1,15 @@
 // The application's window commands inside the main window, under the test display: a data view
 // opens once and then comes forward, print setup's choice reaches the section view before the
 // web view, the section views open through the template (an open one is only activated, a
-// normal view without a format asks first), and the manhole database goes to the document's
-// catalogue dialog.
+// normal view without a format asks first), the manhole database goes to the document's
+// catalogue dialog, and the commands whose windows other parts of the program build (digits, web
+// import, export and clone, plotter and macro settings, the sheet outputs) go through scripted
+// windows, or say that the window is not available.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,9 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/exchange_ports.h"
+#include "app/document/sheet_ports.h"
+#include "app/document/tests/doc_test_support.h"
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/ratioset_view.h"
@@ -24,9 +30,10 @@
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/panes/wx/windows_dialog.h"
-#include "app/document/tests/doc_test_support.h"
 #include "app/shell/app_commands.h"
 #include "app/shell/conversion_commands.h"
+#include "app/shell/design_commands.h"
+#include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
@@ -36,21 +43,28 @@
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/ob_default_project.h"
-#include "app/shell/model/shell_strings.h"
+#include "app/shell/model/ribbon_layout.h"
 #include "app/shell/model/shell_services.h"
+#include "app/shell/model/shell_strings.h"
 #include "app/shell/model/template_pairs.h"
+#include "app/shell/port_commands.h"
+#include "app/shell/sheet_commands.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_chooser.h"
 #include "drawing/page/draw_page.h"
+#include "entities/holder/hx_sheet.h"
+#include "entities/network/hx_node.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
-#include "entities/network/hx_node.h"
+#include "records/base/key_value.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scripted_path_chooser.h"
 #include "widgets/app/sdmv_template.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -147,6 +161,126 @@ class CAnsweringConversionSets : public IConversionSetDialog {
   }
 };
 
+// The digit dialogs: OK sets the digits of the row of text id 2307 (span length) to 4.
+class CScriptedDigitDialogs : public IDigitDialogs {
+ public:
+  bool ok = false;
+  int sheetCalls = 0;
+  int drawCalls = 0;
+  size_t rowsShown = 0;
+  bool EditSheetDigits(CHxSheetfig& digits) override {
+    ++sheetCalls;
+    return Edit(digits.GetvecFig());
+  }
+  bool EditDrawDigits(CHxDrawfig& digits) override {
+    ++drawCalls;
+    return Edit(digits.GetvecFig());
+  }
+
+ private:
+  bool Edit(std::vector<CHxCmnFig>& rows) {
+    rowsShown = rows.size();
+    for (CHxCmnFig& row : rows)
+      if (row.GetResourceID() == 2307) row.SetFig(4);
+    return ok;
+  }
+};
+
+// The web workers: an import that adds a web, an export that counts, a clone that adds a web
+// named "Copy" when told to succeed.
+class CScriptedWebWorkers : public dw::doc::IWebExchange, public IWebCloner {
+ public:
+  int exports = 0;
+  int cloneAnswer = 1;
+  bool Export(CObjectManager&) override {
+    ++exports;
+    return true;
+  }
+  bool Import(CObjectManager& store, dw::IdList& createdWebs, dw::IdList&) override {
+    createdWebs.push_back(AddWeb(store, L"Imported"));
+    return true;
+  }
+  int32_t CloneWeb(CObjectManager& store) override {
+    if (cloneAnswer == 0) AddWeb(store, L"Copy");
+    return cloneAnswer;
+  }
+
+ private:
+  static int32_t AddWeb(CObjectManager& store, const wchar_t* name) {
+    int32_t id = 0;
+    EXPECT_TRUE(store.CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", name)}, &id)) << "without the shipped definitions";
+    return id;
+  }
+};
+
+// The plotter dialog chooses maker 2, model 3 of a plotter file; the macro dialog rewrites the
+// file, noting what the backup held at that moment.
+class CScriptedSettingDialogs : public dw::shell::IPlotSettingsDialog, public dw::shell::IMacroSettingsDialog {
+ public:
+  std::wstring plotterFile;
+  std::vector<std::wstring> readFiles;
+  std::pair<int32_t, int32_t> shownPlotter{0, 0};
+  std::string backupWhenWritten;
+  bool ReadPlotterMakers(const std::wstring& file) override {
+    readFiles.push_back(file);
+    return true;
+  }
+  bool Show(int32_t& maker, int32_t& model) override {
+    shownPlotter = {maker, model};
+    maker = 2;
+    model = 3;
+    return true;
+  }
+  std::wstring PlotterFile() const override { return plotterFile; }
+  bool Show(const std::wstring& file) override {
+    readFiles.push_back(file);
+    return true;
+  }
+  bool WriteSettings(const std::wstring& file) override {
+    fs::path backup = dw::PathFromText(file);
+    backup.replace_extension(".bak");
+    backupWhenWritten = fs::exists(backup) ? dw::test::ReadWholeFile(backup) : std::string("(none)");
+    dw::test::WriteWholeFile(dw::PathFromText(file), "[Control]\r\nWritten=1\r\n");
+    return true;
+  }
+};
+
+// The sheet windows: every output dialog answers Cancel, the data-list dialog names a file.
+class CScriptedOutputWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDialogs {
+ public:
+  std::vector<bool> areaDialogs;  // ledger or flow report, in the order shown
+  int multipleDialogs = 0;
+  std::wstring listFile;
+  std::vector<std::pair<std::wstring, std::wstring>> launched;
+  std::wstring GetSupportPath(const std::wstring& name) const override {
+    return name == L"Excel Application" ? L"/opt/sheet/bin/sheet" : std::wstring();
+  }
+  void UpdateSupportPath(const std::wstring&, const std::wstring&) override {}
+  bool IsUnicodeCsv() const override { return false; }
+  bool SelectSheetLayouts(int32_t, std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
+  dw::doc::CSheetDialogResult EditSheetAreas(bool ledger, CObjectManager&, int32_t, CHxSheetArang&) override {
+    areaDialogs.push_back(ledger);
+    return {};
+  }
+  bool ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) override {
+    ++multipleDialogs;
+    return false;
+  }
+  std::wstring AskOpenWorkbook(const std::wstring&, const std::wstring&) override { return {}; }
+  bool LaunchExternalProgram(const std::wstring& program, const std::wstring& file) override {
+    launched.emplace_back(program, file);
+    return true;
+  }
+  bool EditGraphicData(CObjectManager&, std::vector<std::unique_ptr<CHxSpdxfin>>&) override { return false; }
+  bool EditDataListOptions(dw::doc::CDataListOptions& options) override {
+    options.items[dw::doc::CDataListOptions::Route] = true;
+    options.items[dw::doc::CDataListOptions::Span] = true;
+    options.file = listFile;
+    return dw::doc::CheckDataListOptions(options) == 0;
+  }
+  std::wstring AskAnalysisWorkbook(const std::wstring&) override { return {}; }
+};
+
 class AppCommandWindows : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -169,9 +303,14 @@ class AppCommandWindows : public ::testing::Test {
       m_template->AddFrmView(command, new CFrmViewPackage(wxCLASSINFO(CChildFrame), wxCLASSINFO(CSectionTestView)));
     }
     BindApplicationCommands(m_commands, m_print, &m_defaults);
+    BindPortCommands(m_commands);
+    BindSheetCommands(m_commands);
     dw::test::Pump(50);
   }
   void TearDown() override {
+    if (m_shippedDefinitions) CObjectManager().ReSetDefManager(new CObDefManager);
+    SetPortCommandWindows({});
+    SetSheetCommandWindows(nullptr, nullptr);
     if (CHxDoc* doc = GetProjectDocument()) {
       doc->Core().SetCatalogueDialogs(nullptr);
       doc->Modify(false);
@@ -190,6 +329,32 @@ class AppCommandWindows : public ::testing::Test {
     dw::test::Pump(50);
     return doc;
   }
+  // The fixture with its first web selected in the main window's tree.
+  CHxDoc* OpenFixtureWithWebSelected() {
+    CHxDoc* doc = OpenFixture();
+    if (doc != nullptr) m_frame->SelectTreeWeb(static_cast<uint32_t>(doc->Core().GetCurWebId()));
+    return doc;
+  }
+  // The records of the shipped definitions (webs with their digit records, arrangements), until
+  // the test ends.
+  void UseShippedDefinitions() {
+    auto* definitions = new CObDefManager;
+    std::wstring message;
+    ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+    CObjectManager().ReSetDefManager(definitions);
+    m_shippedDefinitions = true;
+  }
+  size_t TreeWebCount() const { return m_frame->GetTreeModel().Webs().size(); }
+  // The texts of the messages shown since the last call.
+  std::vector<std::wstring> TakeShownMessages() {
+    std::vector<std::wstring> texts;
+    for (const auto& message : m_ui.shownMessages) texts.push_back(message.text);
+    m_ui.shownMessages.clear();
+    return texts;
+  }
+  static std::vector<std::wstring> NotAvailable() {
+    return {dw::shell::LoadShellString(dw::shell::IDS_WINDOW_NOT_AVAILABLE)};
+  }
   void Command(int32_t id) {
     wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(id));
     m_commands.ProcessEvent(event);
@@ -201,6 +366,21 @@ class AppCommandWindows : public ::testing::Test {
     return event.GetSetEnabled() && event.GetEnabled();
   }
   size_t Tabs() const { return m_frame->GetDocumentTabs()->GetPageCount(); }
+  // Data Entry/Web opens the program's web frame and view, a web being selected.
+  void BindWebFrameCommand() {
+    RegisterWebFrameView();
+    m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
+    DataEntryBinding binding;
+    binding.views = [this] { return m_template; };
+    binding.frame = [this] { return m_frame; };
+    binding.registered = [](int32_t) { return true; };
+    binding.state = [] {
+      dw::DataEntryState state;
+      state.webSelected = true;
+      return state;
+    };
+    BindDataEntryCommands(m_commands, binding);
+  }
 
   dw::test::ScopedConfigHome m_home;
   dw::test::CEnglishScope m_english;
@@ -215,6 +395,7 @@ class AppCommandWindows : public ::testing::Test {
   CHxDocManager* m_manager = nullptr;
   CSDMVTemplate* m_template = nullptr;
   wxEvtHandler m_commands;
+  bool m_shippedDefinitions = false;
 };
 
 TEST_F(AppCommandWindows, ADataViewOpensOnceThenComesForwardAndAFailedOneSaysSo) {
@@ -472,17 +653,24 @@ TEST_F(AppCommandWindows, ManholeDatabaseGoesToTheDocumentsCatalogueDialog) {
   EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheConverter) {
-  const fs::path parameters = m_folder / "hxsys.ini";
+// A system setting file with one conversion set of route, connected route, manhole and length
+// fields, made the program's.
+fs::path UseConversionSetFile(const fs::path& folder, dw::shell::CHxSettings& settings) {
+  const fs::path parameters = folder / "hxsys.ini";
   {
     std::ofstream out(parameters, std::ios::binary);
     out << "[ConvertControl]\r\nRegistSet=1\r\nOrder=0\r\nActiveSet=1\r\n"
            "[C1]\r\nName=Routes\r\nFormat=1\r\nFields=1,3,8,45\r\nCols=4,4,4,6.2\r\n";
   }
   dw::platform::ini::ClearProfileCache();
-  m_settings.m_supportFiles.SetDefault();
-  ASSERT_TRUE(m_settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE,
-                                                           dw::TextFromPath(parameters)));
+  settings.m_supportFiles.SetDefault();
+  EXPECT_TRUE(settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE,
+                                                         dw::TextFromPath(parameters)));
+  return parameters;
+}
+
+TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheConverter) {
+  const fs::path parameters = UseConversionSetFile(m_folder, m_settings);
   const fs::path input = m_folder / "in.csv";
   {
     std::ofstream out(input, std::ios::binary);
@@ -503,8 +691,13 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
   dw::IdList routes;
   core.GetObjectManager()->GetRouteIdList(web, routes);
   ASSERT_FALSE(routes.empty());
-  // Without the dialog the commands are off; with it a web with routes takes no import.
-  EXPECT_FALSE(Enabled(kCommandExportConversion));
+  // The program's stand-in for the set dialog says that it is not there; nothing is written.
+  ASSERT_TRUE(Enabled(kCommandExportConversion));
+  Command(kCommandExportConversion);
+  EXPECT_EQ(m_ui.shownMessages.size(), 1u);
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(files.proposed.empty());
+  // With the dialog a web with routes takes no import.
   CAnsweringConversionSets sets;
   SetConversionSetDialog(&sets);
   EXPECT_FALSE(Enabled(kCommandImportConversion));
@@ -531,12 +724,220 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
   EXPECT_NE(files.proposed[0].find(L"net"), std::wstring::npos);
   EXPECT_EQ(pane.shownTexts.size(), 2u);
 
-  // Neither in slave mode, nor without the dialog.
+  // Not in slave mode.
   m_settings.m_bMasterMode = false;
   EXPECT_FALSE(Enabled(kCommandExportConversion));
   m_settings.m_bMasterMode = true;
   SetConversionSetDialog(nullptr);
-  EXPECT_FALSE(Enabled(kCommandExportConversion));
+}
+
+// ---- the commands whose windows other parts of the program build
+
+TEST_F(AppCommandWindows, DigitSettingsEditACopyOfTheWebsRecordAndOnlyOkWritesIt) {
+  EXPECT_FALSE(Enabled(kCommandSheetDigits));
+  EXPECT_FALSE(Enabled(kCommandDrawDigits));
+  CHxDoc* doc = OpenFixtureWithWebSelected();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(Enabled(kCommandSheetDigits));
+  ASSERT_TRUE(Enabled(kCommandDrawDigits));
+  CObjectManager* store = doc->Core().GetObjectManager();
+  const int32_t web = doc->Core().GetCurWebId();
+  dw::IdList sheets, draws;
+  ASSERT_TRUE(store->GetSheetfigIdList(web, sheets) && !sheets.empty());
+  ASSERT_TRUE(store->GetDrawfigIdList(web, draws) && !draws.empty());
+  const auto sheetDigits = [&] { return store->GetSheetfigObjectOriginal(sheets.front())->GetSubAttribute(L"sfspanlenfig"); };
+  const std::wstring before = sheetDigits();
+  ASSERT_NE(before, L"4");
+
+  CScriptedDigitDialogs dialogs;
+  SetPortCommandWindows({.digits = &dialogs});
+  // Cancel: the record and the document stay as they were.
+  Command(kCommandSheetDigits);
+  EXPECT_EQ(dialogs.sheetCalls, 1);
+  EXPECT_EQ(dialogs.rowsShown, 27u);
+  EXPECT_EQ(sheetDigits(), before);
+  EXPECT_FALSE(doc->IsModified());
+  // OK writes the rows back into the web's record.
+  dialogs.ok = true;
+  Command(kCommandSheetDigits);
+  EXPECT_EQ(sheetDigits(), L"4");
+  EXPECT_TRUE(doc->IsModified());
+  Command(kCommandDrawDigits);
+  EXPECT_EQ(dialogs.rowsShown, 28u);
+  EXPECT_EQ(store->GetDrawfigObjectOriginal(draws.front())->GetSubAttribute(L"dfspanlenfig"), L"4");
+  EXPECT_TRUE(TakeShownMessages().empty());
+
+  // A web without its record: the error box, and no dialog.
+  ASSERT_TRUE(store->DeleteDrawfigObject(draws.front()));
+  Command(kCommandDrawDigits);
+  EXPECT_EQ(dialogs.drawCalls, 1);
+  EXPECT_EQ(TakeShownMessages(), std::vector<std::wstring>{dw::shell::LoadShellString(dw::shell::IDS_DRAW_DIGITS_MISSING)});
+
+  // The program's stand-in says the window is not there and writes nothing.
+  SetPortCommandWindows({});
+  doc->Modify(false);
+  Command(kCommandSheetDigits);
+  EXPECT_EQ(TakeShownMessages(), NotAvailable());
+  EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(AppCommandWindows, WebImportExportAndCloneGoThroughTheirWorkersAndTheTreeShowsNewWebs) {
+  UseShippedDefinitions();
+  EXPECT_FALSE(Enabled(kCommandImportData));
+  EXPECT_FALSE(Enabled(kCommandExportData));
+  CHxDoc* doc = OpenFixtureWithWebSelected();
+  ASSERT_NE(doc, nullptr);
+  const size_t webs = TreeWebCount();
+  ASSERT_EQ(webs, 2u);
+  CScriptedWebWorkers workers;
+  SetPortCommandWindows({.webExchange = &workers, .cloner = &workers});
+  ASSERT_TRUE(Enabled(kCommandImportData));
+  ASSERT_TRUE(Enabled(kCommandExportData));
+  ASSERT_TRUE(Enabled(kCommandCloneWeb));
+
+  Command(kCommandExportData);
+  EXPECT_EQ(workers.exports, 1);
+  Command(kCommandImportData);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(TreeWebCount(), webs + 1);
+
+  // A cancelled clone changes nothing; a created web marks the project and joins the tree.
+  doc->Modify(false);
+  Command(kCommandCloneWeb);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(TreeWebCount(), webs + 1);
+  workers.cloneAnswer = 0;
+  Command(kCommandCloneWeb);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(TreeWebCount(), webs + 2);
+  EXPECT_TRUE(TakeShownMessages().empty());
+
+  // Import and clone are full-mode commands; export is not.
+  m_settings.m_bMasterMode = false;
+  EXPECT_FALSE(Enabled(kCommandImportData));
+  EXPECT_FALSE(Enabled(kCommandCloneWeb));
+  EXPECT_TRUE(Enabled(kCommandExportData));
+  m_settings.m_bMasterMode = true;
+
+  // The program's stand-ins: a message, and the store keeps its webs.
+  SetPortCommandWindows({});
+  dw::IdList before, after;
+  doc->Core().GetObjectManager()->GetWebIdList(before);
+  for (const int32_t id : {kCommandImportData, kCommandExportData, kCommandCloneWeb}) {
+    Command(id);
+    EXPECT_EQ(TakeShownMessages(), NotAvailable()) << id;
+  }
+  doc->Core().GetObjectManager()->GetWebIdList(after);
+  EXPECT_EQ(before, after);
+}
+
+TEST_F(AppCommandWindows, PlotterAndMacroSettingsWorkOnTheSystemSettingFile) {
+  const fs::path system = m_folder / "hxsys.ini";
+  const std::string original = "[Control]\r\nOriginal=1\r\n";
+  dw::test::WriteWholeFile(system, original);
+  const fs::path plotter = m_folder / "plotter.ini";
+  dw::test::WriteWholeFile(plotter, "[Control]\r\nActivePlotter=1,1\r\n");
+  dw::platform::ini::ClearProfileCache();
+  m_settings.m_supportFiles.SetDefault();
+  ASSERT_TRUE(m_settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE,
+                                                           dw::TextFromPath(system)));
+  // Both need no project.
+  EXPECT_TRUE(Enabled(kCommandPlotSettings));
+  EXPECT_TRUE(Enabled(kCommandAutoStringMacros));
+
+  // Without the windows: a message, and neither file changes.
+  Command(kCommandPlotSettings);
+  Command(kCommandAutoStringMacros);
+  EXPECT_EQ(TakeShownMessages().size(), 2u);
+  EXPECT_EQ(dw::test::ReadWholeFile(system), original);
+  EXPECT_FALSE(fs::exists(m_folder / "hxsys.bak"));
+
+  CScriptedSettingDialogs dialogs;
+  dialogs.plotterFile = dw::TextFromPath(plotter);
+  SetPortCommandWindows({.plotSettings = &dialogs, .macros = &dialogs});
+  Command(kCommandPlotSettings);
+  EXPECT_EQ(dialogs.shownPlotter, std::make_pair(1, 1));
+  dw::platform::ini::ClearProfileCache();
+  EXPECT_EQ(dw::platform::ini::GetPrivateProfileString(L"Control", L"ActivePlotter", L"", dialogs.plotterFile), L"2,3");
+  Command(kCommandAutoStringMacros);
+  // The backup held the file as it was before the dialog wrote it.
+  EXPECT_EQ(dialogs.backupWhenWritten, original);
+  EXPECT_EQ(dw::test::ReadWholeFile(m_folder / "hxsys.bak"), original);
+  EXPECT_EQ(dw::test::ReadWholeFile(system), "[Control]\r\nWritten=1\r\n");
+  EXPECT_EQ(dialogs.readFiles, (std::vector<std::wstring>{dw::TextFromPath(system), dw::TextFromPath(system)}));
+  EXPECT_TRUE(TakeShownMessages().empty());
+}
+
+TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWrote) {
+  UseShippedDefinitions();
+  const std::vector<int32_t> outputs = {32823, 33006, 33373, 32867};
+  for (const int32_t id : outputs) EXPECT_FALSE(Enabled(id)) << id;
+  CHxDoc* doc = OpenFixtureWithWebSelected();
+  ASSERT_NE(doc, nullptr);
+  CScriptedOutputWindows windows;
+  windows.listFile = dw::TextFromPath(m_folder / "list.txt");
+  SetSheetCommandWindows(&windows, &windows);
+  EXPECT_TRUE(Enabled(32823));
+  EXPECT_TRUE(Enabled(33006));
+  EXPECT_TRUE(Enabled(32867));
+  // Multiple output waits for a flow-report arrangement with areas.
+  EXPECT_FALSE(Enabled(33373));
+  CObjectManager* store = doc->Core().GetObjectManager();
+  const CSheetarang* arrangement = store->CreateSheetarang(dw::KeyValueArray{CKeyValue(L"sarangtype", L"0")});
+  ASSERT_NE(arrangement, nullptr);
+  store->CreateSheetarea(static_cast<int32_t>(arrangement->GetObjectId()), dw::KeyValueArray{});
+  EXPECT_TRUE(Enabled(33373));
+
+  Command(32823);
+  Command(33006);
+  EXPECT_EQ(windows.areaDialogs, (std::vector<bool>{false, true}));
+  Command(33373);
+  EXPECT_EQ(windows.multipleDialogs, 1);
+  EXPECT_TRUE(windows.launched.empty());
+  // The data list is written as ".csv" and opened with the spreadsheet program.
+  Command(32867);
+  const fs::path list = m_folder / "list.csv";
+  EXPECT_TRUE(fs::exists(list));
+  ASSERT_EQ(windows.launched.size(), 1u);
+  EXPECT_EQ(windows.launched[0], std::make_pair(std::wstring(L"/opt/sheet/bin/sheet"), dw::TextFromPath(list)));
+  // (The writer says which of the fixture's spans, which have no pipe sections, it could not
+  // set up for calculation.)
+  TakeShownMessages();
+
+  // The program's windows: each output dialog says it is not available; nothing is started.
+  SetSheetCommandWindows(nullptr, nullptr);
+  for (const int32_t id : outputs) {
+    Command(id);
+    EXPECT_EQ(TakeShownMessages(), NotAvailable()) << id;
+  }
+}
+
+// Every command of both looks that one of the application's binders gives an update rule is
+// left to the application by the main window: otherwise the window's own rule (the active tab's,
+// or off) would hide the application's.
+TEST_F(AppCommandWindows, TheMainWindowLeavesEveryCommandWithAnApplicationRuleToTheApplication) {
+  wxEvtHandler application;
+  BindDocumentCommands(application);
+  BindApplicationCommands(application, m_print, &m_defaults);
+  BindConversionCommands(application, [] { return std::wstring(); });
+  BindSheetCommands(application);
+  BindPortCommands(application);
+  BindDesignCommands(application);
+  BindDataEntryCommands(application, DataEntryBinding{});
+  std::set<int32_t> ids;
+  for (const int32_t id : dw::shell::RibbonCommandIds(dw::shell::GetRibbonLayout(dw::Language::English))) ids.insert(id);
+  for (const auto& bar : dw::shell::ClassicToolbars(dw::Language::English)) {
+    for (const auto& element : bar.elements) ids.insert(element.id);
+  }
+  const std::set<int32_t> left = MainWindowApplicationCommands();
+  int ruled = 0;
+  for (const int32_t id : ids) {
+    wxUpdateUIEvent asked(ToolkitCommandId(id));
+    if (!application.ProcessEvent(asked)) continue;
+    ++ruled;
+    EXPECT_TRUE(left.contains(id)) << "command " << id << " has an application rule the main window hides";
+  }
+  EXPECT_GT(ruled, 40);
 }
 
 }  // namespace
@@ -544,18 +945,7 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
 // Data Entry/Web opens the program's web frame on the current web (once per web), and Windows
 // lists the document tabs and brings the chosen one forward.
 TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward) {
-  RegisterWebFrameView();
-  m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
-  DataEntryBinding binding;
-  binding.views = [this] { return m_template; };
-  binding.frame = [this] { return m_frame; };
-  binding.registered = [](int32_t) { return true; };
-  binding.state = [] {
-    dw::DataEntryState state;
-    state.webSelected = true;
-    return state;
-  };
-  BindDataEntryCommands(m_commands, binding);
+  BindWebFrameCommand();
   EXPECT_FALSE(Enabled(33025));  // no window
   CHxDoc* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
@@ -620,4 +1010,51 @@ TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward
   EXPECT_TRUE(dw::shell::PassPrintMethod(frames, false, 40));
   EXPECT_FALSE(view->Client()->View()->PrintMethod().printAll);
   EXPECT_EQ(view->Client()->View()->PrintMethod().scale, 40);
+}
+
+// An import into an empty web shows its routes in the web's open route tree.
+TEST_F(AppCommandWindows, ConversionImportRebuildsTheOpenRouteTreeOfItsWeb) {
+  UseShippedDefinitions();
+  UseConversionSetFile(m_folder, m_settings);
+  const fs::path input = m_folder / "in.csv";
+  {
+    std::ofstream out(input, std::ios::binary);
+    out << "1,2,A1,10.0\r\n1,2,A2,12.0\r\n2,,B1,5.0\r\n";
+  }
+  BindWebFrameCommand();
+  BindConversionCommands(m_commands, [this] { return dw::TextFromPath(m_folder); });
+  CAnsweringConversionSets sets;
+  sets.ok = true;
+  SetConversionSetDialog(&sets);
+  struct Unlend {
+    ~Unlend() { SetConversionSetDialog(nullptr); }
+  } unlend;
+  dw::test::CScriptedPathChooser files;
+  dw::CPathChooserScope chooserScope(files);
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope(pane);
+
+  CHxDoc* doc = OpenFixture();
+  ASSERT_NE(doc, nullptr);
+  int32_t empty = 0;
+  ASSERT_TRUE(doc->Core().GetObjectManager()->CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", L"Empty")}, &empty));
+  m_frame->RebuildProjectTree();
+  m_frame->SelectTreeWeb(static_cast<uint32_t>(empty));
+  ASSERT_EQ(doc->Core().GetCurWebId(), empty);
+  Command(32794);
+  auto* frame = dynamic_cast<CWebFrame*>(Tabs() > 0 ? m_frame->GetDocumentTabs()->GetCurrentPage() : nullptr);
+  auto* view = frame != nullptr ? dynamic_cast<CWebView*>(frame->GetActiveView()) : nullptr;
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Client(), nullptr);
+  wxTreeCtrl* tree = view->Client()->Pane()->Tree();
+  EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), true), 0u);
+
+  ASSERT_TRUE(Enabled(kCommandImportConversion));
+  files.answers = {dw::TextFromPath(input)};
+  Command(kCommandImportConversion);
+  dw::IdList routes;
+  doc->Core().GetObjectManager()->GetRouteIdList(empty, routes);
+  ASSERT_EQ(routes.size(), 2u);
+  // Route 1 flows into route 2: both in the tree, one under the other.
+  EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), true), 2u);
 }

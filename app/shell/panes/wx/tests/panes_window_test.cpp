@@ -4,13 +4,16 @@
 // the mode list in that language and no label cut.
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
+#include "app/shell/model/context_menus.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_strings.h"
 #include "app/shell/panes/pane_strings.h"
 #include "app/shell/panes/wx/explorer_pane.h"
 #include "base/app/module.h"
@@ -131,6 +134,22 @@ TEST_F(PanesWindow, ToolbarTipsSpeakTheLanguageOfThePane) {
               language == dw::Language::Japanese ? wxString(L"ビューを開く") : wxString(L"Open View"));
     pane->Destroy();
   }
+}
+
+// The tree's popup is the menu the application registered for the explorer before its windows
+// loaded: none before, menu 234 with the pane's commands after.
+TEST_F(PanesWindow, TheTreePopupIsTheMenuTheApplicationRegistered) {
+  dw::shell::CContextMenuManager& menus = dw::shell::GetContextMenuManager();
+  EXPECT_EQ(m_explorer->CreateItemMenu(), nullptr);
+  dw::shell::RegisterApplicationContextMenus(menus);
+  const std::unique_ptr<wxMenu> menu = m_explorer->CreateItemMenu();
+  menus.RemoveMenu(dw::shell::LoadShellString(dw::shell::IDS_PROJECT_EXPLORER_MENU_NAME));
+  ASSERT_NE(menu, nullptr);
+  // Up, Property, Open View, Down, Find, Refresh, Open/Close and Settings.
+  for (const int32_t command : {33156, 33157, 33158, 33159, 33161, 33162, 33164, 33165}) {
+    EXPECT_NE(menu->FindItem(ToolkitCommandId(command)), nullptr) << command;
+  }
+  EXPECT_EQ(m_explorer->CreateItemMenu(), nullptr);
 }
 
 }  // namespace

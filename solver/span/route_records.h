@@ -7,12 +7,16 @@
 // whole route for each span made a span's set-up cost the size of its route, so a scan of a long
 // route grew with its square. A scan keeps one resolution per route (in its CRouteCache) and each
 // span reads its own part of it by key.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+class CPipeObject;
 
 namespace dw::solver {
 
@@ -38,6 +42,51 @@ struct KeyedRecords {
 struct PlacementRefusal {
   uint32_t message = 0;
   int32_t spanNumber = 0;
+};
+
+// A route's crossing points or laterals placed on its spans once, for the set-ups of every span
+// of the route: placing them writes each record's span id and distance, which depend on the route
+// alone. Each set-up takes up its own span's part (its refusals to say, its records to size) in
+// the list's order.
+template <class T>
+struct RoutePlacements {
+  struct Step {
+    T* record = nullptr;
+    CPipeObject* crossed = nullptr;  // the object the record stands for on the route (null: none)
+    bool placed = false;
+    PlacementRefusal refusal;  // when not placed
+  };
+  std::vector<Step> steps;  // in the store list's order
+  std::unordered_map<int32_t, std::vector<std::size_t>> placedOn;   // steps placed, by span id
+  std::unordered_map<int32_t, std::vector<std::size_t>> refusedAt;  // refusals, by the span number saying them
+  // The placed records that stand for an object, in list order, and those objects beside them.
+  std::list<T*> records;
+  std::list<CPipeObject*> objects;
+  bool kept = false;
+
+  void Place(T* record, CPipeObject* crossed, int32_t spanId) {
+    placedOn[spanId].push_back(steps.size());
+    steps.push_back(Step{record, crossed, true, {}});
+    if (crossed == nullptr) return;
+    records.push_back(record);
+    objects.push_back(crossed);
+  }
+  void Refuse(T* record, const PlacementRefusal& refusal) {
+    refusedAt[refusal.spanNumber].push_back(steps.size());
+    steps.push_back(Step{record, nullptr, false, refusal});
+  }
+  // The steps a span's set-up takes up, in list order: the refusals said at its number and the
+  // records placed on it.
+  std::vector<std::size_t> StepsOf(int32_t spanId, int32_t spanNumber) const {
+    std::vector<std::size_t> found;
+    if (const auto placed = placedOn.find(spanId); placed != placedOn.end()) found = placed->second;
+    if (const auto refused = refusedAt.find(spanNumber); refused != refusedAt.end()) {
+      const auto middle = static_cast<std::ptrdiff_t>(found.size());
+      found.insert(found.end(), refused->second.begin(), refused->second.end());
+      std::inplace_merge(found.begin(), found.begin() + middle, found.end());
+    }
+    return found;
+  }
 };
 
 // A span's handle on its route's records: reads like the route-wide list, and gives the part of

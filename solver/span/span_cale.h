@@ -100,13 +100,14 @@ class CSpanCale {
   std::list<CIcpInq*>* GetlstIcpInq() { return m_lstIcpInq.get(); }
   std::list<CMountInq*>* GetlstMountInq() { return m_lstMountInq.get(); }
   std::list<COutq*>* GetlstOutq() { return m_lstOutq.get(); }
-  std::list<CPipeObject*>* GetlstInters() { return &m_lstInters; }
+  // The route's lists of crossings and laterals are shared by the set-ups of its spans: read only.
+  const std::list<CPipeObject*>* GetlstInters() const { return m_lstInters.get(); }
   std::list<CPipeObject*>* GetlstIntersSpan() { return &m_lstIntersSpan; }
-  std::list<CIntPos*>* GetlstInterPos() { return &m_lstInterPos; }
+  const std::list<CIntPos*>* GetlstInterPos() const { return m_lstInterPos.get(); }
   std::list<CIntPos*>* GetlstInterPosSpan() { return &m_lstInterPosSpan; }
   std::list<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
   std::list<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
-  std::list<CLateral*>* GetlstLateral() { return &m_lstLateral; }
+  const std::list<CLateral*>* GetlstLateral() const { return m_lstLateral.get(); }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
   int32_t GetRouteLen(double* length) const;
   int32_t GetClacFig(const std::wstring& key) const;
@@ -951,6 +952,12 @@ class CSpanCale {
   // beyond that span's end): the placement depends on the route only.
   bool PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, dw::solver::PlacementRefusal& refusal);
   void SayRefusal(const dw::solver::PlacementRefusal& refusal, bool report);
+  // An empty route-wide list, shared.
+  template <class T>
+  static std::shared_ptr<const std::list<T*>> NoRecords() {
+    static const auto kNone = std::make_shared<const std::list<T*>>();
+    return kNone;
+  }
   template <class T, class Getter>
   void ListBySpanNumber(dw::solver::RouteRecords<T>& list, dw::solver::CRouteCache::Related group, Getter find,
                         const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report);
@@ -1068,13 +1075,13 @@ class CSpanCale {
   dw::solver::RouteRecords<CIcpInq> m_lstIcpInq;
   dw::solver::RouteRecords<CMountInq> m_lstMountInq;
   dw::solver::RouteRecords<COutq> m_lstOutq;
-  std::list<CPipeObject*> m_lstInters;
+  std::shared_ptr<const std::list<CPipeObject*>> m_lstInters = NoRecords<CPipeObject>();
   std::list<CPipeObject*> m_lstIntersSpan;
-  std::list<CIntPos*> m_lstInterPos;
+  std::shared_ptr<const std::list<CIntPos*>> m_lstInterPos = NoRecords<CIntPos>();
   std::list<CIntPos*> m_lstInterPosSpan;
   dw::solver::RouteRecords<CGlChange> m_lstGlChange;
   std::list<CGlChange*> m_lstGlChangeSpan;
-  std::list<CLateral*> m_lstLateral;
+  std::shared_ptr<const std::list<CLateral*>> m_lstLateral = NoRecords<CLateral>();
   std::list<CLateral*> m_lstLateralSpan;
   int32_t m_nCantChangeSect = 0;
   int32_t m_nCantChangeGradient = 0;

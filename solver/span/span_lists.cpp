@@ -295,63 +295,115 @@ void CSpanCale::set_lstGlChange(bool report) {
   }
 }
 
+namespace {
+
+// A set-up's route-wide lists: the route's own (shared) when none of this span's records was
+// refused by its sizing, else copies without those records and the objects beside them.
+template <class T>
+void TakeRouteLists(const std::shared_ptr<RoutePlacements<T>>& route, const std::vector<const T*>& refused,
+                    std::shared_ptr<const std::list<T*>>& records, std::shared_ptr<const std::list<CPipeObject*>>* objects) {
+  if (refused.empty()) {
+    records = std::shared_ptr<const std::list<T*>>(route, &route->records);
+    if (objects != nullptr) *objects = std::shared_ptr<const std::list<CPipeObject*>>(route, &route->objects);
+    return;
+  }
+  auto ownRecords = std::make_shared<std::list<T*>>();
+  auto ownObjects = std::make_shared<std::list<CPipeObject*>>();
+  auto object = route->objects.begin();
+  for (T* record : route->records) {
+    CPipeObject* beside = *object++;
+    if (std::find(refused.begin(), refused.end(), record) != refused.end()) continue;
+    ownRecords->push_back(record);
+    ownObjects->push_back(beside);
+  }
+  records = std::move(ownRecords);
+  if (objects != nullptr) *objects = std::move(ownObjects);
+}
+
+}  // namespace
+
+// Crossings and laterals are placed on the route once (kept in the scan's route cache), and each
+// span's set-up sizes only its own: placing them all at every set-up made a set-up cost its route.
 bool CSpanCale::set_lstIntersDat(bool report) {
-  m_lstInters.clear();
-  m_lstInterPos.clear();
   m_lstIntersSpan.clear();
   m_lstInterPosSpan.clear();
-  dw::IdList ids;
-  if (!RelatedIds(CRouteCache::Related::kIntPosOfObject, m_nRouteId, ids)) return true;
-  const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
-                       IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
-  for (int32_t id : ids) {
-    CIntPos* position = m_pObjectManager->GetIntPosObjectOriginal(id);
-    if (position == nullptr) continue;
-    if (PlacementRefusal refusal; !PlaceOnRoute(*position, keys, refusal)) {
-      SayRefusal(refusal, report);
+  const auto route = RouteResolution<RoutePlacements<CIntPos>>(CRouteCache::Related::kIntPosOfObject,
+                                                               [&](RoutePlacements<CIntPos>& resolved) {
+    dw::IdList ids;
+    if (!RelatedIds(CRouteCache::Related::kIntPosOfObject, m_nRouteId, ids)) return;
+    const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
+                         IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
+    for (int32_t id : ids) {
+      CIntPos* position = m_pObjectManager->GetIntPosObjectOriginal(id);
+      if (position == nullptr) continue;
+      if (PlacementRefusal refusal; !PlaceOnRoute(*position, keys, refusal)) {
+        resolved.Refuse(position, refusal);
+        continue;
+      }
+      resolved.Place(position, CrossedObject(*position), position->GetSubAttributeInt(L"ipspanid", 0));
+    }
+  });
+  std::vector<const CIntPos*> refused;
+  for (std::size_t index : route->StepsOf(m_nSpanId, m_nSpanNo)) {
+    const RoutePlacements<CIntPos>::Step& step = route->steps[index];
+    if (!step.placed) {
+      SayRefusal(step.refusal, report);
       continue;
     }
-    if (report && !SetIntPosInvSize(position)) continue;
-    CPipeObject* crossed = CrossedObject(*position);
-    if (crossed == nullptr) continue;
-    m_lstInterPos.push_back(position);
-    m_lstInters.push_back(crossed);
-    if (position->GetSubAttributeInt(L"ipspanid", 0) == m_nSpanId) {
-      m_lstInterPosSpan.push_back(position);
-      m_lstIntersSpan.push_back(crossed);
+    if (report && !SetIntPosInvSize(step.record)) {
+      if (step.crossed != nullptr) refused.push_back(step.record);  // only those are in the route's lists
+      continue;
     }
+    if (step.crossed == nullptr) continue;
+    m_lstInterPosSpan.push_back(step.record);
+    m_lstIntersSpan.push_back(step.crossed);
   }
+  TakeRouteLists(route, refused, m_lstInterPos, &m_lstInters);
   return true;
 }
 
 bool CSpanCale::set_lstLateral(bool report) {
-  m_lstLateral.clear();
   m_lstLateralSpan.clear();
-  dw::IdList ids;
-  if (!RelatedIds(CRouteCache::Related::kLateralOfRoute, m_nRouteId, ids)) return true;
-  const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
-                       IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
-  for (int32_t id : ids) {
-    CLateral* lateral = m_pObjectManager->GetLateralObjectOriginal(id);
-    if (lateral == nullptr) continue;
-    if (PlacementRefusal refusal; !PlaceOnRoute(*lateral, keys, refusal)) {
-      SayRefusal(refusal, report);
+  const auto route = RouteResolution<RoutePlacements<CLateral>>(CRouteCache::Related::kLateralOfRoute,
+                                                                [&](RoutePlacements<CLateral>& resolved) {
+    dw::IdList ids;
+    if (!RelatedIds(CRouteCache::Related::kLateralOfRoute, m_nRouteId, ids)) return;
+    const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
+                         IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
+    for (int32_t id : ids) {
+      CLateral* lateral = m_pObjectManager->GetLateralObjectOriginal(id);
+      if (lateral == nullptr) continue;
+      if (PlacementRefusal refusal; !PlaceOnRoute(*lateral, keys, refusal)) {
+        resolved.Refuse(lateral, refusal);
+        continue;
+      }
+      resolved.Place(lateral, lateral, lateral->GetSubAttributeInt(L"laspanid", 0));
+    }
+  });
+  std::vector<const CLateral*> refused;
+  for (std::size_t index : route->StepsOf(m_nSpanId, m_nSpanNo)) {
+    const RoutePlacements<CLateral>::Step& step = route->steps[index];
+    if (!step.placed) {
+      SayRefusal(step.refusal, report);
       continue;
     }
-    if (report && !SetLateralInvSize(lateral)) continue;
-    m_lstLateral.push_back(lateral);
-    if (lateral->GetSubAttributeInt(L"laspanid", 0) == m_nSpanId) m_lstLateralSpan.push_back(lateral);
+    if (report && !SetLateralInvSize(step.record)) {
+      refused.push_back(step.record);
+      continue;
+    }
+    m_lstLateralSpan.push_back(step.record);
   }
+  TakeRouteLists(route, refused, m_lstLateral, nullptr);
   return true;
 }
 
 bool CSpanCale::IsSpanIntpos(int32_t id) const {
-  return std::any_of(m_lstInterPos.begin(), m_lstInterPos.end(),
+  return std::any_of(m_lstInterPos->begin(), m_lstInterPos->end(),
                      [&](const CIntPos* p) { return dw::ObjectIdOf(*p) == id; });
 }
 
 bool CSpanCale::IsSpanLateral(int32_t id) const {
-  return std::any_of(m_lstLateral.begin(), m_lstLateral.end(),
+  return std::any_of(m_lstLateral->begin(), m_lstLateral->end(),
                      [&](const CLateral* p) { return dw::ObjectIdOf(*p) == id; });
 }
 

@@ -203,6 +203,19 @@ TEST_F(RouteCacheTest, SetUpWithTheCacheLoadsTheSameState) {
                                              CKeyValue(L"lahilevel", L"2"), CKeyValue(L"lainhi", L"8.5")});
   }
 
+  // Sized only by the set-up of their own span, which leaves them out of its lists alone: a
+  // lateral of an unknown section, a crossing of an unknown culvert and one naming no object.
+  // Refused on placement: a lateral past the route's spans and one beyond the end of its span.
+  store.CreateLateral(r1, KeyValueArray{CKeyValue(L"laspannum", L"2"), CKeyValue(L"laindist", L"8"),
+                                        CKeyValue(L"lasecrecname", L"NOSUCH"), CKeyValue(L"lahilevel", L"1")});
+  store.CreateLateral(r1, KeyValueArray{CKeyValue(L"laspannum", L"7"), CKeyValue(L"laindist", L"1")});
+  store.CreateLateral(r1, KeyValueArray{CKeyValue(L"laspannum", L"3"), CKeyValue(L"laindist", L"25")});
+  const int32_t unknown = IdOf(store.CreateInters(KeyValueArray{CKeyValue(L"shape", L"0"), CKeyValue(L"inwidth", L"NOSUCH")}));
+  store.CreateIntPos(r1, unknown, KeyValueArray{CKeyValue(L"ipspannum", L"2"), CKeyValue(L"ipindist", L"30"),
+                                                CKeyValue(L"iphilevel", L"1"), CKeyValue(L"ipinhi", L"9")});
+  store.CreateIntPos(r1, top2, KeyValueArray{CKeyValue(L"ipspannum", L"3"), CKeyValue(L"ipindist", L"4")});
+  store.CreateIntPos(r1, box, KeyValueArray{CKeyValue(L"ipspannum", L"0"), CKeyValue(L"ipindist", L"91")});
+
   // A scan's order: each route from the top. The first pass lets every set-up write what it
   // resolves, so the two passes compared start from the same store.
   std::vector<int32_t> scan(s2);
@@ -236,6 +249,13 @@ TEST_F(RouteCacheTest, SetUpWithTheCacheLoadsTheSameState) {
   for (const CAreaInq* inflow : *span.GetAreaInq()) numbers.push_back(inflow->GetSubAttribute(L"arspannum"));
   EXPECT_EQ(numbers.front(), L"2");
   EXPECT_EQ(numbers.back(), L"1");
+  span.SpanCaleFree();
+
+  // What a span's own sizing refused stays in the route lists of the other spans.
+  ASSERT_EQ(span.SpanCaleInit(&store, nullptr, s1[0], false, true, &cache), 1);
+  EXPECT_EQ(span.GetlstInterPos()->size(), 3u);
+  EXPECT_EQ(span.GetlstInters()->size(), 3u);
+  EXPECT_EQ(span.GetlstLateral()->size(), 3u);
   span.SpanCaleFree();
 
   // Without a cache the lower span is the same: route 2 ends on route 1.

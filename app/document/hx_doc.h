@@ -475,6 +475,12 @@ class CHxDoc {
   int32_t EditPipeSectionDb(std::wstring& code);
   // Message 0x531 to the main frame and every view.
   void NotifyPipeSectionDbChanged();
+  // The pipe class the database view shows (0 until it first opens; outlives the view) and
+  // the view's automatic-calculation switch (off in a new document object, never saved).
+  int32_t GetCurrentSectionId() const noexcept { return m_currentSectionId; }
+  void SetCurrentSectionId(int32_t id) noexcept { m_currentSectionId = id; }
+  bool IsPipesecAutoCalc() const noexcept { return m_pipesecAutoCalc; }
+  void SetPipesecAutoCalc(bool on) noexcept { m_pipesecAutoCalc = on; }
   void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
   ICatalogueDialogs* GetCatalogueDialogs() const noexcept { return m_pCatalogueDialogs; }
 
@@ -882,6 +888,8 @@ class CHxDoc {
   IWebFrames* m_pFrames = nullptr;
   INewDocumentPort* m_pNewDocument = nullptr;
   ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
+  int32_t m_currentSectionId = 0;
+  bool m_pipesecAutoCalc = false;
   std::wstring m_title;
   std::wstring m_pathName;
   ILayoutPorts* m_pLayoutPorts = nullptr;

@@ -61,6 +61,7 @@ constexpr StringResource kPipesecStrings[] = {
     {IDS_PS_DLG_GROUP_NAME, L"管種グループ名の編集", L"Edit Pipe Section Group Name"},
     {IDS_PS_L_CLASS, L"管種", L"Pipe class"},
     {IDS_PS_L_AUTO_CALC, L"自動計算", L"Auto-calculation"},
+    {IDS_PS_RANGE, L"%1 から %2 までの数値を入力してください。", L"Enter a number between %1 and %2."},
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ enum : uint32_t {
   // The view's commands where the view shows them itself.
   IDS_PS_L_CLASS = 10556,
   IDS_PS_L_AUTO_CALC = 10557,
+  IDS_PS_RANGE = 10558,  // %1 the lowest, %2 the highest value
 };
 
 ModuleHandle GetPipesecModuleHandle();

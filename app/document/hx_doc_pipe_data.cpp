@@ -211,8 +211,8 @@ int32_t CHxDoc::EditPipeSectionDb(std::wstring& code) {
   InitPipeTemplates(templates);
   std::wstring chosen;
   bool changed = false;
-  const int32_t result = m_pCatalogueDialogs != nullptr
-                             ? m_pCatalogueDialogs->SelectPipeSection(catalogue, templates, chosen, changed)
+  const int32_t result = GetCatalogueDialogs() != nullptr
+                             ? GetCatalogueDialogs()->SelectPipeSection(catalogue, templates, chosen, changed)
                              : kDialogCancel;
   if (result == kDialogOk) {
     if (!chosen.empty()) code = chosen;

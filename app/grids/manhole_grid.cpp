@@ -26,7 +26,7 @@ struct MhColumn {
   const wchar_t* english;
 };
 constexpr MhColumn kColumns[] = {
-    {2070, L"order", Kind::Order, L"入力順", L"Order"},
+    {2070, L"order", Kind::Order, nullptr, nullptr},
     {2018, L"mhcode", Kind::Text, L"マンホールコード", L"Manhole code"},
     {2190, L"mhname", Kind::Text, L"マンホール名称", L"Manhole name"},
     {2191, L"mhheight", Kind::Real, L"縦", L"Vertical"},
@@ -56,10 +56,10 @@ constexpr MhColumn kColumns[] = {
     {2664, L"mhubox3step", Kind::Real, L"U字溝:3本流入段差", L"U-shaped ditches:3 inflow steps"},
     {2204, L"mhsubsecstep", Kind::Real, L"副管段差", L"Drop pipe step"},
     {2205, L"mhstepround", Kind::Real, L"段差の丸め単位", L"Rounding unit of step"},
-    {2652, L"mhpene", Kind::Real, L"比浸透能", L"Specific infiltration capacity"},
+    {2652, L"mhpene", Kind::Real, nullptr, nullptr},
     {2655, L"mhmaker", Kind::Text, L"メーカー", L"Maker"},
 };
-constexpr int32_t kUnitM2Id = 10590;
+constexpr int32_t kUnitM2Id = 10559;
 
 const CModule& ManholeModule() {
   static const std::vector<StringResource> table = [] {
@@ -68,12 +68,21 @@ const CModule& ManholeModule() {
         {IDS_MH_CODE_CHECK_DONE, L"マンホールコードのチェックが完了しました。",
          L"Manhole code checks have been completed."},
         {IDS_MH_DLG, L"マンホールデータベースの編集", L"Edit Manhole DB"},
-        {IDS_MH_TOOL_CHECK, L"マンホール番号の重複チェック", L"Duplicate manhole number check"},
-        {IDS_MH_TOOL_PERCOLATION, L"浸透量比率の計算", L"Percolation amount ratio calculation"},
+        // Toolbar labels in two lines, so that the bar fits a narrow screen.
+        {IDS_MH_TOOL_CHECK, L"マンホール番号の\n重複チェック", L"Duplicate manhole\nnumber check"},
+        {IDS_MH_TOOL_PERCOLATION, L"浸透量比率の\n計算", L"Percolation amount\nratio calculation"},
         {kUnitM2Id, L"m2", L"m2"},
     };
-    for (std::size_t i = 0; i < std::size(kColumns); ++i)
-      t.push_back({static_cast<uint32_t>(kHeadingBase + static_cast<int32_t>(i)), kColumns[i].japanese, kColumns[i].english});
+    uint32_t id = kHeadingBase;
+    for (const MhColumn& c : kColumns)
+      if (c.japanese != nullptr) t.push_back({id++, c.japanese, c.english});
+    const std::pair<const wchar_t*, const wchar_t*> tools[] = {
+        {L"追加", L"Add"},           {L"挿入", L"Insert"},          {L"削除", L"Delete"},
+        {L"カーソル下移動", L"Cursor down move"}, {L"1行上へ", L"Move up one line"},
+        {L"1行下へ", L"Move down one line"}, {L"先頭へ", L"Move to the top"}, {L"最後へ", L"Moved to the end"},
+        {L"OK", L"OK"},             {L"キャンセル", L"Cancel"}};
+    id = IDS_MH_TOOL_ADD;
+    for (const auto& [japanese, english] : tools) t.push_back({id++, japanese, english});
     return t;
   }();
   static const CModule module("DrainWrightManholeGrid", table);
@@ -88,8 +97,12 @@ const MhColumn* ColumnOfHeading(int32_t heading) {
 
 std::wstring HeadingText(int id) {
   if (id == kUnitM2Id) return LoadManholeGridString(kUnitM2Id);
-  for (std::size_t i = 0; i < std::size(kColumns); ++i)
-    if (kColumns[i].heading == id) return LoadManholeGridString(static_cast<uint32_t>(kHeadingBase + static_cast<int32_t>(i)));
+  uint32_t text = kHeadingBase;
+  for (const MhColumn& c : kColumns) {
+    if (c.japanese == nullptr) continue;
+    if (c.heading == id) return LoadManholeGridString(text);
+    ++text;
+  }
   return LoadDataGridString(static_cast<uint32_t>(id));
 }
 
@@ -146,6 +159,8 @@ void Store(CHxManhole& row, const wchar_t* key, const std::wstring& text) {
 }  // namespace
 
 std::wstring LoadManholeGridString(uint32_t id) { return LoadResString(&ManholeModule(), id); }
+
+ModuleHandle GetManholeGridModuleHandle() { return &ManholeModule(); }
 
 long FindDuplicateManholeRow(const std::vector<std::wstring>& codes) {
   // The first row i with a partner, and its first partner j after it: for each code the rows

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/grids/zun_grid.h"
+#include "base/app/module.h"
 #include "entities/network/hx_node.h"
 
 namespace dw {
@@ -20,7 +21,11 @@ enum : uint32_t {
   IDS_MH_DLG = 10553,
   IDS_MH_TOOL_CHECK = 10554,
   IDS_MH_TOOL_PERCOLATION = 10555,
+  // The dialog's toolbar labels: Add, Insert, Delete, Cursor down move, the four line moves,
+  // OK and Cancel (10590 to 10599); the column headings are 10560 to 10589.
+  IDS_MH_TOOL_ADD = 10590,
 };
+ModuleHandle GetManholeGridModuleHandle();
 std::wstring LoadManholeGridString(uint32_t id);
 
 // Where the first duplicate code stands: the later row of the first pair the top-to-bottom

@@ -85,6 +85,20 @@ CodeCheckResult FindDuplicateCodes(const CHxPipeData& data, const CHxSection* cu
   return result;
 }
 
+void FitColumnsToHeadings(CHxGrid& grid) {
+  for (int col = 0; col < grid.GetNumberCols(); ++col) {
+    const std::wstring heading = grid.QuickGetText(col, -1);
+    int widest = 0;
+    for (std::size_t start = 0;;) {
+      const std::size_t end = heading.find(L'\n', start);
+      widest = std::max(widest, grid.MeasureCellText(heading.substr(start, end - start), 0).first);
+      if (end == std::wstring::npos) break;
+      start = end + 1;
+    }
+    if (grid.GetColWidth(col) < widest + 8) grid.SetColWidth(col, widest + 8);
+  }
+}
+
 CPipesecGrid3::CPipesecGrid3(doc::CHxDoc& doc) : m_doc(doc) {
   SetTextLookup([](int id) { return LoadDataGridString(static_cast<uint32_t>(id)); });
   SetPrivateClipboardFormat("section");

@@ -55,6 +55,9 @@ struct CodeCheckResult {
 // earlier entry already has, that first entry and then this one. One look-up per code.
 CodeCheckResult FindDuplicateCodes(const CHxPipeData& data, const CHxSection* current);
 
+// Widens every column whose heading (its widest line, in the grid's font) does not fit.
+void FitColumnsToHeadings(CHxGrid& grid);
+
 class CPipesecGrid3 : public CZunGridX {
  public:
   explicit CPipesecGrid3(doc::CHxDoc& doc);

@@ -137,6 +137,10 @@ TEST_F(PipesecGridTest, DimensionEditRecalculatesTheWorkedExampleWhenTheSwitchIs
   EXPECT_GT(Value(pipe, L"pestdslantktr"), 0);
   EXPECT_NEAR(61.32288, std::stod(grid.QuickGetText(grid.FindColumn(2247), 0)), 1e-5);  // the row is shown anew
   EXPECT_TRUE(m_pane.empty());
+
+  // A code typed into the code column reaches the record and tells the other grids.
+  ASSERT_TRUE(grid.ApplyEditedValue(grid.FindColumn(2219), 0, 1, true, L"D250X", true));
+  EXPECT_EQ(L"D250X", Store().GetPipeObjectOriginal(pipe)->GetSubAttribute(L"pename"));
 }
 
 TEST_F(PipesecGridTest, AutoCalculationFollowsTheClassFlagsAndFormulas) {

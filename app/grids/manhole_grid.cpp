@@ -247,6 +247,10 @@ int CManholeGrid::DeleteRowObject(long row) {
   return order;
 }
 
+bool CManholeGrid::CanProcessRows(const std::vector<long>& rows) {
+  return static_cast<long>(rows.size()) < GetNumberRows() && CZunDlgGrid::CanProcessRows(rows);
+}
+
 int CManholeGrid::GetRowOrder(long row) {
   const CHxManhole* manhole = RowData(row);
   return manhole != nullptr ? manhole->GetOrder() : -1;

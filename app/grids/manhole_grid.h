@@ -47,6 +47,8 @@ class CManholeGrid : public CZunDlgGrid {
   void OnSetup() override;
   void* CreateRowObject(int col, long row, bool inserting) override;
   int DeleteRowObject(long row) override;
+  // Row operations only on fewer rows than the grid has (Delete Row is off for all of them).
+  bool CanProcessRows(const std::vector<long>& rows) override;
   int GetRowOrder(long row) override;
   bool SetRowOrder(long row, int order) override;
   bool UpdateCellValue(int col, long row, bool byText) override;

@@ -411,13 +411,6 @@ void CPipesecGrid3::OnEditPaste() {
   MarkModified();
 }
 
-CHxPipeParent* CPipesecGrid3::FindObject(int32_t id) const {
-  if (m_current == nullptr) return nullptr;
-  for (const auto& object : m_current->GetKandanmenList())
-    if (object->id() == id) return object.get();
-  return nullptr;
-}
-
 bool CPipesecGrid3::AutoCalcSectionValues(int32_t shape, const CHxSection& section, CHxPipeParent& object,
                                           std::wstring& message) {
   const bool water = section.GetSewatercaleFlg();

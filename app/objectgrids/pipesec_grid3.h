@@ -130,7 +130,6 @@ class CPipesecGrid3 : public CZunGridX {
   bool WriteValue(CHxPipeParent& object, const std::wstring& key, const std::wstring& text);
   std::wstring ValueOf(const CHxPipeParent& object, const std::wstring& key) const;
   std::unique_ptr<CHxPipeParent> NewOfShape(int32_t shape) const;
-  CHxPipeParent* FindObject(int32_t id) const;
   std::vector<int32_t> ClipboardObjectIds();
 
   doc::CHxDoc& m_doc;

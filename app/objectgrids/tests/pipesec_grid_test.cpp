@@ -417,6 +417,10 @@ TEST_F(ManholeGridTest, ColumnsChecksAndEditsOfTheCatalogue) {
   EXPECT_DOUBLE_EQ(0.0, grid.RowData(3)->get_pene());
   EXPECT_EQ(grid.FindColumn(2652), grid.GetCurrentCol());
 
+  // Delete Row is off while every row is chosen.
+  EXPECT_FALSE(grid.CanProcessRows({0, 1, 2, 3}));
+  EXPECT_TRUE(grid.CanProcessRows({1, 2}));
+
   // A new row goes for good when deleted; a stored row only gets id 0.
   grid.GotoCell(1, 3);
   grid.OnInsertRow(false);

@@ -166,6 +166,10 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
   m_ui.messageAnswers.push_back(dw::MsgResult::Ok);
   view->OnDeletePipeClass();
   EXPECT_EQ(1u, view->ClassCombo()->GetCount());
+  // The deleted class was current: the one before it is shown, with its shape's columns.
+  EXPECT_EQ(0, view->GetClassIndex());
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(3317, view->GetGridSettingsId(0));
   EXPECT_FALSE(Enabled(view, CPipesecView::kDeleteClass));
   view->OnDeletePipeClass();
   EXPECT_EQ(L"The last pipe type cannot be deleted.", m_ui.shownMessages.back().text);
@@ -243,6 +247,19 @@ TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
   dw::IdList manholes;
   Store().GetManHoleIdList(manholes);
   EXPECT_EQ(2u, manholes.size());
+  // A stored row deleted goes with OK.
+  {
+    dw::test::ModalDriver<CDlgManhole> driver([](CDlgManhole* dialog) {
+      dialog->Grid().DeleteRowObject(0);
+      dialog->Grid().GotoCell(1, 1);
+      dialog->OnOK();
+    });
+    doc->core.EditManholeDb(chosen);
+  }
+  EXPECT_EQ(L"MH2", chosen);
+  manholes.clear();
+  Store().GetManHoleIdList(manholes);
+  EXPECT_EQ(1u, manholes.size());
 }
 
 TEST_F(PipesecWindows, ScreenshotsInBothLanguagesCutNothing) {

@@ -183,6 +183,21 @@ TEST_F(PipesecGridTest, AutoCalculationFollowsTheClassFlagsAndFormulas) {
   }
 }
 
+TEST_F(PipesecGridTest, HiddenColumnsLeaveEveryOtherColumnItsOwnAttribute) {
+  Class(L"HP");
+  const int32_t pipe = Pipe(L"HP", L"D250", 1);
+  CPipesecGrid3 grid(*m_doc);
+  grid.SetColumnFilter([](int32_t setId, int32_t heading) { return !(setId == 3316 && heading == 2221); });
+  Open(grid);
+  EXPECT_EQ(-1, grid.FindColumn(2221));
+  EXPECT_EQ(3, grid.FindColumn(2222));  // the thickness moved into the nominal diameter's place
+  ASSERT_TRUE(Edit(grid, 2222, 0, L"0.035"));
+  EXPECT_DOUBLE_EQ(0.035, Value(pipe, L"pethick"));
+  EXPECT_DOUBLE_EQ(0.3, Value(pipe, L"pedia2"));
+  grid.UpdateCellValue(3, 0, false);
+  EXPECT_EQ(L"0.0350", grid.QuickGetText(3, 0));
+}
+
 TEST_F(PipesecGridTest, CalcAllRowsStopsAtTheFirstFailureWithItsLine) {
   Class(L"HP");
   const int32_t first = Pipe(L"HP", L"A", 1);

@@ -185,7 +185,7 @@ CManholeGrid::CManholeGrid() {
                                        number ? UGCELLDATA_NUMBER : UGCELLDATA_STRING, c.kind == Kind::Order);
     if (c.kind == Kind::Real) {
       a.decimals = 4;
-      a.unit = c.heading == 2652 ? kUnitM2Id : IDS_DG_UNIT_M;
+      a.unit = c.heading == 2652 ? kUnitM2Id : static_cast<int32_t>(IDS_DG_UNIT_M);
     }
     columns.push_back(a);
   }

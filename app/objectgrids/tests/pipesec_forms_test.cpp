@@ -57,7 +57,9 @@ TEST(PipesecClassForm, NumbersKeywordAndFormula) {
     field = 0;
     EXPECT_EQ(c.stored, edited.Store(target, classes, false, message, field));
     EXPECT_EQ(c.field, field);
-    if (c.stored) EXPECT_EQ(c.keyword, target.GetSekeyword());
+    if (c.stored) {
+      EXPECT_EQ(c.keyword, target.GetSekeyword());
+    }
   }
   // In new mode every class counts, its own id as well.
   CSectClassForm fresh = form;

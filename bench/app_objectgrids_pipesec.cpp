@@ -92,11 +92,11 @@ void BM_PasteWholeRows(benchmark::State& state) {
     state.PauseTiming();
     auto built = BuildClass(rows);
     dw::objectgrids::CPipesecGrid3& grid = *built->grid;
+    grid.SelectRowAt(0);
     grid.SelectRange(0, 0, grid.GetNumberCols() - 1, rows - 1);
-    grid.OnSelectRow();
     grid.OnEditCopy();
+    grid.SelectRowAt(0);
     grid.SelectRange(0, 0, grid.GetNumberCols() - 1, rows - 1);
-    grid.OnSelectRow();
     state.ResumeTiming();
     grid.OnEditPaste();
     state.PauseTiming();

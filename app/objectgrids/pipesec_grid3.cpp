@@ -370,7 +370,7 @@ void CPipesecGrid3::OnUpdateEditCut(HxCmdState* state) {
 std::vector<int32_t> CPipesecGrid3::ClipboardObjectIds() {
   const std::vector<int32_t> words = GetClipboardIds();
   if (words.size() < 2) return {};
-  const size_t count = std::min(static_cast<size_t>(std::max(1, words[0])) - 1, words.size() - 1);
+  const size_t count = std::min(static_cast<size_t>(std::max(0, words[0])), words.size() - 1);
   return std::vector<int32_t>(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
 }
 

@@ -17,6 +17,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "platform/grid/tests/fake_view.h"
+#include "platform/grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 
 namespace dw::objectgrids::test {
@@ -196,6 +197,49 @@ TEST_F(PipesecGridTest, HiddenColumnsLeaveEveryOtherColumnItsOwnAttribute) {
   EXPECT_DOUBLE_EQ(0.3, Value(pipe, L"pedia2"));
   grid.UpdateCellValue(3, 0, false);
   EXPECT_EQ(L"0.0350", grid.QuickGetText(3, 0));
+}
+
+TEST_F(PipesecGridTest, PastedRowsKeepTheirCodesAndOnlyTheirOwnShapeIsPasted) {
+  const int32_t hp = Class(L"HP");
+  const int32_t bx = Class(L"BX", 1);
+  Pipe(L"HP", L"D200", 1);
+  Pipe(L"HP", L"D250", 2);
+  Culvert(L"BX", L"B1000", 1);
+  CUGFakeClipboard clipboard;
+  m_doc->SetCurrentSectionId(bx);
+  CPipesecGrid3 grid(*m_doc);
+  grid.SetClipboard(&clipboard);
+  Open(grid);
+  // Whole rows highlighted, as a drag over the row headings leaves them.
+  const auto highlight = [&grid](long last) {
+    grid.SelectRowAt(0);
+    grid.SelectRange(0, 0, grid.GetNumberCols() - 1, last);
+  };
+  const auto copyAll = [&grid, &highlight] {
+    highlight(grid.GetNumberRows() - 1);
+    grid.OnEditCopy();
+  };
+  copyAll();
+  // Culvert rows into the pipe class: their ids are no pipes.
+  for (CHxSection* section : grid.Data().GetSectionList())
+    if (section->id() == hp) grid.SetCurrentClass(section);
+  grid.LoadRows(true);
+  highlight(1);
+  ASSERT_TRUE(grid.IsHighlightRow());
+  grid.OnEditPaste();
+  EXPECT_EQ(2, grid.GetNumberRows());
+  // Pipe rows into their own class: copies at the end with the same codes.
+  copyAll();
+  highlight(1);
+  grid.OnEditPaste();
+  ASSERT_EQ(4, grid.GetNumberRows());
+  EXPECT_EQ(L"D200", grid.QuickGetText(grid.FindColumn(2219), 2));
+  EXPECT_EQ(4, grid.RowObject(3)->GetOrder());
+  IdList pipes;
+  Store().GetPipeIdList(pipes);
+  EXPECT_EQ(4u, pipes.size());
+  grid.CheckSecrecname();
+  EXPECT_EQ(L"Section code “D250” is duplicated.", LastBox());
 }
 
 TEST_F(PipesecGridTest, CalcAllRowsStopsAtTheFirstFailureWithItsLine) {

@@ -480,8 +480,18 @@ class CHxDoc {
   int32_t EditPipeSectionDb(std::wstring& code);
   // Message 0x531 to the main frame and every view.
   void NotifyPipeSectionDbChanged();
+  // The pipe class the database view shows (0 until it first opens; outlives the view) and
+  // the view's automatic-calculation switch (off in a new document object, never saved).
+  int32_t GetCurrentSectionId() const noexcept { return m_currentSectionId; }
+  void SetCurrentSectionId(int32_t id) noexcept { m_currentSectionId = id; }
+  bool IsPipesecAutoCalc() const noexcept { return m_pipesecAutoCalc; }
+  void SetPipesecAutoCalc(bool on) noexcept { m_pipesecAutoCalc = on; }
   void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
-  ICatalogueDialogs* GetCatalogueDialogs() const noexcept { return m_pCatalogueDialogs; }
+  // The document's own port, else the one the program installed for every document.
+  ICatalogueDialogs* GetCatalogueDialogs() const noexcept {
+    return m_pCatalogueDialogs != nullptr ? m_pCatalogueDialogs : ProgramCatalogueDialogs();
+  }
+  static void SetProgramCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { ProgramCatalogueDialogs() = dialogs; }
 
   // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
   // One wrapper per manhole record by "order", each carrying a copy of its record that the
@@ -888,6 +898,12 @@ class CHxDoc {
   IWebFrames* m_pFrames = nullptr;
   INewDocumentPort* m_pNewDocument = nullptr;
   ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
+  static ICatalogueDialogs*& ProgramCatalogueDialogs() noexcept {
+    static ICatalogueDialogs* dialogs = nullptr;
+    return dialogs;
+  }
+  int32_t m_currentSectionId = 0;
+  bool m_pipesecAutoCalc = false;
   std::wstring m_title;
   std::wstring m_pathName;
   ILayoutPorts* m_pLayoutPorts = nullptr;

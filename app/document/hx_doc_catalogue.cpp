@@ -134,7 +134,7 @@ int32_t CHxDoc::EditManholeDb(std::wstring& code) {
   std::wstring chosen;
   int32_t chosenId = 0;
   const int32_t result =
-      m_pCatalogueDialogs != nullptr ? m_pCatalogueDialogs->EditManholes(rows, templ, chosen, chosenId) : kDialogCancel;
+      GetCatalogueDialogs() != nullptr ? GetCatalogueDialogs()->EditManholes(rows, templ, chosen, chosenId) : kDialogCancel;
   if (result == kDialogOk) {
     SetManholeData(rows);
     SetModifiedFlag();  // also when nothing changed: every record was rewritten

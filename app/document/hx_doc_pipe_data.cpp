@@ -138,10 +138,16 @@ bool CHxDoc::SetPipeData(CHxPipeData* data) {
   }
 
   // The name every web without a valid group falls back to: that of the last range kept or
-  // created, in list order.
+  // created, in list order. A renamed group takes its webs along: the stored name is read
+  // before the record is rewritten.
   std::wstring lastRangeGroup;
+  std::unordered_map<std::wstring, std::wstring> renamed;
   for (CHxSectGroup* group : data->GetSecgroupList()) {
     if (group == nullptr) continue;
+    if (group->GetID() > 0 && group->GetSectGroupObject() != nullptr) {
+      const std::wstring stored = group->GetSectGroupObject()->GetSubAttribute(L"sgname");
+      if (stored != group->GetSgname()) renamed[stored] = group->GetSgname();
+    }
     for (CHxSectGroupRec* range : group->GetSectGroupRec()) {
       if (range == nullptr) continue;
       if (range->GetID() > 0) {
@@ -168,8 +174,11 @@ bool CHxDoc::SetPipeData(CHxPipeData* data) {
   for (int32_t webId : webIds) {
     CWeb* web = store.GetWebObjectOriginal(webId);
     if (web == nullptr) continue;
-    for (const wchar_t* key : {L"wbsecgroupnamemain", L"wbsecgroupnamesub"})
-      if (store.GetSectGroupId(web->GetSubAttribute(key)) == 0) web->WriteSubAttribute(key, lastRangeGroup);
+    for (const wchar_t* key : {L"wbsecgroupnamemain", L"wbsecgroupnamesub"}) {
+      const std::wstring name = web->GetSubAttribute(key);
+      if (const auto to = renamed.find(name); to != renamed.end()) web->WriteSubAttribute(key, to->second);
+      else if (store.GetSectGroupId(name) == 0) web->WriteSubAttribute(key, lastRangeGroup);
+    }
   }
   return true;
 }
@@ -202,8 +211,8 @@ int32_t CHxDoc::EditPipeSectionDb(std::wstring& code) {
   InitPipeTemplates(templates);
   std::wstring chosen;
   bool changed = false;
-  const int32_t result = m_pCatalogueDialogs != nullptr
-                             ? m_pCatalogueDialogs->SelectPipeSection(catalogue, templates, chosen, changed)
+  const int32_t result = GetCatalogueDialogs() != nullptr
+                             ? GetCatalogueDialogs()->SelectPipeSection(catalogue, templates, chosen, changed)
                              : kDialogCancel;
   if (result == kDialogOk) {
     if (!chosen.empty()) code = chosen;

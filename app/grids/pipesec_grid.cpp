@@ -336,7 +336,7 @@ bool CPipesecGrid2::SetPaneRatioOfSelection(double value) {
 }
 
 bool CPipesecGrid2::CalcValues(int32_t shape, const CHxSection& sectionWrapper, const CHxPipeParent& row,
-                               CWaWpSlant* out) {
+                               CWaWpSlant* out, std::wstring* message) {
   if (shape < 0 || shape > 4) return false;
   CSection section;
   section.WriteSubAttributeDouble(L"sewdepth", sectionWrapper.GetSewdepth(), kDigits);
@@ -354,7 +354,11 @@ bool CPipesecGrid2::CalcValues(int32_t shape, const CHxSection& sectionWrapper, 
     for (const CKeyValue& pair : pairs)
       if (pair.GetKey() == key) calc.record->WriteSubAttribute(key, pair.GetValue());
   CSectionCale& cale = *calc.cale;
-  if (!cale.IsLegalInputData()) return false;
+  std::wstring reason;
+  if (!cale.IsLegalInputData(reason)) {
+    if (message != nullptr) *message = reason;
+    return false;
+  }
 
   CWaWpSlant r;
   const double depth = cale.getFullWh();

@@ -66,7 +66,9 @@ class CPipesecGrid2 : public CZunDlgGrid {
   // Computes the values of a shape (0 pipe, 1 closed box, 2 open box, 3 U-shaped gutter, 4 egg)
   // from the section's design values and the row's dimensions; false when the shape is unknown,
   // the dimensions are refused or any step fails (whatever formula the section asks for).
-  static bool CalcValues(int32_t shapeType, const CHxSection& section, const CHxPipeParent& row, CWaWpSlant* out);
+  // With a message text, a refused dimension leaves the calculator's reason there.
+  static bool CalcValues(int32_t shapeType, const CHxSection& section, const CHxPipeParent& row, CWaWpSlant* out,
+                         std::wstring* message = nullptr);
   // Recomputes the row's automatic values as the section's flags and formula ask: true on
   // success or when no automatic value is asked for; on failure the row is not changed.
   static bool AutoCalcSectionValues(int32_t shapeType, const CHxSection& section, CHxPipeParent& row);

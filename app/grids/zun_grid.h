@@ -172,6 +172,9 @@ class CZunDlgGrid : public CZunGrid {
   void FreeColumnAttributes() { m_columns.clear(); }
   // New rows of the dialog grids that number them negatively: -1, -2, ...
   std::int32_t NextNewRowId() { return m_newRowId--; }
+  // The counter shared with a dialog that makes objects of its own (the section groups).
+  std::int32_t PeekNewRowId() const { return m_newRowId; }
+  void SetNewRowId(std::int32_t id) { m_newRowId = id; }
 
   virtual bool GotoRow(long row) { return CUGCtrl::GotoRow(row) == UG_SUCCESS; }
   virtual bool AcceptRow(long) { return true; }

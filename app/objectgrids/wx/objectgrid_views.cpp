@@ -7,6 +7,7 @@
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
+#include "app/objectgrids/wx/pipesec_view.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
@@ -37,6 +38,7 @@ void RegisterObjectGridViews() {
   // Naming the classes keeps this library's class records in the program.
   (void)CLASSINFO(CAreaView);
   (void)CLASSINFO(CInflowView);
+  RegisterPipesecView();
 }
 
 dw::objectgrids::MessageSink CObjectGridView::PaneSink() {

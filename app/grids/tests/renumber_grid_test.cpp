@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/grids/renumber_grid.h"
+#include "base/app/module.h"
 #include "base/app/value_holder.h"
 #include "platform/grid/tests/fake_view.h"
 

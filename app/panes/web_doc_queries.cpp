@@ -100,6 +100,14 @@ namespace dw {
 WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId,
                                            const doc::CFrameMessage& message) {
   using R = WebFrameMessageResult;
+  if (message.message == kWebFrameWebAdded) {
+    const auto* record = dynamic_cast<const CWeb*>(message.record);
+    const std::wstring name = record != nullptr ? record->GetSubAttribute(L"webname") : message.text;
+    const CWeb* stored = StoredWeb(doc, message.lParam);
+    tree.WebAdded(name, message.lParam, stored != nullptr,
+                  stored != nullptr ? static_cast<int32_t>(stored->GetDisposalType()) : -1);
+    return R::kChanged;
+  }
   if (tree.Root() == nullptr) return R::kIgnored;
   const int32_t id = message.lParam;
   switch (message.message) {

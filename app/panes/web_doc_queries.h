@@ -64,6 +64,7 @@ namespace dw {
 
 // Frame messages the document sends to a web frame (the frame's private message numbers).
 enum : uint32_t {
+  kWebFrameWebAdded = 0x501,
   kWebFrameWebRenamed = 0x504,
   kWebFrameRouteAdded = 0x502,
   kWebFrameRouteRenamed = 0x505,
@@ -79,7 +80,8 @@ enum : uint32_t {
 // What a message did to the tree.
 enum class WebFrameMessageResult { kIgnored, kChanged, kRebuilt };
 
-// Applies a document message to the web's tree: a new route's item, a new label, a deletion
+// Applies a document message to the web's tree: the web's root (its name, made when missing),
+// a new route's item, a new label, a deletion
 // (wParam the deletion mode), a selection, a reconnection read back from the store (new parent,
 // waiting mark), the inflow orders (a rebuild) and a waiting mark (wParam non-zero: linked).
 // 0x50E has no handler; 0x512 (changed rows) concerns only the view.

@@ -17,6 +17,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
+#include "app/panes/wx/web_grid_commands.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -35,6 +36,18 @@ class CWebTreeItemData : public wxTreeItemData {
  public:
   explicit CWebTreeItemData(int32_t id) : id(id) {}
   int32_t id;
+};
+
+// Marks the control's own event for its handler's lifetime (see RefillWhenFree).
+class CTreeEventScope {
+ public:
+  explicit CTreeEventScope(int& depth) : m_depth(depth) { ++m_depth; }
+  ~CTreeEventScope() { --m_depth; }
+  CTreeEventScope(const CTreeEventScope&) = delete;
+  CTreeEventScope& operator=(const CTreeEventScope&) = delete;
+
+ private:
+  int& m_depth;
 };
 
 WebTreeKey::Key TreeKeyOf(int code) {
@@ -170,8 +183,67 @@ void CTreePane::Rebuild() {
 
 WebFrameMessageResult CTreePane::OnDocumentMessage(const doc::CFrameMessage& message) {
   const WebFrameMessageResult result = ApplyWebFrameMessage(m_model, m_doc, m_webId, message);
-  if (result != WebFrameMessageResult::kIgnored) Refill();
-  return result;
+  if (result == WebFrameMessageResult::kIgnored) return result;
+  // A pending refill shows every change; until then the control's items are the old ones.
+  if (m_refillPending) return result;
+  switch (message.message) {
+    case kWebFrameWebRenamed:
+    case kWebFrameRouteRenamed: {
+      const CRouteTreeModel::Item* item =
+          message.message == kWebFrameWebRenamed ? m_model.Root() : m_model.FindRoute(message.lParam);
+      const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
+      if (shown.IsOk()) m_tree->SetItemText(shown, item->label);
+      return result;
+    }
+    case kWebFrameRouteSelected: {
+      const wxTreeItemId shown = ItemOf(message.lParam);
+      if (shown.IsOk() && m_tree->GetSelection() != shown) {
+        m_filling = true;
+        m_tree->SelectItem(shown);
+        m_tree->EnsureVisible(shown);
+        m_filling = false;
+      }
+      return result;
+    }
+    case kWebFrameRouteMarked: {
+      const CRouteTreeModel::Item* item = m_model.FindRoute(message.lParam);
+      const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
+      if (shown.IsOk())
+        m_tree->SetItemTextColour(shown, item->overlay == CRouteTreeModel::kWaitingOverlay ? *wxLIGHT_GREY : wxNullColour);
+      return result;
+    }
+    default:
+      RefillWhenFree();
+      return result;
+  }
+}
+
+void CTreePane::RefillWhenFree() {
+  if (m_inTreeEvent == 0) {
+    Refill();
+    return;
+  }
+  // A label edit or selection of the control is running: its item stays until it returns.
+  m_refillPending = true;
+  CallAfter([this]() {
+    m_refillPending = false;
+    Refill();
+  });
+}
+
+void CTreePane::RenumberFloworder(int32_t id, bool recursive, bool notify) {
+  const CRouteTreeModel::Item* item = id == 0 || id == m_webId ? m_model.Root() : m_model.FindRoute(id);
+  CObjectManager* store = m_doc.GetObjectManager();
+  if (item == nullptr || store == nullptr) return;
+  for (const auto& [routeId, order] : m_model.RenumberFloworder(item, recursive)) {
+    CRoute* record = store->GetRouteObjectOriginal(routeId);
+    if (record == nullptr) continue;
+    CHxRoute route(record);
+    if (route.GetFloworder() == order) continue;
+    route.SetFloworder(order);
+    route.flush();
+    if (notify) m_doc.BroadcastHint(this, doc::kHintChanged | doc::kHintRoute, &route);
+  }
 }
 
 void CTreePane::AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item) {
@@ -222,6 +294,7 @@ int32_t CTreePane::IdOf(const wxTreeItemId& item) const {
 
 void CTreePane::OnSelChanged(wxTreeEvent& event) {
   if (m_filling) return;
+  const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
   CRouteTreeModel::Item* item = m_model.FindItemOrRoot(id);
   m_model.Select(item);
@@ -245,10 +318,12 @@ void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
 
 void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
   if (event.IsEditCancelled()) return;
+  const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
   CHxRoute route = m_doc.GetRoute(id);
   // The document checks the number and says why it refuses one; the tree keeps the old label.
-  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, event.GetLabel().ToStdWstring(), true) != 1) {
+  // The edited item takes its label from the edit, so the document tells no frame of it.
+  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, event.GetLabel().ToStdWstring(), false) != 1) {
     event.Veto();
     return;
   }
@@ -419,8 +494,12 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   m_grid = std::make_unique<CWebGrid>();
   m_grid->SetDocument(&pane.Document(), this, nullptr);
   m_grid->SetFullMode(pane.FullMode());
-  m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  auto* gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  m_gridWindow = gridWindow;
   m_gridWindow->Hide();
+  // A destination change closes up the inflow order under the old and the new destination.
+  m_grid->SetFloworderRenumber([&pane](int32_t id) { pane.RenumberFloworder(id, false, false); });
+  BindWebGridCommands(*this, *gridWindow, *m_grid, [&pane]() { pane.Rebuild(); });
   sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
   SetSizer(sizer);
 }
@@ -451,6 +530,14 @@ void CWebView::ShowRoute(int32_t id) {
     m_gridWindow->Show(m_grid->LoadRoute(id));
   }
   Layout();
+}
+
+void CWebView::OnDocumentHint(const doc::CObjectHint& hint, const CHxObject* object) {
+  m_grid->OnViewHint(hint, object, m_pane.WebId());
+}
+
+bool CWebView::RouteGridCommand(int32_t command, HxCmdState* state) {
+  return RouteWebGridCommand(*m_grid, command, state, [this]() { m_pane.Rebuild(); });
 }
 
 wxString CWebView::FormText() const {
@@ -597,25 +684,40 @@ bool CWebFrame::RunCommand(int32_t command) {
         withUpstream = answer == MsgResult::Yes;
       }
       const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
+      const bool upstreamToFlowEnd = !withUpstream && !tree.Selected()->children.empty();
       if (m_copied == selected) m_copied = 0;
       document.DeleteRoutes(nullptr, selected, withUpstream);
-      // The routes left under the former destination close up their inflow order.
-      m_pane->Rebuild();
-      CObjectManager* store = document.GetObjectManager();
-      for (const auto& [id, order] : tree.RenumberFloworder(tree.FindItemOrRoot(parent), false))
-        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
-      break;
+      if (m_pane->Queries().IsRouteStored(selected)) {
+        // The store kept the route: the tree shows it as stored.
+        m_pane->Rebuild();
+        return false;
+      }
+      // The document's deletion notice took the item out of the tree (the kept upstream routes
+      // at the top of the root, in their order); without a channel from the document the tree
+      // takes the same notice here.
+      if (tree.FindRoute(selected) != nullptr) {
+        doc::CFrameMessage deleted;
+        deleted.message = kWebFrameRouteDeleting;
+        deleted.wParam = withUpstream ? CRouteTreeModel::kUpstreamDeletedToo : CRouteTreeModel::kUpstreamToFlowEnd;
+        deleted.lParam = selected;
+        m_pane->OnDocumentMessage(deleted);
+      }
+      // The routes left under the former destination close up their inflow order, and the
+      // routes now at the flow end keep the order the tree shows.
+      m_pane->RenumberFloworder(parent, false, false);
+      if (upstreamToFlowEnd && parent != webId) m_pane->RenumberFloworder(webId, false, false);
+      document.SetModifiedFlag();
+      const CRouteTreeModel::Item* now = tree.Selected();
+      m_view->ShowRoute(now != nullptr ? now->data : webId);
+      return true;
     }
     case kCmdWebMakeRouteLast:
       document.ResetFlowEnd(selected);
       break;
     case kCmdWebChangeFlowOrder:
-    case kCmdWebChangeFlowOrderAll: {
-      CObjectManager* store = document.GetObjectManager();
-      for (const auto& [id, order] : tree.RenumberFloworder(tree.Selected(), command == kCmdWebChangeFlowOrderAll))
-        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
+    case kCmdWebChangeFlowOrderAll:
+      m_pane->RenumberFloworder(tree.Selected()->data, command == kCmdWebChangeFlowOrderAll, true);
       break;
-    }
     default:
       return false;
   }

@@ -23,7 +23,9 @@ class wxSplitterWindow;
 
 namespace dw::doc {
 class CHxDoc;
+struct CObjectHint;
 }
+class CHxObject;
 
 namespace dw {
 
@@ -76,8 +78,15 @@ class CTreePane : public wxPanel {
 
   // Reads the web again and refills the control.
   void Rebuild();
-  // Applies a document message; the control follows the model.
+  // Applies a document message; the control follows the model (a new label, selection or
+  // waiting mark in place; a change of the tree's shape refills it, after the control's own
+  // event when the message arrives inside one).
   WebFrameMessageResult OnDocumentMessage(const doc::CFrameMessage& message);
+  // Reassigns the inflow order ("floworder") of the routes flowing into a route (the web's id
+  // or 0: into its flow end) as the tree orders them, 1, 2, ..., and below each of them too
+  // when recursive; with notify the document's views hear of each route. Nothing when the id
+  // has no item.
+  void RenumberFloworder(int32_t id, bool recursive, bool notify);
   // The item of an id (route, or the web for the root); invalid when it has none.
   wxTreeItemId ItemOf(int32_t id) const;
   int32_t IdOf(const wxTreeItemId& item) const;
@@ -88,6 +97,8 @@ class CTreePane : public wxPanel {
 
  private:
   void Refill();
+  // Refills now, or after the control's event that is running.
+  void RefillWhenFree();
   void AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item);
   void OnSelChanged(wxTreeEvent& event);
   void OnBeginDrag(wxTreeEvent& event);
@@ -102,6 +113,9 @@ class CTreePane : public wxPanel {
   CRouteTreeModel m_model;
   wxTreeCtrl* m_tree = nullptr;
   bool m_filling = false;
+  // Inside one of the control's own events: its items must outlive the handler.
+  int m_inTreeEvent = 0;
+  bool m_refillPending = false;
   std::function<void(int32_t)> m_onSelect;
   std::function<void(const WebTreeKeyAction&)> m_onKey;
 };
@@ -140,6 +154,11 @@ class CWebView : public wxPanel {
   // Shows the route (or, for the web id, the web's summary).
   void ShowRoute(int32_t id);
   int32_t ShownId() const { return m_shown; }
+  // A change hint of the document's views: the grid follows its route, spans and area sets.
+  void OnDocumentHint(const doc::CObjectHint& hint, const CHxObject* object);
+  // An Edit, Fix or Refresh command for the grid (state null: run it); false when the grid
+  // does not answer it or it is disabled.
+  bool RouteGridCommand(int32_t command, HxCmdState* state);
   wxString FormText() const;
   bool CanPrint() const;
   // Prints the tree without the print dialog with the given print data (a file, say); false

@@ -41,3 +41,12 @@ void CWebView::OnInitialUpdate() {
 int32_t CWebView::GetCurrentRouteId() {
   return m_client != nullptr ? m_client->Pane()->Model().GetSelectedObjectId() : 0;
 }
+
+int64_t CWebView::OnFrameMessage(const dw::doc::CFrameMessage& message) {
+  return m_client != nullptr ? m_client->OnDocumentMessage(message) : 0;
+}
+
+void CWebView::OnHint(wxView*, wxObject* hint) {
+  if (auto* change = dynamic_cast<CHxViewHint*>(hint); change != nullptr && m_client != nullptr)
+    m_client->View()->OnDocumentHint(change->hint, change->object);
+}

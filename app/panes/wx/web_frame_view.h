@@ -23,6 +23,10 @@ class CWebView : public CHxBaseView {
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnInitialUpdate() override;
   int32_t GetCurrentRouteId() override;
+  // The document's messages for the web reach the route tree; its change hints the web view.
+  bool IsWebFrameView() const override { return true; }
+  int64_t OnFrameMessage(const dw::doc::CFrameMessage& message) override;
+  void OnHint(wxView* sender, wxObject* hint) override;
   // The tree and web view in the tab; null when the document had no project to show.
   dw::CWebFrame* Client() const { return m_client; }
 

@@ -1,0 +1,76 @@
+#include "app/panes/wx/web_grid_commands.h"
+
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "app/panes/web_grid.h"
+#include "platform/grid/ug_window.h"
+#include "widgets/app/toolkit_command_ids.h"
+
+namespace dw {
+
+namespace {
+
+// The second Fix command of the ribbon.
+constexpr int32_t kWebGridFix2 = 33182;
+
+}  // namespace
+
+bool IsWebGridCommand(int32_t command) {
+  switch (command) {
+    case kHxCmdEditClear:
+    case kHxCmdEditCopy:
+    case kHxCmdEditCut:
+    case kHxCmdEditPaste:
+    case kHxCmdSelectAll:
+    case kHxCmdFix:
+    case kWebGridFix2:
+    case kHxCmdRefresh:
+    case kHxCmdInsertRow:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RouteWebGridCommand(CWebGrid& grid, int32_t command, HxCmdState* state, const std::function<void()>& refreshTree) {
+  if (!IsWebGridCommand(command)) return false;
+  const int32_t routed = command == kWebGridFix2 ? kHxCmdFix : command;
+  if (state != nullptr) return grid.RouteCommand(routed, state);
+  // A disabled command does nothing, as a disabled menu item would.
+  HxCmdState current;
+  current.kind = 1;
+  grid.RouteCommand(routed, &current);
+  if (!current.enabled) return false;
+  grid.RouteCommand(routed, nullptr);
+  if (routed == kHxCmdRefresh && refreshTree) refreshTree();
+  return true;
+}
+
+void BindWebGridCommands(wxWindow& view, CUGWindow& window, CWebGrid& grid, std::function<void()> refreshTree) {
+  window.SetCommandIdMap([](int command) { return ToolkitCommandId(command); });
+  view.Bind(wxEVT_MENU, [&grid, refreshTree](wxCommandEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    if (!IsWebGridCommand(command)) {
+      event.Skip();
+      return;
+    }
+    RouteWebGridCommand(grid, command, nullptr, refreshTree);
+  });
+  view.Bind(wxEVT_UPDATE_UI, [&grid](wxUpdateUIEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    HxCmdState state;
+    state.kind = 1;
+    if (!IsWebGridCommand(command) || !RouteWebGridCommand(grid, command, &state, {})) {
+      event.Skip();
+      return;
+    }
+    event.Enable(state.enabled);
+    if (command == kHxCmdFix || command == kWebGridFix2) {
+      event.Check(state.checked);
+      if (!state.text.empty()) event.SetText(state.text);
+    }
+  });
+}
+
+}  // namespace dw

@@ -161,6 +161,15 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
   rebuilt = deliver();
   EXPECT_EQ(rebuilt, Shape(*tree.Root()));
 
+  // Onto the trunk: first among its inflows, whose orders the tree writes in its order.
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_trunk, nullptr, true));
+  rebuilt = deliver();
+  EXPECT_EQ(L"W(1(4,3,2-A),9*)", Shape(*tree.Root()));
+  EXPECT_EQ(rebuilt, Shape(*tree.Root()));
+  std::vector<int32_t> orders;
+  for (const int32_t id : {m_four, m_three, m_two}) orders.push_back(RouteRecord(id)->GetSubAttributeInt(L"floworder", 0));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), orders);
+
   // A message for a route of another web, and 0x50E, change nothing.
   CFrameMessage foreign;
   foreign.message = kWebFrameRouteReconnected;

@@ -205,6 +205,8 @@ WebFrameMessageResult CTreePane::OnDocumentMessage(const doc::CFrameMessage& mes
       }
       return result;
     }
+    case kWebFrameFlowOrder:
+      return result;  // the tree's order is the one written
     case kWebFrameRouteMarked: {
       const CRouteTreeModel::Item* item = m_model.FindRoute(message.lParam);
       const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
@@ -232,18 +234,7 @@ void CTreePane::RefillWhenFree() {
 }
 
 void CTreePane::RenumberFloworder(int32_t id, bool recursive, bool notify) {
-  const CRouteTreeModel::Item* item = id == 0 || id == m_webId ? m_model.Root() : m_model.FindRoute(id);
-  CObjectManager* store = m_doc.GetObjectManager();
-  if (item == nullptr || store == nullptr) return;
-  for (const auto& [routeId, order] : m_model.RenumberFloworder(item, recursive)) {
-    CRoute* record = store->GetRouteObjectOriginal(routeId);
-    if (record == nullptr) continue;
-    CHxRoute route(record);
-    if (route.GetFloworder() == order) continue;
-    route.SetFloworder(order);
-    route.flush();
-    if (notify) m_doc.BroadcastHint(this, doc::kHintChanged | doc::kHintRoute, &route);
-  }
+  WriteTreeFloworder(m_model, m_doc, id == 0 ? m_webId : id, recursive, notify, this);
 }
 
 void CTreePane::AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item) {

@@ -42,11 +42,12 @@ int32_t CWebView::GetCurrentRouteId() {
   return m_client != nullptr ? m_client->Pane()->Model().GetSelectedObjectId() : 0;
 }
 
+// The tree and the web view go with the view's window; a view left without one hears nothing.
 int64_t CWebView::OnFrameMessage(const dw::doc::CFrameMessage& message) {
-  return m_client != nullptr ? m_client->OnDocumentMessage(message) : 0;
+  return m_client != nullptr && GetFrame() != nullptr ? m_client->OnDocumentMessage(message) : 0;
 }
 
 void CWebView::OnHint(wxView*, wxObject* hint) {
-  if (auto* change = dynamic_cast<CHxViewHint*>(hint); change != nullptr && m_client != nullptr)
+  if (auto* change = dynamic_cast<CHxViewHint*>(hint); change != nullptr && m_client != nullptr && GetFrame() != nullptr)
     m_client->View()->OnDocumentHint(change->hint, change->object);
 }

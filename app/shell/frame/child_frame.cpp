@@ -11,6 +11,10 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CChildFrame, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CNoWebChildFrame, CChildFrame);
 
+CChildFrame::~CChildFrame() {
+  if (m_view != nullptr && m_view->GetFrame() == this) m_view->SetFrame(nullptr);
+}
+
 bool CChildFrame::CreateForView(wxDocument*, wxView* view, wxWindow* parent) {
   auto* frame = dynamic_cast<CMainFrame*>(parent);
   wxWindow* host = frame && frame->GetDocumentTabs() ? static_cast<wxWindow*>(frame->GetDocumentTabs()) : parent;

@@ -23,6 +23,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
+#include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
@@ -53,7 +54,8 @@ class WebFrameChannel : public ::testing::Test {
     m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
                                    L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
     m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
-    m_template->AddFrmView(32795, new CFrmViewPackage(wxCLASSINFO(CHxBaseChildFrame), wxCLASSINFO(CRouteView)));
+    // As the program pairs them: the route view in a plain child frame.
+    m_template->AddFrmView(32795, new CFrmViewPackage(wxCLASSINFO(CChildFrame), wxCLASSINFO(CRouteView)));
     dw::test::Pump(50);
   }
   void TearDown() override {
@@ -171,6 +173,20 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   int32_t foreign = 0;
   doc->Core().FindRouteIdByRoutenum(other, L"1", foreign, 0);
   EXPECT_FALSE(pane.ItemOf(foreign).IsOk());
+
+  // The route grid's tab closed with its close button: its view stays without a window, and
+  // the next notice still reaches the web frame.
+  wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
+  const int routeTab = tabs->GetPageIndex(routeView->GetFrame());
+  ASSERT_NE(routeTab, wxNOT_FOUND);
+  tabs->DeletePage(static_cast<size_t>(routeTab));
+  dw::test::Pump(20);
+  EXPECT_EQ(nullptr, routeView->GetFrame());
+  int32_t first = 0;
+  doc->Core().FindRouteIdByRoutenum(web, L"1", first, 0);
+  CHxRoute trunk = doc->Core().GetRoute(first);
+  ASSERT_EQ(1, doc->Core().ChangeRoutenum(nullptr, trunk, L"1-A", true));
+  EXPECT_EQ((std::vector<std::wstring>{L"1-A"}), Children(pane, pane.Tree()->GetRootItem()));
 }
 
 TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {

@@ -369,13 +369,14 @@ int CWebGrid::OnCellTypeNotify(long, int col, long row, long msg, long param) {
   return true;
 }
 
+// Only a cell that takes typing opens its editor, by a double click or a typed character the
+// control left alone.
 void CWebGrid::OnDClicked(int col, long row, bool processed) {
-  if (!processed && IsCellEditableAt(col, row)) StartEdit();
+  if (!processed && IsCellEditableAt(col, row)) CZunGrid::OnDClicked(col, row, processed);
 }
 
 void CWebGrid::OnCharDown(wchar_t* vcKey, bool processed) {
-  if (processed || vcKey == nullptr || *vcKey < 32) return;
-  if (IsCellEditableAt(GetCurrentCol(), GetCurrentRow())) StartEdit(*vcKey);
+  if (!processed && IsCellEditableAt(GetCurrentCol(), GetCurrentRow())) CZunGrid::OnCharDown(vcKey, processed);
 }
 
 bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text) {

@@ -283,12 +283,19 @@ int32_t CTreePane::IdOf(const wxTreeItemId& item) const {
   return data != nullptr ? data->id : 0;
 }
 
+bool CTreePane::IsInWebFrame() const {
+  for (const wxWindow* up = GetParent(); up != nullptr; up = up->GetParent())
+    if (dynamic_cast<const CWebFrame*>(up) != nullptr) return true;
+  return false;
+}
+
 void CTreePane::OnSelChanged(wxTreeEvent& event) {
   if (m_filling) return;
   const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
   CRouteTreeModel::Item* item = m_model.FindItemOrRoot(id);
   m_model.Select(item);
+  if (!TreePanePassesNotifications(IsInWebFrame())) return;
   if (id != m_webId) m_doc.SetCurrentRoute(this, id, true);
   if (m_onSelect) m_onSelect(id);
 }
@@ -330,7 +337,8 @@ void CTreePane::OnKeyDown(wxTreeEvent& event) {
   pressed.shift = key.ShiftDown();
   pressed.alt = key.AltDown();
   const WebTreeKeyAction action = WebTreeKeyDown(pressed, m_model, m_fullMode);
-  if (m_onKey && (action.postToFrame != 0 || action.postToView != 0)) m_onKey(action);
+  if (m_onKey && (action.postToFrame != 0 || action.postToView != 0) && TreePanePassesNotifications(IsInWebFrame()))
+    m_onKey(action);
   if (!action.consumed) event.Skip();
 }
 
@@ -595,7 +603,7 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
   // The context menu of the item under the mouse; the frame's own commands run here, the
   // others (New Route, View Route, Property) go on to the program.
   m_pane->Tree()->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
-    if (!event.GetItem().IsOk()) return;
+    if (!event.GetItem().IsOk() || !TreePanePassesNotifications(m_pane->IsInWebFrame())) return;
     m_pane->Tree()->SelectItem(event.GetItem());
     const CRouteTreeModel::Item* item = m_pane->Model().Selected();
     if (item == nullptr) return;

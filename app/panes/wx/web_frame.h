@@ -94,6 +94,8 @@ class CTreePane : public wxPanel {
   void SetSelectionHandler(std::function<void(int32_t)> handler) { m_onSelect = std::move(handler); }
   // Where a key on the tree leads; the frame posts the commands.
   void SetKeyHandler(std::function<void(const WebTreeKeyAction&)> handler) { m_onKey = std::move(handler); }
+  // Whether the pane sits in its web frame; a pane taken out of it (floating) passes nothing on.
+  bool IsInWebFrame() const;
 
  private:
   void Refill();

@@ -395,6 +395,29 @@ TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
   EXPECT_EQ(1, passedOn);
 }
 
+// A tree pane taken out of its web frame (floating) passes nothing on: a selection there shows
+// nothing in the web view and makes no route current.
+TEST_F(WebFrameWindow, AFloatingTreePanePassesNothingOn) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_two));
+  ASSERT_EQ(m_two, frame->View()->ShownId());
+  auto* floating = new wxFrame(m_top, wxID_ANY, "floating");
+  pane.Reparent(floating);
+  floating->Show();
+  dw::test::Pump(20);
+  EXPECT_FALSE(pane.IsInWebFrame());
+  pane.Tree()->SelectItem(pane.ItemOf(m_four));
+  EXPECT_EQ(m_two, frame->View()->ShownId());
+  EXPECT_EQ(m_two, m_doc->GetCurRouteId());
+  // Docked again, it passes its selection on.
+  pane.Reparent(frame->View()->GetParent());
+  floating->Destroy();
+  EXPECT_TRUE(pane.IsInWebFrame());
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  EXPECT_EQ(m_three, frame->View()->ShownId());
+}
+
 // The preview draws the same pages on the toolkit's preview: one page for the small web.
 TEST_F(WebFrameWindow, PreviewShowsThePrintedPages) {
   CWebFrame* frame = Open(m_web);

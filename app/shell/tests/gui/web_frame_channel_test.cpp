@@ -19,15 +19,12 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
+#include "app/shell/tests/gui/program_window_fixture.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/views/hx_base_child_frame.h"
-#include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
-#include "test_support/config_home.h"
-#include "test_support/language_scope.h"
-#include "test_support/scoped_env.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -37,22 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WebFrameChannel : public ::testing::Test {
+class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
  protected:
   void SetUp() override {
-    m_folder = dw::test::FreshFolder(dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", (m_folder / "cache").string());
-    m_settings.m_rcWindow = {0, 0, 1100, 720};
-    m_settings.m_nUiMode = 1;
-    SetDocumentProgram(m_settings, L"19.0.0");
-    m_frame = CreateDrainWrightMainFrame(m_settings);
-    ASSERT_NE(m_frame, nullptr);
-    m_frame->Show();
+    ProgramWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     RegisterWebFrameView();
     RegisterNetworkGridViews();
-    m_manager = new CHxDocManager;
-    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
-                                   L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
     m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
     // As the program pairs them: the route view in a plain child frame.
     m_template->AddFrmView(32795, new CFrmViewPackage(wxCLASSINFO(CChildFrame), wxCLASSINFO(CRouteView)));
@@ -60,10 +48,7 @@ class WebFrameChannel : public ::testing::Test {
   }
   void TearDown() override {
     if (CHxDoc* doc = GetProjectDocument()) doc->Modify(false);
-    delete m_manager;  // closes the document and its views, and frees the template
-    dw::shell::SetCurrentFrameDocument(nullptr);
-    if (m_frame) m_frame->Destroy();
-    dw::test::Pump(50);
+    ProgramWindowTest::TearDown();
     CObjectManager().ReSetDefManager(new CObDefManager);
   }
   // Web W: 1 <- 2, 1 <- 3 <- 4; web V with route 1. Saved, then opened as the program does.
@@ -112,16 +97,6 @@ class WebFrameChannel : public ::testing::Test {
   }
   size_t Tabs() const { return m_frame->GetDocumentTabs()->GetPageCount(); }
 
-  dw::test::ScopedConfigHome m_home;
-  dw::test::CEnglishScope m_english;
-  dw::CScriptedUserInterface m_ui;
-  dw::CUserInterfaceScope m_uiScope{m_ui};
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  fs::path m_folder;
-  dw::shell::CHxSettings m_settings;
-  CMainFrame* m_frame = nullptr;
-  CHxDocManager* m_manager = nullptr;
-  CSDMVTemplate* m_template = nullptr;
   int32_t web = 0, other = 0;
 };
 

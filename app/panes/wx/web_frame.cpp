@@ -311,22 +311,32 @@ void CTreePane::OnBeginDrag(wxTreeEvent& event) {
 }
 
 void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
-  if (!m_fullMode || m_queries.IsWeb(IdOf(event.GetItem()))) event.Veto();
+  if (!m_fullMode) event.Veto();
 }
 
 void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
   if (event.IsEditCancelled()) return;
   const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
+  const std::wstring text = event.GetLabel().ToStdWstring();
+  if (id == m_webId) {
+    // The root renames the web; the document refuses a name another web has, and says so.
+    if (m_doc.RenameWeb(m_webId, text, true, false) == 0) {
+      event.Veto();
+      return;
+    }
+    m_model.SetLabel(id, text);
+    return;
+  }
   CHxRoute route = m_doc.GetRoute(id);
   // The document checks the number and says why it refuses one; the tree keeps the old label.
   // The edited item takes its label from the edit, so the document tells no frame of it.
-  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, event.GetLabel().ToStdWstring(), false) != 1) {
+  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, text, false) != 1) {
     event.Veto();
     return;
   }
   m_doc.SetModifiedFlag();
-  m_model.SetLabel(id, event.GetLabel().ToStdWstring());
+  m_model.SetLabel(id, text);
 }
 
 void CTreePane::OnKeyDown(wxTreeEvent& event) {

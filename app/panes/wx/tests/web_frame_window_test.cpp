@@ -395,6 +395,33 @@ TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
   EXPECT_EQ(1, passedOn);
 }
 
+// Label edits rename through the document: the root the web, a route item the route; a name
+// the document refuses leaves the label and the record as they were.
+TEST_F(WebFrameWindow, LabelEditsRenameTheWebAndItsRoutes) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  const auto edit = [&](int32_t id, const wchar_t* text) {
+    wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, pane.Tree(), pane.ItemOf(id));
+    event.SetLabel(text);
+    pane.Tree()->GetEventHandler()->ProcessEvent(event);
+    return event.IsAllowed();
+  };
+  EXPECT_TRUE(edit(m_web, L"W-North"));
+  EXPECT_EQ(L"W-North", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"webname"));
+  EXPECT_EQ(L"W-North", pane.Model().Root()->label);
+  // The other web's name is taken.
+  EXPECT_FALSE(edit(m_web, L"V"));
+  EXPECT_EQ(L"W-North", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"webname"));
+
+  EXPECT_TRUE(edit(m_four, L"4-B"));
+  EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
+  EXPECT_EQ(L"4-B", pane.Model().FindRoute(m_four)->label);
+  // Another route's number is taken.
+  EXPECT_FALSE(edit(m_four, L"2"));
+  EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
 // A tree pane taken out of its web frame (floating) passes nothing on: a selection there shows
 // nothing in the web view and makes no route current.
 TEST_F(WebFrameWindow, AFloatingTreePanePassesNothingOn) {

@@ -136,6 +136,15 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   dw::test::Pump(20);
   EXPECT_EQ((std::vector<std::wstring>{L"4"}), Children(pane, itemOf(L"2-A")));
   EXPECT_TRUE(Children(pane, itemOf(L"3")).empty());
+  // The grid view selected route 4, and the web view's form shows it with its new destination;
+  // a ground level the grid view enters reaches the form through the document's hint.
+  dw::CWebGrid& form = *webView->Client()->View()->Grid();
+  ASSERT_NE(nullptr, form.ShownRoute());
+  EXPECT_EQ(L"4", form.QuickGetText(0, static_cast<long>(dw::WebGridRow::kRoutenum)));
+  EXPECT_EQ(L"2-A", form.QuickGetText(0, static_cast<long>(dw::WebGridRow::kConnectnum)));
+  ASSERT_TRUE(routes->ApplyEditedValue(routes->ColumnOfHeading(2012), RowOf(*routes, L"4"), 1, true, L"14.25", true));
+  dw::test::Pump(20);
+  EXPECT_EQ(L"14.2500", form.QuickGetText(0, static_cast<long>(dw::WebGridRow::kExistingGl)));
 
   // Route 3 deleted in the grid: gone from the tree.
   routes->ClearSelections();

@@ -8,6 +8,7 @@
 #include "app/grids/hx_grid.h"
 #include "app/panes/web_grid.h"
 #include "entities/flow/hx_inflow.h"
+#include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/module.h"

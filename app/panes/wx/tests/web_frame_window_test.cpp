@@ -304,8 +304,10 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
   // The store says the same: a rebuild shows the same tree.
   pane.Rebuild();
   EXPECT_EQ((std::vector<std::wstring>{L"4", L"5", L"1"}), Children(pane, m_web));
-  if (channel) EXPECT_NE(m_channel.delivered.end(), std::find(m_channel.delivered.begin(), m_channel.delivered.end(),
-                                                              static_cast<uint32_t>(kWebFrameRouteDeleting)));
+  if (channel) {
+    EXPECT_NE(m_channel.delivered.end(), std::find(m_channel.delivered.begin(), m_channel.delivered.end(),
+                                                   static_cast<uint32_t>(kWebFrameRouteDeleting)));
+  }
 
   // A route without upstream routes goes without a question.
   pane.Model().Select(pane.Model().FindRoute(m_four));

@@ -5,6 +5,7 @@
 #include "app/grids/grid_view_rules.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_frame.h"
+#include "app/panes/wx/web_grid_commands.h"
 #include "app/shell/model/hx_settings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFrame, CChildFrame);
@@ -25,6 +26,10 @@ bool CWebView::OnCreate(wxDocument* doc, long flags) {
   const dw::shell::CHxSettings* settings = document->GetViewSettings();
   const bool fullMode = settings == nullptr || settings->m_bMasterMode;
   m_client = new dw::CWebFrame(frame, *document->GetViewCore(), m_webId, fullMode);
+  // The main window's Edit, Fix and Refresh commands for this tab reach the web view's grid.
+  dw::BindWebGridFrameCommands(*frame, [this](int32_t command, dw::HxCmdState* state) {
+    return m_client != nullptr && GetFrame() != nullptr && m_client->View()->RouteGridCommand(command, state);
+  });
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_client, 1, wxEXPAND);
   frame->SetSizer(sizer);

@@ -73,4 +73,27 @@ void BindWebGridCommands(wxWindow& view, CUGWindow& window, CWebGrid& grid, std:
   });
 }
 
+void BindWebGridFrameCommands(wxWindow& frame, std::function<bool(int32_t, HxCmdState*)> route) {
+  frame.Bind(wxEVT_MENU, [route](wxCommandEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    if (!IsWebGridCommand(command) || !route(command, nullptr)) event.Skip();
+  });
+  wxWindow* tab = &frame;
+  frame.Bind(wxEVT_UPDATE_UI, [route, tab](wxUpdateUIEvent& event) {
+    const int32_t command = CommandOfToolkitId(event.GetId());
+    HxCmdState state;
+    // The element that asks, as the main window passes it on (1 menu, 2 toolbar, 3 ribbon).
+    state.kind = static_cast<int>(event.GetExtraLong());
+    if (event.GetEventObject() != tab || !IsWebGridCommand(command) || !route(command, &state)) {
+      event.Skip();
+      return;
+    }
+    event.Enable(state.enabled);
+    if (command == kHxCmdFix || command == kWebGridFix2) {
+      event.Check(state.checked);
+      if (!state.text.empty()) event.SetText(state.text);
+    }
+  });
+}
+
 }  // namespace dw

@@ -21,5 +21,9 @@ bool IsWebGridCommand(int32_t command);
 bool RouteWebGridCommand(CWebGrid& grid, int32_t command, HxCmdState* state, const std::function<void()>& refreshTree);
 // Gives the window the program's command ids and binds the commands and their states on the view.
 void BindWebGridCommands(wxWindow& view, CUGWindow& window, CWebGrid& grid, std::function<void()> refreshTree);
+// The same commands as the main window hands them to the web frame's window (its document tab):
+// `route` runs a command (state null) or fills its state, false when it does not answer it.
+// A state is given only to the main window's question (the event names the tab itself).
+void BindWebGridFrameCommands(wxWindow& frame, std::function<bool(int32_t, HxCmdState*)> route);
 
 }  // namespace dw

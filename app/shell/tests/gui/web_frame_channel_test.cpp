@@ -26,6 +26,7 @@
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/sdmv_template.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -158,9 +159,33 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   doc->Core().FindRouteIdByRoutenum(other, L"1", foreign, 0);
   EXPECT_FALSE(pane.ItemOf(foreign).IsOk());
 
+  // The main window's Fix reaches the web view's grid while the web frame's tab is active: its
+  // state names the row, and the command unfixes the level the grid view's entry fixed.
+  wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
+  const int webTab = tabs->GetPageIndex(webView->GetFrame());
+  ASSERT_NE(webTab, wxNOT_FOUND);
+  tabs->SetSelection(static_cast<size_t>(webTab));
+  dw::test::Pump(20);
+  const dw::CRouteTreeModel::Item* shown = pane.Model().Selected();
+  ASSERT_NE(nullptr, shown);
+  ASSERT_TRUE(form.LoadRoute(shown->data));
+  form.GotoCell(0, static_cast<long>(dw::WebGridRow::kExistingGl));
+  wxUpdateUIEvent asked(ToolkitCommandId(dw::kHxCmdFix));
+  asked.SetEventObject(webView->GetFrame());
+  asked.SetExtraLong(1);
+  webView->GetFrame()->GetEventHandler()->ProcessEvent(asked);
+  EXPECT_TRUE(asked.GetEnabled());
+  EXPECT_EQ(L"Unfixing Existing GL\tF10", asked.GetText().ToStdWstring());
+  EXPECT_TRUE(asked.GetChecked());
+  wxCommandEvent fix(wxEVT_MENU, ToolkitCommandId(dw::kHxCmdFix));
+  fix.SetEventObject(m_frame);
+  m_frame->ProcessWindowEvent(fix);
+  const CSpan* level = doc->Core().GetObjectManager()->GetSpanObjectOriginal(doc->Core().GetFirstSpanId(shown->data));
+  ASSERT_NE(nullptr, level);
+  EXPECT_EQ(L"0", level->GetSubAttribute(L"oldglfixflg"));
+
   // The route grid's tab closed with its close button: its view stays without a window, and
   // the next notice still reaches the web frame.
-  wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
   const int routeTab = tabs->GetPageIndex(routeView->GetFrame());
   ASSERT_NE(routeTab, wxNOT_FOUND);
   tabs->DeletePage(static_cast<size_t>(routeTab));

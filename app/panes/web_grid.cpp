@@ -93,7 +93,8 @@ void CWebGrid::OnSetup() {
   m_attributes = Lines(attributes);
   SetNumberCols(1);
   SetNumberRows(kWebGridRows);
-  SetTH_NumberRows(0);
+  // No top heading: the control keeps one heading row, which shrinks to a line.
+  SetTH_Height(1);
   SetVScrollMode(0);
   SetHScrollMode(0);
   CUGCell cell;

@@ -503,6 +503,12 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   m_grid = std::make_unique<CWebGrid>();
   m_grid->SetDocument(&pane.Document(), this, nullptr);
   m_grid->SetFullMode(pane.FullMode());
+  // The headings are measured in the grid's font as the window draws them (the window runs the
+  // grid's setup while it is being made, so the view stands in for it until then).
+  m_grid->SetTextMeasure([this](const std::wstring& text) {
+    return UGMeasureText(m_gridWindow != nullptr ? *m_gridWindow : *static_cast<wxWindow*>(this),
+                         m_grid->GetFont(m_grid->GetNormalFont()), text);
+  });
   auto* gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
   m_gridWindow = gridWindow;
   m_gridWindow->Hide();

@@ -473,6 +473,13 @@ TEST_F(WebFrameWindow, ScreenshotsInBothLanguagesCutNoLabel) {
     frame->Pane()->Tree()->SelectItem(frame->Pane()->ItemOf(m_three));
     dw::test::Pump(60);
     EXPECT_EQ(std::vector<std::wstring>(), ClippedControls(m_top)) << suffix;
+    // The route summary's row headings fit their column in the window's font.
+    CWebGrid& grid = *frame->View()->Grid();
+    for (long row = 0; row < grid.GetNumberRows(); ++row) {
+      const std::wstring heading = grid.QuickGetText(-1, row);
+      const int width = UGMeasureText(*frame->View()->GridWindow(), grid.GetFont(grid.GetNormalFont()), heading).first;
+      EXPECT_LE(width, grid.GetSH_Width()) << suffix << " " << wxString(heading);
+    }
     EXPECT_FALSE(dw::test::SaveScreenshot(m_top, std::string("web_frame_") + suffix).empty());
     frame->Destroy();
   }

@@ -14,6 +14,15 @@ namespace {
 // The second Fix command of the ribbon.
 constexpr int32_t kWebGridFix2 = 33182;
 
+// The grid's state on the element that asks; only Fix shows a check mark and changes its text.
+void ShowWebGridState(wxUpdateUIEvent& event, int32_t command, const HxCmdState& state) {
+  event.Enable(state.enabled);
+  if (command == kHxCmdFix || command == kWebGridFix2) {
+    event.Check(state.checked);
+    if (!state.text.empty()) event.SetText(state.text);
+  }
+}
+
 }  // namespace
 
 bool IsWebGridCommand(int32_t command) {
@@ -65,11 +74,7 @@ void BindWebGridCommands(wxWindow& view, CUGWindow& window, CWebGrid& grid, std:
       event.Skip();
       return;
     }
-    event.Enable(state.enabled);
-    if (command == kHxCmdFix || command == kWebGridFix2) {
-      event.Check(state.checked);
-      if (!state.text.empty()) event.SetText(state.text);
-    }
+    ShowWebGridState(event, command, state);
   });
 }
 
@@ -88,11 +93,7 @@ void BindWebGridFrameCommands(wxWindow& frame, std::function<bool(int32_t, HxCmd
       event.Skip();
       return;
     }
-    event.Enable(state.enabled);
-    if (command == kHxCmdFix || command == kWebGridFix2) {
-      event.Check(state.checked);
-      if (!state.text.empty()) event.SetText(state.text);
-    }
+    ShowWebGridState(event, command, state);
   });
 }
 

@@ -376,6 +376,13 @@ TEST_F(WebFrameWindow, TheDocumentsChangesToTheWebShowTheRouteAgain) {
   const CHxRoute route(Store().GetRouteObjectOriginal(m_three));
   view.OnDocumentHint(CObjectHint::FromCode(kHintRoute | kHintChanged), &route);
   EXPECT_NE(view.FormText().Find("67.000"), wxNOT_FOUND) << view.FormText();
+  // A span is announced while it is being deleted: the form counts the spans once it has gone.
+  const int32_t last = Net().Spans(m_three).back();
+  const CHxSpan deleting(Store().GetSpanObjectOriginal(last));
+  view.OnDocumentHint(CObjectHint::FromCode(kHintSpan | kHintDeleting), &deleting);
+  ASSERT_TRUE(Store().DeleteSpanObject(last, true));
+  dw::test::Pump(20);
+  EXPECT_NE(view.FormText().Find("60.000"), wxNOT_FOUND) << view.FormText();
 }
 
 // The tree pane opens as wide as the program's "WebView Tree Size" says and gives its size back

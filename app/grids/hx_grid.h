@@ -268,7 +268,9 @@ class CHxGrid : public CUGCtrl {
   bool IsPasteRun() const { return m_pasteRun; }
   void ForEachSelectedCell(int kind, const std::wstring& text, long integer, double real);
   void SetCellValueAt(int col, long row, int kind, const std::wstring& text, long integer, double real);
-  void PasteTextBlock(const std::vector<std::wstring>& lines);
+  // A block of lines (tab-separated fields) from the selection's first cell on; a grid with
+  // fixed rows may take it otherwise.
+  virtual void PasteTextBlock(const std::vector<std::wstring>& lines);
   void OnEditClear();
   virtual void OnUpdateEditClear(HxCmdState* state);
   void OnInsertRow(bool atCursor);

@@ -196,6 +196,18 @@ bool CRouteTreeModel::MoveRoute(int32_t routeId, int32_t destinationId, bool wai
   return true;
 }
 
+void CRouteTreeModel::WebAdded(const std::wstring& name, int32_t webId, bool known, int32_t disposalType) {
+  if (!m_root) {
+    m_root = std::make_unique<Item>();
+    if (m_selected == nullptr) m_selected = m_root.get();
+  }
+  m_root->label = name;
+  if (!known) return;
+  m_root->data = webId;
+  m_root->image = RouteTreeRootImage(disposalType);
+  m_routeImage = RouteTreeRouteImage(disposalType);
+}
+
 void CRouteTreeModel::SetWaiting(int32_t routeId, bool linked) {
   Item* item = FindRoute(routeId);
   if (item == nullptr) return;

@@ -81,6 +81,9 @@ class CRouteTreeModel {
   // keep their labels and their waiting marks; the new parent and every moved item with
   // children end up expanded. False when the route or the destination has no item.
   bool MoveRoute(int32_t routeId, int32_t destinationId, bool waiting);
+  // A web the document announced: the root's label becomes the name (a root is made when there
+  // is none); a web the store knows also gives the root its id and image.
+  void WebAdded(const std::wstring& name, int32_t webId, bool known, int32_t disposalType);
   // The document's waiting mark: linked false marks the item, true clears a mark.
   void SetWaiting(int32_t routeId, bool linked);
   bool SetLabel(int32_t id, const std::wstring& label);

@@ -2,6 +2,7 @@
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
+#include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw {
@@ -97,9 +98,17 @@ int32_t RebuildRouteTreeFromDocument(CRouteTreeModel& tree, const doc::CHxDoc& d
 
 namespace dw {
 
-WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId,
+WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, doc::CHxDoc& doc, int32_t webId,
                                            const doc::CFrameMessage& message) {
   using R = WebFrameMessageResult;
+  if (message.message == kWebFrameWebAdded) {
+    const auto* record = dynamic_cast<const CWeb*>(message.record);
+    const std::wstring name = record != nullptr ? record->GetSubAttribute(L"webname") : message.text;
+    const CWeb* stored = StoredWeb(doc, message.lParam);
+    tree.WebAdded(name, message.lParam, stored != nullptr,
+                  stored != nullptr ? static_cast<int32_t>(stored->GetDisposalType()) : -1);
+    return R::kChanged;
+  }
   if (tree.Root() == nullptr) return R::kIgnored;
   const int32_t id = message.lParam;
   switch (message.message) {
@@ -133,8 +142,7 @@ WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHx
       return tree.MoveRoute(id, static_cast<int32_t>(route->GetConnectId()), waiting) ? R::kChanged : R::kIgnored;
     }
     case kWebFrameFlowOrder:
-      RebuildRouteTreeFromDocument(tree, doc, webId);
-      return R::kRebuilt;
+      return WriteTreeFloworder(tree, doc, id == 0 ? webId : id, false, false, nullptr) ? R::kChanged : R::kIgnored;
     case kWebFrameRouteMarked:
       if (tree.FindRoute(id) == nullptr) return R::kIgnored;
       tree.SetWaiting(id, message.wParam != 0);
@@ -142,6 +150,24 @@ WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHx
     default:
       return R::kIgnored;
   }
+}
+
+bool WriteTreeFloworder(const CRouteTreeModel& tree, doc::CHxDoc& doc, int32_t id, bool recursive, bool notify,
+                        const void* sender) {
+  const CRouteTreeModel::Item* root = tree.Root();
+  const CRouteTreeModel::Item* item = root != nullptr && (id == 0 || id == root->data) ? root : tree.FindRoute(id);
+  CObjectManager* store = doc.GetObjectManager();
+  if (item == nullptr || store == nullptr) return false;
+  for (const auto& [routeId, order] : tree.RenumberFloworder(item, recursive)) {
+    CRoute* record = store->GetRouteObjectOriginal(routeId);
+    if (record == nullptr) continue;
+    CHxRoute route(record);
+    if (route.GetFloworder() == order) continue;
+    route.SetFloworder(order);
+    route.flush();
+    if (notify) doc.BroadcastHint(sender, doc::kHintChanged | doc::kHintRoute, &route);
+  }
+  return true;
 }
 
 }  // namespace dw

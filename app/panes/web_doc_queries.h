@@ -64,6 +64,7 @@ namespace dw {
 
 // Frame messages the document sends to a web frame (the frame's private message numbers).
 enum : uint32_t {
+  kWebFrameWebAdded = 0x501,
   kWebFrameWebRenamed = 0x504,
   kWebFrameRouteAdded = 0x502,
   kWebFrameRouteRenamed = 0x505,
@@ -77,13 +78,21 @@ enum : uint32_t {
 };
 
 // What a message did to the tree.
-enum class WebFrameMessageResult { kIgnored, kChanged, kRebuilt };
+enum class WebFrameMessageResult { kIgnored, kChanged };
 
-// Applies a document message to the web's tree: a new route's item, a new label, a deletion
-// (wParam the deletion mode), a selection, a reconnection read back from the store (new parent,
-// waiting mark), the inflow orders (a rebuild) and a waiting mark (wParam non-zero: linked).
-// 0x50E has no handler; 0x512 (changed rows) concerns only the view.
-WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, const doc::CHxDoc& doc, int32_t webId,
+// Applies a document message to the web's tree: the web's root (its name, made when missing),
+// a new route's item, a new label, a deletion (wParam the deletion mode), a selection, a
+// reconnection read back from the store (new parent, waiting mark), the inflow orders below a
+// route or the root (written to the store in the tree's order) and a waiting mark (wParam
+// non-zero: linked). 0x50E has no handler; 0x512 (changed rows) concerns only the view.
+WebFrameMessageResult ApplyWebFrameMessage(CRouteTreeModel& tree, doc::CHxDoc& doc, int32_t webId,
                                            const doc::CFrameMessage& message);
+
+// Writes the inflow order ("floworder") of the routes below an item (the route's, or the root's
+// for the web's id or 0) as the tree orders them, 1, 2, ..., and below each of them first when
+// recursive; with notify the document's views hear of each changed route from the sender.
+// False when the id has no item.
+bool WriteTreeFloworder(const CRouteTreeModel& tree, doc::CHxDoc& doc, int32_t id, bool recursive, bool notify,
+                        const void* sender);
 
 }  // namespace dw

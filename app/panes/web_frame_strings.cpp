@@ -80,6 +80,11 @@ constexpr StringResource kWebFrameStrings[] = {
     {IDS_WF_UNIT_HA, L"ha", L"ha"},
     {IDS_WF_SPAN_COUNT_ZERO, L"スパン数には0より大きい値を入力してください。", L"Enter a value greater than 0 for the number of spans."},
     {IDS_WF_UNIT_HOUSES, L"戸", L"houses"},
+    {IDS_WF_FIXING, L"%1の固定\tF10", L"Fixing %1\tF10"},
+    {IDS_WF_UNFIXING, L"%1の固定解除\tF10", L"Unfixing %1\tF10"},
+    {IDS_WF_FIX_RIBBON, L"%1を固定", L"Fix %1"},
+    {IDS_WF_UNFIX_RIBBON, L"%1の固定を解除", L"Unfix %1"},
+    {IDS_WF_CELL, L"セル", L"Cell"},
 };
 
 }  // namespace

@@ -87,6 +87,13 @@ enum : uint32_t {
   IDS_WF_WINDOWS_OK = 9984,
   // The web grid's refusal of a number of spans below 1.
   IDS_WF_SPAN_COUNT_ZERO = 2454,
+  // The web grid's Fix command: on menus and toolbars, on the ribbon, and its subject when the
+  // selection is not one fixable row.
+  IDS_WF_FIXING = 2065,
+  IDS_WF_UNFIXING = 2066,
+  IDS_WF_FIX_RIBBON = 2860,
+  IDS_WF_UNFIX_RIBBON = 2861,
+  IDS_WF_CELL = 2510,
   IDS_WF_UNIT_QR = 3305,
   IDS_WF_UNIT_HA = 3307,
   IDS_WF_UNIT_HOUSES = 3308,

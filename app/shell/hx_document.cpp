@@ -185,7 +185,8 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   void SetProjectName(const std::wstring&) override {}
   int32_t GetRouteCount(int32_t) override { return 0; }
   void CopyWeb(int32_t) override {}
-  void NotifyObjectFrames(int32_t, uint32_t) override {}
+  // Only a web's deletion is announced this way (the project tree's Delete Web).
+  void NotifyObjectFrames(int32_t webId, uint32_t code) override;
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
   void AutoSave(const std::wstring& fileName) override { m_owner.Core().AutoSave(fileName); }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
@@ -224,6 +225,92 @@ class CHxDoc::CViews : public dw::doc::IDocViews {
  private:
   CHxDoc& m_owner;
 };
+
+// The document's windows as its frame notices see them: every view's frame (a document tab),
+// the web it shows, whether it is a web frame's view; a notice goes to the frame's view. A
+// web's deletion (0x506) and the close after a route import close the frame once the notice
+// is over, never while the document is still at work on it.
+class CHxDoc::CFrames : public dw::doc::IWebFrames {
+ public:
+  explicit CFrames(CHxDoc& owner) : m_owner(owner) {}
+  std::vector<dw::doc::CViewFrame> ListViews() const override {
+    std::vector<dw::doc::CViewFrame> views;
+    for (wxView* view : m_owner.GetViewsVector()) {
+      auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
+      if (frame == nullptr) continue;
+      dw::doc::CViewFrame entry;
+      entry.frameId = frame->GetId();
+      auto* data = dynamic_cast<dw::shell::IChildFrameView*>(frame->GetActiveView());
+      entry.dataView = dynamic_cast<dw::shell::IChildFrameView*>(view) != nullptr;
+      entry.activeWebId = data != nullptr ? data->GetWebId() : 0;
+      auto* base = dynamic_cast<CHxBaseView*>(view);
+      entry.webView = base != nullptr && base->IsWebFrameView();
+      // A tab behind the active one is hidden by the notebook and still counts.
+      auto* tabs = dynamic_cast<wxAuiNotebook*>(frame->GetParent());
+      entry.visible = frame->IsShown() || (tabs != nullptr && tabs->GetPageIndex(frame) != wxNOT_FOUND);
+      views.push_back(entry);
+    }
+    return views;
+  }
+  int64_t SendToFrame(int32_t frameId, const dw::doc::CFrameMessage& message) override {
+    CChildFrame* frame = FindFrame(frameId);
+    if (frame == nullptr) return 0;
+    if (message.message == dw::shell::WM_WEB_DELETED || message.message == kCloseFrame) {
+      const bool close = message.message == kCloseFrame;
+      const auto webId = static_cast<uint32_t>(message.lParam);
+      frame->CallAfter([frame, webId, close]() {
+        auto* data = dynamic_cast<dw::shell::IChildFrameView*>(frame->GetActiveView());
+        if (close || dw::shell::ChildFrameClosesForDeletedWeb(data != nullptr, data != nullptr ? data->GetWebId() : 0, webId))
+          CloseFrameWithView(*frame);
+      });
+      return 1;
+    }
+    auto* view = dynamic_cast<CHxBaseView*>(frame->GetActiveView());
+    return view != nullptr && view->IsWebFrameView() ? view->OnFrameMessage(message) : 0;
+  }
+  // The frame's tab closes and its view goes with it (a data window owns its view; another
+  // lets go of it first).
+  static void CloseFrameWithView(CChildFrame& frame) {
+    if (auto* owning = dynamic_cast<CHxBaseChildFrame*>(&frame)) {
+      owning->DestroyFrame();
+      return;
+    }
+    wxView* view = frame.GetActiveView();
+    if (view != nullptr) {
+      view->SetFrame(nullptr);
+      frame.DetachView();
+    }
+    auto* tabs = dynamic_cast<wxAuiNotebook*>(frame.GetParent());
+    const int index = tabs != nullptr ? tabs->GetPageIndex(&frame) : wxNOT_FOUND;
+    if (index != wxNOT_FOUND) tabs->DeletePage(static_cast<size_t>(index));
+    else frame.Destroy();
+    delete view;
+  }
+  // A deleted web's frames hear of it (the store no longer has the web).
+  void WebDeleted(int32_t webId) {
+    dw::doc::CFrameMessage deleted;
+    deleted.message = dw::shell::WM_WEB_DELETED;
+    deleted.lParam = webId;
+    for (const dw::doc::CViewFrame& view : ListViews())
+      if (view.dataView && view.visible && view.activeWebId == webId) SendToFrame(view.frameId, deleted);
+  }
+
+ private:
+  // The window message that closes a frame.
+  static constexpr uint32_t kCloseFrame = 0x0010;
+  CChildFrame* FindFrame(int32_t frameId) const {
+    for (wxView* view : m_owner.GetViewsVector()) {
+      auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
+      if (frame != nullptr && frame->GetId() == frameId) return frame;
+    }
+    return nullptr;
+  }
+  CHxDoc& m_owner;
+};
+
+void CHxDoc::CFrameDocument::NotifyObjectFrames(int32_t webId, uint32_t code) {
+  if (code == dw::doc::kHintDeleting && m_owner.m_frames) m_owner.m_frames->WebDeleted(webId);
+}
 
 // What new project, new web and the save of a never-saved project take from the program: the
 // New Project dialog's choices, the project defaults file, the New Web dialog and Save As.
@@ -280,7 +367,8 @@ CHxDoc::CHxDoc()
       m_tag(NewDocumentTag()) {
   m_core->SetNewDocumentPort(m_newDocument.get());
   m_views = std::make_unique<CViews>(*this);
-  m_core->SetViewPorts(m_views.get(), nullptr);
+  m_frames = std::make_unique<CFrames>(*this);
+  m_core->SetViewPorts(m_views.get(), m_frames.get());
   // The manhole edits' dialogs, over the program's top window.
   static CNodeEditDialogs nodeEditDialogs(nullptr, &DocumentProgramSettings());
   m_core->SetNodeEditDialogs(&nodeEditDialogs);

@@ -69,6 +69,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   class CSettings;
   class CFrameDocument;
   class CViews;
+  class CFrames;
   class CNewDocumentPort;
   friend class CWindow;
 
@@ -81,6 +82,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   std::unique_ptr<dw::doc::CHxDoc> m_core;
   std::unique_ptr<CFrameDocument> m_frameDocument;
   std::unique_ptr<CViews> m_views;
+  std::unique_ptr<CFrames> m_frames;
   wxEvtHandler* m_boundFrame = nullptr;
   // Results of auto-save runs on their way from the worker to the interface thread.
   std::mutex m_resultsMutex;

@@ -161,6 +161,15 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
   rebuilt = deliver();
   EXPECT_EQ(rebuilt, Shape(*tree.Root()));
 
+  // Onto the trunk: first among its inflows, whose orders the tree writes in its order.
+  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_trunk, nullptr, true));
+  rebuilt = deliver();
+  EXPECT_EQ(L"W(1(4,3,2-A),9*)", Shape(*tree.Root()));
+  EXPECT_EQ(rebuilt, Shape(*tree.Root()));
+  std::vector<int32_t> orders;
+  for (const int32_t id : {m_four, m_three, m_two}) orders.push_back(RouteRecord(id)->GetSubAttributeInt(L"floworder", 0));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), orders);
+
   // A message for a route of another web, and 0x50E, change nothing.
   CFrameMessage foreign;
   foreign.message = kWebFrameRouteReconnected;
@@ -169,6 +178,39 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
   foreign.message = kWebFrameRouteRemoved;
   foreign.lParam = m_two;
   EXPECT_EQ(WebFrameMessageResult::kIgnored, ApplyWebFrameMessage(tree, *m_doc, m_web, foreign));
+}
+
+// 0x501: the web's record names the root (made when the tree has none); a web the store knows
+// gives it its id and its disposal type's images, one it does not know its name only.
+TEST_F(WebDocQueriesTest, AnAnnouncedWebNamesTheRoot) {
+  CRouteTreeModel tree;
+  CFrameMessage added;
+  added.message = kWebFrameWebAdded;
+  added.record = Store().GetWebObjectOriginal(m_other);
+  added.lParam = m_other;
+  EXPECT_EQ(WebFrameMessageResult::kChanged, ApplyWebFrameMessage(tree, *m_doc, m_other, added));
+  ASSERT_NE(nullptr, tree.Root());
+  EXPECT_EQ(L"V", tree.Root()->label);
+  EXPECT_EQ(m_other, tree.Root()->data);
+  EXPECT_EQ(RouteTreeRootImage(1), tree.Root()->image);
+  EXPECT_TRUE(tree.IsRootSelected());
+
+  // The frame's own web renamed through its record: the label changes, the routes stay.
+  RebuildRouteTreeFromDocument(tree, *m_doc, m_web);
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"webname", L"W2");
+  added.record = Store().GetWebObjectOriginal(m_web);
+  added.lParam = m_web;
+  ApplyWebFrameMessage(tree, *m_doc, m_web, added);
+  EXPECT_EQ(L"W2(1(3(4),2),9*)", Shape(*tree.Root()));
+  EXPECT_EQ(m_web, tree.Root()->data);
+
+  // A web the store does not know keeps the root's id.
+  added.record = nullptr;
+  added.text = L"ghost";
+  added.lParam = 777777;
+  ApplyWebFrameMessage(tree, *m_doc, m_web, added);
+  EXPECT_EQ(L"ghost", tree.Root()->label);
+  EXPECT_EQ(m_web, tree.Root()->data);
 }
 
 }  // namespace

@@ -203,5 +203,7 @@ TEST(WebTreeContextMenu, FullModeOffersTheRouteCommandsAndTheReducedModeOnlyView
   EXPECT_EQ(commands(false, true), (std::vector<int32_t>{32790}));
   EXPECT_EQ(commands(false, false), (std::vector<int32_t>{32795}));
   for (const dw::WebTreeMenuItem& item : dw::WebTreeContextMenu(true, false))
-    if (item.command != 0) EXPECT_NE(std::wstring(item.japanese), std::wstring(item.english));
+    if (item.command != 0) {
+      EXPECT_NE(std::wstring(item.japanese), std::wstring(item.english));
+    }
 }

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "app/document/tests/network_fixture.h"
+#include "app/grids/hx_grid.h"
 #include "app/panes/web_grid.h"
+#include "entities/flow/hx_inflow.h"
+#include "entities/network/hx_route.h"
+#include "entities/network/hx_span.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/module.h"
 #include "platform/grid/tests/fake_view.h"
@@ -44,6 +48,15 @@ class WebGridTest : public dw::doc::test::NetworkTest {
   }
   bool Type(WebGridRow row, const std::wstring& text) { return m_grid.OnEditFinish(0, Row(row), nullptr, text, false) != 0; }
   bool Editable(WebGridRow row) { return m_grid.IsCellEditableAt(0, Row(row)); }
+  dw::HxCmdState State(int command, int kind = 1) {
+    dw::HxCmdState state;
+    state.kind = kind;
+    EXPECT_TRUE(m_grid.RouteCommand(command, &state)) << command;
+    return state;
+  }
+  void Hint(uint32_t code, const CHxObject& object) {
+    m_grid.OnViewHint(dw::doc::CObjectHint::FromCode(code), &object, m_web);
+  }
 
   dw::test::CEnglishScope m_english;
   dw::shell::CHxSettings m_gridSettings;
@@ -143,6 +156,206 @@ TEST_F(WebGridTest, ReducedModeGreysNumberDestinationAndSpanCount) {
     EXPECT_FALSE(Type(row, L"3"));
   }
   for (const WebGridRow row : {WebGridRow::kExistingGl, WebGridRow::kPlannedGl, WebGridRow::kRouteLength}) EXPECT_TRUE(Editable(row));
+}
+
+// Class and attribute are chosen from their lists (typing is refused); the choice reaches the
+// record and the other views, and an index the route does not take is refused with 2141.
+TEST_F(WebGridTest, ClassAndAttributeAreChosenFromTheirLists) {
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  const long classRow = Row(WebGridRow::kClass), attributeRow = Row(WebGridRow::kAttribute);
+  dw::CUGCell cell;
+  m_grid.GetCell(0, classRow, &cell);
+  EXPECT_EQ(m_grid.BaseCellType(cell.GetCellType()), dw::UGCT_DROPLIST);
+  EXPECT_EQ(cell.GetLabelText(), L"Main\nBranch\n");
+  EXPECT_FALSE(Type(WebGridRow::kClass, L"Branch"));  // typing is refused
+
+  m_views.Clear();
+  ASSERT_TRUE(m_grid.ChooseDropListEntry(0, classRow, 1));
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"rttype"), L"1");
+  EXPECT_EQ(Shown(WebGridRow::kClass), L"Branch");
+  ASSERT_FALSE(m_views.updates.empty());
+  EXPECT_EQ(m_views.updates.back().code, dw::doc::kHintChanged | dw::doc::kHintRoute);
+  EXPECT_EQ(m_views.updates.back().id, m_branch);
+  EXPECT_TRUE(m_doc->IsModified());
+
+  ASSERT_TRUE(m_grid.ChooseDropListEntry(0, attributeRow, 2));
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"rtattrib"), L"2");
+  EXPECT_EQ(Shown(WebGridRow::kAttribute), L"Planned");
+
+  // An index outside the route's range: refused, the record and the cell keep their value.
+  EXPECT_FALSE(m_grid.OnCellTypeNotify(0, 0, classRow, dw::UGCT_DROPLISTSELECT, 5));
+  EXPECT_EQ(m_grid.LastRefusal(), 2141);
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"rttype"), L"1");
+  EXPECT_EQ(Shown(WebGridRow::kClass), L"Branch");
+}
+
+// The Edit commands' states with and without a shown route, and on a value that takes typing.
+TEST_F(WebGridTest, EditCommandStatesFollowTheShownRouteAndTheRow) {
+  Open();
+  struct Case {
+    const char* what;
+    bool loaded;
+    WebGridRow row;
+    int command;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"remove", true, WebGridRow::kExistingGl, dw::kHxCmdEditClear, false},
+      {"insert row", true, WebGridRow::kExistingGl, dw::kHxCmdInsertRow, false},
+      {"copy", true, WebGridRow::kClass, dw::kHxCmdEditCopy, true},
+      {"paste", true, WebGridRow::kRoutenum, dw::kHxCmdEditPaste, true},
+      {"cut a level", true, WebGridRow::kExistingGl, dw::kHxCmdEditCut, true},
+      {"cut the area", true, WebGridRow::kArea, dw::kHxCmdEditCut, true},
+      {"cut the number", true, WebGridRow::kRoutenum, dw::kHxCmdEditCut, false},
+      {"cut the class", true, WebGridRow::kClass, dw::kHxCmdEditCut, false},
+      {"copy, no route", false, WebGridRow::kClass, dw::kHxCmdEditCopy, false},
+      {"paste, no route", false, WebGridRow::kRoutenum, dw::kHxCmdEditPaste, false},
+      {"cut, no route", false, WebGridRow::kExistingGl, dw::kHxCmdEditCut, false},
+      {"fix, no route", false, WebGridRow::kExistingGl, dw::kHxCmdFix, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.loaded) {
+      ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+    } else {
+      m_grid.LoadRoute(0);
+    }
+    m_grid.ClearSelections();
+    m_grid.GotoCell(0, Row(c.row));
+    EXPECT_EQ(State(c.command).enabled, c.enabled);
+  }
+  // Insert Row does nothing even when sent.
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  EXPECT_TRUE(m_grid.RouteCommand(dw::kHxCmdInsertRow, nullptr));
+  EXPECT_EQ(m_grid.GetNumberRows(), 9);
+}
+
+// Fix and Unfix name the row of a single fixable cell, "Cell" otherwise; the ribbon has its
+// own texts; Fix over several rows fixes every fixable one.
+TEST_F(WebGridTest, FixNamesTheRowAndWorksOnEverySelectedFixableRow) {
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  m_grid.GotoCell(0, Row(WebGridRow::kExistingGl));
+  dw::HxCmdState state = State(dw::kHxCmdFix);
+  EXPECT_TRUE(state.enabled);
+  EXPECT_FALSE(state.checked);
+  EXPECT_EQ(state.text, L"Fixing Existing GL\tF10");
+  EXPECT_TRUE(m_grid.FixAction());
+  EXPECT_EQ(State(dw::kHxCmdFix, 3).text, L"Fix Existing GL");
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kHxCmdFix, nullptr));
+  CSpan* first = SpanRecord(Net().Spans(m_branch).front());
+  EXPECT_EQ(first->GetSubAttribute(L"oldglfixflg"), L"1");
+  state = State(dw::kHxCmdFix);
+  EXPECT_TRUE(state.checked);
+  EXPECT_EQ(state.text, L"Unfixing Existing GL\tF10");
+  EXPECT_FALSE(m_grid.FixAction());
+
+  // A row that cannot be fixed: "Cell", off.
+  m_grid.GotoCell(0, Row(WebGridRow::kRouteLength));
+  state = State(dw::kHxCmdFix);
+  EXPECT_FALSE(state.enabled);
+  EXPECT_EQ(state.text, L"Fixing Cell\tF10");
+
+  // Existing GL (fixed) to Number of spans (not): "Cell", and Fix fixes both fixable rows
+  // that are not fixed yet; the length between them is left alone.
+  m_grid.SelectRange(0, Row(WebGridRow::kExistingGl), 0, Row(WebGridRow::kSpanCount));
+  state = State(dw::kHxCmdFix);
+  EXPECT_TRUE(state.enabled);
+  EXPECT_EQ(state.text, L"Fixing Cell\tF10");
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kHxCmdFix, nullptr));
+  EXPECT_EQ(first->GetSubAttribute(L"newglfixflg"), L"1");
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"spanfigfixflg"), L"1");
+  EXPECT_EQ(Colour(WebGridRow::kSpanCount), m_gridSettings.m_clrGridFix);
+  // All fixed now: Unfix over the block.
+  state = State(dw::kHxCmdFix);
+  EXPECT_EQ(state.text, L"Unfixing Cell\tF10");
+  EXPECT_EQ(State(dw::kHxCmdFix, 3).text, L"Unfix Cell");
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kHxCmdFix, nullptr));
+  EXPECT_EQ(first->GetSubAttribute(L"oldglfixflg"), L"0");
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"spanfigfixflg"), L"0");
+}
+
+// A pasted block puts its first line, trimmed, into every selected cell; a cell that takes no
+// typing keeps its value.
+TEST_F(WebGridTest, APastedBlockPutsItsFirstLineIntoEverySelectedCell) {
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  m_grid.SelectRange(0, Row(WebGridRow::kClass), 0, Row(WebGridRow::kPlannedGl));
+  m_grid.PasteTextBlock({L"  14.5\t", L"99", L"98"});
+  CSpan* first = SpanRecord(Net().Spans(m_branch).front());
+  EXPECT_EQ(first->GetSubAttribute(L"oldgl").substr(0, 4), L"14.5");
+  EXPECT_EQ(first->GetSubAttribute(L"newgl").substr(0, 4), L"14.5");
+  EXPECT_EQ(Shown(WebGridRow::kClass), L"Main");
+  EXPECT_EQ(Shown(WebGridRow::kExistingGl), L"14.5000");
+}
+
+// The popup menu: editing, Refresh, the web's route commands and Fix.
+TEST_F(WebGridTest, ThePopupMenuHoldsEditingRefreshTheRouteCommandsAndFix) {
+  Open();
+  ASSERT_TRUE(m_grid.IsPopupMenuEnabled());
+  std::vector<int> ids;
+  for (const dw::UGMenuItem& item : m_grid.GetPopupMenu())
+    if (item.id != 0) ids.push_back(item.id);
+  EXPECT_EQ((std::vector<int>{57635, 57634, 57637, 57632, 57642, 32905, 32840, 32969, 32795, 32790, 32986, 32970, 32784}),
+            ids);
+}
+
+// The document's hints for the shown route's spans and area sets: the form follows them,
+// leaving out what is about to go, and ignores another route's.
+TEST_F(WebGridTest, SpanAndAreaSetChangesUpdateTheForm) {
+  Open();
+  const std::vector<int32_t> spans = Net().Spans(m_main);
+  Net().AreaSet(spans[0], L"1", 2.5);
+  ASSERT_TRUE(m_grid.LoadRoute(m_main));
+  EXPECT_EQ(Shown(WebGridRow::kArea), L"2.5000");
+  EXPECT_TRUE(Editable(WebGridRow::kArea));
+
+  // A second area set on the first span: the sum, no longer editable.
+  CAreaSet* second = Net().AreaSet(spans[0], L"2", 1.25);
+  Hint(dw::doc::kHintAreaSet | dw::doc::kHintAdded, CHxAreaSet(second));
+  EXPECT_EQ(Shown(WebGridRow::kArea), L"3.7500");
+  EXPECT_FALSE(Editable(WebGridRow::kArea));
+  // It is about to be deleted: left out, editable again.
+  Hint(dw::doc::kHintAreaSet | dw::doc::kHintDeleting, CHxAreaSet(second));
+  EXPECT_EQ(Shown(WebGridRow::kArea), L"2.5000");
+  EXPECT_TRUE(Editable(WebGridRow::kArea));
+
+  // The second span is about to be deleted: one span of 10, the length editable.
+  Hint(dw::doc::kHintSpan | dw::doc::kHintDeleting, CHxSpan(SpanRecord(spans[1])));
+  EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
+  EXPECT_EQ(Shown(WebGridRow::kRouteLength), L"10.0000");
+  EXPECT_TRUE(Editable(WebGridRow::kRouteLength));
+
+  // A span of another route changes nothing; a change of the route's record shows it again.
+  Hint(dw::doc::kHintSpan | dw::doc::kHintDeleting, CHxSpan(SpanRecord(Net().Spans(m_branch).front())));
+  EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
+  RouteRecord(m_main)->WriteSubAttribute(L"routenum", L"1-A");
+  Hint(dw::doc::kHintRoute | dw::doc::kHintChanged, CHxRoute(RouteRecord(m_main)));
+  EXPECT_EQ(Shown(WebGridRow::kRoutenum), L"1-A");
+  EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"2");
+
+  // An object of another web is not the view's.
+  const int32_t other = Net().Web(L"V");
+  const int32_t foreign = Net().Route(other, L"9", {5});
+  Net().AreaSet(Net().Spans(foreign).front(), L"1", 40);
+  RouteRecord(m_main)->WriteSubAttribute(L"routenum", L"1-B");
+  Hint(dw::doc::kHintRoute | dw::doc::kHintChanged, CHxRoute(RouteRecord(foreign)));
+  EXPECT_EQ(Shown(WebGridRow::kRoutenum), L"1-A");
+}
+
+// A new destination closes up the inflow orders under the old and the new destination.
+TEST_F(WebGridTest, ADestinationChangeRenumbersTheOldAndTheNewDestination) {
+  Open();
+  std::vector<int32_t> renumbered;
+  m_grid.SetFloworderRenumber([&](int32_t id) { renumbered.push_back(id); });
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  ASSERT_TRUE(Type(WebGridRow::kConnectnum, L"END"));
+  EXPECT_EQ((std::vector<int32_t>{m_main, 0}), renumbered);
+  // Waiting under the root is still the flow end: nothing to renumber.
+  renumbered.clear();
+  ASSERT_TRUE(Type(WebGridRow::kConnectnum, L"X9"));
+  EXPECT_TRUE(renumbered.empty());
 }
 
 }  // namespace

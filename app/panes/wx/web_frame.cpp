@@ -18,6 +18,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
+#include "app/panes/wx/web_grid_commands.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -37,6 +38,18 @@ class CWebTreeItemData : public wxTreeItemData {
  public:
   explicit CWebTreeItemData(int32_t id) : id(id) {}
   int32_t id;
+};
+
+// Marks the control's own event for its handler's lifetime (see RefillWhenFree).
+class CTreeEventScope {
+ public:
+  explicit CTreeEventScope(int& depth) : m_depth(depth) { ++m_depth; }
+  ~CTreeEventScope() { --m_depth; }
+  CTreeEventScope(const CTreeEventScope&) = delete;
+  CTreeEventScope& operator=(const CTreeEventScope&) = delete;
+
+ private:
+  int& m_depth;
 };
 
 WebTreeKey::Key TreeKeyOf(int code) {
@@ -172,8 +185,58 @@ void CTreePane::Rebuild() {
 
 WebFrameMessageResult CTreePane::OnDocumentMessage(const doc::CFrameMessage& message) {
   const WebFrameMessageResult result = ApplyWebFrameMessage(m_model, m_doc, m_webId, message);
-  if (result != WebFrameMessageResult::kIgnored) Refill();
-  return result;
+  if (result == WebFrameMessageResult::kIgnored) return result;
+  // A pending refill shows every change; until then the control's items are the old ones.
+  if (m_refillPending) return result;
+  switch (message.message) {
+    case kWebFrameWebRenamed:
+    case kWebFrameRouteRenamed: {
+      const CRouteTreeModel::Item* item =
+          message.message == kWebFrameWebRenamed ? m_model.Root() : m_model.FindRoute(message.lParam);
+      const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
+      if (shown.IsOk()) m_tree->SetItemText(shown, item->label);
+      return result;
+    }
+    case kWebFrameRouteSelected: {
+      const wxTreeItemId shown = ItemOf(message.lParam);
+      if (shown.IsOk() && m_tree->GetSelection() != shown) {
+        m_filling = true;
+        m_tree->SelectItem(shown);
+        m_tree->EnsureVisible(shown);
+        m_filling = false;
+      }
+      return result;
+    }
+    case kWebFrameFlowOrder:
+      return result;  // the tree's order is the one written
+    case kWebFrameRouteMarked: {
+      const CRouteTreeModel::Item* item = m_model.FindRoute(message.lParam);
+      const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
+      if (shown.IsOk())
+        m_tree->SetItemTextColour(shown, item->overlay == CRouteTreeModel::kWaitingOverlay ? *wxLIGHT_GREY : wxNullColour);
+      return result;
+    }
+    default:
+      RefillWhenFree();
+      return result;
+  }
+}
+
+void CTreePane::RefillWhenFree() {
+  if (m_inTreeEvent == 0) {
+    Refill();
+    return;
+  }
+  // A label edit or selection of the control is running: its item stays until it returns.
+  m_refillPending = true;
+  CallAfter([this]() {
+    m_refillPending = false;
+    Refill();
+  });
+}
+
+void CTreePane::RenumberFloworder(int32_t id, bool recursive, bool notify) {
+  WriteTreeFloworder(m_model, m_doc, id == 0 ? m_webId : id, recursive, notify, this);
 }
 
 void CTreePane::AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item) {
@@ -222,11 +285,19 @@ int32_t CTreePane::IdOf(const wxTreeItemId& item) const {
   return data != nullptr ? data->id : 0;
 }
 
+bool CTreePane::IsInWebFrame() const {
+  for (const wxWindow* up = GetParent(); up != nullptr; up = up->GetParent())
+    if (dynamic_cast<const CWebFrame*>(up) != nullptr) return true;
+  return false;
+}
+
 void CTreePane::OnSelChanged(wxTreeEvent& event) {
   if (m_filling) return;
+  const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
   CRouteTreeModel::Item* item = m_model.FindItemOrRoot(id);
   m_model.Select(item);
+  if (!TreePanePassesNotifications(IsInWebFrame())) return;
   if (id != m_webId) m_doc.SetCurrentRoute(this, id, true);
   if (m_onSelect) m_onSelect(id);
 }
@@ -242,20 +313,32 @@ void CTreePane::OnBeginDrag(wxTreeEvent& event) {
 }
 
 void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
-  if (!m_fullMode || m_queries.IsWeb(IdOf(event.GetItem()))) event.Veto();
+  if (!m_fullMode) event.Veto();
 }
 
 void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
   if (event.IsEditCancelled()) return;
+  const CTreeEventScope scope(m_inTreeEvent);
   const int32_t id = IdOf(event.GetItem());
+  const std::wstring text = event.GetLabel().ToStdWstring();
+  if (id == m_webId) {
+    // The root renames the web; the document refuses a name another web has, and says so.
+    if (m_doc.RenameWeb(m_webId, text, true, false) == 0) {
+      event.Veto();
+      return;
+    }
+    m_model.SetLabel(id, text);
+    return;
+  }
   CHxRoute route = m_doc.GetRoute(id);
   // The document checks the number and says why it refuses one; the tree keeps the old label.
-  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, event.GetLabel().ToStdWstring(), true) != 1) {
+  // The edited item takes its label from the edit, so the document tells no frame of it.
+  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, text, false) != 1) {
     event.Veto();
     return;
   }
   m_doc.SetModifiedFlag();
-  m_model.SetLabel(id, event.GetLabel().ToStdWstring());
+  m_model.SetLabel(id, text);
 }
 
 void CTreePane::OnKeyDown(wxTreeEvent& event) {
@@ -266,7 +349,8 @@ void CTreePane::OnKeyDown(wxTreeEvent& event) {
   pressed.shift = key.ShiftDown();
   pressed.alt = key.AltDown();
   const WebTreeKeyAction action = WebTreeKeyDown(pressed, m_model, m_fullMode);
-  if (m_onKey && (action.postToFrame != 0 || action.postToView != 0)) m_onKey(action);
+  if (m_onKey && (action.postToFrame != 0 || action.postToView != 0) && TreePanePassesNotifications(IsInWebFrame()))
+    m_onKey(action);
   if (!action.consumed) event.Skip();
 }
 
@@ -419,13 +503,24 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   m_grid = std::make_unique<CWebGrid>();
   m_grid->SetDocument(&pane.Document(), this, nullptr);
   m_grid->SetFullMode(pane.FullMode());
-  m_gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  // The headings are measured in the grid's font as the window draws them (the window runs the
+  // grid's setup while it is being made, so the view stands in for it until then).
+  m_grid->SetTextMeasure([this](const std::wstring& text) {
+    return UGMeasureText(m_gridWindow != nullptr ? *m_gridWindow : *static_cast<wxWindow*>(this),
+                         m_grid->GetFont(m_grid->GetNormalFont()), text);
+  });
+  auto* gridWindow = new CUGWindow(this, wxID_ANY, *m_grid);
+  m_gridWindow = gridWindow;
   m_gridWindow->Hide();
   // The grid window lays its cells out on its own size event first.
   m_gridWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     CallAfter([this]() { FitGridToWindow(); });
   });
+  // A destination change closes up the inflow order under the old and the new destination.
+  m_grid->SetFloworderRenumber([&pane](int32_t id) { pane.RenumberFloworder(id, false, false); });
+  // The grid's popup menu carries the program's command ids; the web frame runs them.
+  gridWindow->SetCommandIdMap([](int command) { return ToolkitCommandId(command); });
   sizer->Add(m_gridWindow, 1, wxEXPAND | wxALL, 8);
   SetSizer(sizer);
 }
@@ -442,22 +537,6 @@ void CWebView::FitGridToWindow() {
   m_grid->SetRowHeight(rows - 1, static_cast<int>(height - (rows - 1) * each));
 }
 
-void CWebView::OnDocumentHint(uint32_t code, const CHxObject* object) {
-  const CRoute* shown = m_grid->ShownRoute();
-  if (object == nullptr || shown == nullptr || !m_gridWindow->IsShown()) return;
-  if (m_pane.Document().IsObjectInWeb(*object, m_pane.WebId()) != 1) return;
-  const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
-  bool show = false;
-  if ((hint.kind & doc::kHintRoute) != 0) {
-    show = (hint.operation & doc::kHintChanged) != 0 && object->id() == static_cast<int32_t>(shown->GetObjectId());
-  } else if ((hint.kind & doc::kHintSpan) != 0) {
-    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
-  } else if ((hint.kind & doc::kHintAreaSet) != 0) {
-    show = (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0;
-  }
-  if (show) ShowRoute(m_shown);
-}
-
 void CWebView::RefreshView() {
   if (m_grid->ShownRoute() != nullptr) m_grid->Reload();
   m_pane.Rebuild();
@@ -469,29 +548,67 @@ CWebView::~CWebView() { DestroyChildren(); }
 
 void CWebView::ShowRoute(int32_t id) {
   m_shown = id;
+  ShowForm();
+  if (m_pane.Queries().IsWeb(id)) m_gridWindow->Hide();
+  else m_gridWindow->Show(m_grid->LoadRoute(id));
+  Layout();
+  FitGridToWindow();
+}
+
+void CWebView::ShowForm() {
   doc::CHxDoc& document = m_pane.Document();
-  if (m_pane.Queries().IsWeb(id)) {
+  if (m_pane.Queries().IsWeb(m_shown)) {
     WebTreeHeader header;
-    ReadWebTreeHeader(document, id, header);
+    ReadWebTreeHeader(document, m_shown, header);
     m_title->SetLabel(header.name);
     m_values[0]->SetLabel(wxString());
     m_values[1]->SetLabel(header.endName);
-    m_values[2]->SetLabel(FormatW(L"%d", document.GetSpanCount(id)));
+    m_values[2]->SetLabel(FormatW(L"%d", document.GetSpanCount(m_shown)));
     m_values[3]->SetLabel(wxString());
-    m_gridWindow->Hide();
-  } else {
-    const CRoute* route = document.GetObjectManager()->GetRouteObjectOriginal(id);
-    IdList spans;
-    document.GetSpanIdList(id, spans);
-    m_title->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
-    m_values[0]->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
-    m_values[1]->SetLabel(route != nullptr ? route->GetSubAttribute(L"connectnum") : std::wstring());
-    m_values[2]->SetLabel(FormatW(L"%d", static_cast<int>(spans.size())));
-    m_values[3]->SetLabel(FormatW(L"%.3f", document.GetSpanLength(spans)));
-    m_gridWindow->Show(m_grid->LoadRoute(id));
+    return;
   }
-  Layout();
-  FitGridToWindow();
+  const CRoute* route = document.GetObjectManager()->GetRouteObjectOriginal(m_shown);
+  IdList spans;
+  document.GetSpanIdList(m_shown, spans);
+  m_title->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
+  m_values[0]->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
+  m_values[1]->SetLabel(route != nullptr ? route->GetSubAttribute(L"connectnum") : std::wstring());
+  m_values[2]->SetLabel(FormatW(L"%d", static_cast<int>(spans.size())));
+  m_values[3]->SetLabel(FormatW(L"%.3f", document.GetSpanLength(spans)));
+}
+
+void CWebView::OnDocumentHint(const doc::CObjectHint& hint, const CHxObject* object) {
+  m_grid->OnViewHint(hint, object, m_pane.WebId());
+  // The form over the grid follows the same changes to the shown route and its spans.
+  if (object == nullptr || m_shown == 0 || m_pane.Queries().IsWeb(m_shown)) return;
+  bool touchesForm = false;
+  if ((hint.kind & doc::kHintRoute) != 0) {
+    touchesForm = hint.operation == doc::kHintChanged && object->id() == m_shown;
+  } else if ((hint.kind & doc::kHintSpan) != 0 &&
+             (hint.operation & (doc::kHintChanged | doc::kHintAdded | doc::kHintDeleting)) != 0) {
+    CObjectManager* store = m_pane.Document().GetObjectManager();
+    const CSpan* span = store != nullptr ? store->GetSpanObjectOriginal(object->id()) : nullptr;
+    touchesForm = span != nullptr && static_cast<int32_t>(span->GetRouteId()) == m_shown;
+  }
+  if (!touchesForm) return;
+  // A span being deleted is still in the store: the form counts the spans once it has gone.
+  if ((hint.operation & doc::kHintDeleting) != 0) CallAfter([this]() { ShowForm(); });
+  else ShowForm();
+}
+
+bool CWebView::RouteGridCommand(int32_t command, HxCmdState* state) {
+  if (!IsWebGridCommand(command)) return false;
+  // Refresh reads the store again whatever the view shows.
+  if (command == kHxCmdRefresh) {
+    if (state == nullptr) RefreshView();
+    return true;
+  }
+  // The grid is hidden while the web's root is selected: its commands are off.
+  if (!m_gridWindow->IsShown()) {
+    if (state != nullptr) state->Enable(false);
+    return state != nullptr;
+  }
+  return RouteWebGridCommand(*m_grid, command, state);
 }
 
 wxString CWebView::FormText() const {
@@ -633,7 +750,7 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
   // The context menu of the item under the mouse; the frame's own commands run here, the
   // others (New Route, View Route, Property) go on to the program.
   m_pane->Tree()->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
-    if (!event.GetItem().IsOk()) return;
+    if (!event.GetItem().IsOk() || !TreePanePassesNotifications(m_pane->IsInWebFrame())) return;
     m_pane->Tree()->SelectItem(event.GetItem());
     const CRouteTreeModel::Item* item = m_pane->Model().Selected();
     if (item == nullptr) return;
@@ -649,14 +766,10 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
     }
     m_pane->Tree()->PopupMenu(&menu, event.GetPoint());
   });
-  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-    const int32_t command = CommandOfToolkitId(event.GetId());
-    if (!IsFrameCommand(command)) {
-      event.Skip();
-      return;
-    }
-    RunCommand(command);
-  });
+  // The tree's and the grid's popup menus: the route and grid commands run here, the others
+  // (New Route, View Route, Property) go on to the program.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommandEvent(event, IsPaneCommand); });
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { OnCommandStateEvent(event, IsPaneCommand); });
   const CRouteTreeModel::Item* selected = m_pane->Model().Selected();
   m_view->ShowRoute(selected != nullptr ? selected->data : webId);
 }
@@ -670,36 +783,31 @@ CWebFrame::~CWebFrame() {
 }
 
 bool CWebFrame::IsTabCommand(int32_t command) {
-  return IsFrameCommand(command) || IsGridCommand(command) || command == kCmdWebPrint ||
-         command == kCmdWebPrintPreview || command == kCmdWebNewRoute || command == kCmdWebRefresh;
+  return IsPaneCommand(command) || command == kCmdWebPrint || command == kCmdWebPrintPreview || command == kCmdWebNewRoute;
 }
 
-namespace {
-// The second Fix command of the ribbon is the grid's Fix.
-int GridCommandOf(int32_t command) { return command == CWebFrame::kCmdWebFix2 ? kHxCmdFix : command; }
-}  // namespace
+bool CWebFrame::IsPaneCommand(int32_t command) { return IsFrameCommand(command) || IsWebGridCommand(command); }
 
-bool CWebFrame::IsGridCommand(int32_t command) {
-  switch (command) {
-    case kHxCmdEditClear:
-    case kHxCmdEditCopy:
-    case kHxCmdEditCut:
-    case kHxCmdEditPaste:
-    case kHxCmdSelectAll:
-    case kHxCmdFix:
-    case kCmdWebFix2: return true;
-    default: return false;
+void CWebFrame::OnCommandEvent(wxCommandEvent& event, bool (*answers)(int32_t)) {
+  const int32_t command = CommandOfToolkitId(event.GetId());
+  if (!answers(command)) {
+    event.Skip();
+    return;
   }
+  RunCommand(command);
 }
 
-bool CWebFrame::GridCommandState(int32_t command, HxCmdState& state) const {
-  if (!IsGridCommand(command)) return false;
-  state.enabled = false;
-  if (!m_view->GridWindow()->IsShown()) return true;
-  state.enabled = true;
-  // Select All has no state of its own.
-  if (command != kHxCmdSelectAll) m_view->Grid()->RouteCommand(GridCommandOf(command), &state);
-  return true;
+void CWebFrame::OnCommandStateEvent(wxUpdateUIEvent& event, bool (*answers)(int32_t)) {
+  const int32_t command = CommandOfToolkitId(event.GetId());
+  if (!answers(command)) {
+    event.Skip();
+    return;
+  }
+  HxCmdState state;
+  // The element that asks, as the main window passes it on (1 menu, 2 toolbar, 3 ribbon).
+  state.kind = static_cast<int>(event.GetExtraLong());
+  CommandState(command, state);
+  ShowWebGridCommandState(event, command, state);
 }
 
 bool CWebFrame::IsFrameCommand(int32_t command) {
@@ -723,13 +831,26 @@ int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
   return 1;
 }
 
+void CWebFrame::CommandState(int32_t command, HxCmdState& state) const {
+  if (IsWebGridCommand(command)) {
+    // A command the grid does not answer stays off.
+    if (!m_view->RouteGridCommand(command, &state)) state.Enable(false);
+    return;
+  }
+  if (command == kCmdWebPrint || command == kCmdWebPrintPreview) {
+    state.Enable(m_view->CanPrint());
+  } else if (command == kCmdWebNewRoute) {
+    // New Route makes a route under the selected item, in full mode only.
+    state.Enable(m_pane->FullMode() && m_pane->Model().Selected() != nullptr);
+  } else {
+    state.Enable(IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries()));
+  }
+}
+
 bool CWebFrame::IsCommandEnabled(int32_t command) const {
-  if (command == kCmdWebPrint || command == kCmdWebPrintPreview) return m_view->CanPrint();
-  if (command == kCmdWebRefresh) return true;
-  if (HxCmdState state; GridCommandState(command, state)) return state.enabled;
-  // New Route makes a route under the selected item, in full mode only.
-  if (command == kCmdWebNewRoute) return m_pane->FullMode() && m_pane->Model().Selected() != nullptr;
-  return IsWebFrameCommandEnabled(command, m_pane->Model(), m_copied, m_pane->Queries());
+  HxCmdState state;
+  CommandState(command, state);
+  return state.enabled;
 }
 
 bool CWebFrame::RunCommand(int32_t command) {
@@ -741,11 +862,7 @@ bool CWebFrame::RunCommand(int32_t command) {
     return m_view->PrintTree(manager != nullptr ? manager->GetPageSetupDialogData().GetPrintData() : wxPrintData(), true);
   }
   if (command == kCmdWebPrintPreview) return m_view->PreviewTree(wxGetTopLevelParent(this)) != nullptr;
-  if (command == kCmdWebRefresh) {
-    m_view->RefreshView();
-    return true;
-  }
-  if (IsGridCommand(command)) return m_view->Grid()->RouteCommand(GridCommandOf(command), nullptr);
+  if (IsWebGridCommand(command)) return m_view->RouteGridCommand(command, nullptr);
   if (command == kCmdWebNewRoute) {
     const int32_t created = m_view->NewRoute();
     if (created != 0) m_view->ShowRoute(created);
@@ -775,25 +892,40 @@ bool CWebFrame::RunCommand(int32_t command) {
         withUpstream = answer == MsgResult::Yes;
       }
       const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
+      const bool upstreamToFlowEnd = !withUpstream && !tree.Selected()->children.empty();
       if (m_copied == selected) m_copied = 0;
       document.DeleteRoutes(nullptr, selected, withUpstream);
-      // The routes left under the former destination close up their inflow order.
-      m_pane->Rebuild();
-      CObjectManager* store = document.GetObjectManager();
-      for (const auto& [id, order] : tree.RenumberFloworder(tree.FindItemOrRoot(parent), false))
-        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
-      break;
+      if (m_pane->Queries().IsRouteStored(selected)) {
+        // The store kept the route: the tree shows it as stored.
+        m_pane->Rebuild();
+        return false;
+      }
+      // The document's deletion notice took the item out of the tree (the kept upstream routes
+      // at the top of the root, in their order); without a channel from the document the tree
+      // takes the same notice here.
+      if (tree.FindRoute(selected) != nullptr) {
+        doc::CFrameMessage deleted;
+        deleted.message = kWebFrameRouteDeleting;
+        deleted.wParam = withUpstream ? CRouteTreeModel::kUpstreamDeletedToo : CRouteTreeModel::kUpstreamToFlowEnd;
+        deleted.lParam = selected;
+        m_pane->OnDocumentMessage(deleted);
+      }
+      // The routes left under the former destination close up their inflow order, and the
+      // routes now at the flow end keep the order the tree shows.
+      m_pane->RenumberFloworder(parent, false, false);
+      if (upstreamToFlowEnd && parent != webId) m_pane->RenumberFloworder(webId, false, false);
+      document.SetModifiedFlag();
+      const CRouteTreeModel::Item* now = tree.Selected();
+      m_view->ShowRoute(now != nullptr ? now->data : webId);
+      return true;
     }
     case kCmdWebMakeRouteLast:
       document.ResetFlowEnd(selected);
       break;
     case kCmdWebChangeFlowOrder:
-    case kCmdWebChangeFlowOrderAll: {
-      CObjectManager* store = document.GetObjectManager();
-      for (const auto& [id, order] : tree.RenumberFloworder(tree.Selected(), command == kCmdWebChangeFlowOrderAll))
-        if (CRoute* route = store->GetRouteObjectOriginal(id)) route->WriteSubAttribute(L"floworder", FormatW(L"%d", order));
+    case kCmdWebChangeFlowOrderAll:
+      m_pane->RenumberFloworder(tree.Selected()->data, command == kCmdWebChangeFlowOrderAll, true);
       break;
-    }
     default:
       return false;
   }

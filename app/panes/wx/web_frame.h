@@ -25,7 +25,9 @@ class CHxObject;
 
 namespace dw::doc {
 class CHxDoc;
+struct CObjectHint;
 }
+class CHxObject;
 
 namespace dw {
 
@@ -78,8 +80,15 @@ class CTreePane : public wxPanel {
 
   // Reads the web again and refills the control.
   void Rebuild();
-  // Applies a document message; the control follows the model.
+  // Applies a document message; the control follows the model (a new label, selection or
+  // waiting mark in place; a change of the tree's shape refills it, after the control's own
+  // event when the message arrives inside one).
   WebFrameMessageResult OnDocumentMessage(const doc::CFrameMessage& message);
+  // Reassigns the inflow order ("floworder") of the routes flowing into a route (the web's id
+  // or 0: into its flow end) as the tree orders them, 1, 2, ..., and below each of them too
+  // when recursive; with notify the document's views hear of each route. Nothing when the id
+  // has no item.
+  void RenumberFloworder(int32_t id, bool recursive, bool notify);
   // The item of an id (route, or the web for the root); invalid when it has none.
   wxTreeItemId ItemOf(int32_t id) const;
   int32_t IdOf(const wxTreeItemId& item) const;
@@ -87,9 +96,13 @@ class CTreePane : public wxPanel {
   void SetSelectionHandler(std::function<void(int32_t)> handler) { m_onSelect = std::move(handler); }
   // Where a key on the tree leads; the frame posts the commands.
   void SetKeyHandler(std::function<void(const WebTreeKeyAction&)> handler) { m_onKey = std::move(handler); }
+  // Whether the pane sits in its web frame; a pane taken out of it (floating) passes nothing on.
+  bool IsInWebFrame() const;
 
  private:
   void Refill();
+  // Refills now, or after the control's event that is running.
+  void RefillWhenFree();
   void AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item);
   void OnSelChanged(wxTreeEvent& event);
   void OnBeginDrag(wxTreeEvent& event);
@@ -104,6 +117,9 @@ class CTreePane : public wxPanel {
   CRouteTreeModel m_model;
   wxTreeCtrl* m_tree = nullptr;
   bool m_filling = false;
+  // Inside one of the control's own events: its items must outlive the handler.
+  int m_inTreeEvent = 0;
+  bool m_refillPending = false;
   std::function<void(int32_t)> m_onSelect;
   std::function<void(const WebTreeKeyAction&)> m_onKey;
 };
@@ -150,15 +166,19 @@ class CWebView : public wxPanel {
   // Shows the route (or, for the web id, the web's summary).
   void ShowRoute(int32_t id);
   int32_t ShownId() const { return m_shown; }
+  // A change hint of the document's views: the grid follows its route, spans and area sets,
+  // and the form the shown route and its spans.
+  void OnDocumentHint(const doc::CObjectHint& hint, const CHxObject* object);
+  // An Edit, Fix or Refresh command for the grid (state null: run it); false when the grid
+  // does not answer it or it is disabled. The grid's commands are off while it is hidden (the
+  // web's root is shown); Refresh is always on and runs RefreshView.
+  bool RouteGridCommand(int32_t command, HxCmdState* state);
   wxString FormText() const;
   bool CanPrint() const;
   // New Route: a route numbered with the first free number ("1", "2", ...) flowing into the
   // selected item (the web's flow end for the root), first among its inflows; its id, or 0 when
   // nothing is selected or the document refuses.
   int32_t NewRoute();
-  // A change the document announced to its views: the shown route changed, or a span or an
-  // area set of this web was changed, added or deleted, shows the route again.
-  void OnDocumentHint(uint32_t code, const CHxObject* object);
   // Refresh: the shown route read again and the route tree rebuilt from the store.
   void RefreshView();
   // The route grid fills its window: column 0 takes the width, the rows share the height
@@ -183,6 +203,8 @@ class CWebView : public wxPanel {
   // Print by view follows what the tree control shows: the model's items take the control's
   // expanded states before a layout.
   void TakeExpandedStatesFromTree();
+  // The form's title and values for the shown id.
+  void ShowForm();
   std::unique_ptr<CRouteTreePrintout> NewPrintout();
 
   CTreePane& m_pane;
@@ -210,18 +232,20 @@ class CWebFrame : public wxPanel {
   // Runs a route command of the frame; false when it is disabled.
   bool RunCommand(int32_t command);
   int32_t CopiedRouteId() const { return m_copied; }
-  // The route commands the frame runs itself (menu events of other commands go on up).
+  // The route commands the frame runs itself.
   static bool IsFrameCommand(int32_t command);
-  // The commands the tab answers for while it is active: the frame's, New Route, Refresh,
-  // Print and Print Preview.
-  static constexpr int32_t kCmdWebRefresh = 32905;
-  static constexpr int32_t kCmdWebFix2 = 33182;
+  // The commands of the tab's popup menus that run here: the frame's and the grid's (Edit, Fix,
+  // Refresh); the grid's go to the web view, off while it shows the web's root.
+  static bool IsPaneCommand(int32_t command);
+  // The commands the tab answers for while it is active: the pane's, New Route, Print and
+  // Print Preview.
+  static constexpr int32_t kCmdWebRefresh = kHxCmdRefresh;
   static bool IsTabCommand(int32_t command);
-  // The Edit commands (Clear, Copy, Cut, Paste, Select All, both Fix) go to the route grid
-  // while it shows a route; its state for them (enabled, the Fix check and text), false when
-  // the command is not one of them.
-  static bool IsGridCommand(int32_t command);
-  bool GridCommandState(int32_t command, HxCmdState& state) const;
+  // A command's state (enabled; for the grid's Fix its check and text for the state's kind).
+  void CommandState(int32_t command, HxCmdState& state) const;
+  // A menu event or a state question for a command `answers` takes runs here; others go on.
+  void OnCommandEvent(wxCommandEvent& event, bool (*answers)(int32_t));
+  void OnCommandStateEvent(wxUpdateUIEvent& event, bool (*answers)(int32_t));
 
  private:
   CTreePane* m_pane = nullptr;

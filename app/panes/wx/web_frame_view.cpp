@@ -5,6 +5,7 @@
 #include "app/grids/grid_view_rules.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_frame.h"
+#include "app/panes/wx/web_grid_commands.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 
@@ -29,6 +30,8 @@ bool CWebView::OnCreate(wxDocument* doc, long flags) {
   auto* program = const_cast<dw::shell::CHxSettings*>(settings);
   m_client = new dw::CWebFrame(frame, *document->GetViewCore(), m_webId, fullMode,
                                program != nullptr ? program->m_szWebViewTree : nullptr);
+  // The main window's commands for this tab (route, Edit, Fix, Refresh, New Route, printing)
+  // and their states on the menu, toolbar and ribbon.
   frame->Bind(wxEVT_MENU, &CWebView::OnFrameCommand, this);
   frame->Bind(wxEVT_UPDATE_UI, &CWebView::OnFrameCommandState, this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -52,33 +55,28 @@ void CWebView::SetPrintMethod(bool byScaling, int32_t scale) {
   if (m_client != nullptr) m_client->View()->SetPrintMethod(byScaling, scale);
 }
 
+int64_t CWebView::OnFrameMessage(const dw::doc::CFrameMessage& message) {
+  return m_client != nullptr && GetFrame() != nullptr ? m_client->OnDocumentMessage(message) : 0;
+}
+
 void CWebView::OnHint(wxView* sender, wxObject* hint) {
   auto* change = dynamic_cast<CHxViewHint*>(hint);
-  if (change == nullptr || sender == this || m_client == nullptr) return;
-  m_client->View()->OnDocumentHint(change->hint.Code(), change->object);
+  if (change == nullptr || sender == this || m_client == nullptr || GetFrame() == nullptr) return;
+  m_client->View()->OnDocumentHint(change->hint, change->object);
 }
 
 void CWebView::OnFrameCommand(wxCommandEvent& event) {
-  const int32_t command = CommandOfToolkitId(event.GetId());
-  if (m_client == nullptr || !dw::CWebFrame::IsTabCommand(command)) {
+  if (m_client == nullptr || GetFrame() == nullptr) {
     event.Skip();
     return;
   }
-  m_client->RunCommand(command);
+  m_client->OnCommandEvent(event, &dw::CWebFrame::IsTabCommand);
 }
 
 void CWebView::OnFrameCommandState(wxUpdateUIEvent& event) {
-  const int32_t command = CommandOfToolkitId(event.GetId());
-  if (m_client == nullptr || !dw::CWebFrame::IsTabCommand(command)) {
+  if (m_client == nullptr || GetFrame() == nullptr) {
     event.Skip();
     return;
   }
-  // The grid's Fix shows its check mark and its text (fix or release).
-  if (dw::HxCmdState state; m_client->GridCommandState(command, state)) {
-    event.Enable(state.enabled);
-    if (command == dw::kHxCmdFix || command == dw::CWebFrame::kCmdWebFix2) event.Check(state.checked);
-    if (!state.text.empty()) event.SetText(state.text);
-    return;
-  }
-  event.Enable(m_client->IsCommandEnabled(command));
+  m_client->OnCommandStateEvent(event, &dw::CWebFrame::IsTabCommand);
 }

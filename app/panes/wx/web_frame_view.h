@@ -31,7 +31,10 @@ class CWebView : public CHxBaseView, public dw::shell::IPrintMethodTarget {
   int32_t GetCurrentRouteId() override;
   int32_t GetContextCategoryId() const override { return kContextWeb; }
   void SetPrintMethod(bool byScaling, int32_t scale) override;
-  // The document's changes to a route, span or area set of the web reach the shown route.
+  // The document's messages for the web reach the route tree; its change hints the web view.
+  // A view left without its window (its tab closed) hears nothing.
+  bool IsWebFrameView() const override { return true; }
+  int64_t OnFrameMessage(const dw::doc::CFrameMessage& message) override;
   void OnHint(wxView* sender, wxObject* hint) override;
   // The tree and web view in the tab; null when the document had no project to show.
   dw::CWebFrame* Client() const { return m_client; }

@@ -27,6 +27,10 @@ int32_t ViewKindCommand(wxDocument* doc, wxView* view) {
   return 0;
 }
 
+CChildFrame::~CChildFrame() {
+  if (m_view != nullptr && m_view->GetFrame() == this) m_view->SetFrame(nullptr);
+}
+
 bool CChildFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) {
   auto* frame = dynamic_cast<CMainFrame*>(parent);
   wxWindow* host = frame && frame->GetDocumentTabs() ? static_cast<wxWindow*>(frame->GetDocumentTabs()) : parent;

@@ -22,6 +22,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
 
  public:
   CChildFrame() = default;
+  // A window closed on its own (its tab's close button) leaves its view without a window.
+  ~CChildFrame() override;
 
   // Makes the window a tab of the main frame (or a child of another parent) for the view.
   bool CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) override;

@@ -27,6 +27,7 @@ CHxBaseChildFrame::~CHxBaseChildFrame() {
   DestroyChildren();
   if (view) {
     view->SetFrame(nullptr);
+    DetachView();
     delete view;
   }
 }

@@ -57,6 +57,11 @@ class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
   virtual void OnHint(wxView*, wxObject*) {}
   // The window is about to close: the view stores what it keeps while its windows stand.
   virtual void OnDestroy() {}
+  // The view of a web frame (the route tree of its web) takes the document's private messages
+  // for that web (route added, renamed, moved, deleted, selected, inflow order, waiting mark);
+  // its answer is the message's result. Other views take none.
+  virtual bool IsWebFrameView() const { return false; }
+  virtual int64_t OnFrameMessage(const dw::doc::CFrameMessage&) { return 0; }
   // A view never closes the document; its window closes the view.
   bool OnClose(bool) override { return true; }
 

@@ -14,6 +14,7 @@
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/wx/web_frame.h"
+#include "platform/grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
@@ -30,6 +31,27 @@ namespace dw::doc::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The document's channel to the open web frames: one web frame of the web, which takes every
+// message the document sends it.
+class CForwardingFrames : public IWebFrames {
+ public:
+  CWebFrame* frame = nullptr;
+  int32_t webId = 0;
+  std::vector<uint32_t> delivered;
+  std::vector<CViewFrame> ListViews() const override {
+    if (frame == nullptr) return {};
+    CViewFrame view;
+    view.frameId = 1;
+    view.activeWebId = webId;
+    view.dataView = view.webView = view.visible = true;
+    return {view};
+  }
+  int64_t SendToFrame(int32_t, const CFrameMessage& message) override {
+    delivered.push_back(message.message);
+    return frame != nullptr ? frame->OnDocumentMessage(message) : 0;
+  }
+};
 
 class WebFrameWindow : public NetworkTest {
  protected:
@@ -57,6 +79,17 @@ class WebFrameWindow : public NetworkTest {
     dw::test::Pump(60);
     return frame;
   }
+  // The frame hears the document's messages for its web from here on.
+  void Connect(CWebFrame* frame, int32_t webId) {
+    m_channel.frame = frame;
+    m_channel.webId = webId;
+    m_doc->SetViewPorts(&m_views, &m_channel);
+  }
+  std::vector<int32_t> Floworders(const std::vector<int32_t>& routes) {
+    std::vector<int32_t> orders;
+    for (const int32_t id : routes) orders.push_back(RouteRecord(id)->GetSubAttributeInt(L"floworder", 0));
+    return orders;
+  }
   // The middle of the route's item in the tree's coordinates.
   static wxPoint At(CTreePane& pane, int32_t id) {
     wxRect rect;
@@ -73,6 +106,8 @@ class WebFrameWindow : public NetworkTest {
     return labels;
   }
 
+  void DeleteRouteAsks(bool channel);
+  CForwardingFrames m_channel;
   wxFrame* m_top = nullptr;
   int32_t m_web = 0, m_trunk = 0, m_two = 0, m_three = 0, m_four = 0, m_other = 0, m_otherRoute = 0;
 };
@@ -332,15 +367,22 @@ TEST_F(WebFrameWindow, TheDocumentsChangesToTheWebShowTheRouteAgain) {
   CSpan* first = Store().GetSpanObjectOriginal(Net().Spans(m_three).front());
   first->WriteSubAttribute(L"splength", L"50");
   const CHxSpan changed(first);
-  view.OnDocumentHint(kHintSpan | kHintChanged, &changed);
+  view.OnDocumentHint(CObjectHint::FromCode(kHintSpan | kHintChanged), &changed);
   EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
   first->WriteSubAttribute(L"splength", L"60");
   const CHxSpan elsewhere(Store().GetSpanObjectOriginal(Net().Spans(m_otherRoute).front()));
-  view.OnDocumentHint(kHintSpan | kHintChanged, &elsewhere);
+  view.OnDocumentHint(CObjectHint::FromCode(kHintSpan | kHintChanged), &elsewhere);
   EXPECT_NE(view.FormText().Find("57.000"), wxNOT_FOUND) << view.FormText();
   const CHxRoute route(Store().GetRouteObjectOriginal(m_three));
-  view.OnDocumentHint(kHintRoute | kHintChanged, &route);
+  view.OnDocumentHint(CObjectHint::FromCode(kHintRoute | kHintChanged), &route);
   EXPECT_NE(view.FormText().Find("67.000"), wxNOT_FOUND) << view.FormText();
+  // A span is announced while it is being deleted: the form counts the spans once it has gone.
+  const int32_t last = Net().Spans(m_three).back();
+  const CHxSpan deleting(Store().GetSpanObjectOriginal(last));
+  view.OnDocumentHint(CObjectHint::FromCode(kHintSpan | kHintDeleting), &deleting);
+  ASSERT_TRUE(Store().DeleteSpanObject(last, true));
+  dw::test::Pump(20);
+  EXPECT_NE(view.FormText().Find("60.000"), wxNOT_FOUND) << view.FormText();
 }
 
 // The tree pane opens as wide as the program's "WebView Tree Size" says and gives its size back
@@ -390,11 +432,25 @@ TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
 }
 
 // Delete Route asks about the routes flowing into it: Cancel keeps everything, No lets them flow
-// to the web's end (at the top of the root), Yes deletes them too.
+// to the web's end (at the top of the root, in their order, which the inflow orders keep), Yes
+// deletes them too. The same with the document's channel to the frame and without one.
 TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
+  for (const bool channel : {true, false}) {
+    SCOPED_TRACE(channel ? "channel" : "no channel");
+    DeleteRouteAsks(channel);
+    if (HasFatalFailure()) return;
+  }
+}
+
+void WebFrameWindow::DeleteRouteAsks(bool channel) {
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope scope(ui);
+  // Two routes flowing into route 3, so that their order shows.
+  const int32_t five = Net().Route(m_web, L"5", {5}, m_three, L"3");
+  RouteRecord(m_four)->WriteSubAttribute(L"floworder", L"1");
+  RouteRecord(five)->WriteSubAttribute(L"floworder", L"2");
   CWebFrame* frame = Open(m_web);
+  if (channel) Connect(frame, m_web);
   CTreePane& pane = *frame->Pane();
   pane.Model().Select(pane.Model().FindRoute(m_three));
   ASSERT_TRUE(frame->RunCommand(kCmdWebCopyRoute));
@@ -403,19 +459,26 @@ TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
   EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_UPSTREAM), L"3", nullptr));
-  EXPECT_EQ(4, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(5, m_doc->GetRouteCount(m_web));
   EXPECT_EQ(m_three, frame->CopiedRouteId());
 
   ui.messageAnswers = {dw::MsgResult::No};
   ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
   EXPECT_EQ(nullptr, RouteRecord(m_three));
   EXPECT_EQ(0, frame->CopiedRouteId());
-  // Route 4 now flows to the web's end, beside route 1, in the order the store gives.
-  std::vector<std::wstring> roots = Children(pane, m_web);
-  std::sort(roots.begin(), roots.end());
-  EXPECT_EQ((std::vector<std::wstring>{L"1", L"4"}), roots);
+  // Routes 4 and 5 now flow to the web's end, at the top of the root in their order; the route
+  // above the deleted one is selected.
+  EXPECT_EQ((std::vector<std::wstring>{L"4", L"5", L"1"}), Children(pane, m_web));
   EXPECT_EQ((std::vector<std::wstring>{L"2"}), Children(pane, m_trunk));
-  EXPECT_EQ(1, RouteRecord(m_two)->GetSubAttributeInt(L"floworder", 0));
+  EXPECT_EQ(m_two, pane.Model().GetSelectedObjectId());
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 1}), Floworders({m_four, five, m_trunk, m_two}));
+  // The store says the same: a rebuild shows the same tree.
+  pane.Rebuild();
+  EXPECT_EQ((std::vector<std::wstring>{L"4", L"5", L"1"}), Children(pane, m_web));
+  if (channel) {
+    EXPECT_NE(m_channel.delivered.end(), std::find(m_channel.delivered.begin(), m_channel.delivered.end(),
+                                                   static_cast<uint32_t>(kWebFrameRouteDeleting)));
+  }
 
   // A route without upstream routes goes without a question.
   pane.Model().Select(pane.Model().FindRoute(m_four));
@@ -428,7 +491,64 @@ TEST_F(WebFrameWindow, DeleteRouteAsksAboutItsUpstreamRoutes) {
   ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
   EXPECT_EQ(nullptr, RouteRecord(m_trunk));
   EXPECT_EQ(nullptr, RouteRecord(m_two));
-  EXPECT_EQ(0, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ((std::vector<std::wstring>{L"5"}), Children(pane, m_web));
+  EXPECT_EQ(1, m_doc->GetRouteCount(m_web));
+  frame->Destroy();
+  m_channel.frame = nullptr;
+  m_doc->SetViewPorts(&m_views, &m_frames);
+  // The next round starts from the fixture's web again.
+  m_trunk = Net().Route(m_web, L"1", {10, 10});
+  m_two = Net().Route(m_web, L"2", {5}, m_trunk, L"1");
+  m_three = Net().Route(m_web, L"3", {5, 7}, m_trunk, L"1");
+  m_four = Net().Route(m_web, L"4", {5}, m_three, L"3");
+  m_doc->DeleteRoutes(nullptr, five, false);
+}
+
+// A new destination typed into the web view's grid: the tree moves the route (the document's
+// notice) and the inflow orders under the old and the new destination follow the tree.
+TEST_F(WebFrameWindow, ADestinationTypedInTheGridMovesTheRouteAndRenumbersBothDestinations) {
+  CWebFrame* frame = Open(m_web);
+  Connect(frame, m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_two));
+  ASSERT_EQ(frame->View()->Grid()->ShownRoute(), RouteRecord(m_two));
+  CWebGrid& grid = *frame->View()->Grid();
+  ASSERT_TRUE(grid.OnEditFinish(0, static_cast<long>(WebGridRow::kConnectnum), nullptr, L"3", false));
+  EXPECT_EQ(m_three, static_cast<int32_t>(RouteRecord(m_two)->GetConnectId()));
+  EXPECT_EQ((std::vector<std::wstring>{L"3"}), Children(pane, m_trunk));
+  EXPECT_EQ((std::vector<std::wstring>{L"2", L"4"}), Children(pane, m_three));
+  EXPECT_EQ((std::vector<int32_t>{1, 1, 2}), Floworders({m_three, m_two, m_four}));
+  // Back to the flow end by its name: first under the root.
+  ASSERT_TRUE(grid.OnEditFinish(0, static_cast<long>(WebGridRow::kConnectnum), nullptr, L"END", false));
+  EXPECT_EQ((std::vector<std::wstring>{L"2", L"1"}), Children(pane, m_web));
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 1}), Floworders({m_two, m_trunk, m_four}));
+  // A number no route carries: the route waits last under the root, greyed.
+  ASSERT_TRUE(grid.OnEditFinish(0, static_cast<long>(WebGridRow::kConnectnum), nullptr, L"77", false));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"2"}), Children(pane, m_web));
+  EXPECT_EQ(*wxLIGHT_GREY, pane.Tree()->GetItemTextColour(pane.ItemOf(m_two)));
+}
+
+// The grid's popup menu commands: Fix reaches the grid, Change Inflow Order the frame.
+TEST_F(WebFrameWindow, TheGridsPopupMenuReachesTheGridAndTheFrame) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_trunk));
+  CWebGrid& grid = *frame->View()->Grid();
+  auto* window = dynamic_cast<CUGWindow*>(frame->View()->GridWindow());
+  ASSERT_NE(window, nullptr);
+  const long level = static_cast<long>(WebGridRow::kExistingGl);
+  grid.GotoCell(0, level);
+  window->RouteMenuCommand(0, level, UG_GRID, kHxCmdFix);
+  const CSpan* first = Store().GetSpanObjectOriginal(m_doc->GetFirstSpanId(m_trunk));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(L"1", first->GetSubAttribute(L"oldglfixflg"));
+  // Remove is off in this grid: the menu item does nothing.
+  window->RouteMenuCommand(0, level, UG_GRID, kHxCmdEditClear);
+  EXPECT_EQ(L"0.0000", grid.QuickGetText(0, level));
+  // The trunk's inflows renumbered in the tree's order.
+  RouteRecord(m_two)->WriteSubAttribute(L"floworder", L"7");
+  window->RouteMenuCommand(0, level, UG_GRID, kCmdWebChangeFlowOrder);
+  EXPECT_EQ((std::vector<int32_t>{1, 2}), Floworders({m_two, m_three}));
 }
 
 // A menu command reaching the frame runs its own route commands and passes the others on.
@@ -446,6 +566,56 @@ TEST_F(WebFrameWindow, MenuCommandsRunTheFramesOwnAndPassTheRestOn) {
   }
   EXPECT_EQ(m_three, frame->CopiedRouteId());
   EXPECT_EQ(1, passedOn);
+}
+
+// Label edits rename through the document: the root the web, a route item the route; a name
+// the document refuses leaves the label and the record as they were.
+TEST_F(WebFrameWindow, LabelEditsRenameTheWebAndItsRoutes) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  const auto edit = [&](int32_t id, const wchar_t* text) {
+    wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, pane.Tree(), pane.ItemOf(id));
+    event.SetLabel(text);
+    pane.Tree()->GetEventHandler()->ProcessEvent(event);
+    return event.IsAllowed();
+  };
+  EXPECT_TRUE(edit(m_web, L"W-North"));
+  EXPECT_EQ(L"W-North", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"webname"));
+  EXPECT_EQ(L"W-North", pane.Model().Root()->label);
+  // The other web's name is taken.
+  EXPECT_FALSE(edit(m_web, L"V"));
+  EXPECT_EQ(L"W-North", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"webname"));
+
+  EXPECT_TRUE(edit(m_four, L"4-B"));
+  EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
+  EXPECT_EQ(L"4-B", pane.Model().FindRoute(m_four)->label);
+  // Another route's number is taken.
+  EXPECT_FALSE(edit(m_four, L"2"));
+  EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
+// A tree pane taken out of its web frame (floating) passes nothing on: a selection there shows
+// nothing in the web view and makes no route current.
+TEST_F(WebFrameWindow, AFloatingTreePanePassesNothingOn) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  pane.Tree()->SelectItem(pane.ItemOf(m_two));
+  ASSERT_EQ(m_two, frame->View()->ShownId());
+  auto* floating = new wxFrame(m_top, wxID_ANY, "floating");
+  pane.Reparent(floating);
+  floating->Show();
+  dw::test::Pump(20);
+  EXPECT_FALSE(pane.IsInWebFrame());
+  pane.Tree()->SelectItem(pane.ItemOf(m_four));
+  EXPECT_EQ(m_two, frame->View()->ShownId());
+  EXPECT_EQ(m_two, m_doc->GetCurRouteId());
+  // Docked again, it passes its selection on.
+  pane.Reparent(frame->View()->GetParent());
+  floating->Destroy();
+  EXPECT_TRUE(pane.IsInWebFrame());
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  EXPECT_EQ(m_three, frame->View()->ShownId());
 }
 
 // The preview draws the same pages on the toolkit's preview: one page for the small web.
@@ -474,6 +644,13 @@ TEST_F(WebFrameWindow, ScreenshotsInBothLanguagesCutNoLabel) {
     frame->Pane()->Tree()->SelectItem(frame->Pane()->ItemOf(m_three));
     dw::test::Pump(60);
     EXPECT_EQ(std::vector<std::wstring>(), ClippedControls(m_top)) << suffix;
+    // The route summary's row headings fit their column in the window's font.
+    CWebGrid& grid = *frame->View()->Grid();
+    for (long row = 0; row < grid.GetNumberRows(); ++row) {
+      const std::wstring heading = grid.QuickGetText(-1, row);
+      const int width = UGMeasureText(*frame->View()->GridWindow(), grid.GetFont(grid.GetNormalFont()), heading).first;
+      EXPECT_LE(width, grid.GetSH_Width()) << suffix << " " << wxString(heading);
+    }
     EXPECT_FALSE(dw::test::SaveScreenshot(m_top, std::string("web_frame_") + suffix).empty());
     frame->Destroy();
   }

@@ -40,6 +40,7 @@
 #include "app/shell/hx_doc_manager.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/project_info_command.h"
+#include "app/shell/tests/gui/program_window_fixture.h"
 #include "app/shell/sheet_commands.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
@@ -146,28 +147,13 @@ void ExpectSameRecords(const fs::path& a, const fs::path& b) {
   EXPECT_EQ(compared, 11u);  // the project, two webs, their routes, four nodes and two spans
 }
 
-class ProjectDocument : public ::testing::Test {
+class ProjectDocument : public ProgramWindowTest<CAnsweringDocManager> {
  protected:
   void SetUp() override {
-    m_folder = dw::test::FreshFolder(dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", (m_folder / "cache").string());
-    m_settings.m_rcWindow = {0, 0, 1200, 820};
-    m_settings.m_nUiMode = 1;
-    SetDocumentProgram(m_settings, L"19.0.0");
-    m_frame = CreateDrainWrightMainFrame(m_settings);
-    ASSERT_NE(m_frame, nullptr);
-    m_frame->Show();
-    m_manager = new CAnsweringDocManager;
-    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
-                                   L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
+    ProgramWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     BindDocumentCommands(m_commands);
     dw::test::Pump(100);
-  }
-  void TearDown() override {
-    delete m_manager;  // closes the document and frees the template
-    dw::shell::SetCurrentFrameDocument(nullptr);
-    if (m_frame) m_frame->Destroy();
-    dw::test::Pump(50);
   }
   void Command(int32_t id) {
     wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(id));
@@ -185,16 +171,6 @@ class ProjectDocument : public ::testing::Test {
     return names;
   }
 
-  dw::test::ScopedConfigHome m_home;
-  dw::test::CEnglishScope m_english;
-  dw::CScriptedUserInterface m_ui;
-  dw::CUserInterfaceScope m_uiScope{m_ui};
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  fs::path m_folder;
-  dw::shell::CHxSettings m_settings;
-  CMainFrame* m_frame = nullptr;
-  CAnsweringDocManager* m_manager = nullptr;
-  CSDMVTemplate* m_template = nullptr;
   wxEvtHandler m_commands;
 };
 

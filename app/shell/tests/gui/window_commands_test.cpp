@@ -38,6 +38,7 @@
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_doc_manager.h"
+#include "app/shell/tests/gui/program_window_fixture.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/child_frame_rules.h"
 #include "app/shell/model/frame_document.h"
@@ -281,21 +282,12 @@ class CScriptedOutputWindows : public dw::doc::ISheetPorts, public dw::doc::IDoc
   std::wstring AskAnalysisWorkbook(const std::wstring&) override { return {}; }
 };
 
-class AppCommandWindows : public ::testing::Test {
+class AppCommandWindows : public ProgramWindowTest<CHxDocManager> {
  protected:
   void SetUp() override {
     g_viewEvents.clear();
-    m_folder = dw::test::FreshFolder(dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", (m_folder / "cache").string());
-    m_settings.m_rcWindow = {0, 0, 1200, 820};
-    m_settings.m_nUiMode = 1;
-    SetDocumentProgram(m_settings, L"19.0.0");
-    m_frame = CreateDrainWrightMainFrame(m_settings);
-    ASSERT_NE(m_frame, nullptr);
-    m_frame->Show();
-    m_manager = new CHxDocManager;
-    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
-                                   L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
+    ProgramWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     for (const int32_t command : {32788, 32794}) {
       m_template->AddFrmView(command, new CFrmViewPackage(wxCLASSINFO(CChildFrame), wxCLASSINFO(CDataTestView)));
     }
@@ -315,10 +307,7 @@ class AppCommandWindows : public ::testing::Test {
       doc->Core().SetCatalogueDialogs(nullptr);
       doc->Modify(false);
     }
-    delete m_manager;  // closes the document and its views, and frees the template
-    dw::shell::SetCurrentFrameDocument(nullptr);
-    if (m_frame) m_frame->Destroy();
-    dw::test::Pump(50);
+    ProgramWindowTest::TearDown();
     g_viewEvents.clear();
   }
   CHxDoc* OpenFixture() {
@@ -382,18 +371,8 @@ class AppCommandWindows : public ::testing::Test {
     BindDataEntryCommands(m_commands, binding);
   }
 
-  dw::test::ScopedConfigHome m_home;
-  dw::test::CEnglishScope m_english;
-  dw::CScriptedUserInterface m_ui;
-  dw::CUserInterfaceScope m_uiScope{m_ui};
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  fs::path m_folder;
-  dw::shell::CHxSettings m_settings;
   dw::shell::CObDefaultProject m_defaults;
   PrintMethodChoice m_print;
-  CMainFrame* m_frame = nullptr;
-  CHxDocManager* m_manager = nullptr;
-  CSDMVTemplate* m_template = nullptr;
   wxEvtHandler m_commands;
   bool m_shippedDefinitions = false;
 };

@@ -35,10 +35,15 @@ TEST(UGDesktopClipboard, SelectionTextAndTypedBlocksReachOtherPrograms) {
 
   // xclip stays the owner (its output closed, so that the pipe ends) until the port takes the clipboard again (or the display ends).
   ASSERT_EQ(dw::test::OutsideCommandOutput("printf 'x\\ty\\n\\345\\206\\206' | xclip -selection clipboard -i >/dev/null 2>&1; echo done"), "done\n");
-  // xclip takes the selection from its own background process: wait until it owns it.
+  // xclip takes the selection from its own background process: wait until it owns it, asking
+  // from outside. (Asking through the toolkit while the owner changes can crash the toolkit's
+  // own reply handling: a reply to an earlier request lands in a later one.)
+  const std::string outsideView = "x\ty\n\345\206\206";
+  for (int i = 0; i < 200 && dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -o") != outsideView; ++i)
+    dw::test::Pump(25);
   const std::wstring expected = L"x\ty\n\u5186";
   std::wstring read;
-  for (int i = 0; i < 200 && !(clipboard.GetText(&read) && read == expected); ++i) dw::test::Pump(25);
+  EXPECT_TRUE(clipboard.GetText(&read));
   EXPECT_EQ(read, expected);
   clipboard.Clear();
 }

@@ -173,10 +173,12 @@ void CAreaGridModel::ListWeb(std::vector<CAreaSet*>& sets) const {
 
 void CAreaGridModel::RenumberRows(long from) {
   for (long row = std::max(from, 0L); row < GetRowCount(); ++row) {
-    CHxAreaSet set(m_rows[static_cast<size_t>(row)].record);
-    if (set.GetOrder() == row + 1 && set.IsSubAttribute(L"order")) continue;
-    set.SetOrder(static_cast<int32_t>(row + 1));
-    set.flush();
+    CAreaSet* record = m_rows[static_cast<size_t>(row)].record;
+    // Read and written as the wrapper does, without making one: a wrapper reads and writes
+    // every attribute of the record, and a set added by another view renumbers every row below it.
+    const std::optional<std::wstring> order = LookupText(record->GetSubAttribute(), L"order");
+    if (order && HxReadInt(*order) == row + 1) continue;
+    record->WriteSubAttributeInt(L"order", static_cast<int32_t>(row + 1));
   }
 }
 
@@ -355,14 +357,32 @@ std::vector<long> CAreaGridModel::PasteObjects(const std::vector<int32_t>& ids, 
   return made;
 }
 
-void CAreaGridModel::InsertRecord(CAreaSet* record) {
-  const int32_t id = static_cast<int32_t>(record->GetObjectId());
-  if (RowOfId(id) >= 0) return;
+long CAreaGridModel::ListingRowOf(const CAreaSet* record) const {
+  // Next to its neighbours in its route's listing when the grid shows one of them: the place the
+  // web's listing gives it while the rows follow that listing, without listing the whole web for
+  // every set another view adds.
+  const CSpan* span = m_doc.GetObjectManager()->GetSpanObjectOriginal(static_cast<int32_t>(record->GetSpanId()));
+  if (span != nullptr) {
+    RecordPtrList<CAreaSet> route;
+    m_doc.GetAreaSetListOfRoute(static_cast<int32_t>(span->GetRouteId()), route, m_spanUnit);
+    const auto found = std::find(route.begin(), route.end(), record);
+    if (found != route.end()) {
+      for (auto before = std::make_reverse_iterator(found); before != route.rend(); ++before)
+        if (const long row = RowOfId(static_cast<int32_t>((*before)->GetObjectId())); row >= 0) return row + 1;
+      for (auto after = std::next(found); after != route.end(); ++after)
+        if (const long row = RowOfId(static_cast<int32_t>((*after)->GetObjectId())); row >= 0) return row;
+    }
+  }
   std::vector<CAreaSet*> sets;
   ListWeb(sets);
   const auto found = std::find(sets.begin(), sets.end(), record);
-  long at = found == sets.end() ? GetRowCount() : static_cast<long>(found - sets.begin());
-  at = std::min(at, GetRowCount());
+  return found == sets.end() ? GetRowCount() : static_cast<long>(found - sets.begin());
+}
+
+void CAreaGridModel::InsertRecord(CAreaSet* record) {
+  const int32_t id = static_cast<int32_t>(record->GetObjectId());
+  if (RowOfId(id) >= 0) return;
+  const long at = std::min(ListingRowOf(record), GetRowCount());
   m_rows.insert(m_rows.begin() + at, Row{record, id});
   RenumberRows(at);
   AddToKey(*record);

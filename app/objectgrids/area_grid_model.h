@@ -129,6 +129,8 @@ class CAreaGridModel {
   void AddToKey(const CAreaSet& set);
   void RemoveFromKey(int32_t id);
   void ListWeb(std::vector<CAreaSet*>& sets) const;
+  // Where a record another view added goes: its place in the web's listing.
+  long ListingRowOf(const CAreaSet* record) const;
   void InsertRecord(CAreaSet* record);
   void RemoveRecord(int32_t id, int32_t order);
   void RenumberRows(long from);

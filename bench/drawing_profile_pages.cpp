@@ -7,9 +7,9 @@
 // (disposal type 4) has an access hole and a section valve on every span instead of laterals.
 // Time and entities should grow linearly with the web (Complexity(oN)); the rows' walks stop at
 // their end spans, the change points are cached per span, the web's relations are set up once
-// per page run, and the fittings of a span are looked up by span. The span set-ups still place
-// every lateral and crossing of their route (see docs/performance.md), so the build still grows
-// faster than the web. Also the duplicate-line pass over 50,000 lines. Reports only.
+// per page run, the fittings of a span are looked up by span, and the span set-ups place their
+// route's laterals and crossings once per page run (see docs/performance.md). Also the
+// duplicate-line pass over 50,000 lines. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

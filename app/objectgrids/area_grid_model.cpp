@@ -1,6 +1,8 @@
 #include "app/objectgrids/area_grid_model.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -118,29 +120,56 @@ int32_t CAreaGridModel::KeyOf(const CAreaSet& set) const {
   return KeyOfSpan(static_cast<int32_t>(set.GetSpanId()));
 }
 
+int32_t CAreaGridModel::CKeyUse::Count(int32_t number) const {
+  int32_t found = 0;
+  for (int32_t i = 0; i < m_size; ++i)
+    found += (i < kInPlace ? m_inPlace[static_cast<size_t>(i)] : (*m_more)[static_cast<size_t>(i - kInPlace)]) == number;
+  return found;
+}
+
+void CAreaGridModel::CKeyUse::Add(int32_t number) {
+  if (m_size < kInPlace) {
+    m_inPlace[static_cast<size_t>(m_size)] = number;
+  } else {
+    if (!m_more) m_more = std::make_unique<std::vector<int32_t>>();
+    m_more->push_back(number);
+  }
+  ++m_size;
+}
+
+void CAreaGridModel::CKeyUse::RemoveOne(int32_t number) {
+  for (int32_t i = 0; i < m_size; ++i) {
+    if (At(i) != number) continue;
+    At(i) = At(m_size - 1);
+    if (m_size > kInPlace) m_more->pop_back();
+    --m_size;
+    return;
+  }
+}
+
 std::optional<int32_t> CAreaGridModel::FreeRatioset(int32_t spanId) const {
   const int32_t key = KeyOfSpan(spanId);
   if (key == 0) return std::nullopt;
-  const auto used = m_used.find(key);
-  return FirstFreeRatioset(m_ratiosets, [&](int32_t number) { return used != m_used.end() && used->second.count(number) > 0; });
+  const CKeyUse* used = m_used.Find(key);
+  return FirstFreeRatioset(m_ratiosets, [&](int32_t number) { return used != nullptr && used->Count(number) > 0; });
 }
 
 int32_t CAreaGridModel::CountOfKey(int32_t key) const {
-  const auto used = m_used.find(key);
-  return used == m_used.end() ? 0 : static_cast<int32_t>(used->second.size());
+  const CKeyUse* used = m_used.Find(key);
+  return used == nullptr ? 0 : used->Size();
 }
 
 void CAreaGridModel::CountKeys(const std::vector<CAreaSet*>* listed) {
-  m_used.clear();
-  m_counted.clear();
+  m_used.Clear();
+  m_counted.Clear();
   std::vector<CAreaSet*> sets;
   if (listed == nullptr) {
     ListWeb(sets);
     listed = &sets;
   }
-  // Sized once for the web: growing the tables set by set rehashed them over and over.
-  m_counted.reserve(listed->size());
-  m_used.reserve(listed->size());
+  // Sized once for the web: growing the tables set by set moved them over and over.
+  m_counted.Reserve(listed->size());
+  m_used.Reserve(listed->size());
   for (const CAreaSet* set : *listed) AddToKey(*set);
 }
 
@@ -149,20 +178,19 @@ void CAreaGridModel::AddToKey(const CAreaSet& set) {
   RemoveFromKey(id);
   const int32_t key = KeyOf(set);
   const int32_t number = set.GetSubAttributeInt(L"asratiosetnum", 0);
-  m_used[key].insert(number);
-  m_counted[id] = {key, number};
+  m_used.FindOrAdd(key, [] { return CKeyUse{}; }).first->Add(number);
+  *m_counted.FindOrAdd(id, [] { return Counted{}; }).first = Counted{key, number};
 }
 
 void CAreaGridModel::RemoveFromKey(int32_t id) {
-  const auto counted = m_counted.find(id);
-  if (counted == m_counted.end()) return;
-  auto used = m_used.find(counted->second.first);
-  if (used != m_used.end()) {
-    const auto one = used->second.find(counted->second.second);
-    if (one != used->second.end()) used->second.erase(one);
-    if (used->second.empty()) m_used.erase(used);
+  const Counted* counted = m_counted.Find(id);
+  if (counted == nullptr) return;
+  const Counted was = *counted;
+  if (CKeyUse* used = m_used.Find(was.key)) {
+    used->RemoveOne(was.number);
+    if (used->Size() == 0) m_used.Erase(was.key);
   }
-  m_counted.erase(counted);
+  m_counted.Erase(id);
 }
 
 void CAreaGridModel::ListWeb(std::vector<CAreaSet*>& sets) const {
@@ -173,10 +201,12 @@ void CAreaGridModel::ListWeb(std::vector<CAreaSet*>& sets) const {
 
 void CAreaGridModel::RenumberRows(long from) {
   for (long row = std::max(from, 0L); row < GetRowCount(); ++row) {
-    CHxAreaSet set(m_rows[static_cast<size_t>(row)].record);
-    if (set.GetOrder() == row + 1 && set.IsSubAttribute(L"order")) continue;
-    set.SetOrder(static_cast<int32_t>(row + 1));
-    set.flush();
+    CAreaSet* record = m_rows[static_cast<size_t>(row)].record;
+    // Read and written as the wrapper does, without making one: a wrapper reads and writes
+    // every attribute of the record, and a set added by another view renumbers every row below it.
+    const std::optional<std::wstring> order = LookupText(record->GetSubAttribute(), L"order");
+    if (order && HxReadInt(*order) == row + 1) continue;
+    record->WriteSubAttributeInt(L"order", static_cast<int32_t>(row + 1));
   }
 }
 
@@ -239,9 +269,9 @@ bool CAreaGridModel::SetCellListIndex(long row, int32_t key, int index, bool sho
   }
   CHxAreaSet set(record);
   const int32_t key2 = KeyOf(*record);
-  const auto used = m_used.find(key2);
-  const size_t holders = used == m_used.end() ? 0 : used->second.count(number);
-  const size_t own = set.GetRatiosetnum() == number ? 1 : 0;
+  const CKeyUse* used = m_used.Find(key2);
+  const int32_t holders = used == nullptr ? 0 : used->Count(number);
+  const int32_t own = set.GetRatiosetnum() == number ? 1 : 0;
   if (key2 == 0 || holders > own) {
     Report(RatiosetRefusal(IDS_OG_RATIOSET_DUPLICATE, m_showComment), show, true);
     return false;
@@ -355,14 +385,32 @@ std::vector<long> CAreaGridModel::PasteObjects(const std::vector<int32_t>& ids, 
   return made;
 }
 
-void CAreaGridModel::InsertRecord(CAreaSet* record) {
-  const int32_t id = static_cast<int32_t>(record->GetObjectId());
-  if (RowOfId(id) >= 0) return;
+long CAreaGridModel::ListingRowOf(const CAreaSet* record) const {
+  // Next to its neighbours in its route's listing when the grid shows one of them: the place the
+  // web's listing gives it while the rows follow that listing, without listing the whole web for
+  // every set another view adds.
+  const CSpan* span = m_doc.GetObjectManager()->GetSpanObjectOriginal(static_cast<int32_t>(record->GetSpanId()));
+  if (span != nullptr) {
+    RecordPtrList<CAreaSet> route;
+    m_doc.GetAreaSetListOfRoute(static_cast<int32_t>(span->GetRouteId()), route, m_spanUnit);
+    const auto found = std::find(route.begin(), route.end(), record);
+    if (found != route.end()) {
+      for (auto before = std::make_reverse_iterator(found); before != route.rend(); ++before)
+        if (const long row = RowOfId(static_cast<int32_t>((*before)->GetObjectId())); row >= 0) return row + 1;
+      for (auto after = std::next(found); after != route.end(); ++after)
+        if (const long row = RowOfId(static_cast<int32_t>((*after)->GetObjectId())); row >= 0) return row;
+    }
+  }
   std::vector<CAreaSet*> sets;
   ListWeb(sets);
   const auto found = std::find(sets.begin(), sets.end(), record);
-  long at = found == sets.end() ? GetRowCount() : static_cast<long>(found - sets.begin());
-  at = std::min(at, GetRowCount());
+  return found == sets.end() ? GetRowCount() : static_cast<long>(found - sets.begin());
+}
+
+void CAreaGridModel::InsertRecord(CAreaSet* record) {
+  const int32_t id = static_cast<int32_t>(record->GetObjectId());
+  if (RowOfId(id) >= 0) return;
+  const long at = std::min(ListingRowOf(record), GetRowCount());
   m_rows.insert(m_rows.begin() + at, Row{record, id});
   RenumberRows(at);
   AddToKey(*record);

@@ -8,16 +8,16 @@
 // a key holds at most one area set per coefficient set. The sets used per key are kept in a
 // table that the grid's own edits and the hints keep current, so that the command-state
 // updates (Insert Row, Delete Row, Paste) never walk the web.
+#include <array>
 #include <cstdint>
-#include <map>
-#include <unordered_map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/objectgrids/objectgrid_common.h"
 #include "entities/flow/hx_inflow.h"
+#include "keeper/store/flat_id_map.h"
 
 class CAreaSet;
 class CHxObject;
@@ -129,6 +129,8 @@ class CAreaGridModel {
   void AddToKey(const CAreaSet& set);
   void RemoveFromKey(int32_t id);
   void ListWeb(std::vector<CAreaSet*>& sets) const;
+  // Where a record another view added goes: its place in the web's listing.
+  long ListingRowOf(const CAreaSet* record) const;
   void InsertRecord(CAreaSet* record);
   void RemoveRecord(int32_t id, int32_t order);
   void RenumberRows(long from);
@@ -146,11 +148,32 @@ class CAreaGridModel {
     int32_t id;
   };
   std::vector<Row> m_rows;
-  // Coefficient-set numbers in use per key (with the number of sets holding each).
-  std::unordered_map<int32_t, std::multiset<int32_t>> m_used;
-  // The key and number each counted area set was counted under, by id (its record may change
-  // or go before a hint says so).
-  std::unordered_map<int32_t, std::pair<int32_t, int32_t>> m_counted;
+  // The coefficient-set numbers the area sets of one key use, one entry per set. A key holds a
+  // few sets, kept in place; more spill over.
+  class CKeyUse {
+   public:
+    int32_t Size() const { return m_size; }
+    int32_t Count(int32_t number) const;
+    void Add(int32_t number);
+    void RemoveOne(int32_t number);
+
+   private:
+    static constexpr int32_t kInPlace = 3;
+    int32_t& At(int32_t i) { return i < kInPlace ? m_inPlace[static_cast<size_t>(i)] : (*m_more)[static_cast<size_t>(i - kInPlace)]; }
+    std::array<int32_t, kInPlace> m_inPlace{};
+    int32_t m_size = 0;
+    // Behind a pointer: the table holds an entry per key, and its size is what a set-up touches.
+    std::unique_ptr<std::vector<int32_t>> m_more;
+  };
+  struct Counted {
+    int32_t key = 0;
+    int32_t number = 0;
+  };
+  // Numbers in use per key, and the key and number each counted area set was counted under, by
+  // id (its record may change or go before a hint says so). Flat tables: the set-up fills one
+  // entry per area set of the web.
+  CFlatIdMap<CKeyUse> m_used;
+  CFlatIdMap<Counted> m_counted;
   CHxAreaSet m_template;
   std::wstring m_lastMessage;
 };

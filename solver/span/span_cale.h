@@ -958,6 +958,15 @@ class CSpanCale {
     static const auto kNone = std::make_shared<const std::list<T*>>();
     return kNone;
   }
+  // Places the group's records of the route once per route and cache, then takes up this span's
+  // part in list order: says its refusals, sizes its records (`size`, when reporting) and hands
+  // each one kept, with the object it stands for, to `keep`; `refused` gets those its sizing
+  // refused that the route's lists hold.
+  template <class T, class Find, class Beside, class Size, class Keep>
+  std::shared_ptr<dw::solver::RoutePlacements<T>> PlaceOnRoutesSpans(dw::solver::CRouteCache::Related group,
+                                                                     const PlaceKeys& keys, Find find, Beside beside,
+                                                                     Size size, Keep keep, bool report,
+                                                                     std::vector<const T*>& refused);
   template <class T, class Getter>
   void ListBySpanNumber(dw::solver::RouteRecords<T>& list, dw::solver::CRouteCache::Related group, Getter find,
                         const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report);

@@ -324,75 +324,67 @@ void TakeRouteLists(const std::shared_ptr<RoutePlacements<T>>& route, const std:
 
 // Crossings and laterals are placed on the route once (kept in the scan's route cache), and each
 // span's set-up sizes only its own: placing them all at every set-up made a set-up cost its route.
-bool CSpanCale::set_lstIntersDat(bool report) {
-  m_lstIntersSpan.clear();
-  m_lstInterPosSpan.clear();
-  const auto route = RouteResolution<RoutePlacements<CIntPos>>(CRouteCache::Related::kIntPosOfObject,
-                                                               [&](RoutePlacements<CIntPos>& resolved) {
+template <class T, class Find, class Beside, class Size, class Keep>
+std::shared_ptr<RoutePlacements<T>> CSpanCale::PlaceOnRoutesSpans(CRouteCache::Related group, const PlaceKeys& keys,
+                                                                  Find find, Beside beside, Size size, Keep keep,
+                                                                  bool report, std::vector<const T*>& refused) {
+  const auto route = RouteResolution<RoutePlacements<T>>(group, [&](RoutePlacements<T>& resolved) {
     dw::IdList ids;
-    if (!RelatedIds(CRouteCache::Related::kIntPosOfObject, m_nRouteId, ids)) return;
-    const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
-                         IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
+    if (!RelatedIds(group, m_nRouteId, ids)) return;
     for (int32_t id : ids) {
-      CIntPos* position = m_pObjectManager->GetIntPosObjectOriginal(id);
-      if (position == nullptr) continue;
-      if (PlacementRefusal refusal; !PlaceOnRoute(*position, keys, refusal)) {
-        resolved.Refuse(position, refusal);
+      T* record = find(id);
+      if (record == nullptr) continue;
+      if (PlacementRefusal refusal; !PlaceOnRoute(*record, keys, refusal)) {
+        resolved.Refuse(record, refusal);
         continue;
       }
-      resolved.Place(position, CrossedObject(*position), position->GetSubAttributeInt(L"ipspanid", 0));
+      resolved.Place(record, beside(*record), record->GetSubAttributeInt(keys.spanId, 0));
     }
   });
-  std::vector<const CIntPos*> refused;
   for (std::size_t index : route->StepsOf(m_nSpanId, m_nSpanNo)) {
-    const RoutePlacements<CIntPos>::Step& step = route->steps[index];
+    const typename RoutePlacements<T>::Step& step = route->steps[index];
     if (!step.placed) {
       SayRefusal(step.refusal, report);
       continue;
     }
-    if (report && !SetIntPosInvSize(step.record)) {
+    if (report && !size(step.record)) {
       if (step.crossed != nullptr) refused.push_back(step.record);  // only those are in the route's lists
       continue;
     }
-    if (step.crossed == nullptr) continue;
-    m_lstInterPosSpan.push_back(step.record);
-    m_lstIntersSpan.push_back(step.crossed);
+    if (step.crossed != nullptr) keep(step.record, step.crossed);
   }
+  return route;
+}
+
+bool CSpanCale::set_lstIntersDat(bool report) {
+  m_lstIntersSpan.clear();
+  m_lstInterPosSpan.clear();
+  const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
+                       IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
+  std::vector<const CIntPos*> refused;
+  const auto route = PlaceOnRoutesSpans<CIntPos>(
+      CRouteCache::Related::kIntPosOfObject, keys, [&](int32_t id) { return m_pObjectManager->GetIntPosObjectOriginal(id); },
+      [&](const CIntPos& position) { return CrossedObject(position); },
+      [&](CIntPos* position) { return SetIntPosInvSize(position); },
+      [&](CIntPos* position, CPipeObject* crossed) {
+        m_lstInterPosSpan.push_back(position);
+        m_lstIntersSpan.push_back(crossed);
+      },
+      report, refused);
   TakeRouteLists(route, refused, m_lstInterPos, &m_lstInters);
   return true;
 }
 
 bool CSpanCale::set_lstLateral(bool report) {
   m_lstLateralSpan.clear();
-  const auto route = RouteResolution<RoutePlacements<CLateral>>(CRouteCache::Related::kLateralOfRoute,
-                                                                [&](RoutePlacements<CLateral>& resolved) {
-    dw::IdList ids;
-    if (!RelatedIds(CRouteCache::Related::kLateralOfRoute, m_nRouteId, ids)) return;
-    const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
-                         IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
-    for (int32_t id : ids) {
-      CLateral* lateral = m_pObjectManager->GetLateralObjectOriginal(id);
-      if (lateral == nullptr) continue;
-      if (PlacementRefusal refusal; !PlaceOnRoute(*lateral, keys, refusal)) {
-        resolved.Refuse(lateral, refusal);
-        continue;
-      }
-      resolved.Place(lateral, lateral, lateral->GetSubAttributeInt(L"laspanid", 0));
-    }
-  });
+  const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
+                       IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
   std::vector<const CLateral*> refused;
-  for (std::size_t index : route->StepsOf(m_nSpanId, m_nSpanNo)) {
-    const RoutePlacements<CLateral>::Step& step = route->steps[index];
-    if (!step.placed) {
-      SayRefusal(step.refusal, report);
-      continue;
-    }
-    if (report && !SetLateralInvSize(step.record)) {
-      refused.push_back(step.record);
-      continue;
-    }
-    m_lstLateralSpan.push_back(step.record);
-  }
+  // A lateral stands for itself on the route.
+  const auto route = PlaceOnRoutesSpans<CLateral>(
+      CRouteCache::Related::kLateralOfRoute, keys, [&](int32_t id) { return m_pObjectManager->GetLateralObjectOriginal(id); },
+      [](CLateral& lateral) -> CPipeObject* { return &lateral; }, [&](CLateral* lateral) { return SetLateralInvSize(lateral); },
+      [&](CLateral* lateral, CPipeObject*) { m_lstLateralSpan.push_back(lateral); }, report, refused);
   TakeRouteLists(route, refused, m_lstLateral, nullptr);
   return true;
 }

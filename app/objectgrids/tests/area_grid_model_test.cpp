@@ -185,8 +185,14 @@ TEST_F(AreaGridModelTest, PasteCopiesTakeTheLowestFreeSet) {
   ASSERT_EQ(made, std::vector<long>{1});
   const int32_t copy = model.IdAt(1);
   EXPECT_NE(copy, source);
-  for (const wchar_t* key : {L"asspanid", L"asarea", L"ashouser", L"ashousel", L"ascomment"})
-    EXPECT_EQ(Attr(copy, key), Attr(source, key)) << key;
+  EXPECT_EQ(Attr(copy, L"ascomment"), Attr(source, L"ascomment"));
+  // The span and numbers by value: the copy is written from a wrapper, the source as it was stored.
+  const CObjectManager& store = Store();
+  EXPECT_EQ(store.GetAreaSetObjectOriginal(copy)->GetSpanId(), store.GetAreaSetObjectOriginal(source)->GetSpanId());
+  for (const wchar_t* key : {L"asarea", L"ashouser", L"ashousel"})
+    EXPECT_EQ(store.GetAreaSetObjectOriginal(copy)->GetSubAttributeDouble(key, -1.0),
+              store.GetAreaSetObjectOriginal(source)->GetSubAttributeDouble(key, -1.0))
+        << key;
   EXPECT_EQ(Attr(copy, L"asratiosetnum"), L"1");
   for (long row = 0; row < model.GetRowCount(); ++row)
     EXPECT_EQ(model.CellText(row, kColOrder), std::to_wstring(row + 1));
@@ -238,6 +244,41 @@ TEST_F(AreaGridModelTest, OtherViewsEditsKeepRowsAndFreeSetsCurrent) {
     EXPECT_EQ(model.OnUpdate(&otherView, 0x40800, &copy), id == only);
   }
   EXPECT_EQ(model.GetRowCount(), 0);
+}
+
+// A set another view adds takes its place in the web's listing (routes in order, spans in flow
+// order, sets by number), and the rows below it their new orders; opening and renumbering
+// write "order" alone, leaving the other stored texts as they were.
+TEST_F(AreaGridModelTest, SetsAddedElsewhereTakeTheirListingPlace) {
+  Ratiosets({L"a", L"b", L"c"});
+  SetWebMode(0, 1);
+  const int32_t first = AreaSet(Span(main, 0), 1, 0.1);
+  const int32_t third = AreaSet(Span(main, 0), 3, 0.1);
+  const int32_t later = AreaSet(Span(main, 2), 1, 0.1);
+  const int32_t branchSet = AreaSet(Span(branch, 0), 1, 0.1);
+  Store().GetAreaSetObjectOriginal(later)->WriteSubAttribute(L"asarea", L"0.250");
+  CAreaGridModel model(*m_doc, web, this);
+  model.Setup(true);
+  EXPECT_EQ(Attr(later, L"asarea"), L"0.250");
+  const auto add = [&](int32_t span, int32_t number) {
+    CHxAreaSet added;
+    added.SetSpanid(span);
+    added.SetRatiosetnum(number);
+    CAreaSet* record = m_doc->CreateAreaSet(&otherView, added);
+    const CHxAreaSet wrapper(record);
+    EXPECT_FALSE(model.OnUpdate(&otherView, 0x20800, &wrapper));
+    return static_cast<int32_t>(record->GetObjectId());
+  };
+  const int32_t second = add(Span(main, 0), 2);  // between its span's sets 1 and 3
+  const int32_t middle = add(Span(main, 1), 1);  // on a span without rows: after the span above
+  const int32_t branchSecond = add(Span(branch, 0), 2);  // last
+  const std::vector<int32_t> expected{first, second, third, middle, later, branchSet, branchSecond};
+  ASSERT_EQ(model.GetRowCount(), static_cast<long>(expected.size()));
+  for (long row = 0; row < model.GetRowCount(); ++row) {
+    EXPECT_EQ(model.IdAt(row), expected[static_cast<size_t>(row)]) << row;
+    EXPECT_EQ(Attr(model.IdAt(row), L"order"), std::to_wstring(row + 1)) << row;
+  }
+  EXPECT_EQ(Attr(later, L"asarea"), L"0.250");
 }
 
 TEST_F(AreaGridModelTest, CurrentRowSetsTheCurrentRoute) {

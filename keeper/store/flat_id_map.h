@@ -107,6 +107,8 @@ class CFlatIdMap {
     if (count * 2 > m_slots.size()) Grow(count * 2);
   }
   std::size_t Size() const noexcept { return m_count; }
+  // The most slots any id lies beyond its home: the longest probe a look-up makes.
+  std::size_t Farthest() const noexcept { return m_farthest; }
   // The table's own heap, for the memory reports of the indexes.
   std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
 

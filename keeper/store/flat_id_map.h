@@ -8,7 +8,7 @@
 // References to values stay valid only until the next insertion or erasure (either may move
 // slots). Erasure shifts the following slots of the run back, so no tombstones pile up.
 //
-// Ids made one after the other sit in neighbouring slots (in blocks of 16 ids), so a kind whose
+// Ids made one after the other sit in neighbouring slots (in blocks of 64 ids), so a kind whose
 // records were made in a row (the cumulative area sets a design run makes again) fills runs of
 // slots. A probe or a shift that walked such a run to its end made deleting them all, or asking
 // for ids not there, grow with the square of their number. The table keeps the farthest any id
@@ -124,15 +124,16 @@ class CFlatIdMap {
   // table, so ids asked in rising order (a walk of the store, whose ids rise with the order of
   // creation) read a few slots in a row before they jump, and no block's run lies where the next
   // block's ids begin. (Spreading every id on its own lost the walk's locality and made the
-  // per-span queries slower; the plain id modulo the size kept it but wrapped runs onto runs.)
-  static constexpr uint32_t kBlockBits = 4;
+  // per-span queries slower, and so did blocks of 16 ids, which hold one span or two of a web;
+  // the plain id modulo the size kept it but wrapped runs onto runs.)
+  static constexpr uint32_t kBlockBits = 6;
   std::size_t Home(int32_t key) const noexcept {
     const auto id = static_cast<uint32_t>(key);
     const uint32_t spread = (id >> kBlockBits) * 2654435769u;
     const std::size_t size = m_slots.size();
     const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
     const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
-    return home >= size ? home - size : home;  // sizes start at 17, above a block's 16
+    return home % size;
   }
   std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
 

@@ -114,8 +114,8 @@ TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
 }
 
 // A catalogue appended to one of the same size: two runs of ids made in a row, the second made
-// long after the first, so that its ids run past the table's size. Every id stays within a few
-// slots of its home; when the ids past the size wrapped round onto the first run, each new id
+// long after the first, so that its ids run past the table's size. Every id stays within a block's
+// length of its home; when the ids past the size wrapped round onto the first run, each new id
 // was placed at the end of a run thousands of slots long and the appends grew with the square
 // of their number.
 TEST(FlatIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
@@ -124,7 +124,7 @@ TEST(FlatIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
     for (int32_t id = 1; id <= 20000; ++id) table.FindOrAdd(id, [&] { return id; });
     for (int32_t id = gap; id < gap + 20000; ++id) table.FindOrAdd(id, [&] { return id; });
     ASSERT_EQ(40000u, table.Size());
-    EXPECT_LE(table.Farthest(), 64u) << "second run from " << gap;
+    EXPECT_LE(table.Farthest(), 128u) << "second run from " << gap;
     for (const int32_t id : {1, 20000, gap, gap + 19999}) {
       const int32_t* found = table.Find(id);
       ASSERT_NE(nullptr, found) << id;

@@ -8,12 +8,17 @@
 // References to values stay valid only until the next insertion or erasure (either may move
 // slots). Erasure shifts the following slots of the run back, so no tombstones pile up.
 //
-// Ids made one after the other sit in neighbouring slots, so a kind whose records were made in a
-// row (the cumulative area sets a design run makes again) fills one long run of slots. A probe or
-// a shift that walked such a run to its end made deleting them all, or asking for ids not there,
-// grow with the square of their number. The table keeps the farthest any id lies from its home
-// slot: no probe goes beyond it, and a shift stops once nothing further can belong before the
-// hole.
+// Ids made one after the other sit in neighbouring slots (in blocks of 64 ids), so a kind whose
+// records were made in a row (the cumulative area sets a design run makes again) fills runs of
+// slots. A probe or a shift that walked such a run to its end made deleting them all, or asking
+// for ids not there, grow with the square of their number. The table keeps the farthest any id
+// lies from its home slot: no probe goes beyond it, and a shift stops once nothing further can
+// belong before the hole.
+//
+// The blocks themselves are spread over the table by a multiplicative hash. With the id modulo
+// the size as the home, ids past the size wrapped round onto the slots of the kind's older ids:
+// an import that appended a catalogue of new records to one of old ones put every new id at the
+// end of one run thousands of slots long, and the creates grew with the square of the records.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -102,6 +107,8 @@ class CFlatIdMap {
     if (count * 2 > m_slots.size()) Grow(count * 2);
   }
   std::size_t Size() const noexcept { return m_count; }
+  // The most slots any id lies beyond its home: the longest probe a look-up makes.
+  std::size_t Farthest() const noexcept { return m_farthest; }
   // The table's own heap, for the memory reports of the indexes.
   std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
 
@@ -112,10 +119,22 @@ class CFlatIdMap {
     Value value{};
   };
 
-  // The id modulo a prime: ids asked in rising order (a walk of the store, whose ids rise with
-  // the order of creation) read the table front to back, and ids that share a stride (one
-  // record of a kind every k ids) still spread over every slot.
-  std::size_t Home(int32_t key) const noexcept { return static_cast<uint32_t>(key) % m_slots.size(); }
+  // Ids share a block when they differ only in their low kBlockBits bits. A block's ids keep
+  // neighbouring slots from a start that a Fibonacci hash of the block number spreads over the
+  // table, so ids asked in rising order (a walk of the store, whose ids rise with the order of
+  // creation) read a few slots in a row before they jump, and no block's run lies where the next
+  // block's ids begin. (Spreading every id on its own lost the walk's locality and made the
+  // per-span queries slower, and so did blocks of 16 ids, which hold one span or two of a web;
+  // the plain id modulo the size kept it but wrapped runs onto runs.)
+  static constexpr uint32_t kBlockBits = 6;
+  std::size_t Home(int32_t key) const noexcept {
+    const auto id = static_cast<uint32_t>(key);
+    const uint32_t spread = (id >> kBlockBits) * 2654435769u;
+    const std::size_t size = m_slots.size();
+    const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+    const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
+    return home % size;
+  }
   std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
 
   // The smallest prime of the list not below the wanted size (past the list, the size itself,

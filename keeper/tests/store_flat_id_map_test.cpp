@@ -77,9 +77,9 @@ TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   EXPECT_EQ(nullptr, table.Find(0));
 }
 
-// Ids made in a row fill one long run of neighbouring slots; ids one table size apart land in
-// the same run and lie far from their homes. Erasing the run in each order, and asking for ids
-// that are gone, must still find every id that is left and none that is not.
+// Ids made in a row fill runs of neighbouring slots; ids made later (one and two table sizes on)
+// land among them and may lie away from their homes. Erasing the run in each order, and asking
+// for ids that are gone, must still find every id that is left and none that is not.
 TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
   for (int order = 0; order < 3; ++order) {
     CFlatIdMap<int32_t> table;
@@ -88,7 +88,7 @@ TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
       table.FindOrAdd(id, [&] { return id * 2; });
       expected.emplace(id, id * 2);
     }
-    // Far from home: the table has grown to 10,949 slots, so these homes lie inside the run.
+    // One and two table sizes on (the table has grown to 10,949 slots).
     for (int32_t id : {1000 + 10949, 1500 + 10949, 3999 + 10949, 1000 + 2 * 10949}) {
       table.FindOrAdd(id, [&] { return -id; });
       expected.emplace(id, -id);
@@ -110,6 +110,26 @@ TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
       }
     }
     EXPECT_EQ(4u, table.Size());
+  }
+}
+
+// A catalogue appended to one of the same size: two runs of ids made in a row, the second made
+// long after the first, so that its ids run past the table's size. Every id stays within a block's
+// length of its home; when the ids past the size wrapped round onto the first run, each new id
+// was placed at the end of a run thousands of slots long and the appends grew with the square
+// of their number.
+TEST(FlatIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
+  for (const int32_t gap : {100000, 43853 + 5000, 87719 + 3000, 2 * 175447 - 7000}) {
+    CFlatIdMap<int32_t> table;
+    for (int32_t id = 1; id <= 20000; ++id) table.FindOrAdd(id, [&] { return id; });
+    for (int32_t id = gap; id < gap + 20000; ++id) table.FindOrAdd(id, [&] { return id; });
+    ASSERT_EQ(40000u, table.Size());
+    EXPECT_LE(table.Farthest(), 128u) << "second run from " << gap;
+    for (const int32_t id : {1, 20000, gap, gap + 19999}) {
+      const int32_t* found = table.Find(id);
+      ASSERT_NE(nullptr, found) << id;
+      EXPECT_EQ(id, *found);
+    }
   }
 }
 

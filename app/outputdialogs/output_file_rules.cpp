@@ -56,7 +56,7 @@ uint32_t CheckOutputFileChoice(const OutputFileChoice& choice, std::wstring& arg
     return IDS_INVALID_FILE_NAME;
   }
   if (choice.type == DrawOutputType::Bfo || choice.range == kCurrentPage)
-    return choice.file.empty() ? IDS_SPECIFY_FILE : 0;
+    return choice.file.empty() ? uint32_t{IDS_SPECIFY_FILE} : uint32_t{0};
   if (choice.folder.empty()) return IDS_SPECIFY_FOLDER;
   if (choice.baseFile.empty()) return IDS_SPECIFY_BASE_FILE;
   if (choice.type == DrawOutputType::Sfc || choice.type == DrawOutputType::P21 || choice.type == DrawOutputType::Hpgl) {

@@ -65,6 +65,7 @@ bool SameFolderIgnoringCase(const std::wstring& a, const std::wstring& b) {
 }
 
 std::wstring MoveIntoFolder(const std::wstring& folder, const std::wstring& file) {
+  if (file.empty()) return file;  // a file never set stays unset
   // Stored paths may carry either separator.
   const size_t cut = file.find_last_of(L"/\\");
   const std::wstring name = cut == std::wstring::npos ? file : file.substr(cut + 1);

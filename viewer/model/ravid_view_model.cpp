@@ -80,14 +80,16 @@ void CRavidViewModel::PanBy(int32_t dx, int32_t dy) { m_base.ScrollByPixels(dx, 
 
 void CRavidViewModel::CenterOn(const CPoint& logical) { m_base.CenterOn(logical); }
 
-void CRavidViewModel::ZoomBy(double factor) {
-  m_base.SetZoom(m_base.GetZoom() * factor);
+double CRavidViewModel::ZoomBy(double factor) {
+  const double old = m_base.GetZoom();
+  m_base.SetZoom(old * factor);
   if (m_source) {
     m_extent = m_source->GetDrawingExtent();
     int32_t w = 0, h = 0;
     m_source->GetPaperSize(w, h);
     m_paper = Normalised(0, 0, w, h);
   }
+  return m_base.GetZoom() / old;
 }
 
 void CRavidViewModel::ZoomToRect(CRect rect) {
@@ -178,7 +180,8 @@ void CRavidViewModel::DrawAxes() {
 }
 
 void CRavidViewModel::ZoomAndCentre(double factor) {
-  ZoomBy(factor);
+  // The centre moves by the factor the zoom took: at a limit the view stays where it is.
+  factor = ZoomBy(factor);
   const CPoint centre = m_base.GetClientRect().CenterPoint();
   CenterOn(CPoint(static_cast<int32_t>(centre.x * factor), static_cast<int32_t>(centre.y * factor)));
 }

@@ -63,7 +63,8 @@ class CRavidViewModel {
   // ---- the Part's operations
   void PanBy(int32_t dx, int32_t dy);
   void CenterOn(const CPoint& logical);
-  void ZoomBy(double factor);
+  // Zoom x factor within 0.01 .. 100; the factor actually applied.
+  double ZoomBy(double factor);
   void ZoomToRect(CRect rect);
   // Extents and paper of the page, fitted at the next paint.
   void ResetForPage();

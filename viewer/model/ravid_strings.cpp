@@ -178,6 +178,7 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_POPUP_AXES, L"座標軸(&C)", L"&Coordinate Axes"},
     {IDS_POPUP_FRAME, L"用紙枠(&F)", L"Paper &Frame"},
     {IDS_DISPOSAL_UNKNOWN, L"処理区分%1", L"Treatment type %1"},
+    {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか？", L"Save changes to %1?"},
 };
 
 std::wstring ReplaceAll(std::wstring text, const std::wstring& marker, const std::wstring& value) {

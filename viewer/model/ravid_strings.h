@@ -130,6 +130,7 @@ enum : uint32_t {
   IDS_POPUP_AXES,
   IDS_POPUP_FRAME,
   IDS_DISPOSAL_UNKNOWN,
+  IDS_SAVE_CHANGES,
 };
 
 // The program's module, made on first use.

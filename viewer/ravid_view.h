@@ -28,6 +28,8 @@ class CRavidView : public wxWindow, public dw::outputs::IProfileViewWindow {
   void SetBackColour(uint32_t colour);
   // The popup menu's commands go to this window's parent (the frame).
   void Redraw() override;
+  // What the window shows: the memory image over the client area, as the last paint copied it.
+  const wxBitmap& Buffer() const { return m_buffer; }
 
  private:
   void CaptureMouse() override;

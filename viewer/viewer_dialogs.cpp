@@ -18,7 +18,7 @@ namespace vw = dw::viewer;
 
 namespace {
 
-wxString Text(uint32_t id) { return dw::ToWx(vw::LoadRavidString(id)); }
+wxString DialogText(uint32_t id) { return dw::ToWx(vw::LoadRavidString(id)); }
 
 // The dialog's edits by row, their control ids and filters (the folder has none).
 struct FileRow {
@@ -41,10 +41,10 @@ constexpr FileRow kRows[vw::kFileSettingCount] = {
 }  // namespace
 
 CDlgProfilePageLayout::CDlgProfilePageLayout(wxWindow* parent, int32_t page, int32_t lowest, int32_t highest)
-    : wxDialog(parent, IDD, Text(vw::IDS_DLG_PAGE_TITLE)), m_page(page), m_lowest(lowest), m_highest(highest) {
+    : wxDialog(parent, IDD, DialogText(vw::IDS_DLG_PAGE_TITLE)), m_page(page), m_lowest(lowest), m_highest(highest) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, wxID_ANY, Text(vw::IDS_DLG_PAGE_LABEL)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 6);
+  row->Add(new wxStaticText(this, wxID_ANY, DialogText(vw::IDS_DLG_PAGE_LABEL)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 6);
   m_edit = new wxTextCtrl(this, IDC_PAGE, wxString::Format("%d", page));
   row->Add(m_edit, 1, wxALL, 6);
   sizer->Add(row, 0, wxEXPAND);
@@ -68,19 +68,19 @@ bool CDlgProfilePageLayout::TakePage() {
 }
 
 CDlgOptFiles::CDlgOptFiles(wxWindow* parent, const vw::FileSettings& paths)
-    : wxDialog(parent, IDD, Text(vw::IDS_DLG_FILES_TITLE), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, IDD, DialogText(vw::IDS_DLG_FILES_TITLE), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_paths(paths) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(3, 4, 6);
   grid->AddGrowableCol(1);
   for (int i = 0; i < vw::kFileSettingCount; ++i) {
-    grid->Add(new wxStaticText(this, wxID_ANY, Text(vw::IDS_DLG_FILES_LABEL_FIRST + static_cast<uint32_t>(i))), 0,
+    grid->Add(new wxStaticText(this, wxID_ANY, DialogText(vw::IDS_DLG_FILES_LABEL_FIRST + static_cast<uint32_t>(i))), 0,
               wxALIGN_CENTER_VERTICAL);
     m_edits[static_cast<size_t>(i)] =
         new wxTextCtrl(this, kRows[i].edit, wxString(), wxDefaultPosition, wxSize(360, -1));
     grid->Add(m_edits[static_cast<size_t>(i)], 1, wxEXPAND);
-    auto* browse = new wxButton(this, kRows[i].browse, Text(vw::IDS_DLG_FILES_BROWSE_FIRST + static_cast<uint32_t>(i)));
+    auto* browse = new wxButton(this, kRows[i].browse, DialogText(vw::IDS_DLG_FILES_BROWSE_FIRST + static_cast<uint32_t>(i)));
     grid->Add(browse);
     browse->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { Browse(i); });
   }

@@ -125,11 +125,7 @@ void CRavidApp::OnFileOpen() {
   wxFileDialog dialog(m_frame, wxString(), dw::ToWx(m_settings.lastFolder), wxString(), dw::ToWx(wildcard),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
-  // A file opened by hand is shown as it is laid out, not as the quick check.
-  m_context.quickCheck = false;
-  const std::wstring path = dw::FromWx(dialog.GetPath());
-  m_settings.lastFolder = dw::TextFromPath(dw::PathFromText(path).parent_path());
-  OpenFile(path);
+  OpenFile(vw::TakeOpenedFile(dw::FromWx(dialog.GetPath()), m_settings, m_context.quickCheck));
 }
 
 int CRavidApp::OnExit() {

@@ -307,6 +307,14 @@ bool SaveSettings(const std::wstring& profileName, const RavidSettings& settings
   return ok;
 }
 
+std::wstring TakeOpenedFile(const std::wstring& chosen, RavidSettings& settings, bool& quickCheck) {
+  quickCheck = false;
+  std::error_code ec;
+  const fs::path full = fs::absolute(dw::PathFromText(chosen), ec).lexically_normal();
+  settings.lastFolder = dw::TextFromPath(full.parent_path());
+  return dw::TextFromPath(full);
+}
+
 void AddToRecentFileList(RavidSettings& settings, const std::wstring& path, bool quickCheck) {
   if (quickCheck || path.empty()) return;
   CRecentFileList recent = MakeRecentList();

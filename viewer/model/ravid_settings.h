@@ -110,6 +110,10 @@ bool LoadSettings(const std::wstring& profileName, const InstallFolders& folders
 // "Support Files" values in their order; an empty member removes its value.
 bool SaveSettings(const std::wstring& profileName, const RavidSettings& settings);
 
+// File/Open chose a file: the quick-check flag is cleared (a file opened by hand is shown as it is
+// laid out), the last folder becomes the file's folder; the file's full path is returned.
+std::wstring TakeOpenedFile(const std::wstring& chosen, RavidSettings& settings, bool& quickCheck);
+
 // The recent-file list as the program keeps it: quick-check files never enter it.
 void AddToRecentFileList(RavidSettings& settings, const std::wstring& path, bool quickCheck);
 

@@ -136,12 +136,36 @@ TEST_F(RavidDocument, GroupLookupAndTheLayoutDialogPort) {
   PaneInput pane{dw::TextFromPath(empty), doc.IsModified(), doc.GetCurrentWebId(), L"Sanitary", 0,
                  doc.ArePagesReady(), doc.GetCurrentPage(), doc.GetPageCount()};
   EXPECT_EQ(PaneTexts(pane).page, L"Not been layout.");
-  // OK in the dialog marks the document modified; a group still without rows then has no page
-  // to build, and the placement fails with 1042.
+  // OK in the dialog marks the document modified; a group the dialog left without rows has no
+  // page to build.
   port = CFakeDocPort{};
   port.layoutAnswer = true;
   ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(empty), 1));
   EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.ArePagesReady());
+}
+
+TEST_F(RavidDocument, EmptyGroupNameIsOutprofileAndAMissingGroupGivesPlacementFailure) {
+  // An empty current group name is "OUTPROFILE"; the fixture names none and its pages build.
+  const fs::path named = EditedProject("named.hxx", [](CObjectManager& s) {
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"");
+  });
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(named), 1));
+  EXPECT_EQ(doc.CurrentGroupName(), L"OUTPROFILE");
+  EXPECT_TRUE(doc.ArePagesReady());
+  // Without an "OUTPROFILE" group the layout dialog is offered; confirmed without making one,
+  // the page build finds no group: 1042, and no page.
+  const fs::path missing = EditedProject("nogroup.hxx", [](CObjectManager& s) {
+    s.GetProfilearangObjectFromName(L"OUTPROFILE")->WriteSubAttribute(L"parangname", L"OLD");
+  });
+  port = CFakeDocPort{};
+  port.layoutAnswer = true;
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(missing), 1));
+  EXPECT_EQ(port.layoutDialogs, 1);
+  EXPECT_EQ(port.warnings, std::vector<std::wstring>{L"Failed to generate the data placement."});
+  EXPECT_FALSE(doc.ArePagesReady());
+  EXPECT_EQ(doc.GetPageCount(), 0);
 }
 
 TEST_F(RavidDocument, MissingGroupInPageBuildShowsPlacementFailure) {

@@ -188,6 +188,15 @@ TEST_F(RavidSettingsFile, RecentListSurvivesExitAndQuickCheckFilesNeverEnterIt) 
   LoadSettings(kProfile, folders, L"", settings);
   AddToRecentFileList(settings, L"/p/a.hxx", false);
   AddToRecentFileList(settings, L"/p/q.hxx", true);
+  // File/Open clears the quick-check flag: what it opens is a recent file again.
+  bool quick = true;
+  const std::wstring opened = TakeOpenedFile(L"/p/sub/../b.hxf", settings, quick);
+  EXPECT_FALSE(quick);
+  EXPECT_EQ(opened, L"/p/b.hxf");
+  EXPECT_EQ(settings.lastFolder, L"/p");
+  AddToRecentFileList(settings, opened, quick);
+  EXPECT_EQ(settings.recentFiles, (std::vector<std::wstring>{L"/p/b.hxf", L"/p/a.hxx"}));
+  settings.recentFiles.erase(settings.recentFiles.begin());
   EXPECT_EQ(settings.recentFiles, std::vector<std::wstring>{L"/p/a.hxx"});
   ASSERT_TRUE(SaveSettings(kProfile, settings));
   RavidSettings again;

@@ -72,6 +72,7 @@ TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
   dw::test::ScopedConfigHome settings;
   const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
   dw::test::ScopedEnv home("HOME", (dir / "home").string());
+  dw::test::ScopedEnv data("XDG_DATA_HOME", (dir / "data").string());
   dw::test::ScopedEnv language("LANG", "C.UTF-8");
   dw::test::ScopedEnv leaks("LSAN_OPTIONS", std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
   const std::wstring key = dw::viewer::GetInstallKeyPath(dw::viewer::FileVersionText(L"" DW_VERSION_TEXT));
@@ -129,6 +130,9 @@ TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
   EXPECT_FALSE(StoredText(key + L"\\Recent File List", L"File1").has_value());
   EXPECT_EQ(dw::test::ReadWholeFile(project), before);
   EXPECT_FALSE(fs::exists(dir / "plan.bak"));
+  // The start registers nothing with the desktop: no entry and no file types in the user's data.
+  EXPECT_FALSE(fs::exists(dir / "data" / "applications"));
+  EXPECT_FALSE(fs::exists(dir / "data" / "mime"));
 }
 
 TEST(Ravid, ItsDesktopEntryIsValid) {

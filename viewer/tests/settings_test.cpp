@@ -8,6 +8,7 @@
 #include "base/registry/reg_value.h"
 #include "platform/registry/registry.h"
 #include "viewer/model/ravid_settings.h"
+#include "viewer/model/ravid_strings.h"
 #include "viewer/tests/viewer_fixture.h"
 
 namespace dw::viewer::test {
@@ -202,6 +203,21 @@ TEST_F(RavidSettingsFile, RecentListSurvivesExitAndQuickCheckFilesNeverEnterIt) 
   RavidSettings again;
   LoadSettings(kProfile, folders, L"", again);
   EXPECT_EQ(again.recentFiles, std::vector<std::wstring>{L"/p/a.hxx"});
+}
+
+}  // namespace
+}  // namespace dw::viewer::test
+
+namespace dw::viewer::test {
+namespace {
+
+TEST(RavidStrings, EveryIdOnceAndBothLanguagesWhereTheyDiffer) {
+  EXPECT_TRUE(GetRavidModuleHandle()->RepeatedIds().empty());
+  std::wstring text;
+  EXPECT_TRUE(GetRavidModuleHandle()->FindString(IDS_NO_WEB, dw::Language::English, text));
+  EXPECT_EQ(text, L"This project has no web.");
+  EXPECT_TRUE(GetRavidModuleHandle()->FindString(IDS_NO_WEB, dw::Language::Japanese, text));
+  EXPECT_EQ(text, L"このプロジェクトには管網が存在していません。");
 }
 
 }  // namespace

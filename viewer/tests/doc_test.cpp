@@ -2,6 +2,7 @@
 // lookup, the layout-dialog port, quick check and save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,8 @@
 #include "viewer/model/frame_rules.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
+#include "viewer/model/ravid_view_model.h"
+#include "test_support/recording_dc.h"
 #include "viewer/tests/viewer_fixture.h"
 
 namespace dw::viewer::test {
@@ -98,6 +101,35 @@ TEST_F(RavidDocument, OpeningAtPageThreeBuildsOnlyPagesOneAndThree) {
   EXPECT_EQ(doc.ShowPage(9), doc.GetPage(1));
   EXPECT_EQ(doc.GetCurrentPage(), 1);
   EXPECT_FALSE(doc.IsModified());  // the migration and the builds leave the flag alone
+}
+
+// After Fit the rectangle fitted takes 90 % of the window in its tighter direction: the drawing
+// alone with the paper frame hidden, drawing and paper together with it shown.
+TEST_F(RavidDocument, FitToWindowFitsTheExtentsOrTheExtentsWithThePaper) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  ASSERT_TRUE(doc.ArePagesReady());
+  dw::platform::device::CRecordingDC dc(1000, 700);
+  CRavidViewModel view(dc);
+  view.SetClientSize(1000, 700);
+  view.SetPage(doc.ShowPage(1));
+  auto tighter = [&](const CRect& r) {
+    const CRect& visible = view.GetVisibleRegion();
+    return std::max(static_cast<double>(r.Width()) / visible.Width(), static_cast<double>(r.Height()) / visible.Height());
+  };
+  view.PrepareForPaint();
+  const CRect extent = view.GetExtent(), paper = view.GetPaper();
+  ASSERT_GT(extent.Width(), 0);
+  ASSERT_GT(paper.Width(), 0);
+  const CRect both(std::min(extent.left, paper.left), std::min(extent.top, paper.top),
+                   std::max(extent.right, paper.right), std::max(extent.bottom, paper.bottom));
+  EXPECT_NEAR(tighter(both), 0.9, 0.01);
+  const double withPaper = view.GetZoom();
+  view.TogglePaperFrame();
+  view.FitToWindow();
+  EXPECT_NEAR(tighter(extent), 0.9, 0.01);
+  EXPECT_GE(view.GetZoom(), withPaper);
 }
 
 TEST_F(RavidDocument, RequestedPageBeyondTheGroupFallsBackToPageOne) {

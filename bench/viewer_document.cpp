@@ -93,12 +93,12 @@ void BM_ViewerSession(benchmark::State& state) {
     dw::viewer::CRavidViewModel view(memory);
     view.SetClientSize(1100, 700);
     state.ResumeTiming();
-    view.SetPage(doc.ShowPage(1));
+    view.SetPage(dw::viewer::ViewPageOf(doc, doc.ShowPage(1)));
     view.PrepareForPaint();
     for (int i = 0; i < 100; ++i) view.OnWheel(i % 2 == 0);
     view.OnPanCommand();
     for (int i = 0; i < 100; ++i) view.OnKey(i % 2 ? dw::viewer::ViewKey::Left : dw::viewer::ViewKey::Right);
-    view.SetPage(doc.ShowPage(50));
+    view.SetPage(dw::viewer::ViewPageOf(doc, doc.ShowPage(50)));
     view.PrepareForPaint();
     built = BuiltPages(doc);
     renders = view.GetRenderCount();
@@ -119,16 +119,17 @@ void BM_ViewerPageChange(benchmark::State& state) {
     state.SkipWithError("the project did not open with pages");
     return;
   }
+  int shown = pages / 2;
   for (auto _ : state) {
-    // A page not yet shown: a fresh page object of a middle page, as the first show builds it.
-    CProfileDrawPage page;
-    page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
-    page.SetProgressDlgDisp(false);
-    if (!doc.BuildPage(pages / 2, page)) {
+    // A middle page shown for the first time: its drawing emptied again between the changes.
+    state.PauseTiming();
+    shown = shown == pages / 2 ? pages / 2 + 1 : pages / 2;
+    doc.GetPage(shown)->ClearDrawEntArray();
+    state.ResumeTiming();
+    if (doc.ShowPage(shown)->GetEntSize() < 1) {
       state.SkipWithError("the page failed");
       return;
     }
-    benchmark::DoNotOptimize(page.GetEntSize());
   }
   state.counters["pages"] = pages;
 }
@@ -159,3 +160,4 @@ void BM_BandMigration(benchmark::State& state) {
 BENCHMARK(BM_BandMigration)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
+

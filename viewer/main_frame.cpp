@@ -54,7 +54,7 @@ CMainFrame::CMainFrame(vw::RavidSettings& settings, vw::RavidDocContext& context
 
 CMainFrame::~CMainFrame() {
   // The view forgets the pages before the document deletes them.
-  if (m_view) m_view->ShowPageObject(nullptr);
+  if (m_view) m_view->ShowPageObject({});
 }
 
 void CMainFrame::BuildMenus() {
@@ -207,7 +207,7 @@ void CMainFrame::GoToPage(int32_t page, bool leaveMouseMode) {
   if (!m_doc->ArePagesReady() || page < 1 || page > m_doc->GetPageCount()) return;
   if (leaveMouseMode) m_view->Model().LeaveMode();
   wxBusyCursor busy;
-  m_view->ShowPageObject(m_doc->ShowPage(page));
+  m_view->ShowPageObject(vw::ViewPageOf(*m_doc, m_doc->ShowPage(page)));
   // Fitted with the new page's extents.
   m_view->Model().PrepareForPaint();
   m_view->Redraw();
@@ -256,7 +256,7 @@ bool CMainFrame::RunLayoutDialog(vw::CRavidDoc&) {
 
 void CMainFrame::UpdateAllViews(int32_t hint, CProfileDrawPage* page) {
   if (!m_view) return;
-  m_view->ShowPageObject(hint == vw::kHintShowPage ? page : nullptr);
+  m_view->ShowPageObject(hint == vw::kHintShowPage ? vw::ViewPageOf(*m_doc, page) : vw::ViewPage{});
 }
 
 void CMainFrame::OnSave(bool saveAs) {

@@ -37,9 +37,9 @@ CRavidView::CRavidView(wxWindow* parent, uint32_t backColour)
 
 CRavidView::~CRavidView() = default;
 
-void CRavidView::ShowPageObject(CProfileDrawPage* page) {
+void CRavidView::ShowPageObject(const vw::ViewPage& page) {
   m_model->SetPage(page);
-  if (page == nullptr) m_model->Render(false);
+  if (page.page == nullptr) m_model->Render(false);
   Redraw();
 }
 

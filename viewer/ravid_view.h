@@ -23,7 +23,7 @@ class CRavidView : public wxWindow, public dw::outputs::IProfileViewWindow {
   ~CRavidView() override;
 
   // Update hint 1: the page to show (the document's); null: the document is being emptied.
-  void ShowPageObject(CProfileDrawPage* page);
+  void ShowPageObject(const dw::viewer::ViewPage& page);
   dw::viewer::CRavidViewModel& Model() { return *m_model; }
   void SetBackColour(uint32_t colour);
   // The popup menu's commands go to this window's parent (the frame).

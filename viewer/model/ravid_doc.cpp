@@ -7,6 +7,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "drawing/entities/ent_base.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
@@ -73,12 +74,62 @@ void CRavidDocDefaultPort::ShowMessage(const std::wstring& text) {
 
 CRavidDoc::CRavidDoc(const RavidDocContext& context, IRavidDocPort& port) : m_context(context), m_port(port) {}
 
-CRavidDoc::~CRavidDoc() { m_pages.clear(); }
+CRavidDoc::~CRavidDoc() {
+  m_pages.clear();
+  DropBuilder();
+}
+
+void CRavidDoc::DropBuilder() {
+  m_run.reset();
+  m_builder.reset();
+}
+
+bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
+  if (!m_builder) {
+    m_builder = NewPage();
+    m_run = std::make_unique<CProfilePageRun>(*m_builder);
+  }
+  m_builder->SetProgressDlgDisp(pageObject.GetProgressDlgDisp());
+  const bool built = BuildPage(page, *m_builder);
+  if (built) {
+    dw::platform::device::CRect extent(static_cast<int32_t>(m_builder->GetRectLeftMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectTopMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectRightMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectBottomMm() * 10));
+    extent.NormalizeRect();
+    for (size_t i = 0; i < m_pages.size(); ++i)
+      if (m_pages[i].get() == &pageObject) m_extents[i] = extent;
+    std::vector<std::unique_ptr<CProfileEntBase>> drawing = m_builder->RemoveDrawEnt(0, m_builder->GetEntSize());
+    pageObject.ClearDrawEntArray();
+    pageObject.AppendDrawEnt(drawing);
+  }
+  m_builder->ClearDrawEntArray();
+  return built;
+}
+
+bool CRavidDoc::GetPaperSize(int32_t& width, int32_t& height) const {
+  width = height = 0;
+  if (!m_builder) return false;
+  int w = 0, h = 0;
+  if (m_builder->GetPaperSize(&w, &h) == 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+dw::platform::device::CRect CRavidDoc::GetPageExtent(const CProfileDrawPage* page) const {
+  for (size_t i = 0; i < m_pages.size(); ++i)
+    if (m_pages[i].get() == page) return m_extents[i];
+  return {};
+}
 
 void CRavidDoc::DeleteContents() {
   m_pagesReady = false;
   m_port.UpdateAllViews(kHintEmptied, nullptr);
   m_pages.clear();
+  m_extents.clear();
+  // The builder holds records of the store: it goes before them.
+  DropBuilder();
   Initialize();
   m_currentPage = 1;
   m_currentWeb = 0;
@@ -132,6 +183,7 @@ std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() const {
 CProfileDrawPage* CRavidDoc::BuildPages(int32_t page, bool progress) {
   m_pagesReady = false;
   m_pages.push_back(NewPage());
+  m_extents.assign(1, {});
   if (m_context.quickCheck) {
     page = CreateCheckLayout(*m_pages.front());
     if (page <= 0) {
@@ -145,19 +197,21 @@ CProfileDrawPage* CRavidDoc::BuildPages(int32_t page, bool progress) {
   }
   CProfileDrawPage* first = m_pages.front().get();
   first->SetProgressDlgDisp(progress);
-  if (!BuildPage(1, *first)) {
+  if (!BuildListedPage(1, *first)) {
     DeletePages();
     return nullptr;
   }
-  const int32_t count = first->GetMaxPage(0);
+  // The builder holds the group's rows of that build.
+  const int32_t count = m_builder->GetMaxPage(0);
   for (int32_t i = 1; i < count; ++i) m_pages.push_back(NewPage());
+  m_extents.resize(m_pages.size());
   // A page beyond the rebuilt group (a refresh after the file lost pages) shows page 1.
   if (page < 1 || page > GetPageCount()) page = 1;
   m_currentPage = page;
   CProfileDrawPage* target = m_pages[static_cast<size_t>(page - 1)].get();
   if (page != 1) {
     target->SetProgressDlgDisp(false);
-    if (!BuildPage(page, *target)) {
+    if (!BuildListedPage(page, *target)) {
       DeletePages();
       return nullptr;
     }
@@ -207,6 +261,8 @@ bool CRavidDoc::BuildPage(int32_t page, CProfileDrawPage& pageObject) {
 
 void CRavidDoc::DeletePages() {
   m_pages.clear();
+  m_extents.clear();
+  DropBuilder();
   m_pagesReady = false;
 }
 
@@ -285,7 +341,7 @@ CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {
   CProfileDrawPage* object = GetPage(page);
   if (object->GetEntSize() < 1) {
     object->SetProgressDlgDisp(true);
-    BuildPage(page, *object);
+    BuildListedPage(page, *object);
   }
   return object;
 }

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "keeper/store/object_manager.h"
+#include "platform/device/gdi_types.h"
 
 class CProfileDrawPage;
+class CProfilePageRun;
 
 namespace dw::viewer {
 
@@ -92,6 +94,11 @@ class CRavidDoc : public CObjectManager {
   bool EnsureLayout();
   int32_t CreateCheckLayout(CProfileDrawPage& pageObject);
 
+  // The extent of what a page of the list drew (0.1 mm, normalised); empty before its build.
+  dw::platform::device::CRect GetPageExtent(const CProfileDrawPage* page) const;
+  // The paper of the format the pages are built with (0.1 mm); false (0, 0) without pages.
+  bool GetPaperSize(int32_t& width, int32_t& height) const;
+
   bool ArePagesReady() const { return m_pagesReady; }
   int32_t GetPageCount() const { return static_cast<int32_t>(m_pages.size()); }
   int32_t GetCurrentPage() const { return m_currentPage; }
@@ -115,12 +122,21 @@ class CRavidDoc : public CObjectManager {
 
  private:
   std::unique_ptr<CProfileDrawPage> NewPage() const;
+  // Builds a page of the list on the document's one builder page and hands the drawing to the
+  // page object: the builder keeps what it found of the web from one build to the next (a page
+  // run, which a change of the store ends by itself), so a page shown for the first time costs
+  // what that page holds, not what the whole web holds.
+  bool BuildListedPage(int32_t page, CProfileDrawPage& pageObject);
+  void DropBuilder();
   // The first group of the name in id order: its id, 0 when none.
   int32_t FindGroup(const std::wstring& name) const;
 
   const RavidDocContext& m_context;
   IRavidDocPort& m_port;
   std::vector<std::unique_ptr<CProfileDrawPage>> m_pages;
+  std::vector<dw::platform::device::CRect> m_extents;  // by page, as m_pages
+  std::unique_ptr<CProfileDrawPage> m_builder;
+  std::unique_ptr<CProfilePageRun> m_run;
   int32_t m_currentPage = 1;
   int32_t m_currentWeb = 0;
   bool m_pagesReady = false;

@@ -5,6 +5,7 @@
 
 #include "drawing/page/draw_page.h"
 #include "platform/device/gdi_objects.h"
+#include "viewer/model/ravid_doc.h"
 
 namespace dw::viewer {
 
@@ -19,6 +20,15 @@ CRect Normalised(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 }  // namespace
+
+ViewPage ViewPageOf(const CRavidDoc& doc, CProfileDrawPage* page) {
+  ViewPage shown;
+  if (page == nullptr) return shown;
+  shown.page = page;
+  shown.extent = doc.GetPageExtent(page);
+  doc.GetPaperSize(shown.paperWidth, shown.paperHeight);
+  return shown;
+}
 
 KeyAction KeyActionFor(int32_t mode, ViewKey key, int32_t step) {
   using K = KeyAction;
@@ -62,10 +72,11 @@ KeyAction KeyActionFor(int32_t mode, ViewKey key, int32_t step) {
 
 CRavidViewModel::CRavidViewModel(platform::device::CDC& memoryDC, int32_t step) : m_dc(memoryDC), m_base(memoryDC, step) {}
 
-void CRavidViewModel::SetPage(CProfileDrawPage* page) {
-  m_pageObject = page;
-  m_source = page != nullptr ? std::make_unique<outputs::CDrawPageSource>(*page) : nullptr;
-  if (page != nullptr) ResetForPage();
+void CRavidViewModel::SetPage(const ViewPage& page) {
+  m_shown = page;
+  m_shown.extent.NormalizeRect();
+  m_pageObject = page.page;
+  if (m_pageObject != nullptr) ResetForPage();
 }
 
 void CRavidViewModel::SetClientSize(int32_t width, int32_t height) {
@@ -83,11 +94,9 @@ void CRavidViewModel::CenterOn(const CPoint& logical) { m_base.CenterOn(logical)
 double CRavidViewModel::ZoomBy(double factor) {
   const double old = m_base.GetZoom();
   m_base.SetZoom(old * factor);
-  if (m_source) {
-    m_extent = m_source->GetDrawingExtent();
-    int32_t w = 0, h = 0;
-    m_source->GetPaperSize(w, h);
-    m_paper = Normalised(0, 0, w, h);
+  if (m_pageObject) {
+    m_extent = m_shown.extent;
+    m_paper = Normalised(0, 0, m_shown.paperWidth, m_shown.paperHeight);
   }
   return m_base.GetZoom() / old;
 }
@@ -138,7 +147,7 @@ void CRavidViewModel::Render(bool redraw) {
   ++m_renders;
   const CRect& client = m_base.GetClientRect();
   m_dc.FillSolidRect(client, m_back);
-  if (m_fitted && m_source) {
+  if (m_fitted && m_pageObject) {
     const double zoom = m_base.GetZoom();
     if (m_showAxis) DrawAxes();
     if (m_showFrame) {
@@ -152,7 +161,7 @@ void CRavidViewModel::Render(bool redraw) {
       m_dc.Polyline(outline, 5);
       m_dc.SelectObject(old);
     }
-    m_source->Draw(m_dc, client, zoom, false);
+    m_pageObject->drawDC(&m_dc, client, zoom, false);
   }
   if (redraw && m_window) m_window->Redraw();
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/outputs/model/draw_page_source.h"
 #include "app/outputs/model/profile_view_model.h"
 
 class CProfileDrawPage;
@@ -21,6 +20,19 @@ using outputs::CRect;
 inline constexpr COLORREF kPaperFrameColour = 0xFF0000;
 inline constexpr double kWheelZoomIn = 1.1;
 inline constexpr double kWheelZoomOut = 0.9;
+
+// The page a view shows: the page object (the document's), the extent of its drawing and its
+// paper, in 0.1 mm.
+struct ViewPage {
+  CProfileDrawPage* page = nullptr;
+  CRect extent;
+  int32_t paperWidth = 0;
+  int32_t paperHeight = 0;
+};
+
+class CRavidDoc;
+// A page of the document's list as the view shows it (a null page: nothing).
+ViewPage ViewPageOf(const CRavidDoc& doc, CProfileDrawPage* page);
 
 enum class ViewKey { PageUp, PageDown, Left, Up, Right, Down, Escape, Other };
 
@@ -39,8 +51,8 @@ class CRavidViewModel {
   explicit CRavidViewModel(platform::device::CDC& memoryDC, int32_t step = outputs::kProfileDefaultStep);
 
   void SetWindow(outputs::IProfileViewWindow* window) { m_window = window; }
-  // The page shown (the document's); null shows only the background.
-  void SetPage(CProfileDrawPage* page);
+  // The page shown; a null page shows only the background.
+  void SetPage(const ViewPage& page);
   CProfileDrawPage* GetPage() const { return m_pageObject; }
   void SetBackColour(COLORREF colour) { m_back = colour; }
   COLORREF GetBackColour() const { return m_back; }
@@ -97,7 +109,7 @@ class CRavidViewModel {
   outputs::CProfileViewModel m_base;
   outputs::IProfileViewWindow* m_window = nullptr;
   CProfileDrawPage* m_pageObject = nullptr;
-  std::unique_ptr<outputs::CDrawPageSource> m_source;
+  ViewPage m_shown;
   CRect m_extent;
   CRect m_paper;
   COLORREF m_back = 0xFFFFFF;

@@ -113,7 +113,7 @@ TEST_F(RavidDocument, FitToWindowFitsTheExtentsOrTheExtentsWithThePaper) {
   dw::platform::device::CRecordingDC dc(1000, 700);
   CRavidViewModel view(dc);
   view.SetClientSize(1000, 700);
-  view.SetPage(doc.ShowPage(1));
+  view.SetPage(ViewPageOf(doc, doc.ShowPage(1)));
   auto tighter = [&](const CRect& r) {
     const CRect& visible = view.GetVisibleRegion();
     return std::max(static_cast<double>(r.Width()) / visible.Width(), static_cast<double>(r.Height()) / visible.Height());

@@ -87,7 +87,7 @@ TEST_F(RavidView, NothingSpecialWithoutAPage) {
 }
 
 TEST_F(RavidView, ZoomStaysWithinItsLimitsAndTheWheelPansInPanMode) {
-  view.SetPage(&page());
+  view.SetPage({&page(), CRect(0, 0, 3000, 2000), 4200, 2970});
   for (int i = 0; i < 200; ++i) view.OnKey(ViewKey::PageUp);
   EXPECT_DOUBLE_EQ(view.GetZoom(), 100);
   for (int i = 0; i < 400; ++i) view.OnWheel(false);
@@ -103,7 +103,7 @@ TEST_F(RavidView, ZoomStaysWithinItsLimitsAndTheWheelPansInPanMode) {
 }
 
 TEST_F(RavidView, EmptyZoomRectangleKeepsTheZoomAndReturnsToWaiting) {
-  view.SetPage(&page());
+  view.SetPage({&page(), CRect(0, 0, 3000, 2000), 4200, 2970});
   view.OnZoomCommand();
   EXPECT_EQ(view.GetMouseMode(), 2);
   view.OnLeftDown(CPoint(100, 100));
@@ -130,7 +130,7 @@ TEST_F(RavidView, EmptyZoomRectangleKeepsTheZoomAndReturnsToWaiting) {
 }
 
 TEST_F(RavidView, TallerWindowKeepsTheDrawingOnTheBottomEdge) {
-  view.SetPage(&page());
+  view.SetPage({&page(), CRect(0, 0, 3000, 2000), 4200, 2970});
   const CPoint before = view.GetViewportOrg();
   view.SetClientSize(800, 650);
   EXPECT_EQ(view.GetViewportOrg().y, before.y + 50);

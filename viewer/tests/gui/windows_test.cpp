@@ -144,8 +144,9 @@ TEST_F(RavidWindows, PageCommandsBuildOnFirstShowAndFitTheNewPage) {
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(4), "3 / 3");
   // The fit took page 3's extents.
   const dw::outputs::CRect extent = frame->View()->Model().GetExtent();
-  EXPECT_EQ(extent.left, static_cast<int32_t>(doc.GetPage(3)->GetRectLeftMm() * 10));
-  EXPECT_EQ(extent.right, static_cast<int32_t>(doc.GetPage(3)->GetRectRightMm() * 10));
+  const dw::outputs::CRect third = doc.GetPageExtent(doc.GetPage(3));
+  EXPECT_FALSE(third.IsRectEmpty());
+  EXPECT_EQ(extent, third);
   EXPECT_TRUE(frame->View()->Model().IsFitted());
   frame->Close(true);
   Pump();

@@ -43,8 +43,6 @@ CMainFrame::CMainFrame(vw::RavidSettings& settings, vw::RavidDocContext& context
   BuildMenus();
   BuildToolBar();
   CreateStatusBar(5);
-  const int widths[] = {-1, 260, 160, 140, 100};
-  GetStatusBar()->SetStatusWidths(5, widths);
   SetStatusText(Text(vw::IDS_READY), 0);
   m_view = new CRavidView(this, settings.backColour);
   m_doc = std::make_unique<vw::CRavidDoc>(context, *this);
@@ -234,10 +232,15 @@ void CMainFrame::UpdatePanes() {
   in.currentPage = m_doc->GetCurrentPage();
   in.pageCount = m_doc->GetPageCount();
   const vw::PaneState panes = vw::PaneTexts(in);
-  SetStatusText(dw::ToWx(panes.file), 1);
-  SetStatusText(dw::ToWx(panes.web), 2);
-  SetStatusText(dw::ToWx(panes.treatment), 3);
-  SetStatusText(dw::ToWx(panes.page), 4);
+  // Each pane as wide as its text in the frame's font.
+  const std::wstring* texts[] = {&panes.file, &panes.web, &panes.treatment, &panes.page};
+  int widths[5] = {-1, 0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    const wxString text = dw::ToWx(*texts[i]);
+    SetStatusText(text, i + 1);
+    widths[i + 1] = text.empty() ? 40 : GetStatusBar()->GetTextExtent(text).x + 16;
+  }
+  GetStatusBar()->SetStatusWidths(5, widths);
 }
 
 void CMainFrame::ShowWarning(const std::wstring& text) {

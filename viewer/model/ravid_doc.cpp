@@ -1,0 +1,401 @@
+#include "viewer/model/ravid_doc.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <system_error>
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "drawing/entities/ent_base.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "platform/ini/profile.h"
+#include "platform/text/codepage.h"
+#include "records/base/key_value.h"
+#include "records/kinds/record_classes.h"
+#include "viewer/model/band_migration.h"
+#include "viewer/model/ravid_strings.h"
+
+namespace dw::viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kRealDigits = 13;
+
+std::wstring LowerExtension(const std::wstring& path) {
+  std::wstring ext = dw::TextFromPath(dw::PathFromText(path).extension());
+  for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towlower(c));
+  return ext;
+}
+
+int32_t IntAttribute(const CPipeObject& record, const wchar_t* name) {
+  return static_cast<int32_t>(std::wcstol(record.GetSubAttribute(name).c_str(), nullptr, 10));
+}
+
+std::wstring FormatLocal(std::time_t time, const wchar_t* pattern) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  wchar_t text[64];
+  const size_t n = std::wcsftime(text, std::size(text), pattern, &local);
+  return std::wstring(text, n);
+}
+
+// The layout row's values as a new record takes them: integers as decimal text, reals with 13
+// decimals; the datum-line fix is the layout dialog's and is not written here.
+dw::KeyValueArray CheckRowValues(const CProfileLayoutDat& row, int32_t order) {
+  dw::KeyValueArray values(11);
+  values[0].SetInt(L"order", order);
+  values[1].SetInt(L"ploutpage", row.GetPage());
+  values[2].SetInt(L"ploutstspid", static_cast<int32_t>(row.GetSTSpanID()));
+  values[3].SetInt(L"ploutendspid", static_cast<int32_t>(row.GetEndSpanID()));
+  values[4].SetInt(L"ploutdir", static_cast<int32_t>(row.GetDir()));
+  values[5].SetInt(L"ploutsteps", static_cast<int32_t>(row.GetSteps()));
+  values[6].SetDbl(L"ploutaddleng", row.GetAddDist(), kRealDigits);
+  values[7].SetDbl(L"ploutstpos", row.GetStPosition(), kRealDigits);
+  values[8].SetDbl(L"ploutdrawleng", row.GetLength(), kRealDigits);
+  values[9].SetDbl(L"ploutendpos", row.GetEndPosition(), kRealDigits);
+  values[10].SetDbl(L"ploutdlhi", row.GetDlhi(), kRealDigits);
+  return values;
+}
+
+}  // namespace
+
+void CRavidDocDefaultPort::ShowWarning(const std::wstring& text) {
+  GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+void CRavidDocDefaultPort::ShowMessage(const std::wstring& text) {
+  GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+}
+
+CRavidDoc::CRavidDoc(const RavidDocContext& context, IRavidDocPort& port) : m_context(context), m_port(port) {}
+
+CRavidDoc::~CRavidDoc() {
+  m_pages.clear();
+  DropBuilder();
+}
+
+void CRavidDoc::DropBuilder() {
+  m_run.reset();
+  m_builder.reset();
+}
+
+bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
+  if (!m_builder) {
+    m_builder = NewPage();
+    m_run = std::make_unique<CProfilePageRun>(*m_builder);
+  }
+  m_builder->SetProgressDlgDisp(pageObject.GetProgressDlgDisp());
+  const bool built = BuildPage(page, *m_builder);
+  if (built) {
+    dw::platform::device::CRect extent(static_cast<int32_t>(m_builder->GetRectLeftMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectTopMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectRightMm() * 10),
+                                       static_cast<int32_t>(m_builder->GetRectBottomMm() * 10));
+    extent.NormalizeRect();
+    for (size_t i = 0; i < m_pages.size(); ++i)
+      if (m_pages[i].get() == &pageObject) m_extents[i] = extent;
+    std::vector<std::unique_ptr<CProfileEntBase>> drawing = m_builder->RemoveDrawEnt(0, m_builder->GetEntSize());
+    pageObject.ClearDrawEntArray();
+    pageObject.AppendDrawEnt(drawing);
+  }
+  m_builder->ClearDrawEntArray();
+  return built;
+}
+
+bool CRavidDoc::GetPaperSize(int32_t& width, int32_t& height) const {
+  width = height = 0;
+  if (!m_builder) return false;
+  int w = 0, h = 0;
+  if (m_builder->GetPaperSize(&w, &h) == 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+dw::platform::device::CRect CRavidDoc::GetPageExtent(const CProfileDrawPage* page) const {
+  for (size_t i = 0; i < m_pages.size(); ++i)
+    if (m_pages[i].get() == page) return m_extents[i];
+  return {};
+}
+
+void CRavidDoc::DeleteContents() {
+  m_pagesReady = false;
+  m_port.UpdateAllViews(kHintEmptied, nullptr);
+  m_pages.clear();
+  m_extents.clear();
+  // The builder holds records of the store: it goes before them.
+  DropBuilder();
+  Initialize();
+  m_currentPage = 1;
+  m_currentWeb = 0;
+}
+
+bool CRavidDoc::OnOpenDocument(const std::wstring& path) {
+  SetModifiedFlag(false);
+  const bool read = ReadProject(path, 1);
+  if (read) m_pathName = path;
+  return read;
+}
+
+bool CRavidDoc::ReadProject(const std::wstring& path, int32_t page) {
+  DeleteContents();
+  m_currentPage = page;
+  std::wstring message;
+  if (!dw::CreatePipeObjectFromFile(*this, path, message, false)) {
+    // Nothing of a file that failed stays in the store.
+    Initialize();
+    m_port.ShowWarning(message);
+    return false;
+  }
+  MigrateBandSettings(*this);
+  m_currentWeb = 0;
+  if (GetCurrentWebId() != 0) {
+    if (CProfileDrawPage* shown = BuildPages(page, false)) m_port.UpdateAllViews(kHintShowPage, shown);
+  } else {
+    m_port.ShowWarning(LoadRavidString(IDS_NO_WEB));
+  }
+  return true;
+}
+
+int32_t CRavidDoc::GetCurrentWebId() {
+  if (m_currentWeb != 0) return m_currentWeb;
+  const CProject* project = GetProjectObjectOriginal();
+  if (project == nullptr) return 0;
+  m_currentWeb = IntAttribute(*project, L"activweb");
+  if (m_currentWeb == 0) {
+    dw::IdList webs;
+    if (GetWebIdList(webs) && !webs.empty()) m_currentWeb = webs.front();
+  }
+  return m_currentWeb;
+}
+
+std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() const {
+  auto page = std::make_unique<CProfileDrawPage>();
+  page->SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  return page;
+}
+
+CProfileDrawPage* CRavidDoc::BuildPages(int32_t page, bool progress) {
+  m_pagesReady = false;
+  m_pages.push_back(NewPage());
+  m_extents.assign(1, {});
+  if (m_context.quickCheck) {
+    page = CreateCheckLayout(*m_pages.front());
+    if (page <= 0) {
+      DeletePages();
+      return nullptr;
+    }
+    m_currentPage = page;
+  } else if (!EnsureLayout()) {
+    DeletePages();
+    return nullptr;
+  }
+  CProfileDrawPage* first = m_pages.front().get();
+  first->SetProgressDlgDisp(progress);
+  if (!BuildListedPage(1, *first)) {
+    DeletePages();
+    return nullptr;
+  }
+  // The builder holds the group's rows of that build.
+  const int32_t count = m_builder->GetMaxPage(0);
+  for (int32_t i = 1; i < count; ++i) m_pages.push_back(NewPage());
+  m_extents.resize(m_pages.size());
+  // A page beyond the rebuilt group (a refresh after the file lost pages) shows page 1.
+  if (page < 1 || page > GetPageCount()) page = 1;
+  m_currentPage = page;
+  CProfileDrawPage* target = m_pages[static_cast<size_t>(page - 1)].get();
+  if (page != 1) {
+    target->SetProgressDlgDisp(false);
+    if (!BuildListedPage(page, *target)) {
+      DeletePages();
+      return nullptr;
+    }
+  }
+  m_pagesReady = true;
+  return target;
+}
+
+std::wstring CRavidDoc::CurrentGroupName() const {
+  if (m_context.quickCheck) return kCheckGroupName;
+  const CProject* project = GetProjectObjectOriginal();
+  std::wstring name = project != nullptr ? project->GetSubAttribute(L"curparangname") : std::wstring();
+  return name.empty() ? std::wstring(kOutputGroupName) : name;
+}
+
+int32_t CRavidDoc::FindGroup(const std::wstring& name) const {
+  dw::IdList groups;
+  if (!GetProfilearangIdList(groups)) return 0;
+  for (const int32_t id : groups) {
+    const CProfilearang* group = GetProfilearangObjectOriginal(id);
+    if (group != nullptr && group->GetSubAttribute(L"parangname") == name) return id;
+  }
+  return 0;
+}
+
+bool CRavidDoc::BuildPage(int32_t page, CProfileDrawPage& pageObject) {
+  dw::IdList groups;
+  if (!GetProfilearangIdList(groups) || groups.empty()) return false;
+  const int32_t group = FindGroup(CurrentGroupName());
+  if (group <= 0) {
+    m_port.ShowWarning(LoadRavidString(IDS_PLACEMENT_FAILED));
+    return false;
+  }
+  // The screen's line types of the system settings file.
+  for (int type = 0; type <= 4; ++type) {
+    const std::wstring section = dw::FormatW(L"DRAWLTYPE%d", type);
+    int values[7];
+    for (int i = 0; i < 7; ++i) {
+      values[i] = dw::platform::ini::GetPrivateProfileInt(section, dw::FormatW(L"PARA%d", i + 1), 0,
+                                                          m_context.systemSettingFile);
+    }
+    pageObject.SetViewLtypeStroke(type, 7, values);
+  }
+  return pageObject.CreatePageProfile(this, group, page, m_context.vectorIndexFile, m_context.vectorDataFile,
+                                      m_context.supportFolder, nullptr, false);
+}
+
+void CRavidDoc::DeletePages() {
+  m_pages.clear();
+  m_extents.clear();
+  DropBuilder();
+  m_pagesReady = false;
+}
+
+bool CRavidDoc::RebuildPages() {
+  DeletePages();
+  m_currentPage = 1;
+  CProfileDrawPage* page = BuildPages(1, true);
+  if (page == nullptr) return false;
+  m_port.UpdateAllViews(kHintShowPage, page);
+  return true;
+}
+
+bool CRavidDoc::EnsureLayout() {
+  if (GetProjectObjectOriginal() == nullptr) return false;
+  const int32_t group = FindGroup(CurrentGroupName());
+  if (group < 0) {
+    m_port.ShowMessage(LoadRavidString(IDS_PLACEMENT_FAILED));
+    return false;
+  }
+  int rows = 0;
+  if (group != 0) {
+    CProfileDrawPage probe;
+    probe.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+    if (!probe.LoadProfileLayout(this, group)) return false;
+    rows = probe.GetLayoutSize();
+  }
+  if (rows > 0) return true;
+  if (!m_port.RunLayoutDialog(*this)) return false;
+  SetModifiedFlag(true);
+  return true;
+}
+
+int32_t CRavidDoc::CreateCheckLayout(CProfileDrawPage& pageObject) {
+  int32_t group = FindGroup(kCheckGroupName);
+  if (group == 0) {
+    const CProfilearang* created =
+        CreateProfilearang(dw::KeyValueArray{CKeyValue(L"parangname", kCheckGroupName)});
+    if (created == nullptr) return -1;
+    group = static_cast<int32_t>(created->GetObjectId());
+  }
+  const CProject* project = GetProjectObjectOriginal();
+  const int32_t web = project != nullptr ? IntAttribute(*project, L"activweb") : 0;
+  const CWeb* webRecord = GetWebObjectOriginal(web);
+  const int32_t route = webRecord != nullptr ? IntAttribute(*webRecord, L"webcurrentrouteid") : 0;
+
+  int page = 0;
+  BeginTransaction();
+  if (!pageObject.CreateChkLayout(this, group, m_context.quickViewFile, CProfileLayoutDat::LAYOUTDIR_DOWNSTREAM, web,
+                                  route, 3, &page)) {
+    AbortTransaction();
+    return -1;
+  }
+  CommitTransaction();
+
+  dw::IdList rows;
+  GetProfilelayoutIdList(group, rows);
+  for (const int32_t id : rows) {
+    if (!DeleteProfilelayoutObject(id)) return -1;
+  }
+  for (int i = 0; i < pageObject.GetLayoutSize(); ++i) {
+    const CProfileLayoutDat* row = pageObject.GetLayoutDat(i);
+    if (row == nullptr || CreateProfilelayout(group, CheckRowValues(*row, i + 1)) == nullptr) return -1;
+  }
+  return page;
+}
+
+CProfileDrawPage* CRavidDoc::GetPage(int32_t page) const {
+  if (page < 1 || page > GetPageCount()) return nullptr;
+  return m_pages[static_cast<size_t>(page - 1)].get();
+}
+
+CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {
+  if (m_pages.empty()) return nullptr;
+  if (page < 1 || page > GetPageCount()) page = 1;
+  m_currentPage = page;
+  CProfileDrawPage* object = GetPage(page);
+  if (object->GetEntSize() < 1) {
+    object->SetProgressDlgDisp(true);
+    BuildListedPage(page, *object);
+  }
+  return object;
+}
+
+bool CRavidDoc::CanSave() const { return !m_context.quickCheck && m_pagesReady; }
+
+int32_t CRavidDoc::SaveFilterIndex(const std::wstring& path) {
+  const std::wstring ext = LowerExtension(path);
+  if (ext == L".kdp") return 3;
+  if (ext == L".hxf") return 2;
+  return 1;
+}
+
+int32_t CRavidDoc::DataVersionForPath(const std::wstring& path) {
+  return LowerExtension(path) == L".hxx" ? kUnicodeDataVersion : kCodePageDataVersion;
+}
+
+bool CRavidDoc::DoSaveAs(const std::wstring& path) {
+  m_saveAs = true;
+  const bool saved = OnSaveDocument(path);
+  m_saveAs = false;
+  return saved;
+}
+
+bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
+  if (m_context.quickCheck) return false;  // quick-check mode writes nothing
+  if (!m_saveAs && !IsModified()) return true;
+  const int32_t version = DataVersionForPath(path);
+  CFileProfile profile = GetProfileObject();
+  const std::time_t now = clock();
+  profile.SetDate(FormatLocal(now, L"%Y %m %d").c_str());
+  profile.SetTime(FormatLocal(now, L"%H %M").c_str());
+  profile.SetDataver(version);
+  SetProfileObject(profile);
+
+  const fs::path target = dw::PathFromText(path);
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    fs::path backup = target;
+    backup.replace_extension(".bak");
+    if (!fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec)) {
+      // No file is replaced without its copy.
+      m_port.ShowWarning(dw::TextFromPath(backup) + L"\n" + dw::platform::text::FromUtf8(ec.message()));
+      return false;
+    }
+  }
+  std::wstring error;
+  if (!dw::SavePipeDataFile(*this, path, version, error)) {
+    m_port.ShowWarning(error);
+    return false;
+  }
+  SetModifiedFlag(false);
+  m_pathName = path;
+  return true;
+}
+
+}  // namespace dw::viewer

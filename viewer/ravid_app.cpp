@@ -1,0 +1,149 @@
+#include "viewer/ravid_app.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/stdpaths.h>
+#include <wx/timer.h>
+
+#include "base/app/module.h"
+#include "base/app/resource_override.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_chooser.h"
+#include "base/files/path_text.h"
+#include "base/info/version_info.h"
+#include "base/text/format.h"
+#include "keeper/files/ob_def_manager.h"
+#include "viewer/main_frame.h"
+#include "viewer/model/ravid_strings.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_text.h"
+#include "widgets/app/wx_user_interface.h"
+#include "widgets/dialogs/about_dialog.h"
+
+namespace vw = dw::viewer;
+
+namespace {
+
+// The defaults file chosen again through the toolkit's open dialog.
+class CWxPathChooser : public dw::IPathChooser {
+ public:
+  bool ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) override {
+    wxDirDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(initial));
+    if (dialog.ShowModal() != wxID_OK) return false;
+    chosen = dw::FromWx(dialog.GetPath());
+    return true;
+  }
+  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& folder, bool mustExist,
+                  std::wstring& chosen) override {
+    std::wstring wildcard = filter;
+    while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
+    wxFileDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(folder), wxString(), dw::ToWx(wildcard),
+                        wxFD_OPEN | (mustExist ? wxFD_FILE_MUST_EXIST : 0));
+    if (dialog.ShowModal() != wxID_OK) return false;
+    chosen = dw::FromWx(dialog.GetPath());
+    return true;
+  }
+};
+
+}  // namespace
+
+CRavidApp::CRavidApp() : CXRApp(vw::kCompanyName, vw::kProductName, L"1", L"0", L"0", 300, nullptr, nullptr, nullptr) {}
+
+CRavidApp::~CRavidApp() = default;
+
+void CRavidApp::InitModuleName() { SetModuleName(m_exePath); }
+
+bool CRavidApp::OnInit() {
+  m_terminateWatch = dw::StartTerminateWatch(false);
+  dw::SetInstanceHandle(vw::GetRavidModuleHandle());
+  // The program's texts follow the desktop's language.
+  dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);
+  static dw::CWxUserInterface wxUi;
+  dw::SetUserInterface(&wxUi);
+  static CWxPathChooser chooser;
+  dw::SetPathChooser(&chooser);
+
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return false;
+  m_exePath = dw::TextFromPath(exe);
+  InitModuleName();
+  if (!vw::CheckMainProgram(exe.parent_path())) return false;
+  std::wstring version = CVersionInfo(m_exePath.c_str()).GetVersionInfo(CVersionInfo::VI_PRODUCTVERSION);
+  m_profileName = vw::FileVersionText(version);
+  if (!vw::ReadInstallPaths(m_profileName, exe.parent_path(), m_folders)) return false;
+  vw::LoadSettings(m_profileName, m_folders, dw::FromWx(wxStandardPaths::Get().GetDocumentsDir()), m_settings);
+  std::wstring message;
+  if (!gpObDefManager->ReadDefFile(m_settings.defaultFile, message)) {
+    dw::GetUserInterface().MessageBox(message, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Error,
+                                      dw::MsgResult::Ok);
+    return false;
+  }
+
+  vw::CRavidCommandLineInfo info;
+  std::vector<std::wstring> args;
+  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  info.Parse(args);
+  m_context.quickCheck = info.m_bQuickCheck;
+  m_context.supportFolder = m_settings.supportFolder;
+  m_context.vectorIndexFile = m_settings.vectorIndexFile;
+  m_context.vectorDataFile = m_settings.vectorDataFile;
+  m_context.systemSettingFile = m_settings.systemSettingFile;
+  m_context.quickViewFile = m_settings.quickViewFile;
+
+  SetHelpFilePath(dw::TextFromPath(exe.parent_path() / "Ravid.chm"));
+  m_frame = new CMainFrame(m_settings, m_context);
+  m_frame->onHelp = [this] { WinHelp(); };
+  m_frame->onAbout = [this] { ShowAbout(); };
+  m_frame->onOpen = [this] { OnFileOpen(); };
+  SetTopWindow(m_frame);
+  m_frame->Show();
+  if (!info.m_strFileName.empty() && !OpenFile(info.m_strFileName)) {
+    // The command line's file could not be opened: the start fails, and writes nothing.
+    m_frame->Destroy();
+    return false;
+  }
+  m_started = true;
+  return true;
+}
+
+bool CRavidApp::OpenFile(const std::wstring& path) {
+  std::error_code ec;
+  const std::wstring full = dw::TextFromPath(std::filesystem::absolute(dw::PathFromText(path), ec).lexically_normal());
+  if (!m_frame->OpenDocumentFile(full)) return false;
+  vw::AddToRecentFileList(m_settings, full, m_context.quickCheck);
+  return true;
+}
+
+void CRavidApp::OnFileOpen() {
+  std::wstring wildcard = vw::LoadRavidString(vw::IDS_OPEN_FILTER);
+  while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
+  wxFileDialog dialog(m_frame, wxString(), dw::ToWx(m_settings.lastFolder), wxString(), dw::ToWx(wildcard),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  OpenFile(vw::TakeOpenedFile(dw::FromWx(dialog.GetPath()), m_settings, m_context.quickCheck));
+}
+
+int CRavidApp::OnExit() {
+  if (m_terminateWatch) m_terminateWatch->Stop();
+  m_terminateWatch.reset();
+  if (m_started) vw::SaveSettings(m_profileName, m_settings);
+  return wxApp::OnExit();
+}
+
+void CRavidApp::ShowAbout() {
+  // The box's texts are the controls library's for as long as it lives.
+  ZUResourceOverride resources(GetDwwidgetsModuleHandle());
+  CDlgAbout about(m_frame);
+  about.SetAppRootKey(dw::FormatW(L"%s\\%s", (std::wstring(vw::kCompanyName) + L"\\" + vw::kProductName).c_str(),
+                                  m_profileName.c_str()));
+  about.DisplayLogo(1);
+  about.SetDisplayPrivateBuildFlg(true);
+  about.ShowModal();
+}
+
+wxIMPLEMENT_APP(CRavidApp);

@@ -1,0 +1,346 @@
+// The viewer's document over the three-page section project: open, lazy pages, layout group
+// lookup, the layout-dialog port, quick check and save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/files/path_text.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/record_classes.h"
+#include "viewer/model/frame_rules.h"
+#include "viewer/model/ravid_doc.h"
+#include "viewer/model/ravid_strings.h"
+#include "viewer/model/ravid_view_model.h"
+#include "test_support/recording_dc.h"
+#include "viewer/tests/viewer_fixture.h"
+
+namespace dw::viewer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The document's questions answered from a script, its view updates recorded.
+class CFakeDocPort : public IRavidDocPort {
+ public:
+  std::vector<std::wstring> warnings;
+  std::vector<std::wstring> messages;
+  int32_t layoutDialogs = 0;
+  bool layoutAnswer = false;
+  std::vector<std::pair<int32_t, CProfileDrawPage*>> updates;
+  void ShowWarning(const std::wstring& text) override { warnings.push_back(text); }
+  void ShowMessage(const std::wstring& text) override { messages.push_back(text); }
+  bool RunLayoutDialog(CRavidDoc&) override {
+    ++layoutDialogs;
+    return layoutAnswer;
+  }
+  void UpdateAllViews(int32_t hint, CProfileDrawPage* page) override { updates.emplace_back(hint, page); }
+};
+
+class RavidDocument : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    const fs::path support(DW_SUPPORT_SOURCE);
+    context.supportFolder = dw::TextFromPath(support);
+    context.systemSettingFile = dw::TextFromPath(support / "hxsys.ini");
+    context.quickViewFile = dw::TextFromPath(support / "zudata_view.hxd");
+  }
+
+  // The fixture changed by edit and written as name (".hxx" 16, else 13).
+  fs::path EditedProject(const char* name, const std::function<void(CObjectManager&)>& edit) {
+    CObjectManager store;
+    std::wstring message;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+    edit(store);
+    const fs::path path = folder / name;
+    std::wstring error;
+    EXPECT_TRUE(dw::SavePipeDataFile(store, dw::TextFromPath(path), path.extension() == ".hxx" ? 16 : 13, error));
+    // The project names its format relative to its own folder.
+    fs::copy_file(fs::path(DW_SUPPORT_SOURCE) / "form" / "sample.hxd", folder / "sample.hxd",
+                  fs::copy_options::overwrite_existing);
+    return path;
+  }
+
+  bool XmlWellFormed(const fs::path& path, bool codePage) {
+    const std::string file = path.string();
+    const std::string command =
+        codePage ? "iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' | xmllint --noout - 2>/dev/null"
+                 : "xmllint --noout '" + file + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+  }
+
+  RavidDocContext context;
+  CFakeDocPort port;
+};
+
+TEST_F(RavidDocument, OpeningAtPageThreeBuildsOnlyPagesOneAndThree) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 3));
+  ASSERT_TRUE(doc.ArePagesReady()) << (port.warnings.empty() ? "" : dw::platform::text::ToUtf8(port.warnings[0]));
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  EXPECT_GT(doc.GetPage(1)->GetEntSize(), 0);
+  EXPECT_EQ(doc.GetPage(2)->GetEntSize(), 0);
+  EXPECT_GT(doc.GetPage(3)->GetEntSize(), 0);
+  EXPECT_EQ(doc.GetCurrentPage(), 3);
+  ASSERT_FALSE(port.updates.empty());
+  EXPECT_EQ(port.updates.back(), std::make_pair(kHintShowPage, doc.GetPage(3)));
+  // Page 2 is built when it is first shown, and only then.
+  CProfileDrawPage* second = doc.ShowPage(2);
+  EXPECT_GT(second->GetEntSize(), 0);
+  const int32_t entities = second->GetEntSize();
+  EXPECT_EQ(doc.ShowPage(2)->GetEntSize(), entities);
+  // A page beyond the list shows page 1.
+  EXPECT_EQ(doc.ShowPage(9), doc.GetPage(1));
+  EXPECT_EQ(doc.GetCurrentPage(), 1);
+  EXPECT_FALSE(doc.IsModified());  // the migration and the builds leave the flag alone
+}
+
+// After Fit the rectangle fitted takes 90 % of the window in its tighter direction: the drawing
+// alone with the paper frame hidden, drawing and paper together with it shown.
+TEST_F(RavidDocument, FitToWindowFitsTheExtentsOrTheExtentsWithThePaper) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  ASSERT_TRUE(doc.ArePagesReady());
+  dw::platform::device::CRecordingDC dc(1000, 700);
+  CRavidViewModel view(dc);
+  view.SetClientSize(1000, 700);
+  view.SetPage(ViewPageOf(doc, doc.ShowPage(1)));
+  auto tighter = [&](const CRect& r) {
+    const CRect& visible = view.GetVisibleRegion();
+    return std::max(static_cast<double>(r.Width()) / visible.Width(), static_cast<double>(r.Height()) / visible.Height());
+  };
+  view.PrepareForPaint();
+  const CRect extent = view.GetExtent(), paper = view.GetPaper();
+  ASSERT_GT(extent.Width(), 0);
+  ASSERT_GT(paper.Width(), 0);
+  const CRect both(std::min(extent.left, paper.left), std::min(extent.top, paper.top),
+                   std::max(extent.right, paper.right), std::max(extent.bottom, paper.bottom));
+  EXPECT_NEAR(tighter(both), 0.9, 0.01);
+  const double withPaper = view.GetZoom();
+  view.TogglePaperFrame();
+  view.FitToWindow();
+  EXPECT_NEAR(tighter(extent), 0.9, 0.01);
+  EXPECT_GE(view.GetZoom(), withPaper);
+}
+
+TEST_F(RavidDocument, RequestedPageBeyondTheGroupFallsBackToPageOne) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 7));
+  ASSERT_TRUE(doc.ArePagesReady());
+  EXPECT_EQ(doc.GetCurrentPage(), 1);
+  EXPECT_EQ(port.updates.back().second, doc.GetPage(1));
+}
+
+TEST_F(RavidDocument, GroupLookupAndTheLayoutDialogPort) {
+  // An empty current group name uses "OUTPROFILE" (the fixture has none): checked above. A name
+  // of no group: 1042 and no page.
+  const fs::path missing = EditedProject("missing.hxx", [](CObjectManager& s) {
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"NOSUCH");
+  });
+  {
+    CRavidDoc doc(context, port);
+    ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(missing), 1));
+    EXPECT_FALSE(doc.ArePagesReady());
+    EXPECT_EQ(doc.GetPageCount(), 0);
+    EXPECT_EQ(port.layoutDialogs, 1);  // a group that is not there has no rows: the dialog is offered
+  }
+  // A group without rows opens the layout dialog; Cancel leaves no pages and no change.
+  const fs::path empty = EditedProject("empty.hxx", [](CObjectManager& s) {
+    s.CreateProfilearang({CKeyValue(L"parangname", L"EMPTY")});
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"EMPTY");
+  });
+  port = CFakeDocPort{};
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(empty), 1));
+  EXPECT_EQ(port.layoutDialogs, 1);
+  EXPECT_FALSE(doc.ArePagesReady());
+  EXPECT_FALSE(doc.IsModified());
+  PaneInput pane{dw::TextFromPath(empty), doc.IsModified(), doc.GetCurrentWebId(), L"Sanitary", 0,
+                 doc.ArePagesReady(), doc.GetCurrentPage(), doc.GetPageCount()};
+  EXPECT_EQ(PaneTexts(pane).page, L"Not been layout.");
+  // OK in the dialog marks the document modified; a group the dialog left without rows has no
+  // page to build.
+  port = CFakeDocPort{};
+  port.layoutAnswer = true;
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(empty), 1));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.ArePagesReady());
+}
+
+TEST_F(RavidDocument, EmptyGroupNameIsOutprofileAndAMissingGroupGivesPlacementFailure) {
+  // An empty current group name is "OUTPROFILE"; the fixture names none and its pages build.
+  const fs::path named = EditedProject("named.hxx", [](CObjectManager& s) {
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"");
+  });
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(named), 1));
+  EXPECT_EQ(doc.CurrentGroupName(), L"OUTPROFILE");
+  EXPECT_TRUE(doc.ArePagesReady());
+  // Without an "OUTPROFILE" group the layout dialog is offered; confirmed without making one,
+  // the page build finds no group: 1042, and no page.
+  const fs::path missing = EditedProject("nogroup.hxx", [](CObjectManager& s) {
+    s.GetProfilearangObjectFromName(L"OUTPROFILE")->WriteSubAttribute(L"parangname", L"OLD");
+  });
+  port = CFakeDocPort{};
+  port.layoutAnswer = true;
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(missing), 1));
+  EXPECT_EQ(port.layoutDialogs, 1);
+  EXPECT_EQ(port.warnings, std::vector<std::wstring>{L"Failed to generate the data placement."});
+  EXPECT_FALSE(doc.ArePagesReady());
+  EXPECT_EQ(doc.GetPageCount(), 0);
+}
+
+TEST_F(RavidDocument, MissingGroupInPageBuildShowsPlacementFailure) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  doc.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"NOSUCH");
+  CProfileDrawPage page;
+  EXPECT_FALSE(doc.BuildPage(1, page));
+  ASSERT_EQ(port.warnings.size(), 1u);
+  EXPECT_EQ(port.warnings[0], L"Failed to generate the data placement.");
+}
+
+TEST_F(RavidDocument, NoWebWarnsAndTheDocumentStaysOpen) {
+  const fs::path path = EditedProject("noweb.hxx", [](CObjectManager& s) {
+    dw::IdList webs;
+    s.GetWebIdList(webs);
+    for (int32_t id : webs) s.DeleteWebObject(id);
+  });
+  CRavidDoc doc(context, port);
+  EXPECT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  EXPECT_EQ(port.warnings, std::vector<std::wstring>{LoadRavidString(IDS_NO_WEB)});
+  EXPECT_FALSE(doc.ArePagesReady());
+  EXPECT_NE(doc.GetProjectObjectOriginal(), nullptr);
+}
+
+TEST_F(RavidDocument, NewerDataVersionIsRefusedAndNothingStays) {
+  const fs::path path = folder / "v17.hxf";
+  dw::test::WriteWholeFile(path, "<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>\r\n<pipedata>\r\n\t<profile>\r\n"
+                                 "\t\t<dataver contents = \"17\"/>\r\n\t</profile>\r\n</pipedata>\r\n");
+  CRavidDoc doc(context, port);
+  EXPECT_FALSE(doc.OnOpenDocument(dw::TextFromPath(path)));
+  ASSERT_EQ(port.warnings.size(), 1u);
+  EXPECT_NE(port.warnings[0].find(L"17"), std::wstring::npos);
+  EXPECT_EQ(doc.GetProjectObjectOriginal(), nullptr);
+  EXPECT_TRUE(doc.GetPathName().empty());
+}
+
+TEST_F(RavidDocument, SaveByExtensionWithBackupAndOnlyWhenChanged) {
+  struct Case {
+    const char* name;
+    int32_t version;
+  };
+  for (const Case c : {Case{"plan.hxx", 16}, Case{"plan.hxf", 13}}) {
+    const fs::path path = EditedProject(c.name, [](CObjectManager&) {});
+    const std::string before = dw::test::ReadWholeFile(path);
+    const fs::path backup = fs::path(path).replace_extension(".bak");
+    fs::remove(backup);
+    CRavidDoc doc(context, port);
+    ASSERT_TRUE(doc.OnOpenDocument(dw::TextFromPath(path)));
+    // Save without a change writes nothing.
+    ASSERT_TRUE(doc.OnSaveDocument(dw::TextFromPath(path)));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(dw::test::ReadWholeFile(path), before);
+    // Save As writes, keeping the previous file as the backup.
+    doc.clock = [] { return std::time_t{1700000000}; };
+    ASSERT_TRUE(doc.DoSaveAs(dw::TextFromPath(path)));
+    EXPECT_EQ(dw::test::ReadWholeFile(backup), before);
+    const std::string after = dw::test::ReadWholeFile(path);
+    if (c.version == 16) {
+      ASSERT_GE(after.size(), 2u);
+      EXPECT_EQ(after.substr(0, 2), std::string("\xFF\xFE", 2));
+    } else {
+      EXPECT_EQ(after.rfind("<?xml", 0), 0u);
+    }
+    EXPECT_TRUE(XmlWellFormed(path, c.version == 13)) << c.name;
+    CObjectManager reread;
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(reread, dw::TextFromPath(path), message, false));
+    EXPECT_EQ(reread.GetProfileObject().GetDataver(), c.version) << c.name;
+    EXPECT_EQ(reread.GetProfileObject().GetTime().size(), 5u);  // "%H %M"
+    EXPECT_FALSE(doc.IsModified());
+    // A change is saved by Save.
+    doc.SetModifiedFlag(true);
+    fs::remove(backup);
+    ASSERT_TRUE(doc.OnSaveDocument(dw::TextFromPath(path)));
+    EXPECT_TRUE(fs::exists(backup));
+  }
+  EXPECT_EQ(CRavidDoc::SaveFilterIndex(L"a.KDP"), 3);
+  EXPECT_EQ(CRavidDoc::SaveFilterIndex(L"a.hxf"), 2);
+  EXPECT_EQ(CRavidDoc::SaveFilterIndex(L"a.hxx"), 1);
+  EXPECT_EQ(CRavidDoc::DataVersionForPath(L"A.HXX"), 16);
+}
+
+TEST_F(RavidDocument, QuickCheckLaysOutTheCurrentRouteAndWritesNothing) {
+  int32_t web = 0;
+  const fs::path path = EditedProject("check.hxx", [&](CObjectManager& s) {
+    dw::IdList webs;
+    s.GetWebIdList(webs);
+    for (int32_t id : webs)
+      if (s.GetWebObjectOriginal(id)->GetSubAttribute(L"webname") == L"Sanitary") web = id;
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"activweb", std::to_wstring(web));
+  });
+  const std::string before = dw::test::ReadWholeFile(path);
+  context.quickCheck = true;
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.OnOpenDocument(dw::TextFromPath(path)));
+  ASSERT_TRUE(doc.ArePagesReady()) << (port.warnings.empty() ? "" : dw::platform::text::ToUtf8(port.warnings[0]));
+  const CProfilearang* group = doc.GetProfilearangObjectFromName(kCheckGroupName);
+  ASSERT_NE(group, nullptr);
+  dw::IdList rows;
+  ASSERT_TRUE(doc.GetProfilelayoutIdList(static_cast<int32_t>(group->GetObjectId()), rows));
+  int32_t order = 0;
+  for (int32_t id : rows) {
+    const CProfilelayout* row = doc.GetProfilelayoutObjectOriginal(id);
+    EXPECT_EQ(row->GetSubAttribute(L"order"), std::to_wstring(++order));
+    for (const wchar_t* key : {L"ploutpage", L"ploutstspid", L"ploutendspid", L"ploutdir", L"ploutsteps"}) {
+      const std::wstring v = row->GetSubAttribute(key);
+      EXPECT_FALSE(v.empty());
+      EXPECT_EQ(v.find(L'.'), std::wstring::npos) << std::string(v.begin(), v.end());
+    }
+    for (const wchar_t* key : {L"ploutaddleng", L"ploutstpos", L"ploutdrawleng", L"ploutendpos", L"ploutdlhi"}) {
+      const std::wstring v = row->GetSubAttribute(key);
+      ASSERT_NE(v.find(L'.'), std::wstring::npos);
+      EXPECT_EQ(v.size() - v.find(L'.') - 1, 13u);
+    }
+    EXPECT_FALSE(row->GetSubAttribute().Lookup(std::wstring_view(L"ploutdlfix")).has_value());
+  }
+  EXPECT_GT(order, 0);
+
+  // The page shown is the one the check layout reports for the route.
+  CObjectManager again;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(path), message, false));
+  const CProfilearang* fresh = again.CreateProfilearang({CKeyValue(L"parangname", kCheckGroupName)});
+  CProfileDrawPage probe;
+  int reported = 0;
+  ASSERT_TRUE(probe.CreateChkLayout(&again, static_cast<int32_t>(fresh->GetObjectId()), context.quickViewFile,
+                                    CProfileLayoutDat::LAYOUTDIR_DOWNSTREAM, web,
+                                    std::stoi(again.GetWebObjectOriginal(web)->GetSubAttribute(L"webcurrentrouteid")), 3,
+                                    &reported));
+  EXPECT_EQ(doc.GetCurrentPage(), reported);
+
+  EXPECT_FALSE(doc.CanSave());
+  EXPECT_FALSE(doc.OnSaveDocument(dw::TextFromPath(path)));
+  EXPECT_FALSE(doc.DoSaveAs(dw::TextFromPath(path)));
+  EXPECT_EQ(dw::test::ReadWholeFile(path), before);
+  EXPECT_FALSE(fs::exists(folder / "check.bak"));
+}
+
+}  // namespace
+}  // namespace dw::viewer::test
+
+// A page build measures its texts through fontconfig, whose process-wide caches stay allocated
+// at exit: they are the library's, not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

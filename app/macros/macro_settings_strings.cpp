@@ -92,6 +92,7 @@ constexpr StringResource kMacroSettingStrings[] = {
     {IDS_SETTING_FILE_NOT_WRITTEN, L"システム設定ファイルに書き込めなかった設定があります。\n%1\n%2",
      L"Some settings could not be written to the system setting file.\n%1\n%2"},
     {IDS_ENTER_UNSIGNED, L"0以上の整数を入力してください。", L"Please enter a positive integer."},
+    {IDS_INVALID_ARGUMENT, L"設定が選択されていません。", L"No setting is selected."},
 };
 
 std::wstring Replaced(std::wstring text, const std::wstring& marker, const std::wstring& value) {

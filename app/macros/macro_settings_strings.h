@@ -41,6 +41,7 @@ enum : uint32_t {
   IDS_TIP_MACRO_LIST = 4029,
   IDS_SETTING_FILE_NOT_WRITTEN = 12500,  // %1 the file, %2 the sections, one a line
   IDS_ENTER_UNSIGNED = 12501,
+  IDS_INVALID_ARGUMENT = 12502,        // a command refused: nothing selected
 };
 
 ModuleHandle MacroSettingsModule();

@@ -1,6 +1,5 @@
 #include "app/macros/wx/autostring_settings_dialog.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include <wx/button.h>
@@ -132,10 +131,10 @@ std::unique_ptr<CAutostring> CAutostringSetTopDlg::RunEditor(uint32_t kindCode, 
   return editor->GetModel().Working().Clone();
 }
 
-void CAutostringSetTopDlg::Refuse(const std::exception& error) {
-  dw::GetUserInterface().MessageBox(std::wstring(error.what(), error.what() + std::strlen(error.what())),
-                                    GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Error,
-                                    dw::MsgResult::Ok);
+void CAutostringSetTopDlg::Refuse(const std::exception&) {
+  // The buttons are off while a kind has no selection; a refusal still says why nothing happened.
+  dw::GetUserInterface().MessageBox(LoadMacroString(dw::macros::IDS_INVALID_ARGUMENT), GetTitle().ToStdWstring(),
+                                    dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
 }
 
 void CAutostringSetTopDlg::OnNew(uint32_t kindCode) {

@@ -368,6 +368,18 @@ TEST_F(MacroWindows, TheCommandBacksTheFileUpOnOkAndLeavesItAloneOnCancel) {
   EXPECT_TRUE(ui.shownMessages.empty());
 }
 
+TEST_F(MacroWindows, WritesThatFailAreReportedInOneMessage) {
+  Write("[LateralControl]\r\nActiveNoteEx=1\r\nNoteExMax=1\r\n[LateralNotesEx1]\r\nName=A\r\n");
+  CAutostringSetTopDlg dialog;
+  dialog.ReadSettingFile(File());
+  EXPECT_FALSE(dialog.WriteSettingFile((folder / "gone" / "hxsys.ini").wstring()));
+  ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"LateralNotesEx1"));
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"IntersControl"));
+  EXPECT_EQ(dw::MsgIcon::Error, ui.shownMessages[0].icon);
+  dialog.Destroy();
+}
+
 // ---- screenshots
 
 TEST_F(MacroWindows, ScreenshotsInBothLanguagesCutNoLabel) {

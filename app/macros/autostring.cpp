@@ -593,3 +593,5 @@ bool CAutostringOutq::WriteProfile(const std::wstring& path, const std::wstring&
   WriteNumber(path, section, L"OutqShapeFig", m_nShapeFig);
   return WriteText(path, section, L"ShapeXText", m_strShapeXText);
 }
+
+#undef DW_AUTOSTRING_COPYING

@@ -165,4 +165,6 @@ void CAutostringEditModel::Restore() { m_autostring->Copy(m_bNew ? *m_autostring
 
 uint32_t CAutostringEditModel::CheckForOk() const { return m_autostring->m_strName.empty() ? IDS_ENTER_SETUP_NAME : 0; }
 
+#undef DW_GROUP_OF
+
 }  // namespace dw::macros

@@ -88,6 +88,8 @@ TEST_F(AutostringEditorModel, EditModeRestoresTheDefinitionItWasGiven) {
   model.Restore();
   EXPECT_TRUE(model.Working().Equals(given));
   EXPECT_EQ(0u, model.CheckForOk());
+  model.Working().m_strName = L"   ";  // blanks are a name
+  EXPECT_EQ(0u, model.CheckForOk());
 }
 
 TEST_F(AutostringEditorModel, NewModeRestoresTheDefaultSectionOrEmptiesTheFormWithoutOne) {

@@ -25,6 +25,8 @@
 #include "app/shell/model/app_command_rules.h"
 #include "base/app/user_interface.h"
 #include "platform/ini/profile.h"
+#include "platform/registry/registry.h"
+#include "platform/text/codepage.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -47,6 +49,8 @@ class MacroWindows : public DialogWindowTest {
     CDlgMacroInters::ResetRememberedWidth();
     folder = dw::test::ScratchFolder(DW_TEST_OUT);
     ini::ClearProfileCache();
+    // What an earlier run stored under this test's root (the tooltip choice) is not this run's.
+    dw::platform::registry::DeleteTree(dw::platform::registry::CurrentUser(), L"Software\\" + m_root);
   }
   void Write(const std::string& content) {
     dw::test::WriteWholeFile(folder / "hxsys.ini", content);
@@ -219,8 +223,13 @@ TEST_F(MacroWindows, EditModeRestoreThenOkHandsBackTheDefinitionThatCameIn) {
   editor.SetAutostring(given);
   EXPECT_EQ(wxID_OK, RunModal<CAutostringSetIntersDlg>(editor, [](CAutostringSetIntersDlg* d) {
     EXPECT_EQ(L"Restore initial values", d->FindWindow(CAutostringSetDlg::IDC_RESTORE)->GetLabel());
-    EXPECT_NE(nullptr, d->GetMacroEdit(10087));
-    EXPECT_TRUE(d->GetMacroEdit(10087)->GetBrowseButton()->IsShown());
+    // Every text box but the name's has the macro list behind its browse button.
+    int browsing = 0;
+    for (const dw::macros::AutostringField& field : dw::macros::AutostringFields(2829))
+      if (field.text && d->GetMacroEdit(field.id) != nullptr && d->GetMacroEdit(field.id)->GetBrowseButton()->IsShown())
+        ++browsing;
+    EXPECT_EQ(49, browsing);
+    EXPECT_EQ(nullptr, d->GetMacroEdit(10001));
     d->GetBox(10001)->ChangeValue(L"Changed");
     d->GetBox(10120)->ChangeValue(L"typed");
     d->GetBox(10361)->ChangeValue(L"9");
@@ -331,6 +340,21 @@ TEST_F(MacroWindows, SettingsButtonsFollowTheSelectionAndTheCount) {
   ClickId(&dialog, 10814);
   EXPECT_EQ(1u, list->GetCount());
   EXPECT_FALSE(enabled(10814));
+  // Edit, change, restore and cancel: the definition and its entry stay as they were.
+  {
+    dw::test::ModalDriver<CAutostringSetDlg> driver([](CAutostringSetDlg* d) {
+      EXPECT_FALSE(d->GetModel().IsNew());
+      d->GetBox(10370)->ChangeValue(L"Other");
+      ClickId(d, CAutostringSetDlg::IDC_RESTORE);
+      d->GetBox(10371)->ChangeValue(L"typed");
+      ClickId(d, wxID_CANCEL);
+    });
+    ClickId(&dialog, 10300);
+  }
+  EXPECT_EQ(L"Standard", list->GetString(0));
+  const auto& kept = dynamic_cast<const CAutostringLateral&>(*dialog.Settings().Kind(2830).definitions[0]);
+  EXPECT_EQ(L"Standard", kept.m_strName);
+  EXPECT_EQ(L"", kept.m_grpMain.Item(0).m_strMacro);
   EXPECT_TRUE(ui.shownMessages.empty());
   dialog.Destroy();
 }
@@ -383,7 +407,12 @@ TEST_F(MacroWindows, WritesThatFailAreReportedInOneMessage) {
 // ---- screenshots
 
 TEST_F(MacroWindows, ScreenshotsInBothLanguagesCutNoLabel) {
-  Write("[IntersControl]\r\nActiveNoteEx=1\r\nNoteExMax=1\r\n[IntersNotesEx1]\r\nName=Standard\r\n");
+  std::string file;
+  for (const dw::macros::AutostringKind& kind : dw::macros::kAutostringKinds) {
+    const std::string prefix = dw::platform::text::ToUtf8(kind.prefix);
+    file += "[" + prefix + "Control]\r\nActiveNoteEx=1\r\nNoteExMax=1\r\n[" + prefix + "NotesEx1]\r\nName=Standard\r\n";
+  }
+  Write(file);
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/macros/autostring.h"
@@ -218,6 +219,17 @@ TEST(AutostringFile, ARegionalOutflowUsesTheOutflowKeysAndResetsToItsOwnDefaults
   fixed.SetDefault(8);
   EXPECT_EQ(dw::LoadResString(MacroSettingsModule(), 3134), fixed.m_grpMain.Item(0).m_strMacro);
   EXPECT_EQ(L"x", fixed.m_strShapeXText);
+  // The defaults follow the interface language.
+  const dw::Language before = dw::GetUiLanguage();
+  for (const auto& [language, name, text] :
+       {std::tuple{dw::Language::English, L"Standard", L"Regional outflow [M:AREAOUTQAREA]ha [M:SECDISP] h=[M:AREAOUTQINV]"},
+        std::tuple{dw::Language::Japanese, L"標準", L"地域流出 [M:AREAOUTQAREA]ha [M:SECDISP] h=[M:AREAOUTQINV]"}}) {
+    dw::SetUiLanguage(language);
+    fixed.SetDefault();
+    EXPECT_EQ(name, fixed.m_strName);
+    EXPECT_EQ(text, fixed.m_grpMain.Item(0).m_strMacro);
+  }
+  dw::SetUiLanguage(before);
 }
 
 TEST(AutostringFile, DefinitionsReadLongTextsTheResolversReaderCutsThemAndNumbersTakeLeadingDigits) {

@@ -40,13 +40,13 @@ CAutostringSetTopDlg::CAutostringSetTopDlg(wxWindow* parent) : CHxResizeDialog(8
     group->GetStaticBox()->SetId(ids.groupBox);
     wxWindow* box = group->GetStaticBox();
     m_lists[k] = new wxChoice(box, ids.list, wxDefaultPosition, wxSize(190, -1));
-    group->Add(m_lists[k], 7, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    group->Add(m_lists[k], 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     const int buttonIds[3] = {ids.edit, ids.create, ids.remove};
     const wchar_t* const ja[3] = {L"編集...", L"新規作成...", L"削除"};
     const wchar_t* const en[3] = {L"Edit...", L"New...", L"Delete"};
     for (int b = 0; b < 3; ++b) {
       m_buttons[k][b] = new wxButton(box, buttonIds[b], DialogText(ja[b], en[b]));
-      group->Add(m_buttons[k][b], 1, wxALIGN_CENTER_VERTICAL | (b < 2 ? wxRIGHT : 0), 4);
+      group->Add(m_buttons[k][b], 0, wxALIGN_CENTER_VERTICAL | (b < 2 ? wxRIGHT : 0), 4);
     }
     const uint32_t code = kAutostringKinds[k].kindCode;
     m_buttons[k][0]->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { OnEdit(code); });

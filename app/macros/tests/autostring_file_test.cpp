@@ -225,9 +225,9 @@ TEST(AutostringFile, ARegionalOutflowUsesTheOutflowKeysAndResetsToItsOwnDefaults
        {std::tuple{dw::Language::English, L"Standard", L"Regional outflow [M:AREAOUTQAREA]ha [M:SECDISP] h=[M:AREAOUTQINV]"},
         std::tuple{dw::Language::Japanese, L"標準", L"地域流出 [M:AREAOUTQAREA]ha [M:SECDISP] h=[M:AREAOUTQINV]"}}) {
     dw::SetUiLanguage(language);
-    fixed.SetDefault();
-    EXPECT_EQ(name, fixed.m_strName);
-    EXPECT_EQ(text, fixed.m_grpMain.Item(0).m_strMacro);
+    outflow.SetDefault();
+    EXPECT_EQ(name, outflow.m_strName);
+    EXPECT_EQ(text, outflow.m_grpMain.Item(0).m_strMacro);
   }
   dw::SetUiLanguage(before);
 }

@@ -163,7 +163,9 @@ void CAutostringEditModel::Open(const std::wstring& settingFile) {
 
 void CAutostringEditModel::Restore() { m_autostring->Copy(m_bNew ? *m_autostringDefault : *m_autostringInit); }
 
-uint32_t CAutostringEditModel::CheckForOk() const { return m_autostring->m_strName.empty() ? IDS_ENTER_SETUP_NAME : 0; }
+uint32_t CAutostringEditModel::CheckForOk() const {
+  return m_autostring->m_strName.empty() ? static_cast<uint32_t>(IDS_ENTER_SETUP_NAME) : 0u;
+}
 
 #undef DW_GROUP_OF
 

@@ -232,7 +232,7 @@ std::vector<int32_t> CDlgMacroInters::ColumnWidths(int32_t width) const { return
 // ---- the edit with its browse button
 
 void CMacroEditCtrl::EnableBrowseButton() {
-  m_mode = BrowseMode_File;  // any mode but none shows the button; OnBrowse opens the macro list
+  // No file or folder mode: the button opens the macro list, never a chooser.
   GetBrowseButton()->Show();
   Layout();
 }

@@ -24,6 +24,7 @@
 #include "app/macros/wx/macro_pick_dialogs.h"
 #include "app/shell/model/app_command_rules.h"
 #include "base/app/user_interface.h"
+#include "keeper/tests/store_fixture.h"
 #include "platform/ini/profile.h"
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
@@ -106,6 +107,67 @@ TEST_F(MacroWindows, PickListsOpenByObjectNameAndHeadingsToggleTheOrder) {
     EXPECT_EQ(dialog.m_macroItems[static_cast<std::size_t>(list->GetItemData(i))].GetMacro(),
               list->GetItemText(i, 0).ToStdWstring());
   dialog.Destroy();
+}
+
+// A web and a manhole in a store, as the renumbering dialogs give the format dialog its context.
+struct FormatContext {
+  FormatContext() {
+    store.ReSetDefManager(dw::test::MakeDefaults());
+    web = dw::test::IdOf(store.CreateWeb(0, {CKeyValue(L"webname", L"Main")}));
+    node = dw::test::IdOf(store.CreateNode({CKeyValue(L"mholeno", L"N-7")}));
+    argument.SetObjMan(&store);
+    argument.SetDrawfig(&drawfig);
+  }
+  void Configure(CDlgMacro& dialog) {
+    dialog.m_macroManager.SetManager(&store);
+    dialog.m_macroManager.SetDrawfig(&drawfig);
+    dialog.m_macroManager.SetCalcfig(&calcfig);
+    dialog.m_macroManager.SetWebId(static_cast<uint32_t>(web));
+    dialog.m_macroManager.SetNodeId(static_cast<uint32_t>(node));
+    dialog.m_pMacroArg = &argument;
+  }
+  CObjectManager store;
+  CDrawfig drawfig;
+  CCalcfig calcfig;
+  XRCMacroArgPipeObject argument;
+  int32_t web = 0, node = 0;
+};
+
+TEST_F(MacroWindows, TheFormatListShowsEveryMacroOfItsContextWithItsValue) {
+  FormatContext context;
+  CDlgMacro dialog;
+  dialog.SetStoreOnCancel(false);
+  context.Configure(dialog);
+  dialog.m_strFormat = L"No.";
+  EXPECT_EQ(wxID_OK, RunModal<CDlgMacro>(dialog, [](CDlgMacro* d) {
+    wxListCtrl* list = d->GetList();
+    ASSERT_EQ(static_cast<int>(d->m_macroItems.size()), list->GetItemCount());
+    ASSERT_GT(list->GetItemCount(), 0);
+    EXPECT_TRUE(SortedBy(Column(list, 1), std::less<>()));
+    bool shown = false;
+    for (long i = 0; i < list->GetItemCount(); ++i) {
+      const XRCMacroItem& item = d->m_macroItems[static_cast<std::size_t>(list->GetItemData(i))];
+      EXPECT_EQ(item.GetValue(), list->GetItemText(i, 3).ToStdWstring());
+      if (item.GetMacro() == L"[M:MHOLENO]") {
+        EXPECT_EQ(L"N-7", list->GetItemText(i, 3));
+        list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        shown = true;
+      }
+    }
+    EXPECT_TRUE(shown);
+    d->GetEdit()->SetInsertionPointEnd();
+    ClickId(d, CMacroPickDialog::IDC_INSERT);
+    ClickId(d, wxID_OK);
+  }));
+  EXPECT_EQ(L"No.[M:MHOLENO]", dialog.m_strFormat);
+  // Cancel hands nothing back, whatever was inserted.
+  CDlgMacro cancelled;
+  cancelled.m_strFormat = L"kept";
+  RunModal<CDlgMacro>(cancelled, [](CDlgMacro* d) {
+    d->GetEdit()->ChangeValue(L"changed");
+    ClickId(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(L"kept", cancelled.m_strFormat);
 }
 
 TEST_F(MacroWindows, InsertReplacesTheSelectionAndUndoBringsItBack) {
@@ -413,6 +475,7 @@ TEST_F(MacroWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     file += "[" + prefix + "Control]\r\nActiveNoteEx=1\r\nNoteExMax=1\r\n[" + prefix + "NotesEx1]\r\nName=Standard\r\n";
   }
   Write(file);
+  FormatContext context;
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
@@ -424,6 +487,7 @@ TEST_F(MacroWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     regional->SetAutostring(*dw::macros::NewAutostring(3236));
     auto* format = new CDlgMacro();
     format->m_strFormat = L"[M:MHOLENO]";
+    context.Configure(*format);
     auto* pick = new CDlgMacroInters();
     pick->m_strMacroText = L"DP[M:INTHI]";
     const std::pair<CHxResizeDialog*, std::string> windows[] = {

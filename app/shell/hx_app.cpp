@@ -26,6 +26,7 @@
 #include "app/panes/wx/web_frame_view.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/node_views.h"
+#include "app/macros/wx/autostring_settings_dialog.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/desktop_recent_files.h"
 #include "app/shell/dialogs/layout_windows.h"
@@ -148,6 +149,8 @@ CHxApp::CHxApp()
   // Digits, web import, export and clone, plotter settings and the string macros; their windows
   // are lent by the parts of the program that make them.
   BindPortCommands(*this);
+  static CMacroSettingsDialogPort macroSettings;
+  SetMacroSettingsWindow(&macroSettings);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.

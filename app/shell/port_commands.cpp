@@ -108,6 +108,8 @@ bool EditDigitsOf(dw::doc::CHxDoc& doc, uint32_t missing, ReadDigits read, EditD
 
 void SetPortCommandWindows(const CPortCommandWindows& windows) { g_portWindows = windows; }
 
+void SetMacroSettingsWindow(dw::shell::IMacroSettingsDialog* dialog) { g_portWindows.macros = dialog; }
+
 void ShowWindowNotAvailable() {
   dw::GetUserInterface().MessageBox(LoadShellString(IDS_WINDOW_NOT_AVAILABLE), kApplicationTitle, dw::MsgButtons::Ok,
                                     dw::MsgIcon::Information, dw::MsgResult::Ok);

@@ -57,6 +57,8 @@ struct CPortCommandWindows {
   dw::shell::IMacroSettingsDialog* macros = nullptr;
 };
 void SetPortCommandWindows(const CPortCommandWindows& windows);
+// Lends the auto string macro window alone, leaving the others as they are.
+void SetMacroSettingsWindow(dw::shell::IMacroSettingsDialog* dialog);
 
 // Shown by a stand-in: the window is not part of this program yet.
 void ShowWindowNotAvailable();

@@ -30,17 +30,22 @@ std::wstring Trimmed(const std::wstring& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The value as handed out: trimmed, unquoted, at most kMaxValueUnits UTF-16 units.
-std::wstring Finished(const std::wstring& raw) {
+// The value as stored: trimmed and unquoted, whole (each reader cuts it to its own limit).
+std::wstring Unquoted(const std::wstring& raw) {
   std::wstring value = Trimmed(raw);
   if (value.size() >= 2 && ((value.front() == L'"' && value.back() == L'"') ||
                             (value.front() == L'\'' && value.back() == L'\''))) {
     value = value.substr(1, value.size() - 2);
   }
+  return value;
+}
+
+// The value cut to its first maxUnits UTF-16 units, never inside a surrogate pair.
+std::wstring Cut(std::wstring value, std::size_t maxUnits) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const std::size_t width = static_cast<uint32_t>(value[i]) > 0xFFFF ? 2 : 1;
-    if (units + width > kMaxValueUnits) {
+    if (units + width > maxUnits) {
       value.resize(i);
       break;
     }
@@ -60,7 +65,7 @@ std::wstring Decoded(const std::string& bytes) {
   return text::FromCp932(bytes);
 }
 
-// Folded section name -> folded key -> finished value.
+// Folded section name -> folded key -> unquoted value.
 using Parsed = std::map<std::wstring, std::map<std::wstring, std::wstring>>;
 
 std::shared_ptr<const Parsed> Parse(const std::wstring& content) {
@@ -84,7 +89,7 @@ std::shared_ptr<const Parsed> Parse(const std::wstring& content) {
     if (equals == std::wstring::npos) continue;
     const std::wstring key = Folded(Trimmed(line.substr(0, equals)));
     if (key.empty()) continue;
-    current->emplace(key, Finished(line.substr(equals + 1)));  // the first of equal keys wins
+    current->emplace(key, Unquoted(line.substr(equals + 1)));  // the first of equal keys wins
   }
   return parsed;
 }
@@ -132,11 +137,11 @@ const std::wstring* Find(const Parsed& parsed, const std::wstring& section, cons
 }  // namespace
 
 std::wstring GetPrivateProfileString(const std::wstring& section, const std::wstring& key,
-                                     const std::wstring& defaultValue, const std::wstring& path) {
+                                     const std::wstring& defaultValue, const std::wstring& path, std::size_t maxUnits) {
   const std::shared_ptr<const Parsed> parsed = Load(path);
   const std::wstring* value = parsed ? Find(*parsed, section, key) : nullptr;
-  // The default is cut like a stored value: callers never see more than the limit.
-  return value != nullptr ? *value : Finished(defaultValue);
+  // The default is cut like a stored value: callers never see more than their limit.
+  return Cut(value != nullptr ? *value : Unquoted(defaultValue), maxUnits);
 }
 
 int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& key, int32_t defaultValue,

@@ -4,7 +4,8 @@
 //  - the file may be code page 932, or UTF-8 or UTF-16LE when it starts with a byte-order mark;
 //  - section and key names compare without regard to case; the first of two equal keys wins;
 //  - a value loses the white space at both ends and one pair of enclosing quotes, and is cut
-//    to its first 255 UTF-16 code units (never in the middle of a surrogate pair);
+//    to the reader's limit of UTF-16 code units (255 unless the reader names another; never in
+//    the middle of a surrogate pair);
 //  - a missing file, section or key gives the caller's default.
 // Parsed files are kept by path and modification time, so a file read for every note costs one
 // parse until it changes. Safe to call from several threads.
@@ -13,12 +14,14 @@
 
 namespace dw::platform::ini {
 
-// The longest value handed out, in UTF-16 code units.
+// The longest value handed out unless the reader names its own limit, in UTF-16 code units.
 inline constexpr std::size_t kMaxValueUnits = 255;
 
-// The value of the key in the section, or the default when either is missing.
+// The value of the key in the section, or the default when either is missing, cut to its first
+// maxUnits UTF-16 code units.
 std::wstring GetPrivateProfileString(const std::wstring& section, const std::wstring& key,
-                                     const std::wstring& defaultValue, const std::wstring& path);
+                                     const std::wstring& defaultValue, const std::wstring& path,
+                                     std::size_t maxUnits = kMaxValueUnits);
 
 // The value read as a decimal integer: an optional sign and the leading digits (no digits
 // give 0); the default when the key is missing.
@@ -31,7 +34,7 @@ int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& ke
 // lines, the line ends and the file's encoding (code page 932, or UTF-8 / UTF-16LE with a
 // byte-order mark) stay as they were. The file is rewritten through a temporary file beside it
 // and a rename, so a reader never sees half a file. False (and the file unchanged) when the path,
-// section or key is empty, a name or value holds a line break, the value cannot be written in
+// section or key is empty, a name or value holds a line break or a NUL, the value cannot be written in
 // the file's encoding, or the folder cannot be written.
 bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
                                const std::wstring& path);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -91,7 +92,9 @@ bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& b
   return false;
 }
 
-bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+// A line break or a NUL would end the line early and let a name or value write other keys or
+// sections into the file.
+bool HasLineBreak(const std::wstring& text) { return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos; }
 
 }  // namespace
 

@@ -89,6 +89,10 @@ TEST_F(IniProfileTest, CutsAtUtf16UnitsNeverInsideAPair) {
   value += L"\U0001F600";
   const std::wstring path = Write("wide.ini", "\xEF\xBB\xBF[S]\nK=" + text::ToUtf8(value) + "\n");
   EXPECT_EQ(std::wstring(254, L'b'), GetPrivateProfileString(L"S", L"K", L"", path));
+  // A reader with a longer limit gets more of the same value, and the default is cut alike.
+  EXPECT_EQ(value, GetPrivateProfileString(L"S", L"K", L"", path, 4095));
+  EXPECT_EQ(std::wstring(10, L'b'), GetPrivateProfileString(L"S", L"K", L"", path, 10));
+  EXPECT_EQ(L"de", GetPrivateProfileString(L"S", L"Missing", L"def", path, 2));
 }
 
 TEST_F(IniProfileTest, ByteOrderMarksAndRereadOnChange) {
@@ -202,6 +206,10 @@ TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
   const std::wstring path = Write("keep.ini", before);
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"\U0001F600", path));  // not in code page 932
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1\r\nB=2", path));
+  // A NUL would end the line for a reader and let the rest of the value become keys.
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", std::wstring(L"1\0B=2", 5), path));
+  EXPECT_FALSE(WritePrivateProfileString(std::wstring(L"S\0T", 3), L"A", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", std::wstring(L"A\0", 2), L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"", L"A", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", L""));

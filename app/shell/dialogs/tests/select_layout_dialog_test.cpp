@@ -245,7 +245,7 @@ TEST_F(SelectLayoutWindow, ScreenshotsInBothLanguagesCutNoLabel) {
       EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
     }
     if (ja) {
-      EXPECT_EQ(L"標準レイアウトのコピー", Child<wxTextCtrl>(copy, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring());
+      EXPECT_EQ(L"既定のレイアウト のコピー", Child<wxTextCtrl>(copy, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring());
     }
     select->Destroy();
     copy->Destroy();

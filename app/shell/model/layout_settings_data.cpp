@@ -78,7 +78,13 @@ bool CanEditFormatFile(const std::wstring& file, const std::wstring& folder) {
   if (file.empty()) return false;
   const std::filesystem::path path = FormatFilePath(file, folder);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::is_regular_file(status)) return false;
+  // A file without any write permission is read-only even to the administrator, who may write
+  // anything: its permissions say what its owner meant.
+  using std::filesystem::perms;
+  if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none)
+    return false;
   return ::access(path.c_str(), W_OK) == 0;
 }
 

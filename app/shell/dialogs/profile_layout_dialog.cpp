@@ -437,13 +437,13 @@ void CDlgProfileLayout::OnAutoLayout() {
   if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
   dw::KeyValueArray webs;
   m_doc.GetWebNameList(webs);
-  m_grid->SetNumberRows(0);  // the layout replaces or appends to the rows the grid shows
-  RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
+  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
+    m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
     CProfileDrawPage::set_support(m_supportFolder.c_str());
     return m_autoLayouter ? m_autoLayouter(m_page, m_groupId, options)
                           : m_page.CreateProfileLayout(&m_store, m_groupId, options);
   });
-  m_grid->LoadRows(true);
+  if (laidOut) m_grid->LoadRows(true);
 }
 
 void CDlgProfileLayout::OnLayoutSettings() {

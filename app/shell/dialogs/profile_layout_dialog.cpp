@@ -1,5 +1,6 @@
 #include "app/shell/dialogs/profile_layout_dialog.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/choice.h>
@@ -33,6 +34,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/grid/ug_window.h"
 #include "platform/shell/shell.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "records/kinds/record_classes.h"
 
 using dw::LoadLayoutGridString;
@@ -155,7 +157,8 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
                               {IDC_FIX, {L"基準線標高の固定", L"Fix datum line elevation"}},
                               {IDC_SETTING, {L"設定", L"Setting"}},
                               {IDC_MANAGE, {L"レイアウト管理", L"Layout Management"}},
-                              {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}}}),
+                              {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}},
+                              {IDC_DIGITS, {L"出力桁数設定", L"Setting Output Digits"}}}),
            0, wxALL, 8);
 
   auto* range = new wxBoxSizer(wxHORIZONTAL);
@@ -205,6 +208,19 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
        IDC_ADD_DIST);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutManagement(); }, IDC_MANAGE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAutoLayout(); }, IDC_AUTO_LAYOUT);
+  // Output digits is the application's command: it runs there and is enabled as it decides.
+  Bind(wxEVT_BUTTON,
+       [](wxCommandEvent&) {
+         wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(kCommandOutputDigits));
+         if (wxTheApp != nullptr) wxTheApp->ProcessEvent(command);
+       },
+       IDC_DIGITS);
+  Bind(wxEVT_UPDATE_UI,
+       [](wxUpdateUIEvent& e) {
+         wxUpdateUIEvent state(ToolkitCommandId(kCommandOutputDigits));
+         e.Enable(wxTheApp != nullptr && wxTheApp->ProcessEvent(state) && state.GetEnabled());
+       },
+       IDC_DIGITS);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutSettings(); }, IDC_SETTING);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSectionView(); }, IDC_SECTION_VIEW);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_SECTION_VIEW);

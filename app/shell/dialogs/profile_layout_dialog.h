@@ -65,8 +65,10 @@ class CDlgProfileLayout : public CDlgParentGrid {
     // Buttons of the program's commands (ids of their own below the toolkit's limit).
     IDC_ADD = 10901, IDC_INSERT = 10902, IDC_DELETE = 10903, IDC_CURSOR = 10904, IDC_UP = 10905, IDC_DOWN = 10906,
     IDC_TOP = 10907, IDC_BOTTOM = 10908, IDC_FIX = 10909, IDC_MANAGE = 10910, IDC_SECTION_VIEW = 10911,
-    IDC_AUTO_LAYOUT = 10687, IDC_SETTING = 10792,
+    IDC_AUTO_LAYOUT = 10687, IDC_SETTING = 10792, IDC_DIGITS = 12410,
   };
+  // Setting Output Digits, the application's command for the current web.
+  static constexpr int32_t kCommandOutputDigits = 32825;
   // Writes the page's rows as new records of the group (the document's SaveProfileLayout).
   using RowWriter = std::function<bool(CProfileDrawPage& page, int32_t groupId)>;
   // Runs the page's automatic layout of the group with the options.

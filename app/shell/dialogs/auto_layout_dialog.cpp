@@ -232,6 +232,7 @@ bool RunAutomaticLayout(dw::doc::CHxDoc& doc, int32_t groupId, const CHxProfileA
   for (CHxProfileArea* area : edited)
     if (auto it = owners.find(area); it != owners.end() && *it->second) list.push_back(std::move(*it->second));
   doc.SetProfileAreaList(std::move(list), groupId);
+  doc.SetModifiedFlag(true);
   layout(dialog.GetOptions());
   return true;
 }

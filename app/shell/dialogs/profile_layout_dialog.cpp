@@ -359,6 +359,8 @@ bool CDlgProfileLayout::SaveLayout() {
   m_store.CommitTransaction();
   m_savedRows = m_page.GetLayoutSize();
   m_options.WriteToProject(m_store);
+  // The saved rows are a change of the project that closing it must ask about.
+  m_doc.SetModifiedFlag(true);
   m_grid->SetModified(false);
   return true;
 }
@@ -483,6 +485,7 @@ void CDlgProfileLayout::OnLayoutSettings() {
   if (!ok || edited.IsSameFiles(m_options)) return;
   m_options.CopyFrom(edited);
   m_options.WriteToProject(m_store);
+  m_doc.SetModifiedFlag(true);
   CheckLayout(1, -1);
 }
 

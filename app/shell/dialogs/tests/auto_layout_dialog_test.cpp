@@ -132,6 +132,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   });
   layout.Show();
   dw::test::Pump();
+  m_doc->SetModifiedFlag(false);
 
   AutoLayoutOpening first, second;
   std::vector<int32_t> shownOrder;
@@ -166,6 +167,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
     ASSERT_TRUE(run.Acted());
   }
   EXPECT_EQ((std::vector<int32_t>{m_routes[2], m_routes[0], m_routes[1]}), shownOrder);
+  EXPECT_TRUE(m_doc->IsModified());
   EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{m_routes[0], 2}, {m_routes[1], 3}, {m_routes[2], 1}}),
             StoredAreas());
   ASSERT_EQ(1u, received.size());

@@ -93,8 +93,10 @@ TEST_F(LayoutSettings, OnlyAChangedFileReachesTheProjectRecord) {
     options.SetFile(CProfileLayoutOptionData::kCombined, L"form.hxd");
     return true;
   });
+  m_doc->SetModifiedFlag(false);
   dialog.OnLayoutSettings();
   EXPECT_EQ(1, shown);
+  EXPECT_FALSE(m_doc->IsModified());
   for (const wchar_t* key : CProfileLayoutOptionData::kAttributes) EXPECT_EQ(Path("form.hxd"), ProjectText(key)) << key;
 
   // A cancelled dialog writes nothing whatever it holds.
@@ -112,6 +114,7 @@ TEST_F(LayoutSettings, OnlyAChangedFileReachesTheProjectRecord) {
   });
   dialog.OnLayoutSettings();
   EXPECT_EQ(L"", ProjectText(L"drawformr"));
+  EXPECT_TRUE(m_doc->IsModified());
   EXPECT_EQ(Path("form.hxd"), ProjectText(L"drawforms"));
   EXPECT_EQ(L"", dialog.LayoutOptions().File(CProfileLayoutOptionData::kStorm));
   dialog.Hide();
@@ -140,6 +143,13 @@ TEST_F(LayoutSettings, EditIsOfferedForAWritableFileAndStartsTheEditorBesideTheP
   dialog.SetStoreOnCancel(false);
   std::vector<bool> enabled, enabledWhileTyping;
   const int result = dw::test::RunModal<CDlgProfileLayoutOption>(dialog, [&](CDlgProfileLayoutOption* d) {
+    // Every edit browses for format files that must exist; an empty one starts in the folder.
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(L"Longitudinal Format Files (*.hxdx *.hxd)|*.hxd;*.hxdx|All Files (*.*)|*.*||", d->FileEdit(i)->GetFilter());
+      EXPECT_EQ(0x80180Cu, d->FileEdit(i)->GetFlags());
+      EXPECT_EQ(i == 0 ? std::wstring() : folder, d->FileEdit(i)->GetInitialDir()) << i;
+    }
+    EXPECT_EQ(Path("form.hxd"), d->FileEdit(0)->GetText());
     const char* files[] = {"form.hxd", "locked.hxd", "folder.hxd", "gone.hxd"};
     for (std::size_t i = 1; i < 4; ++i) dw::test::SetText(d->FileEdit(i)->GetEdit(), Path(files[i]));
     d->UpdateWindowUI(wxUPDATE_UI_RECURSE);

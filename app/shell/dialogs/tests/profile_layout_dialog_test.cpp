@@ -145,6 +145,8 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(1u, StoredRows(m_group));
+  // Saved rows are a change of the project: closing it asks to save them.
+  EXPECT_TRUE(m_doc->IsModified());
   dw::IdList ids;
   Store().GetProfilelayoutIdList(m_group, ids);
   const CProfilelayout* row = Store().GetProfilelayoutObjectOriginal(ids.front());

@@ -98,8 +98,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
   const int32_t other = m_doc->CreateLayoutGroup(L"Second");
   ASSERT_NE(0, other);
   std::vector<std::wstring> shownNames;
-  std::wstring afterCancelAnswer, afterNoAnswer;
-  size_t rowsAfterNo = 99;
+  std::wstring afterCancelAnswer, afterNoAnswer, groupAfterCancel;
+  size_t rowsAfterNo = 99, rowsAfterCancel = 0;
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
     wxChoice* box = d->LayoutBox();
     for (unsigned i = 0; i < box->GetCount(); ++i) shownNames.push_back(box->GetString(i).ToStdWstring());
@@ -108,6 +108,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
     m_ui.messageAnswers = {dw::MsgResult::Cancel};
     d->OnLayoutChosen();
     afterCancelAnswer = box->GetStringSelection().ToStdWstring();
+    groupAfterCancel = CurrentGroupName();
+    rowsAfterCancel = static_cast<size_t>(d->LayoutGrid()->GetNumberRows());
     m_ui.messageAnswers = {dw::MsgResult::No};
     box->SetSelection(box->FindString(L"Second"));
     d->OnLayoutChosen();
@@ -125,6 +127,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
   ASSERT_EQ(2u, m_ui.shownMessages.size());
   EXPECT_EQ(L"Save changes to layout?", m_ui.shownMessages[0].text);
   EXPECT_EQ(L"Default Layout", afterCancelAnswer);
+  EXPECT_EQ(L"OUTPROFILE", groupAfterCancel);
+  EXPECT_EQ(1u, rowsAfterCancel);
   EXPECT_EQ(L"Second", afterNoAnswer);
   EXPECT_EQ(0u, rowsAfterNo);
   EXPECT_EQ(L"OUTPROFILE", CurrentGroupName());

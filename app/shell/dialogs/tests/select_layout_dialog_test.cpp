@@ -271,6 +271,17 @@ TEST_F(SelectLayoutWindow, CopyDialogPreselectsByTheShownNamesBeginningAndCompar
       EXPECT_EQ(c.typed.back(), dialog.GetNewName());
     }
   }
+  // The suffix keeps its blank in Japanese too.
+  dw::SetUiLanguage(dw::Language::Japanese);
+  CDlgCopy japanese({LayoutEntry(1, L"DEFSHEET"), LayoutEntry(2, L"North")}, L"DEFSHEET", nullptr);
+  japanese.SetStoreOnCancel(false);
+  std::wstring proposal;
+  dw::test::RunModal<CDlgCopy>(japanese, [&](CDlgCopy* d) {
+    proposal = Child<wxTextCtrl>(d, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring();
+    ClickId(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(L"既定のレイアウト のコピー", proposal);
+  dw::SetUiLanguage(dw::Language::English);
 }
 
 TEST_F(SelectLayoutWindow, ScreenshotsInBothLanguagesCutNoLabel) {

@@ -1,7 +1,7 @@
-// The drawing-format files of the layout dialog's "Setting" (933): file identity (a second name
-// through a hard or symbolic link is the same file, a case variant is another file), writing
-// only a real change into the project record, "Edit..." offered for writable regular files only
-// and starting the format editor with [program, file], and pictures in both languages.
+// The drawing-format files of the layout dialog's "Setting" (933) as windows: only a real change
+// (not a second name of the same file) reaches the project record, "Edit..." follows its edit
+// and starts the format editor with [program, file], and pictures in both languages. The rules
+// themselves are tested without a window (app/shell/tests/layout_settings_data_test.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -52,26 +52,6 @@ class LayoutSettings : public dw::doc::test::NetworkTest {
   fs::path m_dir, m_form;
   dw::CScriptedUserInterface m_ui;
 };
-
-TEST_F(LayoutSettings, TheSameFileIsFileIdentityNotTheText) {
-  const std::wstring folder = dw::TextFromPath(m_dir);
-  const struct {
-    std::wstring a, b;
-    bool same;
-  } cases[] = {
-      {Path("form.hxd"), Path("hard.hxd"), true},   // a hard link
-      {Path("form.hxd"), Path("soft.hxd"), true},   // a symbolic link
-      {Path("form.hxd"), L"form.hxd", true},        // a bare name lies in the format folder
-      {Path("form.hxd"), Path("Form.hxd"), false},  // names differ in case: another file here
-      {L"", L"", true},
-      {Path("form.hxd"), L"", false},
-      {L"", Path("form.hxd"), false},
-      {Path("gone.hxd"), Path("gone.hxd"), true},   // missing: the same name only
-      {Path("gone.hxd"), Path("lost.hxd"), false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(c.same, dw::shell::IsSameFormatFile(c.a, c.b, folder)) << c.a << L" / " << c.b;
-}
 
 TEST_F(LayoutSettings, OnlyAChangedFileReachesTheProjectRecord) {
   dw::CUserInterfaceScope scope(m_ui);
@@ -125,12 +105,6 @@ TEST_F(LayoutSettings, EditIsOfferedForAWritableFileAndStartsTheEditorBesideTheP
   fs::permissions(m_dir / "locked.hxd", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::create_directories(m_dir / "folder.hxd");
   const std::wstring folder = dw::TextFromPath(m_dir);
-  EXPECT_TRUE(dw::shell::CanEditFormatFile(Path("form.hxd"), folder));
-  EXPECT_TRUE(dw::shell::CanEditFormatFile(L"form.hxd", folder));
-  EXPECT_FALSE(dw::shell::CanEditFormatFile(Path("locked.hxd"), folder));
-  EXPECT_FALSE(dw::shell::CanEditFormatFile(Path("folder.hxd"), folder));
-  EXPECT_FALSE(dw::shell::CanEditFormatFile(Path("gone.hxd"), folder));
-  EXPECT_FALSE(dw::shell::CanEditFormatFile(L"", folder));
 
   CProfileLayoutOptionData data;
   data.SetFile(CProfileLayoutOptionData::kSanitary, Path("form.hxd"));

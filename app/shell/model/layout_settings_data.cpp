@@ -26,7 +26,7 @@ ModuleHandle LayoutSettingsModule() {
 
 // A stored name may carry backslashes from another machine; a name without a folder lies in
 // the format folder.
-std::filesystem::path FormatFilePath(const std::wstring& text, const std::wstring& folder) {
+std::filesystem::path LayoutFormatFilePath(const std::wstring& text, const std::wstring& folder) {
   std::filesystem::path path = PathFromText(text);
   if (!path.has_parent_path() && !folder.empty()) path = PathFromText(folder) / path;
   return path;
@@ -65,7 +65,7 @@ bool CProfileLayoutOptionData::WriteToProject(CObjectManager& store) const {
 
 bool IsSameFormatFile(const std::wstring& a, const std::wstring& b, const std::wstring& folder) {
   if (a.empty() || b.empty()) return a.empty() && b.empty();
-  const std::filesystem::path pa = FormatFilePath(a, folder), pb = FormatFilePath(b, folder);
+  const std::filesystem::path pa = LayoutFormatFilePath(a, folder), pb = LayoutFormatFilePath(b, folder);
   std::error_code error;
   const bool same = std::filesystem::equivalent(pa, pb, error);
   if (!error) return same;
@@ -76,7 +76,7 @@ bool IsSameFormatFile(const std::wstring& a, const std::wstring& b, const std::w
 
 bool CanEditFormatFile(const std::wstring& file, const std::wstring& folder) {
   if (file.empty()) return false;
-  const std::filesystem::path path = FormatFilePath(file, folder);
+  const std::filesystem::path path = LayoutFormatFilePath(file, folder);
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (error || !std::filesystem::is_regular_file(status)) return false;
@@ -90,7 +90,7 @@ bool CanEditFormatFile(const std::wstring& file, const std::wstring& folder) {
 
 std::vector<std::wstring> FormatEditorCommand(const std::wstring& programFolder, const std::wstring& file,
                                               const std::wstring& folder) {
-  return {TextFromPath(PathFromText(programFolder) / "dwlayouter"), TextFromPath(FormatFilePath(file, folder))};
+  return {TextFromPath(PathFromText(programFolder) / "dwlayouter"), TextFromPath(LayoutFormatFilePath(file, folder))};
 }
 
 }  // namespace dw::shell

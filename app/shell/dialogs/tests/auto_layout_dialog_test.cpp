@@ -35,7 +35,7 @@ struct AutoLayoutOpening {
   dw::outdlg::CSeekTergetValues filter;
 };
 
-bool SameFilter(const dw::outdlg::CSeekTergetValues& a, const dw::outdlg::CSeekTergetValues& b) {
+bool SameAutoLayoutFilter(const dw::outdlg::CSeekTergetValues& a, const dw::outdlg::CSeekTergetValues& b) {
   return a.routeClassFilter == b.routeClassFilter && a.mainLine == b.mainLine && a.branchLine == b.branchLine &&
          a.attributeFilter == b.attributeFilter && a.newly == b.newly && a.existing == b.existing &&
          a.planned == b.planned && a.spanAttributeFilter == b.spanAttributeFilter && a.noSubsidy == b.noSubsidy &&
@@ -105,7 +105,7 @@ void TypeLayoutRowForAutoLayout(dw::CProfileLayoutGrid& grid) {
 }
 
 // What 807 and its filter show at opening; the filter dialog is left with Cancel.
-AutoLayoutOpening OpeningOf(CDlgProfileArea* d) {
+AutoLayoutOpening AutoLayoutOpeningOf(CDlgProfileArea* d) {
   AutoLayoutOpening opening;
   opening.upperToLower = AutoLayoutChild<wxRadioButton>(d, CDlgProfileArea::IDC_UPPER_TO_LOWER)->GetValue();
   opening.lowerToUpper = AutoLayoutChild<wxRadioButton>(d, CDlgProfileArea::IDC_LOWER_TO_UPPER)->GetValue();
@@ -138,7 +138,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   std::vector<int32_t> shownOrder;
   {
     ModalDriver<CDlgProfileArea> run([&](CDlgProfileArea* d) {
-      first = OpeningOf(d);
+      first = AutoLayoutOpeningOf(d);
       dw::CProfileAreaGrid& grid = *d->AreaGrid();
       grid.SetSettings(&m_gridSettings);
       // The third area to the top: 3, 1, 2.
@@ -194,7 +194,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   const auto areasBefore = StoredAreas();
   {
     ModalDriver<CDlgProfileArea> run([&](CDlgProfileArea* d) {
-      second = OpeningOf(d);
+      second = AutoLayoutOpeningOf(d);
       dw::CProfileAreaGrid& grid = *d->AreaGrid();
       grid.SetSettings(&m_gridSettings);
       grid.GotoCell(1, 0);
@@ -217,7 +217,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
     EXPECT_TRUE(opening.append);
     dw::outdlg::CSeekTergetValues initial;
     initial.mainLine = initial.newly = initial.noSubsidy = 1;
-    EXPECT_TRUE(SameFilter(initial, opening.filter));
+    EXPECT_TRUE(SameAutoLayoutFilter(initial, opening.filter));
   }
   layout.Hide();
 }

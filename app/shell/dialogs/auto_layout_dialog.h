@@ -5,6 +5,7 @@
 // computes nothing: after OK its options and areas go to the page's automatic layout. The
 // options start from the same values every run; nothing is remembered between runs.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 

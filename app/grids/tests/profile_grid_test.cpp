@@ -309,6 +309,9 @@ TEST(SplitDistanceQuestion, ProposesHalfAndTakesOnlyDistancesAStepFromEitherEnd)
       {30, 4, L"1,5", Check::NotANumber, 0},
       {30, 4, L"nan", Check::NotANumber, 0},
       {0.00015, 4, L"0.0001", Check::OutOfRange, 0},  // shorter than two steps: nothing fits
+      {0.0001, 4, L"0.0001", Check::OutOfRange, 0},
+      {0.0001, 4, L"0.00005", Check::OutOfRange, 0},
+      {30, 4, L"abc", Check::NotANumber, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " " << c.decimals << " case " << (&c - cases));

@@ -25,7 +25,7 @@ constexpr StringResource kOutputsStrings[] = {
      L"Cannot find the specified file (%1) in the longitudinal section format folder."},
     {IDS_PV_TITLE_CONFIRMATION, L"確認用縦断図ビュー", L"Longitudinal Section View for Confirmation"},
     {IDS_PV_TITLE_NORMAL, L"縦断図ビュー", L"Longitudinal section view"},
-    {IDS_PV_DEFAULT_LAYOUT, L"標準レイアウト", L"Default Layout"},
+    {IDS_PV_DEFAULT_LAYOUT, L"既定のレイアウト", L"Default Layout"},
     {IDS_PV_CONFIRMATION_LAYOUT, L"確認用レイアウト", L"Confirmation Layout"},
     {IDS_PV_CONFIRMATION_FORMAT, L"確認用書式", L"Confirmation Format"},
     {IDS_PV_CLASSIC_NO_FORMAT, L"クラシックモードでは取得できません", L"Cannot be obtained in classic mode"},

@@ -41,6 +41,7 @@ int32_t CLayoutWindows::EditProfileLayout(CObjectManager& store, int32_t groupId
                                           CProfileDrawPage& page, const CProfileLayoutDat& defaults,
                                           int32_t& savedRows) {
   CDlgProfileLayout dialog(store, groupId, doc, page, defaults, GetSupportPath(L"Support Folder"), LayoutWindowsParent());
+  dialog.SetFormatFolder(GetSupportPath(L"Longitudinal format Folder"));
   const int result = dialog.ShowModal();
   savedRows = dialog.GetSavedRows();
   if (result == wxID_OK) return dw::doc::kDialogOk;

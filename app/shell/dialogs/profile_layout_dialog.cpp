@@ -1,8 +1,11 @@
 #include "app/shell/dialogs/profile_layout_dialog.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -20,13 +23,18 @@
 #include "app/document/layout_ports.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"
+#include "app/shell/dialogs/auto_layout_dialog.h"
 #include "app/shell/dialogs/grid_dialog_buttons.h"
+#include "app/shell/dialogs/layout_settings_dialog.h"
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "drawing/page/draw_page.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "platform/grid/ug_window.h"
+#include "platform/shell/shell.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "records/kinds/record_classes.h"
 
 using dw::LoadLayoutGridString;
@@ -113,7 +121,7 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
                                      CProfileDrawPage& page, const CProfileLayoutDat& defaults,
                                      std::wstring supportFolder, wxWindow* parent)
     : CDlgParentGrid(806), m_store(store), m_doc(doc), m_page(page), m_groupId(groupId),
-      m_supportFolder(std::move(supportFolder)) {
+      m_supportFolder(std::move(supportFolder)), m_options(store) {
   Create(parent, wxID_ANY, DialogText(L"縦断レイアウト", L"Longitudinal layout"));
   // Fourteen columns: they keep their widths and the grid scrolls, rather than squeezing every
   // heading into the dialog's width.
@@ -144,10 +152,13 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
                               {IDC_TOP, {L"先頭へ", L"Move to the top"}},
                               {IDC_BOTTOM, {L"末尾へ", L"Moved to the end"}}}),
            0, wxLEFT | wxRIGHT | wxTOP, 8);
-  top->Add(GridButtons(this, {{IDC_ADD_DIST, {L"追加距離", L"Additional distance"}},
+  top->Add(GridButtons(this, {{IDC_AUTO_LAYOUT, {L"自動レイアウト", L"Automatic layout"}},
+                              {IDC_ADD_DIST, {L"追加距離", L"Additional distance"}},
                               {IDC_FIX, {L"基準線標高の固定", L"Fix datum line elevation"}},
+                              {IDC_SETTING, {L"設定", L"Setting"}},
                               {IDC_MANAGE, {L"レイアウト管理", L"Layout Management"}},
-                              {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}}}),
+                              {IDC_SECTION_VIEW, {L"縦断図表示", L"Longitudinal section view"}},
+                              {IDC_DIGITS, {L"出力桁数設定", L"Setting Output Digits"}}}),
            0, wxALL, 8);
 
   auto* range = new wxBoxSizer(wxHORIZONTAL);
@@ -196,16 +207,37 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
        },
        IDC_ADD_DIST);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutManagement(); }, IDC_MANAGE);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAutoLayout(); }, IDC_AUTO_LAYOUT);
+  // Output digits is the application's command: it runs there and is enabled as it decides.
+  Bind(wxEVT_BUTTON,
+       [](wxCommandEvent&) {
+         wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(kCommandOutputDigits));
+         if (wxTheApp != nullptr) wxTheApp->ProcessEvent(command);
+       },
+       IDC_DIGITS);
+  Bind(wxEVT_UPDATE_UI,
+       [](wxUpdateUIEvent& e) {
+         wxUpdateUIEvent state(ToolkitCommandId(kCommandOutputDigits));
+         e.Enable(wxTheApp != nullptr && wxTheApp->ProcessEvent(state) && state.GetEnabled());
+       },
+       IDC_DIGITS);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutSettings(); }, IDC_SETTING);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSectionView(); }, IDC_SECTION_VIEW);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_SECTION_VIEW);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdatePages(); }, IDC_UPDATE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnJustifyNoBreak(); }, IDC_JUSTIFY_NO_BREAK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnJustify(); }, IDC_JUSTIFY);
   Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLayoutChosen(); }, IDC_LAYOUT);
-  // F8 shows the section view.
+  // F8 shows the section view, F10 fixes the datum line elevation.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
     if (e.GetKeyCode() == WXK_F8 && m_grid->GetNumberRows() > 0) {
       OnSectionView();
+      return;
+    }
+    if (e.GetKeyCode() == WXK_F10) {
+      dw::HxCmdState state;
+      m_grid->OnUpdateFix(&state);
+      if (state.enabled) m_grid->OnFix();
       return;
     }
     e.Skip();
@@ -303,21 +335,32 @@ bool CDlgProfileLayout::SaveLayout() {
   std::wstring message;
   if (!m_grid->ValidateRows(&message)) {
     Warn(message, this, dw::MsgIcon::None);
+    if (wxWindow* window = GetGridWindow()) window->SetFocus();
     return false;
   }
+  // The stored rows go and the new ones come in one transaction: a failure on the way puts the
+  // stored rows back instead of leaving the group empty.
+  m_store.BeginTransaction();
   dw::IdList ids;
   m_store.GetProfilelayoutIdList(m_groupId, ids);
   for (const int32_t id : ids) {
     if (!m_store.DeleteProfilelayoutObject(id)) {
+      m_store.AbortTransaction();
       Warn(LoadLayoutGridString(dw::IDS_LG_DELETE_ROWS_FAILED), this, dw::MsgIcon::Error);
       return false;
     }
   }
-  if (!m_doc.SaveProfileLayout(m_page, m_groupId)) {
+  const bool written = m_rowWriter ? m_rowWriter(m_page, m_groupId) : m_doc.SaveProfileLayout(m_page, m_groupId);
+  if (!written) {
+    m_store.AbortTransaction();
     Warn(LoadLayoutGridString(dw::IDS_LG_CREATE_ROWS_FAILED), this, dw::MsgIcon::Error);
     return false;
   }
+  m_store.CommitTransaction();
   m_savedRows = m_page.GetLayoutSize();
+  m_options.WriteToProject(m_store);
+  // The saved rows are a change of the project that closing it must ask about.
+  m_doc.SetModifiedFlag(true);
   m_grid->SetModified(false);
   return true;
 }
@@ -369,7 +412,11 @@ void CDlgProfileLayout::OnLayoutChosen() {
         m_layoutBox->SetSelection(m_currentIndex);
         return;
       }
-      if (answer == dw::MsgResult::Yes) SaveLayout();
+      // A save that failed keeps the group and its rows (the message has been shown).
+      if (answer == dw::MsgResult::Yes && !SaveLayout()) {
+        m_layoutBox->SetSelection(m_currentIndex);
+        return;
+      }
     }
     m_grid->SetModified(false);
     m_currentIndex = chosen;
@@ -396,9 +443,50 @@ void CDlgProfileLayout::OnAdditionalDistance() { m_grid->EditAdditionalDistance(
 void CDlgProfileLayout::SaveAndClose(int result) {
   if (!ReadPages()) return;
   CheckLayout(1, -1);
-  SaveLayout();  // a refused validation still closes: the rows are then not saved
+  // A refused validation or a failed save keeps the dialog open with the rows as edited.
+  if (!SaveLayout()) return;
   SaveGridLayout();
   EndModal(result);
+}
+
+void CDlgProfileLayout::OnAutoLayout() {
+  CHxProfileArea templateArea;
+  dw::CAttributeMap defaults;
+  if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
+  dw::KeyValueArray webs;
+  m_doc.GetWebNameList(webs);
+  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
+    m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
+    CProfileDrawPage::set_support(m_supportFolder.c_str());
+    return m_autoLayouter ? m_autoLayouter(m_page, m_groupId, options)
+                          : m_page.CreateProfileLayout(&m_store, m_groupId, options);
+  });
+  if (laidOut) m_grid->LoadRows(true);
+}
+
+void CDlgProfileLayout::OnLayoutSettings() {
+  dw::shell::CProfileLayoutOptionData edited;
+  edited.CopyFrom(m_options);
+  edited.SetFormatFolder(m_options.FormatFolder());
+  bool ok = false;
+  if (m_optionsDialog) {
+    ok = m_optionsDialog(edited);
+  } else {
+    const std::wstring programFolder =
+        wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().ToStdWstring();
+    CDlgProfileLayoutOption dialog(edited, programFolder,
+                                   [](const std::vector<std::wstring>& argv) {
+                                     return dw::platform::shell::StartProgram(argv);
+                                   },
+                                   this);
+    ok = dialog.ShowModal() == wxID_OK;
+    if (ok) edited.CopyFrom(dialog.GetData());
+  }
+  if (!ok || edited.IsSameFiles(m_options)) return;
+  m_options.CopyFrom(edited);
+  m_options.WriteToProject(m_store);
+  m_doc.SetModifiedFlag(true);
+  CheckLayout(1, -1);
 }
 
 void CDlgProfileLayout::OnOK() { SaveAndClose(wxID_OK); }

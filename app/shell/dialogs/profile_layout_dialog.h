@@ -11,7 +11,9 @@
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
+#include "app/shell/model/layout_settings_data.h"
 #include "drawing/entities/layout_dat.h"
+#include "drawing/page/draw_page.h"
 
 class CObjectManager;
 class CProfileDrawPage;
@@ -63,7 +65,16 @@ class CDlgProfileLayout : public CDlgParentGrid {
     // Buttons of the program's commands (ids of their own below the toolkit's limit).
     IDC_ADD = 10901, IDC_INSERT = 10902, IDC_DELETE = 10903, IDC_CURSOR = 10904, IDC_UP = 10905, IDC_DOWN = 10906,
     IDC_TOP = 10907, IDC_BOTTOM = 10908, IDC_FIX = 10909, IDC_MANAGE = 10910, IDC_SECTION_VIEW = 10911,
+    IDC_AUTO_LAYOUT = 10687, IDC_SETTING = 10792, IDC_DIGITS = 12410,
   };
+  // Setting Output Digits, the application's command for the current web.
+  static constexpr int32_t kCommandOutputDigits = 32825;
+  // Writes the page's rows as new records of the group (the document's SaveProfileLayout).
+  using RowWriter = std::function<bool(CProfileDrawPage& page, int32_t groupId)>;
+  // Runs the page's automatic layout of the group with the options.
+  using AutoLayouter = std::function<int(CProfileDrawPage& page, int32_t groupId, const _DRAWLAYOUTOPTION& options)>;
+  // Runs the layout settings (933) on the options; true for OK with the options as edited.
+  using OptionsDialog = std::function<bool(dw::shell::CProfileLayoutOptionData& options)>;
   static constexpr uint32_t kMaxPage = 1000;
 
   // The support folder names the folder the page's layout checks read their formats from.
@@ -75,11 +86,20 @@ class CDlgProfileLayout : public CDlgParentGrid {
   // The number of rows after the last successful save.
   int32_t GetSavedRows() const { return m_savedRows; }
   wxChoice* LayoutBox() const { return m_layoutBox; }
+  const dw::shell::CProfileLayoutOptionData& LayoutOptions() const { return m_options; }
+  // Where the rows, the automatic layout and the settings dialog go instead of the document,
+  // the page and dialog 933 (an empty function puts the usual one back).
+  void SetRowWriter(RowWriter writer) { m_rowWriter = std::move(writer); }
+  void SetAutoLayouter(AutoLayouter layouter) { m_autoLayouter = std::move(layouter); }
+  void SetOptionsDialog(OptionsDialog dialog) { m_optionsDialog = std::move(dialog); }
+  // The "Longitudinal format Folder": format names without a folder lie there.
+  void SetFormatFolder(const std::wstring& folder) { m_options.SetFormatFolder(folder); }
 
   // Sorts the page's rows by page and start position (orders 1, 2, ... in that order) and
   // recomputes the pages from first to last (last below 0: up to the highest page).
   bool CheckLayout(int32_t first, int32_t last);
-  // Validates the grid and writes the rows as the group's records; false with a message.
+  // Validates the grid and writes the rows as the group's records, replacing the stored ones in
+  // one store transaction (a failure leaves the stored rows as they were); false with a message.
   bool SaveLayout();
   void FillLayoutBox(const std::wstring& name);
   // The commands, callable by the tests as the buttons call them.
@@ -90,6 +110,8 @@ class CDlgProfileLayout : public CDlgParentGrid {
   void OnLayoutManagement();
   void OnAdditionalDistance();
   void OnSectionView();
+  void OnAutoLayout();
+  void OnLayoutSettings();
   void OnOK() override;
   void OnCancel() override;
 
@@ -116,6 +138,10 @@ class CDlgProfileLayout : public CDlgParentGrid {
   uint32_t m_endPage = 1;
   std::wstring m_entryName;
   std::wstring m_supportFolder;
+  dw::shell::CProfileLayoutOptionData m_options;
+  RowWriter m_rowWriter;
+  AutoLayouter m_autoLayouter;
+  OptionsDialog m_optionsDialog;
   dw::CProfileLayoutGrid* m_grid = nullptr;
   wxChoice* m_layoutBox = nullptr;
   wxTextCtrl* m_start = nullptr;

@@ -7,7 +7,7 @@ namespace dw::shell {
 namespace {
 
 constexpr StringResource kShellDialogStrings[] = {
-    {IDS_COPY_NAME_SUFFIX, L"のコピー", L" copy"},
+    {IDS_COPY_NAME_SUFFIX, L" のコピー", L" copy"},
     {IDS_SETTING_LABEL, L"設定名：", L"Setting name:"},
     {IDS_SETTING_NAME_CAPTION, L"区間データの設定名を入力してください", L"Please enter the name of the section data setting"},
     {IDS_START_DISTANCE, L"開始距離", L"Starting distance"},

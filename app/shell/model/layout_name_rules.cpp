@@ -14,7 +14,7 @@ constexpr StringResource kLayoutNameStrings[] = {
     {IDS_SELECT_FLOW_REPORT_LAYOUT, L"流量表レイアウトの選択", L"Select flow report layout"},
     {IDS_SELECT_LEDGER_LAYOUT, L"数量調書レイアウトの選択", L"Select quantity ledger sheet layout"},
     {IDS_SELECT_LONGITUDINAL_LAYOUT, L"縦断図レイアウトの選択", L"Select longitudinal layout"},
-    {IDS_DEFAULT_LAYOUT, L"標準レイアウト", L"Default Layout"},
+    {IDS_DEFAULT_LAYOUT, L"既定のレイアウト", L"Default Layout"},
     {IDS_CONFIRMATION_LAYOUT, L"確認用レイアウト", L"Confirmation Layout"},
     {IDS_LAYOUT_NAME_ITEM, L"レイアウト名", L"Layout name"},
     {IDS_ENTER_ITEM, L"%1を入力してください。", L"Enter %1."},

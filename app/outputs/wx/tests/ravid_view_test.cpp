@@ -330,9 +330,9 @@ TEST_F(RavidViewWindow, PanesInJapanese) {
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitForList(view));
   EXPECT_EQ(view->GetPageText(), L"1/3 ページ");
-  EXPECT_EQ(view->GetLayoutText(), L"標準レイアウト");
+  EXPECT_EQ(view->GetLayoutText(), L"既定のレイアウト");
   auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
-  EXPECT_EQ(ravidFrame->GetLayoutBox()->GetString(0).ToStdWstring(), L"標準レイアウト");
+  EXPECT_EQ(ravidFrame->GetLayoutBox()->GetString(0).ToStdWstring(), L"既定のレイアウト");
   EXPECT_TRUE(CanvasPicture(view, "ravid_normal_page1_ja").IsOk());
 }
 

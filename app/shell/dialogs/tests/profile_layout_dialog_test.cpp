@@ -98,8 +98,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
   const int32_t other = m_doc->CreateLayoutGroup(L"Second");
   ASSERT_NE(0, other);
   std::vector<std::wstring> shownNames;
-  std::wstring afterCancelAnswer, afterNoAnswer;
-  size_t rowsAfterNo = 99;
+  std::wstring afterCancelAnswer, afterNoAnswer, groupAfterCancel;
+  size_t rowsAfterNo = 99, rowsAfterCancel = 0;
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
     wxChoice* box = d->LayoutBox();
     for (unsigned i = 0; i < box->GetCount(); ++i) shownNames.push_back(box->GetString(i).ToStdWstring());
@@ -108,6 +108,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
     m_ui.messageAnswers = {dw::MsgResult::Cancel};
     d->OnLayoutChosen();
     afterCancelAnswer = box->GetStringSelection().ToStdWstring();
+    groupAfterCancel = CurrentGroupName();
+    rowsAfterCancel = static_cast<size_t>(d->LayoutGrid()->GetNumberRows());
     m_ui.messageAnswers = {dw::MsgResult::No};
     box->SetSelection(box->FindString(L"Second"));
     d->OnLayoutChosen();
@@ -125,6 +127,8 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
   ASSERT_EQ(2u, m_ui.shownMessages.size());
   EXPECT_EQ(L"Save changes to layout?", m_ui.shownMessages[0].text);
   EXPECT_EQ(L"Default Layout", afterCancelAnswer);
+  EXPECT_EQ(L"OUTPROFILE", groupAfterCancel);
+  EXPECT_EQ(1u, rowsAfterCancel);
   EXPECT_EQ(L"Second", afterNoAnswer);
   EXPECT_EQ(0u, rowsAfterNo);
   EXPECT_EQ(L"OUTPROFILE", CurrentGroupName());
@@ -145,6 +149,8 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(1u, StoredRows(m_group));
+  // Saved rows are a change of the project: closing it asks to save them.
+  EXPECT_TRUE(m_doc->IsModified());
   dw::IdList ids;
   Store().GetProfilelayoutIdList(m_group, ids);
   const CProfilelayout* row = Store().GetProfilelayoutObjectOriginal(ids.front());
@@ -173,6 +179,117 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->SetLayoutPorts(nullptr);
   EXPECT_EQ(0u, StoredRows(m_group));
   EXPECT_EQ(1, m_doc->GetLayoutState());
+}
+
+TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredRows) {
+  dw::CUserInterfaceScope scope(m_ui);
+  // Two stored rows: the layout the failed saves must leave in place.
+  for (int i = 0; i < 2; ++i) {
+    ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
+      TypeRow(*d->LayoutGrid());
+      ClickId(d, wxID_OK);
+    });
+    CLayoutWindows windows(NoSupportFiles, nullptr);
+    m_doc->SetLayoutPorts(&windows);
+    m_doc->EditProfileLayout();
+    m_doc->SetLayoutPorts(nullptr);
+  }
+  dw::IdList stored;
+  Store().GetProfilelayoutIdList(m_group, stored);
+  ASSERT_EQ(2u, stored.size());
+
+  const std::filesystem::path before = dw::test::ScratchFolder(DW_TEST_OUT) / "before.hxx";
+  const std::filesystem::path after = before.parent_path() / "after.hxx";
+  Store().GetProjectObjectOriginal()->WriteSubAttribute(L"drawforms", L"sanitary.hxd");
+  Store().GetProjectObjectOriginal()->WriteSubAttribute(L"drawformc", L"combined.hxd");
+  bool openAfterRefusal = false, openAfterFault = false;
+  int rowsAfterRefusal = 0, rowsAfterFault = 0;
+  std::size_t creates = 0;
+  std::vector<std::wstring> messages;
+  ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
+    dw::CProfileLayoutGrid& grid = *d->LayoutGrid();
+    // A row without its routes is refused by the grid's check: the dialog stays, rows and all.
+    grid.AddRow();
+    ClickId(d, wxID_OK);
+    Pump();
+    openAfterRefusal = d->IsModal();
+    rowsAfterRefusal = grid.GetNumberRows();
+    const long last = grid.GetNumberRows() - 1;
+    grid.ApplyEditedValue(grid.FindColumn(dw::IDS_LG_FIRST_ROUTE), last, 1, true, L"R1", true);
+    grid.ApplyEditedValue(grid.FindColumn(dw::IDS_LG_LAST_ROUTE), last, 1, true, L"R1", true);
+    // The third create fails after the stored rows were deleted and two new ones made.
+    d->SetRowWriter([&](CProfileDrawPage& page, int32_t group) {
+      for (int i = 0; i < page.GetLayoutSize(); ++i) {
+        if (++creates == 3) return false;
+        if (Store().CreateProfilelayout(group, dw::KeyValueArray{{L"ploutpage", L"9"}}) == nullptr) return false;
+      }
+      return true;
+    });
+    ClickId(d, wxID_OK);
+    Pump();
+    openAfterFault = d->IsModal();
+    rowsAfterFault = grid.GetNumberRows();
+    m_doc->SaveProjectFile(dw::TextFromPath(before), false);
+    d->SetRowWriter(nullptr);
+    ClickId(d, wxID_OK);
+  });
+  CLayoutWindows windows(NoSupportFiles, nullptr);
+  m_doc->SetLayoutPorts(&windows);
+  m_doc->EditProfileLayout();
+  m_doc->SetLayoutPorts(nullptr);
+  ASSERT_TRUE(driver.Acted());
+  for (const auto& shown : m_ui.shownMessages) messages.push_back(shown.text);
+  ASSERT_EQ(2u, messages.size());
+  EXPECT_EQ(L"Failed to create longitudinal layout data.", messages[1]);
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_EQ(3, rowsAfterRefusal);
+  EXPECT_TRUE(openAfterFault);
+  EXPECT_EQ(3, rowsAfterFault);
+  EXPECT_EQ(3u, creates);
+
+  // An outside reader: the project saved after the fault holds the two old rows and no page 9;
+  // after OK the three rows of the group and the four format files.
+  using dw::doc::test::XmllintXpath;
+  EXPECT_EQ("2\n", XmllintXpath(before, "count(//profilelayout)"));
+  EXPECT_EQ("0\n", XmllintXpath(before, "count(//profilelayout[ploutpage/@contents='9'])"));
+  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(after), false));
+  EXPECT_EQ("3\n", XmllintXpath(after, "count(//profilelayout)"));
+  EXPECT_EQ(std::to_string(Net().Spans(m_route)[0]) + "\n",
+            XmllintXpath(after, "string(//profilelayout[3]/ploutstspid/@contents)"));
+  const std::pair<const char*, const char*> formats[] = {
+      {"drawforms", "sanitary.hxd"}, {"drawformv", ""}, {"drawformr", ""}, {"drawformc", "combined.hxd"}};
+  for (const auto& [key, file] : formats)
+    EXPECT_EQ(std::string(file) + "\n", XmllintXpath(after, std::string("string(//") + key + "/@contents)")) << key;
+}
+
+TEST_F(ProfileLayoutWindows, AYesToSaveChangesWhoseSaveFailsKeepsTheGroup) {
+  dw::CUserInterfaceScope scope(m_ui);
+  ASSERT_NE(0, m_doc->CreateLayoutGroup(L"Second"));
+  std::wstring chosen;
+  int rows = 0;
+  ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
+    TypeRow(*d->LayoutGrid());
+    d->SetRowWriter([](CProfileDrawPage&, int32_t) { return false; });
+    wxChoice* box = d->LayoutBox();
+    box->SetSelection(box->FindString(L"Second"));
+    m_ui.messageAnswers = {dw::MsgResult::Yes};
+    d->OnLayoutChosen();
+    chosen = box->GetStringSelection().ToStdWstring();
+    rows = d->LayoutGrid()->GetNumberRows();
+    ClickId(d, wxID_CANCEL);
+  });
+  CLayoutWindows windows(NoSupportFiles, nullptr);
+  m_doc->SetLayoutPorts(&windows);
+  m_doc->EditProfileLayout();
+  m_doc->SetLayoutPorts(nullptr);
+  ASSERT_TRUE(driver.Acted());
+  ASSERT_EQ(2u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"Save changes to layout?", m_ui.shownMessages[0].text);
+  EXPECT_EQ(L"Failed to create longitudinal layout data.", m_ui.shownMessages[1].text);
+  EXPECT_EQ(L"Default Layout", chosen);
+  EXPECT_EQ(1, rows);
+  EXPECT_EQ(L"OUTPROFILE", CurrentGroupName());
+  EXPECT_EQ(0u, StoredRows(m_group));
 }
 
 TEST_F(ProfileLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {

@@ -224,6 +224,66 @@ TEST_F(SelectLayoutWindow, CopyDialogProposesOnlyUntilTheNameIsTypedAndRefusesEm
   EXPECT_EQ(2, dialog.GetSource().m_id);
 }
 
+TEST_F(SelectLayoutWindow, CopyDialogPreselectsByTheShownNamesBeginningAndComparesNamesExactly) {
+  struct Case {
+    const char* what;
+    std::vector<CSelectLayoutData> layouts;
+    std::wstring given;
+    std::wstring preselected, proposal;
+    std::vector<std::wstring> typed;  // tried in turn; the last is expected to close the dialog
+    int result;
+    std::size_t refusals;
+  };
+  const Case cases[] = {
+      {"a built-in source shows and proposes its shown name",
+       {LayoutEntry(1, L"DEFSHEET"), LayoutEntry(2, L"North")}, L"DEFSHEET", L"Default Layout",
+       L"Default Layout copy", {L"DEFSHEET", L"DEFVOLC", L"CHKPROFILE", L"Default Layout copy"}, wxID_OK, 3},
+      {"a name a listed layout begins with, in any case, preselects it",
+       {LayoutEntry(1, L"DEFSHEET"), LayoutEntry(2, L"North side")}, L"NORTH", L"North side", L"North side copy",
+       {L"north SIDE"}, wxID_OK, 0},
+      {"a name nothing begins with selects nothing and proposes nothing",
+       {LayoutEntry(1, L"DEFSHEET"), LayoutEntry(2, L"North side")}, L"South", L"", L"", {L"Plan", L"Plan"},
+       wxID_CANCEL, 2},
+      {"an empty list has no source to copy", {}, L"", L"", L"", {L"Plan"}, wxID_CANCEL, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ui.shownMessages.clear();
+    CDlgCopy dialog(c.layouts, c.given, nullptr);
+    dialog.SetStoreOnCancel(false);
+    std::wstring preselected, proposal;
+    const int result = dw::test::RunModal<CDlgCopy>(dialog, [&](CDlgCopy* d) {
+      preselected = Child<wxChoice>(d, CDlgCopy::IDC_SOURCE)->GetStringSelection().ToStdWstring();
+      proposal = Child<wxTextCtrl>(d, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring();
+      for (const std::wstring& name : c.typed) {
+        SetText(d->FindWindow(CDlgCopy::IDC_NAME), name);
+        ClickId(d, wxID_OK);
+        Pump();
+        if (!d->IsModal()) return;
+      }
+      ClickId(d, wxID_CANCEL);
+    });
+    EXPECT_EQ(c.result, result);
+    EXPECT_EQ(c.preselected, preselected);
+    EXPECT_EQ(c.proposal, proposal);
+    EXPECT_EQ(c.refusals, m_ui.shownMessages.size());
+    if (result == wxID_OK) {
+      EXPECT_EQ(c.typed.back(), dialog.GetNewName());
+    }
+  }
+  // The suffix keeps its blank in Japanese too.
+  dw::SetUiLanguage(dw::Language::Japanese);
+  CDlgCopy japanese({LayoutEntry(1, L"DEFSHEET"), LayoutEntry(2, L"North")}, L"DEFSHEET", nullptr);
+  japanese.SetStoreOnCancel(false);
+  std::wstring proposal;
+  dw::test::RunModal<CDlgCopy>(japanese, [&](CDlgCopy* d) {
+    proposal = Child<wxTextCtrl>(d, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring();
+    ClickId(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(L"既定のレイアウト のコピー", proposal);
+  dw::SetUiLanguage(dw::Language::English);
+}
+
 TEST_F(SelectLayoutWindow, ScreenshotsInBothLanguagesCutNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
@@ -245,7 +305,7 @@ TEST_F(SelectLayoutWindow, ScreenshotsInBothLanguagesCutNoLabel) {
       EXPECT_EQ(std::vector<std::wstring>{}, ClippedControls(window)) << name << suffix;
     }
     if (ja) {
-      EXPECT_EQ(L"標準レイアウトのコピー", Child<wxTextCtrl>(copy, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring());
+      EXPECT_EQ(L"既定のレイアウト のコピー", Child<wxTextCtrl>(copy, CDlgCopy::IDC_NAME)->GetValue().ToStdWstring());
     }
     select->Destroy();
     copy->Destroy();

@@ -4,7 +4,10 @@
 // lays two webs out one after the other. The format editor points the project's format
 // references at the format being edited, so the format kept here only stands in until then.
 //
-// usage: layouter_make_drawsample <drawsample.hxf>
+// With a second path it also writes the profile fixture's format alone as a format file
+// (intention 17, code page 932): the format editor's tests preview the sample with it.
+//
+// usage: layouter_make_drawsample <drawsample.hxf> [<format.hxd>]
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "drawing/tests/profile_fixture.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
+#include "records/base/file_profile.h"
 
 namespace {
 
@@ -31,8 +35,8 @@ void AddStormWeb(CObjectManager& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: layouter_make_drawsample <drawsample.hxf>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: layouter_make_drawsample <drawsample.hxf> [<format.hxd>]\n");
     return 2;
   }
   CObjectManager store;
@@ -43,6 +47,20 @@ int main(int argc, char** argv) {
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());
     return 1;
+  }
+  if (argc == 3) {
+    CObjectManager format;
+    dw::drawing::test::DefaultsScope formatDefaults(format);
+    dw::drawing::test::WriteProfileFormat(format);
+    dw::drawing::test::WriteProfileBands(format);
+    CFileProfile header = format.GetProfileObject();
+    header.SetIntention(17);
+    header.SetAppName(L"Dwlayouter");
+    format.SetProfileObject(header);
+    if (!dw::SavePipeDataFile(format, dw::platform::text::FromUtf8(argv[2]), 13, error)) {
+      std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());
+      return 1;
+    }
   }
   return 0;
 }

@@ -214,6 +214,8 @@ std::wstring CFormatDocument::CreateTempFilePath(const std::wstring& baseFolder)
   std::error_code ec;
   fs::path folder = PathFromText(baseFolder);
   if (folder.empty()) return {};
+  // The base folder (the user's data folder) may not exist yet on a fresh account.
+  fs::create_directories(folder, ec);
   // A folder of the user's own: others can neither read the copies nor put a file in their place.
   for (const wchar_t* part : {kMakerName, kApplicationTitle}) {
     folder /= part;

@@ -54,3 +54,21 @@ TEST(OutputLines, TheExtentFollowsTheWidestLineThatRemains) {
 }
 
 }  // namespace
+
+#include "layouter/model/ribbon_tabs.h"
+
+namespace {
+
+TEST(RibbonTabs, ClosingOnAContextTabStoresTheLastOrdinaryTab) {
+  dw::layouter::CRibbonTabTracker tabs({L"Home", L"Longitudinal", L"Grid"}, {false, false, true});
+  EXPECT_EQ(tabs.NameToStore(), L"Home");
+  tabs.OnChanged(1);
+  tabs.OnChanged(2);
+  EXPECT_EQ(tabs.NameToStore(), L"Longitudinal");
+  tabs.OnChanged(0);
+  EXPECT_EQ(tabs.NameToStore(), L"Home");
+  EXPECT_EQ(tabs.Find(L"Longitudinal"), 1);
+  EXPECT_EQ(tabs.Find(L"longitudinal"), -1);
+}
+
+}  // namespace

@@ -241,11 +241,25 @@ bool CDwlayouterView::OnClose(bool deleteWindow) {
 }
 
 void CDwlayouterView::OnChangeFilename() {
-  wxView::OnChangeFilename();
-  if (CMainFrame* frame = LayouterMainFrame(); frame && m_canvas) {
-    wxAuiNotebook* tabs = frame->GetDocumentTabs();
-    const int page = tabs->GetPageIndex(m_canvas);
-    if (page != wxNOT_FOUND && GetDocument()) tabs->SetPageText(static_cast<size_t>(page), GetDocument()->GetUserReadableName());
+  // The document's title carries the modified mark by its own rule: the framework's own mark
+  // is not added on top of it.
+  CMainFrame* frame = LayouterMainFrame();
+  if (!frame || !m_canvas || !GetDocument()) return;
+  const wxString name = GetDocument()->GetUserReadableName();
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  const int page = tabs->GetPageIndex(m_canvas);
+  if (page != wxNOT_FOUND) tabs->SetPageText(static_cast<size_t>(page), name);
+  if (tabs->GetCurrentPage() == m_canvas)
+    frame->SetTitle(name + wxT(" - ") + ToWx(LoadLayouterString(IDS_APP_TITLE)));
+}
+
+void CDwlayouterView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
+  wxView::OnActivateView(activate, activeView, deactiveView);
+  if (!m_controller) return;
+  m_controller->Model().ForgetLastMouse();
+  if (activate) {
+    OnChangeFilename();
+    m_controller->Model().Render(true);
   }
 }
 

@@ -34,6 +34,7 @@ class CDwlayouterView : public wxView, public outputs::IProfileViewWindow {
   void OnUpdate(wxView* sender, wxObject* hint) override;
   bool OnClose(bool deleteWindow) override;
   void OnChangeFilename() override;
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   wxPrintout* OnCreatePrintout() override;
 
   CDwlayouterDoc* Document() const;

@@ -143,6 +143,11 @@ TEST_F(LayouterFrame, ThePreviewWritesDxfThatEzdxfAuditsAndAReadOnlyFolderFails)
     EXPECT_EQ(lines.Line(lines.Count() - 1), L"'" + dw::TextFromPath(refused) + L"' saving failed.");
   }
   fs::permissions(locked, fs::perms::owner_all);
+  // A folder that can't be written whoever runs the test: its "folder" is a file.
+  dw::test::WriteWholeFile(scratch / "plain", "not a folder");
+  const fs::path impossible = scratch / "plain" / "preview.dxf";
+  EXPECT_FALSE(view->WriteDxf(dw::TextFromPath(impossible)));
+  EXPECT_EQ(lines.Line(lines.Count() - 1), L"'" + dw::TextFromPath(impossible) + L"' saving failed.");
   doc->Modify(false);
 }
 

@@ -116,6 +116,7 @@ bool CDwlayouterApp::OnInit() {
   m_frame = new ly::CMainFrame(m_docManager, dw::ToWx(ly::LoadLayouterString(ly::IDS_APP_TITLE)));
   m_frame->onHelp = [this] { WinHelp(); };
   m_frame->onAbout = [this] { ShowAbout(); };
+  m_frame->onRecentFile = [this](size_t index) { OnOpenRecentFile(index); };
   SetTopWindow(m_frame);
   for (auto it = context.settings.recentFiles.rbegin(); it != context.settings.recentFiles.rend(); ++it)
     m_docManager->AddFileToHistory(dw::ToWx(*it));
@@ -154,6 +155,23 @@ wxDocument* CDwlayouterApp::OpenDocumentFile(const std::wstring& path) {
     settings.openCancelled = false;
   }
   return doc;
+}
+
+void CDwlayouterApp::OnOpenRecentFile(size_t index) {
+  wxFileHistory* history = m_docManager ? m_docManager->GetFileHistory() : nullptr;
+  if (!history || index >= history->GetCount()) return;
+  ly::LayouterSettings& settings = ly::GetLayouterContext().settings;
+  settings.openCancelled = false;
+  settings.openingFromRecent = true;
+  const wxString path = history->GetHistoryFile(index);
+  if (!m_docManager->CreateDocument(path, wxDOC_SILENT)) {
+    history->RemoveFileFromHistory(index);
+    if (settings.openCancelled) {
+      history->AddFileToHistory(path);
+      settings.openCancelled = false;
+    }
+  }
+  settings.openingFromRecent = false;
 }
 
 int CDwlayouterApp::OnExit() {

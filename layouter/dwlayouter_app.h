@@ -27,6 +27,9 @@ class CDwlayouterApp : public CXRApp {
   // Opens through the document manager; a file declined at the read-only question stays in
   // the recent list.
   wxDocument* OpenDocumentFile(const std::wstring& path);
+  // A recent-file command: the entry goes when its file can't be opened, and comes back to the
+  // top when the person declined it at the read-only question.
+  void OnOpenRecentFile(size_t index);
 
  protected:
   void InitModuleName() override;

@@ -130,6 +130,7 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_CMD_STATUS_BAR, L"ステータスバー", L"Status bar"},
     {IDS_CMD_ZOOM_WINDOW, L"範囲拡大", L"Zoom Window"},
     {IDS_NO_DIALOG_YET, L"この設定ダイアログはまだありません。", L"This setup dialog is not available yet."},
+    {IDS_CMD_RECENT, L"最近使ったファイル", L"Recent Files"},
     {IDS_CMD_PREFERENCES, L"オプション...", L"Preferences..."},
     {IDS_FORMAT_FILTER,
      L"縦断図書式ファイル (*.hxd;*.hxdx)|*.hxd;*.hxdx|すべてのファイル (*.*)|*.*",

@@ -121,6 +121,7 @@ enum : uint32_t {
   IDS_NO_DIALOG_YET = 12243,
   IDS_CMD_PREFERENCES = 12244,
   IDS_FORMAT_FILTER = 12245,
+  IDS_CMD_RECENT = 12246,
 };
 
 // The program's module, made on first use.

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include <wx/artprov.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
 #include <wx/aui/auibook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -60,7 +62,8 @@ const std::vector<FrameRibbonPage>& FrameRibbon() {
           {wxID_OPEN, IDS_CMD_OPEN, wxART_FILE_OPEN, false},
           {wxID_SAVE, IDS_CMD_SAVE, wxART_FILE_SAVE, false},
           {wxID_SAVEAS, IDS_CMD_SAVE_AS, wxART_FILE_SAVE_AS, false},
-          {wxID_CLOSE, IDS_CMD_CLOSE, wxART_CLOSE, false}}},
+          {wxID_CLOSE, IDS_CMD_CLOSE, wxART_CLOSE, false},
+          {ID_FILE_RECENT_LIST, IDS_CMD_RECENT, wxART_FILE_OPEN, false}}},
         {IDS_PANEL_VIEW,
          {{ID_STATUS_BAR_TOGGLE, IDS_CMD_STATUS_BAR, wxART_TICK_MARK, true},
           {ID_VIEW_FILEPANE, IDS_CMD_FILE_PANE, wxART_FOLDER, true},
@@ -121,6 +124,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ToolkitCommandId(ID_HELP_INDEX));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ToolkitCommandId(ID_APP_ABOUT));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+  Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+    if (onRecentFile) onRecentFile(static_cast<size_t>(CommandOfToolkitId(e.GetId()) - ID_FILE_MRU_FIRST));
+  }, ToolkitCommandId(ID_FILE_MRU_FIRST), ToolkitCommandId(ID_FILE_MRU_LAST));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) {
     if (wxStatusBar* bar = GetStatusBar()) {
       bar->Show(!bar->IsShown());
@@ -163,10 +169,27 @@ void CMainFrame::CreateRibbon() {
         const int id = b.command >= 32768 ? ToolkitCommandId(b.command) : b.command;
         const wxBitmap large = wxArtProvider::GetBitmap(b.art, wxART_TOOLBAR, wxSize(32, 32));
         const wxBitmap small = wxArtProvider::GetBitmap(b.art, wxART_TOOLBAR, wxSize(16, 16));
-        bar->AddButton(id, FrameText(b.label), large, small, wxNullBitmap, wxNullBitmap,
-                       b.toggle ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL, wxEmptyString);
+        const wxRibbonButtonKind kind = b.toggle                            ? wxRIBBON_BUTTON_TOGGLE
+                                        : b.command == ID_FILE_RECENT_LIST ? wxRIBBON_BUTTON_DROPDOWN
+                                                                           : wxRIBBON_BUTTON_NORMAL;
+        bar->AddButton(id, FrameText(b.label), large, small, wxNullBitmap, wxNullBitmap, kind, wxEmptyString);
       }
       bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) { OnRibbonCommand(event.GetId()); });
+      bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& event) {
+        if (event.GetId() != ToolkitCommandId(ID_FILE_RECENT_LIST)) return;
+        wxMenu menu;
+        if (wxDocManager* manager = GetDocumentManager(); manager && manager->GetFileHistory()) {
+          wxFileHistory* history = manager->GetFileHistory();
+          for (size_t i = 0; i < history->GetCount() && i <= ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST; ++i) {
+            // Shown cut to 30 characters, as the list always was.
+            wxString label = history->GetHistoryFile(i);
+            if (label.length() > 30) label = wxT("...") + label.Right(27);
+            menu.Append(ToolkitCommandId(ID_FILE_MRU_FIRST + static_cast<int32_t>(i)),
+                        wxString::Format(wxT("&%zu %s"), i + 1, label));
+          }
+        }
+        if (menu.GetMenuItemCount() > 0) event.PopupMenu(&menu);
+      });
     }
   }
   m_ribbon->Realize();

@@ -34,6 +34,10 @@ enum FrameCommand : int32_t {
   ID_HELP_INDEX = 57666,
   ID_APP_ABOUT = 57664,
   ID_STATUS_BAR_TOGGLE = 59393,
+  ID_FILE_MRU_FIRST = 57616,
+  ID_FILE_MRU_LAST = 57631,
+  // Our own: the Home tab's button that lists the recent files.
+  ID_FILE_RECENT_LIST = 12246,
 };
 
 class CMainFrame : public wxDocParentFrame {
@@ -49,6 +53,8 @@ class CMainFrame : public wxDocParentFrame {
   // The Help entry of the application.
   std::function<void()> onHelp;
   std::function<void()> onAbout;
+  // A recent-file command: the entry's position in the list.
+  std::function<void(size_t)> onRecentFile;
 
   // The output events (what the messages 0x406, 0x509, 0x50A and 0x511 did).
   void OnOutputEvent(COutputEvent& event);

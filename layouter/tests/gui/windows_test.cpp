@@ -11,6 +11,7 @@
 
 #include <wx/aui/auibook.h>
 
+#include "keeper/files/atomic_file.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_controller.h"
 #include "layouter/windows/output_pane.h"
@@ -185,6 +186,49 @@ TEST_F(LayouterFrame, TheTitleShowsTheModifiedMarkOnceItHasAPath) {
   EXPECT_EQ(fresh->GetTitle(), wxT("fresh.hxd*"));
   fresh->Modify(false);
   EXPECT_EQ(fresh->GetTitle(), wxT("fresh.hxd"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayouterFrame, TheReadOnlyQuestionOpensRemovesTheAttributeOrCancels) {
+  const struct {
+    ly::ReadOnlyAnswer answer;
+    bool opened, writableAfter, cancelled;
+  } cases[] = {{ly::ReadOnlyAnswer::Cancel, false, false, true},
+               {ly::ReadOnlyAnswer::OpenAsItIs, true, false, false},
+               {ly::ReadOnlyAnswer::RemoveAttribute, true, true, false}};
+  auto& question = ly::CDwlayouterDoc::ReadOnlyQuestion();
+  const auto previous = question;
+  int asked = 0;
+  for (const auto& c : cases) {
+    const fs::path file = scratch / ("ro" + std::to_string(static_cast<int>(c.answer)) + ".hxd");
+    fs::copy_file(fs::path(DW_LAYOUTER_TEST_DATA) / "sample_format.hxd", file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    question = [&](const std::wstring& name) {
+      ++asked;
+      EXPECT_EQ(name, dw::TextFromPath(file.filename()));
+      return c.answer;
+    };
+    ly::GetLayouterContext().settings.openCancelled = false;
+    const size_t lines = frame->GetOutputPane()->GetList()->Lines().Count();
+    wxDocument* doc = manager->CreateDocument(wxString(file.string()), wxDOC_SILENT);
+    Pump();
+    EXPECT_EQ(doc != nullptr, c.opened);
+    EXPECT_EQ(ly::GetLayouterContext().settings.openCancelled, c.cancelled);
+    EXPECT_EQ(!dw::IsWriteProtected(file), c.writableAfter);
+    // A declined open leaves no document and no output line.
+    if (!c.opened) EXPECT_EQ(frame->GetOutputPane()->GetList()->Lines().Count(), lines);
+    if (doc) {
+      doc->Modify(false);
+      manager->CloseDocument(doc, true);
+      Pump();
+    }
+    fs::permissions(file, fs::perms::owner_all);
+  }
+  EXPECT_EQ(asked, 3);
+  question = previous;
 }
 
 }  // namespace

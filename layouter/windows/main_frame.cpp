@@ -173,6 +173,7 @@ void CMainFrame::CreateRibbon() {
                                         : b.command == ID_FILE_RECENT_LIST ? wxRIBBON_BUTTON_DROPDOWN
                                                                            : wxRIBBON_BUTTON_NORMAL;
         bar->AddButton(id, FrameText(b.label), large, small, wxNullBitmap, wxNullBitmap, kind, wxEmptyString);
+        m_buttonBars[id] = bar;
       }
       bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) { OnRibbonCommand(event.GetId()); });
       bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& event) {
@@ -309,6 +310,16 @@ void CMainFrame::OnInquiry() {
 
 void CMainFrame::OnIdleStatus(wxIdleEvent& event) {
   event.Skip();
+  // The ribbon's buttons follow the update handlers of the frame and the active view.
+  for (const auto& [id, bar] : m_buttonBars) {
+    if (id == wxID_EXIT || id == ToolkitCommandId(ID_FILE_RECENT_LIST)) continue;
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(this);
+    update.Enable(true);
+    if (!ProcessWindowEvent(update)) continue;
+    if (update.GetSetEnabled()) bar->EnableButton(id, update.GetEnabled());
+    if (update.GetSetChecked()) bar->ToggleButton(id, update.GetChecked());
+  }
   wxStatusBar* status = GetStatusBar();
   if (!status) return;
   wxString date = wxT("???"), attribute = wxT("???");

@@ -4,6 +4,8 @@
 // and the output pane), the documents as tabs in the centre, the status bar with the active
 // format's date and attributes, and the output events of the document and the views.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 
 class wxAuiNotebook;
 class wxRibbonBar;
+class wxRibbonButtonBar;
 
 namespace dw::layouter {
 
@@ -78,7 +81,8 @@ class CMainFrame : public wxDocParentFrame {
   wxWindow* m_propertiesPane = nullptr;
   COutputWnd* m_output = nullptr;
   std::unique_ptr<CRibbonTabTracker> m_tabTracker;
-  wxWindow* m_statusChild = nullptr;
+  // The bar of each ribbon button, by toolkit id, for enabling and checking.
+  std::map<int, wxRibbonButtonBar*> m_buttonBars;
 };
 
 }  // namespace dw::layouter

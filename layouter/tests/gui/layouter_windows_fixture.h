@@ -69,6 +69,18 @@ class LayouterWindows : public ::testing::Test {
     delete manager;
   }
 
+  // A new main frame in the language in effect (the ribbon takes its texts when it is made).
+  void RecreateFrame() {
+    manager->CloseDocuments(true);
+    dw::test::Pump();
+    frame->Destroy();
+    dw::test::Pump();
+    frame = new CMainFrame(manager, wxT("Dwlayouter"));
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+    dw::test::Pump();
+  }
+
   // Opens a copy of the fixture format under the name.
   CDwlayouterDoc* OpenFixture(const std::string& name = "sample_format.hxd") {
     const fs::path copy = scratch / name;

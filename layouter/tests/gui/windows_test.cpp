@@ -14,6 +14,8 @@
 #include "keeper/files/atomic_file.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_controller.h"
+#include "layouter/model/setup_commands.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "layouter/windows/output_pane.h"
 #include "layouter_windows_fixture.h"
 #include "test_support/language_scope.h"
@@ -44,6 +46,7 @@ TEST_F(LayouterFrame, AFormatOpensIntoItsPreviewInBothLanguages) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const bool english = lang == dw::Language::English;
+    if (english) RecreateFrame();
     ly::CDwlayouterDoc* doc = OpenFixture(english ? "en.hxd" : "ja.hxd");
     ASSERT_NE(doc, nullptr);
     ly::CDwlayouterView* view = ViewOf(doc);
@@ -229,6 +232,33 @@ TEST_F(LayouterFrame, TheReadOnlyQuestionOpensRemovesTheAttributeOrCancels) {
   }
   EXPECT_EQ(asked, 3);
   question = previous;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayouterFrame, CommandsWhoseWindowsAreNotBuiltAreDisabled) {
+  Pump(100);
+  for (int32_t command : {ly::ID_OPTION_GENERAL, ly::ID_VIEW_FILEPANE, ly::ID_VIEW_PROPERTIESPANE}) {
+    wxUpdateUIEvent update(ToolkitCommandId(command));
+    update.SetEventObject(frame);
+    EXPECT_TRUE(frame->ProcessWindowEvent(update)) << command;
+    EXPECT_TRUE(update.GetSetEnabled()) << command;
+    EXPECT_FALSE(update.GetEnabled()) << command;
+  }
+  // With a document open, the setup commands without a dialog are disabled too.
+  ly::CDwlayouterDoc* doc = OpenFixture();
+  ASSERT_NE(doc, nullptr);
+  Pump(100);
+  for (int32_t command : ly::SetupCommands()) {
+    wxUpdateUIEvent update(ToolkitCommandId(command));
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled()) << command;
+    EXPECT_FALSE(update.GetEnabled()) << command;
+  }
+  doc->Modify(false);
 }
 
 }  // namespace

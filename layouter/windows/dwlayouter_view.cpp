@@ -137,13 +137,11 @@ class CPreviewPrintout : public wxPrintout {
     print.ScrollByPixels(origin.x - moved.x, origin.y - moved.y);
     print.Render(false);
     const wxBitmap picture(ImageFromCairoSurface(image.GetSurface(), w, h));
-    FitThisSizeToPageMargins(wxSize(w, h), *GetPageSetupData());
+    // Full scale: a pixel of the picture covers 1/dpi inch of paper, from the printable area's
+    // corner (the printer's device origin), whatever the zoom on screen.
+    dc->SetUserScale(ppiX / dpi, ppiY / dpi);
     dc->DrawBitmap(picture, 0, 0);
     return true;
-  }
-  wxPageSetupDialogData* GetPageSetupData() {
-    static wxPageSetupDialogData data;
-    return &data;
   }
 
  private:

@@ -1,0 +1,204 @@
+// The format document: a new format's records, the data version and encoding a name gives, the
+// checks of an open, the backup of a save, the "*" of the title, the migration of a format from
+// before "openpipetop" and the temporary copies of the preview.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "layouter/model/format_document.h"
+#include "layouter/model/layouter_strings.h"
+#include "layouter_fixture.h"
+#include "records/kinds/draw_format.h"
+#include "test_support/language_scope.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dw::layouter::CFormatDocument;
+
+std::string FileBytes(const fs::path& p) { return dw::test::ReadWholeFile(p); }
+
+// A new format saved under the name.
+void SaveNewFormat(const fs::path& file) {
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  std::wstring message;
+  ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), true, message)) << dw::TextFromPath(file);
+}
+
+TEST(FormatDocument, ANewFormatHoldsItsFontsInTheGridOrderAndOnePenPerType) {
+  dw::layouter::test::ReadShippedDefaults();
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_NE(doc.GetDrawformdatObjectOriginal(), nullptr);
+  dw::IdList ids;
+  doc.GetDrawfontdatIdList(ids);
+  ASSERT_EQ(ids.size(), 14u);
+  const int expected[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 10, 11};
+  for (int32_t id : ids) {
+    const CDrawfontdat* font = doc.GetDrawfontdatObjectOriginal(id);
+    const int kind = font->GetDfttype();
+    ASSERT_GE(kind, 1);
+    ASSERT_LE(kind, 14);
+    EXPECT_EQ(font->GetSubAttributeInt(L"order", 0), expected[kind - 1]) << "kind " << kind;
+  }
+  dw::IdList pens;
+  doc.GetDrawpendatIdList(pens);
+  EXPECT_EQ(static_cast<int32_t>(pens.size()), CDrawpendat::GetPentypeNum());
+  EXPECT_EQ(doc.GetProfileObject().GetIntention(), 17);
+}
+
+TEST(FormatDocument, TheNameSetsDataVersionAndEncoding) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const struct {
+    const char* name;
+    int version;
+    bool utf16;
+  } cases[] = {{"x.hxdx", 16, true}, {"x.HXDX", 16, true}, {"x.hxd", 13, false}, {"y.HXD", 13, false}};
+  for (const auto& c : cases) {
+    SaveNewFormat(dir / c.name);
+    const std::string bytes = FileBytes(dir / c.name);
+    ASSERT_GE(bytes.size(), 2u) << c.name;
+    EXPECT_EQ(bytes.compare(0, 2, "\xFF\xFE") == 0, c.utf16) << c.name;
+    CFormatDocument back;
+    std::wstring message;
+    ASSERT_TRUE(back.ReadFormatFile(dw::TextFromPath(dir / c.name), message)) << c.name;
+    EXPECT_EQ(back.GetProfileObject().GetDataver(), c.version) << c.name;
+    dw::IdList fonts;
+    back.GetDrawfontdatIdList(fonts);
+    EXPECT_EQ(fonts.size(), 14u) << c.name;
+  }
+}
+
+TEST(FormatDocument, OpenRefusesOtherIntentionsAndFilesWithoutAFormat) {
+  dw::layouter::test::ReadShippedDefaults();
+  dw::test::CEnglishScope english;
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  // A project (intention 16) that holds format records all the same.
+  CFormatDocument project;
+  ASSERT_TRUE(project.NewFormat());
+  project.StampProfile(13);
+  CFileProfile profile = project.GetProfileObject();
+  profile.SetIntention(16);
+  project.SetProfileObject(profile);
+  {
+    std::wstring message;
+    ASSERT_TRUE(project.WriteFormatFile(dw::TextFromPath(dir / "p.hxd"), message));
+  }
+  // The header stamp of a write makes every file intention 17: write the project's by hand.
+  std::string bytes = FileBytes(dir / "p.hxd");
+  const size_t at = bytes.find("<intention contents = \"17\"/>");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 28, "<intention contents = \"16\"/>");
+  dw::test::WriteWholeFile(dir / "p.hxd", bytes);
+  CFormatDocument doc;
+  std::wstring message;
+  EXPECT_FALSE(doc.ReadFormatFile(dw::TextFromPath(dir / "p.hxd"), message));
+  EXPECT_EQ(message, L"File " + dw::TextFromPath(dir / "p.hxd") + L" is not a longitudinal section format file.");
+
+  // A format header over no format record.
+  const size_t from = bytes.find("<drawformdat");
+  const size_t to = bytes.find("</drawformdat>");
+  ASSERT_NE(from, std::string::npos);
+  bytes.replace(at, 28, "<intention contents = \"17\"/>");
+  bytes.erase(bytes.find("<drawformdat"), bytes.find("</drawformdat>") + 14 - bytes.find("<drawformdat"));
+  (void)from;
+  (void)to;
+  dw::test::WriteWholeFile(dir / "n.hxd", bytes);
+  CFormatDocument empty;
+  EXPECT_FALSE(empty.ReadFormatFile(dw::TextFromPath(dir / "n.hxd"), message));
+  EXPECT_EQ(message, L"File " + dw::TextFromPath(dir / "n.hxd") + L" does not have longitudinal section format data.");
+}
+
+TEST(FormatDocument, SavingTwiceKeepsOneBackupOfTheFileBeforeTheSecondSave) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path file = dir / "f.hxd";
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  std::wstring message;
+  ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), true, message));
+  EXPECT_FALSE(fs::exists(dir / "f.hxd.bak"));
+  const std::string first = FileBytes(file);
+  doc.GetDrawformdatObjectOriginal();
+  dw::IdList ids;
+  doc.GetDrawformdatIdList(ids);
+  doc.GetDrawformdatObjectOriginal(ids.front())->WriteSubAttribute(L"dformname", L"second");
+  ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), true, message));
+  EXPECT_EQ(FileBytes(dir / "f.hxd.bak"), first);
+  EXPECT_NE(FileBytes(file), first);
+  int backups = 0;
+  for (const auto& e : fs::directory_iterator(dir)) backups += e.path().extension() == ".bak";
+  EXPECT_EQ(backups, 1);
+}
+
+TEST(FormatDocument, AFailedSaveLeavesTheFormatAsItWas) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path file = dir / "w.hxd";
+  SaveNewFormat(file);
+  const std::string before = FileBytes(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  std::wstring message;
+  EXPECT_FALSE(doc.SaveFormat(dw::TextFromPath(file), false, message));
+  EXPECT_FALSE(message.empty());
+  EXPECT_TRUE(doc.IsModified());
+  fs::permissions(file, fs::perms::owner_all);
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST(FormatDocument, TheTitleShowsTheModifiedMarkOnlyWithAPath) {
+  using dw::layouter::ModifiedTitle;
+  const struct {
+    const wchar_t* title;
+    bool was, now, hasPath;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"a.hxd", false, true, true, L"a.hxd*"},  {L"a.hxd*", true, false, true, L"a.hxd"},
+      {L"Dwlayouter1", false, true, false, L"Dwlayouter1"}, {L"a.hxd*", true, true, true, L"a.hxd*"},
+      {L"", false, true, true, L""},             {L"a.hxd", true, false, true, L"a.hxd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ModifiedTitle(c.title, c.was, c.now, c.hasPath), c.expected) << c.title;
+}
+
+TEST(FormatDocument, AFormatWithoutOpenpipetopTakesItsPenTableFromTheSystemSettings) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  std::ofstream(dir / "hxsys.ini") << "[DRAWPEN1]\nCOLOR=5\nWIDTH=3\n[DRAWPEN3]\nCOLOR=7\n";
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  dw::IdList ids;
+  doc.GetDrawformdatIdList(ids);
+  doc.GetDrawformdatObjectOriginal(ids.front())->DeleteSubAttribute(L"openpipetop");
+  doc.ConvertFormat(dw::TextFromPath(dir / "hxsys.ini"));
+  EXPECT_EQ(CDrawpendat::GetDefaultColor(0), 5u);
+  EXPECT_EQ(CDrawpendat::GetDefaultWidth(0), 3u);
+  EXPECT_EQ(CDrawpendat::GetDefaultColor(1), 1u);  // no section: its own index
+  EXPECT_EQ(CDrawpendat::GetDefaultColor(2), 7u);
+  EXPECT_EQ(CDrawpendat::GetDefaultWidth(2), 0u);
+}
+
+TEST(FormatDocument, TemporaryCopiesLieInAPrivateFolderAndGoWithTheDocument) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  std::wstring path;
+  {
+    CFormatDocument doc;
+    path = doc.CreateTempFilePath(dw::TextFromPath(dir));
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(fs::exists(dw::PathFromText(path)));
+    EXPECT_EQ(dw::PathFromText(path).filename().string().rfind("dfd", 0), 0u);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "KELDMARROW" / "Dwlayouter").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_NE(doc.CreateTempFilePath(dw::TextFromPath(dir)), path);
+  }
+  EXPECT_FALSE(fs::exists(dw::PathFromText(path)));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The settings read at start-up with their limits, the first start's key, the language that is
+// always Japanese, and which documents a start opens.
+#include <gtest/gtest.h>
+
+#include "base/registry/reg_types.h"
+#include "base/registry/reg_value.h"
+#include "layouter/model/layouter_settings.h"
+#include "layouter/model/layouter_strings.h"
+#include "platform/registry/registry.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+
+namespace {
+
+namespace reg = dw::platform::registry;
+namespace ly = dw::layouter;
+
+void StoreInt(const wchar_t* section, const wchar_t* name, int32_t value) {
+  HKEY key = nullptr;
+  ASSERT_EQ(reg::CreateKey(HKEY_CURRENT_USER, ly::AppKeyPath(L"19.0.0") + L"\\" + section, reg::kAllAccess, key),
+            reg::Status::Ok);
+  zun_write_reg_int(key, name, value);
+  reg::CloseKey(key);
+}
+
+TEST(LayouterSettings, StoredValuesAreReadWithTheirLimits) {
+  const struct {
+    const wchar_t* section;
+    const wchar_t* name;
+    int32_t stored;
+    int32_t ly::LayouterSettings::*member;
+    int32_t expected;
+  } cases[] = {
+      {L"Settings", L"MRU List Num", 15, &ly::LayouterSettings::mruSize, 15},
+      {L"Settings", L"MRU List Num", 16, &ly::LayouterSettings::mruSize, 8},
+      {L"Settings", L"MRU List Num", -1, &ly::LayouterSettings::mruSize, 8},
+      {L"Settings", L"MRU List Num", 0, &ly::LayouterSettings::mruSize, 0},
+      {L"Grid Settings", L"Grid decimal", 0, &ly::LayouterSettings::gridDecimals, 1},
+      {L"Grid Settings", L"Grid decimal", 20, &ly::LayouterSettings::gridDecimals, 13},
+      {L"Grid Settings", L"Grid decimal", 7, &ly::LayouterSettings::gridDecimals, 7},
+      {L"Grid Settings", L"Cell Move Mode", 2, &ly::LayouterSettings::cellMoveMode, 0},
+      {L"Grid Settings", L"Cell Move Mode", 1, &ly::LayouterSettings::cellMoveMode, 1},
+  };
+  for (const auto& c : cases) {
+    dw::test::ScopedConfigHome home;
+    StoreInt(c.section, c.name, c.stored);
+    ly::LayouterSettings settings;
+    ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
+    EXPECT_EQ(settings.*c.member, c.expected) << c.name << " " << c.stored;
+  }
+}
+
+TEST(LayouterSettings, TheRecentListHoldsAsManyEntriesAsTheMruSize) {
+  dw::test::ScopedConfigHome home;
+  for (int32_t size : {15, 16, 0}) {
+    StoreInt(L"Settings", L"MRU List Num", size);
+    HKEY key = nullptr;
+    ASSERT_EQ(reg::CreateKey(HKEY_CURRENT_USER, ly::AppKeyPath(L"19.0.0") + L"\\Recent File List", reg::kAllAccess, key),
+              reg::Status::Ok);
+    for (int i = 1; i <= 16; ++i)
+      zun_write_reg_string(key, (L"File" + std::to_wstring(i)).c_str(), (L"/f" + std::to_wstring(i) + L".hxd").c_str());
+    reg::CloseKey(key);
+    ly::LayouterSettings settings;
+    ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
+    EXPECT_EQ(settings.recentFiles.size(), static_cast<size_t>(size == 16 ? 8 : size));
+  }
+}
+
+TEST(LayouterSettings, AFreshUserGetsTheKeyAndTheLanguageIsAlwaysJapanese) {
+  dw::test::ScopedConfigHome home;
+  ly::LayouterSettings settings;
+  EXPECT_FALSE(ly::LoadSettings(L"19.0.0", settings));
+  ASSERT_TRUE(ly::EnsureAppKey(L"19.0.0"));
+  settings.languageChoice = 2;
+  settings.languageId = 9;
+  ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
+  EXPECT_EQ(settings.languageId, ly::kLanguageJapanese);
+  EXPECT_EQ(settings.languageChoice, 1);
+}
+
+TEST(LayouterSettings, SettingsWrittenAndReadBackKeepTheirValues) {
+  dw::test::ScopedConfigHome home;
+  ASSERT_TRUE(ly::EnsureAppKey(L"19.0.0"));
+  ly::LayouterSettings settings;
+  settings.autoOpen = true;
+  settings.openDocuments = {L"/a/一.hxd", L"/b/two.hxdx"};
+  settings.lastTabName = L"縦断図";
+  settings.gridDecimals = 6;
+  settings.applicationLook = 32808;
+  ly::SaveSettings(L"19.0.0", settings);
+  ly::LayouterSettings back;
+  ASSERT_TRUE(ly::LoadSettings(L"19.0.0", back));
+  EXPECT_TRUE(back.autoOpen);
+  EXPECT_EQ(back.openDocuments, settings.openDocuments);
+  EXPECT_EQ(back.lastTabName, settings.lastTabName);
+  EXPECT_EQ(back.gridDecimals, 6);
+  EXPECT_EQ(back.applicationLook, 32808);
+}
+
+TEST(LayouterSettings, NothingIsWrittenWithoutTheApplicationKey) {
+  dw::test::ScopedConfigHome home;
+  ly::LayouterSettings settings;
+  ly::SaveSettings(L"19.0.0", settings);
+  HKEY key = nullptr;
+  EXPECT_NE(reg::OpenKey(HKEY_CURRENT_USER, ly::AppKeyPath(L"19.0.0"), reg::kRead, key), reg::Status::Ok);
+}
+
+TEST(LayouterSettings, APathArgumentWinsOverAutoOpenAndTheMissingAreReportedTogether) {
+  ly::LayouterSettings settings;
+  settings.autoOpen = true;
+  settings.openDocuments = {L"/here/a.hxd", L"/gone/b.hxd", L"/gone/c.hxd"};
+  const auto exists = [](const std::wstring& p) { return p.rfind(L"/here", 0) == 0; };
+  const ly::StartupOpenPlan withArgument = ly::PlanStartupOpen({L"/x/arg.hxd"}, settings, exists);
+  EXPECT_EQ(withArgument.argumentPath, L"/x/arg.hxd");
+  EXPECT_TRUE(withArgument.reopen.empty());
+  EXPECT_TRUE(withArgument.missing.empty());
+  const ly::StartupOpenPlan without = ly::PlanStartupOpen({}, settings, exists);
+  EXPECT_EQ(without.reopen, std::vector<std::wstring>{L"/here/a.hxd"});
+  EXPECT_EQ(without.missing, (std::vector<std::wstring>{L"/gone/b.hxd", L"/gone/c.hxd"}));
+  dw::test::CEnglishScope english;
+  const std::wstring message = ly::MissingFilesMessage(without.missing);
+  EXPECT_NE(message.find(L"can not be read"), std::wstring::npos);
+  EXPECT_NE(message.find(L"\n/gone/b.hxd\n/gone/c.hxd"), std::wstring::npos);
+  settings.autoOpen = false;
+  EXPECT_TRUE(ly::PlanStartupOpen({}, settings, exists).reopen.empty());
+}
+
+TEST(LayouterSettings, TheProfileNameAndTheRootKey) {
+  EXPECT_EQ(ly::ProfileName(L"19, 0, 0, 1"), L"19.0.0");
+  EXPECT_EQ(ly::ProfileName(L"19.0.0.1"), L"19.0.0");
+  EXPECT_EQ(ly::ProfileName(L"19"), L"19");
+  EXPECT_EQ(ly::ProfileName(L"19,,3"), L"19.3");
+  EXPECT_EQ(ly::GetAppRootKey(L"19.0.0"), L"KELDMARROW\\Dwlayouter\\19.0.0");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "layouter/windows/dwlayouter_doc.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "keeper/files/atomic_file.h"
+#include "layouter/model/layouter_strings.h"
+#include "layouter/windows/layouter_context.h"
+#include "layouter/windows/output_pane.h"
+#include "widgets/app/wx_text.h"
+
+namespace dw::layouter {
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDwlayouterDoc, wxDocument);
+
+namespace {
+
+ReadOnlyAnswer AskReadOnly(const std::wstring& fileName) {
+  wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                         ToWx(LoadLayouterString(IDS_FILE_READ_ONLY)), ToWx(LoadLayouterString(IDS_OPEN_TITLE)),
+                         wxYES_NO | wxCANCEL | wxICON_QUESTION);
+  dialog.SetExtendedMessage(ToWx(FormatLayouterString(IDS_LOADING, fileName)));
+  dialog.SetYesNoCancelLabels(ToWx(LoadLayouterString(IDS_OPEN_REMOVE_READONLY)),
+                              ToWx(LoadLayouterString(IDS_OPEN_AS_IT_IS)), ToWx(LoadLayouterString(IDS_CANCEL_READING)));
+  switch (dialog.ShowModal()) {
+    case wxID_YES: return ReadOnlyAnswer::RemoveAttribute;
+    case wxID_NO: return ReadOnlyAnswer::OpenAsItIs;
+    default: return ReadOnlyAnswer::Cancel;
+  }
+}
+
+void ShowDocumentError(const std::wstring& text) {
+  GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
+}
+
+}  // namespace
+
+std::function<ReadOnlyAnswer(const std::wstring&)>& CDwlayouterDoc::ReadOnlyQuestion() {
+  static std::function<ReadOnlyAnswer(const std::wstring&)> question = AskReadOnly;
+  return question;
+}
+
+CDwlayouterDoc::CDwlayouterDoc() {
+  m_format.SetOutputSink(PostOutputMessage);
+}
+
+CDwlayouterDoc::~CDwlayouterDoc() = default;
+
+std::wstring CDwlayouterDoc::Path() const { return FromWx(GetFilename()); }
+
+bool CDwlayouterDoc::OnNewDocument() {
+  if (!wxDocument::OnNewDocument()) return false;
+  if (!m_format.NewFormat()) return false;
+  Modify(true);
+  return true;
+}
+
+bool CDwlayouterDoc::OnOpenDocument(const wxString& path) {
+  const std::wstring file = FromWx(path);
+  const std::filesystem::path p = PathFromText(file);
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec)) {
+    ShowDocumentError(MissingFilesMessage({file}));
+    return false;
+  }
+  if (IsWriteProtected(p)) {
+    switch (ReadOnlyQuestion()(TextFromPath(p.filename()))) {
+      case ReadOnlyAnswer::RemoveAttribute:
+        std::filesystem::permissions(p, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+        break;
+      case ReadOnlyAnswer::OpenAsItIs:
+        break;
+      case ReadOnlyAnswer::Cancel:
+        GetLayouterContext().settings.openCancelled = true;
+        return false;
+    }
+  }
+  const LayouterContext& context = GetLayouterContext();
+  m_format.SetClosing(context.settings.closing);
+  std::wstring message;
+  const std::wstring hxsys = context.supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE);
+  if (!m_format.OpenFormat(file, hxsys, message)) {
+    ShowDocumentError(message);
+    return false;
+  }
+  SetFilename(path, true);
+  SetTitle(ToWx(TextFromPath(p.filename())));
+  SetDocumentSaved(true);
+  const bool converted = m_format.IsModified();
+  Modify(false);
+  if (converted) Modify(true);
+  UpdateAllViews();
+  return true;
+}
+
+bool CDwlayouterDoc::OnSaveDocument(const wxString& path) {
+  std::wstring message;
+  m_format.SetClosing(GetLayouterContext().settings.closing);
+  if (!m_format.SaveFormat(FromWx(path), GetLayouterContext().settings.createBackup, message)) {
+    ShowDocumentError(message);
+    return false;
+  }
+  SetDocumentSaved(true);
+  Modify(false);
+  return true;
+}
+
+bool CDwlayouterDoc::OnCloseDocument() {
+  m_format.DeleteTemporaryFiles();
+  return wxDocument::OnCloseDocument();
+}
+
+void CDwlayouterDoc::Modify(bool modified) {
+  const bool was = IsModified();
+  wxDocument::Modify(modified);
+  m_format.SetModifiedFlag(modified);
+  const std::wstring title = FromWx(GetTitle());
+  // A new document has a made-up name until it is saved: it shows no mark before.
+  const std::wstring next = ModifiedTitle(title, was, modified, GetDocumentSaved());
+  if (next != title) {
+    SetTitle(ToWx(next));
+    for (wxView* view : GetViewsVector()) view->OnChangeFilename();
+  }
+}
+
+void CDwlayouterDoc::SyncModified() {
+  if (m_format.IsModified() != IsModified()) Modify(m_format.IsModified());
+}
+
+}  // namespace dw::layouter

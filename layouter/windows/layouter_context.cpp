@@ -1,0 +1,12 @@
+#include "layouter/windows/layouter_context.h"
+
+namespace dw::layouter {
+
+LayouterContext& GetLayouterContext() {
+  static LayouterContext context;
+  return context;
+}
+
+std::wstring LayouterAppRootKey() { return GetAppRootKey(GetLayouterContext().profile); }
+
+}  // namespace dw::layouter

@@ -146,6 +146,12 @@ bool CProfileDrawPage::CreatePageProfile(CObjectManager* store, int32_t layoutGr
   return true;
 }
 
+namespace {
+// Paper millimetres a page can hold: finite, and far inside what the cell index and the writers'
+// integer conversions take (a kilometre of paper is already no drawing).
+bool IsDrawableCoordinate(double v) { return std::isfinite(v) && std::fabs(v) < 1e9; }
+}  // namespace
+
 void CProfileDrawPage::RemoveDuplicateLines() {
   // The first of equal lines is kept. Lines are indexed by the cells of both end points; an
   // equal line (either direction, within 1e-5) has an end within one cell of the start.
@@ -161,6 +167,11 @@ void CProfileDrawPage::RemoveDuplicateLines() {
       kept.push_back(std::move(entity));
       continue;
     }
+    // A format without scales or paper (a new one) divides by zero: such a line lies nowhere,
+    // can't be drawn or written, and has no cell to be indexed by.
+    if (!IsDrawableCoordinate(line->GetStPosX()) || !IsDrawableCoordinate(line->GetStPos().GetY()) ||
+        !IsDrawableCoordinate(line->GetEndPosX()) || !IsDrawableCoordinate(line->GetEndPos().GetY()))
+      continue;
     const int64_t sx = cellOf(line->GetStPosX()), sy = cellOf(line->GetStPos().GetY());
     bool duplicate = false;
     for (int64_t dx = -1; dx <= 1 && !duplicate; ++dx)
@@ -180,6 +191,8 @@ void CProfileDrawPage::RemoveDuplicateLines() {
 void CProfileDrawPage::FinishBuiltEntities() {
   m_dRectTop = m_dRectRight = -999999.99;
   m_dRectBottom = m_dRectLeft = DBL_MAX;
+  std::vector<std::unique_ptr<CProfileEntBase>> kept;
+  kept.reserve(m_entities.size());
   for (auto& entity : m_entities) {
     entity->SetDpdinfo(m_store);
     for (int type = 1; type <= 4; ++type) {
@@ -198,11 +211,18 @@ void CProfileDrawPage::FinishBuiltEntities() {
       text->SetRectPos();
     }
     entity->UpdateRect();
+    // What a format without scales or paper placed at no finite point is left out, as its
+    // lines are: it would spoil the page's extents and every file written from it.
+    if (!IsDrawableCoordinate(entity->GetRectTop()) || !IsDrawableCoordinate(entity->GetRectBottom()) ||
+        !IsDrawableCoordinate(entity->GetRectLeft()) || !IsDrawableCoordinate(entity->GetRectRight()))
+      continue;
     m_dRectTop = std::max(m_dRectTop, entity->GetRectTop());
     m_dRectBottom = std::min(m_dRectBottom, entity->GetRectBottom());
     m_dRectLeft = std::min(m_dRectLeft, entity->GetRectLeft());
     m_dRectRight = std::max(m_dRectRight, entity->GetRectRight());
+    kept.push_back(std::move(entity));
   }
+  m_entities = std::move(kept);
 }
 
 bool CProfileDrawPage::PageRowsOfGroup(int32_t groupId, int page, std::vector<const CProfilelayout*>& rows) {

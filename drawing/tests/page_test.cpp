@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
@@ -466,6 +468,34 @@ TEST_F(PageTest, OfEqualLinesTheFirstIsKept) {
   ASSERT_EQ(3, page.GetEntSize());
   EXPECT_EQ(7u, page.GetEntDat(0)->GetParentId());
   EXPECT_EQ(9u, page.GetEntDat(1)->GetParentId()) << "another pen is another line";
+}
+
+// A new format has neither scales nor paper: the build divides by zero, and what lands at no
+// finite point is left out rather than indexed, drawn or written.
+TEST_F(PageTest, AFormatWithoutScalesOrPaperKeepsOnlyWhatLiesOnThePaper) {
+  for (const wchar_t* key : {L"dfdxacale", L"dfdyscale", L"dfdpaperwidth", L"dfdpaperhight"})
+    Format()->WriteSubAttribute(key, L"0.0000000000000");
+  OpenPage page;
+  Build(page, 1);
+  for (int i = 0; i < page.GetEntSize(); ++i) {
+    const CProfileEntBase* e = page.GetEntDat(i);
+    ASSERT_TRUE(std::isfinite(e->GetRectTop()) && std::isfinite(e->GetRectBottom()) &&
+                std::isfinite(e->GetRectLeft()) && std::isfinite(e->GetRectRight()))
+        << "entity " << i << " of type " << e->GetType();
+    if (auto* line = dynamic_cast<const CProfileEntLine*>(e))
+      ASSERT_TRUE(std::isfinite(line->GetStPosX()) && std::isfinite(line->GetEndPosX()) &&
+                  std::isfinite(line->GetStPos().GetY()) && std::isfinite(line->GetEndPos().GetY()));
+  }
+  EXPECT_TRUE(std::isfinite(page.GetRectTopMm()));
+
+  OpenPage direct(&store);
+  const double nan = std::nan("");
+  direct.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(0, 0), CProfileEntPos(nan, 0), 24, 1u));
+  direct.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(0, 0), CProfileEntPos(10, 0), 24, 2u));
+  direct.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(HUGE_VAL, 0), CProfileEntPos(10, 0), 24, 3u));
+  direct.RemoveDuplicateLines();
+  ASSERT_EQ(1, direct.GetEntSize());
+  EXPECT_EQ(2u, direct.GetEntDat(0)->GetParentId());
 }
 
 TEST_F(PageTest, ScreenScaleAndForcedStrokes) {

@@ -1,8 +1,10 @@
 #include "app/objectgrids/area_grid_model.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -11,6 +13,7 @@
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
+#include "keeper/store/store_types.h"
 
 namespace dw::objectgrids {
 
@@ -52,13 +55,21 @@ void CAreaGridModel::Setup(bool showComment) {
   m_disposalType = web.GetDisposaltype();
   m_spanUnit = m_disposalType == 1 || web.GetWbareasetflg() != 0;
   RebuildRatiosetList();
-  std::vector<CAreaSet*> sets;
-  ListWeb(sets);
+  RecordPtrList<CAreaSet> listed;
+  m_doc.GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
   m_rows.clear();
+  m_rows.reserve(listed.size());
   m_ordersBehindFrom = -1;
-  for (CAreaSet* record : sets) m_rows.push_back({record, static_cast<int32_t>(record->GetObjectId())});
-  RenumberRows(0);
-  CountKeys(&sets);
+  ClearCounts(listed.size());
+  // One pass: each record's order is rewritten and its set counted while the record is at hand
+  // (a pass for each read every record of a large web from memory twice).
+  for (CAreaSet* record : listed) {
+    const auto order = static_cast<int32_t>(m_rows.size()) + 1;
+    m_rows.push_back({record, static_cast<int32_t>(record->GetObjectId())});
+    // Read as a number, not a copied text; a missing order reads -1 and is written.
+    if (record->GetSubAttributeInt(L"order", -1) != order) record->WriteSubAttributeInt(L"order", order);
+    CountListed(*record);
+  }
 }
 
 int32_t CAreaGridModel::GetColumnSetId() const {
@@ -161,23 +172,26 @@ int32_t CAreaGridModel::CountOfKey(int32_t key) const {
   return used == nullptr ? 0 : used->Size();
 }
 
-void CAreaGridModel::CountKeys(const std::vector<CAreaSet*>* listed) {
+void CAreaGridModel::CountKeys() {
+  std::vector<CAreaSet*> sets;
+  ListWeb(sets);
+  ClearCounts(sets.size());
+  for (const CAreaSet* set : sets) CountListed(*set);
+}
+
+void CAreaGridModel::ClearCounts(std::size_t sets) {
   m_used.Clear();
   m_counted.Clear();
-  std::vector<CAreaSet*> sets;
-  if (listed == nullptr) {
-    ListWeb(sets);
-    listed = &sets;
-  }
   // Sized once for the web: growing the tables set by set moved them over and over.
-  m_counted.Reserve(listed->size());
-  m_used.Reserve(listed->size());
-  // The tables are empty: nothing to take back first. In span unit a listed set's key is its
-  // span, which the listing came from (no look-up of the span).
-  for (const CAreaSet* set : *listed) {
-    const int32_t spanId = static_cast<int32_t>(set->GetSpanId());
-    CountUnder(*set, m_spanUnit ? spanId : KeyOfSpan(spanId));
-  }
+  m_counted.Reserve(sets);
+  m_used.Reserve(sets);
+}
+
+void CAreaGridModel::CountListed(const CAreaSet& set) {
+  // The tables hold no earlier count of a listed set: nothing to take back first. In span unit a
+  // listed set's key is its span, which the listing came from (no look-up of the span).
+  const int32_t spanId = static_cast<int32_t>(set.GetSpanId());
+  CountUnder(set, m_spanUnit ? spanId : KeyOfSpan(spanId));
 }
 
 void CAreaGridModel::AddToKey(const CAreaSet& set) {
@@ -224,8 +238,7 @@ void CAreaGridModel::RenumberRows(long from) const {
   for (long row = std::max(from, 0L); row < GetRowCount(); ++row) {
     CAreaSet* record = m_rows[static_cast<size_t>(row)].record;
     // Read and written without a wrapper (a wrapper reads and writes every attribute of the
-    // record) and read as a number, not a copied text (a set-up reads every row's); a missing
-    // order reads -1 and is written.
+    // record), as a number; a missing order reads -1 and is written.
     if (record->GetSubAttributeInt(L"order", -1) == row + 1) continue;
     record->WriteSubAttributeInt(L"order", static_cast<int32_t>(row + 1));
   }

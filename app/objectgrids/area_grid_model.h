@@ -9,6 +9,7 @@
 // table that the grid's own edits and the hints keep current, so that the command-state
 // updates (Insert Row, Delete Row, Paste) never walk the web.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -129,8 +130,11 @@ class CAreaGridModel {
 
  private:
   void Report(const std::wstring& text, bool show, bool beep);
-  // The sets used per key counted again over the listed area sets (the web's when none given).
-  void CountKeys(const std::vector<CAreaSet*>* listed = nullptr);
+  // The sets used per key counted again over the web's area sets.
+  void CountKeys();
+  // The tables emptied and sized for a web of `sets` area sets; then each listed set counted.
+  void ClearCounts(std::size_t sets);
+  void CountListed(const CAreaSet& set);
   void AddToKey(const CAreaSet& set);
   // Counts a set not counted yet under the key given.
   void CountUnder(const CAreaSet& set, int32_t key);

@@ -542,6 +542,42 @@ void CPipesecGrid3::ForgetSection(CHxSection* section) {
   delete section;
 }
 
+CHxSection* CPipesecGrid3::FindSection(int32_t id) const {
+  for (CHxSection* section : m_data.GetSectionList())
+    if (section != nullptr && section->id() == id) return section;
+  return nullptr;
+}
+
+CHxSection* CPipesecGrid3::AdoptSection(const CHxSection& created) {
+  if (CHxSection* known = FindSection(created.id())) return known;
+  auto* section = new CHxSection(created);
+  m_data.GetSectionList().push_back(section);
+  return section;
+}
+
+void CPipesecGrid3::TakeEditedSection(CHxSection& mine, const CHxSection& edited) {
+  const std::wstring oldKeyword = mine.GetSekeyword();
+  CHxPipeParentList members = std::move(mine.GetKandanmenList());
+  mine.Copy(static_cast<const CHxObject*>(&edited));
+  mine.GetKandanmenList() = std::move(members);
+  const std::wstring keyword = mine.GetSekeyword();
+  if (keyword == oldKeyword) return;
+  for (const auto& object : mine.GetKandanmenList()) object->SetSectionkey(keyword);
+  for (CHxSectGroup* group : m_data.GetSecgroupList())
+    for (CHxSectGroupRec* range : group->GetSectGroupRec())
+      if (range->GetSrsectionkey() == oldKeyword) range->SetSrsectionkey(keyword);
+}
+
+void CPipesecGrid3::ForgetDeletedSection(CHxSection* mine) {
+  if (mine == nullptr) return;
+  const int32_t order = mine->GetOrder();
+  for (CHxSection* other : m_data.GetSectionList())
+    if (other != nullptr && other != mine && other->GetOrder() > order) other->SetOrder(other->GetOrder() - 1);
+  // Its codes' records went with it: the wrappers go without a word to the store.
+  mine->GetKandanmenList().clear();
+  ForgetSection(mine);
+}
+
 bool CPipesecGrid3::DeleteSection(CHxSection* section) {
   if (section == nullptr) return false;
   if (LiveClassCount(m_data) <= 1) {

@@ -211,6 +211,15 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   EXPECT_EQ(L"[HP] Hume pipe", firstCombo->GetString(0).ToStdWstring());
   EXPECT_EQ(1, firstFrame->FindClassComboIndex(bx));
   EXPECT_EQ(-1, firstFrame->FindClassComboIndex(web));
+  // The toolbar's tools are the view's commands, and their states the view's.
+  wxCommandEvent autoCalc(wxEVT_TOOL, ToolkitCommandId(CPipesecView::kAutoCalc));
+  autoCalc.SetEventObject(toolbar);
+  toolbar->ProcessWindowEvent(autoCalc);
+  EXPECT_TRUE(doc->core.IsPipesecAutoCalc());
+  toolbar->UpdateWindowUI();
+  EXPECT_TRUE(toolbar->GetToolState(ToolkitCommandId(CPipesecView::kAutoCalc)));
+  toolbar->ProcessWindowEvent(autoCalc);
+  EXPECT_FALSE(doc->core.IsPipesecAutoCalc());
 
   // A class chosen in the toolbar's box is shown; the other view coming forward makes its own
   // class the document's again.

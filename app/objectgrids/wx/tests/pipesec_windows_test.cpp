@@ -290,6 +290,11 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetSubAttributeInt(L"order", -1), section->GetOrder()) << section->GetSekeyword();
   }
+  // A plain child frame leaves its view when its tab goes; the project's closing deletes it.
+  frame->GetDocumentTabs()->DeleteAllPages();
+  dw::test::Pump(30);
+  delete first;
+  delete second;
 }
 
 // The program's column settings decide which columns of a shape's set show; a setting without

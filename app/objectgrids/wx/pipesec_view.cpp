@@ -463,9 +463,10 @@ void CPipesecView::OnClassChangedElsewhere(uint32_t operation, const CHxSection&
 }
 
 void CPipesecView::OnActivateView(bool activate, wxView* activated, wxView* deactivated) {
-  // The document's current class follows the view that comes forward, so that the frame title,
-  // a reopened view and the other views' next look see the class this one shows.
-  if (activate && activated == this && m_core != nullptr) {
+  // With the ribbon, the document's current class follows the view that comes forward (the one
+  // ribbon combo of the original shows the class of the view in front; here each view has its own
+  // box, which already shows it). A classic frame keeps the class last chosen anywhere.
+  if (!IsClassicLook() && activate && activated == this && m_core != nullptr) {
     if (const CHxSection* shown = ItemClass(m_index); shown != nullptr && shown->id() != m_core->GetCurrentSectionId())
       m_core->SetCurrentSectionId(shown->id());
   }

@@ -221,8 +221,8 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   toolbar->ProcessWindowEvent(autoCalc);
   EXPECT_FALSE(doc->core.IsPipesecAutoCalc());
 
-  // A class chosen in the toolbar's box is shown; the other view coming forward makes its own
-  // class the document's again.
+  // A class chosen in the toolbar's box is shown and becomes the document's; in the classic look
+  // the other view coming forward leaves it so.
   firstCombo->SetSelection(1);
   wxCommandEvent chosen(wxEVT_COMBOBOX, firstCombo->GetId());
   chosen.SetEventObject(firstCombo);
@@ -233,8 +233,6 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   EXPECT_EQ(3317, first->GetGridSettingsId(0));
   EXPECT_TRUE(Enabled(first, CPipesecView::kDeleteClass));
   second->OnActivateView(true, second, first);
-  EXPECT_EQ(hp, doc->core.GetCurrentSectionId());
-  first->OnActivateView(true, first, second);
   EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
 
   // Made in the first frame: the second lists it at the end and keeps its selection.
@@ -295,6 +293,26 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   dw::test::Pump(30);
   delete first;
   delete second;
+}
+
+// With the ribbon, the view that comes forward makes its class the document's current one.
+TEST_F(PipesecWindows, WithTheRibbonTheViewInFrontNamesTheCurrentClass) {
+  Open(dw::Language::English);
+  ASSERT_FALSE(frame->IsClassicLook());
+  auto* first = OpenView<CPipesecView>(32793);
+  auto* second = OpenView<CPipesecView>(32793);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->OnSelectPipeClass(1);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  second->OnActivateView(true, second, first);
+  EXPECT_EQ(hp, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(0, second->GetClassIndex());
+  first->OnActivateView(true, first, second);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  // Deactivation changes nothing.
+  second->OnActivateView(false, first, second);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
 }
 
 // The program's column settings decide which columns of a shape's set show; a setting without

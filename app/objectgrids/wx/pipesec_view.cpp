@@ -216,12 +216,17 @@ bool CPipesecView::OnCreate(wxDocument* doc, long flags) {
   // The classic look: the frame's own toolbar with the class combo. Its tools' commands and
   // states are the view's (the grid's Insert and Delete Row through the grid view).
   auto* pipesecFrame = dynamic_cast<CPipesecFrame*>(frame);
-  if (IsClassicLook() && pipesecFrame != nullptr && pipesecFrame->CreateClassicToolbar()) {
+  if (IsClassicLook() && pipesecFrame != nullptr) {
+    // Without its toolbar the frame goes on with no class box: the commands that need one do
+    // nothing (the failure was shown).
+    if (!pipesecFrame->CreateClassicToolbar()) return true;
     CSectionToolBarComboBoxButton* combo = pipesecFrame->GetClassComboButton();
     m_items = combo;
-    combo->Bind(wxEVT_COMBOBOX, [this, combo](wxCommandEvent& event) {
+    // The chosen item as the event names it: the box's own handler, which remembers it, may run
+    // after this one.
+    combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
       event.Skip();
-      OnSelectPipeClass(combo->GetCurrentIndex());
+      OnSelectPipeClass(event.GetSelection());
     });
     wxToolBar* toolbar = pipesecFrame->GetToolBar();
     toolbar->Bind(wxEVT_TOOL, [this](wxCommandEvent& event) {
@@ -356,7 +361,8 @@ void CPipesecView::OnAutoCalc() {
 
 void CPipesecView::OnNewPipeClass() {
   CPipesecGrid3* grid = PipesecGrid();
-  if (grid == nullptr || m_core == nullptr) return;
+  // Without a class box (a frame whose toolbar could not be made) the class commands do nothing.
+  if (grid == nullptr || m_core == nullptr || m_items == nullptr) return;
   const CHxSection* before = ItemClass(m_index);
   CHxSection* section = grid->AddSection();
   if (section == nullptr) return;

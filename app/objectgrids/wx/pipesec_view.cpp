@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/document/hx_doc.h"
+#include "app/dialogs/dialog_strings.h"
 #include "app/grids/pipesec_grid.h"
 #include "app/objectgrids/pipesec_strings.h"
 #include "app/objectgrids/wx/pipesec_dialogs.h"
@@ -122,7 +123,7 @@ bool CPipesecFrame::CreateClassicToolbar() {
                                       {}, dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
     return false;
   }
-  toolbar->SetName(dw::ToWx(dw::objectgrids::LoadPipesecString(dw::objectgrids::IDS_PS_TOOLBAR)));
+  toolbar->SetName(dw::ToWx(dw::dialogs::LoadDialogString(dw::dialogs::IDS_PIPE_SECTION_DB)));
   toolbar->SetToolBitmapSize(wxSize(16, 16));
   // The combo takes the place of the placeholder button, as the framework's reset does.
   m_combo = new CSectionToolBarComboBoxButton(toolbar, ToolkitCommandId(CPipesecView::kSelectClass));

@@ -328,6 +328,9 @@ TEST_F(PipesecWindows, TheVisibleColumnsAreTheProgramsColumnSettings) {
   columnSettings.emplace(3317, std::make_unique<dw::shell::CGridColumnSetting>(
                                    3317, std::vector<dw::shell::_COLATTRIBUTE>(3, dw::shell::_COLATTRIBUTE{1})));
   SetPipesecViewColumnSettings(&columnSettings);
+  // The program's map is this test's only while it runs, whatever stops it.
+  const std::unique_ptr<void, void (*)(void*)> restore(&columnSettings,
+                                                       [](void*) { SetPipesecViewColumnSettings(nullptr); });
   auto* view = OpenView<CPipesecView>(32793);
   ASSERT_NE(view, nullptr);
   CPipesecGrid3* grid = view->PipesecGrid();
@@ -336,7 +339,6 @@ TEST_F(PipesecWindows, TheVisibleColumnsAreTheProgramsColumnSettings) {
   EXPECT_EQ(static_cast<int>(table.size()) - 1, grid->GetNumberCols());
   view->OnSelectPipeClass(1);
   EXPECT_EQ(static_cast<int>(PipesecDefaultColumnTable(1).size()), grid->GetNumberCols());
-  SetPipesecViewColumnSettings(nullptr);
 }
 
 TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {

@@ -3,7 +3,8 @@
 // set-up (listing, "order" rewritten, the per-key table built), 1,000 idle command-state passes
 // (Insert Row, Delete Row and Paste asked for the current row, as the toolkit does while the view
 // is idle), a paste of 500 whole rows, the same paste as a second view of the web sees it through
-// the document's hints (its rows and key table kept current), and 1,000 coefficient-set changes
+// the document's hints (its rows and key table kept current, its rows' numbers written once as
+// its grid shows them), and 1,000 coefficient-set changes
 // made in another view; in route unit (a set keyed by its route's first span) the set-up and the
 // idle passes. Reports only; the growth should be linear.
 #include <benchmark/benchmark.h>
@@ -139,6 +140,8 @@ void AreaGridPaste500(benchmark::State& state, bool peer) {
     for (long row = 0; row < 500; ++row) ids.push_back(model->IdAt(row));
     state.ResumeTiming();
     const std::vector<long> made = model->PasteObjects(ids, 250);
+    // The second view's rows below the pasted ones get their numbers once, as its grid shows them.
+    if (peer) other->WriteOrders();
     benchmark::DoNotOptimize(made.size());
     if (made.size() != ids.size() || (peer && other->GetRowCount() != model->GetRowCount())) {
       state.SkipWithError("a pasted row is missing");

@@ -13,6 +13,7 @@
 #include "app/grids/manhole_grid.h"
 #include "app/objectgrids/pipesec_grid3.h"
 #include "base/text/format.h"
+#include "bench/bench_store.h"
 #include "bench/doc_settings.h"
 #include "keeper/store/object_manager.h"
 #include "platform/grid/tests/fake_view.h"
@@ -61,6 +62,9 @@ struct CPipeClass {
 };
 
 std::unique_ptr<CPipeClass> BuildClass(int32_t pipes) {
+  // Pasted rows are created records: the kinds' defaults are needed.
+  static const bool installed = (dw::bench::InstallDefaults(), true);
+  (void)installed;
   auto built = std::make_unique<CPipeClass>();
   auto store = std::make_unique<CObjectManager>();
   const auto pairs = [](std::initializer_list<std::pair<const wchar_t*, std::wstring>> list) {
@@ -99,8 +103,11 @@ void BM_PasteWholeRows(benchmark::State& state) {
     grid.SelectRange(0, 0, grid.GetNumberCols() - 1, rows - 1);
     state.ResumeTiming();
     grid.OnEditPaste();
+    if (grid.GetNumberRows() != 2 * rows) {
+      state.SkipWithError("a pasted row is missing");
+      break;
+    }
     state.PauseTiming();
-    if (grid.GetNumberRows() != 2 * rows) state.SkipWithError("the paste made no rows");
     built.reset();
     state.ResumeTiming();
   }

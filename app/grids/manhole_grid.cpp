@@ -1,10 +1,14 @@
 #include "app/grids/manhole_grid.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/dialog_grid_column.h"
+#include "app/grids/first_code_table.h"
 #include "base/app/module.h"
 #include "base/numeric/compare.h"
 #include "base/app/user_interface.h"
@@ -163,17 +167,26 @@ std::wstring LoadManholeGridString(uint32_t id) { return LoadResString(&ManholeM
 ModuleHandle GetManholeGridModuleHandle() { return &ManholeModule(); }
 
 long FindDuplicateManholeRow(const std::vector<std::wstring>& codes) {
-  // The first row i with a partner, and its first partner j after it: for each code the rows
-  // that hold it, earliest first.
-  std::unordered_map<std::wstring, std::vector<long>> rowsOf;
-  for (long r = 0; r < static_cast<long>(codes.size()); ++r) rowsOf[codes[static_cast<std::size_t>(r)]].push_back(r);
+  // The first row with a partner, and its first partner after it, in one pass: each row asks
+  // which row had its code first; a row's first partner is the first such answer naming it, and
+  // the earliest row named wins.
+  CFirstCodeTable table(codes.size());
+  std::vector<long> rowOf;
+  rowOf.reserve(codes.size());
+  long earliest = -1, partner = -1;
   for (long r = 0; r < static_cast<long>(codes.size()); ++r) {
-    const std::vector<long>& same = rowsOf[codes[static_cast<std::size_t>(r)]];
-    if (same.size() < 2) continue;
-    // A row whose code came earlier was already found as the earlier row's partner.
-    return same[0] == r ? same[1] : same[0];
+    const std::ptrdiff_t first = table.FirstOrAdd(codes[static_cast<std::size_t>(r)]);
+    if (first < 0) {
+      rowOf.push_back(r);
+      continue;
+    }
+    const long row = rowOf[static_cast<std::size_t>(first)];
+    if (earliest < 0 || row < earliest) {
+      earliest = row;
+      partner = r;
+    }
   }
-  return -1;
+  return partner;
 }
 
 CManholeGrid::CManholeGrid() {

@@ -129,6 +129,7 @@ int CAreaGrid::DeleteRowObject(long row) {
 void CAreaGrid::OnRowDeleted(int, long) { ShowOrders(); }
 
 int CAreaGrid::GetRowOrder(long row) {
+  m_model.WriteOrders();
   const CAreaSet* record = m_model.RecordAt(row);
   return record != nullptr ? record->GetSubAttributeInt(L"order", -1) : -1;
 }

@@ -1,8 +1,10 @@
 #include "app/objectgrids/area_grid_model.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -11,6 +13,7 @@
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
+#include "keeper/store/store_types.h"
 
 namespace dw::objectgrids {
 
@@ -52,12 +55,21 @@ void CAreaGridModel::Setup(bool showComment) {
   m_disposalType = web.GetDisposaltype();
   m_spanUnit = m_disposalType == 1 || web.GetWbareasetflg() != 0;
   RebuildRatiosetList();
-  std::vector<CAreaSet*> sets;
-  ListWeb(sets);
+  RecordPtrList<CAreaSet> listed;
+  m_doc.GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
   m_rows.clear();
-  for (CAreaSet* record : sets) m_rows.push_back({record, static_cast<int32_t>(record->GetObjectId())});
-  RenumberRows(0);
-  CountKeys(&sets);
+  m_rows.reserve(listed.size());
+  m_ordersBehindFrom = -1;
+  ClearCounts(listed.size());
+  // One pass: each record's order is rewritten and its set counted while the record is at hand
+  // (a pass for each read every record of a large web from memory twice).
+  for (CAreaSet* record : listed) {
+    const auto order = static_cast<int32_t>(m_rows.size()) + 1;
+    m_rows.push_back({record, static_cast<int32_t>(record->GetObjectId())});
+    // Read as a number, not a copied text; a missing order reads -1 and is written.
+    if (record->GetSubAttributeInt(L"order", -1) != order) record->WriteSubAttributeInt(L"order", order);
+    CountListed(*record);
+  }
 }
 
 int32_t CAreaGridModel::GetColumnSetId() const {
@@ -89,6 +101,7 @@ long CAreaGridModel::RowOfId(int32_t id) const {
 std::wstring CAreaGridModel::CellText(long row, int32_t key) const {
   CAreaSet* record = RecordAt(row);
   if (record == nullptr) return {};
+  if (key == kColOrder) WriteOrders();
   CHxAreaSet set(record);
   const CObjectManager* store = m_doc.GetObjectManager();
   const CSpan* span = store->GetSpanObjectOriginal(set.GetSpanid());
@@ -159,27 +172,37 @@ int32_t CAreaGridModel::CountOfKey(int32_t key) const {
   return used == nullptr ? 0 : used->Size();
 }
 
-void CAreaGridModel::CountKeys(const std::vector<CAreaSet*>* listed) {
+void CAreaGridModel::CountKeys() {
+  std::vector<CAreaSet*> sets;
+  ListWeb(sets);
+  ClearCounts(sets.size());
+  for (const CAreaSet* set : sets) CountListed(*set);
+}
+
+void CAreaGridModel::ClearCounts(std::size_t sets) {
   m_used.Clear();
   m_counted.Clear();
-  std::vector<CAreaSet*> sets;
-  if (listed == nullptr) {
-    ListWeb(sets);
-    listed = &sets;
-  }
   // Sized once for the web: growing the tables set by set moved them over and over.
-  m_counted.Reserve(listed->size());
-  m_used.Reserve(listed->size());
-  for (const CAreaSet* set : *listed) AddToKey(*set);
+  m_counted.Reserve(sets);
+  m_used.Reserve(sets);
+}
+
+void CAreaGridModel::CountListed(const CAreaSet& set) {
+  // The tables hold no earlier count of a listed set: nothing to take back first. In span unit a
+  // listed set's key is its span, which the listing came from (no look-up of the span).
+  const int32_t spanId = static_cast<int32_t>(set.GetSpanId());
+  CountUnder(set, m_spanUnit ? spanId : KeyOfSpan(spanId));
 }
 
 void CAreaGridModel::AddToKey(const CAreaSet& set) {
-  const int32_t id = static_cast<int32_t>(set.GetObjectId());
-  RemoveFromKey(id);
-  const int32_t key = KeyOf(set);
+  RemoveFromKey(static_cast<int32_t>(set.GetObjectId()));
+  CountUnder(set, KeyOf(set));
+}
+
+void CAreaGridModel::CountUnder(const CAreaSet& set, int32_t key) {
   const int32_t number = set.GetSubAttributeInt(L"asratiosetnum", 0);
   m_used.FindOrAdd(key, [] { return CKeyUse{}; }).first->Add(number);
-  *m_counted.FindOrAdd(id, [] { return Counted{}; }).first = Counted{key, number};
+  *m_counted.FindOrAdd(static_cast<int32_t>(set.GetObjectId()), [] { return Counted{}; }).first = Counted{key, number};
 }
 
 void CAreaGridModel::RemoveFromKey(int32_t id) {
@@ -199,13 +222,24 @@ void CAreaGridModel::ListWeb(std::vector<CAreaSet*>& sets) const {
   sets.assign(listed.begin(), listed.end());
 }
 
-void CAreaGridModel::RenumberRows(long from) {
+void CAreaGridModel::WriteOrders() const {
+  if (m_ordersBehindFrom < 0) return;
+  const long from = m_ordersBehindFrom;
+  m_ordersBehindFrom = -1;
+  RenumberRows(from);
+}
+
+void CAreaGridModel::RenumberRows(long from) const {
+  // Rows from `from` on are written now; any still behind above them as well.
+  if (m_ordersBehindFrom >= 0) {
+    from = std::min(from, m_ordersBehindFrom);
+    m_ordersBehindFrom = -1;
+  }
   for (long row = std::max(from, 0L); row < GetRowCount(); ++row) {
     CAreaSet* record = m_rows[static_cast<size_t>(row)].record;
-    // Read and written as the wrapper does, without making one: a wrapper reads and writes
-    // every attribute of the record, and a set added by another view renumbers every row below it.
-    const std::optional<std::wstring> order = LookupText(record->GetSubAttribute(), L"order");
-    if (order && HxReadInt(*order) == row + 1) continue;
+    // Read and written without a wrapper (a wrapper reads and writes every attribute of the
+    // record), as a number; a missing order reads -1 and is written.
+    if (record->GetSubAttributeInt(L"order", -1) == row + 1) continue;
     record->WriteSubAttributeInt(L"order", static_cast<int32_t>(row + 1));
   }
 }
@@ -409,10 +443,14 @@ long CAreaGridModel::ListingRowOf(const CAreaSet* record) const {
 
 void CAreaGridModel::InsertRecord(CAreaSet* record) {
   const int32_t id = static_cast<int32_t>(record->GetObjectId());
-  if (RowOfId(id) >= 0) return;
+  // Every row is counted under its key, so a set the table does not know is not shown yet (one
+  // counted by a recount of the web may still lack its row: then the rows say).
+  if (m_counted.Find(id) != nullptr && RowOfId(id) >= 0) return;
   const long at = std::min(ListingRowOf(record), GetRowCount());
   m_rows.insert(m_rows.begin() + at, Row{record, id});
-  RenumberRows(at);
+  // The new row's own number at once; the rows below it when the grid next shows or edits them.
+  record->WriteSubAttributeInt(L"order", static_cast<int32_t>(at + 1));
+  if (at + 1 < GetRowCount()) m_ordersBehindFrom = m_ordersBehindFrom < 0 ? at + 1 : std::min(m_ordersBehindFrom, at + 1);
   AddToKey(*record);
 }
 

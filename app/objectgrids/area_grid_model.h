@@ -9,6 +9,7 @@
 // table that the grid's own edits and the hints keep current, so that the command-state
 // updates (Insert Row, Delete Row, Paste) never walk the web.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -80,6 +81,11 @@ class CAreaGridModel {
   long RowOfId(int32_t id) const;
   // A cell's text by column key (numbers as the grid would show them before formatting).
   std::wstring CellText(long row, int32_t key) const;
+  // Writes the "order" of the rows whose stored number is behind their place: a set another view
+  // adds moves every row below it, and those rows are renumbered once, here, when the grid next
+  // shows or edits its rows (a paste of many sets in another view renumbered the whole tail for
+  // every set). Every operation below that reads or writes the rows does it first.
+  void WriteOrders() const;
 
   // The key of a span (0 when it does not exist).
   int32_t KeyOfSpan(int32_t spanId) const;
@@ -124,16 +130,21 @@ class CAreaGridModel {
 
  private:
   void Report(const std::wstring& text, bool show, bool beep);
-  // The sets used per key counted again over the listed area sets (the web's when none given).
-  void CountKeys(const std::vector<CAreaSet*>* listed = nullptr);
+  // The sets used per key counted again over the web's area sets.
+  void CountKeys();
+  // The tables emptied and sized for a web of `sets` area sets; then each listed set counted.
+  void ClearCounts(std::size_t sets);
+  void CountListed(const CAreaSet& set);
   void AddToKey(const CAreaSet& set);
+  // Counts a set not counted yet under the key given.
+  void CountUnder(const CAreaSet& set, int32_t key);
   void RemoveFromKey(int32_t id);
   void ListWeb(std::vector<CAreaSet*>& sets) const;
   // Where a record another view added goes: its place in the web's listing.
   long ListingRowOf(const CAreaSet* record) const;
   void InsertRecord(CAreaSet* record);
   void RemoveRecord(int32_t id, int32_t order);
-  void RenumberRows(long from);
+  void RenumberRows(long from) const;
 
   doc::CHxDoc& m_doc;
   int32_t m_webId;
@@ -148,6 +159,8 @@ class CAreaGridModel {
     int32_t id;
   };
   std::vector<Row> m_rows;
+  // The first row whose stored "order" may be behind its place (-1: none).
+  mutable long m_ordersBehindFrom = -1;
   // The coefficient-set numbers the area sets of one key use, one entry per set. A key holds a
   // few sets, kept in place; more spill over.
   class CKeyUse {

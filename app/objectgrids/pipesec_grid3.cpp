@@ -1,12 +1,15 @@
 #include "app/objectgrids/pipesec_grid3.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
+#include <string>
+#include <vector>
 
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/pipesec_grid.h"
+#include "app/grids/first_code_table.h"
 #include "app/objectgrids/pipesec_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -63,21 +66,32 @@ int32_t LiveClassCount(const CHxPipeData& data) {
 
 CodeCheckResult FindDuplicateCodes(const CHxPipeData& data, const CHxSection* current) {
   CodeCheckResult result;
-  std::vector<DANMENCODE> seen;
-  std::unordered_map<std::wstring, std::size_t> firstOf;
+  std::vector<const CHxSection*> classes;
+  std::size_t codes = 0;
   for (const CHxSection* section : data.GetSectionList()) {
     if (section == nullptr || section->IsLogicalDelete()) continue;
-    const std::wstring text = ClassText(*section);
-    for (const auto& object : section->GetKandanmenList()) {
+    classes.push_back(section);
+    codes += section->GetKandanmenList().size();
+  }
+  // The class texts once per class; each code remembers which class had it first.
+  std::vector<std::wstring> texts;
+  texts.reserve(classes.size());
+  for (const CHxSection* section : classes) texts.push_back(ClassText(*section));
+  CFirstCodeTable table(codes);
+  std::vector<std::size_t> classOf;
+  classOf.reserve(codes);
+  for (std::size_t c = 0; c < classes.size(); ++c) {
+    for (const auto& object : classes[c]->GetKandanmenList()) {
       if (object->IsLogicalDelete()) continue;
-      DANMENCODE entry{section, text, object->GetName()};
-      const auto [at, fresh] = firstOf.try_emplace(entry.code, seen.size());
-      if (fresh) {
-        seen.push_back(std::move(entry));
+      const std::ptrdiff_t first = table.FirstOrAdd(object->GetName());
+      if (first < 0) {
+        classOf.push_back(c);
         continue;
       }
-      result.duplicates.push_back(seen[at->second]);
-      result.duplicates.push_back(std::move(entry));
+      const std::size_t firstClass = classOf[static_cast<std::size_t>(first)];
+      const std::wstring& code = table.CodeAt(static_cast<std::size_t>(first));
+      result.duplicates.push_back(DANMENCODE{classes[firstClass], texts[firstClass], code});
+      result.duplicates.push_back(DANMENCODE{classes[c], texts[c], code});
     }
   }
   result.allInCurrent = std::all_of(result.duplicates.begin(), result.duplicates.end(),
@@ -526,6 +540,42 @@ void CPipesecGrid3::ForgetSection(CHxSection* section) {
   list.erase(found);
   if (m_current == section) m_current = nullptr;
   delete section;
+}
+
+CHxSection* CPipesecGrid3::FindSection(int32_t id) const {
+  for (CHxSection* section : m_data.GetSectionList())
+    if (section != nullptr && section->id() == id) return section;
+  return nullptr;
+}
+
+CHxSection* CPipesecGrid3::AdoptSection(const CHxSection& created) {
+  if (CHxSection* known = FindSection(created.id())) return known;
+  auto* section = new CHxSection(created);
+  m_data.GetSectionList().push_back(section);
+  return section;
+}
+
+void CPipesecGrid3::TakeEditedSection(CHxSection& mine, const CHxSection& edited) {
+  const std::wstring oldKeyword = mine.GetSekeyword();
+  CHxPipeParentList members = std::move(mine.GetKandanmenList());
+  mine.Copy(static_cast<const CHxObject*>(&edited));
+  mine.GetKandanmenList() = std::move(members);
+  const std::wstring keyword = mine.GetSekeyword();
+  if (keyword == oldKeyword) return;
+  for (const auto& object : mine.GetKandanmenList()) object->SetSectionkey(keyword);
+  for (CHxSectGroup* group : m_data.GetSecgroupList())
+    for (CHxSectGroupRec* range : group->GetSectGroupRec())
+      if (range->GetSrsectionkey() == oldKeyword) range->SetSrsectionkey(keyword);
+}
+
+void CPipesecGrid3::ForgetDeletedSection(CHxSection* mine) {
+  if (mine == nullptr) return;
+  const int32_t order = mine->GetOrder();
+  for (CHxSection* other : m_data.GetSectionList())
+    if (other != nullptr && other != mine && other->GetOrder() > order) other->SetOrder(other->GetOrder() - 1);
+  // Its codes' records went with it: the wrappers go without a word to the store.
+  mine->GetKandanmenList().clear();
+  ForgetSection(mine);
 }
 
 bool CPipesecGrid3::DeleteSection(CHxSection* section) {

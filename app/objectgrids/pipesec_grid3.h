@@ -102,6 +102,16 @@ class CPipesecGrid3 : public CZunGridX {
   bool DeleteSection(CHxSection* section);
   // Asks nothing: takes a class out of the data (another frame deleted it).
   void ForgetSection(CHxSection* section);
+  // Another view of the catalogue made, edited or deleted a class and wrote the store: this
+  // grid's own wrappers follow without writing anything, so that a later edit here does not
+  // write back what the other view changed. AdoptSection: a copy of the made class appended.
+  // TakeEditedSection: the class's values taken, and a new keyword into its codes and the
+  // ranges that named the old one. ForgetDeletedSection: the classes after it lowered by one
+  // and the class taken out.
+  CHxSection* FindSection(int32_t id) const;
+  CHxSection* AdoptSection(const CHxSection& created);
+  void TakeEditedSection(CHxSection& mine, const CHxSection& edited);
+  void ForgetDeletedSection(CHxSection* mine);
   void EditSectGroups();
   void CheckSecrecname();
   bool SetPaneRatioOfSelection(double k);

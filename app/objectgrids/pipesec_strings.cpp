@@ -62,6 +62,8 @@ constexpr StringResource kPipesecStrings[] = {
     {IDS_PS_L_CLASS, L"管種", L"Pipe class"},
     {IDS_PS_L_AUTO_CALC, L"自動計算", L"Auto-calculation"},
     {IDS_PS_RANGE, L"%1 から %2 までの数値を入力してください。", L"Enter a number between %1 and %2."},
+    {IDS_PS_TOOLBAR_CREATE_FAILED, L"ツールバーの作成に失敗しました。", L"Failed to create toolbar."},
+    {IDS_PS_TOOLBAR_LOAD_FAILED, L"ツールバーのリソースを読み込めませんでした。", L"Failed to load toolbar resources."},
 };
 
 }  // namespace

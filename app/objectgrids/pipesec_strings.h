@@ -67,6 +67,10 @@ enum : uint32_t {
   IDS_PS_L_CLASS = 10556,
   IDS_PS_L_AUTO_CALC = 10557,
   IDS_PS_RANGE = 10558,  // %1 the lowest, %2 the highest value
+  // The classic look's frame toolbar: the two failures of making it (its caption is the
+  // dialogs' 3330).
+  IDS_PS_TOOLBAR_CREATE_FAILED = 4036,
+  IDS_PS_TOOLBAR_LOAD_FAILED = 4037,
 };
 
 ModuleHandle GetPipesecModuleHandle();

@@ -23,6 +23,7 @@
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
+#include "app/objectgrids/wx/pipesec_view.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/node_views.h"
@@ -352,6 +353,7 @@ bool CHxApp::CreateDocumentTemplate() {
   RegisterRatiosetView();
   RegisterWebFrameView();
   SetRatiosetViewColumnSettings(&m_gridColumnSettings);
+  SetPipesecViewColumnSettings(&m_gridColumnSettings);
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   RegisterRavidView();

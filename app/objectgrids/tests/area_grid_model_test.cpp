@@ -272,13 +272,26 @@ TEST_F(AreaGridModelTest, SetsAddedElsewhereTakeTheirListingPlace) {
   const int32_t second = add(Span(main, 0), 2);  // between its span's sets 1 and 3
   const int32_t middle = add(Span(main, 1), 1);  // on a span without rows: after the span above
   const int32_t branchSecond = add(Span(branch, 0), 2);  // last
-  const std::vector<int32_t> expected{first, second, third, middle, later, branchSet, branchSecond};
-  ASSERT_EQ(model.GetRowCount(), static_cast<long>(expected.size()));
-  for (long row = 0; row < model.GetRowCount(); ++row) {
-    EXPECT_EQ(model.IdAt(row), expected[static_cast<size_t>(row)]) << row;
-    EXPECT_EQ(Attr(model.IdAt(row), L"order"), std::to_wstring(row + 1)) << row;
-  }
+  // The rows' stored numbers once the grid shows them: each added set's own at once, the rows
+  // below it when the grid next reads its orders.
+  const auto expectRows = [&](const std::vector<int32_t>& expected) {
+    ASSERT_EQ(model.GetRowCount(), static_cast<long>(expected.size()));
+    for (long row = 0; row < model.GetRowCount(); ++row) {
+      EXPECT_EQ(model.IdAt(row), expected[static_cast<size_t>(row)]) << row;
+      EXPECT_EQ(model.CellText(row, kColOrder), std::to_wstring(row + 1)) << row;
+      EXPECT_EQ(Attr(model.IdAt(row), L"order"), std::to_wstring(row + 1)) << row;
+    }
+  };
+  EXPECT_EQ(Attr(branchSecond, L"order"), L"7");
+  expectRows({first, second, third, middle, later, branchSet, branchSecond});
   EXPECT_EQ(Attr(later, L"asarea"), L"0.250");
+  // Two additions leave rows behind; a deletion below them must not forget them.
+  const int32_t laterSecond = add(Span(main, 2), 2);
+  const int32_t middleSecond = add(Span(main, 1), 2);
+  const CHxAreaSet gone(Store().GetAreaSetObjectOriginal(branchSet));
+  ASSERT_TRUE(Store().DeleteAreaSetObject(branchSet));
+  EXPECT_FALSE(model.OnUpdate(&otherView, 0x40800, &gone));
+  expectRows({first, second, third, middle, middleSecond, later, laterSecond, branchSecond});
 }
 
 TEST_F(AreaGridModelTest, CurrentRowSetsTheCurrentRoute) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/document/tests/network_fixture.h"
+#include "app/grids/first_code_table.h"
 #include "app/grids/manhole_grid.h"
 #include "app/objectgrids/pipesec_grid3.h"
 #include "base/app/user_interface.h"
@@ -286,6 +287,24 @@ TEST_F(PipesecGridTest, DuplicateCodesInTheClassOrAcrossClasses) {
   grid.CheckSecrecname();
   EXPECT_EQ(L"The following pipe sectional codes are duplicated.\nD250 of [HP] HP name\nD250 of [VU] VU name", LastBox());
   EXPECT_EQ(MsgIcon::Warning, m_ui.shownMessages.back().icon);
+  // A third holder pairs with the first again; a code differing in case only is another code.
+  Pipe(L"VU", L"D250", 3);
+  Pipe(L"VU", L"d250", 4);
+  CPipesecGrid3 third(*m_doc);
+  Open(third);
+  third.CheckSecrecname();
+  EXPECT_EQ(L"The following pipe sectional codes are duplicated.\nD250 of [HP] HP name\nD250 of [VU] VU name"
+            L"\nD250 of [HP] HP name\nD250 of [VU] VU name",
+            LastBox());
+}
+
+TEST(FirstCodeTable, AnswersTheFirstHolderPastItsExpectedSize) {
+  CFirstCodeTable table(2);
+  for (int n = 0; n < 1000; ++n) EXPECT_EQ(-1, table.FirstOrAdd(L"P" + std::to_wstring(n))) << n;
+  for (int n = 999; n >= 0; --n) EXPECT_EQ(n, table.FirstOrAdd(L"P" + std::to_wstring(n))) << n;
+  EXPECT_EQ(-1, table.FirstOrAdd(L"p0"));
+  EXPECT_EQ(1000, table.FirstOrAdd(L"p0"));
+  EXPECT_EQ(1001u, table.Size());
 }
 
 TEST_F(PipesecGridTest, ClassesAddEditAndDelete) {
@@ -429,6 +448,7 @@ TEST(ManholeDuplicates, FirstPairsLaterRowCaseSensitiveAndEmptyCodesEqual) {
       {{L"", L"X", L""}, 2},
       {{L"B", L"A", L"A", L"B"}, 3},
       {{L"A", L"B", L"C", L"B", L"A"}, 4},
+      {{L"C", L"A", L"C", L"A", L"C"}, 2},
       {{}, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(c.later, FindDuplicateManholeRow(c.codes));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/wx/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -18,7 +19,9 @@
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_dialogs.h"
 #include "app/objectgrids/wx/pipesec_view.h"
+#include "app/shell/frame/frame_extensions.h"
 #include "app/shell/frame/main_frame.h"
+#include "app/shell/model/grid_column_setting.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -173,6 +176,169 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
   EXPECT_FALSE(Enabled(view, CPipesecView::kDeleteClass));
   view->OnDeletePipeClass();
   EXPECT_EQ(L"The last pipe type cannot be deleted.", m_ui.shownMessages.back().text);
+}
+
+// Two views of the catalogue in classic frames (the program's template opens one per command;
+// a second command of the test's own opens the other).
+TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
+  constexpr int32_t kSecondFrameCommand = 12700;
+  settings.m_nUiMode = 1;
+  Open(dw::Language::English);
+  ASSERT_TRUE(frame->IsClassicLook());
+  views->AddFrmView(kSecondFrameCommand, new CFrmViewPackage(CLASSINFO(CPipesecFrame), CLASSINFO(CPipesecView)));
+  auto* first = OpenView<CPipesecView>(kSecondFrameCommand);
+  auto* second = OpenView<CPipesecView>(kSecondFrameCommand);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  auto* firstFrame = dynamic_cast<CPipesecFrame*>(first->GetFrame());
+  auto* secondFrame = dynamic_cast<CPipesecFrame*>(second->GetFrame());
+  ASSERT_NE(firstFrame, nullptr);
+  ASSERT_NE(secondFrame, nullptr);
+  wxToolBar* toolbar = firstFrame->GetToolBar();
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(nullptr, first->ClassCombo());  // no strip: the box is the toolbar's
+  std::vector<int> tools;
+  for (size_t i = 0; i < toolbar->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+    tools.push_back(tool->IsSeparator() ? 0 : CommandOfToolkitId(tool->GetId()));
+  }
+  EXPECT_EQ((std::vector<int>{33347, 33348, 0, 33351, 33352, 33353, 0, 33201, 33190, 0, 33354, 33355, 33356}), tools);
+  CSectionToolBarComboBoxButton* firstCombo = firstFrame->GetClassComboButton();
+  CSectionToolBarComboBoxButton* secondCombo = secondFrame->GetClassComboButton();
+  ASSERT_NE(firstCombo, nullptr);
+  ASSERT_NE(secondCombo, nullptr);
+  ASSERT_EQ(2u, firstCombo->GetCount());
+  EXPECT_EQ(L"[HP] Hume pipe", firstCombo->GetString(0).ToStdWstring());
+  EXPECT_EQ(1, firstFrame->FindClassComboIndex(bx));
+  EXPECT_EQ(-1, firstFrame->FindClassComboIndex(web));
+  // The toolbar's tools are the view's commands, and their states the view's.
+  wxCommandEvent autoCalc(wxEVT_TOOL, ToolkitCommandId(CPipesecView::kAutoCalc));
+  autoCalc.SetEventObject(toolbar);
+  toolbar->ProcessWindowEvent(autoCalc);
+  EXPECT_TRUE(doc->core.IsPipesecAutoCalc());
+  toolbar->UpdateWindowUI();
+  EXPECT_TRUE(toolbar->GetToolState(ToolkitCommandId(CPipesecView::kAutoCalc)));
+  toolbar->ProcessWindowEvent(autoCalc);
+  EXPECT_FALSE(doc->core.IsPipesecAutoCalc());
+
+  // A class chosen in the toolbar's box is shown and becomes the document's; in the classic look
+  // the other view coming forward leaves it so.
+  firstCombo->SetSelection(1);
+  wxCommandEvent chosen(wxEVT_COMBOBOX, firstCombo->GetId());
+  chosen.SetEventObject(firstCombo);
+  chosen.SetInt(1);
+  firstCombo->ProcessWindowEvent(chosen);
+  EXPECT_EQ(1, first->GetClassIndex());
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(3317, first->GetGridSettingsId(0));
+  EXPECT_TRUE(Enabled(first, CPipesecView::kDeleteClass));
+  second->OnActivateView(true, second, first);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+
+  // Made in the first frame: the second lists it at the end and keeps its selection.
+  dw::test::ModalDriver<CDlgSect> make([](CDlgSect* dialog) {
+    static_cast<wxTextCtrl*>(dialog->FindWindow(CDlgSect::IDC_KEYWORD))->ChangeValue(L"VU");
+    static_cast<wxTextCtrl*>(dialog->FindWindow(CDlgSect::IDC_NAME))->ChangeValue(L"Vinyl");
+    dialog->OnOK();
+  });
+  first->OnNewPipeClass();
+  ASSERT_TRUE(make.Acted());
+  ASSERT_EQ(3u, secondCombo->GetCount());
+  EXPECT_EQ(L"[VU] Vinyl", secondCombo->GetString(2).ToStdWstring());
+  EXPECT_EQ(0, second->GetClassIndex());
+  EXPECT_EQ(0, secondCombo->GetCurrentIndex());
+
+  // The pipe class renamed in the first: the second's current item moves to the end with its
+  // selection, and its own wrappers carry the new keyword into their codes and ranges.
+  first->OnSelectPipeClass(0);
+  dw::test::ModalDriver<CDlgSect> rename([](CDlgSect* dialog) {
+    static_cast<wxTextCtrl*>(dialog->FindWindow(CDlgSect::IDC_KEYWORD))->ChangeValue(L"HU");
+    dialog->OnOK();
+  });
+  first->OnEditPipeClass();
+  ASSERT_TRUE(rename.Acted());
+  ASSERT_EQ(3u, secondCombo->GetCount());
+  EXPECT_EQ(L"[HU] Hume pipe", secondCombo->GetString(2).ToStdWstring());
+  EXPECT_EQ(2, second->GetClassIndex());
+  EXPECT_EQ(2, secondCombo->GetCurrentIndex());
+  CHxSection* mirrored = second->PipesecGrid()->FindSection(hp);
+  ASSERT_NE(mirrored, nullptr);
+  EXPECT_EQ(L"HU", mirrored->GetSekeyword());
+  ASSERT_FALSE(mirrored->GetKandanmenList().empty());
+  for (const auto& pipe : mirrored->GetKandanmenList()) EXPECT_EQ(L"HU", pipe->GetSectionkey());
+  for (CHxSectGroup* group : second->PipesecGrid()->Data().GetSecgroupList())
+    for (CHxSectGroupRec* range : group->GetSectGroupRec()) EXPECT_EQ(L"HU", range->GetSrsectionkey());
+
+  // The renamed class deleted in the first: the second drops its item without a question, and
+  // as it was the second's current class the one before it is shown there; the classes after
+  // it have their orders lowered in the second's wrappers as in the store.
+  first->OnSelectPipeClass(firstFrame->FindClassComboIndex(hp));
+  ASSERT_EQ(hp, doc->core.GetCurrentSectionId());
+  const size_t questions = m_ui.shownMessages.size();
+  m_ui.messageAnswers.push_back(dw::MsgResult::Ok);
+  first->OnDeletePipeClass();
+  EXPECT_EQ(questions + 1, m_ui.shownMessages.size());
+  ASSERT_EQ(2u, secondCombo->GetCount());
+  EXPECT_EQ(-1, secondFrame->FindClassComboIndex(hp));
+  EXPECT_EQ(1, second->GetClassIndex());
+  EXPECT_EQ(L"[VU] Vinyl", secondCombo->GetString(1).ToStdWstring());
+  EXPECT_EQ(second->PipesecGrid()->GetCurrentClass(), second->PipesecGrid()->FindSection(doc->core.GetCurrentSectionId()));
+  for (const CHxSection* section : second->PipesecGrid()->Data().GetSectionList()) {
+    const CSection* record = Store().GetSectionObjectOriginal(section->id());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetSubAttributeInt(L"order", -1), section->GetOrder()) << section->GetSekeyword();
+  }
+  // A plain child frame leaves its view when its tab goes; the project's closing deletes it.
+  frame->GetDocumentTabs()->DeleteAllPages();
+  dw::test::Pump(30);
+  delete first;
+  delete second;
+}
+
+// With the ribbon, the view that comes forward makes its class the document's current one.
+TEST_F(PipesecWindows, WithTheRibbonTheViewInFrontNamesTheCurrentClass) {
+  Open(dw::Language::English);
+  ASSERT_FALSE(frame->IsClassicLook());
+  auto* first = OpenView<CPipesecView>(32793);
+  auto* second = OpenView<CPipesecView>(32793);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->OnSelectPipeClass(1);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  second->OnActivateView(true, second, first);
+  EXPECT_EQ(hp, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(0, second->GetClassIndex());
+  first->OnActivateView(true, first, second);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  // Deactivation changes nothing.
+  second->OnActivateView(false, first, second);
+  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+}
+
+// The program's column settings decide which columns of a shape's set show; a setting without
+// headings (stored before the view gave its table) shows them all.
+TEST_F(PipesecWindows, TheVisibleColumnsAreTheProgramsColumnSettings) {
+  Open(dw::Language::English);
+  dw::shell::CGridColumnSettingMap columnSettings;
+  std::vector<dw::shell::_COLATTRIBUTE> table = PipesecDefaultColumnTable(0);
+  ASSERT_FALSE(table.empty());
+  for (dw::shell::_COLATTRIBUTE& column : table)
+    if (column.headingId == 2221) column.show = 0;  // the nominal diameter
+  columnSettings.emplace(3316, std::make_unique<dw::shell::CGridColumnSetting>(3316, table));
+  columnSettings.emplace(3317, std::make_unique<dw::shell::CGridColumnSetting>(
+                                   3317, std::vector<dw::shell::_COLATTRIBUTE>(3, dw::shell::_COLATTRIBUTE{1})));
+  SetPipesecViewColumnSettings(&columnSettings);
+  // The program's map is this test's only while it runs, whatever stops it.
+  const std::unique_ptr<void, void (*)(void*)> restore(&columnSettings,
+                                                       [](void*) { SetPipesecViewColumnSettings(nullptr); });
+  auto* view = OpenView<CPipesecView>(32793);
+  ASSERT_NE(view, nullptr);
+  CPipesecGrid3* grid = view->PipesecGrid();
+  EXPECT_EQ(-1, grid->FindColumn(2221));
+  EXPECT_GE(grid->FindColumn(2220), 0);
+  EXPECT_EQ(static_cast<int>(table.size()) - 1, grid->GetNumberCols());
+  view->OnSelectPipeClass(1);
+  EXPECT_EQ(static_cast<int>(PipesecDefaultColumnTable(1).size()), grid->GetNumberCols());
 }
 
 TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {

@@ -41,12 +41,17 @@ declare -A allowed=(
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model.
   [viewer]="viewer app/outputs/model widgets drawing keeper records base platform wx"
+  # The format editor: its rules (layouter/model) are headless over the drawing page, the format
+  # wrappers and the section views' shared zoom-and-pan model; its windows over the widgets.
+  [layouter]="layouter app/outputs/model widgets drawing entities solver xsect keeper records base platform wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The headless grid layers' windowed tests show them in the grid control's window.
   [app/grids/tests/gui]="app platform widgets test_support wx"
   # The main program's dialog windows, over the headless dialog rules of app/dialogs.
   [app/dialogs/wx]="app $libraries wx"
+  # The auto string macro dialogs' windows, over their headless rules in app/macros.
+  [app/macros/wx]="app $libraries wx"
   # The method editors' windows, over their headless forms in app/methods.
   [app/methods/wx]="app $libraries wx"
   # The explorer and properties panes' windows, over their headless rules in app/shell/panes.
@@ -67,15 +72,15 @@ declare -A allowed=(
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs.
-  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model test_support wx"
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model"
+headless_subfolders="viewer/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {

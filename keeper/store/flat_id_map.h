@@ -21,16 +21,19 @@
 // end of one run thousands of slots long, and the creates grew with the square of the records.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace dw {
 
-template <class Value>
+// The key is an id; a pointer key (the records of a kind by their address) is spread by a hash of
+// its own, as addresses have no order worth keeping.
+template <class Value, class Key = int32_t>
 class CFlatIdMap {
  public:
   // The value of the id, or null.
-  Value* Find(int32_t key) {
+  Value* Find(Key key) {
     if (m_count == 0) return nullptr;
     std::size_t i = Home(key);
     for (std::size_t probe = 0; probe <= m_farthest; ++probe, i = Next(i)) {
@@ -40,16 +43,24 @@ class CFlatIdMap {
     }
     return nullptr;
   }
-  const Value* Find(int32_t key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
+  const Value* Find(Key key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
 
   // The id's value, made from `make()` when the id is new; whether it was made.
+  // One probe from the home slot does both: the id, when there, lies within the farthest
+  // distance of it, and the first free slot of the run is where a new id goes (no tombstones).
+  // A table that must grow for a new id grows first (unless the id is there: a found id moves
+  // no slot), so the probe runs on the table that keeps the id.
   template <class Make>
-  std::pair<Value*, bool> FindOrAdd(int32_t key, Make&& make) {
-    if (Value* found = Find(key)) return {found, false};
-    if ((m_count + 1) * 2 > m_slots.size()) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+  std::pair<Value*, bool> FindOrAdd(Key key, Make&& make) {
+    if ((m_count + 1) * 2 > m_slots.size()) {
+      if (Value* found = Find(key)) return {found, false};
+      Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+    }
     std::size_t i = Home(key);
     std::size_t distance = 0;
-    for (; m_slots[i].used; i = Next(i)) ++distance;
+    for (; m_slots[i].used; i = Next(i), ++distance) {
+      if (distance <= m_farthest && m_slots[i].key == key) return {&m_slots[i].value, false};
+    }
     Slot& slot = m_slots[i];
     slot.value = make();
     if (distance > m_farthest) m_farthest = distance;
@@ -60,7 +71,7 @@ class CFlatIdMap {
   }
 
   // Forgets the id; false when it was not there.
-  bool Erase(int32_t key) {
+  bool Erase(Key key) {
     if (m_count == 0) return false;
     std::size_t hole = Home(key);
     for (std::size_t probe = 0;; ++probe, hole = Next(hole)) {
@@ -114,7 +125,7 @@ class CFlatIdMap {
 
  private:
   struct Slot {
-    int32_t key = 0;
+    Key key{};
     bool used = false;
     Value value{};
   };
@@ -127,13 +138,20 @@ class CFlatIdMap {
   // per-span queries slower, and so did blocks of 16 ids, which hold one span or two of a web;
   // the plain id modulo the size kept it but wrapped runs onto runs.)
   static constexpr uint32_t kBlockBits = 6;
-  std::size_t Home(int32_t key) const noexcept {
-    const auto id = static_cast<uint32_t>(key);
-    const uint32_t spread = (id >> kBlockBits) * 2654435769u;
+  std::size_t Home(Key key) const noexcept {
     const std::size_t size = m_slots.size();
-    const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
-    const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
-    return home % size;
+    if constexpr (std::is_pointer_v<Key>) {
+      // Heap blocks lie 16 bytes apart or more; the low bits carry nothing.
+      const auto address = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 4;
+      const auto spread = static_cast<uint32_t>((address * 0x9E3779B97F4A7C15ull) >> 32);
+      return static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+    } else {
+      const auto id = static_cast<uint32_t>(key);
+      const uint32_t spread = (id >> kBlockBits) * 2654435769u;
+      const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+      const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
+      return home % size;
+    }
   }
   std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
 

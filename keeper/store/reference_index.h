@@ -13,6 +13,7 @@
 // So every answer is what a walk of the live list would give now, in the same (stored) order,
 // and the debug check (Check) compares exactly that.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -47,6 +48,10 @@ class CReferenceIndex {
   void Added(CPipeObject* record);
   void Removed(const CPipeObject* record);
   void Invalidate() noexcept { m_stale = true; }
+  // Room for `records` records without rehashing the table of what each one references.
+  void Reserve(std::size_t records) {
+    if (!m_stale) m_items.Reserve(records);
+  }
 
   // The live records whose reference `slot` is `key`, in stored order; valid until the
   // container or a reference next changes.
@@ -80,7 +85,9 @@ class CReferenceIndex {
   uint64_t m_nextOrder = 0;
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
-  std::unordered_map<const CPipeObject*, Item> m_items;
+  // What each live record was indexed under, by its address (a flat table: a node map cost each
+  // created record an allocation and two dependent cache misses).
+  CFlatIdMap<Item, const CPipeObject*> m_items;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
 };

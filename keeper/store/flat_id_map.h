@@ -28,7 +28,8 @@
 namespace dw {
 
 // The key is an id; a pointer key (the records of a kind by their address) is spread by a hash of
-// its own, as addresses have no order worth keeping.
+// its own, as addresses have no order worth keeping (and is never null: a null key marks a free
+// slot).
 template <class Value, class Key = int32_t>
 class CFlatIdMap {
  public:
@@ -38,7 +39,7 @@ class CFlatIdMap {
     std::size_t i = Home(key);
     for (std::size_t probe = 0; probe <= m_farthest; ++probe, i = Next(i)) {
       Slot& slot = m_slots[i];
-      if (!slot.used) return nullptr;
+      if (!slot.Used()) return nullptr;
       if (slot.key == key) return &slot.value;
     }
     return nullptr;
@@ -58,14 +59,14 @@ class CFlatIdMap {
     }
     std::size_t i = Home(key);
     std::size_t distance = 0;
-    for (; m_slots[i].used; i = Next(i), ++distance) {
+    for (; m_slots[i].Used(); i = Next(i), ++distance) {
       if (distance <= m_farthest && m_slots[i].key == key) return {&m_slots[i].value, false};
     }
     Slot& slot = m_slots[i];
     slot.value = make();
     if (distance > m_farthest) m_farthest = distance;
     slot.key = key;
-    slot.used = true;
+    slot.SetUsed();
     ++m_count;
     return {&slot.value, true};
   }
@@ -75,7 +76,7 @@ class CFlatIdMap {
     if (m_count == 0) return false;
     std::size_t hole = Home(key);
     for (std::size_t probe = 0;; ++probe, hole = Next(hole)) {
-      if (probe > m_farthest || !m_slots[hole].used) return false;
+      if (probe > m_farthest || !m_slots[hole].Used()) return false;
       if (m_slots[hole].key == key) break;
     }
     // Moves each later slot of the run into the hole when its home does not lie between the
@@ -85,7 +86,7 @@ class CFlatIdMap {
     for (std::size_t i = Next(hole);; i = Next(i)) {
       if (++gap > m_farthest) break;
       Slot& slot = m_slots[i];
-      if (!slot.used) break;
+      if (!slot.Used()) break;
       const std::size_t home = Home(slot.key);
       const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
       if (between) continue;
@@ -94,7 +95,7 @@ class CFlatIdMap {
       hole = i;
       gap = 0;
     }
-    m_slots[hole].used = false;
+    m_slots[hole].SetFree();
     m_slots[hole].value = Value();
     --m_count;
     return true;
@@ -104,7 +105,7 @@ class CFlatIdMap {
   template <class Visit>
   void ForEach(Visit&& visit) const {
     for (const Slot& slot : m_slots)
-      if (slot.used) visit(slot.key, slot.value);
+      if (slot.Used()) visit(slot.key, slot.value);
   }
 
   void Clear() noexcept {
@@ -124,11 +125,24 @@ class CFlatIdMap {
   std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
 
  private:
-  struct Slot {
+  struct IdSlot {
     Key key{};
     bool used = false;
     Value value{};
+    bool Used() const noexcept { return used; }
+    void SetUsed() noexcept { used = true; }
+    void SetFree() noexcept { used = false; }
   };
+  // A record's address is never null: a null key marks a free slot, which saves the flag and its
+  // padding in a table with a slot for each record of a kind.
+  struct AddressSlot {
+    Key key{};
+    Value value{};
+    bool Used() const noexcept { return key != nullptr; }
+    void SetUsed() noexcept {}
+    void SetFree() noexcept { key = nullptr; }
+  };
+  using Slot = std::conditional_t<std::is_pointer_v<Key>, AddressSlot, IdSlot>;
 
   // Ids share a block when they differ only in their low kBlockBits bits. A block's ids keep
   // neighbouring slots from a start that a Fibonacci hash of the block number spreads over the
@@ -172,13 +186,13 @@ class CFlatIdMap {
     old.swap(m_slots);
     m_farthest = 0;
     for (Slot& slot : old) {
-      if (!slot.used) continue;
+      if (!slot.Used()) continue;
       std::size_t i = Home(slot.key);
       std::size_t distance = 0;
-      for (; m_slots[i].used; i = Next(i)) ++distance;
+      for (; m_slots[i].Used(); i = Next(i)) ++distance;
       if (distance > m_farthest) m_farthest = distance;
       m_slots[i].key = slot.key;
-      m_slots[i].used = true;
+      m_slots[i].SetUsed();
       m_slots[i].value = std::move(slot.value);
     }
   }

@@ -71,12 +71,6 @@ bool CObjectContainer::IsOwned(const CPipeObject* record) const {
                          [record](const LiveSlot& slot) { return slot.position->get() == record; });
 }
 
-void CObjectContainer::ReserveRecords(std::size_t more) {
-  m_liveIndex.Reserve(m_live.size() + more);
-  m_idIndex.Reserve(m_ids.size() + more);
-  if (m_references) m_references->Reserve(m_live.size() + more);
-}
-
 bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   if (record == nullptr) return false;
   const int32_t id = ObjectIdOf(*record);

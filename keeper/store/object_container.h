@@ -70,9 +70,6 @@ class CObjectContainer {
   // The same for a record the caller has just made (so no list can hold it): the ownership
   // check is left out, and the id is refused by the probe that adds it.
   bool AddCreatedRecord(int32_t id, CPipeObject* record);
-  // Makes room in the indexes for `more` records beyond the live ones, so that a run of creates
-  // of a known size does not grow (and re-place) the tables on the way.
-  void ReserveRecords(std::size_t more);
   // Unlinks every live record that holds the argument's id and puts it on the deferred-free list
   // (once); removes the first entry of the id from the id list for each. The argument may be a
   // copy of the stored record: the stored record is what moves, the copy stays the caller's.

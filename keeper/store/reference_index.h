@@ -13,7 +13,6 @@
 // So every answer is what a walk of the live list would give now, in the same (stored) order,
 // and the debug check (Check) compares exactly that.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -48,10 +47,6 @@ class CReferenceIndex {
   void Added(CPipeObject* record);
   void Removed(const CPipeObject* record);
   void Invalidate() noexcept { m_stale = true; }
-  // Room for `records` records without rehashing the table of what each one references.
-  void Reserve(std::size_t records) {
-    if (!m_stale) m_items.Reserve(records);
-  }
 
   // The live records whose reference `slot` is `key`, in stored order; valid until the
   // container or a reference next changes.

@@ -65,7 +65,7 @@ void CCsvImport::AddDelObj(int32_t id) {
 namespace {
 void CopyIds(const CIdOrderList& from, dw::IdList& to) {
   to.clear();
-  to.insert(to.end(), from.Ids().begin(), from.Ids().end());
+  from.AppendTo(to);
 }
 }  // namespace
 

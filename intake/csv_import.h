@@ -486,7 +486,8 @@ class CCsvImport {
   bool ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const;
   CAreaSet* FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber);
   void DeleteAreaSet(const CAreaSet& set);
-  bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce);
+  // The id of the set made through madeId (left as it is when none was made).
+  bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId = nullptr);
   // The web kind's helpers.
   bool ImportWebLine(int32_t& matching, bool& manholesChecked);
   bool ReadFlowEndLines();

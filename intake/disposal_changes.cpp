@@ -69,12 +69,6 @@ std::vector<const wchar_t*> ZeroedKeys(Group group) {
   return {L"ashouser", L"ashousel"};
 }
 
-std::unordered_map<int32_t, std::vector<int32_t>> AreaSetsBySpan(CObjectManager& store) {
-  std::unordered_map<int32_t, std::vector<int32_t>> sets;
-  for (const CAreaSet* set : store.GetAreaSetDb()) sets[static_cast<int32_t>(set->GetSpanId())].push_back(ObjectIdOf(*set));
-  return sets;
-}
-
 }  // namespace
 
 int32_t CCsvImport::create_errarea(int32_t spanId) {
@@ -101,7 +95,8 @@ bool CCsvImport::DisposalChange() {
   const CProject* project = m_pStore->GetProjectObjectOriginal();
   dw::IdList webs;
   if (!m_pStore->GetWebIdList(webs)) return true;
-  std::unordered_map<int32_t, std::vector<int32_t>> areaSets = AreaSetsBySpan(*m_pStore);
+  // A span's area sets are asked of the store when the span comes up: what the steps before it
+  // change (an area set made for another span) never touches them.
   // Styles repeat over thousands of spans; each name is looked up once.
   std::unordered_map<std::wstring, std::wstring> styleKinds;
   auto kindOf = [&](const std::wstring& style) -> const std::wstring& {
@@ -142,7 +137,7 @@ bool CCsvImport::DisposalChange() {
       const std::wstring style = span->GetSubAttribute(L"calcstylename");
       if (!Allowed(group, kindOf(style))) span->WriteSubAttribute(L"calcstylename", defaultStyle);
 
-      std::vector<int32_t>& sets = areaSets[spanId];
+      std::vector<int32_t> sets = m_network.AreaSetsOfSpan(*m_pStore, spanId);
       if (sets.empty()) {
         if (group != Group::Sanitary) {
           SendMess(IDS_NO_AREA, 1);
@@ -174,10 +169,12 @@ bool CCsvImport::AreasetChange() {
   dw::IdList webs;
   if (!m_pStore->GetWebIdList(webs)) return true;
   m_spanIndex.Build(*m_pStore);
-  const std::unordered_map<int32_t, std::vector<int32_t>> areaSets = AreaSetsBySpan(*m_pStore);
+  // Only a span's own sets are deleted when it comes up, so asking the store per span reads
+  // what a list taken before the loop would hold.
+  std::vector<int32_t> setsHeld;
   auto setsOf = [&](const CSpan* span) -> const std::vector<int32_t>* {
-    auto it = areaSets.find(ObjectIdOf(*span));
-    return it == areaSets.end() || it->second.empty() ? nullptr : &it->second;
+    setsHeld = m_network.AreaSetsOfSpan(*m_pStore, ObjectIdOf(*span));
+    return setsHeld.empty() ? nullptr : &setsHeld;
   };
   for (int32_t webId : webs) {
     const CWeb* web = m_pStore->GetWebObjectOriginal(webId);

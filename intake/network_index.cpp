@@ -31,11 +31,7 @@ void CNetworkIndex::Reset() {
   m_nodes.clear();
   m_spanEntries.clear();
   m_spansByNumber.clear();
-  m_spansFromNode.clear();
   m_manholes.clear();
-  m_spansOfRoute.clear();
-  m_areaSets.clear();
-  m_areaSetEntries.clear();
 }
 
 std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) {
@@ -61,7 +57,6 @@ void CNetworkIndex::Build(CObjectManager& store) {
   for (const CRoute* route : store.GetRouteDb()) AddRoute(store, ObjectIdOf(*route));
   for (const CNode* node : store.GetNodeDb()) AddNode(store, ObjectIdOf(*node));
   for (const CSpan* span : store.GetSpanDb()) AddSpan(store, ObjectIdOf(*span));
-  for (const CAreaSet* set : store.GetAreaSetDb()) AddAreaSet(store, ObjectIdOf(*set));
   m_nextId = store.GetNextObjectId();
 }
 
@@ -77,8 +72,6 @@ void CNetworkIndex::Sync(CObjectManager& store) {
       AddNode(store, id);
     else if (store.GetSpanObjectOriginal(id) != nullptr)
       AddSpan(store, id);
-    else if (store.GetAreaSetObjectOriginal(id) != nullptr)
-      AddAreaSet(store, id);
   }
   if (next > m_nextId) m_nextId = next;
 }
@@ -125,19 +118,8 @@ void CNetworkIndex::AddSpan(CObjectManager& store, int32_t id, Seq seq) {
   const NodeEntry& upper = NodeOf(store, entry.upper);
   entry.seq = seq != 0 ? seq : ++m_seq;
   m_spansByNumber[{entry.route, entry.number}].emplace(entry.seq, id);
-  m_spansFromNode[entry.upper].emplace(entry.seq, id);
-  m_spansOfRoute[entry.route].emplace(entry.seq, id);
   m_manholes[ManholeKey(entry.web, upper.mholeNo)].emplace(std::make_pair(upper.seq, entry.seq), id);
   m_spanEntries.emplace(id, entry);
-}
-
-void CNetworkIndex::AddAreaSet(CObjectManager& store, int32_t id) {
-  if (m_areaSetEntries.count(id) != 0) return;
-  const CAreaSet* set = store.GetAreaSetObjectOriginal(id);
-  if (set == nullptr) return;
-  const Seq seq = ++m_seq;
-  m_areaSets[static_cast<int32_t>(set->GetSpanId())].emplace(seq, id);
-  m_areaSetEntries.emplace(id, seq);
 }
 
 void CNetworkIndex::RemoveSpan(int32_t id) {
@@ -145,8 +127,6 @@ void CNetworkIndex::RemoveSpan(int32_t id) {
   if (it == m_spanEntries.end()) return;
   const SpanEntry& entry = it->second;
   m_spansByNumber[{entry.route, entry.number}].erase(entry.seq);
-  m_spansFromNode[entry.upper].erase(entry.seq);
-  m_spansOfRoute[entry.route].erase(entry.seq);
   auto node = m_nodes.find(entry.upper);
   if (node != m_nodes.end())
     m_manholes[ManholeKey(entry.web, node->second.mholeNo)].erase(std::make_pair(node->second.seq, entry.seq));
@@ -194,8 +174,13 @@ void CNetworkIndex::Touched(CObjectManager& store, int32_t id) {
     std::wstring number = record != nullptr ? record->GetSubAttribute(L"mholeno") : std::wstring();
     if (number == node->second.mholeNo) return;
     const Seq nodeSeq = node->second.seq;
-    for (const auto& [spanSeq, spanId] : m_spansFromNode[id]) {
-      const int32_t web = m_spanEntries[spanId].web;
+    // The spans leaving the node that the index holds, under the node's old and new numbers.
+    for (const CSpan* span : store.GetSpanDb().Referencing(dw::kSpanUpperNode, id)) {
+      const int32_t spanId = ObjectIdOf(*span);
+      auto entry = m_spanEntries.find(spanId);
+      if (entry == m_spanEntries.end() || entry->second.upper != id) continue;
+      const int32_t web = entry->second.web;
+      const Seq spanSeq = entry->second.seq;
       m_manholes[ManholeKey(web, node->second.mholeNo)].erase(std::make_pair(nodeSeq, spanSeq));
       m_manholes[ManholeKey(web, number)].emplace(std::make_pair(nodeSeq, spanSeq), spanId);
     }
@@ -279,55 +264,22 @@ int32_t CNetworkIndex::SpanFromManhole(CObjectManager& store, int32_t webId, con
 }
 
 std::vector<int32_t> CNetworkIndex::SpansOfRoute(CObjectManager& store, int32_t routeId) {
-  Bind(store);
   std::vector<int32_t> ids;
-  auto it = m_spansOfRoute.find(routeId);
-  if (it == m_spansOfRoute.end()) return ids;
-  bool stale = false;
-  for (const auto& [seq, id] : it->second) {
-    const CSpan* span = store.GetSpanObjectOriginal(id);
-    if (span == nullptr || static_cast<int32_t>(span->GetRouteId()) != routeId) {
-      stale = true;
-      break;
-    }
-    ids.push_back(id);
-  }
-  if (!stale) return ids;
-  Reset();
-  Bind(store);
-  ids.clear();
-  for (const auto& [seq, id] : m_spansOfRoute[routeId]) ids.push_back(id);
+  for (const auto& entry : store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId))
+    ids.push_back(ObjectIdOf(*entry.record));
   return ids;
 }
 
 int32_t CNetworkIndex::FirstSpanFrom(CObjectManager& store, int32_t nodeId) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    Bind(store);
-    const int32_t id = FirstOf(m_spansFromNode, nodeId);
-    if (id == 0) return 0;
-    const CSpan* span = store.GetSpanObjectOriginal(id);
-    if (span != nullptr && static_cast<int32_t>(span->GetUpperNodeId()) == nodeId) return id;
-    Reset();
-  }
-  return 0;
+  const CSpan* span = store.GetSpanDb().FirstReferencing(dw::kSpanUpperNode, nodeId);
+  return span != nullptr ? ObjectIdOf(*span) : 0;
 }
 
 std::vector<int32_t> CNetworkIndex::AreaSetsOfSpan(CObjectManager& store, int32_t spanId) {
-  Bind(store);
   std::vector<int32_t> ids;
-  auto it = m_areaSets.find(spanId);
-  if (it == m_areaSets.end()) return ids;
-  // Area sets deleted since are dropped here; none is ever moved to another span.
-  for (auto entry = it->second.begin(); entry != it->second.end();) {
-    const CAreaSet* set = store.GetAreaSetObjectOriginal(entry->second);
-    if (set == nullptr || static_cast<int32_t>(set->GetSpanId()) != spanId) {
-      m_areaSetEntries.erase(entry->second);
-      entry = it->second.erase(entry);
-      continue;
-    }
-    ids.push_back(entry->second);
-    ++entry;
-  }
+  const auto& entries = store.GetAreaSetDb().RecordsReferencing(dw::kOwner, spanId);
+  ids.reserve(entries.size());
+  for (const auto& entry : entries) ids.push_back(ObjectIdOf(*entry.record));
   return ids;
 }
 

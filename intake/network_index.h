@@ -12,6 +12,11 @@
 // returns a record that does not match. Reset forgets everything, for steps that reshape the
 // network wholesale.
 //
+// A route's spans, the spans leaving a node and a span's area sets are asked of the store's own
+// indexes by reference (they follow every change, so they need no check); the copies this index
+// kept of them made a line of the web file cost a map node per area set, and the rebuild after
+// each reset walked every area set of the store.
+//
 // Orders follow the store's walks: among several matches the one stored first wins.
 #include <cstdint>
 #include <map>
@@ -78,7 +83,6 @@ class CNetworkIndex {
   void AddWeb(CObjectManager& store, int32_t id);
   void AddRoute(CObjectManager& store, int32_t id);
   void AddNode(CObjectManager& store, int32_t id);
-  void AddAreaSet(CObjectManager& store, int32_t id);
   // A span keeps its place in the stored order when `seq` is given.
   void AddSpan(CObjectManager& store, int32_t id, Seq seq = 0);
   void RemoveSpan(int32_t id);
@@ -98,11 +102,7 @@ class CNetworkIndex {
   std::unordered_map<int32_t, NodeEntry> m_nodes;
   std::unordered_map<int32_t, SpanEntry> m_spanEntries;
   std::map<std::pair<int32_t, int32_t>, std::map<Seq, int32_t>> m_spansByNumber;
-  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_spansFromNode;
   std::unordered_map<std::wstring, ManholeSpans> m_manholes;
-  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_spansOfRoute;
-  std::unordered_map<int32_t, std::map<Seq, int32_t>> m_areaSets;
-  std::unordered_map<int32_t, Seq> m_areaSetEntries;
 };
 
 }  // namespace dw::intake

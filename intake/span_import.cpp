@@ -1,9 +1,12 @@
 // The span of a web-file line: created with its end nodes, covers, plan geometry and area sets,
 // or updated attribute by attribute with one change line each.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
@@ -216,14 +219,24 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   }
   AddNewObj(spanId);
 
+  // The span's area sets with their numbers, in stored order: the ones the store holds for the
+  // new span (none, unless a set referred to its id before it was made) and those this loop
+  // makes or deletes. No group writes a set's number, so the list answers each group's search as
+  // reading the sets again would (twenty groups a line read each set's number 200 times).
+  std::vector<std::pair<int32_t, int32_t>> sets;  // number, id
+  for (int32_t id : m_network.AreaSetsOfSpan(*m_pStore, spanId)) {
+    if (const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id))
+      sets.emplace_back(set->GetSubAttributeInt(L"asratiosetnum", 0), id);
+  }
   for (int32_t k = 1; k <= m_nAreaNum; ++k) {
     AreaGroup group;
     if (!ReadAreaGroup(k, disposalType, group)) continue;
-    const std::vector<int32_t> sets = m_network.AreaSetsOfSpan(*m_pStore, spanId);
-    CAreaSet* found = FindAreaSet(sets, group.set);
-    if (found != nullptr) {
+    const auto held = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == group.set; });
+    if (held != sets.end()) {
+      CAreaSet* found = m_pStore->GetAreaSetObjectOriginal(held->second);
       if (group.sum <= 0.0 && sets.size() > 1) {
         DeleteAreaSet(*found);
+        if (m_pStore->GetAreaSetObjectOriginal(held->second) == nullptr) sets.erase(held);
       } else {
         for (int i = 0; i < 3; ++i)
           if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], ReadNumber(group.values[i]), 13);
@@ -231,9 +244,11 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
       continue;
     }
     if (!sets.empty() && group.sum <= 0.0) continue;
-    if (!NewAreaSet(spanId, group, false)) return 0;
+    int32_t made = 0;
+    if (!NewAreaSet(spanId, group, false, &made)) return 0;
+    if (made != 0) sets.emplace_back(group.set, made);
   }
-  if (m_network.AreaSetsOfSpan(*m_pStore, spanId).empty()) {
+  if (sets.empty()) {
     // Every span has at least one area set: coefficient set 1, nothing on it.
     dw::KeyValueArray zeros{CKeyValue(L"asratiosetnum", L"1")};
     for (const wchar_t* key : kAreaKeys) zeros.emplace_back(key, NumberText(0.0));
@@ -277,7 +292,7 @@ void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
   if (m_pStore->DeleteAreaSetObject(id)) AddDelObj(id);
 }
 
-bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce) {
+bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId) {
   if (m_pStore->GetRaitoSetId(group.set) == 0) {
     SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
     return true;
@@ -292,6 +307,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     return false;
   }
   AddNewObj(ObjectIdOf(*set));
+  if (madeId != nullptr) *madeId = ObjectIdOf(*set);
   return true;
 }
 

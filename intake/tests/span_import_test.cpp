@@ -272,6 +272,34 @@ TEST_F(SpanImportTest, UnknownReferencesAreReportedAndTheValuesKept) {
   EXPECT_EQ(log.shownTexts, std::vector<std::wstring>{Message(IDS_UP_MHCODE, L"B", TextChange(L"", L"MH1"))});
 }
 
+// A new span's line may name one coefficient set in several groups: a later group finds the set
+// an earlier one made, writes its value there, or deletes it when its sum is zero and the span
+// keeps another set; a zero group for a number the span lacks makes nothing.
+TEST_F(SpanImportTest, RepeatedGroupsOfANewSpanFindTheSetsTheLineMade) {
+  const wchar_t* const keys =
+      L"1,webname,routenum,connectid,spno,spattrib,splength,newgl,oldgl,spsecrecname,spslant,uppercentcover,"
+      L"lowercentcover,splengthfix,uppercoverfixflg,lowercoverfixflg,sptimet,spcommentf,uppermholeno,"
+      L"lowermholeno,manholecode,mholedepth,ndtype,asratiosetnum1,asarea1,asratiosetnum2,asarea2,"
+      L"asratiosetnum3,asarea3,asratiosetnum4,asarea4,asratiosetnum5,asarea5\n";
+  net.SetAreaNum(5);
+  const int32_t web = Web(L"W");
+  const int32_t route = Route(web, L"R");
+  // Set 1 (10), set 3 (7), set 1 again with 0 (deleted: set 3 stays), set 3 again with 0 (its
+  // value written: it is the last), set 1 with 0 once more (nothing: the span has a set).
+  Line(L",R,OUT,1,,,,,,,,,,,,,,A,B,,,,1,10,3,7,1,0,3,0,1,0", keys);
+  const int32_t id = net.CreateSpan(web, route, 1);
+  ASSERT_NE(id, 0);
+  const IdList sets = AreaSets(id);
+  ASSERT_EQ(sets.size(), 1u);
+  const CAreaSet* set = store.GetAreaSetObjectOriginal(sets.front());
+  EXPECT_EQ(Attr(set, L"asratiosetnum"), L"3");
+  EXPECT_DOUBLE_EQ(Number(set, L"asarea"), 0.0);
+  // The deleted set is no longer among the created records.
+  const IdList created = NewIds();
+  EXPECT_EQ(std::count(created.begin(), created.end(), sets.front()), 1);
+  EXPECT_EQ(created.size(), store.GetNodeDb().GetCount() + 2u);  // the nodes, the span, set 3
+}
+
 TEST_F(SpanImportTest, AgriculturalWebsCountHouseholdsAndTakeOnlyAcceptedValues) {
   const int32_t web = Web(L"farm", 1);
   const int32_t route = Route(web, L"R");

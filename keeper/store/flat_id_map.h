@@ -21,50 +21,62 @@
 // end of one run thousands of slots long, and the creates grew with the square of the records.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace dw {
 
-template <class Value>
+// The key is an id; a pointer key (the records of a kind by their address) is spread by a hash of
+// its own, as addresses have no order worth keeping (and is never null: a null key marks a free
+// slot).
+template <class Value, class Key = int32_t>
 class CFlatIdMap {
  public:
   // The value of the id, or null.
-  Value* Find(int32_t key) {
+  Value* Find(Key key) {
     if (m_count == 0) return nullptr;
     std::size_t i = Home(key);
     for (std::size_t probe = 0; probe <= m_farthest; ++probe, i = Next(i)) {
       Slot& slot = m_slots[i];
-      if (!slot.used) return nullptr;
+      if (!slot.Used()) return nullptr;
       if (slot.key == key) return &slot.value;
     }
     return nullptr;
   }
-  const Value* Find(int32_t key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
+  const Value* Find(Key key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
 
   // The id's value, made from `make()` when the id is new; whether it was made.
+  // One probe from the home slot does both: the id, when there, lies within the farthest
+  // distance of it, and the first free slot of the run is where a new id goes (no tombstones).
+  // A table that must grow for a new id grows first (unless the id is there: a found id moves
+  // no slot), so the probe runs on the table that keeps the id.
   template <class Make>
-  std::pair<Value*, bool> FindOrAdd(int32_t key, Make&& make) {
-    if (Value* found = Find(key)) return {found, false};
-    if ((m_count + 1) * 2 > m_slots.size()) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+  std::pair<Value*, bool> FindOrAdd(Key key, Make&& make) {
+    if ((m_count + 1) * 2 > m_slots.size()) {
+      if (Value* found = Find(key)) return {found, false};
+      Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+    }
     std::size_t i = Home(key);
     std::size_t distance = 0;
-    for (; m_slots[i].used; i = Next(i)) ++distance;
+    for (; m_slots[i].Used(); i = Next(i), ++distance) {
+      if (distance <= m_farthest && m_slots[i].key == key) return {&m_slots[i].value, false};
+    }
     Slot& slot = m_slots[i];
     slot.value = make();
     if (distance > m_farthest) m_farthest = distance;
     slot.key = key;
-    slot.used = true;
+    slot.SetUsed();
     ++m_count;
     return {&slot.value, true};
   }
 
   // Forgets the id; false when it was not there.
-  bool Erase(int32_t key) {
+  bool Erase(Key key) {
     if (m_count == 0) return false;
     std::size_t hole = Home(key);
     for (std::size_t probe = 0;; ++probe, hole = Next(hole)) {
-      if (probe > m_farthest || !m_slots[hole].used) return false;
+      if (probe > m_farthest || !m_slots[hole].Used()) return false;
       if (m_slots[hole].key == key) break;
     }
     // Moves each later slot of the run into the hole when its home does not lie between the
@@ -74,7 +86,7 @@ class CFlatIdMap {
     for (std::size_t i = Next(hole);; i = Next(i)) {
       if (++gap > m_farthest) break;
       Slot& slot = m_slots[i];
-      if (!slot.used) break;
+      if (!slot.Used()) break;
       const std::size_t home = Home(slot.key);
       const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
       if (between) continue;
@@ -83,7 +95,7 @@ class CFlatIdMap {
       hole = i;
       gap = 0;
     }
-    m_slots[hole].used = false;
+    m_slots[hole].SetFree();
     m_slots[hole].value = Value();
     --m_count;
     return true;
@@ -93,7 +105,7 @@ class CFlatIdMap {
   template <class Visit>
   void ForEach(Visit&& visit) const {
     for (const Slot& slot : m_slots)
-      if (slot.used) visit(slot.key, slot.value);
+      if (slot.Used()) visit(slot.key, slot.value);
   }
 
   void Clear() noexcept {
@@ -113,11 +125,24 @@ class CFlatIdMap {
   std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
 
  private:
-  struct Slot {
-    int32_t key = 0;
+  struct IdSlot {
+    Key key{};
     bool used = false;
     Value value{};
+    bool Used() const noexcept { return used; }
+    void SetUsed() noexcept { used = true; }
+    void SetFree() noexcept { used = false; }
   };
+  // A record's address is never null: a null key marks a free slot, which saves the flag and its
+  // padding in a table with a slot for each record of a kind.
+  struct AddressSlot {
+    Key key{};
+    Value value{};
+    bool Used() const noexcept { return key != nullptr; }
+    void SetUsed() noexcept {}
+    void SetFree() noexcept { key = nullptr; }
+  };
+  using Slot = std::conditional_t<std::is_pointer_v<Key>, AddressSlot, IdSlot>;
 
   // Ids share a block when they differ only in their low kBlockBits bits. A block's ids keep
   // neighbouring slots from a start that a Fibonacci hash of the block number spreads over the
@@ -127,13 +152,20 @@ class CFlatIdMap {
   // per-span queries slower, and so did blocks of 16 ids, which hold one span or two of a web;
   // the plain id modulo the size kept it but wrapped runs onto runs.)
   static constexpr uint32_t kBlockBits = 6;
-  std::size_t Home(int32_t key) const noexcept {
-    const auto id = static_cast<uint32_t>(key);
-    const uint32_t spread = (id >> kBlockBits) * 2654435769u;
+  std::size_t Home(Key key) const noexcept {
     const std::size_t size = m_slots.size();
-    const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
-    const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
-    return home % size;
+    if constexpr (std::is_pointer_v<Key>) {
+      // Heap blocks lie 16 bytes apart or more; the low bits carry nothing.
+      const auto address = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 4;
+      const auto spread = static_cast<uint32_t>((address * 0x9E3779B97F4A7C15ull) >> 32);
+      return static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+    } else {
+      const auto id = static_cast<uint32_t>(key);
+      const uint32_t spread = (id >> kBlockBits) * 2654435769u;
+      const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+      const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
+      return home % size;
+    }
   }
   std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
 
@@ -154,13 +186,13 @@ class CFlatIdMap {
     old.swap(m_slots);
     m_farthest = 0;
     for (Slot& slot : old) {
-      if (!slot.used) continue;
+      if (!slot.Used()) continue;
       std::size_t i = Home(slot.key);
       std::size_t distance = 0;
-      for (; m_slots[i].used; i = Next(i)) ++distance;
+      for (; m_slots[i].Used(); i = Next(i)) ++distance;
       if (distance > m_farthest) m_farthest = distance;
       m_slots[i].key = slot.key;
-      m_slots[i].used = true;
+      m_slots[i].SetUsed();
       m_slots[i].value = std::move(slot.value);
     }
   }

@@ -28,7 +28,26 @@ class CIdIndex {
     }
   }
 
+  // Adds the first position of an id not indexed yet, in one probe of the table; false (nothing
+  // added) when the id has a position already.
+  bool AddNew(int32_t id, Position position) { return m_first.FindOrAdd(id, [&] { return position; }).second; }
+
   bool Contains(int32_t id) const { return m_first.Find(id) != nullptr; }
+
+  // Whether any position of the id satisfies the test, in list order; unlike All, nothing is
+  // copied.
+  template <class Test>
+  bool Any(int32_t id, Test&& test) const {
+    const Position* first = m_first.Find(id);
+    if (first == nullptr) return false;
+    if (test(*first)) return true;
+    if (m_more.empty()) return false;
+    auto more = m_more.find(id);
+    if (more == m_more.end()) return false;
+    for (const Position& position : more->second)
+      if (test(position)) return true;
+    return false;
+  }
 
   // The first position of the id in list order; false when the id is not indexed.
   bool First(int32_t id, Position& position) const {

@@ -17,13 +17,17 @@ CObjectContainer::~CObjectContainer() { Clear(); }
 bool CObjectContainer::AddRecord(int32_t id, CPipeObject* record) {
   // A null record would break every later walk, and a record the container holds already
   // would be freed twice: both are refused like a taken id.
-  if (record == nullptr || id > kMaxObjectId || m_idIndex.Contains(id)) return false;
+  if (record == nullptr || id > kMaxObjectId) return false;
   if (IsOwned(record)) return false;
-  AppendLive(id, record);
-  return true;
+  return AppendLive(id, record);
 }
 
-void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
+bool CObjectContainer::AddCreatedRecord(int32_t id, CPipeObject* record) {
+  if (record == nullptr || id > kMaxObjectId) return false;
+  return AppendLive(id, record);
+}
+
+bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
   m_live.emplace_back();  // may throw; nothing is taken over yet
   LivePosition position = std::prev(m_live.end());
   try {
@@ -32,10 +36,23 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
     m_live.pop_back();
     throw;
   }
-  ++m_shapeChanges;
   IdPosition idPosition = std::prev(m_ids.end());
+  // The id list's index refuses a taken id in the same probe that adds a new one.
+  bool added = false;
   try {
-    m_idIndex.Add(id, idPosition);
+    added = m_idIndex.AddNew(id, idPosition);
+  } catch (...) {
+    m_ids.pop_back();
+    m_live.pop_back();
+    throw;
+  }
+  if (!added) {
+    m_ids.pop_back();
+    m_live.pop_back();
+    return false;
+  }
+  ++m_shapeChanges;
+  try {
     m_liveIndex.Add(ObjectIdOf(*record), LiveSlot{position, record});
   } catch (...) {
     m_idIndex.Remove(id, idPosition);
@@ -45,13 +62,13 @@ void CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
   }
   position->reset(record);
   if (m_references) m_references->Added(record);
+  return true;
 }
 
 bool CObjectContainer::IsOwned(const CPipeObject* record) const {
-  if (m_deferredSet.count(record) != 0) return true;
-  for (const LiveSlot& slot : m_liveIndex.All(ObjectIdOf(*record)))
-    if (slot.position->get() == record) return true;
-  return false;
+  if (!m_deferredSet.empty() && m_deferredSet.count(record) != 0) return true;
+  return m_liveIndex.Any(ObjectIdOf(*record),
+                         [record](const LiveSlot& slot) { return slot.position->get() == record; });
 }
 
 bool CObjectContainer::RemoveRecord(const CPipeObject* record) {

@@ -67,6 +67,9 @@ class CObjectContainer {
   // when the id is above kMaxObjectId, when the id list already holds the id, and for a null
   // record or one that the container owns already. The caller passes the record's own id.
   bool AddRecord(int32_t id, CPipeObject* record);
+  // The same for a record the caller has just made (so no list can hold it): the ownership
+  // check is left out, and the id is refused by the probe that adds it.
+  bool AddCreatedRecord(int32_t id, CPipeObject* record);
   // Unlinks every live record that holds the argument's id and puts it on the deferred-free list
   // (once); removes the first entry of the id from the id list for each. The argument may be a
   // copy of the stored record: the stored record is what moves, the copy stays the caller's.
@@ -149,7 +152,8 @@ class CObjectContainer {
   };
   using IdPosition = IdList::iterator;
 
-  void AppendLive(int32_t id, CPipeObject* record);
+  // False (nothing changed) when the id list holds the id already.
+  bool AppendLive(int32_t id, CPipeObject* record);
   void Defer(std::unique_ptr<CPipeObject> record);
   bool IsOwned(const CPipeObject* record) const;
   std::vector<LiveSlot> VerifiedLivePositions(int32_t id);

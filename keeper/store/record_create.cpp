@@ -36,7 +36,7 @@ bool ReadKindDefaults(int32_t kind, dw::CAttributeMap& defaults) {
 CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<CPipeObject> record,
                           const dw::KeyValueArray& attributes) {
   CPipeObject* stored = record.get();
-  if (!db.AddRecord(id, stored)) return nullptr;
+  if (!db.AddCreatedRecord(id, stored)) return nullptr;
   record.release();  // the container's now
   dw::CAttributeMap defaults;
   if (!ReadKindDefaults(db.GetKind(), defaults)) return nullptr;  // stays stored, without attributes
@@ -49,7 +49,7 @@ CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<
 uint32_t StoreCreatedFromMap(dw::CObjectContainer& db, int32_t id, std::unique_ptr<CPipeObject> record,
                              const dw::CAttributeMap& attributeMap) {
   CPipeObject* stored = record.get();
-  if (!db.AddRecord(id, stored)) return 0;
+  if (!db.AddCreatedRecord(id, stored)) return 0;
   record.release();
   dw::CAttributeMap values;
   if (!ReadKindDefaults(db.GetKind(), values)) return 0;

@@ -1,6 +1,8 @@
 #include "keeper/store/reference_index.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "base/text/format.h"
 #include "records/base/pipe_object.h"
@@ -17,15 +19,15 @@ void CReferenceIndex::Added(CPipeObject* record) {
     item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
     Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, record});
   }
-  m_items.emplace(record, item);
+  m_items.FindOrAdd(record, [&] { return item; });
 }
 
 void CReferenceIndex::Removed(const CPipeObject* record) {
   if (m_stale) return;
-  auto it = m_items.find(record);
-  if (it == m_items.end()) return;
-  for (int s = 0; s < m_slots; ++s) Erase(s, it->second.keys[static_cast<std::size_t>(s)], record);
-  m_items.erase(it);
+  const Item* item = m_items.Find(record);
+  if (item == nullptr) return;
+  for (int s = 0; s < m_slots; ++s) Erase(s, item->keys[static_cast<std::size_t>(s)], record);
+  m_items.Erase(record);
 }
 
 void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
@@ -84,9 +86,9 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
 
 void CReferenceIndex::Rebuild(const RecordList& live) {
   m_logPosition = ReferenceChangeCount();
-  m_items.clear();
+  m_items.Clear();
   for (auto& buckets : m_buckets) buckets.Clear();
-  m_items.reserve(live.size());
+  m_items.Reserve(live.size());
   m_nextOrder = 0;
   m_stale = false;
   for (const auto& record : live) Added(record.get());
@@ -105,9 +107,9 @@ void CReferenceIndex::Refresh(const RecordList& live) {
   }
   m_logPosition = to;
   for (const void* noted : m_noted) {
-    auto it = m_items.find(static_cast<const CPipeObject*>(noted));
+    const auto* record = static_cast<const CPipeObject*>(noted);
     // Only a record this index holds live is read: others may be gone.
-    if (it != m_items.end()) Reread(const_cast<CPipeObject*>(it->first), it->second);
+    if (Item* item = m_items.Find(record)) Reread(const_cast<CPipeObject*>(record), *item);
   }
 }
 
@@ -128,8 +130,8 @@ uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key)
 
 std::string CReferenceIndex::Check(const RecordList& live) {
   Refresh(live);
-  if (m_items.size() != live.size())
-    return FormatA("%zu records indexed, %zu live", m_items.size(), live.size());
+  if (m_items.Size() != live.size())
+    return FormatA("%zu records indexed, %zu live", m_items.Size(), live.size());
   for (int s = 0; s < m_slots; ++s) {
     std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
     for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());

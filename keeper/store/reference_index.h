@@ -80,7 +80,9 @@ class CReferenceIndex {
   uint64_t m_nextOrder = 0;
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
-  std::unordered_map<const CPipeObject*, Item> m_items;
+  // What each live record was indexed under, by its address (a flat table: a node map cost each
+  // created record an allocation and two dependent cache misses).
+  CFlatIdMap<Item, const CPipeObject*> m_items;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
 };

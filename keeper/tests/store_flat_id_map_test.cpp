@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -212,6 +213,38 @@ TEST(FlatIdMap, EntryRunsAgreeWithAVectorAcrossTheInlineAndHeapForms) {
         ASSERT_TRUE(SameEntries(want, *run)) << "step " << step << ", key " << k;
       }
     }
+  }
+}
+
+// The reference index keeps what each record was indexed under by the record's address: heap
+// addresses, 16 bytes apart and more, added and erased at random (as records are made and
+// deleted), each found with its value until erased.
+TEST(FlatIdMap, RecordAddressesAreFoundUntilErased) {
+  struct Item {
+    uint64_t order;
+    int32_t keys[3];
+  };
+  std::vector<std::array<unsigned char, 48>> blocks(3000);
+  std::mt19937 random(5);
+  CFlatIdMap<Item, const void*> table;
+  std::map<const void*, uint64_t> expected;
+  for (uint64_t step = 0; step < 30000; ++step) {
+    const void* address = blocks[random() % blocks.size()].data();
+    if (random() % 3 != 0) {
+      const auto [value, made] = table.FindOrAdd(address, [&] { return Item{step, {1, 2, 3}}; });
+      const auto [at, inserted] = expected.try_emplace(address, step);
+      ASSERT_EQ(inserted, made) << "step " << step;
+      ASSERT_EQ(at->second, value->order) << "step " << step;
+    } else {
+      ASSERT_EQ(expected.erase(address) == 1, table.Erase(address)) << "step " << step;
+    }
+    ASSERT_EQ(expected.size(), table.Size());
+  }
+  for (const auto& block : blocks) {
+    const Item* found = table.Find(block.data());
+    const auto at = expected.find(block.data());
+    ASSERT_EQ(at != expected.end(), found != nullptr);
+    if (found != nullptr) EXPECT_EQ(at->second, found->order);
   }
 }
 

@@ -174,6 +174,18 @@ int32_t CSpanCale::SpanCaleInitGIL(CObjectManager* store, int32_t spanId) {
 
 namespace {
 
+// Writes the copy over the first stored record with its id, as the store's update
+// (Set…ObjectData) does, and frees it: the update keeps what it is handed until the next
+// outermost commit for callers that still point at it, and nothing points at these copies.
+template <class T>
+void HandBack(CObjectDataBase<T>& db, std::unique_ptr<T>& copy) {
+  if (copy) {
+    T* stored = db.FindObject(dw::ObjectIdOf(*copy));
+    if (stored != nullptr && stored != copy.get()) *stored = *copy;
+  }
+  copy.reset();
+}
+
 template <class Shape, class Cale>
 std::unique_ptr<CSectionCale> MakeCale(std::unique_ptr<CPipeObject>& shape, CSection* section) {
   return std::make_unique<Cale>(section, static_cast<Shape*>(shape.get()));
@@ -231,13 +243,16 @@ int32_t CSpanCale::SpanCaleUpDate() {
   m_pProjectRec.reset();
   if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(L"spcalcflg", L"1");
   if (m_pObjectManager != nullptr) {
-    m_pObjectManager->SetSpanObjectData(m_pSpanRec);
-    m_pObjectManager->SetRouteObjectData(m_pRouteRec);
-    m_pObjectManager->SetWebObjectData(m_pWebRec);
-    m_pObjectManager->SetNodeObjectData(m_pUpperNodeRec);
-    m_pObjectManager->SetNodeObjectData(m_pLowerNodeRec);
+    // The copies are written over the stored records and freed here: handed to the store's
+    // update they were kept until the next outermost commit, five records a span set-up, and
+    // a design run set each span up several times, so the heap grew through the run.
+    HandBack(m_pObjectManager->GetSpanDb(), m_pSpanRec);
+    HandBack(m_pObjectManager->GetRouteDb(), m_pRouteRec);
+    HandBack(m_pObjectManager->GetWebDb(), m_pWebRec);
+    HandBack(m_pObjectManager->GetNodeDb(), m_pUpperNodeRec);
+    HandBack(m_pObjectManager->GetNodeDb(), m_pLowerNodeRec);
   }
-  // A copy the store did not take (its record is gone) is freed here.
+  // A copy the store did not take (its record is gone) is freed as well.
   m_pSpanRec.reset();
   m_pRouteRec.reset();
   m_pWebRec.reset();
@@ -258,7 +273,7 @@ int32_t CSpanCale::SpanCaleUpDate() {
         const double sqr = set->GetSubAttributeDouble(L"atsqr", 0.0) + m_ratioSetSqr[static_cast<size_t>(n - 1)];
         set->WriteSubAttributeDouble(L"atsqr", sqr, 13);
       }
-      if (m_pObjectManager != nullptr) m_pObjectManager->SetAreatsetObjectData(set);
+      if (m_pObjectManager != nullptr) HandBack(m_pObjectManager->GetAreatsetDb(), set);
     }
     m_pAreaTSet.reset();
   }

@@ -148,6 +148,9 @@ CHxApp::CHxApp()
   // Digits, web import, export and clone, plotter settings and the string macros; their windows
   // are lent by the parts of the program that make them.
   BindPortCommands(*this);
+  CPortCommandWindows portWindows;
+  portWindows.digits = &SheetDigitWindows();
+  SetPortCommandWindows(portWindows);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.

@@ -170,11 +170,13 @@ bool EditSheetFilterDialog(wxWindow* parent, doc::CDataSheetFilter& filter, cons
   return true;
 }
 
-bool EditSheetOptionDialog(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name) {
-  if (SubDialogs().editOptions) return SubDialogs().editOptions(parent, options, name);
+bool EditSheetOptionDialog(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name,
+                           const std::wstring& formFolder) {
+  if (SubDialogs().editOptions) return SubDialogs().editOptions(parent, options, name, formFolder);
   CDlgSheetArea3Option dialog(parent);
   dialog.options = options;
   dialog.captionName = name;
+  dialog.formFolder = formFolder;
   if (dialog.ShowModal() != wxID_OK) return false;
   options = dialog.options;
   return true;
@@ -342,7 +344,9 @@ void CDlgSheetArea2::OnSetting() {
   TakeOrderAndUnit();
   doc::CDataSheetOption copy = m_options;
   const std::wstring name = m_current != nullptr ? ShownLayoutName(m_current->GetSubAttribute(L"sarangname")) : std::wstring();
-  if (!EditSheetOptionDialog(this, copy, name) || copy == m_options) return;
+  const std::wstring folder =
+      m_doc.GetSheetPorts() != nullptr ? m_doc.GetSheetPorts()->GetSupportPath(kFlowReportFormFolder) : std::wstring();
+  if (!EditSheetOptionDialog(this, copy, name, folder) || copy == m_options) return;
   m_options = copy;
   if (m_current != nullptr) m_options.WriteToRecord(*m_current);
   CObjectManager* store = m_doc.GetObjectManager();

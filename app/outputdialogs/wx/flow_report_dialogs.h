@@ -31,6 +31,9 @@ namespace dw {
 class CSheetAreaGrid;
 class CVolcAreaGrid;
 }  // namespace dw
+namespace dw::doc {
+class CHxDoc;
+}
 
 namespace dw::outdlg {
 
@@ -43,14 +46,17 @@ struct CFlowReportSubDialogs {
   // Extraction conditions (851) on the filter: true for OK.
   std::function<bool(wxWindow* parent, doc::CDataSheetFilter& filter, const std::wstring& name)> editFilter;
   // Output settings (940) on the options: true for OK.
-  std::function<bool(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name)> editOptions;
+  std::function<bool(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name,
+                     const std::wstring& formFolder)>
+      editOptions;
 };
 void SetFlowReportSubDialogs(CFlowReportSubDialogs dialogs);
 // The windows in use (the program's where none are set).
 std::wstring OpenWorkbookDialog(wxWindow* parent, const std::wstring& folder, const std::wstring& file,
                                 const std::wstring& title);
 bool EditSheetFilterDialog(wxWindow* parent, doc::CDataSheetFilter& filter, const std::wstring& name);
-bool EditSheetOptionDialog(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name);
+bool EditSheetOptionDialog(wxWindow* parent, doc::CDataSheetOption& options, const std::wstring& name,
+                           const std::wstring& formFolder = {});
 
 // What a stored layout name shows: "DEFSHEET" and "DEFVOLC" as "Default Layout".
 std::wstring ShownLayoutName(const std::wstring& stored);

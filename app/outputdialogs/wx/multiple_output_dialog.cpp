@@ -14,6 +14,7 @@
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 #include "base/files/path_text.h"
 #include "platform/grid/ug_window.h"
+#include "widgets/app/toolkit_command_ids.h"
 
 namespace dw::outdlg {
 
@@ -51,28 +52,28 @@ CDlgContinuousPrint::CDlgContinuousPrint(wxWindow* parent, CObjectManager& store
       {wxID_CANCEL, IDS_FR_CANCEL_CAPS}};
   for (const auto& [id, label] : kButtons) {
     if (id == IDC_UP || id == IDC_OUTPUT || id == wxID_OK) buttons->AddSpacer(10);
-    buttons->Add(new wxButton(this, id, LoadFlowReportString(label)), 0, wxEXPAND | wxBOTTOM, 4);
+    buttons->Add(new wxButton(this, ToolkitCommandId(id), LoadFlowReportString(label)), 0, wxEXPAND | wxBOTTOM, 4);
   }
   top->Add(buttons, 0, wxALL, 6);
   SetSizerAndFit(top);
 
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Grid().AddRow(); }, IDC_ADD);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Grid().OnDeleteRow(); }, IDC_DELETE);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Grid().AddRow(); }, ToolkitCommandId(IDC_ADD));
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Grid().OnDeleteRow(); }, ToolkitCommandId(IDC_DELETE));
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteAll(); }, IDC_DELETE_ALL);
   const std::pair<int, int> kMoves[] = {{IDC_UP, CHxGrid::kHxMoveUp},
                                         {IDC_DOWN, CHxGrid::kHxMoveDown},
                                         {IDC_TOP, CHxGrid::kHxMoveTop},
                                         {IDC_BOTTOM, CHxGrid::kHxMoveBottom}};
   for (const auto& [id, kind] : kMoves) {
-    Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { Grid().OnLineMove(kind); }, id);
+    Bind(wxEVT_BUTTON, [this, kind = kind](wxCommandEvent&) { Grid().OnLineMove(kind); }, ToolkitCommandId(id));
     Bind(wxEVT_UPDATE_UI, [this, kind = kind](wxUpdateUIEvent& event) {
       long current = 0, target = 0;
       event.Enable(Grid().GetLineMoveTarget(kind, &current, &target));
-    }, id);
+    }, ToolkitCommandId(id));
   }
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOutput(); }, IDC_OUTPUT);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanAddRow()); }, IDC_ADD);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanDeleteSelectedRows()); }, IDC_DELETE);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanAddRow()); }, ToolkitCommandId(IDC_ADD));
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanDeleteSelectedRows()); }, ToolkitCommandId(IDC_DELETE));
   for (const int id : {int(IDC_DELETE_ALL), int(IDC_OUTPUT)})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().GetNumberRows() > 0); }, id);
 }

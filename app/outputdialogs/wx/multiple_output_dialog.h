@@ -19,6 +19,7 @@ namespace dw::outdlg {
 
 class CDlgContinuousPrint : public CDlgParentGrid {
  public:
+  // The buttons' windows carry the toolkit's form of the ids at or above 32768.
   enum : int {
     IDD = 3381, IDC_GRID = 10073, IDC_ADD = 33321, IDC_DELETE = 33190, IDC_DELETE_ALL = 10023, IDC_UP = 32973,
     IDC_DOWN = 32974, IDC_TOP = 32975, IDC_BOTTOM = 32976, IDC_OUTPUT = 10823

@@ -1,7 +1,7 @@
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 
 #include <wx/app.h>
-#include <wx/artprov.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -41,55 +43,61 @@ CFlowReportSubDialogs& SubDialogs() {
   return dialogs;
 }
 
-wxBitmap ToolImage(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
+// The grid's row commands and the line moves, by their command ids.
+constexpr int kCmdAddRow = 33321, kCmdInsertRow = 33345, kCmdDeleteRow = 33190, kCmdCursorDown = 33344;
+constexpr int kCmdLineUp = 32973, kCmdLineDown = 32974, kCmdLineTop = 32975, kCmdLineBottom = 32976;
 
-void RegisterFlowReportToolbars() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  const std::vector<HxToolbarButton> rows = {{CDlgSheetArea2::ID_ADD_ROW, ToolImage(wxART_PLUS)},
-                                             {kHxCmdInsertRow, ToolImage(wxART_NEW)},
-                                             {kHxCmdDeleteRow, ToolImage(wxART_DELETE)},
-                                             {0, {}},
-                                             {kHxCmdMoveCursorDown, ToolImage(wxART_GO_DOWN)},
-                                             {0, {}},
-                                             {kHxCmdLineUp, ToolImage(wxART_GO_UP)},
-                                             {kHxCmdLineDown, ToolImage(wxART_GO_DOWN)},
-                                             {kHxCmdMoveTop, ToolImage(wxART_GOTO_FIRST)},
-                                             {kHxCmdMoveBottom, ToolImage(wxART_GOTO_LAST)},
-                                             {0, {}}};
-  std::vector<HxToolbarButton> report = rows;
-  report.insert(report.end(), {{CDlgSheetArea2::ID_FILTER, ToolImage(wxART_FIND)},
-                               {CDlgSheetArea2::ID_OUTPUT_COVER, ToolImage(wxART_NORMAL_FILE)},
-                               {CDlgSheetArea2::ID_OUTPUT_REPORT, ToolImage(wxART_REPORT_VIEW)},
-                               {0, {}},
-                               {CDlgSheetArea2::ID_SETTING, ToolImage(wxART_EXECUTABLE_FILE)},
-                               {CDlgSheetArea2::ID_LAYOUT_MANAGEMENT, ToolImage(wxART_LIST_VIEW)},
-                               {CDlgSheetArea2::ID_DIGIT_SETTING, ToolImage(wxART_HELP_SETTINGS)},
-                               {0, {}},
-                               {wxID_OK, ToolImage(wxART_TICK_MARK)},
-                               {wxID_CANCEL, ToolImage(wxART_CROSS_MARK)}});
-  RegisterHxToolbarResource(CDlgSheetArea2::kToolbarId, report);
-  std::vector<HxToolbarButton> ledger = rows;
-  ledger.insert(ledger.end(), {{CDlgVolcArea::ID_OUTPUT_LEDGER, ToolImage(wxART_REPORT_VIEW)},
-                               {0, {}},
-                               {CDlgVolcArea::ID_LAYOUT_MANAGEMENT, ToolImage(wxART_LIST_VIEW)},
-                               {CDlgVolcArea::ID_DIGIT_SETTING, ToolImage(wxART_HELP_SETTINGS)},
-                               {0, {}},
-                               {wxID_OK, ToolImage(wxART_TICK_MARK)},
-                               {wxID_CANCEL, ToolImage(wxART_CROSS_MARK)}});
-  RegisterHxToolbarResource(CDlgVolcArea::kToolbarId, ledger);
+// One row of labelled buttons; a button's window carries the toolkit's form of its command id.
+wxSizer* CommandButtons(wxWindow* parent, std::initializer_list<std::pair<int, uint32_t>> buttons) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  for (const auto& [command, label] : buttons)
+    row->Add(new wxButton(parent, ToolkitCommandId(command), LoadFlowReportString(label)), 0, wxRIGHT, 4);
+  return row;
 }
 
-constexpr uint32_t kReportToolLabels[] = {
-    IDS_FR_ADD,       IDS_FR_INSERT,        IDS_FR_DELETE,    IDS_FR_CURSOR_DOWN,        IDS_FR_LINE_UP,
-    IDS_FR_LINE_DOWN, IDS_FR_TOP,           IDS_FR_BOTTOM,    IDS_FR_FILTERING,          IDS_FR_OUTPUT_COVER,
-    IDS_FR_OUTPUT_FLOW_REPORT, IDS_FR_SETTING, IDS_FR_LAYOUT_MANAGEMENT, IDS_FR_DIGIT_SETTING, IDS_FR_OK,
-    IDS_FR_CANCEL};
-constexpr uint32_t kLedgerToolLabels[] = {
-    IDS_FR_ADD,    IDS_FR_INSERT,        IDS_FR_DELETE,                    IDS_FR_CURSOR_DOWN,   IDS_FR_LINE_UP,
-    IDS_FR_LINE_DOWN, IDS_FR_TOP,        IDS_FR_BOTTOM,                    IDS_FR_OUTPUT_LEDGER, IDS_FR_LEDGER_LAYOUT_MANAGEMENT,
-    IDS_FR_DIGIT_SETTING, IDS_FR_OK,     IDS_FR_CANCEL};
+// The grid commands of both dialogs: Add, Insert, Delete, Cursor down move and the four moves.
+wxSizer* GridCommandButtons(wxWindow* parent) {
+  return CommandButtons(parent, {{kCmdAddRow, IDS_FR_ADD},
+                                 {kCmdInsertRow, IDS_FR_INSERT},
+                                 {kCmdDeleteRow, IDS_FR_DELETE},
+                                 {kCmdCursorDown, IDS_FR_CURSOR_DOWN},
+                                 {kCmdLineUp, IDS_FR_LINE_UP},
+                                 {kCmdLineDown, IDS_FR_LINE_DOWN},
+                                 {kCmdLineTop, IDS_FR_TOP},
+                                 {kCmdLineBottom, IDS_FR_BOTTOM}});
+}
+
+void BindGridCommands(wxWindow* dialog, const std::function<CHxGrid&()>& grid) {
+  const auto on = [dialog](int command, std::function<void()> run) {
+    dialog->Bind(wxEVT_BUTTON, [run = std::move(run)](wxCommandEvent&) { run(); }, ToolkitCommandId(command));
+  };
+  const auto state = [dialog](int command, std::function<bool()> enabled) {
+    dialog->Bind(wxEVT_UPDATE_UI, [enabled = std::move(enabled)](wxUpdateUIEvent& e) { e.Enable(enabled()); },
+                 ToolkitCommandId(command));
+  };
+  on(kCmdAddRow, [grid] { grid().AddRow(); });
+  state(kCmdAddRow, [grid] { return grid().CanAddRow(); });
+  on(kCmdInsertRow, [grid] { grid().OnInsertRow(true); });
+  state(kCmdInsertRow, [grid] {
+    HxCmdState s;
+    grid().OnUpdateInsertRow(&s);
+    return s.enabled;
+  });
+  on(kCmdDeleteRow, [grid] { grid().OnDeleteRow(); });
+  state(kCmdDeleteRow, [grid] { return grid().CanDeleteSelectedRows(); });
+  on(kCmdCursorDown, [grid] { grid().OnMoveCursorDown(); });
+  const std::pair<int, int> moves[] = {{kCmdLineUp, CHxGrid::kHxMoveUp},
+                                       {kCmdLineDown, CHxGrid::kHxMoveDown},
+                                       {kCmdLineTop, CHxGrid::kHxMoveTop},
+                                       {kCmdLineBottom, CHxGrid::kHxMoveBottom}};
+  for (const auto& [command, kind] : moves) {
+    on(command, [grid, kind = kind] { grid().OnLineMove(kind); });
+    state(command, [grid, kind = kind] {
+      long current = 0, target = 0;
+      return grid().GetLineMoveTarget(kind, &current, &target);
+    });
+  }
+}
 
 // The digit settings belong to the main window: the button asks it as its menu would.
 void AskMainWindowForDigits() {
@@ -120,6 +128,15 @@ wxChoice* AddChoiceRow(wxWindow* parent, wxFlexGridSizer* rows, uint32_t label, 
   choice->SetMinSize(wxSize(260, -1));
   rows->Add(choice, 0, wxEXPAND);
   return choice;
+}
+
+// OK and Cancel at the foot of the dialog.
+wxSizer* OkCancelButtons(wxWindow* parent) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->AddStretchSpacer();
+  row->Add(new wxButton(parent, wxID_OK, LoadFlowReportString(IDS_FR_OK)), 0, wxRIGHT, 6);
+  row->Add(new wxButton(parent, wxID_CANCEL, LoadFlowReportString(IDS_FR_CANCEL)));
+  return row;
 }
 
 // The layouts of a kind in the store's order, each shown by its name ("Default Layout" for the
@@ -196,13 +213,19 @@ CDlgSheetArea2::CDlgSheetArea2(doc::CHxDoc& document, CHxSheetArang& working, in
       m_working(working),
       m_currentId(layoutId),
       m_options(document.GetObjectManager()) {
-  RegisterFlowReportToolbars();
   Create(parent, wxID_ANY, LoadFlowReportString(IDS_FR_TITLE_FLOW_REPORT), wxDefaultPosition, wxDefaultSize,
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-  SetToolbarResource(kToolbarId, kReportToolLabels, static_cast<int32_t>(std::size(kReportToolLabels)),
-                     GetFlowReportModuleHandle());
+  // The toolbar's commands as two rows of labelled buttons: as one bar they would not fit a
+  // screen.
   auto* top = new wxBoxSizer(wxVERTICAL);
-  m_toolbarSpace = top->AddSpacer(64);
+  top->Add(GridCommandButtons(this), 0, wxLEFT | wxRIGHT | wxTOP, 6);
+  top->Add(CommandButtons(this, {{ID_FILTER, IDS_FR_FILTERING},
+                                 {ID_OUTPUT_COVER, IDS_FR_OUTPUT_COVER},
+                                 {ID_OUTPUT_REPORT, IDS_FR_OUTPUT_FLOW_REPORT},
+                                 {ID_SETTING, IDS_FR_SETTING},
+                                 {ID_LAYOUT_MANAGEMENT, IDS_FR_LAYOUT_MANAGEMENT},
+                                 {ID_DIGIT_SETTING, IDS_FR_DIGIT_SETTING}}),
+           0, wxLEFT | wxRIGHT | wxTOP, 6);
   auto* head = new wxFlexGridSizer(2, 6, 8);
   m_layout = AddChoiceRow(this, head, IDS_FR_LAYOUT, IDC_LAYOUT);
   m_order = AddChoiceRow(this, head, IDS_FR_OUTPUT_ORDER, IDC_ORDER);
@@ -224,24 +247,22 @@ CDlgSheetArea2::CDlgSheetArea2(doc::CHxDoc& document, CHxSheetArang& working, in
   wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
   window->SetMinSize(wxSize(640, 220));
   top->Add(window, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+  top->Add(OkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
   SetSizerAndFit(top);
 
   m_layout->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelendokLayout(); });
   m_unit->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { TakeOrderAndUnit(); });
   m_order->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { TakeOrderAndUnit(); });
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Grid().AddRow(); }, ID_ADD_ROW);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanAddRow()); }, ID_ADD_ROW);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilter(); }, ID_FILTER);
+  BindGridCommands(this, [this]() -> CHxGrid& { return Grid(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFilter(); }, ID_FILTER);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_unit->GetSelection() == 0); }, ID_FILTER);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOutputCover(); }, ID_OUTPUT_COVER);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOutputFlowReport(); }, ID_OUTPUT_REPORT);
-  for (const int id : {int(ID_OUTPUT_COVER), int(ID_OUTPUT_REPORT)})
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOutputCover(); }, ID_OUTPUT_COVER);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOutputFlowReport(); }, ToolkitCommandId(ID_OUTPUT_REPORT));
+  for (const int id : {int(ID_OUTPUT_COVER), ToolkitCommandId(ID_OUTPUT_REPORT)})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().GetNumberRows() > 0); }, id);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSetting(); }, ID_SETTING);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnLayoutManagement(); }, ID_LAYOUT_MANAGEMENT);
-  Bind(wxEVT_MENU, [](wxCommandEvent&) { AskMainWindowForDigits(); }, ID_DIGIT_SETTING);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetting(); }, ID_SETTING);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutManagement(); }, ToolkitCommandId(ID_LAYOUT_MANAGEMENT));
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { AskMainWindowForDigits(); }, ToolkitCommandId(ID_DIGIT_SETTING));
 }
 
 CDlgSheetArea2::~CDlgSheetArea2() = default;
@@ -251,7 +272,6 @@ CSheetAreaGrid& CDlgSheetArea2::Grid() const { return *static_cast<CSheetAreaGri
 bool CDlgSheetArea2::OnInitDialog() {
   SetDialogName(L"CDlgSheetArea2");
   CDlgParentGrid::OnInitDialog();
-  dw::dialogs::MakeRoomForToolbar(this, m_toolbarSpace, GetDialogToolbar());
   CObjectManager* store = m_doc.GetObjectManager();
   m_current = store != nullptr ? store->GetSheetarangObjectOriginal(m_currentId) : nullptr;
   if (m_current == nullptr) return true;  // no layout: an empty list and the default order and unit
@@ -457,13 +477,14 @@ void CDlgSheetArea2::TakeOrderAndUnit() {
 CDlgVolcArea::CDlgVolcArea(doc::CHxDoc& document, CHxSheetArang& working, int32_t layoutId, const std::wstring& name,
                            wxWindow* parent)
     : CDlgParentGrid(IDD), m_doc(document), m_working(working), m_currentId(layoutId), m_name(name) {
-  RegisterFlowReportToolbars();
   Create(parent, wxID_ANY, LoadFlowReportString(IDS_FR_TITLE_LEDGER), wxDefaultPosition, wxDefaultSize,
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-  SetToolbarResource(kToolbarId, kLedgerToolLabels, static_cast<int32_t>(std::size(kLedgerToolLabels)),
-                     GetFlowReportModuleHandle());
   auto* top = new wxBoxSizer(wxVERTICAL);
-  m_toolbarSpace = top->AddSpacer(64);
+  top->Add(GridCommandButtons(this), 0, wxLEFT | wxRIGHT | wxTOP, 6);
+  top->Add(CommandButtons(this, {{ID_OUTPUT_LEDGER, IDS_FR_OUTPUT_LEDGER},
+                                 {ID_LAYOUT_MANAGEMENT, IDS_FR_LEDGER_LAYOUT_MANAGEMENT},
+                                 {ID_DIGIT_SETTING, IDS_FR_DIGIT_SETTING}}),
+           0, wxLEFT | wxRIGHT | wxTOP, 6);
   auto* head = new wxFlexGridSizer(2, 6, 8);
   m_layout = AddChoiceRow(this, head, IDS_FR_LAYOUT, IDC_LAYOUT);
   top->Add(head, 0, wxALL, 6);
@@ -479,17 +500,16 @@ CDlgVolcArea::CDlgVolcArea(doc::CHxDoc& document, CHxSheetArang& working, int32_
   wxWindow* window = AttachGrid(std::move(grid), IDC_GRID);
   window->SetMinSize(wxSize(560, 220));
   top->Add(window, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+  top->Add(OkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
   SetSizerAndFit(top);
 
   m_layout->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelendokLayout(); });
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Grid().AddRow(); }, ID_ADD_ROW);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().CanAddRow()); }, ID_ADD_ROW);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOutputLedger(); }, ID_OUTPUT_LEDGER);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().GetNumberRows() > 0); }, ID_OUTPUT_LEDGER);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnLayoutManagement(); }, ID_LAYOUT_MANAGEMENT);
-  Bind(wxEVT_MENU, [](wxCommandEvent&) { AskMainWindowForDigits(); }, ID_DIGIT_SETTING);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+  BindGridCommands(this, [this]() -> CHxGrid& { return Grid(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOutputLedger(); }, ToolkitCommandId(ID_OUTPUT_LEDGER));
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Grid().GetNumberRows() > 0); },
+       ToolkitCommandId(ID_OUTPUT_LEDGER));
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutManagement(); }, ToolkitCommandId(ID_LAYOUT_MANAGEMENT));
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { AskMainWindowForDigits(); }, ToolkitCommandId(ID_DIGIT_SETTING));
 }
 
 CDlgVolcArea::~CDlgVolcArea() = default;
@@ -499,7 +519,6 @@ CVolcAreaGrid& CDlgVolcArea::Grid() const { return *static_cast<CVolcAreaGrid*>(
 bool CDlgVolcArea::OnInitDialog() {
   SetDialogName(L"CDlgVolcArea");
   CDlgParentGrid::OnInitDialog();
-  dw::dialogs::MakeRoomForToolbar(this, m_toolbarSpace, GetDialogToolbar());
   restoreName = m_name;
   m_comboIndex = FillLayoutCombo(m_name);
   return true;

@@ -3,7 +3,7 @@
 //
 //  - CDlgSheetArea2 (931 "Output Flow Report"): a flow-report layout picked from a list, its
 //    output ranges in a grid, its output order and unit; the extraction conditions (851), the
-//    output settings (940), the layout management and the digit settings from its toolbar. It
+//    output settings (940), the layout management and the digit settings from its buttons. It
 //    ends with OK, "Output flow report" (33255) or "Output front cover" (10197).
 //  - CDlgVolcArea (868 "Output Quantity Ledger Sheet"): the same for a quantity-ledger layout,
 //    without order, unit, filter or settings; it ends with OK or 33257.
@@ -23,7 +23,6 @@
 #include "records/base/key_value.h"
 
 class wxChoice;
-class wxSizerItem;
 class CHxSheetArang;
 class CSheetarang;
 
@@ -68,11 +67,13 @@ class CDlgSheetArea2 : public CDlgParentGrid {
     ID_FILTER = 10444, ID_OUTPUT_COVER = 10197, ID_OUTPUT_REPORT = 33255, ID_SETTING = 10792,
     ID_LAYOUT_MANAGEMENT = 32996, ID_DIGIT_SETTING = 32821, ID_ADD_ROW = 33321
   };
-  static constexpr uint32_t kToolbarId = 255;
 
   // working: the caller's layout with its areas; layoutId: the layout it shows first.
   CDlgSheetArea2(doc::CHxDoc& doc, CHxSheetArang& working, int32_t layoutId, wxWindow* parent);
   ~CDlgSheetArea2() override;
+
+  // The buttons' windows carry the toolkit's form of the command ids at or above 32768
+  // (ToolkitCommandId).
 
   // The layout name the project gets back on Cancel (the caller sets it).
   std::wstring restoreName;
@@ -125,14 +126,12 @@ class CDlgSheetArea2 : public CDlgParentGrid {
   wxChoice* m_order = nullptr;
   wxChoice* m_unit = nullptr;
   wxChoice* m_layout = nullptr;
-  wxSizerItem* m_toolbarSpace = nullptr;
 };
 
 class CDlgVolcArea : public CDlgParentGrid {
  public:
   enum : int { IDD = 868, IDC_LAYOUT = 10044, IDC_GRID = 10073, ID_OUTPUT_LEDGER = 33257,
                ID_LAYOUT_MANAGEMENT = 33005, ID_DIGIT_SETTING = 32821, ID_ADD_ROW = 33321 };
-  static constexpr uint32_t kToolbarId = 256;
 
   // working: the caller's layout with its areas; layoutId and name: the layout it opens with.
   CDlgVolcArea(doc::CHxDoc& doc, CHxSheetArang& working, int32_t layoutId, const std::wstring& name,
@@ -170,7 +169,6 @@ class CDlgVolcArea : public CDlgParentGrid {
   int m_comboIndex = -1;
   bool m_rowsTaken = false;
   wxChoice* m_layout = nullptr;
-  wxSizerItem* m_toolbarSpace = nullptr;
 };
 
 }  // namespace dw::outdlg

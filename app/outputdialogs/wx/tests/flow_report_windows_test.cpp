@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
-#include <wx/toolbar.h>
 
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "app/grids/sheet_area_grids.h"
 #include "base/app/user_interface.h"
 #include "entities/holder/hx_sheet.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace dw::outdlg {
@@ -66,11 +66,11 @@ class FlowReportWindows : public doc::test::NetworkTest {
     if (m_working) m_working->ClearSheetAreaList();
   }
   CProject& Project() { return *Store().GetProjectObjectOriginal(); }
-  static bool ToolEnabled(CHxResizeDialog* dialog, int id) {
-    wxToolBar* bar = dialog->GetDialogToolbar();
-    if (bar == nullptr) return false;
-    bar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    return bar->GetToolEnabled(id);
+  // Whether the button of a command is enabled, once the dialog asked its state.
+  static bool ToolEnabled(CHxResizeDialog* dialog, int command) {
+    dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxWindow* button = dialog->FindWindow(ToolkitCommandId(command));
+    return button != nullptr && button->IsEnabled();
   }
   static void Pick(wxChoice* combo, int index, const std::function<void()>& handler) {
     combo->SetSelection(index);

@@ -175,11 +175,14 @@ bool CGridContinuousPrint::UpdateCellValue(int col, long row, bool) {
     }
     case IDS_CP_OUTPUT_COVER: QuickSetBool(col, row, layout->GetSarangoutputcover()); break;
     case IDS_CP_COVER_FILE_NAME: QuickSetText(col, row, layout->GetSarangcovername()); break;
-    case IDS_CP_SETTING: QuickSetText(col, row, ContinuousPrintString(IDS_CP_OPTION_BUTTON)); break;
+    case IDS_CP_SETTING:
+      QuickSetText(col, row, ContinuousPrintString(IDS_CP_OPTION_BUTTON));
+      QuickSetTextColor(col, row, kUGSysButtonText);
+      break;
     case IDS_CP_FILTERING:
       QuickSetText(col, row, ContinuousPrintString(IDS_CP_FILTER_BUTTON));
       // A layout by spans has no conditions to set: its button shows greyed.
-      QuickSetTextColor(col, row, IsFilterEnabled(row) ? kUGNoColor : kUGSysGrayText);
+      QuickSetTextColor(col, row, IsFilterEnabled(row) ? kUGSysButtonText : kUGSysGrayText);
       break;
     default: break;
   }

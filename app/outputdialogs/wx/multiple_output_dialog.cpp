@@ -3,10 +3,12 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "app/grids/continuous_print_grid.h"
 #include "app/grids/hx_grid.h"
@@ -85,7 +87,19 @@ CGridContinuousPrint& CDlgContinuousPrint::Grid() const { return *static_cast<CG
 bool CDlgContinuousPrint::OnInitDialog() {
   SetDialogName(L"CDlgContinuousPrint");
   CDlgParentGrid::OnInitDialog();
-  Grid().FitColumnsToWidth(Grid().GetNumberCols() - 1);
+  CGridContinuousPrint& grid = Grid();
+  grid.FitColumnsToWidth(grid.GetNumberCols() - 1);
+  // The layout names and the buttons' texts are shown whole (a name with room for the list's
+  // button).
+  const auto atLeast = [&grid](uint32_t heading, const std::vector<std::wstring>& texts, int margin) {
+    const int col = grid.ColumnOf(heading);
+    int widest = 0;
+    for (const std::wstring& text : texts) widest = std::max(widest, grid.MeasureCellText(text, 0).first);
+    if (col >= 0 && grid.GetColWidth(col) < widest + margin) grid.SetColWidth(col, widest + margin);
+  };
+  atLeast(CGridContinuousPrint::IDS_CP_LAYOUT_NAME, grid.GetShownNames(), 32);
+  atLeast(CGridContinuousPrint::IDS_CP_SETTING, {LoadFlowReportString(IDS_FR_OPTION_BUTTON)}, 16);
+  atLeast(CGridContinuousPrint::IDS_CP_FILTERING, {LoadFlowReportString(IDS_FR_FILTER_BUTTON)}, 16);
   TransferDataToWindow();
   return true;
 }

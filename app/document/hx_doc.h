@@ -752,6 +752,7 @@ class CHxDoc {
   // "DEFVOLC" when missing (the names are looked for among all kinds). Reading an area list
   // deletes the areas whose web or routes are gone and numbers the rest 1, 2, ...
   void SetSheetPorts(ISheetPorts* ports) noexcept { m_pSheetPorts = ports; }
+  ISheetPorts* GetSheetPorts() const noexcept { return m_pSheetPorts; }
   bool GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind);
   int32_t FindSheetArangId(const std::wstring& name, int32_t kind);
   // The current name; with create, a name that names nothing falls back to the default, which

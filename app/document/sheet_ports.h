@@ -36,9 +36,16 @@ struct CDataSheetFilter {
   bool areaTest = false;
   double areaLimit = 0;      // hectares, the area and the households of an area set
   int32_t logicalOperator = 0;
-  bool operator==(const CDataSheetFilter&) const = default;
+  // The switches and the operator exactly, the three limits within 1e-5.
+  bool operator==(const CDataSheetFilter& other) const;
   bool AnyTestOn() const { return routeTypeTest || attributeTest || sizeTest || areaTest; }
   static CDataSheetFilter FromArrangement(const CPipeObject& arrangement);
+  // A layout record's keys (a missing key reads false or 0); the limits are written with 13
+  // decimals. A layout's wrapper through its members. All return true.
+  bool ReadFromRecord(const CPipeObject& arrangement);
+  bool WriteToRecord(CPipeObject& arrangement) const;
+  bool ReadFromSheetArang(const CHxSheetArang& arrangement);
+  bool WriteToSheetArang(CHxSheetArang& arrangement) const;
 };
 
 // How an output dialog ended, with what it hands back.

@@ -28,9 +28,16 @@ CSheetRangeGrid::CSheetRangeGrid() {
 
 std::list<CHxSheetArea*> CSheetRangeGrid::TakeRows() {
   for (long r = 0; r < GetNumberRows(); ++r) SetCellParam(-1, r, 0);
-  for (auto& made : m_made) (void)made.release();
-  m_made.clear();
-  return std::move(m_rows);
+  std::list<CHxSheetArea*> rows;
+  rows.swap(m_rows);
+  // Only the rows still listed go to the host; a row made here and dropped from the list since
+  // (the host gave the grid other rows) stays with the grid, which frees it.
+  std::erase_if(m_made, [&rows](std::unique_ptr<CHxSheetArea>& made) {
+    if (std::find(rows.begin(), rows.end(), made.get()) == rows.end()) return false;
+    (void)made.release();
+    return true;
+  });
+  return rows;
 }
 
 int CSheetRangeGrid::HeadingOf(int col) const {

@@ -150,8 +150,12 @@ CHxApp::CHxApp()
   // Digits, web import, export and clone, plotter settings and the string macros; their windows
   // are lent by the parts of the program that make them.
   BindPortCommands(*this);
+  // One set of windows, lent at once: lending a set replaces the whole of the previous one.
   static CMacroSettingsDialogPort macroSettings;
-  SetMacroSettingsWindow(&macroSettings);
+  CPortCommandWindows portWindows;
+  portWindows.digits = &SheetDigitWindows();
+  portWindows.macros = &macroSettings;
+  SetPortCommandWindows(portWindows);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.

@@ -10,6 +10,9 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/wx/spdxfin_list_dialog.h"
+#include "app/outputdialogs/wx/flow_report_dialogs.h"
+#include "app/outputdialogs/wx/multiple_output_dialog.h"
+#include "app/outputdialogs/wx/output_digits_dialogs.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/select_layout_dialog.h"
 #include "app/shell/hx_document.h"
@@ -20,6 +23,7 @@
 #include "base/support/support_file_path.h"
 #include "base/support/support_rows.h"
 #include "entities/holder/hx_span_lists.h"
+#include "entities/holder/hx_sheet.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -96,19 +100,43 @@ bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelec
   return true;
 }
 
-// The output dialogs of the flow report, the quantity ledger and multiple output are not part of
-// the program yet: they say so and answer Cancel.
-dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool, CObjectManager&, int32_t, CHxSheetArang&) {
-  ShowWindowNotAvailable();
+// Output Flow Report (931) and Output Quantity Ledger Sheet (868) on the document's working
+// layout; Cancel puts back the layout name the dialog opened with.
+dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool ledger, CObjectManager& store, int32_t arrangementId,
+                                                          CHxSheetArang& areas) {
+  CHxDoc* doc = GetProjectDocument();
   dw::doc::CSheetDialogResult cancelled;
   cancelled.end = dw::doc::kSheetDialogCancel;
-  return cancelled;
+  if (doc == nullptr) return cancelled;
+  const CSheetarang* record = store.GetSheetarangObjectOriginal(arrangementId);
+  const std::wstring name = record != nullptr ? record->GetSubAttribute(L"sarangname") : std::wstring();
+  if (ledger) {
+    dw::outdlg::CDlgVolcArea dialog(doc->Core(), areas, arrangementId, name, nullptr);
+    dialog.ShowModal();
+    return dialog.Result();
+  }
+  dw::outdlg::CDlgSheetArea2 dialog(doc->Core(), areas, arrangementId, nullptr);
+  dialog.restoreName = name;
+  dialog.ShowModal();
+  return dialog.Result();
 }
 
-bool CSheetWindows::ChooseMultipleSheets(CObjectManager&, dw::doc::CMultiSheetChoice&) {
-  ShowWindowNotAvailable();
-  return false;
+bool CSheetWindows::ChooseMultipleSheets(CObjectManager& store, dw::doc::CMultiSheetChoice& choice) {
+  dw::outdlg::CDlgContinuousPrint dialog(SheetWindowsParent(), store, choice);
+  return dialog.ShowModal() != wxID_CANCEL;
 }
+
+bool CSheetWindows::EditSheetDigits(CHxSheetfig& digits) {
+  dw::outdlg::CDlgSheetfig dialog(digits, nullptr);
+  return dialog.ShowModal() == wxID_OK;
+}
+
+bool CSheetWindows::EditDrawDigits(CHxDrawfig& digits) {
+  dw::outdlg::CDlgDrawfig dialog(digits, nullptr);
+  return dialog.ShowModal() == wxID_OK;
+}
+
+IDigitDialogs& SheetDigitWindows() { return ProgramSheetWindows(); }
 
 std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) {
   wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, initial,

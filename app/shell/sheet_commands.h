@@ -5,9 +5,9 @@
 // dialog and the spreadsheet program. The windows are lent to the document for one command.
 //
 // Output Flow Report (32823), Output Quantity Ledger Sheet (33006), Output Multiple Flow Reports
-// (33373) and Output Data List (32867) run the document's outputs; their dialogs (931, 868,
-// 3381, 810) belong to other parts of the program, and until those exist these windows say
-// that the window is not available and answer Cancel.
+// (33373) and Output Data List (32867) run the document's outputs through their dialogs (931,
+// 868, 3381; 810 is not part of the program yet: its window says so and answers Cancel). The
+// same windows give the digit settings (801, 802) to the digit commands.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +17,11 @@
 
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
+#include "app/shell/port_commands.h"
 
 class wxEvtHandler;
 
-class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDialogs {
+class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDialogs, public IDigitDialogs {
  public:
   std::wstring GetSupportPath(const std::wstring& name) const override;
   void UpdateSupportPath(const std::wstring& name, const std::wstring& path) override;
@@ -35,6 +36,8 @@ class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDia
   bool EditGraphicData(CObjectManager& store, std::vector<std::unique_ptr<CHxSpdxfin>>& items) override;
   bool EditDataListOptions(dw::doc::CDataListOptions& options) override;
   std::wstring AskAnalysisWorkbook(const std::wstring& filter) override;
+  bool EditSheetDigits(CHxSheetfig& digits) override;
+  bool EditDrawDigits(CHxDrawfig& digits) override;
 
   // How the program starts another with one file (its message pane reports a failure).
   void SetLauncher(std::function<void(const std::wstring&, const std::wstring&)> launch) { m_launch = std::move(launch); }
@@ -43,6 +46,8 @@ class CSheetWindows : public dw::doc::ISheetPorts, public dw::doc::IDocOutputDia
   std::function<void(const std::wstring&, const std::wstring&)> m_launch;
 };
 
+// The program's digit windows (801, 802), for the digit commands.
+IDigitDialogs& SheetDigitWindows();
 // Binds the commands on the application object (menus and their enabled states).
 void BindSheetCommands(wxEvtHandler& application);
 // The commands BindSheetCommands answers, for the main window's list of commands handled by the

@@ -26,6 +26,7 @@
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/ratioset_view.h"
+#include "app/outputdialogs/flow_report_strings.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
@@ -883,12 +884,26 @@ TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWro
   // set up for calculation.)
   TakeShownMessages();
 
-  // The program's windows: each output dialog says it is not available; nothing is started.
+  // The program's windows: Output Flow Report (931), Output Quantity Ledger Sheet (868) and
+  // multiple output (3381) open (cancelled here) and start nothing; the data list's dialog is
+  // not part of the program yet and says so.
   SetSheetCommandWindows(nullptr, nullptr);
-  for (const int32_t id : outputs) {
+  const std::pair<int32_t, uint32_t> dialogs[] = {{32823, dw::outdlg::IDS_FR_TITLE_FLOW_REPORT},
+                                                  {33006, dw::outdlg::IDS_FR_TITLE_LEDGER},
+                                                  {33373, dw::outdlg::IDS_FR_TITLE_MULTIPLE}};
+  for (const auto& [id, title] : dialogs) {
+    std::wstring shown;
+    // The dialogs' classes live in a library of their own: the driver knows them by their title.
+    dw::test::ModalDriver<wxDialog> driver([&shown](wxDialog* dialog) {
+      shown = dialog->GetTitle().ToStdWstring();
+      dialog->EndModal(wxID_CANCEL);
+    });
     Command(id);
-    EXPECT_EQ(TakeShownMessages(), NotAvailable()) << id;
+    EXPECT_EQ(shown, dw::outdlg::LoadFlowReportString(title)) << id;
   }
+  EXPECT_TRUE(TakeShownMessages().empty());
+  Command(32867);
+  EXPECT_EQ(TakeShownMessages(), NotAvailable());
 }
 
 // Every command of both looks that one of the application's binders gives an update rule is

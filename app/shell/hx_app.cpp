@@ -20,6 +20,7 @@
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/ratioset_view.h"
 #include "app/outputs/wx/ravid_view.h"
+#include "app/outputs/wx/plot_settings_dialog.h"
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
@@ -352,6 +353,9 @@ bool CHxApp::CreateDocumentTemplate() {
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   RegisterRavidView();
+  // Plotter Settings (32859) shows the section outputs' plot settings dialog.
+  static CPlotSettingsDialogPort plotSettings;
+  SetPortCommandWindows({.plotSettings = &plotSettings});
   static CProgramOutflowAreaSets outflowAreaSets;
   SetOutflowAreaSetDialog(&outflowAreaSets);
   if (!CreateDocManager() || !GetDocManager()) return false;

@@ -1,5 +1,6 @@
 #include "app/outputs/wx/plot_settings_dialog.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>

@@ -67,7 +67,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
     m_view.m_model->RecalcClientRect();
     m_view.m_model->Render(true);
   }
-  std::wstring Support(int32_t id) const {
+  std::wstring Support(CSupportFilePathParam::PathID id) const {
     dw::IHxViewDocument* document = m_view.ViewDocument();
     const dw::shell::CHxSettings* settings = document ? document->GetViewSettings() : nullptr;
     return settings ? settings->m_supportFiles.GetSupportFilePath(id) : std::wstring();
@@ -221,7 +221,7 @@ void CRavidView::OnPlotOut() {
     CRavidFrame* frame = RavidFrame();
     wxPrintDialog dialog(frame, &data);
     if (dialog.ShowModal() != wxID_OK) return;
-    const wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
     request.printer = chosen.GetPrintData().GetPrinterName().ToStdWstring();
     request.copies = chosen.GetNoCopies();
     request.selection = chosen.GetSelection();

@@ -20,6 +20,17 @@ enum : uint32_t {
   IDS_SO_PLOT_MAKER = 12003,
   IDS_SO_PLOT_MODEL = 12004,
   IDS_SO_PLOT_SEND_FAILED = 12005,   // %1 the printer
+  // The layer settings dialog (3389).
+  IDS_SO_LAYER_ORDER = 2070,
+  IDS_SO_LAYER_ITEM = 3390,
+  IDS_SO_LAYER_LINETYPE = 3395,
+  IDS_SO_LAYER_COLOR = 3396,
+  IDS_SO_LAYER_LAYERS = 3397,
+  IDS_SO_LAYER_LINETYPES = 3405,     // the line types, one per line
+  IDS_SO_LAYER_UNDEFINED = 3410,
+  IDS_SO_LAYER_LAYER_COLOR = 3411,
+  IDS_SO_LAYER_TITLE = 12010,
+  IDS_SO_LAYER_BYLAYER = 12011,
 };
 
 ModuleHandle GetSectionOutputModuleHandle();

@@ -51,6 +51,16 @@ const wchar_t* AttributeOfColumn(int32_t column) {
   }
 }
 
+// An item that stands for no pen of the format (a pen type the format lacks) shows defaults:
+// it neither gives its layer a colour nor takes one.
+bool HasPens(const CDispPenItem* item) {
+  if (!item) return false;
+  if (item->GetHxDrawpendat()) return true;
+  for (const CDispPenItem* child : item->GetChildItemArray())
+    if (HasPens(child)) return true;
+  return false;
+}
+
 }  // namespace
 
 int32_t NextSpinValue(int32_t current, int32_t kind, const std::wstring& typed, int32_t min, int32_t max) {
@@ -77,7 +87,9 @@ CLayerGridRules::CLayerGridRules(CDispPen& pens) {
     if (item)
       for (CDispPenItem* child : item->GetChildItemArray()) clear(child);
   };
-  for (CDispPenItem* item : m_items) clear(item);
+  // Every view's items: a pen the standard view leaves out is written back all the same.
+  for (const auto mode : {CDispPen::VIEWMODE_SIMPLE, CDispPen::VIEWMODE_STANDARD, CDispPen::VIEWMODE_DETAIL})
+    for (CDispPenItem* item : pens.GetArray(mode)) clear(item);
 }
 
 CDispPenItem* CLayerGridRules::Item(int32_t row) const {
@@ -112,7 +124,9 @@ std::wstring CLayerGridRules::ShowCell(int32_t row, int32_t column) {
     case kLayerColLayerColour: {
       const std::wstring layer = item->GetDplayerdxf();
       const auto found = m_layerColours.find(layer);
-      if (found == m_layerColours.end()) {
+      if (!HasPens(item)) {
+        // shown as it is
+      } else if (found == m_layerColours.end()) {
         m_layerColours.emplace(layer, item->GetDplcolorlayer());
       } else if (found->second != item->GetDplcolorlayer()) {
         SetItemLayerColour(item, found->second, true);
@@ -181,7 +195,7 @@ bool CLayerGridRules::SetSpin(int32_t row, int32_t column, int32_t kind, const s
     const std::wstring layer = item->GetDplayerdxf();
     for (int32_t other = 0; other < RowCount(); ++other) {
       CDispPenItem* peer = m_items[static_cast<size_t>(other)];
-      if (other == row || peer->GetDplayerdxf() != layer || peer->GetDplcolorlayer() == next) continue;
+      if (other == row || !HasPens(peer) || peer->GetDplayerdxf() != layer || peer->GetDplcolorlayer() == next) continue;
       // The item alone takes it; a group's own pens keep theirs.
       peer->SetDplcolorlayer(next, false);
       if (peer->GetChildItemArray().empty()) MarkEdited(peer, false);

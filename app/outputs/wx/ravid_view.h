@@ -150,6 +150,9 @@ class CRavidView : public CHxBaseView,
   bool WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,
                         const std::wstring& extension, int32_t firstPage, int32_t lastPage, const std::wstring& author,
                         const std::wstring& department, bool displayCad);
+  // "Layer..." of the output file dialog: the layer dialog (3389) on copies of the page's pens;
+  // an edit on OK goes into the pen records (true).
+  bool EditLayers();
   // Command 32857: the print dialog chooses printer, pages and copies; the pages go raw as HPGL.
   void OnPlotOut();
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).

@@ -12,6 +12,7 @@
 #include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/outputs/model/section_output_strings.h"
+#include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -22,6 +23,7 @@
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"
 #include "drawing/page/draw_page.h"
+#include "entities/format/hx_drawpendat.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 #include "platform/device/cairo_dc.h"
@@ -143,6 +145,8 @@ bool CRavidView::ExportFiles(int32_t kind) {
         if (CWeb* web = store->GetWebObjectOriginal(GetPageWebId(m_currentPage)))
           context.webName = web->GetSubAttribute(L"webname");
     }
+    context.hasPens = m_page != nullptr && !m_page->GetPenList().empty();
+    context.editLayers = [this] { return EditLayers(); };
     dw::outdlg::COutputFileSelDlg dialog(DialogTypeOfKind(kind), static_cast<uint32_t>(m_pageCount), context);
     dialog.fromConfirmationView = m_confirmation;
     if (dialog.ShowModal() != wxID_OK) return false;
@@ -175,6 +179,34 @@ bool CRavidView::ExportFiles(int32_t kind) {
   }
   return WriteOutputFiles(kind, request.range, request.path, request.baseName, request.extension, request.firstPage,
                           request.lastPage, choice.author, choice.department, request.displayCad);
+}
+
+bool CRavidView::EditLayers() {
+  dw::doc::CHxDoc* core = Core();
+  CObjectManager* store = core ? core->GetObjectManager() : nullptr;
+  if (!store || !m_page) return false;
+  // Copies of the pens the page draws with, bound to their records.
+  std::vector<std::unique_ptr<CHxDrawpendat>> copies;
+  for (const CDrawpendat* pen : m_page->GetPenList()) {
+    CDrawpendat* record = pen ? store->GetDrawpendatObjectOriginal(static_cast<int32_t>(pen->GetObjectId())) : nullptr;
+    if (!record) continue;
+    CHxDrawpendat bound(record);
+    auto copy = std::make_unique<CHxDrawpendat>();
+    copy->Copy(&bound);
+    copy->SetEditFlg(false);
+    copies.push_back(std::move(copy));
+  }
+  std::vector<CHxDrawpendat*> pens;
+  for (const auto& copy : copies) pens.push_back(copy.get());
+  dw::CAttributeMap defaults;
+  store->GetDefValue(L"drawpendat", defaults);
+  CDlgLayer dialog(wxGetActiveWindow(), pens, defaults);
+  if (dialog.ShowModal() != wxID_OK || !dialog.IsEdited()) return false;
+  // The edited pens go into their records: the next page build draws and writes with them.
+  for (const CHxDrawpendat* pen : pens)
+    if (pen->IsEdit()) pen->flush();
+  core->SetModifiedFlag();
+  return true;
 }
 
 bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,

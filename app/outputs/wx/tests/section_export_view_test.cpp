@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +19,8 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
+#include "app/outputs/model/section_output_strings.h"
+#include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
@@ -25,6 +28,8 @@
 #include "base/files/path_text.h"
 #include "base/support/support_path_param.h"
 #include "drawing/page/draw_page.h"
+#include "entities/format/disp_pen.h"
+#include "entities/format/hx_drawpendat.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/spool/spool.h"
@@ -378,6 +383,83 @@ TEST_F(SectionExportView, APlotReachesALoopbackPrinterByteForByte) {
                                      L"", L"", false));
   EXPECT_EQ(RunShell("cmp -s '" + kept.string() + "' '" + (folder / "out" / "E2.plt").string() + "'"), 0);
   dw::platform::spool::ClearDirectPrinters();
+}
+
+// The layer dialog open on the page's pens: the script runs in it once it shows, then OK.
+CDlgLayer* ShownLayerDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<CDlgLayer*>(window); dialog && dialog->IsShown()) return dialog;
+  return nullptr;
+}
+
+TEST_F(SectionExportView, LayersSetInTheDialogReachEveryDxfPageAndTheFormatFile) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  bool scripted = false;
+  std::wstring layerOfRow0;
+  std::function<void()> script = [&] {
+    CDlgLayer* dialog = ShownLayerDialog();
+    if (!dialog) {
+      wxTheApp->CallAfter(script);
+      return;
+    }
+    CGridLayer* grid = dialog->Grid();
+    const int layers = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYERS);
+    const int layerColour = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYER_COLOR);
+    grid->SetCellText(layers, 0, L"SEWER_MAIN", true);
+    grid->SetCellSpin(layerColour, 0, dw::outputs::kSpinTyped, L"3", true);
+    layerOfRow0 = grid->QuickGetText(layers, 0);
+    EXPECT_EQ(grid->QuickGetText(layerColour, 0), L"3");
+    scripted = true;
+    dialog->OnOK();
+  };
+  wxTheApp->CallAfter(script);
+  ASSERT_TRUE(view->EditLayers());
+  ASSERT_TRUE(scripted);
+  EXPECT_EQ(layerOfRow0, L"SEWER_MAIN");
+
+  // The export asks whether the format file takes the layers too; Yes rewrites it.
+  const auto formatBefore = fs::last_write_time(formFile);
+  ui.messageAnswers.push_back(dw::MsgResult::Yes);
+  CRavidView::ExportChoice choice = Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"L");
+  choice.layersChanged = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(Export(view, SectionOutputKind::Dxf, choice));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text,
+            L"Layer settings have changed. Do you want to update the longitudinal view format?");
+  EXPECT_EQ(ui.shownMessages[0].caption, L"Confirmation");
+  EXPECT_GT(fs::last_write_time(formFile), formatBefore);
+  for (const char* name : {"L1.dxf", "L2.dxf", "L3.dxf"}) {
+    SCOPED_TRACE(name);
+    const fs::path layers = folder / (std::string(name) + ".layers");
+    ASSERT_EQ(AuditDxf(folder / "out" / name, layers), 0);
+    EXPECT_NE(dw::test::ReadWholeFile(layers).find("SEWER_MAIN 3\n"), std::string::npos)
+        << dw::test::ReadWholeFile(layers);
+  }
+}
+
+// The fixture's pens share layers with differing layer colours; showing the grid gives each
+// layer its first item's colour (an edit by the rules). With one colour per layer, OK without an
+// edit changes nothing.
+TEST_F(SectionExportView, LayerDialogOkWithoutAnEditLeavesThePensAlone) {
+  Load();
+  CObjectManager* store = doc->core.GetObjectManager();
+  dw::IdList pens;
+  store->GetDrawpendatIdList(pens);
+  ASSERT_FALSE(pens.empty());
+  for (const auto id : pens) store->GetDrawpendatObjectOriginal(static_cast<int32_t>(id))->WriteSubAttributeInt(L"dplcolorlayer", 7);
+  doc->core.SetModifiedFlag(false);
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  std::function<void()> script = [&] {
+    if (CDlgLayer* dialog = ShownLayerDialog()) dialog->OnOK();
+    else wxTheApp->CallAfter(script);
+  };
+  wxTheApp->CallAfter(script);
+  EXPECT_FALSE(view->EditLayers());
+  EXPECT_FALSE(doc->core.IsModified());
 }
 
 }  // namespace section_export_view_test

@@ -161,6 +161,7 @@ CRavidView::CRavidView() {
       [this] { wxQueueEvent(this, new wxThreadEvent(DW_EVT_FORMAT_LIST_READY)); });
   Bind(DW_EVT_FORMAT_LIST_READY, &CRavidView::OnFormatListReady, this);
   BindCommands();
+  BindPrintCommands();
 }
 
 CRavidView::~CRavidView() {
@@ -753,6 +754,11 @@ void CRavidView::BindCommands() {
          }
        },
        ToolkitCommandId(32771), ToolkitCommandId(33266));
+}
+
+void CRavidView::BindPrintCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrint(); }, ToolkitCommandId(57607));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintPreview(); }, ToolkitCommandId(57609));
 }
 
 void CRavidView::ShowContextMenu() {

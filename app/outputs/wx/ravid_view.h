@@ -25,6 +25,7 @@
 #include "app/shell/views/hx_base_view.h"
 
 class wxChoice;
+class wxPrintData;
 class wxStatusBar;
 class wxMouseEvent;
 class wxThreadEvent;
@@ -155,6 +156,19 @@ class CRavidView : public CHxBaseView,
   bool EditLayers();
   // Command 32857: the print dialog chooses printer, pages and copies; the pages go raw as HPGL.
   void OnPlotOut();
+  // ---- printing (section_printout.cpp, section_export_commands.cpp)
+  bool IsPrintByScaling() const { return m_printByScaling; }
+  int32_t GetPrintScale() const { return m_printScale; }
+  CProfileDrawPage* GetDrawPage() const { return m_page; }
+  dw::outputs::CDrawPageSource* PageSource() const { return m_source.get(); }
+  // The document's current page of the view's mode (0 without a document).
+  int32_t GetDocumentPage() const;
+  // The document's page of the view's mode := page, rebuilt; false when the build failed.
+  bool BuildPageForOutput(int32_t page);
+  // Print (57607) through the toolkit's print dialog, and Print Preview (57609). With a print
+  // data naming a file, Print writes it without a dialog.
+  bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);
+  void OnFilePrintPreview();
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).
   void SetOutputPorts(ExportChooser exportChooser, PlotChooser plotChooser, dw::outputs::ISectionSpooler* spooler);
 
@@ -177,6 +191,7 @@ class CRavidView : public CHxBaseView,
   bool IsClassicLook() const;
   bool IsSlaveMode() const;
   void BindCommands();
+  void BindPrintCommands();
   void OnCanvasMouse(wxMouseEvent& event);
   void ShowContextMenu();
 

@@ -2,6 +2,7 @@
 // dialog chooses, the headless loops of app/outputs/model/section_export drive the page, and
 // the drawing page's writers write it.
 #include <wx/cmndata.h>
+#include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
@@ -12,7 +13,9 @@
 #include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/outputs/model/section_output_strings.h"
+#include "app/outputs/model/outputs_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
+#include "app/outputs/wx/section_printout.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -31,6 +34,8 @@
 #include "plotlib/plotlib.h"
 
 using dw::outputs::SectionOutputKind;
+using dw::outputs::IDS_PV_MENU_PRINT_PREVIEW;
+using dw::outputs::LoadOutputsString;
 
 // The view's pages as the output loops use them: a page change sets the document's page of the
 // view's mode and rebuilds it (type 1 in the normal view, 0 in the confirmation view).
@@ -40,13 +45,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
       : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {}
   bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
   int32_t PageCount() const override { return m_view.m_pageCount; }
-  bool BuildPageAt(int32_t page) override {
-    dw::doc::CHxDoc* core = m_view.Core();
-    if (!core) return false;
-    if (m_view.m_confirmation) core->SetCheckPageNo(page);
-    else core->SetOutputPageNo(page);
-    return m_view.BuildPage(m_view.m_confirmation ? 0 : 1, true);
-  }
+  bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
   int WritePage(SectionOutputKind kind, const std::wstring& path, dw::platform::device::CDC* dc) override {
     CProfileDrawPage* page = m_view.m_page;
     if (!page) return 0;
@@ -266,4 +265,45 @@ void CRavidView::OnPlotOut() {
   CPlotlibSpooler plotlib;
   CRavidOutputPages pages(*this, L"", L"");
   dw::outputs::PlotSectionPages(pages, m_spooler ? *m_spooler : plotlib, request, m_memory.get(), SayInMessagePane);
+}
+
+int32_t CRavidView::GetDocumentPage() const {
+  const dw::doc::CHxDoc* core = Core();
+  return core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : 0;
+}
+
+bool CRavidView::BuildPageForOutput(int32_t page) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core) return false;
+  if (m_confirmation) core->SetCheckPageNo(page);
+  else core->SetOutputPageNo(page);
+  return BuildPage(m_confirmation ? 0 : 1, true);
+}
+
+bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
+  if (!m_model || !m_page) return false;
+  static wxPrintDialogData lastChoice;
+  wxPrintDialogData dialogData(data ? wxPrintDialogData(*data) : lastChoice);
+  dialogData.SetMinPage(1);
+  dialogData.SetMaxPage(m_pageCount);
+  dialogData.EnablePrintToFile(false);
+  dialogData.EnableSelection(false);
+  wxPrinter printer(&dialogData);
+  CRavidPrintout printout(*this);
+  const bool printed = printer.Print(RavidFrame(), &printout, prompt);
+  if (!data) lastChoice = printer.GetPrintDialogData();
+  if (m_model) m_model->Render(true);
+  return printed;
+}
+
+void CRavidView::OnFilePrintPreview() {
+  if (!m_model || !m_page) return;
+  auto* preview = new wxPrintPreview(new CRavidPrintout(*this), new CRavidPrintout(*this));
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, RavidFrame(), wxString(LoadOutputsString(IDS_PV_MENU_PRINT_PREVIEW).c_str()));
+  frame->Initialize();
+  frame->Show();
 }

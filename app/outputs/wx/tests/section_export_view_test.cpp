@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
 #include <wx/docview.h>
 
 #include <chrono>
@@ -22,6 +24,8 @@
 #include "app/outputs/model/section_output_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
+#include "app/outputs/wx/section_printout.h"
+#include "app/panes/wx/web_frame.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
@@ -460,6 +464,73 @@ TEST_F(SectionExportView, LayerDialogOkWithoutAnEditLeavesThePensAlone) {
   wxTheApp->CallAfter(script);
   EXPECT_FALSE(view->EditLayers());
   EXPECT_FALSE(doc->core.IsModified());
+}
+
+// A job of pages 2 and 3 while the view shows page 1: each printed page is built for its turn,
+// and view and document are on page 1 again afterwards, with the progress window back.
+TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPage) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CRavidPrintout printout(*view);
+  wxBitmap sheet(1190, 842, 24);
+  wxMemoryDC dc(sheet);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(1190, 842);
+  printout.SetPageSizeMM(420, 297);
+  printout.SetPaperRectPixels(wxRect(0, 0, 1190, 842));
+  view->SetPrintMethod(true, 50);
+  CProfileDrawPage* page = view->GetDrawPage();
+  bool progressDuringJob = true;
+  printout.OnBeginPrinting();
+  for (const int p : {2, 3}) {
+    EXPECT_TRUE(printout.OnPrintPage(p));
+    EXPECT_EQ(doc->core.GetOutputPageNo(), p);
+    progressDuringJob = progressDuringJob && page->GetProgressDlgDisp();
+  }
+  printout.OnEndPrinting();
+  printout.SetDC(nullptr);
+  EXPECT_FALSE(progressDuringJob) << "no progress window while the job builds its pages";
+  EXPECT_TRUE(page->GetProgressDlgDisp());
+  EXPECT_EQ(printout.BuildCount(), 3) << "pages 2 and 3, then the view's page again";
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(view->GetCurrentPage(), 1);
+  EXPECT_EQ(view->GetPageText(), L"1/3 Page");
+  EXPECT_NEAR(printout.Plan().zoom, 0.5, 1e-12);
+}
+
+// End to end: the printout runs as the toolkit's printer runs it, onto the pages of a PDF file
+// of the fixture's paper, with no dialog; pdfinfo and pdftotext read it.
+TEST_F(SectionExportView, ThePrintoutWritesEveryPageIntoAPdfOfThePapersSize) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  int32_t width = 0, height = 0;
+  ASSERT_TRUE(view->PageSource()->GetPaperSize(width, height));
+  const fs::path pdf = folder / "section.pdf";
+  view->SetPrintMethod(true, 100);
+  CRavidPrintout printout(*view);
+  ASSERT_TRUE(dw::RunPrintoutToPdf(printout, pdf.string(), width / 10.0, height / 10.0, 300));
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  const fs::path info = folder / "pdfinfo.txt";
+  ASSERT_EQ(RunShell("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'"), 0);
+  const std::string text = dw::test::ReadWholeFile(info);
+  EXPECT_NE(text.find("Pages:           3\n"), std::string::npos) << text;
+  // The paper in points: 0.1 mm page units * 72 / 254.
+  char size[64];
+  std::snprintf(size, sizeof size, "Page size:       %.2f x %.2f pts", width * 72.0 / 254, height * 72.0 / 254);
+  EXPECT_NE(text.find(size), std::string::npos) << size << "\n" << text;
+  for (int p = 1; p <= 3; ++p) {
+    const fs::path words = folder / ("page" + std::to_string(p) + ".txt");
+    ASSERT_EQ(RunShell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' '" +
+                       words.string() + "'"),
+              0);
+    // Each page carries the fixture's title block.
+    const std::string shown = dw::test::ReadWholeFile(words);
+    EXPECT_NE(shown.find("PROFILE No.1"), std::string::npos) << "page " << p << ": " << shown;
+    EXPECT_NE(shown.find("Designer: Tanaka"), std::string::npos) << "page " << p;
+  }
 }
 
 }  // namespace section_export_view_test

@@ -26,7 +26,7 @@ constexpr StringResource kSectionOutputStrings[] = {
     {IDS_SO_LAYER_LINETYPE, L"線種", L"Linetype"},
     {IDS_SO_LAYER_COLOR, L"色", L"Color"},
     {IDS_SO_LAYER_LAYERS, L"レイヤ", L"Layers"},
-    {IDS_SO_LAYER_LINETYPES, L"実線\n破線\n点線\n一点鎖線\n二点鎖線", L"Solid\nDashed\nDotted\nSingle Dash\nDouble Dash"},
+    {IDS_SO_LAYER_LINETYPES, L"実線\n破線\n点線\n一点鎖線\n二点鎖線\n", L"Solid\nDashed\nDotted\nSingle Dash\nDouble Dash\n"},
     {IDS_SO_LAYER_UNDEFINED, L"未定義の種類", L"Undefined type"},
     {IDS_SO_LAYER_LAYER_COLOR, L"レイヤ色", L"Layer Color"},
     {IDS_SO_LAYER_TITLE, L"レイヤ設定", L"Layer Setting"},

@@ -54,7 +54,11 @@ class PlotSettingsWindow : public ::testing::Test {
     folder = dw::test::ScratchFolder(DW_TEST_OUT);
     dw::platform::ini::ClearProfileCache();
   }
-  void TearDown() override { dw::platform::ini::ClearProfileCache(); }
+  void TearDown() override {
+    dw::platform::ini::ClearProfileCache();
+    // Destroyed dialogs go at idle time: none is left on the display for the next test.
+    for (int i = 0; i < 250 && !wxTopLevelWindows.empty(); ++i) dw::test::Pump(20);
+  }
   std::wstring WritePlotters(const std::string& text = kPlotters) {
     dw::test::WriteWholeFile(folder / "hxsys.ini", text);
     dw::platform::ini::ClearProfileCache();

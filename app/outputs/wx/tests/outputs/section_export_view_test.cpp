@@ -47,6 +47,7 @@
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
+wxIMPLEMENT_DYNAMIC_CLASS(CDataViewTestDoc, wxDocument);
 
 namespace section_export_view_test {
 
@@ -80,7 +81,7 @@ class CKeepingSpooler : public dw::outputs::ISectionSpooler {
 };
 
 fs::path RepositoryFolder(const char* below) {
-  return (fs::path(DW_TEST_DATA) / "../../../../.." / below).lexically_normal();
+  return (fs::path(DW_TEST_DATA) / "../../../../../.." / below).lexically_normal();
 }
 
 int RunShell(const std::string& command) { return std::system(command.c_str()); }
@@ -168,7 +169,9 @@ class SectionExportView : public ::testing::Test {
       wxTheApp->SetTopWindow(nullptr);
       frame = nullptr;
     }
-    dw::test::Pump(50);
+    // The windows go at idle time: wait for them, so that no window of this test stands on
+    // the display when the next test (or a program a test starts) looks at it.
+    for (int i = 0; i < 250 && !wxTopLevelWindows.empty(); ++i) dw::test::Pump(20);
     delete doc;
     doc = nullptr;
     CObjectManager().ReSetDefManager(new CObDefManager);

@@ -20,6 +20,7 @@
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/ratioset_view.h"
 #include "app/outputs/wx/ravid_view.h"
+#include "app/outputs/wx/plot_settings_dialog.h"
 #include "app/shell/design_commands.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
@@ -155,6 +156,9 @@ CHxApp::CHxApp()
   CPortCommandWindows portWindows;
   portWindows.digits = &SheetDigitWindows();
   portWindows.macros = &macroSettings;
+  // Plotter Settings (32859) shows the section outputs' plot settings dialog.
+  static CPlotSettingsDialogPort plotSettings;
+  portWindows.plotSettings = &plotSettings;
   SetPortCommandWindows(portWindows);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so

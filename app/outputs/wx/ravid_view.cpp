@@ -161,6 +161,7 @@ CRavidView::CRavidView() {
       [this] { wxQueueEvent(this, new wxThreadEvent(DW_EVT_FORMAT_LIST_READY)); });
   Bind(DW_EVT_FORMAT_LIST_READY, &CRavidView::OnFormatListReady, this);
   BindCommands();
+  BindPrintCommands();
 }
 
 CRavidView::~CRavidView() {
@@ -695,6 +696,7 @@ dw::outputs::ProfileCommandContext CRavidView::CommandContext() const {
   c.zoom = m_model ? m_model->GetZoom() : 1.0;
   c.axisShown = m_model ? m_model->GetShowAxis() : true;
   c.frameShown = m_model ? m_model->GetShowPaperFrame() : true;
+  c.outputAvailable = m_model != nullptr;
   return c;
 }
 
@@ -741,12 +743,22 @@ void CRavidView::BindCommands() {
              m_model->SetShowPaperFrame(!m_model->GetShowPaperFrame());
              m_model->Render(true);
              break;
+           case 32855: ExportFiles(0); break;
+           case 32854: ExportFiles(4); break;
+           case 32989: ExportFiles(1); break;
+           case 32990: ExportFiles(2); break;
+           case 32857: OnPlotOut(); break;
            default:
              if (!m_model->OnZoomCommand(command)) event.Skip();
              break;
          }
        },
        ToolkitCommandId(32771), ToolkitCommandId(33266));
+}
+
+void CRavidView::BindPrintCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrint(); }, ToolkitCommandId(57607));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintPreview(); }, ToolkitCommandId(57609));
 }
 
 void CRavidView::ShowContextMenu() {

@@ -5,6 +5,7 @@
 // layer: an off-screen image the model renders into, a canvas that only copies it, the rubber
 // band on an overlay, and the format list read on a worker thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@
 #include "app/outputs/model/format_list_reader.h"
 #include "app/outputs/model/profile_view_model.h"
 #include "app/outputs/model/profile_view_rules.h"
+#include "app/outputs/model/section_export.h"
 #include "app/shell/app_commands.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
 
 class wxChoice;
+class wxPrintData;
 class wxStatusBar;
 class wxMouseEvent;
 class wxThreadEvent;
@@ -133,7 +136,44 @@ class CRavidView : public CHxBaseView,
   int32_t GetBuildCount() const { return m_builds; }
   dw::outputs::ProfileCommandContext CommandContext() const;
 
+  // ---- file outputs and plotting (section_export_commands.cpp)
+  // What the output file dialog (829) handed back.
+  struct ExportChoice {
+    dw::outputs::SectionExportRequest request;
+    std::wstring author, department;
+    bool layersChanged = false;
+  };
+  using ExportChooser = std::function<bool(int32_t kind, int32_t pageCount, ExportChoice& choice)>;
+  using PlotChooser = std::function<bool(int32_t pageCount, dw::outputs::SectionPlotRequest& request)>;
+  // Commands 32855, 32854, 32989 and 32990 (kinds 0, 4, 1, 2): false when the dialog was
+  // cancelled, else the export's result.
+  bool ExportFiles(int32_t kind);
+  bool WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,
+                        const std::wstring& extension, int32_t firstPage, int32_t lastPage, const std::wstring& author,
+                        const std::wstring& department, bool displayCad);
+  // "Layer..." of the output file dialog: the layer dialog (3389) on copies of the page's pens;
+  // an edit on OK goes into the pen records (true).
+  bool EditLayers();
+  // Command 32857: the print dialog chooses printer, pages and copies; the pages go raw as HPGL.
+  void OnPlotOut();
+  // ---- printing (section_printout.cpp, section_export_commands.cpp)
+  bool IsPrintByScaling() const { return m_printByScaling; }
+  int32_t GetPrintScale() const { return m_printScale; }
+  CProfileDrawPage* GetDrawPage() const { return m_page; }
+  dw::outputs::CDrawPageSource* PageSource() const { return m_source.get(); }
+  // The document's current page of the view's mode (0 without a document).
+  int32_t GetDocumentPage() const;
+  // The document's page of the view's mode := page, rebuilt; false when the build failed.
+  bool BuildPageForOutput(int32_t page);
+  // Print (57607) through the toolkit's print dialog, and Print Preview (57609). With a print
+  // data naming a file, Print writes it without a dialog.
+  bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);
+  void OnFilePrintPreview();
+  // The windows and the spooler of the outputs; null keeps the program's own (tests script them).
+  void SetOutputPorts(ExportChooser exportChooser, PlotChooser plotChooser, dw::outputs::ISectionSpooler* spooler);
+
  private:
+  friend class CRavidOutputPages;
   dw::doc::CHxDoc* Core() const;
   CRavidFrame* RavidFrame() const;
   bool BuildPage(int32_t type, bool pageChange = false);
@@ -151,6 +191,7 @@ class CRavidView : public CHxBaseView,
   bool IsClassicLook() const;
   bool IsSlaveMode() const;
   void BindCommands();
+  void BindPrintCommands();
   void OnCanvasMouse(wxMouseEvent& event);
   void ShowContextMenu();
 
@@ -177,6 +218,9 @@ class CRavidView : public CHxBaseView,
   wxCursor m_cursors[3];  // 10713 to 10715
   wxOverlay m_overlay;
   bool m_initialised = false;
+  ExportChooser m_exportChooser;
+  PlotChooser m_plotChooser;
+  dw::outputs::ISectionSpooler* m_spooler = nullptr;
 };
 
 // Makes the classes known to the program's template by name.

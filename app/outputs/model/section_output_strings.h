@@ -1,0 +1,41 @@
+#pragma once
+// The texts of the section view's outputs (export, plot, print, plot settings and layers), both
+// languages, in a module of their own beside the view's.
+#include <cstdint>
+#include <string>
+
+#include "base/app/module.h"
+
+namespace dw::outputs {
+
+enum : uint32_t {
+  IDS_SO_CONFIRMATION = 2641,        // "Confirmation"
+  IDS_SO_PLOT_PREFIX = 2459,         // "plt"
+  IDS_SO_FILE_MISSING = 4013,        // %1 the file
+  IDS_SO_FILE_READ_ONLY = 4014,      // %1 the file
+  IDS_SO_LAYERS_CHANGED = 4058,
+  IDS_SO_PLOT_NO_PORT = 12000,       // %1 the printer
+  IDS_SO_PLOT_NO_FOLDER = 12001,
+  IDS_SO_PLOT_SETTINGS_TITLE = 12002,
+  IDS_SO_PLOT_MAKER = 12003,
+  IDS_SO_PLOT_MODEL = 12004,
+  IDS_SO_PLOT_SEND_FAILED = 12005,   // %1 the printer
+  // The layer settings dialog (3389).
+  IDS_SO_LAYER_ORDER = 2070,
+  IDS_SO_LAYER_ITEM = 3390,
+  IDS_SO_LAYER_LINETYPE = 3395,
+  IDS_SO_LAYER_COLOR = 3396,
+  IDS_SO_LAYER_LAYERS = 3397,
+  IDS_SO_LAYER_LINETYPES = 3405,     // the line types, one per line
+  IDS_SO_LAYER_UNDEFINED = 3410,
+  IDS_SO_LAYER_LAYER_COLOR = 3411,
+  IDS_SO_LAYER_TITLE = 12010,
+  IDS_SO_LAYER_BYLAYER = 12011,
+};
+
+ModuleHandle GetSectionOutputModuleHandle();
+std::wstring LoadSectionOutputString(uint32_t id);
+// The text with %1 replaced by the argument.
+std::wstring SectionOutputMessage(uint32_t id, const std::wstring& argument);
+
+}  // namespace dw::outputs

@@ -1,0 +1,309 @@
+// The section view's file outputs and plotting: the output file dialog (829) or the print
+// dialog chooses, the headless loops of app/outputs/model/section_export drive the page, and
+// the drawing page's writers write it.
+#include <wx/cmndata.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document/hx_doc.h"
+#include "app/outputdialogs/wx/output_dialogs.h"
+#include "app/outputs/model/section_output_strings.h"
+#include "app/outputs/model/outputs_strings.h"
+#include "app/outputs/wx/layer_dialog.h"
+#include "app/outputs/wx/section_printout.h"
+#include "app/outputs/wx/ravid_view.h"
+#include "app/shell/frame/frame_panes.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/frame_rules.h"
+#include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_services.h"
+#include "app/shell/model/support_file_rules.h"
+#include "base/app/user_interface.h"
+#include "base/support/support_path_param.h"
+#include "drawing/page/draw_page.h"
+#include "entities/format/hx_drawpendat.h"
+#include "keeper/store/object_manager.h"
+#include "records/kinds/record_classes.h"
+#include "platform/device/cairo_dc.h"
+#include "platform/shell/shell.h"
+#include "plotlib/plotlib.h"
+
+using dw::outputs::SectionOutputKind;
+using dw::outputs::IDS_PV_MENU_PRINT_PREVIEW;
+using dw::outputs::LoadOutputsString;
+
+// The view's pages as the output loops use them: a page change sets the document's page of the
+// view's mode and rebuilds it (type 1 in the normal view, 0 in the confirmation view).
+class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
+ public:
+  CRavidOutputPages(CRavidView& view, std::wstring author, std::wstring department)
+      : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {}
+  bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
+  int32_t PageCount() const override { return m_view.m_pageCount; }
+  bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
+  int WritePage(SectionOutputKind kind, const std::wstring& path, dw::platform::device::CDC* dc) override {
+    CProfileDrawPage* page = m_view.m_page;
+    if (!page) return 0;
+    switch (kind) {
+      case SectionOutputKind::Dxf:
+        return page->DxfOutProfile13(path, Support(CSupportFilePathParam::PATH_HEADERDXF_FILE),
+                                     Support(CSupportFilePathParam::PATH_TABLEDXF_FILE),
+                                     Support(CSupportFilePathParam::PATH_BLOCKDXF_FILE));
+      case SectionOutputKind::Sfc: return page->SfcOutProfile(path, m_author, m_department, 0.001, 0.001);
+      case SectionOutputKind::P21: return page->P21OutProfile(path, m_author, m_department, 0.001, 0.001);
+      case SectionOutputKind::Hpgl:
+        // The text outlines come from our own drawing device, never from a printer's.
+        return page->HpglOutProfile(path, Support(CSupportFilePathParam::PATH_HXSYS_FILE),
+                                    dc ? dc : m_view.m_memory.get());
+    }
+    return 0;
+  }
+  void ShowHeldPage() override {
+    if (!m_view.m_model) return;
+    m_view.m_model->RecalcClientRect();
+    m_view.m_model->Render(true);
+  }
+  std::wstring Support(CSupportFilePathParam::PathID id) const {
+    dw::IHxViewDocument* document = m_view.ViewDocument();
+    const dw::shell::CHxSettings* settings = document ? document->GetViewSettings() : nullptr;
+    return settings ? settings->m_supportFiles.GetSupportFilePath(id) : std::wstring();
+  }
+
+ private:
+  CRavidView& m_view;
+  std::wstring m_author, m_department;
+};
+
+namespace {
+
+// The raw spooler of the plot library.
+class CPlotlibSpooler : public dw::outputs::ISectionSpooler {
+ public:
+  bool FindPort(const std::wstring& printer, std::wstring& port) override {
+    return zun_get_parallelport_name(printer, port);
+  }
+  bool SendFile(const std::wstring& printer, const std::wstring& port, const std::wstring& file) override {
+    return zun_print_file(printer, port, file);
+  }
+};
+
+// The main window's message pane as the program starter reports to it.
+class CSectionOutputPane : public dw::shell::IOutputPane {
+ public:
+  explicit CSectionOutputPane(COutputWnd* pane) : m_pane(pane) {}
+  void Beep() override { wxBell(); }
+  void AppendText(const std::wstring& text) override { dw::shell::AddMessagePaneLine(m_pane, text); }
+  intptr_t AppendResourceText(uint32_t id) override {
+    dw::shell::AddMessagePaneLine(m_pane, dw::LoadResString(id));
+    return 0;
+  }
+
+ private:
+  COutputWnd* m_pane;
+};
+
+COutputWnd* SectionMessagePane() {
+  CMainFrame* frame = GetMainFrame();
+  return frame ? frame->GetMessagePane() : nullptr;
+}
+
+void SayInMessagePane(const std::wstring& text) {
+  if (COutputWnd* pane = SectionMessagePane()) dw::shell::AddMessagePaneLine(pane, text);
+}
+
+dw::outdlg::DrawOutputType DialogTypeOfKind(int32_t kind) { return static_cast<dw::outdlg::DrawOutputType>(kind); }
+
+}  // namespace
+
+void CRavidView::SetOutputPorts(ExportChooser exportChooser, PlotChooser plotChooser,
+                                dw::outputs::ISectionSpooler* spooler) {
+  m_exportChooser = std::move(exportChooser);
+  m_plotChooser = std::move(plotChooser);
+  m_spooler = spooler;
+}
+
+bool CRavidView::ExportFiles(int32_t kind) {
+  ExportChoice choice;
+  if (m_exportChooser) {
+    if (!m_exportChooser(kind, m_pageCount, choice)) return false;
+  } else {
+    dw::doc::CHxDoc* core = Core();
+    dw::outdlg::COutputFileContext context;
+    context.documentOpen = core != nullptr;
+    CRavidOutputPages pages(*this, L"", L"");
+    context.saveFolder = pages.Support(CSupportFilePathParam::PATH_LASTSAVE_FOLDER);
+    context.cadAvailable = !pages.Support(CSupportFilePathParam::PATH_ACAD).empty();
+    if (wxDocument* document = GetDocument()) context.projectName = document->GetUserReadableName().ToStdWstring();
+    if (core) {
+      if (CObjectManager* store = core->GetObjectManager())
+        if (CWeb* web = store->GetWebObjectOriginal(GetPageWebId(m_currentPage)))
+          context.webName = web->GetSubAttribute(L"webname");
+    }
+    context.hasPens = m_page != nullptr && !m_page->GetPenList().empty();
+    context.editLayers = [this] { return EditLayers(); };
+    dw::outdlg::COutputFileSelDlg dialog(DialogTypeOfKind(kind), static_cast<uint32_t>(m_pageCount), context);
+    dialog.fromConfirmationView = m_confirmation;
+    if (dialog.ShowModal() != wxID_OK) return false;
+    choice.request.range = dialog.choice.range;
+    choice.request.firstPage = dialog.startPage;
+    choice.request.lastPage = dialog.endPage;
+    choice.request.path = dialog.choice.range == dw::outdlg::kCurrentPage ? dialog.choice.file : dialog.choice.folder;
+    choice.request.baseName = dialog.choice.baseFile;
+    choice.request.extension = dialog.Extension();
+    choice.request.displayCad = dialog.displayCad;
+    choice.author = dialog.author;
+    choice.department = dialog.department;
+    choice.layersChanged = dialog.pensEdited;
+  }
+  dw::outputs::SectionExportRequest& request = choice.request;
+  if (request.range != dw::outputs::kSectionPageRange) {
+    request.firstPage = 1;
+    request.lastPage = m_pageCount;
+  }
+  if (kind != static_cast<int32_t>(SectionOutputKind::Dxf)) request.displayCad = false;
+  if (choice.layersChanged && Core() != nullptr) {
+    const dw::MsgResult answer = dw::GetUserInterface().MessageBox(
+        dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_LAYERS_CHANGED),
+        dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_CONFIRMATION), dw::MsgButtons::YesNo,
+        dw::MsgIcon::Information, dw::MsgResult::Yes);
+    if (answer == dw::MsgResult::Yes) {
+      const int32_t first = request.range == dw::outputs::kSectionCurrentPage ? m_currentPage : request.firstPage;
+      Core()->ExportDrawFormat(GetPageFormatFile(first));
+    }
+  }
+  return WriteOutputFiles(kind, request.range, request.path, request.baseName, request.extension, request.firstPage,
+                          request.lastPage, choice.author, choice.department, request.displayCad);
+}
+
+bool CRavidView::EditLayers() {
+  dw::doc::CHxDoc* core = Core();
+  CObjectManager* store = core ? core->GetObjectManager() : nullptr;
+  if (!store || !m_page) return false;
+  // Copies of the pens the page draws with, bound to their records.
+  std::vector<std::unique_ptr<CHxDrawpendat>> copies;
+  for (const CDrawpendat* pen : m_page->GetPenList()) {
+    CDrawpendat* record = pen ? store->GetDrawpendatObjectOriginal(static_cast<int32_t>(pen->GetObjectId())) : nullptr;
+    if (!record) continue;
+    CHxDrawpendat bound(record);
+    auto copy = std::make_unique<CHxDrawpendat>();
+    copy->Copy(&bound);
+    copy->SetEditFlg(false);
+    copies.push_back(std::move(copy));
+  }
+  std::vector<CHxDrawpendat*> pens;
+  for (const auto& copy : copies) pens.push_back(copy.get());
+  dw::CAttributeMap defaults;
+  store->GetDefValue(L"drawpendat", defaults);
+  CDlgLayer dialog(wxGetActiveWindow(), pens, defaults);
+  if (dialog.ShowModal() != wxID_OK || !dialog.IsEdited()) return false;
+  // The edited pens go into their records: the next page build draws and writes with them.
+  for (const CHxDrawpendat* pen : pens)
+    if (pen->IsEdit()) pen->flush();
+  core->SetModifiedFlag();
+  return true;
+}
+
+bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,
+                                  const std::wstring& extension, int32_t firstPage, int32_t lastPage,
+                                  const std::wstring& author, const std::wstring& department, bool displayCad) {
+  CRavidOutputPages pages(*this, author, department);
+  dw::outputs::SectionExportRequest request;
+  request.kind = static_cast<SectionOutputKind>(kind);
+  request.range = range;
+  request.path = path;
+  request.baseName = baseName;
+  request.extension = extension;
+  request.firstPage = firstPage;
+  request.lastPage = lastPage;
+  request.displayCad = displayCad;
+  const std::wstring cad = pages.Support(CSupportFilePathParam::PATH_ACAD);
+  const dw::outputs::SectionExportResult result =
+      dw::outputs::WriteSectionOutputFiles(pages, request, cad, [](const std::wstring& program, const std::wstring& file) {
+        COutputWnd* messages = SectionMessagePane();
+        CSectionOutputPane pane(messages);
+        dw::shell::LaunchExternalProgram(program, file, messages ? &pane : nullptr,
+                                         [](const std::vector<std::wstring>& argv) {
+                                           return dw::shell::IsExecutableProgram(argv.front()) &&
+                                                  dw::platform::shell::StartProgram(argv);
+                                         });
+      });
+  // The page box, the page pane and the view's page stay as they were.
+  return result.ok;
+}
+
+void CRavidView::OnPlotOut() {
+  dw::outputs::SectionPlotRequest request;
+  if (m_plotChooser) {
+    if (!m_plotChooser(m_pageCount, request)) return;
+  } else {
+    wxPrintDialogData data;
+    data.SetMinPage(1);
+    data.SetMaxPage(m_pageCount);
+    data.SetFromPage(1);
+    data.SetToPage(m_pageCount);
+    data.EnablePrintToFile(false);
+    data.EnableSelection(true);
+    data.EnablePageNumbers(true);
+    CRavidFrame* frame = RavidFrame();
+    wxPrintDialog dialog(frame, &data);
+    if (dialog.ShowModal() != wxID_OK) return;
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    request.printer = chosen.GetPrintData().GetPrinterName().ToStdWstring();
+    request.copies = chosen.GetNoCopies();
+    request.selection = chosen.GetSelection();
+    request.pageRange = !chosen.GetAllPages() && !chosen.GetSelection();
+    request.fromPage = chosen.GetFromPage();
+    request.toPage = chosen.GetToPage();
+    // Without a printer there is nothing to plot to.
+    if (request.printer.empty()) return;
+  }
+  CPlotlibSpooler plotlib;
+  CRavidOutputPages pages(*this, L"", L"");
+  dw::outputs::PlotSectionPages(pages, m_spooler ? *m_spooler : plotlib, request, m_memory.get(), SayInMessagePane);
+}
+
+int32_t CRavidView::GetDocumentPage() const {
+  const dw::doc::CHxDoc* core = Core();
+  return core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : 0;
+}
+
+bool CRavidView::BuildPageForOutput(int32_t page) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core) return false;
+  if (m_confirmation) core->SetCheckPageNo(page);
+  else core->SetOutputPageNo(page);
+  return BuildPage(m_confirmation ? 0 : 1, true);
+}
+
+bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
+  if (!m_model || !m_page) return false;
+  static wxPrintDialogData lastChoice;
+  wxPrintDialogData dialogData(data ? wxPrintDialogData(*data) : lastChoice);
+  dialogData.SetMinPage(1);
+  dialogData.SetMaxPage(m_pageCount);
+  dialogData.EnablePrintToFile(false);
+  dialogData.EnableSelection(false);
+  wxPrinter printer(&dialogData);
+  CRavidPrintout printout(*this);
+  const bool printed = printer.Print(RavidFrame(), &printout, prompt);
+  if (!data) lastChoice = printer.GetPrintDialogData();
+  if (m_model) m_model->Render(true);
+  return printed;
+}
+
+void CRavidView::OnFilePrintPreview() {
+  if (!m_model || !m_page) return;
+  auto* preview = new wxPrintPreview(new CRavidPrintout(*this), new CRavidPrintout(*this));
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, RavidFrame(), wxString(LoadOutputsString(IDS_PV_MENU_PRINT_PREVIEW).c_str()));
+  frame->Initialize();
+  frame->Show();
+}

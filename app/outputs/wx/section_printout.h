@@ -1,0 +1,33 @@
+#pragma once
+// Printing the section view through the toolkit: Print (57607) and Print Preview (57609) run
+// this printout over the view's pages. A page other than the document's current one is built
+// for its turn; at the end the document's page is the view's again. The page's progress window
+// stays hidden during the job.
+#include <cstdint>
+#include <memory>
+
+#include <wx/print.h>
+
+#include "app/outputs/model/section_print.h"
+
+class CRavidView;
+
+class CRavidPrintout : public wxPrintout {
+ public:
+  explicit CRavidPrintout(CRavidView& view);
+  bool HasPage(int page) override;
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+  void OnBeginPrinting() override;
+  bool OnPrintPage(int page) override;
+  void OnEndPrinting() override;
+  const dw::outputs::SectionPrintPlan& Plan() const { return m_plan; }
+  // The page builds the job made (tests: one per printed page other than the view's).
+  int32_t BuildCount() const { return m_builds; }
+  dw::outputs::SectionPrinterMetrics Metrics() const;
+
+ private:
+  CRavidView& m_view;
+  dw::outputs::SectionPrintPlan m_plan;
+  int32_t m_builds = 0;
+  bool m_begun = false;
+};

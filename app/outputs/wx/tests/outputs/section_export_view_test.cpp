@@ -1,0 +1,539 @@
+// The section view's export and plot commands over the three-page profile fixture, with the
+// drawing page's real writers: the files each range writes, what the view and the document
+// show afterwards, the CAD program's argument vector, the outside readers (ezdxf, hp2xx) on
+// every file, and the plot jobs as a scripted spooler and a loopback IPP printer receive them.
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/document/tests/network_fixture.h"
+#include "app/grids/wx/tests/view_test_document.h"
+#include "app/outputs/model/section_output_strings.h"
+#include "app/outputs/wx/layer_dialog.h"
+#include "app/outputs/wx/ravid_view.h"
+#include "app/outputs/wx/section_printout.h"
+#include "app/panes/wx/web_frame.h"
+#include "app/shell/frame/main_frame.h"
+#include "app/shell/model/hx_settings.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "base/support/support_path_param.h"
+#include "drawing/page/draw_page.h"
+#include "entities/format/disp_pen.h"
+#include "entities/format/hx_drawpendat.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/store/object_manager.h"
+#include "platform/spool/spool.h"
+#include "plotlib/plotlib.h"
+#include "plotlib/tests/spool_fixture.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
+#include "widgets/app/sdmv_template.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+wxIMPLEMENT_DYNAMIC_CLASS(CDataViewTestDoc, wxDocument);
+
+namespace section_export_view_test {
+
+namespace fs = std::filesystem;
+using dw::outputs::SectionOutputKind;
+
+class CExportFixturePorts : public dw::doc::ILayoutPorts {
+ public:
+  bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
+  int32_t EditProfileLayout(CObjectManager&, int32_t, dw::doc::CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
+                            int32_t&) override {
+    return 0;
+  }
+  void SendCommandToMain(int32_t) override {}
+};
+
+// Keeps what every job would have sent.
+class CKeepingSpooler : public dw::outputs::ISectionSpooler {
+ public:
+  bool FindPort(const std::wstring&, std::wstring& port) override {
+    port = L"ipp://127.0.0.1/kept";
+    return true;
+  }
+  bool SendFile(const std::wstring&, const std::wstring&, const std::wstring& file) override {
+    files.push_back(file);
+    contents.push_back(dw::test::ReadWholeFile(dw::PathFromText(file)));
+    return true;
+  }
+  std::vector<std::wstring> files;
+  std::vector<std::string> contents;
+};
+
+fs::path RepositoryFolder(const char* below) {
+  return (fs::path(DW_TEST_DATA) / "../../../../../.." / below).lexically_normal();
+}
+
+int RunShell(const std::string& command) { return std::system(command.c_str()); }
+
+class SectionExportView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = dw::test::ScratchFolder(DW_TEST_OUT);
+    fs::create_directories(folder / "form");
+    fs::create_directories(folder / "out");
+    fs::create_directories(folder / "run");
+    fs::permissions(folder / "run", fs::perms::owner_all);
+    runtime = std::make_unique<dw::test::ScopedEnv>("XDG_RUNTIME_DIR", (folder / "run").string());
+  }
+  void TearDown() override { Close(); }
+
+  // The fixture project with its page copied to pages 2 and 3, and the support files of the
+  // repository.
+  void Load() {
+    RegisterRavidView();
+    dw::doc::test::InstallEmptyDefaults();
+    settings.m_rcWindow = {0, 0, 1100, 760};
+    frame = CreateDrainWrightMainFrame(settings);
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+    views = new CSDMVTemplate(&manager, 32826, CLASSINFO(CDataViewTestDoc), CLASSINFO(CRavidFrame),
+                              CLASSINFO(CRavidView));
+    doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->settings.SetAppKeyPath(L"Software\\DrainWright\\Tests\\SectionExport");
+    auto store = std::make_unique<CObjectManager>();
+    std::wstring message;
+    const fs::path project = RepositoryFolder("drawing/tests/data/profile/profile.hxx");
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(*store, project.wstring(), message, false)) << project;
+    CObjectManager& read = *store;
+    doc->core.SetObjectManager(std::move(store));
+    doc->core.SetLayoutPorts(&ports);
+    CSupportFilePath& support = doc->settings.m_supportFiles;
+    support.SetDefault();
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, (folder / "form").wstring());
+    const fs::path repoSupport = RepositoryFolder("support");
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_HEADERDXF_FILE, (repoSupport / "header.dxf").wstring());
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_TABLEDXF_FILE, (repoSupport / "table.dxf").wstring());
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_BLOCKDXF_FILE, (repoSupport / "blocks.dxf").wstring());
+    fs::copy_file(repoSupport / "hxsys.ini", folder / "hxsys.ini");
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE, (folder / "hxsys.ini").wstring());
+    support.SetSupportFilePath(CSupportFilePathParam::PATH_ACAD, L"");
+    doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (folder / "form").wstring();
+    formFile = (folder / "form" / "sewer.hxd").wstring();
+    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    CProject* projectRecord = read.GetProjectObjectOriginal();
+    for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})
+      projectRecord->WriteSubAttribute(key, formFile.c_str());
+    dw::IdList webs;
+    read.GetWebIdList(webs);
+    ASSERT_FALSE(webs.empty());
+    doc->web = webs.front();
+    doc->core.SetCurWebId(webs.front());
+    const int32_t group = doc->core.FindParangId(L"OUTPROFILE");
+    std::vector<CProfilelayout*> rows;
+    ASSERT_TRUE(doc->core.GetProfileLayoutList(group, rows));
+    for (const int page : {2, 3})
+      for (const CProfilelayout* row : rows) {
+        const int32_t copy = doc->core.CopyLayoutRow(*row, group);
+        read.GetProfilelayoutObjectOriginal(copy)->WriteSubAttributeInt(L"ploutpage", page);
+      }
+  }
+
+  CRavidView* Open() {
+    doc->core.SetOutputPageNo(1);
+    if (!doc->core.CreatePageProfile(1)) return nullptr;
+    views->SetCurrentFrmViewAt(32826);
+    auto* view = dynamic_cast<CRavidView*>(views->CreateView(doc, 0));
+    if (!view) return nullptr;
+    view->SetupSectionView(doc->core.GetOutputPage(), false, {});
+    view->OnUpdate(nullptr, nullptr);
+    for (int i = 0; i < 200 && !view->IsFormatListReady(); ++i) dw::test::Pump(20);
+    return view;
+  }
+
+  void Close() {
+    if (frame) {
+      frame->GetDocumentTabs()->DeleteAllPages();
+      frame->Destroy();
+      wxTheApp->SetTopWindow(nullptr);
+      frame = nullptr;
+    }
+    // The windows go at idle time: wait for them, so that no window of this test stands on
+    // the display when the next test (or a program a test starts) looks at it.
+    for (int i = 0; i < 250 && !wxTopLevelWindows.empty(); ++i) dw::test::Pump(20);
+    delete doc;
+    doc = nullptr;
+    CObjectManager().ReSetDefManager(new CObDefManager);
+  }
+
+  // The export command with the dialog's answer scripted.
+  bool Export(CRavidView* view, SectionOutputKind kind, const CRavidView::ExportChoice& answer) {
+    view->SetOutputPorts(
+        [answer](int32_t, int32_t, CRavidView::ExportChoice& choice) {
+          choice = answer;
+          return true;
+        },
+        nullptr, nullptr);
+    return view->ExportFiles(static_cast<int32_t>(kind));
+  }
+  static CRavidView::ExportChoice Choice(SectionOutputKind kind, int32_t range, const fs::path& path,
+                                         const std::wstring& base = L"") {
+    CRavidView::ExportChoice choice;
+    choice.request.kind = kind;
+    choice.request.range = range;
+    choice.request.path = path.wstring();
+    choice.request.baseName = base;
+    choice.request.extension = dw::outputs::SectionOutputExtension(kind);
+    choice.author = L"Designer";
+    choice.department = L"Sewer works";
+    return choice;
+  }
+
+  // ezdxf reads the file and its audit finds no error; prints "layer colour" lines to `layers`.
+  int AuditDxf(const fs::path& file, const fs::path& layers) {
+    const fs::path script = folder / "audit.py";
+    if (!fs::exists(script)) {
+      std::ofstream(script) << "import sys, ezdxf\n"
+                               "doc = ezdxf.readfile(sys.argv[1])\n"
+                               "auditor = doc.audit()\n"
+                               "with open(sys.argv[2], 'w') as out:\n"
+                               "    for layer in doc.layers:\n"
+                               "        out.write('%s %d\\n' % (layer.dxf.name, layer.dxf.color))\n"
+                               "sys.exit(1 if auditor.has_errors else 0)\n";
+    }
+    return RunShell("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' '" + layers.string() + "'");
+  }
+
+  dw::test::ScopedConfigHome home;
+  dw::test::CEnglishScope english;
+  dw::shell::CHxSettings settings;
+  CMainFrame* frame = nullptr;
+  wxDocManager manager{0, false};
+  CSDMVTemplate* views = nullptr;
+  CDataViewTestDoc* doc = nullptr;
+  CExportFixturePorts ports;
+  fs::path folder;
+  std::unique_ptr<dw::test::ScopedEnv> runtime;
+  std::wstring formFile;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope{ui};
+};
+
+TEST_F(SectionExportView, AllPagesAsDxfLeavePageThreeDrawnAndTheBoxesAsTheyWere) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetPageCount(), 3);
+  // A recording stand-in for the CAD program: it writes its argument vector, one per line.
+  const fs::path cad = folder / "cad.sh";
+  std::ofstream(cad) << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > '" << (folder / "cad.argv").string()
+                     << ".part'\nmv '" << (folder / "cad.argv").string() << ".part' '" << (folder / "cad.argv").string()
+                     << "'\n";
+  fs::permissions(cad, fs::perms::owner_all);
+  doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_ACAD, cad.wstring());
+
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  const int32_t builds = view->GetBuildCount();
+  CRavidView::ExportChoice choice = Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"A");
+  choice.request.displayCad = true;
+  ASSERT_TRUE(Export(view, SectionOutputKind::Dxf, choice));
+  EXPECT_EQ(view->GetBuildCount(), builds + 3) << "one build per page";
+  for (const char* name : {"A1.dxf", "A2.dxf", "A3.dxf"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fs::exists(folder / "out" / name));
+    EXPECT_EQ(AuditDxf(folder / "out" / name, folder / (std::string(name) + ".layers")), 0);
+    EXPECT_FALSE(dw::test::ReadWholeFile(folder / (std::string(name) + ".layers")).empty());
+  }
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 3) << "the document stays on the last page written";
+  EXPECT_EQ(view->GetCurrentPage(), 1);
+  EXPECT_EQ(view->GetPageText(), L"1/3 Page");
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), 0);
+
+  // The CAD program got [program, first file], without a shell between.
+  for (int i = 0; i < 250 && !fs::exists(folder / "cad.argv"); ++i) dw::test::Pump(20);
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "cad.argv"),
+            cad.string() + "\n" + (folder / "out" / "A1.dxf").string() + "\n");
+
+  // Not for SFC, whatever the flag.
+  fs::remove(folder / "cad.argv");
+  CRavidView::ExportChoice sfc = Choice(SectionOutputKind::Sfc, dw::outputs::kSectionAllPages, folder / "out", L"S");
+  sfc.request.displayCad = true;
+  ASSERT_TRUE(Export(view, SectionOutputKind::Sfc, sfc));
+  dw::test::Pump(300);
+  EXPECT_FALSE(fs::exists(folder / "cad.argv"));
+  EXPECT_TRUE(fs::exists(folder / "out" / "S3.sfc"));
+}
+
+TEST_F(SectionExportView, CurrentPageGetsItsExtensionAndEveryPlotReadsInHp2xx) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->GoToPage(2);
+  const int32_t builds = view->GetBuildCount();
+  struct Case {
+    SectionOutputKind kind;
+    const char* name;
+    const char* written;
+  };
+  for (const Case& c : {Case{SectionOutputKind::Dxf, "cur", "cur.dxf"}, Case{SectionOutputKind::Sfc, "cur", "cur.sfc"},
+                        Case{SectionOutputKind::P21, "cur", "cur.p21"}, Case{SectionOutputKind::Hpgl, "cur", "cur.plt"},
+                        Case{SectionOutputKind::Dxf, "kept.cad", "kept.cad"}}) {
+    SCOPED_TRACE(c.written);
+    ASSERT_TRUE(Export(view, c.kind, Choice(c.kind, dw::outputs::kSectionCurrentPage, folder / "out" / c.name)));
+    EXPECT_TRUE(fs::exists(folder / "out" / c.written));
+  }
+  EXPECT_EQ(view->GetBuildCount(), builds) << "the current page is written as it is held";
+  ASSERT_TRUE(Export(view, SectionOutputKind::Hpgl,
+                     Choice(SectionOutputKind::Hpgl, dw::outputs::kSectionAllPages, folder / "out", L"P")));
+  for (const char* name : {"cur.plt", "P1.plt", "P2.plt", "P3.plt"}) {
+    SCOPED_TRACE(name);
+    const fs::path bitmap = folder / (std::string(name) + ".pbm");
+    // hp2xx overruns a buffer on long paths: it is given names inside the folder.
+    EXPECT_EQ(RunShell("cd '" + folder.string() + "' && hp2xx -q -m pbm -d 75 -f '" + bitmap.filename().string() +
+                       "' 'out/" + name + "' > hp2xx.log 2>&1"),
+              0);
+    EXPECT_GT(fs::file_size(bitmap), 100u);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "hp2xx.log").find("rror"), std::string::npos);
+  }
+}
+
+TEST_F(SectionExportView, AFailingWriterGivesFalseAndTheLaterPagesAreWritten) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  // Page 2's file cannot take the writer's output: a folder stands in its place.
+  fs::create_directories(folder / "out" / "F2.dxf" / "in-the-way");
+  EXPECT_FALSE(Export(view, SectionOutputKind::Dxf,
+                      Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"F")));
+  EXPECT_TRUE(fs::is_regular_file(folder / "out" / "F1.dxf"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "out" / "F3.dxf"));
+}
+
+TEST_F(SectionExportView, PlottingPageTwoThriceSendsTheHpglExportOfThatPage) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CKeepingSpooler spooler;
+  view->SetOutputPorts(nullptr,
+                       [](int32_t pageCount, dw::outputs::SectionPlotRequest& request) {
+                         EXPECT_EQ(pageCount, 3);
+                         request.printer = L"Plotter";
+                         request.pageRange = true;
+                         request.fromPage = request.toPage = 2;
+                         request.copies = 3;
+                         return true;
+                       },
+                       &spooler);
+  view->OnPlotOut();
+  ASSERT_EQ(spooler.files.size(), 3u);
+  EXPECT_EQ(spooler.files[1], spooler.files[0]);
+  EXPECT_EQ(spooler.files[2], spooler.files[0]);
+  EXPECT_FALSE(fs::exists(dw::PathFromText(spooler.files[0])));
+  EXPECT_TRUE(fs::is_empty(dw::PathFromText(spooler.files[0]).parent_path())) << "nothing left behind";
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 2);
+  ASSERT_TRUE(view->WriteOutputFiles(4, dw::outputs::kSectionPageRange, (folder / "out").wstring(), L"E", L".plt", 2, 2,
+                                     L"", L"", false));
+  EXPECT_EQ(spooler.contents[0], dw::test::ReadWholeFile(folder / "out" / "E2.plt"));
+  EXPECT_EQ(spooler.contents[2], spooler.contents[0]);
+}
+
+// End to end: the program's own spooler sends the page to a loopback IPP printer, which keeps
+// the very bytes of the page's HPGL export.
+TEST_F(SectionExportView, APlotReachesALoopbackPrinterByteForByte) {
+  if (::geteuid() != 0) GTEST_SKIP() << "ippeveprinter needs DNS-SD, and the test's avahi-daemon needs root";
+  // The printer's message bus takes a socket path of at most 108 bytes: a short folder of its own.
+  char shortName[] = "/tmp/dwsecXXXXXX";
+  ASSERT_NE(mkdtemp(shortName), nullptr);
+  const fs::path printerFolder = shortName;
+  struct Remove {
+    fs::path path;
+    ~Remove() {
+      std::error_code error;
+      fs::remove_all(path, error);
+    }
+  } removeLater{printerFolder};
+  const fs::path spoolFolder = printerFolder / "spool";
+  fs::create_directories(spoolFolder);
+  dw::test::ScopedEnv cups("CUPS_SERVER", (printerFolder / "none.sock").string());
+  dw::test::CLoopbackPrinter printer(printerFolder, spoolFolder, "dwsection");
+  ASSERT_TRUE(printer.Ready()) << "ippeveprinter did not start";
+  dw::platform::spool::AddDirectPrinter(L"dwsection", printer.Uri());
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetOutputPorts(nullptr,
+                       [](int32_t, dw::outputs::SectionPlotRequest& request) {
+                         request.printer = L"dwsection";
+                         request.pageRange = true;
+                         request.fromPage = request.toPage = 2;
+                         return true;
+                       },
+                       nullptr);
+  view->OnPlotOut();
+  ASSERT_TRUE(dw::test::WaitFor([&] { return printer.JobCount() == 1 && printer.Idle(); }));
+  fs::path kept;
+  for (const auto& entry : fs::recursive_directory_iterator(spoolFolder))
+    if (entry.is_regular_file() && entry.path().extension() == ".dat") kept = entry.path();
+  ASSERT_FALSE(kept.empty());
+  ASSERT_TRUE(view->WriteOutputFiles(4, dw::outputs::kSectionPageRange, (folder / "out").wstring(), L"E", L".plt", 2, 2,
+                                     L"", L"", false));
+  EXPECT_EQ(RunShell("cmp -s '" + kept.string() + "' '" + (folder / "out" / "E2.plt").string() + "'"), 0);
+  dw::platform::spool::ClearDirectPrinters();
+}
+
+// The layer dialog open on the page's pens: the script runs in it once it shows, then OK.
+CDlgLayer* ShownLayerDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<CDlgLayer*>(window); dialog && dialog->IsShown()) return dialog;
+  return nullptr;
+}
+
+TEST_F(SectionExportView, LayersSetInTheDialogReachEveryDxfPageAndTheFormatFile) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  bool scripted = false;
+  std::wstring layerOfRow0;
+  std::function<void()> script = [&] {
+    CDlgLayer* dialog = ShownLayerDialog();
+    if (!dialog) {
+      wxTheApp->CallAfter(script);
+      return;
+    }
+    CGridLayer* grid = dialog->Grid();
+    const int layers = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYERS);
+    const int layerColour = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYER_COLOR);
+    grid->SetCellText(layers, 0, L"SEWER_MAIN", true);
+    grid->SetCellSpin(layerColour, 0, dw::outputs::kSpinTyped, L"3", true);
+    layerOfRow0 = grid->QuickGetText(layers, 0);
+    EXPECT_EQ(grid->QuickGetText(layerColour, 0), L"3");
+    scripted = true;
+    dialog->OnOK();
+  };
+  wxTheApp->CallAfter(script);
+  ASSERT_TRUE(view->EditLayers());
+  ASSERT_TRUE(scripted);
+  EXPECT_EQ(layerOfRow0, L"SEWER_MAIN");
+
+  // The export asks whether the format file takes the layers too; Yes rewrites it.
+  const auto formatBefore = fs::last_write_time(formFile);
+  ui.messageAnswers.push_back(dw::MsgResult::Yes);
+  CRavidView::ExportChoice choice = Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"L");
+  choice.layersChanged = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(Export(view, SectionOutputKind::Dxf, choice));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text,
+            L"Layer settings have changed. Do you want to update the longitudinal view format?");
+  EXPECT_EQ(ui.shownMessages[0].caption, L"Confirmation");
+  EXPECT_GT(fs::last_write_time(formFile), formatBefore);
+  for (const char* name : {"L1.dxf", "L2.dxf", "L3.dxf"}) {
+    SCOPED_TRACE(name);
+    const fs::path layers = folder / (std::string(name) + ".layers");
+    ASSERT_EQ(AuditDxf(folder / "out" / name, layers), 0);
+    EXPECT_NE(dw::test::ReadWholeFile(layers).find("SEWER_MAIN 3\n"), std::string::npos)
+        << dw::test::ReadWholeFile(layers);
+  }
+}
+
+// The fixture's pens share layers with differing layer colours; showing the grid gives each
+// layer its first item's colour (an edit by the rules). With one colour per layer, OK without an
+// edit changes nothing.
+TEST_F(SectionExportView, LayerDialogOkWithoutAnEditLeavesThePensAlone) {
+  Load();
+  CObjectManager* store = doc->core.GetObjectManager();
+  dw::IdList pens;
+  store->GetDrawpendatIdList(pens);
+  ASSERT_FALSE(pens.empty());
+  for (const auto id : pens) store->GetDrawpendatObjectOriginal(static_cast<int32_t>(id))->WriteSubAttributeInt(L"dplcolorlayer", 7);
+  doc->core.SetModifiedFlag(false);
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  std::function<void()> script = [&] {
+    if (CDlgLayer* dialog = ShownLayerDialog()) dialog->OnOK();
+    else wxTheApp->CallAfter(script);
+  };
+  wxTheApp->CallAfter(script);
+  EXPECT_FALSE(view->EditLayers());
+  EXPECT_FALSE(doc->core.IsModified());
+}
+
+// A job of pages 2 and 3 while the view shows page 1: each printed page is built for its turn,
+// and view and document are on page 1 again afterwards, with the progress window back.
+TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPage) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CRavidPrintout printout(*view);
+  wxBitmap sheet(1190, 842, 24);
+  wxMemoryDC dc(sheet);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(1190, 842);
+  printout.SetPageSizeMM(420, 297);
+  printout.SetPaperRectPixels(wxRect(0, 0, 1190, 842));
+  view->SetPrintMethod(true, 50);
+  CProfileDrawPage* page = view->GetDrawPage();
+  bool progressDuringJob = true;
+  printout.OnBeginPrinting();
+  for (const int p : {2, 3}) {
+    EXPECT_TRUE(printout.OnPrintPage(p));
+    EXPECT_EQ(doc->core.GetOutputPageNo(), p);
+    progressDuringJob = progressDuringJob && page->GetProgressDlgDisp();
+  }
+  printout.OnEndPrinting();
+  printout.SetDC(nullptr);
+  EXPECT_FALSE(progressDuringJob) << "no progress window while the job builds its pages";
+  EXPECT_TRUE(page->GetProgressDlgDisp());
+  EXPECT_EQ(printout.BuildCount(), 3) << "pages 2 and 3, then the view's page again";
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(view->GetCurrentPage(), 1);
+  EXPECT_EQ(view->GetPageText(), L"1/3 Page");
+  EXPECT_NEAR(printout.Plan().zoom, 0.5, 1e-12);
+}
+
+// End to end: the printout runs as the toolkit's printer runs it, onto the pages of a PDF file
+// of the fixture's paper, with no dialog; pdfinfo and pdftotext read it.
+TEST_F(SectionExportView, ThePrintoutWritesEveryPageIntoAPdfOfThePapersSize) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  int32_t width = 0, height = 0;
+  ASSERT_TRUE(view->PageSource()->GetPaperSize(width, height));
+  const fs::path pdf = folder / "section.pdf";
+  view->SetPrintMethod(true, 100);
+  CRavidPrintout printout(*view);
+  ASSERT_TRUE(dw::RunPrintoutToPdf(printout, pdf.string(), width / 10.0, height / 10.0, 300));
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  const fs::path info = folder / "pdfinfo.txt";
+  ASSERT_EQ(RunShell("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'"), 0);
+  const std::string text = dw::test::ReadWholeFile(info);
+  EXPECT_NE(text.find("Pages:           3\n"), std::string::npos) << text;
+  // The paper in points: 0.1 mm page units * 72 / 254.
+  char size[64];
+  std::snprintf(size, sizeof size, "Page size:       %.2f x %.2f pts", width * 72.0 / 254, height * 72.0 / 254);
+  EXPECT_NE(text.find(size), std::string::npos) << size << "\n" << text;
+  for (int p = 1; p <= 3; ++p) {
+    const fs::path words = folder / ("page" + std::to_string(p) + ".txt");
+    ASSERT_EQ(RunShell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' '" +
+                       words.string() + "'"),
+              0);
+    // Each page carries the fixture's title block.
+    const std::string shown = dw::test::ReadWholeFile(words);
+    EXPECT_NE(shown.find("PROFILE No.1"), std::string::npos) << "page " << p << ": " << shown;
+    EXPECT_NE(shown.find("Designer: Tanaka"), std::string::npos) << "page " << p;
+  }
+}
+
+}  // namespace section_export_view_test

@@ -61,8 +61,8 @@ declare -A allowed=(
   # The area and inflow views and the area-set dialog, over the headless grids of app/objectgrids.
   [app/objectgrids/wx]="app $libraries wx"
   # The longitudinal-section view's rules without a window (the viewer and the format editor
-  # reuse them): the drawing page and the device only.
-  [app/outputs/model]="app/outputs/model drawing solver xsect keeper records base platform"
+  # reuse them): the drawing page, the pen wrappers of the layer rules and the device only.
+  [app/outputs/model]="app/outputs/model drawing entities solver xsect keeper records base platform"
   # Its window, over the program's view bases.
   [app/outputs/wx]="app $libraries wx"
   # The calculation and design dialogs' windows, over their headless forms in app/calcdialogs.

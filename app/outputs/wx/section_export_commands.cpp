@@ -22,6 +22,7 @@
 #include "app/shell/model/frame_rules.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_services.h"
+#include "app/shell/model/shell_strings.h"
 #include "app/shell/model/support_file_rules.h"
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"
@@ -98,9 +99,10 @@ class CSectionOutputPane : public dw::shell::IOutputPane {
   explicit CSectionOutputPane(COutputWnd* pane) : m_pane(pane) {}
   void Beep() override { wxBell(); }
   void AppendText(const std::wstring& text) override { dw::shell::AddMessagePaneLine(m_pane, text); }
+  // The program starter's texts are the shell's, as in the main window's own pane.
   intptr_t AppendResourceText(uint32_t id) override {
-    dw::shell::AddMessagePaneLine(m_pane, dw::LoadResString(id));
-    return 0;
+    dw::shell::AddMessagePaneLine(m_pane, dw::shell::LoadShellString(id));
+    return 1;
   }
 
  private:

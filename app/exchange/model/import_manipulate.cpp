@@ -177,20 +177,8 @@ bool CImportWebManipulate::RunSteps() {
   return true;
 }
 
-// The web, route and parameter copies come with their own change; until then they stop the
-// import with a message saying so, before anything of theirs is written.
-bool CImportWebManipulate::ImportWebs(const IdList&) {
-  Step("ImportWebs");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"webs", true);
-  return false;
-}
-
-bool CImportWebManipulate::AppendRoutes() {
-  Step("AppendRoutes");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"routes", true);
-  return false;
-}
-
+// The parameter copy comes with its own change; until then it stops the import with a message
+// saying so, before anything of its own is written.
 bool CImportWebManipulate::ImportCalculationParameters(int32_t, const IdList&) {
   Step("ImportCalculationParameters");
   ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"calculation parameters", true);

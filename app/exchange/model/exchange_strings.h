@@ -64,6 +64,16 @@ enum : uint32_t {
   IDS_GL_CHANGE_CREATE_FAILED = 2573,
   IDS_LATERAL_CREATE_FAILED = 2574,
   IDS_AREA_OUTQ_CREATE_FAILED = 3030,
+  // The parameter, settings-record and layout copies.
+  IDS_PLACEMENT_CREATE_FAILED = 2370,
+  IDS_SPLIT_SPAN_CREATE_FAILED = 2575,
+  IDS_DROP_PIPE_CREATE_FAILED = 2576,
+  IDS_CALC_DIGITS_CREATE_FAILED = 2577,
+  IDS_PROFILE_DIGITS_CREATE_FAILED = 2578,
+  IDS_SHEET_DIGITS_CREATE_FAILED = 2579,
+  IDS_RETAIN_CREATE_FAILED = 2580,
+  IDS_SHORING_CREATE_FAILED = 2581,
+  IDS_FOUNDATION_CREATE_FAILED = 2582,
   // Our own: a copied route whose number cannot be found again, and a route hung at the attach
   // node because its connection led back to itself.
   IDS_COPIED_ROUTE_MISSING = 12900,   // %1 the route number
@@ -110,7 +120,6 @@ enum : uint32_t {
   IDS_DESTINATION = 10631,
   IDS_DETAIL = 10632,
   IDS_IMPORT_PROJECT_DB_CHECK = 10633,
-  IDS_STEP_NOT_AVAILABLE = 10634,  // %1 the step
   IDS_ERROR_CAPTION = 10635,
 };
 

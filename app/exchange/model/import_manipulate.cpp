@@ -177,12 +177,4 @@ bool CImportWebManipulate::RunSteps() {
   return true;
 }
 
-// The parameter copy comes with its own change; until then it stops the import with a message
-// saying so, before anything of its own is written.
-bool CImportWebManipulate::ImportCalculationParameters(int32_t, const IdList&) {
-  Step("ImportCalculationParameters");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"calculation parameters", true);
-  return false;
-}
-
 }  // namespace dw::exchange

@@ -84,6 +84,25 @@ class CImportWebManipulate {
   bool ImportRoutes(const IdList& sourceRouteIds, int32_t destWebId, int32_t attachNodeId);
   // The route's spans from downstream to upstream, the lowest ending at the given node.
   bool ImportSpans(int32_t sourceRouteId, int32_t newRouteId, int32_t lowerNodeId);
+  // ---- calculation parameters (source web, destination web unless said) ----
+  bool CopyProjectCalculationSettings();
+  bool CopySpanCalculationTypes(int32_t sourceWebId, int32_t destWebId);
+  bool CopyMinimumCover(int32_t sourceWebId, int32_t destWebId);
+  bool CopySectionGroupNames(int32_t sourceWebId, int32_t destWebId);
+  bool CopyRouteUnitSettings(int32_t sourceWebId, int32_t destWebId);
+  // ---- the web's settings records: the source web's replace the destination web's ----
+  bool CopySplitSpanSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyDropPipeSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyCalculationDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyProfileDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFlowReportDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyEarthRetainingSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyShoringSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFoundationBySectionSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFoundationByCoverSettings(int32_t sourceWebId, int32_t destWebId);
+  // ---- layouts of an imported web (source web, new web) ----
+  bool ImportLongitudinalLayouts(int32_t sourceWebId, int32_t newWebId);
+  bool ImportFlowReportLayouts(int32_t sourceWebId, int32_t newWebId);
   // ---- what hangs on a span (source span, new span) ----
   bool ImportAreaSets(int32_t sourceSpanId, int32_t newSpanId);
   bool ImportRangeData(int32_t sourceSpanId, int32_t newSpanId);

@@ -144,8 +144,16 @@ bool CImportWebManipulate::ImportWebs(const IdList& sourceWebIds) {
     IdList routeIds;
     m_pSrcManager->GetRouteIdList(sourceWebId, routeIds);
     if (!ImportRoutes(routeIds, newWebId, static_cast<int32_t>(attach->GetObjectId()))) return false;
-    // The web's settings records and layouts are copied by the parameter step, which is not part
-    // of this build yet: a web comes with the settings records the store gives a new web.
+
+    for (bool (CImportWebManipulate::*copy)(int32_t, int32_t) :
+         {&CImportWebManipulate::CopySplitSpanSettings, &CImportWebManipulate::CopyDropPipeSettings,
+          &CImportWebManipulate::CopyCalculationDigits, &CImportWebManipulate::CopyProfileDigits,
+          &CImportWebManipulate::CopyFlowReportDigits, &CImportWebManipulate::CopyEarthRetainingSettings,
+          &CImportWebManipulate::CopyShoringSettings, &CImportWebManipulate::CopyFoundationBySectionSettings,
+          &CImportWebManipulate::CopyFoundationByCoverSettings})
+      if (!(this->*copy)(sourceWebId, newWebId)) return false;
+    if (m_bImportProfileLayout != 0 && !ImportLongitudinalLayouts(sourceWebId, newWebId)) return false;
+    if (m_bImportSheetLayout != 0 && !ImportFlowReportLayouts(sourceWebId, newWebId)) return false;
   }
   return true;
 }

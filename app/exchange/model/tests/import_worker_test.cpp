@@ -128,8 +128,7 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
       {"routes", kModeRoute, Flags(true, {}), true, false, {"AppendRoutes"},
        {L"Additional route data is being read.", L"Failed to retrieve access point."}},
       {"parameters", kModeParameters, Flags(true, {}), true, false, {"ImportCalculationParameters"},
-       {L"Calculation parameters importing.",
-        L"Importing calculation parameters is not available yet; the import stopped."}},
+       {L"Calculation parameters importing.", stopWebs}},
   };
   Section(dest, 0, L"P1", 1);
   Section(source, 0, L"P2", 1);

@@ -171,12 +171,14 @@ class NetworkImportTest : public ImportTest {
                                      std::pair{L"defsv", L"SV"}, std::pair{L"defrural", L"RU"},
                                      std::pair{L"defqr", L"QR"}, std::pair{L"defcombi", L"CO"}})
       project->WriteSubAttribute(key, value);
-    for (CObjectManager* s : {&dest, &source}) {
-      Set(*s, 1, L"one");
-      s->CreateSectGroup(Pairs({{L"sgname", L"GM"}}));
-      s->CreateSectGroup(Pairs({{L"sgname", L"GS"}}));
-      s->CreateSvperarea(Pairs({{L"saname", L"M"}}));
-    }
+    for (CObjectManager* s : {&dest, &source}) Furnish(*s);
+  }
+  // The catalogue records both stores share.
+  static void Furnish(CObjectManager& s) {
+    Set(s, 1, L"one");
+    s.CreateSectGroup(Pairs({{L"sgname", L"GM"}}));
+    s.CreateSectGroup(Pairs({{L"sgname", L"GS"}}));
+    s.CreateSvperarea(Pairs({{L"saname", L"M"}}));
   }
 
   static int32_t Web(CObjectManager& s, const wchar_t* name, int32_t disposal = 0) {

@@ -350,6 +350,90 @@ TEST_F(ImportWebs, ObjectsOnSpansAndRoutesComeAlongPointedAtTheNewRecords) {
   EXPECT_EQ("", dest.CheckIndexes());
 }
 
+// The web as text without ids: every route by number with its attributes and the number of the
+// route it flows into; its spans from downstream up with theirs, their area sets and upper
+// nodes; where the lowest span ends (the end, or the top of which route); the fixed inflows.
+std::wstring WebWithoutIds(CObjectManager& s, int32_t web) {
+  const auto text = [](const CPipeObject& record) {
+    std::vector<CKeyValue> pairs;
+    record.GetSubAttribute(pairs);
+    std::map<std::wstring, std::wstring> sorted;
+    for (const CKeyValue& pair : pairs) sorted[pair.GetKey()] = pair.GetValue();
+    std::wstring line;
+    for (const auto& [key, value] : sorted) line += key + L"=" + value + L";";
+    return line;
+  };
+  std::map<std::wstring, std::wstring> byNumber;
+  IdList routes;
+  s.GetRouteIdList(web, routes);
+  std::map<int32_t, std::wstring> topOf;
+  for (int32_t id : routes) {
+    int32_t top = 0;
+    s.GetMostUpperNodeId(id, top);
+    topOf[top] = s.GetRouteObjectOriginal(id)->GetSubAttribute(L"routenum");
+  }
+  for (int32_t id : routes) {
+    const CRoute* route = s.GetRouteObjectOriginal(id);
+    const CRoute* into = s.GetRouteObjectOriginal(static_cast<int32_t>(route->GetConnectId()));
+    std::wstring block = text(*route) + L" into " + (into != nullptr ? into->GetSubAttribute(L"routenum") : L"-") + L"\n";
+    IdList spans;
+    s.GetSortSpanInRoute(id, spans, true);
+    int32_t bottom = 0;
+    s.GetMostLowerNodeId(id, bottom);
+    block += L" ends on " + (topOf.count(bottom) != 0 ? L"top of " + topOf[bottom] : std::wstring(L"the end")) + L"\n";
+    for (int32_t spanId : spans) {
+      const CSpan* span = s.GetSpanObjectOriginal(spanId);
+      block += L" span " + text(*span) + L" node " +
+               text(*s.GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()))) + L"\n";
+      IdList sets;
+      s.GetAreaSetIdList(spanId, sets);
+      for (int32_t set : sets) block += L"  set " + text(*s.GetAreaSetObjectOriginal(set)) + L"\n";
+    }
+    IdList fixed;
+    s.GetFixInqIdList(id, fixed);
+    for (int32_t f : fixed) block += L" fixed " + text(*s.GetFixInqObjectOriginal(f)) + L"\n";
+    byNumber[route->GetSubAttribute(L"routenum")] = block;
+  }
+  std::wstring all = text(*s.GetWebObjectOriginal(web)) + L"\n";
+  for (const auto& [number, block] : byNumber) all += block;
+  return all;
+}
+
+// A branched web copied into an empty project reads, ids aside, as its source does.
+TEST_F(ImportWebs, ABranchedWebComesOverWholeIdsAside) {
+  const int32_t s = Web(source, L"B");
+  source.GetWebObjectOriginal(s)->WriteSubAttribute(L"webcurrentrouteid", L"0");
+  const BuiltRoute r1 = Route(source, s, L"1", L"END", 0, Node(source), 3);
+  const BuiltRoute r2 = Route(source, s, L"2", L"1", r1.id, r1.Top(), 2);
+  const BuiltRoute r3 = Route(source, s, L"3", L"1", r1.id, r1.Top(), 1);
+  const BuiltRoute r4 = Route(source, s, L"4", L"2", r2.id, r2.Top(), 2);
+  int32_t i = 0;
+  int32_t routeOrder = 0;
+  for (const BuiltRoute* r : {&r1, &r2, &r3, &r4}) {
+    source.GetRouteObjectOriginal(r->id)->WriteSubAttribute(L"rtstate", L"1");
+    for (int32_t span : r->spans) {
+      source.GetSpanObjectOriginal(span)->WriteSubAttribute(L"splength", std::to_wstring(++i));
+      source.GetNodeObjectOriginal(static_cast<int32_t>(source.GetSpanObjectOriginal(span)->GetUpperNodeId()))
+          ->WriteSubAttribute(L"mhnumber", std::to_wstring(i));
+    }
+    // The copies are ordered after the inflows the web has by then: one per route here.
+    source.CreateFixInq(r->id, Pairs({{L"fxspanid", L"0"}, {L"order", std::to_wstring(++routeOrder)},
+                                      {L"fxq", std::to_wstring(i)}}));
+  }
+  source.GetRouteObjectOriginal(r1.id)->WriteSubAttribute(L"floworder", L"1");
+  Set(dest, 2, L"two");
+  source.CreateAreaSet(r1.spans[1], Pairs({{L"asratiosetnum", L"2"}, {L"asarea", L"0.5"}}));
+
+  CImportWebManipulate worker(&dest, dialogs);
+  Prepare(worker);
+  worker.m_bImportFixInq = 1;
+  ASSERT_TRUE(worker.ImportWebs(IdList{s}));
+  const int32_t made = dest.GetWebIdFormName(L"B");
+  ASSERT_NE(0, made);
+  EXPECT_EQ(WebWithoutIds(source, s), WebWithoutIds(dest, made));
+  EXPECT_EQ("", dest.CheckIndexes());
+}
+
 TEST_F(ImportWebs, ASpanWithoutAreaSetsStopsTheCopy) {
   const int32_t s = Web(source, L"S");
   const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);

@@ -194,6 +194,13 @@ TEST_F(ImportWebs, ARenumberingInOneWebDoesNotFollowTheRoutesIntoAnother) {
   EXPECT_TRUE(dest.GetFixInqIdList(RouteOf(y, L"3"), inY));
   EXPECT_EQ(1u, inX.size());
   EXPECT_EQ(1u, inY.size());
+
+  // A copy for a route that was never copied into the web stops, and says which number.
+  const int32_t z = Web(dest, L"Z");
+  pane.shownTexts.clear();
+  EXPECT_FALSE(worker.ImportFixedInflows(s3.id, z));
+  EXPECT_EQ(std::vector<std::wstring>{L"The copied route (3) was not found in the destination web; the import stopped."},
+            pane.shownTexts);
 }
 
 TEST_F(ImportWebs, ReferencesTheDestinationLacksAreReportedAndReplacedByTheProjectsDefaults) {

@@ -2,6 +2,7 @@
 // inflows (with their inflow area sets), outflows, underground facilities, ground-level change
 // points and house connections per route. Span-attached records are pointed at the new span;
 // route-attached ones hang on the new route with their span references cleared.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,6 +2,8 @@
 // settings records (each kind's records of the source web replace the destination web's); and
 // the longitudinal and flow-report layouts of an imported web, re-pointed to its new spans and
 // routes.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>

@@ -3,6 +3,7 @@
 // the upper node of every span. Names that collide take the copy suffix; every reference is
 // pointed at the new records.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <utility>

@@ -441,6 +441,31 @@ TEST_F(ImportWebs, ABranchedWebComesOverWholeIdsAside) {
   EXPECT_EQ("", dest.CheckIndexes());
 }
 
+// Coefficient sets renumbered by this import are named by their new numbers on the copies.
+TEST_F(ImportWebs, AreaSetsFollowTheSetsThisImportRenumbered) {
+  const int32_t s = Web(source, L"S");
+  const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);
+  CAreaInq* inflow = source.CreateAreaInq(r.id, Pairs({{L"arsecrecname", L"P"}}));
+  Pipe(dest, L"P", L"K", L"300");
+  CImportWebManipulate worker(&dest, dialogs);
+  Prepare(worker);
+  worker.m_bImportAreaInq = 1;
+  ASSERT_TRUE(worker.ImportRaitoSets());  // the source's set 1 comes over as set 2
+  ASSERT_EQ((std::map<int32_t, int32_t>{{1, 2}}), worker.RaitoSetNumbers());
+  ASSERT_TRUE(worker.ImportWebs(IdList{s}));
+  IdList sets;
+  dest.GetAreaSetIdList(worker.GetNewIdList(CImportWebManipulate::kNewSpan).front(), sets);
+  ASSERT_EQ(2u, sets.size());
+  EXPECT_EQ(L"1", dest.GetAreaSetObjectOriginal(sets.front())->GetSubAttribute(L"asratiosetnum"));
+  EXPECT_EQ(L"2", dest.GetAreaSetObjectOriginal(sets.back())->GetSubAttribute(L"asratiosetnum"));
+  IdList inflowSets;
+  dest.GetInareasetIdList(worker.GetNewIdList(CImportWebManipulate::kNewAreaInq).front(), inflowSets);
+  ASSERT_EQ(2u, inflowSets.size());
+  EXPECT_EQ(L"2", dest.GetInareasetObjectOriginal(inflowSets.back())->GetSubAttribute(L"iasratiosetnum"));
+  EXPECT_TRUE(pane.shownTexts.empty()) << pane.shownTexts.front();
+  (void)inflow;
+}
+
 TEST_F(ImportWebs, ASpanWithoutAreaSetsStopsTheCopy) {
   const int32_t s = Web(source, L"S");
   const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);

@@ -124,7 +124,7 @@ TEST_F(ImportParameters, LayoutsOfAnImportedWebFollowItsRoutesAndSpans) {
   source.CreateSheetarea(sheet, Pairs({{L"sareawebid", std::to_wstring(other)}}));
 
   const int32_t existing = IdOf(dest.CreateProfilearang(Pairs({{L"parangname", L"Shared"}})));
-  dest.CreateProfilearang(Pairs({{L"parangname", L"CHKPROFILE"}}));
+  const int32_t destCheck = IdOf(dest.CreateProfilearang(Pairs({{L"parangname", L"CHKPROFILE"}})));
   const int32_t d = Web(dest, L"S");  // the imported web becomes "S copy"
 
   CImportWebManipulate worker(&dest, dialogs);
@@ -139,6 +139,8 @@ TEST_F(ImportParameters, LayoutsOfAnImportedWebFollowItsRoutesAndSpans) {
   IdList groups;
   dest.GetProfilearangIdList(groups);
   EXPECT_EQ(2u, groups.size());
+  IdList checkRows;
+  EXPECT_FALSE(dest.GetProfilelayoutIdList(destCheck, checkRows));
   IdList rows;
   ASSERT_TRUE(dest.GetProfilelayoutIdList(existing, rows));
   ASSERT_EQ(1u, rows.size());

@@ -187,6 +187,15 @@ const CImportWebManipulate::SpanIndex& CImportWebManipulate::SourceSpanIndex(int
     for (int32_t id : ids)
       if (const CSpdxfin* figure = m_pSrcManager->GetSpdxfinObjectOriginal(id))
         slot->figures[figure->GetSubAttributeInt(L"sdispanid", 0)].push_back(id);
+    ids.clear();
+    m_pSrcManager->GetIntPosIdListFromWeb(sourceWebId, ids);
+    for (int32_t id : ids)
+      if (const CIntPos* point = m_pSrcManager->GetIntPosObjectOriginal(id)) {
+        const auto first = static_cast<int32_t>(point->GetObj1Id());
+        const auto second = static_cast<int32_t>(point->GetObj2Id());
+        slot->crossings[first].push_back(id);
+        if (second != first) slot->crossings[second].push_back(id);
+      }
   }
   return *slot;
 }
@@ -313,8 +322,14 @@ bool CImportWebManipulate::ImportAttached(const AttachedKind& kind, int32_t sour
 // copy of its facility and a new crossing point of the destination route.
 bool CImportWebManipulate::ImportFacilities(int32_t sourceRouteId, int32_t destWebId, int32_t destRouteId,
                                             int32_t n) {
-  IdList points;
-  if (!m_pSrcManager->GetIntPosIdList(sourceRouteId, points)) return true;
+  // The source route's crossing points, from the source web's index (asking the store per route
+  // walks every point of the file each time).
+  const CRoute* sourceRoute = m_pSrcManager->GetRouteObjectOriginal(sourceRouteId);
+  if (sourceRoute == nullptr) return true;
+  const auto& crossings = SourceSpanIndex(static_cast<int32_t>(sourceRoute->GetWebId())).crossings;
+  const auto found = crossings.find(sourceRouteId);
+  if (found == crossings.end()) return true;
+  const std::vector<int32_t>& points = found->second;
   int32_t& count = KindCount(IntersKind(), destWebId);
   const std::wstring order = std::to_wstring(n + 1);
   for (int32_t pointId : points) {

@@ -157,11 +157,12 @@ class CImportWebManipulate {
   struct WebRoutes {
     std::unordered_map<std::wstring, int32_t> byNumber;
   };
-  // The range texts of type 0 and the figures of one source web by the span they name, in
-  // store order.
+  // The range texts of type 0 and the figures of one source web by the span they name, and its
+  // crossing points by the route they tie, each in store order.
   struct SpanIndex {
     std::unordered_map<int32_t, std::vector<int32_t>> rangeTexts;
     std::unordered_map<int32_t, std::vector<int32_t>> figures;
+    std::unordered_map<int32_t, std::vector<int32_t>> crossings;
   };
   bool ImportAttached(const AttachedKind& kind, int32_t sourceRouteId, int32_t destWebId);
   bool ImportFacilities(int32_t sourceRouteId, int32_t destWebId, int32_t destRouteId, int32_t n);

@@ -263,11 +263,14 @@ bool CImportWebManipulate::ImportRoutes(const IdList& sourceRouteIds, int32_t de
     made.sourceId = sourceRouteId;
     made.newId = newRouteId;
 
-    const std::size_t spansBefore = m_listNewId[kNewSpan].size();
+    IdList& newSpans = m_listNewId[kNewSpan];
+    const bool noSpansYet = newSpans.empty();
+    const auto lastBefore = noSpansYet ? newSpans.end() : std::prev(newSpans.end());
     if (!ImportSpans(sourceRouteId, newRouteId, attachNodeId)) return false;
     // The spans were made from downstream up: the first is the lowest, the last node the top.
-    if (m_listNewId[kNewSpan].size() > spansBefore) {
-      made.lowestSpanId = *std::next(m_listNewId[kNewSpan].begin(), static_cast<std::ptrdiff_t>(spansBefore));
+    const auto firstMade = noSpansYet ? newSpans.begin() : std::next(lastBefore);
+    if (firstMade != newSpans.end()) {
+      made.lowestSpanId = *firstMade;
       made.topNodeId = m_listNewId[kNewNode].back();
     }
 

@@ -177,24 +177,4 @@ bool CImportWebManipulate::RunSteps() {
   return true;
 }
 
-// The web, route and parameter copies come with their own change; until then they stop the
-// import with a message saying so, before anything of theirs is written.
-bool CImportWebManipulate::ImportWebs(const IdList&) {
-  Step("ImportWebs");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"webs", true);
-  return false;
-}
-
-bool CImportWebManipulate::AppendRoutes() {
-  Step("AppendRoutes");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"routes", true);
-  return false;
-}
-
-bool CImportWebManipulate::ImportCalculationParameters(int32_t, const IdList&) {
-  Step("ImportCalculationParameters");
-  ShowFormattedResourceTextInOutputPane(IDS_STEP_NOT_AVAILABLE, L"calculation parameters", true);
-  return false;
-}
-
 }  // namespace dw::exchange

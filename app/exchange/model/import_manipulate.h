@@ -19,6 +19,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/exchange/model/import_types.h"
@@ -75,6 +78,45 @@ class CImportWebManipulate {
   bool ImportWebs(const IdList& sourceWebIds);
   bool AppendRoutes();
   bool ImportCalculationParameters(int32_t sourceWebId, const IdList& destWebIds);
+  // Copies the routes into the destination web, each first hung at the attach node, then joins
+  // them: a route whose connect number names another route of this call joins that route's top
+  // node; the others (and one route of any loop among them) join the attach node.
+  bool ImportRoutes(const IdList& sourceRouteIds, int32_t destWebId, int32_t attachNodeId);
+  // The route's spans from downstream to upstream, the lowest ending at the given node.
+  bool ImportSpans(int32_t sourceRouteId, int32_t newRouteId, int32_t lowerNodeId);
+  // ---- calculation parameters (source web, destination web unless said) ----
+  bool CopyProjectCalculationSettings();
+  bool CopySpanCalculationTypes(int32_t sourceWebId, int32_t destWebId);
+  bool CopyMinimumCover(int32_t sourceWebId, int32_t destWebId);
+  bool CopySectionGroupNames(int32_t sourceWebId, int32_t destWebId);
+  bool CopyRouteUnitSettings(int32_t sourceWebId, int32_t destWebId);
+  // ---- the web's settings records: the source web's replace the destination web's ----
+  bool CopySplitSpanSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyDropPipeSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyCalculationDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyProfileDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFlowReportDigits(int32_t sourceWebId, int32_t destWebId);
+  bool CopyEarthRetainingSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyShoringSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFoundationBySectionSettings(int32_t sourceWebId, int32_t destWebId);
+  bool CopyFoundationByCoverSettings(int32_t sourceWebId, int32_t destWebId);
+  // ---- layouts of an imported web (source web, new web) ----
+  bool ImportLongitudinalLayouts(int32_t sourceWebId, int32_t newWebId);
+  bool ImportFlowReportLayouts(int32_t sourceWebId, int32_t newWebId);
+  // ---- what hangs on a span (source span, new span) ----
+  bool ImportAreaSets(int32_t sourceSpanId, int32_t newSpanId);
+  bool ImportRangeData(int32_t sourceSpanId, int32_t newSpanId);
+  bool ImportGraphicData(int32_t sourceSpanId, int32_t newSpanId);
+  // ---- what hangs on a route (source route, destination web) ----
+  struct AttachedKind;  // one kind of route-attached record (import_attached.cpp)
+  bool ImportOutOfAreaInflows(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportFixedInflows(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportMountainInflows(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportRegionalOutflows(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportFixedOutflows(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportUndergroundFacilities(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportGroundLevelChanges(int32_t sourceRouteId, int32_t destWebId);
+  bool ImportHouseConnections(int32_t sourceRouteId, int32_t destWebId);
 
   // ---- what the run chose and made (readable after Import) ----
   const IdList& GetNewIdList(NewIdKind kind) const { return m_listNewId[kind]; }
@@ -98,7 +140,10 @@ class CImportWebManipulate {
   // has run (m_listRouteArea points into m_ownedRouteAreas).
   std::vector<CImportRouteArea*> m_listRouteArea;
   std::map<std::wstring, std::wstring> m_mapWebName;
-  std::map<std::wstring, std::wstring> m_mapRouteNum;
+  // Route renumberings, per source web and destination web: a number changed for one
+  // destination web says nothing of another.
+  using RouteNumKey = std::tuple<int32_t, int32_t, std::wstring>;  // source web, destination web, old number
+  std::map<RouteNumKey, std::wstring> m_mapRouteNum;
   std::array<int32_t, 14> m_bCopyCalcPara{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int32_t m_lCalcSrcWebId = 0;
   IdList m_listCalcDestWebId;
@@ -107,6 +152,29 @@ class CImportWebManipulate {
  private:
   struct SectionRecordKind;
   struct MethodKind;
+  // The routes of one destination web by number (the first of a number, as the store's look-up
+  // answers), with every route this run creates added as it is made.
+  struct WebRoutes {
+    std::unordered_map<std::wstring, int32_t> byNumber;
+  };
+  // The range texts of type 0 and the figures of one source web by the span they name, and its
+  // crossing points by the route they tie, each in store order.
+  struct SpanIndex {
+    std::unordered_map<int32_t, std::vector<int32_t>> rangeTexts;
+    std::unordered_map<int32_t, std::vector<int32_t>> figures;
+    std::unordered_map<int32_t, std::vector<int32_t>> crossings;
+  };
+  bool ImportAttached(const AttachedKind& kind, int32_t sourceRouteId, int32_t destWebId);
+  bool ImportFacilities(int32_t sourceRouteId, int32_t destWebId, int32_t destRouteId, int32_t n);
+  WebRoutes& DestRoutes(int32_t destWebId);
+  const SpanIndex& SourceSpanIndex(int32_t sourceWebId);
+  int32_t& KindCount(const AttachedKind& kind, int32_t destWebId);
+  int32_t DestRouteOfSource(int32_t sourceRouteId, int32_t destWebId);
+  std::wstring MappedRouteNum(int32_t sourceWebId, int32_t destWebId, const std::wstring& number) const;
+  int32_t MappedRaitoSetNumber(int32_t number) const;
+  bool DestHasSection(const std::wstring& code);
+  void CheckManhole(const std::wstring& code);
+  void ForgetDestinationLookups();
   void TakeFlags(const CProjectDbFlags& flags);
   bool RunChosenMode(int32_t mode);
   bool RunSteps();
@@ -120,6 +188,13 @@ class CImportWebManipulate {
   RouteAreaList m_ownedRouteAreas;
   std::map<int32_t, int32_t> m_mapRaitoSetNum;
   std::vector<std::string> m_stepsRun;
+  // Look-ups over the destination and the source, built once and kept current as this run
+  // creates records (so that no copy walks a whole web per record).
+  std::map<int32_t, std::unique_ptr<WebRoutes>> m_destRoutes;
+  std::map<int32_t, std::unique_ptr<SpanIndex>> m_sourceSpanIndex;
+  std::map<std::pair<const AttachedKind*, int32_t>, int32_t> m_kindCounts;
+  std::map<std::wstring, bool> m_sectionKnown;
+  std::map<std::wstring, bool> m_manholeKnown;
 };
 
 }  // namespace dw::exchange

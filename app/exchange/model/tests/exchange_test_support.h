@@ -144,4 +144,68 @@ class ImportTest : public ::testing::Test {
   fs::path m_folder;
 };
 
+using dw::test::IdOf;
+
+// A route built upward from a lower node: its id and the nodes it made, lowest first.
+struct BuiltRoute {
+  int32_t id = 0;
+  std::vector<int32_t> nodes;
+  std::vector<int32_t> spans;
+  int32_t Top() const { return nodes.back(); }
+};
+
+// Both stores with a coefficient set 1, the section groups "GM" and "GS" and the method "M";
+// area sets and inflow area sets made by the store name set 1; the project's default groups and
+// methods set.
+class NetworkImportTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    CObDefManager* defaults = dw::test::MakeDefaults({L"areaset", L"inareaset"});
+    dw::test::AddDefaults(*defaults, L"areaset", {{L"asratiosetnum", L"1"}});
+    dw::test::AddDefaults(*defaults, L"inareaset", {{L"iasratiosetnum", L"1"}});
+    dest.ReSetDefManager(defaults);
+    source.CreateProject(Pairs({{L"prjname", L"S"}}));
+    CProject* project = dest.GetProjectObjectOriginal();
+    for (const auto& [key, value] : {std::pair{L"defsecgroupnamemain", L"DM"}, std::pair{L"defsecgroupnamesub", L"DS"},
+                                     std::pair{L"defsv", L"SV"}, std::pair{L"defrural", L"RU"},
+                                     std::pair{L"defqr", L"QR"}, std::pair{L"defcombi", L"CO"}})
+      project->WriteSubAttribute(key, value);
+    for (CObjectManager* s : {&dest, &source}) Furnish(*s);
+  }
+  // The catalogue records both stores share.
+  static void Furnish(CObjectManager& s) {
+    Set(s, 1, L"one");
+    s.CreateSectGroup(Pairs({{L"sgname", L"GM"}}));
+    s.CreateSectGroup(Pairs({{L"sgname", L"GS"}}));
+    s.CreateSvperarea(Pairs({{L"saname", L"M"}}));
+  }
+
+  static int32_t Web(CObjectManager& s, const wchar_t* name, int32_t disposal = 0) {
+    return IdOf(s.CreateWeb(disposal, Pairs({{L"webname", name}, {L"wbsecgroupnamemain", L"GM"},
+                                             {L"wbsecgroupnamesub", L"GS"}, {L"wbendrname", L"END"}})));
+  }
+  static int32_t Node(CObjectManager& s) { return IdOf(s.CreateNode({})); }
+  // A route of the web with spans from the lower node upward; connect 0 and "connectnum" given.
+  static BuiltRoute Route(CObjectManager& s, int32_t web, const std::wstring& number, const std::wstring& connectNum,
+                          int32_t connectId, int32_t lowerNode, int32_t spans = 2) {
+    BuiltRoute built;
+    built.id = IdOf(s.CreateRoute(web, connectId, Pairs({{L"routenum", number}, {L"connectnum", connectNum}})));
+    int32_t lower = lowerNode;
+    for (int32_t i = 0; i < spans; ++i) {
+      const int32_t upper = Node(s);
+      built.spans.push_back(IdOf(s.CreateSpan(upper, lower, built.id, Pairs({{L"calcstylename", L"M"}}))));
+      built.nodes.push_back(upper);
+      lower = upper;
+    }
+    return built;
+  }
+
+  // The worker as the import leaves it before its copy steps: both stores and the project.
+  void Prepare(CImportWebManipulate& worker) {
+    worker.m_pSrcManager = &source;
+    worker.m_pDestProject = dest.GetProjectObjectOriginal();
+  }
+};
+
 }  // namespace dw::exchange::test

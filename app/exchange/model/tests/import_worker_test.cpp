@@ -112,7 +112,8 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
     std::vector<std::string> steps;
     std::vector<std::wstring> lines;
   };
-  const std::wstring stopWebs = L"Importing webs is not available yet; the import stopped.";
+  // The scripted dialogs name a source web and rows that do not exist: the copy steps stop.
+  const std::wstring stopWebs = L"Failed to acquire the web.";
   const std::vector<Case> cases = {
       {"every catalogue", kModeProjectDb, CProjectDbFlags{}, true, true,
        join({sections, {"ImportManHoles", "ImportRaitoSets"}, methods}),
@@ -125,10 +126,9 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
        {"ImportRaitoSets", "ImportWebs"}, {L"Project DB importing.", L"Web data importing.", stopWebs}},
       {"webs alone", kModeWeb, Flags(true, {}), true, false, {"ImportWebs"}, {L"Web data importing.", stopWebs}},
       {"routes", kModeRoute, Flags(true, {}), true, false, {"AppendRoutes"},
-       {L"Additional route data is being read.", L"Importing routes is not available yet; the import stopped."}},
+       {L"Additional route data is being read.", L"Failed to retrieve access point."}},
       {"parameters", kModeParameters, Flags(true, {}), true, false, {"ImportCalculationParameters"},
-       {L"Calculation parameters importing.",
-        L"Importing calculation parameters is not available yet; the import stopped."}},
+       {L"Calculation parameters importing.", stopWebs}},
   };
   Section(dest, 0, L"P1", 1);
   Section(source, 0, L"P2", 1);

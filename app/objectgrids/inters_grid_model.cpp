@@ -1,13 +1,11 @@
 #include "app/objectgrids/inters_grid_model.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/inters_strings.h"
-#include "base/numeric/compare.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "entities/network/hx_points.h"
@@ -24,12 +22,6 @@ constexpr int32_t kBadSpanNo = 0x1, kBadDistance = 0x2;
 // Sub-kinds of a crossing's change notice besides the document's own.
 constexpr uint32_t kSubLeaderOrClass = 5, kSubSpanNumber = 6;
 constexpr int32_t kHeightCodes[] = {0, 4, 1, 2, 3};
-// Placement tolerances: a distance within 1e-5 of zero or of its limit counts as inside.
-constexpr double kPlaceTolerance = 1e-5;
-
-void SetStatusBit(CPipeObject* record, int32_t bit, bool on) {
-  record->SetStatus(on ? (record->GetStatus() | bit) : (record->GetStatus() & ~bit));
-}
 
 bool IsListColumn(int32_t key) { return IntersListId(key) != 0; }
 
@@ -188,35 +180,8 @@ void CIntersGridModel::SetRowOrder(long row, int32_t order) {
 int32_t CIntersGridModel::CheckPlacement(CIntPos* point, int32_t routeId, int32_t spanNumber, CSpan** span) {
   if (span != nullptr) *span = nullptr;
   if (point == nullptr) return 0;
-  const std::vector<int32_t>& spans = SortedSpans(routeId);
-  CObjectManager& store = *m_doc.GetObjectManager();
-  if (spanNumber < 0 || spanNumber > static_cast<int32_t>(spans.size())) {
-    SetStatusBit(point, kBadSpanNo, true);
-    SetStatusBit(point, kBadDistance, false);
-    return point->GetStatus() & (kBadSpanNo | kBadDistance);
-  }
-  SetStatusBit(point, kBadSpanNo, false);
-  const double distance = point->GetSubAttributeDouble(L"ipindist", 0.0);
-  double limit = DBL_MIN;
-  CSpan* found = nullptr;
-  if (spanNumber > 0) {
-    found = store.GetSpanObjectOriginal(spans[static_cast<std::size_t>(spanNumber - 1)]);
-    if (found == nullptr) {
-      // A span that the route lists but the store no longer holds: nothing to measure against.
-      SetStatusBit(point, kBadDistance, false);
-      return point->GetStatus() & (kBadSpanNo | kBadDistance);
-    }
-    limit = found->GetSubAttributeDouble(L"splength", 0.0);
-  } else {
-    int32_t at = 0;
-    if (m_doc.FindSpanAtDistance(routeId, point->GetSubAttributeInt(L"ipdistdir", 0), &at, nullptr, distance))
-      limit = DBL_MAX;
-    found = at != 0 ? store.GetSpanObjectOriginal(at) : nullptr;
-  }
-  const bool inside = std::fabs(distance) <= kPlaceTolerance ||
-                      (distance > kPlaceTolerance && zun_compare_double(distance, limit, kPlaceTolerance) >= 0);
-  SetStatusBit(point, kBadDistance, !inside);
-  if (span != nullptr) *span = found;
+  // The document's one placement rule; a span number outside the route finds no span here.
+  m_doc.CheckPositionOnRoute(kIntPosKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kBadSpanNo | kBadDistance);
 }
 
@@ -392,21 +357,13 @@ bool CIntersGridModel::SetCellDouble(long row, int32_t key, double value, bool s
   if (r == nullptr) return true;
   CIntPos* point = r->point;
   if (key == kColItDistance) {
+    // The document writes the distance, moves the crossing to the span it now lies on (span
+    // number 0) and sends the notices.
     if (std::fabs(value - point->GetSubAttributeDouble(L"ipindist", 0.0)) > 1e-10) {
-      const std::wstring stored = point->GetSubAttribute(L"ipindist");
-      point->WriteSubAttribute(L"ipindist", FormatW(L"%.17g", value));
-      CSpan* span = nullptr;
-      CheckPlacement(point, r->route, point->GetSubAttributeInt(L"ipspannum", 0), &span);
-      point->WriteSubAttribute(L"ipindist", FormatW(L"%f", value));
-      if (point->GetSubAttributeInt(L"ipspannum", 0) == 0 && span != nullptr &&
-          static_cast<int32_t>(span->GetObjectId()) != point->GetSubAttributeInt(L"ipspanid", 0)) {
-        point->WriteSubAttribute(L"ipspanid", FormatW(L"%d", static_cast<int32_t>(span->GetObjectId())));
-        m_doc.NotifyObjectChange(m_sender, (doc::kSubMovedSpan << 24) | doc::kHintChanged | doc::kHintIntPos, point,
-                                 0);
-      }
+      m_doc.SetPositionDistance(m_sender, kIntPosKind, point, value);
       m_doc.SetModifiedFlag();
-      NotifyChanged(point, doc::kSubDistance);
     }
+    CheckPlacement(point, r->route, point->GetSubAttributeInt(L"ipspannum", 0), nullptr);
     return true;
   }
   if (key == kColItHeight || key == kColItUpperGap || key == kColItLowerGap) {

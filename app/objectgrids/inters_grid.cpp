@@ -277,6 +277,12 @@ int CIntersGrid::OnSpanChanged(int32_t kind, int32_t spanId) {
   return 0;
 }
 
+void CIntersGrid::RemoveRowsOfRoute(int32_t routeId) {
+  if (m_model.RemoveRowsOfRoute(routeId) == 0) return;
+  ShowRows();
+  RedrawAll();
+}
+
 bool CIntersGrid::SelectRowOfRoute(long routeId) {
   for (long row = 0; row < m_model.GetRowCount(); ++row)
     if (m_model.RouteOfRow(row) == routeId) return GotoRow(row);

@@ -52,6 +52,8 @@ class CIntersGrid : public CZunGridX {
   // Message 0x518: a span's change (kind 0x0B its length) recolours the rows on it.
   int OnSpanChanged(int32_t kind, int32_t spanId);
 
+  // The rows of a route about to be deleted go; an emptied grid shows its placeholder row.
+  void RemoveRowsOfRoute(int32_t routeId);
   long GetCurrentRouteId() { return m_model.RouteOfRow(GetCurrentRow()); }
   bool SelectRowOfRoute(long routeId);
   bool SelectRowOfObject(long objectId);

@@ -177,6 +177,21 @@ void CIntersGridModel::SetRowOrder(long row, int32_t order) {
   if (r->facility != nullptr) r->facility->WriteSubAttributeInt(L"order", order);
 }
 
+int CIntersGridModel::RemoveRowsOfRoute(int32_t routeId) {
+  int removed = 0;
+  for (long row = GetRowCount() - 1; row >= 0; --row) {
+    if (m_rows[static_cast<std::size_t>(row)].route != routeId) continue;
+    const int32_t order = m_rows[static_cast<std::size_t>(row)].point->GetSubAttributeInt(L"order", 0);
+    m_rows.erase(m_rows.begin() + row);
+    ++removed;
+    for (long other = 0; other < GetRowCount(); ++other) {
+      const int32_t at = PointAt(other)->GetSubAttributeInt(L"order", 0);
+      if (at >= order) SetRowOrder(other, at - 1);
+    }
+  }
+  return removed;
+}
+
 int32_t CIntersGridModel::CheckPlacement(CIntPos* point, int32_t routeId, int32_t spanNumber, CSpan** span) {
   if (span != nullptr) *span = nullptr;
   if (point == nullptr) return 0;

@@ -107,6 +107,9 @@ class CIntersGridModel {
   bool SetCellListIndex(long row, int32_t key, int index, bool show);
   const std::wstring& GetLastMessage() const { return m_lastMessage; }
 
+  // A route about to be deleted takes its crossings along: their rows go (before the records
+  // do) and the orders above each close up. The number of rows removed.
+  int RemoveRowsOfRoute(int32_t routeId);
   // Writes "order" to the crossing and, in a facility row, to the facility.
   void SetRowOrder(long row, int32_t order);
   // The spans of a route in flow order, listed once.

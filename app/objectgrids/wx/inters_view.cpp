@@ -4,6 +4,7 @@
 #include "app/grids/zun_grid.h"
 #include "app/objectgrids/inters_grid.h"
 #include "app/objectgrids/inters_strings.h"
+#include "app/objectgrids/pipesec_grid3.h"
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"
@@ -41,6 +42,13 @@ bool CIntersView::OnCreate(wxDocument* doc, long flags) {
     SetGrid(std::move(grid), kCrossingObjects);
   }
   return CHxGridView::OnCreate(doc, flags);
+}
+
+void CIntersView::OnInitialUpdate() {
+  CHxGridView::OnInitialUpdate();
+  if (IntersGrid() == nullptr) return;
+  dw::objectgrids::FitColumnsToHeadings(*IntersGrid());
+  IntersGrid()->RedrawAll();
 }
 
 void CIntersView::OnHint(wxView* sender, wxObject* hint) {

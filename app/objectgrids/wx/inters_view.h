@@ -22,6 +22,8 @@ class CIntersView : public CObjectGridView, public dw::IFacilityBreakMarks {
  public:
   CIntersView();
   bool OnCreate(wxDocument* doc, long flags) override;
+  // Columns at least as wide as their headings.
+  void OnInitialUpdate() override;
   void OnHint(wxView* sender, wxObject* hint) override;
   int32_t GetContextCategoryId() const override { return 33212; }
   int GetGridSettingsId(int) const override { return 2604; }

@@ -204,6 +204,14 @@ void CIntersGrid::OnUpdateEditCut(HxCmdState* state) {
 }
 
 bool CIntersGrid::RouteCommand(int commandId, HxCmdState* state) {
+  if (commandId == kSelectPipeSectionCode) {
+    state != nullptr ? OnUpdateSelectPipeSectionCode(state) : OnSelectPipeSectionCode();
+    return true;
+  }
+  if (commandId == kAutoGenerateStrings) {
+    state != nullptr ? OnUpdateAutoGenerateStrings(state) : OnAutoGenerateStrings();
+    return true;
+  }
   if (commandId == kBreakPoint || commandId == kBreakPointRibbon) {
     state != nullptr ? OnUpdateBreakPoint(state) : OnToggleBreakPoint();
     return true;
@@ -292,6 +300,140 @@ bool CIntersGrid::SelectRowOfRoute(long routeId) {
 bool CIntersGrid::SelectRowOfObject(long objectId) {
   const long row = m_model.RowOfPoint(static_cast<int32_t>(objectId));
   return row >= 0 && GotoRow(row);
+}
+
+// ---- row commands
+
+void CIntersGrid::ShowOrders() {
+  if (m_rowNumberColumn < 0) return;
+  for (long row = 0; row < GetNumberRows() && row < m_model.GetRowCount(); ++row)
+    UpdateCellValue(m_rowNumberColumn, row, false);
+  RedrawCol(m_rowNumberColumn);
+}
+
+void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
+  // The copy source: the crossing of the row the new one follows (the current row when
+  // inserting below it, the last row when appending); none above the first row.
+  if (row < 0 || row > m_model.GetRowCount()) return nullptr;
+  CIntPos* source = m_model.PointAt(row - 1);
+  const int32_t order = inserting && source != nullptr ? source->GetSubAttributeInt(L"order", 0) + 1
+                                                       : static_cast<int32_t>(m_model.GetRowCount()) + 1;
+  CIntPos* made = m_model.CreateRow(row, source, order);
+  if (made == nullptr) return nullptr;
+  SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(made));
+  SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(m_model.HeadingAt(row)));
+  return m_model.HeadingAt(row);
+}
+
+void CIntersGrid::OnRowCreated(int, long row, void*, int) {
+  const CIntPos* point = m_model.PointAt(row);
+  if (point != nullptr) ShiftOrderColumn(row, point->GetSubAttributeInt(L"order", 0), true);
+  RefreshRow(row);
+  ShowOrders();
+}
+
+int CIntersGrid::DeleteRowObject(long row) {
+  const int32_t id = m_model.IdAt(row);
+  if (id == 0) return -1;
+  const int32_t order = m_model.DeleteRow(row);
+  SetCellParam(0, row, 0);
+  SetCellParam(-1, row, 0);
+  ClearClipboardIfHolds(id);
+  return order;
+}
+
+void CIntersGrid::OnRowDeleted(int, long) {
+  if (m_model.GetRowCount() == 0) {
+    ShowRows();  // an emptied grid shows its placeholder row
+    return;
+  }
+  ShowOrders();
+}
+
+void CIntersGrid::ShiftOrderColumn(long skipRow, int order, bool up) {
+  for (long row = 0; row < m_model.GetRowCount(); ++row) {
+    const CIntPos* point = m_model.PointAt(row);
+    if (row == skipRow || point == nullptr) continue;
+    const int32_t at = point->GetSubAttributeInt(L"order", 0);
+    if (at >= order) m_model.SetRowOrder(row, up ? at + 1 : at - 1);
+  }
+  ShowOrders();
+}
+
+void CIntersGrid::OnEditPaste() {
+  if (!IsHighlightRow()) {
+    CZunGridX::OnEditPaste();
+    return;
+  }
+  if (m_model.IsSlaveMode()) return;
+  const std::vector<int32_t> words = GetClipboardIds();
+  if (words.size() >= 2) {
+    const std::size_t count = std::min(static_cast<std::size_t>(std::max(0, words[0])), words.size()) - 1;
+    const std::vector<int32_t> ids(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+    const long before = m_model.GetRowCount();
+    if (m_model.PasteRows(ids) > 0) {
+      if (before == 0) SetNumberRows(0);  // the placeholder row goes
+      SetNumberRows(m_model.GetRowCount());
+      for (long row = before; row < m_model.GetRowCount(); ++row) {
+        ApplyColDefaultsToRow(row);
+        SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(m_model.PointAt(row)));
+        SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(m_model.HeadingAt(row)));
+        RefreshRow(row);
+      }
+    }
+  }
+  ClearRowHighlight();
+  ClearSelections();
+  RedrawAll();
+}
+
+std::vector<long> CIntersGrid::RowsSelectedIn(int32_t key) {
+  std::vector<long> rows;
+  if (m_model.GetRowCount() == 0 || IsHighlightRow()) return rows;
+  std::vector<unsigned> cols, selected;
+  GetSelectedColsAndRows(&cols, &selected);
+  if (selected.empty()) {
+    cols.push_back(static_cast<unsigned>(GetCurrentCol()));
+    selected.push_back(static_cast<unsigned>(GetCurrentRow()));
+  }
+  for (std::size_t i = 0; i < selected.size(); ++i) {
+    if (i >= cols.size() || KeyOf(static_cast<int>(cols[i])) != key) return {};
+    const auto row = static_cast<long>(selected[i]);
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void CIntersGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {
+  const std::vector<long> rows = RowsSelectedIn(kColItWidth);
+  state->Enable(!rows.empty() &&
+                std::all_of(rows.begin(), rows.end(), [this](long row) { return m_model.TakesPipeCode(row); }));
+}
+
+void CIntersGrid::OnSelectPipeSectionCode() {
+  HxCmdState state;
+  OnUpdateSelectPipeSectionCode(&state);
+  if (!state.enabled) return;
+  const std::vector<long> rows = RowsSelectedIn(kColItWidth);
+  std::wstring code;
+  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  const int col = ColumnOfKey(kColItWidth);
+  for (const long row : rows) {
+    m_model.SetPipeCode(row, code);
+    UpdateCellValue(col, row, false);
+  }
+  RedrawCol(col);
+}
+
+void CIntersGrid::OnUpdateAutoGenerateStrings(HxCmdState* state) { state->Enable(!RowsSelectedIn(kColItLeader).empty()); }
+
+void CIntersGrid::OnAutoGenerateStrings() {
+  const std::vector<long> rows = RowsSelectedIn(kColItLeader);
+  if (rows.empty()) return;
+  m_model.AutoGenerateStrings(rows);
+  const int col = ColumnOfKey(kColItLeader);
+  for (const long row : rows) UpdateCellValue(col, row, false);
+  RedrawCol(col);
 }
 
 }  // namespace dw::objectgrids

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/grids/zun_grid.h"
 #include "app/objectgrids/inters_grid_model.h"
@@ -33,6 +34,21 @@ class CIntersGrid : public CZunGridX {
   bool SetCellText(int col, long row, const std::wstring& text, bool show) override;
   bool SetCellListIndex(int col, long row, int index, bool show) override;
   int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) override;
+  static constexpr int kSelectPipeSectionCode = 32877, kAutoGenerateStrings = 32870;
+  // New rows copy the current row's crossing and facility (or start from the templates).
+  void* CreateRowObject(int col, long row, bool inserting) override;
+  void OnRowCreated(int col, long row, void* object, int kind) override;
+  int DeleteRowObject(long row) override;
+  void OnRowDeleted(int col, long row) override;
+  // With whole rows highlighted (normal mode) the crossings of the "inters" block are appended
+  // as copies; otherwise clipboard text goes into the cells.
+  void OnEditPaste() override;
+  void OnSelectPipeSectionCode();
+  void OnUpdateSelectPipeSectionCode(HxCmdState* state);
+  void OnAutoGenerateStrings();
+  void OnUpdateAutoGenerateStrings(HxCmdState* state);
+  // Every other row whose order is at least `order` moves one up or down, in both records.
+  void ShiftOrderColumn(long skipRow, int order, bool up);
   long GetRowObjectId(long row) override { return m_model.IdAt(row); }
   int GetRowOrder(long row) override;
   bool SetRowOrder(long row, int order) override;
@@ -66,6 +82,10 @@ class CIntersGrid : public CZunGridX {
   void RecolourRow(long row);
   bool Refused(bool ok);
   int32_t SpanIdOfRow(long row);
+  void ShowOrders();
+  // The distinct rows of the selection whose cells all lie in the column of `key`; empty when a
+  // cell lies elsewhere, a whole row is highlighted or the web has no crossing.
+  std::vector<long> RowsSelectedIn(int32_t key);
 
   doc::CHxDoc& m_doc;
   int32_t m_webId;

@@ -13,6 +13,7 @@
 #include "keeper/store/object_manager.h"
 #include "keeper/store/store_types.h"
 #include "records/base/pipe_object.h"
+#include "keeper/files/ob_def_manager.h"
 
 namespace dw::objectgrids {
 
@@ -512,6 +513,144 @@ bool CIntersGridModel::SetCellListIndex(long row, int32_t key, int index, bool s
   }
   m_doc.SetModifiedFlag();
   return true;
+}
+
+// ---- row commands
+
+CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t order) {
+  CObjectManager* store = m_doc.GetObjectManager();
+  if (store == nullptr || row < 0 || row > GetRowCount()) return nullptr;
+  CHxIntPos point;
+  CHxInters facility;
+  int32_t route = 0;
+  CAttributeMap defaults;
+  if (source != nullptr) {
+    point.Copy(const_cast<CIntPos*>(source));
+    int32_t facilityId = 0;
+    m_doc.ResolveIntPosSpan(const_cast<CIntPos*>(source), &route, &facilityId, nullptr);
+    if (const CInters* copied = facilityId != 0 ? store->GetIntersObjectOriginal(facilityId) : nullptr)
+      facility.Copy(const_cast<CInters*>(copied));
+    else if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"inters", defaults))
+      facility.Initialize(defaults);
+  } else {
+    if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"intpos", defaults)) point.Initialize(defaults);
+    CAttributeMap facilityDefaults;
+    if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"inters", facilityDefaults))
+      facility.Initialize(facilityDefaults);
+    const CWeb* web = store->GetWebObjectOriginal(m_webId);
+    route = web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
+    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.GetLowestRouteId(m_webId);
+    const std::vector<int32_t>& spans = SortedSpans(route);
+    point.SetIpspanid(spans.empty() ? 0 : spans.front());
+    point.SetSpannum(1);
+  }
+  if (route == 0) return nullptr;
+  point.SetOrder(order);
+  facility.SetOrder(order);
+  // Both records or neither: a facility that no crossing names would stay in the project unseen.
+  store->BeginTransaction();
+  CInters* made = m_doc.CreateInters(facility);
+  CIntPos* crossing = nullptr;
+  if (made != nullptr) {
+    point.SetObj1id(route);
+    point.SetObj2id(static_cast<int32_t>(made->GetObjectId()));
+    crossing = m_doc.CreateIntPos(point);
+  }
+  if (crossing == nullptr) {
+    store->AbortTransaction();
+    Report(LoadIntersString(IDS_IT_INVALID), true);
+    return nullptr;
+  }
+  store->CommitTransaction();
+  m_doc.SetModifiedFlag();
+  Row added;
+  added.point = crossing;
+  added.facility = made;
+  added.route = route;
+  int32_t span = 0;
+  m_doc.ResolveIntPosSpan(crossing, nullptr, nullptr, &span);
+  added.span = span != 0 ? store->GetSpanObjectOriginal(span) : nullptr;
+  m_rows.insert(m_rows.begin() + row, added);
+  m_doc.NotifyObjectChange(m_sender, doc::kHintAdded | doc::kHintIntPos, crossing, route);
+  return crossing;
+}
+
+int32_t CIntersGridModel::DeleteRow(long row) {
+  const Row* r = RowAt(row);
+  CObjectManager* store = m_doc.GetObjectManager();
+  if (r == nullptr || store == nullptr) return -1;
+  const Row gone = *r;
+  const int32_t order = gone.point->GetSubAttributeInt(L"order", -1);
+  // The panes hear of it while the records still exist.
+  m_doc.NotifyObjectChange(m_sender, doc::kHintDeleting | doc::kHintIntPos, gone.point, gone.route);
+  m_rows.erase(m_rows.begin() + row);
+  if (gone.facility != nullptr && store->DeleteIntersObject(static_cast<int32_t>(gone.facility->GetObjectId())))
+    m_doc.SetModifiedFlag();
+  if (store->DeleteIntPosObject(static_cast<int32_t>(gone.point->GetObjectId()))) m_doc.SetModifiedFlag();
+  return order;
+}
+
+int CIntersGridModel::PasteRows(const std::vector<int32_t>& ids) {
+  CObjectManager* store = m_doc.GetObjectManager();
+  if (store == nullptr || m_slave) return 0;
+  int made = 0;
+  for (const int32_t id : ids) {
+    CIntPos* source = store->GetIntPosObjectOriginal(id);
+    if (source == nullptr) continue;
+    int32_t route = 0, facility = 0;
+    m_doc.ResolveIntPosSpan(source, &route, &facility, nullptr);
+    if (route == 0 || facility == 0) continue;  // sewer crossings are not copied
+    const auto order = static_cast<int32_t>(GetRowCount()) + 1;
+    if (CreateRow(GetRowCount(), source, order) != nullptr) ++made;
+  }
+  return made;
+}
+
+bool CIntersGridModel::TakesPipeCode(long row) const {
+  const Row* r = RowAt(row);
+  if (r == nullptr) return false;
+  if (r->facility != nullptr) return r->facility->GetSubAttributeInt(L"shape", 0) == 0;
+  return r->span != nullptr && r->span->GetSubAttributeInt(L"secrecfixflg", 0) == 0;
+}
+
+bool CIntersGridModel::SetPipeCode(long row, const std::wstring& code) {
+  const Row* r = RowAt(row);
+  if (r == nullptr) return false;
+  bool ok = false;
+  if (r->facility != nullptr) {
+    CHxInters wrapper(r->facility);
+    ok = wrapper.SetInwidth(code) != 0;
+    if (ok) wrapper.Flush(r->facility);
+  } else if (r->span != nullptr) {
+    if (r->span->GetSubAttributeInt(L"secrecfixflg", 0) != 0) return true;
+    CHxSpan wrapper(r->span);
+    ok = wrapper.SetSpsecrecname(code) != 0;
+    if (ok) wrapper.Flush(r->span);
+  }
+  if (!ok) return Refuse(LoadIntersString(IDS_IT_INVALID), true);
+  m_doc.SetModifiedFlag();
+  return true;
+}
+
+int CIntersGridModel::AutoGenerateStrings(const std::vector<long>& rows) {
+  int changed = 0;
+  std::vector<long> seen;
+  for (const long row : rows) {
+    if (std::find(seen.begin(), seen.end(), row) != seen.end()) continue;
+    seen.push_back(row);
+    const Row* r = RowAt(row);
+    const CPipeObject* heading = HeadingAt(row);
+    if (r == nullptr || heading == nullptr) continue;
+    std::wstring note;
+    if (!m_doc.ResolveIntersNote(IdAt(row), static_cast<int32_t>(heading->GetObjectId()), note)) continue;
+    if (note.size() > 255) note.resize(255);
+    if (note == r->point->GetSubAttribute(L"ipouttext")) continue;
+    r->point->WriteSubAttribute(L"ipouttext", note);
+    m_doc.SetModifiedFlag();
+    NotifyChanged(r->point, kSubLeaderOrClass);
+    ++changed;
+  }
+  return changed;
 }
 
 }  // namespace dw::objectgrids

@@ -107,6 +107,26 @@ class CIntersGridModel {
   bool SetCellListIndex(long row, int32_t key, int index, bool show);
   const std::wstring& GetLastMessage() const { return m_lastMessage; }
 
+  // ---- row commands
+  // A new crossing with its facility at `row` (0..count): copies of `source`'s (a sewer row's
+  // copy takes the template facility), or the templates on the web's current route (else its
+  // most downstream route) at its first span. Both are created in one store transaction: when
+  // either fails nothing stays and 2141 is shown. The new crossing, or null.
+  CIntPos* CreateRow(long row, const CIntPos* source, int32_t order);
+  // The notice goes before the records: the facility (a sewer row has none) and the crossing
+  // are deleted and the row goes. The former order, -1 when the row has no crossing.
+  int32_t DeleteRow(long row);
+  // Copies of the crossings of the ids that still have a route and a facility, appended in
+  // clipboard order with orders after the last row. The number of rows made.
+  int PasteRows(const std::vector<int32_t>& ids);
+  // Whether the pipe-width cell takes a code from the pipe-section database.
+  bool TakesPipeCode(long row) const;
+  // The code into a facility's width or a sewer span's section code (kept when fixed);
+  // false with 2141 shown when it cannot be set.
+  bool SetPipeCode(long row, const std::wstring& code);
+  // Each row's leader string from the system settings file's macros; the number changed.
+  int AutoGenerateStrings(const std::vector<long>& rows);
+
   // A route about to be deleted takes its crossings along: their rows go (before the records
   // do) and the orders above each close up. The number of rows removed.
   int RemoveRowsOfRoute(int32_t routeId);

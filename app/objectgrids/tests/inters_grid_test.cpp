@@ -127,6 +127,27 @@ TEST_F(IntersGridTest, AnEmptyWebShowsThePlaceholderWithoutMenuOrCut) {
   EXPECT_EQ(L"", SpanRecord(Span(main, 0))->GetSubAttribute(L"breakflg"));
 }
 
+TEST_F(IntersGridTest, CommandStatesFollowTheSelection) {
+  Crossing(main, Facility(L"0"), 1, L"1", L"3");
+  Crossing(main, Facility(L"1"), 2, L"1", L"5");
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  auto enabled = [&grid](int command) {
+    HxCmdState state;
+    grid.RouteCommand(command, &state);
+    return state.enabled;
+  };
+  grid.SelectRange(19, 0, 19, 1);  // the leader column only
+  EXPECT_TRUE(enabled(CIntersGrid::kAutoGenerateStrings));
+  grid.SelectRange(18, 0, 19, 1);  // reaching outside it
+  EXPECT_FALSE(enabled(CIntersGrid::kAutoGenerateStrings));
+  grid.ClearSelections();
+  grid.SelectRange(9, 0, 9, 0);  // the width of a "Pipe code" facility
+  EXPECT_TRUE(enabled(CIntersGrid::kSelectPipeSectionCode));
+  grid.SelectRange(9, 0, 9, 1);  // and of a "Circle"
+  EXPECT_FALSE(enabled(CIntersGrid::kSelectPipeSectionCode));
+}
+
 }  // namespace
 
 }  // namespace dw::objectgrids::test

@@ -191,6 +191,13 @@ void CIntersGrid::OnDClicked(int col, long row, bool processed) {
   CZunGridX::OnDClicked(col, row, processed);
 }
 
+void CIntersGrid::OnRowChange(long oldrow, long newrow) {
+  CZunGridX::OnRowChange(oldrow, newrow);
+  CIntPos* point = m_model.PointAt(newrow);
+  if (IsSetupComplete() && point != nullptr)
+    m_doc.NotifyObjectChange(m_model.GetSender(), doc::kHintSelected | doc::kHintIntPos, point, 0);
+}
+
 void CIntersGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
   CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
   if (!IsSetupComplete() || oldrow < 0 || newrow < 0 || newrow == oldrow) return;
@@ -316,7 +323,9 @@ void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
   // inserting below it, the last row when appending); none above the first row.
   if (row < 0 || row > m_model.GetRowCount()) return nullptr;
   CIntPos* source = m_model.PointAt(row - 1);
-  const int32_t order = inserting && source != nullptr ? source->GetSubAttributeInt(L"order", 0) + 1
+  // Inserted: the source's order (the grid base then moves every order from it up, the
+  // source's excepted); appended: after the last row.
+  const int32_t order = inserting && source != nullptr ? source->GetSubAttributeInt(L"order", 0)
                                                        : static_cast<int32_t>(m_model.GetRowCount()) + 1;
   CIntPos* made = m_model.CreateRow(row, source, order);
   if (made == nullptr) return nullptr;
@@ -325,12 +334,7 @@ void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
   return m_model.HeadingAt(row);
 }
 
-void CIntersGrid::OnRowCreated(int, long row, void*, int) {
-  const CIntPos* point = m_model.PointAt(row);
-  if (point != nullptr) ShiftOrderColumn(row, point->GetSubAttributeInt(L"order", 0), true);
-  RefreshRow(row);
-  ShowOrders();
-}
+void CIntersGrid::OnRowCreated(int, long, void*, int) { ShowOrders(); }
 
 int CIntersGrid::DeleteRowObject(long row) {
   const int32_t id = m_model.IdAt(row);

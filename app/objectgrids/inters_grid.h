@@ -54,6 +54,8 @@ class CIntersGrid : public CZunGridX {
   bool SetRowOrder(long row, int order) override;
   int OnMenuStart(int col, long row, int section) override;
   void OnDClicked(int col, long row, bool processed) override;
+  // The new row's crossing is announced as selected (once set-up is done).
+  void OnRowChange(long oldrow, long newrow) override;
   void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
   void OnUpdateEditCut(HxCmdState* state) override;
   bool RouteCommand(int commandId, HxCmdState* state) override;

@@ -137,6 +137,12 @@ TEST_F(IntersGridTest, CommandStatesFollowTheSelection) {
     grid.RouteCommand(command, &state);
     return state.enabled;
   };
+  // Moving to another row announces its crossing as selected.
+  m_views.notices.clear();
+  grid.GotoCell(1, 1);
+  ASSERT_FALSE(m_views.notices.empty());
+  EXPECT_EQ(doc::kHintSelected | doc::kHintIntPos, m_views.notices.back().flags);
+  EXPECT_EQ(grid.GetRowObjectId(1), m_views.notices.back().id);
   grid.SelectRange(19, 0, 19, 1);  // the leader column only
   EXPECT_TRUE(enabled(CIntersGrid::kAutoGenerateStrings));
   grid.SelectRange(18, 0, 19, 1);  // reaching outside it
@@ -146,6 +152,33 @@ TEST_F(IntersGridTest, CommandStatesFollowTheSelection) {
   EXPECT_TRUE(enabled(CIntersGrid::kSelectPipeSectionCode));
   grid.SelectRange(9, 0, 9, 1);  // and of a "Circle"
   EXPECT_FALSE(enabled(CIntersGrid::kSelectPipeSectionCode));
+}
+
+TEST_F(IntersGridTest, NewAndDeletedRowsKeepTheOrdersInStep) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  Crossing(main, Facility(L"1"), 2, L"3", L"5");
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  // Inserted below the first row: a copy of it, the orders after it moved up.
+  grid.GotoCell(1, 0);
+  grid.OnInsertRow(false);
+  ASSERT_EQ(3, grid.GetNumberRows());
+  std::vector<std::wstring> orders;
+  for (long row = 0; row < 3; ++row) orders.push_back(grid.QuickGetText(0, row));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3"}), orders);
+  EXPECT_EQ(L"1", Store().GetIntPosObjectOriginal(grid.GetRowObjectId(1))->GetSubAttribute(L"ipspannum"));
+  // Appended: after the last row.
+  ASSERT_NE(grid.AddObjectRow(true, 1), nullptr);
+  ASSERT_EQ(4, grid.GetNumberRows());
+  EXPECT_EQ(L"4", grid.QuickGetText(0, 3));
+  // Deleting the first row closes the gap.
+  grid.GotoCell(1, 0);
+  grid.SelectRange(-1, 0, grid.GetNumberCols() - 1, 0);
+  grid.OnDeleteRow();
+  ASSERT_EQ(3, grid.GetNumberRows());
+  orders.clear();
+  for (long row = 0; row < 3; ++row) orders.push_back(grid.QuickGetText(0, row));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3"}), orders);
 }
 
 }  // namespace

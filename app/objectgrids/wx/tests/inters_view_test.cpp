@@ -17,6 +17,7 @@
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/shell/frame/main_frame.h"
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
@@ -123,6 +124,36 @@ TEST_F(IntersViewWindows, EditsReachTheSavedProjectAndBreakPointsMarkTheirSpan) 
   EXPECT_EQ("0", XPath(file, "string(//intpos[order/@contents=\"2\"]/ipspanid/@contents)"));
   EXPECT_EQ("5", XPath(file, "string(//intpos[order/@contents=\"2\"]/ipspannum/@contents)"));
   EXPECT_EQ("0", XPath(file, "string(//span[spsecrecname/@contents=\"D300\"]/breakflg/@contents)"));
+}
+
+TEST_F(IntersViewWindows, CopiedRowsReachXclipAndPasteAppendsTheFacilityRows) {
+  Open(dw::Language::English);
+  auto* view = OpenView<CIntersView>(32800);
+  ASSERT_NE(view, nullptr);
+  CIntersGrid* grid = view->IntersGrid();
+  ASSERT_EQ(3, grid->GetNumberRows());
+  // Rows 3 (the sewer crossing) and 1: the count word counts itself, then the crossing ids in
+  // the order chosen; the block ends with the rows' kind (crossings, 0x2000).
+  grid->ClearSelections();
+  for (const long r : {2L, 0L}) grid->SelectRange(0, r, grid->GetNumberCols() - 1, r);
+  grid->SetHighlightRow(true);
+  ASSERT_TRUE(grid->RouteCommand(dw::kHxCmdEditCopy, nullptr));
+  const auto word = [](uint32_t value) {
+    return dw::FormatW(L"%02x%02x%02x%02x", value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24);
+  };
+  const std::string out =
+      dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -t inters -o | xxd -p | tr -d '\\n'");
+  const std::wstring shown(out.begin(), out.end());
+  const std::wstring ids = word(3) + word(static_cast<uint32_t>(grid->GetRowObjectId(2))) +
+                           word(static_cast<uint32_t>(grid->GetRowObjectId(0)));
+  EXPECT_EQ(0u, shown.find(ids)) << shown;
+  EXPECT_GE(shown.size(), 8u);
+  EXPECT_EQ(word(0x2000), shown.substr(shown.size() >= 8 ? shown.size() - 8 : 0)) << shown;
+  // Pasted over highlighted rows: the facility crossing only, appended with the next order.
+  grid->OnEditPaste();
+  ASSERT_EQ(4, grid->GetNumberRows());
+  EXPECT_EQ(L"4", grid->QuickGetText(0, 3));
+  EXPECT_FALSE(grid->Model().IsSewerRow(3));
 }
 
 TEST_F(IntersViewWindows, ScreenshotsInBothLanguagesCutNothing) {

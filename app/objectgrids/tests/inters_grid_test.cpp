@@ -4,6 +4,7 @@
 // the popup menu of an empty web, and Refresh keeping the orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,35 @@ TEST_F(IntersGridTest, NewAndDeletedRowsKeepTheOrdersInStep) {
   orders.clear();
   for (long row = 0; row < 3; ++row) orders.push_back(grid.QuickGetText(0, row));
   EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3"}), orders);
+}
+
+TEST_F(IntersGridTest, SlaveModeMenusAndCells) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  const int32_t sewer = Crossing(branch, static_cast<uint32_t>(Span(main, 1)), 2, L"0", L"5");
+  for (const bool slave : {false, true}) {
+    shell::CHxSettings settings;
+    settings.m_bMasterMode = !slave;
+    CIntersGrid grid(*m_doc, web);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView gridView;
+    grid.AttachView(&gridView);
+    std::vector<int> items;
+    for (const UGMenuItem& item : grid.GetPopupMenu()) items.push_back(item.id);
+    for (const int id : {33201, 33190})
+      EXPECT_EQ(!slave, std::find(items.begin(), items.end(), id) != items.end()) << id << " " << slave;
+    for (const int id : {32877, 32870, 32864, 32905})
+      EXPECT_NE(std::find(items.begin(), items.end(), id), items.end()) << id;
+    for (const int col : {1, 2, 7}) {
+      CUGCell cell;
+      grid.GetCell(col, 0, &cell);
+      EXPECT_EQ(slave, cell.GetReadOnly()) << col;
+      EXPECT_EQ(slave ? settings.m_clrGridGrayText : settings.m_clrGridText, cell.GetTextColor()) << col;
+    }
+    // Refresh leaves the orders as they are in either mode.
+    Store().GetIntPosObjectOriginal(sewer)->WriteSubAttribute(L"order", L"9");
+    grid.Refresh();
+    EXPECT_EQ(L"9", grid.QuickGetText(0, 1));
+  }
 }
 
 }  // namespace

@@ -126,6 +126,16 @@ TEST_F(IntersGridTest, AnEmptyWebShowsThePlaceholderWithoutMenuOrCut) {
   EXPECT_FALSE(cut.enabled);
   grid.RouteCommand(CIntersGrid::kBreakPoint, nullptr);  // nothing to toggle
   EXPECT_EQ(L"", SpanRecord(Span(main, 0))->GetSubAttribute(L"breakflg"));
+  // New on the placeholder row: the templates on the most downstream route, at its first span.
+  grid.GotoCell(1, 0);
+  grid.OnInsertRow(false);
+  ASSERT_EQ(1, grid.GetNumberRows());
+  ASSERT_NE(0, grid.GetRowObjectId(0));
+  EXPECT_EQ(L"1", grid.QuickGetText(1, 0));
+  EXPECT_EQ(L"1", grid.QuickGetText(0, 0));
+  CUGCell cell;
+  grid.GetCell(6, 0, &cell);
+  EXPECT_FALSE(cell.GetReadOnly());
 }
 
 TEST_F(IntersGridTest, CommandStatesFollowTheSelection) {

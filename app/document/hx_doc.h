@@ -242,6 +242,10 @@ class CHxDoc {
   void SetCurrentRoute(const void* sender, int32_t routeId, bool notify);
   // Every view but the sender gets the hint (kind and operation bits) with the wrapper.
   void BroadcastHint(const void* sender, uint32_t code, const CHxObject* object) { UpdateViews(sender, code, object); }
+  // The main frame's and the panes' notice of a record's change (kind, operation and sub-kind bits).
+  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) {
+    NotifyChange(sender, flags, record, extra);
+  }
   void SetCurrentWeb(const void* sender, int32_t webId, bool notify);
   bool IsObjectInWeb(const CHxObject& object, int32_t webId);
   void ApplyCellMoveMode();
@@ -315,7 +319,10 @@ class CHxDoc {
   bool GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
                            const RecordPtrList<const CSpan>* routeSpans);
   // Kinds with a position along a route: 18 change point, 20 crossing, 21 house connection.
-  int32_t CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span, int32_t routeId);
+  // A span number outside the route gives its last span unless `lastSpanWhenBeyond` is false
+  // (then no span): the resolvers want a span to work on, the crossing grid wants "none".
+  int32_t CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span, int32_t routeId,
+                               bool lastSpanWhenBeyond = true);
   bool CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span);
   int32_t SetPositionDistance(const void* sender, int32_t kind, CPipeObject* record, double distance);
   bool SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,

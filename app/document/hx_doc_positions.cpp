@@ -311,7 +311,7 @@ bool DistanceFits(double distance, double limit) {
 }  // namespace
 
 int32_t CHxDoc::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span,
-                                     int32_t routeId) {
+                                     int32_t routeId, bool lastSpanWhenBeyond) {
   if (KeysOf(kind) == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
   const int32_t route = routeId != 0 ? routeId : RouteOfPositioned(kind, record);
   if (span != nullptr) *span = nullptr;
@@ -321,7 +321,8 @@ int32_t CHxDoc::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t 
   if (beyond) {
     IdList spans;
     GetSortSpanIdList(route, spans);
-    if (span != nullptr && !spans.empty()) *span = m_pObjectManager->GetSpanObjectOriginal(spans.back());
+    if (span != nullptr && !spans.empty() && lastSpanWhenBeyond)
+      *span = m_pObjectManager->GetSpanObjectOriginal(spans.back());
     SetBit(record, kStatusBadSpanNo, true);
     SetBit(record, kStatusBadDistance, false);
     return 1;

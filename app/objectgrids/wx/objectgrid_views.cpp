@@ -7,6 +7,7 @@
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
+#include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/pipesec_view.h"
 #include "app/shell/frame/frame_panes.h"
 #include "app/shell/frame/main_frame.h"
@@ -38,6 +39,7 @@ void RegisterObjectGridViews() {
   // Naming the classes keeps this library's class records in the program.
   (void)CLASSINFO(CAreaView);
   (void)CLASSINFO(CInflowView);
+  (void)CLASSINFO(CIntersView);
   RegisterPipesecView();
 }
 

@@ -16,6 +16,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/setting_grid_strings.h"
 #include "app/objectgrids/pipesec_strings.h"
+#include "app/objectgrids/wx/pipesec_select_dialog.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "base/app/user_interface.h"
 #include "platform/grid/ug_window.h"
@@ -511,9 +512,9 @@ bool CPipesecWindows::PercolationK(double& k) {
   return true;
 }
 
-int32_t CCatalogueWindows::SelectPipeSection(CHxPipeData&, const doc::CPipeTemplates&, std::wstring&, bool& changed) {
-  changed = false;
-  return doc::kDialogCancel;
+int32_t CCatalogueWindows::SelectPipeSection(CHxPipeData& catalogue, const doc::CPipeTemplates& templates,
+                                             std::wstring& code, bool& changed) {
+  return RunPipeSectionSelection(catalogue, templates, code, changed);
 }
 
 int32_t CCatalogueWindows::EditManholes(std::vector<CHxManhole*>& rows, const CHxManhole& templ, std::wstring& code,

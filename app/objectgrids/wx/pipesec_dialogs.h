@@ -158,8 +158,8 @@ class CPipesecWindows : public IPipesecDialogs {
   SupportFolder m_folders;
 };
 
-// The document's catalogue port in the program: the manhole database dialog. The pipe-section
-// code selection dialog is not part of this program yet: it answers Cancel.
+// The document's catalogue port in the program: the pipe-section code selection dialog (866)
+// and the manhole database dialog.
 class CCatalogueWindows : public doc::ICatalogueDialogs {
  public:
   int32_t SelectPipeSection(CHxPipeData& catalogue, const doc::CPipeTemplates& templates, std::wstring& code,

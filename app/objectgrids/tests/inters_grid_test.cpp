@@ -1,0 +1,226 @@
+// The underground-facility grid on the data-entry grid layer, without a display: its headings
+// and rows, the state colours and read-only cells, the pipe-width key filter through the
+// editor's hook, break points marking every row on their span with the command texts flipping,
+// the popup menu of an empty web, and Refresh keeping the orders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/grids/hx_grid.h"
+#include "app/objectgrids/inters_grid.h"
+#include "app/objectgrids/tests/objectgrid_fixture.h"
+#include "app/shell/model/hx_settings.h"
+#include "platform/grid/tests/fake_view.h"
+
+namespace dw::objectgrids::test {
+
+namespace {
+
+class IntersGridTest : public ObjectGridTest {
+ protected:
+  int32_t Crossing(int32_t route, uint32_t other, int32_t order, const wchar_t* spanNumber, const wchar_t* distance) {
+    CIntPos* point = Add<CIntPos>(Store(), Net().Next(), static_cast<uint32_t>(route), other);
+    point->WriteSubAttributeInt(L"order", order);
+    point->WriteSubAttribute(L"ipspannum", spanNumber);
+    point->WriteSubAttribute(L"ipindist", distance);
+    return static_cast<int32_t>(point->GetObjectId());
+  }
+  uint32_t Facility(const wchar_t* shape) {
+    CInters* facility = Add<CInters>(Store(), Net().Next());
+    facility->WriteSubAttribute(L"shape", shape);
+    facility->WriteSubAttribute(L"inwidth", L"0.3");
+    return static_cast<uint32_t>(facility->GetObjectId());
+  }
+  std::wstring Typed(CIntersGrid& grid, int col, long row, const std::wstring& text, wchar_t key) {
+    CGridEdit edit(&grid);
+    edit.SetEditState(text, static_cast<int>(text.size()), static_cast<int>(text.size()));
+    wchar_t typed = key;
+    return grid.OnEditVerify(col, row, &edit, &typed) ? L"accepted" : L"refused";
+  }
+  dw::test::FakeUGView view;
+};
+
+TEST_F(IntersGridTest, RowsColoursAndTheWidthFilter) {
+  Crossing(main, Facility(L"1"), 2, L"1", L"12");                          // beyond the 10 m span
+  Crossing(main, Facility(L"0"), 1, L"0", L"3");
+  Crossing(branch, static_cast<uint32_t>(Span(main, 1)), 3, L"0", L"5");  // a sewer crossing
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  ASSERT_EQ(20, grid.GetNumberCols());
+  EXPECT_EQ(L"Input order", grid.QuickGetText(0, -1));
+  EXPECT_EQ(L"Number of lines", grid.QuickGetText(11, -1));
+  ASSERT_EQ(3, grid.GetNumberRows());
+  EXPECT_EQ(L"1", grid.QuickGetText(1, 0));
+  EXPECT_EQ(L"2", grid.QuickGetText(1, 2));
+  CUGCell cell;
+  grid.GetCell(4, 1, &cell);
+  EXPECT_EQ(grid.Settings().m_clrGridNg1, cell.GetBackColor());
+  grid.GetCell(4, 0, &cell);
+  EXPECT_EQ(grid.Settings().m_clrGridBk, cell.GetBackColor());
+  grid.GetCell(7, 2, &cell);  // the sewer row's class
+  EXPECT_TRUE(cell.GetReadOnly());
+  EXPECT_EQ(grid.Settings().m_clrGridGrayText, cell.GetTextColor());
+  // Width of a "Circle": digits, one point, a sign only first; of a "Pipe code": anything.
+  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"0", L'a'));
+  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"0.3", L'.'));
+  EXPECT_EQ(L"accepted", Typed(grid, 9, 1, L"0", L'.'));
+  EXPECT_EQ(L"accepted", Typed(grid, 9, 1, L"", L'-'));
+  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"3", L'-'));
+  EXPECT_EQ(L"accepted", Typed(grid, 9, 0, L"D3", L'a'));
+  EXPECT_EQ(L"accepted", Typed(grid, 9, 2, L"D3", L'a'));
+}
+
+TEST_F(IntersGridTest, BreakPointMarksEveryRowOnItsSpan) {
+  Crossing(main, Facility(L"1"), 1, L"2", L"3");
+  Crossing(main, Facility(L"1"), 2, L"2", L"8");
+  Crossing(main, Facility(L"1"), 3, L"1", L"8");
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  std::vector<int32_t> told;
+  grid.SetBreakPointListener([&told](const CSpan& span) { told.push_back(static_cast<int32_t>(span.GetObjectId())); });
+  auto mark = [&grid](long row) {
+    CUGCell cell;
+    grid.GetCell(-2, row, &cell);
+    return cell.GetBitmap() >= 0;
+  };
+  HxCmdState menu;
+  menu.kind = 1;
+  HxCmdState ribbon;
+  ribbon.kind = 3;
+  grid.GotoCell(1, 0);
+  grid.RouteCommand(CIntersGrid::kBreakPoint, &menu);
+  EXPECT_EQ(L"Set Break point(&K)\tF9", menu.text);
+  grid.RouteCommand(CIntersGrid::kBreakPoint, nullptr);
+  EXPECT_EQ(L"1", SpanRecord(Span(main, 1))->GetSubAttribute(L"breakflg"));
+  EXPECT_TRUE(mark(0));
+  EXPECT_TRUE(mark(1));
+  EXPECT_FALSE(mark(2));
+  EXPECT_EQ(std::vector<int32_t>{Span(main, 1)}, told);
+  grid.RouteCommand(CIntersGrid::kBreakPoint, &menu);
+  grid.RouteCommand(CIntersGrid::kBreakPointRibbon, &ribbon);
+  EXPECT_TRUE(menu.checked);
+  EXPECT_EQ(L"Clear Break point(&K)\tF9", menu.text);
+  EXPECT_EQ(L"Clear break point", ribbon.text);
+  grid.GotoCell(1, 1);
+  grid.OnDClicked(-2, 1, false);  // the other row on the span clears it
+  EXPECT_EQ(L"0", SpanRecord(Span(main, 1))->GetSubAttribute(L"breakflg"));
+  EXPECT_FALSE(mark(0));
+  grid.RouteCommand(CIntersGrid::kBreakPointRibbon, &ribbon);
+  EXPECT_EQ(L"Set break point", ribbon.text);
+  // Refresh keeps the orders as they stand.
+  Store().GetIntPosObjectOriginal(grid.GetRowObjectId(2))->WriteSubAttribute(L"order", L"7");
+  grid.Refresh();
+  EXPECT_EQ(L"7", grid.QuickGetText(0, 2));
+}
+
+TEST_F(IntersGridTest, AnEmptyWebShowsThePlaceholderWithoutMenuOrCut) {
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  EXPECT_EQ(1, grid.GetNumberRows());
+  EXPECT_EQ(0, grid.GetRowObjectId(0));
+  EXPECT_FALSE(grid.OnMenuStart(1, 0, 0));
+  HxCmdState cut;
+  grid.OnUpdateEditCut(&cut);
+  EXPECT_FALSE(cut.enabled);
+  grid.RouteCommand(CIntersGrid::kBreakPoint, nullptr);  // nothing to toggle
+  EXPECT_EQ(L"", SpanRecord(Span(main, 0))->GetSubAttribute(L"breakflg"));
+  // New on the placeholder row: the templates on the most downstream route, at its first span.
+  grid.GotoCell(1, 0);
+  grid.OnInsertRow(false);
+  ASSERT_EQ(1, grid.GetNumberRows());
+  ASSERT_NE(0, grid.GetRowObjectId(0));
+  EXPECT_EQ(L"1", grid.QuickGetText(1, 0));
+  EXPECT_EQ(L"1", grid.QuickGetText(0, 0));
+  CUGCell cell;
+  grid.GetCell(6, 0, &cell);
+  EXPECT_FALSE(cell.GetReadOnly());
+}
+
+TEST_F(IntersGridTest, CommandStatesFollowTheSelection) {
+  Crossing(main, Facility(L"0"), 1, L"1", L"3");
+  Crossing(main, Facility(L"1"), 2, L"1", L"5");
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  auto enabled = [&grid](int command) {
+    HxCmdState state;
+    grid.RouteCommand(command, &state);
+    return state.enabled;
+  };
+  // Moving to another row announces its crossing as selected.
+  m_views.notices.clear();
+  grid.GotoCell(1, 1);
+  ASSERT_FALSE(m_views.notices.empty());
+  EXPECT_EQ(doc::kHintSelected | doc::kHintIntPos, m_views.notices.back().flags);
+  EXPECT_EQ(grid.GetRowObjectId(1), m_views.notices.back().id);
+  grid.SelectRange(19, 0, 19, 1);  // the leader column only
+  EXPECT_TRUE(enabled(CIntersGrid::kAutoGenerateStrings));
+  grid.SelectRange(18, 0, 19, 1);  // reaching outside it
+  EXPECT_FALSE(enabled(CIntersGrid::kAutoGenerateStrings));
+  grid.ClearSelections();
+  grid.SelectRange(9, 0, 9, 0);  // the width of a "Pipe code" facility
+  EXPECT_TRUE(enabled(CIntersGrid::kSelectPipeSectionCode));
+  grid.SelectRange(9, 0, 9, 1);  // and of a "Circle"
+  EXPECT_FALSE(enabled(CIntersGrid::kSelectPipeSectionCode));
+}
+
+TEST_F(IntersGridTest, NewAndDeletedRowsKeepTheOrdersInStep) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  Crossing(main, Facility(L"1"), 2, L"3", L"5");
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  // Inserted below the first row: a copy of it, the orders after it moved up.
+  grid.GotoCell(1, 0);
+  grid.OnInsertRow(false);
+  ASSERT_EQ(3, grid.GetNumberRows());
+  std::vector<std::wstring> orders;
+  for (long row = 0; row < 3; ++row) orders.push_back(grid.QuickGetText(0, row));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3"}), orders);
+  EXPECT_EQ(L"1", Store().GetIntPosObjectOriginal(grid.GetRowObjectId(1))->GetSubAttribute(L"ipspannum"));
+  // Appended: after the last row.
+  ASSERT_NE(grid.AddObjectRow(true, 1), nullptr);
+  ASSERT_EQ(4, grid.GetNumberRows());
+  EXPECT_EQ(L"4", grid.QuickGetText(0, 3));
+  // Deleting the first row closes the gap.
+  grid.GotoCell(1, 0);
+  grid.SelectRange(-1, 0, grid.GetNumberCols() - 1, 0);
+  grid.OnDeleteRow();
+  ASSERT_EQ(3, grid.GetNumberRows());
+  orders.clear();
+  for (long row = 0; row < 3; ++row) orders.push_back(grid.QuickGetText(0, row));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3"}), orders);
+}
+
+TEST_F(IntersGridTest, SlaveModeMenusAndCells) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  const int32_t sewer = Crossing(branch, static_cast<uint32_t>(Span(main, 1)), 2, L"0", L"5");
+  for (const bool slave : {false, true}) {
+    shell::CHxSettings settings;
+    settings.m_bMasterMode = !slave;
+    CIntersGrid grid(*m_doc, web);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView gridView;
+    grid.AttachView(&gridView);
+    std::vector<int> items;
+    for (const UGMenuItem& item : grid.GetPopupMenu()) items.push_back(item.id);
+    for (const int id : {33201, 33190})
+      EXPECT_EQ(!slave, std::find(items.begin(), items.end(), id) != items.end()) << id << " " << slave;
+    for (const int id : {32877, 32870, 32864, 32905})
+      EXPECT_NE(std::find(items.begin(), items.end(), id), items.end()) << id;
+    for (const int col : {1, 2, 7}) {
+      CUGCell cell;
+      grid.GetCell(col, 0, &cell);
+      EXPECT_EQ(slave, cell.GetReadOnly()) << col;
+      EXPECT_EQ(slave ? settings.m_clrGridGrayText : settings.m_clrGridText, cell.GetTextColor()) << col;
+    }
+    // Refresh leaves the orders as they are in either mode.
+    Store().GetIntPosObjectOriginal(sewer)->WriteSubAttribute(L"order", L"9");
+    grid.Refresh();
+    EXPECT_EQ(L"9", grid.QuickGetText(0, 1));
+  }
+}
+
+}  // namespace
+
+}  // namespace dw::objectgrids::test

@@ -124,6 +124,15 @@ enum : uint32_t {
   IDS_CMD_RECENT = 12246,
 };
 
+// The grids' find, clear and band-kind texts.
+enum : uint32_t {
+  IDS_FIND_FAILED_CAPTION = 2151,
+  IDS_BELT_KIND_ITEMS = 2317,
+  IDS_INPUT_ONE_OR_MORE = 2338,
+  IDS_STRING_NOT_FOUND = 4041,
+  IDS_ITEMS_NOT_CLEARED = 4042,
+};
+
 // The program's module, made on first use.
 ModuleHandle GetLayouterModuleHandle();
 // The text of an id of the program's table in the language in effect.

@@ -140,4 +140,36 @@ bool CBeltOptionBlankValues::WriteBelt(CHxDrawbeltdat& band, bool checkOnly) con
   return changed;
 }
 
+void CBeltsDialogSession::Begin(const SetupCopies& copies) {
+  std::vector<CHxDrawbeltdat> bands;
+  for (const auto& band : copies.bands)
+    if (band && !band->IsLogicalDelete()) bands.push_back(*band);
+  CHxDrawbeltdat templ;
+  templ.Initialize(copies.bandDefaults);
+  m_grid.Load(bands, templ);
+  m_fields.Read(copies.format);
+  currentRow = m_grid.RowCount() == 0 ? -1 : std::clamp(BeltDialogLastRow(), 0, m_grid.RowCount() - 1);
+}
+
+bool CBeltsDialogSession::Ok(SetupCopies& copies, uint32_t* refusedControl) {
+  if (const uint32_t refused = m_fields.FirstOutOfRange()) {
+    if (refusedControl) *refusedControl = refused;
+    return false;
+  }
+  BeltDialogLastRow() = std::max(currentRow, 0);
+  const bool gridModified = m_grid.IsModified();
+  if (gridModified) {
+    copies.bands.clear();
+    for (const CHxDrawbeltdat& band : m_grid.Bands()) copies.bands.push_back(std::make_unique<CHxDrawbeltdat>(band));
+  }
+  const bool written = m_fields.Write(copies.format, false);
+  return written || gridModified;
+}
+
+bool CBeltsDialogSession::Cancel(const SetupCopies& copies) {
+  BeltDialogLastRow() = std::max(currentRow, 0);
+  CHxDrawFormdat format(copies.format);
+  return m_grid.IsModified() || m_fields.Write(format, true);
+}
+
 }  // namespace dw::layouter

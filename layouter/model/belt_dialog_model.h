@@ -9,6 +9,8 @@
 
 #include "entities/format/hx_draw_formdat.h"
 #include "entities/format/hx_drawbeltdat.h"
+#include "layouter/model/belt_grid_model.h"
+#include "layouter/model/setup_commands.h"
 
 namespace dw::layouter {
 
@@ -73,6 +75,31 @@ class CBeltOptionBlankValues : public CBeltOptionCommon0Values {
   bool intermediateManholes = false;        // "dbdmmin"
   void ReadBelt(const CHxDrawbeltdat& band) override;
   bool WriteBelt(CHxDrawbeltdat& band, bool checkOnly) const override;
+};
+
+// One run of the bands dialog over the copies of its setup command: the grid of the bands that
+// are not deleted (the template of new rows from the band defaults), the format's values, and
+// what OK and Cancel hand back.
+class CBeltsDialogSession {
+ public:
+  void Begin(const SetupCopies& copies);
+  CBeltGridModel& Grid() { return m_grid; }
+  BeltFormFields& Fields() { return m_fields; }
+  // The row that is current; Begin makes the row of the last closing current again.
+  int32_t currentRow = 0;
+  // OK: keeps the current row, hands back the grid's band list when the grid was modified and
+  // writes the values that differ into the format copy. The result is the edit flag. A ranged
+  // value outside 0..1000 keeps the dialog open: false with its control id in refusedControl.
+  bool Ok(SetupCopies& copies, uint32_t* refusedControl = nullptr);
+  // Cancel: keeps the current row and answers whether something would be lost; nothing written.
+  bool Cancel(const SetupCopies& copies);
+  // "Edit..." and "Data View Style..." of the current row.
+  bool CanEditSimple() const { return m_grid.RowCount() > 0; }
+  bool CanEditDisplayFormat() const { return m_grid.CanEditDisplayFormat(currentRow); }
+
+ private:
+  CBeltGridModel m_grid;
+  BeltFormFields m_fields;
 };
 
 }  // namespace dw::layouter

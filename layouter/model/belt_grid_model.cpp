@@ -257,6 +257,13 @@ bool CBeltGridModel::MoveRow(int32_t kind, int32_t row, int32_t& target) {
   return true;
 }
 
+void CBeltGridModel::SyncRows(const std::vector<int32_t>& keys) {
+  std::vector<int32_t> rows;
+  for (int32_t key : keys)
+    if (std::find(m_rows.begin(), m_rows.end(), key) != m_rows.end()) rows.push_back(key);
+  if (rows.size() == m_rows.size()) m_rows = rows;
+}
+
 void CBeltGridModel::ReplaceBand(int32_t row, const CHxDrawbeltdat& band) {
   CHxDrawbeltdat* target = MutableBand(row);
   if (!target) return;

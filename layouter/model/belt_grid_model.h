@@ -70,6 +70,10 @@ class CBeltGridModel : public IGridRowOrders {
   bool MoveRow(int32_t kind, int32_t row, int32_t& target);
   bool CanMoveRow(int32_t kind, int32_t row) const;
 
+  // Takes the row order of a grid that shows these bands (its rows' object keys, top first),
+  // for a grid that sorts its rows by another column; keys it does not know are ignored.
+  void SyncRows(const std::vector<int32_t>& keys);
+
   // Replaces the row's band by an option dialog's copy.
   void ReplaceBand(int32_t row, const CHxDrawbeltdat& band);
 

@@ -114,14 +114,14 @@ class CDwlayouterGrid : public CUGCtrl {
 
   // ---- rows
   int32_t AddRowAt(bool append, int goCol);
-  void OnAddRow() { AddRowAt(true, m_firstColumn); }
-  void OnInsertRow(bool above);
-  void DeleteSelectedRows();
+  virtual void OnAddRow() { AddRowAt(true, m_firstColumn); }
+  virtual void OnInsertRow(bool above);
+  virtual void DeleteSelectedRows();
   void OnDeleteRow() { DeleteSelectedRows(); }
   bool RowsProcessable() const;
   bool IsRowProcessable(long row) const { return RowHasObject(row) && m_rowOperations; }
   bool GetLineMoveTarget(int32_t kind, long* target) const;
-  void OnLineMove(int32_t kind);
+  virtual void OnLineMove(int32_t kind);
   void ShiftRowOrders(int32_t from, int32_t delta, int32_t exceptedKey);
   void RenumberOrderColumn(long start, bool forwards);
   int GetOrderColumn() const { return m_orderColumn; }

@@ -368,4 +368,38 @@ TEST(LayouterBeltGrid, TheGridShowsTheBandsByOrderAndEditsReachTheirOwnBands) {
   EXPECT_TRUE(grid.IsBandListModified());
 }
 
+TEST(LayouterGrid, AnotherProgramReadsTheCopiedCellsTypedBlocksAndText) {
+  CTestGrid grid(2);
+  dw::CUGDesktopClipboard clipboard;
+  grid.SetClipboard(&clipboard);
+  const struct {
+    int col;
+    const wchar_t* text;
+    const char* format;
+    const char* bytes;
+  } cases[] = {
+      {TG_WHOLE, L"-300", "lqinteger", "d4feffff\n"},
+      {TG_REAL, L"1.5", "lqdouble", "000000000000f83f\n"},
+      // "管a": UTF-16 with its zero, in 4 x 2 + 1 = 9 bytes.
+      {TG_TEXT, L"管a", "lqstring", "a17b61000000000000\n"},
+  };
+  for (const auto& c : cases) {
+    grid.QuickSetText(c.col, 1, c.text);
+    grid.GotoCell(c.col, 1);
+    ASSERT_TRUE(grid.CopyCellToClipboard()) << c.format;
+    EXPECT_EQ(dw::test::OutsideCommandOutput(std::string("timeout 10 xclip -selection clipboard -t ") + c.format +
+                                             " -o | xxd -p"),
+              c.bytes);
+  }
+  // Two cells selected: the text is tab-separated, one line per row.
+  grid.QuickSetText(TG_TEXT, 0, L"x");
+  grid.QuickSetText(TG_LOCKED, 0, L"y");
+  grid.SelectRange(TG_TEXT, 0, TG_LOCKED, 1);
+  grid.OnEditCopy();
+  const std::string text = dw::test::OutsideCommandOutput("timeout 10 xclip -selection clipboard -o");
+  EXPECT_NE(text.find("x\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n"), std::string::npos) << text;
+  clipboard.Clear();
+}
+
 }  // namespace

@@ -151,6 +151,20 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_INPUT_ONE_OR_MORE, L"1以上を入力してください。", L"Please input 1 or more."},
     {IDS_STRING_NOT_FOUND, L"文字列 '%1' は見つかりませんでした。", L"String '%1' not found."},
     {IDS_ITEMS_NOT_CLEARED, L"値をクリアできなかった項目があります。", L"There are items that could not be cleared value."},
+    {IDS_FIND_DIRECTION_COL, L"行", L"Col"},
+    {IDS_FIND_DIRECTION_ROW, L"列", L"Row"},
+    {IDS_REPLACE_CAPTION, L"置換", L"Replace"},
+    {IDS_REPLACE_FIND_WHAT, L"検索する文字列(&N):", L"Fi&nd what:"},
+    {IDS_REPLACE_WITH, L"置換後の文字列(&E):", L"R&eplace with:"},
+    {IDS_REPLACE_DIRECTION, L"方向(&D):", L"&Direction:"},
+    {IDS_REPLACE_MATCH_CASE, L"大文字と小文字を区別する(&C)", L"Match &case"},
+    {IDS_REPLACE_MATCH_WIDTH, L"半角と全角を区別する", L"Match half/full width forms(East Asian languages)"},
+    {IDS_REPLACE_WHOLE, L"セル全体が一致するものを検索する(&W)", L"Match &whole words"},
+    {IDS_REPLACE_SELECTION, L"選択範囲を検索する(&S)", L"Search &Selection"},
+    {IDS_REPLACE_FIND_NEXT, L"次を検索(&F)", L"&Find Next"},
+    {IDS_REPLACE_REPLACE, L"置換(&R)", L"&Replace"},
+    {IDS_REPLACE_ALL, L"すべて置換(&A)", L"Replace &All"},
+    {IDS_REPLACE_CANCEL, L"キャンセル", L"CANCEL"},
 };
 
 }  // namespace

@@ -193,6 +193,13 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_BELTS_VIEW_STYLE, L"データ表示形式...", L"Data View Style..."},
     {IDS_BELTS_NOT_A_NUMBER, L"数値を入力してください。", L"Please enter a number."},
     {IDS_BELTS_OUT_OF_RANGE, L"0 から 1000 までの数値を入力してください。", L"Please enter a number between 0 and 1000."},
+    {IDS_BELT_OPTION_BLANK, L"空白", L"Blank"},
+    {IDS_OPTION_CHANGE_POINT, L"地盤変化点を使用", L"Use Change-point ground"},
+    {IDS_OPTION_SEGMENT_DATA, L"区間データを使用", L"Use segment data"},
+    {IDS_OPTION_ITEM_NUMBER, L"項目番号", L"Item Number"},
+    {IDS_OPTION_INTERMEDIATE, L"中間マンホールを使用", L"Use Intermediate manhole"},
+    {IDS_OPTION_ADD, L"追加", L"Add"},
+    {IDS_OPTION_DELETE, L"削除", L"Delete"},
 };
 
 }  // namespace

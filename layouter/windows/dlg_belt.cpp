@@ -92,9 +92,9 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_co
       if (kind >= 0) event.Enable(grid.GetLineMoveTarget(kind, &target));
       else if (id == 32870) event.Enable(grid.GetNumberRows() > 0);
       else if (id == 32863) event.Enable(grid.CanInsertRow() && grid.GetNumberRows() > 0);
-      // The simple band editor and the option dialogs of the kinds open from here once they
-      // exist; until then their commands stay disabled.
-      else if (id == 10498 || id == 32872) event.Enable(false);
+      else if (id == 32872) event.Enable(grid.CanEditDisplayFormat());
+      // The simple band editor opens from here once it exists; until then Edit stays disabled.
+      else if (id == 10498) event.Enable(false);
     });
     button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) {
       CGridBelt& grid = *m_grid;
@@ -103,6 +103,7 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_co
       else if (id == 32864) grid.OnAddRow();
       else if (id == 32863) grid.OnInsertRow(false);
       else if (id == 32870) grid.DeleteSelectedRows();
+      else if (id == 32872) grid.EditDisplayFormat(this);
       m_gridWindow->Refresh();
     });
   }

@@ -4,6 +4,7 @@
 
 #include "layouter/model/grid_rules.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option.h"
 
 namespace dw::layouter {
 
@@ -134,6 +135,29 @@ void CGridBelt::OnLineMove(int32_t kind) {
   int32_t target = 0;
   if (!m_model.MoveRow(kind, static_cast<int32_t>(GetCurrentRow()), target)) return;
   ShowRows(target);
+}
+
+bool CGridBelt::CanEditDisplayFormat() const {
+  const int32_t row = static_cast<int32_t>(GetCurrentRow());
+  const CHxDrawbeltdat* band = m_model.Band(row);
+  return band && m_model.CanEditDisplayFormat(row) && HasBeltOptionDialog(band->GetDbdtype());
+}
+
+void CGridBelt::EditDisplayFormat(wxWindow* parent) {
+  SyncModelRows();
+  const long row = GetCurrentRow();
+  const CHxDrawbeltdat* band = m_model.Band(static_cast<int32_t>(row));
+  if (!band) return;
+  std::unique_ptr<CDlgBeltOption> dialog = CreateBeltOptionDialog(*band, parent);
+  if (!dialog) return;
+  dialog->m_belt = *band;
+  dialog->m_target = CDlgBeltOption::TARGET_BELT;
+  if (dialog->ShowModal() == wxID_OK && dialog->IsEdited()) {
+    m_model.ReplaceBand(static_cast<int32_t>(row), dialog->m_belt);
+    RefreshRow(row, 0, 0, {}, false);
+  }
+  dialog->Destroy();
+  dialog.release();
 }
 
 }  // namespace dw::layouter

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class wxWindow;
+
 #include "layouter/model/belt_grid_model.h"
 #include "layouter/windows/dwlayouter_grid.h"
 
@@ -30,8 +32,11 @@ class CGridBelt : public CDwlayouterGrid {
   void DeleteSelectedRows() override;
   void OnLineMove(int32_t kind) override;
 
-  // "Data View Style" and "Edit..." of the current row.
-  bool CanEditDisplayFormat() const { return m_model.CanEditDisplayFormat(static_cast<int32_t>(GetCurrentRow())); }
+  // "Data View Style" and "Edit..." of the current row. Data View Style needs a row whose kind
+  // is not Blank, or Blank drawn in mode 2, and a built option dialog for that kind.
+  bool CanEditDisplayFormat() const;
+  // Opens the option dialog of the current row's kind; OK with a change replaces the band.
+  void EditDisplayFormat(wxWindow* parent);
   bool CanEditBeltSimple() const { return GetNumberRows() > 0; }
   bool IsCodeZero() const { return m_codeZero; }
 

@@ -8,6 +8,7 @@
 #include "base/text/number_text.h"
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_edit_replace.h"
 #include "platform/grid/ug_window.h"
 
 namespace dw::layouter {
@@ -122,9 +123,47 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_co
   top->Add(ends, 0, wxEXPAND | wxALL, 10);
   SetSizer(top);
   SetSize(FromDIP(wxSize(900, 520)));
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == 'H' && event.ControlDown() && !event.AltDown() && !event.ShiftDown()) OnEditReplace();
+    else event.Skip();
+  });
+  for (const wxEventTypeTag<wxCommandEvent>* tag :
+       {&DW_EVT_GRID_FIND_NEXT, &DW_EVT_GRID_REPLACE, &DW_EVT_GRID_REPLACE_ALL}) {
+    Bind(*tag, [this, type = static_cast<wxEventType>(*tag)](wxCommandEvent& event) {
+      auto* dialog = dynamic_cast<CDlgEditReplace*>(event.GetEventObject());
+      if (!dialog) return;
+      const std::wstring warning = HandleGridFindEvent(*m_grid, type, dialog->GetState());
+      if (m_gridWindow) m_gridWindow->Refresh();
+      if (warning.empty()) return;
+      if (m_warn) m_warn(warning);
+      else wxMessageBox(wxString(warning), wxString(LoadLayouterString(IDS_FIND_FAILED_CAPTION)), wxOK | wxICON_WARNING, this);
+    });
+  }
+  Bind(DW_EVT_GRID_REPLACE_CLOSED, [this](wxCommandEvent&) {
+    m_replace = nullptr;
+    m_grid->FindDialogClosed();
+  });
+}
+
+void CDlgBelt::OnEditReplace() {
+  if (m_replace || m_grid->IsFindDialogRunning()) return;
+  // Several selected cells: the search keeps to them.
+  int selected = 0;
+  int col = 0;
+  long row = 0;
+  for (int ok = m_grid->EnumFirstSelected(&col, &row); ok == UG_SUCCESS && selected < 2;
+       ok = m_grid->EnumNextSelected(&col, &row))
+    ++selected;
+  m_replace = new CDlgEditReplace(this, RememberedGridFindState(), selected > 1);
+  m_replace->Show();
 }
 
 CDlgBelt::~CDlgBelt() {
+  if (m_replace) {
+    m_replace->DetachOwner();
+    m_replace->OnCancel();
+    m_replace = nullptr;
+  }
   // The window goes first: it holds the grid.
   if (m_gridWindow) m_gridWindow->Destroy();
   m_gridWindow = nullptr;

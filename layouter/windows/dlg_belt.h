@@ -8,7 +8,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "layouter/model/belt_dialog_model.h"
 #include "layouter/model/setup_commands.h"
@@ -33,6 +35,11 @@ class CDlgBelt : public CDwlayouterDialog {
   bool IsEdited() const { return m_edited; }
   void OnOK() override;
   void OnCancel() override;
+  // Replace (Ctrl+H): the modeless find and replace dialog over the grid, one at a time. The
+  // warning of a search that found nothing goes through the sink (a warning box by default).
+  void OnEditReplace();
+  class CDlgEditReplace* GetReplaceDialog() const { return m_replace; }
+  void SetWarningSink(std::function<void(const std::wstring&)> sink) { m_warn = std::move(sink); }
   // The field of a control id, for tests.
   wxTextCtrl* Field(uint32_t id) const;
 
@@ -52,6 +59,8 @@ class CDlgBelt : public CDwlayouterDialog {
   wxRadioButton* m_twoRows = nullptr;
   wxCheckBox* m_linked = nullptr;
   bool m_edited = false;
+  class CDlgEditReplace* m_replace = nullptr;
+  std::function<void(const std::wstring&)> m_warn;
 };
 
 // Makes command 32831 open the bands dialog.

@@ -32,6 +32,8 @@ class CDlgEditReplace : public CDwlayouterDialog {
   void Replace() { Send(DW_EVT_GRID_REPLACE); }
   void ReplaceAll() { Send(DW_EVT_GRID_REPLACE_ALL); }
   void OnCancel() override;
+  // The owner is going away: no further events reach it.
+  void DetachOwner() { m_owner = nullptr; }
 
   wxComboBox* SearchBox() const { return m_search; }
   wxComboBox* ReplacementBox() const { return m_replacement; }

@@ -10,6 +10,8 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_belt_option.h"
+#include "layouter/windows/dlg_edit_replace.h"
+#include "layouter/model/grid_find.h"
 #include "test_support/config_home.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -98,6 +100,53 @@ TEST(LayouterBeltOption, DataViewStyleFollowsTheKindAndTheDrawingMode) {
   EXPECT_FALSE(dialog->GetGrid()->CanEditBeltSimple());
   dialog->Destroy();
   Pump();
+}
+
+TEST(LayouterBeltOption, TheBandsDialogsReplaceFindsInItsGridAndWarnsWhenNothingMatches) {
+  dw::test::ScopedConfigHome home;
+  ly::RememberedGridFindState() = {};
+  ly::SetupCopies copies;
+  for (const wchar_t* title : {L"pipe", L"slope", L"pipe 2"}) {
+    auto band = std::make_unique<CHxDrawbeltdat>();
+    band->SetOrder(static_cast<int32_t>(copies.bands.size()) + 1);
+    band->SetDbdtype(4);
+    band->SetDbdtltext(title);
+    copies.bands.push_back(std::move(band));
+  }
+  auto* dialog = new ly::CDlgBelt(copies);
+  std::vector<std::wstring> warnings;
+  dialog->SetWarningSink([&](const std::wstring& text) { warnings.push_back(text); });
+  dialog->Show();
+  Pump();
+  dialog->GetGrid()->GotoCell(ly::BELT_COL_TITLE, 0);
+  dialog->OnEditReplace();
+  ly::CDlgEditReplace* replace = dialog->GetReplaceDialog();
+  ASSERT_NE(replace, nullptr);
+  dialog->OnEditReplace();
+  EXPECT_EQ(dialog->GetReplaceDialog(), replace);
+  Pump();
+  replace->SearchBox()->SetValue(wxT("pipe"));
+  replace->FindNext();
+  EXPECT_EQ(dialog->GetGrid()->GetCurrentRow(), 2);
+  replace->ReplacementBox()->SetValue(wxT("tube"));
+  replace->ReplaceAll();
+  EXPECT_EQ(dialog->GetGrid()->QuickGetText(ly::BELT_COL_TITLE, 0), L"tube");
+  EXPECT_EQ(dialog->GetGrid()->QuickGetText(ly::BELT_COL_TITLE, 2), L"tube 2");
+  EXPECT_EQ(dialog->GetGrid()->Model().Band(2)->GetDbdtltext(), L"tube 2");
+  EXPECT_TRUE(warnings.empty());
+  replace->SearchBox()->SetValue(wxT("duct"));
+  replace->FindNext();
+  EXPECT_EQ(warnings.size(), 1u);
+  replace->OnCancel();
+  Pump();
+  EXPECT_EQ(dialog->GetReplaceDialog(), nullptr);
+  dialog->OnEditReplace();
+  EXPECT_NE(dialog->GetReplaceDialog(), nullptr);
+  // Closing the bands dialog with the replace dialog open closes it too.
+  dialog->Destroy();
+  Pump();
+  EXPECT_EQ(ly::RememberedGridFindState().searchText, L"duct");
+  ly::RememberedGridFindState() = {};
 }
 
 }  // namespace

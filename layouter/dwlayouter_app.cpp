@@ -16,6 +16,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "layouter/model/layouter_settings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
 #include "layouter/windows/layouter_context.h"
@@ -96,6 +97,7 @@ bool CDwlayouterApp::OnInit() {
   SetVendorName(ly::kMakerName);
 
   if (!InitModule()) return false;
+  ly::RegisterBeltsDialog();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -1,0 +1,78 @@
+// The bands dialog on a document's copies through command 32831: OK without a change writes
+// nothing, a changed field and an added band are written back, and the dialog with its grid and
+// an open kind list is shown in both languages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "layouter/model/format_document.h"
+#include "layouter/model/setup_commands.h"
+#include "layouter/windows/dlg_belt.h"
+#include "../layouter_fixture.h"
+#include "platform/grid/ug_window.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "widgets/tests/gui_harness.h"
+
+namespace {
+
+namespace ly = dw::layouter;
+using dw::test::Pump;
+
+class LayouterBeltsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ly::test::ReadShippedDefaults();
+    ASSERT_TRUE(doc.NewFormat());
+    ASSERT_GT(doc.CreateDrawbeltdat(doc.BandDefaults()), 0u);
+    doc.SetModifiedFlag(false);
+    ly::RegisterBeltsDialog();
+  }
+  void TearDown() override { ly::UnregisterSetupDialog(ly::ID_VERTICAL_BANDS); }
+  // Runs the command with the test acting on the open dialog and then pressing OK.
+  bool RunWith(const std::function<void(ly::CDlgBelt*)>& act) {
+    dw::test::ModalDriver<ly::CDlgBelt> driver([act](ly::CDlgBelt* dialog) {
+      act(dialog);
+      dialog->OnOK();
+    });
+    const bool written = ly::RunSetupCommand(doc, ly::ID_VERTICAL_BANDS, [](const std::wstring&) {});
+    EXPECT_TRUE(driver.Acted());
+    return written;
+  }
+  dw::test::ScopedConfigHome home;
+  ly::CFormatDocument doc;
+};
+
+TEST_F(LayouterBeltsDialog, OkWithoutAChangeWritesNothingAndAChangeIsWrittenBack) {
+  EXPECT_FALSE(RunWith([](ly::CDlgBelt*) {}));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(RunWith([](ly::CDlgBelt* dialog) {
+    dialog->Field(10487)->SetValue(wxT("12.5"));
+    dialog->GetGrid()->OnAddRow();
+  }));
+  EXPECT_TRUE(doc.IsModified());
+  dw::IdList ids;
+  doc.GetDrawbeltdatIdList(ids, false);
+  EXPECT_EQ(ids.size(), 2u);
+}
+
+TEST_F(LayouterBeltsDialog, TheDialogWithItsGridAndAnOpenKindList) {
+  for (bool english : {false, true}) {
+    std::unique_ptr<dw::test::CEnglishScope> scope;
+    if (english) scope = std::make_unique<dw::test::CEnglishScope>();
+    ly::SetupCopies copies = ly::MakeSetupCopies(doc, ly::ID_VERTICAL_BANDS);
+    auto* dialog = new ly::CDlgBelt(copies);
+    dialog->Show();
+    Pump();
+    dialog->GetGrid()->GotoCell(ly::BELT_COL_ITEM, 0);
+    dialog->GetGrid()->OpenDropList(ly::BELT_COL_ITEM, 0);
+    Pump(100);
+    EXPECT_FALSE(dw::test::SaveScreenshot(dialog, english ? "dwlayouter_bands_en" : "dwlayouter_bands_ja").empty());
+    dialog->GetGridWindow()->CloseDropList();
+    dialog->Destroy();
+    Pump();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "layouter/windows/dlg_belt.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "base/text/number_text.h"
+#include "layouter/model/grid_rows.h"
+#include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_edit_replace.h"
+#include "platform/grid/ug_window.h"
+
+namespace dw::layouter {
+
+namespace {
+
+// The number fields: control id and label, in the order of the dialog.
+struct BeltFieldSpec {
+  uint32_t id;
+  uint32_t label;
+  double BeltFormFields::*member;
+};
+constexpr BeltFieldSpec kBeltFields[] = {
+    {10487, IDS_BELTS_BOTTOM_MARGIN, &BeltFormFields::bottomMargin},
+    {10488, IDS_BELTS_LEFT_MARGIN, &BeltFormFields::leftMargin},
+    {10491, IDS_BELTS_ROW_MARGIN, &BeltFormFields::rowMargin},
+    {10492, IDS_BELTS_TITLE_WIDTH, &BeltFormFields::titleWidth},
+    {10493, IDS_BELTS_BLANK_WIDTH, &BeltFormFields::blankWidth},
+    {10494, IDS_BELTS_DATA_LEFT, &BeltFormFields::dataLeftGap},
+    {10496, IDS_BELTS_RIGHT_BLANK, &BeltFormFields::rightBlankWidth},
+    {10497, IDS_BELTS_RIGHT_MARGIN, &BeltFormFields::rightMargin},
+    {10500, IDS_BELTS_ARROW_LENGTH, &BeltFormFields::arrowLength},
+    {10501, IDS_BELTS_ARROW_WIDTH, &BeltFormFields::arrowWidth},
+};
+
+std::wstring BeltNumberText(double value) {
+  wchar_t buffer[64] = {};
+  std::swprintf(buffer, 64, L"%.2f", value);
+  return buffer;
+}
+
+}  // namespace
+
+int32_t& CDlgBelt::s_lastRow = BeltDialogLastRow();
+
+CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_copies(copies) {
+  SetTitle(wxString(LoadLayouterString(IDS_BELTS_CAPTION)));
+  std::vector<CHxDrawbeltdat> bands;
+  for (const auto& band : copies.bands)
+    if (band && !band->IsLogicalDelete()) bands.push_back(*band);
+  CHxDrawbeltdat templ;
+  templ.Initialize(copies.bandDefaults);
+  m_grid = std::make_unique<CGridBelt>(bands, templ, copies.format.GetSettingcodezeromholebeltline(), s_lastRow);
+
+  auto* fields = new wxFlexGridSizer(2, 4, 8);
+  for (const BeltFieldSpec& spec : kBeltFields) {
+    fields->Add(new wxStaticText(this, wxID_ANY, wxString(LoadLayouterString(spec.label))), 0, wxALIGN_CENTER_VERTICAL);
+    auto* field = new wxTextCtrl(this, static_cast<wxWindowID>(spec.id));
+    fields->Add(field, 0, wxEXPAND);
+    m_fields.emplace_back(spec.id, field);
+  }
+  auto* rows = new wxBoxSizer(wxHORIZONTAL);
+  m_oneRow = new wxRadioButton(this, 10489, wxT("1"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  m_twoRows = new wxRadioButton(this, 10490, wxT("2"));
+  rows->Add(new wxStaticText(this, wxID_ANY, wxString(LoadLayouterString(IDS_BELTS_ROWS))), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  rows->Add(m_oneRow);
+  rows->Add(m_twoRows);
+  m_linked = new wxCheckBox(this, 10495, wxString(LoadLayouterString(IDS_BELTS_LINKED)));
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  left->Add(fields, 0, wxEXPAND | wxBOTTOM, 8);
+  left->Add(rows, 0, wxBOTTOM, 8);
+  left->Add(m_linked, 0);
+
+  m_gridWindow = new dw::CUGWindow(this, 10644, *m_grid);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  struct RowButton {
+    int id;
+    uint32_t text;
+  };
+  const RowButton rowButtons[] = {{32864, IDS_BELTS_ADD},  {32863, IDS_BELTS_INSERT}, {32870, IDS_BELTS_DELETE},
+                                  {32855, IDS_BELTS_UP},   {32856, IDS_BELTS_DOWN},   {32857, IDS_BELTS_TOP},
+                                  {32858, IDS_BELTS_BOTTOM}, {10498, IDS_BELTS_EDIT}, {32872, IDS_BELTS_VIEW_STYLE}};
+  for (const RowButton& b : rowButtons) {
+    // The commands are above the toolkit's id range: the button keeps its command in its handlers.
+    auto* button = new wxButton(this, b.id < 32767 ? b.id : wxID_ANY, wxString(LoadLayouterString(b.text)), wxDefaultPosition, wxDefaultSize,
+                                wxBU_EXACTFIT);
+    buttons->Add(button, 0, wxRIGHT, 2);
+    button->Bind(wxEVT_UPDATE_UI, [this, id = b.id](wxUpdateUIEvent& event) {
+      CGridBelt& grid = *m_grid;
+      const int32_t kind = LineMoveKindOfCommand(static_cast<uint32_t>(id));
+      long target = 0;
+      if (kind >= 0) event.Enable(grid.GetLineMoveTarget(kind, &target));
+      else if (id == 32870) event.Enable(grid.GetNumberRows() > 0);
+      else if (id == 32863) event.Enable(grid.CanInsertRow() && grid.GetNumberRows() > 0);
+      else if (id == 32872) event.Enable(grid.CanEditDisplayFormat());
+      // The simple band editor opens from here once it exists; until then Edit stays disabled.
+      else if (id == 10498) event.Enable(false);
+    });
+    button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) {
+      CGridBelt& grid = *m_grid;
+      const int32_t kind = LineMoveKindOfCommand(static_cast<uint32_t>(id));
+      if (kind >= 0) grid.OnLineMove(kind);
+      else if (id == 32864) grid.OnAddRow();
+      else if (id == 32863) grid.OnInsertRow(false);
+      else if (id == 32870) grid.DeleteSelectedRows();
+      else if (id == 32872) grid.EditDisplayFormat(this);
+      m_gridWindow->Refresh();
+    });
+  }
+  auto* right = new wxBoxSizer(wxVERTICAL);
+  right->Add(m_gridWindow, 1, wxEXPAND | wxBOTTOM, 4);
+  right->Add(buttons, 0);
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(left, 0, wxALL, 10);
+  body->Add(right, 1, wxEXPAND | wxALL, 10);
+  auto* ends = new wxBoxSizer(wxHORIZONTAL);
+  ends->AddStretchSpacer();
+  ends->Add(new wxButton(this, wxID_OK, wxT("OK")), 0, wxRIGHT, 4);
+  ends->Add(new wxButton(this, wxID_CANCEL, wxT("Cancel")), 0);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(body, 1, wxEXPAND);
+  top->Add(ends, 0, wxEXPAND | wxALL, 10);
+  SetSizer(top);
+  SetSize(FromDIP(wxSize(900, 520)));
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == 'H' && event.ControlDown() && !event.AltDown() && !event.ShiftDown()) OnEditReplace();
+    else event.Skip();
+  });
+  for (const wxEventTypeTag<wxCommandEvent>* tag :
+       {&DW_EVT_GRID_FIND_NEXT, &DW_EVT_GRID_REPLACE, &DW_EVT_GRID_REPLACE_ALL}) {
+    Bind(*tag, [this, type = static_cast<wxEventType>(*tag)](wxCommandEvent& event) {
+      auto* dialog = dynamic_cast<CDlgEditReplace*>(event.GetEventObject());
+      if (!dialog) return;
+      const std::wstring warning = HandleGridFindEvent(*m_grid, type, dialog->GetState());
+      if (m_gridWindow) m_gridWindow->Refresh();
+      if (warning.empty()) return;
+      if (m_warn) m_warn(warning);
+      else wxMessageBox(wxString(warning), wxString(LoadLayouterString(IDS_FIND_FAILED_CAPTION)), wxOK | wxICON_WARNING, this);
+    });
+  }
+  Bind(DW_EVT_GRID_REPLACE_CLOSED, [this](wxCommandEvent&) {
+    m_replace = nullptr;
+    m_grid->FindDialogClosed();
+  });
+}
+
+void CDlgBelt::OnEditReplace() {
+  if (m_replace || m_grid->IsFindDialogRunning()) return;
+  // Several selected cells: the search keeps to them.
+  int selected = 0;
+  int col = 0;
+  long row = 0;
+  for (int ok = m_grid->EnumFirstSelected(&col, &row); ok == UG_SUCCESS && selected < 2;
+       ok = m_grid->EnumNextSelected(&col, &row))
+    ++selected;
+  m_replace = new CDlgEditReplace(this, RememberedGridFindState(), selected > 1);
+  m_replace->Show();
+}
+
+CDlgBelt::~CDlgBelt() {
+  if (m_replace) {
+    m_replace->DetachOwner();
+    m_replace->OnCancel();
+    m_replace = nullptr;
+  }
+  // The window goes first: it holds the grid.
+  if (m_gridWindow) m_gridWindow->Destroy();
+  m_gridWindow = nullptr;
+}
+
+bool CDlgBelt::OnInitDialog() {
+  SetDialogName(L"CDlgBelt");
+  const bool result = CDwlayouterDialog::OnInitDialog();
+  BeltFormFields fields;
+  fields.Read(m_copies.format);
+  ShowFields(fields);
+  m_edited = false;
+  return result;
+}
+
+wxTextCtrl* CDlgBelt::Field(uint32_t id) const {
+  for (const auto& [fieldId, field] : m_fields)
+    if (fieldId == id) return field;
+  return nullptr;
+}
+
+void CDlgBelt::ShowFields(const BeltFormFields& fields) {
+  for (size_t i = 0; i < std::size(kBeltFields); ++i)
+    m_fields[i].second->ChangeValue(wxString(BeltNumberText(fields.*(kBeltFields[i].member))));
+  m_twoRows->SetValue(fields.twoRows);
+  m_oneRow->SetValue(!fields.twoRows);
+  m_linked->SetValue(fields.linkedToSection);
+}
+
+bool CDlgBelt::ReadFields(BeltFormFields& fields) {
+  fields.Read(m_copies.format);
+  for (size_t i = 0; i < std::size(kBeltFields); ++i) {
+    double value = 0.0;
+    const std::wstring text = m_fields[i].second->GetValue().ToStdWstring();
+    if (text.empty() || !zun_strtod(text.c_str(), value)) {
+      m_fields[i].second->SetFocus();
+      wxMessageBox(wxString(LoadLayouterString(IDS_BELTS_NOT_A_NUMBER)), GetTitle(), wxOK | wxICON_WARNING, this);
+      return false;
+    }
+    fields.*(kBeltFields[i].member) = value;
+  }
+  fields.twoRows = m_twoRows->GetValue();
+  fields.linkedToSection = m_linked->GetValue();
+  return true;
+}
+
+void CDlgBelt::OnOK() {
+  m_bCancel = false;
+  BeltFormFields fields;
+  if (!ReadFields(fields)) return;
+  if (const uint32_t refused = fields.FirstOutOfRange()) {
+    if (wxTextCtrl* field = Field(refused)) field->SetFocus();
+    wxMessageBox(wxString(LoadLayouterString(IDS_BELTS_OUT_OF_RANGE)), GetTitle(), wxOK | wxICON_WARNING, this);
+    return;
+  }
+  s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);
+  const bool gridModified = m_grid->IsBandListModified();
+  if (gridModified) {
+    m_copies.bands.clear();
+    for (const CHxDrawbeltdat& band : m_grid->Model().Bands())
+      m_copies.bands.push_back(std::make_unique<CHxDrawbeltdat>(band));
+  }
+  const bool written = fields.Write(m_copies.format, false);
+  m_edited = written || gridModified;
+  EndWith(wxID_OK);
+}
+
+void CDlgBelt::OnCancel() {
+  m_bCancel = true;
+  BeltFormFields fields;
+  if (!ReadFields(fields)) return;
+  s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);
+  CHxDrawFormdat format(m_copies.format);
+  m_edited = m_grid->IsBandListModified() || fields.Write(format, true);
+  EndWith(wxID_CANCEL);
+}
+
+namespace {
+
+class CBeltsSetupDialog : public ISetupDialog {
+ public:
+  bool Run(SetupCopies& copies) override {
+    CDlgBelt dialog(copies);
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    m_edited = dialog.IsEdited();
+    return ok;
+  }
+  bool IsEdit() const override { return m_edited; }
+
+ private:
+  bool m_edited = false;
+};
+
+}  // namespace
+
+void RegisterBeltsDialog() {
+  RegisterSetupDialog(ID_VERTICAL_BANDS, [] { return std::make_unique<CBeltsSetupDialog>(); });
+}
+
+}  // namespace dw::layouter

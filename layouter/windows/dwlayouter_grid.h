@@ -1,0 +1,170 @@
+#pragma once
+// CDwlayouterGrid: the editing grid every record grid of the format editor derives from, on the
+// shared grid control. It builds its columns from column definitions, runs the validated edit
+// cycle (typed characters filtered, every finished value handed to a typed setter the derived
+// grid implements), keeps the cursor in a refused cell, sorts by a heading double click, keeps
+// sizes in their limits, and offers the Edit operations: find and replace, the typed clipboard,
+// clear, and rows added, inserted, deleted and moved with the order kept. The rules themselves
+// are in layouter/model (grid_rules, grid_find, grid_clipboard, grid_rows).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "layouter/model/grid_find.h"
+#include "layouter/model/grid_rules.h"
+#include "layouter/windows/xrc_column_def.h"
+#include "platform/grid/model/ug_ctrl.h"
+#include "platform/grid/ug_clipboard.h"
+
+namespace dw::layouter {
+
+// The title id of the column that shows the row order.
+constexpr uint32_t kOrderColumnTitleId = 2198;
+
+class CDwlayouterGrid : public CUGCtrl {
+ public:
+  CDwlayouterGrid();
+  ~CDwlayouterGrid() override;
+
+  // ---- control callbacks
+  void OnSheetSetup(int sheet) override;
+  int OnCanMove(int oldcol, long oldrow, int newcol, long newrow) override;
+  int OnCanViewMove(int oldcol, long oldrow, int newcol, long newrow) override;
+  void OnColSizing(int col, int* width) override;
+  void OnRowSizing(long row, int* height) override;
+  void OnTopHdgSizing(int* height) override;
+  void OnSideHdgSizing(int* width) override;
+  void OnDClicked(int col, long row, bool processed) override;
+  void OnTH_DClicked(int col, long row, bool processed) override;
+  void OnCharDown(wchar_t* key, bool processed) override;
+  int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
+  int OnEditStart(int col, long row, CGridEdit** edit) override;
+  int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* key) override;
+  int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
+
+  // ---- switches
+  virtual bool CanAppendOnEnter() const { return m_appendOnEnter; }
+  virtual bool CanAddRow() const { return m_addRow; }
+  virtual bool CanInsertRowBelow() const { return m_insertBelow; }
+  virtual bool CanInsertRowAbove() const { return m_insertAbove; }
+  bool CanInsertRow() const { return CanInsertRowBelow() || CanInsertRowAbove(); }
+
+  // ---- cells
+  GridCellInfo CellInfoAt(int col, long row) const;
+  bool IsCellEditableAt(int col, long row) const { return IsGridCellEditable(CellInfoAt(col, row)); }
+  bool CanClearCellAt(int col, long row) const { return CanClearGridCell(CellInfoAt(col, row)); }
+  int32_t FindDropListIndex(int col, long row, const std::wstring& text) const;
+  int32_t GetDropListSel(int col, long row) const;
+  int32_t SetDropListByIndex(int col, long row, int32_t index);
+  bool RowHasObject(long row) const;
+  void SetRowParam(long row, int32_t key) { QuickSetParam(-1, row, key); }
+  int32_t RowKeyAt(long row) const;
+
+  // ---- the edit cycle: mode 1 takes an edited text, any other mode refreshes the cell.
+  bool ApplyEditedValue(int col, long row, int mode, int index, const std::wstring& text, bool notify);
+  bool RefreshRow(long row, int mode, int index, const std::wstring& text, bool goFirst);
+  // The cell Enter goes to; appends a row first where the grid appends on Enter.
+  void GetNextEditCell(int col, long row, int* newCol, long* newRow);
+  bool IsEditAccepted() const { return m_editAccepted; }
+
+  // ---- typed setters and record access (the derived grid's)
+  virtual bool SetIntValue(int, long, int32_t, bool) { return true; }
+  virtual bool SetDoubleValue(int, long, double, bool) { return true; }
+  virtual bool SetTextValue(int, long, const std::wstring&, bool) { return true; }
+  virtual bool SetDropListValue(int, long, int32_t, bool) { return true; }
+  virtual bool SetCheckValue(int, long, bool, bool) { return true; }
+  virtual bool SetSpinValue(int, long, int32_t, const std::wstring&, bool) { return true; }
+  virtual bool RefreshCell(int, long, int) { return true; }
+  virtual int32_t GetRowOrder(long) const { return -1; }
+  virtual bool SetRowOrder(long, int32_t) { return true; }
+  virtual void GetDropListItems(int, std::wstring&) {}
+  virtual int32_t CreateRowObject(int, long, bool) { return 0; }
+  virtual void AttachRowObject(int, long, int32_t, int) {}
+  virtual int32_t DeleteRowObject(long) { return -1; }
+  virtual bool CanDeleteRow(int, long) const { return true; }
+  virtual bool CanInsertRowAt(int, long, bool) const { return true; }
+  virtual void AfterRowDeleted(int, long) {}
+  virtual int32_t GetRowObjectId(long) const { return 0; }
+  virtual bool AcceptReplacedInt(int, long, int32_t) { return true; }
+  virtual bool AcceptReplacedDouble(int, long, double) { return true; }
+  virtual bool AcceptReplacedText(int, long, const std::wstring&) { return true; }
+
+  // ---- sorting
+  void SetSortColumn(int col, int32_t mode, bool sortNow);
+  int GetSortColumn() const { return m_sortColumn; }
+  int32_t GetSortMode() const { return m_sortMode; }
+
+  // ---- find and replace
+  bool FindCell(const std::wstring& text, int* col, long* row, int endCol, long endRow, bool next) const;
+  bool SetCellValueFromText(int col, long row, const std::wstring& text);
+  GridReplaceAllResult ReplaceAll(const std::wstring& text, const std::wstring& replacement);
+  GridFindOptions& FindOptions() { return m_findOptions; }
+
+  // ---- clipboard and clear
+  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  bool CopyCellToClipboard();
+  void OnEditCopy();
+  bool PasteFromClipboard();
+  void OnEditPaste();
+  // Clears the selected cells; a refused value is reported once through the sink (4042).
+  void OnEditClear();
+  void SetReportSink(std::function<void(uint32_t stringId)> sink) { m_report = std::move(sink); }
+
+  // ---- rows
+  int32_t AddRowAt(bool append, int goCol);
+  virtual void OnAddRow() { AddRowAt(true, m_firstColumn); }
+  virtual void OnInsertRow(bool above);
+  virtual void DeleteSelectedRows();
+  void OnDeleteRow() { DeleteSelectedRows(); }
+  bool RowsProcessable() const;
+  bool IsRowProcessable(long row) const { return RowHasObject(row) && m_rowOperations; }
+  bool GetLineMoveTarget(int32_t kind, long* target) const;
+  virtual void OnLineMove(int32_t kind);
+  void ShiftRowOrders(int32_t from, int32_t delta, int32_t exceptedKey);
+  void RenumberOrderColumn(long start, bool forwards);
+  int GetOrderColumn() const { return m_orderColumn; }
+
+  bool IsModified() const { return m_modified; }
+  void SetModified(bool on = true) { m_modified = on; }
+  bool IsSetUp() const { return m_setUp; }
+  std::vector<XRCColumnDef>& ColumnDefs() { return m_columns; }
+  int32_t GetDropListTypeIndex() const { return m_dropListIndex; }
+  // The heading text of a definition and its drop-list items, through the program's strings.
+  static std::wstring LoadGridString(uint32_t id);
+
+ protected:
+  void SetDataTypeDecimals(int32_t decimals) { m_realDecimals = decimals; }
+  int32_t GetValueKindAt(int col, long row) const { return GetGridValueKind(CellInfoAt(col, row)); }
+  std::vector<int32_t> SelectedRows() const;
+
+  bool m_appendOnEnter = false;
+  bool m_addRow = false;
+  bool m_insertBelow = true;
+  bool m_insertAbove = false;
+  bool m_rowOperations = true;
+  bool m_lineMove = true;
+  int m_firstColumn = 0;
+  long m_initialRow = 0;
+  int32_t m_referenceRowObject = 0;
+
+ private:
+  int m_dataSource = -1;
+  bool m_setUp = false;
+  bool m_modified = false;
+  int m_sortColumn = -1;
+  int32_t m_sortMode = 0;
+  bool m_editAccepted = true;
+  int m_orderColumn = -1;
+  int32_t m_realDecimals = 2;
+  CZUNDropListType m_dropList;
+  int32_t m_dropListIndex = -1;
+  CGridEdit m_edit;
+  std::vector<XRCColumnDef> m_columns;
+  GridFindOptions m_findOptions;
+  IUGClipboard* m_clipboard = nullptr;
+  std::function<void(uint32_t)> m_report;
+};
+
+}  // namespace dw::layouter

@@ -180,6 +180,17 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_POPUP_FRAME, L"用紙枠(&F)", L"Paper &Frame"},
     {IDS_DISPOSAL_UNKNOWN, L"処理区分%1", L"Treatment type %1"},
     {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか？", L"Save changes to %1?"},
+    {IDS_FIND_TITLE, L"列検索", L"Find in Columns"},
+    {IDS_FIND_NOT_FOUND, L"文字列 '%1' が見つかりません。", L"Cannot find the string '%1'."},
+    {IDS_GRIDMENU_CUT, L"切り取り(&T)\tCtrl+X", L"Cu&T\tCtrl+X"},
+    {IDS_GRIDMENU_COPY, L"コピー(&C)\tCtrl+C", L"&Copy\tCtrl+C"},
+    {IDS_GRIDMENU_PASTE, L"貼り付け(&P)\tCtrl+V", L"&Paste\tCtrl+V"},
+    {IDS_GRIDMENU_DELETE, L"削除(&D)\tDel", L"&Delete\tDel"},
+    {IDS_GRIDMENU_FIND, L"検索(&F)\tCtrl+F", L"&Find\tCtrl+F"},
+    {IDS_GRIDMENU_FIX, L"固定/解除(&O)\tF10", L"Fi&xed/Unfixed\tF10"},
+    {IDS_GRIDMENU_INSERT, L"行挿入(&I)\tIns", L"&Insert Row\tIns"},
+    {IDS_GRIDMENU_MOVE_UP, L"上に移動(&U)\tCtrl+U", L"Move &Up\tCtrl+U"},
+    {IDS_GRIDMENU_MOVE_DOWN, L"下に移動(&O)\tCtrl+D", L"Move d&Own\tCtrl+D"},
 };
 
 std::wstring ReplaceAll(std::wstring text, const std::wstring& marker, const std::wstring& value) {

@@ -145,6 +145,31 @@ enum : uint32_t {
   IDS_GRIDMENU_MOVE_DOWN,
 };
 
+// The page-layout grid's headings, lists and messages.
+enum : uint32_t {
+  IDS_LAYOUT_ORDER = 1068,
+  IDS_LAYOUT_PAGE = 1079,
+  IDS_LAYOUT_WEB = 1080,
+  IDS_LAYOUT_DIR = 1081,
+  IDS_LAYOUT_DIR_LIST = 1082,
+  IDS_LAYOUT_DIR_DOWN = 1083,
+  IDS_LAYOUT_DIR_UP = 1084,
+  IDS_LAYOUT_START_ROUTE = 1085,
+  IDS_LAYOUT_START_SPAN = 1086,
+  IDS_LAYOUT_END_ROUTE = 1087,
+  IDS_LAYOUT_END_SPAN = 1088,
+  IDS_LAYOUT_STEPS = 1089,
+  IDS_LAYOUT_STEPS_LIST = 1090,
+  IDS_LAYOUT_STEPS_LOWER = 1091,
+  IDS_LAYOUT_STEPS_UPPER = 1092,
+  IDS_LAYOUT_ADD_DIST = 1093,
+  IDS_LAYOUT_START_POS = 1094,
+  IDS_LAYOUT_LENGTH = 1095,
+  IDS_LAYOUT_END_POS = 1096,
+  IDS_LAYOUT_DL_HEIGHT = 1097,
+  IDS_SPAN_DATA_FAILED = 1103,
+};
+
 // The program's module, made on first use.
 ModuleHandle GetRavidModuleHandle();
 // The text of an id of the program's table in the language in effect.

@@ -212,7 +212,7 @@ class CRvDlgGrid : public CRvGrid {
   void RenumberRows();
   // Whether paste and delete can run now (their update handlers' answers).
   bool CanPaste();
-  bool CanDelete() const;
+  virtual bool CanDelete() const;
   RvClipKind KindOf(int col, long row) const;
   int SortColumn() const { return m_sortCol; }
   bool SortAscending() const { return m_sortAscending; }

@@ -212,6 +212,11 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_LAYOUT_END_POS, L"終了位置", L"End position"},
     {IDS_LAYOUT_DL_HEIGHT, L"DL高さ", L"Height DL"},
     {IDS_SPAN_DATA_FAILED, L"スパンデータの取得に失敗しました。", L"Failed to get a span datum."},
+    {IDS_RANGE_DOWN_ROUTE, L"範囲下流路線番号", L"Range Route number of downstream"},
+    {IDS_RANGE_UP_ROUTE, L"範囲上流路線番号", L"Range Route number of upstream"},
+    {IDS_WEB_DATA_FAILED, L"管網データの取得に失敗しました。", L"Failed to get the network data."},
+    {IDS_RANGE_SAVE_FAILED, L"配置範囲の保存に失敗しました。範囲は変更されていません。",
+     L"Failed to save the layout ranges. The ranges were left unchanged."},
 };
 
 std::wstring ReplaceAll(std::wstring text, const std::wstring& marker, const std::wstring& value) {

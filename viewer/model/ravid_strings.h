@@ -172,6 +172,8 @@ enum : uint32_t {
   IDS_RANGE_UP_ROUTE = 1099,
   IDS_WEB_DATA_FAILED = 1102,
   IDS_RANGE_SAVE_FAILED = 13210,
+  IDS_LAYOUT_REMOVE_FAILED = 1104,
+  IDS_LAYOUT_CREATE_FAILED = 1105,
 };
 
 // The program's module, made on first use.

@@ -214,6 +214,7 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_SPAN_DATA_FAILED, L"スパンデータの取得に失敗しました。", L"Failed to get a span datum."},
     {IDS_LAYOUT_REMOVE_FAILED, L"縦断図レイアウトデータの削除に失敗しました。", L"Failed to remove the longitudinal section layout data."},
     {IDS_LAYOUT_CREATE_FAILED, L"縦断図レイアウトデータの生成に失敗しました。", L"Failed to create the layout datum on the longitudinal section."},
+    {IDS_GROUP_NAME_IN_USE, L"指定された配置名は既に使用されています。", L"Specifies the place name is already in use."},
     {IDS_RANGE_DOWN_ROUTE, L"範囲下流路線番号", L"Range Route number of downstream"},
     {IDS_RANGE_UP_ROUTE, L"範囲上流路線番号", L"Range Route number of upstream"},
     {IDS_WEB_DATA_FAILED, L"管網データの取得に失敗しました。", L"Failed to get the network data."},

@@ -46,6 +46,7 @@ bool CDrawLayoutRangeGrid::Load(CObjectManager* store, int32_t groupId) {
   m_group = groupId;
   m_shown.clear();
   m_removed.clear();
+  m_byKey.clear();
   if (!store) return false;
   dw::IdList areas;
   store->GetProfileareaIdList(groupId, areas);
@@ -59,6 +60,7 @@ bool CDrawLayoutRangeGrid::Load(CObjectManager* store, int32_t groupId) {
     const bool valid = exists(area->GetSubAttributeInt(L"pareawebid", 0), true) &&
                        exists(area->GetSubAttributeInt(L"pareastrouteid", 0), false) &&
                        exists(area->GetSubAttributeInt(L"pareaendrouteid", 0), false);
+    if (valid) m_byKey[area->GetObjectId()] = area.get();
     (valid ? m_shown : m_removed).push_back(std::move(area));
   }
   const bool unordered = std::any_of(m_shown.begin(), m_shown.end(), [](const auto& a) {
@@ -122,11 +124,8 @@ void CDrawLayoutRangeGrid::AddRowFor(long row, CProfilearea* area) {
 
 CProfilearea* CDrawLayoutRangeGrid::AreaOf(long row) const {
   if (row < 0 || row >= GetNumberRows()) return nullptr;
-  const auto key = static_cast<uint32_t>(GetRowKey(row));
-  if (key == 0) return nullptr;
-  for (const auto& a : m_shown)
-    if (a->GetObjectId() == key) return a.get();
-  return nullptr;
+  const auto it = m_byKey.find(static_cast<uint32_t>(GetRowKey(row)));
+  return it == m_byKey.end() ? nullptr : it->second;
 }
 
 bool CDrawLayoutRangeGrid::RefreshCell(int col, long row, int32_t) {
@@ -201,6 +200,7 @@ void CDrawLayoutRangeGrid::OnRowAdded(long row) {
   area->WriteSubAttribute(L"order", RangeInt(static_cast<int32_t>(GetNumberRows())));
   area->WriteSubAttribute(L"pareawebid", RangeInt(m_webIds.empty() ? 0 : m_webIds.front()));
   CProfilearea* raw = area.get();
+  m_byKey[raw->GetObjectId()] = raw;
   m_shown.push_back(std::move(area));
   AddRowFor(row, raw);
   if (SortedByOrder() && row > 0) RenumberOrders();
@@ -230,6 +230,7 @@ bool CDrawLayoutRangeGrid::OnRowDeleting(long row) {
       RefreshCell(kRangeColOrder, r, GetRowKey(r));
     }
   }
+  m_byKey.erase(a->GetObjectId());
   auto it = std::find_if(m_shown.begin(), m_shown.end(), [a](const auto& p) { return p.get() == a; });
   m_removed.push_back(std::move(*it));
   m_shown.erase(it);
@@ -253,6 +254,7 @@ void CDrawLayoutRangeGrid::PasteRowClipboardAt(long row) {
     else InsertRow(at);
     if (!SortedByOrder()) area->WriteSubAttribute(L"order", RangeInt(static_cast<int32_t>(GetNumberRows())));
     CProfilearea* raw = area.get();
+    m_byKey[raw->GetObjectId()] = raw;
     m_shown.push_back(std::move(area));
     AddRowFor(at, raw);
   }

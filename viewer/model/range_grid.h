@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "keeper/store/object_manager.h"
@@ -70,6 +71,7 @@ class CDrawLayoutRangeGrid : public CRvDlgGrid {
   std::vector<std::unique_ptr<CProfilearea>> m_shown;
   std::vector<std::unique_ptr<CProfilearea>> m_removed;
   std::vector<std::unique_ptr<CProfilearea>> m_rowClipboard;
+  std::unordered_map<uint32_t, CProfilearea*> m_byKey;  // shown areas by row key
   std::vector<int32_t> m_webIds;
   std::vector<std::wstring> m_webNames;
   std::wstring m_webLabel;

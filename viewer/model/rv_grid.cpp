@@ -880,4 +880,35 @@ bool CRvDlgGrid::UpdateCommand(int id, RvCmdUI* ui) {
   }
 }
 
+bool RvGridCommandMap::Run(CRvDlgGrid& grid, int id) const {
+  if (id == kRvCmdFix) {
+    if (fix) grid.OnFix();
+    return fix;
+  }
+  if (id == kRvCmdMoveUp || id == kRvCmdMoveDown) {
+    if (moves) grid.MoveLine(id == kRvCmdMoveUp ? 0 : 1);
+    return moves;
+  }
+  return grid.RunCommand(id);
+}
+
+bool RvGridCommandMap::Update(CRvDlgGrid& grid, int id, RvCmdUI* ui) const {
+  if (id == kRvCmdFix) {
+    if (fix) grid.OnUpdateFix(ui);
+    return fix;
+  }
+  if (id == kRvCmdMoveUp || id == kRvCmdMoveDown) {
+    if (moves) grid.OnUpdateMoveLine(ui, id == kRvCmdMoveUp ? 0 : 1);
+    return moves;
+  }
+  return grid.UpdateCommand(id, ui);
+}
+
+int RvGridDialogKeyCommand(int key, bool ctrl, bool systemKey) {
+  if (key == kRvKeyF10 && systemKey) return kRvCmdFix;
+  if (ctrl && (key == 'U' || key == 'u')) return kRvCmdMoveUp;
+  if (ctrl && (key == 'D' || key == 'd')) return kRvCmdMoveDown;
+  return 0;
+}
+
 }  // namespace dw::viewer

@@ -244,4 +244,18 @@ class CRvDlgGrid : public CRvGrid {
   int m_fixMode = 0;
 };
 
+// What a grid-hosting dialog routes to its grid: the edit commands always, Fixed/Unfixed only in
+// the page-layout dialog and the moves in the page-layout and range dialogs. A command a dialog
+// does not map does nothing.
+struct RvGridCommandMap {
+  bool fix = false;
+  bool moves = false;
+  bool Run(CRvDlgGrid& grid, int id) const;
+  bool Update(CRvDlgGrid& grid, int id, RvCmdUI* ui) const;
+};
+
+// The hosting dialog's own keys: F10 as a system key posts Fixed/Unfixed, Ctrl+U Move Up and
+// Ctrl+D Move Down; 0 for any other key (it takes its normal way).
+int RvGridDialogKeyCommand(int key, bool ctrl, bool systemKey);
+
 }  // namespace dw::viewer

@@ -418,5 +418,24 @@ TEST_F(RvGridTest, MoveTargetsAndTheFixMode) {
   EXPECT_EQ(grid.FixMode(), 1);
 }
 
+TEST_F(RvGridTest, HostedCommandsAndTheDialogKeys) {
+  Fill({L"a", L"b"});
+  RvGridCommandMap digits;  // the digits dialog maps neither Fix nor the moves
+  RvCmdUI ui;
+  EXPECT_FALSE(digits.Run(grid, kRvCmdMoveUp));
+  EXPECT_FALSE(digits.Update(grid, kRvCmdFix, &ui));
+  EXPECT_TRUE(digits.Run(grid, kRvCmdInsertRow));
+  EXPECT_EQ(grid.GetNumberRows(), 3);
+  RvGridCommandMap layout{true, true};
+  grid.GotoCell(kName, 0);
+  ASSERT_TRUE(layout.Update(grid, kRvCmdMoveDown, &ui));
+  EXPECT_TRUE(ui.enabled);
+  EXPECT_EQ(RvGridDialogKeyCommand(kRvKeyF10, false, true), kRvCmdFix);
+  EXPECT_EQ(RvGridDialogKeyCommand(kRvKeyF10, false, false), 0);
+  EXPECT_EQ(RvGridDialogKeyCommand('U', true, false), kRvCmdMoveUp);
+  EXPECT_EQ(RvGridDialogKeyCommand('D', true, false), kRvCmdMoveDown);
+  EXPECT_EQ(RvGridDialogKeyCommand('D', false, false), 0);
+}
+
 }  // namespace
 }  // namespace dw::viewer

@@ -1,0 +1,197 @@
+// The range grid over the section project with ranges of our own, and the target conditions'
+// check-box rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "keeper/files/project_reader.h"
+#include "platform/grid/tests/fake_view.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/record_classes.h"
+#include "viewer/model/range_grid.h"
+#include "viewer/model/ravid_strings.h"
+#include "viewer/model/seek_target.h"
+#include "viewer/tests/viewer_fixture.h"
+
+namespace dw::viewer::test {
+namespace {
+
+// A range grid whose store refuses the create of a given number (1-based), for the save.
+class RefusingRangeGrid : public CDrawLayoutRangeGrid {
+ public:
+  int refuseCreate = 0;
+  int creates = 0;
+
+ protected:
+  bool CreateArea(int32_t groupId, int32_t* newId) override {
+    if (++creates == refuseCreate) return false;
+    return CDrawLayoutRangeGrid::CreateArea(groupId, newId);
+  }
+};
+
+class RangeGridTest : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+    dw::IdList webs, routes;
+    ASSERT_TRUE(store.GetWebIdList(webs));
+    web = webs.front();
+    ASSERT_TRUE(store.GetRouteIdList(web, routes));
+    ASSERT_GE(routes.size(), 2u);
+    route1 = routes.front();
+    route2 = *std::next(routes.begin());
+    ASSERT_TRUE(store.CreateProfilearang({CKeyValue(L"parangname", L"RANGES")}, &group));
+    // Two ranges without an order, and one of a network that is gone.
+    Area({{L"order", L"0"}, {L"pareawebid", std::to_wstring(web)}, {L"pareastrouteid", std::to_wstring(route1)}});
+    vanished = Area({{L"order", L"2"}, {L"pareawebid", L"99999"}});
+    Area({{L"pareawebid", std::to_wstring(web)}, {L"pareaendrouteid", std::to_wstring(route2)}});
+    grid.SetWarn([this](uint32_t id) { warned.push_back(id); });
+  }
+  int32_t Area(const std::vector<std::pair<std::wstring, std::wstring>>& attributes) {
+    dw::KeyValueArray pairs;
+    for (const auto& [k, v] : attributes) pairs.emplace_back(k, v);
+    int32_t id = 0;
+    EXPECT_TRUE(store.CreateProfilearea(group, pairs, &id));
+    return id;
+  }
+  void Open() {
+    ASSERT_TRUE(grid.Load(&store, group));
+    grid.AttachView(&view);
+  }
+  std::wstring RouteNum(int32_t id) { return store.GetRouteObjectOriginal(id)->GetSubAttribute(L"routenum"); }
+
+  CObjectManager store;
+  int32_t web = 0, route1 = 0, route2 = 0, group = 0, vanished = 0;
+  RefusingRangeGrid grid;
+  dw::test::FakeUGView view;
+  std::vector<uint32_t> warned;
+};
+
+TEST_F(RangeGridTest, AVanishedNetworksRangeIsNotShownAndIsDeletedOnSave) {
+  Open();
+  ASSERT_EQ(grid.GetNumberRows(), 2);
+  ASSERT_EQ(grid.Removed().size(), 1u);
+  // Orders 0 are renumbered 1..n in list order.
+  EXPECT_EQ(grid.QuickGetText(kRangeColOrder, 0), L"1");
+  EXPECT_EQ(grid.QuickGetText(kRangeColOrder, 1), L"2");
+  EXPECT_EQ(grid.QuickGetText(kRangeColDownRoute, 0), RouteNum(route1));
+  EXPECT_EQ(grid.QuickGetText(kRangeColUpRoute, 1), RouteNum(route2));
+  uint32_t failed = 0;
+  ASSERT_TRUE(grid.Save(&failed));
+  EXPECT_EQ(store.GetProfileareaObjectOriginal(vanished), nullptr);
+  dw::IdList areas;
+  store.GetProfileareaIdList(group, areas);
+  EXPECT_EQ(areas.size(), 2u);
+}
+
+TEST_F(RangeGridTest, NewAreasGetTemporaryKeysAndAreCreatedOnSave) {
+  Open();
+  grid.GotoCell(1, 1);
+  grid.OnInsertRow();
+  grid.OnInsertRow();
+  ASSERT_EQ(grid.GetNumberRows(), 4);
+  EXPECT_EQ(grid.GetRowKey(2), 2147483646);
+  EXPECT_EQ(grid.GetRowKey(3), 2147483645);
+  EXPECT_TRUE(grid.IsTemporaryKey(2147483645));
+  for (long r = 0; r < 4; ++r) EXPECT_EQ(grid.QuickGetText(kRangeColOrder, r), std::to_wstring(r + 1));
+  ASSERT_TRUE(grid.Save(nullptr));
+  dw::IdList areas;
+  store.GetProfileareaIdList(group, areas);
+  EXPECT_EQ(areas.size(), 4u);
+  for (int32_t id : areas) EXPECT_LT(id, 2147483645);
+}
+
+TEST_F(RangeGridTest, AFailedCreateLeavesTheStoreAsItWas) {
+  Open();
+  grid.GotoCell(1, 1);
+  grid.OnInsertRow();
+  grid.OnInsertRow();
+  grid.refuseCreate = 2;
+  const int32_t counter = store.GetCurrentObjectId();
+  uint32_t failed = 0;
+  EXPECT_FALSE(grid.Save(&failed));
+  EXPECT_EQ(failed, static_cast<uint32_t>(IDS_RANGE_SAVE_FAILED));
+  dw::IdList areas;
+  store.GetProfileareaIdList(group, areas);
+  EXPECT_EQ(areas.size(), 3u);  // the vanished one too: nothing was deleted
+  EXPECT_NE(store.GetProfileareaObjectOriginal(vanished), nullptr);
+  EXPECT_EQ(store.GetCurrentObjectId(), counter);
+  EXPECT_EQ(store.GetTransactionDepth(), 0);
+}
+
+TEST_F(RangeGridTest, TheLastRowStaysANetworkChangeEmptiesTheRoutesAnUnknownRouteIsNotStored) {
+  Open();
+  // An unknown route stays in its cell; the area keeps its route.
+  grid.GotoCell(kRangeColDownRoute, 0);
+  ASSERT_EQ(grid.StartEdit(), UG_SUCCESS);
+  ASSERT_TRUE(grid.FinishEdit(L"NOSUCH", false));
+  EXPECT_EQ(grid.QuickGetText(kRangeColDownRoute, 0), L"NOSUCH");
+  EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", 0), route1);
+  // An empty text clears the bound.
+  ASSERT_TRUE(grid.SetCellValue(kRangeColDownRoute, 0, 1, grid.GetRowKey(0), L""));
+  EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", -1), 0);
+
+  // Another network empties both routes.
+  int32_t other = 0;
+  ASSERT_TRUE(store.CreateWeb(0, {CKeyValue(L"webname", L"Storm")}, &other));
+  grid.DetachView();
+  CDrawLayoutRangeGrid again;
+  ASSERT_TRUE(again.Load(&store, group));
+  again.AttachView(&view);
+  const auto& names = again.Entries(kRangeColWeb);
+  ASSERT_EQ(names.back(), L"Storm");
+  ASSERT_TRUE(again.ChooseDropListEntry(kRangeColWeb, 1, static_cast<int>(names.size()) - 1));
+  EXPECT_EQ(again.AreaOf(1)->GetSubAttributeInt(L"pareawebid", 0), other);
+  EXPECT_EQ(again.AreaOf(1)->GetSubAttributeInt(L"pareaendrouteid", -1), 0);
+  EXPECT_EQ(again.QuickGetText(kRangeColUpRoute, 1), L"");
+
+  // The last row cannot be deleted.
+  again.OnSH_LClicked(-1, 0, 1, false);
+  again.OnEditDelete();
+  ASSERT_EQ(again.GetNumberRows(), 1);
+  again.OnSH_LClicked(-1, 0, 1, false);
+  EXPECT_FALSE(again.CanDelete());
+  again.SelectRange(0, 0, 3, 0);
+  again.DeleteSelectedRows();
+  EXPECT_EQ(again.GetNumberRows(), 1);
+  EXPECT_EQ(again.QuickGetText(kRangeColOrder, 0), L"1");
+}
+
+TEST(RvTargets, PairsKeepOneAndTheTripleKeepsOneOrTwo) {
+  CSeekTergetModel m(RvInitialTargets());
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_MAIN));
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_NEW));
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_NO_SUBSIDY));
+  EXPECT_FALSE(m.IsGroupEnabled(IDC_TARGET_REFINE_COVER));
+  // Clearing "Main line" with "Branch line" clear checks "Branch line"; checking one clears the other.
+  m.SetCheck(IDC_TARGET_MAIN, false);
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_BRANCH));
+  m.SetCheck(IDC_TARGET_MAIN, true);
+  EXPECT_FALSE(m.IsChecked(IDC_TARGET_BRANCH));
+  m.SetCheck(IDC_TARGET_SUBSIDY, true);
+  EXPECT_FALSE(m.IsChecked(IDC_TARGET_NO_SUBSIDY));
+  // "Planning" with the other two checked clears "New construction".
+  m.SetCheck(IDC_TARGET_EXISTING, true);
+  m.SetCheck(IDC_TARGET_PLANNING, true);
+  EXPECT_FALSE(m.IsChecked(IDC_TARGET_NEW));
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_EXISTING));
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_PLANNING));
+  // "New construction" with the other two checked clears "Existing".
+  m.SetCheck(IDC_TARGET_NEW, true);
+  EXPECT_FALSE(m.IsChecked(IDC_TARGET_EXISTING));
+  // Clearing the last one checks its partner.
+  m.SetCheck(IDC_TARGET_PLANNING, false);
+  m.SetCheck(IDC_TARGET_NEW, false);
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_EXISTING));
+  m.SetCheck(IDC_TARGET_EXISTING, false);
+  EXPECT_TRUE(m.IsChecked(IDC_TARGET_NEW));
+  m.SetCheck(IDC_TARGET_REFINE_COVER, true);
+  EXPECT_TRUE(m.IsGroupEnabled(IDC_TARGET_REFINE_COVER));
+  EXPECT_EQ(m.Targets().bCovering, 1);
+}
+
+}  // namespace
+}  // namespace dw::viewer::test

@@ -88,6 +88,10 @@ class CRenumberGrid : public CZunDlgGrid {
   // when any row is marked.
   bool ValidateNewRouteNumbers(std::int32_t webId);
   bool ValidateNewRouteNumbers(const std::wstring& flowEndName);
+  // The same, also marking (2481) a new number equal to one of `kept`, the current numbers of
+  // the web's routes that this transfer leaves as they are.
+  bool ValidateNewRouteNumbers(std::int32_t webId, const std::vector<std::wstring>& kept);
+  bool ValidateNewRouteNumbers(const std::wstring& flowEndName, const std::vector<std::wstring>& kept);
 
   int GetNewNumberColumn() const { return m_newCol; }
   int GetTargetColumn() const { return m_targetCol; }

@@ -74,6 +74,8 @@ class CRenumberGrid : public CZunDlgGrid {
                 std::int32_t webId, int mode);
 
   int GetMode() const { return m_mode; }
+  // A change of web in the dialog: the rows come from that web now.
+  void SetWebId(std::int32_t webId) { m_webId = webId; }
   // The dialog empties and refills the list, then calls LoadRows.
   std::vector<CRenumberGridData*>& Rows() { return m_rows; }
   void SetMacroResolver(MacroResolver resolver) { m_resolver = std::move(resolver); }

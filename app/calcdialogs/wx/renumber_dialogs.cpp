@@ -15,6 +15,9 @@
 #include <wx/utils.h>
 
 #include "app/dialogs/wx/dialog_texts.h"
+#include "app/document/renumber_macros.h"
+#include "app/macros/wx/macro_pick_dialogs.h"
+#include "drawing/page/draw_page.h"
 #include "app/grids/renumber_grid.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
@@ -268,7 +271,7 @@ bool CDlgRenumberBase::OnInitDialog() {
   if (store != nullptr) {
     m_loopRefused = !m_transfer->Open();
     m_grid->SetWebId(m_transfer->WebId());
-    m_grid->SetRenumberArg(m_transfer->MakeRenumberArg(SelectedFormatText()));
+    m_grid->SetRenumberArg(MakeArg(SelectedFormatText()));
     ReloadPreview(true);
   }
   WriteControls();
@@ -354,7 +357,13 @@ void CDlgRenumberBase::UpdateEnabling() {
 
 void CDlgRenumberBase::ApplyFormat(const std::wstring& text) {
   if (m_grid == nullptr) return;
-  m_grid->SetRenumberArg(m_transfer->MakeRenumberArg(text));
+  m_grid->SetRenumberArg(MakeArg(text));
+}
+
+dw::CRenumberArg CDlgRenumberBase::MakeArg(const std::wstring& format) {
+  dw::CRenumberArg arg = m_transfer->MakeRenumberArg(format);
+  arg.macroArg = MacroArg();
+  return arg;
 }
 
 void CDlgRenumberBase::ReloadPreview(bool byOrder) {
@@ -555,9 +564,51 @@ CDlgRenumberMholeno::CDlgRenumberMholeno(int32_t webId, CObjectManager* store, w
 void CDlgRenumberMholeno::LoadSettings() { Manholes().LoadSettings(*this); }
 void CDlgRenumberMholeno::SaveSettings() { Manholes().SaveSettings(*this); }
 
-bool CDlgRenumberMholeno::EditFormat(std::wstring&) { return false; }
+const XRCArgHeader* CDlgRenumberMholeno::MacroArg() {
+  CObjectManager* store = m_transfer->Store();
+  m_arg.SetObjMan(store);
+  m_arg.SetPipeObjectType(objectdata::NODE);
+  m_arg.SetDir(m_transfer->direction);
+  // The web's first drawing format, as the section pages of the web use it.
+  m_arg.SetDrawfig(nullptr);
+  dw::IdList drawfigs;
+  if (store != nullptr && store->GetDrawfigIdList(m_transfer->WebId(), drawfigs) && !drawfigs.empty())
+    m_arg.SetDrawfig(store->GetDrawfigObjectOriginal(drawfigs.front()));
+  return &m_arg;
+}
 
-dw::CRenumberGrid::MacroResolver CDlgRenumberMholeno::Resolver() { return {}; }
+bool CDlgRenumberMholeno::EditFormat(std::wstring& format) {
+  CObjectManager* store = m_transfer->Store();
+  if (store == nullptr || m_grid == nullptr || m_grid->GetNumberRows() == 0) return false;
+  const long row = std::max(0L, m_grid->GetCurrentRow());
+  const auto* data = dynamic_cast<const dw::CRenumberMholenoGridData*>(m_grid->RowData(row));
+  if (data == nullptr) return false;
+  CDlgMacro editor(this);
+  const CDrawfig* drawfig = nullptr;
+  const CCalcfig* calcfig = nullptr;
+  CProfileDrawPage::GetDrawFig(store, data->spanId, &drawfig, &calcfig);
+  editor.m_macroManager.SetManager(store);
+  editor.m_macroManager.SetDrawfig(drawfig);
+  editor.m_macroManager.SetCalcfig(calcfig);
+  editor.m_macroManager.SetWebId(static_cast<uint32_t>(m_transfer->WebId()));
+  editor.m_macroManager.SetRouteId(static_cast<uint32_t>(data->routeId));
+  editor.m_macroManager.SetSpanId(static_cast<uint32_t>(data->spanId), false);
+  editor.m_macroManager.SetNodeId(static_cast<uint32_t>(data->id));
+  editor.m_strFormat = format;
+  MacroArg();
+  editor.m_pMacroArg = &m_arg;
+  if (editor.ShowModal() != wxID_OK) return false;
+  format = editor.m_strFormat;
+  return true;
+}
+
+dw::CRenumberGrid::MacroResolver CDlgRenumberMholeno::Resolver() {
+  return [this](std::int32_t routeId, std::int32_t spanId, std::int32_t nodeId, const XRCArgHeader& arg,
+                std::wstring& text) {
+    return dw::doc::ResolveManholeNumberMacros(m_transfer->Store(), m_transfer->WebId(), routeId, spanId, nodeId, arg,
+                                               text);
+  };
+}
 
 // --- CDlgRenumberRoutenum ---------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "app/calcdialogs/model/renumber_transfer.h"
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/document/hx_doc_renumber.h"
+#include "keeper/macros/macro_args.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -85,6 +86,9 @@ class CDlgRenumberBase : public CDlgParentGrid {
   virtual bool ValidateRows() { return true; }
   virtual dw::CRenumberGrid::MacroResolver Resolver() { return {}; }
   virtual int GridMode() const = 0;
+  // The macro argument of the new numbers (the manhole dialog's); null for none.
+  virtual const XRCArgHeader* MacroArg() { return nullptr; }
+  dw::CRenumberArg MakeArg(const std::wstring& format);
   void ShowCalcMessageBox(const std::wstring& text);
 
   void ReadControls();
@@ -154,6 +158,10 @@ class CDlgRenumberMholeno : public CDlgRenumberBase {
   bool EditFormat(std::wstring& format) override;
   dw::CRenumberGrid::MacroResolver Resolver() override;
   int GridMode() const override { return dw::CRenumberGrid::kMholeno; }
+  const XRCArgHeader* MacroArg() override;
+
+ private:
+  XRCMacroArgSpan m_arg;  // what macro resolution needs: the store, the web's drawing format, the direction
 };
 
 // Route number (mode 0) and extra number (mode 1) transfer (934).

@@ -136,6 +136,14 @@ TEST_F(RenumberWindows, OkStoresUnderTheModesNameAndCancelStoresNoValue) {
 TEST_F(RenumberWindows, RejectedStartBeepsAndGetsTheLastTextBack) {
   auto* dialog = new CDlgRenumberMholeno(m_web, &Store());
   Open(dialog);
+  // The default format's macros are resolved for each row's route and span.
+  dw::CRenumberGrid* grid = dialog->Grid();
+  ASSERT_EQ(6L, grid->GetNumberRows());
+  for (long row = 0; row < grid->GetNumberRows(); ++row) {
+    const auto* data = static_cast<const dw::CRenumberMholenoGridData*>(grid->RowData(row));
+    EXPECT_EQ(std::wstring::npos, data->newNumber.find(L"[M:")) << data->newNumber;
+    EXPECT_EQ(0U, data->newNumber.find(data->routenum + L"-")) << data->newNumber;
+  }
   auto* start = Control<wxTextCtrl>(dialog, CDlgRenumberMholeno::IDC_START);
   start->SetValue(L"1.5");  // as typed: the change event runs the check
   Pump();

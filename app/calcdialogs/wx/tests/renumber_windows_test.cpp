@@ -133,6 +133,32 @@ TEST_F(RenumberWindows, OkStoresUnderTheModesNameAndCancelStoresNoValue) {
   Pump();
 }
 
+TEST_F(RenumberWindows, ManholeFormatsStoredWithoutTheEditEntry) {
+  auto* dialog = new CDlgRenumberMholeno(m_web, &Store());
+  Open(dialog);
+  auto* combo = Control<wxComboBox>(dialog, CDlgRenumberBase::IDC_FORMAT);
+  ASSERT_EQ(2U, combo->GetCount());
+  EXPECT_EQ(L"[M:ROUTENUM]-[M:SPNO2]", combo->GetString(0).ToStdWstring());
+  EXPECT_EQ(L"<Edit...>", combo->GetString(1).ToStdWstring());
+  // A typed format, committed when the combo loses the focus, goes on top.
+  combo->SetValue(L"M-###");
+  dialog->OnFormatLeft();
+  EXPECT_EQ(L"M-001", dialog->Rows().front()->newNumber);
+  dialog->OnOK();
+  Pump();
+  uint32_t count = 0;
+  EXPECT_TRUE(dialog->GetDialogData(L"renum manhole format number", count));
+  EXPECT_EQ(2U, count);
+  std::wstring first, second, third;
+  EXPECT_TRUE(dialog->GetDialogData(L"renum manhole format 0", first));
+  EXPECT_TRUE(dialog->GetDialogData(L"renum manhole format 1", second));
+  EXPECT_FALSE(dialog->GetDialogData(L"renum manhole format 2", third));
+  EXPECT_EQ(L"M-###", first);
+  EXPECT_EQ(L"[M:ROUTENUM]-[M:SPNO2]", second);
+  dialog->Destroy();
+  Pump();
+}
+
 TEST_F(RenumberWindows, RejectedStartBeepsAndGetsTheLastTextBack) {
   auto* dialog = new CDlgRenumberMholeno(m_web, &Store());
   Open(dialog);

@@ -15,6 +15,7 @@
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/renumber_grid.h"
 #include "base/app/user_interface.h"
+#include "base/registry/reg_registry.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {
@@ -27,6 +28,9 @@ class RenumberWindows : public dw::doc::test::NetworkTest {
  protected:
   RenumberWindows() {
     m_root = dw::test::TestRegistryRoot();
+    // What an earlier run of the test stored does not count.
+    for (const wchar_t* name : {L"CDlgRenumberMholeno", L"CDlgRenumberRoutenum", L"CDlgRenumberSubnum"})
+      CRegistry::DeleteKey(HKEY_CURRENT_USER, L"Software\\" + m_root + L"\\DialogData\\" + name);
     SetHxDialogEnvironment({[this] { return m_root; }, [] { return false; }});
     dw::SetUiLanguage(dw::Language::English);
     m_web = Net().Web(L"W", L"END");
@@ -182,6 +186,49 @@ TEST_F(RenumberWindows, RejectedStartBeepsAndGetsTheLastTextBack) {
   // "None" disables the direction radios.
   EXPECT_TRUE(Control<wxRadioButton>(dialog, CDlgRenumberBase::IDC_ORDER_NONE)->GetValue());
   EXPECT_FALSE(Control<wxRadioButton>(dialog, CDlgRenumberMholeno::IDC_DIR_UPPER)->IsEnabled());
+  dialog->OnCancel();
+  Pump();
+  dialog->Destroy();
+  Pump();
+}
+
+TEST_F(RenumberWindows, AnUnknownLowerNumberLeftBeepsAndKeepsThePreviewAndF10Fixes) {
+  auto* dialog = new CDlgRenumberRoutenum(m_web, &Store(), 0);
+  Open(dialog);
+  const std::vector<dw::CRenumberGridData*> before = dialog->Rows();
+  auto* lower = Control<wxTextCtrl>(dialog, CDlgRenumberRoutenum::IDC_LOWER);
+  auto* start = Control<wxTextCtrl>(dialog, CDlgRenumberRoutenum::IDC_START);
+  auto focus = [](wxWindow* control, wxEventType type) {
+    wxFocusEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
+  };
+  lower->ChangeValue(L"99");
+  focus(lower, wxEVT_KILL_FOCUS);
+  focus(start, wxEVT_SET_FOCUS);
+  Pump();
+  EXPECT_EQ(1, m_output.beeps);
+  EXPECT_EQ(before, dialog->Rows());
+  EXPECT_EQ(lower, wxWindow::FindFocus());
+  // A known one reorders: the routes from 2 upward.
+  lower->ChangeValue(L"2");
+  focus(lower, wxEVT_KILL_FOCUS);
+  focus(start, wxEVT_SET_FOCUS);
+  Pump();
+  EXPECT_EQ(1, m_output.beeps);
+  EXPECT_EQ(4U, dialog->Rows().size());
+  EXPECT_EQ(4L, dialog->Grid()->GetNumberRows());
+  // F10 anywhere in the dialog is the grid's Fix of the current new number.
+  dw::CRenumberGrid* grid = dialog->Grid();
+  grid->GotoCell(grid->GetNewNumberColumn(), 1);
+  auto* row = grid->RowData(1);
+  ASSERT_FALSE(row->fixed);
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = WXK_F10;
+  key.SetEventObject(start);
+  dialog->GetEventHandler()->ProcessEvent(key);
+  Pump();
+  EXPECT_TRUE(row->fixed);
   dialog->OnCancel();
   Pump();
   dialog->Destroy();

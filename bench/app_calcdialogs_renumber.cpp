@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/calcdialogs/model/renumber_transfer.h"
-#include "app/document/renumber_macros.h"
 #include "app/grids/renumber_grid.h"
 #include "bench/bench_store.h"
 #include "bench/route_tree.h"
@@ -78,10 +78,9 @@ void BM_FormatKeystrokeWithMacros(benchmark::State& state) {
   dw::CRenumberGrid grid(web.store.get(), transfer.Rows(), numbering, web.web, dw::CRenumberGrid::kMholeno);
   const CObjectManager* store = web.store.get();
   const int32_t webId = web.web;
-  grid.SetMacroResolver([store, webId](int32_t route, int32_t span, int32_t node, const XRCArgHeader& a,
-                                       std::wstring& text) {
-    return dw::doc::ResolveManholeNumberMacros(store, webId, route, span, node, a, text);
-  });
+  auto resolver = std::make_shared<dw::calcdlg::CManholeMacroResolver>(store, &webId);
+  grid.SetMacroResolver([resolver](int32_t route, int32_t span, int32_t node, const XRCArgHeader& a,
+                                   std::wstring& text) { return (*resolver)(route, span, node, a, text); });
   dw::test::FakeUGView view;
   grid.AttachView(&view);
   grid.LoadRows(0, 1);

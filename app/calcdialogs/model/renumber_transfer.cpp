@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "base/text/number_text.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/macros/macro_args.h"
+#include "keeper/macros/macro_manager.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 #include "records/kinds/span.h"
@@ -700,6 +704,36 @@ void CRouteRenumberTransfer::LoadSettings(const CImplDialogData& data) {
 void CRouteRenumberTransfer::SaveSettings(CImplDialogData& data) const {
   RnSaveCommon(*this, data, {L"renum route "});
   data.SetDialogData(L"renum route attrib", attribute);
+}
+
+// ---- Manhole macros ---------------------------------------------------------------------
+
+bool CManholeMacroResolver::operator()(int32_t routeId, int32_t spanId, int32_t nodeId, const XRCArgHeader& arg,
+                                       std::wstring& text) {
+  auto found = m_figures.find(spanId);
+  if (found == m_figures.end()) {
+    Figures figures;
+    CProfileDrawPage::GetDrawFig(m_store, spanId, &figures.drawfig, &figures.calcfig);
+    found = m_figures.emplace(spanId, figures).first;
+  }
+  XRCMacroManager manager;
+  manager.SetManager(m_store);
+  manager.SetDrawfig(found->second.drawfig);
+  manager.SetCalcfig(found->second.calcfig);
+  manager.SetWebId(static_cast<uint32_t>(m_webId != nullptr ? *m_webId : 0));
+  manager.SetRouteId(static_cast<uint32_t>(routeId));
+  manager.SetSpanId(static_cast<uint32_t>(spanId), false);
+  manager.SetNodeId(static_cast<uint32_t>(nodeId));
+  // A clone per row names the row's node; the dialog's own argument stays as it is.
+  const std::unique_ptr<XRCArgHeader> clone(arg.Clone());
+  auto* pipeObject = dynamic_cast<XRCMacroArgPipeObject*>(clone.get());
+  if (pipeObject == nullptr) return false;
+  pipeObject->SetPipeObjectId(static_cast<uint32_t>(nodeId));
+  pipeObject->SetPipeObjectType(objectdata::NODE);
+  std::wstring resolved;
+  if (!manager.GetMacroValue(pipeObject, text, resolved)) return false;
+  text = resolved;
+  return true;
 }
 
 }  // namespace dw::calcdlg

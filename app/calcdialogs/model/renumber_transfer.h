@@ -16,6 +16,9 @@
 
 class CObjectManager;
 class CImplDialogData;
+class CDrawfig;
+class CCalcfig;
+class XRCArgHeader;
 
 namespace dw::calcdlg {
 
@@ -258,6 +261,24 @@ class CRouteRenumberTransfer : public CRenumberTransfer {
  private:
   int32_t m_mode;
   std::vector<std::unique_ptr<CRenumberRoutenumGridData>> m_allRows;  // by route id
+};
+
+// Resolves the macros of a manhole's new number for the row's node, route, span and web, with
+// the drawing settings of the row's span; those are looked up once per span for the life of
+// the resolver (a dialog), not at every keystroke.
+class CManholeMacroResolver {
+ public:
+  CManholeMacroResolver(const CObjectManager* store, const int32_t* webId) : m_store(store), m_webId(webId) {}
+  bool operator()(int32_t routeId, int32_t spanId, int32_t nodeId, const XRCArgHeader& arg, std::wstring& text);
+
+ private:
+  struct Figures {
+    const CDrawfig* drawfig = nullptr;
+    const CCalcfig* calcfig = nullptr;
+  };
+  const CObjectManager* m_store;
+  const int32_t* m_webId;  // the dialog's current web
+  std::map<int32_t, Figures> m_figures;
 };
 
 }  // namespace dw::calcdlg

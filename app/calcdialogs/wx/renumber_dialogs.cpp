@@ -1,6 +1,7 @@
 #include "app/calcdialogs/wx/renumber_dialogs.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <wx/button.h>
@@ -15,7 +16,6 @@
 #include <wx/utils.h>
 
 #include "app/dialogs/wx/dialog_texts.h"
-#include "app/document/renumber_macros.h"
 #include "app/macros/wx/macro_pick_dialogs.h"
 #include "drawing/page/draw_page.h"
 #include "app/grids/renumber_grid.h"
@@ -603,13 +603,14 @@ bool CDlgRenumberMholeno::EditFormat(std::wstring& format) {
 }
 
 dw::CRenumberGrid::MacroResolver CDlgRenumberMholeno::Resolver() {
-  return [this](std::int32_t routeId, std::int32_t spanId, std::int32_t nodeId, const XRCArgHeader& arg,
-                std::wstring& text) {
-    return dw::doc::ResolveManholeNumberMacros(m_transfer->Store(), m_transfer->WebId(), routeId, spanId, nodeId, arg,
-                                               text);
+  // The web id is read at each call: a change of web applies to the next numbers.
+  auto resolver = std::make_shared<CManholeMacroResolver>(m_transfer->Store(), &m_webIdForMacros);
+  return [this, resolver](std::int32_t routeId, std::int32_t spanId, std::int32_t nodeId, const XRCArgHeader& arg,
+                          std::wstring& text) {
+    m_webIdForMacros = m_transfer->WebId();
+    return (*resolver)(routeId, spanId, nodeId, arg, text);
   };
 }
-
 // --- CDlgRenumberRoutenum ---------------------------------------------------------------------
 
 CDlgRenumberRoutenum::CDlgRenumberRoutenum(int32_t webId, CObjectManager* store, int32_t mode, wxWindow* parent)

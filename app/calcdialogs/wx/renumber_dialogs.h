@@ -162,6 +162,7 @@ class CDlgRenumberMholeno : public CDlgRenumberBase {
 
  private:
   XRCMacroArgSpan m_arg;  // what macro resolution needs: the store, the web's drawing format, the direction
+  int32_t m_webIdForMacros = 0;
 };
 
 // Route number (mode 0) and extra number (mode 1) transfer (934).

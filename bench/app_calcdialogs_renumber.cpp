@@ -1,9 +1,9 @@
 // The manhole number transfer on webs of 200 and 2,000 routes (2,000 and 20,000 spans, routes
 // of ten spans in a binary tree): opening (branches, rows, the selection, and the 500-route
 // guard that turns the order to "None"), a branch-search ordering of the whole web, and one
-// keystroke in the format combo (every row's new number generated and its macros resolved).
-// Reports only: the branches grow with leaves x depth, ordering and a format change linearly
-// with the rows.
+// keystroke in the format combo (every row's new number generated, with its macros resolved or
+// without macros). Reports only: the branches grow with leaves x depth, ordering and a format
+// change without macros linearly with the rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -84,8 +84,10 @@ void BM_FormatKeystrokeWithMacros(benchmark::State& state) {
   dw::test::FakeUGView view;
   grid.AttachView(&view);
   grid.LoadRows(0, 1);
-  // Alternating texts, as a person types and takes back one character.
-  const wchar_t* formats[] = {L"[M:ROUTENUM]-[M:SPNO2]-", L"[M:ROUTENUM]-[M:SPNO2]"};
+  // Alternating texts, as a person types and takes back one character; with macros (range 1)
+  // or without.
+  const bool macros = state.range(1) != 0;
+  const wchar_t* formats[] = {macros ? L"[M:ROUTENUM]-[M:SPNO2]-" : L"M-###-", macros ? L"[M:ROUTENUM]-[M:SPNO2]" : L"M-###"};
   int i = 0;
   for (auto _ : state) {
     dw::CRenumberArg typed = transfer.MakeRenumberArg(formats[i++ % 2]);
@@ -97,6 +99,13 @@ void BM_FormatKeystrokeWithMacros(benchmark::State& state) {
 
 BENCHMARK(BM_OpenManholeTransfer)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BranchSearchOrdering)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_FormatKeystrokeWithMacros)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+// With macros each row's resolution reads the whole web (the macro manager's flow-end look-up
+// walks every span), so only the smaller web is measured with them.
+BENCHMARK(BM_FormatKeystrokeWithMacros)
+    ->Args({2000, 0})
+    ->Args({20000, 0})
+    ->Args({200, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

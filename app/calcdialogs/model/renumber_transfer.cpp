@@ -710,6 +710,8 @@ void CRouteRenumberTransfer::SaveSettings(CImplDialogData& data) const {
 
 bool CManholeMacroResolver::operator()(int32_t routeId, int32_t spanId, int32_t nodeId, const XRCArgHeader& arg,
                                        std::wstring& text) {
+  // A number without a macro needs no resolution (nor the macro manager's look-ups).
+  if (text.find(L"[M:") == std::wstring::npos) return false;
   auto found = m_figures.find(spanId);
   if (found == m_figures.end()) {
     Figures figures;

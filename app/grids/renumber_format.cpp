@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "base/text/natcmp.h"
 
@@ -119,7 +121,9 @@ int32_t CompareRenumberText(const std::wstring& a, const std::wstring& b, std::s
 }
 
 std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstring>& numbers,
-                                                   const std::wstring& flowEndName) {
+                                                   const std::wstring& flowEndName,
+                                                   const std::vector<std::wstring>& kept) {
+  const std::unordered_set<std::wstring> keptSet(kept.begin(), kept.end());
   // The last row of each number, so that each row's "a later row repeats it" is one lookup.
   std::unordered_map<std::wstring, std::size_t> lastRow;
   for (std::size_t i = 0; i < numbers.size(); ++i) lastRow[numbers[i]] = i;
@@ -129,7 +133,7 @@ std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstrin
       marks[i] = 2079;
     else if (numbers[i] == flowEndName)
       marks[i] = 2299;
-    else if (lastRow[numbers[i]] > i)
+    else if (lastRow[numbers[i]] > i || keptSet.count(numbers[i]) != 0)
       marks[i] = 2481;
   }
   return marks;

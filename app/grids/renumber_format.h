@@ -45,8 +45,11 @@ int32_t CompareRenumberText(const std::wstring& a, const std::wstring& b, std::s
 
 // The marks of new route numbers before they are applied, one per row (0 for none): 2079 for
 // an empty number, 2299 for the web's flow-end name, 2481 for a number that a later row repeats
-// (only the earlier of two equal rows is marked). Case-sensitive.
+// (only the earlier of two equal rows is marked), and 2481 too for a number that equals one
+// of `kept`, the numbers of the web's routes that are not renumbered (connections resolve by
+// number afterwards). Case-sensitive.
 std::vector<uint32_t> ValidateRenumberRouteNumbers(const std::vector<std::wstring>& numbers,
-                                                   const std::wstring& flowEndName);
+                                                   const std::wstring& flowEndName,
+                                                   const std::vector<std::wstring>& kept = {});
 
 }  // namespace dw

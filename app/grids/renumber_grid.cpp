@@ -472,19 +472,25 @@ void CRenumberGrid::OnUpdateEditFix(HxCmdState* state) {
   state->SetText(RnReplaceArg(LookupText(fixed ? kZunUnfixMenuId : kZunFixMenuId), heading));
 }
 
-bool CRenumberGrid::ValidateNewRouteNumbers(std::int32_t webId) {
+bool CRenumberGrid::ValidateNewRouteNumbers(std::int32_t webId) { return ValidateNewRouteNumbers(webId, {}); }
+
+bool CRenumberGrid::ValidateNewRouteNumbers(const std::wstring& flowEndName) {
+  return ValidateNewRouteNumbers(flowEndName, {});
+}
+
+bool CRenumberGrid::ValidateNewRouteNumbers(std::int32_t webId, const std::vector<std::wstring>& kept) {
   std::wstring reserved;
   if (m_store != nullptr)
     if (const CWeb* web = m_store->GetWebObjectOriginal(webId)) reserved = web->GetSubAttribute(L"wbendrname");
-  return ValidateNewRouteNumbers(reserved);
+  return ValidateNewRouteNumbers(reserved, kept);
 }
 
-bool CRenumberGrid::ValidateNewRouteNumbers(const std::wstring& flowEndName) {
+bool CRenumberGrid::ValidateNewRouteNumbers(const std::wstring& flowEndName, const std::vector<std::wstring>& kept) {
   if (m_newCol < 0) return true;
   std::vector<std::wstring> numbers;
   numbers.reserve(static_cast<std::size_t>(GetNumberRows()));
   for (long r = 0; r < GetNumberRows(); ++r) numbers.push_back(QuickGetText(m_newCol, r));
-  const std::vector<std::uint32_t> marks = ValidateRenumberRouteNumbers(numbers, flowEndName);
+  const std::vector<std::uint32_t> marks = ValidateRenumberRouteNumbers(numbers, flowEndName, kept);
   long first = -1;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     if (marks[i] == 0) continue;

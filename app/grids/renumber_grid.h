@@ -74,6 +74,8 @@ class CRenumberGrid : public CZunDlgGrid {
                 std::int32_t webId, int mode);
 
   int GetMode() const { return m_mode; }
+  // A change of web in the dialog: the rows come from that web now.
+  void SetWebId(std::int32_t webId) { m_webId = webId; }
   // The dialog empties and refills the list, then calls LoadRows.
   std::vector<CRenumberGridData*>& Rows() { return m_rows; }
   void SetMacroResolver(MacroResolver resolver) { m_resolver = std::move(resolver); }
@@ -88,6 +90,10 @@ class CRenumberGrid : public CZunDlgGrid {
   // when any row is marked.
   bool ValidateNewRouteNumbers(std::int32_t webId);
   bool ValidateNewRouteNumbers(const std::wstring& flowEndName);
+  // The same, also marking (2481) a new number equal to one of `kept`, the current numbers of
+  // the web's routes that this transfer leaves as they are.
+  bool ValidateNewRouteNumbers(std::int32_t webId, const std::vector<std::wstring>& kept);
+  bool ValidateNewRouteNumbers(const std::wstring& flowEndName, const std::vector<std::wstring>& kept);
 
   int GetNewNumberColumn() const { return m_newCol; }
   int GetTargetColumn() const { return m_targetCol; }

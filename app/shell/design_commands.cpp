@@ -25,6 +25,8 @@ constexpr int32_t kCommandGradeLine = 32843;
 
 dw::doc::ICalcDialogs* g_calcWindows = nullptr;
 dw::doc::IRenumberPorts* g_renumberWindows = nullptr;
+// The change-point commands need dialogs of their own, which the transfer windows may lack.
+bool g_glChangeWindows = false;
 IDesignParamDialogs* g_paramWindows = nullptr;
 dw::calcdlg::IGradeLineDialog* g_gradeWindow = nullptr;
 dw::calcdlg::GradeLineCalc g_gradeCalc;
@@ -110,12 +112,15 @@ const DesignCommand kDesignCommands[] = {
     {kCommandExtraNumbers, [] { return g_renumberWindows != nullptr && WebSelected(); },
      [](dw::doc::CHxDoc& core) { core.SetExtraNumbers(); }},
     {kCommandAutoGlChange,
-     [] { return g_renumberWindows != nullptr && DocumentProgramSettings().m_bMasterMode && WebSelected(); },
+     [] {
+       return g_renumberWindows != nullptr && g_glChangeWindows && DocumentProgramSettings().m_bMasterMode &&
+              WebSelected();
+     },
      [](dw::doc::CHxDoc& core) {
        core.AutoCreateGlChange();
        core.SetModifiedFlag();
      }},
-    {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && WebSelected(); },
+    {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && g_glChangeWindows && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
        core.RenumberGlChange();
        core.SetModifiedFlag();
@@ -136,9 +141,10 @@ const DesignCommand kDesignCommands[] = {
 
 }  // namespace
 
-void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPorts* renumber) {
+void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPorts* renumber, bool glChange) {
   g_calcWindows = calc;
   g_renumberWindows = renumber;
+  g_glChangeWindows = glChange;
 }
 
 void SetDesignParamWindows(IDesignParamDialogs* windows) { g_paramWindows = windows; }

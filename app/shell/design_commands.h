@@ -21,7 +21,10 @@
 class wxEvtHandler;
 
 // The windows of the calculation commands and of the renumbering commands; null for none.
-void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPorts* renumber);
+// glChange: the renumber ports also have the change-point dialogs (32987, 32988 stay off
+// without them).
+void SetDesignCommandWindows(dw::doc::ICalcDialogs* calc, dw::doc::IRenumberPorts* renumber,
+                             bool glChange = false);
 
 class IDesignParamDialogs;  // app/calcdialogs/design_param_buttons.h
 void SetDesignParamWindows(IDesignParamDialogs* windows);

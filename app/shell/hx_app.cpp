@@ -15,6 +15,7 @@
 
 #include "app/calcdialogs/wx/calc_dialogs.h"
 #include "app/calcdialogs/wx/design_dialogs.h"
+#include "app/calcdialogs/wx/renumber_dialogs.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
 #include "app/grids/wx/net_grid_views.h"
@@ -121,12 +122,15 @@ CHxApp::CHxApp()
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
   BindMethodListCommand(*this);
-  // The calculation, design-parameter and grade-line windows over the program's top window; the
-  // program has no number-transfer windows yet, so the renumbering commands stay off.
+  // The calculation, design-parameter, grade-line and number-transfer windows over the program's
+  // top window; the change-point dialogs are not among them, so their two commands stay off.
   static dw::calcdlg::CCalcWindows calcWindows([] { return wxTheApp->GetTopWindow(); }, [] {
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_CALCLOG_FILE);
   });
-  SetDesignCommandWindows(&calcWindows, nullptr);
+  static dw::calcdlg::CRenumberWindows renumberWindows([] { return wxTheApp->GetTopWindow(); }, [] {
+    return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
+  });
+  SetDesignCommandWindows(&calcWindows, &renumberWindows);
   static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); });
   SetDesignParamWindows(&paramWindows);
   static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });

@@ -858,10 +858,16 @@ TEST_F(DesignCommands, RunTheDocumentOperationsWithTheLentWindows) {
   m_settings.m_supportFiles.SetDefault();
   ASSERT_TRUE(m_settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER,
                                                            dw::TextFromPath(support)));
-  SetDesignCommandWindows(&calc, &transfer);
   std::set<int32_t> all(std::begin(kDesignCommandList), std::end(kDesignCommandList));
   std::set<int32_t> withoutRoute = all;
   withoutRoute.erase(32819);  // the web has no current route yet
+  // Transfer windows without the change-point dialogs leave those two commands off.
+  SetDesignCommandWindows(&calc, &transfer);
+  std::set<int32_t> noChangePoints = withoutRoute;
+  noChangePoints.erase(32987);
+  noChangePoints.erase(32988);
+  EXPECT_EQ(noChangePoints, EnabledCommands());
+  SetDesignCommandWindows(&calc, &transfer, true);
   EXPECT_EQ(withoutRoute, EnabledCommands());
   m_store->GetWebObjectOriginal(m_web)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(m_route));
   EXPECT_EQ(all, EnabledCommands());

@@ -9,7 +9,7 @@
 #include "layouter/model/format_document.h"
 #include "layouter/model/setup_commands.h"
 #include "layouter/windows/dlg_belt.h"
-#include "../layouter_fixture.h"
+#include "layouter/tests/layouter_fixture.h"
 #include "platform/grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"

@@ -1,11 +1,13 @@
 // The underground-facility grid on the data-entry grid layer, without a display: its headings
 // and rows, the state colours and read-only cells, the pipe-width key filter through the
 // editor's hook, break points marking every row on their span with the command texts flipping,
-// the popup menu of an empty web, and Refresh keeping the orders.
+// the popup menu of an empty web, and Refresh keeping the orders and, in slave mode, recomputing
+// the heights of sewer crossings before it shows the rows again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/grids/hx_grid.h"
@@ -218,6 +220,69 @@ TEST_F(IntersGridTest, SlaveModeMenusAndCells) {
     Store().GetIntPosObjectOriginal(sewer)->WriteSubAttribute(L"order", L"9");
     grid.Refresh();
     EXPECT_EQ(L"9", grid.QuickGetText(0, 1));
+  }
+}
+
+// Two sewers crossing: the crossing on route 1 names route 2's span and the one on route 2
+// names route 1's first span, each with its distance along the span it lies on. Each one's
+// height is the bottom of the other sewer's pipe there, which only the document's level update
+// writes; a facility's height is the engineer's and stays.
+TEST_F(IntersGridTest, RefreshInSlaveModeRecomputesTheSewerHeightsBeforeShowingThem) {
+  CPipe* pipe = Add<CPipe>(Store(), Net().Next());
+  pipe->WriteSubAttribute(L"pename", L"D300");
+  pipe->WriteSubAttribute(L"pedia", L"0.3");
+  pipe->WriteSubAttribute(L"pethick", L"0.012");
+  const int32_t mainSpan = Span(main, 0);     // 10 m
+  const int32_t branchSpan = Span(branch, 0);  // 15 m
+  for (const auto& [span, upper, lower] : {std::tuple{mainSpan, L"9.5", L"9.3"}, {branchSpan, L"10.0", L"9.7"}}) {
+    SpanRecord(span)->WriteSubAttribute(L"spsecrecname", L"D300");
+    SpanRecord(span)->WriteSubAttribute(L"uppercentinv", upper);
+    SpanRecord(span)->WriteSubAttribute(L"lowercentinv", lower);
+  }
+  auto place = [this](int32_t id, int32_t span, const wchar_t* distance, const wchar_t* height) {
+    CIntPos* point = Store().GetIntPosObjectOriginal(id);
+    point->WriteSubAttribute(L"ipspanid", std::to_wstring(span));
+    point->WriteSubAttribute(L"ipdist", distance);
+    point->WriteSubAttribute(L"ipinhi", height);
+    point->WriteSubAttribute(L"ipinv", height);
+  };
+  const int32_t onMain = Crossing(main, static_cast<uint32_t>(branchSpan), 1, L"1", L"4");
+  place(onMain, mainSpan, L"4", L"1.0");
+  const int32_t onBranch = Crossing(branch, static_cast<uint32_t>(mainSpan), 2, L"1", L"6");
+  place(onBranch, branchSpan, L"6", L"1.0");
+  const int32_t facility = Crossing(main, Facility(L"1"), 3, L"2", L"5");
+  place(facility, Span(main, 1), L"5", L"3.0");
+  auto stored = [this](int32_t id) { return Store().GetIntPosObjectOriginal(id)->GetSubAttributeDouble(L"ipinhi", 0); };
+  const int heightCol = 6;
+  for (const bool slave : {false, true}) {
+    shell::CHxSettings settings;
+    settings.m_bMasterMode = !slave;
+    CIntersGrid grid(*m_doc, web);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView gridView;
+    grid.AttachView(&gridView);
+    ASSERT_EQ(3, grid.GetNumberRows());
+    ASSERT_EQ(0u, grid.QuickGetText(heightCol, -1).rfind(L"Height", 0));
+    ASSERT_EQ(std::wstring::npos, grid.QuickGetText(heightCol, -1).find(L"standard"));
+    const std::vector<std::wstring> before{grid.QuickGetText(heightCol, 0), grid.QuickGetText(heightCol, 1)};
+    grid.Refresh();
+    if (!slave) {
+      // Outside slave mode the heights are the engineer's: Refresh only shows them again.
+      EXPECT_DOUBLE_EQ(1.0, stored(onMain));
+      EXPECT_DOUBLE_EQ(1.0, stored(onBranch));
+      EXPECT_EQ(before[0], grid.QuickGetText(heightCol, 0));
+      EXPECT_EQ(before[1], grid.QuickGetText(heightCol, 1));
+      continue;
+    }
+    // Route 2's pipe bottom 6 m down its span: 10.0 - 0.3 / 15 x 6 - 0.012; route 1's 4 m down
+    // its first span: 9.5 - 0.2 / 10 x 4 - 0.012.
+    EXPECT_NEAR(9.868, stored(onMain), 1e-9);
+    EXPECT_NEAR(9.408, stored(onBranch), 1e-9);
+    EXPECT_DOUBLE_EQ(3.0, stored(facility));
+    // and the cells show the new heights, so the update ran before the rows were shown again.
+    EXPECT_NEAR(9.868, std::stod(grid.QuickGetText(heightCol, 0)), 1e-3);
+    EXPECT_NEAR(9.408, std::stod(grid.QuickGetText(heightCol, 1)), 1e-3);
+    EXPECT_NEAR(3.0, std::stod(grid.QuickGetText(heightCol, 2)), 1e-3);
   }
 }
 

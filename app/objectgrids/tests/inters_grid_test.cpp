@@ -2,18 +2,23 @@
 // and rows, the state colours and read-only cells, the pipe-width key filter through the
 // editor's hook, break points marking every row on their span with the command texts flipping,
 // the popup menu of an empty web, and Refresh keeping the orders and, in slave mode, recomputing
-// the heights of sewer crossings before it shows the rows again.
+// the heights of sewer crossings before it shows the rows again; a new row whose crossing the
+// store refuses leaves the store, the rows and the modified flag as they were and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/grids/hx_grid.h"
 #include "app/objectgrids/inters_grid.h"
+#include "app/objectgrids/inters_strings.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "app/shell/model/hx_settings.h"
+#include "keeper/files/ob_def_manager.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
@@ -283,6 +288,55 @@ TEST_F(IntersGridTest, RefreshInSlaveModeRecomputesTheSewerHeightsBeforeShowingT
     EXPECT_NEAR(9.868, std::stod(grid.QuickGetText(heightCol, 0)), 1e-3);
     EXPECT_NEAR(9.408, std::stod(grid.QuickGetText(heightCol, 1)), 1e-3);
     EXPECT_NEAR(3.0, std::stod(grid.QuickGetText(heightCol, 2)), 1e-3);
+  }
+}
+
+// A defaults file without the crossing's kind makes the store refuse the crossing after it has
+// made the facility: the new row must leave neither record, nor a row, and say why.
+TEST_F(IntersGridTest, ANewRowWhoseCrossingIsRefusedLeavesTheStoreAsItWas) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  CIntersGrid grid(*m_doc, web);
+  grid.SetMessageSink(Sink());
+  grid.AttachView(&view);
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+    if (kind != objectdata::INTPOS)
+      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+  CObjectManager().ReSetDefManager(defaults);
+  auto ids = [this](bool facilities) {
+    IdList list;
+    if (facilities) Store().GetIntersIdList(list);
+    else Store().GetIntPosIdListFromWeb(web, list);
+    return list;
+  };
+  const IdList crossings = ids(false);
+  const IdList facilities = ids(true);
+  const int32_t nextId = Store().GetNextObjectId();
+  const std::pair<std::wstring, bool> refused{LoadIntersString(IDS_IT_INVALID), true};
+  struct Case {
+    const char* name;
+    bool append;
+  } const cases[] = {{"New below the row (a copy of it)", false}, {"appended after the last row", true}};
+  for (const Case& c : cases) {
+    shown.clear();
+    m_views.notices.clear();
+    m_doc->SetModifiedFlag(false);
+    grid.GotoCell(1, 0);
+    if (c.append) EXPECT_EQ(nullptr, grid.AddObjectRow(true, 1)) << c.name;
+    else grid.OnInsertRow(false);
+    EXPECT_EQ(1, grid.GetNumberRows()) << c.name;
+    EXPECT_EQ(L"1", grid.QuickGetText(0, 0)) << c.name;
+    // The abort put copies in the records' places: the row names the record the store holds now.
+    EXPECT_EQ(Store().GetIntPosObjectOriginal(crossings.front()), grid.Model().PointAt(0)) << c.name;
+    EXPECT_EQ(crossings.front(), grid.GetRowObjectId(0)) << c.name;
+    EXPECT_EQ(crossings, ids(false)) << c.name;
+    EXPECT_EQ(facilities, ids(true)) << c.name;  // no facility that no crossing names
+    EXPECT_EQ(nextId, Store().GetNextObjectId()) << c.name;
+    EXPECT_EQ(0, Store().GetTransactionDepth()) << c.name;
+    EXPECT_EQ("", Store().CheckIndexes()) << c.name;
+    EXPECT_FALSE(m_doc->IsModified()) << c.name;
+    EXPECT_EQ(std::vector{refused}, shown) << c.name;
+    for (const auto& notice : m_views.notices) EXPECT_EQ(0u, notice.flags & doc::kHintAdded) << c.name;
   }
 }
 

@@ -328,7 +328,14 @@ void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
   const int32_t order = inserting && source != nullptr ? source->GetSubAttributeInt(L"order", 0)
                                                        : static_cast<int32_t>(m_model.GetRowCount()) + 1;
   CIntPos* made = m_model.CreateRow(row, source, order);
-  if (made == nullptr) return nullptr;
+  if (made == nullptr) {
+    // The grid base has already added the grid row for the new record, and the aborted store
+    // holds other copies of the records the rows named: the rows are shown again from the
+    // model, without the added one.
+    ShowRows();
+    RedrawAll();
+    return nullptr;
+  }
   SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(made));
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(m_model.HeadingAt(row)));
   return m_model.HeadingAt(row);

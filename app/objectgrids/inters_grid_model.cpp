@@ -548,6 +548,20 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
   point.SetOrder(order);
   facility.SetOrder(order);
   // Both records or neither: a facility that no crossing names would stay in the project unseen.
+  // Making the facility marks the document modified; an aborted pair changed nothing, so the
+  // flag goes back as well or closing would ask to save an unchanged project.
+  const bool wasModified = m_doc.IsModified();
+  // An abort puts a copy of every record in the place of the live one, so the rows' records
+  // have to be found again by id after it.
+  struct RowIds {
+    int32_t point, facility, span;
+  };
+  auto idOf = [](const CPipeObject* record) {
+    return record != nullptr ? static_cast<int32_t>(record->GetObjectId()) : 0;
+  };
+  std::vector<RowIds> kept;
+  kept.reserve(m_rows.size());
+  for (const Row& r : m_rows) kept.push_back({idOf(r.point), idOf(r.facility), idOf(r.span)});
   store->BeginTransaction();
   CInters* made = m_doc.CreateInters(facility);
   CIntPos* crossing = nullptr;
@@ -558,6 +572,12 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
   }
   if (crossing == nullptr) {
     store->AbortTransaction();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+      m_rows[i].point = store->GetIntPosObjectOriginal(kept[i].point);
+      m_rows[i].facility = kept[i].facility != 0 ? store->GetIntersObjectOriginal(kept[i].facility) : nullptr;
+      m_rows[i].span = kept[i].span != 0 ? store->GetSpanObjectOriginal(kept[i].span) : nullptr;
+    }
+    m_doc.SetModifiedFlag(wasModified);
     Report(LoadIntersString(IDS_IT_INVALID), true);
     return nullptr;
   }

@@ -1,17 +1,24 @@
 // The underground-facility grid on the data-entry grid layer, without a display: its headings
 // and rows, the state colours and read-only cells, the pipe-width key filter through the
 // editor's hook, break points marking every row on their span with the command texts flipping,
-// the popup menu of an empty web, and Refresh keeping the orders.
+// the popup menu of an empty web, and Refresh keeping the orders and, in slave mode, recomputing
+// the heights of sewer crossings before it shows the rows again; a new row whose crossing the
+// store refuses leaves the store, the rows and the modified flag as they were and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/grids/hx_grid.h"
 #include "app/objectgrids/inters_grid.h"
+#include "app/objectgrids/inters_strings.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "app/shell/model/hx_settings.h"
+#include "keeper/files/ob_def_manager.h"
 #include "platform/grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
@@ -218,6 +225,118 @@ TEST_F(IntersGridTest, SlaveModeMenusAndCells) {
     Store().GetIntPosObjectOriginal(sewer)->WriteSubAttribute(L"order", L"9");
     grid.Refresh();
     EXPECT_EQ(L"9", grid.QuickGetText(0, 1));
+  }
+}
+
+// Two sewers crossing: the crossing on route 1 names route 2's span and the one on route 2
+// names route 1's first span, each with its distance along the span it lies on. Each one's
+// height is the bottom of the other sewer's pipe there, which only the document's level update
+// writes; a facility's height is the engineer's and stays.
+TEST_F(IntersGridTest, RefreshInSlaveModeRecomputesTheSewerHeightsBeforeShowingThem) {
+  CPipe* pipe = Add<CPipe>(Store(), Net().Next());
+  pipe->WriteSubAttribute(L"pename", L"D300");
+  pipe->WriteSubAttribute(L"pedia", L"0.3");
+  pipe->WriteSubAttribute(L"pethick", L"0.012");
+  const int32_t mainSpan = Span(main, 0);     // 10 m
+  const int32_t branchSpan = Span(branch, 0);  // 15 m
+  for (const auto& [span, upper, lower] : {std::tuple{mainSpan, L"9.5", L"9.3"}, {branchSpan, L"10.0", L"9.7"}}) {
+    SpanRecord(span)->WriteSubAttribute(L"spsecrecname", L"D300");
+    SpanRecord(span)->WriteSubAttribute(L"uppercentinv", upper);
+    SpanRecord(span)->WriteSubAttribute(L"lowercentinv", lower);
+  }
+  auto place = [this](int32_t id, int32_t span, const wchar_t* distance, const wchar_t* height) {
+    CIntPos* point = Store().GetIntPosObjectOriginal(id);
+    point->WriteSubAttribute(L"ipspanid", std::to_wstring(span));
+    point->WriteSubAttribute(L"ipdist", distance);
+    point->WriteSubAttribute(L"ipinhi", height);
+    point->WriteSubAttribute(L"ipinv", height);
+  };
+  const int32_t onMain = Crossing(main, static_cast<uint32_t>(branchSpan), 1, L"1", L"4");
+  place(onMain, mainSpan, L"4", L"1.0");
+  const int32_t onBranch = Crossing(branch, static_cast<uint32_t>(mainSpan), 2, L"1", L"6");
+  place(onBranch, branchSpan, L"6", L"1.0");
+  const int32_t facility = Crossing(main, Facility(L"1"), 3, L"2", L"5");
+  place(facility, Span(main, 1), L"5", L"3.0");
+  auto stored = [this](int32_t id) { return Store().GetIntPosObjectOriginal(id)->GetSubAttributeDouble(L"ipinhi", 0); };
+  const int heightCol = 6;
+  for (const bool slave : {false, true}) {
+    shell::CHxSettings settings;
+    settings.m_bMasterMode = !slave;
+    CIntersGrid grid(*m_doc, web);
+    grid.SetSettings(&settings);
+    dw::test::FakeUGView gridView;
+    grid.AttachView(&gridView);
+    ASSERT_EQ(3, grid.GetNumberRows());
+    ASSERT_EQ(0u, grid.QuickGetText(heightCol, -1).rfind(L"Height", 0));
+    ASSERT_EQ(std::wstring::npos, grid.QuickGetText(heightCol, -1).find(L"standard"));
+    const std::vector<std::wstring> before{grid.QuickGetText(heightCol, 0), grid.QuickGetText(heightCol, 1)};
+    grid.Refresh();
+    if (!slave) {
+      // Outside slave mode the heights are the engineer's: Refresh only shows them again.
+      EXPECT_DOUBLE_EQ(1.0, stored(onMain));
+      EXPECT_DOUBLE_EQ(1.0, stored(onBranch));
+      EXPECT_EQ(before[0], grid.QuickGetText(heightCol, 0));
+      EXPECT_EQ(before[1], grid.QuickGetText(heightCol, 1));
+      continue;
+    }
+    // Route 2's pipe bottom 6 m down its span: 10.0 - 0.3 / 15 x 6 - 0.012; route 1's 4 m down
+    // its first span: 9.5 - 0.2 / 10 x 4 - 0.012.
+    EXPECT_NEAR(9.868, stored(onMain), 1e-9);
+    EXPECT_NEAR(9.408, stored(onBranch), 1e-9);
+    EXPECT_DOUBLE_EQ(3.0, stored(facility));
+    // and the cells show the new heights, so the update ran before the rows were shown again.
+    EXPECT_NEAR(9.868, std::stod(grid.QuickGetText(heightCol, 0)), 1e-3);
+    EXPECT_NEAR(9.408, std::stod(grid.QuickGetText(heightCol, 1)), 1e-3);
+    EXPECT_NEAR(3.0, std::stod(grid.QuickGetText(heightCol, 2)), 1e-3);
+  }
+}
+
+// A defaults file without the crossing's kind makes the store refuse the crossing after it has
+// made the facility: the new row must leave neither record, nor a row, and say why.
+TEST_F(IntersGridTest, ANewRowWhoseCrossingIsRefusedLeavesTheStoreAsItWas) {
+  Crossing(main, Facility(L"1"), 1, L"1", L"3");
+  CIntersGrid grid(*m_doc, web);
+  grid.SetMessageSink(Sink());
+  grid.AttachView(&view);
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)
+    if (kind != objectdata::INTPOS)
+      defaults->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind)));
+  CObjectManager().ReSetDefManager(defaults);
+  auto ids = [this](bool facilities) {
+    IdList list;
+    if (facilities) Store().GetIntersIdList(list);
+    else Store().GetIntPosIdListFromWeb(web, list);
+    return list;
+  };
+  const IdList crossings = ids(false);
+  const IdList facilities = ids(true);
+  const int32_t nextId = Store().GetNextObjectId();
+  const std::pair<std::wstring, bool> refused{LoadIntersString(IDS_IT_INVALID), true};
+  struct Case {
+    const char* name;
+    bool append;
+  } const cases[] = {{"New below the row (a copy of it)", false}, {"appended after the last row", true}};
+  for (const Case& c : cases) {
+    shown.clear();
+    m_views.notices.clear();
+    m_doc->SetModifiedFlag(false);
+    grid.GotoCell(1, 0);
+    if (c.append) EXPECT_EQ(nullptr, grid.AddObjectRow(true, 1)) << c.name;
+    else grid.OnInsertRow(false);
+    EXPECT_EQ(1, grid.GetNumberRows()) << c.name;
+    EXPECT_EQ(L"1", grid.QuickGetText(0, 0)) << c.name;
+    // The abort put copies in the records' places: the row names the record the store holds now.
+    EXPECT_EQ(Store().GetIntPosObjectOriginal(crossings.front()), grid.Model().PointAt(0)) << c.name;
+    EXPECT_EQ(crossings.front(), grid.GetRowObjectId(0)) << c.name;
+    EXPECT_EQ(crossings, ids(false)) << c.name;
+    EXPECT_EQ(facilities, ids(true)) << c.name;  // no facility that no crossing names
+    EXPECT_EQ(nextId, Store().GetNextObjectId()) << c.name;
+    EXPECT_EQ(0, Store().GetTransactionDepth()) << c.name;
+    EXPECT_EQ("", Store().CheckIndexes()) << c.name;
+    EXPECT_FALSE(m_doc->IsModified()) << c.name;
+    EXPECT_EQ(std::vector{refused}, shown) << c.name;
+    for (const auto& notice : m_views.notices) EXPECT_EQ(0u, notice.flags & doc::kHintAdded) << c.name;
   }
 }
 

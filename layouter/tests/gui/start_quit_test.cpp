@@ -24,16 +24,9 @@
 #include "layouter/model/layouter_settings.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
+#include "test_support/program_windows.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-// Xlib defines names that collide with ordinary code (the files of a unity batch follow).
-#undef Bool
-#undef Status
-#undef None
-#undef Success
 
 extern char** environ;
 
@@ -42,33 +35,6 @@ namespace {
 namespace reg = dw::platform::registry;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::optional<std::wstring> LayouterStoredText(const std::wstring& keyPath, const wchar_t* name) {
-  HKEY k = nullptr;
-  if (reg::OpenKey(HKEY_CURRENT_USER, keyPath, reg::kRead, k) != reg::Status::Ok) return std::nullopt;
-  std::wstring v;
-  const bool found = zun_get_reg_string2(k, name, v);
-  reg::CloseKey(k);
-  return found ? std::optional<std::wstring>(v) : std::nullopt;
-}
-
-bool LayouterWindowShown(Display* display) {
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name) {
-      found = std::string(name).find("Dwlayouter") != std::string::npos;
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 // Runs the program with the arguments until its window shows (or it ends); then SIGTERM.
 // Returns the exit status; shown tells whether the window came up.
@@ -91,7 +57,8 @@ int RunLayouter(const std::vector<std::string>& arguments, bool& shown, std::chr
       exited = true;
       break;
     }
-    shown = LayouterWindowShown(display);
+    for (const std::string& title : dw::test::ViewableWindowTitles(display))
+      shown = shown || title.find("Dwlayouter") != std::string::npos;
     if (!shown) std::this_thread::sleep_for(100ms);
   }
   XCloseDisplay(display);
@@ -142,7 +109,7 @@ TEST(Dwlayouter, StartsWithAFormatAndQuitsOnTerminateWithItsSettingsWritten) {
   EXPECT_TRUE(shown) << "the program showed no window";
   EXPECT_EQ(status, 0);
   // The first start made the key and wrote the settings; the open format is the one to reopen.
-  EXPECT_TRUE(LayouterStoredText(settingsKey, L"Last Tab Name").has_value());
+  EXPECT_TRUE(dw::test::StoredUserText(settingsKey, L"Last Tab Name").has_value());
   HKEY k = nullptr;
   ASSERT_EQ(reg::OpenKey(HKEY_CURRENT_USER, settingsKey, reg::kRead, k), reg::Status::Ok);
   bool backup = false;
@@ -173,7 +140,7 @@ TEST(Dwlayouter, AStartThatFailsWritesNoSettings) {
   // The start reports the file it can't open and ends; a person's answer is not waited for.
   const int status = RunLayouter({missing}, shown, 20s);
   EXPECT_NE(status, 0);
-  EXPECT_FALSE(LayouterStoredText(dw::layouter::AppKeyPath(profile) + L"\\Settings", L"Last Tab Name").has_value());
+  EXPECT_FALSE(dw::test::StoredUserText(dw::layouter::AppKeyPath(profile) + L"\\Settings", L"Last Tab Name").has_value());
 }
 
 TEST(Dwlayouter, ItsDesktopEntryIsValid) {

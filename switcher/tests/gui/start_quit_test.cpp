@@ -19,16 +19,9 @@
 #include "platform/registry/registry.h"
 #include "switcher/model/switcher_settings.h"
 #include "test_support/config_home.h"
+#include "test_support/program_windows.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-// Xlib defines names that collide with ordinary code (the files of a unity batch follow).
-#undef Bool
-#undef Status
-#undef None
-#undef Success
 
 extern char** environ;
 
@@ -37,35 +30,6 @@ namespace {
 namespace reg = dw::platform::registry;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::optional<std::wstring> StoredText(const std::wstring& keyPath, const wchar_t* name) {
-  HKEY k = nullptr;
-  if (reg::OpenKey(HKEY_CURRENT_USER, keyPath, reg::kRead, k) != reg::Status::Ok) return std::nullopt;
-  std::wstring v;
-  const bool found = zun_get_reg_string2(k, name, v);
-  reg::CloseKey(k);
-  return found ? std::optional<std::wstring>(v) : std::nullopt;
-}
-
-// Whether a top-level window of the display carries a title (the window manager-less server
-// lists the program's frames as children of the root).
-bool HasTitledWindow(Display* display) {
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name) {
-      found = *name != 0;
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 TEST(Dwswitcher, StartsAndQuitsOnTerminateWithItsSettingsWritten) {
   dw::test::ScopedConfigHome settings;
@@ -91,13 +55,13 @@ TEST(Dwswitcher, StartsAndQuitsOnTerminateWithItsSettingsWritten) {
       exited = true;
       break;
     }
-    shown = HasTitledWindow(display);
+    shown = !dw::test::ViewableWindowTitles(display).empty();
     if (!shown) std::this_thread::sleep_for(100ms);
   }
   XCloseDisplay(display);
   ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
   ASSERT_TRUE(shown) << "the program showed no window";
-  EXPECT_FALSE(StoredText(settingsKey, L"Window Rect").has_value());
+  EXPECT_FALSE(dw::test::StoredUserText(settingsKey, L"Window Rect").has_value());
 
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   const auto end = std::chrono::steady_clock::now() + 120s;
@@ -112,7 +76,7 @@ TEST(Dwswitcher, StartsAndQuitsOnTerminateWithItsSettingsWritten) {
   }
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::optional<std::wstring> rect = StoredText(settingsKey, L"Window Rect");
+  const std::optional<std::wstring> rect = dw::test::StoredUserText(settingsKey, L"Window Rect");
   ASSERT_TRUE(rect.has_value());
   dw::switcher::WindowRect r;
   EXPECT_TRUE(dw::switcher::ParseWindowRect(*rect, r));

@@ -20,17 +20,10 @@
 #include "base/registry/reg_value.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
+#include "test_support/program_windows.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 #include "viewer/model/ravid_settings.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-// Xlib defines names that collide with ordinary code (the files of a unity batch follow).
-#undef Bool
-#undef Status
-#undef None
-#undef Success
 
 extern char** environ;
 
@@ -39,34 +32,6 @@ namespace {
 namespace reg = dw::platform::registry;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::optional<std::wstring> StoredText(const std::wstring& keyPath, const wchar_t* name) {
-  HKEY k = nullptr;
-  if (reg::OpenKey(HKEY_CURRENT_USER, keyPath, reg::kRead, k) != reg::Status::Ok) return std::nullopt;
-  std::wstring v;
-  const bool found = zun_get_reg_string2(k, name, v);
-  reg::CloseKey(k);
-  return found ? std::optional<std::wstring>(v) : std::nullopt;
-}
-
-// The title of the first viewable top-level window that has one.
-std::string WindowTitle(Display* display) {
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return {};
-  std::string title;
-  for (unsigned i = 0; i < count && title.empty(); ++i) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name) {
-      title = name;
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return title;
-}
 
 TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
   dw::test::ScopedConfigHome settings;
@@ -98,7 +63,10 @@ TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
       exited = true;
       break;
     }
-    title = WindowTitle(display);
+    {
+      const std::vector<std::string> titles = dw::test::ViewableWindowTitles(display);
+      title = titles.empty() ? std::string() : titles.front();
+    }
     if (title.empty()) std::this_thread::sleep_for(100ms);
   }
   XCloseDisplay(display);
@@ -120,14 +88,14 @@ TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
   }
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::optional<std::wstring> rect = StoredText(key + L"\\Settings", L"Window Rect");
+  const std::optional<std::wstring> rect = dw::test::StoredUserText(key + L"\\Settings", L"Window Rect");
   ASSERT_TRUE(rect.has_value());
   dw::viewer::WindowRect r;
   EXPECT_TRUE(dw::viewer::ParseWindowRect(*rect, r));
   EXPECT_FALSE(r.IsEmpty());
-  EXPECT_TRUE(StoredText(key + L"\\Support Files", L"Quick View File").has_value());
+  EXPECT_TRUE(dw::test::StoredUserText(key + L"\\Support Files", L"Quick View File").has_value());
   // The quick-check file is not a recent file, and the project is as it was.
-  EXPECT_FALSE(StoredText(key + L"\\Recent File List", L"File1").has_value());
+  EXPECT_FALSE(dw::test::StoredUserText(key + L"\\Recent File List", L"File1").has_value());
   EXPECT_EQ(dw::test::ReadWholeFile(project), before);
   EXPECT_FALSE(fs::exists(dir / "plan.bak"));
   // The start registers nothing with the desktop: no entry and no file types in the user's data.

@@ -24,6 +24,7 @@
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
 #include "base/app/resource_override.h"
+#include "base/support/install_folder.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
@@ -76,9 +77,8 @@ bool CDwlayouterApp::InitModule() {
   defaults.SetDefault(ly::kMakerName, product.c_str(), context.profile.c_str());
   // Without an installer's key the support set beside the program stands for the installation.
   if (defaults.GetSupportFilePath(CSupportFilePathParam::PATH_INSTALL_FOLDER).empty()) {
-    const fs::path share = exe.parent_path().parent_path() / "share" / "drainwright";
-    if (fs::is_directory(share / "support", ec))
-      defaults.SetSupportFilePath(CSupportFilePathParam::PATH_INSTALL_FOLDER, dw::TextFromPath(share) + L"/");
+    const std::wstring share = dw::InstallFolderBesideProgram(exe.parent_path());
+    if (!share.empty()) defaults.SetSupportFilePath(CSupportFilePathParam::PATH_INSTALL_FOLDER, share + L"/");
   }
   context.supportPaths = defaults;
   m_defaultPaths = defaults;

@@ -8,6 +8,7 @@
 #include "base/files/path_text.h"
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
+#include "base/support/install_folder.h"
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "platform/registry/registry.h"
@@ -58,15 +59,6 @@ bool WriteTextOrRemove(HKEY key, const std::wstring& name, const std::wstring& t
     return s == reg::Status::Ok || s == reg::Status::NotFound;
   }
   return zun_write_reg_string(key, name.c_str(), text.c_str());
-}
-
-// The install folder of a program built or installed with its support set beside it.
-std::wstring InstallFolderBesideProgram(const fs::path& programFolder) {
-  if (programFolder.empty()) return {};
-  std::error_code ec;
-  const fs::path folder = (programFolder / ".." / "share" / "drainwright").lexically_normal();
-  if (!fs::is_directory(folder / "support", ec)) return {};
-  return dw::TextFromPath(folder);
 }
 
 }  // namespace

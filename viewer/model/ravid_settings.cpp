@@ -9,6 +9,7 @@
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "base/registry/reg_value.h"
+#include "base/support/install_folder.h"
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "platform/registry/registry.h"
@@ -57,14 +58,6 @@ bool WriteTextOrRemove(HKEY key, uint32_t nameId, const std::wstring& text) {
     return s == reg::Status::Ok || s == reg::Status::NotFound;
   }
   return zun_write_reg_string(key, name.c_str(), text.c_str());
-}
-
-std::wstring InstallFolderBesideProgram(const fs::path& programFolder) {
-  if (programFolder.empty()) return {};
-  std::error_code ec;
-  const fs::path folder = (programFolder / ".." / "share" / "drainwright").lexically_normal();
-  if (!fs::is_directory(folder / "support", ec)) return {};
-  return dw::TextFromPath(folder);
 }
 
 CRecentFileList MakeRecentList() {

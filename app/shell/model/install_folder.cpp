@@ -1,18 +1,13 @@
 #include "app/shell/model/install_folder.h"
 
-#include <system_error>
-
-#include "base/files/path_text.h"
+#include "base/support/install_folder.h"
 
 namespace dw::shell {
 
 std::wstring InstallFolderBesideProgram(const std::filesystem::path& programFolder) {
-  if (programFolder.empty()) return {};
-  const std::filesystem::path folder = (programFolder / ".." / "share" / "drainwright").lexically_normal();
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder / CSupportFilePathParam::LITERAL_SUPPORT, ec)) return {};
-  std::wstring text = TextFromPath(folder);
-  if (text.empty() || text.back() != L'/') text += L'/';
+  // The support rows of the main program name folders with their trailing separator.
+  std::wstring text = dw::InstallFolderBesideProgram(programFolder);
+  if (!text.empty() && text.back() != L'/') text += L'/';
   return text;
 }
 

@@ -315,23 +315,35 @@ void CDlgSheetArea2::SelectLayout(int32_t id) {
   Grid().LoadRows(true);
 }
 
+namespace {
+
+// Before another layout replaces the rows edited in the grid, asks whether to store them (Yes
+// stores, No drops them); false when the person cancels and the current layout stays.
+template <class AreaGrid>
+bool SettleEditedLayoutRows(const std::wstring& caption, AreaGrid& grid, CHxSheetArang& working, doc::CHxDoc& doc,
+                            int32_t layoutId) {
+  if (!grid.IsModified()) return true;
+  const MsgResult answer = GetUserInterface().MessageBox(LoadFlowReportString(IDS_FR_SAVE_LAYOUT), caption,
+                                                         MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::Yes) {
+    working.SetSheetAreaList(grid.TakeRows());
+    doc.SetSheetAreaList(working, layoutId, false);
+  }
+  grid.SetModified(false);
+  return true;
+}
+
+}  // namespace
+
 void CDlgSheetArea2::OnSelendokLayout() {
   const int index = m_layout->GetSelection();
   if (index < 0) return;
   CObjectManager* store = m_doc.GetObjectManager();
-  if (index != m_comboIndex && Grid().IsModified()) {
-    const MsgResult answer = GetUserInterface().MessageBox(LoadFlowReportString(IDS_FR_SAVE_LAYOUT),
-                                                           GetTitle().ToStdWstring(), MsgButtons::YesNoCancel,
-                                                           MsgIcon::Question, MsgResult::Yes);
-    if (answer == MsgResult::Cancel) {
-      m_layout->SetSelection(m_comboIndex);
-      return;
-    }
-    if (answer == MsgResult::Yes) {
-      m_working.SetSheetAreaList(Grid().TakeRows());
-      m_doc.SetSheetAreaList(m_working, m_currentId, false);
-    }
-    Grid().SetModified(false);
+  if (index != m_comboIndex &&
+      !SettleEditedLayoutRows(GetTitle().ToStdWstring(), Grid(), m_working, m_doc, m_currentId)) {
+    m_layout->SetSelection(m_comboIndex);
+    return;
   }
   m_comboIndex = index;
   const std::wstring text = m_layout->GetString(static_cast<unsigned>(index)).ToStdWstring();
@@ -544,19 +556,10 @@ void CDlgVolcArea::SelectLayout() {
 void CDlgVolcArea::OnSelendokLayout() {
   const int index = m_layout->GetSelection();
   if (index < 0) return;
-  if (index != m_comboIndex && Grid().IsModified()) {
-    const MsgResult answer = GetUserInterface().MessageBox(LoadFlowReportString(IDS_FR_SAVE_LAYOUT),
-                                                           GetTitle().ToStdWstring(), MsgButtons::YesNoCancel,
-                                                           MsgIcon::Question, MsgResult::Yes);
-    if (answer == MsgResult::Cancel) {
-      m_layout->SetSelection(m_comboIndex);
-      return;
-    }
-    if (answer == MsgResult::Yes) {
-      m_working.SetSheetAreaList(Grid().TakeRows());
-      m_doc.SetSheetAreaList(m_working, m_currentId, false);
-    }
-    Grid().SetModified(false);
+  if (index != m_comboIndex &&
+      !SettleEditedLayoutRows(GetTitle().ToStdWstring(), Grid(), m_working, m_doc, m_currentId)) {
+    m_layout->SetSelection(m_comboIndex);
+    return;
   }
   m_comboIndex = index;
   const std::wstring text = m_layout->GetString(static_cast<unsigned>(index)).ToStdWstring();

@@ -3,6 +3,9 @@
 # starts another program of the suite (every program is built into <build>/bin).
 PROGRAM ?= DrainWright
 JOBS ?= $(shell nproc)
+# CTest runs one test program more than there are cores: a program that waits on a child process
+# or the display then leaves no core idle.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
@@ -52,7 +55,7 @@ build-tsan: deps
 test: deps
 	$(MAKE) --no-print-directory -j 2 build-test build-tsan
 	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600 -LE single
+	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 -LE single
 	@for t in $(TSAN_TESTS); do \
 	  program=$${t%%:*}; filter=$${t#*:}; filter=$${filter%%:*}; \
 	  echo "== $$program $$filter (thread sanitizer)"; \

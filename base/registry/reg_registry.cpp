@@ -86,7 +86,10 @@ bool CRegistry::Save(HKEY root, const std::wstring& subKey, const EntryList& lis
   if (list.empty()) return true;
   HKEY key = Open(root, subKey, access, false, nullptr);
   if (!key) return false;
+  // One read and one write of the settings file for the whole list, not one of each per value.
+  reg::WriteBatch batch;
   for (const auto& entry : list) entry->Save(key);
+  batch.Commit();
   return Close(key);
 }
 

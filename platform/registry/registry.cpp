@@ -111,8 +111,11 @@ class RootStore {
 
   std::mutex mutex;
 
-  // Brings the tree up to the file's current state (mutex held).
-  Status Refresh() {
+  // Brings the tree up to the file's current state (mutex held). A stamp can repeat after another
+  // process's save (same size within one clock tick, the inode reused), so before a change
+  // (sameStampReads) the file is read whatever its stamp; text equal to what was last read or
+  // written needs no parse, which keeps a run of single writes from parsing the file each time.
+  Status Refresh(bool sameStampReads = false) {
     const fs::path file = StoreFile(m_root);
     if (file != m_file) {
       m_file = file;
@@ -120,6 +123,7 @@ class RootStore {
     }
     if (m_file.empty()) {
       m_tree = Node();
+      m_content.clear();
       EnsureSoftwareKey(m_root, m_tree);
       m_loaded = false;
       return Status::Ok;
@@ -128,6 +132,7 @@ class RootStore {
     if (fd < 0) {
       if (errno != ENOENT) return FromErrno(errno);
       m_tree = Node();
+      m_content.clear();
       EnsureSoftwareKey(m_root, m_tree);
       m_stamp = Stamp();
       m_loaded = true;
@@ -140,7 +145,7 @@ class RootStore {
       return Status::IoError;
     }
     const Stamp stamp = StampOf(st);
-    if (m_loaded && stamp == m_stamp) {
+    if (m_loaded && stamp == m_stamp && !(sameStampReads && !m_damaged)) {
       ::close(fd);
       return m_damaged ? Status::Damaged : Status::Ok;
     }
@@ -157,6 +162,10 @@ class RootStore {
       content.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (m_loaded && !m_damaged && !m_content.empty() && content == m_content) {
+      m_stamp = stamp;
+      return Status::Ok;
+    }
     Node tree;
     Problem problem{m_file, 0, {}};
     const bool ok = detail::ParseTree(content, tree, problem.line, problem.detail);
@@ -164,6 +173,7 @@ class RootStore {
     m_loaded = true;
     m_damaged = !ok;
     m_tree = ok ? std::move(tree) : Node();
+    m_content = ok ? std::move(content) : std::string();
     if (ok) EnsureSoftwareKey(m_root, m_tree);
     if (!ok) {
       if (!(m_reported == stamp && m_reportedFile == m_file)) {
@@ -193,8 +203,7 @@ class RootStore {
         return Status::IoError;
       }
     }
-    m_loaded = false;  // whatever another process saved must be in the tree we change
-    Status status = Refresh();
+    Status status = Refresh(true);  // whatever another process saved must be in the tree we change
     if (status == Status::Ok) {
       bool changed = false;
       status = change(m_tree, changed);
@@ -261,6 +270,7 @@ class RootStore {
       m_stamp = StampOf(st);
       m_loaded = true;
       m_damaged = false;
+      m_content = text;
     } else {
       m_loaded = false;
     }
@@ -270,6 +280,7 @@ class RootStore {
   Root m_root;
   fs::path m_file;
   Node m_tree;
+  std::string m_content;  // the file's text that m_tree was read from or written as
   Stamp m_stamp;
   bool m_loaded = false;
   bool m_damaged = false;

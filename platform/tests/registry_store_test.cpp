@@ -1,6 +1,7 @@
 // The settings store behind the registry functions: names, types, enumeration, deletion, its
 // text file, damaged files, and two processes writing at once.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -243,6 +245,38 @@ TEST(RegistryFile, RoundTripKeepsEveryByte) {
     ASSERT_EQ(reg::Status::Ok, reg::DeleteValue(writer.key, L"added"));
   }
   EXPECT_EQ(text, dw::test::ReadWholeFile(elsewhere / "user" / "registry.txt"));
+}
+
+// Another program may rewrite the file within one tick of the clock, at the same size and, as
+// inodes are reused, under the same number: a stamp that did not move is no proof the file did
+// not. The next write must start from the text on disk, not from the tree last read.
+TEST(RegistryFile, AWriteKeepsAnOutsideChangeThatLeftTheStampAlone) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Stamp", reg::kAllAccess, key.key));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"first", reg::kTypeDword, reg::DwordBytes(0x11111111)));
+  const std::string before = dw::test::ReadWholeFile(home.UserFile());
+  const size_t at = before.find("dword:11111111");
+  ASSERT_NE(std::string::npos, at);
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(home.UserFile().c_str(), &st));
+  std::string outside = before;
+  outside.replace(at, 14, "dword:22222222");
+  {
+    // Rewritten in place (same inode, same size), then its time put back.
+    FILE* file = std::fopen(home.UserFile().c_str(), "r+b");
+    ASSERT_NE(nullptr, file);
+    ASSERT_EQ(outside.size(), std::fwrite(outside.data(), 1, outside.size(), file));
+    std::fclose(file);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, home.UserFile().c_str(), times, 0));
+  }
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"second", reg::kTypeDword, reg::DwordBytes(3)));
+  std::vector<uint8_t> data;
+  uint32_t type = 0;
+  ASSERT_EQ(reg::Status::Ok, reg::QueryValue(key.key, L"first", &type, &data));
+  EXPECT_EQ(reg::DwordBytes(0x22222222), data);
+  EXPECT_NE(std::string::npos, dw::test::ReadWholeFile(home.UserFile()).find("dword:22222222"));
 }
 
 TEST(RegistryFile, SavesLeaveNoTemporaryFileAndKeepThePrivateMode) {

@@ -313,6 +313,8 @@ bool CXRAppSettings::LoadProfile() {
 }
 
 bool CXRAppSettings::SaveProfile() {
+  // Every value of the profile in one save of the settings file.
+  reg::WriteBatch batch;
   const HKEY appKey = OpenAppKey();
   CRegistry r;
   r.SetRootKey(appKey);

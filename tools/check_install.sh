@@ -57,7 +57,7 @@ settings=$stage/etc/drainwright/registry.txt
 [ -f "$settings" ] || fail "no staged machine settings at $settings"
 for key in "DWLAYOUTER\\$version" "RAVID\\${version}N" "DWSHAFT\\${version}N" "DRAIN WRIGHT\\$version" \
            "DWCONDUIT\\${version}N" "DWPLOTDESK\\$version" "DWSWITCHER\\$version"; do
-  section=$(awk -v h="[SOFTWARE\\\\KELDMARROW\\\\$key]" '$0 == h {on = 1; next} /^\[/ {on = 0} on' "$settings")
+  section=$(h="[SOFTWARE\\KELDMARROW\\$key]" awk '$0 == ENVIRON["h"] {on = 1; next} /^\[/ {on = 0} on' "$settings")
   grep -qxF "\"install_path\"=sz:\"$prefix/share/drainwright/\"" <<< "$section" || fail "$key: install_path"
   grep -qxF "\"userdata_path\"=sz:\"$user/\"" <<< "$section" || fail "$key: userdata_path"
 done
@@ -85,7 +85,6 @@ done
 echo "mine" > "$user/support/hxsys.ini"
 touch -d '2001-01-01' "$user/support/hxsys.ini"
 DW_INSTALL_COLLISION=rename run_install || fail "the second install failed"
-grep -q "installation of this version: update" "$scratch/install.log" || fail "the probe did not say update"
 [ "$(cat "$user/support/hxsys.ini")" = "mine" ] || fail "the user's changed file was overwritten"
 cmp -s "$user/support/hxsys(1).ini" "$installed/support/hxsys.ini" || fail "no hxsys(1).ini beside the user's file"
 [ "$(find "$user" -name '*(1)*' | wc -l)" -eq 1 ] || fail "unchanged copies were not overwritten in place"

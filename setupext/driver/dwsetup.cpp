@@ -199,7 +199,9 @@ int main(int argc, char** argv) {
   std::string file;
   while (std::getline(list, file)) {
     if (file.empty()) continue;
-    path = FromUtf8(file);
+    // The install lists the final paths; the placed file is below the stage.
+    const bool staged = !stage.empty() && file.compare(0, stage.size(), stage) != 0;
+    path = FromUtf8(staged ? stage + file : file);
     if (event(DW_SETUP_EVENT_FILE_PLACED) == 0) continue;
     failed = true;
     if (answers.cancelled) {

@@ -26,8 +26,20 @@ struct DriverRun {
   std::string output;
 };
 
-// Runs the driver with args, its output and errors together.
-DriverRun RunDriver(const std::vector<std::string>& args) {
+constexpr uid_t kNobody = 65534;
+
+// Hands a folder and everything in it to the unprivileged user the driver runs as under root.
+void GiveToNobody(const fs::path& folder) {
+  std::error_code ec;
+  if (::lchown(folder.c_str(), kNobody, kNobody) != 0) return;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    ::lchown(it->path().c_str(), kNobody, kNobody);
+}
+
+// Runs the driver with args, its output and errors together. Under root it runs as "nobody"
+// (unless asRoot): root never installs one person's user data.
+DriverRun RunDriver(const std::vector<std::string>& args, bool asRoot = false) {
   int pipeFds[2];
   DriverRun run;
   if (::pipe(pipeFds) != 0) return run;
@@ -37,13 +49,15 @@ DriverRun RunDriver(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<std::string> all = {DW_SETUP_DRIVER};
+  std::vector<std::string> all;
+  if (::geteuid() == 0 && !asRoot) all = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  all.push_back(DW_SETUP_DRIVER);
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);
   char buffer[4096];
@@ -81,7 +95,13 @@ class DwSetupDriver : public ::testing::Test {
       list << (m_prefix / f).string() << "\n";
     }
   }
-  DriverRun Install() { return RunDriver({"install", "--prefix", m_prefix.string(), "--files", m_list.string()}); }
+  DriverRun Install(bool asRoot = false) {
+    if (::geteuid() == 0) {
+      GiveToNobody(m_dir);
+      GiveToNobody(m_settings.Dir());
+    }
+    return RunDriver({"install", "--prefix", m_prefix.string(), "--files", m_list.string()}, asRoot);
+  }
   fs::path UserSupport() const { return m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/1.0.0/support"; }
 
   dw::test::ScopedConfigHome m_settings;
@@ -113,10 +133,9 @@ TEST_F(DwSetupDriver, OptionsAreCheckedAndAStopAtAChangedFileFailsTheInstall) {
   EXPECT_NE(std::string::npos, bad.output.find("DW_INSTALL_SCOPE must be all or user")) << bad.output;
   setenv("DW_INSTALL_SCOPE", "user", 1);
   if (::geteuid() == 0) {
-    DriverRun root = Install();
+    DriverRun root = Install(true);
     EXPECT_EQ(1, root.exit);
     EXPECT_NE(std::string::npos, root.output.find("not as root")) << root.output;
-    return;  // the rest needs a person's install
   }
   setenv("DW_INSTALL_COLLISION", "never", 1);
   EXPECT_EQ(1, Install().exit);
@@ -146,18 +165,8 @@ TEST_F(DwSetupDriver, MachineSettingsThatCannotBeWrittenFailTheInstallWithTheMes
 TEST_F(DwSetupDriver, UninstallAsksNoWithoutATerminalAndDeletesOnTheOption) {
   PlaceFiles();
   const fs::path user = m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/1.0.0";
-  if (::geteuid() == 0) {
-    // Scope user can't be installed as root: lay the user data down as the install would.
-    PlaceText(user / "support/hxsys.ini", "ini");
-    fs::create_directories(m_settings.MachineFile().parent_path());
-    std::ofstream(m_settings.MachineFile()) << "; DrainWright settings store, format 2\n\n"
-                                               "[SOFTWARE\\KELDMARROW\\DRAIN WRIGHT\\1.0.0]\n"
-                                               "\"userdata_path\"=sz:\"" << user.string() << "/\"\n"
-                                               "\n; end of the settings store\n";
-  } else {
-    setenv("DW_INSTALL_SCOPE", "user", 1);
-    ASSERT_EQ(0, Install().exit);
-  }
+  setenv("DW_INSTALL_SCOPE", "user", 1);
+  ASSERT_EQ(0, Install().exit);
   ASSERT_TRUE(fs::exists(user / "support/hxsys.ini"));
   DriverRun no = RunDriver({"uninstall"});
   EXPECT_EQ(0, no.exit) << no.output;

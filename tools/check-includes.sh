@@ -34,6 +34,8 @@ declare -A allowed=(
   [flowtable]="flowtable solver xsect keeper records base platform"
   [tabular]="tabular solver xsect keeper records base platform"
   [plotlib]="plotlib base platform"
+  # The install extension links only the platform stand-ins.
+  [setupext]="setupext platform"
   [widgets]="$libraries wx"
   [app]="app $libraries wx"
   # The data manager links only the libraries its runs use; its rules (switcher/model) are headless.

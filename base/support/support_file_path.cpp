@@ -143,7 +143,7 @@ void CSupportFilePath::SetDefault(const wchar_t* maker, const wchar_t* product, 
       ClearEditFlg();
       return;
     }
-    user = Combine(Combine(Combine(FolderText(documents), m), p), v);
+    user = DefaultUserDataFolder(m, p, v);
   }
   user = WithSeparator(user);
 
@@ -165,6 +165,14 @@ void CSupportFilePath::SetDefault(const wchar_t* maker, const wchar_t* product, 
   m_params.at(P::PATH_EXCEL)->SetPathStr(P::LITERAL_EXCEL);
   if (haveDocuments) m_params.at(P::PATH_LASTSAVE_FOLDER)->SetPathStr(FolderText(documents));
   ClearEditFlg();  // defaults are no change of the person's
+}
+
+std::wstring CSupportFilePath::DefaultUserDataFolder(const std::wstring& maker, const std::wstring& product,
+                                                     const std::wstring& version) {
+  namespace shell = dw::platform::shell;
+  std::filesystem::path documents;
+  if (!shell::GetFolder(shell::Folder::Documents, documents)) return {};
+  return Combine(Combine(Combine(FolderText(documents), maker), product), version);
 }
 
 CSupportFilePathParam* CSupportFilePath::GetSupportFilePathParam(PathID id) {

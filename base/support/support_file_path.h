@@ -37,6 +37,10 @@ class CSupportFilePath : public dw::CObject {
   void SetDefault();
   // The same, then the default paths of the installation maker\product\version (see the .cpp).
   void SetDefault(const wchar_t* maker, const wchar_t* product, const wchar_t* version);
+  // The user data folder when the installation recorded none (an install for all users, which has
+  // no shared documents folder here): <documents>/maker/product/version; empty without documents.
+  static std::wstring DefaultUserDataFolder(const std::wstring& maker, const std::wstring& product,
+                                            const std::wstring& version);
 
   int32_t GetCount() const { return static_cast<int32_t>(m_params.size()); }
   bool IsExistSupportFilePathParam(PathID id) const { return id >= 0 && id < GetCount(); }

@@ -90,6 +90,14 @@ bool UserDir(const char* name, const fs::path& home, fs::path& path) {
       found = true;
     }
   }
+  // As xdg-user-dir does: the environment's XDG_<NAME>_DIR stands where the file names none.
+  if (!found) {
+    const std::string variable = std::string("XDG_") + name + "_DIR";
+    if (const char* value = std::getenv(variable.c_str()); value && value[0] == '/') {
+      path = value;
+      found = true;
+    }
+  }
   return found;
 }
 

@@ -81,15 +81,30 @@ TEST_F(FilesShell, DesktopFolders) {
   ScopedEnv config("XDG_CONFIG_HOME", (m_dir / "cfg").c_str());
   ScopedEnv data("XDG_DATA_HOME", "relative/is/ignored");
   ScopedEnv temp("TMPDIR", (m_dir / "tmp").c_str());
+  ScopedEnv noDocuments("XDG_DOCUMENTS_DIR", nullptr);
   fs::path p;
   ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
   EXPECT_EQ(m_dir, p);  // not configured: the home folder
+  {
+    // The environment names the folder where the file does not (a relative value is no folder).
+    ScopedEnv documents("XDG_DOCUMENTS_DIR", (m_dir / "docs").c_str());
+    ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
+    EXPECT_EQ(m_dir / "docs", p);
+    ScopedEnv relative("XDG_DOCUMENTS_DIR", "docs");
+    ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
+    EXPECT_EQ(m_dir, p);
+  }
   ASSERT_TRUE(shell::GetFolder(shell::Folder::Desktop, p));
   EXPECT_EQ(m_dir / "Desktop", p);
   dw::test::WriteWholeFile(m_dir / "cfg/user-dirs.dirs",
                            "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/書類\"\nXDG_DESKTOP_DIR=\"/srv/desk\"\n");
   ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
   EXPECT_EQ(m_dir / "書類", p);
+  {
+    ScopedEnv documents("XDG_DOCUMENTS_DIR", "/elsewhere");  // the file wins
+    ASSERT_TRUE(shell::GetFolder(shell::Folder::Documents, p));
+    EXPECT_EQ(m_dir / "書類", p);
+  }
   ASSERT_TRUE(shell::GetFolder(shell::Folder::Desktop, p));
   EXPECT_EQ(fs::path("/srv/desk"), p);
   ASSERT_TRUE(shell::GetFolder(shell::Folder::DataHome, p));

@@ -9,6 +9,7 @@
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
 #include "base/support/install_folder.h"
+#include "base/support/support_file_path.h"
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "platform/registry/registry.h"
@@ -129,6 +130,14 @@ bool CheckInstallFolders(const std::wstring& versionKey, const fs::path& program
       ShowInstallMessage(LoadSwitcherString(IDS_REGISTRY_KEY_MISSING) + L"\nHKLM\\" + machineKey);
       return false;
     }
+  }
+  if (found && folders.user.empty()) {
+    // An install for all users records no user data folder: each person's is the one the main
+    // program derives, and until that holds a support set the installed one stands in.
+    folders.user = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", versionKey);
+    std::error_code missing;
+    if (folders.user.empty() || !fs::is_directory(dw::PathFromText(JoinPath(folders.user, L"support")), missing))
+      folders.user = folders.install;
   }
   folders.support = JoinPath(folders.user, L"support");
 

@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "switcher/model/switcher_strings.h"
 #include "switcher/tests/switcher_fixture.h"
+#include "test_support/scoped_env.h"
 
 namespace {
 
@@ -78,6 +79,22 @@ TEST_F(SwitcherStartup, InstallationCheckShowsOnlyTheMessagesOfWhatIsMissing) {
   }
   // Nothing of the program's own was written by a failed check.
   EXPECT_FALSE(fs::exists(settings.UserFile()));
+}
+
+TEST_F(SwitcherStartup, AnInstallForAllUsersLeavesEachPersonTheirOwnUserDataFolder) {
+  const std::wstring install = Folder("install", true);
+  fs::create_directories(folder / "install" / "support");
+  WriteMachineKey(install.c_str(), L"");
+  dw::test::ScopedEnv config("XDG_CONFIG_HOME", (folder / "config").c_str());
+  dw::test::ScopedEnv documents("XDG_DOCUMENTS_DIR", (folder / "docs").c_str());
+  InstallFolders folders;
+  ASSERT_TRUE(CheckInstallFolders(L"19.0.0", Lonely(), folders));
+  EXPECT_EQ(dw::PathFromText(folders.support), folder / "install" / "support");  // until the person has one
+  const fs::path own = folder / "docs" / "KELDMARROW" / "DRAIN WRIGHT" / "19.0.0";
+  fs::create_directories(own / "support");
+  ASSERT_TRUE(CheckInstallFolders(L"19.0.0", Lonely(), folders));
+  EXPECT_EQ(dw::PathFromText(folders.user), own);
+  EXPECT_TRUE(ui.shownMessages.empty());
 }
 
 TEST_F(SwitcherStartup, WithoutTheInstallersKeyTheSupportSetBesideTheProgramServes) {

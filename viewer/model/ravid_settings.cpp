@@ -10,6 +10,7 @@
 #include "base/files/path_text.h"
 #include "base/registry/reg_value.h"
 #include "base/support/install_folder.h"
+#include "base/support/support_file_path.h"
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "platform/registry/registry.h"
@@ -107,6 +108,11 @@ std::wstring FileVersionText(const std::wstring& productVersion) {
   return productVersion.empty() ? std::wstring() : productVersion + L"N";
 }
 
+// The product version a profile name was made of (FileVersionText's "N" taken off).
+static std::wstring ProductVersionOfProfile(const std::wstring& profileName) {
+  return !profileName.empty() && profileName.back() == L'N' ? profileName.substr(0, profileName.size() - 1) : profileName;
+}
+
 std::wstring GetInstallKeyPath(const std::wstring& profileName) {
   return std::wstring(L"software\\") + kCompanyName + L"\\" + kProductName + L"\\" + profileName;
 }
@@ -147,6 +153,14 @@ bool ReadInstallPaths(const std::wstring& profileName, const fs::path& programFo
       ShowInstallMessage(LoadRavidString(IDS_REGISTRY_KEY_MISSING) + L"\nHKLM\\" + keyPath);
       return false;
     }
+  }
+  if (found && folders.user.empty()) {
+    // An install for all users records no user data folder: each person's is the one the main
+    // program derives, and until that holds a support set the installed one stands in.
+    folders.user = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", ProductVersionOfProfile(profileName));
+    std::error_code missing;
+    if (folders.user.empty() || !fs::is_directory(dw::PathFromText(JoinPath(folders.user, L"support")), missing))
+      folders.user = folders.install;
   }
   folders.support = JoinPath(folders.user, L"support");
 

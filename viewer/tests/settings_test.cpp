@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "viewer/model/ravid_settings.h"
 #include "viewer/model/ravid_strings.h"
+#include "test_support/scoped_env.h"
 #include "viewer/tests/viewer_fixture.h"
 
 namespace dw::viewer::test {
@@ -113,6 +114,26 @@ TEST_F(RavidInstall, KeyFoldersAndTheUsersSupportFolderOverThem) {
   WriteValue(HKEY_CURRENT_USER, Section(L"Support Files"), L"Support Folder", dw::TextFromPath(folder / "mine"));
   ASSERT_TRUE(ReadInstallPaths(kProfile, {}, folders));
   EXPECT_EQ(folders.support, dw::TextFromPath(folder / "mine"));
+  EXPECT_TRUE(ui.shownMessages.empty());
+}
+
+TEST_F(RavidInstall, AnInstallForAllUsersLeavesEachPersonTheirOwnUserDataFolder) {
+  // The install for all users records an empty user data folder: the person's documents folder
+  // holds it, and the installed support set stands in until it has one.
+  fs::create_directories(folder / "install" / "support");
+  const std::wstring key = GetInstallKeyPath(kProfile);
+  WriteValue(HKEY_LOCAL_MACHINE, key, L"install_path", dw::TextFromPath(folder / "install"));
+  WriteValue(HKEY_LOCAL_MACHINE, key, L"userdata_path", L"");
+  dw::test::ScopedEnv config("XDG_CONFIG_HOME", (folder / "config").c_str());
+  dw::test::ScopedEnv documents("XDG_DOCUMENTS_DIR", (folder / "docs").c_str());
+  InstallFolders folders;
+  ASSERT_TRUE(ReadInstallPaths(kProfile, {}, folders));
+  EXPECT_EQ(folders.support, dw::TextFromPath(folder / "install" / "support"));
+  const fs::path own = folder / "docs" / "KELDMARROW" / "DRAIN WRIGHT" / "19.0.0";
+  fs::create_directories(own / "support");
+  ASSERT_TRUE(ReadInstallPaths(kProfile, {}, folders));
+  EXPECT_EQ(folders.user, dw::TextFromPath(own));
+  EXPECT_EQ(folders.support, dw::TextFromPath(own / "support"));
   EXPECT_TRUE(ui.shownMessages.empty());
 }
 

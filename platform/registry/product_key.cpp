@@ -1,6 +1,4 @@
-#include "base/registry/product_key.h"
-
-#include "base/text/format.h"
+#include "platform/registry/product_key.h"
 
 std::wstring zun_product_key_path(std::wstring_view software, std::wstring_view maker, std::wstring_view product,
                                   std::wstring_view version) {
@@ -10,4 +8,4 @@ std::wstring zun_product_key_path(std::wstring_view software, std::wstring_view 
   return path;
 }
 
-std::wstring zun_product_key_version(int32_t major) { return dw::FormatW(L"%d.0.0", major); }
+std::wstring zun_product_key_version(int32_t major) { return std::to_wstring(major) + L".0.0"; }

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The install step on a staging root: `cmake --install` of a build with DESTDIR, HOME and the
+# documents folder in a scratch folder, the user data for the current user; then the staged
+# machine settings, the copies (stat against the placed files) and the desktop entries
+# (desktop-file-validate), a second install over a changed copy, and the uninstall.
+#
+# Usage: check_install.sh <build folder> <scratch folder>
+# Run as root, the install runs as "nobody": the user data of one person is never installed by
+# root (the install step refuses it), and the copies must belong to whoever installs.
+set -uo pipefail
+build=$(realpath "$1")
+rm -rf "$2" && mkdir -p "$2" || exit 1
+scratch=$(realpath "$2")
+stage=$scratch/stage
+home=$scratch/home
+docs=$home/Documents
+mkdir -p "$home"
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$scratch/install.log" ] && tail -n 30 "$scratch/install.log"
+  exit 1
+}
+
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+major=$(sed -n 's/^CMAKE_PROJECT_VERSION_MAJOR:STATIC=//p' "$build/CMakeCache.txt")
+version=$major.0.0
+installed=$stage$prefix/share/drainwright
+user=$docs/KELDMARROW/DRAIN\ WRIGHT/$version
+
+as=()
+if [ "$(id -u)" = 0 ]; then
+  if ! setpriv --reuid=65534 --regid=65534 --clear-groups test -r "$build/cmake_install.cmake"; then
+    echo "the build tree is not readable by an unprivileged user: skipped"
+    exit 77
+  fi
+  chown -R 65534:65534 "$scratch"
+  # cmake --install writes its manifest into the build tree at the end.
+  touch "$build/install_manifest.txt"
+  owner=$(stat -c %u:%g "$build/install_manifest.txt")
+  chown 65534:65534 "$build/install_manifest.txt"
+  trap 'chown "$owner" "$build/install_manifest.txt"' EXIT
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+installer=$("${as[@]}" id -un)
+
+in_scratch() {
+  env -u DW_CONFIG_HOME DESTDIR="$stage" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DOCUMENTS_DIR="$docs" \
+    DW_INSTALL_SCOPE=user "$@"
+}
+run_install() { in_scratch "$@" "${as[@]}" cmake --install "$build" > "$scratch/install.log" 2>&1; }
+
+# 1. A first install.
+run_install || fail "the first install failed"
+grep -q "installation of this version: new" "$scratch/install.log" || fail "the probe did not say new"
+settings=$stage/etc/drainwright/registry.txt
+[ -f "$settings" ] || fail "no staged machine settings at $settings"
+for key in "DWLAYOUTER\\$version" "RAVID\\${version}N" "DWSHAFT\\${version}N" "DRAIN WRIGHT\\$version" \
+           "DWCONDUIT\\${version}N" "DWPLOTDESK\\$version" "DWSWITCHER\\$version"; do
+  section=$(h="[SOFTWARE\\KELDMARROW\\$key]" awk '$0 == ENVIRON["h"] {on = 1; next} /^\[/ {on = 0} on' "$settings")
+  grep -qxF "\"install_path\"=sz:\"$prefix/share/drainwright/\"" <<< "$section" || fail "$key: install_path"
+  grep -qxF "\"userdata_path\"=sz:\"$user/\"" <<< "$section" || fail "$key: userdata_path"
+done
+
+count=0
+while IFS= read -r -d '' placed; do
+  relative=${placed#"$installed"/}
+  copy=$user/$relative
+  [ -f "$copy" ] || fail "$relative was not copied to the user data folder"
+  [ "$(stat -c '%U %a %Y' "$copy")" = "$(stat -c '%U %a %Y' "$placed")" ] ||
+    fail "$relative: copy $(stat -c '%U %a %Y' "$copy"), placed $(stat -c '%U %a %Y' "$placed")"
+  [ "$(stat -c %U "$copy")" = "$installer" ] || fail "$relative does not belong to $installer"
+  cmp -s "$copy" "$placed" || fail "$relative differs from the placed file"
+  count=$((count + 1))
+done < <(find "$installed/support" "$installed/form" -type f -print0)
+[ "$count" -gt 0 ] || fail "no user data was installed"
+[ -e "$user/bin" ] || [ -n "$(find "$user" -name 'DrainWright' -print -quit)" ] && fail "a program was copied"
+[ "$(find "$user" -type f | wc -l)" -eq "$count" ] || fail "the user data folder holds other files"
+
+for entry in "$stage$prefix"/share/applications/*.desktop; do
+  desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
+done
+
+# 2. Again, over a copy the user changed: the user's file stays, the new one takes a free name.
+echo "mine" > "$user/support/hxsys.ini"
+touch -d '2001-01-01' "$user/support/hxsys.ini"
+DW_INSTALL_COLLISION=rename run_install || fail "the second install failed"
+[ "$(cat "$user/support/hxsys.ini")" = "mine" ] || fail "the user's changed file was overwritten"
+cmp -s "$user/support/hxsys(1).ini" "$installed/support/hxsys.ini" || fail "no hxsys(1).ini beside the user's file"
+[ "$(find "$user" -name '*(1)*' | wc -l)" -eq 1 ] || fail "unchanged copies were not overwritten in place"
+
+# 3. The uninstall deletes the user data when asked to.
+in_scratch "${as[@]}" "$stage$prefix/lib/drainwright/dwsetup" uninstall --delete-user-data --stage "$stage" \
+  > "$scratch/uninstall.log" 2>&1 || fail "the uninstall failed"
+[ ! -e "$docs/KELDMARROW" ] || fail "the user data folder is still there"
+[ -d "$docs" ] || fail "the documents folder went too"
+echo "install step checked: $count user data files"

@@ -184,7 +184,7 @@ class CDwlayouterGrid : public CUGCtrl {
   bool PickSymbolFile(std::wstring& path, wxWindow* parent = nullptr);
 
   // ---- clipboard and clear
-  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard ? clipboard : &m_desktopClipboard; }
   // Cut: the cell is copied, then edited with an empty text; it keeps its value until the edit
   // finishes. Enabled unless a selected cell cannot be cut.
   void OnEditCut();
@@ -258,7 +258,9 @@ class CDwlayouterGrid : public CUGCtrl {
   CGridEdit m_edit;
   std::vector<XRCColumnDef> m_columns;
   GridFindOptions m_findOptions;
-  IUGClipboard* m_clipboard = nullptr;
+  // The desktop's clipboard unless another is set (tests use one in memory).
+  CUGDesktopClipboard m_desktopClipboard;
+  IUGClipboard* m_clipboard = &m_desktopClipboard;
   std::function<void(uint32_t)> m_report;
   CDlgEditReplace* m_replace = nullptr;
   bool m_frameLocked = false;

@@ -265,9 +265,10 @@ void CDwlayouterGrid::ReplaceDialogClosed() {
 
 void CDwlayouterGrid::OnEditCut() {
   CopyCellToClipboard();
-  StartEditWithText(std::wstring());
-  RedrawAll();
   ClearSelections();
+  RedrawAll();
+  // The editor opens last: a redraw of the window would close it again.
+  StartEditWithText(std::wstring());
 }
 
 void CDwlayouterGrid::OnUpdateEditCut(CGridCmdUI& ui) const {

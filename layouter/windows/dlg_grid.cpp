@@ -45,6 +45,10 @@ bool CDlgGrid::OnInitDialog() {
     if (wxToolBar* toolbar = GetToolbar(); toolbar && !toolbar->GetContainingSizer())
       GetSizer()->Prepend(toolbar, 0, wxEXPAND);
     Layout();
+    // The grid's window was made before the dialog was laid out: the fit to the width that its
+    // set-up did is done again at the window's real width.
+    if (GetLayouterContext().settings.autoColumnWidth != 0 && m_pGrid->IsSetUp() && m_pGrid->GetNumberCols() > 1)
+      m_pGrid->FitColumnsToWidth(1, m_pGrid->GetNumberCols() - 1);
     m_gridWindow->SetFocus();
   }
   // The grid takes the focus.

@@ -1,7 +1,9 @@
 #include "layouter/model/grid_commands.h"
 
+#include <filesystem>
 #include <utility>
 
+#include "base/files/path_text.h"
 #include "layouter/model/layouter_strings.h"
 
 namespace dw::layouter {
@@ -162,6 +164,14 @@ std::wstring ClearCommandText(bool rows, bool menu) {
 }
 
 int32_t CellMoveModeOfDirection(bool down) { return down ? 1 : 0; }
+
+SymbolFileStart SymbolFileDialogStart(const std::wstring& path, const std::wstring& formatFolder) {
+  const std::filesystem::path current = PathFromText(path);
+  SymbolFileStart start;
+  start.file = TextFromPath(current.filename());
+  start.folder = current.has_parent_path() ? TextFromPath(current.parent_path()) : formatFolder;
+  return start;
+}
 
 std::wstring RowHeightEntryName(int32_t row) { return L"row height " + std::to_wstring(row); }
 

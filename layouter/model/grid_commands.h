@@ -126,6 +126,14 @@ std::wstring ClearCommandText(bool rows, bool menu);
 // The "Cell Move Mode" setting for the cursor direction: 1 downwards, 0 to the right.
 int32_t CellMoveModeOfDirection(bool down);
 
+// Where the symbol-file dialog starts: the folder of the current path, or the format folder
+// when the path names no folder, with the path's file name preset.
+struct SymbolFileStart {
+  std::wstring folder;
+  std::wstring file;
+};
+SymbolFileStart SymbolFileDialogStart(const std::wstring& path, const std::wstring& formatFolder);
+
 // The name a row height is kept under in a grid dialog's data.
 std::wstring RowHeightEntryName(int32_t row);
 

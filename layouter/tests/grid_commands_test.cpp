@@ -171,4 +171,21 @@ TEST(GridCommands, UpdateTextsForMenusAndButtonsAndTheLockRule) {
   EXPECT_EQ(ly::RowHeightEntryName(7), L"row height 7");
 }
 
+TEST(GridCommands, TheSymbolFileDialogStartsBesideTheFileOrInTheFormatFolder) {
+  const std::wstring forms = L"/data/form";
+  const struct {
+    std::wstring path, folder, file;
+  } cases[] = {
+      {L"/data/symbols/valve.dxf", L"/data/symbols", L"valve.dxf"},
+      {L"valve.dxf", forms, L"valve.dxf"},
+      {L"", forms, L""},
+      {L"C:\\sym\\pump.dxf", L"C:/sym", L"pump.dxf"},  // stored on another machine
+  };
+  for (const auto& c : cases) {
+    const ly::SymbolFileStart start = ly::SymbolFileDialogStart(c.path, forms);
+    EXPECT_EQ(start.folder, c.folder) << std::string(c.path.begin(), c.path.end());
+    EXPECT_EQ(start.file, c.file);
+  }
+}
+
 }  // namespace

@@ -361,6 +361,26 @@ int32_t CDwlayouterGrid::SetDropListByIndex(int col, long row, int32_t index) {
   return index;
 }
 
+bool CDwlayouterGrid::IsDropListIndexValid(int col, long row, int32_t index) const {
+  CUGCell cell;
+  if (GetCell(col, row, &cell) != UG_SUCCESS || !IsDropListCell(CellInfoAt(col, row))) return false;
+  return dw::layouter::IsDropListIndexValid(cell.GetLabelText(), index);
+}
+
+bool CDwlayouterGrid::FindVisibleColumn(uint32_t titleId, int* index, XRCColumnDef* definition) const {
+  int shown = 0;
+  for (const XRCColumnDef& def : m_columns) {
+    if (!def.IsShow()) continue;
+    if (def.GetTitleResId() == titleId) {
+      if (index) *index = shown;
+      if (definition) *definition = def;
+      return true;
+    }
+    ++shown;
+  }
+  return false;
+}
+
 bool CDwlayouterGrid::FindCell(const std::wstring& text, int* col, long* row, int endCol, long endRow,
                                bool next) const {
   const CGridSearchCells cells(*this);

@@ -90,6 +90,11 @@ class CDwlayouterGrid : public CUGCtrl {
   int32_t FindDropListIndex(int col, long row, const std::wstring& text) const;
   int32_t GetDropListSel(int col, long row) const;
   int32_t SetDropListByIndex(int col, long row, int32_t index);
+  // Whether the cell's item list holds an item at index.
+  bool IsDropListIndexValid(int col, long row, int32_t index) const;
+  // The position among the shown columns of the definition with the title id, and a copy of
+  // it; false when no shown column has it.
+  bool FindVisibleColumn(uint32_t titleId, int* index, XRCColumnDef* definition = nullptr) const;
   bool RowHasObject(long row) const;
   void SetRowParam(long row, int32_t key) { QuickSetParam(-1, row, key); }
   int32_t RowKeyAt(long row) const;

@@ -8,9 +8,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "base/files/path_text.h"
 #include "base/support/support_file_path.h"
 #include "layouter/model/grid_clipboard.h"
 #include "layouter/model/grid_rows.h"
@@ -394,17 +392,14 @@ void CDwlayouterGrid::FitColumnsToWidth(int first, int last) {
 }
 
 bool CDwlayouterGrid::PickSymbolFile(std::wstring& path, wxWindow* parent) {
-  namespace fs = std::filesystem;
-  const fs::path current = PathFromText(path);
-  std::wstring folder = TextFromPath(current.parent_path());
-  if (current.parent_path().empty())
-    folder = GetLayouterContext().supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
+  const SymbolFileStart start = SymbolFileDialogStart(
+      path, GetLayouterContext().supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER));
   wxString filter(LoadLayouterString(IDS_SYMBOL_FILE_FILTER));
   // The toolkit's filter ends without the empty pair that closes the list.
   while (filter.EndsWith(wxT("|"))) filter.RemoveLast();
   if (!parent) parent = dynamic_cast<wxWindow*>(GetView());
-  wxFileDialog dialog(parent, wxString(LoadLayouterString(IDS_SYMBOL_FILE_TITLE)), wxString(folder),
-                      wxString(TextFromPath(current.filename())), filter, wxFD_OPEN);
+  wxFileDialog dialog(parent, wxString(LoadLayouterString(IDS_SYMBOL_FILE_TITLE)), wxString(start.folder),
+                      wxString(start.file), filter, wxFD_OPEN);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = dialog.GetPath().ToStdWstring();
   return true;

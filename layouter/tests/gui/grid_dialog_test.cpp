@@ -6,6 +6,7 @@
 
 #include <wx/toolbar.h>
 
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -313,6 +314,24 @@ TEST_F(LayouterGridDialogs, CutCopiesTheCellAndEditsItEmptyWhileTheValueStays) {
   grid.KeyDown('X');
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_FALSE(grid.clipboard.HasFormat("lqstring"));
+}
+
+TEST_F(LayouterGridDialogs, AColumnIsFoundByItsTitleAmongTheShownColumnsOnly) {
+  CDialogTestGrid grid(1);
+  grid.ColumnDefs().insert(grid.ColumnDefs().begin(),
+                           ly::XRCColumnDef(9100, ly::GRID_CELL_NORMAL, ly::GRID_DATA_TEXT, 0, 0, 4, 0, false, false));
+  int index = -1;
+  ly::XRCColumnDef def;
+  ASSERT_TRUE(grid.FindVisibleColumn(9102, &index, &def));
+  EXPECT_EQ(index, DG_KIND);
+  EXPECT_EQ(def.GetDroplistString(), L"Use\nDisuse\n");
+  EXPECT_FALSE(grid.FindVisibleColumn(9100, &index));
+  EXPECT_FALSE(grid.FindVisibleColumn(4242, &index));
+  grid.OnSheetSetup(0);
+  EXPECT_EQ(grid.GetNumberCols(), 3);
+  EXPECT_TRUE(grid.IsDropListIndexValid(DG_KIND, 0, 1));
+  EXPECT_FALSE(grid.IsDropListIndexValid(DG_KIND, 0, 2));
+  EXPECT_FALSE(grid.IsDropListIndexValid(DG_NAME, 0, 0));
 }
 
 TEST_F(LayouterGridDialogs, ARefusedClearIsReportedOnceInTheOutputPane) {

@@ -104,7 +104,17 @@ void CDwlayouterGrid::OnSheetSetup(int sheet) {
     if (!def.IsShow()) continue;
     if (def.GetTitleResId() == kOrderColumnTitleId) m_orderColumn = col;
     const std::wstring title = def.GetTitle().empty() ? LoadGridString(def.GetTitleResId()) : def.GetTitle();
-    QuickSetText(col, -1, title);
+    CUGCell heading;
+    GetCell(col, -1, &heading);
+    heading.SetDataType(GRID_DATA_TEXT);
+    heading.SetText(title);
+    heading.SetAlignment(UG_ALIGNCENTER);
+    // A column of fixed values carries the fixed-value mark in its heading.
+    if (def.GetDataFix() != 0) {
+      if (m_fixBitmap < 0) m_fixBitmap = AddBitmap(616);
+      heading.SetBitmap(m_fixBitmap);
+    }
+    SetCell(col, -1, &heading);
     CUGCell cell;
     GetColDefault(col, &cell);
     const bool list = def.GetCellType() == GRID_CELL_DROPLIST;

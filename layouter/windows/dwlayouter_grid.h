@@ -271,6 +271,7 @@ class CDwlayouterGrid : public CUGCtrl {
   bool m_frameLocked = false;
   bool m_lineUpAllowed = false;
   bool m_lineDownAllowed = false;
+  int m_fixBitmap = -1;
   int m_fontIndex = -1;
   int m_boldFontIndex = -1;
   CTextMeasureCache m_measureCache;

@@ -235,10 +235,13 @@ void CDwlayouterGrid::OnMoveCursorDown() { SetCursorDown(!IsCursorDown()); }
 // ---- find and replace dialogs
 
 void CDwlayouterGrid::OnEditFind() {
+  // The replace dialog and the control's own find dialog are never open together.
+  if (m_replace) return;
   FindDialog(LoadLayouterString(IDS_GRID_FIND_ALL_COLUMNS), LoadLayouterString(IDS_STRING_NOT_FOUND), UG_FIND_ALLCOLUMNS);
 }
 
 void CDwlayouterGrid::OnFindCurrentColumn() {
+  if (m_replace) return;
   FindDialog(LoadLayouterString(IDS_GRID_FIND_CURRENT_COLUMN), LoadLayouterString(IDS_STRING_NOT_FOUND), 0);
 }
 

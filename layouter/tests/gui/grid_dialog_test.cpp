@@ -316,8 +316,11 @@ TEST_F(LayouterGridDialogs, CutCopiesTheCellAndEditsItEmptyWhileTheValueStays) {
   EXPECT_FALSE(grid.clipboard.HasFormat("lqstring"));
 }
 
-TEST_F(LayouterGridDialogs, AColumnIsFoundByItsTitleAmongTheShownColumnsOnly) {
+TEST_F(LayouterGridDialogs, AColumnIsFoundByItsTitleAmongTheShownColumnsOnlyAndHeadingsAreMarked) {
   CDialogTestGrid grid(1);
+  // The name column holds fixed values: its heading carries the mark.
+  grid.ColumnDefs()[DG_NAME] = ly::XRCColumnDef(9101, ly::GRID_CELL_NORMAL, ly::GRID_DATA_TEXT, 0, 0, 4, 1, false, true);
+  grid.ColumnDefs()[DG_NAME].SetTitle(L"h1");
   grid.ColumnDefs().insert(grid.ColumnDefs().begin(),
                            ly::XRCColumnDef(9100, ly::GRID_CELL_NORMAL, ly::GRID_DATA_TEXT, 0, 0, 4, 0, false, false));
   int index = -1;
@@ -329,6 +332,14 @@ TEST_F(LayouterGridDialogs, AColumnIsFoundByItsTitleAmongTheShownColumnsOnly) {
   EXPECT_FALSE(grid.FindVisibleColumn(4242, &index));
   grid.OnSheetSetup(0);
   EXPECT_EQ(grid.GetNumberCols(), 3);
+  dw::CUGCell heading;
+  grid.GetCell(DG_NAME, -1, &heading);
+  EXPECT_EQ(heading.GetText(), L"h1");
+  EXPECT_EQ(heading.GetAlignment(), dw::UG_ALIGNCENTER);
+  ASSERT_GE(heading.GetBitmap(), 0);
+  EXPECT_EQ(grid.GetBitmapResource(heading.GetBitmap()), 616);
+  grid.GetCell(DG_KIND, -1, &heading);
+  EXPECT_LT(heading.GetBitmap(), 0);
   EXPECT_TRUE(grid.IsDropListIndexValid(DG_KIND, 0, 1));
   EXPECT_FALSE(grid.IsDropListIndexValid(DG_KIND, 0, 2));
   EXPECT_FALSE(grid.IsDropListIndexValid(DG_NAME, 0, 0));

@@ -141,15 +141,18 @@ CGridCmdUI CDlgTBGrid::UpdateGridCommandUI(uint32_t command, CGridCmdUI::Where w
 
 void CDlgTBGrid::OnCommandUpdate(wxUpdateUIEvent& event) {
   const uint32_t command = static_cast<uint32_t>(CommandOfToolkitId(event.GetId()));
-  const bool menu = dynamic_cast<wxMenu*>(event.GetEventObject()) != nullptr;
-  const CGridCmdUI ui =
-      UpdateGridCommandUI(command, menu ? CGridCmdUI::Where::Menu : CGridCmdUI::Where::Toolbar, std::wstring());
+  auto* popup = dynamic_cast<wxMenu*>(event.GetEventObject());
+  const bool menu = popup != nullptr;
+  const wxMenuItem* item = popup ? popup->FindItem(event.GetId()) : nullptr;
+  // A text is replaced only when it differs from the one shown.
+  const std::wstring shown = item ? item->GetItemLabel().ToStdWstring() : std::wstring();
+  const CGridCmdUI ui = UpdateGridCommandUI(command, menu ? CGridCmdUI::Where::Menu : CGridCmdUI::Where::Toolbar, shown);
   event.Enable(ui.enabled);
   if (ui.check >= 0) {
     // Only check buttons and items show a state.
     auto* toolbar = dynamic_cast<wxToolBar*>(event.GetEventObject());
     const wxToolBarToolBase* tool = toolbar ? toolbar->FindById(event.GetId()) : nullptr;
-    if (menu || (tool && tool->CanBeToggled())) event.Check(ui.check == 1);
+    if ((item && item->IsCheckable()) || (tool && tool->CanBeToggled())) event.Check(ui.check == 1);
   }
   if (menu && ui.textChanged) event.SetText(wxString(ui.text));
 }

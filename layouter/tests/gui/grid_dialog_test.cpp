@@ -4,6 +4,7 @@
 // the layout saved on closing, and a refused clear reported in the main frame's output pane.
 #include <gtest/gtest.h>
 
+#include <wx/menu.h>
 #include <wx/toolbar.h>
 
 
@@ -169,6 +170,7 @@ TEST_F(LayouterGridDialogs, TheInsertToolbarHoldsItsThirteenItemsAndStartsTheCur
       EXPECT_EQ(tool->GetId(), id) << i;
       EXPECT_EQ(tool->GetLabel().ToStdWstring(), labels[i]) << i;
     }
+    if (mode == 1) EXPECT_FALSE(dw::test::SaveScreenshot(dialog, "dwlayouter_grid_toolbar_en").empty());
     EXPECT_EQ(dialog->Grid()->IsCursorDown(), mode == 1);
     // The direction command turns it and records it in the setting.
     SendGridCommand(dialog, 32854);
@@ -274,6 +276,31 @@ TEST_F(LayouterGridDialogs, UpdateStatesAndTextsFollowTheGrid) {
   EXPECT_EQ(grid->GetLockedRows(), 0);
   // The column-options dialog is not there: Preferences stays off.
   EXPECT_FALSE(dialog->UpdateGridCommandUI(32871, Where::Menu).enabled);
+  // The toolkit's update events: a toolbar button's state, a check button's check, and the
+  // text of a popup menu's item.
+  grid->GotoCell(DG_NAME, 2);
+  wxUpdateUIEvent down(ToolkitCommandId(32856));
+  down.SetEventObject(dialog->GetToolbar());
+  dialog->ProcessWindowEvent(down);
+  EXPECT_TRUE(down.GetSetEnabled());
+  EXPECT_FALSE(down.GetEnabled());
+  wxUpdateUIEvent cursor(ToolkitCommandId(32854));
+  cursor.SetEventObject(dialog->GetToolbar());
+  dialog->ProcessWindowEvent(cursor);
+  EXPECT_TRUE(cursor.GetSetChecked());
+  EXPECT_EQ(cursor.GetChecked(), grid->IsCursorDown());
+  std::unique_ptr<wxMenu> popup(dialog->GetGridWindow()->BuildPopupMenu());
+  ASSERT_NE(popup, nullptr);
+  wxUpdateUIEvent clear(ToolkitCommandId(57632));
+  clear.SetEventObject(popup.get());
+  dialog->ProcessWindowEvent(clear);
+  EXPECT_TRUE(clear.GetSetText());
+  EXPECT_EQ(clear.GetText().ToStdWstring(), L"&Delete Value(&D)\tDel");
+  wxUpdateUIEvent lock(ToolkitCommandId(32861));
+  lock.SetEventObject(popup.get());
+  dialog->ProcessWindowEvent(lock);
+  EXPECT_FALSE(lock.GetSetChecked());  // a plain menu item shows no check
+  EXPECT_EQ(lock.GetText().ToStdWstring(), L"Lock &Window frame");
   Close(dialog);
 }
 

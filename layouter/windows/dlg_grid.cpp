@@ -84,8 +84,17 @@ CDlgTBGrid::CDlgTBGrid(uint32_t templateId, wxWindow* parent) : CDlgGrid(templat
   }
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     // Replace is reached from every control of the dialog, not only from the grid.
-    if (event.GetKeyCode() == 'H' && event.ControlDown() && !event.AltDown() && !event.ShiftDown()) OnEditReplace();
-    else event.Skip();
+    if (event.GetKeyCode() == 'H' && event.ControlDown() && !event.AltDown() && !event.ShiftDown()) {
+      OnEditReplace();
+      return;
+    }
+    // Esc in the grid ends its edit or its row highlight first; only then does it cancel the
+    // dialog.
+    if (event.GetKeyCode() == WXK_ESCAPE && EscapeBelongsToGrid(dynamic_cast<wxWindow*>(event.GetEventObject()))) {
+      event.DoAllowNextEvent();
+      return;
+    }
+    event.Skip();
   });
   for (const wxEventTypeTag<wxCommandEvent>* tag :
        {&DW_EVT_GRID_FIND_NEXT, &DW_EVT_GRID_REPLACE, &DW_EVT_GRID_REPLACE_ALL}) {
@@ -113,6 +122,13 @@ CDlgTBGrid::~CDlgTBGrid() {
     replace->OnCancel();
     grid->ReplaceDialogClosed();
   }
+}
+
+bool CDlgTBGrid::EscapeBelongsToGrid(wxWindow* focus) const {
+  const CDwlayouterGrid* grid = GetGridBase();
+  if (!grid || !GetGridWindow() || !focus) return false;
+  if (focus != GetGridWindow() && !GetGridWindow()->IsDescendant(focus)) return false;
+  return grid->IsEditing() || grid->IsHighlightRow();
 }
 
 bool CDlgTBGrid::RunGridCommand(uint32_t command) {

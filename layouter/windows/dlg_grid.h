@@ -74,6 +74,8 @@ class CDlgTBGrid : public CDlgGrid {
   CDlgEditReplace* GetReplaceDialog() const;
   // How a search that found nothing is reported (a warning box by default).
   void SetWarningSink(std::function<void(const std::wstring&)> sink) { m_warn = std::move(sink); }
+  // Whether Esc pressed in focus is the grid's: while it edits a cell or highlights rows.
+  bool EscapeBelongsToGrid(wxWindow* focus) const;
 
  private:
   void OnCommandUpdate(wxUpdateUIEvent& event);

@@ -213,8 +213,16 @@ TEST_F(LayouterGridDialogs, CommandsFromTheToolbarThePopupMenuAndTheKeysReachThe
   EXPECT_TRUE(grid->IsHighlightRow());
   EXPECT_TRUE(grid->IsSelected(DG_KIND, 1));
   grid->SetModifiers(false, false, false);
+  // Esc pressed in the grid while rows are highlighted is the grid's, not the dialog's Cancel.
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(dialog->GetGridWindow()->GetGrid());
+  dialog->ProcessWindowEvent(escape);
+  EXPECT_TRUE(escape.IsNextEventAllowed());
+  EXPECT_TRUE(dialog->IsShown());
   grid->KeyDown(ly::GRID_KEY_ESCAPE);
   EXPECT_FALSE(grid->IsHighlightRow());
+  EXPECT_FALSE(dialog->EscapeBelongsToGrid(dialog->GetGridWindow()->GetGrid()));
   EXPECT_FALSE(grid->HasSelection());
   grid->SetModifiers(true, false, false);
   grid->KeyDown('I');

@@ -380,6 +380,20 @@ TEST_F(LayouterGridDialogs, AColumnIsFoundByItsTitleAmongTheShownColumnsOnlyAndH
   EXPECT_FALSE(grid.IsDropListIndexValid(DG_NAME, 0, 0));
 }
 
+TEST_F(LayouterGridDialogs, WithoutAClipboardOfItsOwnAGridCopiesToTheDesktops) {
+  CDialogTestGrid grid(2);
+  grid.OnSheetSetup(0);
+  grid.SetClipboard(nullptr);
+  grid.GotoCell(DG_NAME, 1);
+  grid.OnEditCopy();
+  dw::CUGDesktopClipboard desktop;
+  std::wstring text;
+  ASSERT_TRUE(desktop.GetText(&text));
+  EXPECT_EQ(text, L"name 2\n");
+  EXPECT_TRUE(desktop.HasFormat("lqstring"));
+  EXPECT_FALSE(grid.clipboard.HasFormat("lqstring"));
+}
+
 TEST_F(LayouterGridDialogs, ARefusedClearIsReportedOnceInTheOutputPane) {
   CTestInsertDialog* dialog = Open(3);
   CDialogTestGrid* grid = dialog->Grid();

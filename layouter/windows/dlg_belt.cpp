@@ -44,14 +44,15 @@ std::wstring BeltNumberText(double value) {
 
 int32_t& CDlgBelt::s_lastRow = BeltDialogLastRow();
 
-CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_copies(copies) {
+CDlgBelt::CDlgBelt(SetupCopies& copies) : CDlgTBGrid(1017, nullptr), m_copies(copies) {
   SetTitle(wxString(LoadLayouterString(IDS_BELTS_CAPTION)));
   std::vector<CHxDrawbeltdat> bands;
   for (const auto& band : copies.bands)
     if (band && !band->IsLogicalDelete()) bands.push_back(*band);
   CHxDrawbeltdat templ;
   templ.Initialize(copies.bandDefaults);
-  m_grid = std::make_unique<CGridBelt>(bands, templ, copies.format.GetSettingcodezeromholebeltline(), s_lastRow);
+  auto grid = std::make_unique<CGridBelt>(bands, templ, copies.format.GetSettingcodezeromholebeltline(), s_lastRow);
+  m_grid = grid.get();
 
   auto* fields = new wxFlexGridSizer(2, 4, 8);
   for (const BeltFieldSpec& spec : kBeltFields) {
@@ -72,7 +73,7 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_co
   left->Add(rows, 0, wxBOTTOM, 8);
   left->Add(m_linked, 0);
 
-  m_gridWindow = new dw::CUGWindow(this, 10644, *m_grid);
+  m_gridWindow = AttachGrid(std::move(grid));
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   struct RowButton {
     int id;
@@ -123,55 +124,13 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDwlayouterDialog(1017, nullptr), m_co
   top->Add(ends, 0, wxEXPAND | wxALL, 10);
   SetSizer(top);
   SetSize(FromDIP(wxSize(900, 520)));
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == 'H' && event.ControlDown() && !event.AltDown() && !event.ShiftDown()) OnEditReplace();
-    else event.Skip();
-  });
-  for (const wxEventTypeTag<wxCommandEvent>* tag :
-       {&DW_EVT_GRID_FIND_NEXT, &DW_EVT_GRID_REPLACE, &DW_EVT_GRID_REPLACE_ALL}) {
-    Bind(*tag, [this, type = static_cast<wxEventType>(*tag)](wxCommandEvent& event) {
-      auto* dialog = dynamic_cast<CDlgEditReplace*>(event.GetEventObject());
-      if (!dialog) return;
-      const std::wstring warning = HandleGridFindEvent(*m_grid, type, dialog->GetState());
-      if (m_gridWindow) m_gridWindow->Refresh();
-      if (warning.empty()) return;
-      if (m_warn) m_warn(warning);
-      else wxMessageBox(wxString(warning), wxString(LoadLayouterString(IDS_FIND_FAILED_CAPTION)), wxOK | wxICON_WARNING, this);
-    });
-  }
-  Bind(DW_EVT_GRID_REPLACE_CLOSED, [this](wxCommandEvent&) {
-    m_replace = nullptr;
-    m_grid->FindDialogClosed();
-  });
 }
 
-void CDlgBelt::OnEditReplace() {
-  if (m_replace || m_grid->IsFindDialogRunning()) return;
-  // Several selected cells: the search keeps to them.
-  int selected = 0;
-  int col = 0;
-  long row = 0;
-  for (int ok = m_grid->EnumFirstSelected(&col, &row); ok == UG_SUCCESS && selected < 2;
-       ok = m_grid->EnumNextSelected(&col, &row))
-    ++selected;
-  m_replace = new CDlgEditReplace(this, RememberedGridFindState(), selected > 1);
-  m_replace->Show();
-}
-
-CDlgBelt::~CDlgBelt() {
-  if (m_replace) {
-    m_replace->DetachOwner();
-    m_replace->OnCancel();
-    m_replace = nullptr;
-  }
-  // The window goes first: it holds the grid.
-  if (m_gridWindow) m_gridWindow->Destroy();
-  m_gridWindow = nullptr;
-}
+CDlgBelt::~CDlgBelt() = default;
 
 bool CDlgBelt::OnInitDialog() {
   SetDialogName(L"CDlgBelt");
-  const bool result = CDwlayouterDialog::OnInitDialog();
+  const bool result = CDlgTBGrid::OnInitDialog();
   BeltFormFields fields;
   fields.Read(m_copies.format);
   ShowFields(fields);
@@ -220,6 +179,7 @@ void CDlgBelt::OnOK() {
     return;
   }
   s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);
+  SaveGridLayout();
   const bool gridModified = m_grid->IsBandListModified();
   if (gridModified) {
     m_copies.bands.clear();
@@ -236,6 +196,7 @@ void CDlgBelt::OnCancel() {
   BeltFormFields fields;
   if (!ReadFields(fields)) return;
   s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);
+  SaveGridLayout();
   CHxDrawFormdat format(m_copies.format);
   m_edited = m_grid->IsBandListModified() || fields.Write(format, true);
   EndWith(wxID_CANCEL);

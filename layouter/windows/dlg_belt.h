@@ -8,13 +8,11 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "layouter/model/belt_dialog_model.h"
 #include "layouter/model/setup_commands.h"
-#include "layouter/windows/dwlayouter_dialog.h"
+#include "layouter/windows/dlg_grid.h"
 #include "layouter/windows/grid_belt.h"
 
 namespace dw {
@@ -23,23 +21,17 @@ class CUGWindow;
 
 namespace dw::layouter {
 
-class CDlgBelt : public CDwlayouterDialog {
+class CDlgBelt : public CDlgTBGrid {
  public:
   explicit CDlgBelt(SetupCopies& copies);
   ~CDlgBelt() override;
 
   static int32_t& s_lastRow;
 
-  CGridBelt* GetGrid() const { return m_grid.get(); }
-  dw::CUGWindow* GetGridWindow() const { return m_gridWindow; }
+  CGridBelt* GetGrid() const { return m_grid; }
   bool IsEdited() const { return m_edited; }
   void OnOK() override;
   void OnCancel() override;
-  // Replace (Ctrl+H): the modeless find and replace dialog over the grid, one at a time. The
-  // warning of a search that found nothing goes through the sink (a warning box by default).
-  void OnEditReplace();
-  class CDlgEditReplace* GetReplaceDialog() const { return m_replace; }
-  void SetWarningSink(std::function<void(const std::wstring&)> sink) { m_warn = std::move(sink); }
   // The field of a control id, for tests.
   wxTextCtrl* Field(uint32_t id) const;
 
@@ -52,15 +44,14 @@ class CDlgBelt : public CDwlayouterDialog {
   void ShowFields(const BeltFormFields& fields);
 
   SetupCopies& m_copies;
-  std::unique_ptr<CGridBelt> m_grid;
+  // The grid the base owns, as the bands grid.
+  CGridBelt* m_grid = nullptr;
   dw::CUGWindow* m_gridWindow = nullptr;
   std::vector<std::pair<uint32_t, wxTextCtrl*>> m_fields;
   wxRadioButton* m_oneRow = nullptr;
   wxRadioButton* m_twoRows = nullptr;
   wxCheckBox* m_linked = nullptr;
   bool m_edited = false;
-  class CDlgEditReplace* m_replace = nullptr;
-  std::function<void(const std::wstring&)> m_warn;
 };
 
 // Makes command 32831 open the bands dialog.

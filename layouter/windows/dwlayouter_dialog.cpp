@@ -2,8 +2,8 @@
 
 #include <wx/toolbar.h>
 
-#include "base/app/module.h"
 #include "base/text/format.h"
+#include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_commands.h"
 #include "layouter/windows/layouter_context.h"
 #include "widgets/app/toolkit_command_ids.h"
@@ -40,13 +40,16 @@ bool CDwlayouterDialog::OnInitDialog() {
   m_buttonSize = wxSize(size.width, size.height);
   m_toolbar->SetToolBitmapSize(wxSize(32, 32));
   for (size_t i = 0; i < m_toolbarButtons.size(); ++i) {
-    wxString label;
-    if (i < m_buttonTextIds.size() && m_buttonTextIds[i] != 1) {
-      std::wstring text;
-      if (LoadResString(m_buttonTextIds[i], text)) label = ToWx(text);
+    if (m_toolbarButtons[i].id == 0) {
+      m_toolbar->AddSeparator();
+      continue;
     }
+    wxString label;
+    // The labels are the program's own texts, whichever module's table is current.
+    if (i < m_buttonTextIds.size() && m_buttonTextIds[i] != 1) label = ToWx(LoadLayouterString(m_buttonTextIds[i]));
     m_toolbar->AddTool(m_toolbarButtons[i].id, label,
-                       wxArtProvider::GetBitmapBundle(m_toolbarButtons[i].art, wxART_TOOLBAR, wxSize(32, 32)));
+                       wxArtProvider::GetBitmapBundle(m_toolbarButtons[i].art, wxART_TOOLBAR, wxSize(32, 32)),
+                       wxString(), m_toolbarButtons[i].check ? wxITEM_CHECK : wxITEM_NORMAL);
   }
   m_toolbar->Realize();
   m_toolbar->SetPosition(wxPoint(0, 0));

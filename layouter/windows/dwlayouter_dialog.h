@@ -17,10 +17,12 @@ class wxToolBar;
 
 namespace dw::layouter {
 
-// One button of a dialog's toolbar: its command and its picture.
+// One button of a dialog's toolbar: its command and its picture; id 0 is a separator, and a
+// check button shows a state.
 struct DialogToolButton {
   int id;
   wxArtID art;
+  bool check = false;
 };
 
 class CDwlayouterDialog : public CResizeDialog {

@@ -1,5 +1,7 @@
 #include "layouter/windows/dwlayouter_grid.h"
 
+#include <wx/utils.h>
+
 #include <algorithm>
 #include <cwctype>
 #include <map>
@@ -9,6 +11,8 @@
 #include "layouter/model/grid_clipboard.h"
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/layouter_context.h"
+#include "layouter/windows/output_pane.h"
 #include "platform/grid/model/ug_mem.h"
 
 namespace dw::layouter {
@@ -54,7 +58,14 @@ std::wstring GridRealText(double value, int32_t decimals) {
 
 }  // namespace
 
-CDwlayouterGrid::CDwlayouterGrid() : m_edit(this) {}
+CDwlayouterGrid::CDwlayouterGrid() : m_edit(this) {
+  m_realDecimals = GetLayouterContext().settings.gridDecimals;
+  // A refused clear is reported in the main frame's output pane, with the information sound.
+  m_report = [](uint32_t id) {
+    wxBell();
+    SendOutputStringId(id);
+  };
+}
 
 CDwlayouterGrid::~CDwlayouterGrid() {
   if (m_dataSource >= 0) RemoveDataSource(m_dataSource);
@@ -74,6 +85,8 @@ void CDwlayouterGrid::OnSheetSetup(int sheet) {
   }
   SetNewEditClass(&m_edit);
   if (m_dropListIndex < 0) m_dropListIndex = AddCellType(&m_dropList);
+  ApplyGridSettings();
+  ReplacePopupMenu();
   SetTH_NumberRows(1);
   SetSH_NumberCols(1);
   SetMultiSelectMode(1);
@@ -91,7 +104,17 @@ void CDwlayouterGrid::OnSheetSetup(int sheet) {
     if (!def.IsShow()) continue;
     if (def.GetTitleResId() == kOrderColumnTitleId) m_orderColumn = col;
     const std::wstring title = def.GetTitle().empty() ? LoadGridString(def.GetTitleResId()) : def.GetTitle();
-    QuickSetText(col, -1, title);
+    CUGCell heading;
+    GetCell(col, -1, &heading);
+    heading.SetDataType(GRID_DATA_TEXT);
+    heading.SetText(title);
+    heading.SetAlignment(UG_ALIGNCENTER);
+    // A column of fixed values carries the fixed-value mark in its heading.
+    if (def.GetDataFix() != 0) {
+      if (m_fixBitmap < 0) m_fixBitmap = AddBitmap(616);
+      heading.SetBitmap(m_fixBitmap);
+    }
+    SetCell(col, -1, &heading);
     CUGCell cell;
     GetColDefault(col, &cell);
     const bool list = def.GetCellType() == GRID_CELL_DROPLIST;
@@ -108,9 +131,15 @@ void CDwlayouterGrid::OnSheetSetup(int sheet) {
     cell.SetAlignment(type == GRID_DATA_WHOLE || type == GRID_DATA_REAL ? UG_ALIGNRIGHT : UG_ALIGNLEFT);
     if (def.GetCellDataType() == GRID_DATA_REAL) cell.SetNumberDecimals(m_realDecimals);
     cell.SetReadOnly(def.IsReadOnly());
+    // Read-only texts are grey, but read-only lists, check boxes and buttons keep the normal
+    // colour: they still look like controls.
+    const int32_t kind = def.GetCellType();
+    if (def.IsReadOnly() && (kind == GRID_CELL_NORMAL || kind == GRID_CELL_ARROW || kind == GRID_CELL_SORTARROW))
+      cell.SetTextColor(GetLayouterContext().settings.gridColours.grayText);
     SetColDefault(col, &cell);
     ++col;
   }
+  SetSortArrowStyle(2);
   if (m_orderColumn >= 0) {
     SetColMinWidth(m_orderColumn, 30);
     SetColMaxWidth(m_orderColumn, 60);
@@ -340,6 +369,26 @@ int32_t CDwlayouterGrid::SetDropListByIndex(int col, long row, int32_t index) {
   if (CUGCellType* type = GetCellType(cell.GetCellType())) type->SetCurSel(index);
   m_modified = true;
   return index;
+}
+
+bool CDwlayouterGrid::IsDropListIndexValid(int col, long row, int32_t index) const {
+  CUGCell cell;
+  if (GetCell(col, row, &cell) != UG_SUCCESS || !IsDropListCell(CellInfoAt(col, row))) return false;
+  return dw::layouter::IsDropListIndexValid(cell.GetLabelText(), index);
+}
+
+bool CDwlayouterGrid::FindVisibleColumn(uint32_t titleId, int* index, XRCColumnDef* definition) const {
+  int shown = 0;
+  for (const XRCColumnDef& def : m_columns) {
+    if (!def.IsShow()) continue;
+    if (def.GetTitleResId() == titleId) {
+      if (index) *index = shown;
+      if (definition) *definition = def;
+      return true;
+    }
+    ++shown;
+  }
+  return false;
 }
 
 bool CDwlayouterGrid::FindCell(const std::wstring& text, int* col, long* row, int endCol, long endRow,

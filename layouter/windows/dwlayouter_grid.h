@@ -10,15 +10,41 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "layouter/model/grid_commands.h"
 #include "layouter/model/grid_find.h"
 #include "layouter/model/grid_rules.h"
 #include "layouter/windows/xrc_column_def.h"
 #include "platform/grid/model/ug_ctrl.h"
 #include "platform/grid/ug_clipboard.h"
 
+class wxWindow;
+
 namespace dw::layouter {
+
+class CDlgEditReplace;
+
+// What an update handler decides for one command where it is shown: enabled, checked, and a
+// new text for a menu item or a ribbon button (a toolbar button keeps its text). The hosting
+// dialog applies it to the toolkit's update event.
+struct CGridCmdUI {
+  enum class Where { Menu, Ribbon, Toolbar };
+  uint32_t id = 0;
+  Where where = Where::Toolbar;
+  bool enabled = true;
+  int check = -1;  // -1 untouched, 0 clear, 1 checked
+  std::wstring text;  // the text shown now; SetText replaces it only when it differs
+  bool textChanged = false;
+  void Enable(bool on) { enabled = on; }
+  void SetCheck(int state) { check = state; }
+  void SetText(const std::wstring& value) {
+    if (where == Where::Toolbar || value == text) return;
+    text = value;
+    textChanged = true;
+  }
+};
 
 // The title id of the column that shows the row order.
 constexpr uint32_t kOrderColumnTitleId = 2198;
@@ -43,6 +69,12 @@ class CDwlayouterGrid : public CUGCtrl {
   int OnEditStart(int col, long row, CGridEdit** edit) override;
   int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* key) override;
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
+  void OnLClicked(int col, long row, int updn, bool processed) override;
+  void OnSH_LClicked(int col, long row, int updn, bool processed) override;
+  void OnCB_LClicked(int updn, bool processed) override;
+  void OnKeyDown(int* key, bool processed) override;
+  void OnGetCell(int col, long row, CUGCell* cell) override;
+  std::uint32_t OnGetDefBackColor(int section) override;
 
   // ---- switches
   virtual bool CanAppendOnEnter() const { return m_appendOnEnter; }
@@ -58,6 +90,11 @@ class CDwlayouterGrid : public CUGCtrl {
   int32_t FindDropListIndex(int col, long row, const std::wstring& text) const;
   int32_t GetDropListSel(int col, long row) const;
   int32_t SetDropListByIndex(int col, long row, int32_t index);
+  // Whether the cell's item list holds an item at index.
+  bool IsDropListIndexValid(int col, long row, int32_t index) const;
+  // The position among the shown columns of the definition with the title id, and a copy of
+  // it; false when no shown column has it.
+  bool FindVisibleColumn(uint32_t titleId, int* index, XRCColumnDef* definition = nullptr) const;
   bool RowHasObject(long row) const;
   void SetRowParam(long row, int32_t key) { QuickSetParam(-1, row, key); }
   int32_t RowKeyAt(long row) const;
@@ -102,13 +139,72 @@ class CDwlayouterGrid : public CUGCtrl {
   GridReplaceAllResult ReplaceAll(const std::wstring& text, const std::wstring& replacement);
   GridFindOptions& FindOptions() { return m_findOptions; }
 
+  // The modeless find and replace dialog over this grid, owned by parent (the hosting dialog,
+  // which handles its events); nothing while the control's own find dialog or a replace dialog
+  // is open.
+  void OnEditReplace(wxWindow* parent);
+  CDlgEditReplace* GetReplaceDialog() const { return m_replace; }
+  // The hosting dialog heard that the replace dialog closed: the grid forgets it.
+  void ReplaceDialogClosed();
+  // The control's own find dialog over all columns (2161) or the current one (2160).
+  void OnEditFind();
+  void OnFindCurrentColumn();
+
+  // ---- selection
+  void SelectRowAt(long row);
+  void ClearRowHighlight();
+  void OnSelectRow();
+  void OnSelectColumn();
+  void OnSelectAll();
+  // Select Row, Select Column, Select All and Find: enabled when the grid has rows.
+  void OnUpdateNeedsRows(CGridCmdUI& ui) const { ui.Enable(GetNumberRows() > 0); }
+
+  // ---- Lock Window Frame, cursor direction, fixed values
+  void OnLockFrame();
+  void OnUpdateLockFrame(CGridCmdUI& ui) const;
+  bool IsFrameLocked() const { return m_frameLocked; }
+  void OnMoveCursorDown();
+  void OnUpdateMoveCursorDown(CGridCmdUI& ui) const { ui.SetCheck(IsCursorDown() ? 1 : 0); }
+  bool IsCursorDown() const { return m_edit.GetCursorDir() == UG_EDIT_DOWN; }
+  void SetCursorDown(bool down) { m_edit.SetCursorDir(down ? UG_EDIT_DOWN : UG_EDIT_RIGHT); }
+  virtual void OnFix() {}
+
+  // Runs one Edit command or key action; false when the action is not the grid's. parent is
+  // the window that hosts the replace dialog.
+  bool RunGridAction(GridAction action, wxWindow* parent);
+  // The update of a routed command: enabled state, check and text.
+  void UpdateGridCommand(GridAction action, CGridCmdUI& ui);
+
+  // ---- column sizing
+  // The size of a text in the grid font with twice the margin of level 1..5 added.
+  std::pair<int32_t, int32_t> MeasureText(const std::wstring& text, int32_t level);
+  void AutoFitColumns();
+  void FitColumnsToWidth(int first, int last);
+  // How texts are measured without a window (tests); the window's font otherwise.
+  void SetTextMeasure(CTextMeasureCache::Measure measure) { m_measureOverride = std::move(measure); }
+  size_t MeasuredTextCount() const { return m_measureCache.Size(); }
+
+  // The symbol-file dialog (2190, filter 2189, "dxf"), starting in the folder of path or the
+  // format folder; true with path replaced on OK.
+  bool PickSymbolFile(std::wstring& path, wxWindow* parent = nullptr);
+
   // ---- clipboard and clear
-  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard ? clipboard : &m_desktopClipboard; }
+  // Cut: the cell is copied, then edited with an empty text; it keeps its value until the edit
+  // finishes. Enabled unless a selected cell cannot be cut.
+  void OnEditCut();
+  void OnUpdateEditCut(CGridCmdUI& ui) const;
+  void OnUpdateEditClear(CGridCmdUI& ui) const;
+  void OnUpdateDeleteRow(CGridCmdUI& ui) const { ui.Enable(RowsProcessable()); }
+  void OnUpdateInsertRow(CGridCmdUI& ui) const { ui.Enable(CanInsertRow() && GetNumberRows() > 0); }
+  // Enables a line move the target rule allows and remembers it for the keys.
+  void OnUpdateLineMove(CGridCmdUI& ui);
   bool CopyCellToClipboard();
   void OnEditCopy();
   bool PasteFromClipboard();
   void OnEditPaste();
-  // Clears the selected cells; a refused value is reported once through the sink (4042).
+  // Clears the selected cells; a refused value is reported once through the sink (4042), which
+  // sends it to the main frame's output pane unless another is set.
   void OnEditClear();
   void SetReportSink(std::function<void(uint32_t stringId)> sink) { m_report = std::move(sink); }
 
@@ -138,6 +234,9 @@ class CDwlayouterGrid : public CUGCtrl {
   void SetDataTypeDecimals(int32_t decimals) { m_realDecimals = decimals; }
   int32_t GetValueKindAt(int col, long row) const { return GetGridValueKind(CellInfoAt(col, row)); }
   std::vector<int32_t> SelectedRows() const;
+  // The popup menu from the switches (at set-up).
+  void ReplacePopupMenu();
+  void ApplyGridSettings();
 
   bool m_appendOnEnter = false;
   bool m_addRow = false;
@@ -145,6 +244,7 @@ class CDwlayouterGrid : public CUGCtrl {
   bool m_insertAbove = false;
   bool m_rowOperations = true;
   bool m_lineMove = true;
+  bool m_currentRowMarker = true;
   int m_firstColumn = 0;
   long m_initialRow = 0;
   int32_t m_referenceRowObject = 0;
@@ -163,8 +263,19 @@ class CDwlayouterGrid : public CUGCtrl {
   CGridEdit m_edit;
   std::vector<XRCColumnDef> m_columns;
   GridFindOptions m_findOptions;
-  IUGClipboard* m_clipboard = nullptr;
+  // The desktop's clipboard unless another is set (tests use one in memory).
+  CUGDesktopClipboard m_desktopClipboard;
+  IUGClipboard* m_clipboard = &m_desktopClipboard;
   std::function<void(uint32_t)> m_report;
+  CDlgEditReplace* m_replace = nullptr;
+  bool m_frameLocked = false;
+  bool m_lineUpAllowed = false;
+  bool m_lineDownAllowed = false;
+  int m_fixBitmap = -1;
+  int m_fontIndex = -1;
+  int m_boldFontIndex = -1;
+  CTextMeasureCache m_measureCache;
+  CTextMeasureCache::Measure m_measureOverride;
 };
 
 }  // namespace dw::layouter

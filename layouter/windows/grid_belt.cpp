@@ -5,6 +5,7 @@
 #include "layouter/model/grid_rules.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt_option.h"
+#include "layouter/windows/layouter_context.h"
 
 namespace dw::layouter {
 
@@ -41,6 +42,8 @@ void CGridBelt::OnSheetSetup(int sheet) {
   CDwlayouterGrid::OnSheetSetup(sheet);
   ShowRows(m_startRow);
   SetSortColumn(BELT_COL_ORDER, 1, false);
+  AutoFitColumns();
+  if (GetLayouterContext().settings.autoColumnWidth != 0) FitColumnsToWidth(1, GetNumberCols() - 1);
   SetModified(false);
 }
 

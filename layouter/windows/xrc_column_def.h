@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/registry/reg_types.h"
+
 namespace dw::layouter {
 
 class XRCColumnDef {
@@ -44,6 +46,9 @@ class XRCColumnDef {
   bool IsShow() const { return m_show; }
   int32_t GetOrder() const { return m_order; }
   void SetOrder(int32_t order) { m_order = order; }
+  // Writes the definition under key\Columns\<title id> of root; false when the key can't be
+  // made. Nothing reads it back: it records the layout a dialog closed with.
+  bool SaveProfile(HKEY root, const std::wstring& key) const;
 
  private:
   uint32_t m_titleResId = 0;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "layouter/model/format_document.h"
+#include "layouter/model/grid_commands.h"
 #include "layouter/model/setup_commands.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_edit_replace.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "platform/grid/ug_window.h"
 #include "test_support/config_home.h"
@@ -73,6 +75,31 @@ TEST_F(LayouterBeltsDialog, TheDialogWithItsGridAndAnOpenKindList) {
     dialog->Destroy();
     Pump();
   }
+}
+
+// The bands dialog is a grid dialog: the grid's popup menu and keys reach the bands grid.
+TEST_F(LayouterBeltsDialog, ThePopupMenuAndTheKeysOfTheGridReachTheBands) {
+  ly::SetupCopies copies = ly::MakeSetupCopies(doc, ly::ID_VERTICAL_BANDS);
+  auto* dialog = new ly::CDlgBelt(copies);
+  dialog->Show();
+  Pump();
+  ly::CGridBelt* grid = dialog->GetGrid();
+  ASSERT_EQ(grid->GetNumberRows(), 1);
+  dialog->GetGridWindow()->RouteMenuCommand(ly::BELT_COL_TITLE, 0, dw::UG_GRID, ly::ID_GRID_ADD_ROW);
+  EXPECT_EQ(grid->GetNumberRows(), 2);
+  dialog->GetGridWindow()->RouteMenuCommand(ly::BELT_COL_TITLE, 0, dw::UG_GRID, ly::ID_GRID_INSERT_BELOW);
+  EXPECT_EQ(grid->GetNumberRows(), 3);
+  EXPECT_TRUE(grid->IsBandListModified());
+  grid->GotoCell(ly::BELT_COL_TITLE, 2);
+  grid->SetModifiers(true, false, false);
+  grid->KeyDown(ly::GRID_KEY_DELETE);  // Ctrl+Delete: the row goes
+  EXPECT_EQ(grid->GetNumberRows(), 2);
+  grid->KeyDown('H');
+  ASSERT_NE(dialog->GetReplaceDialog(), nullptr);
+  EXPECT_EQ(dialog->GetReplaceDialog()->GetParent(), dialog);
+  grid->SetModifiers(false, false, false);
+  dialog->Destroy();
+  Pump();
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ TEST(LayouterGrid, AReadOnlyListChangesThroughItsListAndAReadOnlyCellDoesNot) {
 TEST(LayouterGrid, EnterOnTheLastRowAppendsOnlyWhereTheGridAppendsOnEnter) {
   for (bool append : {false, true}) {
     CTestGrid grid(2, append);
+    grid.SetCursorDown(true);
     grid.GotoCell(TG_TEXT, 1);
     wchar_t enter = L'\r';
     grid.OnCharDown(&enter, false);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/exchange/model/export_web.h"
+#include "app/exchange/model/import_exchange.h"
 #include "app/exchange/model/tests/exchange_test_support.h"
 #include "keeper/files/encoded_writer.h"
 #include "platform/text/codepage.h"
@@ -240,6 +241,20 @@ TEST_F(ExportWebTest, FailuresAndACancelLeaveNoNewFileAndTheEarlierOneIntact) {
   EXPECT_EQ(CExportWebManipulate::kCannotOpen, Run(nowhere).LastOutcome());
   EXPECT_EQ(std::vector<std::wstring>{L"Unable to open " + TextFromPath(nowhere) + L" file."}, Shown());
   EXPECT_TRUE(Run(nowhere).ran.empty());
+}
+
+// The document's exchange port runs the export with the program's dialogs (here scripted).
+TEST_F(ExportWebTest, TheExchangePortExportsThroughTheWorker) {
+  save.chosen = L"Main";
+  save.path = TextFromPath(File("port.hxw"));
+  CImportExchange importOnly(dialogs);
+  EXPECT_FALSE(importOnly.Export(dest));
+  EXPECT_FALSE(fs::exists(File("port.hxw")));
+  CImportExchange port(dialogs, &save);
+  EXPECT_TRUE(port.Export(dest));
+  EXPECT_TRUE(OutsideReaderAccepts(File("port.hxw"), 13));
+  save.path.clear();
+  EXPECT_FALSE(port.Export(dest)) << "a cancelled save dialog writes nothing";
 }
 
 TEST_F(ExportWebTest, CancelsAndAWeblessProjectWriteNothing) {

@@ -219,6 +219,27 @@ TEST_F(ExchangeWindows, TheDataListDialogRefusesWhatTheRuleRefusesAndGivesTheCsv
   dialog->Destroy();
 }
 
+TEST_F(ExchangeWindows, TheDataListDialogHandsBackTheNameWithCsv) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* given;
+  };
+  for (const Case c : {Case{L"list.txt", L"list.csv"}, Case{L"list", L"list.csv"}, Case{L"x.CSV", L"x.CSV"}}) {
+    doc::CDataListOptions options;
+    auto* dialog = new CDlgLogout(options, nullptr);
+    dialog->SetStoreOnCancel(false);
+    dialog->Show();
+    Pump(30);
+    dialog->FileControl()->SetText(c.typed);
+    dialog->Check(10150)->SetValue(true);
+    ClickId(dialog, wxID_OK);
+    EXPECT_EQ(wxID_OK, dialog->GetReturnCode()) << c.typed;
+    EXPECT_EQ(c.given, options.file) << c.typed;
+    dialog->Destroy();
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(ExchangeWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);

@@ -8,6 +8,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -16,6 +17,7 @@
 #include "app/exchange/wx/file_command_dialogs.h"
 #include "app/exchange/wx/import_windows.h"
 #include "app/exchange/wx/web_copy_dialogs.h"
+#include "app/panes/wx/web_dialogs.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
@@ -149,6 +151,24 @@ TEST_F(ExchangeWindows, TheProgramsCloneRunsTheDialogAndCopiesTheWeb) {
   EXPECT_EQ(0, store.GetWebObjectOriginal(copy)->GetDisposalType());
   dw::test::ModalDriver<CCopyWebDlg> cancel([](CCopyWebDlg* dialog) { ClickId(dialog, wxID_CANCEL); });
   EXPECT_EQ(1, ProgramCloneWeb(store));
+}
+
+// The export's web selection is the web frame's dialog 882: the chosen name and the two checks.
+TEST_F(ExchangeWindows, TheExportsSelectionHandsBackTheNameAndTheChecks) {
+  CExportWebWindows windows;
+  dw::test::ModalDriver<CWebExportSelectDlg> driver([](CWebExportSelectDlg* dialog) {
+    dialog->List()->SetSelection(1);
+    Control<wxCheckBox>(dialog, CWebExportSelectDlg::IDC_MANHOLES)->SetValue(true);
+    ClickId(dialog, wxID_OK);
+  });
+  std::wstring chosen;
+  int32_t sections = -1, manholes = -1;
+  ASSERT_TRUE(windows.SelectWeb({L"Web A", L"Storm"}, chosen, sections, manholes));
+  EXPECT_EQ(L"Web A", chosen) << "the list is sorted";
+  EXPECT_EQ(0, sections);
+  EXPECT_EQ(1, manholes);
+  dw::test::ModalDriver<CWebExportSelectDlg> cancel([](CWebExportSelectDlg* dialog) { ClickId(dialog, wxID_CANCEL); });
+  EXPECT_FALSE(windows.SelectWeb({L"Web A"}, chosen, sections, manholes));
 }
 
 TEST_F(ExchangeWindows, TheSetDialogListsNamedSetsAndAnswersTheFilesNumber) {

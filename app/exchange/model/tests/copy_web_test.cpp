@@ -301,8 +301,10 @@ TEST_P(CopyWebFailure, LeavesTheStoreAsItWas) {
   }
   const std::wstring before = IdSnapshot(dest);
   const std::wstring whole = StoreSnapshot(dest);
+  CScriptedCopyDialog dialog;
+  dialog.answer = Choice(type);
   CCopyWeb copy(&dest);
-  EXPECT_EQ(CCopyWeb::kFailed, copy.Copy(Choice(type)));
+  EXPECT_EQ(CCopyWeb::kFailed, copy.Execute(dialog));
   EXPECT_EQ(before, IdSnapshot(dest));
   EXPECT_EQ(whole, StoreSnapshot(dest));
   EXPECT_EQ(0, dest.GetWebIdFormName(L"W2"));

@@ -309,6 +309,7 @@ TEST_P(CopyWebFailure, LeavesTheStoreAsItWas) {
   EXPECT_EQ(whole, StoreSnapshot(dest));
   EXPECT_EQ(0, dest.GetWebIdFormName(L"W2"));
   EXPECT_EQ("", dest.CheckIndexes());
+  EXPECT_TRUE(ui.shownMessages.empty()) << "failures are silent";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CopyWebFailure, ::testing::Range(0, 4));

@@ -31,7 +31,9 @@
 #include "app/grids/wx/node_views.h"
 #include "app/macros/wx/autostring_settings_dialog.h"
 #include "app/shell/conversion_commands.h"
+#include "app/exchange/wx/import_windows.h"
 #include "app/shell/desktop_recent_files.h"
+#include "app/shell/exchange_windows.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/range_data_windows.h"
 #include "app/shell/drainwright_ui.h"
@@ -163,7 +165,13 @@ CHxApp::CHxApp()
   // Plotter Settings (32859) shows the section outputs' plot settings dialog.
   static CPlotSettingsDialogPort plotSettings;
   portWindows.plotSettings = &plotSettings;
+  // Import and Export Data, and Clone Web, through the exchange windows.
+  portWindows.webExchange = &dw::exchange::ProgramWebExchange();
+  static CProgramWebCloner cloner;
+  portWindows.cloner = &cloner;
   SetPortCommandWindows(portWindows);
+  static CProgramConversionSets conversionSets;
+  SetConversionSetDialog(&conversionSets);
   SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
+#include "app/exchange/wx/import_windows.h"
 #include "app/grids/wx/spdxfin_list_dialog.h"
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 #include "app/outputdialogs/wx/multiple_output_dialog.h"
@@ -159,9 +160,8 @@ bool CSheetWindows::EditGraphicData(CObjectManager&, std::vector<std::unique_ptr
   return ok;
 }
 
-bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions&) {
-  ShowWindowNotAvailable();
-  return false;
+bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions& options) {
+  return dw::exchange::ProgramEditDataListOptions(options);
 }
 
 std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {

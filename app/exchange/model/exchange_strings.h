@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the project import (its dialogs, its progress lines, its warnings and failures),
+// of Clone Web, the web export and the conversion-set and data-list dialogs,
 // in both languages, in this library's own string table. Ids below 10000 are the program's
-// numbers; 10600-10699 are this library's own.
+// numbers; 10600-10699 and 13500-13599 are this library's own.
 #include <cstdint>
 #include <string>
 
@@ -121,6 +122,35 @@ enum : uint32_t {
   IDS_DETAIL = 10632,
   IDS_IMPORT_PROJECT_DB_CHECK = 10633,
   IDS_ERROR_CAPTION = 10635,
+  // Clone Web, the web export, the conversion-set and data-list dialogs.
+  IDS_COPY_INPUT_INVALID = 2141,
+  IDS_COPY_DUPLICATE_WEB_NAME = 2482,
+  IDS_COPY_AREA_RESET_QUESTION = 2807,
+  IDS_TYPE_AGRICULTURAL = 2154,
+  IDS_TYPE_COMBINED = 2214,
+  IDS_TYPE_SANITARY = 2215,
+  IDS_TYPE_STORM = 2216,
+  IDS_EXPORT_CANNOT_OPEN = 2081,  // %s the path
+  IDS_EXPORT_WEB_FAILED = 2135,
+  IDS_EXPORT_CANCELLED = 2136,
+  IDS_EXPORT_SECTIONS_FAILED = 2137,
+  IDS_EXPORT_MANHOLES_FAILED = 2138,
+  IDS_DATA_LIST_FILTER = 2082,
+  IDS_DATA_LIST_BROWSE_TITLE = 2099,
+  IDS_COPY_WEB_CAPTION = 13500,
+  IDS_EXPORT_CAPTION = 13501,
+  IDS_COPY_SOURCE = 13502,
+  IDS_COPY_WEB_NAME = 13503,
+  IDS_COPY_TYPE = 13504,
+  IDS_COPY_DESTINATION = 13505,
+  IDS_CSV_SET_CAPTION = 13506,
+  IDS_CSV_RECORD_FORMAT = 13507,
+  IDS_CSV_RECORD_ORDER = 13508,
+  IDS_CSV_ORDER_FIRST = 13509,  // the four record orders, 13509-13512
+  IDS_LOGOUT_CAPTION = 13513,
+  IDS_LOGOUT_ITEMS = 13514,
+  IDS_LOGOUT_FILE = 13515,
+  IDS_LOGOUT_CHECK_FIRST = 13520,  // the 24 check boxes of the data list, 13520-13543, in dialog order
 };
 
 ModuleHandle GetExchangeModuleHandle();

@@ -4,7 +4,12 @@
 
 namespace dw::exchange {
 
-bool CImportExchange::Export(CObjectManager&) { return false; }
+bool CImportExchange::Export(CObjectManager& store) {
+  if (m_exportDialogs == nullptr) return false;
+  CExportWebManipulate worker(&store, *m_exportDialogs);
+  worker.Export();
+  return worker.LastOutcome() == CExportWebManipulate::kWritten;
+}
 
 bool CImportExchange::Import(CObjectManager& store, IdList& createdWebs, IdList& appendedRoutes) {
   CImportWebManipulate worker(&store, m_dialogs);

@@ -1,22 +1,26 @@
 #pragma once
-// The project document's exchange port as the import worker serves it: Import Data builds a
-// worker on the document's store with the dialogs given here, runs it and hands back the webs
-// and routes it created, from which the document decides what to refresh.
+// The project document's exchange port as the import and export workers serve it: Import Data
+// builds an import worker on the document's store with the dialogs given here, runs it and hands
+// back the webs and routes it created, from which the document decides what to refresh; Export
+// Data runs the export worker with its own dialogs.
 #include "app/document/exchange_ports.h"
+#include "app/exchange/model/export_web.h"
 #include "app/exchange/model/import_types.h"
 
 namespace dw::exchange {
 
 class CImportExchange : public doc::IWebExchange {
  public:
-  explicit CImportExchange(IImportDialogs& dialogs) : m_dialogs(dialogs) {}
-  // Web export is a worker of its own with its own dialog; this port offers the import only
-  // and writes nothing here.
+  // Without export dialogs the port offers the import only: Export writes nothing.
+  explicit CImportExchange(IImportDialogs& dialogs, IExportWebDialogs* exportDialogs = nullptr)
+      : m_dialogs(dialogs), m_exportDialogs(exportDialogs) {}
+  // True when the file was written.
   bool Export(CObjectManager& store) override;
   bool Import(CObjectManager& store, IdList& createdWebs, IdList& appendedRoutes) override;
 
  private:
   IImportDialogs& m_dialogs;
+  IExportWebDialogs* m_exportDialogs;
 };
 
 }  // namespace dw::exchange

@@ -3,8 +3,11 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include "app/exchange/model/copy_web.h"
+#include "app/exchange/wx/file_command_dialogs.h"
 #include "app/exchange/wx/import_dialogs.h"
 #include "app/exchange/wx/import_route_dialog.h"
+#include "app/exchange/wx/web_copy_dialogs.h"
 
 namespace dw::exchange {
 
@@ -66,8 +69,30 @@ void CImportWindows::EndWaitCursor() { wxEndBusyCursor(); }
 
 doc::IWebExchange& ProgramWebExchange() {
   static CImportWindows windows;
-  static CImportExchange exchange(windows);
+  static CExportWebWindows exportWindows;
+  static CImportExchange exchange(windows, &exportWindows);
   return exchange;
+}
+
+int32_t ProgramCloneWeb(CObjectManager& store) {
+  CCopyWebWindow window;
+  CCopyWeb copy(&store);
+  return copy.Execute(window);
+}
+
+bool ProgramChooseConversionSet(const std::wstring& settingFile, int32_t& setNumber, int32_t& order) {
+  wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+  CDlgCsvSet dialog(settingFile, parent);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  setNumber = dialog.m_nSetNumber;
+  order = dialog.m_nRecordOrder;
+  return true;
+}
+
+bool ProgramEditDataListOptions(doc::CDataListOptions& options) {
+  wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+  CDlgLogout dialog(options, parent);
+  return dialog.ShowModal() == wxID_OK;
 }
 
 }  // namespace dw::exchange

@@ -23,6 +23,9 @@
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
 #include "app/document/tests/doc_test_support.h"
+#include "app/exchange/model/exchange_strings.h"
+#include "app/exchange/wx/file_command_dialogs.h"
+#include "app/exchange/wx/web_copy_dialogs.h"
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/grids/wx/ratioset_view.h"
@@ -34,6 +37,7 @@
 #include "app/shell/app_commands.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/design_commands.h"
+#include "app/shell/exchange_windows.h"
 #include "app/shell/dialogs/layout_windows.h"
 #include "app/shell/dialogs/print_dialog_x.h"
 #include "app/shell/frame/child_frame.h"
@@ -811,6 +815,49 @@ TEST_F(AppCommandWindows, WebImportExportAndCloneGoThroughTheirWorkersAndTheTree
   EXPECT_EQ(before, after);
 }
 
+// The program's exchange windows behind the commands: Clone Web opens the copy dialog (872) and
+// the copy joins the tree; the conversion-set dialog (809) answers the set of the chosen name.
+TEST_F(AppCommandWindows, TheProgramsExchangeWindowsServeCloneAndTheConversionSets) {
+  UseShippedDefinitions();  // the copy's creates take the store's defaults
+  CHxDoc* doc = OpenFixtureWithWebSelected();
+  ASSERT_NE(doc, nullptr);
+  const size_t webs = TreeWebCount();
+  // The fixture's spans carry no area sets, without which a span is not copied.
+  CObjectManager* store = doc->Core().GetObjectManager();
+  dw::RecordPtrList<CSpan> spans;
+  store->GetSpanObjectListFromWeb(doc->Core().GetCurWebId(), spans);
+  for (const CSpan* span : spans) {
+    dw::IdList sets;
+    if (!store->GetAreaSetIdList(static_cast<int32_t>(span->GetObjectId()), sets))
+      ASSERT_NE(nullptr, store->CreateAreaSet(static_cast<int32_t>(span->GetObjectId()), dw::KeyValueArray{}));
+  }
+  CProgramWebCloner cloner;
+  SetPortCommandWindows({.cloner = &cloner});
+  dw::test::ModalDriver<dw::exchange::CCopyWebDlg> copy([](dw::exchange::CCopyWebDlg* dialog) {
+    dialog->NameField()->SetValue(L"Clone");
+    dw::test::ClickId(dialog, wxID_OK);
+  });
+  Command(kCommandCloneWeb);
+  EXPECT_TRUE(copy.Acted());
+  EXPECT_NE(0, store->GetWebIdFormName(L"Clone"));
+  EXPECT_EQ(TreeWebCount(), webs + 1);
+  EXPECT_TRUE(doc->IsModified());
+  SetPortCommandWindows({});
+
+  const fs::path system = m_folder / "sets.ini";
+  std::ofstream(system) << "[ConvertControl]\nRegistSet=2\nActiveSet=2\n[C1]\nName=First\n[C2]\nName=Second\n";
+  dw::platform::ini::ClearProfileCache();
+  CProgramConversionSets sets;
+  dw::test::ModalDriver<dw::exchange::CDlgCsvSet> choose([](dw::exchange::CDlgCsvSet* dialog) {
+    dialog->Order(3)->SetValue(true);
+    dw::test::ClickId(dialog, wxID_OK);
+  });
+  int32_t number = 0, order = -1;
+  EXPECT_TRUE(sets.Choose(dw::TextFromPath(system), number, order));
+  EXPECT_EQ(2, number);
+  EXPECT_EQ(3, order);
+}
+
 TEST_F(AppCommandWindows, PlotterAndMacroSettingsWorkOnTheSystemSettingFile) {
   const fs::path system = m_folder / "hxsys.ini";
   const std::string original = "[Control]\r\nOriginal=1\r\n";
@@ -884,9 +931,8 @@ TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWro
   // set up for calculation.)
   TakeShownMessages();
 
-  // The program's windows: Output Flow Report (931), Output Quantity Ledger Sheet (868) and
-  // multiple output (3381) open (cancelled here) and start nothing; the data list's dialog is
-  // not part of the program yet and says so.
+  // The program's windows: Output Flow Report (931), Output Quantity Ledger Sheet (868),
+  // multiple output (3381) and the data list (810) open (cancelled here) and start nothing.
   SetSheetCommandWindows(nullptr, nullptr);
   const std::pair<int32_t, uint32_t> dialogs[] = {{32823, dw::outdlg::IDS_FR_TITLE_FLOW_REPORT},
                                                   {33006, dw::outdlg::IDS_FR_TITLE_LEDGER},
@@ -902,8 +948,15 @@ TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWro
     EXPECT_EQ(shown, dw::outdlg::LoadFlowReportString(title)) << id;
   }
   EXPECT_TRUE(TakeShownMessages().empty());
+  std::wstring listTitle;
+  dw::test::ModalDriver<wxDialog> listDriver([&listTitle](wxDialog* dialog) {
+    listTitle = dialog->GetTitle().ToStdWstring();
+    dialog->EndModal(wxID_CANCEL);
+  });
   Command(32867);
-  EXPECT_EQ(TakeShownMessages(), NotAvailable());
+  EXPECT_EQ(listTitle, dw::exchange::LoadExchangeString(dw::exchange::IDS_LOGOUT_CAPTION));
+  EXPECT_TRUE(TakeShownMessages().empty());
+  EXPECT_EQ(windows.launched.size(), 1u) << "a cancelled list opens nothing";
 }
 
 // Every command of both looks that one of the application's binders gives an update rule is

@@ -704,7 +704,6 @@ bool CQcCmnGrid::RunCommand(int id) {
   return true;
 }
 
-void CQcCmnGrid::OnMenuCommand(int, long, int, int item) { RunCommand(item); }
 
 // ---- keys and the mouse
 

@@ -233,7 +233,6 @@ class CQcCmnGrid : public CQcGrid {
   int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) override;
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
   void OnTabSelected(int id) override;
-  void OnMenuCommand(int col, long row, int section, int item) override;
 
   // ---- hooks of the concrete grid
   virtual bool CopyCell();
@@ -281,7 +280,8 @@ class CQcCmnGrid : public CQcGrid {
   virtual void OnUpdateInsertRow(CQcCmdUI& ui) const;
   virtual void OnUpdateDeleteRows(CQcCmdUI& ui) const;
   virtual void OnUpdatePercolationRatio(CQcCmdUI& ui);
-  // Runs a command of the context menu or the Edit menu by id; false for another id.
+  // Runs a command of the context menu or the Edit menu by id (the host routes both here);
+  // false for another id.
   bool RunCommand(int id);
 
  protected:

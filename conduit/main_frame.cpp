@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <wx/artprov.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -125,11 +126,16 @@ void CMainFrame::RebuildGrid() {
   m_grid->SetClipboard(&m_clipboard);
   m_grid->SetCalcOnInput(m_calcOnInput);
   m_grid->SetEnterDirection(m_enterDirection);
+  // The base takes 15 off a heading's extent (the allowance of the control it was made for);
+  // here the headings are drawn bold with a margin each side, which the measure adds back. The
+  // grid sets itself up while its window is made, so the frame measures.
+  m_grid->SetTextMeasure([this](const std::wstring& text) {
+    wxClientDC dc(this);
+    dc.SetFont(GetFont().Bold());
+    return dc.GetTextExtent(wxString(text)).x + 15 + 10;
+  });
   m_gridWindow = new dw::CUGWindow(this, wxID_ANY, *m_grid);
   m_gridWindow->SetCommandIdMap([](int command) { return ToolkitCommandId(command); });
-  m_grid->SetTextMeasure([window = m_gridWindow](const std::wstring& text) {
-    return dw::UGMeasureText(*window, nullptr, text).first;
-  });
   GetSizer()->Add(m_gridWindow, 1, wxEXPAND);
   Layout();
   UpdateTitle();

@@ -46,6 +46,8 @@ class CMainFrame : public wxFrame {
   // Opens a catalogue (the grid shows it, or a new one when it cannot be read).
   bool OpenDocumentFile(const std::wstring& path);
   bool NewDocument();
+  // Shows the document as it stands (the grid built anew over it).
+  void NewDocumentShown() { RebuildGrid(); }
   bool SaveDocument(bool askName);
   // Asks to keep the changes of a modified catalogue: false when the person cancels.
   bool SaveModified();

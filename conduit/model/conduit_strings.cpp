@@ -162,7 +162,6 @@ constexpr StringResource kConduitStrings[] = {
     {IDS_MENU_ENTER_RIGHT, L"Enterで右へ移動(&R)", L"Move &Right after Enter"},
     {IDS_MENU_ENTER_DOWN, L"Enterで下へ移動(&D)", L"Move &Down after Enter"},
     {IDS_MENU_RECALCULATE, L"タブの全行を再計算(&A)", L"Recalculate &All Rows of the Tab"},
-    {IDS_MENU_INSERT_CLASS, L"管種の追加(&I)", L"&Insert Pipe Class"},
 };
 
 std::wstring ConduitReplaceAll(std::wstring text, const std::wstring& marker, const std::wstring& value) {

@@ -119,7 +119,6 @@ enum : uint32_t {
   IDS_MENU_ENTER_RIGHT = 13819,
   IDS_MENU_ENTER_DOWN = 13820,
   IDS_MENU_RECALCULATE = 13821,
-  IDS_MENU_INSERT_CLASS = 13822,
 };
 
 ModuleHandle GetConduitModuleHandle();

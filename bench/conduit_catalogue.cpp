@@ -71,7 +71,8 @@ void BM_OpenCatalogue64x300(benchmark::State& state) {
   const fs::path file = ConduitBenchFolder() / "open.hxs";
   {
     auto doc = ConduitBenchDoc();
-    for (int c = 0; c < 64; ++c) ConduitBenchClass(*doc, L"C" + std::to_wstring(c), c + 2, 300);
+    // With the new catalogue's own class, 64 classes.
+    for (int c = 0; c < 63; ++c) ConduitBenchClass(*doc, L"C" + std::to_wstring(c), c + 2, 300);
     doc->OnSaveDocument(dw::TextFromPath(file));
   }
   for (auto _ : state) {

@@ -213,6 +213,15 @@ bool CMyCug::RefreshCell(int sheet, int col, long row, int32_t) {
   return SetColumnValue(*values, col, row);
 }
 
+bool CMyCug::RefreshRow(long row, int mode, int32_t key, const std::wstring& text) {
+  if (mode == 1) return CQcCmnGrid::RefreshRow(row, mode, key, text);
+  std::unique_ptr<CQcPipeParent> values = m_doc->ReadRowByShape(CurrentShape(), GetRowKey(row));
+  if (!values) return false;
+  bool result = true;
+  for (int col = 0; col < CurrentColCount(); ++col) result = SetColumnValue(*values, col, row);
+  return result;
+}
+
 bool CMyCug::BindRowToRecord(long row, int32_t id) {
   SetRowKey(row, id);
   FillRowFromRecord(CurrentShape(), row);

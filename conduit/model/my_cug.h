@@ -38,6 +38,8 @@ class CMyCug : public qcgrid::CQcCmnGrid {
   // ---- base hooks
   void OnSetup() override;
   bool RefreshCell(int sheet, int col, long row, int32_t key) override;
+  // A refresh (mode other than 1) reads the row's record once for all its cells.
+  bool RefreshRow(long row, int mode, int32_t key, const std::wstring& text) override;
   bool CommitInteger(int sheet, int col, long row, int32_t value) override;
   bool CommitDouble(int sheet, int col, long row, double value) override;
   bool CommitText(int sheet, int col, long row, const std::wstring& text) override;

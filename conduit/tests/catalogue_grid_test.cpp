@@ -266,5 +266,43 @@ TEST_F(CatalogueGridTest, CopiedCellsTravelAsTheirKindsFormat) {
   EXPECT_FALSE(grid->CanPaste());
 }
 
+TEST_F(CatalogueGridTest, ClassTabsAreAddedRenamedAndRemovedWithTheirRows) {
+  Show();
+  CQcSection added = doc->GetDefaultSection();
+  added.SetType(kQcShapeUBox);
+  added.SetSekeyword(L"U");
+  ASSERT_TRUE(doc->CreateSectionRecord(2, added, true));
+  ASSERT_TRUE(grid->AddClassTab(added, true));
+  ASSERT_EQ(grid->GetNumberTabs(), 2);
+  EXPECT_EQ(grid->GetTabLabel(1), L"U");
+  EXPECT_EQ(grid->CurrentShape(), kQcShapeUBox);
+  EXPECT_EQ(grid->GetNumberCols(), 28);
+  ASSERT_EQ(grid->GetNumberRows(), 1);
+  const int32_t row = grid->GetRowKey(0);
+  EXPECT_EQ(doc->ReadRowByShape(kQcShapeUBox, row)->GetSectionkey(), L"U");
+
+  added.SetSekeyword(L"U2");
+  ASSERT_TRUE(grid->RenameClassTab(added));
+  EXPECT_EQ(grid->GetTabLabel(1), L"U2");
+  EXPECT_EQ(doc->ReadRowByShape(kQcShapeUBox, row)->GetSectionkey(), L"U2");
+
+  // Removing the first tab deletes its rows (not the class record: the view does that) and
+  // renumbers the classes that stay.
+  grid->SetCurrentTab(grid->GetTabId(0));
+  const int32_t hRow = grid->GetRowKey(0);
+  ASSERT_TRUE(grid->RemoveClassTab());
+  EXPECT_EQ(doc->ReadRowByShape(kQcShapePipe, hRow), nullptr);
+  ASSERT_EQ(grid->GetNumberTabs(), 1);
+  EXPECT_EQ(grid->GetTabLabel(0), L"U2");
+  EXPECT_EQ(grid->CurrentShape(), kQcShapeUBox);
+  CQcSection renumbered;
+  doc->ReadSection(added.GetId(), renumbered);
+  EXPECT_EQ(renumbered.GetOrder(), 1);
+  // The only tab left goes too: no tab, and still a success.
+  ASSERT_TRUE(grid->RemoveClassTab());
+  EXPECT_EQ(grid->GetNumberTabs(), 0);
+  EXPECT_EQ(doc->ReadRowByShape(kQcShapeUBox, row), nullptr);
+}
+
 }  // namespace
 }  // namespace dw::conduit::test

@@ -266,6 +266,77 @@ TEST_F(CatalogueGridTest, CopiedCellsTravelAsTheirKindsFormat) {
   EXPECT_FALSE(grid->CanPaste());
 }
 
+TEST_F(CatalogueGridTest, KeysLockedPanesSortingAndTheEditorsEnterDirections) {
+  AddClass(L"S", 0, {1, 2, 3}, 0);
+  Show();
+  ASSERT_EQ(grid->GetTabLabel(0), L"S");
+  // Enter at the last column of the last row appends a row only while rows may be added.
+  const int last = grid->GetNumberCols() - 1;
+  grid->GotoCell(last, 2);
+  int key = qcgrid::kQcKeyReturn;
+  grid->SetRowsMayBeAdded(false);
+  grid->OnKeyDown(&key, false);
+  EXPECT_EQ(grid->GetNumberRows(), 3);
+  EXPECT_NE(key, 0);
+  grid->SetRowsMayBeAdded(true);
+  grid->OnKeyDown(&key, false);
+  EXPECT_EQ(grid->GetNumberRows(), 4);
+  EXPECT_EQ(key, 0);
+
+  // Lock Panes: disabled at column 0, row 0; the tab starts locked, so the first use unlocks.
+  qcgrid::CQcCmdUI ui;
+  grid->ClearSelections();
+  grid->SelectRange(0, 0, 0, 0);
+  grid->OnUpdateToggleLock(ui);
+  EXPECT_FALSE(ui.enabled);
+  grid->ClearSelections();
+  grid->SelectRange(3, 2, 3, 2);
+  grid->OnUpdateToggleLock(ui);
+  EXPECT_TRUE(ui.enabled);
+  EXPECT_EQ(ui.text, L"Unlock Panes(&L)\tCtrl+L");
+  grid->OnToggleLock();
+  EXPECT_EQ(grid->GetLockedColumns(), 0);
+  EXPECT_EQ(grid->GetLockedRows(), 0);
+  grid->OnToggleLock();
+  EXPECT_EQ(grid->GetLockedColumns(), 3);
+  EXPECT_EQ(grid->GetLockedRows(), 2);
+
+  // A double click on the same heading sorts ascending, then descending, with its arrow.
+  grid->OnTH_DClicked(1, -1, false);
+  EXPECT_EQ(grid->QuickGetText(1, 0), L"");  // the appended row has no code yet
+  EXPECT_EQ(grid->QuickGetText(1, 1), L"S1");
+  CUGCell heading;
+  grid->GetCell(1, -1, &heading);
+  EXPECT_EQ(heading.GetCellTypeEx(), 32);
+  grid->OnTH_DClicked(1, -1, false);
+  EXPECT_EQ(grid->QuickGetText(1, 0), L"S3");
+  grid->GetCell(1, -1, &heading);
+  EXPECT_EQ(heading.GetCellTypeEx(), 16);
+
+  // The editor's Enter directions: right skips hidden columns and stays at the end; down
+  // stays at the last row.
+  qcgrid::CQcEdit& edit = grid->GetEditor();
+  grid->SetColWidth(3, 0);
+  int col = 2;
+  long row = 1;
+  edit.SetEnterDirection(1);
+  ASSERT_TRUE(edit.EndKey(qcgrid::kQcKeyReturn, false, true, &col, &row));
+  EXPECT_EQ(col, 4);
+  col = last;
+  edit.EndKey(qcgrid::kQcKeyReturn, false, true, &col, &row);
+  EXPECT_EQ(col, -1);
+  edit.SetEnterDirection(3);
+  col = 1;
+  row = grid->GetNumberRows() - 1;
+  edit.EndKey(qcgrid::kQcKeyReturn, false, true, &col, &row);
+  EXPECT_EQ(col, -1);
+  col = 1;
+  row = 0;
+  EXPECT_FALSE(edit.EndKey(qcgrid::kQcKeyDown, false, false, &col, &row));  // a taller editor keeps Down
+  EXPECT_TRUE(edit.EndKey(qcgrid::kQcKeyDown, false, true, &col, &row));
+  EXPECT_EQ(row, 1);
+}
+
 TEST_F(CatalogueGridTest, ClassTabsAreAddedRenamedAndRemovedWithTheirRows) {
   Show();
   CQcSection added = doc->GetDefaultSection();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <wx/artprov.h>
+#include <wx/utils.h>
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -126,6 +127,7 @@ void CMainFrame::RebuildGrid() {
   m_grid->SetClipboard(&m_clipboard);
   m_grid->SetCalcOnInput(m_calcOnInput);
   m_grid->SetEnterDirection(m_enterDirection);
+  m_grid->SetBusyHook([](bool on) { on ? wxBeginBusyCursor() : wxEndBusyCursor(); });
   // The base takes 15 off a heading's extent (the allowance of the control it was made for);
   // here the headings are drawn bold with a margin each side, which the measure adds back. The
   // grid sets itself up while its window is made, so the frame measures.

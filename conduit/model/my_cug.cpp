@@ -269,7 +269,10 @@ bool CMyCug::CommitDouble(int sheet, int col, long row, double value) {
     CQcSection section;
     if (!GetCurrentClass(section)) return false;
     std::wstring message;
-    if (!CheckRow(section, row, message)) {
+    if (m_busy) m_busy(true);
+    const bool checked = CheckRow(section, row, message);
+    if (m_busy) m_busy(false);
+    if (!checked) {
       GetUserInterface().MessageBox(FormatW(LoadConduitString(IDS_CALCULATION_FAILED).c_str(), static_cast<int>(row + 1)),
                                     std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
     }

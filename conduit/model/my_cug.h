@@ -6,6 +6,7 @@
 // through a row clipboard of value objects; with calculation on input the hydraulic check runs
 // for the edited row.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ class CMyCug : public qcgrid::CQcCmnGrid {
   bool FillRowFromRecord(int32_t shape, long row);
   bool BindRowToRecord(long row, int32_t id);
   bool GetCurrentClass(CQcSection& section);
+  // The wait cursor while the check of an edited row runs (the window's; none headless).
+  void SetBusyHook(std::function<void(bool)> busy) { m_busy = std::move(busy); }
   int GetCalcOnInput() const { return m_calcOnInput; }
   void SetCalcOnInput(int on) { m_calcOnInput = on; }
   // The hydraulic check of one row and of every row of the current tab.
@@ -77,6 +80,7 @@ class CMyCug : public qcgrid::CQcCmnGrid {
   CDwconduitDoc* m_doc;
   std::vector<std::unique_ptr<CQcPipeParent>> m_rowClipboard;
   int m_calcOnInput = 0;
+  std::function<void(bool)> m_busy;
 };
 
 }  // namespace dw::conduit

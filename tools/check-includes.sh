@@ -40,6 +40,9 @@ declare -A allowed=(
   [app]="app $libraries wx"
   # The data manager links only the libraries its runs use; its rules (switcher/model) are headless.
   [switcher]="switcher widgets intake emit keeper records base platform wx"
+  # The pipe-section editor: its rules (conduit/model) and the catalogue grid base it shares with
+  # the manhole editor (conduit/gridbase) are headless over the grid control's model.
+  [conduit]="conduit widgets keeper xsect records base platform wx"
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model.
   [viewer]="viewer app/outputs/model widgets drawing keeper records base platform wx"
@@ -74,13 +77,13 @@ declare -A allowed=(
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs.
-  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model test_support wx"
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model conduit/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model"
+headless_subfolders="viewer/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 

@@ -861,7 +861,10 @@ void CUGWindow::TabsChanged() {
   m_tabs->Show(m_ctrl.GetNumberTabs() > 0);
   if (m_ctrl.GetNumberTabs() > 0 && m_ctrl.GetTabBackColor() != kUGNoColor)
     m_tabs->SetBackgroundColour(UGColour(m_ctrl.GetTabBackColor()));
-  if (m_ctrl.GetCurrentTab() < static_cast<long>(m_tabs->GetPageCount())) m_tabs->ChangeSelection(m_ctrl.GetCurrentTab());
+  // Pages are tabs by position; the control names its current tab by id (its sheet number).
+  if (const int page = m_ctrl.GetTabIndex(m_ctrl.GetCurrentTab());
+      page >= 0 && page < static_cast<int>(m_tabs->GetPageCount()))
+    m_tabs->ChangeSelection(static_cast<size_t>(page));
   m_rebuildingTabs = false;
   Layout();
 }
@@ -989,8 +992,9 @@ void CUGWindow::EndMouseCapture() {
 
 void CUGWindow::OnTabChanged(wxBookCtrlEvent& event) {
   if (m_rebuildingTabs) return;
-  if (event.GetSelection() >= 0 && event.GetSelection() != m_ctrl.GetCurrentTab()) {
-    m_ctrl.SetCurrentTab(event.GetSelection());
+  const long id = m_ctrl.GetTabId(event.GetSelection());
+  if (id >= 0 && id != m_ctrl.GetCurrentTab()) {
+    m_ctrl.SetCurrentTab(id);
     Refresh();
   }
 }

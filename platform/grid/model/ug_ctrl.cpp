@@ -101,15 +101,66 @@ int CUGCtrl::SetSheetNumber(int sheet) {
   return UG_SUCCESS;
 }
 
-int CUGCtrl::AddTab(const std::wstring& label, long id) {
+int CUGTab::AddTab(const std::wstring& label, long id) {
   m_tabs.emplace_back(label, id);
-  if (m_view) m_view->TabsChanged();
   return UG_SUCCESS;
 }
 
-std::wstring CUGCtrl::GetTabLabel(int index) const {
-  return index >= 0 && index < GetNumberTabs() ? m_tabs[index].first : std::wstring();
+int CUGTab::DeleteTab(long id) {
+  const int index = GetTabIndex(id);
+  if (index < 0) return UG_ERROR;
+  m_tabs.erase(m_tabs.begin() + index);
+  return UG_SUCCESS;
 }
+
+int CUGTab::SetTabLabel(long id, const std::wstring& label) {
+  const int index = GetTabIndex(id);
+  if (index < 0) return UG_ERROR;
+  m_tabs[index].first = label;
+  return UG_SUCCESS;
+}
+
+std::wstring CUGTab::GetTabLabel(int index) const {
+  return index >= 0 && index < GetTabCount() ? m_tabs[index].first : std::wstring();
+}
+
+long CUGTab::GetTabID(int index) const { return index >= 0 && index < GetTabCount() ? m_tabs[index].second : -1; }
+
+int CUGTab::GetTabIndex(long id) const {
+  for (int i = 0; i < GetTabCount(); ++i)
+    if (m_tabs[i].second == id) return i;
+  return -1;
+}
+
+int CUGCtrl::AddTab(const std::wstring& label, long id) {
+  const int result = m_tab->AddTab(label, id);
+  if (m_view) m_view->TabsChanged();
+  return result;
+}
+
+int CUGCtrl::DeleteTab(long id) {
+  const int result = m_tab->DeleteTab(id);
+  if (m_view) m_view->TabsChanged();
+  return result;
+}
+
+int CUGCtrl::SetTabLabel(long id, const std::wstring& label) {
+  const int result = m_tab->SetTabLabel(id, label);
+  if (m_view) m_view->TabsChanged();
+  return result;
+}
+
+void CUGCtrl::SetNewTabClass(CUGTab* tab) {
+  CUGTab* next = tab ? tab : &m_ownTab;
+  if (next == m_tab) return;
+  for (int i = 0; i < m_tab->GetTabCount(); ++i) next->AddTab(m_tab->GetTabLabel(i), m_tab->GetTabID(i));
+  while (m_tab->GetTabCount() > 0) m_tab->DeleteTab(m_tab->GetTabID(0));
+  m_tab = next;
+  m_tab->SetCtrl(this);
+  if (m_view) m_view->TabsChanged();
+}
+
+std::wstring CUGCtrl::GetTabLabel(int index) const { return m_tab->GetTabLabel(index); }
 
 long CUGCtrl::GetCurrentTab() const { return m_sheet; }
 

@@ -55,6 +55,36 @@ class CUGDropListType : public CUGCellType {
 // The grid's drop-list cell type, added by the grid beside the control's own.
 class CZUNDropListType : public CUGDropListType {};
 
+// The sort arrow of a column heading as a cell type a grid adds (AddCellType): the cell's
+// extension says the direction (UGCT_SORTARROWUP 16, UGCT_SORTARROWDOWN 32).
+class CUGSortArrowType : public CUGCellType {
+ public:
+  int GetBaseType() const override { return UGCT_SORTARROW; }
+};
+
+// The tab bar under the sheets: tabs by position, each with its label and its id (the number of
+// the sheet it shows). A grid that keeps state per tab derives from it and hands it to the
+// control with SetNewTabClass; the control keeps no ownership.
+class CUGTab {
+ public:
+  virtual ~CUGTab() = default;
+  // Appends a tab (ids are the caller's to keep apart).
+  virtual int AddTab(const std::wstring& label, long id);
+  // Removes the tab with the id; the following tabs move up one position.
+  virtual int DeleteTab(long id);
+  int SetTabLabel(long id, const std::wstring& label);
+  int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
+  std::wstring GetTabLabel(int index) const;
+  long GetTabID(int index) const;  // -1 outside
+  int GetTabIndex(long id) const;  // -1 for none
+  void SetCtrl(CUGCtrl* ctrl) { m_ctrl = ctrl; }
+  CUGCtrl* GetCtrl() const { return m_ctrl; }
+
+ private:
+  std::vector<std::pair<std::wstring, long>> m_tabs;
+  CUGCtrl* m_ctrl = nullptr;
+};
+
 // The in-cell editor: a multi-line edit whose direction says where Enter goes next.
 class CGridEdit {
  public:
@@ -148,10 +178,20 @@ class CUGCtrl {
   int SetSheetNumber(int sheet);
   int GetSheetNumber() const { return m_sheet; }
   int AddTab(const std::wstring& label, long id);
-  int GetNumberTabs() const { return static_cast<int>(m_tabs.size()); }
+  int GetNumberTabs() const { return m_tab->GetTabCount(); }
   std::wstring GetTabLabel(int index) const;
   long GetCurrentTab() const;
   int SetCurrentTab(long id);  // goes to the tab's sheet (the tab id is the sheet number)
+  // Removes the tab with the id (its sheet stays); the view shows the rest.
+  int DeleteTab(long id);
+  int SetTabLabel(long id, const std::wstring& label);
+  // The id of the tab at a position, -1 outside; the position of a tab id, -1 for none.
+  long GetTabId(int index) const { return m_tab->GetTabID(index); }
+  int GetTabIndex(long id) const { return m_tab->GetTabIndex(id); }
+  // The tab bar the control uses from now on (its tabs so far are moved into it); null goes
+  // back to the control's own.
+  void SetNewTabClass(CUGTab* tab);
+  CUGTab* GetTabClass() const { return m_tab; }
 
   // Data sources; the control owns them. A sheet without one uses a memory source of its own.
   int AddDataSource(std::unique_ptr<CUGMem> source);
@@ -296,6 +336,8 @@ class CUGCtrl {
   // The selected cells' texts over the rectangle they span: tabs between cells, a line break
   // after each row; an unselected cell inside the rectangle gives an empty text.
   std::wstring CopySelectedText() const;
+  // The selection as text, the same as CopySelectedText.
+  std::wstring CreateSelectedString() const { return CopySelectedText(); }
 
   // Navigation. GotoCell asks OnCanMove; the cell is held inside the grid.
   int GotoCell(int col, long row);
@@ -355,6 +397,10 @@ class CUGCtrl {
   // direction and columns, round the grid once, and goes to the match; without one it shows
   // the not-found text with %1 replaced by the searched text.
   int FindDialog(const std::wstring& title, const std::wstring& notFound, int flags);
+  // Whether the find dialog opened next searches every column (as UG_FIND_ALLCOLUMNS) or only
+  // the current one; off until set.
+  void FindInAllCols(bool on) { m_findAllCols = on; }
+  bool GetFindInAllCols() const { return m_findAllCols; }
   bool IsFindDialogRunning() const { return m_findRunning; }
   void FindDialogClosed() { m_findRunning = false; }
   bool FindNext(const std::wstring& text, int flags);
@@ -465,7 +511,8 @@ class CUGCtrl {
 
   std::vector<std::unique_ptr<Sheet>> m_sheets;
   std::vector<std::unique_ptr<CUGMem>> m_sources;
-  std::vector<std::pair<std::wstring, long>> m_tabs;
+  CUGTab m_ownTab;
+  CUGTab* m_tab = &m_ownTab;
   std::vector<UGFont> m_fonts;
   std::map<int, CUGCellType*> m_cellTypes;
   std::vector<UGMenuItem> m_menu;
@@ -477,6 +524,7 @@ class CUGCtrl {
   std::wstring m_findNotFound;
   int m_findFlags = 0;
   bool m_findRunning = false;
+  bool m_findAllCols = false;
   CGridEdit m_ownEditor;
   CGridEdit* m_editor = &m_ownEditor;
   IUGView* m_view = nullptr;

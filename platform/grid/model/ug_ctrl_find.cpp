@@ -84,9 +84,9 @@ bool CUGCtrl::PressButton(int col, long row) {
 
 int CUGCtrl::FindDialog(const std::wstring& title, const std::wstring& notFound, int flags) {
   m_findNotFound = notFound;
-  m_findFlags = flags;
+  m_findFlags = m_findAllCols ? (flags | UG_FIND_ALLCOLUMNS) : flags;
   if (m_findRunning) return UG_SUCCESS;
-  if (!m_view || !m_view->ShowFindDialog(title, flags)) return UG_ERROR;
+  if (!m_view || !m_view->ShowFindDialog(title, m_findFlags)) return UG_ERROR;
   m_findRunning = true;
   return UG_SUCCESS;
 }

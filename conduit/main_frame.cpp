@@ -1,0 +1,300 @@
+#include "conduit/main_frame.h"
+
+#include <filesystem>
+
+#include <wx/artprov.h>
+#include <wx/utils.h>
+#include <wx/dcclient.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "conduit/dlg_opt_files.h"
+#include "conduit/gridbase/qc_grid.h"
+#include "conduit/model/conduit_startup.h"
+#include "conduit/model/conduit_strings.h"
+#include "conduit/model/my_cug.h"
+#include "platform/grid/ug_window.h"
+#include "widgets/app/wx_text.h"
+
+namespace cd = dw::conduit;
+namespace qg = dw::qcgrid;
+
+namespace {
+
+wxString FrameText(uint32_t id) { return dw::ToWx(cd::LoadConduitString(id)); }
+
+constexpr int kFrameEditCommands[] = {qg::kQcCmdCut,       qg::kQcCmdCopy,      qg::kQcCmdPaste,
+                                      qg::kQcCmdDelete,    qg::kQcCmdSelectAll, qg::kQcCmdSelectRow,
+                                      qg::kQcCmdFindAll,   qg::kQcCmdFindColumn, qg::kQcCmdLockPanes,
+                                      qg::kQcCmdInsertRow};
+
+}  // namespace
+
+CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, std::vector<std::wstring>& recent)
+    : wxFrame(nullptr, wxID_ANY, "dwconduit",
+              wxPoint(startup.windowRect.left, startup.windowRect.top),
+              wxSize(std::max(startup.windowRect.right - startup.windowRect.left, 400),
+                     std::max(startup.windowRect.bottom - startup.windowRect.top, 300))),
+      m_doc(doc),
+      m_startup(startup),
+      m_recent(recent) {
+  BuildMenus();
+  wxToolBar* tools = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);
+  tools->SetName(FrameText(cd::IDS_TOOLBAR_NORMAL));
+  tools->AddTool(ID_NEW, FrameText(cd::IDS_MENU_NEW), wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR));
+  tools->AddTool(ID_OPEN, FrameText(cd::IDS_MENU_OPEN), wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR));
+  tools->AddTool(ID_SAVE, FrameText(cd::IDS_MENU_SAVE), wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR));
+  tools->AddSeparator();
+  tools->AddTool(ToolkitCommandId(qg::kQcCmdCut), FrameText(cd::IDS_MENU_CUT), wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR));
+  tools->AddTool(ToolkitCommandId(qg::kQcCmdCopy), FrameText(cd::IDS_MENU_COPY), wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR));
+  tools->AddTool(ToolkitCommandId(qg::kQcCmdPaste), FrameText(cd::IDS_MENU_PASTE), wxArtProvider::GetBitmap(wxART_PASTE, wxART_TOOLBAR));
+  tools->AddSeparator();
+  tools->AddTool(ID_HELP, FrameText(cd::IDS_MENU_HELP), wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR));
+  tools->Realize();
+  CreateStatusBar(1);
+  SetSizer(new wxBoxSizer(wxVERTICAL));
+  Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+}
+
+CMainFrame::~CMainFrame() {
+  // The window goes before the grid it shows.
+  if (m_gridWindow) m_gridWindow->Destroy();
+  m_gridWindow = nullptr;
+}
+
+void CMainFrame::BuildMenus() {
+  auto* bar = new wxMenuBar;
+  m_fileMenu = new wxMenu;
+  m_fileMenu->Append(ID_NEW, FrameText(cd::IDS_MENU_NEW));
+  m_fileMenu->Append(ID_OPEN, FrameText(cd::IDS_MENU_OPEN));
+  m_fileMenu->Append(ID_SAVE, FrameText(cd::IDS_MENU_SAVE));
+  m_fileMenu->Append(ID_SAVE_AS, FrameText(cd::IDS_MENU_SAVE_AS));
+  m_fileMenu->AppendSeparator();
+  m_fileMenu->Append(ID_EXIT, FrameText(cd::IDS_MENU_EXIT));
+  bar->Append(m_fileMenu, FrameText(cd::IDS_MENU_FILE));
+  auto* edit = new wxMenu;
+  for (int command : kFrameEditCommands) {
+    if (command == qg::kQcCmdSelectAll || command == qg::kQcCmdFindAll || command == qg::kQcCmdLockPanes ||
+        command == qg::kQcCmdInsertRow)
+      edit->AppendSeparator();
+    // The grid handles its own keys; a menu accelerator would take Delete or Ctrl+C away from
+    // the cell editor, so the menu shows the keys as text only.
+    edit->Append(ToolkitCommandId(command), FrameText(static_cast<uint32_t>(command)).BeforeFirst('\t') + "    " +
+                                                FrameText(static_cast<uint32_t>(command)).AfterFirst('\t'));
+  }
+  bar->Append(edit, FrameText(cd::IDS_MENU_EDIT));
+  auto* option = new wxMenu;
+  option->AppendCheckItem(ID_CALC_ON_INPUT, FrameText(cd::IDS_MENU_CALC_ON_INPUT));
+  option->Append(ID_RECALCULATE, FrameText(cd::IDS_MENU_RECALCULATE));
+  option->AppendSeparator();
+  option->AppendRadioItem(ID_ENTER_RIGHT, FrameText(cd::IDS_MENU_ENTER_RIGHT));
+  option->AppendRadioItem(ID_ENTER_DOWN, FrameText(cd::IDS_MENU_ENTER_DOWN));
+  option->AppendSeparator();
+  option->Append(ID_FILE_SETTINGS, FrameText(cd::IDS_MENU_FILE_SETTINGS));
+  bar->Append(option, FrameText(cd::IDS_MENU_OPTION));
+  auto* help = new wxMenu;
+  help->Append(ID_HELP, FrameText(cd::IDS_MENU_HELP));
+  help->Append(ID_ABOUT, FrameText(cd::IDS_MENU_ABOUT));
+  bar->Append(help, FrameText(cd::IDS_MENU_HELP_TOP));
+  SetMenuBar(bar);
+  RefreshRecentMenu();
+}
+
+void CMainFrame::RefreshRecentMenu() {
+  for (int i = 0; i < cd::kConduitRecentFiles; ++i)
+    if (m_fileMenu->FindItem(ID_MRU_FIRST + i)) m_fileMenu->Destroy(ID_MRU_FIRST + i);
+  const size_t exitAt = m_fileMenu->GetMenuItemCount() - 1;
+  for (size_t i = 0; i < m_recent.size() && i < static_cast<size_t>(cd::kConduitRecentFiles); ++i)
+    m_fileMenu->Insert(exitAt - 1 + i, ID_MRU_FIRST + static_cast<int>(i),
+                       wxString::Format("&%zu %s", i + 1, dw::ToWx(m_recent[i])));
+}
+
+void CMainFrame::RebuildGrid() {
+  if (m_gridWindow) {
+    GetSizer()->Detach(m_gridWindow);
+    m_gridWindow->Destroy();
+    m_gridWindow = nullptr;
+  }
+  m_grid = std::make_unique<cd::CMyCug>(&m_doc);
+  m_grid->SetClipboard(&m_clipboard);
+  m_grid->SetCalcOnInput(m_calcOnInput);
+  m_grid->SetEnterDirection(m_enterDirection);
+  m_grid->SetBusyHook([](bool on) { on ? wxBeginBusyCursor() : wxEndBusyCursor(); });
+  // The base takes 15 off a heading's extent (the allowance of the control it was made for);
+  // here the headings are drawn bold with a margin each side, which the measure adds back. The
+  // grid sets itself up while its window is made, so the frame measures.
+  m_grid->SetTextMeasure([this](const std::wstring& text) {
+    wxClientDC dc(this);
+    dc.SetFont(GetFont().Bold());
+    return dc.GetTextExtent(wxString(text)).x + 15 + 10;
+  });
+  m_gridWindow = new dw::CUGWindow(this, wxID_ANY, *m_grid);
+  m_gridWindow->SetCommandIdMap([](int command) { return ToolkitCommandId(command); });
+  GetSizer()->Add(m_gridWindow, 1, wxEXPAND);
+  Layout();
+  UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle() {
+  SetTitle(dw::ToWx(m_doc.GetTitle() + L" - dwconduit"));
+}
+
+bool CMainFrame::NewDocument() {
+  if (!SaveModified()) return false;
+  const bool ok = m_doc.OnNewDocument();
+  RebuildGrid();
+  return ok;
+}
+
+bool CMainFrame::OpenDocumentFile(const std::wstring& path) {
+  const bool ok = m_doc.OnOpenDocument(path);
+  RebuildGrid();
+  if (ok) {
+    std::erase(m_recent, path);
+    m_recent.insert(m_recent.begin(), path);
+    if (m_recent.size() > static_cast<size_t>(cd::kConduitRecentFiles)) m_recent.resize(cd::kConduitRecentFiles);
+    RefreshRecentMenu();
+  }
+  return ok;
+}
+
+bool CMainFrame::SaveDocument(bool askName) {
+  if (m_grid && m_grid->IsEditing()) m_grid->FinishEdit(m_grid->GetEditText(), false);
+  std::wstring path = m_doc.GetPathName();
+  if (askName || path.empty()) {
+    wxFileDialog dialog(this, wxString(), wxString(), dw::ToWx(m_doc.GetTitle()), FrameText(cd::IDS_OPEN_FILTER),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    path = dw::FromWx(dialog.GetPath());
+    if (std::filesystem::path(path).extension().empty()) path += L".hxs";
+  }
+  const bool ok = m_doc.OnSaveDocument(path);
+  UpdateTitle();
+  return ok;
+}
+
+bool CMainFrame::SaveModified() {
+  if (!m_doc.IsModified()) return true;
+  const dw::MsgResult answer = dw::GetUserInterface().MessageBox(
+      cd::FormatConduitString(cd::IDS_SAVE_CHANGES, m_doc.GetTitle()), L"dwconduit", dw::MsgButtons::YesNoCancel,
+      dw::MsgIcon::Question, dw::MsgResult::Cancel);
+  if (answer == dw::MsgResult::Cancel) return false;
+  if (answer == dw::MsgResult::Yes) return SaveDocument(false);
+  return true;
+}
+
+void CMainFrame::RunFileSettings() {
+  CDlgOptFiles dialog(this, m_startup.supportFolder, m_startup.defaultFile);
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_startup.supportFolder = dialog.GetSupportFolder();
+  m_startup.defaultFile = dialog.GetDefaultFile();
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event) {
+  const int id = event.GetId();
+  if (id >= ID_MRU_FIRST && id < ID_MRU_FIRST + cd::kConduitRecentFiles) {
+    const size_t index = static_cast<size_t>(id - ID_MRU_FIRST);
+    if (index < m_recent.size() && SaveModified()) OpenDocumentFile(std::wstring(m_recent[index]));
+    return;
+  }
+  switch (id) {
+    case ID_NEW: NewDocument(); return;
+    case ID_OPEN: {
+      if (!SaveModified()) return;
+      wxFileDialog dialog(this, wxString(), dw::ToWx(m_startup.userFolder), wxString(), FrameText(cd::IDS_OPEN_FILTER),
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+      if (dialog.ShowModal() == wxID_OK) OpenDocumentFile(dw::FromWx(dialog.GetPath()));
+      return;
+    }
+    case ID_SAVE: SaveDocument(false); return;
+    case ID_SAVE_AS: SaveDocument(true); return;
+    case ID_EXIT: Close(); return;
+    case ID_HELP:
+      if (onHelp) onHelp();
+      return;
+    case ID_ABOUT:
+      if (onAbout) onAbout();
+      return;
+    case ID_FILE_SETTINGS: RunFileSettings(); return;
+    case ID_CALC_ON_INPUT:
+      m_calcOnInput = m_calcOnInput == 1 ? 0 : 1;
+      if (m_grid) m_grid->SetCalcOnInput(m_calcOnInput);
+      return;
+    case ID_ENTER_RIGHT:
+    case ID_ENTER_DOWN:
+      m_enterDirection = id == ID_ENTER_RIGHT ? 1 : 3;
+      if (m_grid) m_grid->SetEnterDirection(m_enterDirection);
+      return;
+    case ID_RECALCULATE: {
+      CQcSection section;
+      if (!m_grid || m_grid->GetNumberTabs() == 0 || !m_grid->GetCurrentClass(section)) return;
+      std::wstring message;
+      wxBusyCursor wait;
+      const bool ok = m_grid->CalculateAllRows(section, message);
+      if (!message.empty())
+        dw::GetUserInterface().MessageBox(message, L"dwconduit", dw::MsgButtons::Ok,
+                                          ok ? dw::MsgIcon::Information : dw::MsgIcon::Warning, dw::MsgResult::Ok);
+      return;
+    }
+    default: break;
+  }
+  if (m_grid && m_grid->RunCommand(CommandOfToolkitId(id))) {
+    m_gridWindow->Refresh();
+    return;
+  }
+  event.Skip();
+}
+
+void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
+  const int id = event.GetId();
+  if (id == ID_CALC_ON_INPUT) return event.Check(m_calcOnInput == 1);
+  if (id == ID_ENTER_RIGHT) return event.Check(m_enterDirection == 1);
+  if (id == ID_ENTER_DOWN) return event.Check(m_enterDirection == 3);
+  if (id == ID_RECALCULATE) return event.Enable(m_grid && m_grid->GetNumberTabs() > 0);
+  if (!m_grid) return;
+  qg::CQcCmdUI ui;
+  switch (CommandOfToolkitId(id)) {
+    case qg::kQcCmdCut: m_grid->OnUpdateEditCut(ui); break;
+    case qg::kQcCmdCopy: m_grid->OnUpdateEditCopy(ui); break;
+    case qg::kQcCmdPaste: m_grid->OnUpdateEditPaste(ui); break;
+    case qg::kQcCmdDelete: m_grid->OnUpdateEditDelete(ui); break;
+    case qg::kQcCmdSelectAll: m_grid->OnUpdateSelectAll(ui); break;
+    case qg::kQcCmdSelectRow: m_grid->OnUpdateSelectRow(ui); break;
+    case qg::kQcCmdFindAll: m_grid->OnUpdateEditFind(ui); break;
+    case qg::kQcCmdFindColumn: m_grid->OnUpdateFindInColumn(ui); break;
+    case qg::kQcCmdLockPanes: m_grid->OnUpdateToggleLock(ui); break;
+    case qg::kQcCmdInsertRow: m_grid->OnUpdateInsertRow(ui); break;
+    default: return;
+  }
+  event.Enable(ui.enabled);
+  if (!ui.text.empty()) event.SetText(dw::ToWx(ui.text));
+}
+
+void CMainFrame::RecordPlacement() {
+  if (IsIconized()) {
+    m_startup.showState = dw::CCatalogueStartup::kShowMinimized;
+  } else if (IsMaximized()) {
+    m_startup.showState = dw::CCatalogueStartup::kShowMaximized;
+  } else {
+    m_startup.showState = dw::CCatalogueStartup::kShowNormal;
+    const wxRect r = GetRect();
+    m_startup.windowRect = {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
+  }
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  if (event.CanVeto() && !SaveModified()) {
+    event.Veto();
+    return;
+  }
+  RecordPlacement();
+  Destroy();
+}

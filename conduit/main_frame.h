@@ -1,0 +1,80 @@
+#pragma once
+// The pipe-section editor's frame: the menu, the toolbar, the status bar and the view, which is
+// the catalogue grid in the grid control's window. It holds the one document, builds the grid
+// anew for every new or opened catalogue, asks to keep changes before they would be lost,
+// records its placement for the start-up's settings, and runs File Settings (dialog 247).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+#include "conduit/model/conduit_doc.h"
+#include "platform/grid/ug_clipboard.h"
+#include "widgets/app/catalogue_startup.h"
+#include "widgets/app/toolkit_command_ids.h"
+
+namespace dw {
+class CUGWindow;
+namespace conduit {
+class CMyCug;
+}
+}  // namespace dw
+
+class CMainFrame : public wxFrame {
+ public:
+  enum : int {
+    ID_NEW = ToolkitCommandId(57600),
+    ID_OPEN = ToolkitCommandId(57601),
+    ID_SAVE = ToolkitCommandId(57603),
+    ID_SAVE_AS = ToolkitCommandId(57604),
+    ID_MRU_FIRST = ToolkitCommandId(57616),
+    ID_EXIT = ToolkitCommandId(57665),
+    ID_ABOUT = ToolkitCommandId(57664),
+    ID_HELP = ToolkitCommandId(57666),
+    ID_FILE_SETTINGS = ToolkitCommandId(32825),
+    ID_CALC_ON_INPUT = ToolkitCommandId(13811),
+    ID_ENTER_RIGHT = ToolkitCommandId(13819),
+    ID_ENTER_DOWN = ToolkitCommandId(13820),
+    ID_RECALCULATE = ToolkitCommandId(13821),
+  };
+
+  CMainFrame(dw::conduit::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, std::vector<std::wstring>& recent);
+  ~CMainFrame() override;
+
+  // Opens a catalogue (the grid shows it, or a new one when it cannot be read).
+  bool OpenDocumentFile(const std::wstring& path);
+  bool NewDocument();
+  // Shows the document as it stands (the grid built anew over it).
+  void NewDocumentShown() { RebuildGrid(); }
+  bool SaveDocument(bool askName);
+  // Asks to keep the changes of a modified catalogue: false when the person cancels.
+  bool SaveModified();
+  dw::conduit::CMyCug* GetGrid() const { return m_grid.get(); }
+  dw::CUGWindow* GetGridWindow() const { return m_gridWindow; }
+  void RunFileSettings();
+
+  std::function<void()> onHelp;
+  std::function<void()> onAbout;
+
+ private:
+  void BuildMenus();
+  void RebuildGrid();
+  void UpdateTitle();
+  void RefreshRecentMenu();
+  void OnCommand(wxCommandEvent& event);
+  void OnUpdate(wxUpdateUIEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void RecordPlacement();
+
+  dw::conduit::CDwconduitDoc& m_doc;
+  dw::CCatalogueStartup& m_startup;
+  std::vector<std::wstring>& m_recent;
+  std::unique_ptr<dw::conduit::CMyCug> m_grid;
+  dw::CUGWindow* m_gridWindow = nullptr;
+  dw::CUGDesktopClipboard m_clipboard;
+  wxMenu* m_fileMenu = nullptr;
+  int m_calcOnInput = 0;
+  int m_enterDirection = 1;
+};

@@ -1,0 +1,125 @@
+// Opening and saving catalogue files: the intention check, the loader's data-version check, the
+// header stamp, a failed save that leaves the earlier file as it was, and outside readers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/files/path_text.h"
+#include "conduit/tests/conduit_fixture.h"
+#include "platform/text/codepage.h"
+
+namespace dw::conduit::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CatalogueScratch(const char* name) {
+  const fs::path dir = fs::path(DW_TEST_OUT) / "catalogue" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string CatalogueBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string CatalogueRun(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+TEST_F(ConduitDocTest, SavingStampsVersion13AndKeepsTheFilesApplicationNames) {
+  const fs::path dir = CatalogueScratch("stamp");
+  const std::wstring path = TextFromPath(dir / "c.hxs");
+  CFileProfile profile = doc->GetStore()->GetProfileObject();
+  profile.SetAppName(L"OtherEditor");
+  profile.SetDataver(16);
+  doc->GetStore()->SetProfileObject(profile);
+  doc->SetModifiedFlag();
+  ASSERT_TRUE(doc->OnSaveDocument(path));
+  EXPECT_FALSE(doc->IsModified());
+  ASSERT_TRUE(doc->OnOpenDocument(path));
+  const CFileProfile& read = doc->GetStore()->GetProfileObject();
+  EXPECT_EQ(read.GetDataver(), 13);
+  EXPECT_EQ(read.GetIntention(), 12);
+  EXPECT_EQ(read.GetAppName(), L"OtherEditor");
+  EXPECT_EQ(read.GetTarAppName(), L"Drain Wright");
+  EXPECT_FALSE(read.GetDate().empty());
+
+  // Outside readers: the code page 932 file converts and parses, and holds the first row's code
+  // and its numbers with 13 decimals.
+  // The declaration names the file's own encoding: the converted copy says UTF-8 instead.
+  const std::string file = (dir / "c.hxs").string();
+  EXPECT_EQ(CatalogueRun("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" + file +
+                         ".utf8' && xmllint --noout '" + file + ".utf8' && echo ok"),
+            "ok\n");
+  EXPECT_EQ(CatalogueRun("xmllint --xpath 'string(//pipe/pename/@contents)' '" + file + ".utf8'"), "H150\n");
+  EXPECT_EQ(CatalogueRun("xmllint --xpath 'string(//pipe/pedia/@contents)' '" + file + ".utf8'"), "0.0000000000000\n");
+}
+
+TEST_F(ConduitDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {
+  const fs::path dir = CatalogueScratch("failed");
+  const fs::path target = dir / "c.hxs";
+  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(target)));
+  const std::string before = CatalogueBytes(target);
+  // The write is cancelled part-way (its progress window): the save fails.
+  doc->SetModifiedFlag();
+  IdList classes;
+  doc->GetSortedSectionIds(classes);
+  doc->WritePipeText(doc->ReadRowByShape(0, 2) ? 2 : 0, L"pename", L"changed");
+  ui.cancelAtPosition = 1;
+  EXPECT_FALSE(doc->OnSaveDocument(TextFromPath(target)));
+  ui.cancelAtPosition = -1;
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(CatalogueBytes(target), before);
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
+}
+
+TEST_F(ConduitDocTest, AManholeCatalogueOrANewerFileIsRefusedAndANewCatalogueStays) {
+  const fs::path dir = CatalogueScratch("refused");
+  const fs::path manhole = dir / "m.hxm";
+  CFileProfile profile = doc->GetStore()->GetProfileObject();
+  profile.SetIntention(13);
+  doc->GetStore()->SetProfileObject(profile);
+  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(manhole)));
+  EXPECT_FALSE(doc->OnOpenDocument(TextFromPath(manhole)));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, L"dwconduit version of data is not in 19.0.0N.");
+  EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
+  EXPECT_EQ(doc->GetTitle(), L"New");
+  IdList classes;
+  EXPECT_TRUE(doc->GetSortedSectionIds(classes));
+
+  // Data version 17: the loader refuses it before the document looks at the header.
+  std::string bytes = CatalogueBytes(manhole);
+  const std::string from = "<dataver contents = \"13\"/>";
+  const size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos) << bytes.substr(0, 400);
+  bytes.replace(at, from.size(), "<dataver contents = \"17\"/>");
+  const size_t intention = bytes.find("<intention contents = \"13\"/>");
+  ASSERT_NE(intention, std::string::npos);
+  bytes.replace(intention, 28, "<intention contents = \"12\"/>");
+  const fs::path newer = dir / "newer.hxs";
+  std::ofstream(newer, std::ios::binary) << bytes;
+  ui.boxes.clear();
+  EXPECT_FALSE(doc->OnOpenDocument(TextFromPath(newer)));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_NE(ui.boxes.front().text.find(L"17"), std::wstring::npos) << platform::text::ToUtf8(ui.boxes.front().text);
+  EXPECT_EQ(doc->GetTitle(), L"New");
+}
+
+}  // namespace
+}  // namespace dw::conduit::test

@@ -139,7 +139,7 @@ void CRavidApp::ShowAbout() {
   // The box's texts are the controls library's for as long as it lives.
   ZUResourceOverride resources(GetDwwidgetsModuleHandle());
   CDlgAbout about(m_frame);
-  about.SetAppRootKey(dw::FormatW(L"%s\\%s", (std::wstring(vw::kCompanyName) + L"\\" + vw::kProductName).c_str(),
+  about.SetAppRootKey(dw::FormatW(L"%ls\\%ls", (std::wstring(vw::kCompanyName) + L"\\" + vw::kProductName).c_str(),
                                   m_profileName.c_str()));
   about.DisplayLogo(1);
   about.SetDisplayPrivateBuildFlg(true);

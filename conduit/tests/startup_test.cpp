@@ -10,6 +10,7 @@
 #include "conduit/tests/conduit_fixture.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::conduit::test {
@@ -91,6 +92,22 @@ TEST_F(StartupTest, MissingFoldersAreEachReportedAndNothingIsWritten) {
   EXPECT_TRUE(startup.ReadInstallPaths(dir / "bin"));
   EXPECT_EQ(startup.userFolder, TextFromPath(dir / "user"));
   EXPECT_EQ(startup.supportFolder, TextFromPath(dir / "user" / "support"));
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(StartupTest, AnInstallForAllUsersLeavesEachPersonTheSuitesUserDataFolder) {
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  fs::create_directories(dir / "install" / "support");
+  WriteMachine(TextFromPath(dir / "install"), L"");
+  dw::test::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").c_str());
+  dw::test::ScopedEnv documents("XDG_DOCUMENTS_DIR", (dir / "docs").c_str());
+  EXPECT_TRUE(startup.ReadInstallPaths(dir / "bin"));
+  EXPECT_EQ(startup.supportFolder, TextFromPath(dir / "install" / "support"));  // until the person has one
+  const fs::path own = dir / "docs" / "KELDMARROW" / "DRAIN WRIGHT" / "19.0.0";
+  fs::create_directories(own / "support");
+  EXPECT_TRUE(startup.ReadInstallPaths(dir / "bin"));
+  EXPECT_EQ(startup.userFolder, TextFromPath(own));
+  EXPECT_EQ(startup.supportFolder, TextFromPath(own / "support"));
   EXPECT_TRUE(ui.boxes.empty());
 }
 

@@ -55,7 +55,7 @@ struct CProfileDrawPage::SlopeText {
         const int digits = std::max(f.digits, 0);
         const bool same = exact ? low == high : zun_same_double(low, high, kSlopeTolerance);
         value = same ? dw::FormatW(L"%.*f", digits, low)
-                     : dw::FormatW(L"%.*f%s%.*f", digits, low, dw::drawing::LoadDrawingString(186).c_str(), digits, high);
+                     : dw::FormatW(L"%.*f%ls%.*f", digits, low, dw::drawing::LoadDrawingString(186).c_str(), digits, high);
         break;
       }
       case 4: value = f.Format(run.gradient, true); break;
@@ -261,7 +261,7 @@ bool CProfileDrawPage::DrawSecInfoDescribeBoth(const CDrawsecinfodat* record, do
           const double low = round(v.minimum * texts.unit), high = round(v.maximum * texts.unit);
           value = zun_same_double(low, high, kSlopeTolerance)
                       ? dw::FormatW(L"%.*f", digits, low)
-                      : dw::FormatW(L"%.*f%s%.*f", digits, low, dw::drawing::LoadDrawingString(186).c_str(), digits, high);
+                      : dw::FormatW(L"%.*f%ls%.*f", digits, low, dw::drawing::LoadDrawingString(186).c_str(), digits, high);
           break;
         }
         default: value = dw::FormatW(L"%.*f", digits, round(v.minimum * texts.unit)); break;

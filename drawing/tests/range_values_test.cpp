@@ -2,6 +2,8 @@
 // chain of range_test_support.h.
 #include "range_test_support.h"
 
+#include "base/app/module.h"
+
 namespace dw::drawing::test {
 namespace {
 
@@ -185,6 +187,14 @@ TEST_F(RangeValuesTest, SlopesInTheFormatsUnitAndTheItemsMode) {
   CDrawsecinfodat* item = AddItem(4, {{L"dsidflg1", L"3"}});
   // Mode 3: the route's range, one value when both ends round alike.
   EXPECT_EQ((Strs{L"2.0~3.5", L"3.0"}), Strings(Draw()));
+  {
+    // The Japanese separator is a wide character: it must not be read as narrow text.
+    const dw::Language previous = dw::GetUiLanguage();
+    dw::SetUiLanguage(dw::Language::Japanese);
+    const Strs japanese = Strings(Draw());
+    dw::SetUiLanguage(previous);
+    EXPECT_EQ((Strs{L"2.0～3.5", L"3.0"}), japanese);
+  }
   item->WriteSubAttribute(L"dsiddrawmode", L"0");
   EXPECT_EQ((Strs{L"2.0~3.5", L"3.0"}), Strings(Draw())) << "older variant";
 

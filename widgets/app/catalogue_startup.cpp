@@ -10,6 +10,7 @@
 #include "base/files/path_text.h"
 #include "base/registry/reg_value.h"
 #include "base/support/install_folder.h"
+#include "base/support/support_file_path.h"
 #include "base/text/format.h"
 #include "base/text/split.h"
 #include "platform/registry/registry.h"
@@ -105,11 +106,15 @@ bool CCatalogueStartup::ReadInstallPaths(const fs::path& programFolder) {
     found = CatReadText(key, L"install_path", installFolder) && CatReadText(key, L"userdata_path", userFolder);
     reg::CloseKey(key);
     if (found && userFolder.empty()) {
-      // An empty user data path is the documents folder's company\product\version, as the
-      // main program reads it.
-      fs::path documents;
-      if (platform::shell::GetFolder(platform::shell::Folder::Documents, documents))
-        userFolder = TextFromPath(documents / m_company / m_product / m_profile);
+      // An install for all users records no user data folder: each person's is the suite's one
+      // that the main program derives, and until that holds a support set the installed one
+      // stands in.
+      const std::wstring version =
+          !m_profile.empty() && m_profile.back() == L'N' ? m_profile.substr(0, m_profile.size() - 1) : m_profile;
+      userFolder = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", version);
+      std::error_code missing;
+      if (userFolder.empty() || !fs::is_directory(PathFromText(userFolder) / "support", missing))
+        userFolder = installFolder;
     }
   }
   if (!found) {

@@ -172,7 +172,7 @@ std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, Tr
     case kKindSpan: {
       const CSpan* span = store.GetSpanObjectOriginal(key);
       if (span == nullptr) return {};
-      const std::wstring first = FormatW(L"%s:%d", LoadPaneString(IDS_SPAN_NUMBER).c_str(), Int(*span, L"spno"));
+      const std::wstring first = FormatW(L"%ls:%d", LoadPaneString(IDS_SPAN_NUMBER).c_str(), Int(*span, L"spno"));
       CTipLines more;
       more.Add(IDS_ATTRIBUTE, ListText(&CHxSpan::GetSpattribString, Int(*span, L"spattrib")));
       more.Add(IDS_SPAN_LENGTH, Meters(Num(*span, L"splength")));

@@ -3,7 +3,9 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include "layouter/model/belt_option_specs.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_form.h"
 
 namespace dw::layouter {
 
@@ -166,11 +168,11 @@ void CDlgBeltOptionBlank::ReadControls() {
   Blank().intermediateManholes = m_intermediate->GetValue();
 }
 
-bool HasBeltOptionDialog(int32_t kind) { return kind == 0; }
+bool HasBeltOptionDialog(int32_t kind) { return kind == 0 || HasBeltOptionSpec(kind); }
 
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionDialog(const CHxDrawbeltdat& band, wxWindow* parent) {
   if (band.GetDbdtype() == 0) return std::make_unique<CDlgBeltOptionBlank>(parent);
-  return nullptr;
+  return CreateBeltOptionFormDialog(band, parent);
 }
 
 }  // namespace dw::layouter

@@ -1,0 +1,401 @@
+// The band display-format dialogs as tables, without a window: stored keys → shown values,
+// edits → written keys and the edit flag, the mirror keys of the first adjustment, the division
+// and range checks on OK only, the codings of the depth, cover, station, segment-data and
+// slope-distance bands, and the enabling rules.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/app/user_interface.h"
+#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_strings.h"
+#include "layouter/model/layouter_strings.h"
+#include "test_support/language_scope.h"
+
+namespace {
+
+namespace ly = dw::layouter;
+
+CHxDrawbeltdat Band(int32_t kind, int32_t drawMode = 2) {
+  CHxDrawbeltdat band;
+  band.SetDbdtype(kind);
+  band.SetDbddrawmode(drawMode);
+  return band;
+}
+
+ly::CBeltOptionFormValues Open(CHxDrawbeltdat& copy) {
+  ly::BeltOptionSpec spec;
+  EXPECT_TRUE(ly::BeltOptionSpecFor(copy, spec)) << copy.GetDbdtype();
+  ly::CBeltOptionFormValues values(std::move(spec));
+  values.Load(copy);
+  return values;
+}
+
+// Every key and mirror a table names exists on the band (a misspelt key would read nothing and
+// write nothing, silently).
+TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
+  const std::map<int32_t, std::wstring> classes{
+      {3, L"CDlgBeltOptionBdsec"},      {5, L"CDlgBeltOptionBdsurve"},   {7, L"CDlgBeltOptionBdmh"},
+      {8, L"CDlgBeltOptionBdaddlen"},   {10, L"CDlgBeltOptionBdgl"},     {11, L"CDlgBeltOptionBdgl"},
+      {12, L"CDlgBeltOptionCover"},     {13, L"CDlgBeltOptionInv"},      {18, L"CDlgBeltOptionInv"},
+      {19, L"CDlgBeltOptionDigdep"},    {21, L"CDlgBeltOptionDrop"},     {32, L"CDlgBeltOptionMhnum"},
+      {42, L"CDlgBeltOptionSlantline"}, {45, L"CDlgBeltOptionExecution"}};
+  for (const auto& [kind, name] : classes) {
+    for (int32_t mode : {0, 2}) {
+      ly::BeltOptionSpec spec;
+      ASSERT_TRUE(ly::BeltOptionSpecFor(Band(kind, mode), spec)) << kind;
+      EXPECT_EQ(spec.className, name);
+      for (const ly::OptionField& field : spec.form.fields) {
+        EXPECT_TRUE(ly::IsBandOptionKey(field.key)) << kind << " " << std::string(field.key.begin(), field.key.end());
+        for (const std::wstring& mirror : field.mirrors) EXPECT_TRUE(ly::IsBandOptionKey(mirror));
+      }
+      std::set<std::wstring> names;
+      for (const ly::OptionField& field : spec.form.fields) names.insert(field.name);
+      for (const ly::OptionControl& control : spec.form.controls)
+        if (!control.value.empty()) EXPECT_TRUE(names.count(control.value)) << kind << " " << control.id;
+    }
+  }
+  EXPECT_FALSE(ly::HasBeltOptionSpec(0));
+  EXPECT_FALSE(ly::HasBeltOptionSpec(28));
+}
+
+TEST(BeltOptionForms, TheFirstAdjustmentWritesItsMirrorsAndIsComparedThroughTheMainKeys) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  // Multiplication by 10 switched on.
+  CHxDrawbeltdat band = Band(13);
+  ly::CBeltOptionFormValues values = Open(band);
+  values.Form().Set(L"dbdflg6", 1.0);
+  values.Form().Set(L"dbdflg7", 2.0);
+  values.Form().Set(L"dbdrevision", 10.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+  EXPECT_EQ(band.GetDbdflg6(), 1);
+  EXPECT_EQ(band.GetDbdflg7(), 2);
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision(), 10.0);
+  EXPECT_TRUE(band.GetDbdrevisionflg1());
+  EXPECT_EQ(band.GetDbdoperation1(), 2);
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision1(), 10.0);
+  // A mirror that disagrees while the main keys match: nothing is written.
+  CHxDrawbeltdat disagreeing = Band(14);
+  disagreeing.SetDbdflg6(1);
+  disagreeing.SetDbdrevisionflg1(false);
+  const CHxDrawbeltdat before(disagreeing);
+  ly::CBeltOptionFormValues unchanged = Open(disagreeing);
+  EXPECT_TRUE(unchanged.Form().Truth(L"dbdflg6"));
+  EXPECT_FALSE(ly::RunBeltOptionOk(unchanged, disagreeing));
+  EXPECT_FALSE(disagreeing.GetDbdrevisionflg1());
+  EXPECT_TRUE(disagreeing.IsEqual(&before));
+  // 2 → 2.000001 is within 1e-5; 2 → 2.0001 is not.
+  CHxDrawbeltdat two = Band(8);
+  two.SetDbdrevision(2.0);
+  ly::CBeltOptionFormValues near = Open(two);
+  near.Form().Set(L"dbdrevision", 2.000001);
+  EXPECT_FALSE(ly::RunBeltOptionCancel(near, two));
+  EXPECT_FALSE(ly::RunBeltOptionOk(near, two));
+  near.Form().Set(L"dbdrevision", 2.0001);
+  EXPECT_TRUE(ly::RunBeltOptionCancel(near, two));
+  EXPECT_DOUBLE_EQ(two.GetDbdrevision(), 2.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(near, two));
+  EXPECT_DOUBLE_EQ(two.GetDbdrevision1(), 2.0001);
+  EXPECT_TRUE(ui.shownMessages.empty());
+}
+
+TEST(BeltOptionForms, SlopeDistanceComparesTheNumberedKeysAndWritesTheFlagKeysAsTheirMirrors) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawbeltdat band = Band(42);
+  band.SetDbdflg6(1);  // a main key that the slope distance does not compare
+  ly::CBeltOptionFormValues values = Open(band);
+  EXPECT_FALSE(values.Form().Truth(L"dbdrevisionflg1"));
+  EXPECT_FALSE(ly::RunBeltOptionCancel(values, band));
+  values.Form().Set(L"dbdrevisionflg1", 1.0);
+  values.Form().Set(L"dbdoperation1", 3.0);
+  values.Form().Set(L"dbdrounding1", 2.0);
+  values.Form().Set(L"dbdrevision1", 2.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+  EXPECT_TRUE(band.GetDbdrevisionflg1());
+  EXPECT_EQ(band.GetDbdflg6(), 1);
+  EXPECT_EQ(band.GetDbdoperation1(), 3);
+  EXPECT_EQ(band.GetDbdflg7(), 3);
+  EXPECT_EQ(band.GetDbdflg8(), 2);
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision(), 2.0);
+}
+
+// Division by a value within 1e-5 of zero: refused on OK with 4062 and the focus in the value;
+// Cancel compares without the check.
+TEST(BeltOptionForms, DivisionByZeroIsRefusedOnOkOnlyWhereTheDialogChecksIt) {
+  dw::test::CEnglishScope english;
+  struct Case {
+    int32_t kind;
+    std::map<std::wstring, double> set;
+    uint32_t refusedFocus;  // 0: accepted
+  };
+  const std::vector<Case> cases{
+      {13, {{L"dbdflg6", 1}, {L"dbdflg7", 3}, {L"dbdrevision", 0.000001}}, 10649},
+      {13, {{L"dbdflg6", 0}, {L"dbdflg7", 3}, {L"dbdrevision", 0}}, 0},
+      {13, {{L"dbdflg6", 1}, {L"dbdflg7", 2}, {L"dbdrevision", 0}}, 0},
+      {21, {{L"dbdflg6", 1}, {L"dbdflg7", 3}, {L"dbdrevision", 0}}, 10649},
+      // The ground level's co-list takes a zero divisor; digging depth and cover do not.
+      {10, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 1}, {L"dbdoperation2", 3}, {L"dbdrevision2", 0}}, 0},
+      {19, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 1}, {L"dbdoperation2", 3}, {L"dbdrevision2", 0}}, 10972},
+      {12, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 1}, {L"dbdoperation2", 3}, {L"dbdrevision2", 0}}, 10972},
+      // The slope distance checks the difference's adjustment even when it is not printed.
+      {42, {{L"dbdflg2", 0}, {L"dbdrevisionflg2", 1}, {L"dbdoperation2", 3}, {L"dbdrevision2", 0}}, 10972},
+      {42, {{L"dbdrevisionflg4", 1}, {L"dbdoperation4", 3}, {L"dbdrevision4", -0.000009}}, 10982},
+  };
+  for (const Case& c : cases) {
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope scope(ui);
+    CHxDrawbeltdat band = Band(c.kind);
+    ly::CBeltOptionFormValues values = Open(band);
+    for (const auto& [name, value] : c.set) values.Form().Set(name, value);
+    EXPECT_TRUE(ly::RunBeltOptionCancel(values, band)) << c.kind;
+    EXPECT_TRUE(ui.shownMessages.empty()) << c.kind;
+    uint32_t refused = 99;
+    const bool edited = ly::RunBeltOptionOk(values, band, &refused);
+    EXPECT_EQ(refused, c.refusedFocus) << c.kind;
+    EXPECT_EQ(edited, c.refusedFocus == 0) << c.kind;
+    if (c.refusedFocus != 0) {
+      ASSERT_EQ(ui.shownMessages.size(), 1u);
+      EXPECT_EQ(ui.shownMessages[0].text, L"Can not be divided by zero.");
+      EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Warning);
+    } else {
+      EXPECT_TRUE(ui.shownMessages.empty()) << c.kind;
+    }
+  }
+}
+
+TEST(BeltOptionForms, TheDistanceBandsTemplateAndNameFollowTheDrawingFormat) {
+  for (int32_t mode : {0, 1, 2}) {
+    CHxDrawbeltdat band = Band(7, mode);
+    band.SetDbdflg2(1);
+    ly::CBeltOptionFormValues values = Open(band);
+    const bool ver17 = mode == 2;
+    EXPECT_EQ(values.Spec().templateId, ver17 ? 1021u : 920u);
+    EXPECT_EQ(values.Spec().dialogName, ver17 ? L"CDlgBeltOptionBdmh" : L"CDlgBdmh");
+    EXPECT_EQ(values.Form().Control(10691) != nullptr, !ver17);
+    values.Form().Set(L"dbdflg2", 0.0);
+    EXPECT_EQ(ly::RunBeltOptionOk(values, band), !ver17);
+    EXPECT_EQ(band.GetDbdflg2(), ver17 ? 1 : 0);
+  }
+  // "dbdmmin" 5 shows as on and is stored as 1, a change.
+  CHxDrawbeltdat level = Band(16);
+  level.SetDbdmmin(5);
+  ly::CBeltOptionFormValues values = Open(level);
+  EXPECT_TRUE(values.Form().Truth(L"dbdmmin"));
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, level));
+  EXPECT_EQ(level.GetDbdmmin(), 1);
+  EXPECT_EQ(values.Spec().titleId, ly::IDS_HIGH_SIDE_TUBE_TOP);
+}
+
+TEST(BeltOptionForms, DiggingDepthAndCoverCodeTheTargetGroundLevelOppositely) {
+  struct Case {
+    int32_t kind;
+    int32_t stored;
+    int32_t shownTarget;  // 0 planning, 1 existing
+    const wchar_t* name;
+    const wchar_t* englishLabel;
+    const wchar_t* japaneseLabel;
+  };
+  const Case cases[] = {
+      {19, 1, 0, L"CDlgBeltOptionDigdep_New", L"Co-list ExistingDigging depth", L"現況掘削深を併記する"},
+      {19, 0, 1, L"CDlgBeltOptionDigdep_Old", L"Co-list PlanningDigging depth", L"計画掘削深を併記する"},
+      {19, 7, 0, L"CDlgBeltOptionDigdep_Old", L"Co-list ExistingDigging depth", L"現況掘削深を併記する"},
+      {12, 1, 1, L"CDlgBeltOptionCover_Old", L"Co-list PlanningCover", L"計画土被りを併記する"},
+      {12, 0, 0, L"CDlgBeltOptionCover_New", L"Co-list ExistingCover", L"現況土被りを併記する"},
+  };
+  for (const Case& c : cases) {
+    CHxDrawbeltdat band = Band(c.kind);
+    band.SetDbdflg2(c.stored);
+    ly::CBeltOptionFormValues values = Open(band);
+    EXPECT_EQ(values.Form().Int(L"target"), c.shownTarget);
+    EXPECT_EQ(values.Spec().dialogName, c.name);
+    EXPECT_EQ(values.Form().Caption(10648), c.japaneseLabel);
+    {
+      dw::test::CEnglishScope english;
+      EXPECT_EQ(values.Form().Caption(10648), c.englishLabel);
+    }
+  }
+  // Cover: choosing "Planning" stores 0; digging depth stores 1 for it.
+  for (int32_t kind : {12, 19}) {
+    CHxDrawbeltdat band = Band(kind);
+    band.SetDbdflg2(kind == 12 ? 1 : 0);
+    ly::CBeltOptionFormValues values = Open(band);
+    values.Form().Set(L"target", 0.0);
+    EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+    EXPECT_EQ(band.GetDbdflg2(), kind == 12 ? 0 : 1);
+  }
+  // "Consider the Change-point" is stored inverted.
+  CHxDrawbeltdat depth = Band(19);
+  depth.SetDbdflg3(0);
+  ly::CBeltOptionFormValues values = Open(depth);
+  EXPECT_TRUE(values.Form().Truth(L"dbdflg3"));
+  EXPECT_FALSE(ly::RunBeltOptionCancel(values, depth));
+  values.Form().Set(L"dbdflg3", 0.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, depth));
+  EXPECT_EQ(depth.GetDbdflg3(), 1);
+}
+
+TEST(BeltOptionForms, GroundLevelsCoListTheOtherLevelAndRewriteTheFirstAdjustmentsNumberedKeys) {
+  dw::test::CEnglishScope english;
+  for (int32_t kind : {10, 11}) {
+    CHxDrawbeltdat band = Band(kind);
+    ly::CBeltOptionFormValues values = Open(band);
+    EXPECT_EQ(values.Form().Caption(10648),
+              kind == 10 ? L"Co-list Existing Ground Level" : L"Co-list Planning Ground Level");
+  }
+  CHxDrawbeltdat band = Band(10);
+  band.SetDbdflg6(1);
+  band.SetDbdflg7(3);
+  band.SetDbdrevision(4.0);
+  band.SetDbdflg8(1);
+  ly::CBeltOptionFormValues values = Open(band);
+  EXPECT_FALSE(ly::RunBeltOptionOk(values, band));  // no change: the caller keeps its band
+  values.Form().Set(L"dbdatext1", L"m");
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+  EXPECT_EQ(band.GetDbdatext1(), L"m");
+  EXPECT_TRUE(band.GetDbdrevisionflg1());
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision1(), 4.0);
+  EXPECT_EQ(band.GetDbdoperation1(), 3);
+  EXPECT_EQ(band.GetDbdrounding1(), 1);
+}
+
+TEST(BeltOptionForms, EnablingFollowsTheValuesAndTheDrawingFormat) {
+  struct Case {
+    int32_t kind, mode;
+    std::map<std::wstring, double> set;
+    std::vector<uint32_t> enabled, disabled, hidden;
+  };
+  const std::vector<Case> cases{
+      {13, 2, {{L"dbdflg6", 0}}, {10941}, {10649, 10987, 10900, 10901}, {}},
+      {13, 2, {{L"dbdflg6", 1}}, {10941, 10649, 10987, 10900, 10901}, {}, {}},
+      // The oldest drawing format cannot co-list a depth, even with "dbdflg4" on.
+      {19, 0, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 1}}, {}, {10648, 10650, 10651, 10971, 10972, 10975}, {}},
+      {19, 1, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 0}}, {10648, 10650, 10971}, {10972, 10973}, {}},
+      {10, 0, {{L"dbdflg4", 1}, {L"dbdrevisionflg2", 1}}, {10648, 10904, 10650, 10972, 10975}, {}, {}},
+      {10, 2, {{L"dbdflg4", 0}, {L"dbdrevisionflg2", 1}}, {10648}, {10904, 10650, 10971, 10972}, {}},
+      {19, 2, {{L"dbdaveflg", 0}, {L"dbdavetl", 1}}, {10654, 10547}, {10655, 10507, 10937}, {}},
+      // Slope distance: unchecking "Slope" leaves only its own check box live.
+      {42, 2, {{L"dbdflg1", 0}, {L"dbdrevisionflg1", 1}, {L"dbddtfigflg", 1}}, {10945, 10684},
+       {10962, 10946, 10947, 10948, 10949, 10966, 10967, 10968, 10969, 10970, 10685, 10541, 10687, 10688}, {}},
+      {42, 2, {{L"bottom", 1}, {L"dbddtfigflg", 1}}, {10956, 10976, 10550, 10553}, {10977}, {}},
+      {42, 0, {}, {}, {}, {10684}},
+  };
+  for (const Case& c : cases) {
+    CHxDrawbeltdat band = Band(c.kind, c.mode);
+    ly::CBeltOptionFormValues values = Open(band);
+    for (const auto& [name, value] : c.set) values.Form().Set(name, value);
+    for (uint32_t id : c.enabled) EXPECT_TRUE(values.Form().IsEnabled(id)) << c.kind << " " << id;
+    for (uint32_t id : c.disabled) EXPECT_FALSE(values.Form().IsEnabled(id)) << c.kind << " " << id;
+    for (uint32_t id : c.hidden) EXPECT_FALSE(values.Form().IsVisible(id)) << c.kind << " " << id;
+  }
+}
+
+TEST(BeltOptionForms, PlainDialogsReadAndWriteTheirCodings) {
+  // Pipe size: the three elements.
+  CHxDrawbeltdat size = Band(3);
+  size.SetDbdflg1(1);
+  size.SetDbdflg2(2);
+  size.SetDbdflg3(0);
+  ly::CBeltOptionFormValues sizeValues = Open(size);
+  EXPECT_EQ(sizeValues.Form().Int(L"dbdflg1"), 1);
+  EXPECT_EQ(sizeValues.Form().Int(L"dbdflg2"), 2);
+  EXPECT_EQ(sizeValues.Form().Int(L"dbdflg3"), 0);
+  EXPECT_EQ(sizeValues.Form().Control(10522)->items,
+            (std::vector<uint32_t>{ly::IDS_ITEM_NONE, ly::IDS_ELEMENT_FIGURE, ly::IDS_ELEMENT_DIAMETER,
+                                   ly::IDS_ELEMENT_MARK}));
+  // Station: only 1 is on; a stored 2 is written back as 0.
+  CHxDrawbeltdat station = Band(5);
+  station.SetDbdflg1(2);
+  ly::CBeltOptionFormValues stationValues = Open(station);
+  EXPECT_FALSE(stationValues.Form().Truth(L"dbdflg1"));
+  EXPECT_TRUE(ly::RunBeltOptionOk(stationValues, station));
+  EXPECT_EQ(station.GetDbdflg1(), 0);
+  // Manhole number: four separate texts.
+  CHxDrawbeltdat manhole = Band(32);
+  ly::CBeltOptionFormValues manholeValues = Open(manhole);
+  manholeValues.Form().Set(L"dbdftext1", L"a");
+  manholeValues.Form().Set(L"dbdatext1", L"b");
+  manholeValues.Form().Set(L"dbdftext2", L"c");
+  manholeValues.Form().Set(L"dbdatext2", L"d");
+  EXPECT_TRUE(ly::RunBeltOptionOk(manholeValues, manhole));
+  EXPECT_EQ(manhole.GetDbdftext1() + manhole.GetDbdatext1() + manhole.GetDbdftext2() + manhole.GetDbdatext2(),
+            L"abcd");
+}
+
+TEST(BeltOptionForms, TheSegmentDataStringSettlesAnEmptyItemNumberAsOneAndRefusesZero) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  // "007" shows 7 and OK writes "7".
+  CHxDrawbeltdat padded = Band(45);
+  padded.SetDbdkdgrnum(L"007");
+  ly::CBeltOptionFormValues values = Open(padded);
+  EXPECT_EQ(values.Form().Int(L"item"), 7);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, padded));
+  EXPECT_EQ(padded.GetDbdkdgrnum(), L"7");
+  // Empty: shown 1, the copy holds "1" at once; OK without another change reports nothing, so
+  // the caller's band stays empty; after a prefix change the copy brings "1" along.
+  const CHxDrawbeltdat stored = Band(45);
+  CHxDrawbeltdat copy(stored);
+  ly::CBeltOptionFormValues empty = Open(copy);
+  EXPECT_EQ(empty.Form().Int(L"item"), 1);
+  EXPECT_EQ(copy.GetDbdkdgrnum(), L"1");
+  EXPECT_FALSE(ly::RunBeltOptionOk(empty, copy));
+  empty.Form().Set(L"dbdftext1", L"No.");
+  EXPECT_TRUE(ly::RunBeltOptionOk(empty, copy));
+  EXPECT_EQ(copy.GetDbdftext1(), L"No.");
+  EXPECT_EQ(copy.GetDbdkdgrnum(), L"1");
+  EXPECT_TRUE(ui.shownMessages.empty());
+  // 0 is refused on OK with the framework's range message, focus in the number; Cancel takes it.
+  empty.Form().Set(L"item", 0.0);
+  EXPECT_TRUE(ly::RunBeltOptionCancel(empty, copy));
+  uint32_t refused = 0;
+  EXPECT_FALSE(ly::RunBeltOptionOk(empty, copy, &refused));
+  EXPECT_EQ(refused, 10001u);
+  EXPECT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(copy.GetDbdkdgrnum(), L"1");
+}
+
+TEST(BeltOptionForms, SlopeDistanceCodesTheBottomLevelAndItsDigits) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  // "dbdflg4" 2: printed without a frame; unchecking the bottom level writes 0.
+  CHxDrawbeltdat band = Band(42);
+  band.SetDbdflg4(2);
+  ly::CBeltOptionFormValues values = Open(band);
+  EXPECT_TRUE(values.Form().Truth(L"bottom"));
+  EXPECT_TRUE(values.Form().Truth(L"noFrame"));
+  EXPECT_FALSE(ly::RunBeltOptionCancel(values, band));
+  values.Form().Set(L"noFrame", 0.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+  EXPECT_EQ(band.GetDbdflg4(), 1);
+  values.Form().Set(L"bottom", 0.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, band));
+  EXPECT_EQ(band.GetDbdflg4(), 0);
+  // The oldest format reads individual digits as off and writes 0 on any OK.
+  CHxDrawbeltdat old = Band(42, 0);
+  old.SetDbddtfigflg(1);
+  ly::CBeltOptionFormValues oldValues = Open(old);
+  EXPECT_FALSE(oldValues.Form().Truth(L"dbddtfigflg"));
+  EXPECT_TRUE(ly::RunBeltOptionOk(oldValues, old));
+  EXPECT_EQ(old.GetDbddtfigflg(), 0);
+  // Digits 11 refused while individual digits and the section length are on, accepted otherwise.
+  CHxDrawbeltdat digits = Band(42);
+  ly::CBeltOptionFormValues digitValues = Open(digits);
+  digitValues.Form().Set(L"dbddtfigflg", 1.0);
+  digitValues.Form().Set(L"dbdflg3", 1.0);
+  digitValues.Form().Set(L"dbddtfig4", 11.0);
+  uint32_t refused = 0;
+  EXPECT_FALSE(ly::RunBeltOptionOk(digitValues, digits, &refused));
+  EXPECT_EQ(refused, 10554u);
+  EXPECT_EQ(ui.shownMessages.size(), 1u);
+  digitValues.Form().Set(L"dbdflg3", 0.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(digitValues, digits, &refused));
+  EXPECT_EQ(refused, 0u);
+  EXPECT_EQ(digits.GetDbddtfig4(), 11);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// The band display-format dialogs that are described by a table (layouter/model/
+// belt_option_specs.h): COptionFormControls builds a table's controls, exchanges them with the
+// form and applies its enabling, visibility and caption rules; CDlgBeltOptionForm is the dialog
+// of a kind with the common placement options first (the CDlgBeltOptionCommon1 branch:
+// distances, levels, ground levels, digging depth, cover), CDlgBeltOptionPlain the dialog of a
+// kind that edits only its own keys (pipe size, station, pipe bottom difference, manhole
+// number, segment-data string, slope distance). Both keep the family's OK and Cancel: OK reads
+// the controls, runs the checks (a refusal keeps the dialog open with the focus in the value)
+// and writes what differs; Cancel only parses, compares and reports.
+#include <wx/sizer.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "layouter/model/belt_option_specs.h"
+#include "layouter/windows/dlg_belt_option.h"
+
+namespace dw::layouter {
+
+class COptionFormControls {
+ public:
+  // Builds the controls of the table in its order into the sizer, frames as titled groups.
+  void Build(wxWindow* parent, wxSizer* into, const COptionForm& form);
+  // The values into the controls, then the rules.
+  void Show(const COptionForm& form);
+  // The controls into the values. A text that does not parse shows the framework's message,
+  // takes the focus and answers false; the values read so far are kept.
+  bool Read(COptionForm& form) const;
+  // Enabling, visibility and captions for the current values.
+  void ApplyRules(const COptionForm& form);
+  wxWindow* Find(uint32_t id) const;
+  bool IsBuilt(uint32_t id) const { return Find(id) != nullptr; }
+
+ private:
+  std::map<uint32_t, wxWindow*> m_windows;
+  std::map<uint32_t, wxWindow*> m_frames;
+};
+
+// What the table dialogs share, over either base: building, the clicks, OK and Cancel.
+template <class Base>
+class TBeltOptionFormDialog : public Base {
+ public:
+  template <class... Args>
+  explicit TBeltOptionFormDialog(CBeltOptionFormValues* values, Args&&... args)
+      : Base(std::forward<Args>(args)...), m_formValues(values) {}
+
+  const BeltOptionSpec& Spec() const { return m_formValues->Spec(); }
+  const COptionForm& Form() const { return m_formValues->Form(); }
+  COptionFormControls& Controls() { return m_controls; }
+  wxWindow* Control(uint32_t id) const { return m_controls.Find(id); }
+
+  void OnOK() override;
+  void OnCancel() override;
+  // A check box, radio button or drop list of the table changed.
+  void OnFormCommand(uint32_t id);
+
+ protected:
+  void BuildForm(wxSizer* into);
+  CBeltOptionFormValues* m_formValues;
+  COptionFormControls m_controls;
+
+ private:
+  virtual bool ReadAll() = 0;
+  virtual bool WriteAll(bool checkOnly) = 0;
+};
+
+class CDlgBeltOptionForm : public TBeltOptionFormDialog<CDlgBeltOptionCommon0> {
+ public:
+  CDlgBeltOptionForm(BeltOptionSpec spec, wxWindow* parent);
+  void ReadBelt() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void ReadControls() override;
+
+ private:
+  bool ReadAll() override;
+  bool WriteAll(bool checkOnly) override { return WriteBelt(checkOnly); }
+  bool m_readFailed = false;
+};
+
+class CDlgBeltOptionPlain : public TBeltOptionFormDialog<CDlgBeltOption> {
+ public:
+  CDlgBeltOptionPlain(BeltOptionSpec spec, wxWindow* parent);
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  bool ReadAll() override { return m_controls.Read(m_values->Form()); }
+  bool WriteAll(bool checkOnly) override;
+  std::unique_ptr<CBeltOptionFormValues> m_values;
+};
+
+// The dialog of a table kind (null for a kind without a table).
+std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat& band, wxWindow* parent);
+
+}  // namespace dw::layouter

@@ -172,6 +172,7 @@ BeltOptionSpec Bdgl(uint32_t titleId) {
   COptionForm& form = spec.form;
   AddFormatGroup(form);
   AddIntermediate(form);
+  form.controls.push_back(NextColumn());
   AddColist(form, L"dbdftext2", L"dbdatext2", 10904, [](const COptionForm&) { return true; });
   form.enabling.push_back({{10904}, IsOn(L"dbdflg4")});
   // The co-listed ground level takes any divisor.
@@ -216,6 +217,7 @@ BeltOptionSpec Digdep(const CHxDrawbeltdat& band, bool cover) {
   AddTargetPipe(form, 10082);
   AddFormatGroup(form);
   AddIntermediate(form);
+  form.controls.push_back(NextColumn());
   form.fields.push_back(std::move(target));
   // Average and its title.
   form.fields.push_back(TruthField(L"dbdaveflg"));
@@ -391,6 +393,7 @@ BeltOptionSpec Slantline() {
   form.fields.push_back(TruthField(L"dbdflg1"));
   AddSlantItem(form, {L"dbdflg1", 10945, IDS_OPT_SLOPE, 10962, 10947, 10946, 10949, 10948, slope, 10541, 10685, 10688,
                       10687, 1});
+  form.controls.push_back(NextColumn());
   form.fields.push_back(TruthField(L"dbdflg2"));
   AddSlantItem(form, {L"dbdflg2", 10950, IDS_OPT_DIFFERENCE, 10963, 10952, 10951, 10954, 10953,
                       SlantAdjustment(2, 10971), 10686, 10689, 10549, 10548, 2});
@@ -410,6 +413,7 @@ BeltOptionSpec Slantline() {
   form.fields.push_back(std::move(bottom));
   AddSlantItem(form, {L"bottom", 10955, IDS_BOTTOM_LEVEL, 10964, 0, 0, 0, 0, SlantAdjustment(3, 10976), 10550, 10551,
                       10553, 10552, 3});
+  form.controls.push_back(NextColumn());
   form.fields.push_back(TruthField(L"dbdflg3"));
   AddSlantItem(form, {L"dbdflg3", 10957, IDS_OPT_SECTION_LENGTH, 10965, 10959, 10958, 10961, 10960,
                       SlantAdjustment(4, 10981), 10554, 10730, 10732, 10731, 4});

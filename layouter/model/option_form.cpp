@@ -141,6 +141,11 @@ OptionControl EndFrame() {
   control.type = OptionControlType::EndFrame;
   return control;
 }
+OptionControl NextColumn() {
+  OptionControl control;
+  control.type = OptionControlType::Column;
+  return control;
+}
 OptionControl Check(uint32_t id, const std::wstring& value, uint32_t textId, bool clickChecks) {
   OptionControl control;
   control.id = id;

@@ -66,6 +66,7 @@ enum class OptionControlType {
   Unsigned,  // unsigned integer
   Choice,    // drop list: the value is the item's position
   Note,      // a static text of its own
+  Column,    // what follows stands in a new column beside the former ones
 };
 
 struct OptionControl {
@@ -132,6 +133,7 @@ OptionField TextField(const std::wstring& key);
 
 OptionControl Frame(uint32_t id, uint32_t textId);
 OptionControl EndFrame();
+OptionControl NextColumn();
 OptionControl Check(uint32_t id, const std::wstring& value, uint32_t textId, bool clickChecks = false);
 OptionControl Radio(uint32_t id, const std::wstring& value, int32_t radioValue, uint32_t textId,
                     bool clickChecks = false);

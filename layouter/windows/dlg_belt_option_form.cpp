@@ -53,7 +53,11 @@ void ShowParseMessage(uint32_t id) {
 
 }  // namespace
 
-void COptionFormControls::Build(wxWindow* parent, wxSizer* into, const COptionForm& form) {
+void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionForm& form) {
+  auto* columns = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(columns, 0, wxEXPAND);
+  wxSizer* into = new wxBoxSizer(wxVERTICAL);
+  columns->Add(into, 1, wxEXPAND);
   wxSizer* current = into;
   wxFlexGridSizer* grid = nullptr;
   auto row = [&](wxWindow* label, wxWindow* control) {
@@ -81,6 +85,12 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* into, const COptionFo
         break;
       }
       case OptionControlType::EndFrame:
+        current = into;
+        grid = nullptr;
+        break;
+      case OptionControlType::Column:
+        into = new wxBoxSizer(wxVERTICAL);
+        columns->Add(into, 1, wxEXPAND | wxLEFT, 10);
         current = into;
         grid = nullptr;
         break;
@@ -288,6 +298,8 @@ CDlgBeltOptionForm::CDlgBeltOptionForm(BeltOptionSpec spec, wxWindow* parent)
 
 bool CDlgBeltOptionForm::OnInitDialog() {
   SetDialogName(Spec().dialogName);
+  // The dialog has its full size before the base takes it as the initial one.
+  Fit();
   const bool result = CDlgBeltOptionCommon0::OnInitDialog();
   m_controls.Show(Form());
   Fit();
@@ -324,6 +336,7 @@ CDlgBeltOptionPlain::CDlgBeltOptionPlain(BeltOptionSpec spec, wxWindow* parent)
 
 bool CDlgBeltOptionPlain::OnInitDialog() {
   SetDialogName(Spec().dialogName);
+  Fit();
   const bool result = CDlgBeltOption::OnInitDialog();
   if (Spec().titleId != 0) SetTitle(FormText(Spec().titleId));
   m_values->Load(m_belt);

@@ -23,7 +23,7 @@ namespace dw::layouter {
 class COptionFormControls {
  public:
   // Builds the controls of the table in its order into the sizer, frames as titled groups.
-  void Build(wxWindow* parent, wxSizer* into, const COptionForm& form);
+  void Build(wxWindow* parent, wxSizer* body, const COptionForm& form);
   // The values into the controls, then the rules.
   void Show(const COptionForm& form);
   // The controls into the values. A text that does not parse shows the framework's message,

@@ -1,0 +1,225 @@
+// The table dialogs of the band kinds on screen: the controls show the stored values and their
+// enabling, a division by zero keeps OK from closing with the focus in the value while Cancel
+// closes, the pictures in both languages cut no label, and "Data View Style" on a slope-distance
+// band through the bands command ends in a saved format that xmllint reads with the new keys.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "layouter/model/format_document.h"
+#include "layouter/model/setup_commands.h"
+#include "layouter/tests/layouter_fixture.h"
+#include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_belt_option_form.h"
+#include "test_support/config_home.h"
+#include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
+#include "widgets/tests/gui_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ly = dw::layouter;
+using dw::test::Pump;
+
+int RunShellCommand(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CHxDrawbeltdat KindBand(int32_t kind, int32_t drawMode = 2) {
+  CHxDrawbeltdat band;
+  band.SetDbdtype(kind);
+  band.SetDbddrawmode(drawMode);
+  return band;
+}
+
+// Runs the kind's dialog on the band with the test acting on it (the act ends it); the band
+// takes the dialog's copy back as the bands grid would, after OK with the edit flag.
+template <class T>
+bool RunOption(CHxDrawbeltdat& band, const std::function<void(T*)>& act) {
+  std::unique_ptr<ly::CDlgBeltOption> dialog = ly::CreateBeltOptionDialog(band, nullptr);
+  auto* typed = dynamic_cast<T*>(dialog.get());
+  EXPECT_NE(typed, nullptr);
+  if (!typed) return false;
+  typed->m_belt = band;
+  typed->m_target = ly::CDlgBeltOption::TARGET_BELT;
+  const int result = dw::test::RunModal<T>(*typed, act);
+  const bool edited = result == wxID_OK && typed->IsEdited();
+  if (edited) band = typed->m_belt;
+  return edited;
+}
+
+template <class W>
+W* Ctl(wxWindow* dialog, int id) {
+  return dynamic_cast<W*>(dialog->FindWindow(id));
+}
+
+TEST(LayouterBeltOptionForm, TheLevelDialogShowsTheBandAndWritesTheAdjustmentWithItsMirrors) {
+  dw::test::ScopedConfigHome home;
+  dw::test::CEnglishScope english;
+  CHxDrawbeltdat band = KindBand(16);
+  band.SetDbdftext1(L"GH=");
+  band.SetDbdflg9(1);
+  std::wstring caption;
+  const bool edited = RunOption<ly::CDlgBeltOptionForm>(band, [&](ly::CDlgBeltOptionForm* dialog) {
+    caption = dialog->GetTitle().ToStdWstring();
+    EXPECT_EQ(Ctl<wxTextCtrl>(dialog, 10512)->GetValue(), wxT("GH="));
+    EXPECT_EQ(Ctl<wxChoice>(dialog, 10081)->GetSelection(), 1);
+    EXPECT_FALSE(Ctl<wxTextCtrl>(dialog, 10649)->IsEnabled());
+    Ctl<wxCheckBox>(dialog, 10941)->SetValue(true);
+    dialog->OnFormCommand(10941);
+    EXPECT_TRUE(Ctl<wxTextCtrl>(dialog, 10649)->IsEnabled());
+    Ctl<wxChoice>(dialog, 10987)->SetSelection(2);
+    Ctl<wxTextCtrl>(dialog, 10649)->ChangeValue(wxT("10"));
+    dialog->OnOK();
+  });
+  EXPECT_EQ(caption, L"High side tube top");
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(band.GetDbdflg6(), 1);
+  EXPECT_TRUE(band.GetDbdrevisionflg1());
+  EXPECT_EQ(band.GetDbdflg7(), 2);
+  EXPECT_EQ(band.GetDbdoperation1(), 2);
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision(), 10.0);
+  EXPECT_DOUBLE_EQ(band.GetDbdrevision1(), 10.0);
+}
+
+TEST(LayouterBeltOptionForm, ADivisionByZeroKeepsOkFromClosingWithTheFocusInTheValueAndCancelCloses) {
+  dw::test::ScopedConfigHome home;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawbeltdat band = KindBand(19);
+  band.SetDbdflg2(1);
+  band.SetDbdflg4(1);
+  bool stayedOpen = false;
+  bool focused = false;
+  const bool edited = RunOption<ly::CDlgBeltOptionForm>(band, [&](ly::CDlgBeltOptionForm* dialog) {
+    EXPECT_TRUE(Ctl<wxRadioButton>(dialog, 10542)->GetValue());
+    Ctl<wxCheckBox>(dialog, 10971)->SetValue(true);
+    dialog->OnFormCommand(10971);
+    Ctl<wxChoice>(dialog, 10973)->SetSelection(3);
+    Ctl<wxTextCtrl>(dialog, 10972)->ChangeValue(wxT("0"));
+    dialog->OnOK();
+    Pump();
+    stayedOpen = dialog->IsModal();
+    focused = wxWindow::FindFocus() == dialog->FindWindow(10972);
+    dialog->OnCancel();
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(focused);
+  EXPECT_FALSE(edited);
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"0で除算することはできません。");
+  EXPECT_FALSE(band.GetDbdrevisionflg2());
+}
+
+// The dialogs in both languages, each checked for cut labels.
+TEST(LayouterBeltOptionForm, TheDialogsInBothLanguagesCutNoLabel) {
+  dw::test::ScopedConfigHome home;
+  struct Shot {
+    int32_t kind;
+    const char* name;
+  };
+  const Shot shots[] = {{19, "dwlayouter_digdep"}, {42, "dwlayouter_slantline"}, {10, "dwlayouter_bdgl"},
+                        {7, "dwlayouter_bdmh"},     {3, "dwlayouter_bdsec"}};
+  for (bool inEnglish : {false, true}) {
+    std::unique_ptr<dw::test::CEnglishScope> language;
+    if (inEnglish) language = std::make_unique<dw::test::CEnglishScope>();
+    for (const Shot& shot : shots) {
+      std::unique_ptr<ly::CDlgBeltOption> dialog = ly::CreateBeltOptionDialog(KindBand(shot.kind), nullptr);
+      ASSERT_NE(dialog, nullptr);
+      dialog->m_belt = KindBand(shot.kind);
+      dialog->m_target = ly::CDlgBeltOption::TARGET_BELT;
+      dialog->Show();
+      Pump(50);
+      const std::string name = std::string(shot.name) + (inEnglish ? "_en" : "_ja");
+      EXPECT_FALSE(dw::test::SaveScreenshot(dialog.get(), name).empty()) << name;
+      const std::vector<std::wstring> clipped = ClippedControls(dialog.get());
+      EXPECT_TRUE(clipped.empty()) << name << ": " << (clipped.empty() ? "" : wxString(clipped[0]).ToStdString());
+      dialog->Destroy();
+      dialog.release();
+      Pump();
+    }
+  }
+}
+
+class LayouterDataViewStyle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ly::test::ReadShippedDefaults();
+    ASSERT_TRUE(doc.NewFormat());
+    ASSERT_GT(doc.CreateDrawbeltdat(doc.BandDefaults()), 0u);
+    dw::IdList ids;
+    doc.GetDrawbeltdatIdList(ids, false);
+    ASSERT_FALSE(ids.empty());
+    CHxDrawbeltdat band(doc.GetDrawbeltdatObjectOriginal(ids.front()));
+    band.SetDbdtype(42);
+    band.SetDbddrawmode(2);
+    band.flush();
+    doc.SetModifiedFlag(false);
+    ly::RegisterBeltsDialog();
+  }
+  void TearDown() override { ly::UnregisterSetupDialog(ly::ID_VERTICAL_BANDS); }
+  dw::test::ScopedConfigHome home;
+  ly::CFormatDocument doc;
+};
+
+TEST_F(LayouterDataViewStyle, AChangedSlopeDistanceIsSavedAndReadBackByAnIndependentReader) {
+  bool enabled = false;
+  dw::test::ModalDriver<ly::CDlgBelt> driver([&](ly::CDlgBelt* belts) {
+    enabled = belts->GetGrid()->CanEditDisplayFormat();
+    dw::test::ModalDriver<ly::CDlgBeltOptionPlain> option([](ly::CDlgBeltOptionPlain* dialog) {
+      Ctl<wxTextCtrl>(dialog, 10947)->ChangeValue(wxT("i="));
+      Ctl<wxCheckBox>(dialog, 10966)->SetValue(true);
+      dialog->OnFormCommand(10966);
+      Ctl<wxChoice>(dialog, 10968)->SetSelection(3);
+      Ctl<wxTextCtrl>(dialog, 10967)->ChangeValue(wxT("2"));
+      dialog->OnOK();
+    });
+    belts->GetGrid()->EditDisplayFormat(belts);
+    EXPECT_TRUE(option.Acted());
+    belts->OnOK();
+  });
+  ASSERT_TRUE(ly::RunSetupCommand(doc, ly::ID_VERTICAL_BANDS, [](const std::wstring&) {}));
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(doc.IsModified());
+
+  const fs::path file = dw::test::ScratchFolder(DW_TEST_OUT) / "data_view_style.hxd";
+  std::wstring message;
+  ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), false, message));
+  const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
+  std::string output;
+  EXPECT_EQ(RunShellCommand(utf8 + " | xmllint --noout -", output), 0) << output;
+  const std::string band = "//drawbeltdat[dbdtype/@contents='42']/";
+  const std::pair<const char*, const char*> keys[] = {{"dbdftext1", "i="},       {"dbdrevisionflg1", "1"},
+                                                      {"dbdflg6", "1"},          {"dbdoperation1", "3"},
+                                                      {"dbdflg7", "3"},          {"dbdrevision1", "2"},
+                                                      {"dbdrevision", "2"}};
+  for (const auto& [key, value] : keys) {
+    EXPECT_EQ(RunShellCommand(utf8 + " | xmllint --xpath 'string(" + band + key + "/@contents)' -", output), 0);
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+    if (std::string(key) == "dbdftext1") EXPECT_EQ(output, value);
+    else EXPECT_DOUBLE_EQ(std::strtod(output.c_str(), nullptr), std::strtod(value, nullptr)) << key << " " << output;
+  }
+}
+
+}  // namespace

@@ -62,18 +62,25 @@ void AddAdjustment(COptionForm& form, const Adjustment& a, bool clickChecks = fa
   form.checks.push_back(DivisionCheck(a.on, a.operation, a.value, a.edit));
 }
 
-// A band's first adjustment, stored twice: the "dbdflg" keys and the numbered mirrors.
-const Adjustment kFirstAdjustment{L"dbdflg6", L"dbdrevision", L"dbdflg7", L"dbdflg8", 10941, 10649, 10987, 10900, 10901,
-                                  L"dbdrevisionflg1", L"dbdrevision1", L"dbdoperation1", L"dbdrounding1"};
+// A band's first adjustment, stored twice: the "dbdflg" keys and the numbered mirrors. A
+// range-value item stores it once, under its "dsid" keys.
+Adjustment FirstAdjustment(bool item) {
+  if (item) return Adjustment{L"dsidflg6", L"dsidrevision", L"dsidflg7", L"dsidflg8", 10941, 10649, 10987, 10900, 10901,
+                              {}, {}, {}, {}};
+  return Adjustment{L"dbdflg6", L"dbdrevision", L"dbdflg7", L"dbdflg8", 10941, 10649, 10987, 10900, 10901,
+                    L"dbdrevisionflg1", L"dbdrevision1", L"dbdoperation1", L"dbdrounding1"};
+}
 const Adjustment kColistAdjustment{L"dbdrevisionflg2", L"dbdrevision2", L"dbdoperation2", L"dbdrounding2", 10971, 10972,
                                    10973, 10974, 10975, {}, {}, {}, {}};
 
 // Prefix, suffix and the first adjustment in the "Format" group (the value bands' common options).
-void AddFormatGroup(COptionForm& form, uint32_t prefixLabel = 0, uint32_t suffixLabel = 0) {
+void AddFormatGroup(COptionForm& form, uint32_t prefixLabel = 0, uint32_t suffixLabel = 0, bool item = false) {
+  const Adjustment first = FirstAdjustment(item);
   form.controls.push_back(Frame(0, IDS_OPT_FORMAT));
-  AddPrefixSuffix(form, L"dbdftext1", L"dbdatext1", 10512, 10513, prefixLabel, suffixLabel);
-  AddAdjustment(form, kFirstAdjustment);
-  form.enabling.push_back({kFirstAdjustment.Group(), IsOn(L"dbdflg6")});
+  AddPrefixSuffix(form, item ? L"dsidftext1" : L"dbdftext1", item ? L"dsidatext1" : L"dbdatext1", 10512, 10513,
+                  prefixLabel, suffixLabel);
+  AddAdjustment(form, first);
+  form.enabling.push_back({first.Group(), IsOn(first.on)});
   form.controls.push_back(EndFrame());
 }
 
@@ -433,12 +440,88 @@ BeltOptionSpec Slantline() {
   return spec;
 }
 
+// The slope and step dialogs edit a band or an item; a band's adjustment has its mirrors.
+BeltOptionSpec Bdslant(bool item) {
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionBdslant", 1011, IDS_OPT_SLOPE);
+  spec.itemTarget = item;
+  COptionForm& form = spec.form;
+  const std::wstring mode = item ? L"dsidflg1" : L"dbdflg1", pipe = item ? L"dsidflg9" : L"dbdflg9";
+  form.fields.push_back(ChoiceField(mode));
+  form.controls.push_back(Choice(13780, mode,
+                                 {IDS_MODE_NORMAL, IDS_MODE_MINIMUM, IDS_MODE_AVERAGE, IDS_MODE_RANGE, IDS_MODE_HYDRAULIC},
+                                 0, IDS_OPT_MODE));
+  form.fields.push_back(ChoiceField(pipe));
+  form.controls.push_back(Choice(10081, pipe, kTargetPipes, 0, IDS_OPT_TARGET_PIPE));
+  AddFormatGroup(form, 0, 0, item);
+  return spec;
+}
+
+BeltOptionSpec Step(bool item) {
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionStep", 1015, IDS_OPT_STEP);
+  spec.itemTarget = item;
+  COptionForm& form = spec.form;
+  const std::wstring mmin = item ? L"dsidmmin" : L"dbdmmin", target = item ? L"dsidflg1" : L"dbdflg1";
+  form.fields.push_back(TruthField(mmin));
+  form.controls.push_back(Check(10608, mmin, IDS_OPT_INTERMEDIATE_POSITION));
+  form.fields.push_back(ChoiceField(target));
+  form.controls.push_back(Frame(0, IDS_OPT_TARGET));
+  const uint32_t texts[] = {IDS_OPT_STEP_HIGHEST, IDS_OPT_STEP_LOWEST, IDS_OPT_STEP_UPSTREAM};
+  for (int32_t i = 0; i < 3; ++i) form.controls.push_back(Radio(13781 + i, target, i, texts[i]));
+  form.controls.push_back(EndFrame());
+  AddFormatGroup(form, 0, 0, item);
+  return spec;
+}
+
+// Velocity, amount of flow, runoff and water depth: the caption and the two modes by kind.
+BeltOptionSpec Ve(int32_t kind) {
+  struct Texts {
+    uint32_t caption, first, second;
+  };
+  const Texts texts[] = {{IDS_FLOW_VELOCITY, IDS_MODE_NORMAL, IDS_MINIMUM_FLOW_RATE},
+                         {IDS_AMOUNT_OF_FLOW, IDS_MODE_NORMAL, IDS_MINIMUM_AMOUNT_OF_FLOW},
+                         {IDS_RUNOFF, IDS_MODE_NORMAL, IDS_MINIMUM_RUNOFF},
+                         {IDS_WATER_DEPTH, IDS_WATER_DEPTH, IDS_DYNAMIC_LEVEL}};
+  const Texts& t = texts[kind - 23];
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionVe", 1028, t.caption);
+  COptionForm& form = spec.form;
+  form.fields.push_back(ChoiceField(L"dbdflg1"));
+  form.controls.push_back(Frame(0, IDS_OPT_MODE));
+  form.controls.push_back(Radio(13784, L"dbdflg1", 0, t.first));
+  form.controls.push_back(Radio(13785, L"dbdflg1", 1, t.second));
+  form.controls.push_back(EndFrame());
+  AddFormatGroup(form);
+  return spec;
+}
+
+// The range-value item "Distance between the manhole".
+BeltOptionSpec UpperBdmh() {
+  BeltOptionSpec spec = Plain(L"CDlgUpperBeltBdmh", 1014, IDS_MANHOLE_DISTANCE);
+  spec.itemTarget = true;
+  COptionForm& form = spec.form;
+  form.fields.push_back(TruthField(L"dsidflg1"));
+  form.controls.push_back(Check(10527, L"dsidflg1", IDS_OPT_ONE_SPAN_PER_ROUTE_ITEM));
+  form.fields.push_back(TruthField(L"dsidflg2"));
+  form.controls.push_back(Check(10691, L"dsidflg2", IDS_OPT_CODE_ZERO_MANHOLE));
+  form.fields.push_back(TruthField(L"dsidgcin"));
+  form.controls.push_back(Check(10620, L"dsidgcin", IDS_OPTION_CHANGE_POINT));
+  // The latest drawing format sets code-zero manholes in the item's detail dialog.
+  OptionField mode = ChoiceField(L"dsiddrawmode");
+  mode.writes = false;
+  form.fields.push_back(std::move(mode));
+  form.enabling.push_back({{10691}, [](const COptionForm& f) { return f.Int(L"dsiddrawmode") != 1; }});
+  AddFormatGroup(form, 0, 0, true);
+  return spec;
+}
+
 }  // namespace
 
 bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec) {
   const int32_t kind = band.GetDbdtype();
   switch (kind) {
     case 3: spec = Bdsec(); return true;
+    case 4: spec = Bdslant(false); return true;
+    case 22: spec = Step(false); return true;
+    case 23: case 24: case 25: case 26: spec = Ve(kind); return true;
     case 5: spec = Bdsurve(); return true;
     case 7: spec = Bdmh(band); return true;
     case 8: spec = Bdaddlen(); return true;
@@ -462,6 +545,25 @@ bool HasBeltOptionSpec(int32_t kind) {
   band.SetDbdtype(kind);
   BeltOptionSpec spec;
   return BeltOptionSpecFor(band, spec);
+}
+
+bool SecinfoOptionSpecFor(const CHxDrawsecinfodat& item, BeltOptionSpec& spec) {
+  switch (item.GetDsidtype()) {
+    case 4: spec = Bdslant(true); return true;
+    case 7: spec = UpperBdmh(); return true;
+    case 22: spec = Step(true); return true;
+    default: return false;
+  }
+}
+
+void CBeltOptionFormValues::LoadItem(CHxDrawsecinfodat& item) {
+  CSecinfoOptionRecord record(item);
+  m_spec.form.Read(record);
+}
+
+bool CBeltOptionFormValues::WriteItem(CHxDrawsecinfodat& item, bool checkOnly) const {
+  CSecinfoOptionRecord record(item);
+  return m_spec.form.Write(record, checkOnly);
 }
 
 void CBeltOptionFormValues::Load(CHxDrawbeltdat& band) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "entities/format/hx_drawbeltdat.h"
+#include "entities/format/hx_drawsecinfodat.h"
 #include "layouter/model/belt_dialog_model.h"
 #include "layouter/model/option_form.h"
 
@@ -20,12 +21,15 @@ struct BeltOptionSpec {
   uint32_t templateId = 0;
   uint32_t titleId = 0;     // caption
   bool common0 = false;     // the common placement options come first
+  bool itemTarget = false;  // edits the range-value item copy, not the band copy
   COptionForm form;
 };
 
 // The dialog of the band's kind; false for a kind without a table here (Blank has its own).
 bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec);
 bool HasBeltOptionSpec(int32_t kind);
+// The dialog of a range-value item's kind; false for a kind without a table here.
+bool SecinfoOptionSpecFor(const CHxDrawsecinfodat& item, BeltOptionSpec& spec);
 
 // The values of a table dialog on a band copy: the common placement options when the table has
 // them, then the form's fields.
@@ -36,6 +40,9 @@ class CBeltOptionFormValues : public CBeltOptionCommon0Values {
   void Load(CHxDrawbeltdat& band);
   void ReadBelt(const CHxDrawbeltdat& band) override;
   bool WriteBelt(CHxDrawbeltdat& band, bool checkOnly) const override;
+  // The same on a range-value item copy (tables with itemTarget).
+  void LoadItem(CHxDrawsecinfodat& item);
+  bool WriteItem(CHxDrawsecinfodat& item, bool checkOnly) const;
 
   const BeltOptionSpec& Spec() const { return m_spec; }
   COptionForm& Form() { return m_spec.form; }

@@ -42,7 +42,8 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
       {8, L"CDlgBeltOptionBdaddlen"},   {10, L"CDlgBeltOptionBdgl"},     {11, L"CDlgBeltOptionBdgl"},
       {12, L"CDlgBeltOptionCover"},     {13, L"CDlgBeltOptionInv"},      {18, L"CDlgBeltOptionInv"},
       {19, L"CDlgBeltOptionDigdep"},    {21, L"CDlgBeltOptionDrop"},     {32, L"CDlgBeltOptionMhnum"},
-      {42, L"CDlgBeltOptionSlantline"}, {45, L"CDlgBeltOptionExecution"}};
+      {42, L"CDlgBeltOptionSlantline"}, {45, L"CDlgBeltOptionExecution"}, {4, L"CDlgBeltOptionBdslant"},
+      {22, L"CDlgBeltOptionStep"},      {23, L"CDlgBeltOptionVe"},       {26, L"CDlgBeltOptionVe"}};
   for (const auto& [kind, name] : classes) {
     for (int32_t mode : {0, 2}) {
       ly::BeltOptionSpec spec;
@@ -56,6 +57,17 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
       for (const ly::OptionField& field : spec.form.fields) names.insert(field.name);
       for (const ly::OptionControl& control : spec.form.controls)
         if (!control.value.empty()) EXPECT_TRUE(names.count(control.value)) << kind << " " << control.id;
+    }
+  }
+  for (int32_t kind : {4, 7, 22}) {
+    CHxDrawsecinfodat item;
+    item.SetDsidtype(kind);
+    ly::BeltOptionSpec spec;
+    ASSERT_TRUE(ly::SecinfoOptionSpecFor(item, spec)) << kind;
+    EXPECT_TRUE(spec.itemTarget);
+    for (const ly::OptionField& field : spec.form.fields) {
+      EXPECT_TRUE(ly::IsSecinfoOptionKey(field.key)) << kind;
+      EXPECT_TRUE(field.mirrors.empty()) << kind;
     }
   }
   EXPECT_FALSE(ly::HasBeltOptionSpec(0));
@@ -396,6 +408,81 @@ TEST(BeltOptionForms, SlopeDistanceCodesTheBottomLevelAndItsDigits) {
   EXPECT_TRUE(ly::RunBeltOptionOk(digitValues, digits, &refused));
   EXPECT_EQ(refused, 0u);
   EXPECT_EQ(digits.GetDbddtfig4(), 11);
+}
+
+// Slope, step, velocity and the range-value item "Distance between the manhole".
+TEST(BeltOptionForms, SlopeAndStepEditABandWithMirrorsOrAnItemWithout) {
+  // A slope band in "Hydraulic" mode; the adjustment writes its mirrors.
+  CHxDrawbeltdat slope = Band(4);
+  slope.SetDbdflg1(4);
+  ly::CBeltOptionFormValues values = Open(slope);
+  EXPECT_EQ(values.Form().Int(L"dbdflg1"), 4);
+  EXPECT_EQ(values.Form().Control(13780)->items.back(), ly::IDS_MODE_HYDRAULIC);
+  values.Form().Set(L"dbdflg6", 1.0);
+  values.Form().Set(L"dbdflg7", 2.0);
+  values.Form().Set(L"dbdrevision", 10.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, slope));
+  EXPECT_TRUE(slope.GetDbdrevisionflg1());
+  EXPECT_EQ(slope.GetDbdoperation1(), 2);
+  EXPECT_DOUBLE_EQ(slope.GetDbdrevision1(), 10.0);
+  // The same on a slope item writes only its "dsid" keys.
+  CHxDrawsecinfodat item;
+  item.SetDsidtype(4);
+  const CHxDrawsecinfodat untouched(item);
+  ly::BeltOptionSpec spec;
+  ASSERT_TRUE(ly::SecinfoOptionSpecFor(item, spec));
+  ly::CBeltOptionFormValues itemValues(std::move(spec));
+  itemValues.LoadItem(item);
+  itemValues.Form().Set(L"dsidflg6", 1.0);
+  itemValues.Form().Set(L"dsidflg7", 2.0);
+  itemValues.Form().Set(L"dsidrevision", 10.0);
+  EXPECT_TRUE(itemValues.WriteItem(item, false));
+  EXPECT_EQ(item.GetDsidflg6(), 1);
+  EXPECT_EQ(item.GetDsidflg7(), 2);
+  EXPECT_DOUBLE_EQ(item.GetDsidrevision(), 10.0);
+  EXPECT_EQ(item.GetDsidrevisionflg1(), untouched.GetDsidrevisionflg1());
+  EXPECT_EQ(item.GetDsidoperation1(), untouched.GetDsidoperation1());
+  EXPECT_DOUBLE_EQ(item.GetDsidrevision1(), untouched.GetDsidrevision1());
+  // A step item with "dsidmmin" 5 stores 1 on OK.
+  CHxDrawsecinfodat step;
+  step.SetDsidtype(22);
+  step.SetDsidmmin(5);
+  ly::BeltOptionSpec stepSpec;
+  ASSERT_TRUE(ly::SecinfoOptionSpecFor(step, stepSpec));
+  ly::CBeltOptionFormValues stepValues(std::move(stepSpec));
+  stepValues.LoadItem(step);
+  EXPECT_TRUE(stepValues.Form().Truth(L"dsidmmin"));
+  EXPECT_TRUE(stepValues.WriteItem(step, false));
+  EXPECT_EQ(step.GetDsidmmin(), 1);
+  // "Distance between the manhole" drawn in the latest format: code-zero manholes disabled, kept.
+  CHxDrawsecinfodat distance;
+  distance.SetDsidtype(7);
+  distance.SetDsiddrawmode(1);
+  distance.SetDsidflg2(1);
+  ly::BeltOptionSpec distanceSpec;
+  ASSERT_TRUE(ly::SecinfoOptionSpecFor(distance, distanceSpec));
+  ly::CBeltOptionFormValues distanceValues(std::move(distanceSpec));
+  distanceValues.LoadItem(distance);
+  EXPECT_FALSE(distanceValues.Form().IsEnabled(10691));
+  EXPECT_FALSE(distanceValues.WriteItem(distance, false));
+  EXPECT_EQ(distance.GetDsidflg2(), 1);
+}
+
+TEST(BeltOptionForms, TheVelocityDialogTakesItsCaptionAndModesFromTheKind) {
+  const std::map<int32_t, std::vector<uint32_t>> texts{
+      {23, {ly::IDS_FLOW_VELOCITY, ly::IDS_MODE_NORMAL, ly::IDS_MINIMUM_FLOW_RATE}},
+      {24, {ly::IDS_AMOUNT_OF_FLOW, ly::IDS_MODE_NORMAL, ly::IDS_MINIMUM_AMOUNT_OF_FLOW}},
+      {25, {ly::IDS_RUNOFF, ly::IDS_MODE_NORMAL, ly::IDS_MINIMUM_RUNOFF}},
+      {26, {ly::IDS_WATER_DEPTH, ly::IDS_WATER_DEPTH, ly::IDS_DYNAMIC_LEVEL}}};
+  for (const auto& [kind, ids] : texts) {
+    ly::BeltOptionSpec spec;
+    ASSERT_TRUE(ly::BeltOptionSpecFor(Band(kind), spec));
+    EXPECT_EQ(spec.titleId, ids[0]);
+    EXPECT_EQ(spec.form.Control(13784)->textId, ids[1]);
+    EXPECT_EQ(spec.form.Control(13785)->textId, ids[2]);
+  }
+  dw::test::CEnglishScope english;
+  EXPECT_EQ(ly::LoadLayouterString(ly::IDS_DYNAMIC_LEVEL), L"Dynamic level");
 }
 
 }  // namespace

@@ -339,18 +339,27 @@ bool CDlgBeltOptionPlain::OnInitDialog() {
   Fit();
   const bool result = CDlgBeltOption::OnInitDialog();
   if (Spec().titleId != 0) SetTitle(FormText(Spec().titleId));
-  m_values->Load(m_belt);
+  if (Spec().itemTarget) m_values->LoadItem(m_secinfo);
+  else m_values->Load(m_belt);
   m_controls.Show(Form());
   Fit();
   return result;
 }
 
-bool CDlgBeltOptionPlain::WriteAll(bool checkOnly) { return m_values->WriteBelt(m_belt, checkOnly); }
+bool CDlgBeltOptionPlain::WriteAll(bool checkOnly) {
+  return Spec().itemTarget ? m_values->WriteItem(m_secinfo, checkOnly) : m_values->WriteBelt(m_belt, checkOnly);
+}
 
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat& band, wxWindow* parent) {
   BeltOptionSpec spec;
   if (!BeltOptionSpecFor(band, spec)) return nullptr;
   if (spec.common0) return std::make_unique<CDlgBeltOptionForm>(std::move(spec), parent);
+  return std::make_unique<CDlgBeltOptionPlain>(std::move(spec), parent);
+}
+
+std::unique_ptr<CDlgBeltOption> CreateSecinfoOptionDialog(const CHxDrawsecinfodat& item, wxWindow* parent) {
+  BeltOptionSpec spec;
+  if (!SecinfoOptionSpecFor(item, spec)) return nullptr;
   return std::make_unique<CDlgBeltOptionPlain>(std::move(spec), parent);
 }
 

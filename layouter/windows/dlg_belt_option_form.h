@@ -97,5 +97,9 @@ class CDlgBeltOptionPlain : public TBeltOptionFormDialog<CDlgBeltOption> {
 
 // The dialog of a table kind (null for a kind without a table).
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat& band, wxWindow* parent);
+// The dialog of a range-value item's kind, for the range-value grid's "Data View Style" (null
+// for a kind without one here). The caller copies the item into m_secinfo and takes it back
+// after OK with the edit flag.
+std::unique_ptr<CDlgBeltOption> CreateSecinfoOptionDialog(const CHxDrawsecinfodat& item, wxWindow* parent);
 
 }  // namespace dw::layouter

@@ -1,6 +1,6 @@
 // The table dialogs of the band kinds on screen: the controls show the stored values and their
 // enabling, a division by zero keeps OK from closing with the focus in the value while Cancel
-// closes, the pictures in both languages cut no label, and "Data View Style" on a slope-distance
+// closes, the pictures in both languages cut no label, and "Data View Style" on a slope
 // band through the bands command ends in a saved format that xmllint reads with the new keys.
 #include <gtest/gtest.h>
 
@@ -171,7 +171,7 @@ class LayouterDataViewStyle : public ::testing::Test {
     doc.GetDrawbeltdatIdList(ids, false);
     ASSERT_FALSE(ids.empty());
     CHxDrawbeltdat band(doc.GetDrawbeltdatObjectOriginal(ids.front()));
-    band.SetDbdtype(42);
+    band.SetDbdtype(4);
     band.SetDbddrawmode(2);
     band.flush();
     doc.SetModifiedFlag(false);
@@ -182,16 +182,16 @@ class LayouterDataViewStyle : public ::testing::Test {
   ly::CFormatDocument doc;
 };
 
-TEST_F(LayouterDataViewStyle, AChangedSlopeDistanceIsSavedAndReadBackByAnIndependentReader) {
+TEST_F(LayouterDataViewStyle, AChangedSlopeBandIsSavedAndReadBackByAnIndependentReader) {
   bool enabled = false;
   dw::test::ModalDriver<ly::CDlgBelt> driver([&](ly::CDlgBelt* belts) {
     enabled = belts->GetGrid()->CanEditDisplayFormat();
     dw::test::ModalDriver<ly::CDlgBeltOptionPlain> option([](ly::CDlgBeltOptionPlain* dialog) {
-      Ctl<wxTextCtrl>(dialog, 10947)->ChangeValue(wxT("i="));
-      Ctl<wxCheckBox>(dialog, 10966)->SetValue(true);
-      dialog->OnFormCommand(10966);
-      Ctl<wxChoice>(dialog, 10968)->SetSelection(3);
-      Ctl<wxTextCtrl>(dialog, 10967)->ChangeValue(wxT("2"));
+      Ctl<wxTextCtrl>(dialog, 10512)->ChangeValue(wxT("i="));
+      Ctl<wxCheckBox>(dialog, 10941)->SetValue(true);
+      dialog->OnFormCommand(10941);
+      Ctl<wxChoice>(dialog, 10987)->SetSelection(3);
+      Ctl<wxTextCtrl>(dialog, 10649)->ChangeValue(wxT("2"));
       dialog->OnOK();
     });
     belts->GetGrid()->EditDisplayFormat(belts);
@@ -209,7 +209,7 @@ TEST_F(LayouterDataViewStyle, AChangedSlopeDistanceIsSavedAndReadBackByAnIndepen
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
   std::string output;
   EXPECT_EQ(RunShellCommand(utf8 + " | xmllint --noout -", output), 0) << output;
-  const std::string band = "//drawbeltdat[dbdtype/@contents='42']/";
+  const std::string band = "//drawbeltdat[dbdtype/@contents='4']/";
   const std::pair<const char*, const char*> keys[] = {{"dbdftext1", "i="},       {"dbdrevisionflg1", "1"},
                                                       {"dbdflg6", "1"},          {"dbdoperation1", "3"},
                                                       {"dbdflg7", "3"},          {"dbdrevision1", "2"},

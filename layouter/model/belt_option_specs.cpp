@@ -1,6 +1,7 @@
 #include "layouter/model/belt_option_specs.h"
 
 #include <cwchar>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -513,6 +514,60 @@ BeltOptionSpec UpperBdmh() {
   return spec;
 }
 
+// Two texts around the value, on a band or an item, optionally with the first adjustment.
+BeltOptionSpec AddString(uint32_t titleId, uint32_t prefixLabel, uint32_t suffixLabel, bool withAdjustment, bool item) {
+  BeltOptionSpec spec = withAdjustment ? Plain(L"CDlgBeltOptionAddStringWithRevision", 1033, titleId)
+                                       : Plain(L"CDlgBeltOptionAddString", 1013, titleId);
+  spec.itemTarget = item;
+  COptionForm& form = spec.form;
+  const std::wstring prefix = item ? L"dsidftext1" : L"dbdftext1", suffix = item ? L"dsidatext1" : L"dbdatext1";
+  form.fields.push_back(TextField(prefix));
+  form.fields.push_back(TextField(suffix));
+  form.controls.push_back(Edit(10929, prefix, 10931, prefixLabel));
+  form.controls.push_back(Edit(10930, suffix, 10932, suffixLabel));
+  if (withAdjustment) {
+    Adjustment adjustment = FirstAdjustment(item);
+    adjustment.check = 10061;
+    adjustment.operationList = 10082;
+    adjustment.roundingLabel = 10131;
+    adjustment.roundingList = 10083;
+    AddAdjustment(form, adjustment);
+    form.enabling.push_back({adjustment.Group(), IsOn(adjustment.on)});
+  }
+  return spec;
+}
+
+bool AddStringSpecFor(int32_t kind, bool item, BeltOptionSpec& spec) {
+  struct Row {
+    int32_t kind;
+    uint32_t title, prefix, suffix;
+    bool adjustment;
+  };
+  static const Row bands[] = {
+      {6, IDS_ROUTE_DISTANCE, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true},
+      {9, IDS_PIPE_LENGTH, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true},
+      {33, IDS_LIFT_HEIGHT, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true},
+      {34, IDS_FRICTION_LOSS_RATE, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true},
+      {43, IDS_SPAN_NUMBER, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, false},
+      {44, IDS_SUBSIDIZED, IDS_NON_SUBSIDIZED_TEXT, IDS_SUBSIDIZED_TEXT, false},
+      {46, IDS_ANALYSIS_OF_WATER_LEVEL, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, false}};
+  static const Row items[] = {{6, IDS_ROUTE_DISTANCE, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true},
+                              {32, IDS_LIFT_HEIGHT, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, false},
+                              {33, IDS_SPAN_NUMBER, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, false},
+                              {34, IDS_SUBSIDIZED, IDS_NON_SUBSIDIZED_TEXT, IDS_SUBSIDIZED_TEXT, false},
+                              {35, IDS_SEGMENT_STRING, IDS_ADD_PREFIX, IDS_ADD_SUFFIX, false}};
+  if (!item && kind >= 35 && kind <= 41) {
+    spec = AddString(IDS_STATIC_LIFT_LOSS + static_cast<uint32_t>(kind - 35), IDS_ADD_PREFIX, IDS_ADD_SUFFIX, true, false);
+    return true;
+  }
+  for (const Row& row : item ? std::span<const Row>(items) : std::span<const Row>(bands))
+    if (row.kind == kind) {
+      spec = AddString(row.title, row.prefix, row.suffix, row.adjustment, item);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec) {
@@ -536,7 +591,7 @@ bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec) {
     case 32: spec = Mhnum(); return true;
     case 42: spec = Slantline(); return true;
     case 45: spec = Execution(); return true;
-    default: return false;
+    default: return AddStringSpecFor(kind, false, spec);
   }
 }
 
@@ -552,7 +607,7 @@ bool SecinfoOptionSpecFor(const CHxDrawsecinfodat& item, BeltOptionSpec& spec) {
     case 4: spec = Bdslant(true); return true;
     case 7: spec = UpperBdmh(); return true;
     case 22: spec = Step(true); return true;
-    default: return false;
+    default: return AddStringSpecFor(item.GetDsidtype(), true, spec);
   }
 }
 

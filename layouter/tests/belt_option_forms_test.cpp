@@ -43,7 +43,9 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
       {12, L"CDlgBeltOptionCover"},     {13, L"CDlgBeltOptionInv"},      {18, L"CDlgBeltOptionInv"},
       {19, L"CDlgBeltOptionDigdep"},    {21, L"CDlgBeltOptionDrop"},     {32, L"CDlgBeltOptionMhnum"},
       {42, L"CDlgBeltOptionSlantline"}, {45, L"CDlgBeltOptionExecution"}, {4, L"CDlgBeltOptionBdslant"},
-      {22, L"CDlgBeltOptionStep"},      {23, L"CDlgBeltOptionVe"},       {26, L"CDlgBeltOptionVe"}};
+      {22, L"CDlgBeltOptionStep"},      {23, L"CDlgBeltOptionVe"},       {26, L"CDlgBeltOptionVe"},
+      {6, L"CDlgBeltOptionAddStringWithRevision"}, {9, L"CDlgBeltOptionAddStringWithRevision"},
+      {43, L"CDlgBeltOptionAddString"}, {44, L"CDlgBeltOptionAddString"}, {46, L"CDlgBeltOptionAddString"}};
   for (const auto& [kind, name] : classes) {
     for (int32_t mode : {0, 2}) {
       ly::BeltOptionSpec spec;
@@ -59,7 +61,7 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
         if (!control.value.empty()) EXPECT_TRUE(names.count(control.value)) << kind << " " << control.id;
     }
   }
-  for (int32_t kind : {4, 7, 22}) {
+  for (int32_t kind : {4, 6, 7, 22, 32, 33, 34, 35}) {
     CHxDrawsecinfodat item;
     item.SetDsidtype(kind);
     ly::BeltOptionSpec spec;
@@ -483,6 +485,66 @@ TEST(BeltOptionForms, TheVelocityDialogTakesItsCaptionAndModesFromTheKind) {
   }
   dw::test::CEnglishScope english;
   EXPECT_EQ(ly::LoadLayouterString(ly::IDS_DYNAMIC_LEVEL), L"Dynamic level");
+}
+
+TEST(BeltOptionForms, AdditionalTextsGoToTheTargetsOwnKeys) {
+  dw::test::CEnglishScope english;
+  // Route distance with Subtraction 1.5: six band keys; as an item three.
+  CHxDrawbeltdat route = Band(6);
+  ly::CBeltOptionFormValues values = Open(route);
+  EXPECT_EQ(values.Spec().className, L"CDlgBeltOptionAddStringWithRevision");
+  values.Form().Set(L"dbdflg6", 1.0);
+  values.Form().Set(L"dbdflg7", 1.0);
+  values.Form().Set(L"dbdrevision", 1.5);
+  EXPECT_TRUE(ly::RunBeltOptionOk(values, route));
+  EXPECT_EQ(route.GetDbdflg6(), 1);
+  EXPECT_TRUE(route.GetDbdrevisionflg1());
+  EXPECT_EQ(route.GetDbdflg7(), 1);
+  EXPECT_EQ(route.GetDbdoperation1(), 1);
+  EXPECT_DOUBLE_EQ(route.GetDbdrevision(), 1.5);
+  EXPECT_DOUBLE_EQ(route.GetDbdrevision1(), 1.5);
+  struct ItemCase {
+    int32_t kind;
+    std::map<std::wstring, double> numbers;
+    std::map<std::wstring, std::wstring> texts;
+    const wchar_t* className;
+  };
+  const ItemCase cases[] = {
+      {6, {{L"dsidflg6", 1}, {L"dsidflg7", 1}, {L"dsidrevision", 1.5}}, {}, L"CDlgBeltOptionAddStringWithRevision"},
+      {34, {}, {{L"dsidftext1", L"single"}, {L"dsidatext1", L"aided"}}, L"CDlgBeltOptionAddString"},
+  };
+  for (const ItemCase& c : cases) {
+    CHxDrawsecinfodat item;
+    item.SetDsidtype(c.kind);
+    const CHxDrawsecinfodat before(item);
+    ly::BeltOptionSpec spec;
+    ASSERT_TRUE(ly::SecinfoOptionSpecFor(item, spec));
+    EXPECT_EQ(spec.className, c.className);
+    ly::CBeltOptionFormValues itemValues(std::move(spec));
+    itemValues.LoadItem(item);
+    EXPECT_FALSE(itemValues.WriteItem(item, true));
+    for (const auto& [name, value] : c.numbers) itemValues.Form().Set(name, value);
+    for (const auto& [name, text] : c.texts) itemValues.Form().Set(name, text);
+    EXPECT_TRUE(itemValues.WriteItem(item, false));
+    // Only the named keys differ from before.
+    std::vector<CKeyValue> was, now;
+    before.GetSubAttrib(was);
+    item.GetSubAttrib(now);
+    ASSERT_EQ(was.size(), now.size());
+    std::set<std::wstring> changed;
+    for (size_t i = 0; i < was.size(); ++i)
+      if (was[i].GetValueRef() != now[i].GetValueRef()) changed.insert(was[i].GetKey());
+    std::set<std::wstring> expected;
+    for (const auto& entry : c.numbers) expected.insert(entry.first);
+    for (const auto& entry : c.texts) expected.insert(entry.first);
+    EXPECT_EQ(changed, expected) << c.kind;
+  }
+  // The subsidy band: its caption and labels.
+  ly::BeltOptionSpec subsidy;
+  ASSERT_TRUE(ly::BeltOptionSpecFor(Band(44), subsidy));
+  EXPECT_EQ(ly::LoadLayouterString(subsidy.titleId), L"Non-subsidized / Subsidized");
+  EXPECT_EQ(ly::LoadLayouterString(subsidy.form.Control(10929)->labelTextId), L"String of non-subsidized");
+  EXPECT_EQ(ly::LoadLayouterString(subsidy.form.Control(10930)->labelTextId), L"String of subsidized");
 }
 
 }  // namespace

@@ -59,10 +59,12 @@ bool COptionForm::Write(IOptionRecord& record, bool checkOnly) const {
     const OptionValue shown = field.encode ? field.encode(*this) : KindEncode(field.kind, Value(field.name));
     OptionValue stored;
     record.Get(field.key, stored);
+    if (field.compareAs) stored = field.compareAs(stored);
     if (!OptionValuesDiffer(field.kind, shown, stored)) continue;
     if (checkOnly) return true;
     record.Set(field.key, shown);
-    for (const std::wstring& mirror : field.mirrors) record.Set(mirror, shown);
+    if (!field.mirrorIf || field.mirrorIf(shown))
+      for (const std::wstring& mirror : field.mirrors) record.Set(mirror, shown);
     changed = true;
   }
   if (!checkOnly && afterWrite) afterWrite(*this, record);
@@ -117,16 +119,16 @@ void COptionForm::Set(const std::wstring& name, const std::wstring& text) { m_va
 namespace option {
 
 OptionField TruthField(const std::wstring& key, std::vector<std::wstring> mirrors) {
-  return OptionField{key, key, OptionKind::Truth, std::move(mirrors), {}, {}, true, true};
+  return OptionField{key, key, OptionKind::Truth, std::move(mirrors), {}, {}, true, true, {}, {}};
 }
 OptionField ChoiceField(const std::wstring& key, std::vector<std::wstring> mirrors) {
-  return OptionField{key, key, OptionKind::Choice, std::move(mirrors), {}, {}, true, true};
+  return OptionField{key, key, OptionKind::Choice, std::move(mirrors), {}, {}, true, true, {}, {}};
 }
 OptionField NumberField(const std::wstring& key, std::vector<std::wstring> mirrors) {
-  return OptionField{key, key, OptionKind::Number, std::move(mirrors), {}, {}, true, true};
+  return OptionField{key, key, OptionKind::Number, std::move(mirrors), {}, {}, true, true, {}, {}};
 }
 OptionField TextField(const std::wstring& key) {
-  return OptionField{key, key, OptionKind::Text, {}, {}, {}, true, true};
+  return OptionField{key, key, OptionKind::Text, {}, {}, {}, true, true, {}, {}};
 }
 
 OptionControl Frame(uint32_t id, uint32_t textId) {

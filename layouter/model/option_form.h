@@ -40,6 +40,10 @@ struct OptionField {
   std::function<OptionValue(const COptionForm&)> encode;
   bool reads = true;   // false: the value comes from another field's key
   bool writes = true;  // false: read only
+  // The stored value as the comparison sees it (empty: as stored).
+  std::function<OptionValue(const OptionValue&)> compareAs;
+  // The mirrors are written only for a new value this accepts (empty: always).
+  std::function<bool(const OptionValue&)> mirrorIf;
 };
 
 // A check of the values on OK (never on Cancel or a click). It shows its own message through the
@@ -67,6 +71,7 @@ enum class OptionControlType {
   Choice,    // drop list: the value is the item's position
   Note,      // a static text of its own
   Column,    // what follows stands in a new column beside the former ones
+  Button,    // a push button; the dialog says what it does
 };
 
 struct OptionControl {

@@ -113,6 +113,13 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
         lastRadioValue = c.value;
         break;
       }
+      case OptionControlType::Button: {
+        auto* button = new wxButton(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
+                                    WindowId(c.id), FormText(c.textId));
+        m_windows[c.id] = button;
+        row(nullptr, button);
+        break;
+      }
       case OptionControlType::Note: {
         auto* note = new wxStaticText(parent, WindowId(c.id), FormText(c.textId));
         m_windows[c.id] = note;

@@ -16,6 +16,7 @@
 #include "base/text/number_text.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_bdrnmr.h"
 
 namespace dw::layouter {
 
@@ -121,7 +122,8 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
         break;
       }
       case OptionControlType::Note: {
-        auto* note = new wxStaticText(parent, WindowId(c.id), FormText(c.textId));
+        auto* note = new wxStaticText(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
+                                      WindowId(c.id), FormText(c.textId));
         m_windows[c.id] = note;
         row(nullptr, note);
         break;
@@ -237,8 +239,22 @@ void COptionFormControls::ApplyRules(const COptionForm& form) {
     }
 }
 
+void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build) {
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  build(form, body);
+  auto* ends = new wxBoxSizer(wxHORIZONTAL);
+  ends->AddStretchSpacer();
+  ends->Add(new wxButton(dialog, wxID_OK), 0, wxRIGHT, 4);
+  ends->Add(new wxButton(dialog, wxID_CANCEL), 0);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(body, 1, wxEXPAND | wxALL, 10);
+  top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  dialog->SetSizer(top);
+}
+
 template <class Base>
-void TBeltOptionFormDialog<Base>::BuildForm(wxSizer* into) {
+void TBeltOptionFormDialog<Base>::BuildForm(COptionForm& form, wxSizer* into) {
+  m_form = &form;
   m_controls.Build(this, into, Form());
   for (const OptionControl& c : Form().controls) {
     wxWindow* window = m_controls.Find(c.id);
@@ -251,6 +267,12 @@ void TBeltOptionFormDialog<Base>::BuildForm(wxSizer* into) {
     else if (c.type == OptionControlType::Choice)
       window->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) { OnFormCommand(id); });
   }
+  for (const OptionControl& c : Form().controls)
+    if (c.type == OptionControlType::Button)
+      if (wxWindow* window = m_controls.Find(c.id)) {
+        const uint32_t id = c.id;
+        window->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnFormButton(id); });
+      }
 }
 
 template <class Base>
@@ -296,11 +318,11 @@ template class TBeltOptionFormDialog<CDlgBeltOptionCommon0>;
 template class TBeltOptionFormDialog<CDlgBeltOption>;
 
 CDlgBeltOptionForm::CDlgBeltOptionForm(BeltOptionSpec spec, wxWindow* parent)
-    : TBeltOptionFormDialog<CDlgBeltOptionCommon0>(nullptr, spec.titleId, spec.templateId, parent) {
+    : TBeltOptionFormDialog<CDlgBeltOptionCommon0>(spec.titleId, spec.templateId, parent) {
   auto values = std::make_unique<CBeltOptionFormValues>(std::move(spec));
   m_formValues = values.get();
   m_values = std::move(values);
-  BuildForm(Body());
+  BuildForm(m_formValues->Form(), Body());
 }
 
 bool CDlgBeltOptionForm::OnInitDialog() {
@@ -326,19 +348,9 @@ bool CDlgBeltOptionForm::ReadAll() {
 }
 
 CDlgBeltOptionPlain::CDlgBeltOptionPlain(BeltOptionSpec spec, wxWindow* parent)
-    : TBeltOptionFormDialog<CDlgBeltOption>(nullptr, spec.templateId, parent),
+    : TBeltOptionFormDialog<CDlgBeltOption>(spec.templateId, parent),
       m_values(std::make_unique<CBeltOptionFormValues>(std::move(spec))) {
-  m_formValues = m_values.get();
-  auto* body = new wxBoxSizer(wxVERTICAL);
-  BuildForm(body);
-  auto* ends = new wxBoxSizer(wxHORIZONTAL);
-  ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL), 0);
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(body, 1, wxEXPAND | wxALL, 10);
-  top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  SetSizer(top);
+  LayOutFormDialog(this, m_values->Form(), [this](COptionForm& form, wxSizer* body) { BuildForm(form, body); });
 }
 
 bool CDlgBeltOptionPlain::OnInitDialog() {
@@ -365,6 +377,7 @@ std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat&
 }
 
 std::unique_ptr<CDlgBeltOption> CreateSecinfoOptionDialog(const CHxDrawsecinfodat& item, wxWindow* parent) {
+  if (item.GetDsidtype() == 2) return std::make_unique<CDlgBeltOptionBdrnmr>(parent);
   BeltOptionSpec spec;
   if (!SecinfoOptionSpecFor(item, spec)) return nullptr;
   return std::make_unique<CDlgBeltOptionPlain>(std::move(spec), parent);

@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,27 +40,32 @@ class COptionFormControls {
   std::map<uint32_t, wxWindow*> m_frames;
 };
 
+// A dialog of its form's controls above an OK and a Cancel button.
+void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build);
+
 // What the table dialogs share, over either base: building, the clicks, OK and Cancel.
 template <class Base>
 class TBeltOptionFormDialog : public Base {
  public:
   template <class... Args>
-  explicit TBeltOptionFormDialog(CBeltOptionFormValues* values, Args&&... args)
-      : Base(std::forward<Args>(args)...), m_formValues(values) {}
+  explicit TBeltOptionFormDialog(Args&&... args) : Base(std::forward<Args>(args)...) {}
 
-  const BeltOptionSpec& Spec() const { return m_formValues->Spec(); }
-  const COptionForm& Form() const { return m_formValues->Form(); }
+  const COptionForm& Form() const { return *m_form; }
   COptionFormControls& Controls() { return m_controls; }
   wxWindow* Control(uint32_t id) const { return m_controls.Find(id); }
 
   void OnOK() override;
   void OnCancel() override;
-  // A check box, radio button or drop list of the table changed.
+  // A check box, radio button or drop list of the table changed (or the text of an edit whose
+  // changes are followed as they are typed).
   void OnFormCommand(uint32_t id);
+  // A push button of the table.
+  virtual void OnFormButton(uint32_t) {}
 
  protected:
-  void BuildForm(wxSizer* into);
-  CBeltOptionFormValues* m_formValues;
+  // Builds the form's controls into the sizer; the form outlives the dialog's controls.
+  void BuildForm(COptionForm& form, wxSizer* into);
+  COptionForm* m_form = nullptr;
   COptionFormControls m_controls;
 
  private:
@@ -70,6 +76,7 @@ class TBeltOptionFormDialog : public Base {
 class CDlgBeltOptionForm : public TBeltOptionFormDialog<CDlgBeltOptionCommon0> {
  public:
   CDlgBeltOptionForm(BeltOptionSpec spec, wxWindow* parent);
+  const BeltOptionSpec& Spec() const { return m_formValues->Spec(); }
   void ReadBelt() override;
 
  protected:
@@ -79,12 +86,14 @@ class CDlgBeltOptionForm : public TBeltOptionFormDialog<CDlgBeltOptionCommon0> {
  private:
   bool ReadAll() override;
   bool WriteAll(bool checkOnly) override { return WriteBelt(checkOnly); }
+  CBeltOptionFormValues* m_formValues = nullptr;
   bool m_readFailed = false;
 };
 
 class CDlgBeltOptionPlain : public TBeltOptionFormDialog<CDlgBeltOption> {
  public:
   CDlgBeltOptionPlain(BeltOptionSpec spec, wxWindow* parent);
+  const BeltOptionSpec& Spec() const { return m_values->Spec(); }
 
  protected:
   bool OnInitDialog() override;

@@ -23,6 +23,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
@@ -158,6 +159,83 @@ TEST(LayouterBeltOptionForm, TheDialogsInBothLanguagesCutNoLabel) {
       dialog.release();
       Pump();
     }
+  }
+}
+
+TEST(LayouterBeltOptionForm, TheRouteNumberDialogCodesTheFrameRefusesASizeOverAHundredAndRunsTheDivider) {
+  dw::test::ScopedConfigHome home;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  ly::RoutenumDividerExample() = L"1-2-3";
+  CHxDrawbeltdat band = KindBand(2);
+  band.SetDbdrttype(5);
+  band.SetDbdrtfraex(6);
+  // The divider's own defaults: the last "-", after it, no trimming.
+  band.SetDbdrtfraexp1(2);
+  band.SetDbdrtfraexp2(1);
+  band.SetDbdrtfraexp3(L"-");
+  band.SetDbdrtfraexp4(1);
+  band.SetDbdrtfraexp5(false);
+  band.SetDbdrtfraexp6(0);
+  std::wstring before, after;
+  bool stayedOpen = false;
+  const bool edited = RunOption<ly::CDlgBeltOptionBdrnmr>(band, [&](ly::CDlgBeltOptionBdrnmr* dialog) {
+    EXPECT_EQ(Ctl<wxChoice>(dialog, 13787)->GetSelection(), 3);
+    EXPECT_FALSE(Ctl<wxCheckBox>(dialog, 13788)->GetValue());
+    EXPECT_TRUE(dialog->FindWindow(13797)->IsEnabled());
+    dw::test::ModalDriver<ly::CDlgCustomRoutenumDivider> divider([&](ly::CDlgCustomRoutenumDivider* d) {
+      before = d->Control(13787)->GetLabel().ToStdWstring();
+      Ctl<wxChoice>(d, 13780)->SetSelection(0);
+      d->OnChange(13780);
+      after = d->Control(13787)->GetLabel().ToStdWstring();
+      d->OnOK();
+    });
+    dialog->OnFormButton(13797);
+    EXPECT_TRUE(divider.Acted());
+    Ctl<wxChoice>(dialog, 13787)->SetSelection(2);
+    Ctl<wxCheckBox>(dialog, 13788)->SetValue(true);
+    dialog->OnFormCommand(13787);
+    Ctl<wxTextCtrl>(dialog, 13789)->ChangeValue(wxT("100.5"));
+    dialog->OnOK();
+    Pump();
+    stayedOpen = dialog->IsModal();
+    Ctl<wxTextCtrl>(dialog, 13789)->ChangeValue(wxT("100"));
+    dialog->OnOK();
+  });
+  EXPECT_EQ(before, L"1-2-\n3");
+  EXPECT_EQ(after, L"1-2\n-3");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(ui.shownMessages.size(), 1u);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(band.GetDbdrttype(), 4);
+  EXPECT_DOUBLE_EQ(band.GetDbdrthsize(), 100.0);
+  EXPECT_EQ(band.GetDbdrtfraexp4(), 0);
+  // The example text is kept for the run only after the divider's OK.
+  EXPECT_EQ(ly::RoutenumDividerExample(), L"1-2-3");
+}
+
+TEST(LayouterBeltOptionForm, TheRouteNumberAndDividerDialogsInBothLanguagesCutNoLabel) {
+  dw::test::ScopedConfigHome home;
+  for (bool inEnglish : {false, true}) {
+    std::unique_ptr<dw::test::CEnglishScope> language;
+    if (inEnglish) language = std::make_unique<dw::test::CEnglishScope>();
+    const std::string suffix = inEnglish ? "_en" : "_ja";
+    auto* route = new ly::CDlgBeltOptionBdrnmr();
+    route->m_belt = KindBand(2);
+    route->m_target = ly::CDlgBeltOption::TARGET_BELT;
+    route->Show();
+    Pump(50);
+    EXPECT_FALSE(dw::test::SaveScreenshot(route, "dwlayouter_bdrnmr" + suffix).empty());
+    EXPECT_TRUE(ClippedControls(route).empty()) << suffix;
+    route->Destroy();
+    auto* divider = new ly::CDlgCustomRoutenumDivider();
+    divider->Show();
+    Pump(50);
+    EXPECT_FALSE(dw::test::SaveScreenshot(divider, "dwlayouter_divider" + suffix).empty());
+    const std::vector<std::wstring> clipped = ClippedControls(divider);
+    EXPECT_TRUE(clipped.empty()) << suffix << (clipped.empty() ? "" : wxString(clipped[0]).ToStdString());
+    divider->Destroy();
+    Pump();
   }
 }
 

@@ -52,6 +52,15 @@ void COptionForm::Read(IOptionRecord& record) {
   if (afterRead) afterRead(*this, record);
 }
 
+void COptionForm::Read(IOptionRecord& record, const std::function<bool(const OptionField&)>& only) {
+  for (const OptionField& field : fields) {
+    if (!field.reads || !only(field)) continue;
+    OptionValue stored;
+    record.Get(field.key, stored);
+    m_values[field.name] = field.decode ? field.decode(record, stored) : KindDecode(field.kind, stored);
+  }
+}
+
 bool COptionForm::Write(IOptionRecord& record, bool checkOnly) const {
   bool changed = false;
   for (const OptionField& field : fields) {

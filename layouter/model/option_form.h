@@ -101,8 +101,13 @@ class COptionForm {
   // Runs after the fields are read; may write into the copy (the copy reaches the caller only
   // when the dialog reports a change).
   std::function<void(COptionForm&, IOptionRecord&)> afterRead;
+  // Runs when a control's value changed by a person (after the controls were read), before the
+  // rules are applied and the values shown again.
+  std::function<void(COptionForm&, uint32_t control)> onCommand;
 
   void Read(IOptionRecord& record);
+  // Only the fields `only` accepts (afterRead does not run).
+  void Read(IOptionRecord& record, const std::function<bool(const OptionField&)>& only);
   bool Write(IOptionRecord& record, bool checkOnly) const;
   // The focus of the first check that fails (its message shown), 0 when every check passes.
   uint32_t Validate() const;

@@ -88,9 +88,55 @@ bool CRoutenumOptionRecord::Set(const std::wstring& key, const OptionValue& valu
   return true;
 }
 
-std::wstring CMappedRoutenumRecord::Key(const std::wstring& generic) const {
+std::vector<OptionField> RoutenumFields() {
+  std::vector<OptionField> fields;
+  OptionField frame = ChoiceField(L"type");
+  frame.name = L"frame";
+  frame.decode = [](const IOptionRecord&, const OptionValue& stored) {
+    int32_t f = 0;
+    bool s = false;
+    RoutenumFrameOfCode(static_cast<int32_t>(stored.number), f, s);
+    return OptionValue::Number(f);
+  };
+  frame.encode = [](const COptionForm& f) {
+    return OptionValue::Number(RoutenumFrameCode(f.Int(L"frame"), f.Truth(L"separator")));
+  };
+  OptionField separator = TruthField(L"type");
+  separator.name = L"separator";
+  separator.writes = false;
+  separator.decode = [](const IOptionRecord&, const OptionValue& stored) {
+    int32_t f = 0;
+    bool s = false;
+    RoutenumFrameOfCode(static_cast<int32_t>(stored.number), f, s);
+    return OptionValue::Number(s ? 1.0 : 0.0);
+  };
+  fields.push_back(std::move(separator));
+  fields.push_back(std::move(frame));
+  fields.push_back(TruthField(L"wline"));
+  fields.push_back(TruthField(L"wlineeda"));
+  fields.push_back(NumberField(L"wspace"));
+  fields.push_back(NumberField(L"height"));
+  fields.push_back(NumberField(L"width"));
+  // The older formats' fraction key follows the three modes they knew.
+  OptionField fraex = ChoiceField(L"fraex", {L"fra"});
+  fraex.mirrorIf = [](const OptionValue& value) { return value.number >= 0.0 && value.number <= 2.0; };
+  fields.push_back(std::move(fraex));
+  fields.push_back(ChoiceField(L"exp1"));
+  fields.push_back(ChoiceField(L"exp2"));
+  fields.push_back(TextField(L"exp3"));
+  fields.push_back(ChoiceField(L"exp4"));
+  fields.push_back(TruthField(L"exp5"));
+  fields.push_back(ChoiceField(L"exp6"));
+  return fields;
+}
+
+std::wstring RoutenumRecordKey(const std::wstring& prefix, const std::wstring& generic) {
   const auto found = RecordSuffixes().find(generic);
-  return found == RecordSuffixes().end() ? generic : m_prefix + found->second;
+  return found == RecordSuffixes().end() ? generic : prefix + found->second;
+}
+
+std::wstring CMappedRoutenumRecord::Key(const std::wstring& generic) const {
+  return RoutenumRecordKey(m_prefix, generic);
 }
 
 int32_t RoutenumFrameCode(int32_t frame, bool separator) {
@@ -129,43 +175,7 @@ void CRoutenumFormValues::Build(bool modeAsStored) {
     };
   }
   form.fields.push_back(std::move(mode));
-  OptionField frame = ChoiceField(L"type");
-  frame.name = L"frame";
-  frame.decode = [](const IOptionRecord&, const OptionValue& stored) {
-    int32_t f = 0;
-    bool s = false;
-    RoutenumFrameOfCode(static_cast<int32_t>(stored.number), f, s);
-    return OptionValue::Number(f);
-  };
-  frame.encode = [](const COptionForm& f) {
-    return OptionValue::Number(RoutenumFrameCode(f.Int(L"frame"), f.Truth(L"separator")));
-  };
-  OptionField separator = TruthField(L"type");
-  separator.name = L"separator";
-  separator.writes = false;
-  separator.decode = [](const IOptionRecord&, const OptionValue& stored) {
-    int32_t f = 0;
-    bool s = false;
-    RoutenumFrameOfCode(static_cast<int32_t>(stored.number), f, s);
-    return OptionValue::Number(s ? 1.0 : 0.0);
-  };
-  form.fields.push_back(std::move(separator));
-  form.fields.push_back(std::move(frame));
-  form.fields.push_back(TruthField(L"wline"));
-  form.fields.push_back(TruthField(L"wlineeda"));
-  form.fields.push_back(NumberField(L"wspace"));
-  form.fields.push_back(NumberField(L"height"));
-  form.fields.push_back(NumberField(L"width"));
-  // The older formats' fraction key follows the three modes they knew.
-  OptionField fraex = ChoiceField(L"fraex", {L"fra"});
-  fraex.mirrorIf = [](const OptionValue& value) { return value.number >= 0.0 && value.number <= 2.0; };
-  form.fields.push_back(std::move(fraex));
-  form.fields.push_back(ChoiceField(L"exp1"));
-  form.fields.push_back(ChoiceField(L"exp2"));
-  form.fields.push_back(TextField(L"exp3"));
-  form.fields.push_back(ChoiceField(L"exp4"));
-  form.fields.push_back(TruthField(L"exp5"));
-  form.fields.push_back(ChoiceField(L"exp6"));
+  for (OptionField& field : RoutenumFields()) form.fields.push_back(std::move(field));
 
   form.controls.push_back(Choice(13786, L"mode", {IDS_ROUTE_NUMBER, IDS_EXTENDED_ROUTE_NUMBER}, 0, IDS_OPT_MODE));
   form.controls.push_back(

@@ -10,6 +10,7 @@
 // computes the example's split.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/bands/routenum_divider.h"
 #include "entities/format/hx_draw_formdat.h"
@@ -44,6 +45,12 @@ class CMappedRoutenumRecord : public IOptionRecord {
   IOptionRecord& m_inner;
   std::wstring m_prefix;
 };
+
+// The fields of the group but the mode, under the generic keys (names as the keys but "frame"
+// and "separator", which share "type").
+std::vector<OptionField> RoutenumFields();
+// A generic key as a band's ("dbd") or item's ("dsid") own key.
+std::wstring RoutenumRecordKey(const std::wstring& prefix, const std::wstring& generic);
 
 // Where the dialog's group lives when it edits a format: 0 route table, 1 upward leader,
 // 2 lower leader text.

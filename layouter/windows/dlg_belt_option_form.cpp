@@ -290,6 +290,10 @@ void TBeltOptionFormDialog<Base>::OnFormCommand(uint32_t id) {
       return;
     }
   }
+  if (m_form->onCommand) {
+    m_form->onCommand(*m_form, id);
+    m_controls.Show(Form());
+  }
   m_controls.ApplyRules(Form());
   this->Layout();
 }

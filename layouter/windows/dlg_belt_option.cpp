@@ -5,6 +5,7 @@
 
 #include "layouter/model/belt_option_specs.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 
@@ -169,10 +170,11 @@ void CDlgBeltOptionBlank::ReadControls() {
   Blank().intermediateManholes = m_intermediate->GetValue();
 }
 
-bool HasBeltOptionDialog(int32_t kind) { return kind == 0 || kind == 2 || HasBeltOptionSpec(kind); }
+bool HasBeltOptionDialog(int32_t kind) { return kind == 0 || kind == 1 || kind == 2 || HasBeltOptionSpec(kind); }
 
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionDialog(const CHxDrawbeltdat& band, wxWindow* parent) {
   if (band.GetDbdtype() == 0) return std::make_unique<CDlgBeltOptionBlank>(parent);
+  if (band.GetDbdtype() == 1) return std::make_unique<CDlgBeltOptionBdpdp>(false, parent);
   if (band.GetDbdtype() == 2) return std::make_unique<CDlgBeltOptionBdrnmr>(parent);
   return CreateBeltOptionFormDialog(band, parent);
 }

@@ -16,6 +16,7 @@
 #include "base/text/number_text.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 
 namespace dw::layouter {
@@ -381,6 +382,7 @@ std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat&
 }
 
 std::unique_ptr<CDlgBeltOption> CreateSecinfoOptionDialog(const CHxDrawsecinfodat& item, wxWindow* parent) {
+  if (item.GetDsidtype() == 1) return std::make_unique<CDlgBeltOptionBdpdp>(true, parent);
   if (item.GetDsidtype() == 2) return std::make_unique<CDlgBeltOptionBdrnmr>(parent);
   BeltOptionSpec spec;
   if (!SecinfoOptionSpecFor(item, spec)) return nullptr;

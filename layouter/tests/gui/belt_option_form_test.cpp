@@ -23,6 +23,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "test_support/config_home.h"
@@ -140,7 +141,7 @@ TEST(LayouterBeltOptionForm, TheDialogsInBothLanguagesCutNoLabel) {
     const char* name;
   };
   const Shot shots[] = {{19, "dwlayouter_digdep"}, {42, "dwlayouter_slantline"}, {10, "dwlayouter_bdgl"},
-                        {7, "dwlayouter_bdmh"},     {3, "dwlayouter_bdsec"}};
+                        {7, "dwlayouter_bdmh"},     {3, "dwlayouter_bdsec"},     {1, "dwlayouter_bdpdp"}};
   for (bool inEnglish : {false, true}) {
     std::unique_ptr<dw::test::CEnglishScope> language;
     if (inEnglish) language = std::make_unique<dw::test::CEnglishScope>();
@@ -237,6 +238,47 @@ TEST(LayouterBeltOptionForm, TheRouteNumberAndDividerDialogsInBothLanguagesCutNo
     divider->Destroy();
     Pump();
   }
+}
+
+TEST(LayouterBeltOptionForm, TheConduitDisplaysSecondDetailOpensWithTheFirstOnesResult) {
+  dw::test::ScopedConfigHome home;
+  CHxDrawbeltdat band = KindBand(1);
+  band.SetDbdflg1(1);
+  band.SetDbdrttype(1);
+  band.SetDbdflg8(12);
+  int secondFrame = -1;
+  const bool edited = RunOption<ly::CDlgBeltOptionBdpdp>(band, [&](ly::CDlgBeltOptionBdpdp* dialog) {
+    EXPECT_EQ(Ctl<wxChoice>(dialog, 13702)->GetSelection(), 2);
+    EXPECT_TRUE(Ctl<wxCheckBox>(dialog, 13703)->GetValue());
+    {
+      dw::test::ModalDriver<ly::CDlgBeltOptionBdrnmr> first([](ly::CDlgBeltOptionBdrnmr* detail) {
+        Ctl<wxChoice>(detail, 13787)->SetSelection(2);
+        detail->OnFormCommand(13787);
+        detail->OnOK();
+      });
+      dialog->OnFormButton(13701);
+      EXPECT_TRUE(first.Acted());
+    }
+    {
+      dw::test::ModalDriver<ly::CDlgBeltOptionBdrnmr> second([&](ly::CDlgBeltOptionBdrnmr* detail) {
+        secondFrame = Ctl<wxChoice>(detail, 13787)->GetSelection();
+        detail->OnCancel();
+      });
+      dialog->OnFormButton(13701);
+      EXPECT_TRUE(second.Acted());
+    }
+    // "Slope" at position 3 clears it elsewhere.
+    Ctl<wxChoice>(dialog, 13725)->SetSelection(2);
+    dialog->OnFormCommand(13725);
+    for (int at : {13723, 13724}) EXPECT_NE(Ctl<wxChoice>(dialog, at)->GetSelection(), 2);
+    dialog->OnOK();
+  });
+  EXPECT_EQ(secondFrame, 2);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(band.GetDbdrttype(), 2);
+  EXPECT_EQ(band.GetDbdflg1(), 1);
+  EXPECT_EQ(band.GetDbdflg3(), 3);
+  EXPECT_EQ(band.GetDbdflg8(), 12);
 }
 
 class LayouterDataViewStyle : public ::testing::Test {

@@ -568,6 +568,46 @@ bool AddStringSpecFor(int32_t kind, bool item, BeltOptionSpec& spec) {
   return false;
 }
 
+// Manhole depth: the first adjustment with its mirrors, the target ground level and a
+// co-listed depth from the other level (not for bands drawn in the oldest format).
+BeltOptionSpec Mhdep(const CHxDrawbeltdat& band) {
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionMhdep", 1038, IDS_DEPTH_OF_MANHOLE);
+  spec.dialogName = band.GetDbdflg2() != 0 ? L"CDlgBeltOptionMhdep_Old" : L"CDlgBeltOptionMhdep_New";
+  COptionForm& form = spec.form;
+  OptionField mode = ChoiceField(L"dbddrawmode");
+  mode.writes = false;
+  form.fields.push_back(std::move(mode));
+  AddIntermediate(form);
+  form.fields.push_back(ChoiceField(L"dbdflg2"));
+  form.controls.push_back(Frame(0, IDS_OPT_TARGET_GROUND));
+  form.controls.push_back(Radio(10542, L"dbdflg2", 0, IDS_WORD_PLANNING));
+  form.controls.push_back(Radio(10543, L"dbdflg2", 1, IDS_WORD_EXISTING));
+  form.controls.push_back(EndFrame());
+  AddFormatGroup(form);
+  form.controls.push_back(NextColumn());
+  const auto newer = [](const COptionForm& f) { return f.Int(L"dbddrawmode") != 0; };
+  AddColist(form, L"dbdftext2", L"dbdatext2", 0, newer);
+  form.enabling.push_back({{10543}, newer});
+  form.captions[10648] = [](const COptionForm& f) {
+    const bool planning = f.Int(L"dbdflg2") == 0 || f.Int(L"dbddrawmode") == 0;
+    return FormatLayouterString(IDS_COLIST_VALUE, LoadLayouterString(planning ? IDS_WORD_EXISTING : IDS_WORD_PLANNING) +
+                                                      LoadLayouterString(IDS_DEPTH_OF_MANHOLE));
+  };
+  return spec;
+}
+
+// Pipe type: prefix, suffix and target pipe, on a band or an item.
+BeltOptionSpec Section(bool item) {
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionSection", 1016, IDS_OPT_PIPE_CLASS);
+  spec.itemTarget = item;
+  COptionForm& form = spec.form;
+  AddPrefixSuffix(form, item ? L"dsidftext1" : L"dbdftext1", item ? L"dsidatext1" : L"dbdatext1", 10626, 10627);
+  const std::wstring pipe = item ? L"dsidflg9" : L"dbdflg9";
+  form.fields.push_back(ChoiceField(pipe));
+  form.controls.push_back(Choice(10081, pipe, kTargetPipes, 0, IDS_OPT_TARGET_PIPE));
+  return spec;
+}
+
 }  // namespace
 
 bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec) {
@@ -587,7 +627,9 @@ bool BeltOptionSpecFor(const CHxDrawbeltdat& band, BeltOptionSpec& spec) {
       spec = Inv(IDS_BOTTOM_LEVEL + static_cast<uint32_t>(kind - 13));
       return true;
     case 19: spec = Digdep(band, false); return true;
+    case 20: spec = Mhdep(band); return true;
     case 21: spec = Drop(); return true;
+    case 27: spec = Section(false); return true;
     case 32: spec = Mhnum(); return true;
     case 42: spec = Slantline(); return true;
     case 45: spec = Execution(); return true;
@@ -607,6 +649,7 @@ bool SecinfoOptionSpecFor(const CHxDrawsecinfodat& item, BeltOptionSpec& spec) {
     case 4: spec = Bdslant(true); return true;
     case 7: spec = UpperBdmh(); return true;
     case 22: spec = Step(true); return true;
+    case 27: spec = Section(true); return true;
     default: return AddStringSpecFor(item.GetDsidtype(), true, spec);
   }
 }

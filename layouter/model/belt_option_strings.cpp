@@ -51,6 +51,7 @@ constexpr StringResource kBeltOptionStrings[] = {
     {IDS_DEPTH_OF_BOTTOM, L"管底深", L"Depth of Bottom"},
     {IDS_DIGGING_DEPTH, L"掘削深", L"Digging depth"},
     {IDS_STATION, L"測点", L"Station"},
+    {IDS_DEPTH_OF_MANHOLE, L"マンホール深", L"Depth of manhole"},
     {IDS_ADDITION, L"加算", L"Addition"},
     {IDS_SUBTRACTION, L"減算", L"Subtraction"},
     {IDS_MULTIPLICATION, L"乗算", L"Multiplication"},
@@ -178,6 +179,7 @@ constexpr StringResource kBeltOptionStrings[] = {
     {IDS_OPT_ROUTE_LENGTH, L"路線長", L"Route length"},
     {IDS_OPT_ROUNDING, L"丸め", L"Rounding"},
     {IDS_OPT_POSITION, L"%1番目", L"Position %1"},
+    {IDS_OPT_PIPE_CLASS, L"管種", L"Pipe Class"},
 };
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
       {42, L"CDlgBeltOptionSlantline"}, {45, L"CDlgBeltOptionExecution"}, {4, L"CDlgBeltOptionBdslant"},
       {22, L"CDlgBeltOptionStep"},      {23, L"CDlgBeltOptionVe"},       {26, L"CDlgBeltOptionVe"},
       {6, L"CDlgBeltOptionAddStringWithRevision"}, {9, L"CDlgBeltOptionAddStringWithRevision"},
-      {43, L"CDlgBeltOptionAddString"}, {44, L"CDlgBeltOptionAddString"}, {46, L"CDlgBeltOptionAddString"}};
+      {43, L"CDlgBeltOptionAddString"}, {44, L"CDlgBeltOptionAddString"}, {46, L"CDlgBeltOptionAddString"},
+      {20, L"CDlgBeltOptionMhdep"},     {27, L"CDlgBeltOptionSection"}};
   for (const auto& [kind, name] : classes) {
     for (int32_t mode : {0, 2}) {
       ly::BeltOptionSpec spec;
@@ -61,7 +62,7 @@ TEST(BeltOptionForms, EveryListedKindHasATableWhoseKeysTheBandHas) {
         if (!control.value.empty()) EXPECT_TRUE(names.count(control.value)) << kind << " " << control.id;
     }
   }
-  for (int32_t kind : {4, 6, 7, 22, 32, 33, 34, 35}) {
+  for (int32_t kind : {4, 6, 7, 22, 27, 32, 33, 34, 35}) {
     CHxDrawsecinfodat item;
     item.SetDsidtype(kind);
     ly::BeltOptionSpec spec;
@@ -545,6 +546,46 @@ TEST(BeltOptionForms, AdditionalTextsGoToTheTargetsOwnKeys) {
   EXPECT_EQ(ly::LoadLayouterString(subsidy.titleId), L"Non-subsidized / Subsidized");
   EXPECT_EQ(ly::LoadLayouterString(subsidy.form.Control(10929)->labelTextId), L"String of non-subsidized");
   EXPECT_EQ(ly::LoadLayouterString(subsidy.form.Control(10930)->labelTextId), L"String of subsidized");
+}
+
+TEST(BeltOptionForms, ManholeDepthNamesItsSizeByTheTargetAndCoListsOnlyInNewerFormats) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  for (int32_t target : {0, 1}) {
+    CHxDrawbeltdat band = Band(20);
+    band.SetDbdflg2(target);
+    ly::CBeltOptionFormValues values = Open(band);
+    EXPECT_EQ(values.Spec().dialogName, target ? L"CDlgBeltOptionMhdep_Old" : L"CDlgBeltOptionMhdep_New");
+    EXPECT_EQ(values.Form().Caption(10648),
+              target ? L"Co-list PlanningDepth of manhole" : L"Co-list ExistingDepth of manhole");
+  }
+  // The oldest format: "Existing" and the co-list disabled, a stored co-list kept.
+  CHxDrawbeltdat old = Band(20, 0);
+  old.SetDbdflg4(1);
+  ly::CBeltOptionFormValues values = Open(old);
+  for (uint32_t id : {10543u, 10648u, 10650u, 10971u, 10972u}) EXPECT_FALSE(values.Form().IsEnabled(id)) << id;
+  EXPECT_FALSE(ly::RunBeltOptionOk(values, old));
+  EXPECT_EQ(old.GetDbdflg4(), 1);
+  // The operation alone writes its mirror; a differing mirror stays while it is unchanged.
+  CHxDrawbeltdat depth = Band(20);
+  depth.SetDbdoperation1(3);
+  ly::CBeltOptionFormValues depthValues = Open(depth);
+  depthValues.Form().Set(L"dbdftext1", L"H=");
+  EXPECT_TRUE(ly::RunBeltOptionOk(depthValues, depth));
+  EXPECT_EQ(depth.GetDbdoperation1(), 3);
+  depthValues.Form().Set(L"dbdflg7", 1.0);
+  EXPECT_TRUE(ly::RunBeltOptionOk(depthValues, depth));
+  EXPECT_EQ(depth.GetDbdflg7(), 1);
+  EXPECT_EQ(depth.GetDbdoperation1(), 1);
+  // Both divisions are checked: the co-listed one focuses its own value.
+  depthValues.Form().Set(L"dbdflg4", 1.0);
+  depthValues.Form().Set(L"dbdrevisionflg2", 1.0);
+  depthValues.Form().Set(L"dbdoperation2", 3.0);
+  uint32_t refused = 0;
+  EXPECT_FALSE(ly::RunBeltOptionOk(depthValues, depth, &refused));
+  EXPECT_EQ(refused, 10972u);
+  EXPECT_EQ(ui.shownMessages.size(), 1u);
 }
 
 }  // namespace

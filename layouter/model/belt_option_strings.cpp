@@ -90,8 +90,14 @@ constexpr StringResource kBeltOptionStrings[] = {
     {IDS_COLIST_VALUE, L"%1を併記する", L"Co-list %1"},
     {IDS_WORD_EXISTING, L"現況", L"Existing"},
     {IDS_WORD_PLANNING, L"計画", L"Planning"},
+    {IDS_MACRO_NAME, L"名前", L"Name"},
+    {IDS_MANHOLE_INFORMATION, L"マンホール情報", L"Manhole information"},
+    {IDS_SPAN_INFORMATION, L"スパン情報", L"Span information"},
     {IDS_ROUTE_NUMBER, L"路線番号", L"Route number"},
     {IDS_EXTENDED_ROUTE_NUMBER, L"拡張路線番号", L"Extended route number"},
+    {IDS_MACRO_BROWSE, L"<編集...>", L"<Edit...>"},
+    {IDS_MACRO_OBJECT_NAME, L"オブジェクト名", L"Object name"},
+    {IDS_MACRO_DESCRIPTION, L"説明", L"Description"},
     {IDS_CANNOT_DIVIDE_BY_ZERO, L"0で除算することはできません。", L"Can not be divided by zero."},
     {IDS_OPT_PREFIX, L"接頭語", L"Prefix"},
     {IDS_OPT_SUFFIX, L"接尾語", L"Suffix"},
@@ -180,6 +186,10 @@ constexpr StringResource kBeltOptionStrings[] = {
     {IDS_OPT_ROUNDING, L"丸め", L"Rounding"},
     {IDS_OPT_POSITION, L"%1番目", L"Position %1"},
     {IDS_OPT_PIPE_CLASS, L"管種", L"Pipe Class"},
+    {IDS_OPT_OPTION, L"オプション", L"Option"},
+    {IDS_OPT_EDIT_FORMAT, L"書式の編集", L"Edit format"},
+    {IDS_OPT_INSERT, L"挿入", L"Insert"},
+    {IDS_OPT_FORMAT_TEXT, L"書式", L"Format"},
 };
 
 }  // namespace

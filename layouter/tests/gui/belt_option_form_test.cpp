@@ -26,6 +26,7 @@
 #include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_belt_option_form.h"
+#include "layouter/windows/dlg_belt_option_macro.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -340,6 +341,58 @@ TEST_F(LayouterDataViewStyle, AChangedSlopeBandIsSavedAndReadBackByAnIndependent
     if (std::string(key) == "dbdftext1") EXPECT_EQ(output, value);
     else EXPECT_DOUBLE_EQ(std::strtod(output.c_str(), nullptr), std::strtod(value, nullptr)) << key << " " << output;
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace lm = dw::layouter;
+
+TEST(LayouterBeltOptionMacro, TheHistoryKeepsTheLastFourPerBandAndThePickerInsertsAMacro) {
+  dw::test::ScopedConfigHome home;
+  std::vector<std::wstring> spanHistory;
+  // Five texts confirmed in the span information band.
+  for (int i = 1; i <= 5; ++i) {
+    CHxDrawbeltdat band = KindBand(48);
+    RunOption<lm::CDlgBeltOptionMacro>(band, [&](lm::CDlgBeltOptionMacro* dialog) {
+      dialog->Combo()->ChangeValue(wxString::Format("text %d", i));
+      dialog->OnOK();
+    });
+    EXPECT_EQ(band.GetDbdftext1(), L"text " + std::to_wstring(i));
+  }
+  CHxDrawbeltdat span = KindBand(48);
+  RunOption<lm::CDlgBeltOptionMacro>(span, [&](lm::CDlgBeltOptionMacro* dialog) {
+    for (unsigned i = 0; i < dialog->Combo()->GetCount(); ++i)
+      spanHistory.push_back(dialog->Combo()->GetString(i).ToStdWstring());
+    dialog->OnCancel();
+  });
+  const std::vector<std::wstring> expected{L"text 5", L"text 4", L"text 3", L"text 2", L"<編集...>"};
+  EXPECT_EQ(spanHistory, expected);
+  // The manhole information band has its own history; the picker's macro goes into its text.
+  CHxDrawbeltdat manhole = KindBand(47);
+  manhole.SetDbdftext1(L"No.");
+  std::wstring inserted;
+  unsigned manholeCount = 0;
+  const bool edited = RunOption<lm::CDlgBeltOptionMacro>(manhole, [&](lm::CDlgBeltOptionMacro* dialog) {
+    manholeCount = dialog->Combo()->GetCount();
+    dw::test::ModalDriver<lm::CDlgMacro> picker([&](lm::CDlgMacro* macro) {
+      ASSERT_GT(macro->List()->GetItemCount(), 0);
+      inserted = macro->Model().Rows()[0].macro;
+      macro->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      macro->Edit()->SetSelection(-1, -1);
+      macro->Edit()->SetInsertionPointEnd();
+      macro->OnInsert();
+      macro->OnOK();
+    });
+    dialog->OnBrowse();
+    EXPECT_TRUE(picker.Acted());
+    dialog->OnOK();
+  });
+  EXPECT_EQ(manholeCount, 1u);
+  ASSERT_TRUE(edited);
+  EXPECT_FALSE(inserted.empty());
+  EXPECT_EQ(manhole.GetDbdftext1(), L"No." + inserted);
 }
 
 }  // namespace

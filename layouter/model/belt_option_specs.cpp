@@ -276,7 +276,7 @@ BeltOptionSpec Drop() {
 }
 
 BeltOptionSpec Bdsec() {
-  BeltOptionSpec spec = Plain(L"CDlgBeltOptionBdsec", 1019, IDS_OPT_PIPE_SIZE);
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionBdsec", 1019, IDS_ORDER_PIPE_SIZE);
   COptionForm& form = spec.form;
   const std::vector<uint32_t> elements{IDS_ITEM_NONE, IDS_ELEMENT_FIGURE, IDS_ELEMENT_DIAMETER, IDS_ELEMENT_MARK};
   const uint32_t labels[] = {IDS_OPT_ELEMENT_1, IDS_OPT_ELEMENT_2, IDS_OPT_ELEMENT_3};
@@ -317,7 +317,7 @@ BeltOptionSpec Mhnum() {
 }
 
 BeltOptionSpec Execution() {
-  BeltOptionSpec spec = Plain(L"CDlgBeltOptionExecution", 1030, IDS_OPT_SEGMENT_STRING);
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionExecution", 1030, IDS_SEGMENT_STRING);
   COptionForm& form = spec.form;
   AddPrefixSuffix(form, L"dbdftext1", L"dbdatext1");
   // The item number is kept as its decimal text; an empty one is settled as 1 in the copy.
@@ -399,7 +399,7 @@ BeltOptionSpec Slantline() {
   slope.roundingMirror = L"dbdflg8";
   slope.valueMirror = L"dbdrevision";
   form.fields.push_back(TruthField(L"dbdflg1"));
-  AddSlantItem(form, {L"dbdflg1", 10945, IDS_OPT_SLOPE, 10962, 10947, 10946, 10949, 10948, slope, 10541, 10685, 10688,
+  AddSlantItem(form, {L"dbdflg1", 10945, IDS_ORDER_SLOPE, 10962, 10947, 10946, 10949, 10948, slope, 10541, 10685, 10688,
                       10687, 1});
   form.controls.push_back(NextColumn());
   form.fields.push_back(TruthField(L"dbdflg2"));
@@ -443,7 +443,7 @@ BeltOptionSpec Slantline() {
 
 // The slope and step dialogs edit a band or an item; a band's adjustment has its mirrors.
 BeltOptionSpec Bdslant(bool item) {
-  BeltOptionSpec spec = Plain(L"CDlgBeltOptionBdslant", 1011, IDS_OPT_SLOPE);
+  BeltOptionSpec spec = Plain(L"CDlgBeltOptionBdslant", 1011, IDS_ORDER_SLOPE);
   spec.itemTarget = item;
   COptionForm& form = spec.form;
   const std::wstring mode = item ? L"dsidflg1" : L"dbdflg1", pipe = item ? L"dsidflg9" : L"dbdflg9";

@@ -31,6 +31,13 @@ bool HasBeltOptionSpec(int32_t kind);
 // The dialog of a range-value item's kind; false for a kind without a table here.
 bool SecinfoOptionSpecFor(const CHxDrawsecinfodat& item, BeltOptionSpec& spec);
 
+// The band detail dialog of the band's kind for the simple band editor, by whether the kind has
+// separate digit settings, code-zero manhole options and their aggregate unit.
+// codeZeroAvailable: the format's "settingcodezeromholebeltline".
+BeltOptionSpec BeltDetailSpecFor(const CHxDrawbeltdat& band, bool codeZeroAvailable);
+// The keys the detail dialog edits, copied from its band into the editor's.
+void CopyBeltDetailSettings(const BeltOptionSpec& detail, CHxDrawbeltdat& from, CHxDrawbeltdat& to);
+
 // The values of a table dialog on a band copy: the common placement options when the table has
 // them, then the form's fields.
 class CBeltOptionFormValues : public CBeltOptionCommon0Values {

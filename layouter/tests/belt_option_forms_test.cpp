@@ -589,3 +589,78 @@ TEST(BeltOptionForms, ManholeDepthNamesItsSizeByTheTargetAndCoListsOnlyInNewerFo
 }
 
 }  // namespace
+
+namespace {
+
+namespace ld = dw::layouter;
+
+TEST(BeltDetailForms, TheKindChoosesOneOfSixDialogsAndTheCodeZeroRulesFollowTheForm) {
+  // Every kind of the band list: the template follows the three questions.
+  for (int32_t kind = 0; kind <= 48; ++kind) {
+    CHxDrawbeltdat band = Band(kind);
+    const ld::BeltOptionSpec spec = ld::BeltDetailSpecFor(band, true);
+    const bool digits = CHxDrawbeltdat::IsNeedFigFlg(kind), zero = CHxDrawbeltdat::IsNeedCodeZeroMhole(kind),
+               sum = zero && CHxDrawbeltdat::IsNeedCodeZeroMholeSumMode(kind);
+    const uint32_t expected = !zero ? (digits ? 1046 : 1047) : !sum ? (digits ? 1048 : 1049) : (digits ? 1050 : 1051);
+    EXPECT_EQ(spec.templateId, expected) << kind;
+    EXPECT_EQ(spec.form.Control(10596) != nullptr, digits) << kind;
+    EXPECT_EQ(spec.form.Control(10691) != nullptr, zero) << kind;
+    EXPECT_EQ(spec.form.Control(10680) != nullptr, sum) << kind;
+  }
+  // A kind with code-zero options: the format's setting, the drawing form and the ticks.
+  int32_t zeroKind = -1;
+  for (int32_t kind = 0; kind <= 48 && zeroKind < 0; ++kind)
+    if (CHxDrawbeltdat::IsNeedCodeZeroMhole(kind)) zeroKind = kind;
+  ASSERT_GE(zeroKind, 0);
+  struct Case {
+    bool available;
+    int32_t mode;
+    bool zeroTicked, frameLines;
+    std::vector<uint32_t> enabled, disabled;
+  };
+  const std::vector<Case> cases{
+      {false, 2, false, false, {}, {10691, 10662, 10679, 10682, 10681}},
+      {true, 1, false, false, {}, {10691, 10662, 10682}},
+      {true, 2, false, false, {10691, 10662, 10679, 10682, 10681}, {}},
+      {true, 2, true, false, {10691}, {10662, 10679, 10682, 10681}},
+      {true, 2, false, true, {10662, 10682, 10681}, {10679}},
+  };
+  for (const Case& c : cases) {
+    CHxDrawbeltdat band = Band(zeroKind, c.mode);
+    band.SetDrawcodezeromhole(c.zeroTicked);
+    band.SetDrawcodezeromholebeltline(c.frameLines);
+    ld::CBeltOptionFormValues values(ld::BeltDetailSpecFor(band, c.available));
+    values.Load(band);
+    for (uint32_t id : c.enabled) EXPECT_TRUE(values.Form().IsEnabled(id)) << c.mode << " " << id;
+    for (uint32_t id : c.disabled) EXPECT_FALSE(values.Form().IsEnabled(id)) << c.mode << " " << id;
+  }
+}
+
+TEST(BeltDetailForms, WaterLevelAnalysisIsDrawnInTheFirstFormAndDigitsAreCheckedOnOk) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawbeltdat band = Band(46, 2);
+  if (!CHxDrawbeltdat::IsNeedFigFlg(46) || CHxDrawbeltdat::IsNeedCodeZeroMhole(46)) GTEST_SKIP();
+  ld::CBeltOptionFormValues values(ld::BeltDetailSpecFor(band, true));
+  values.Load(band);
+  EXPECT_EQ(values.Spec().templateId, 1046u);
+  EXPECT_EQ(values.Form().Int(L"dbddrawmode"), 0);
+  EXPECT_FALSE(values.Form().IsEnabled(10690));
+  CHxDrawbeltdat copy(band);
+  EXPECT_TRUE(ld::RunBeltOptionOk(values, copy));
+  EXPECT_EQ(copy.GetDbddrawmode(), 0);
+  values.Form().Set(L"dbddtfig", 11.0);
+  EXPECT_TRUE(ld::RunBeltOptionCancel(values, band));
+  EXPECT_TRUE(ui.shownMessages.empty());
+  uint32_t refused = 0;
+  EXPECT_FALSE(ld::RunBeltOptionOk(values, copy, &refused));
+  EXPECT_EQ(refused, 10596u);
+  // The editor takes back exactly the dialog's keys.
+  CHxDrawbeltdat editor = Band(46, 2);
+  editor.SetDbdtltext(L"kept");
+  ld::CopyBeltDetailSettings(values.Spec(), copy, editor);
+  EXPECT_EQ(editor.GetDbddrawmode(), 0);
+  EXPECT_EQ(editor.GetDbdtltext(), L"kept");
+}
+
+}  // namespace

@@ -381,6 +381,14 @@ std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat&
   return std::make_unique<CDlgBeltOptionPlain>(std::move(spec), parent);
 }
 
+std::unique_ptr<CDlgBeltOptionPlain> CreateBeltDetailDialog(const CHxDrawbeltdat& band, bool codeZeroAvailable,
+                                                            wxWindow* parent) {
+  auto dialog = std::make_unique<CDlgBeltOptionPlain>(BeltDetailSpecFor(band, codeZeroAvailable), parent);
+  dialog->m_belt = band;
+  dialog->m_target = CDlgBeltOption::TARGET_BELT;
+  return dialog;
+}
+
 std::unique_ptr<CDlgBeltOption> CreateSecinfoOptionDialog(const CHxDrawsecinfodat& item, wxWindow* parent) {
   if (item.GetDsidtype() == 1) return std::make_unique<CDlgBeltOptionBdpdp>(true, parent);
   if (item.GetDsidtype() == 2) return std::make_unique<CDlgBeltOptionBdrnmr>(parent);

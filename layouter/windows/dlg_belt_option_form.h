@@ -106,6 +106,10 @@ class CDlgBeltOptionPlain : public TBeltOptionFormDialog<CDlgBeltOption> {
 
 // The dialog of a table kind (null for a kind without a table).
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionFormDialog(const CHxDrawbeltdat& band, wxWindow* parent);
+// The band detail dialog of the band's kind (the simple band editor's "Detail..."); the caller
+// copies the band into m_belt and takes CopyBeltDetailSettings back after OK with the edit flag.
+std::unique_ptr<CDlgBeltOptionPlain> CreateBeltDetailDialog(const CHxDrawbeltdat& band, bool codeZeroAvailable,
+                                                            wxWindow* parent);
 // The dialog of a range-value item's kind, for the range-value grid's "Data View Style" (null
 // for a kind without one here). The caller copies the item into m_secinfo and takes it back
 // after OK with the edit flag.

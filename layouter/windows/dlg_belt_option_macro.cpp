@@ -114,7 +114,7 @@ CDlgBeltOptionMacro::CDlgBeltOptionMacro(uint32_t titleId, wxWindow* parent)
   ends->Add(new wxButton(this, wxID_CANCEL), 0);
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, wxID_ANY, MacroText(IDS_OPT_FORMAT_TEXT)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  row->Add(new wxStaticText(this, wxID_ANY, MacroText(IDS_OPT_FORMAT)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   row->Add(m_combo, 1);
   top->Add(row, 0, wxEXPAND | wxALL, 10);
   top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);

@@ -214,7 +214,60 @@ constexpr StringResource kBeltOptionStrings[] = {
     {IDS_OPT_ITEM_LINES_EDGE, L"端部の項目間の縦線を描画する", L"Draw vertical lines between items at the edge"},
 };
 
+struct TemplateText {
+  uint32_t templateId, controlId;
+  const wchar_t* ja;
+  const wchar_t* en;
+};
+
+// Template 1042, the simple band editor.
+constexpr TemplateText kTemplateTexts[] = {
+    {1042, 0, L"帯項目の設定", L"Band item setting"},
+    {1042, 10591, L"タイトル枠", L"Title frame"},
+    {1042, 10594, L"空白枠", L"Blank frame"},
+    {1042, 10599, L"データ枠", L"Data frame"},
+    {1042, 10564, L"項目の高さ(mm)", L"Height of the item (mm)"},
+    {1042, 10565, L"項目間の高さ(mm)", L"Height between items (mm)"},
+    {1042, 10600, L"タイトルの属性", L"Title Attributes"},
+    {1042, 10601, L"単位の属性", L"Unit Attributes"},
+    {1042, 10602, L"データの属性", L"Attributes of the data"},
+    {1042, 10566, L"ベクトルフォントを使用", L"Use vector fonts"},
+    {1042, 10567, L"フォント...", L"Font..."},
+    {1042, 10568, L"書体", L"Face"},
+    {1042, 10569, L"サイズ(mm)", L"Size (mm)"},
+    {1042, 10570, L"ベクトル倍率", L"Vector scale"},
+    {1042, 10571, L"方向", L"Direction"},
+    {1042, 10573, L"ベクトルフォントを使用", L"Use vector fonts"},
+    {1042, 10574, L"フォント...", L"Font..."},
+    {1042, 10575, L"書体", L"Face"},
+    {1042, 10576, L"サイズ(mm)", L"Size (mm)"},
+    {1042, 10577, L"ベクトル倍率", L"Vector scale"},
+    {1042, 10578, L"方向", L"Direction"},
+    {1042, 10579, L"ベクトルフォントを使用", L"Use vector fonts"},
+    {1042, 10580, L"フォント...", L"Font..."},
+    {1042, 10581, L"書体", L"Face"},
+    {1042, 10582, L"サイズ(mm)", L"Size (mm)"},
+    {1042, 10584, L"ベクトル倍率", L"Vector scale"},
+    {1042, 10585, L"方向", L"Direction"},
+    {1042, 10587, L"基準", L"Criteria"},
+    {1042, 10589, L"間隔(mm)", L"Spacing (mm)"},
+    {1042, 10572, L"均等割付", L"Justified"},
+    {1042, 10583, L"行間(mm)", L"Line spacing (mm)"},
+    {1042, 10586, L"基準", L"Criteria"},
+    {1042, 10588, L"間隔(mm)", L"Spacing (mm)"},
+    {1042, 10041, L"全線描画", L"Draw all lines"},
+    {1042, 10042, L"全線消去", L"Erase all lines"},
+    {1042, 10043, L"詳細...", L"Detail..."},
+};
+
 }  // namespace
+
+std::wstring LoadTemplateText(uint32_t templateId, uint32_t controlId) {
+  const bool english = GetUiLanguage() == Language::English;
+  for (const TemplateText& t : kTemplateTexts)
+    if (t.templateId == templateId && t.controlId == controlId) return english ? t.en : t.ja;
+  return {};
+}
 
 std::span<const StringResource> BeltOptionStringTable() { return kBeltOptionStrings; }
 

@@ -202,4 +202,9 @@ enum : uint32_t {
 // The table, added to the format editor's module.
 std::span<const StringResource> BeltOptionStringTable();
 
+// The texts a dialog template gives its static controls (labels, group boxes, buttons) that no
+// string id names, by template and control, in the language in effect; empty when the template
+// has none for the control.
+std::wstring LoadTemplateText(uint32_t templateId, uint32_t controlId);
+
 }  // namespace dw::layouter

@@ -130,6 +130,21 @@ OptionCheck DoubleRange(const std::wstring& value, double low, double high, uint
                      }};
 }
 
+// The controls of a text group: frame, vector fonts, "Font...", face (read only), size, scale.
+void AddTextControls(COptionForm& form, const std::wstring& p, const std::wstring& sizeKey, uint32_t frame,
+                     uint32_t firstId, uint32_t scaleId) {
+  form.controls.push_back(Frame(frame, kTemplateText));
+  form.controls.push_back(Check(firstId, L"dbd" + p + L"vtr", kTemplateText));
+  OptionControl font;
+  font.id = firstId + 1;
+  font.type = OptionControlType::Button;
+  font.textId = kTemplateText;
+  form.controls.push_back(font);
+  form.controls.push_back(Edit(firstId + 2, L"dbd" + p + L"name", 0, kTemplateText));
+  form.controls.push_back(Double(firstId + 3, sizeKey, 0, kTemplateText));
+  form.controls.push_back(Double(scaleId, L"dbd" + p + L"jisscl", 0, kTemplateText));
+}
+
 // One text group: use vector fonts, face, the four styles, size, vector scale, direction.
 void AddTextGroup(COptionForm& form, const std::wstring& p, const std::wstring& sizeKey, uint32_t firstId) {
   form.fields.push_back(TruthField(L"dbd" + p + L"vtr"));
@@ -198,6 +213,28 @@ COptionForm MakeSimpleBandForm() {
     record.Set(L"dbdutlgap", OptionValue::Number(f.Number(L"dbdbutsize")));
   };
   form.enabling.push_back({{10586, 10587, 10588, 10589, 10590}, [](const COptionForm& f) { return f.Int(L"dbddtdir") == 1; }});
+
+  // Controls; the texts are the template's own.
+  form.controls.push_back(Double(10564, L"dbddathi", 0, kTemplateText));
+  form.controls.push_back(Double(10565, L"dbdgaphi", 0, kTemplateText));
+  const std::vector<uint32_t> four{IDS_DIR_HORIZONTAL, IDS_DIR_VERTICAL, IDS_DIR_HORIZONTAL_LONG, IDS_DIR_VERTICAL_LONG};
+  form.controls.push_back(NextColumn());
+  AddTextControls(form, L"tl", L"dbdbtlsize", 10600, 10566, 10570);
+  form.controls.push_back(Choice(10571, L"dbdtldir", four, 0, kTemplateText));
+  form.controls.push_back(Check(10572, L"justified", kTemplateText));
+  form.controls.push_back(EndFrame());
+  form.controls.push_back(NextColumn());
+  AddTextControls(form, L"ut", L"dbdbutsize", 10601, 10573, 10577);
+  form.controls.push_back(Choice(10578, L"dbdutdir", four, 0, kTemplateText));
+  form.controls.push_back(EndFrame());
+  form.controls.push_back(NextColumn());
+  AddTextControls(form, L"dt", L"dbdbdtsize", 10602, 10579, 10584);
+  form.controls.push_back(Double(10583, L"lineSpacing", 0, kTemplateText));
+  form.controls.push_back(Choice(10585, L"dbddtdir", {IDS_DIR_HORIZONTAL, IDS_DIR_VERTICAL}, 0, kTemplateText));
+  form.controls.push_back(Choice(10587, L"dbddthpos", {IDS_CRITERIA_LEFT, IDS_CRITERIA_MIDDLE, IDS_CRITERIA_RIGHT},
+                                 10586, kTemplateText));
+  form.controls.push_back(Double(10589, L"dbddtbdist", 10588, kTemplateText));
+  form.controls.push_back(EndFrame());
   return form;
 }
 

@@ -74,6 +74,9 @@ enum class OptionControlType {
   Button,    // a push button; the dialog says what it does
 };
 
+// A text id that stands for the template's own text of the control (LoadTemplateText).
+constexpr uint32_t kTemplateText = 1;
+
 struct OptionControl {
   uint32_t id = 0;
   OptionControlType type = OptionControlType::Check;

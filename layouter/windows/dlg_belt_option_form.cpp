@@ -25,6 +25,11 @@ namespace {
 
 wxString FormText(uint32_t id) { return id == 0 ? wxString() : wxString(LoadLayouterString(id)); }
 
+// The control's text: a string id, or the template's own text of the control.
+wxString ControlText(uint32_t id, uint32_t templateId, uint32_t controlId) {
+  return id == kTemplateText ? wxString(LoadTemplateText(templateId, controlId)) : FormText(id);
+}
+
 wxWindowID WindowId(uint32_t id) { return id == 0 ? wxID_ANY : static_cast<wxWindowID>(id); }
 
 bool IsTextControl(OptionControlType type) {
@@ -55,7 +60,8 @@ void ShowParseMessage(uint32_t id) {
 
 }  // namespace
 
-void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionForm& form) {
+void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionForm& form, uint32_t templateId) {
+  const auto FormText = [templateId](uint32_t id, uint32_t controlId = 0) { return ControlText(id, templateId, controlId); };
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   body->Add(columns, 0, wxEXPAND);
   wxSizer* into = new wxBoxSizer(wxVERTICAL);
@@ -78,7 +84,7 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
     if (c.type != OptionControlType::Radio) radioGroupOpen = false;
     switch (c.type) {
       case OptionControlType::Frame: {
-        auto* frame = new wxStaticBoxSizer(wxVERTICAL, parent, FormText(c.textId));
+        auto* frame = new wxStaticBoxSizer(wxVERTICAL, parent, FormText(c.textId, c.id));
         frame->GetStaticBox()->SetId(WindowId(c.id));
         if (c.id != 0) m_frames[c.id] = frame->GetStaticBox();
         into->Add(frame, 0, wxEXPAND | wxBOTTOM, 6);
@@ -98,7 +104,7 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
         break;
       case OptionControlType::Check: {
         auto* box = new wxCheckBox(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
-                                   WindowId(c.id), FormText(c.textId));
+                                   WindowId(c.id), FormText(c.textId, c.id));
         m_windows[c.id] = box;
         row(nullptr, box);
         break;
@@ -107,7 +113,7 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
         const bool first = !radioGroupOpen || lastRadioValue != c.value;
         auto* button =
             new wxRadioButton(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
-                              WindowId(c.id), FormText(c.textId), wxDefaultPosition, wxDefaultSize,
+                              WindowId(c.id), FormText(c.textId, c.id), wxDefaultPosition, wxDefaultSize,
                               first ? wxRB_GROUP : 0);
         m_windows[c.id] = button;
         row(nullptr, button);
@@ -117,14 +123,14 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
       }
       case OptionControlType::Button: {
         auto* button = new wxButton(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
-                                    WindowId(c.id), FormText(c.textId));
+                                    WindowId(c.id), FormText(c.textId, c.id));
         m_windows[c.id] = button;
         row(nullptr, button);
         break;
       }
       case OptionControlType::Note: {
         auto* note = new wxStaticText(current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox(),
-                                      WindowId(c.id), FormText(c.textId));
+                                      WindowId(c.id), FormText(c.textId, c.id));
         m_windows[c.id] = note;
         row(nullptr, note);
         break;
@@ -137,7 +143,7 @@ void COptionFormControls::Build(wxWindow* parent, wxSizer* body, const COptionFo
         wxWindow* owner = current == into ? parent : static_cast<wxStaticBoxSizer*>(current)->GetStaticBox();
         wxStaticText* label = nullptr;
         if (c.labelTextId != 0) {
-          label = new wxStaticText(owner, WindowId(c.labelId), FormText(c.labelTextId));
+          label = new wxStaticText(owner, WindowId(c.labelId), FormText(c.labelTextId, c.id));
           if (c.labelId != 0) m_windows[c.labelId] = label;
         }
         wxWindow* control = nullptr;
@@ -257,6 +263,11 @@ template <class Base>
 void TBeltOptionFormDialog<Base>::BuildForm(COptionForm& form, wxSizer* into) {
   m_form = &form;
   m_controls.Build(this, into, Form());
+  BuildFormBindings();
+}
+
+template <class Base>
+void TBeltOptionFormDialog<Base>::BuildFormBindings() {
   for (const OptionControl& c : Form().controls) {
     wxWindow* window = m_controls.Find(c.id);
     if (!window || c.value.empty()) continue;

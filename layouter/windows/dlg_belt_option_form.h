@@ -24,7 +24,8 @@ namespace dw::layouter {
 class COptionFormControls {
  public:
   // Builds the controls of the table in its order into the sizer, frames as titled groups.
-  void Build(wxWindow* parent, wxSizer* body, const COptionForm& form);
+  // templateId: where texts marked kTemplateText come from.
+  void Build(wxWindow* parent, wxSizer* body, const COptionForm& form, uint32_t templateId = 0);
   // The values into the controls, then the rules.
   void Show(const COptionForm& form);
   // The controls into the values. A text that does not parse shows the framework's message,
@@ -65,6 +66,8 @@ class TBeltOptionFormDialog : public Base {
  protected:
   // Builds the form's controls into the sizer; the form outlives the dialog's controls.
   void BuildForm(COptionForm& form, wxSizer* into);
+  // Binds the clicks, choices and buttons of controls already built from m_form.
+  void BuildFormBindings();
   COptionForm* m_form = nullptr;
   COptionFormControls m_controls;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -23,6 +24,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_belt_edit_simple.h"
 #include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_belt_option_form.h"
@@ -393,6 +395,117 @@ TEST(LayouterBeltOptionMacro, TheHistoryKeepsTheLastFourPerBandAndThePickerInser
   ASSERT_TRUE(edited);
   EXPECT_FALSE(inserted.empty());
   EXPECT_EQ(manhole.GetDbdftext1(), L"No." + inserted);
+}
+
+}  // namespace
+
+namespace {
+
+namespace le = dw::layouter;
+
+TEST(LayouterBeltEditSimple, ClicksOnTheSampleAFontAndADetailReachTheBandOnOk) {
+  dw::test::ScopedConfigHome home;
+  CHxDrawbeltdat band = KindBand(4);
+  band.SetOrder(3);
+  band.SetDbddtcline(true);
+  band.SetDbddtcarw(true);
+  band.SetDbddtvtr(true);
+  band.SetDbddathi(10.0);
+  band.SetDbdbtlsize(2.5);
+  band.SetDbdbutsize(2.5);
+  band.SetDbdbdtsize(2.5);
+  band.SetDbdtljisscl(0.9);
+  band.SetDbdutjisscl(0.9);
+  band.SetDbddtjisscl(0.9);
+  auto& picker = le::CDlgBeltEditSimple::FontPicker();
+  const auto saved = picker;
+  le::SimpleBandFont offered;
+  picker = [&](wxWindow*, le::SimpleBandFont& font) {
+    offered = font;
+    font.face = L"IPAGothic";
+    font.pointSize = 4;
+    font.bold = true;
+    return true;
+  };
+  le::LastSimpleBandFace() = L"ＭＳ ゴシック";
+  auto* editor = new le::CDlgBeltEditSimple(band, nullptr);
+  editor->m_caption = L"3:Slope";
+  bool centreAfter = true, arrowsAfter = true, detailActed = false;
+  dw::test::ModalDriver<le::CDlgBeltEditSimple> driver([&](le::CDlgBeltEditSimple* d) {
+    const le::BeltSampleLayout& g = d->Layout();
+    ASSERT_FALSE(g.IsEmpty());
+    // The data centre line off takes the arrows along.
+    d->OnSampleClick((g.Xm + g.Xg) / 2, g.Ym);
+    centreAfter = d->Form().Truth(L"dbddtcline");
+    arrowsAfter = d->Form().Truth(L"dbddtcarw");
+    d->PickFont(10580);
+    dw::test::ModalDriver<le::CDlgBeltOptionPlain> detail([&](le::CDlgBeltOptionPlain* dd) {
+      detailActed = true;
+      Ctl<wxChoice>(dd, 10592)->SetSelection(1);
+      dd->OnOK();
+    });
+    d->OnDetail();
+    d->OnOK();
+  });
+  const int result = editor->ShowModal();
+  picker = saved;
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_FALSE(centreAfter);
+  EXPECT_FALSE(arrowsAfter);
+  EXPECT_TRUE(detailActed);
+  EXPECT_EQ(offered.face, L"ＭＳ ゴシック");
+  EXPECT_EQ(offered.pointSize, 2);
+  ASSERT_TRUE(editor->IsEdited());
+  const CHxDrawbeltdat& out = editor->m_belt;
+  EXPECT_FALSE(out.GetDbddtcline());
+  EXPECT_FALSE(out.GetDbddtcarw());
+  EXPECT_EQ(out.GetDbddtname(), L"IPAGothic");
+  EXPECT_DOUBLE_EQ(out.GetDbdbdtsize(), 4.0);
+  EXPECT_TRUE(out.GetDbddtttbold());
+  EXPECT_FALSE(out.GetDbddtvtr());
+  EXPECT_EQ(out.GetDbdavetldir(), 1);
+  EXPECT_EQ(le::LastSimpleBandFace(), L"IPAGothic");
+  editor->Destroy();
+  Pump();
+}
+
+TEST(LayouterBeltEditSimple, TheEditorInBothLanguagesCutsNoLabelAndEditIsLiveInTheBandsDialog) {
+  dw::test::ScopedConfigHome home;
+  for (bool inEnglish : {false, true}) {
+    std::unique_ptr<dw::test::CEnglishScope> language;
+    if (inEnglish) language = std::make_unique<dw::test::CEnglishScope>();
+    CHxDrawbeltdat band = KindBand(13);
+    band.SetDbdtltline(true);
+    band.SetDbdtlbline(true);
+    band.SetDbddtcline(true);
+    auto* editor = new le::CDlgBeltEditSimple(band, nullptr);
+    editor->m_caption = L"1:Bottom Level";
+    editor->Show();
+    Pump(80);
+    const std::string name = inEnglish ? "dwlayouter_belt_edit_simple_en" : "dwlayouter_belt_edit_simple_ja";
+    EXPECT_FALSE(dw::test::SaveScreenshot(editor, name).empty());
+    const std::vector<std::wstring> clipped = ClippedControls(editor);
+    EXPECT_TRUE(clipped.empty()) << name << " " << (clipped.empty() ? "" : wxString(clipped[0]).ToStdString());
+    editor->Destroy();
+    Pump();
+  }
+  le::SetupCopies copies;
+  auto band = std::make_unique<CHxDrawbeltdat>();
+  band->SetOrder(1);
+  band->SetDbdtype(4);
+  copies.bands.push_back(std::move(band));
+  auto* belts = new le::CDlgBelt(copies);
+  belts->Show();
+  Pump();
+  belts->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxWindow* edit = nullptr;
+  for (wxWindow* child : belts->GetChildren())
+    if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetId() == 10498) edit = button;
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->IsEnabled());
+  EXPECT_TRUE(belts->GetGrid()->CanEditDisplayFormat());
+  belts->Destroy();
+  Pump();
 }
 
 }  // namespace

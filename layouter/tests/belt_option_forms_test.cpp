@@ -640,7 +640,8 @@ TEST(BeltDetailForms, WaterLevelAnalysisIsDrawnInTheFirstFormAndDigitsAreChecked
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope scope(ui);
   CHxDrawbeltdat band = Band(46, 2);
-  if (!CHxDrawbeltdat::IsNeedFigFlg(46) || CHxDrawbeltdat::IsNeedCodeZeroMhole(46)) GTEST_SKIP();
+  ASSERT_TRUE(CHxDrawbeltdat::IsNeedFigFlg(46));
+  ASSERT_FALSE(CHxDrawbeltdat::IsNeedCodeZeroMhole(46));
   ld::CBeltOptionFormValues values(ld::BeltDetailSpecFor(band, true));
   values.Load(band);
   EXPECT_EQ(values.Spec().templateId, 1046u);

@@ -79,16 +79,7 @@ void CDlgBeltOptionBdrnmr::OnFormButton(uint32_t id) {
 }
 
 CDlgCustomRoutenumDivider::CDlgCustomRoutenumDivider(wxWindow* parent) : CDwlayouterDialog(1035, parent) {
-  auto* body = new wxBoxSizer(wxVERTICAL);
-  m_controls.Build(this, body, m_values.Form());
-  auto* ends = new wxBoxSizer(wxHORIZONTAL);
-  ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL), 0);
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(body, 1, wxEXPAND | wxALL, 10);
-  top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  SetSizer(top);
+  LayOutFormDialog(this, m_values.Form(), [this](COptionForm& form, wxSizer* body) { m_controls.Build(this, body, form); });
   for (const OptionControl& c : m_values.Form().controls) {
     wxWindow* window = m_controls.Find(c.id);
     if (!window) continue;

@@ -246,13 +246,18 @@ void COptionFormControls::ApplyRules(const COptionForm& form) {
     }
 }
 
-void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build) {
-  auto* body = new wxBoxSizer(wxVERTICAL);
-  build(form, body);
+wxBoxSizer* MakeOkCancelRow(wxWindow* dialog) {
   auto* ends = new wxBoxSizer(wxHORIZONTAL);
   ends->AddStretchSpacer();
   ends->Add(new wxButton(dialog, wxID_OK), 0, wxRIGHT, 4);
   ends->Add(new wxButton(dialog, wxID_CANCEL), 0);
+  return ends;
+}
+
+void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build) {
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  build(form, body);
+  wxBoxSizer* ends = MakeOkCancelRow(dialog);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(body, 1, wxEXPAND | wxALL, 10);
   top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);

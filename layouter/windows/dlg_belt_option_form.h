@@ -41,6 +41,8 @@ class COptionFormControls {
   std::map<uint32_t, wxWindow*> m_frames;
 };
 
+// The OK and Cancel buttons of a dialog, at the right of a row.
+wxBoxSizer* MakeOkCancelRow(wxWindow* dialog);
 // A dialog of its form's controls above an OK and a Cancel button.
 void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build);
 

@@ -5,6 +5,7 @@
 
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_form.h"
 
 namespace dw::layouter {
 
@@ -21,10 +22,7 @@ CDlgMacro::CDlgMacro() : CDwlayouterDialog(1057, nullptr) {
   auto* editRow = new wxBoxSizer(wxHORIZONTAL);
   editRow->Add(m_edit, 1, wxRIGHT, 4);
   editRow->Add(insert, 0);
-  auto* ends = new wxBoxSizer(wxHORIZONTAL);
-  ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL), 0);
+  wxBoxSizer* ends = MakeOkCancelRow(this);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(m_list, 1, wxEXPAND | wxALL, 10);
   top->Add(editRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -108,10 +106,7 @@ CDlgBeltOptionMacro::CDlgBeltOptionMacro(uint32_t titleId, wxWindow* parent)
   m_combo->SetBrowseLabel(LoadLayouterString(IDS_MACRO_BROWSE));
   m_combo->SetMaxHistoryCount(4);
   m_combo->SetMinSize(FromDIP(wxSize(360, -1)));
-  auto* ends = new wxBoxSizer(wxHORIZONTAL);
-  ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL), 0);
+  wxBoxSizer* ends = MakeOkCancelRow(this);
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxStaticText(this, wxID_ANY, MacroText(IDS_OPT_FORMAT)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);

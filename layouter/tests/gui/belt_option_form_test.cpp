@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/fontenum.h>
+#include <wx/listbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -24,6 +26,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt.h"
+#include "platform/device/font_map.h"
 #include "layouter/windows/dlg_belt_edit_simple.h"
 #include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
@@ -506,6 +509,37 @@ TEST(LayouterBeltEditSimple, TheEditorInBothLanguagesCutsNoLabelAndEditIsLiveInT
   EXPECT_TRUE(belts->GetGrid()->CanEditDisplayFormat());
   belts->Destroy();
   Pump();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayouterBeltEditSimple, TheFontPickerListsFixedWidthFacesAndStartsOnTheFaceAMissingOneIsDrawnWith) {
+  dw::test::ScopedConfigHome home;
+  wxArrayString fixed = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, true);
+  dw::layouter::SimpleBandFont font;
+  font.face = L"ＭＳ ゴシック";
+  font.pointSize = 9;
+  std::vector<wxString> listed;
+  wxString selected;
+  dw::test::ModalDriver<wxDialog> driver([&](wxDialog* dialog) {
+    for (wxWindow* child : dialog->GetChildren())
+      if (auto* list = dynamic_cast<wxListBox*>(child)) {
+        for (unsigned i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetString(i));
+        selected = list->GetStringSelection();
+      }
+    dialog->EndModal(wxID_OK);
+  });
+  EXPECT_TRUE(dw::layouter::RunFixedFontPicker(nullptr, font));
+  EXPECT_EQ(listed.size(), fixed.size());
+  for (const wxString& face : listed) EXPECT_NE(fixed.Index(face), wxNOT_FOUND) << face;
+  const wxString drawnWith(dw::platform::device::ResolveInstalledFontFace(L"ＭＳ ゴシック"));
+  // The Japanese gothic face the project installs is a fixed-width one.
+  ASSERT_NE(fixed.Index(drawnWith), wxNOT_FOUND) << drawnWith;
+  EXPECT_EQ(selected, drawnWith);
+  EXPECT_EQ(font.face, drawnWith.ToStdWstring());
+  EXPECT_EQ(font.pointSize, 9);
 }
 
 }  // namespace

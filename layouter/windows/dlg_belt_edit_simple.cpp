@@ -236,7 +236,7 @@ void CDlgBeltEditSimple::OnCancel() {
   m_bCancel = true;
   if (!ReadAll()) return;
   m_edited = m_detailEdited || WriteAll(true);
-  EndWith(wxID_CANCEL);
+  CloseByCancel(*this, m_edited);
 }
 
 bool RunFixedFontPicker(wxWindow* parent, SimpleBandFont& font) {

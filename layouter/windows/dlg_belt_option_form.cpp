@@ -332,7 +332,14 @@ void TBeltOptionFormDialog<Base>::OnCancel() {
   this->m_bCancel = true;
   if (!ReadAll()) return;
   this->m_edited = WriteAll(true);
-  this->EndWith(wxID_CANCEL);
+  CloseByCancel(*this, this->m_edited);
+}
+
+void CloseByCancel(CDwlayouterDialog& dialog, bool edited) {
+  // The dialog base asks before discarding a change (when its warnings are on); "Save" there
+  // closes through OK instead.
+  dialog.SetEditFlg(edited);
+  dialog.CDynamicLayoutDialog::OnCancel();
 }
 
 template class TBeltOptionFormDialog<CDlgBeltOptionCommon0>;

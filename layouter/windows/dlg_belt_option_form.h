@@ -43,6 +43,8 @@ class COptionFormControls {
 
 // The OK and Cancel buttons of a dialog, at the right of a row.
 wxBoxSizer* MakeOkCancelRow(wxWindow* dialog);
+// Cancel of the family: the dialog base's cancel with the edit flag the comparison found.
+void CloseByCancel(CDwlayouterDialog& dialog, bool edited);
 // A dialog of its form's controls above an OK and a Cancel button.
 void LayOutFormDialog(wxWindow* dialog, COptionForm& form, const std::function<void(COptionForm&, wxSizer*)>& build);
 

@@ -167,7 +167,7 @@ void CDlgBeltOptionMacro::OnCancel() {
   m_bCancel = true;
   m_text = m_combo->GetValue().ToStdWstring();
   m_edited = WriteBelt(true);
-  EndWith(wxID_CANCEL);
+  CloseByCancel(*this, m_edited);
 }
 
 }  // namespace dw::layouter

@@ -33,6 +33,8 @@
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/dlg_belt_option_macro.h"
 #include "test_support/config_home.h"
+#include "widgets/dialogs/dialog_data.h"
+#include "widgets/dialogs/save_confirm.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
@@ -114,6 +116,11 @@ TEST(LayouterBeltOptionForm, ADivisionByZeroKeepsOkFromClosingWithTheFocusInTheV
   dw::test::ScopedConfigHome home;
   dw::CScriptedUserInterface ui;
   dw::CUserInterfaceScope scope(ui);
+  int asked = 0;
+  dw::SetSaveConfirmPrompter([&](wxWindow*, const dw::TaskDialogSpec&, const std::wstring&) {
+    ++asked;
+    return dw::SaveConfirmAnswer{IDC_SAVECONFIRM_CLOSE, false};
+  });
   CHxDrawbeltdat band = KindBand(19);
   band.SetDbdflg2(1);
   band.SetDbdflg4(1);
@@ -131,12 +138,30 @@ TEST(LayouterBeltOptionForm, ADivisionByZeroKeepsOkFromClosingWithTheFocusInTheV
     focused = wxWindow::FindFocus() == dialog->FindWindow(10972);
     dialog->OnCancel();
   });
+  dw::SetSaveConfirmPrompter(nullptr);
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(focused);
   EXPECT_FALSE(edited);
+  // Cancel after a change asked before discarding it.
+  EXPECT_EQ(asked, 1);
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, L"0で除算することはできません。");
   EXPECT_FALSE(band.GetDbdrevisionflg2());
+}
+
+TEST(LayouterBeltOptionForm, CancelAfterAChangeAsksAndSaveThereClosesThroughOk) {
+  dw::test::ScopedConfigHome home;
+  dw::SetSaveConfirmPrompter([](wxWindow*, const dw::TaskDialogSpec&, const std::wstring&) {
+    return dw::SaveConfirmAnswer{IDC_SAVECONFIRM_SAVE, false};
+  });
+  CHxDrawbeltdat band = KindBand(8);
+  const bool edited = RunOption<ly::CDlgBeltOptionForm>(band, [](ly::CDlgBeltOptionForm* dialog) {
+    Ctl<wxTextCtrl>(dialog, 10513)->ChangeValue(wxT("m"));
+    dialog->OnCancel();
+  });
+  dw::SetSaveConfirmPrompter(nullptr);
+  EXPECT_TRUE(edited);
+  EXPECT_EQ(band.GetDbdatext1(), L"m");
 }
 
 // The dialogs in both languages, each checked for cut labels.

@@ -164,6 +164,49 @@ TEST(LayouterBeltOptionForm, CancelAfterAChangeAsksAndSaveThereClosesThroughOk) 
   EXPECT_EQ(band.GetDbdatext1(), L"m");
 }
 
+TEST(LayouterBeltOptionForm, ARangeValueItemsDialogEditsTheItemCopyOnly) {
+  dw::test::ScopedConfigHome home;
+  dw::test::CEnglishScope english;
+  CHxDrawsecinfodat item;
+  item.SetDsidtype(34);
+  std::unique_ptr<ly::CDlgBeltOption> dialog = ly::CreateSecinfoOptionDialog(item, nullptr);
+  auto* plain = dynamic_cast<ly::CDlgBeltOptionPlain*>(dialog.get());
+  ASSERT_NE(plain, nullptr);
+  plain->m_secinfo = item;
+  plain->m_target = ly::CDlgBeltOption::TARGET_SECINFO;
+  const CHxDrawbeltdat bandBefore(plain->m_belt);
+  wxString caption, label;
+  dw::test::RunModal<ly::CDlgBeltOptionPlain>(*plain, [&](ly::CDlgBeltOptionPlain* d) {
+    caption = d->GetTitle();
+    label = d->FindWindow(10931)->GetLabel();
+    Ctl<wxTextCtrl>(d, 10929)->ChangeValue(wxT("single"));
+    Ctl<wxTextCtrl>(d, 10930)->ChangeValue(wxT("aided"));
+    d->OnOK();
+  });
+  EXPECT_EQ(caption, wxT("Non-subsidized / Subsidized"));
+  EXPECT_EQ(label, wxT("String of non-subsidized"));
+  ASSERT_TRUE(plain->IsEdited());
+  EXPECT_EQ(plain->m_secinfo.GetDsidftext1(), L"single");
+  EXPECT_EQ(plain->m_secinfo.GetDsidatext1(), L"aided");
+  EXPECT_TRUE(plain->m_belt.IsEqual(&bandBefore));
+  for (int32_t kind : {1, 2, 4, 6, 7, 22, 27, 32, 33, 35}) {
+    CHxDrawsecinfodat other;
+    other.SetDsidtype(kind);
+    std::unique_ptr<ly::CDlgBeltOption> made = ly::CreateSecinfoOptionDialog(other, nullptr);
+    EXPECT_NE(made, nullptr) << kind;
+    if (made) {
+      made->Destroy();
+      made.release();
+    }
+  }
+  CHxDrawsecinfodat none;
+  none.SetDsidtype(3);
+  EXPECT_EQ(ly::CreateSecinfoOptionDialog(none, nullptr), nullptr);
+  dialog->Destroy();
+  dialog.release();
+  Pump();
+}
+
 // The dialogs in both languages, each checked for cut labels.
 TEST(LayouterBeltOptionForm, TheDialogsInBothLanguagesCutNoLabel) {
   dw::test::ScopedConfigHome home;

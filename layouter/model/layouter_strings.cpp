@@ -1,5 +1,7 @@
 #include "layouter/model/layouter_strings.h"
 
+#include "layouter/model/belt_option_strings.h"
+
 namespace dw::layouter {
 
 namespace {
@@ -246,7 +248,9 @@ constexpr StringResource kLayouterStrings[] = {
 }  // namespace
 
 ModuleHandle GetLayouterModuleHandle() {
-  static const CModule module("dwlayouter", kLayouterStrings);
+  static CModule module("dwlayouter", kLayouterStrings);
+  static const bool withOptionTexts = (module.AddStrings(BeltOptionStringTable()), true);
+  (void)withOptionTexts;
   return &module;
 }
 

@@ -95,8 +95,7 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDlgTBGrid(1017, nullptr), m_copies(co
       else if (id == 32870) event.Enable(grid.GetNumberRows() > 0);
       else if (id == 32863) event.Enable(grid.CanInsertRow() && grid.GetNumberRows() > 0);
       else if (id == 32872) event.Enable(grid.CanEditDisplayFormat());
-      // The simple band editor opens from here once it exists; until then Edit stays disabled.
-      else if (id == 10498) event.Enable(false);
+      else if (id == 10498) event.Enable(grid.CanEditBeltSimple());
     });
     button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) {
       CGridBelt& grid = *m_grid;
@@ -106,6 +105,7 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDlgTBGrid(1017, nullptr), m_copies(co
       else if (id == 32863) grid.OnInsertRow(false);
       else if (id == 32870) grid.DeleteSelectedRows();
       else if (id == 32872) grid.EditDisplayFormat(this);
+      else if (id == 10498) grid.EditBeltSimple(this);
       m_gridWindow->Refresh();
     });
   }

@@ -3,7 +3,13 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dlg_belt_option_bdpdp.h"
+#include "layouter/windows/dlg_belt_option_bdrnmr.h"
+#include "layouter/windows/dlg_belt_option_form.h"
+#include "layouter/windows/dlg_belt_option_macro.h"
 
 namespace dw::layouter {
 
@@ -166,11 +172,16 @@ void CDlgBeltOptionBlank::ReadControls() {
   Blank().intermediateManholes = m_intermediate->GetValue();
 }
 
-bool HasBeltOptionDialog(int32_t kind) { return kind == 0; }
+bool HasBeltOptionDialog(int32_t kind) { return kind == 0 || kind == 1 || kind == 2 || kind == 47 || kind == 48 || HasBeltOptionSpec(kind);
+}
 
 std::unique_ptr<CDlgBeltOption> CreateBeltOptionDialog(const CHxDrawbeltdat& band, wxWindow* parent) {
   if (band.GetDbdtype() == 0) return std::make_unique<CDlgBeltOptionBlank>(parent);
-  return nullptr;
+  if (band.GetDbdtype() == 1) return std::make_unique<CDlgBeltOptionBdpdp>(false, parent);
+  if (band.GetDbdtype() == 2) return std::make_unique<CDlgBeltOptionBdrnmr>(parent);
+  if (band.GetDbdtype() == 47) return std::make_unique<CDlgBeltOptionMacro>(IDS_MANHOLE_INFORMATION, parent);
+  if (band.GetDbdtype() == 48) return std::make_unique<CDlgBeltOptionMacro>(IDS_SPAN_INFORMATION, parent);
+  return CreateBeltOptionFormDialog(band, parent);
 }
 
 }  // namespace dw::layouter

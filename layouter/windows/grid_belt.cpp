@@ -1,5 +1,8 @@
 #include "layouter/windows/grid_belt.h"
 
+#include "base/text/format.h"
+#include "layouter/windows/dlg_belt_edit_simple.h"
+
 #include <algorithm>
 
 #include "layouter/model/grid_rules.h"
@@ -161,6 +164,24 @@ void CGridBelt::EditDisplayFormat(wxWindow* parent) {
   }
   dialog->Destroy();
   dialog.release();
+}
+
+void CGridBelt::EditBeltSimple(wxWindow* parent) {
+  SyncModelRows();
+  const long row = GetCurrentRow();
+  const CHxDrawbeltdat* band = m_model.Band(static_cast<int32_t>(row));
+  if (!band) return;
+  auto* editor = new CDlgBeltEditSimple(*band, parent);
+  const std::vector<std::wstring> kinds = BeltKindCaptions();
+  const int32_t position = BeltPositionOfKind(band->GetDbdtype());
+  editor->m_caption = FormatW(L"%d:%ls", band->GetOrder(),
+                              position >= 0 && position < static_cast<int32_t>(kinds.size()) ? kinds[position].c_str() : L"");
+  editor->m_codeZeroSetting = m_codeZero;
+  if (editor->ShowModal() == wxID_OK && editor->IsEdited()) {
+    m_model.ReplaceBand(static_cast<int32_t>(row), editor->m_belt);
+    RefreshRow(row, 0, 0, {}, false);
+  }
+  editor->Destroy();
 }
 
 }  // namespace dw::layouter

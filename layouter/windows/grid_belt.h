@@ -38,6 +38,8 @@ class CGridBelt : public CDwlayouterGrid {
   // Opens the option dialog of the current row's kind; OK with a change replaces the band.
   void EditDisplayFormat(wxWindow* parent);
   bool CanEditBeltSimple() const { return GetNumberRows() > 0; }
+  // "Edit...": the simple band editor on the current row; OK with a change replaces the band.
+  void EditBeltSimple(wxWindow* parent);
   bool IsCodeZero() const { return m_codeZero; }
 
   CBeltGridModel& Model() { return m_model; }

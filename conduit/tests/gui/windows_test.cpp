@@ -26,6 +26,7 @@
 #include "test_support/config_home.h"
 #include "test_support/scripted_path_chooser.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -35,26 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace cd = dw::conduit;
 using dw::test::Pump;
-
-// Controls whose label does not fit them or that reach outside the window's client area.
-std::vector<std::wstring> ConduitClipped(wxWindow* top) {
-  std::vector<std::wstring> clipped;
-  const wxRect client(top->GetClientSize());
-  std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
-    for (wxWindow* child : parent->GetChildren()) {
-      walk(child);
-      auto* control = dynamic_cast<wxControl*>(child);
-      if (!control || !control->IsShown()) continue;
-      const wxRect rect(top->ScreenToClient(control->GetScreenPosition()), control->GetSize());
-      const wxString label = wxControl::RemoveMnemonics(control->GetLabel());
-      if (!client.Contains(rect)) clipped.push_back(label.ToStdWstring() + L" outside");
-      if (label.empty() || dynamic_cast<wxTextCtrl*>(control)) continue;
-      if (control->GetTextExtent(label).x > rect.width) clipped.push_back(label.ToStdWstring() + L" cut");
-    }
-  };
-  walk(top);
-  return clipped;
-}
 
 struct ConduitWindows : ::testing::Test {
   dw::test::ScopedConfigHome settings;
@@ -138,7 +119,7 @@ TEST_F(ConduitWindows, TheFrameShowsAPipeTabAndACulvertTabInBothLanguages) {
     CDlgOptFiles dialog(nullptr, startup->supportFolder, startup->defaultFile);
     dialog.Show();
     Pump(100);
-    EXPECT_TRUE(ConduitClipped(&dialog).empty()) << dw::platform::text::ToUtf8(ConduitClipped(&dialog).front());
+    EXPECT_TRUE(ClippedControls(&dialog).empty()) << dw::platform::text::ToUtf8(ClippedControls(&dialog).front());
     EXPECT_FALSE(dw::test::SaveScreenshot(&dialog, "conduit_file_settings_247_" + suffix).empty());
     dialog.Hide();
     frame->Destroy();

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "layouter/model/format_document.h"

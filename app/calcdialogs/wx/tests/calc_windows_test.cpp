@@ -18,7 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/param_grids.h"

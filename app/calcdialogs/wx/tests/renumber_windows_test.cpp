@@ -11,7 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/renumber_grid.h"
 #include "base/app/user_interface.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/data_grid_strings.h"

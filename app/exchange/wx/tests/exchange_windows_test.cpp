@@ -12,7 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/exchange/wx/file_command_dialogs.h"
 #include "app/exchange/wx/import_windows.h"

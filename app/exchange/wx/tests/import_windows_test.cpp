@@ -9,7 +9,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/exchange/model/exchange_strings.h"
 #include "app/exchange/model/import_exchange.h"

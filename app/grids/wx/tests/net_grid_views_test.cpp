@@ -19,7 +19,7 @@
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/grids/wx/divide_span_dialog.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/tests/heading_fit.h"

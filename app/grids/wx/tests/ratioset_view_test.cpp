@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/setting_grid_strings.h"

@@ -16,7 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/toolbar.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "platform/grid/ug_window.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/wx/tests/view_test_document.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/heading_fit.h"
 #include "app/grids/wx/tests/view_test_document.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
 #include "app/grids/continuous_print_grid.h"

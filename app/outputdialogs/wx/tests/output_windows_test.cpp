@@ -10,7 +10,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/outputdialogs/output_strings.h"
 #include "base/app/user_interface.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_dialogs.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/panes/wx/windows_dialog.h"
 #include "base/app/module.h"
 #include "widgets/tests/gui_harness.h"

@@ -8,7 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_area_grid.h"

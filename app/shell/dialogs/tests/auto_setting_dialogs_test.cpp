@@ -17,7 +17,7 @@
 #include "app/autosettings/auto_setting_dialogs.h"
 #include "app/autosettings/auto_setting_rules_dialog.h"
 #include "app/autosettings/model/auto_setting_file.h"
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "base/app/user_interface.h"

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/shell/dialogs/layout_settings_dialog.h"
 #include "app/shell/dialogs/profile_layout_dialog.h"

@@ -7,7 +7,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/rangevalues/range_value_dialogs.h"
 #include "app/shell/dialogs/range_data_windows.h"

@@ -8,7 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/shell/dialogs/range_name_dialog.h"
 #include "app/shell/dialogs/select_layout_dialog.h"

@@ -9,7 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/shell/model/context_menus.h"
 #include "app/shell/model/hx_settings.h"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -22,6 +23,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "platform/shell/shell.h"
 
 namespace dw::calcdlg {
 
@@ -247,6 +249,12 @@ void CGlchangeReNumberDlg::OnOK() {
 }
 
 // ---- the openers' ports
+
+void CRenumberWindows::OpenLog(const std::wstring& path) {
+  const std::vector<std::wstring> argv = {L"xdg-open", path};
+  if (m_launcher) m_launcher(argv);
+  else platform::shell::StartProgram(argv);
+}
 
 bool CRenumberWindows::GlchangeAuto(CObjectManager& store, int32_t webId, dw::doc::CGlAutoChoice& choice) {
   // Nothing survives between runs: the dialog opens with the opener's values every time.

@@ -194,10 +194,16 @@ class CRenumberWindows : public dw::doc::IRenumberPorts {
   bool GlchangeAuto(CObjectManager& store, int32_t webId, dw::doc::CGlAutoChoice& choice) override;
   bool GlchangeRenumber(CObjectManager& store, int32_t webId, dw::doc::CGlRenumberChoice& choice) override;
   std::wstring SupportFolder() const override { return m_supportFolder ? m_supportFolder() : std::wstring(); }
+  // The contrast tables open in the desktop's viewer ("xdg-open" with the path as its one
+  // argument); a launcher set here is handed that argument vector instead of starting it.
+  using Launcher = std::function<void(const std::vector<std::wstring>& argv)>;
+  void SetLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
+  void OpenLog(const std::wstring& path) override;
 
  private:
   std::function<wxWindow*()> m_parent;
   std::function<std::wstring()> m_supportFolder;
+  Launcher m_launcher;
 };
 
 // The rows of a confirmed dialog as the owner applies them.

@@ -71,7 +71,10 @@ void CGlChangeGrid::ShowRows() {
 
 void CGlChangeGrid::GetDropListEntries(int, int col, std::wstring* entries) {
   const uint32_t list = GlChangeListId(KeyOf(col));
-  if (list != 0) *entries = LoadGlLateralString(list);
+  if (list == 0) return;
+  // The grid reads its drop lists as entries each ended by a line feed.
+  *entries = LoadGlLateralString(list);
+  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
 }
 
 void CGlChangeGrid::ShowLook(int col, long row, int32_t key) {

@@ -71,7 +71,10 @@ void CLateralGrid::ShowRows() {
 
 void CLateralGrid::GetDropListEntries(int, int col, std::wstring* entries) {
   const uint32_t list = LateralListId(KeyOf(col));
-  if (list != 0) *entries = LoadGlLateralString(list);
+  if (list == 0) return;
+  // The grid reads its drop lists as entries each ended by a line feed.
+  *entries = LoadGlLateralString(list);
+  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
 }
 
 void CLateralGrid::ShowLook(int col, long row, int32_t key) {

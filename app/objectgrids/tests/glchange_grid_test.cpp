@@ -122,6 +122,9 @@ TEST_F(GlChangeGridTest, SpanNumberBeyondTheRouteIsStoredWithoutAMessage) {
   ASSERT_TRUE(grid.Model().SetCellListIndex(0, kColGlClass, 2, false));
   EXPECT_EQ(L"1", point->GetSubAttribute(L"glhilevel"));
   EXPECT_EQ(L"2", point->GetSubAttribute(L"gltype"));
+  grid.RefreshObjectRow(nullptr);
+  EXPECT_EQ(L"Elevation", grid.QuickGetText(kGlColHeightStd, 0));
+  EXPECT_EQ(L"Planned+Existing", grid.QuickGetText(kGlColClass, 0));
   EXPECT_FALSE(grid.Model().SetCellListIndex(0, kColGlClass, 3, false));
   EXPECT_EQ(L"Invalid input value for Class.", grid.Model().GetLastMessage());
   EXPECT_FALSE(grid.Model().SetCellText(0, kColGlRoute, L"9", false));
@@ -129,8 +132,6 @@ TEST_F(GlChangeGridTest, SpanNumberBeyondTheRouteIsStoredWithoutAMessage) {
   EXPECT_FALSE(grid.Model().SetCellText(0, kColGlRoute, L"", false));
   EXPECT_EQ(L"Enter the route number.", grid.Model().GetLastMessage());
   (void)kGlColDirection;
-  (void)kGlColHeightStd;
-  (void)kGlColClass;
 }
 
 TEST_F(GlChangeGridTest, SlaveModeSpanFollowsAndThePlanCoordinatesAreRecomputed) {

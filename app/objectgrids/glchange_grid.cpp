@@ -45,6 +45,9 @@ void CGlChangeGrid::OnSetup() {
   m_rowNumberColumn = ColumnOfKey(kColGlOrder);
   m_firstEditCol = 1;
   ShowRows();
+  // The cursor starts on the point last selected in the project explorer, else on row 0.
+  const long last = m_model.RowOfPoint(m_doc.GetCurrentObjectId(doc::CHxDoc::CurrentObject::GlChange));
+  GotoCell(1, last >= 0 ? last : 0);
   // Refresh, then New/Delete with the two commands, or the commands alone in slave mode.
   AddPopupMenuItems(14);
   AddPopupMenuItems(slave ? 24 : 23);

@@ -42,6 +42,9 @@ void CLateralGrid::OnSetup() {
   m_rowNumberColumn = ColumnOfKey(kColLaOrder);
   m_firstEditCol = 1;
   ShowRows();
+  // The cursor starts on the house connection last selected in the project explorer, else row 0.
+  const long last = m_model.RowOfLateral(m_doc.GetCurrentObjectId(doc::CHxDoc::CurrentObject::Lateral));
+  GotoCell(1, last >= 0 ? last : 0);
   // Refresh, then New/Delete with the two commands, or the commands alone in slave mode.
   AddPopupMenuItems(14);
   AddPopupMenuItems(slave ? 19 : 25);

@@ -170,8 +170,11 @@ TEST_F(GlChangeGridTest, LineMovesRefreshAndPointsAddedElsewhere) {
   const int32_t a = static_cast<int32_t>(Point(main, 1, L"1", L"1")->GetObjectId());
   const int32_t b = static_cast<int32_t>(Point(main, 2, L"1", L"2")->GetObjectId());
   const int32_t c = static_cast<int32_t>(Point(branch, 3, L"1", L"3")->GetObjectId());
+  // The cursor starts on the point last selected in the project explorer.
+  m_doc->SetCurrentObjectId(doc::CHxDoc::CurrentObject::GlChange, b);
   CGlChangeGrid grid(*m_doc, web);
   grid.AttachView(&view);
+  EXPECT_EQ(1, grid.GetCurrentRow());
   // Line Up on the first row and Line Down on the last do nothing.
   grid.GotoCell(1, 0);
   grid.RouteCommand(kHxCmdLineUp, nullptr);

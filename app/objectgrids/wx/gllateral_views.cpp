@@ -29,7 +29,7 @@ constexpr int32_t kLateralObjects = 0x400;
 
 // The ids of the web's records of a kind that lie on a route.
 template <class Record, class List>
-std::vector<Record*> OnRoute(const List& records, int32_t routeId) {
+std::vector<Record*> RecordsOnRoute(const List& records, int32_t routeId) {
   std::vector<Record*> found;
   for (Record* record : records)
     if (static_cast<int32_t>(record->GetRouteId()) == routeId) found.push_back(record);
@@ -98,7 +98,7 @@ void CGlChangeView::OnHint(wxView* sender, wxObject* hint) {
   if ((kind & dw::doc::kHintRoute) != 0) {
     dw::RecordPtrList<CGlChange> points;
     store->GetGlChangeObjectListFromWeb(static_cast<int32_t>(GetCurrentWebId()), points);
-    for (CGlChange* point : OnRoute<CGlChange>(points, id)) {
+    for (CGlChange* point : RecordsOnRoute<CGlChange>(points, id)) {
       if (operation == dw::doc::kHintChanged) grid->RefreshObjectRow(point);
       else if (operation == dw::doc::kHintAdded) grid->InsertObjectRow(point);
       else if (operation == dw::doc::kHintDeleting) grid->RemoveObjectRow(static_cast<int32_t>(point->GetObjectId()));
@@ -173,7 +173,7 @@ void CLateralView::OnHint(wxView* sender, wxObject* hint) {
   if ((kind & dw::doc::kHintRoute) != 0) {
     dw::RecordPtrList<CLateral> laterals;
     store->GetLateralObjectListFromWeb(static_cast<int32_t>(GetCurrentWebId()), laterals);
-    for (CLateral* lateral : OnRoute<CLateral>(laterals, id)) {
+    for (CLateral* lateral : RecordsOnRoute<CLateral>(laterals, id)) {
       if (operation == dw::doc::kHintChanged) grid->RefreshObjectRow(lateral);
       else if (operation == dw::doc::kHintDeleting)
         grid->RemoveObjectRow(static_cast<int32_t>(lateral->GetObjectId()));

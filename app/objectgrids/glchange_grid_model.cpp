@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -80,10 +81,13 @@ long CGlChangeGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CGlChange> points;
   store->GetGlChangeObjectListFromWeb(m_webId, points);
-  m_rows.assign(points.begin(), points.end());
-  std::stable_sort(m_rows.begin(), m_rows.end(), [](const CGlChange* a, const CGlChange* b) {
-    return a->GetSubAttributeInt(L"order", 0) < b->GetSubAttributeInt(L"order", 0);
-  });
+  // Each order is read once: the sort compares the numbers, not the records' attributes.
+  std::vector<std::pair<int32_t, CGlChange*>> keyed;
+  keyed.reserve(points.size());
+  for (CGlChange* point : points) keyed.emplace_back(point->GetSubAttributeInt(L"order", 0), point);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  m_rows.reserve(keyed.size());
+  for (const auto& [order, point] : keyed) m_rows.push_back(point);
   for (long row = 0; row < GetRowCount(); ++row) SetRowOrder(row, static_cast<int32_t>(row) + 1);
   return GetRowCount();
 }

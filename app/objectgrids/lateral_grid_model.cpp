@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -91,11 +92,13 @@ long CLateralGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CLateral> laterals;
   store->GetLateralObjectListFromWeb(m_webId, laterals);
-  std::vector<CLateral*> sorted(laterals.begin(), laterals.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const CLateral* a, const CLateral* b) {
-    return a->GetSubAttributeInt(L"order", 0) < b->GetSubAttributeInt(L"order", 0);
-  });
-  for (CLateral* lateral : sorted) {
+  // Each order is read once: the sort compares the numbers, not the records' attributes.
+  std::vector<std::pair<int32_t, CLateral*>> sorted;
+  sorted.reserve(laterals.size());
+  for (CLateral* lateral : laterals) sorted.emplace_back(lateral->GetSubAttributeInt(L"order", 0), lateral);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  m_rows.reserve(sorted.size());
+  for (const auto& [order, lateral] : sorted) {
     Row row;
     row.lateral = lateral;
     const int32_t unit = lateral->GetSubAttributeInt(L"launitid", 0);

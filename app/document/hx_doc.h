@@ -827,6 +827,11 @@ class CHxDoc {
   // The note of a crossing from the active template set of the system settings file, for the
   // facility type of `otherId` (a facility, or a span: storm 1, any other web 2).
   bool ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note);
+  // The note of a ground-level change point ("Gltype%dMacro" of its class) and of a house
+  // connection ("LateralMacro") from the active template set of the system settings file
+  // (hx_doc_point_notes.cpp); false when the record is not stored or the template fails.
+  bool ResolveGlChangeNote(int32_t pointId, std::wstring& note);
+  bool ResolveLateralNote(int32_t lateralId, std::wstring& note);
 
   // ---- Graphic Data (hx_doc_graphic_data.cpp) ----
   void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }

@@ -124,15 +124,15 @@ CHxApp::CHxApp()
   BindDocumentCommands(*this);
   BindSettingsCommands(*this);
   BindMethodListCommand(*this);
-  // The calculation, design-parameter, grade-line and number-transfer windows over the program's
-  // top window; the change-point dialogs are not among them, so their two commands stay off.
+  // The calculation, design-parameter, grade-line and number-transfer windows (the change-point
+  // dialogs among them) over the program's top window.
   static dw::calcdlg::CCalcWindows calcWindows([] { return wxTheApp->GetTopWindow(); }, [] {
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_CALCLOG_FILE);
   });
   static dw::calcdlg::CRenumberWindows renumberWindows([] { return wxTheApp->GetTopWindow(); }, [] {
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
   });
-  SetDesignCommandWindows(&calcWindows, &renumberWindows);
+  SetDesignCommandWindows(&calcWindows, &renumberWindows, true);
   static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); });
   SetDesignParamWindows(&paramWindows);
   static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });

@@ -183,21 +183,27 @@ class CDlgRenumberRoutenum : public CDlgRenumberBase {
   int GridMode() const override { return Routes().Mode(); }
 };
 
-// The program's transfer windows for the document's renumbering commands. The change-point
-// dialogs are not among them: those two ports answer Cancel.
+// The program's transfer windows for the document's renumbering commands, the change-point
+// dialogs (916, 917) among them (glchange_dialogs.cpp).
 class CRenumberWindows : public dw::doc::IRenumberPorts {
  public:
   CRenumberWindows(std::function<wxWindow*()> parent, std::function<std::wstring()> supportFolder)
       : m_parent(std::move(parent)), m_supportFolder(std::move(supportFolder)) {}
   bool RenumberRoutenum(CObjectManager& store, int32_t webId, int32_t mode, dw::doc::CRenumberChoice& choice) override;
   bool RenumberMholeno(CObjectManager& store, int32_t webId, dw::doc::CRenumberChoice& choice) override;
-  bool GlchangeAuto(CObjectManager&, int32_t, dw::doc::CGlAutoChoice&) override { return false; }
-  bool GlchangeRenumber(CObjectManager&, int32_t, dw::doc::CGlRenumberChoice&) override { return false; }
+  bool GlchangeAuto(CObjectManager& store, int32_t webId, dw::doc::CGlAutoChoice& choice) override;
+  bool GlchangeRenumber(CObjectManager& store, int32_t webId, dw::doc::CGlRenumberChoice& choice) override;
   std::wstring SupportFolder() const override { return m_supportFolder ? m_supportFolder() : std::wstring(); }
+  // The contrast tables open in the desktop's viewer ("xdg-open" with the path as its one
+  // argument); a launcher set here is handed that argument vector instead of starting it.
+  using Launcher = std::function<void(const std::vector<std::wstring>& argv)>;
+  void SetLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
+  void OpenLog(const std::wstring& path) override;
 
  private:
   std::function<wxWindow*()> m_parent;
   std::function<std::wstring()> m_supportFolder;
+  Launcher m_launcher;
 };
 
 // The rows of a confirmed dialog as the owner applies them.

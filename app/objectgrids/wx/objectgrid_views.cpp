@@ -6,6 +6,7 @@
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/objectgrid_strings.h"
+#include "app/objectgrids/wx/gllateral_views.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/pipesec_view.h"
@@ -41,6 +42,7 @@ void RegisterObjectGridViews() {
   (void)CLASSINFO(CInflowView);
   (void)CLASSINFO(CIntersView);
   RegisterPipesecView();
+  RegisterGlLateralViews();
 }
 
 dw::objectgrids::MessageSink CObjectGridView::PaneSink() {

@@ -1,0 +1,62 @@
+#pragma once
+// The ground-level change point view (32801) and the house-connection view (32802): grid
+// views over the points and house connections of the document's current web. Each makes its
+// grid when the document is known, sends the grid's refusals to the message pane, and follows
+// the document's hints (points added by the assist commands appear at the end), span changes
+// (0x518) and, for house connections, changes of the pipe-section database (0x531).
+#include <cstdint>
+#include <string>
+
+#include "app/objectgrids/wx/objectgrid_views.h"
+
+namespace dw::objectgrids {
+class CGlChangeGrid;
+class CLateralGrid;
+}  // namespace dw::objectgrids
+
+class CShellMessageEvent;
+
+class CGlChangeView : public CObjectGridView {
+  wxDECLARE_DYNAMIC_CLASS(CGlChangeView);
+
+ public:
+  CGlChangeView();
+  bool OnCreate(wxDocument* doc, long flags) override;
+  void OnInitialUpdate() override;
+  void OnHint(wxView* sender, wxObject* hint) override;
+  int32_t GetContextCategoryId() const override { return 33213; }
+  int GetGridSettingsId(int) const override { return 2603; }
+  dw::objectgrids::CGlChangeGrid* GlChangeGrid() const;
+
+ protected:
+  std::wstring LoadTitle() const override;
+  long GridCurrentRouteId() override;
+  bool GridSelectRowOfRoute(long routeId) override;
+
+ private:
+  void OnShellMessage(CShellMessageEvent& event);
+};
+
+class CLateralView : public CObjectGridView {
+  wxDECLARE_DYNAMIC_CLASS(CLateralView);
+
+ public:
+  CLateralView();
+  bool OnCreate(wxDocument* doc, long flags) override;
+  void OnInitialUpdate() override;
+  void OnHint(wxView* sender, wxObject* hint) override;
+  int32_t GetContextCategoryId() const override { return 33214; }
+  int GetGridSettingsId(int) const override { return 2605; }
+  dw::objectgrids::CLateralGrid* LateralGrid() const;
+
+ protected:
+  std::wstring LoadTitle() const override;
+  long GridCurrentRouteId() override;
+  bool GridSelectRowOfRoute(long routeId) override;
+
+ private:
+  void OnShellMessage(CShellMessageEvent& event);
+};
+
+// Names the two classes so that the program's template finds them.
+void RegisterGlLateralViews();

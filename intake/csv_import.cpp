@@ -84,6 +84,7 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
   }
   SendMess(IDS_IMPORT_START, 0);
   m_network.Reset();
+  m_ratioSets.clear();
   m_bLegacyLayout = legacy;
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();

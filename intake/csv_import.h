@@ -448,6 +448,11 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  // Coefficient sets found by number ("rtnumber"): the import asks for every area set it makes
+  // and changes no coefficient set, but a hit is checked against the store all the same.
+  std::unordered_map<int32_t, int32_t> m_ratioSets;
+  // The column names of the area groups, group k at k - 1 (ReadAreaGroup).
+  mutable std::vector<std::array<std::wstring, 4>> m_areaColumns;
   std::wstring m_strNagasakiFile;
   // The SIMA options.
   bool m_bSimaRavid = false;
@@ -488,6 +493,8 @@ class CCsvImport {
   void DeleteAreaSet(const CAreaSet& set);
   // The id of the set made through madeId (left as it is when none was made).
   bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId = nullptr);
+  // Whether the store holds a coefficient set of the number.
+  bool RatioSetExists(int32_t setNumber);
   // The web kind's helpers.
   bool ImportWebLine(int32_t& matching, bool& manholesChecked);
   bool ReadFlowEndLines();

@@ -42,6 +42,10 @@ void DropTrailingEmpty(std::vector<std::wstring>& fields) {
 
 int32_t CodeOf(const std::wstring& field) { return dw::ReadLeadingInt32(field.c_str()); }
 
+// The text before the line's first comma (the code's field), for a look at the code before the
+// whole line is cut: most lines of a file are of another kind than the one looked for.
+std::wstring FirstField(const std::wstring& line) { return line.substr(0, line.find(L',')); }
+
 // A field that begins and ends with a double quote loses both, and its doubled quotes become one;
 // in place, as the fields are read into the strings of the record before.
 void UnquoteInPlace(std::wstring& field) {
@@ -79,12 +83,15 @@ int32_t CCsvImport::GetKeyData(int32_t keyCode) {
   int32_t firstUndecodable = 0;
   int32_t undecodable = 0;
   try {
-    std::wstring line;
-    while (m_file.ReadLine(line)) {
+    while (const std::wstring* line = m_file.NextLine()) {
       ++lines;
-      if (line.find(L'\uFFFD') != std::wstring::npos && undecodable++ == 0) firstUndecodable = lines;
+      if (line->find(L'\uFFFD') != std::wstring::npos && undecodable++ == 0) firstUndecodable = lines;
       if (found) continue;
-      std::vector<std::wstring> fields = SplitAtCommas(line);
+      std::wstring code = FirstField(*line);
+      TrimLeft(code);
+      TrimRight(code);
+      if (CodeOf(code) != keyCode) continue;
+      std::vector<std::wstring> fields = SplitAtCommas(*line);
       for (std::wstring& field : fields) {
         TrimLeft(field);
         TrimRight(field);
@@ -110,10 +117,14 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
   CDwintakeResourceOverride guard;
   m_arrayData.clear();
   try {
-    std::wstring line;
     for (;;) {
-      if (!m_file.ReadLine(line)) return 2;
-      std::vector<std::wstring> fields = SplitAtCommas(line);
+      const std::wstring* line = m_file.NextLine();
+      if (line == nullptr) return 2;
+      std::wstring code = FirstField(*line);
+      if (!code.empty() && code.front() == L' ') code.erase(0, 1);
+      TrimRight(code);
+      if (CodeOf(code) != dataCode) continue;
+      std::vector<std::wstring> fields = SplitAtCommas(*line);
       for (std::wstring& field : fields) {
         if (!field.empty() && field.front() == L' ') field.erase(0, 1);
         TrimRight(field);
@@ -131,8 +142,8 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
 
 bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode) {
   rawCode.clear();
-  std::wstring line;
-  if (!m_file.ReadLine(line)) {
+  const std::wstring* line = m_file.NextLine();
+  if (line == nullptr) {
     fields.clear();
     return false;
   }
@@ -148,7 +159,7 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
   std::wstring* field = &next();
   bool inQuotes = false;
   for (;;) {
-    for (wchar_t c : line) {
+    for (wchar_t c : *line) {
       if (c == L'"') {
         if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;
         *field += c;
@@ -162,7 +173,7 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
     }
     // A quoted field open at the line end goes on with the next line, line break included;
     // at the end of the file it ends where the file does.
-    if (!inQuotes || !m_file.ReadLine(line)) break;
+    if (!inQuotes || (line = m_file.NextLine()) == nullptr) break;
     *field += L'\n';
   }
   if (count == 1) rawCode = *field;

@@ -186,6 +186,11 @@ class CCsvImport {
   // A line of the current layout continues across a line end inside a quoted field; the line
   // break stays in the field. `rawCode` is the first field as written. False at the end of the file.
   bool ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode);
+  // The same for a record whose first line the caller has read.
+  void ReadCurrentRecord(const std::wstring* line, std::vector<std::wstring>& fields, std::wstring& rawCode);
+  // Passes over the record that begins with the line (and its continuation lines) when its
+  // code, plainly written, is not dataCode; false, nothing read, otherwise.
+  bool SkipRecordOtherThan(const std::wstring& line, int32_t dataCode);
 
   // ---- the driver ----
   // The loop of one kind: opens the kind's file, reads its key line, then every data line of its

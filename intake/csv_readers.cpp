@@ -4,6 +4,8 @@
 #include "intake/csv_import.h"
 
 #include <cwctype>
+#include <optional>
+#include <string_view>
 
 #include "intake/intake_module.h"
 #include "records/base/record_text.h"
@@ -147,6 +149,12 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
     fields.clear();
     return false;
   }
+  ReadCurrentRecord(line, fields, rawCode);
+  return true;
+}
+
+void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::wstring>& fields, std::wstring& rawCode) {
+  rawCode.clear();
   // The fields are written into the strings the vector already holds (the record read before),
   // so that a line of a few hundred fields does not allocate each of them anew.
   std::size_t count = 0;
@@ -179,6 +187,57 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
   if (count == 1) rawCode = *field;
   UnquoteInPlace(*field);
   fields.resize(count);
+}
+
+namespace {
+
+// The code of a current-layout record as written, read off its first line without cutting the
+// line into fields; nothing when the code's field holds a quote (then only the whole reading
+// says where the field ends).
+std::optional<std::wstring_view> PlainRawCode(const std::wstring& line) {
+  const std::size_t comma = line.find(L',');
+  const std::wstring_view code = std::wstring_view(line).substr(0, comma);
+  if (code.find(L'"') != std::wstring_view::npos) return std::nullopt;
+  return code;
+}
+
+// Whether a quoted field is still open at the end of the line, by the rule the record reader
+// follows: a quote opens or closes a field that is empty or begins with a quote; any other
+// quote is text. The state goes on from one line to its continuation.
+struct QuoteState {
+  bool inQuotes = false;
+  bool fieldEmpty = true;
+  bool fieldQuoted = false;  // the field begins with a quote
+};
+
+void FollowQuotes(const std::wstring& line, QuoteState& state) {
+  for (const wchar_t c : line) {
+    if (c == L',' && !state.inQuotes) {
+      state.fieldEmpty = true;
+      state.fieldQuoted = false;
+      continue;
+    }
+    if (c == L'"' && (state.fieldEmpty || state.fieldQuoted)) state.inQuotes = !state.inQuotes;
+    if (state.fieldEmpty) state.fieldQuoted = c == L'"';
+    state.fieldEmpty = false;
+  }
+}
+
+}  // namespace
+
+bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode) {
+  const std::optional<std::wstring_view> code = PlainRawCode(line);
+  if (!code || dw::ReadLeadingInt32(std::wstring(*code).c_str()) == dataCode) return false;
+  // Another kind's record: its continuation lines (a quoted field open at a line's end) are
+  // passed over as the reader would join them.
+  QuoteState state;
+  FollowQuotes(line, state);
+  while (state.inQuotes) {
+    const std::wstring* next = m_file.NextLine();
+    if (next == nullptr) break;
+    state.fieldEmpty = false;  // the line break joins the field
+    FollowQuotes(*next, state);
+  }
   return true;
 }
 
@@ -190,7 +249,13 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
   try {
     std::wstring rawCode;
     for (;;) {
-      if (!ReadCurrentRecord(fields, rawCode)) return 2;
+      const std::wstring* line = m_file.NextLine();
+      if (line == nullptr) {
+        fields.clear();
+        return 2;
+      }
+      if (SkipRecordOtherThan(*line, dataCode)) continue;
+      ReadCurrentRecord(line, fields, rawCode);
       // The code is read as written: a quoted code is no code.
       if (CodeOf(rawCode) != dataCode) continue;
       DropTrailingEmpty(fields);

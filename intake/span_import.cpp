@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -153,7 +154,9 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   else if ((lowerId = CreateNode(1)) == 0)
     return 0;
 
+  // Room for every pair at once: a pair is copied, not moved, when the array grows.
   dw::KeyValueArray pairs;
+  pairs.reserve(std::size(kColumns) + 12);
   const std::wstring spno = GetCsvData(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
   for (const Column& column : kColumns) {
@@ -307,7 +310,9 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
-  dw::KeyValueArray pairs{CKeyValue(L"asratiosetnum", IntText(group.set))};
+  dw::KeyValueArray pairs;
+  pairs.reserve(4);
+  pairs.emplace_back(L"asratiosetnum", IntText(group.set));
   for (int i = 0; i < 3; ++i)
     if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(group.numbers[i]));
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);

@@ -1,5 +1,7 @@
 #include "intake/csv_line_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,15 +42,45 @@ bool CCsvLineFile::Open(const std::filesystem::path& path, std::wstring& error) 
     error = Clip(dw::TextFromPath(path) + L": " + SystemText(errno != 0 ? errno : ENOENT));
     return false;
   }
+  m_identity = IdentityOfOpenFile();
+  if (m_keep && m_identity.size >= 0 && m_identity == m_keptIdentity) {
+    m_lines = std::move(m_keptLines);
+    m_loaded = true;
+  }
+  m_keptLines = {};
+  m_keptIdentity = {};
   return true;
 }
 
 void CCsvLineFile::Close() noexcept {
   if (m_file != nullptr) std::fclose(m_file);
   m_file = nullptr;
+  if (m_keep && m_loaded && m_identity.size >= 0) {
+    m_keptLines = std::move(m_lines);
+    m_keptIdentity = m_identity;
+  }
   m_loaded = false;
   m_lines = {};
   m_next = 0;
+}
+
+void CCsvLineFile::KeepLines(bool keep) noexcept {
+  m_keep = keep;
+  if (!keep) {
+    m_keptLines = {};
+    m_keptIdentity = {};
+  }
+}
+
+CCsvLineFile::Identity CCsvLineFile::IdentityOfOpenFile() const {
+  struct stat info {};
+  if (m_file == nullptr || ::fstat(fileno(m_file), &info) != 0) return {};
+  Identity identity;
+  identity.device = static_cast<unsigned long long>(info.st_dev);
+  identity.inode = static_cast<unsigned long long>(info.st_ino);
+  identity.size = static_cast<long long>(info.st_size);
+  identity.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  return identity;
 }
 
 void CCsvLineFile::Rewind() {

@@ -19,6 +19,8 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/renumber_grid.h"
+#include "base/app/module.h"
+#include "base/text/format.h"
 #include "keeper/macros/macro_args.h"
 #include "keeper/macros/macro_manager.h"
 #include "platform/text/codepage.h"
@@ -32,6 +34,8 @@ class ManholeMacroValues : public dw::doc::test::NetworkTest {
   // Routes 1 <- 2 <- 3, 4 into 2, 5 into 3 (web "W"), with values on every kind the macros
   // read; a second web "V" of one route whose nodes carry a manhole code of the catalogue.
   ManholeMacroValues() {
+    // The coded values ("disposaltype", "rttype", ...) read as words of the program's language.
+    dw::SetUiLanguage(dw::Language::Japanese);
     m_web = Net().Web(L"W", L"END");
     CWeb* web = Store().GetWebObjectOriginal(m_web);
     web->WriteSubAttribute(L"personname", L"Sato");

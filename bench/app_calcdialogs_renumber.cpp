@@ -99,13 +99,14 @@ void BM_FormatKeystrokeWithMacros(benchmark::State& state) {
 
 BENCHMARK(BM_OpenManholeTransfer)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BranchSearchOrdering)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-// With macros each row's resolution reads the whole web (the macro manager's flow-end look-up
-// walks every span), so only the smaller web is measured with them.
+// Arguments: spans, macros in the format. Each row's macros are resolved for that row alone, so
+// a keystroke grows with the rows, with or without macros.
 BENCHMARK(BM_FormatKeystrokeWithMacros)
     ->Args({2000, 0})
     ->Args({20000, 0})
     ->Args({200, 1})
     ->Args({2000, 1})
+    ->Args({20000, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

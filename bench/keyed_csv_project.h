@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "emit/csv_export.h"
@@ -79,9 +81,11 @@ inline void BuildProject(CObjectManager& s, int32_t routeCount) {
   }
 }
 
-// The folder of the export, removed when the program ends.
+// The folder of the export, removed when the program ends; one per process, so that two runs at
+// once do not remove each other's files.
 struct ScratchFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "dw_bench_intake";
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("dw_bench_intake_" + std::to_string(::getpid()));
   ~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);

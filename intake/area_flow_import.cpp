@@ -166,7 +166,7 @@ bool CCsvImport::UpdateAreaGroups(const CRouteObjectKind& kind, int32_t id, cons
       continue;
     }
     if (group.sum <= 0.0) continue;
-    if (m_pStore->GetRaitoSetId(group.set) == 0) {
+    if (!RatioSetExists(group.set)) {
       SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
       continue;
     }
@@ -225,7 +225,7 @@ bool CCsvImport::CreateAreaGroups(const CRouteObjectKind& kind, int32_t id, int3
       continue;
     }
     if (group.sum <= 0.0) continue;
-    if (m_pStore->GetRaitoSetId(group.set) == 0) {
+    if (!RatioSetExists(group.set)) {
       SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
       continue;
     }

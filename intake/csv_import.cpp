@@ -83,7 +83,14 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
     return -1;
   }
   SendMess(IDS_IMPORT_START, 0);
+  // The kinds are often read from one file: it is read and decoded once for the whole run.
+  struct KeptLines {
+    dw::intake::CCsvLineFile& file;
+    explicit KeptLines(dw::intake::CCsvLineFile& f) : file(f) { file.KeepLines(true); }
+    ~KeptLines() { file.KeepLines(false); }
+  } keptLines(m_file);
   m_network.Reset();
+  m_ratioSets.clear();
   m_bLegacyLayout = legacy;
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();

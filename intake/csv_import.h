@@ -186,6 +186,11 @@ class CCsvImport {
   // A line of the current layout continues across a line end inside a quoted field; the line
   // break stays in the field. `rawCode` is the first field as written. False at the end of the file.
   bool ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode);
+  // The same for a record whose first line the caller has read.
+  void ReadCurrentRecord(const std::wstring* line, std::vector<std::wstring>& fields, std::wstring& rawCode);
+  // Passes over the record that begins with the line (and its continuation lines) when its
+  // code, plainly written, is not dataCode; false, nothing read, otherwise.
+  bool SkipRecordOtherThan(const std::wstring& line, int32_t dataCode);
 
   // ---- the driver ----
   // The loop of one kind: opens the kind's file, reads its key line, then every data line of its
@@ -448,6 +453,11 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_routeCounts;
   dw::intake::CSpanIndex m_spanIndex;
   dw::intake::CFlowEndLines m_flowEndLines;
+  // Coefficient sets found by number ("rtnumber"): the import asks for every area set it makes
+  // and changes no coefficient set, but a hit is checked against the store all the same.
+  std::unordered_map<int32_t, int32_t> m_ratioSets;
+  // The column names of the area groups, group k at k - 1 (ReadAreaGroup).
+  mutable std::vector<std::array<std::wstring, 4>> m_areaColumns;
   std::wstring m_strNagasakiFile;
   // The SIMA options.
   bool m_bSimaRavid = false;
@@ -488,6 +498,8 @@ class CCsvImport {
   void DeleteAreaSet(const CAreaSet& set);
   // The id of the set made through madeId (left as it is when none was made).
   bool NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId = nullptr);
+  // Whether the store holds a coefficient set of the number.
+  bool RatioSetExists(int32_t setNumber);
   // The web kind's helpers.
   bool ImportWebLine(int32_t& matching, bool& manholesChecked);
   bool ReadFlowEndLines();

@@ -1,7 +1,12 @@
 #include "intake/csv_line_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
@@ -37,36 +42,97 @@ bool CCsvLineFile::Open(const std::filesystem::path& path, std::wstring& error) 
     error = Clip(dw::TextFromPath(path) + L": " + SystemText(errno != 0 ? errno : ENOENT));
     return false;
   }
+  m_identity = IdentityOfOpenFile();
+  if (m_keep && m_identity.size >= 0 && m_identity == m_keptIdentity) {
+    m_lines = std::move(m_keptLines);
+    m_loaded = true;
+  }
+  m_keptLines = {};
+  m_keptIdentity = {};
   return true;
 }
 
 void CCsvLineFile::Close() noexcept {
   if (m_file != nullptr) std::fclose(m_file);
   m_file = nullptr;
+  if (m_keep && m_loaded && m_identity.size >= 0) {
+    m_keptLines = std::move(m_lines);
+    m_keptIdentity = m_identity;
+  }
+  m_loaded = false;
+  m_lines = {};
+  m_next = 0;
+}
+
+void CCsvLineFile::KeepLines(bool keep) noexcept {
+  m_keep = keep;
+  if (!keep) {
+    m_keptLines = {};
+    m_keptIdentity = {};
+  }
+}
+
+CCsvLineFile::Identity CCsvLineFile::IdentityOfOpenFile() const {
+  struct stat info {};
+  if (m_file == nullptr || ::fstat(fileno(m_file), &info) != 0) return {};
+  Identity identity;
+  identity.device = static_cast<unsigned long long>(info.st_dev);
+  identity.inode = static_cast<unsigned long long>(info.st_ino);
+  identity.size = static_cast<long long>(info.st_size);
+  identity.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  return identity;
 }
 
 void CCsvLineFile::Rewind() {
   if (m_file == nullptr) Fail(EBADF);
-  if (std::fseek(m_file, 0, SEEK_SET) != 0) Fail(errno);
-  std::clearerr(m_file);
+  m_next = 0;
 }
 
 bool CCsvLineFile::ReadLine(std::wstring& line) {
-  if (m_file == nullptr) Fail(EBADF);
-  m_bytes.clear();
-  bool any = false;
-  int c;
-  // The file is this reader's alone: the stream's lock per byte would cost more than the rest
-  // of the line's reading.
-  while ((c = getc_unlocked(m_file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (c != '\r') m_bytes += static_cast<char>(c);
-  }
-  if (c == EOF && std::ferror(m_file)) Fail(errno != 0 ? errno : EIO);
-  if (!any) return false;
-  line = dw::platform::text::FromCp932(m_bytes);
+  const std::wstring* next = NextLine();
+  if (next == nullptr) return false;
+  line = *next;
   return true;
+}
+
+const std::wstring* CCsvLineFile::NextLine() {
+  if (m_file == nullptr) Fail(EBADF);
+  if (!m_loaded) Load();
+  if (m_next >= m_lines.size()) return nullptr;
+  return &m_lines[m_next++];
+}
+
+void CCsvLineFile::Load() {
+  std::string bytes;
+  char block[1 << 16];
+  errno = 0;
+  for (;;) {
+    const std::size_t got = std::fread(block, 1, sizeof block, m_file);
+    bytes.append(block, got);
+    if (got < sizeof block) break;
+  }
+  if (std::ferror(m_file)) Fail(errno != 0 ? errno : EIO);
+  // A line is what stands before a line feed, and what follows the last one when anything
+  // does (a lone carriage return included: it makes an empty line).
+  std::vector<std::wstring> lines;
+  std::string stripped;
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\n', from);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view raw(bytes.data() + from, end - from);
+    if (raw.find('\r') != std::string_view::npos) {
+      stripped.clear();
+      for (const char c : raw)
+        if (c != '\r') stripped += c;
+      raw = stripped;
+    }
+    lines.push_back(dw::platform::text::FromCp932(raw));
+    from = end + 1;
+  }
+  m_lines = std::move(lines);
+  m_loaded = true;
+  m_next = 0;
 }
 
 void CCsvLineFile::Fail(int error) const {

@@ -2,10 +2,19 @@
 // CCsvLineFile: the input stream of a keyed-CSV file, read line by line. Lines are split at the
 // line feed, a carriage return is dropped wherever it stands, and each line is decoded from code
 // page 932 (the encoding the exporter writes). Read failures raise CCsvReadError.
+//
+// An import reads its file several times (the key line, the records, the flow-end lines): the
+// first line asked for reads the whole file and decodes every line once, and every later pass
+// after Rewind is served from those lines. A failure to read shows at that first line. The kinds
+// of an import are often read from one file, each opening it anew: while the importer asks for it
+// (KeepLines, for one import run), the lines of the file last read are kept after Close and serve
+// the next opening of that same file while it is unchanged (the same device and inode, size and
+// modification time).
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dw::intake {
 
@@ -32,18 +41,42 @@ class CCsvLineFile {
   bool Open(const std::filesystem::path& path, std::wstring& error);
   bool IsOpen() const noexcept { return m_file != nullptr; }
   void Close() noexcept;
+  // Whether Close keeps the lines read for the next opening of the same file; turning it off
+  // drops what was kept.
+  void KeepLines(bool keep) noexcept;
 
   // Back to the first line.
   void Rewind();
   // The next line without its line end; false at the end of the file. Throws CCsvReadError.
   bool ReadLine(std::wstring& line);
+  // The same without a copy: the next line where the reader keeps it, valid until the file is
+  // closed or opened again; null at the end of the file. Throws CCsvReadError.
+  const std::wstring* NextLine();
 
  private:
   [[noreturn]] void Fail(int error) const;
+  // Reads and decodes the whole file into m_lines. Throws CCsvReadError.
+  void Load();
+
+  // What tells one state of a file from another.
+  struct Identity {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modifiedNs = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  // The identity of the open file; a size of -1 when it can't be told.
+  Identity IdentityOfOpenFile() const;
 
   std::FILE* m_file = nullptr;
   std::filesystem::path m_path;
-  std::string m_bytes;
+  Identity m_identity;
+  bool m_loaded = false;
+  std::vector<std::wstring> m_lines;
+  std::size_t m_next = 0;  // the line ReadLine gives next
+  // The lines of the file read before, after Close, and its identity.
+  bool m_keep = false;
+  std::vector<std::wstring> m_keptLines;
+  Identity m_keptIdentity;
 };
 
 }  // namespace dw::intake

@@ -4,6 +4,8 @@
 #include "intake/csv_import.h"
 
 #include <cwctype>
+#include <optional>
+#include <string_view>
 
 #include "intake/intake_module.h"
 #include "records/base/record_text.h"
@@ -42,6 +44,10 @@ void DropTrailingEmpty(std::vector<std::wstring>& fields) {
 
 int32_t CodeOf(const std::wstring& field) { return dw::ReadLeadingInt32(field.c_str()); }
 
+// The text before the line's first comma (the code's field), for a look at the code before the
+// whole line is cut: most lines of a file are of another kind than the one looked for.
+std::wstring FirstField(const std::wstring& line) { return line.substr(0, line.find(L',')); }
+
 // A field that begins and ends with a double quote loses both, and its doubled quotes become one;
 // in place, as the fields are read into the strings of the record before.
 void UnquoteInPlace(std::wstring& field) {
@@ -79,12 +85,15 @@ int32_t CCsvImport::GetKeyData(int32_t keyCode) {
   int32_t firstUndecodable = 0;
   int32_t undecodable = 0;
   try {
-    std::wstring line;
-    while (m_file.ReadLine(line)) {
+    while (const std::wstring* line = m_file.NextLine()) {
       ++lines;
-      if (line.find(L'\uFFFD') != std::wstring::npos && undecodable++ == 0) firstUndecodable = lines;
+      if (line->find(L'\uFFFD') != std::wstring::npos && undecodable++ == 0) firstUndecodable = lines;
       if (found) continue;
-      std::vector<std::wstring> fields = SplitAtCommas(line);
+      std::wstring code = FirstField(*line);
+      TrimLeft(code);
+      TrimRight(code);
+      if (CodeOf(code) != keyCode) continue;
+      std::vector<std::wstring> fields = SplitAtCommas(*line);
       for (std::wstring& field : fields) {
         TrimLeft(field);
         TrimRight(field);
@@ -110,10 +119,14 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
   CDwintakeResourceOverride guard;
   m_arrayData.clear();
   try {
-    std::wstring line;
     for (;;) {
-      if (!m_file.ReadLine(line)) return 2;
-      std::vector<std::wstring> fields = SplitAtCommas(line);
+      const std::wstring* line = m_file.NextLine();
+      if (line == nullptr) return 2;
+      std::wstring code = FirstField(*line);
+      if (!code.empty() && code.front() == L' ') code.erase(0, 1);
+      TrimRight(code);
+      if (CodeOf(code) != dataCode) continue;
+      std::vector<std::wstring> fields = SplitAtCommas(*line);
       for (std::wstring& field : fields) {
         if (!field.empty() && field.front() == L' ') field.erase(0, 1);
         TrimRight(field);
@@ -131,11 +144,17 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
 
 bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstring& rawCode) {
   rawCode.clear();
-  std::wstring line;
-  if (!m_file.ReadLine(line)) {
+  const std::wstring* line = m_file.NextLine();
+  if (line == nullptr) {
     fields.clear();
     return false;
   }
+  ReadCurrentRecord(line, fields, rawCode);
+  return true;
+}
+
+void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::wstring>& fields, std::wstring& rawCode) {
+  rawCode.clear();
   // The fields are written into the strings the vector already holds (the record read before),
   // so that a line of a few hundred fields does not allocate each of them anew.
   std::size_t count = 0;
@@ -148,7 +167,7 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
   std::wstring* field = &next();
   bool inQuotes = false;
   for (;;) {
-    for (wchar_t c : line) {
+    for (wchar_t c : *line) {
       if (c == L'"') {
         if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;
         *field += c;
@@ -162,12 +181,63 @@ bool CCsvImport::ReadCurrentRecord(std::vector<std::wstring>& fields, std::wstri
     }
     // A quoted field open at the line end goes on with the next line, line break included;
     // at the end of the file it ends where the file does.
-    if (!inQuotes || !m_file.ReadLine(line)) break;
+    if (!inQuotes || (line = m_file.NextLine()) == nullptr) break;
     *field += L'\n';
   }
   if (count == 1) rawCode = *field;
   UnquoteInPlace(*field);
   fields.resize(count);
+}
+
+namespace {
+
+// The code of a current-layout record as written, read off its first line without cutting the
+// line into fields; nothing when the code's field holds a quote (then only the whole reading
+// says where the field ends).
+std::optional<std::wstring_view> PlainRawCode(const std::wstring& line) {
+  const std::size_t comma = line.find(L',');
+  const std::wstring_view code = std::wstring_view(line).substr(0, comma);
+  if (code.find(L'"') != std::wstring_view::npos) return std::nullopt;
+  return code;
+}
+
+// Whether a quoted field is still open at the end of the line, by the rule the record reader
+// follows: a quote opens or closes a field that is empty or begins with a quote; any other
+// quote is text. The state goes on from one line to its continuation.
+struct QuoteState {
+  bool inQuotes = false;
+  bool fieldEmpty = true;
+  bool fieldQuoted = false;  // the field begins with a quote
+};
+
+void FollowQuotes(const std::wstring& line, QuoteState& state) {
+  for (const wchar_t c : line) {
+    if (c == L',' && !state.inQuotes) {
+      state.fieldEmpty = true;
+      state.fieldQuoted = false;
+      continue;
+    }
+    if (c == L'"' && (state.fieldEmpty || state.fieldQuoted)) state.inQuotes = !state.inQuotes;
+    if (state.fieldEmpty) state.fieldQuoted = c == L'"';
+    state.fieldEmpty = false;
+  }
+}
+
+}  // namespace
+
+bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode) {
+  const std::optional<std::wstring_view> code = PlainRawCode(line);
+  if (!code || dw::ReadLeadingInt32(std::wstring(*code).c_str()) == dataCode) return false;
+  // Another kind's record: its continuation lines (a quoted field open at a line's end) are
+  // passed over as the reader would join them.
+  QuoteState state;
+  FollowQuotes(line, state);
+  while (state.inQuotes) {
+    const std::wstring* next = m_file.NextLine();
+    if (next == nullptr) break;
+    state.fieldEmpty = false;  // the line break joins the field
+    FollowQuotes(*next, state);
+  }
   return true;
 }
 
@@ -179,7 +249,13 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
   try {
     std::wstring rawCode;
     for (;;) {
-      if (!ReadCurrentRecord(fields, rawCode)) return 2;
+      const std::wstring* line = m_file.NextLine();
+      if (line == nullptr) {
+        fields.clear();
+        return 2;
+      }
+      if (SkipRecordOtherThan(*line, dataCode)) continue;
+      ReadCurrentRecord(line, fields, rawCode);
       // The code is read as written: a quoted code is no code.
       if (CodeOf(rawCode) != dataCode) continue;
       DropTrailingEmpty(fields);

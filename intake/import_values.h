@@ -2,6 +2,7 @@
 // How the importer reads a column's text and writes it into a record or a change line: numbers
 // with 13 decimals, integers as "%d", texts as they stand; the change of an attribute as
 // " old -> new ".
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,14 @@ namespace dw::intake {
 inline double ReadNumber(const std::wstring& text) { return dw::ReadLeadingDouble(text.c_str()); }
 inline int32_t ReadInt(const std::wstring& text) { return dw::ReadLeadingInt32(text.c_str()); }
 inline std::wstring NumberText(double value) { return dw::FormatFixedW(value, 13); }
-inline std::wstring IntText(int32_t value) { return std::to_wstring(value); }
+// "%d" without printf: std::to_wstring formats through swprintf, and an import writes one for
+// every record and looks its column names up by them.
+inline std::wstring IntText(int32_t value) {
+  char digits[12];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;  // 12 places hold every 32-bit value
+  return std::wstring(digits, end);
+}
 // A flag column: 0 or 1.
 inline bool IsFlag(const std::wstring& text) {
   const int32_t value = ReadInt(text);

@@ -9,6 +9,7 @@ using namespace dw::intake;
 int32_t CCsvImport::CreateNode(int32_t end) {
   CDwintakeResourceOverride guard;
   dw::KeyValueArray pairs;
+  pairs.reserve(10);  // every pair this line may give: the array copies its pairs when it grows
   auto text = [&](const wchar_t* column, const wchar_t* key) {
     const std::wstring value = GetCsvData(column);
     if (!value.empty()) pairs.emplace_back(key, value);

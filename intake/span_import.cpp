@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,7 @@ struct CCsvImport::AreaGroup {
   std::wstring setText;
   int32_t set = 0;
   std::wstring values[3];  // "asarea", "ashouser", "ashousel"
+  double numbers[3] = {};  // the values read as numbers (0 for an empty one)
   double sum = 0.0;
 };
 
@@ -152,7 +154,9 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   else if ((lowerId = CreateNode(1)) == 0)
     return 0;
 
+  // Room for every pair at once: a pair is copied, not moved, when the array grows.
   dw::KeyValueArray pairs;
+  pairs.reserve(std::size(kColumns) + 12);
   const std::wstring spno = GetCsvData(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
   for (const Column& column : kColumns) {
@@ -239,7 +243,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         if (m_pStore->GetAreaSetObjectOriginal(held->second) == nullptr) sets.erase(held);
       } else {
         for (int i = 0; i < 3; ++i)
-          if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], ReadNumber(group.values[i]), 13);
+          if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], group.numbers[i], 13);
       }
       continue;
     }
@@ -263,18 +267,26 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
 }
 
 bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const {
-  // The column names are put together without printf: this runs for every group of every line.
-  const std::wstring number = std::to_wstring(k);
-  group.setText = GetCsvData(L"asratiosetnum" + number);
+  // The column names of group k ("asratiosetnum<k>", "asarea<k>", ...) are made once per import:
+  // this runs for every group of every line.
+  if (k < 1) return false;
+  while (m_areaColumns.size() < static_cast<std::size_t>(k)) {
+    const std::wstring number = IntText(static_cast<int32_t>(m_areaColumns.size()) + 1);
+    m_areaColumns.push_back({L"asratiosetnum" + number, kAreaKeys[0] + number, kAreaKeys[1] + number,
+                             kAreaKeys[2] + number});
+  }
+  const std::array<std::wstring, 4>& columns = m_areaColumns[static_cast<std::size_t>(k) - 1];
+  group.setText = GetCsvData(columns[0]);
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = GetCsvData(kAreaKeys[i] + number);
+    group.values[i] = GetCsvData(columns[static_cast<std::size_t>(i) + 1]);
     if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
-    if (!group.values[i].empty()) group.sum += ReadNumber(group.values[i]);
+    group.numbers[i] = group.values[i].empty() ? 0.0 : ReadNumber(group.values[i]);
+    group.sum += group.numbers[i];
   }
   return true;
 }
@@ -293,14 +305,16 @@ void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
 }
 
 bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId) {
-  if (m_pStore->GetRaitoSetId(group.set) == 0) {
+  if (!RatioSetExists(group.set)) {
     SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
-  dw::KeyValueArray pairs{CKeyValue(L"asratiosetnum", IntText(group.set))};
+  dw::KeyValueArray pairs;
+  pairs.reserve(4);
+  pairs.emplace_back(L"asratiosetnum", IntText(group.set));
   for (int i = 0; i < 3; ++i)
-    if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(ReadNumber(group.values[i])));
+    if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(group.numbers[i]));
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);
@@ -308,6 +322,19 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   }
   AddNewObj(ObjectIdOf(*set));
   if (madeId != nullptr) *madeId = ObjectIdOf(*set);
+  return true;
+}
+
+bool CCsvImport::RatioSetExists(int32_t setNumber) {
+  const auto known = m_ratioSets.find(setNumber);
+  if (known != m_ratioSets.end()) {
+    const CRaitoSet* set = m_pStore->GetRaitoSetObjectOriginal(known->second);
+    if (set != nullptr && set->GetSubAttributeInt(L"rtnumber", 0) == setNumber) return true;
+    m_ratioSets.erase(known);
+  }
+  const auto id = static_cast<int32_t>(m_pStore->GetRaitoSetId(setNumber));
+  if (id == 0) return false;  // not remembered: a set made later is found then
+  m_ratioSets.emplace(setNumber, id);
   return true;
 }
 

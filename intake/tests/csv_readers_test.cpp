@@ -49,6 +49,15 @@ TEST_F(ReaderTest, DataLinesReadAsTheLayoutSays) {
       {"a quoted line break continues the field", false, L"3,a,b\n103,\"one\ntwo, still\",z\n103,next\n",
        {L"103", L"one\ntwo, still", L"z"}},
       {"key line after the data lines", false, L"103,x\n3,a\n", {L"103", L"x"}},
+      // Records of another kind are passed over whole, their quoted line breaks included.
+      {"another kind's quoted line break hides no record", false, L"3,a\n104,\"x\n103,hidden\",y\n103,real\n",
+       {L"103", L"real"}},
+      {"another kind's later field opens the quote", false, L"3,a\n104,a\"b,\"c\n103,in c\"\n103,real\n",
+       {L"103", L"real"}},
+      {"another kind's doubled quotes keep the field open", false, L"3,a\n104,\"p\"\"q\nr\"\n103,real\n",
+       {L"103", L"real"}},
+      {"a quote inside another kind's unquoted field opens nothing", false, L"3,a\n104,x\"y\n103,shown\n",
+       {L"103", L"shown"}},
   };
   for (const DataCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <memory>
 
 #include "keeper/macros/macro_resolver.h"
@@ -17,6 +18,23 @@ constexpr int kMaxPasses = 4;
 std::wstring Upper(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
   return text;
+}
+
+// The keys a text names, as the parser cuts them.
+dw::macro::MacroKeys KeysOf(const std::wstring& text) {
+  dw::macro::MacroKeys keys;
+  std::size_t p = 0;
+  for (;;) {
+    const std::size_t open = text.find(kOpener, p);
+    if (open == std::wstring::npos) break;
+    const std::size_t close = text.find(L']', open);
+    if (close == std::wstring::npos) break;
+    keys.push_back(Upper(text.substr(open, close - open + 1)));
+    p = close + 1;
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 XRCMacroItem TextItem(const std::wstring& value) {
@@ -344,13 +362,13 @@ int XRCMacroManager::ParseMacroString(const std::wstring& text, const XRCMacroIt
   return static_cast<int>(parts.size());
 }
 
-template <class ResolveItem>
-bool XRCMacroManager::Expand(const std::wstring& text, const XRCMacroItemArray& catalogue, std::wstring& result,
+template <class CatalogueFor, class ResolveItem>
+bool XRCMacroManager::Expand(const std::wstring& text, CatalogueFor catalogueFor, std::wstring& result,
                              ResolveItem resolveItem) const {
   std::wstring current = text;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     XRCMacroItemArray parts;
-    if (ParseMacroString(current, catalogue, parts) < 1) return false;
+    if (ParseMacroString(current, catalogueFor(current), parts) < 1) return false;
     std::wstring assembled;
     for (XRCMacroItem& part : parts) {
       if (part.GetMacroType() == XRCMacroItem::MACROTYPE_TEXT) {
@@ -389,7 +407,8 @@ bool XRCMacroManager::ResolveMacro(const XRCMacroArgPipeObject* argument, const 
                                    std::wstring& result) const {
   result.clear();
   if (text.empty() || m_objMan == nullptr) return false;
-  return Expand(text, Catalogue(), result, [&](XRCMacroItem& item) {
+  const auto catalogue = [this](const std::wstring&) -> const XRCMacroItemArray& { return Catalogue(); };
+  return Expand(text, catalogue, result, [&](XRCMacroItem& item) {
     const std::pair<const XRCMacro*, const XRCMacroArgPipeObject*> chain[] = {
         {m_primary, m_primaryArg}, {m_drawformdat, m_drawformdatArg}, {m_profilelayout, m_profilelayoutArg}};
     for (const auto& [resolver, own] : chain) {
@@ -422,12 +441,20 @@ bool XRCMacroManager::GetMacroValue(const XRCMacroArgPipeObject* argument, const
   if (text.empty() || store == nullptr) return false;
   const CDrawfig* drawfig = argument->GetDrawfig();
   const std::wstring iniPath = argument->GetInifilePath();
-  XRCMacroItemArray catalogue;
-  if (!LoadValue(argument, catalogue, false)) {
+  if (!HasContext()) {
     result = text;
     return true;
   }
-  return Expand(text, catalogue, result, [&](XRCMacroItem& item) {
+  // Each pass is matched against the macros its text names only: the same items, in the same
+  // order, as in the whole list of the context, without copying the whole list for every text.
+  XRCMacroItemArray catalogue;
+  const auto catalogueFor = [&](const std::wstring& current) -> const XRCMacroItemArray& {
+    const dw::macro::MacroKeys keys = KeysOf(current);
+    catalogue.clear();
+    ContextCatalogue(argument, &keys, catalogue, false);
+    return catalogue;
+  };
+  return Expand(text, catalogueFor, result, [&](XRCMacroItem& item) {
     const uint32_t id = item.GetObjectId();
     XRCMacro* member = nullptr;
     switch (item.GetObjectType()) {
@@ -455,32 +482,46 @@ bool XRCMacroManager::GetMacroValue(const XRCMacroArgPipeObject* argument, const
 }
 
 bool XRCMacroManager::LoadValue(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items, bool resolve) const {
+  return ContextCatalogue(argument, nullptr, items, resolve);
+}
+
+bool XRCMacroManager::ContextCatalogue(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                                       XRCMacroItemArray& items, bool resolve) const {
   if (argument == nullptr) return false;
   std::unique_ptr<XRCMacroArgPipeObject> clone(static_cast<XRCMacroArgPipeObject*>(argument->Clone()));
   const auto take = [&](const XRCMacroArgPipeObject& kindArgument, auto getCatalogue) {
     XRCMacroItemArray list;
     getCatalogue(&kindArgument, list);
+    // The kinds without a filtered catalogue (section, intersection point) are cut here.
+    if (wanted != nullptr)
+      std::erase_if(list, [&](const XRCMacroItem& item) { return !dw::macro::HasKey(*wanted, item.GetMacro()); });
     if (resolve) ResolveMacro(&kindArgument, list);
-    items.insert(items.end(), list.begin(), list.end());
+    items.insert(items.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
   };
   bool any = false;
   if (m_webId != 0) {
     any = true;
     clone->SetPipeObjectType(objectdata::WEB);
     clone->SetPipeObjectId(m_webId);
-    take(*clone, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroWeb::get_uiinfo(a, l); });
+    take(*clone, [wanted](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) {
+      XRCMacroWeb::get_uiinfo(a, wanted, l);
+    });
   }
   if (m_routeId != 0) {
     any = true;
     clone->SetPipeObjectType(objectdata::ROUTE);
     clone->SetPipeObjectId(m_routeId);
-    take(*clone, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroRoute::get_uiinfo(a, l); });
+    take(*clone, [wanted](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) {
+      XRCMacroRoute::get_uiinfo(a, wanted, l);
+    });
   }
   if (m_spanId != 0) {
     any = true;
     XRCMacroArgSpan span(clone.get());
     span.SetPipeObjectId(m_spanId);
-    take(span, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroSpan::get_uiinfo(a, l); });
+    take(span, [wanted](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) {
+      XRCMacroSpan::get_uiinfo(a, wanted, l);
+    });
     if (m_spanSection) {
       XRCMacroArgSection section(clone.get());
       section.SetSpanId(m_spanId);
@@ -494,10 +535,18 @@ bool XRCMacroManager::LoadValue(const XRCMacroArgPipeObject* argument, XRCMacroI
     XRCMacroArgNode node(clone.get());
     node.SetPipeObjectId(m_nodeId);
     node.SetLowerSpanId(m_spanId);
-    int32_t flowEnd = 0;
-    node.SetFlowendFlag(m_webId != 0 && store->GetFlowEndNodeId(static_cast<int32_t>(m_webId), flowEnd) &&
-                        static_cast<uint32_t>(flowEnd) == m_nodeId);
-    take(node, [](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) { XRCMacroNode::get_uiinfo(a, l); });
+    // Whether the node is the web's flow end changes only the values (a node's ground levels);
+    // the list itself does not depend on it. Finding the flow end reads every span of the web,
+    // and the context path lists the macros once for every text it fills, so the question is
+    // asked only when the values are wanted.
+    if (resolve) {
+      int32_t flowEnd = 0;
+      node.SetFlowendFlag(m_webId != 0 && store->GetFlowEndNodeId(static_cast<int32_t>(m_webId), flowEnd) &&
+                          static_cast<uint32_t>(flowEnd) == m_nodeId);
+    }
+    take(node, [wanted](const XRCMacroArgPipeObject* a, XRCMacroItemArray& l) {
+      XRCMacroNode::get_uiinfo(a, wanted, l);
+    });
   }
   if (m_intposId != 0) {
     any = true;

@@ -24,6 +24,7 @@
 #include "base/app/runtime_class.h"
 #include "keeper/macros/macro_args.h"
 #include "keeper/macros/macro_item.h"
+#include "keeper/macros/macro_resolver.h"
 #include "keeper/macros/intpos_resolver.h"
 #include "keeper/macros/project_resolvers.h"
 #include "keeper/macros/section_layout_resolvers.h"
@@ -217,10 +218,18 @@ class XRCMacroManager : public dw::CObject {
   // One resolver step of the resolver path: nullopt when it does not serve the item.
   std::optional<bool> Offer(const XRCMacro* resolver, const XRCMacroArgPipeObject* own,
                             const XRCMacroArgPipeObject* given, XRCMacroItem& item) const;
-  // The rest of the passes once the catalogue is known; resolveItem fills one macro item.
-  template <class ResolveItem>
-  bool Expand(const std::wstring& text, const XRCMacroItemArray& catalogue, std::wstring& result,
+  // The passes: catalogueFor gives the items a pass's text is matched against, resolveItem
+  // fills one macro item.
+  template <class CatalogueFor, class ResolveItem>
+  bool Expand(const std::wstring& text, CatalogueFor catalogueFor, std::wstring& result,
               ResolveItem resolveItem) const;
+  // Whether any context id is set.
+  bool HasContext() const {
+    return m_webId != 0 || m_routeId != 0 || m_spanId != 0 || m_nodeId != 0 || m_intposId != 0;
+  }
+  // LoadValue, listing only the macros among `wanted` (every macro for null).
+  bool ContextCatalogue(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                        XRCMacroItemArray& items, bool resolve) const;
   const XRCMacroItemArray& Catalogue() const;
   void Forget() { m_catalogue.reset(); }
 

@@ -1,5 +1,7 @@
 #include "keeper/macros/macro_resolver.h"
 
+#include <algorithm>
+
 #include "base/app/module.h"
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
@@ -126,15 +128,27 @@ const XRCMacroItemArray& CCatalogue::Rows() const {
   return *rows;
 }
 
+bool HasKey(const MacroKeys& keys, const std::wstring& key) {
+  return std::binary_search(keys.begin(), keys.end(), key);
+}
+
 int CCatalogue::Fill(uint32_t objectId, std::span<const Rounding> roundings, XRCMacroItemArray& items) const {
+  return Fill(objectId, roundings, nullptr, items);
+}
+
+int CCatalogue::Fill(uint32_t objectId, std::span<const Rounding> roundings, const MacroKeys* wanted,
+                     XRCMacroItemArray& items) const {
   const XRCMacroItemArray& rows = Rows();
-  items.assign(rows.begin(), rows.end());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i].SetObjectId(objectId);
+  items.clear();
+  if (wanted == nullptr) items.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (wanted != nullptr && !HasKey(*wanted, rows[i].GetMacro())) continue;
+    XRCMacroItem& item = items.emplace_back(rows[i]);
+    item.SetObjectId(objectId);
     const int family = m_rows[i].rounding;
     if (family != kNoRounding && static_cast<std::size_t>(family) < roundings.size()) {
-      items[i].SetRoundMode(roundings[family].mode);
-      items[i].SetRoundFig(roundings[family].figure);
+      item.SetRoundMode(roundings[family].mode);
+      item.SetRoundFig(roundings[family].figure);
     }
   }
   return static_cast<int>(items.size());

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/app/runtime_class.h"
@@ -98,6 +99,12 @@ std::wstring RoundedText(double v, int32_t figure, int32_t mode, bool signed_ = 
 
 inline constexpr int kNoRounding = -1;
 
+// Upper-cased keys ("[M:ROUTENUM]"), sorted and without repeats: the macros a text names. A
+// text names a handful of the catalogue's rows, and copying the whole catalogue for each text
+// costs more than resolving them.
+using MacroKeys = std::vector<std::wstring>;
+bool HasKey(const MacroKeys& keys, const std::wstring& key);
+
 // One row of a catalogue table.
 struct CatalogueRow {
   XRCMacroItem::MACROTYPE macroType;
@@ -116,6 +123,10 @@ class CCatalogue {
   // Empties the array, then appends every row with the object id and the rounding of its
   // family (mode 0, figure 4 for rows without one); the number of rows.
   int Fill(uint32_t objectId, std::span<const Rounding> roundings, XRCMacroItemArray& items) const;
+  // The same for the rows whose key is among `wanted` only, in the catalogue's order (all rows
+  // for null).
+  int Fill(uint32_t objectId, std::span<const Rounding> roundings, const MacroKeys* wanted,
+           XRCMacroItemArray& items) const;
 
  private:
   const XRCMacroItemArray& Rows() const;

@@ -86,10 +86,10 @@ const dw::macro::CCatalogue& RouteCatalogue() {
 }
 
 int FillWithLengthAndArea(const dw::macro::CCatalogue& catalogue, const XRCMacroArgPipeObject* argument,
-                          XRCMacroItemArray& items) {
+                          const dw::macro::MacroKeys* wanted, XRCMacroItemArray& items) {
   const uint32_t objectId = argument != nullptr ? argument->GetPipeObjectId() : 0;
   const CDrawfig* drawfig = argument != nullptr ? argument->GetDrawfig() : nullptr;
-  return catalogue.Fill(objectId, dw::macro::ReadRoundings(drawfig, kLengthAndArea), items);
+  return catalogue.Fill(objectId, dw::macro::ReadRoundings(drawfig, kLengthAndArea), wanted, items);
 }
 
 // A coded value as its word; a code the system has no word for shows as its number.
@@ -112,7 +112,12 @@ int XRCMacroProject::get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroI
 // ---- XRCMacroWeb ----
 
 int XRCMacroWeb::get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) {
-  return FillWithLengthAndArea(WebCatalogue(), argument, items);
+  return get_uiinfo(argument, nullptr, items);
+}
+
+int XRCMacroWeb::get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                            XRCMacroItemArray& items) {
+  return FillWithLengthAndArea(WebCatalogue(), argument, wanted, items);
 }
 
 bool XRCMacroWeb::ResolveCharAttribValue(const XRCMacroArgPipeObject* /*argument*/,
@@ -186,7 +191,12 @@ bool XRCMacroWeb::ResolveMacroValue(const XRCMacroArgPipeObject* argument, const
 // ---- XRCMacroRoute ----
 
 int XRCMacroRoute::get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) {
-  return FillWithLengthAndArea(RouteCatalogue(), argument, items);
+  return get_uiinfo(argument, nullptr, items);
+}
+
+int XRCMacroRoute::get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                              XRCMacroItemArray& items) {
+  return FillWithLengthAndArea(RouteCatalogue(), argument, wanted, items);
 }
 
 bool XRCMacroRoute::ResolveIntAttribValue(const XRCMacroArgPipeObject* argument,

@@ -17,6 +17,9 @@ class XRCMacroProject : public XRCMacro {
 
 class XRCMacroWeb : public XRCMacro {
   DW_DECLARE_MACRO_RESOLVER(XRCMacroWeb)
+  // The catalogue for the argument, only the rows of the keys wanted (all for null).
+  static int get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                        XRCMacroItemArray& items);
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -29,6 +32,9 @@ class XRCMacroWeb : public XRCMacro {
 
 class XRCMacroRoute : public XRCMacro {
   DW_DECLARE_MACRO_RESOLVER(XRCMacroRoute)
+  // The catalogue for the argument, only the rows of the keys wanted (all for null).
+  static int get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                        XRCMacroItemArray& items);
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,

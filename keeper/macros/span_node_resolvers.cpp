@@ -202,10 +202,15 @@ const dw::macro::CCatalogue& NodeCatalogue() {
 // ---- XRCMacroSpan ----
 
 int XRCMacroSpan::get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) {
+  return get_uiinfo(argument, nullptr, items);
+}
+
+int XRCMacroSpan::get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                             XRCMacroItemArray& items) {
   const auto* spanArgument = dynamic_cast<const XRCMacroArgSpan*>(argument);
   const uint32_t objectId = spanArgument != nullptr ? spanArgument->GetPipeObjectId() : 0;
   const CDrawfig* drawfig = spanArgument != nullptr ? spanArgument->GetDrawfig() : nullptr;
-  return SpanCatalogue().Fill(objectId, dw::macro::ReadRoundings(drawfig, kSpanFamilies), items);
+  return SpanCatalogue().Fill(objectId, dw::macro::ReadRoundings(drawfig, kSpanFamilies), wanted, items);
 }
 
 bool XRCMacroSpan::ResolveIntAttribValue(const XRCMacroArgPipeObject* /*argument*/,
@@ -259,10 +264,15 @@ bool XRCMacroSpan::ResolveMacroValue(const XRCMacroArgPipeObject* argument, cons
 // ---- XRCMacroNode ----
 
 int XRCMacroNode::get_uiinfo(const XRCMacroArgPipeObject* argument, XRCMacroItemArray& items) {
+  return get_uiinfo(argument, nullptr, items);
+}
+
+int XRCMacroNode::get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                             XRCMacroItemArray& items) {
   const auto* nodeArgument = dynamic_cast<const XRCMacroArgNode*>(argument);
   const uint32_t objectId = nodeArgument != nullptr ? nodeArgument->GetPipeObjectId() : 0;
   const CDrawfig* drawfig = nodeArgument != nullptr ? nodeArgument->GetDrawfig() : nullptr;
-  return NodeCatalogue().Fill(objectId, dw::macro::ReadRoundings(drawfig, kNodeFamilies), items);
+  return NodeCatalogue().Fill(objectId, dw::macro::ReadRoundings(drawfig, kNodeFamilies), wanted, items);
 }
 
 bool XRCMacroNode::ResolveIntAttribValue(const XRCMacroArgPipeObject* /*argument*/,

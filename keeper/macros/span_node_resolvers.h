@@ -15,6 +15,9 @@
 
 class XRCMacroSpan : public XRCMacro {
   DW_DECLARE_MACRO_RESOLVER(XRCMacroSpan)
+  // The catalogue for the argument, only the rows of the keys wanted (all for null).
+  static int get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                        XRCMacroItemArray& items);
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,
@@ -27,6 +30,9 @@ class XRCMacroSpan : public XRCMacro {
 
 class XRCMacroNode : public XRCMacro {
   DW_DECLARE_MACRO_RESOLVER(XRCMacroNode)
+  // The catalogue for the argument, only the rows of the keys wanted (all for null).
+  static int get_uiinfo(const XRCMacroArgPipeObject* argument, const dw::macro::MacroKeys* wanted,
+                        XRCMacroItemArray& items);
 
  protected:
   bool ResolveMacroValue(const XRCMacroArgPipeObject* argument, const XRCMacroManager* manager,

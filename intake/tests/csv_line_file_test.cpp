@@ -1,0 +1,113 @@
+// The keyed-CSV line file: lines split at line feeds with carriage returns dropped, decoded from
+// code page 932, read again after Rewind; and the lines kept between openings during an import
+// run, which serve the same unchanged file only.
+#include "intake/csv_line_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dw::intake::CCsvLineFile;
+using Lines = std::vector<std::wstring>;
+
+std::filesystem::path LineFilePath(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(DW_TEST_OUT) / "line_file";
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+void WriteLineFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+Lines ReadAllLines(CCsvLineFile& file) {
+  Lines lines;
+  std::wstring line;
+  while (file.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(CsvLineFile, LinesAsTheReaderAlwaysCutThem) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+  } const cases[] = {
+      {"empty file", "", {}},
+      {"one line without its end", "a,b", {L"a,b"}},
+      {"a final line end adds no line", "a\n", {L"a"}},
+      {"empty lines between", "a\n\nb\n", {L"a", L"", L"b"}},
+      {"carriage returns dropped wherever they stand", "a\r\nb\rc\r\n\r", {L"a", L"bc", L""}},
+      {"code page 932", "\x8a\xc7\x96\xd4,1\n", {L"管網,1"}},
+      {"an undefined byte reads as U+FFFD", "\xa0x\n", {L"\uFFFDx"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = LineFilePath("cut.csv");
+    WriteLineFileBytes(path, c.bytes);
+    CCsvLineFile file;
+    std::wstring error;
+    ASSERT_TRUE(file.Open(path, error));
+    EXPECT_EQ(c.lines, ReadAllLines(file));
+    file.Rewind();  // every pass after the first reads the same lines
+    EXPECT_EQ(c.lines, ReadAllLines(file));
+  }
+}
+
+TEST(CsvLineFile, KeptLinesServeOnlyTheSameUnchangedFile) {
+  const std::filesystem::path one = LineFilePath("one.csv");
+  const std::filesystem::path copy = LineFilePath("copy.csv");
+  WriteLineFileBytes(one, "3,a\n103,x\n");
+  WriteLineFileBytes(copy, "3,a\n103,x\n");
+  CCsvLineFile file;
+  file.KeepLines(true);
+  std::wstring error;
+  ASSERT_TRUE(file.Open(one, error));
+  EXPECT_EQ((Lines{L"3,a", L"103,x"}), ReadAllLines(file));
+  file.Close();
+  ASSERT_TRUE(file.Open(one, error));  // the kept lines, from the first line on
+  EXPECT_EQ((Lines{L"3,a", L"103,x"}), ReadAllLines(file));
+  file.Close();
+
+  // Another file (another inode) is read for itself, whatever it holds.
+  WriteLineFileBytes(copy, "3,b\n103,y\n");
+  ASSERT_TRUE(file.Open(copy, error));
+  EXPECT_EQ((Lines{L"3,b", L"103,y"}), ReadAllLines(file));
+  file.Close();
+  // A file that grew is read again.
+  ASSERT_TRUE(file.Open(one, error));
+  ReadAllLines(file);
+  file.Close();
+  WriteLineFileBytes(one, "3,a\n103,x\n103,z\n");
+  ASSERT_TRUE(file.Open(one, error));
+  EXPECT_EQ((Lines{L"3,a", L"103,x", L"103,z"}), ReadAllLines(file));
+  file.Close();
+
+  // Once keeping is turned off nothing is kept: a file of the same size and time is read again.
+  file.KeepLines(false);
+  ASSERT_TRUE(file.Open(one, error));
+  ReadAllLines(file);
+  const auto written = std::filesystem::last_write_time(one);
+  file.Close();
+  WriteLineFileBytes(one, "3,a\n103,q\n103,z\n");
+  std::filesystem::last_write_time(one, written);
+  ASSERT_TRUE(file.Open(one, error));
+  EXPECT_EQ((Lines{L"3,a", L"103,q", L"103,z"}), ReadAllLines(file));
+}
+
+TEST(CsvLineFile, AFileThatCannotBeOpenedSaysWhy) {
+  CCsvLineFile file;
+  std::wstring error;
+  EXPECT_FALSE(file.Open(LineFilePath("missing.csv"), error));
+  EXPECT_NE(std::wstring::npos, error.find(L"missing.csv")) << std::string(error.begin(), error.end());
+  EXPECT_FALSE(file.IsOpen());
+  std::wstring line;
+  EXPECT_THROW(file.ReadLine(line), dw::intake::CCsvReadError);
+}
+
+}  // namespace

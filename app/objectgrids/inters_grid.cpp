@@ -74,7 +74,11 @@ void CIntersGrid::ShowRows() {
 
 void CIntersGrid::GetDropListEntries(int, int col, std::wstring* entries) {
   const uint32_t list = IntersListId(KeyOf(col));
-  if (list != 0) *entries = LoadIntersString(list);
+  if (list == 0) return;
+  // The grid reads its drop lists as entries each ended by a line feed: without the last one the
+  // entries after the first never showed.
+  *entries = LoadIntersString(list);
+  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
 }
 
 void CIntersGrid::ShowLook(int col, long row, int32_t key) {

@@ -79,6 +79,21 @@ TEST_F(IntersGridTest, RowsColoursAndTheWidthFilter) {
   EXPECT_EQ(L"accepted", Typed(grid, 9, 2, L"D3", L'a'));
 }
 
+TEST_F(IntersGridTest, EveryDropListEndsEachEntryWithALineFeed) {
+  // The grid shows an entry only when a line feed ends it: "From downstream" was never offered.
+  CIntersGrid grid(*m_doc, web);
+  grid.AttachView(&view);
+  int lists = 0;
+  for (int col = 0; col < grid.GetNumberCols(); ++col) {
+    std::wstring entries;
+    grid.GetDropListEntries(0, col, &entries);
+    if (entries.empty()) continue;
+    ++lists;
+    EXPECT_EQ(L'\n', entries.back()) << col;
+  }
+  EXPECT_GT(lists, 0);
+}
+
 TEST_F(IntersGridTest, BreakPointMarksEveryRowOnItsSpan) {
   Crossing(main, Facility(L"1"), 1, L"2", L"3");
   Crossing(main, Facility(L"1"), 2, L"2", L"8");

@@ -18,6 +18,7 @@ class CRvDrawFigDlg : public CRvGridParentDlg {
  public:
   enum : int { IDD = 111, IDC_WEB = 10019 };
   CRvDrawFigDlg(wxWindow* parent, CObjectManager* store);
+  ~CRvDrawFigDlg() override { DestroyGridWindow(); }
   // False means the dialog is not shown (1102 told when the networks cannot be listed).
   bool Create();
   dw::viewer::CRvDrawFigModel& Model() { return m_model; }

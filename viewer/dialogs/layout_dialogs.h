@@ -33,6 +33,7 @@ class CRvDrawLayoutDlg : public CRvGridParentDlg {
     IDC_TILDE = 10026,
   };
   explicit CRvDrawLayoutDlg(wxWindow* parent);
+  ~CRvDrawLayoutDlg() override { DestroyGridWindow(); }
   // False means the dialog is not to be shown (the model told why).
   bool Create(CObjectManager* store);
   dw::viewer::CRvDrawLayoutModel& Model() { return m_model; }

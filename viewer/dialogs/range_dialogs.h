@@ -31,6 +31,7 @@ class CRvDrawLayoutRangeDlg : public CRvGridParentDlg {
     IDC_APPEND = 10028,
   };
   explicit CRvDrawLayoutRangeDlg(wxWindow* parent);
+  ~CRvDrawLayoutRangeDlg() override { DestroyGridWindow(); }
   // The group's areas into the grid; false means the dialog is not shown.
   bool Load(CObjectManager* store, int32_t groupId);
   dw::viewer::CDrawLayoutRangeGrid& Grid() { return m_grid; }

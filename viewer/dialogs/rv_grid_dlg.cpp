@@ -65,8 +65,15 @@ CRvGridParentDlg::CRvGridParentDlg(uint32_t templateId, wxWindow* parent, const 
   Bind(wxEVT_CHAR_HOOK, &CRvGridParentDlg::OnCharHook, this);
 }
 
-CRvGridParentDlg::~CRvGridParentDlg() {
+CRvGridParentDlg::~CRvGridParentDlg() { DestroyGridWindow(); }
+
+void CRvGridParentDlg::DestroyGridWindow() {
+  if (m_window) {
+    delete m_window;
+    m_window = nullptr;
+  }
   if (m_grid) m_grid->SetClipboard(nullptr);
+  m_grid = nullptr;
 }
 
 dw::CUGWindow* CRvGridParentDlg::AttachGrid(vw::CRvDlgGrid& grid, wxSize size) {

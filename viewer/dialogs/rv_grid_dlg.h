@@ -43,6 +43,9 @@ class CRvGridParentDlg : public CRvGridDlg {
   // Makes the grid's window at the placeholder (its set-up runs now) with the editor moving
   // right after Enter; the grid stays its model's.
   dw::CUGWindow* AttachGrid(dw::viewer::CRvDlgGrid& grid, wxSize size);
+  // The grid's window goes before the grid does: heirs whose model holds the grid call it
+  // first in their destructor.
+  void DestroyGridWindow();
 
  private:
   void OnCharHook(wxKeyEvent& event);

@@ -1,5 +1,7 @@
 #include "viewer/dialogs/fig_form_dialogs.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -50,6 +52,7 @@ bool CRvDrawFigDlg::Create() {
   web->Add(m_webs);
   top->Add(web, 0, wxALL, 6);
   top->Add(AttachGrid(m_model.Grid(), wxSize(560, 420)), 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+  FitItemColumn();
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
   buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 4);
@@ -64,9 +67,19 @@ bool CRvDrawFigDlg::Create() {
   return true;
 }
 
+void CRvDrawFigDlg::FitItemColumn() {
+  // The value kinds are read, not typed: their column shows them whole.
+  vw::CDrawFigGrid& grid = m_model.Grid();
+  int width = grid.GetColWidth(vw::kFigColItem);
+  for (long row = 0; row < grid.GetNumberRows(); ++row)
+    width = std::max(width, grid.TextWidth(grid.QuickGetText(vw::kFigColItem, row)));
+  grid.SetColWidth(vw::kFigColItem, width);
+  if (GetGridWindow()) GetGridWindow()->Refresh();
+}
+
 void CRvDrawFigDlg::OnWebChanged(int index) {
   m_model.SelectNetwork(index);
-  GetGridWindow()->Refresh();
+  FitItemColumn();
 }
 
 void CRvDrawFigDlg::OnOk() {

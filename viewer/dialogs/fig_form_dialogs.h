@@ -28,6 +28,8 @@ class CRvDrawFigDlg : public CRvGridParentDlg {
   void OnOk();
 
  private:
+  void FitItemColumn();
+
   CObjectManager* m_store;
   dw::viewer::CRvDrawFigModel m_model;
   wxChoice* m_webs = nullptr;

@@ -43,10 +43,14 @@ wxBitmap RvHeadingMark() {
 CRvGridDlg::CRvGridDlg(uint32_t templateId, wxWindow* parent, const wxString& title)
     : CDlgCmResize(templateId, parent, title) {}
 
+CRvGridDlg::~CRvGridDlg() = default;
+
 void CRvGridDlg::FixLayout(wxSizer* top) {
   SetSizerAndFit(top);
-  // The sizer has placed every control; from now on the resizer moves them.
-  SetSizer(nullptr);
+  // The sizer has placed every control; from now on the resizer moves them. The sizer is kept
+  // (its static boxes die with it) but no longer lays the dialog out.
+  SetSizer(nullptr, false);
+  m_layout.reset(top);
 }
 
 CRvGridParentDlg::CRvGridParentDlg(uint32_t templateId, wxWindow* parent, const wxString& title,
@@ -81,7 +85,8 @@ dw::CUGWindow* CRvGridParentDlg::AttachGrid(vw::CRvDlgGrid& grid, wxSize size) {
   grid.SetClipboard(&m_clipboard);
   grid.Editor().SetCursorDir(1);
   grid.SetTextWidth([this](const std::wstring& text) {
-    return dw::UGMeasureText(*this, nullptr, text).first;
+    // Headings are drawn bold, with room for a sort arrow or a mark.
+    return dw::UGMeasureText(*this, nullptr, text).first * 115 / 100 + 12;
   });
   m_window = new dw::CUGWindow(this, IDC_GRID, grid);
   m_window->SetCommandIdMap(&ToolkitCommandId);

@@ -20,11 +20,15 @@ class CUGWindow;
 class CRvGridDlg : public CDlgCmResize {
  public:
   CRvGridDlg(uint32_t templateId, wxWindow* parent, const wxString& title);
+  ~CRvGridDlg() override;
 
  protected:
   // Lays the controls out once by the sizer at their smallest, then leaves every later size to
   // the resizer's groups (so the registered codes decide who grows and who moves).
   void FixLayout(wxSizer* top);
+
+ private:
+  std::unique_ptr<wxSizer> m_layout;
 };
 
 class CRvGridParentDlg : public CRvGridDlg {

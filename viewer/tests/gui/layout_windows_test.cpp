@@ -270,6 +270,8 @@ TEST_F(LayoutFrame, LayoutOkRebuildsThePagesFromPageOneWithTheEditedRows) {
 }
 
 TEST_F(LayoutFrame, LayoutGroupNewCopiesTheRowsAndOkMakesItTheProjectsGroup) {
+  // The group list starts on the project's stored name, which New copies.
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"OUTPROFILE");
   Open(SavedProject(store));
   vw::CRavidDoc& doc = frame->Document();
   const int32_t out = GroupNamed(doc, L"OUTPROFILE");

@@ -254,7 +254,7 @@ void CMainFrame::ShowMessage(const std::wstring& text) {
 }
 
 bool CMainFrame::RunLayoutDialog(vw::CRavidDoc& doc) {
-  CRvDrawLayoutDlg dialog(this);
+  CRvDrawLayoutDlg dialog(this, m_context.supportFolder);
   return dialog.Create(&doc) && dialog.ShowModal() == wxID_OK;
 }
 
@@ -265,7 +265,7 @@ void CMainFrame::OnLayoutCommand(bool group) {
     CPaRangDlg dialog(this, m_doc.get());
     confirmed = dialog.Prepare() && dialog.ShowModal() == wxID_OK;
   } else {
-    CRvDrawLayoutDlg dialog(this);
+    CRvDrawLayoutDlg dialog(this, m_context.supportFolder);
     confirmed = dialog.Create(m_doc.get()) && dialog.ShowModal() == wxID_OK;
   }
   if (!confirmed) return;

@@ -32,8 +32,10 @@ void LayoutWarn(uint32_t id) {
 
 }  // namespace
 
-CRvDrawLayoutDlg::CRvDrawLayoutDlg(wxWindow* parent)
-    : CRvGridParentDlg(IDD, parent, LayoutText(vw::IDS_DLG_LAYOUT_TITLE), vw::RvGridCommandMap{true, true}) {}
+CRvDrawLayoutDlg::CRvDrawLayoutDlg(wxWindow* parent, const std::wstring& support)
+    : CRvGridParentDlg(IDD, parent, LayoutText(vw::IDS_DLG_LAYOUT_TITLE), vw::RvGridCommandMap{true, true}) {
+  m_model.SetSupportFolder(support);
+}
 
 bool CRvDrawLayoutDlg::Create(CObjectManager* store) {
   m_store = store;

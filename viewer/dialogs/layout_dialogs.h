@@ -3,6 +3,7 @@
 // additional-distance choice (104). The caller constructs it, calls Create and shows it when
 // Create succeeded; OK has replaced the group's stored layouts.
 #include <cstdint>
+#include <string>
 
 #include <wx/dialog.h>
 
@@ -32,7 +33,8 @@ class CRvDrawLayoutDlg : public CRvGridParentDlg {
     IDC_PAGES_LABEL = 10025,
     IDC_TILDE = 10026,
   };
-  explicit CRvDrawLayoutDlg(wxWindow* parent);
+  // support: the folder the networks' formats are looked for beside.
+  CRvDrawLayoutDlg(wxWindow* parent, const std::wstring& support);
   ~CRvDrawLayoutDlg() override { DestroyGridWindow(); }
   // False means the dialog is not to be shown (the model told why).
   bool Create(CObjectManager* store);

@@ -67,6 +67,14 @@ class LayoutWindows : public vw::test::ViewerTest {
     context.systemSettingFile = dw::TextFromPath(support / "hxsys.ini");
     context.quickViewFile = dw::TextFromPath(support / "zudata_view.hxd");
   }
+  // A support folder with the fixture's format in the "form" folder beside it, as installed.
+  std::wstring Support() {
+    fs::create_directories(folder / "support");
+    fs::create_directories(folder / "form");
+    fs::copy_file(fs::path(DW_SUPPORT_SOURCE) / "form" / "sample.hxd", folder / "form" / "sample.hxd",
+                  fs::copy_options::overwrite_existing);
+    return dw::TextFromPath(folder / "support");
+  }
   int32_t GroupNamed(CObjectManager& in, const std::wstring& name) {
     dw::IdList groups;
     in.GetProfilearangIdList(groups);
@@ -89,7 +97,7 @@ TEST_F(LayoutWindows, EveryLayoutDialogInBothLanguagesCutsNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
-    auto* layout = new CRvDrawLayoutDlg(nullptr);
+    auto* layout = new CRvDrawLayoutDlg(nullptr, Support());
     ASSERT_TRUE(layout->Create(&store));
     EXPECT_EQ(dw::FromWx(layout->GetTitle()), vw::LoadRavidString(vw::IDS_DLG_LAYOUT_TITLE) + L" - OUTPROFILE");
     EXPECT_FALSE(layout->FindWindow(CRvDrawLayoutDlg::IDC_GROUP)->IsShown());
@@ -120,10 +128,12 @@ TEST_F(LayoutWindows, EveryLayoutDialogInBothLanguagesCutsNoLabel) {
     }
     Pump();
   }
+  // The formats were found: no dialog had anything to tell.
+  EXPECT_EQ(Shown(), std::vector<std::wstring>{});
 }
 
 TEST_F(LayoutWindows, TheGridDialogGrowsItsGridAndMovesItsButtonsByTheirCodes) {
-  CRvDrawLayoutDlg dialog(nullptr);
+  CRvDrawLayoutDlg dialog(nullptr, Support());
   ASSERT_TRUE(dialog.Create(&store));
   dialog.Show();
   Pump(100);
@@ -143,7 +153,7 @@ TEST_F(LayoutWindows, TheGridDialogGrowsItsGridAndMovesItsButtonsByTheirCodes) {
 }
 
 TEST_F(LayoutWindows, CtrlUAndCtrlDMoveTheCurrentRowAndEnterStaysWithTheEditor) {
-  CRvDrawLayoutDlg dialog(nullptr);
+  CRvDrawLayoutDlg dialog(nullptr, Support());
   ASSERT_TRUE(dialog.Create(&store));
   dialog.Show();
   Pump(100);
@@ -180,6 +190,35 @@ TEST_F(LayoutWindows, CtrlUAndCtrlDMoveTheCurrentRowAndEnterStaysWithTheEditor) 
   EXPECT_TRUE(dialog.IsShown());
   EXPECT_FALSE(grid.IsEditing());
   dialog.Destroy();
+}
+
+TEST_F(LayoutWindows, EachDialogRoutesOnlyTheCommandsItMapsAndTheDigitsDialogNeedsANetwork) {
+  CRvDrawLayoutDlg layout(nullptr, Support());
+  ASSERT_TRUE(layout.Create(&store));
+  CRvDrawFigDlg digits(nullptr, &store);
+  ASSERT_TRUE(digits.Create());
+  layout.Model().Grid().GotoCell(vw::kLayoutColPage, 1);
+  digits.Model().Grid().GotoCell(vw::kFigColDigits, 1);
+  // Moves are the page-layout and range dialogs' only; Fixed/Unfixed the page-layout dialog's.
+  EXPECT_TRUE(layout.IsGridCommandEnabled(vw::kRvCmdMoveUp));
+  EXPECT_FALSE(digits.IsGridCommandEnabled(vw::kRvCmdMoveUp));
+  EXPECT_FALSE(digits.IsGridCommandEnabled(vw::kRvCmdFix));
+  const int32_t key = digits.Model().Grid().GetRowKey(1);
+  digits.RunGridCommand(vw::kRvCmdMoveUp);
+  EXPECT_EQ(digits.Model().Grid().GetRowKey(1), key);
+  layout.Model().Grid().GotoCell(vw::kLayoutColDlHeight, 1);
+  EXPECT_TRUE(layout.IsGridCommandEnabled(vw::kRvCmdFix));
+  const bool fixed = layout.Model().Grid().LayoutOf(1)->IsDlFix();
+  layout.RunGridCommand(vw::kRvCmdFix);
+  EXPECT_NE(layout.Model().Grid().LayoutOf(1)->IsDlFix(), fixed);
+  layout.RunGridCommand(vw::kRvCmdFix);
+  EXPECT_EQ(layout.Model().Grid().LayoutOf(1)->IsDlFix(), fixed);
+
+  // Without networks: message 1102 and no dialog.
+  CObjectManager empty;
+  CRvDrawFigDlg none(nullptr, &empty);
+  EXPECT_FALSE(none.Create());
+  EXPECT_EQ(Shown(), std::vector<std::wstring>{vw::LoadRavidString(vw::IDS_WEB_DATA_FAILED)});
 }
 
 TEST_F(LayoutWindows, TheTargetDialogsGroupsFollowTheirRefineBoxes) {

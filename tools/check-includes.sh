@@ -41,6 +41,8 @@ declare -A allowed=(
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model.
   [viewer]="viewer app/outputs/model widgets drawing keeper records base platform wx"
+  # The viewer's windowed tests hold its dialogs to the screenshot tests' clipping check.
+  [viewer/tests/gui]="viewer app/outputs/model app/dialogs/wx/tests widgets drawing keeper records base platform wx"
   # The format editor: its rules (layouter/model) are headless over the drawing page, the format
   # wrappers and the section views' shared zoom-and-pan model; its windows over the widgets.
   [layouter]="layouter app/outputs/model widgets drawing entities solver xsect keeper records base platform wx"

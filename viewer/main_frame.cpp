@@ -13,7 +13,10 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "records/kinds/record_classes.h"
+#include "viewer/dialogs/layout_dialogs.h"
+#include "viewer/dialogs/layout_group_dialogs.h"
 #include "viewer/model/frame_rules.h"
+#include "viewer/model/layout_group_model.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/ravid_view.h"
 #include "viewer/viewer_dialogs.h"
@@ -143,11 +146,9 @@ void CMainFrame::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view->Model().FitToWindow(); }, ID_FIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view->Model().ToggleAxis(); }, ID_AXES);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view->Model().TogglePaperFrame(); }, ID_FRAME);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-    // The file as it is now, at the page shown (page 1 when the file lost it).
-    m_doc->ReadProject(m_doc->GetPathName(), m_doc->GetCurrentPage());
-    UpdatePanes();
-  }, ID_REFRESH);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnRefresh(); }, ID_REFRESH);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnLayoutCommand(false); }, ID_LAYOUT);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnLayoutCommand(true); }, ID_LAYOUT_GROUP);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnBackColour(); }, ID_BACKCOLOR);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSettings(); }, ID_FILE_SETTINGS);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) {
@@ -178,10 +179,11 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
   else if (id == ID_FRAME) event.Enable(ready), event.Check(m_view->Model().GetShowPaperFrame());
   else if (id == ID_FIT) event.Enable(ready);
   else if (id == ID_SAVE || id == ID_SAVE_AS) event.Enable(m_doc->CanSave());
-  else if (id == ID_REFRESH) event.Enable(!m_doc->GetPathName().empty());
-  // The layout commands and the print settings come with their own change; quick-check mode
-  // never offers the layout commands.
-  else if (id == ID_LAYOUT || id == ID_LAYOUT_GROUP || id == ID_PRINT_SETUP) event.Enable(false);
+  // Quick-check mode never offers the layout commands, nor a document without a file.
+  else if (id == ID_REFRESH || id == ID_LAYOUT || id == ID_LAYOUT_GROUP)
+    event.Enable(vw::RvLayoutCommandsEnabled(m_context.quickCheck, m_doc->GetPathName()));
+  // The print settings come with their own change.
+  else if (id == ID_PRINT_SETUP) event.Enable(false);
   else if (id == ID_TOOLBAR) event.Check(m_toolbar->IsShown());
   else if (id == ID_STATUSBAR) event.Check(GetStatusBar()->IsShown());
   else event.Skip();
@@ -251,10 +253,44 @@ void CMainFrame::ShowMessage(const std::wstring& text) {
   dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::None, dw::MsgResult::Ok);
 }
 
-bool CMainFrame::RunLayoutDialog(vw::CRavidDoc&) {
-  // The page layout dialog comes with the layout commands; until then a group without rows
-  // stays without pages.
-  return false;
+bool CMainFrame::RunLayoutDialog(vw::CRavidDoc& doc) {
+  CRvDrawLayoutDlg dialog(this, m_context.supportFolder);
+  return dialog.Create(&doc) && dialog.ShowModal() == wxID_OK;
+}
+
+void CMainFrame::OnLayoutCommand(bool group) {
+  if (!vw::RvLayoutCommandsEnabled(m_context.quickCheck, m_doc->GetPathName())) return;
+  bool confirmed = false;
+  if (group) {
+    CPaRangDlg dialog(this, m_doc.get());
+    confirmed = dialog.Prepare() && dialog.ShowModal() == wxID_OK;
+  } else {
+    CRvDrawLayoutDlg dialog(this, m_context.supportFolder);
+    confirmed = dialog.Create(m_doc.get()) && dialog.ShowModal() == wxID_OK;
+  }
+  if (!confirmed) return;
+  // The pages again from page 1, on the changed store.
+  m_doc->SetModifiedFlag(true);
+  m_view->ShowPageObject({});
+  wxBusyCursor busy;
+  if (m_doc->RebuildPages()) {
+    m_view->Model().PrepareForPaint();
+    m_view->Redraw();
+  }
+  UpdatePanes();
+}
+
+void CMainFrame::OnRefresh() {
+  if (m_doc->GetPathName().empty()) return;
+  m_view->Model().LeaveMode();
+  m_view->ShowPageObject({});
+  wxBusyCursor busy;
+  // The file as it is now, at the page shown (page 1 when the file lost it).
+  if (m_doc->ReadProject(m_doc->GetPathName(), m_doc->GetCurrentPage())) {
+    m_view->Model().PrepareForPaint();
+    m_view->Redraw();
+  }
+  UpdatePanes();
 }
 
 void CMainFrame::UpdateAllViews(int32_t hint, CProfileDrawPage* page) {

@@ -1,8 +1,8 @@
 #pragma once
 // The viewer's frame: the menu, the toolbar with drop-down page menus on the previous and next
 // page buttons, the view, and the status bar with the file, web, treatment-type and page panes.
-// It owns the document and answers its port (messages; the layout dialog, which a later change
-// brings, cancels for now); File Settings and Help Topics are its own commands.
+// It owns the document and answers its port (messages, the page layout dialog); File Settings,
+// Help Topics, Layout, Layout Group and Refresh are its own commands.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +82,10 @@ class CMainFrame : public wxFrame, public dw::viewer::IRavidDocPort {
   void OnSave(bool saveAs);
   void OnFileSettings();
   void OnBackColour();
+  // Layout (32782) or Layout Group (32809): OK rebuilds the pages from page 1.
+  void OnLayoutCommand(bool group);
+  // Refresh (32784): the file read again, the same page number shown.
+  void OnRefresh();
 
   dw::viewer::RavidSettings& m_settings;
   dw::viewer::RavidDocContext& m_context;

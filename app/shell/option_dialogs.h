@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/dialogs/wx/dlg_cm_resize.h"
+#include "widgets/dialogs/dlg_cm_resize.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/shell/model/option_rules.h"
 #include "widgets/dialogs/property_sheet.h"

@@ -219,6 +219,9 @@ class CProfileDrawPage {
   int32_t GetCallingApplication() const { return m_application; }
   CALLERAPP GetCallApp() const { return static_cast<CALLERAPP>(m_application); }
   void SetCallApp(CALLERAPP app) { m_application = app; }
+  // The support folder a format path from another machine is looked for beside, for the layout
+  // operations that read the format without a page build (a build takes it from its caller).
+  void SetSupportFile(const std::wstring& support) { m_strSupport = support; }
   bool IsCaller(CALLERAPP app) const { return m_application == app; }
 
   // ---- progress of a build

@@ -11,11 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/entities/layout_dat.h"
 #include "keeper/store/object_manager.h"
 #include "viewer/model/rv_grid.h"
 
 class CProfileDrawPage;
-class CProfileLayoutDat;
 
 namespace dw::viewer {
 

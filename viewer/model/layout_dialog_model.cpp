@@ -82,6 +82,7 @@ bool CRvDrawLayoutModel::Create(CObjectManager* store) {
   }
   m_page = std::make_unique<CProfileDrawPage>();
   m_page->SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  m_page->SetSupportFile(m_support);
   if (!m_page->LoadProfileLayout(store, m_groupId)) return false;
   if (m_page->GetLayoutSize() > 0) m_page->CheckProfileLayout(store, 1, 1, 0);
   m_grid = std::make_unique<CDrawLayoutGrid>(store, m_page.get());

@@ -23,6 +23,8 @@ class CRvDrawLayoutModel {
   ~CRvDrawLayoutModel();
 
   void SetWarn(Warn warn) { m_warn = std::move(warn); }
+  // The support folder the page finds the networks' formats beside (set before Create).
+  void SetSupportFolder(const std::wstring& folder) { m_support = folder; }
   // False means the dialog is not shown (1042 told when the group is not there or cannot be made).
   bool Create(CObjectManager* store);
   CDrawLayoutGrid& Grid() { return *m_grid; }
@@ -59,6 +61,7 @@ class CRvDrawLayoutModel {
   CObjectManager* m_store = nullptr;
   int32_t m_groupId = -1;
   std::wstring m_groupName;
+  std::wstring m_support;
   std::unique_ptr<CProfileDrawPage> m_page;
   std::unique_ptr<CDrawLayoutGrid> m_grid;
   Warn m_warn;

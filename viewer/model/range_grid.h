@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "keeper/store/object_manager.h"
+#include "records/kinds/record_classes.h"
 #include "viewer/model/rv_grid.h"
-
-class CProfilearea;
 
 namespace dw::viewer {
 

@@ -217,8 +217,7 @@ void CRvDlgGrid::OnSetup() {
     head.SetAlignment(kRvAlignLeft);
     if (def.fixable) head.SetBitmap(m_headingBitmap);
     SetCell(c, -1, &head);
-    // Without a window to measure in, a character counts eight units.
-    int width = std::max(90, static_cast<int>(head.GetText().size()) * 8);
+    int width = std::max(90, TextWidth(head.GetText()));
 
     CUGCell cell;
     GetColDefault(c, &cell);
@@ -232,7 +231,7 @@ void CRvDlgGrid::OnSetup() {
       cell.SetLabelText(label);
       m_entries[static_cast<size_t>(c)] = SplitDropList(label);
       for (const std::wstring& e : m_entries[static_cast<size_t>(c)])
-        width = std::max(width, static_cast<int>(e.size()) * 8 + 24);
+        width = std::max(width, TextWidth(e) + 24);
     }
     cell.SetDataType(def.dataType);
     if (def.dataType == UGCELLDATA_NUMBER) {
@@ -253,6 +252,12 @@ void CRvDlgGrid::OnSetup() {
   }
   AdjustComponentSizes();
   GotoCell(m_firstCol, m_firstRow);
+}
+
+int CRvDlgGrid::TextWidth(const std::wstring& text) const {
+  // Without a window to measure in, a character counts eight units.
+  if (!m_textWidth) return static_cast<int>(text.size()) * 8;
+  return m_textWidth(text) + 10;
 }
 
 int32_t CRvDlgGrid::GetRowKey(long row) const {

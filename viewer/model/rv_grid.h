@@ -115,6 +115,9 @@ class CRvDlgGrid : public CRvGrid {
   // Heading and list texts by id (the program's table unless told).
   void SetStringLoader(StringLoader loader) { m_strings = std::move(loader); }
   void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
+  // How wide a text is drawn (the window's font); without one a character counts 8 units.
+  void SetTextWidth(std::function<int(const std::wstring&)> width) { m_textWidth = std::move(width); }
+  int TextWidth(const std::wstring& text) const;
   IUGClipboard* GetClipboard() const { return m_clipboard; }
   void SetColumns(const RvGridColumn* table, int count) { m_columns.assign(table, table + count); }
   const std::vector<RvGridColumn>& Columns() const { return m_columns; }
@@ -232,6 +235,7 @@ class CRvDlgGrid : public CRvGrid {
   std::vector<RvGridColumn> m_columns;
   std::vector<std::vector<std::wstring>> m_entries;
   StringLoader m_strings;
+  std::function<int(const std::wstring&)> m_textWidth;
   IUGClipboard* m_clipboard = nullptr;
   CUGSortArrowType m_sortArrow;
   CUGSpinButtonType m_spin;

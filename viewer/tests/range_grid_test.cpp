@@ -2,8 +2,14 @@
 // check-box rules.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "base/files/path_text.h"
+#include "keeper/files/project_writer.h"
 
 #include "keeper/files/project_reader.h"
 #include "platform/grid/tests/fake_view.h"
@@ -29,6 +35,18 @@ class RefusingRangeGrid : public CDrawLayoutRangeGrid {
     return CDrawLayoutRangeGrid::CreateArea(groupId, newId);
   }
 };
+
+// What xmllint answers for a query over a saved project.
+std::string RangeXmlQuery(const std::string& xpath, const std::filesystem::path& file) {
+  std::string out;
+  FILE* pipe = popen(("xmllint --xpath '" + xpath + "' '" + file.string() + "'").c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+  pclose(pipe);
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
 
 class RangeGridTest : public ViewerTest {
  protected:
@@ -120,6 +138,42 @@ TEST_F(RangeGridTest, AFailedCreateLeavesTheStoreAsItWas) {
   EXPECT_NE(store.GetProfileareaObjectOriginal(vanished), nullptr);
   EXPECT_EQ(store.GetCurrentObjectId(), counter);
   EXPECT_EQ(store.GetTransactionDepth(), 0);
+}
+
+TEST_F(RangeGridTest, SavedAreasReadBackByXmllintAndARefusedSaveKeepsTheFile) {
+  const std::string areas = "//profilearea[@parangid=" + std::to_string(group) + "]";
+  auto save = [this](const char* name) {
+    const std::filesystem::path path = folder / name;
+    std::wstring error;
+    EXPECT_TRUE(dw::SavePipeDataFile(store, dw::TextFromPath(path), 16, error));
+    return path;
+  };
+  Open();
+  grid.GotoCell(1, 1);
+  grid.OnInsertRow();
+  // A refused create: the saved project still holds the three areas as they were.
+  grid.refuseCreate = 1;
+  EXPECT_FALSE(grid.Save(nullptr));
+  const std::filesystem::path kept = save("ranges_kept.hxx");
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + ")", kept), "3");
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + "[pareawebid/@contents=\"99999\"])", kept), "1");
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + "[order/@contents=\"0\"])", kept), "1");
+
+  grid.refuseCreate = 0;
+  grid.creates = 0;
+  ASSERT_TRUE(grid.Save(nullptr));
+  const std::filesystem::path saved = save("ranges_saved.hxx");
+  // The vanished network's area is gone; the new one is there; orders run 1..3.
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + ")", saved), "3");
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + "[pareawebid/@contents=\"99999\"])", saved), "0");
+  EXPECT_EQ(RangeXmlQuery("count(" + areas + "[pareawebid/@contents=\"" + std::to_string(web) + "\"])", saved), "3");
+  for (int order = 1; order <= 3; ++order)
+    EXPECT_EQ(RangeXmlQuery("count(" + areas + "[order/@contents=\"" + std::to_string(order) + "\"])", saved), "1")
+        << order;
+  EXPECT_EQ(RangeXmlQuery("string(" + areas + "[order/@contents=\"1\"]/pareastrouteid/@contents)", saved),
+            std::to_string(route1));
+  EXPECT_EQ(RangeXmlQuery("string(" + areas + "[order/@contents=\"2\"]/pareaendrouteid/@contents)", saved),
+            std::to_string(route2));
 }
 
 TEST_F(RangeGridTest, TheLastRowStaysANetworkChangeEmptiesTheRoutesAnUnknownRouteIsNotStored) {

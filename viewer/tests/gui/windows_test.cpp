@@ -113,6 +113,8 @@ TEST_F(RavidWindows, QuickCheckFrameInBothLanguages) {
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_SAVE));
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_SAVE_AS));
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_LAYOUT));
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_LAYOUT_GROUP));
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_REFRESH));
     const wxBitmap& shown = frame->View()->Buffer();
     ASSERT_TRUE(shown.IsOk());
     ExpectLikeGolden(shown.ConvertToImage(), std::string("ravid_quick_") + (lang == dw::Language::Japanese ? "ja" : "en"));

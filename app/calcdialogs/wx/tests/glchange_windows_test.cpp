@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/calcdialogs/wx/renumber_dialogs.h"
-#include "app/dialogs/wx/tests/clipped_controls.h"
+#include "widgets/tests/clipped_controls.h"
 #include "app/document/hx_doc.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"

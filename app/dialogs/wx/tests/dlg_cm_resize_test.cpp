@@ -1,6 +1,6 @@
 // A resizable fixed-layout dialog in its window: a growing and a moving control follow 100
 // pixels of extra width, shrinking back restores them, and the first size is the smallest.
-#include "app/dialogs/wx/dlg_cm_resize.h"
+#include "widgets/dialogs/dlg_cm_resize.h"
 
 #include <gtest/gtest.h>
 

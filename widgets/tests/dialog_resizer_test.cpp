@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/dialogs/dialog_resizer.h"
+#include "widgets/dialogs/dialog_resizer.h"
 
 namespace dialog_resizer_test {
 

@@ -9,7 +9,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "app/dialogs/dialog_resizer.h"
+#include "widgets/dialogs/dialog_resizer.h"
 #include "widgets/dialogs/resize_dialog.h"
 
 class CDlgCmResize : public CCmdUIDialog {

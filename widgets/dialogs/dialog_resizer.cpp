@@ -1,4 +1,4 @@
-#include "app/dialogs/dialog_resizer.h"
+#include "widgets/dialogs/dialog_resizer.h"
 
 #include <algorithm>
 

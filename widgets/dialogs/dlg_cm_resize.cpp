@@ -1,4 +1,4 @@
-#include "app/dialogs/wx/dlg_cm_resize.h"
+#include "widgets/dialogs/dlg_cm_resize.h"
 
 #include <algorithm>
 

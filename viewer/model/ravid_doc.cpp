@@ -346,6 +346,15 @@ CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {
   return object;
 }
 
+CProfileDrawPage* CRavidDoc::PageForOutput(int32_t page, bool progress) {
+  CProfileDrawPage* object = GetPage(page);
+  if (object != nullptr && object->GetEntSize() < 1) {
+    object->SetProgressDlgDisp(progress);
+    BuildListedPage(page, *object);
+  }
+  return object;
+}
+
 bool CRavidDoc::CanSave() const { return !m_context.quickCheck && m_pagesReady; }
 
 int32_t CRavidDoc::SaveFilterIndex(const std::wstring& path) {

@@ -108,6 +108,9 @@ class CRavidDoc : public CObjectManager {
   // The page to show: built now (with progress) when it has no entities yet. A number outside
   // the list shows page 1. The current page becomes the one returned; null without pages.
   CProfileDrawPage* ShowPage(int32_t page);
+  // A page of the list for output or printing: built now, with or without progress, when it has
+  // no entities yet; the page shown stays the current one. Null outside the list.
+  CProfileDrawPage* PageForOutput(int32_t page, bool progress);
   // The current group's name: "CHKPROFILE" in quick-check mode, else the project's
   // "curparangname", "OUTPROFILE" when empty.
   std::wstring CurrentGroupName() const;

@@ -1,5 +1,7 @@
 #include "viewer/model/ravid_strings.h"
 
+#include "viewer/model/output_strings.h"
+
 namespace dw::viewer {
 
 namespace {
@@ -272,7 +274,9 @@ std::wstring ReplaceAll(std::wstring text, const std::wstring& marker, const std
 }  // namespace
 
 ModuleHandle GetRavidModuleHandle() {
-  static const CModule module("Ravid", kRavidStrings);
+  static CModule module("Ravid", kRavidStrings);
+  static const bool outputs = (module.AddStrings(RavidOutputStrings()), true);
+  (void)outputs;
   return &module;
 }
 

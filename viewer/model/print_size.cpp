@@ -7,6 +7,8 @@
 #include "platform/registry/registry.h"
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_settings.h"
+#include "drawing/page/draw_page.h"
+#include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
 
@@ -73,6 +75,20 @@ void PrintViewerPage(platform::device::CDC& dc, const CRavidViewModel& model, CP
   dc.LPtoDP(&corner);
   dc.SetViewportOrg(deviceOriginX - corner.x, deviceOriginY - corner.y);
   model.PrintPage(dc, page, target, plan.zoom, plan.byScaling);
+}
+
+CViewerPrintJob::CViewerPrintJob(CRavidDoc& doc, const CRavidViewModel& model, const PrintSizeChoice& choice)
+    : m_doc(doc), m_model(model), m_choice(choice) {}
+
+void CViewerPrintJob::Begin(const outputs::SectionPrinterMetrics& metrics) {
+  m_plan = PlanViewerPrint(metrics, m_choice, m_model.GetVisibleRegion());
+}
+
+bool CViewerPrintJob::PrintPage(int32_t page, platform::device::CDC& dc, int32_t deviceOriginX, int32_t deviceOriginY) {
+  CProfileDrawPage* object = m_doc.PageForOutput(page, false);
+  if (object == nullptr || object->GetEntSize() < 1) return false;
+  PrintViewerPage(dc, m_model, *object, m_plan, deviceOriginX, deviceOriginY);
+  return true;
 }
 
 }  // namespace dw::viewer

@@ -48,4 +48,25 @@ outputs::SectionPrintPlan PlanViewerPrint(const outputs::SectionPrinterMetrics& 
 void PrintViewerPage(platform::device::CDC& dc, const CRavidViewModel& model, CProfileDrawPage& page,
                      const outputs::SectionPrintPlan& plan, int32_t deviceOriginX = 0, int32_t deviceOriginY = 0);
 
+class CRavidDoc;
+
+// One print job over the document's pages: the plan is made once from the printer's metrics and
+// the view's visible region; each page is built (without progress) when it has no entities and
+// drawn straight from its page object, so the page the view shows and the document's current
+// page stay as they were whatever pages are printed.
+class CViewerPrintJob {
+ public:
+  CViewerPrintJob(CRavidDoc& doc, const CRavidViewModel& model, const PrintSizeChoice& choice);
+  void Begin(const outputs::SectionPrinterMetrics& metrics);
+  // False when the page is not in the list or could not be built.
+  bool PrintPage(int32_t page, platform::device::CDC& dc, int32_t deviceOriginX = 0, int32_t deviceOriginY = 0);
+  const outputs::SectionPrintPlan& Plan() const { return m_plan; }
+
+ private:
+  CRavidDoc& m_doc;
+  const CRavidViewModel& m_model;
+  PrintSizeChoice m_choice;
+  outputs::SectionPrintPlan m_plan;
+};
+
 }  // namespace dw::viewer

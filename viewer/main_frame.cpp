@@ -15,6 +15,7 @@
 #include "records/kinds/record_classes.h"
 #include "viewer/model/frame_rules.h"
 #include "viewer/model/ravid_strings.h"
+#include "viewer/output_commands.h"
 #include "viewer/ravid_view.h"
 #include "viewer/viewer_dialogs.h"
 #include "widgets/app/wx_text.h"
@@ -47,6 +48,8 @@ CMainFrame::CMainFrame(vw::RavidSettings& settings, vw::RavidDocContext& context
   m_view = new CRavidView(this, settings.backColour);
   m_doc = std::make_unique<vw::CRavidDoc>(context, *this);
   BindCommands();
+  m_outputs = std::make_unique<CRavidOutputCommands>(*this, settings);
+  m_outputs->AddMenuItems(*GetMenuBar());
   UpdatePanes();
 }
 
@@ -179,9 +182,10 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
   else if (id == ID_FIT) event.Enable(ready);
   else if (id == ID_SAVE || id == ID_SAVE_AS) event.Enable(m_doc->CanSave());
   else if (id == ID_REFRESH) event.Enable(!m_doc->GetPathName().empty());
-  // The layout commands and the print settings come with their own change; quick-check mode
-  // never offers the layout commands.
-  else if (id == ID_LAYOUT || id == ID_LAYOUT_GROUP || id == ID_PRINT_SETUP) event.Enable(false);
+  // The layout commands come with their own change; quick-check mode never offers them. Print
+  // Setup is the output commands' (enabled with the pages).
+  else if (id == ID_LAYOUT || id == ID_LAYOUT_GROUP) event.Enable(false);
+  else if (id == ID_PRINT_SETUP) event.Enable(ready);
   else if (id == ID_TOOLBAR) event.Check(m_toolbar->IsShown());
   else if (id == ID_STATUSBAR) event.Check(GetStatusBar()->IsShown());
   else event.Skip();

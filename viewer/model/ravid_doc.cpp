@@ -174,8 +174,9 @@ int32_t CRavidDoc::GetCurrentWebId() {
   return m_currentWeb;
 }
 
-std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() const {
-  auto page = std::make_unique<CProfileDrawPage>();
+std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() {
+  // Every page object knows the document's store: the writers read its pens and format.
+  auto page = std::make_unique<CProfileDrawPage>(this);
   page->SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
   return page;
 }

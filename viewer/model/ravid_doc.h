@@ -124,7 +124,7 @@ class CRavidDoc : public CObjectManager {
   std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
  private:
-  std::unique_ptr<CProfileDrawPage> NewPage() const;
+  std::unique_ptr<CProfileDrawPage> NewPage();
   // Builds a page of the list on the document's one builder page and hands the drawing to the
   // page object: the builder keeps what it found of the web from one build to the next (a page
   // run, which a change of the store ends by itself), so a page shown for the first time costs

@@ -116,7 +116,7 @@ void CRavidOutputCommands::AddMenuItems(wxMenuBar& bar) {
   }
   m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPlotOut(); }, ToolkitCommandId(ID_PLOT_OUT));
   m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDrawParameters(); }, ToolkitCommandId(ID_DRAW_PARAMETERS));
-  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSize(); }, ToolkitCommandId(ID_PRINT_SETUP));
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSetup(); }, ToolkitCommandId(ID_PRINT_SETUP));
   m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrint(); }, ToolkitCommandId(ID_PRINT));
   m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrintPreview(); }, ToolkitCommandId(ID_PRINT_PREVIEW));
   for (int id : {ID_OUT_HPGL, ID_OUT_DXF, ID_PLOT_OUT, ID_DRAW_PARAMETERS, ID_OUT_SFC, ID_OUT_P21, ID_OUT_BFO,
@@ -223,6 +223,14 @@ bool CRavidOutputCommands::OnPrintSize() {
   m_printSize = chosen;
   if (!m_profileName.empty()) vw::SavePrintSize(m_profileName, m_printSize);
   return true;
+}
+
+void CRavidOutputCommands::OnPrintSetup() {
+  if (!OnPrintSize() || choosePrintSize) return;
+  // The printer and paper chosen here are the ones Print starts with.
+  wxPageSetupDialogData setup(m_printData.GetPrintData());
+  wxPageSetupDialog dialog(&m_frame, &setup);
+  if (dialog.ShowModal() == wxID_OK) m_printData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
 }
 
 void CRavidOutputCommands::OnPrint() {

@@ -74,6 +74,8 @@ class CRavidOutputCommands {
   void OnDrawParameters();
   // The print size dialog, then (Print) the toolkit's printing with our printout.
   bool OnPrintSize();
+  // Print Setup: the print size, then the toolkit's page setup (printer and paper).
+  void OnPrintSetup();
   void OnPrint();
   void OnPrintPreview();
 

@@ -129,6 +129,7 @@ TEST_F(PlotDeskTest, WithoutASchedulerTheSystemHasNoDefaultPrinter) {
   EXPECT_EQ(desk.Printer(), L"No plotter.");
   dw::SetUiLanguage(dw::Language::Japanese);
   EXPECT_EQ(CPlotDesk().Printer(), L"プロッタがありません。");
+  EXPECT_TRUE(dw::plotdesk::GetPlotDeskModuleHandle()->RepeatedIds().empty());
 }
 
 // End to end through the plot library: a loopback IPP printer keeps three documents, in list

@@ -26,9 +26,9 @@ uint32_t CPlotterChoice::Write() const {
   const std::string native = PathFromText(m_file).string();
   if (stat(native.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) return IDS_OUT_PLOTTER_WRITE_FAILED;
   const std::wstring value = FormatW(L"%d,%d", m_list.activeMaker, m_list.activeModel);
-  return platform::ini::WritePrivateProfileString(L"Control", L"ActivePlotter", value, m_file)
-             ? 0
-             : IDS_OUT_PLOTTER_WRITE_FAILED;
+  if (!platform::ini::WritePrivateProfileString(L"Control", L"ActivePlotter", value, m_file))
+    return IDS_OUT_PLOTTER_WRITE_FAILED;
+  return 0;
 }
 
 std::vector<std::wstring> CPlotterChoice::MakerNames() const {

@@ -256,7 +256,7 @@ void CRavidOutputCommands::OnPrintPreview() {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, &m_frame, CommandPrompt(ID_PRINT_PREVIEW));
+  auto* frame = new wxPreviewFrame(preview, &m_frame, CommandText(ID_PRINT_PREVIEW).AfterFirst('\n'));
   frame->Initialize();
   frame->Show();
 }

@@ -13,6 +13,7 @@
 
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -317,6 +318,19 @@ TEST_F(RavidOutputWindows, ThePagesPrintIntoAPdfOnePerPage) {
   }
   EXPECT_EQ(doc.GetCurrentPage(), 2) << "the page shown stays";
   EXPECT_EQ(frame->View()->Model().GetPage(), doc.GetPage(2));
+
+  // The preview shows the same printout in a frame of its own.
+  frame->Outputs().OnPrintPreview();
+  Pump(300);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(window)) preview = p;
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->GetTitle(), "Print Preview");
+  // Closed as a person closes it: the frame gives the other windows back.
+  preview->Close(true);
+  Pump();
+  EXPECT_EQ(doc.GetCurrentPage(), 2);
 }
 
 }  // namespace

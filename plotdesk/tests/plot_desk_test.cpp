@@ -162,7 +162,19 @@ TEST_F(PlotDeskTest, ThreeFilesReachALoopbackPrinterAsThreeJobsInOrder) {
   CPlotDesk desk;
   desk.SetPrinter(L"dwdesk");
   desk.AddFiles(files);
-  dw::plotdesk::CPlotlibDeskSpooler spooler;
+  // The plot library's own spooler; the loopback printer takes one job at a time (a scheduler
+  // would queue them), so each job waits until the printer is idle again.
+  class CIdleFirstSpooler : public dw::plotdesk::CPlotlibDeskSpooler {
+   public:
+    explicit CIdleFirstSpooler(dw::test::CLoopbackPrinter& printer) : m_printer(printer) {}
+    bool SendFile(const std::wstring& printer, const std::wstring& port, const std::wstring& file) override {
+      dw::test::WaitFor([&] { return m_printer.Idle(); });
+      return CPlotlibDeskSpooler::SendFile(printer, port, file);
+    }
+
+   private:
+    dw::test::CLoopbackPrinter& m_printer;
+  } spooler(printer);
   const PlotDeskResult result = desk.PlotOut(spooler);
   EXPECT_EQ(result.sent, 3) << dw::platform::text::ToUtf8(result.message);
   EXPECT_TRUE(desk.Files().empty());

@@ -10,6 +10,8 @@ bool zun_printer_exist(const std::wstring& printer) { return spool::PrinterExist
 
 bool zun_get_printer_names(std::vector<std::wstring>& names) { return spool::AppendPrinterNames(names); }
 
+bool zun_get_default_printer(std::wstring& printer) { return spool::DefaultPrinterName(printer); }
+
 bool zun_get_parallelport_name(const std::wstring& printer, std::wstring& port) {
   return spool::PrinterDeviceUri(printer, port);
 }

@@ -16,6 +16,8 @@ bool zun_printer_exist(const std::wstring& printer);
 // Appends the names of the printers (the list is not emptied first); false when the printer
 // listing could not be asked for.
 bool zun_get_printer_names(std::vector<std::wstring>& names);
+// Sets printer to the system's default printer; false (printer unchanged) when there is none.
+bool zun_get_default_printer(std::wstring& printer);
 // Sets port to the printer's device URI; false (port unchanged) for an unknown printer.
 bool zun_get_parallelport_name(const std::wstring& printer, std::wstring& port);
 // Sends the file to the printer as one raw job; the port text is only reported by the lookup

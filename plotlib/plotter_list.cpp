@@ -44,13 +44,16 @@ PlotterListStatus ReadPlotterMakers(const std::wstring& path, CPlotterList& list
   std::error_code error;
   const std::filesystem::path file = PathFromText(path);
   if (path.empty() || !std::filesystem::is_regular_file(file, error)) return PlotterListStatus::FileMissing;
-  if (IsReadOnlyFile(file.string())) return PlotterListStatus::FileReadOnly;
+  // A file no one may write is still read (a caller may show it and refuse the store), but it
+  // reports itself as read-only before any fault of its contents.
+  const PlotterListStatus refused =
+      IsReadOnlyFile(file.string()) ? PlotterListStatus::FileReadOnly : PlotterListStatus::NotShown;
   const int32_t count = std::wcstol(ReadPlotterValue(L"Control", L"RegistMakers", L"0", path).c_str(), nullptr, 10);
-  if (count <= 0) return PlotterListStatus::NotShown;
+  if (count <= 0) return refused;
   CPlotterList read;
   if (!ParseActivePlotter(ReadPlotterValue(L"Control", L"ActivePlotter", L"", path), read.activeMaker,
                           read.activeModel))
-    return PlotterListStatus::NotShown;
+    return refused;
   for (int32_t i = 1; i <= count; ++i) {
     const std::wstring section = FormatW(L"PM%d", i);
     CPlotterMaker maker;
@@ -59,13 +62,13 @@ PlotterListStatus ReadPlotterMakers(const std::wstring& path, CPlotterList& list
     for (int32_t j = 1; j <= models; ++j) {
       const std::wstring value = ReadPlotterValue(section, FormatW(L"PL%d", j), L"", path);
       const std::size_t comma = value.find(L',');
-      if (comma == std::wstring::npos) return PlotterListStatus::NotShown;
+      if (comma == std::wstring::npos) return refused;
       maker.models.push_back(value.substr(0, comma));
     }
     read.makers.push_back(std::move(maker));
   }
   list = std::move(read);
-  return PlotterListStatus::Ok;
+  return refused == PlotterListStatus::FileReadOnly ? refused : PlotterListStatus::Ok;
 }
 
 const std::vector<std::wstring>& PlotterModelsOf(const CPlotterList& list, int32_t maker) {

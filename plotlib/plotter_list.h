@@ -19,7 +19,7 @@ inline constexpr std::size_t kPlotterValueChars = 63;
 enum class PlotterListStatus {
   Ok,
   FileMissing,   // the file does not exist
-  FileReadOnly,  // no one may write it: the choice could not be stored
+  FileReadOnly,  // no one may write it: the choice could not be stored (a sound list is still read)
   NotShown,      // no makers, no "maker,model" active plotter, or a model without a comma
 };
 

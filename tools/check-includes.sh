@@ -44,8 +44,13 @@ declare -A allowed=(
   # the manhole editor (conduit/gridbase) are headless over the grid control's model.
   [conduit]="conduit widgets keeper xsect records base platform wx"
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
-  # section views' shared zoom-and-pan model.
-  [viewer]="viewer app/outputs/model widgets drawing keeper records base platform wx"
+  # section views' shared zoom-and-pan model; it plots through the plot spooling library.
+  [viewer]="viewer app/outputs/model widgets drawing plotlib keeper records base platform wx"
+  # The plot manager links only the plot spooling library and the toolkit (the terminate watch
+  # of the widgets is compiled into it from its source); its rules (plotdesk/model) are headless.
+  [plotdesk]="plotdesk plotlib base platform widgets/app wx"
+  # Its windowed tests drive the window with the widgets' test harness.
+  [plotdesk/tests/gui]="plotdesk plotlib base platform widgets/tests test_support wx"
   # The format editor: its rules (layouter/model) are headless over the drawing page, the format
   # wrappers and the section views' shared zoom-and-pan model; its windows over the widgets.
   [layouter]="layouter app/outputs/model widgets drawing entities solver xsect keeper records base platform wx"
@@ -83,9 +88,9 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase"
+headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {

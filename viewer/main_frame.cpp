@@ -18,6 +18,7 @@
 #include "viewer/model/frame_rules.h"
 #include "viewer/model/layout_group_model.h"
 #include "viewer/model/ravid_strings.h"
+#include "viewer/output_commands.h"
 #include "viewer/ravid_view.h"
 #include "viewer/viewer_dialogs.h"
 #include "widgets/app/wx_text.h"
@@ -50,6 +51,8 @@ CMainFrame::CMainFrame(vw::RavidSettings& settings, vw::RavidDocContext& context
   m_view = new CRavidView(this, settings.backColour);
   m_doc = std::make_unique<vw::CRavidDoc>(context, *this);
   BindCommands();
+  m_outputs = std::make_unique<CRavidOutputCommands>(*this, settings);
+  m_outputs->AddMenuItems(*GetMenuBar());
   UpdatePanes();
 }
 
@@ -182,8 +185,8 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
   // Quick-check mode never offers the layout commands, nor a document without a file.
   else if (id == ID_REFRESH || id == ID_LAYOUT || id == ID_LAYOUT_GROUP)
     event.Enable(vw::RvLayoutCommandsEnabled(m_context.quickCheck, m_doc->GetPathName()));
-  // The print settings come with their own change.
-  else if (id == ID_PRINT_SETUP) event.Enable(false);
+  // Print Setup is the output commands' (enabled with the pages).
+  else if (id == ID_PRINT_SETUP) event.Enable(ready);
   else if (id == ID_TOOLBAR) event.Check(m_toolbar->IsShown());
   else if (id == ID_STATUSBAR) event.Check(GetStatusBar()->IsShown());
   else event.Skip();

@@ -14,6 +14,7 @@
 #include "viewer/model/ravid_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 
+class CRavidOutputCommands;
 class CRavidView;
 class wxToolBar;
 
@@ -53,6 +54,8 @@ class CMainFrame : public wxFrame, public dw::viewer::IRavidDocPort {
 
   dw::viewer::CRavidDoc& Document() { return *m_doc; }
   CRavidView* View() const { return m_view; }
+  // The export, plot and print commands.
+  CRavidOutputCommands& Outputs() { return *m_outputs; }
   // Opens the file as the framework does (the command line and File/Open); false when it could
   // not be read.
   bool OpenDocumentFile(const std::wstring& path);
@@ -92,4 +95,5 @@ class CMainFrame : public wxFrame, public dw::viewer::IRavidDocPort {
   std::unique_ptr<dw::viewer::CRavidDoc> m_doc;
   CRavidView* m_view = nullptr;
   wxToolBar* m_toolbar = nullptr;
+  std::unique_ptr<CRavidOutputCommands> m_outputs;
 };

@@ -18,6 +18,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "viewer/main_frame.h"
 #include "viewer/model/ravid_strings.h"
+#include "viewer/output_commands.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
 #include "widgets/app/wx_text.h"
@@ -97,6 +98,7 @@ bool CRavidApp::OnInit() {
 
   SetHelpFilePath(dw::TextFromPath(exe.parent_path() / "Ravid.chm"));
   m_frame = new CMainFrame(m_settings, m_context);
+  m_frame->Outputs().SetProfileName(m_profileName);
   m_frame->onHelp = [this] { WinHelp(); };
   m_frame->onAbout = [this] { ShowAbout(); };
   m_frame->onOpen = [this] { OnFileOpen(); };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -77,6 +79,15 @@ std::vector<uint32_t> CModule::RepeatedIds() const {
 }
 
 Language GetUiLanguage() { return g_language.load(); }
+
+Language DesktopLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::string_view(value).substr(0, 2) == "ja" ? Language::Japanese : Language::English;
+  }
+  return Language::English;
+}
 void SetUiLanguage(Language language) { g_language.store(language); }
 
 ModuleHandle GetInstanceHandle() { return g_instance.load(); }

@@ -53,6 +53,10 @@ using ModuleHandle = const CModule*;
 Language GetUiLanguage();
 void SetUiLanguage(Language language);
 
+// The desktop's language: Japanese when the first of LC_ALL, LC_MESSAGES and LANG that is set
+// starts with "ja", English otherwise (a program without a language setting of its own).
+Language DesktopLanguage();
+
 // The program's own module (the framework's instance handle); null until the program sets it.
 ModuleHandle GetInstanceHandle();
 void SetInstanceHandle(ModuleHandle module);

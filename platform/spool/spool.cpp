@@ -146,6 +146,13 @@ bool AppendPrinterNames(std::vector<std::wstring>& names) {
   return asked;
 }
 
+bool DefaultPrinterName(std::wstring& name) {
+  const DestPtr dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+  if (!dest || dest->name == nullptr || *dest->name == '\0') return false;
+  name = text::FromUtf8(dest->name);
+  return true;
+}
+
 bool PrinterDeviceUri(const std::wstring& name, std::wstring& uri) {
   const DestPtr dest = ResolveDestination(name);
   if (!dest) return false;

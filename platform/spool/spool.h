@@ -25,6 +25,9 @@ bool PrinterExists(const std::wstring& name);
 // Appends the names of the scheduler's destinations and of the direct printers; false when the
 // scheduler cannot be asked (the direct printers are still appended).
 bool AppendPrinterNames(std::vector<std::wstring>& names);
+// The scheduler's default destination (the person's own default included); false when there is
+// none or the scheduler cannot be asked, the name then unchanged.
+bool DefaultPrinterName(std::wstring& name);
 // The destination's device URI (or its printer URI when it reports none); false for an
 // unknown printer, the text then unchanged.
 bool PrinterDeviceUri(const std::wstring& name, std::wstring& uri);

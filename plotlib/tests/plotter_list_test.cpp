@@ -89,6 +89,14 @@ TEST_F(PlotterListTest, MissingAndReadOnlyFilesAreTold) {
   const std::wstring path = Write(kTwoMakers);
   fs::permissions(PathFromText(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(ReadPlotterMakers(path, list), PlotterListStatus::FileReadOnly);
+  EXPECT_EQ(list.makers.size(), 2u) << "a sound read-only list is still read";
+  // A read-only file whose list is faulty reports itself read-only and leaves the list alone.
+  const std::wstring faulty = Write("[Control]\nRegistMakers=0\n", "faulty.ini");
+  fs::permissions(PathFromText(faulty), fs::perms::owner_read);
+  CPlotterList untouched;
+  untouched.activeMaker = 9;
+  EXPECT_EQ(ReadPlotterMakers(faulty, untouched), PlotterListStatus::FileReadOnly);
+  EXPECT_EQ(untouched.activeMaker, 9);
   fs::permissions(PathFromText(path), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadPlotterMakers(path, list), PlotterListStatus::Ok);
 }

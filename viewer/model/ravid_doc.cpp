@@ -174,8 +174,9 @@ int32_t CRavidDoc::GetCurrentWebId() {
   return m_currentWeb;
 }
 
-std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() const {
-  auto page = std::make_unique<CProfileDrawPage>();
+std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() {
+  // Every page object knows the document's store: the writers read its pens and format.
+  auto page = std::make_unique<CProfileDrawPage>(this);
   page->SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
   return page;
 }
@@ -341,6 +342,15 @@ CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {
   CProfileDrawPage* object = GetPage(page);
   if (object->GetEntSize() < 1) {
     object->SetProgressDlgDisp(true);
+    BuildListedPage(page, *object);
+  }
+  return object;
+}
+
+CProfileDrawPage* CRavidDoc::PageForOutput(int32_t page, bool progress) {
+  CProfileDrawPage* object = GetPage(page);
+  if (object != nullptr && object->GetEntSize() < 1) {
+    object->SetProgressDlgDisp(progress);
     BuildListedPage(page, *object);
   }
   return object;

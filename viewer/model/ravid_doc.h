@@ -108,6 +108,9 @@ class CRavidDoc : public CObjectManager {
   // The page to show: built now (with progress) when it has no entities yet. A number outside
   // the list shows page 1. The current page becomes the one returned; null without pages.
   CProfileDrawPage* ShowPage(int32_t page);
+  // A page of the list for output or printing: built now, with or without progress, when it has
+  // no entities yet; the page shown stays the current one. Null outside the list.
+  CProfileDrawPage* PageForOutput(int32_t page, bool progress);
   // The current group's name: "CHKPROFILE" in quick-check mode, else the project's
   // "curparangname", "OUTPROFILE" when empty.
   std::wstring CurrentGroupName() const;
@@ -121,7 +124,7 @@ class CRavidDoc : public CObjectManager {
   std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
  private:
-  std::unique_ptr<CProfileDrawPage> NewPage() const;
+  std::unique_ptr<CProfileDrawPage> NewPage();
   // Builds a page of the list on the document's one builder page and hands the drawing to the
   // page object: the builder keeps what it found of the web from one build to the next (a page
   // run, which a change of the store ends by itself), so a page shown for the first time costs

@@ -1,6 +1,7 @@
 #include "viewer/model/ravid_strings.h"
 
 #include "viewer/model/layout_dialog_strings.h"
+#include "viewer/model/output_strings.h"
 
 namespace dw::viewer {
 
@@ -277,6 +278,8 @@ ModuleHandle GetRavidModuleHandle() {
   static CModule module("Ravid", kRavidStrings);
   static const bool layoutDialogTexts = (module.AddStrings(RavidLayoutDialogStrings()), true);
   (void)layoutDialogTexts;
+  static const bool outputs = (module.AddStrings(RavidOutputStrings()), true);
+  (void)outputs;
   return &module;
 }
 

@@ -147,45 +147,54 @@ void CRavidViewModel::Render(bool redraw) {
   ++m_renders;
   const CRect& client = m_base.GetClientRect();
   m_dc.FillSolidRect(client, m_back);
-  if (m_fitted && m_pageObject) {
-    const double zoom = m_base.GetZoom();
-    if (m_showAxis) DrawAxes();
-    if (m_showFrame) {
-      const CPen pen(platform::device::PS_SOLID, 0, kPaperFrameColour);
-      const CPen old = m_dc.SelectObject(pen);
-      const POINT outline[] = {{static_cast<int32_t>(m_paper.left * zoom), static_cast<int32_t>(m_paper.top * zoom)},
-                               {static_cast<int32_t>(m_paper.right * zoom), static_cast<int32_t>(m_paper.top * zoom)},
-                               {static_cast<int32_t>(m_paper.right * zoom), static_cast<int32_t>(m_paper.bottom * zoom)},
-                               {static_cast<int32_t>(m_paper.left * zoom), static_cast<int32_t>(m_paper.bottom * zoom)},
-                               {static_cast<int32_t>(m_paper.left * zoom), static_cast<int32_t>(m_paper.top * zoom)}};
-      m_dc.Polyline(outline, 5);
-      m_dc.SelectObject(old);
-    }
-    m_pageObject->drawDC(&m_dc, client, zoom, false);
-  }
+  if (m_fitted && m_pageObject) DrawPage(m_dc, *m_pageObject, m_paper, client, m_base.GetZoom(), m_showAxis, m_showFrame);
   if (redraw && m_window) m_window->Redraw();
 }
 
-void CRavidViewModel::DrawAxes() {
+void CRavidViewModel::PrintPage(platform::device::CDC& dc, CProfileDrawPage& page, const CRect& rect, double zoom,
+                                bool byMagnification) const {
+  // Every printed page on white, whatever the screen's background.
+  dc.FillSolidRect(rect, 0xFFFFFF);
+  DrawPage(dc, page, m_paper, rect, zoom, !byMagnification && m_showAxis, !byMagnification && m_showFrame);
+}
+
+void CRavidViewModel::DrawPage(platform::device::CDC& dc, CProfileDrawPage& page, const CRect& paper, const CRect& rect,
+                               double zoom, bool axes, bool frame) {
+  if (axes) DrawAxes(dc);
+  if (frame) {
+    const CPen pen(platform::device::PS_SOLID, 0, kPaperFrameColour);
+    const CPen old = dc.SelectObject(pen);
+    const POINT outline[] = {{static_cast<int32_t>(paper.left * zoom), static_cast<int32_t>(paper.top * zoom)},
+                             {static_cast<int32_t>(paper.right * zoom), static_cast<int32_t>(paper.top * zoom)},
+                             {static_cast<int32_t>(paper.right * zoom), static_cast<int32_t>(paper.bottom * zoom)},
+                             {static_cast<int32_t>(paper.left * zoom), static_cast<int32_t>(paper.bottom * zoom)},
+                             {static_cast<int32_t>(paper.left * zoom), static_cast<int32_t>(paper.top * zoom)}};
+    dc.Polyline(outline, 5);
+    dc.SelectObject(old);
+  }
+  page.drawDC(&dc, rect, zoom, false);
+}
+
+void CRavidViewModel::DrawAxes(platform::device::CDC& dc) {
   const CPen pen(platform::device::PS_SOLID, 0, 0x000000);
-  const CPen old = m_dc.SelectObject(pen);
-  m_dc.MoveTo(-10, 0);
-  m_dc.LineTo(10, 0);
-  m_dc.MoveTo(0, -10);
-  m_dc.LineTo(0, 10);
+  const CPen old = dc.SelectObject(pen);
+  dc.MoveTo(-10, 0);
+  dc.LineTo(10, 0);
+  dc.MoveTo(0, -10);
+  dc.LineTo(0, 10);
   const POINT triangle[] = {{-20, -20}, {60, -20}, {-20, 110}, {-20, -20}};
-  m_dc.Polyline(triangle, 4);
-  m_dc.MoveTo(60, -35);
-  m_dc.LineTo(80, -5);
-  m_dc.MoveTo(80, -35);
-  m_dc.LineTo(60, -5);
-  m_dc.MoveTo(-20, 120);
-  m_dc.LineTo(-20, 135);
-  m_dc.MoveTo(-20, 135);
-  m_dc.LineTo(-30, 150);
-  m_dc.MoveTo(-20, 135);
-  m_dc.LineTo(-10, 150);
-  m_dc.SelectObject(old);
+  dc.Polyline(triangle, 4);
+  dc.MoveTo(60, -35);
+  dc.LineTo(80, -5);
+  dc.MoveTo(80, -35);
+  dc.LineTo(60, -5);
+  dc.MoveTo(-20, 120);
+  dc.LineTo(-20, 135);
+  dc.MoveTo(-20, 135);
+  dc.LineTo(-30, 150);
+  dc.MoveTo(-20, 135);
+  dc.LineTo(-10, 150);
+  dc.SelectObject(old);
 }
 
 void CRavidViewModel::ZoomAndCentre(double factor) {

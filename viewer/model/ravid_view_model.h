@@ -84,6 +84,11 @@ class CRavidViewModel {
   // The first paint after a new page fits it.
   void PrepareForPaint();
   void Render(bool redraw);
+  // One printed page into dc, whose mapping the printing has set: the rectangle on white, then,
+  // as displayed only, the axes mark and the paper frame as the window shows them, then the page
+  // at the zoom.
+  void PrintPage(platform::device::CDC& dc, CProfileDrawPage& page, const CRect& rect, double zoom,
+                 bool byMagnification) const;
 
   // ---- input
   void OnPanCommand();
@@ -101,7 +106,9 @@ class CRavidViewModel {
 
  private:
   void ZoomAndCentre(double factor);
-  void DrawAxes();
+  static void DrawPage(platform::device::CDC& dc, CProfileDrawPage& page, const CRect& paper, const CRect& rect,
+                       double zoom, bool axes, bool frame);
+  static void DrawAxes(platform::device::CDC& dc);
   void EraseBand();
   CPoint ClientToLogical(const CPoint& client) const;
 

@@ -128,12 +128,7 @@ COLORREF CXRAppSettings::GetSystemColor(int32_t which) const {
 }
 
 uint32_t CXRAppSettings::GetUserDefaultUILanguage() const {
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (!v || !*v) continue;
-    return std::string_view(v).substr(0, 2) == "ja" ? 0x0411 : 0x0409;
-  }
-  return 0x0409;
+  return dw::DesktopLanguage() == dw::Language::Japanese ? 0x0411 : 0x0409;
 }
 
 std::wstring CXRAppSettings::GetDefaultHelpFilePath() const {

@@ -1,9 +1,5 @@
 #include "app/outputs/wx/section_printout.h"
 
-#include <cairo.h>
-#include <wx/dc.h>
-#include <wx/graphics.h>
-
 #include <memory>
 
 #include "app/document/hx_doc.h"
@@ -11,52 +7,7 @@
 #include "app/outputs/wx/ravid_view.h"
 #include "drawing/page/draw_page.h"
 #include "platform/device/cairo_dc.h"
-
-namespace {
-
-// Our drawing device over the printout's DC: a printer's DC hands out its Cairo context, a
-// preview's or a file's is a graphics DC. A preview's page is the printer's shrunk to the
-// screen, so its resolution is the printer's times the ratio of the two widths.
-class CSectionPrintDevice {
- public:
-  explicit CSectionPrintDevice(wxPrintout& printout) {
-    wxDC* dc = printout.GetDC();
-    if (dc == nullptr) return;
-    void* native = dc->GetImpl()->GetCairoContext();
-    if (native == nullptr)
-      if (wxGraphicsContext* context = dc->GetGraphicsContext()) native = context->GetNativeContext();
-    m_cr = static_cast<cairo_t*>(native);
-    int w = 0, h = 0, ppiX = 0, ppiY = 0;
-    printout.GetPageSizePixels(&w, &h);
-    printout.GetPPIPrinter(&ppiX, &ppiY);
-    if (m_cr == nullptr || w <= 0 || h <= 0 || ppiX <= 0) return;
-    int dcW = 0, dcH = 0;
-    dc->GetSize(&dcW, &dcH);
-    double dpi = ppiX;
-    if (dcW > 0 && dcH > 0 && dcW != w) {
-      dpi = ppiX * static_cast<double>(dcW) / w;
-      w = dcW;
-      h = dcH;
-    }
-    cairo_save(m_cr);
-    m_saved = true;
-    m_device = std::make_unique<dw::platform::device::CCairoDC>(m_cr, w, h, dpi, true);
-  }
-  ~CSectionPrintDevice() {
-    m_device.reset();
-    if (m_saved) cairo_restore(m_cr);
-  }
-  CSectionPrintDevice(const CSectionPrintDevice&) = delete;
-  CSectionPrintDevice& operator=(const CSectionPrintDevice&) = delete;
-  dw::platform::device::CCairoDC* Device() const { return m_device.get(); }
-
- private:
-  cairo_t* m_cr = nullptr;
-  bool m_saved = false;
-  std::unique_ptr<dw::platform::device::CCairoDC> m_device;
-};
-
-}  // namespace
+#include "widgets/app/printout_device.h"
 
 CRavidPrintout::CRavidPrintout(CRavidView& view)
     : wxPrintout(wxString(dw::outputs::LoadOutputsString(view.IsConfirmationView() ? dw::outputs::IDS_PV_TITLE_CONFIRMATION
@@ -96,7 +47,7 @@ bool CRavidPrintout::OnPrintPage(int page) {
     ++m_builds;
     if (!m_view.BuildPageForOutput(page)) return false;
   }
-  CSectionPrintDevice printer(*this);
+  dw::CPrintoutDevice printer(*this);
   dw::platform::device::CCairoDC* device = printer.Device();
   dw::outputs::CDrawPageSource* source = m_view.PageSource();
   dw::outputs::CProfileViewModel* model = m_view.Model();

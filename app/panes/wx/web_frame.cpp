@@ -1,11 +1,8 @@
 #include "app/panes/wx/web_frame.h"
 
 #include <unistd.h>
-#include <cairo-pdf.h>
 #include <wx/dc.h>
-#include <wx/dcgraph.h>
 #include <wx/docview.h>
-#include <wx/graphics.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -19,6 +16,7 @@
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_grid_commands.h"
+#include "widgets/app/printout_device.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -359,70 +357,16 @@ void CTreePane::OnKeyDown(wxTreeEvent& event) {
 CRouteTreePrintout::CRouteTreePrintout(const CRouteTreeModel& tree, std::wstring endName, const RouteTreePrintMethod& method)
     : wxPrintout(LoadWebFrameString(IDS_WF_PRINT_TITLE)), m_tree(tree), m_endName(std::move(endName)), m_method(method) {}
 
-namespace {
-
-// The printer's drawing device over the printout's DC. A printer's DC has the page's pixels at
-// the printer's resolution; a preview's DC is the page shrunk to the screen, so its resolution is
-// the printer's times the ratio of the two widths. Either way the page is the same in 0.1 mm.
-class CPrintoutDevice {
- public:
-  CPrintoutDevice(wxPrintout& printout, int32_t scale) {
-    wxDC* dc = printout.GetDC();
-    if (dc == nullptr) return;
-    // A printer's DC hands out its Cairo context; a preview's or a file's is a graphics DC.
-    void* native = dc->GetImpl()->GetCairoContext();
-    if (native == nullptr) {
-      if (wxGraphicsContext* context = dc->GetGraphicsContext()) native = context->GetNativeContext();
-    }
-    m_cr = static_cast<cairo_t*>(native);
-    int w = 0;
-    int h = 0;
-    printout.GetPageSizePixels(&w, &h);
-    int ppiX = 0;
-    int ppiY = 0;
-    printout.GetPPIPrinter(&ppiX, &ppiY);
-    if (m_cr == nullptr || w <= 0 || h <= 0 || ppiX <= 0) return;
-    int dcW = 0;
-    int dcH = 0;
-    dc->GetSize(&dcW, &dcH);
-    double dpi = ppiX;
-    if (dcW > 0 && dcH > 0 && dcW != w) {
-      dpi = ppiX * static_cast<double>(dcW) / w;
-      w = dcW;
-      h = dcH;
-    }
-    cairo_save(m_cr);
-    m_saved = true;
-    m_device = std::make_unique<platform::device::CCairoDC>(m_cr, w, h, dpi, true);
-    m_pageRect = PrepareRouteTreeDevice(*m_device, scale);
-  }
-  ~CPrintoutDevice() {
-    m_device.reset();
-    if (m_saved) cairo_restore(m_cr);
-  }
-  CPrintoutDevice(const CPrintoutDevice&) = delete;
-  CPrintoutDevice& operator=(const CPrintoutDevice&) = delete;
-  platform::device::CCairoDC* Device() const { return m_device.get(); }
-  // The printable area in the tree's units.
-  const CRect& PageRect() const { return m_pageRect; }
-
- private:
-  cairo_t* m_cr = nullptr;
-  CRect m_pageRect;
-  bool m_saved = false;
-  std::unique_ptr<platform::device::CCairoDC> m_device;
-};
-
-}  // namespace
 
 void CRouteTreePrintout::OnPreparePrinting() {
   m_layout.ResetExtents();
   // Below the smallest scale nothing is printed.
   if (m_method.scale < 1) return;
-  CPrintoutDevice printer(*this, m_method.scale);
+  CPrintoutDevice printer(*this);
   platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return;
-  m_layout.LayoutTreePages(m_tree, m_endName, m_method.printAll, CDcRouteTreeMetrics(*device), printer.PageRect());
+  const CRect pageRect = PrepareRouteTreeDevice(*device, m_method.scale);
+  m_layout.LayoutTreePages(m_tree, m_endName, m_method.printAll, CDcRouteTreeMetrics(*device), pageRect);
 }
 
 bool CRouteTreePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
@@ -434,54 +378,12 @@ void CRouteTreePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, 
 
 bool CRouteTreePrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
-  CPrintoutDevice printer(*this, m_method.scale);
+  CPrintoutDevice printer(*this);
   platform::device::CCairoDC* device = printer.Device();
   if (device == nullptr) return false;
+  PrepareRouteTreeDevice(*device, m_method.scale);
   DrawRouteTreePage(*device, m_layout.Pages()[static_cast<std::size_t>(page - 1)], m_layout.PageLabelPosition());
   return true;
-}
-
-bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi) {
-  if (widthMm <= 0 || heightMm <= 0 || dpi <= 0) return false;
-  constexpr double kPointsPerMm = 72.0 / 25.4;
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), widthMm * kPointsPerMm, heightMm * kPointsPerMm);
-  cairo_t* cr = cairo_create(surface);
-  // User units are the printer's pixels, as on a printer's context.
-  cairo_scale(cr, 72.0 / dpi, 72.0 / dpi);
-  const int w = static_cast<int>(widthMm / 25.4 * dpi);
-  const int h = static_cast<int>(heightMm / 25.4 * dpi);
-  bool printed = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  if (printed) {
-    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
-    wxGraphicsContext* context = renderer != nullptr ? renderer->CreateContextFromNativeContext(cr) : nullptr;
-    printed = context != nullptr;
-    if (printed) {
-      wxGCDC dc(context);
-      printout.SetDC(&dc);
-      printout.SetPPIScreen(96, 96);
-      printout.SetPPIPrinter(dpi, dpi);
-      printout.SetPageSizePixels(w, h);
-      printout.SetPageSizeMM(static_cast<int>(widthMm), static_cast<int>(heightMm));
-      printout.SetPaperRectPixels(wxRect(0, 0, w, h));
-      printout.OnPreparePrinting();
-      int minPage = 0, maxPage = 0, from = 0, to = 0;
-      printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-      printout.OnBeginPrinting();
-      printed = from >= 1 && to >= from;
-      for (int page = from; printed && page <= to; ++page) {
-        if (!printout.HasPage(page)) continue;
-        printed = printout.OnPrintPage(page);
-        cairo_show_page(cr);
-      }
-      printout.OnEndPrinting();
-      printout.SetDC(nullptr);
-    }
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  printed = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return printed;
 }
 
 // ---- web view ----

@@ -150,9 +150,6 @@ class CRouteTreePrintout : public wxPrintout {
   CRouteTreePrintLayout m_layout;
 };
 
-// Runs a printout as the toolkit's printer does, onto the pages of a PDF file at the resolution.
-bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi);
-
 // The web view: the selected route's form (number, destination, spans, length) with the route
 // summary grid under it (hidden while the web's root is selected), New Route, Refresh and the
 // tree's printing.

@@ -1,0 +1,172 @@
+#include "plotdesk/dlg_plot.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "plotdesk/model/plotdesk_strings.h"
+
+namespace pd = dw::plotdesk;
+
+namespace {
+
+wxString PlotDeskText(uint32_t id) { return wxString(pd::LoadPlotDeskString(id)); }
+wxString PlotDeskPrompt(uint32_t id) { return PlotDeskText(id).BeforeFirst('\n'); }
+
+// The wildcard of a filter string ("a|b|c|d||"): the toolkit takes no trailing bars.
+wxString PlotDeskWildcard(uint32_t id) {
+  wxString filter = PlotDeskText(id);
+  while (filter.EndsWith("|")) filter.RemoveLast();
+  return filter;
+}
+
+// The About box: the icon, the version and the copyright line, and OK.
+class CDlgAbout : public wxDialog {
+ public:
+  explicit CDlgAbout(wxWindow* parent) : wxDialog(parent, 100, PlotDeskText(pd::IDS_ABOUT_TITLE)) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_PRINT, wxART_MESSAGE_BOX)), 0,
+             wxALL, 10);
+    auto* texts = new wxBoxSizer(wxVERTICAL);
+    texts->Add(new wxStaticText(this, wxID_ANY, PlotDeskText(pd::IDS_ABOUT_VERSION)), 0, wxBOTTOM, 6);
+    texts->Add(new wxStaticText(this, wxID_ANY, PlotDeskText(pd::IDS_ABOUT_COPYRIGHT)));
+    row->Add(texts, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+    sizer->Add(row, 1, wxEXPAND);
+    sizer->Add(new wxButton(this, wxID_OK), 0, wxALIGN_RIGHT | wxALL, 10);
+    SetSizerAndFit(sizer);
+  }
+};
+
+}  // namespace
+
+CDlgPlot::CDlgPlot(const std::wstring& defaultPrinter)
+    : wxFrame(nullptr, 102, PlotDeskText(pd::IDS_APP_TITLE), wxDefaultPosition, wxSize(560, 360),
+              wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX) {
+  SetIcon(wxArtProvider::GetIcon(wxART_PRINT, wxART_FRAME_ICON));
+  m_desk.SetPrinter(defaultPrinter);
+  BuildMenus();
+  auto* panel = new wxPanel(this);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(new wxStaticText(panel, wxID_ANY, PlotDeskText(pd::IDS_LABEL_FILES)), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+  m_list = new wxListBox(panel, ID_FILE_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                         wxLB_EXTENDED | wxLB_HSCROLL | wxLB_NEEDED_SB);
+  sizer->Add(m_list, 1, wxEXPAND | wxALL, 10);
+  auto* output = new wxBoxSizer(wxHORIZONTAL);
+  output->Add(new wxStaticText(panel, wxID_ANY, PlotDeskText(pd::IDS_LABEL_OUTPUT)), 0, wxRIGHT, 8);
+  m_output = new wxStaticText(panel, ID_OUTPUT, wxString(m_desk.Printer()));
+  output->Add(m_output, 1);
+  sizer->Add(output, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  panel->SetSizer(sizer);
+  CreateStatusBar();
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { SelectOutputFiles(); }, ID_SELECT_FILE);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { DeselectOutputFiles(); }, ID_DESELECT_FILE);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OutputSettings(); }, ID_OUTPUT_SETTINGS);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { PlotOut(); }, ID_PLOT_OUT);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, ID_ABOUT);
+}
+
+void CDlgPlot::BuildMenus() {
+  auto* file = new wxMenu;
+  file->Append(ID_SELECT_FILE, PlotDeskText(pd::IDS_LABEL_SELECT_FILE), PlotDeskPrompt(pd::IDS_CMD_SELECT_FILE));
+  file->Append(ID_DESELECT_FILE, PlotDeskText(pd::IDS_LABEL_DESELECT_FILE), PlotDeskPrompt(pd::IDS_CMD_DESELECT_FILE));
+  file->AppendSeparator();
+  file->Append(ID_OUTPUT_SETTINGS, PlotDeskText(pd::IDS_LABEL_OUTPUT_SETTINGS),
+               PlotDeskPrompt(pd::IDS_CMD_OUTPUT_SETTINGS));
+  file->Append(ID_PLOT_OUT, PlotDeskText(pd::IDS_LABEL_PLOT_OUT), PlotDeskPrompt(pd::IDS_CMD_PLOT_OUT));
+  file->AppendSeparator();
+  file->Append(ID_EXIT, PlotDeskText(pd::IDS_LABEL_EXIT), PlotDeskPrompt(pd::IDS_CMD_EXIT));
+  auto* help = new wxMenu;
+  help->Append(ID_ABOUT, PlotDeskText(pd::IDS_LABEL_ABOUT), PlotDeskPrompt(pd::IDS_CMD_ABOUT));
+  auto* bar = new wxMenuBar;
+  bar->Append(file, PlotDeskText(pd::IDS_MENU_FILE));
+  bar->Append(help, PlotDeskText(pd::IDS_MENU_HELP));
+  SetMenuBar(bar);
+}
+
+void CDlgPlot::ShowFiles() {
+  m_list->Freeze();
+  m_list->Clear();
+  for (const std::wstring& file : m_desk.Files()) m_list->Append(wxString(file));
+  m_list->Thaw();
+}
+
+std::vector<std::wstring> CDlgPlot::ChooseFilesWithDialog() {
+  wxFileDialog dialog(this, wxString(), wxString(), wxString(), PlotDeskWildcard(pd::IDS_PLT_FILTER),
+                      wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+  std::vector<std::wstring> chosen;
+  if (dialog.ShowModal() != wxID_OK) return chosen;
+  wxArrayString paths;
+  dialog.GetPaths(paths);
+  for (const wxString& path : paths) chosen.push_back(path.ToStdWstring());
+  return chosen;
+}
+
+bool CDlgPlot::ChoosePrinterWithDialog(std::wstring& printer) {
+  const std::vector<std::wstring> names = pd::PrinterNames();
+  if (names.empty()) {
+    wxMessageBox(PlotDeskText(pd::IDS_NO_PRINTERS), PlotDeskText(pd::IDS_APP_TITLE), wxOK | wxICON_WARNING, this);
+    return false;
+  }
+  wxArrayString choices;
+  for (const std::wstring& name : names) choices.Add(wxString(name));
+  wxSingleChoiceDialog dialog(this, PlotDeskText(pd::IDS_PRINTER_CHOICE_PROMPT),
+                              PlotDeskText(pd::IDS_PRINTER_CHOICE_TITLE), choices);
+  const int current = choices.Index(wxString(m_desk.Printer()));
+  if (current != wxNOT_FOUND) dialog.SetSelection(current);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  printer = dialog.GetStringSelection().ToStdWstring();
+  return true;
+}
+
+void CDlgPlot::SelectOutputFiles() {
+  const std::vector<std::wstring> chosen = chooseFiles ? chooseFiles() : ChooseFilesWithDialog();
+  if (chosen.empty()) return;
+  m_desk.AddFiles(chosen);
+  ShowFiles();
+}
+
+void CDlgPlot::DeselectOutputFiles() {
+  wxArrayInt selections;
+  m_list->GetSelections(selections);
+  std::vector<int32_t> positions(selections.begin(), selections.end());
+  m_desk.RemoveSelected(positions);
+  ShowFiles();
+}
+
+void CDlgPlot::OutputSettings() {
+  std::wstring printer;
+  const bool chosen = choosePrinter ? choosePrinter(printer) : ChoosePrinterWithDialog(printer);
+  if (!chosen) return;
+  m_desk.SetPrinter(printer);
+  m_output->SetLabel(wxString(m_desk.Printer()));
+  Layout();
+}
+
+void CDlgPlot::PlotOut() {
+  if (m_desk.Files().empty()) return;
+  pd::PlotDeskResult result;
+  {
+    wxBusyCursor busy;
+    result = m_desk.PlotOut(spooler ? *spooler : m_plotlib);
+  }
+  ShowFiles();
+  if (result.message.empty()) return;
+  if (showWarning) showWarning(result.message);
+  else wxMessageBox(wxString(result.message), PlotDeskText(pd::IDS_APP_TITLE), wxOK | wxICON_WARNING, this);
+}
+
+void CDlgPlot::ShowAbout() {
+  CDlgAbout about(this);
+  about.ShowModal();
+}

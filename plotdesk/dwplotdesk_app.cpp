@@ -1,0 +1,35 @@
+// The plot manager's application: the language of the desktop, the window with the system's
+// default printer, and the end of a desktop session (SIGTERM), which closes the window as a
+// person would. It keeps no settings and reads no command line.
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include <memory>
+
+#include "base/app/module.h"
+#include "plotdesk/dlg_plot.h"
+#include "plotdesk/model/plot_desk.h"
+#include "plotdesk/model/plotdesk_strings.h"
+#include "widgets/app/terminate_watch.h"
+
+class CDwplotdeskApp : public wxApp {
+ public:
+  bool OnInit() override {
+    dw::SetInstanceHandle(dw::plotdesk::GetPlotDeskModuleHandle());
+    dw::SetUiLanguage(dw::DesktopLanguage());
+    m_terminateWatch = dw::StartTerminateWatch(false);
+    auto* dialog = new CDlgPlot(dw::plotdesk::DefaultPrinterName());
+    SetTopWindow(dialog);
+    dialog->Show();
+    return true;
+  }
+  int OnExit() override {
+    m_terminateWatch.reset();
+    return wxApp::OnExit();
+  }
+
+ private:
+  std::unique_ptr<wxTimer> m_terminateWatch;
+};
+
+wxIMPLEMENT_APP(CDwplotdeskApp);

@@ -1,0 +1,77 @@
+#include "plotdesk/model/plot_desk.h"
+
+#include <algorithm>
+#include <set>
+
+#include "plotdesk/model/plotdesk_strings.h"
+#include "plotlib/plotlib.h"
+
+namespace dw::plotdesk {
+
+bool CPlotlibDeskSpooler::FindPort(const std::wstring& printer, std::wstring& port) {
+  return zun_get_parallelport_name(printer, port);
+}
+
+bool CPlotlibDeskSpooler::SendFile(const std::wstring& printer, const std::wstring& port, const std::wstring& file) {
+  return zun_print_file(printer, port, file);
+}
+
+CPlotDesk::CPlotDesk() : m_printer(LoadPlotDeskString(IDS_NO_PLOTTER)) {}
+
+void CPlotDesk::AddFiles(const std::vector<std::wstring>& paths) { m_files.insert(m_files.end(), paths.begin(), paths.end()); }
+
+void CPlotDesk::RemoveSelected(const std::vector<int32_t>& positions) {
+  const std::set<int32_t> selected(positions.begin(), positions.end());
+  std::vector<std::wstring> kept;
+  for (std::size_t i = 0; i < m_files.size(); ++i)
+    if (selected.count(static_cast<int32_t>(i)) == 0) kept.push_back(m_files[i]);
+  m_files = std::move(kept);
+}
+
+void CPlotDesk::SetPrinter(const std::wstring& name) {
+  if (name.empty()) return;
+  m_printer = name;
+  m_hasPrinter = true;
+}
+
+PlotDeskResult CPlotDesk::PlotOut(IPlotDeskSpooler& spooler) {
+  PlotDeskResult result;
+  if (m_files.empty()) return result;
+  std::wstring port;
+  if (!m_hasPrinter || !spooler.FindPort(m_printer, port)) {
+    result.portMissing = true;
+    result.message = FormatPlotDeskString(IDS_PORT_MISSING, m_printer);
+    return result;
+  }
+  // One job per file in list order; only a sent file leaves the list.
+  std::vector<std::wstring> unsent;
+  for (const std::wstring& file : m_files) {
+    if (spooler.SendFile(m_printer, port, file)) {
+      ++result.sent;
+    } else {
+      ++result.failed;
+      unsent.push_back(file);
+    }
+  }
+  m_files = std::move(unsent);
+  if (result.failed > 0) result.message = FormatPlotDeskString(IDS_SEND_FAILED, m_printer);
+  return result;
+}
+
+std::wstring DefaultPrinterName() {
+  std::wstring name;
+  return zun_get_default_printer(name) ? name : std::wstring();
+}
+
+std::vector<std::wstring> PrinterNames() {
+  std::vector<std::wstring> names;
+  zun_get_printer_names(names);
+  const std::wstring fallback = DefaultPrinterName();
+  if (!fallback.empty()) {
+    names.erase(std::remove(names.begin(), names.end(), fallback), names.end());
+    names.insert(names.begin(), fallback);
+  }
+  return names;
+}
+
+}  // namespace dw::plotdesk

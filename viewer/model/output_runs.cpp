@@ -1,0 +1,126 @@
+#include "viewer/model/output_runs.h"
+
+#include <utility>
+
+#include "base/app/user_interface.h"
+#include "drawing/page/draw_page.h"
+#include "platform/bfo/bfo.h"
+#include "viewer/model/output_strings.h"
+#include "viewer/model/ravid_doc.h"
+#include "viewer/model/ravid_strings.h"
+
+namespace dw::viewer {
+
+namespace {
+
+// The viewer's pages as the section views' plot loop walks them; the view keeps its page.
+class CViewerPlotPages : public outputs::ISectionOutputPages {
+ public:
+  explicit CViewerPlotPages(IViewerOutputTarget& target) : m_target(target) {}
+  bool HasDocument() const override { return m_target.PageCount() > 0; }
+  int32_t PageCount() const override { return m_target.PageCount(); }
+  bool BuildPageAt(int32_t page) override { return m_target.HoldPage(page); }
+  int WritePage(outputs::SectionOutputKind, const std::wstring& path, platform::device::CDC*) override {
+    return m_target.Write(kOutputHpgl, path, std::wstring(), std::wstring());
+  }
+  void ShowHeldPage() override {}
+
+ private:
+  IViewerOutputTarget& m_target;
+};
+
+}  // namespace
+
+ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFileSelData& choice,
+                                   const std::wstring& cadProgram, const ViewerProgramStarter& start) {
+  ViewerOutputResult result;
+  auto count = [&result](int answer) {
+    if (answer == 0) ++result.failedWrites;
+  };
+  const std::vector<OutputPageFile> plan = PlanOutputPages(choice, target.PageCount());
+  if (choice.kind == kOutputBfo) {
+    void* handle = nullptr;
+    if (choice.range == kOutputCurrentPage) {
+      target.HoldShownPage();
+      result.written.push_back(choice.file);
+      result.pages.push_back(1);
+      count(target.WriteBfo(choice.file, handle, 1, true, true));
+      return result;
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      target.HoldPage(plan[i].page);
+      result.written.push_back(plan[i].path);
+      result.pages.push_back(plan[i].page);
+      count(target.WriteBfo(plan[i].path, handle, plan[i].page, i == 0, i + 1 == plan.size()));
+    }
+    return result;
+  }
+  if (choice.range == kOutputCurrentPage) {
+    target.HoldShownPage();
+    result.written.push_back(choice.file);
+    result.pages.push_back(0);
+    count(target.Write(choice.kind, choice.file, choice.creatorName, choice.creatorAffiliation));
+    if (choice.kind == kOutputDxf && !cadProgram.empty() && start) {
+      result.cadStarted = start({cadProgram, choice.file});
+      if (!result.cadStarted)
+        GetUserInterface().MessageBox(FormatRavidString(IDS_OUT_CAD_FAILED, cadProgram), std::wstring(),
+                                      MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+    }
+    return result;
+  }
+  for (const OutputPageFile& file : plan) {
+    target.HoldPage(file.page);
+    result.written.push_back(file.path);
+    result.pages.push_back(file.page);
+    count(target.Write(choice.kind, file.path, choice.creatorName, choice.creatorAffiliation));
+  }
+  return result;
+}
+
+CRavidOutputTarget::CRavidOutputTarget(CRavidDoc& doc, ViewerOutputFiles files, platform::device::CDC* memory)
+    : m_doc(doc), m_files(std::move(files)), m_memory(memory) {}
+
+int32_t CRavidOutputTarget::PageCount() const { return m_doc.ArePagesReady() ? m_doc.GetPageCount() : 0; }
+
+bool CRavidOutputTarget::HoldPage(int32_t page) {
+  m_held = m_doc.PageForOutput(page, true);
+  return m_held != nullptr && m_held->GetEntSize() > 0;
+}
+
+bool CRavidOutputTarget::HoldShownPage() {
+  m_held = m_doc.GetPage(m_doc.GetCurrentPage());
+  return m_held != nullptr;
+}
+
+int CRavidOutputTarget::Write(int32_t kind, const std::wstring& path, const std::wstring& creator,
+                              const std::wstring& affiliation) {
+  if (m_held == nullptr) return 0;
+  switch (kind) {
+    case kOutputDxf: return m_held->DxfOutProfile13(path, m_files.dxfHeader, m_files.dxfTable, m_files.dxfBlock);
+    case kOutputSfc: return m_held->SfcOutProfile(path, creator, affiliation, 0.001, 0.001);
+    case kOutputP21: return m_held->P21OutProfile(path, creator, affiliation, 0.001, 0.001);
+    case kOutputHpgl: return m_held->HpglOutProfile(path, m_files.systemSettings, m_memory);
+    default: return 0;
+  }
+}
+
+int CRavidOutputTarget::WriteBfo(const std::wstring& path, void*& handle, int page, bool first, bool last) {
+  if (m_held == nullptr) {
+    // No page to end the run with: the unfinished file is dropped, not left open.
+    if (last && handle != nullptr) platform::bfo::BfoAbort(handle);
+    if (last) handle = nullptr;
+    return 0;
+  }
+  return m_held->BfoOutProfile(path, handle, page, first, last);
+}
+
+outputs::SectionPlotResult PlotViewerPages(IViewerOutputTarget& target, outputs::ISectionSpooler& spooler,
+                                           const outputs::SectionPlotRequest& request,
+                                           const std::function<void(const std::wstring&)>& report,
+                                           const std::wstring& temporaryFolder) {
+  CViewerPlotPages pages(target);
+  if (request.selection) target.HoldShownPage();
+  return outputs::PlotSectionPages(pages, spooler, request, nullptr, report, temporaryFolder);
+}
+
+}  // namespace dw::viewer

@@ -1,0 +1,262 @@
+#include "viewer/output_commands.h"
+
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+
+#include "base/app/user_interface.h"
+#include "platform/device/cairo_dc.h"
+#include "platform/shell/shell.h"
+#include "plotlib/plotlib.h"
+#include "viewer/main_frame.h"
+#include "viewer/model/output_strings.h"
+#include "viewer/model/ravid_strings.h"
+#include "viewer/model/ravid_view_model.h"
+#include "viewer/output_dialogs.h"
+#include "viewer/ravid_view.h"
+#include "widgets/app/printout_device.h"
+#include "widgets/app/toolkit_command_ids.h"
+#include "widgets/app/wx_text.h"
+
+namespace vw = dw::viewer;
+
+namespace {
+
+wxString CommandText(uint32_t id) { return dw::ToWx(vw::LoadRavidString(id)); }
+wxString CommandPrompt(uint32_t id) { return CommandText(id).BeforeFirst('\n'); }
+
+// The plot library's raw spooler.
+class CViewerPlotSpooler : public dw::outputs::ISectionSpooler {
+ public:
+  bool FindPort(const std::wstring& printer, std::wstring& port) override {
+    return zun_get_parallelport_name(printer, port);
+  }
+  bool SendFile(const std::wstring& printer, const std::wstring& port, const std::wstring& file) override {
+    return zun_print_file(printer, port, file);
+  }
+};
+
+}  // namespace
+
+// ---- the printout
+
+CRavidViewerPrintout::CRavidViewerPrintout(vw::CRavidDoc& doc, const vw::CRavidViewModel& model,
+                                           const vw::PrintSizeChoice& choice)
+    : wxPrintout(CommandText(vw::IDS_APP_TITLE)), m_doc(doc), m_job(doc, model, choice) {}
+
+bool CRavidViewerPrintout::HasPage(int page) { return page >= 1 && page <= m_doc.GetPageCount(); }
+
+void CRavidViewerPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+  *minPage = *pageFrom = 1;
+  *maxPage = *pageTo = m_doc.GetPageCount();
+}
+
+void CRavidViewerPrintout::OnBeginPrinting() {
+  wxPrintout::OnBeginPrinting();
+  dw::outputs::SectionPrinterMetrics metrics;
+  const wxRect paper = GetPaperRectPixels();
+  metrics.paperLeftPx = paper.x;
+  metrics.paperTopPx = paper.y;
+  GetPPIPrinter(&metrics.ppiX, &metrics.ppiY);
+  GetPageSizeMM(&metrics.printableWidthMm, &metrics.printableHeightMm);
+  m_job.Begin(metrics);
+}
+
+bool CRavidViewerPrintout::OnPrintPage(int page) {
+  if (!HasPage(page)) return false;
+  dw::CPrintoutDevice printer(*this);
+  if (printer.Device() == nullptr) return false;
+  return m_job.PrintPage(page, *printer.Device());
+}
+
+// ---- the commands
+
+CRavidOutputCommands::CRavidOutputCommands(CMainFrame& frame, vw::RavidSettings& settings)
+    : m_frame(frame), m_settings(settings), m_outlines(std::make_unique<dw::platform::device::CImageDC>(640, 480)) {
+  m_printData.EnablePrintToFile(false);
+  m_printData.EnableSelection(false);
+}
+
+CRavidOutputCommands::~CRavidOutputCommands() = default;
+
+void CRavidOutputCommands::AddMenuItems(wxMenuBar& bar) {
+  wxMenu* file = bar.GetMenu(0);
+  auto* output = new wxMenu;
+  const struct {
+    int id;
+    uint32_t label;
+  } kinds[] = {{ID_OUT_DXF, vw::IDS_LABEL_OUT_DXF},
+               {ID_OUT_HPGL, vw::IDS_LABEL_OUT_HPGL},
+               {ID_OUT_SFC, vw::IDS_LABEL_OUT_SFC},
+               {ID_OUT_P21, vw::IDS_LABEL_OUT_P21},
+               {ID_OUT_BFO, vw::IDS_LABEL_OUT_BFO}};
+  for (const auto& k : kinds) output->Append(ToolkitCommandId(k.id), CommandText(k.label), CommandPrompt(k.id));
+  // Before Print Setup: the outputs, Plot out, then Print and Print Preview.
+  size_t at = 0;
+  file->FindChildItem(ToolkitCommandId(ID_PRINT_SETUP), &at);
+  file->Insert(at++, wxID_ANY, CommandText(vw::IDS_LABEL_OUTPUT), output);
+  file->Insert(at++, ToolkitCommandId(ID_PLOT_OUT), CommandText(vw::IDS_LABEL_PLOT_OUT), CommandPrompt(ID_PLOT_OUT));
+  file->InsertSeparator(at++);
+  file->Insert(at++, ToolkitCommandId(ID_PRINT), CommandText(vw::IDS_LABEL_PRINT), CommandPrompt(ID_PRINT));
+  file->Insert(at++, ToolkitCommandId(ID_PRINT_PREVIEW), CommandText(vw::IDS_LABEL_PRINT_PREVIEW),
+               CommandPrompt(ID_PRINT_PREVIEW));
+  wxMenu* tools = bar.GetMenu(2);
+  tools->AppendSeparator();
+  tools->Append(ToolkitCommandId(ID_DRAW_PARAMETERS), CommandText(vw::IDS_LABEL_DRAW_PARAMETERS),
+                CommandPrompt(ID_DRAW_PARAMETERS));
+
+  for (const auto& k : kinds) {
+    const int32_t kind = k.id == ID_OUT_DXF    ? vw::kOutputDxf
+                         : k.id == ID_OUT_HPGL ? vw::kOutputHpgl
+                         : k.id == ID_OUT_SFC  ? vw::kOutputSfc
+                         : k.id == ID_OUT_P21  ? vw::kOutputP21
+                                               : vw::kOutputBfo;
+    m_frame.Bind(wxEVT_MENU, [this, kind](wxCommandEvent&) { OnOutput(kind); }, ToolkitCommandId(k.id));
+  }
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPlotOut(); }, ToolkitCommandId(ID_PLOT_OUT));
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDrawParameters(); }, ToolkitCommandId(ID_DRAW_PARAMETERS));
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSetup(); }, ToolkitCommandId(ID_PRINT_SETUP));
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrint(); }, ToolkitCommandId(ID_PRINT));
+  m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrintPreview(); }, ToolkitCommandId(ID_PRINT_PREVIEW));
+  for (int id : {ID_OUT_HPGL, ID_OUT_DXF, ID_PLOT_OUT, ID_DRAW_PARAMETERS, ID_OUT_SFC, ID_OUT_P21, ID_OUT_BFO,
+                 ID_PRINT_SETUP, ID_PRINT, ID_PRINT_PREVIEW})
+    m_frame.Bind(wxEVT_UPDATE_UI, &CRavidOutputCommands::OnUpdateUi, this, ToolkitCommandId(id));
+}
+
+void CRavidOutputCommands::OnUpdateUi(wxUpdateUIEvent& event) { event.Enable(m_frame.Document().ArePagesReady()); }
+
+void CRavidOutputCommands::SetProfileName(const std::wstring& profileName) {
+  m_profileName = profileName;
+  m_printSize = vw::LoadPrintSize(profileName);
+}
+
+vw::ViewerOutputFiles CRavidOutputCommands::OutputFiles() const {
+  return {m_settings.dxfHeaderFile, m_settings.dxfTableFile, m_settings.dxfBlockFile, m_settings.systemSettingFile};
+}
+
+void CRavidOutputCommands::Warn(const std::wstring& text) const {
+  dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+}
+
+void CRavidOutputCommands::OnOutput(int32_t kind) {
+  vw::CRavidDoc& doc = m_frame.Document();
+  if (!doc.ArePagesReady()) return;
+  vw::COutputFileSelData data;
+  data.kind = kind;
+  if (chooseOutput) {
+    if (!chooseOutput(data)) return;
+  } else {
+    COutputFileSelDlg dialog(&m_frame, data, m_settings.lastFolder);
+    if (dialog.ShowModal() != wxID_OK) return;
+    data = dialog.Data();
+  }
+  wxBusyCursor busy;
+  vw::CRavidOutputTarget target(doc, OutputFiles(), m_outlines.get());
+  const vw::ViewerProgramStarter start = startProgram ? startProgram : [](const std::vector<std::wstring>& argv) {
+    return dw::platform::shell::StartProgram(argv);
+  };
+  vw::RunViewerOutput(target, data, m_settings.cadApplication, start);
+}
+
+void CRavidOutputCommands::OnPlotOut() {
+  vw::CRavidDoc& doc = m_frame.Document();
+  if (!doc.ArePagesReady()) return;
+  dw::outputs::SectionPlotRequest request;
+  if (choosePlot) {
+    if (!choosePlot(request)) return;
+  } else {
+    wxPrintDialogData data;
+    data.SetMinPage(1);
+    data.SetMaxPage(doc.GetPageCount());
+    data.SetFromPage(1);
+    data.SetToPage(doc.GetPageCount());
+    data.EnablePrintToFile(false);
+    data.EnableSelection(true);
+    data.EnablePageNumbers(true);
+    wxPrintDialog dialog(&m_frame, &data);
+    if (dialog.ShowModal() != wxID_OK) return;
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    request.printer = dw::FromWx(chosen.GetPrintData().GetPrinterName());
+    request.copies = chosen.GetNoCopies();
+    request.selection = chosen.GetSelection();
+    request.pageRange = !chosen.GetAllPages() && !chosen.GetSelection();
+    request.fromPage = chosen.GetFromPage();
+    request.toPage = chosen.GetToPage();
+  }
+  wxBusyCursor busy;
+  CViewerPlotSpooler plotlib;
+  vw::CRavidOutputTarget target(doc, OutputFiles(), m_outlines.get());
+  auto report = [this](const std::wstring& text) { Warn(text); };
+  if (temporaryFolder.empty())
+    vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report);
+  else
+    vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report, temporaryFolder);
+}
+
+void CRavidOutputCommands::OnDrawParameters() {
+  if (!m_frame.Document().ArePagesReady()) return;
+  vw::CPlotterChoice choice;
+  const std::wstring& file = m_settings.systemSettingFile;
+  if (const uint32_t refused = choice.Read(file); refused != 0) {
+    Warn(vw::FormatRavidString(refused, file));
+    return;
+  }
+  if (choosePlotter) {
+    if (!choosePlotter(choice)) return;
+  } else {
+    CDlgProfileDataSet dialog(&m_frame, choice);
+    if (dialog.ShowModal() != wxID_OK) return;
+  }
+  if (const uint32_t refused = choice.Write(); refused != 0) Warn(vw::FormatRavidString(refused, file));
+}
+
+bool CRavidOutputCommands::OnPrintSize() {
+  vw::PrintSizeChoice chosen = m_printSize;
+  if (choosePrintSize) {
+    if (!choosePrintSize(chosen)) return false;
+  } else {
+    CDlgPrintSize dialog(&m_frame, m_printSize);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    chosen = dialog.Choice();
+  }
+  m_printSize = chosen;
+  if (!m_profileName.empty()) vw::SavePrintSize(m_profileName, m_printSize);
+  return true;
+}
+
+void CRavidOutputCommands::OnPrintSetup() {
+  if (!OnPrintSize() || choosePrintSize) return;
+  // The printer and paper chosen here are the ones Print starts with.
+  wxPageSetupDialogData setup(m_printData.GetPrintData());
+  wxPageSetupDialog dialog(&m_frame, &setup);
+  if (dialog.ShowModal() == wxID_OK) m_printData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
+}
+
+void CRavidOutputCommands::OnPrint() {
+  vw::CRavidDoc& doc = m_frame.Document();
+  if (!doc.ArePagesReady() || !OnPrintSize()) return;
+  m_printData.SetMinPage(1);
+  m_printData.SetMaxPage(doc.GetPageCount());
+  m_printData.SetFromPage(1);
+  m_printData.SetToPage(doc.GetPageCount());
+  wxPrinter printer(&m_printData);
+  CRavidViewerPrintout printout(doc, m_frame.View()->Model(), m_printSize);
+  if (printer.Print(&m_frame, &printout, true)) m_printData = printer.GetPrintDialogData();
+  m_frame.View()->Model().Render(true);
+}
+
+void CRavidOutputCommands::OnPrintPreview() {
+  vw::CRavidDoc& doc = m_frame.Document();
+  if (!doc.ArePagesReady()) return;
+  const vw::CRavidViewModel& model = m_frame.View()->Model();
+  auto* preview = new wxPrintPreview(new CRavidViewerPrintout(doc, model, m_printSize),
+                                     new CRavidViewerPrintout(doc, model, m_printSize), &m_printData);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, &m_frame, CommandText(ID_PRINT_PREVIEW).AfterFirst('\n'));
+  frame->Initialize();
+  frame->Show();
+}

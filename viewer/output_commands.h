@@ -1,0 +1,103 @@
+#pragma once
+// The viewer's output commands on its frame: File/Output (DXF 32776, HPGL 32775, SFC 32807, P21
+// 32808, BFO 32810), Plot out (32779, Ctrl+L), Print (57607), Print Preview (57609), Print
+// Setup (57606) and Tools/Parameter settings for drawing (32780), each enabled when the pages
+// are ready. The work is the headless runs of viewer/model/output_runs.h and print_size.h; this
+// layer asks the person through the dialogs (or, in tests, through the replaceable choosers)
+// and tells the outcome.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/cmndata.h>
+#include <wx/prntbase.h>
+
+#include "app/outputs/model/section_export.h"
+#include "viewer/model/output_file_sel.h"
+#include "viewer/model/output_runs.h"
+#include "viewer/model/plotter_choice.h"
+#include "viewer/model/print_size.h"
+#include "viewer/model/ravid_doc.h"
+#include "viewer/model/ravid_settings.h"
+
+class CMainFrame;
+class wxMenuBar;
+class wxUpdateUIEvent;
+namespace dw::platform::device {
+class CImageDC;
+}
+
+// The pages of the document printed through the toolkit: the plan is made when printing begins,
+// every page is drawn from its own page object on white; the page shown stays shown.
+class CRavidViewerPrintout : public wxPrintout {
+ public:
+  CRavidViewerPrintout(dw::viewer::CRavidDoc& doc, const dw::viewer::CRavidViewModel& model,
+                       const dw::viewer::PrintSizeChoice& choice);
+  bool HasPage(int page) override;
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+  void OnBeginPrinting() override;
+  bool OnPrintPage(int page) override;
+
+ private:
+  dw::viewer::CRavidDoc& m_doc;
+  dw::viewer::CViewerPrintJob m_job;
+};
+
+class CRavidOutputCommands {
+ public:
+  enum : int {
+    ID_OUT_HPGL = 32775,
+    ID_OUT_DXF = 32776,
+    ID_PLOT_OUT = 32779,
+    ID_DRAW_PARAMETERS = 32780,
+    ID_OUT_SFC = 32807,
+    ID_OUT_P21 = 32808,
+    ID_OUT_BFO = 32810,
+    ID_PRINT_SETUP = 57606,
+    ID_PRINT = 57607,
+    ID_PRINT_PREVIEW = 57609,
+  };
+
+  CRavidOutputCommands(CMainFrame& frame, dw::viewer::RavidSettings& settings);
+  ~CRavidOutputCommands();
+
+  // The menu items in the frame's File and Tools menus, and their handlers.
+  void AddMenuItems(wxMenuBar& bar);
+  // The stored print size of the program's settings.
+  void SetProfileName(const std::wstring& profileName);
+  const dw::viewer::PrintSizeChoice& PrintSize() const { return m_printSize; }
+
+  // ---- the commands
+  void OnOutput(int32_t kind);
+  void OnPlotOut();
+  void OnDrawParameters();
+  // The print size dialog, then (Print) the toolkit's printing with our printout.
+  bool OnPrintSize();
+  // Print Setup: the print size, then the toolkit's page setup (printer and paper).
+  void OnPrintSetup();
+  void OnPrint();
+  void OnPrintPreview();
+
+  // ---- what tests replace: the person's choices, the spooler and the program starter
+  std::function<bool(dw::viewer::COutputFileSelData&)> chooseOutput;
+  std::function<bool(dw::outputs::SectionPlotRequest&)> choosePlot;
+  std::function<bool(dw::viewer::CPlotterChoice&)> choosePlotter;
+  std::function<bool(dw::viewer::PrintSizeChoice&)> choosePrintSize;
+  dw::outputs::ISectionSpooler* spooler = nullptr;
+  dw::viewer::ViewerProgramStarter startProgram;
+  std::wstring temporaryFolder;  // empty: the per-user plot folder
+
+  dw::viewer::ViewerOutputFiles OutputFiles() const;
+
+ private:
+  void OnUpdateUi(wxUpdateUIEvent& event);
+  void Warn(const std::wstring& text) const;
+
+  CMainFrame& m_frame;
+  dw::viewer::RavidSettings& m_settings;
+  std::wstring m_profileName;
+  dw::viewer::PrintSizeChoice m_printSize;
+  wxPrintDialogData m_printData;
+  std::unique_ptr<dw::platform::device::CImageDC> m_outlines;
+};

@@ -106,7 +106,7 @@ class CConvert {
   int32_t ImportMountInqRecord(const std::string& line, int32_t n);
   int32_t ImportManholeRecord(const std::string& line, int32_t n);
 
-  // Import state kept between imports of one front end, as the Parts say.
+  // Import state kept between imports of one front end.
   bool m_bReplaceManhole = false;
   std::vector<CPipeObject*> m_created;  // stored records collected in import mode 1
   int32_t m_nRouteId = 0;

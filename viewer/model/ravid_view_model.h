@@ -72,7 +72,7 @@ class CRavidViewModel {
   bool IsFitted() const { return m_fitted; }
   int32_t GetRenderCount() const { return m_renders; }
 
-  // ---- the Part's operations
+  // ---- the view's operations
   void PanBy(int32_t dx, int32_t dy);
   void CenterOn(const CPoint& logical);
   // Zoom x factor within 0.01 .. 100; the factor actually applied.

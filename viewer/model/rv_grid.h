@@ -68,11 +68,8 @@ struct RvCmdUI {
   void Enable(bool on) { enabled = on; }
 };
 
-// The arrow a sorted column's heading shows and the spin cell of the viewer's digit columns.
-class CUGSortArrowType : public CUGCellType {
- public:
-  int GetBaseType() const override { return UGCT_SORTARROW; }
-};
+// The spin cell of the viewer's digit columns (the sorted heading's arrow is the control's own
+// CUGSortArrowType).
 class CUGSpinButtonType : public CUGCellType {
  public:
   int GetBaseType() const override { return UGCT_SPIN; }

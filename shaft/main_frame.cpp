@@ -174,12 +174,13 @@ void CMainFrame::RebuildGrid() {
   m_grid = std::make_unique<sh::MyCug>(&m_doc);
   m_grid->SetClipboard(&m_clipboard);
   m_grid->SetEnterDirection(m_cursorMove);
-  // The base takes 40 off a heading's extent (width mode 1); the headings here are drawn bold
-  // with a margin each side, which the measure adds.
+  // The base takes 40 off a heading's extent (width mode 1, the allowance of the control it
+  // was made for); here the headings are drawn bold with a margin each side, which the measure
+  // adds back, so no heading is cut.
   m_grid->SetTextMeasure([this](const std::wstring& text) {
     wxClientDC dc(this);
     dc.SetFont(GetFont().Bold());
-    return dc.GetTextExtent(wxString(text)).x + 10;
+    return dc.GetTextExtent(wxString(text)).x + 40 + 10;
   });
   m_gridWindow = new dw::CUGWindow(this, 1234, *m_grid);
   m_gridWindow->SetCommandIdMap([](int command) { return ToolkitCommandId(command); });

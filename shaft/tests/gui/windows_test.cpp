@@ -1,0 +1,121 @@
+// The manhole editor's windows in this process: the frame over a catalogue in Japanese and
+// English with no heading cut, a failed Open that leaves the grid over the new catalogue, and
+// the cursor direction kept across New.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "keeper/files/ob_def_manager.h"
+#include "platform/grid/ug_window.h"
+#include "platform/text/codepage.h"
+#include "shaft/main_frame.h"
+#include "shaft/model/mh_cug.h"
+#include "shaft/model/shaft_startup.h"
+#include "test_support/config_home.h"
+#include "widgets/app/wx_text.h"
+#include "widgets/tests/clipped_controls.h"
+#include "widgets/tests/gui_harness.h"
+
+DW_GUI_TEST_ENVIRONMENT(wxApp);
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sh = dw::shaft;
+using dw::test::Pump;
+
+struct ShaftWindows : ::testing::Test {
+  dw::test::ScopedConfigHome settings;
+  dw::CHeadlessUserInterface quiet;
+  dw::CUserInterfaceScope uiScope{quiet};
+  dw::Language previousLanguage = dw::GetUiLanguage();
+  std::unique_ptr<sh::CDwshaftDoc> doc;
+  std::unique_ptr<dw::CCatalogueStartup> startup;
+  std::vector<std::wstring> recent;
+  CMainFrame* frame = nullptr;
+
+  void SetUp() override {
+    std::wstring message;
+    static const bool read =
+        gpObDefManager->ReadDefFile(std::wstring(L"" DW_SUPPORT_SOURCE) + L"/zudata_default.txt", message);
+    ASSERT_TRUE(read);
+  }
+  void TearDown() override {
+    if (frame) frame->Destroy();
+    Pump();
+    doc.reset();
+    dw::SetUiLanguage(previousLanguage);
+  }
+  void Open(dw::Language language) {
+    dw::SetUiLanguage(language);
+    doc = std::make_unique<sh::CDwshaftDoc>(sh::ShaftAppInfo{L"dwshaft", L"19.0.0N", L"Drain Wright", L"19.0.0", 13},
+                                            gpObDefManager);
+    startup = std::make_unique<dw::CCatalogueStartup>(sh::kShaftCompany, sh::kShaftProduct, sh::ShaftStartupTexts());
+    startup->windowRect = {0, 0, 1100, 560};
+    startup->supportFolder = dw::FromWx(wxString(DW_SUPPORT_SOURCE));
+    startup->defaultFile = startup->supportFolder + L"/zudata_default.txt";
+    frame = new CMainFrame(*doc, *startup, recent);
+    ASSERT_TRUE(frame->NewDocument());
+    for (int i = 2; i <= 4; ++i) {
+      sh::CMhManhole m = doc->GetDefaultManhole();
+      m.SetMhcode(L"No." + std::to_wstring(i));
+      m.SetMhname(language == dw::Language::Japanese ? L"組立マンホール" : L"Precast manhole");
+      m.mhheight = 0.9 + i * 0.3;
+      ASSERT_TRUE(doc->CreateManholeRecord(i, m, true));
+    }
+    // Shown again over the catalogue as it stands, as after Open.
+    const std::wstring path = dw::TextFromPath(fs::path(DW_TEST_OUT) / "shown.hxm");
+    fs::create_directories(DW_TEST_OUT);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(frame->OpenDocumentFile(path));
+    frame->Show();
+    Pump(100);
+  }
+};
+
+TEST_F(ShaftWindows, TheFrameShowsTheCatalogueInBothLanguagesWithNoHeadingCut) {
+  for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    Open(language);
+    sh::MyCug* grid = frame->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetNumberCols(), 32);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_EQ(grid->QuickGetText(1, 3), L"No.4");
+    const std::string suffix = language == dw::Language::Japanese ? "ja" : "en";
+    EXPECT_FALSE(dw::test::SaveScreenshot(frame, "shaft_main_window_" + suffix).empty());
+    wxGrid* shown = frame->GetGridWindow()->GetGrid();
+    wxClientDC dc(shown);
+    dc.SetFont(shown->GetLabelFont());
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+      EXPECT_LE(dc.GetTextExtent(shown->GetColLabelValue(col)).x + 4, shown->GetColSize(col))
+          << suffix << " " << shown->GetColLabelValue(col).utf8_string();
+    frame->Destroy();
+    frame = nullptr;
+    Pump();
+  }
+}
+
+TEST_F(ShaftWindows, AFailedOpenShowsTheNewCatalogueAndTheCursorDirectionOutlivesNew) {
+  Open(dw::Language::English);
+  ASSERT_EQ(frame->GetGrid()->GetNumberRows(), 4);
+  EXPECT_FALSE(frame->OpenDocumentFile(dw::TextFromPath(fs::path(DW_TEST_OUT) / "missing.hxm")));
+  EXPECT_EQ(frame->GetGrid()->GetNumberRows(), 1);
+  EXPECT_EQ(doc->GetTitle(), L"New");
+  EXPECT_EQ(frame->GetTitle(), "New - dwshaft");
+
+  wxCommandEvent down(wxEVT_MENU, CMainFrame::ID_MOVE_DOWN);
+  frame->ProcessWindowEvent(down);
+  EXPECT_EQ(frame->GetCursorMove(), 3);
+  EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
+  ASSERT_TRUE(frame->NewDocument());
+  EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
+}
+
+}  // namespace

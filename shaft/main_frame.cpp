@@ -22,6 +22,7 @@
 #include "shaft/model/mh_cug.h"
 #include "shaft/model/shaft_startup.h"
 #include "shaft/model/shaft_strings.h"
+#include "shaft/pane_calc_dlg.h"
 #include "widgets/app/wx_text.h"
 
 namespace sh = dw::shaft;
@@ -268,7 +269,13 @@ void CMainFrame::RunDuplicateCheck() {
   if (m_doc.CheckDuplicateCode(message)) ShaftBox(message, dw::MsgIcon::Information);
 }
 
-void CMainFrame::RunInfiltration() {}
+void CMainFrame::RunInfiltration() {
+  if (!m_grid) return;
+  CPaneCalcDlg dialog(this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_grid->SetInfiltrationOfSelection(dialog.GetK());
+  if (m_gridWindow) m_gridWindow->Refresh();
+}
 
 void CMainFrame::RunFileSettings() {}
 

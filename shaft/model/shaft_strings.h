@@ -94,6 +94,29 @@ enum : uint32_t {
   IDS_MENU_MOVE_CELL = 14306,
   IDS_OPEN_FILTER = 14307,
   IDS_SAVE_CHANGES = 14308,
+  // Dialog 152, the infiltration calculator: its caption and labels.
+  IDS_CALC_TITLE = 14310,
+  IDS_CALC_TYPE = 14311,
+  IDS_CALC_FORMULA = 14312,
+  IDS_CALC_A_FORMULA = 14313,
+  IDS_CALC_B_FORMULA = 14314,
+  IDS_CALC_C_FORMULA = 14315,
+  IDS_CALC_K = 14316,
+  IDS_CALC_H = 14317,
+  IDS_CALC_D = 14318,
+  IDS_CALC_W = 14319,
+  IDS_CALC_L = 14320,
+  IDS_CALC_VARIABLE = 14321,  // "%1": the variable's letter
+  IDS_CALC_RUN = 14322,
+  IDS_CALC_CANCEL = 14323,
+  // Dialog 247, File Settings.
+  IDS_OPT_TITLE = 14330,
+  IDS_OPT_SUPPORT_FOLDER = 14331,
+  IDS_OPT_BROWSE1 = 14332,
+  IDS_OPT_DEFAULT_FILE = 14333,
+  IDS_OPT_BROWSE2 = 14334,
+  // The inlet types of the calculator 2103-2107.
+  IDS_INLET_TYPE_FIRST = 2103,
 };
 
 ModuleHandle GetShaftModuleHandle();

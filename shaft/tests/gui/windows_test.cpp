@@ -8,6 +8,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -16,6 +17,7 @@
 #include "platform/grid/ug_window.h"
 #include "platform/text/codepage.h"
 #include "shaft/main_frame.h"
+#include "shaft/pane_calc_dlg.h"
 #include "shaft/model/mh_cug.h"
 #include "shaft/model/shaft_startup.h"
 #include "test_support/config_home.h"
@@ -116,6 +118,38 @@ TEST_F(ShaftWindows, AFailedOpenShowsTheNewCatalogueAndTheCursorDirectionOutlive
   EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
   ASSERT_TRUE(frame->NewDocument());
   EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
+}
+
+TEST_F(ShaftWindows, TheInfiltrationCalculatorOfAStreetInletInBothLanguages) {
+  for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(language);
+    CPaneCalcDlg dialog(nullptr);
+    dialog.Show();
+    auto* w = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPaneCalcDlg::IDC_W));
+    auto* l = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPaneCalcDlg::IDC_L));
+    auto* k = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPaneCalcDlg::IDC_K));
+    ASSERT_TRUE(w && l && k);
+    EXPECT_FALSE(w->IsEnabled());
+    dialog.OnTypeChanged(4);
+    EXPECT_TRUE(w->IsEnabled() && l->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(CPaneCalcDlg::IDC_D)->IsEnabled());
+    w->ChangeValue("1");
+    l->ChangeValue("2");
+    dialog.OnCalculate();
+    EXPECT_NEAR(dialog.GetK(), 24.392, 1e-9);
+    EXPECT_EQ(k->GetValue(), "24.392");
+    Pump(100);
+    EXPECT_TRUE(ClippedControls(&dialog).empty()) << dw::platform::text::ToUtf8(ClippedControls(&dialog).front());
+    const std::string suffix = language == dw::Language::Japanese ? "ja" : "en";
+    EXPECT_FALSE(dw::test::SaveScreenshot(&dialog, "shaft_infiltration_152_type4_" + suffix).empty());
+    // A K typed by hand is the answer on OK; a box that is no number keeps the dialog open.
+    k->ChangeValue("0.75");
+    ASSERT_TRUE(dialog.TransferDataFromWindow());
+    EXPECT_EQ(dialog.GetK(), 0.75);
+    l->ChangeValue("two");
+    EXPECT_FALSE(dialog.TransferDataFromWindow());
+    dialog.Hide();
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shaft/model/shaft_startup.h"
 #include "shaft/model/shaft_strings.h"
 #include "shaft/pane_calc_dlg.h"
+#include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/wx_text.h"
 
 namespace sh = dw::shaft;
@@ -277,7 +278,29 @@ void CMainFrame::RunInfiltration() {
   if (m_gridWindow) m_gridWindow->Refresh();
 }
 
-void CMainFrame::RunFileSettings() {}
+dw::CatalogueFileSettingsTexts ShaftFileSettingsTexts() {
+  dw::CatalogueFileSettingsTexts t;
+  t.title = sh::LoadShaftString(sh::IDS_OPT_TITLE);
+  t.supportLabel = sh::LoadShaftString(sh::IDS_OPT_SUPPORT_FOLDER);
+  t.browseSupport = sh::LoadShaftString(sh::IDS_OPT_BROWSE1);
+  t.defaultLabel = sh::LoadShaftString(sh::IDS_OPT_DEFAULT_FILE);
+  t.browseDefault = sh::LoadShaftString(sh::IDS_OPT_BROWSE2);
+  t.selectSupportFolder = sh::LoadShaftString(sh::IDS_SELECT_SUPPORT_FOLDER);
+  t.updateQuestion = sh::LoadShaftString(sh::IDS_UPDATE_SUPPORT_FILES);
+  t.updateCaption = sh::LoadShaftString(sh::IDS_CHECK_FILE_UPDATE);
+  t.defaultFilter = sh::LoadShaftString(sh::IDS_DEFAULT_FILE_FILTER_OPT);
+  return t;
+}
+
+void CMainFrame::RunFileSettings() {
+  dw::CCatalogueFileSettings dialog(this, ShaftFileSettingsTexts(), kShaftDefaultFileEdit, m_startup.supportFolder,
+                                    m_startup.defaultFile);
+  if (dialog.ShowModal() != wxID_OK) return;
+  // Nothing is read now: the settings are written at exit and the defaults file is read at the
+  // next start.
+  m_startup.supportFolder = dialog.GetSupportFolder();
+  m_startup.defaultFile = dialog.GetDefaultFile();
+}
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
   const int id = event.GetId();

@@ -24,6 +24,13 @@ class MyCug;
 }
 }  // namespace dw
 
+namespace dw {
+struct CatalogueFileSettingsTexts;
+}
+// The texts of File Settings (247) and the id of its defaults-file box in this program.
+dw::CatalogueFileSettingsTexts ShaftFileSettingsTexts();
+inline constexpr int kShaftDefaultFileEdit = 10001;
+
 class CMainFrame : public wxFrame {
  public:
   enum : int {

@@ -21,6 +21,8 @@
 #include "shaft/model/mh_cug.h"
 #include "shaft/model/shaft_startup.h"
 #include "test_support/config_home.h"
+#include "test_support/scripted_path_chooser.h"
+#include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
@@ -150,6 +152,56 @@ TEST_F(ShaftWindows, TheInfiltrationCalculatorOfAStreetInletInBothLanguages) {
     EXPECT_FALSE(dialog.TransferDataFromWindow());
     dialog.Hide();
   }
+}
+
+TEST_F(ShaftWindows, FileSettingsInBothLanguagesAndTheDefaultFileMovedOnlyOnYes) {
+  for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(language);
+    dw::CCatalogueFileSettings dialog(nullptr, ShaftFileSettingsTexts(), kShaftDefaultFileEdit, L"/opt/support",
+                                      L"/opt/support/zudata_default.txt");
+    ASSERT_NE(dialog.FindWindow(kShaftDefaultFileEdit), nullptr);
+    dialog.Show();
+    Pump(100);
+    EXPECT_TRUE(ClippedControls(&dialog).empty()) << dw::platform::text::ToUtf8(ClippedControls(&dialog).front());
+    const std::string suffix = language == dw::Language::Japanese ? "ja" : "en";
+    EXPECT_FALSE(dw::test::SaveScreenshot(&dialog, "shaft_file_settings_247_" + suffix).empty());
+    dialog.Hide();
+  }
+  dw::SetUiLanguage(dw::Language::English);
+  const fs::path dir = fs::path(DW_TEST_OUT) / "opt";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "old");
+  fs::create_directories(dir / "new");
+  const std::wstring old = dw::TextFromPath(dir / "old");
+  const std::wstring file = dw::TextFromPath(dir / "old" / "zudata_default.txt");
+  struct FolderChooser : dw::test::CScriptedPathChooser {
+    bool ChooseFolder(const std::wstring&, const std::wstring&, std::wstring& chosen) override {
+      if (answers.empty()) return false;
+      chosen = answers.front();
+      answers.pop_front();
+      return true;
+    }
+  } chooser;
+  dw::SetPathChooser(&chooser);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  dw::CCatalogueFileSettings dialog(nullptr, ShaftFileSettingsTexts(), kShaftDefaultFileEdit, old, file);
+  chooser.answers = {dw::TextFromPath(dir / "new")};
+  ui.messageAnswers = {dw::MsgResult::No};
+  dialog.OnBrowseSupportFolder();
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Update the file on this support folder?");
+  EXPECT_EQ(dialog.GetDefaultFile(), file);
+  EXPECT_EQ(dialog.GetSupportFolder(), dw::TextFromPath(dir / "new"));
+  chooser.answers = {dw::TextFromPath(dir / "old")};
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  dialog.OnBrowseSupportFolder();
+  EXPECT_EQ(dialog.GetDefaultFile(), dw::TextFromPath(dir / "old" / "zudata_default.txt"));
+  chooser.answers = {dw::TextFromPath(dir / "new")};
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  dialog.OnBrowseSupportFolder();
+  EXPECT_EQ(dialog.GetDefaultFile(), dw::TextFromPath(dir / "new" / "zudata_default.txt"));
+  dw::SetPathChooser(nullptr);
 }
 
 }  // namespace

@@ -233,6 +233,26 @@ int MyCug::OnCellTypeNotify(long, int col, long row, long msg, long param) {
   return false;
 }
 
+// ---- mouse and Delete
+
+void MyCug::OnLClicked(int col, long row, int updn, bool) { CQcCmnGrid::OnLClicked(col, row, updn, false); }
+
+void MyCug::OnDClicked(int col, long row, bool processed) {
+  if (!processed) CQcCmnGrid::OnDClicked(col, row, processed);
+}
+
+void MyCug::OnEditDelete() {
+  if (!CanDelete()) return;
+  const QcColumnDef* def = ColumnDef(0, GetCurrentCol());
+  if (IsRowSelectionActive() || !def || def->cellType != UGCT_CHECKBOX) return CQcCmnGrid::OnEditDelete();
+  const long row = GetCurrentRow();
+  QuickSetBool(GetCurrentCol(), row, false);
+  if (SetCellValue(0, GetCurrentCol(), row, 1, 0, L"0")) {
+    ClearSelections();
+    SetPaintMode(true);
+  }
+}
+
 // ---- input order
 
 void MyCug::WriteOrder(long row, int32_t order) {

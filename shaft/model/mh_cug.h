@@ -46,6 +46,12 @@ class MyCug : public qcgrid::CQcCmnGrid {
   bool CommitDouble(int sheet, int col, long row, double value) override;
   bool CommitText(int sheet, int col, long row, const std::wstring& text) override;
   int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
+  // A released cell click leaves whole-row mode whether or not the control handled it; a
+  // double click starts editing only when the control has not handled it already.
+  void OnLClicked(int col, long row, int updn, bool processed) override;
+  void OnDClicked(int col, long row, bool processed) override;
+  // Delete of a check cell clears the box and stores "0"; other cells as the base deletes.
+  void OnEditDelete() override;
   bool OnRowAdded(long row) override;
   bool OnRowDeleting(long row) override;
   std::vector<long> DeleteRecordsOfRows(const std::vector<long>& rows) override;

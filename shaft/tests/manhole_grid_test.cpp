@@ -107,6 +107,16 @@ TEST_F(ManholeGridTest, RowsFollowTheOrderAndCommitsGoToTheKeyOfTheirCaption) {
   EXPECT_EQ(Cell(2, L"mhsubsecflg"), L"1");
   grid->OnCellTypeNotify(0, Col(2111), 2, UGCT_CHECKBOXSET, 0);
   EXPECT_EQ(Cell(2, L"mhdepflg"), L"0");
+  // Delete on a check cell clears it and stores "0" without starting an edit.
+  SelectCell(Col(2060), 2);
+  grid->OnEditDelete();
+  EXPECT_EQ(Cell(2, L"mhsubsecflg"), L"0");
+  EXPECT_FALSE(grid->IsEditing());
+  // A double click the control handled already starts no edit.
+  grid->OnDClicked(Col(2050), 2, true);
+  EXPECT_FALSE(grid->IsEditing());
+  grid->OnDClicked(Col(2050), 2, false);
+  EXPECT_TRUE(grid->IsEditing());
 }
 
 TEST_F(ManholeGridTest, ACopiedCheckPastesItsStateOntoEveryCheckCell) {

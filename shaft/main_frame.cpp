@@ -53,6 +53,8 @@ int ShaftGridCommand(int command) {
   }
 }
 
+constexpr int32_t kShaftPromptedCommands[] = {32771, 32772, 32774, 32775, 32776, 32779, 32794, 32825};
+
 void ShaftBox(const std::wstring& text, dw::MsgIcon icon) {
   dw::GetUserInterface().MessageBox(text, L"dwshaft", dw::MsgButtons::Ok, icon, dw::MsgResult::Ok);
 }
@@ -128,6 +130,10 @@ void CMainFrame::BuildMenus() {
   help->Append(ID_ABOUT, ShaftText(sh::IDS_MENU_ABOUT));
   bar->Append(help, ShaftText(sh::IDS_MENU_HELP_TOP));
   SetMenuBar(bar);
+  // The status prompts of the program's own commands.
+  for (int32_t command : kShaftPromptedCommands)
+    if (wxMenuItem* item = bar->FindItem(ToolkitCommandId(command)))
+      item->SetHelp(dw::ToWx(sh::ShaftCommandPrompt(command, false)));
   RefreshRecentMenu();
 }
 
@@ -154,6 +160,11 @@ void CMainFrame::BuildToolBar() {
   add(ID_MOVE_DOWN, sh::IDS_MENU_MOVE_DOWN, wxART_GO_DOWN);
   tools->AddSeparator();
   add(ID_ABOUT, sh::IDS_MENU_ABOUT, wxART_INFORMATION);
+  for (int32_t command : kShaftPromptedCommands) {
+    if (!tools->FindById(ToolkitCommandId(command))) continue;
+    tools->SetToolShortHelp(ToolkitCommandId(command), dw::ToWx(sh::ShaftCommandPrompt(command, true)).Trim(false));
+    tools->SetToolLongHelp(ToolkitCommandId(command), dw::ToWx(sh::ShaftCommandPrompt(command, false)));
+  }
   tools->Realize();
 }
 

@@ -130,6 +130,24 @@ constexpr StringResource kShaftStrings[] = {
     {IDS_OPEN_FILTER, L"dwshaft ファイル (*.hxm)|*.hxm|すべてのファイル (*.*)|*.*",
      L"dwshaft File (*.hxm)|*.hxm|All Files (*.*)|*.*"},
     {IDS_SAVE_CHANGES, L"%1 への変更を保存しますか？", L"Save changes to %1?"},
+    {IDS_PROMPT_FIRST + 0, L"行を挿入します\n行の挿入", L"Insert Row\nInsert Row"},
+    {IDS_PROMPT_FIRST + 1, L"行を削除します\n行の削除", L"Delete Row\nDelete Row"},
+    {IDS_PROMPT_FIRST + 3, L"カーソルを右へ移動します\n右へ移動", L"Move the cursor to the right\nMove the cursor right"},
+    {IDS_PROMPT_FIRST + 4, L"カーソルを下へ移動します\n下へ移動", L"To move the cursor downward\nMove the cursor under"},
+    {IDS_PROMPT_FIRST + 5, L"マンホールファイルからインポートします\nマンホールファイルからインポート",
+     L"Import from Manhole file\nImport from Manhole file"},
+    {IDS_PROMPT_FIRST + 8, L"マンホールコードの重複を調べます\nマンホールコードの重複チェック",
+     L"Check whether there is duplication the Manhole code\nDuplicate checking Manhole code"},
+    {IDS_PROMPT_FIRST + 15, L"1行を選択します\n行の選択", L"Select one line.\nSelect Row"},
+    {IDS_PROMPT_FIRST + 17, L"現在の列から指定の値を検索します\n検索 - 現在の列",
+     L"Retrieve a specified value from a current column \n Retrieve-Current column"},
+    {IDS_PROMPT_FIRST + 18, L"スクロールしないよう現在の位置で固定します\nウィンドウ枠の固定",
+     L"Fix at the current position so that it does not scroll. \n Fix window frame"},
+    {IDS_PROMPT_FIRST + 19, L"現在の位置の下に行を挿入します\n行の挿入", L"Insert a row below the current position.\nInsert Row"},
+    {IDS_PROMPT_FIRST + 23, L"比浸透能を計算します\n比浸透能の計算",
+     L"Calculate specific infiltration capacity \n Calculation of specific infiltration capacity"},
+    {IDS_PROMPT_FILE_SETTINGS, L"初期値フォルダとサポートファイルを設定します\n各種ファイルの設定",
+     L"Setting the default folder and support file. \n Setting various files"},
     {2103, L"円筒ます(側面及び底面)", L"Cylindrical Inlet (side and bottom face)"},
     {2104, L"円筒ます(底面)", L"Cylindrical Inlet (bottom face)"},
     {2105, L"正方形ます(側面及び底面)", L"Square inlet (side and bottom) "},
@@ -170,6 +188,17 @@ ModuleHandle GetShaftModuleHandle() {
 }
 
 std::wstring LoadShaftString(uint32_t id) { return LoadResString(GetShaftModuleHandle(), id); }
+
+std::wstring ShaftCommandPrompt(int32_t command, bool tooltip) {
+  uint32_t id = 0;
+  if (command == IDS_MENU_FILE_SETTINGS) id = IDS_PROMPT_FILE_SETTINGS;
+  else if (command >= 32771 && command <= 32794) id = IDS_PROMPT_FIRST + static_cast<uint32_t>(command - 32771);
+  std::wstring text;
+  if (id == 0 || !GetShaftModuleHandle()->FindString(id, GetUiLanguage(), text)) return {};
+  const size_t newline = text.find(L'\n');
+  if (newline == std::wstring::npos) return tooltip ? std::wstring() : text;
+  return tooltip ? text.substr(newline + 1) : text.substr(0, newline);
+}
 
 std::wstring FormatShaftString(uint32_t id, const std::wstring& first) {
   return ShaftReplaceAll(LoadShaftString(id), L"%1", first);

@@ -115,12 +115,19 @@ enum : uint32_t {
   IDS_OPT_BROWSE1 = 14332,
   IDS_OPT_DEFAULT_FILE = 14333,
   IDS_OPT_BROWSE2 = 14334,
+  // Status prompts and tooltips ("prompt\ntooltip") of the program's own commands: the command's
+  // id less 32771 from this base (32771-32794), and 32825 at its end.
+  IDS_PROMPT_FIRST = 14340,
+  IDS_PROMPT_FILE_SETTINGS = 14364,
   // The inlet types of the calculator 2103-2107.
   IDS_INLET_TYPE_FIRST = 2103,
 };
 
 ModuleHandle GetShaftModuleHandle();
 std::wstring LoadShaftString(uint32_t id);
+// The status-bar prompt (or the tooltip) of one of the program's own commands; empty for
+// another command.
+std::wstring ShaftCommandPrompt(int32_t command, bool tooltip);
 // The text with every "%1" replaced.
 std::wstring FormatShaftString(uint32_t id, const std::wstring& first);
 // The text with its "%s" markers replaced by the values in turn (the wide formatter would read

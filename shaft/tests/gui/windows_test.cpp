@@ -8,6 +8,8 @@
 
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/textctrl.h>
 
 #include "base/app/module.h"
@@ -113,6 +115,9 @@ TEST_F(ShaftWindows, AFailedOpenShowsTheNewCatalogueAndTheCursorDirectionOutlive
   EXPECT_EQ(frame->GetGrid()->GetNumberRows(), 1);
   EXPECT_EQ(doc->GetTitle(), L"New");
   EXPECT_EQ(frame->GetTitle(), "New - dwshaft");
+
+  EXPECT_EQ(frame->GetMenuBar()->FindItem(CMainFrame::ID_IMPORT)->GetHelp(), "Import from Manhole file");
+  EXPECT_EQ(frame->GetToolBar()->GetToolShortHelp(CMainFrame::ID_DUPLICATE_CHECK), "Duplicate checking Manhole code");
 
   wxCommandEvent down(wxEVT_MENU, CMainFrame::ID_MOVE_DOWN);
   frame->ProcessWindowEvent(down);

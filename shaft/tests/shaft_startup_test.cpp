@@ -35,6 +35,7 @@ struct ShaftStartupTest : ::testing::Test {
 
 TEST_F(ShaftStartupTest, ItsKeyItsFolderMessagesAndItsDefaultFileMessages) {
   EXPECT_EQ(startup.GetInstallKeyPath(), L"software\\KELDMARROW\\dwshaft\\19.0.0N");
+  EXPECT_EQ(CCatalogueStartup::FileVersionText(L""), L"");
   const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
   HKEY key = nullptr;
   ASSERT_EQ(reg::CreateKey(HKEY_LOCAL_MACHINE, startup.GetInstallKeyPath(), reg::kAllAccess, key), reg::Status::Ok);

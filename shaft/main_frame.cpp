@@ -112,6 +112,11 @@ void CMainFrame::BuildMenus() {
   edit->Append(ID_DELETE_ROW, ShaftMenuText(sh::IDS_MENU_DELETE_ROW));
   bar->Append(edit, ShaftText(sh::IDS_MENU_EDIT));
 
+  auto* view = new wxMenu;
+  view->AppendCheckItem(ID_VIEW_TOOLBAR, ShaftText(sh::IDS_MENU_TOOLBAR));
+  view->AppendCheckItem(ID_VIEW_STATUS_BAR, ShaftText(sh::IDS_MENU_STATUS_BAR));
+  bar->Append(view, ShaftText(sh::IDS_MENU_VIEW));
+
   auto* tools = new wxMenu;
   tools->Append(ID_DUPLICATE_CHECK, ShaftText(sh::IDS_MENU_DUPLICATE_CHECK));
   tools->Append(ID_INFILTRATION, ShaftText(sh::IDS_MENU_INFILTRATION));
@@ -349,6 +354,13 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case ID_DUPLICATE_CHECK: RunDuplicateCheck(); return;
     case ID_INFILTRATION: RunInfiltration(); return;
     case ID_FILE_SETTINGS: RunFileSettings(); return;
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR: {
+      wxWindow* bar = id == ID_VIEW_TOOLBAR ? static_cast<wxWindow*>(GetToolBar()) : GetStatusBar();
+      if (bar) bar->Show(!bar->IsShown());
+      SendSizeEvent();
+      return;
+    }
     case ID_MOVE_RIGHT: SetCursorMove(1); return;
     case ID_MOVE_DOWN: SetCursorMove(3); return;
     default: break;
@@ -364,6 +376,8 @@ void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
   const int id = event.GetId();
   if (id == ID_MOVE_RIGHT) return event.Check(m_cursorMove == 1);
   if (id == ID_MOVE_DOWN) return event.Check(m_cursorMove != 1);
+  if (id == ID_VIEW_TOOLBAR) return event.Check(GetToolBar() && GetToolBar()->IsShown());
+  if (id == ID_VIEW_STATUS_BAR) return event.Check(GetStatusBar() && GetStatusBar()->IsShown());
   if (!m_grid) return;
   qg::CQcCmdUI ui;
   if (id == ID_INFILTRATION) {

@@ -84,6 +84,8 @@ enum : uint32_t {
   IDS_MENU_FILE_SETTINGS = 32825,
   IDS_MENU_HELP = 57666,
   IDS_MENU_ABOUT = 57664,
+  IDS_MENU_TOOLBAR = 59392,
+  IDS_MENU_STATUS_BAR = 59393,
   // This program's own.
   IDS_MENU_FIND = 14300,
   IDS_MENU_FILE = 14301,
@@ -94,6 +96,7 @@ enum : uint32_t {
   IDS_MENU_MOVE_CELL = 14306,
   IDS_OPEN_FILTER = 14307,
   IDS_SAVE_CHANGES = 14308,
+  IDS_MENU_VIEW = 14309,
   // Dialog 152, the infiltration calculator: its caption and labels.
   IDS_CALC_TITLE = 14310,
   IDS_CALC_TYPE = 14311,

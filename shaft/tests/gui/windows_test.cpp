@@ -16,6 +16,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
+#include "keeper/store/object_manager.h"
 #include "platform/grid/ug_window.h"
 #include "platform/text/codepage.h"
 #include "shaft/main_frame.h"
@@ -125,6 +126,30 @@ TEST_F(ShaftWindows, AFailedOpenShowsTheNewCatalogueAndTheCursorDirectionOutlive
   EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
   ASSERT_TRUE(frame->NewDocument());
   EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
+}
+
+TEST_F(ShaftWindows, ImportAppendsRowsAfterTheGridsAndAPipeSectionCatalogueIsRefused) {
+  Open(dw::Language::English);
+  const std::wstring own = doc->GetPathName();
+  ASSERT_TRUE(frame->ImportFile(own));
+  sh::MyCug* grid = frame->GetGrid();
+  ASSERT_EQ(grid->GetNumberRows(), 8);
+  EXPECT_EQ(grid->QuickGetText(1, 5), L"No.2");
+  EXPECT_EQ(grid->QuickGetText(0, 7), L"8");
+  EXPECT_TRUE(doc->IsModified());
+
+  // A pipe-section catalogue: the intention message, no rows added.
+  CFileProfile profile = doc->GetStore()->GetProfileObject();
+  profile.SetIntention(12);
+  doc->GetStore()->SetProfileObject(profile);
+  const std::wstring other = dw::TextFromPath(fs::path(DW_TEST_OUT) / "other.hxs");
+  ASSERT_TRUE(doc->OnSaveDocument(other));
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  EXPECT_FALSE(frame->ImportFile(other));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"It is not a file of dwshaft Ver 19.0.0N dwshaft");
+  EXPECT_EQ(grid->GetNumberRows(), 8);
 }
 
 TEST_F(ShaftWindows, TheInfiltrationCalculatorOfAStreetInletInBothLanguages) {

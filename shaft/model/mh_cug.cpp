@@ -241,6 +241,21 @@ void MyCug::OnDClicked(int col, long row, bool processed) {
   if (!processed) CQcCmnGrid::OnDClicked(col, row, processed);
 }
 
+int MyCug::OnMenuStart(int col, long row, int section) {
+  if (section != UG_SIDEHEADING || row < 0 || row >= GetNumberRows()) return CQcCmnGrid::OnMenuStart(col, row, section);
+  if (!IsHighlightRow()) {
+    SetHighlightRow(true);
+    GotoRow(row);
+    ClearSelections();
+  } else if (!IsSelected(0, row)) {
+    GotoRow(row);
+    ClearSelections();
+  }
+  SelectRange(0, row, GetNumberCols() - 1, row);
+  RedrawAll();
+  return true;
+}
+
 void MyCug::OnEditDelete() {
   if (!CanDelete()) return;
   const QcColumnDef* def = ColumnDef(0, GetCurrentCol());

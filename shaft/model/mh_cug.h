@@ -50,6 +50,9 @@ class MyCug : public qcgrid::CQcCmnGrid {
   // double click starts editing only when the control has not handled it already.
   void OnLClicked(int col, long row, int updn, bool processed) override;
   void OnDClicked(int col, long row, bool processed) override;
+  // A right click on a row heading selects that row across all columns (whole-row mode on)
+  // before the context menu opens: a row not yet selected becomes the only one.
+  int OnMenuStart(int col, long row, int section) override;
   // Delete of a check cell clears the box and stores "0"; other cells as the base deletes.
   void OnEditDelete() override;
   bool OnRowAdded(long row) override;

@@ -219,6 +219,29 @@ TEST_F(ManholeGridTest, HeldRowsPasteTwiceInTheirOrderWithTheirComment) {
   EXPECT_EQ(StoredOrders(), GridOrders());
 }
 
+TEST_F(ManholeGridTest, ARightClickOnARowHeadingSelectsThatRowOrAddsToTheSelectedOnes) {
+  AddManholes({2, 3, 4});
+  Show();
+  SelectCell(2, 0);
+  EXPECT_TRUE(grid->OnMenuStart(-1, 2, UG_SIDEHEADING));
+  EXPECT_TRUE(grid->IsHighlightRow());
+  EXPECT_EQ(grid->GetCurrentRow(), 2);
+  EXPECT_TRUE(grid->IsSelected(31, 2));
+  EXPECT_FALSE(grid->IsSelected(2, 0));
+  // In whole-row mode a selected row keeps the others selected; an unselected one starts anew.
+  grid->SelectRange(0, 1, 31, 1);
+  EXPECT_TRUE(grid->OnMenuStart(-1, 1, UG_SIDEHEADING));
+  EXPECT_TRUE(grid->IsSelected(0, 2));
+  EXPECT_TRUE(grid->OnMenuStart(-1, 3, UG_SIDEHEADING));
+  EXPECT_FALSE(grid->IsSelected(0, 2));
+  EXPECT_TRUE(grid->IsSelected(0, 3));
+  // Delete then removes the row the menu was opened on.
+  const int32_t key = grid->GetRowKey(3);
+  grid->OnEditDelete();
+  EXPECT_EQ(grid->GetNumberRows(), 3);
+  EXPECT_EQ(doc->ManholeRecord(key), nullptr);
+}
+
 TEST_F(ManholeGridTest, ARefusedDeletionKeepsItsRowItsRecordAndEveryOrder) {
   AddManholes({2, 3, 4, 5});
   Show();

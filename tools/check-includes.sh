@@ -43,6 +43,8 @@ declare -A allowed=(
   # The pipe-section editor: its rules (conduit/model) and the catalogue grid base it shares with
   # the manhole editor (conduit/gridbase) are headless over the grid control's model.
   [conduit]="conduit widgets keeper xsect records base platform wx"
+  # The manhole editor: its rules (shaft/model) are headless and stand on the catalogue grid base.
+  [shaft]="shaft conduit/gridbase widgets keeper records base platform wx"
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model; it plots through the plot spooling library.
   [viewer]="viewer app/outputs/model widgets drawing plotlib keeper records base platform wx"
@@ -82,13 +84,13 @@ declare -A allowed=(
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs; the format editor's grid benchmark its window layer.
-  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model layouter/windows conduit/model test_support wx"
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase"
+headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -62,17 +61,7 @@ uint32_t GlChangeListId(int32_t key) {
 }
 
 CGlChangeGridModel::CGlChangeGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender)
-    : m_doc(doc), m_webId(webId), m_sender(sender) {}
-
-const std::vector<int32_t>& CGlChangeGridModel::SortedSpans(int32_t routeId) {
-  auto found = m_sortedSpans.find(routeId);
-  if (found == m_sortedSpans.end()) {
-    IdList ids;
-    m_doc.GetSortSpanIdList(routeId, ids);
-    found = m_sortedSpans.emplace(routeId, std::vector<int32_t>(ids.begin(), ids.end())).first;
-  }
-  return found->second;
-}
+    : CPointGridModelBase(doc, webId, sender) {}
 
 long CGlChangeGridModel::Setup() {
   m_rows.clear();
@@ -81,13 +70,7 @@ long CGlChangeGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CGlChange> points;
   store->GetGlChangeObjectListFromWeb(m_webId, points);
-  // Each order is read once: the sort compares the numbers, not the records' attributes.
-  std::vector<std::pair<int32_t, CGlChange*>> keyed;
-  keyed.reserve(points.size());
-  for (CGlChange* point : points) keyed.emplace_back(point->GetSubAttributeInt(L"order", 0), point);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  m_rows.reserve(keyed.size());
-  for (const auto& [order, point] : keyed) m_rows.push_back(point);
+  m_rows = ByOrder(points);
   for (long row = 0; row < GetRowCount(); ++row) SetRowOrder(row, static_cast<int32_t>(row) + 1);
   return GetRowCount();
 }
@@ -120,16 +103,6 @@ int32_t CGlChangeGridModel::CheckPlacement(CGlChange* point, int32_t routeId, in
   // A span number outside the route finds no span for a change point.
   m_doc.CheckPositionOnRoute(kGlChangeKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kGlBadSpanNo | kGlBadDistance);
-}
-
-void CGlChangeGridModel::Report(const std::wstring& text, bool show) {
-  m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
-}
-
-bool CGlChangeGridModel::Refuse(const std::wstring& text, bool show) {
-  Report(text, show);
-  return false;
 }
 
 void CGlChangeGridModel::NotifyChanged(CGlChange* point, uint32_t subKind) {

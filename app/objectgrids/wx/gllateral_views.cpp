@@ -1,6 +1,9 @@
 #include "app/objectgrids/wx/gllateral_views.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/document/hx_doc.h"
 #include "app/grids/net_grid.h"
@@ -43,31 +46,62 @@ void RegisterGlLateralViews() {
   (void)CLASSINFO(CLateralView);
 }
 
-// ---- CGlChangeView
+// ---- CPointGridView
 
-CGlChangeView::CGlChangeView() : CObjectGridView(dw::objectgrids::IDS_GL_TITLE) {
-  Bind(DW_EVT_SHELL_MESSAGE, &CGlChangeView::OnShellMessage, this);
+template <class Grid>
+CPointGridView<Grid>::CPointGridView(uint32_t titleId, int32_t objectKind)
+    : CObjectGridView(titleId), m_titleId(titleId), m_objectKind(objectKind) {}
+
+template <class Grid>
+Grid* CPointGridView<Grid>::TypedGrid() const {
+  return static_cast<Grid*>(GetGrid());
 }
 
-CGlChangeGrid* CGlChangeView::GlChangeGrid() const { return static_cast<CGlChangeGrid*>(GetGrid()); }
-
-bool CGlChangeView::OnCreate(wxDocument* doc, long flags) {
+template <class Grid>
+bool CPointGridView<Grid>::OnCreate(wxDocument* doc, long flags) {
   auto* document = dynamic_cast<dw::IHxViewDocument*>(doc);
   if (document != nullptr && document->GetViewCore() != nullptr) {
-    auto grid = std::make_unique<CGlChangeGrid>(*document->GetViewCore(), document->GetViewCurrentWebId());
+    auto grid = std::make_unique<Grid>(*document->GetViewCore(), document->GetViewCurrentWebId());
     grid->Model().SetSender(this);
     grid->SetMessageSink(PaneSink());
-    SetGrid(std::move(grid), kGlChangeObjects);
+    SetGrid(std::move(grid), m_objectKind);
   }
   return CHxGridView::OnCreate(doc, flags);
 }
 
-void CGlChangeView::OnInitialUpdate() {
+template <class Grid>
+void CPointGridView<Grid>::OnInitialUpdate() {
   CHxGridView::OnInitialUpdate();
-  if (GlChangeGrid() == nullptr) return;
-  dw::objectgrids::FitColumnsToHeadings(*GlChangeGrid());
-  GlChangeGrid()->RedrawAll();
+  if (TypedGrid() == nullptr) return;
+  dw::objectgrids::FitColumnsToHeadings(*TypedGrid());
+  TypedGrid()->RedrawAll();
 }
+
+template <class Grid>
+std::wstring CPointGridView<Grid>::LoadTitle() const {
+  return dw::objectgrids::LoadGlLateralString(m_titleId);
+}
+
+template <class Grid>
+long CPointGridView<Grid>::GridCurrentRouteId() {
+  return TypedGrid()->GetCurrentRouteId();
+}
+
+template <class Grid>
+bool CPointGridView<Grid>::GridSelectRowOfRoute(long routeId) {
+  return TypedGrid()->SelectRowOfRoute(routeId);
+}
+
+template class CPointGridView<CGlChangeGrid>;
+template class CPointGridView<CLateralGrid>;
+
+// ---- CGlChangeView
+
+CGlChangeView::CGlChangeView() : CPointGridView(dw::objectgrids::IDS_GL_TITLE, kGlChangeObjects) {
+  Bind(DW_EVT_SHELL_MESSAGE, &CGlChangeView::OnShellMessage, this);
+}
+
+CGlChangeGrid* CGlChangeView::GlChangeGrid() const { return TypedGrid(); }
 
 void CGlChangeView::OnHint(wxView* sender, wxObject* hint) {
   auto* change = dynamic_cast<CHxViewHint*>(hint);
@@ -118,39 +152,13 @@ void CGlChangeView::OnShellMessage(CShellMessageEvent& event) {
                                                 static_cast<int32_t>(message.objectId)));
 }
 
-std::wstring CGlChangeView::LoadTitle() const {
-  return dw::objectgrids::LoadGlLateralString(dw::objectgrids::IDS_GL_TITLE);
-}
-
-long CGlChangeView::GridCurrentRouteId() { return GlChangeGrid()->GetCurrentRouteId(); }
-
-bool CGlChangeView::GridSelectRowOfRoute(long routeId) { return GlChangeGrid()->SelectRowOfRoute(routeId); }
-
 // ---- CLateralView
 
-CLateralView::CLateralView() : CObjectGridView(dw::objectgrids::IDS_LA_TITLE) {
+CLateralView::CLateralView() : CPointGridView(dw::objectgrids::IDS_LA_TITLE, kLateralObjects) {
   Bind(DW_EVT_SHELL_MESSAGE, &CLateralView::OnShellMessage, this);
 }
 
-CLateralGrid* CLateralView::LateralGrid() const { return static_cast<CLateralGrid*>(GetGrid()); }
-
-bool CLateralView::OnCreate(wxDocument* doc, long flags) {
-  auto* document = dynamic_cast<dw::IHxViewDocument*>(doc);
-  if (document != nullptr && document->GetViewCore() != nullptr) {
-    auto grid = std::make_unique<CLateralGrid>(*document->GetViewCore(), document->GetViewCurrentWebId());
-    grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
-    SetGrid(std::move(grid), kLateralObjects);
-  }
-  return CHxGridView::OnCreate(doc, flags);
-}
-
-void CLateralView::OnInitialUpdate() {
-  CHxGridView::OnInitialUpdate();
-  if (LateralGrid() == nullptr) return;
-  dw::objectgrids::FitColumnsToHeadings(*LateralGrid());
-  LateralGrid()->RedrawAll();
-}
+CLateralGrid* CLateralView::LateralGrid() const { return TypedGrid(); }
 
 void CLateralView::OnHint(wxView* sender, wxObject* hint) {
   auto* change = dynamic_cast<CHxViewHint*>(hint);
@@ -201,10 +209,3 @@ void CLateralView::OnShellMessage(CShellMessageEvent& event) {
   }
 }
 
-std::wstring CLateralView::LoadTitle() const {
-  return dw::objectgrids::LoadGlLateralString(dw::objectgrids::IDS_LA_TITLE);
-}
-
-long CLateralView::GridCurrentRouteId() { return LateralGrid()->GetCurrentRouteId(); }
-
-bool CLateralView::GridSelectRowOfRoute(long routeId) { return LateralGrid()->SelectRowOfRoute(routeId); }

@@ -16,43 +16,54 @@ class CLateralGrid;
 
 class CShellMessageEvent;
 
-class CGlChangeView : public CObjectGridView {
-  wxDECLARE_DYNAMIC_CLASS(CGlChangeView);
-
+// What the two views share: the grid is made once the document is known, with the view as the
+// sender of its notices and its refusals going to the message pane; its columns fit their
+// headings at the first update; the title and the current route come from it. Instantiated for
+// the two grids only.
+template <class Grid>
+class CPointGridView : public CObjectGridView {
  public:
-  CGlChangeView();
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnInitialUpdate() override;
-  void OnHint(wxView* sender, wxObject* hint) override;
-  int32_t GetContextCategoryId() const override { return 33213; }
-  int GetGridSettingsId(int) const override { return 2603; }
-  dw::objectgrids::CGlChangeGrid* GlChangeGrid() const;
 
  protected:
+  CPointGridView(uint32_t titleId, int32_t objectKind);
+  Grid* TypedGrid() const;
   std::wstring LoadTitle() const override;
   long GridCurrentRouteId() override;
   bool GridSelectRowOfRoute(long routeId) override;
 
  private:
+  uint32_t m_titleId;
+  int32_t m_objectKind;  // the kind of the rows' objects, carried in their clipboard blocks
+};
+
+extern template class CPointGridView<dw::objectgrids::CGlChangeGrid>;
+extern template class CPointGridView<dw::objectgrids::CLateralGrid>;
+
+class CGlChangeView : public CPointGridView<dw::objectgrids::CGlChangeGrid> {
+  wxDECLARE_DYNAMIC_CLASS(CGlChangeView);
+
+ public:
+  CGlChangeView();
+  void OnHint(wxView* sender, wxObject* hint) override;
+  int32_t GetContextCategoryId() const override { return 33213; }
+  int GetGridSettingsId(int) const override { return 2603; }
+  dw::objectgrids::CGlChangeGrid* GlChangeGrid() const;
+
+ private:
   void OnShellMessage(CShellMessageEvent& event);
 };
 
-class CLateralView : public CObjectGridView {
+class CLateralView : public CPointGridView<dw::objectgrids::CLateralGrid> {
   wxDECLARE_DYNAMIC_CLASS(CLateralView);
 
  public:
   CLateralView();
-  bool OnCreate(wxDocument* doc, long flags) override;
-  void OnInitialUpdate() override;
   void OnHint(wxView* sender, wxObject* hint) override;
   int32_t GetContextCategoryId() const override { return 33214; }
   int GetGridSettingsId(int) const override { return 2605; }
   dw::objectgrids::CLateralGrid* LateralGrid() const;
-
- protected:
-  std::wstring LoadTitle() const override;
-  long GridCurrentRouteId() override;
-  bool GridSelectRowOfRoute(long routeId) override;
 
  private:
   void OnShellMessage(CShellMessageEvent& event);

@@ -13,7 +13,7 @@
 namespace dw::objectgrids {
 
 CGlChangeGrid::CGlChangeGrid(doc::CHxDoc& doc, int32_t webId)
-    : CPointGridBase(doc, webId, this, &LoadGlLateralString, "glchange", doc::kHintGlChange) {}
+    : CPointGridBase(doc, webId, this, &LoadGlLateralString, &GlChangeListId, "glchange", doc::kHintGlChange) {}
 
 const CPipeObject* CGlChangeGrid::RecordAt(long row) const { return m_model.PointAt(row); }
 
@@ -56,14 +56,6 @@ void CGlChangeGrid::ShowRows() {
   for (long row = 0; row < rows; ++row) ShowRow(row);
 }
 
-void CGlChangeGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = GlChangeListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed.
-  *entries = LoadGlLateralString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CGlChangeGrid::ShowLook(int col, long row, int32_t key) {
   const GlCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -85,14 +77,7 @@ bool CGlChangeGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CGlChangeGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColGlSpan, kColGlDistance}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
+void CGlChangeGrid::RecolourRow(long row) { RecolourCells(row, {kColGlSpan, kColGlDistance}); }
 
 bool CGlChangeGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);

@@ -21,7 +21,6 @@ class CGlChangeGrid : public CPointGridBase<CGlChangeGridModel> {
   static constexpr int kAutoGenerateStrings = 32870, kFixRibbon = 33182;
 
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -57,7 +56,7 @@ class CGlChangeGrid : public CPointGridBase<CGlChangeGridModel> {
   const CPipeObject* RecordAt(long row) const override;
   void ShowRows() override;
   void ShowRow(long row);
-  void ShowLook(int col, long row, int32_t key);
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
 };
 

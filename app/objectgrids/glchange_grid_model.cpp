@@ -25,26 +25,15 @@ std::wstring GlHeading(int32_t key) { return LoadGlLateralString(static_cast<uin
 }  // namespace
 
 std::vector<ObjectColumn> GlChangeColumnSet() {
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {{kColGlOrder, true, 0, false},     {kColGlRoute, false, 0, false},
-                                {kColGlSpan, true, 0, false},      {kColGlDirection, false, 0, false},
-                                {kColGlDistance, true, 4, true},   {kColGlHeightStd, false, 0, false},
-                                {kColGlHeight, true, 4, true},     {kColGlClass, false, 0, false},
-                                {kColGlGap, true, 4, true},        {kColGlLeader, false, 0, false},
-                                {kColGlStation, false, 0, false}};
+  static const PointColumnSpec kSpecs[] = {{kColGlOrder, true, 0, false},     {kColGlRoute, false, 0, false},
+                                           {kColGlSpan, true, 0, false},      {kColGlDirection, false, 0, false},
+                                           {kColGlDistance, true, 4, true},   {kColGlHeightStd, false, 0, false},
+                                           {kColGlHeight, true, 4, true},     {kColGlClass, false, 0, false},
+                                           {kColGlGap, true, 4, true},        {kColGlLeader, false, 0, false},
+                                           {kColGlStation, false, 0, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_GL_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = GlChangeListId(spec.key) != 0;
+  for (const PointColumnSpec& spec : kSpecs) {
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_GL_UNIT_M), GlChangeListId(spec.key) != 0);
     column.readOnly = spec.key == kColGlOrder || column.dropList;
     columns.push_back(column);
   }

@@ -14,7 +14,7 @@
 namespace dw::objectgrids {
 
 CIntersGrid::CIntersGrid(doc::CHxDoc& doc, int32_t webId)
-    : CPointGridBase(doc, webId, this, &LoadIntersString, "inters", doc::kHintIntPos) {}
+    : CPointGridBase(doc, webId, this, &LoadIntersString, &IntersListId, "inters", doc::kHintIntPos) {}
 
 const CPipeObject* CIntersGrid::RecordAt(long row) const { return m_model.PointAt(row); }
 
@@ -56,15 +56,6 @@ void CIntersGrid::ShowRows() {
   }
 }
 
-void CIntersGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = IntersListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed: without the last one the
-  // entries after the first never showed.
-  *entries = LoadIntersString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CIntersGrid::ShowLook(int col, long row, int32_t key) {
   const IntersCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -89,14 +80,7 @@ bool CIntersGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CIntersGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColItSpan, kColItDistance}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
+void CIntersGrid::RecolourRow(long row) { RecolourCells(row, {kColItSpan, kColItDistance}); }
 
 bool CIntersGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);

@@ -26,7 +26,6 @@ class CIntersGrid : public CPointGridBase<CIntersGridModel> {
   void SetBreakPointListener(std::function<void(const CSpan&)> listener) { m_breakListener = std::move(listener); }
 
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -67,7 +66,7 @@ class CIntersGrid : public CPointGridBase<CIntersGridModel> {
  private:
   const CPipeObject* RecordAt(long row) const override;
   void ShowRows() override;
-  void ShowLook(int col, long row, int32_t key);
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
   int32_t SpanIdOfRow(long row);
 

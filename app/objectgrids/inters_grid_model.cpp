@@ -31,14 +31,7 @@ std::wstring Number(double value, int32_t decimals) { return FormatW(L"%.*f", de
 }  // namespace
 
 std::vector<ObjectColumn> IntersColumnSet(bool slave) {
-  // key, unit, number, decimals
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {
+  static const PointColumnSpec kSpecs[] = {
       {kColItOrder, true, 0, false},      {kColItRoute, false, 0, false},    {kColItSpan, true, 0, false},
       {kColItDirection, false, 0, false}, {kColItDistance, true, 4, true},   {kColItHeightStd, false, 0, false},
       {kColItHeight, true, 4, true},      {kColItClass, false, 0, false},    {kColItShape, false, 0, false},
@@ -47,13 +40,8 @@ std::vector<ObjectColumn> IntersColumnSet(bool slave) {
       {kColItWidthDef, false, 0, false},  {kColItDesignDef, false, 0, false}, {kColItRefStd, false, 0, false},
       {kColItDrawing, false, 0, false},   {kColItLeader, false, 0, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_IT_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = IsListColumn(spec.key);
+  for (const PointColumnSpec& spec : kSpecs) {
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_IT_UNIT_M), IsListColumn(spec.key));
     column.readOnly = spec.key == kColItOrder || column.dropList ||
                       (slave && (spec.key == kColItRoute || spec.key == kColItSpan));
     columns.push_back(column);

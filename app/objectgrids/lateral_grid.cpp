@@ -12,7 +12,7 @@
 namespace dw::objectgrids {
 
 CLateralGrid::CLateralGrid(doc::CHxDoc& doc, int32_t webId)
-    : CPointGridBase(doc, webId, this, &LoadGlLateralString, "lateral", doc::kHintLateral) {}
+    : CPointGridBase(doc, webId, this, &LoadGlLateralString, &LateralListId, "lateral", doc::kHintLateral) {}
 
 const CPipeObject* CLateralGrid::RecordAt(long row) const { return m_model.LateralAt(row); }
 
@@ -55,14 +55,6 @@ void CLateralGrid::ShowRows() {
   for (long row = 0; row < rows; ++row) ShowRow(row);
 }
 
-void CLateralGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = LateralListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed.
-  *entries = LoadGlLateralString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CLateralGrid::ShowLook(int col, long row, int32_t key) {
   const LateralCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -90,14 +82,7 @@ bool CLateralGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CLateralGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColLaSpan, kColLaDistance, kColLaPipeCode}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
+void CLateralGrid::RecolourRow(long row) { RecolourCells(row, {kColLaSpan, kColLaDistance, kColLaPipeCode}); }
 
 bool CLateralGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);

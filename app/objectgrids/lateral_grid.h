@@ -22,7 +22,6 @@ class CLateralGrid : public CPointGridBase<CLateralGridModel> {
   static constexpr int kSelectPipeSectionCode = 32877, kAutoGenerateStrings = 32870;
 
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -55,7 +54,7 @@ class CLateralGrid : public CPointGridBase<CLateralGridModel> {
   const CPipeObject* RecordAt(long row) const override;
   void ShowRows() override;
   void ShowRow(long row);
-  void ShowLook(int col, long row, int32_t key);
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
 };
 

@@ -31,13 +31,7 @@ std::wstring FlagEntry(const CLateral* lateral, const wchar_t* key) {
 }  // namespace
 
 std::vector<ObjectColumn> LateralColumnSet(bool slave, bool coordinates) {
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {
+  static const PointColumnSpec kSpecs[] = {
       {kColLaOrder, true, 0, false},     {kColLaRoute, false, 0, false},     {kColLaSpan, true, 0, false},
       {kColLaDirection, false, 0, false}, {kColLaDistance, true, 4, true},   {kColLaHeightStd, false, 0, false},
       {kColLaHeight, true, 4, true},     {kColLaPipeCode, false, 0, false},  {kColLaUpperGap, true, 4, true},
@@ -45,14 +39,9 @@ std::vector<ObjectColumn> LateralColumnSet(bool slave, bool coordinates) {
       {kColLaDrawing, false, 0, false},  {kColLaLeader, false, 0, false},    {kColLaSpanX, true, 6, false},
       {kColLaSpanY, true, 6, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
+  for (const PointColumnSpec& spec : kSpecs) {
     if (!coordinates && (spec.key == kColLaSpanX || spec.key == kColLaSpanY)) continue;
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_GL_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = LateralListId(spec.key) != 0;
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_GL_UNIT_M), LateralListId(spec.key) != 0);
     column.readOnly = spec.key == kColLaOrder || column.dropList ||
                       (slave && (spec.key == kColLaRoute || spec.key == kColLaSpan));
     columns.push_back(column);

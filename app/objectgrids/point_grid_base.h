@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,14 @@ class CPointGridBase : public CZunGridX {
   void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   TModel& Model() { return m_model; }
 
+  void GetDropListEntries(int, int col, std::wstring* entries) override {
+    const uint32_t list = m_listIds(KeyOf(col));
+    if (list == 0) return;
+    // The grid reads its drop lists as entries each ended by a line feed: without the last one
+    // the entries after the first never showed.
+    *entries = m_strings(list);
+    if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
+  }
   long GetRowObjectId(long row) override { return m_model.IdAt(row); }
   int GetRowOrder(long row) override {
     const CPipeObject* record = RecordAt(row);
@@ -69,11 +78,18 @@ class CPointGridBase : public CZunGridX {
 
  protected:
   using StringLoader = std::wstring (*)(uint32_t id);
-  // `sender` is the derived grid (the address the other views know it by); `hintKind` the
-  // record kind of its notices.
-  CPointGridBase(doc::CHxDoc& doc, int32_t webId, const void* sender, StringLoader strings,
+  using ListIdOfKey = uint32_t (*)(int32_t key);
+  // `sender` is the derived grid (the address the other views know it by); `strings` its string
+  // table, `listIds` the item text id of each drop-list column (0 for other columns);
+  // `hintKind` the record kind of its notices.
+  CPointGridBase(doc::CHxDoc& doc, int32_t webId, const void* sender, StringLoader strings, ListIdOfKey listIds,
                  const char* clipboardFormat, uint32_t hintKind)
-      : m_doc(doc), m_webId(webId), m_model(doc, webId, sender), m_hintKind(hintKind) {
+      : m_doc(doc),
+        m_webId(webId),
+        m_model(doc, webId, sender),
+        m_strings(strings),
+        m_listIds(listIds),
+        m_hintKind(hintKind) {
     TextLookup fallback = m_lookup;
     SetTextLookup([fallback, strings](int id) {
       std::wstring text = strings(static_cast<uint32_t>(id));
@@ -87,6 +103,18 @@ class CPointGridBase : public CZunGridX {
   virtual const CPipeObject* RecordAt(long row) const = 0;
   // Every row again from the model; the placeholder row when there is none.
   virtual void ShowRows() = 0;
+  // A cell's look besides its text (colours, read-only state), from the model.
+  virtual void ShowLook(int col, long row, int32_t key) = 0;
+
+  // The cells of the row in the columns of `keys` take their look again and are redrawn.
+  void RecolourCells(long row, std::initializer_list<int32_t> keys) {
+    for (const int32_t key : keys) {
+      const int col = ColumnOfKey(key);
+      if (col < 0) continue;
+      ShowLook(col, row, key);
+      RedrawCell(col, row);
+    }
+  }
 
   int32_t KeyOf(int col) const {
     const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
@@ -139,6 +167,8 @@ class CPointGridBase : public CZunGridX {
   TModel m_model;
 
  private:
+  StringLoader m_strings;
+  ListIdOfKey m_listIds;
   uint32_t m_hintKind;
 };
 

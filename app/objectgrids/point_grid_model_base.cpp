@@ -4,6 +4,16 @@
 
 namespace dw::objectgrids {
 
+ObjectColumn PointColumn(const PointColumnSpec& spec, int32_t metreUnit, bool dropList) {
+  ObjectColumn column;
+  column.key = spec.key;
+  column.unit = spec.metres ? metreUnit : 0;
+  column.number = spec.number;
+  column.decimals = spec.decimals;
+  column.dropList = dropList;
+  return column;
+}
+
 const std::vector<int32_t>& CPointGridModelBase::SortedSpans(int32_t routeId) {
   auto found = m_sortedSpans.find(routeId);
   if (found == m_sortedSpans.end()) {

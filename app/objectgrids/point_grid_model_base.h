@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/objectgrids/area_grid_model.h"
 #include "app/objectgrids/objectgrid_common.h"
 #include "keeper/store/store_types.h"
 
@@ -19,6 +20,18 @@ class CHxDoc;
 }
 
 namespace dw::objectgrids {
+
+// One column of a point grid as its model lists it: the heading key, a number or not, the
+// decimals shown, and whether the value is in metres.
+struct PointColumnSpec {
+  int32_t key;
+  bool number;
+  int32_t decimals;
+  bool metres;
+};
+// The column of a spec, with the unit `metreUnit` on a metre column and a drop list when
+// `dropList`; which columns are read-only is each grid's rule.
+ObjectColumn PointColumn(const PointColumnSpec& spec, int32_t metreUnit, bool dropList);
 
 class CPointGridModelBase {
  public:

@@ -92,6 +92,24 @@ bool CPointGridView<Grid>::GridSelectRowOfRoute(long routeId) {
   return TypedGrid()->SelectRowOfRoute(routeId);
 }
 
+template <class Grid>
+bool CPointGridView<Grid>::TakeObjectHint(wxView* sender, wxObject* hint, bool rowsOnly, ObjectHint& taken) {
+  auto* change = dynamic_cast<CHxViewHint*>(hint);
+  Grid* grid = TypedGrid();
+  if (change == nullptr || grid == nullptr) return false;
+  const uint32_t code = change->hint.Code();
+  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return false;
+  if (rowsOnly && grid->Model().GetRowCount() == 0) return false;
+  taken.kind = code & 0xFFFFu;
+  taken.operation = code & 0xFF0000u;
+  if ((taken.kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
+  dw::doc::CHxDoc* core = ViewDocument() != nullptr ? ViewDocument()->GetViewCore() : nullptr;
+  taken.store = core != nullptr ? core->GetObjectManager() : nullptr;
+  if (taken.store == nullptr) return false;
+  taken.id = static_cast<int32_t>(change->object->id());
+  return true;
+}
+
 template class CPointGridView<CGlChangeGrid>;
 template class CPointGridView<CLateralGrid>;
 
@@ -104,17 +122,12 @@ CGlChangeView::CGlChangeView() : CPointGridView(dw::objectgrids::IDS_GL_TITLE, k
 CGlChangeGrid* CGlChangeView::GlChangeGrid() const { return TypedGrid(); }
 
 void CGlChangeView::OnHint(wxView* sender, wxObject* hint) {
-  auto* change = dynamic_cast<CHxViewHint*>(hint);
+  ObjectHint taken;
+  if (!TakeObjectHint(sender, hint, false, taken)) return;
   CGlChangeGrid* grid = GlChangeGrid();
-  if (change == nullptr || grid == nullptr) return;
-  const uint32_t code = change->hint.Code();
-  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return;
-  const uint32_t kind = code & 0xFFFFu, operation = code & 0xFF0000u;
-  if ((kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
-  dw::doc::CHxDoc* core = ViewDocument() != nullptr ? ViewDocument()->GetViewCore() : nullptr;
-  CObjectManager* store = core != nullptr ? core->GetObjectManager() : nullptr;
-  if (store == nullptr) return;
-  const auto id = static_cast<int32_t>(change->object->id());
+  const uint32_t kind = taken.kind, operation = taken.operation;
+  CObjectManager* store = taken.store;
+  const int32_t id = taken.id;
   if ((kind & dw::doc::kHintGlChange) != 0) {
     CGlChange* point = store->GetGlChangeObjectOriginal(id);
     // A point made elsewhere (32987 among them) joins even an empty grid.
@@ -161,18 +174,12 @@ CLateralView::CLateralView() : CPointGridView(dw::objectgrids::IDS_LA_TITLE, kLa
 CLateralGrid* CLateralView::LateralGrid() const { return TypedGrid(); }
 
 void CLateralView::OnHint(wxView* sender, wxObject* hint) {
-  auto* change = dynamic_cast<CHxViewHint*>(hint);
+  ObjectHint taken;
+  if (!TakeObjectHint(sender, hint, true, taken)) return;
   CLateralGrid* grid = LateralGrid();
-  if (change == nullptr || grid == nullptr) return;
-  const uint32_t code = change->hint.Code();
-  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return;
-  if (grid->Model().GetRowCount() == 0) return;
-  const uint32_t kind = code & 0xFFFFu, operation = code & 0xFF0000u;
-  if ((kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
-  dw::doc::CHxDoc* core = ViewDocument() != nullptr ? ViewDocument()->GetViewCore() : nullptr;
-  CObjectManager* store = core != nullptr ? core->GetObjectManager() : nullptr;
-  if (store == nullptr) return;
-  const auto id = static_cast<int32_t>(change->object->id());
+  const uint32_t kind = taken.kind, operation = taken.operation;
+  CObjectManager* store = taken.store;
+  const int32_t id = taken.id;
   if ((kind & dw::doc::kHintLateral) != 0) {
     if (operation == dw::doc::kHintChanged) grid->RefreshObjectRow(store->GetLateralObjectOriginal(id));
     else if (operation == dw::doc::kHintSelected) grid->SelectRowOfObject(id);

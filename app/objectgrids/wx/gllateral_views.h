@@ -14,6 +14,7 @@ class CGlChangeGrid;
 class CLateralGrid;
 }  // namespace dw::objectgrids
 
+class CObjectManager;
 class CShellMessageEvent;
 
 // What the two views share: the grid is made once the document is known, with the view as the
@@ -29,6 +30,18 @@ class CPointGridView : public CObjectGridView {
  protected:
   CPointGridView(uint32_t titleId, int32_t objectKind);
   Grid* TypedGrid() const;
+
+  // A hint about an object of another view, taken apart.
+  struct ObjectHint {
+    uint32_t kind = 0;       // the object kind bits
+    uint32_t operation = 0;  // added, changed, selected, deleting...
+    CObjectManager* store = nullptr;
+    int32_t id = 0;
+  };
+  // Whether the grid follows the hint: not when the update hint handled it, it came from this
+  // view, names no object or the document has no store, nor (with `rowsOnly`) when the grid
+  // has no row. A span or route change drops the model's span cache before the store is asked.
+  bool TakeObjectHint(wxView* sender, wxObject* hint, bool rowsOnly, ObjectHint& taken);
   std::wstring LoadTitle() const override;
   long GridCurrentRouteId() override;
   bool GridSelectRowOfRoute(long routeId) override;

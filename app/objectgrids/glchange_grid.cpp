@@ -12,26 +12,10 @@
 
 namespace dw::objectgrids {
 
-CGlChangeGrid::CGlChangeGrid(doc::CHxDoc& doc, int32_t webId) : m_doc(doc), m_webId(webId), m_model(doc, webId, this) {
-  TextLookup fallback = m_lookup;
-  SetTextLookup([fallback](int id) {
-    std::wstring text = LoadGlLateralString(static_cast<uint32_t>(id));
-    return text.empty() && fallback ? fallback(id) : text;
-  });
-  SetPrivateClipboardFormat("glchange");
-  m_insertRowAllowed = true;
-}
+CGlChangeGrid::CGlChangeGrid(doc::CHxDoc& doc, int32_t webId)
+    : CPointGridBase(doc, webId, this, &LoadGlLateralString, &GlChangeListId, "glchange", doc::kHintGlChange) {}
 
-int32_t CGlChangeGrid::KeyOf(int col) const {
-  const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
-  return column != nullptr ? column->heading : 0;
-}
-
-int CGlChangeGrid::ColumnOfKey(int32_t key) const {
-  for (int col = 0; col < GetSheetColumnCount(0); ++col)
-    if (GetColumn(0, col)->heading == key) return col;
-  return -1;
-}
+const CPipeObject* CGlChangeGrid::RecordAt(long row) const { return m_model.PointAt(row); }
 
 void CGlChangeGrid::OnSetup() {
   const bool slave = !Settings().m_bMasterMode;
@@ -72,14 +56,6 @@ void CGlChangeGrid::ShowRows() {
   for (long row = 0; row < rows; ++row) ShowRow(row);
 }
 
-void CGlChangeGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = GlChangeListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed.
-  *entries = LoadGlLateralString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CGlChangeGrid::ShowLook(int col, long row, int32_t key) {
   const GlCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -101,19 +77,7 @@ bool CGlChangeGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CGlChangeGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColGlSpan, kColGlDistance}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
-
-bool CGlChangeGrid::Refused(bool ok) {
-  if (!ok) m_refusalText = m_model.GetLastMessage();
-  return ok;
-}
+void CGlChangeGrid::RecolourRow(long row) { RecolourCells(row, {kColGlSpan, kColGlDistance}); }
 
 bool CGlChangeGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);
@@ -167,35 +131,9 @@ void CGlChangeGrid::OnUpdateFix(HxCmdState* state) {
   CZunGridX::OnUpdateFix(state);
 }
 
-int CGlChangeGrid::GetRowOrder(long row) {
-  const CGlChange* point = m_model.PointAt(row);
-  return point != nullptr ? point->GetSubAttributeInt(L"order", -1) : -1;
-}
-
-bool CGlChangeGrid::SetRowOrder(long row, int order) {
-  m_model.SetRowOrder(row, order);
-  return true;
-}
-
 bool CGlChangeGrid::SetObjectOrder(long row, CUGCell::Param, int order) {
   m_model.SetRowOrder(row, order);
   return true;
-}
-
-int CGlChangeGrid::OnMenuStart(int, long, int) { return m_model.GetRowCount() > 0; }
-
-void CGlChangeGrid::OnRowChange(long oldrow, long newrow) {
-  CZunGridX::OnRowChange(oldrow, newrow);
-  CGlChange* point = m_model.PointAt(newrow);
-  if (IsSetupComplete() && point != nullptr)
-    m_doc.NotifyObjectChange(m_model.GetSender(), doc::kHintSelected | doc::kHintGlChange, point, 0);
-}
-
-void CGlChangeGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
-  CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
-  if (!IsSetupComplete() || oldrow < 0 || newrow < 0 || newrow == oldrow) return;
-  const int32_t route = m_model.RouteOfRow(newrow);
-  if (route != 0) m_doc.SetCurrentRoute(m_model.GetSender(), route, false);
 }
 
 bool CGlChangeGrid::RouteCommand(int commandId, HxCmdState* state) {
@@ -247,13 +185,6 @@ void CGlChangeGrid::MoveLine(int kind) {
 
 // ---- rows
 
-void CGlChangeGrid::ShowOrders() {
-  if (m_rowNumberColumn < 0) return;
-  for (long row = 0; row < GetNumberRows() && row < m_model.GetRowCount(); ++row)
-    UpdateCellValue(m_rowNumberColumn, row, false);
-  RedrawCol(m_rowNumberColumn);
-}
-
 void* CGlChangeGrid::CreateRowObject(int, long row, bool inserting) {
   if (row < 0 || row > m_model.GetRowCount()) return nullptr;
   // The copy source: the point of the row that was current (an insertion's cursor row); a
@@ -274,8 +205,6 @@ void* CGlChangeGrid::CreateRowObject(int, long row, bool inserting) {
   return made;
 }
 
-void CGlChangeGrid::OnRowCreated(int, long, void*, int) { ShowOrders(); }
-
 int CGlChangeGrid::DeleteRowObject(long row) {
   const int32_t id = m_model.IdAt(row);
   if (id == 0) return -1;
@@ -283,14 +212,6 @@ int CGlChangeGrid::DeleteRowObject(long row) {
   SetCellParam(-1, row, 0);
   ClearClipboardIfHolds(id);
   return order;
-}
-
-void CGlChangeGrid::OnRowDeleted(int, long) {
-  if (m_model.GetRowCount() == 0) {
-    ShowRows();  // an emptied grid shows its placeholder row
-    return;
-  }
-  ShowOrders();
 }
 
 void CGlChangeGrid::InsertObjectRow(CGlChange* point) {
@@ -316,12 +237,6 @@ void CGlChangeGrid::RemoveObjectRow(int32_t pointId) {
   RedrawAll();
 }
 
-bool CGlChangeGrid::SelectRowOfRoute(long routeId) {
-  for (long row = 0; row < m_model.GetRowCount(); ++row)
-    if (m_model.RouteOfRow(row) == routeId) return GotoRow(row);
-  return false;
-}
-
 bool CGlChangeGrid::SelectRowOfObject(long objectId) {
   const long row = m_model.RowOfPoint(static_cast<int32_t>(objectId));
   return row >= 0 && GotoRow(row);
@@ -340,23 +255,6 @@ int CGlChangeGrid::OnSpanChanged(int32_t kind, int32_t spanId) {
 }
 
 // ---- leader strings
-
-std::vector<long> CGlChangeGrid::RowsSelectedIn(int32_t key) {
-  std::vector<long> rows;
-  if (m_model.GetRowCount() == 0 || IsHighlightRow()) return rows;
-  std::vector<unsigned> cols, selected;
-  GetSelectedColsAndRows(&cols, &selected);
-  if (selected.empty()) {
-    cols.push_back(static_cast<unsigned>(GetCurrentCol()));
-    selected.push_back(static_cast<unsigned>(GetCurrentRow()));
-  }
-  for (std::size_t i = 0; i < selected.size(); ++i) {
-    if (i >= cols.size() || KeyOf(static_cast<int>(cols[i])) != key) return {};
-    const auto row = static_cast<long>(selected[i]);
-    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-  }
-  return rows;
-}
 
 void CGlChangeGrid::OnUpdateAutoGenerateStrings(HxCmdState* state) {
   state->Enable(!RowsSelectedIn(kColGlLeader).empty());

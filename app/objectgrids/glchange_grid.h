@@ -9,21 +9,18 @@
 
 #include "app/grids/zun_grid.h"
 #include "app/objectgrids/glchange_grid_model.h"
+#include "app/objectgrids/point_grid_base.h"
 
 class CGlChange;
 
 namespace dw::objectgrids {
 
-class CGlChangeGrid : public CZunGridX {
+class CGlChangeGrid : public CPointGridBase<CGlChangeGridModel> {
  public:
   CGlChangeGrid(doc::CHxDoc& doc, int32_t webId);
   static constexpr int kAutoGenerateStrings = 32870, kFixRibbon = 33182;
 
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
-  CGlChangeGridModel& Model() { return m_model; }
-
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -36,16 +33,8 @@ class CGlChangeGrid : public CZunGridX {
   void OnUpdateFix(HxCmdState* state) override;
 
   void* CreateRowObject(int col, long row, bool inserting) override;
-  void OnRowCreated(int col, long row, void* object, int kind) override;
   int DeleteRowObject(long row) override;
-  void OnRowDeleted(int col, long row) override;
-  long GetRowObjectId(long row) override { return m_model.IdAt(row); }
-  int GetRowOrder(long row) override;
-  bool SetRowOrder(long row, int order) override;
   bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
-  int OnMenuStart(int col, long row, int section) override;
-  void OnRowChange(long oldrow, long newrow) override;
-  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
   bool RouteCommand(int commandId, HxCmdState* state) override;
   void RefreshObjectRow(const void* record) override;
 
@@ -61,24 +50,14 @@ class CGlChangeGrid : public CZunGridX {
   // The row of a point whose record goes (its route is being deleted); the placeholder row when
   // none is left.
   void RemoveObjectRow(int32_t pointId);
-  long GetCurrentRouteId() { return m_model.RouteOfRow(GetCurrentRow()); }
-  bool SelectRowOfRoute(long routeId);
   bool SelectRowOfObject(long objectId);
 
  private:
-  int ColumnOfKey(int32_t key) const;
-  int32_t KeyOf(int col) const;
-  void ShowRows();
+  const CPipeObject* RecordAt(long row) const override;
+  void ShowRows() override;
   void ShowRow(long row);
-  void ShowLook(int col, long row, int32_t key);
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
-  bool Refused(bool ok);
-  void ShowOrders();
-  std::vector<long> RowsSelectedIn(int32_t key);
-
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  CGlChangeGridModel m_model;
 };
 
 }  // namespace dw::objectgrids

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -26,26 +25,15 @@ std::wstring GlHeading(int32_t key) { return LoadGlLateralString(static_cast<uin
 }  // namespace
 
 std::vector<ObjectColumn> GlChangeColumnSet() {
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {{kColGlOrder, true, 0, false},     {kColGlRoute, false, 0, false},
-                                {kColGlSpan, true, 0, false},      {kColGlDirection, false, 0, false},
-                                {kColGlDistance, true, 4, true},   {kColGlHeightStd, false, 0, false},
-                                {kColGlHeight, true, 4, true},     {kColGlClass, false, 0, false},
-                                {kColGlGap, true, 4, true},        {kColGlLeader, false, 0, false},
-                                {kColGlStation, false, 0, false}};
+  static const PointColumnSpec kSpecs[] = {{kColGlOrder, true, 0, false},     {kColGlRoute, false, 0, false},
+                                           {kColGlSpan, true, 0, false},      {kColGlDirection, false, 0, false},
+                                           {kColGlDistance, true, 4, true},   {kColGlHeightStd, false, 0, false},
+                                           {kColGlHeight, true, 4, true},     {kColGlClass, false, 0, false},
+                                           {kColGlGap, true, 4, true},        {kColGlLeader, false, 0, false},
+                                           {kColGlStation, false, 0, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_GL_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = GlChangeListId(spec.key) != 0;
+  for (const PointColumnSpec& spec : kSpecs) {
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_GL_UNIT_M), GlChangeListId(spec.key) != 0);
     column.readOnly = spec.key == kColGlOrder || column.dropList;
     columns.push_back(column);
   }
@@ -62,17 +50,7 @@ uint32_t GlChangeListId(int32_t key) {
 }
 
 CGlChangeGridModel::CGlChangeGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender)
-    : m_doc(doc), m_webId(webId), m_sender(sender) {}
-
-const std::vector<int32_t>& CGlChangeGridModel::SortedSpans(int32_t routeId) {
-  auto found = m_sortedSpans.find(routeId);
-  if (found == m_sortedSpans.end()) {
-    IdList ids;
-    m_doc.GetSortSpanIdList(routeId, ids);
-    found = m_sortedSpans.emplace(routeId, std::vector<int32_t>(ids.begin(), ids.end())).first;
-  }
-  return found->second;
-}
+    : CPointGridModelBase(doc, webId, sender) {}
 
 long CGlChangeGridModel::Setup() {
   m_rows.clear();
@@ -81,13 +59,7 @@ long CGlChangeGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CGlChange> points;
   store->GetGlChangeObjectListFromWeb(m_webId, points);
-  // Each order is read once: the sort compares the numbers, not the records' attributes.
-  std::vector<std::pair<int32_t, CGlChange*>> keyed;
-  keyed.reserve(points.size());
-  for (CGlChange* point : points) keyed.emplace_back(point->GetSubAttributeInt(L"order", 0), point);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  m_rows.reserve(keyed.size());
-  for (const auto& [order, point] : keyed) m_rows.push_back(point);
+  m_rows = ByOrder(points);
   for (long row = 0; row < GetRowCount(); ++row) SetRowOrder(row, static_cast<int32_t>(row) + 1);
   return GetRowCount();
 }
@@ -120,16 +92,6 @@ int32_t CGlChangeGridModel::CheckPlacement(CGlChange* point, int32_t routeId, in
   // A span number outside the route finds no span for a change point.
   m_doc.CheckPositionOnRoute(kGlChangeKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kGlBadSpanNo | kGlBadDistance);
-}
-
-void CGlChangeGridModel::Report(const std::wstring& text, bool show) {
-  m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
-}
-
-bool CGlChangeGridModel::Refuse(const std::wstring& text, bool show) {
-  Report(text, show);
-  return false;
 }
 
 void CGlChangeGridModel::NotifyChanged(CGlChange* point, uint32_t subKind) {

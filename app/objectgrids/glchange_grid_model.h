@@ -10,12 +10,12 @@
 // Each route's spans in flow order are listed once and kept until DropSpanCache (a span or
 // route hint, a span change), so that drawing a cell never lists and sorts a route.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/objectgrids/area_grid_model.h"
 #include "app/objectgrids/objectgrid_common.h"
+#include "app/objectgrids/point_grid_model_base.h"
 
 class CGlChange;
 class CSpan;
@@ -46,14 +46,9 @@ struct GlCellLook {
   bool fixed = false;  // the station number's text in "Grid color fix"
 };
 
-class CGlChangeGridModel {
+class CGlChangeGridModel : public CPointGridModelBase {
  public:
   CGlChangeGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
-  void SetSender(const void* sender) { m_sender = sender; }
-  const void* GetSender() const { return m_sender; }
-  void SetSlaveMode(bool slave) { m_slave = slave; }
-  bool IsSlaveMode() const { return m_slave; }
 
   // Lists the web's points by "order" and renumbers them 1..n. The rows made.
   long Setup();
@@ -77,7 +72,6 @@ class CGlChangeGridModel {
   bool SetCellDouble(long row, int32_t key, double value, bool show);
   bool SetCellText(long row, int32_t key, const std::wstring& text, bool show);
   bool SetCellListIndex(long row, int32_t key, int index, bool show);
-  const std::wstring& GetLastMessage() const { return m_lastMessage; }
 
   // The station number's fixed state ("glfixflg"); setting it leaves the number alone.
   bool IsFixed(long row) const;
@@ -101,26 +95,15 @@ class CGlChangeGridModel {
   // Each row's leader string from the system settings file's macros; the number changed.
   int AutoGenerateStrings(const std::vector<long>& rows);
 
-  const std::vector<int32_t>& SortedSpans(int32_t routeId);
-  void DropSpanCache() { m_sortedSpans.clear(); }
   // "glspanid" by the route alone (the span at the distance from upstream, else the route's
   // first span), then the plan coordinates again.
   void ResolveSlaveSpan(CGlChange* point);
 
  private:
-  void Report(const std::wstring& text, bool show);
-  bool Refuse(const std::wstring& text, bool show);
   // The hint 0x10200 to the other views, then the notice with the sub-kind.
   void NotifyChanged(CGlChange* point, uint32_t subKind);
 
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  const void* m_sender;
-  MessageSink m_sink;
-  bool m_slave = false;
   std::vector<CGlChange*> m_rows;
-  std::wstring m_lastMessage;
-  std::map<int32_t, std::vector<int32_t>> m_sortedSpans;
 };
 
 }  // namespace dw::objectgrids

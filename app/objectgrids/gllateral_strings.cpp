@@ -1,5 +1,7 @@
 #include "app/objectgrids/gllateral_strings.h"
 
+#include "app/objectgrids/objectgrid_common.h"
+
 namespace dw::objectgrids {
 
 namespace {
@@ -56,14 +58,7 @@ ModuleHandle GetGlLateralModuleHandle() {
 std::wstring LoadGlLateralString(uint32_t id) { return LoadResString(GetGlLateralModuleHandle(), id); }
 
 std::wstring FormatGlLateral(uint32_t id, std::initializer_list<std::wstring> arguments) {
-  std::wstring text = LoadGlLateralString(id);
-  int n = 1;
-  for (const std::wstring& argument : arguments) {
-    const std::wstring mark = L"%" + std::to_wstring(n++);
-    for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at + argument.size()))
-      text.replace(at, mark.size(), argument);
-  }
-  return text;
+  return ReplaceArguments(LoadGlLateralString(id), arguments);
 }
 
 }  // namespace dw::objectgrids

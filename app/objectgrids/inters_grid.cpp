@@ -13,26 +13,10 @@
 
 namespace dw::objectgrids {
 
-CIntersGrid::CIntersGrid(doc::CHxDoc& doc, int32_t webId) : m_doc(doc), m_webId(webId), m_model(doc, webId, this) {
-  TextLookup fallback = m_lookup;
-  SetTextLookup([fallback](int id) {
-    std::wstring text = LoadIntersString(static_cast<uint32_t>(id));
-    return text.empty() && fallback ? fallback(id) : text;
-  });
-  SetPrivateClipboardFormat("inters");
-  m_insertRowAllowed = true;
-}
+CIntersGrid::CIntersGrid(doc::CHxDoc& doc, int32_t webId)
+    : CPointGridBase(doc, webId, this, &LoadIntersString, &IntersListId, "inters", doc::kHintIntPos) {}
 
-int32_t CIntersGrid::KeyOf(int col) const {
-  const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
-  return column != nullptr ? column->heading : 0;
-}
-
-int CIntersGrid::ColumnOfKey(int32_t key) const {
-  for (int col = 0; col < GetSheetColumnCount(0); ++col)
-    if (GetColumn(0, col)->heading == key) return col;
-  return -1;
-}
+const CPipeObject* CIntersGrid::RecordAt(long row) const { return m_model.PointAt(row); }
 
 void CIntersGrid::OnSetup() {
   const bool slave = !Settings().m_bMasterMode;
@@ -72,15 +56,6 @@ void CIntersGrid::ShowRows() {
   }
 }
 
-void CIntersGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = IntersListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed: without the last one the
-  // entries after the first never showed.
-  *entries = LoadIntersString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CIntersGrid::ShowLook(int col, long row, int32_t key) {
   const IntersCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -105,19 +80,7 @@ bool CIntersGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CIntersGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColItSpan, kColItDistance}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
-
-bool CIntersGrid::Refused(bool ok) {
-  if (!ok) m_refusalText = m_model.GetLastMessage();
-  return ok;
-}
+void CIntersGrid::RecolourRow(long row) { RecolourCells(row, {kColItSpan, kColItDistance}); }
 
 bool CIntersGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);
@@ -175,38 +138,12 @@ int CIntersGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey
   return CZunGridX::OnEditVerify(col, row, edit, vcKey);
 }
 
-int CIntersGrid::GetRowOrder(long row) {
-  const CPipeObject* point = m_model.PointAt(row);
-  return point != nullptr ? point->GetSubAttributeInt(L"order", -1) : -1;
-}
-
-bool CIntersGrid::SetRowOrder(long row, int order) {
-  m_model.SetRowOrder(row, order);
-  return true;
-}
-
-int CIntersGrid::OnMenuStart(int, long, int) { return m_model.GetRowCount() > 0; }
-
 void CIntersGrid::OnDClicked(int col, long row, bool processed) {
   if (col == -2) {
     OnToggleBreakPoint();
     return;
   }
   CZunGridX::OnDClicked(col, row, processed);
-}
-
-void CIntersGrid::OnRowChange(long oldrow, long newrow) {
-  CZunGridX::OnRowChange(oldrow, newrow);
-  CIntPos* point = m_model.PointAt(newrow);
-  if (IsSetupComplete() && point != nullptr)
-    m_doc.NotifyObjectChange(m_model.GetSender(), doc::kHintSelected | doc::kHintIntPos, point, 0);
-}
-
-void CIntersGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
-  CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
-  if (!IsSetupComplete() || oldrow < 0 || newrow < 0 || newrow == oldrow) return;
-  const int32_t route = m_model.RouteOfRow(newrow);
-  if (route != 0) m_doc.SetCurrentRoute(m_model.GetSender(), route, false);
 }
 
 void CIntersGrid::OnUpdateEditCut(HxCmdState* state) {
@@ -302,25 +239,12 @@ void CIntersGrid::RemoveRowsOfRoute(int32_t routeId) {
   RedrawAll();
 }
 
-bool CIntersGrid::SelectRowOfRoute(long routeId) {
-  for (long row = 0; row < m_model.GetRowCount(); ++row)
-    if (m_model.RouteOfRow(row) == routeId) return GotoRow(row);
-  return false;
-}
-
 bool CIntersGrid::SelectRowOfObject(long objectId) {
   const long row = m_model.RowOfPoint(static_cast<int32_t>(objectId));
   return row >= 0 && GotoRow(row);
 }
 
 // ---- row commands
-
-void CIntersGrid::ShowOrders() {
-  if (m_rowNumberColumn < 0) return;
-  for (long row = 0; row < GetNumberRows() && row < m_model.GetRowCount(); ++row)
-    UpdateCellValue(m_rowNumberColumn, row, false);
-  RedrawCol(m_rowNumberColumn);
-}
 
 void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
   // The copy source: the crossing of the row the new one follows (the current row when
@@ -345,8 +269,6 @@ void* CIntersGrid::CreateRowObject(int, long row, bool inserting) {
   return m_model.HeadingAt(row);
 }
 
-void CIntersGrid::OnRowCreated(int, long, void*, int) { ShowOrders(); }
-
 int CIntersGrid::DeleteRowObject(long row) {
   const int32_t id = m_model.IdAt(row);
   if (id == 0) return -1;
@@ -355,14 +277,6 @@ int CIntersGrid::DeleteRowObject(long row) {
   SetCellParam(-1, row, 0);
   ClearClipboardIfHolds(id);
   return order;
-}
-
-void CIntersGrid::OnRowDeleted(int, long) {
-  if (m_model.GetRowCount() == 0) {
-    ShowRows();  // an emptied grid shows its placeholder row
-    return;
-  }
-  ShowOrders();
 }
 
 void CIntersGrid::ShiftOrderColumn(long skipRow, int order, bool up) {
@@ -381,10 +295,8 @@ void CIntersGrid::OnEditPaste() {
     return;
   }
   if (m_model.IsSlaveMode()) return;
-  const std::vector<int32_t> words = GetClipboardIds();
-  if (words.size() >= 2) {
-    const std::size_t count = std::min(static_cast<std::size_t>(std::max(0, words[0])), words.size()) - 1;
-    const std::vector<int32_t> ids(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+  const std::vector<int32_t> ids = ClipboardRecordIds();
+  if (!ids.empty()) {
     const long before = m_model.GetRowCount();
     if (m_model.PasteRows(ids) > 0) {
       if (before == 0) SetNumberRows(0);  // the placeholder row goes
@@ -400,23 +312,6 @@ void CIntersGrid::OnEditPaste() {
   ClearRowHighlight();
   ClearSelections();
   RedrawAll();
-}
-
-std::vector<long> CIntersGrid::RowsSelectedIn(int32_t key) {
-  std::vector<long> rows;
-  if (m_model.GetRowCount() == 0 || IsHighlightRow()) return rows;
-  std::vector<unsigned> cols, selected;
-  GetSelectedColsAndRows(&cols, &selected);
-  if (selected.empty()) {
-    cols.push_back(static_cast<unsigned>(GetCurrentCol()));
-    selected.push_back(static_cast<unsigned>(GetCurrentRow()));
-  }
-  for (std::size_t i = 0; i < selected.size(); ++i) {
-    if (i >= cols.size() || KeyOf(static_cast<int>(cols[i])) != key) return {};
-    const auto row = static_cast<long>(selected[i]);
-    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-  }
-  return rows;
 }
 
 void CIntersGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {

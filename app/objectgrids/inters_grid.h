@@ -10,24 +10,22 @@
 
 #include "app/grids/zun_grid.h"
 #include "app/objectgrids/inters_grid_model.h"
+#include "app/objectgrids/point_grid_base.h"
 
 class CSpan;
 
 namespace dw::objectgrids {
 
-class CIntersGrid : public CZunGridX {
+class CIntersGrid : public CPointGridBase<CIntersGridModel> {
  public:
   CIntersGrid(doc::CHxDoc& doc, int32_t webId);
   static constexpr int kBreakPoint = 32864, kBreakPointRibbon = 33183;
   static constexpr int kBreakBitmap = 630;
 
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   // Told the span whose break flag this grid toggled (the longitudinal-design view's row).
   void SetBreakPointListener(std::function<void(const CSpan&)> listener) { m_breakListener = std::move(listener); }
-  CIntersGridModel& Model() { return m_model; }
 
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -37,9 +35,7 @@ class CIntersGrid : public CZunGridX {
   static constexpr int kSelectPipeSectionCode = 32877, kAutoGenerateStrings = 32870;
   // New rows copy the current row's crossing and facility (or start from the templates).
   void* CreateRowObject(int col, long row, bool inserting) override;
-  void OnRowCreated(int col, long row, void* object, int kind) override;
   int DeleteRowObject(long row) override;
-  void OnRowDeleted(int col, long row) override;
   // With whole rows highlighted (normal mode) the crossings of the "inters" block are appended
   // as copies; otherwise clipboard text goes into the cells.
   void OnEditPaste() override;
@@ -49,14 +45,7 @@ class CIntersGrid : public CZunGridX {
   void OnUpdateAutoGenerateStrings(HxCmdState* state);
   // Every other row whose order is at least `order` moves one up or down, in both records.
   void ShiftOrderColumn(long skipRow, int order, bool up);
-  long GetRowObjectId(long row) override { return m_model.IdAt(row); }
-  int GetRowOrder(long row) override;
-  bool SetRowOrder(long row, int order) override;
-  int OnMenuStart(int col, long row, int section) override;
   void OnDClicked(int col, long row, bool processed) override;
-  // The new row's crossing is announced as selected (once set-up is done).
-  void OnRowChange(long oldrow, long newrow) override;
-  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
   void OnUpdateEditCut(HxCmdState* state) override;
   bool RouteCommand(int commandId, HxCmdState* state) override;
   // Refresh (F12): in slave mode the heights of the sewer crossings first; every cell again,
@@ -72,26 +61,15 @@ class CIntersGrid : public CZunGridX {
 
   // The rows of a route about to be deleted go; an emptied grid shows its placeholder row.
   void RemoveRowsOfRoute(int32_t routeId);
-  long GetCurrentRouteId() { return m_model.RouteOfRow(GetCurrentRow()); }
-  bool SelectRowOfRoute(long routeId);
   bool SelectRowOfObject(long objectId);
 
  private:
-  int ColumnOfKey(int32_t key) const;
-  int32_t KeyOf(int col) const;
-  void ShowRows();
-  void ShowLook(int col, long row, int32_t key);
+  const CPipeObject* RecordAt(long row) const override;
+  void ShowRows() override;
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
-  bool Refused(bool ok);
   int32_t SpanIdOfRow(long row);
-  void ShowOrders();
-  // The distinct rows of the selection whose cells all lie in the column of `key`; empty when a
-  // cell lies elsewhere, a whole row is highlighted or the web has no crossing.
-  std::vector<long> RowsSelectedIn(int32_t key);
 
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  CIntersGridModel m_model;
   int m_breakBitmap = -1;
   std::function<void(const CSpan&)> m_breakListener;
 };

@@ -31,14 +31,7 @@ std::wstring Number(double value, int32_t decimals) { return FormatW(L"%.*f", de
 }  // namespace
 
 std::vector<ObjectColumn> IntersColumnSet(bool slave) {
-  // key, unit, number, decimals
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {
+  static const PointColumnSpec kSpecs[] = {
       {kColItOrder, true, 0, false},      {kColItRoute, false, 0, false},    {kColItSpan, true, 0, false},
       {kColItDirection, false, 0, false}, {kColItDistance, true, 4, true},   {kColItHeightStd, false, 0, false},
       {kColItHeight, true, 4, true},      {kColItClass, false, 0, false},    {kColItShape, false, 0, false},
@@ -47,13 +40,8 @@ std::vector<ObjectColumn> IntersColumnSet(bool slave) {
       {kColItWidthDef, false, 0, false},  {kColItDesignDef, false, 0, false}, {kColItRefStd, false, 0, false},
       {kColItDrawing, false, 0, false},   {kColItLeader, false, 0, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_IT_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = IsListColumn(spec.key);
+  for (const PointColumnSpec& spec : kSpecs) {
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_IT_UNIT_M), IsListColumn(spec.key));
     column.readOnly = spec.key == kColItOrder || column.dropList ||
                       (slave && (spec.key == kColItRoute || spec.key == kColItSpan));
     columns.push_back(column);
@@ -92,22 +80,12 @@ int HeightStandardIndex(int32_t code) {
 }
 
 CIntersGridModel::CIntersGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender)
-    : m_doc(doc), m_webId(webId), m_sender(sender) {}
+    : CPointGridModelBase(doc, webId, sender) {}
 
 int32_t CIntersGridModel::DisposalType() const {
   int32_t type = 0;
   m_doc.GetWebDisposalType(m_webId, type);
   return type;
-}
-
-const std::vector<int32_t>& CIntersGridModel::SortedSpans(int32_t routeId) {
-  auto found = m_sortedSpans.find(routeId);
-  if (found == m_sortedSpans.end()) {
-    IdList ids;
-    m_doc.GetSortSpanIdList(routeId, ids);
-    found = m_sortedSpans.emplace(routeId, std::vector<int32_t>(ids.begin(), ids.end())).first;
-  }
-  return found->second;
 }
 
 long CIntersGridModel::Setup() {
@@ -118,11 +96,7 @@ long CIntersGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CIntPos> points;
   store->GetIntPosObjectListFromWeb(m_webId, points);
-  std::vector<CIntPos*> sorted(points.begin(), points.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const CIntPos* a, const CIntPos* b) {
-    return a->GetSubAttributeInt(L"order", 0) < b->GetSubAttributeInt(L"order", 0);
-  });
-  for (CIntPos* point : sorted) {
+  for (CIntPos* point : ByOrder(points)) {
     Row row;
     row.point = point;
     int32_t facility = 0, span = 0;
@@ -199,16 +173,6 @@ int32_t CIntersGridModel::CheckPlacement(CIntPos* point, int32_t routeId, int32_
   // The document's one placement rule; a span number outside the route finds no span here.
   m_doc.CheckPositionOnRoute(kIntPosKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kBadSpanNo | kBadDistance);
-}
-
-void CIntersGridModel::Report(const std::wstring& text, bool show) {
-  m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
-}
-
-bool CIntersGridModel::Refuse(const std::wstring& text, bool show) {
-  Report(text, show);
-  return false;
 }
 
 void CIntersGridModel::NotifyChanged(CIntPos* point, uint32_t subKind) {

@@ -9,12 +9,12 @@
 // Each route's spans in flow order are listed once and kept until DropSpanCache (a span or route
 // hint, a span-length change), so that drawing a cell never lists and sorts a route.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/objectgrids/area_grid_model.h"
 #include "app/objectgrids/objectgrid_common.h"
+#include "app/objectgrids/point_grid_model_base.h"
 
 class CIntPos;
 class CInters;
@@ -60,14 +60,9 @@ struct IntersCellLook {
   Colour colour = kBackground;
 };
 
-class CIntersGridModel {
+class CIntersGridModel : public CPointGridModelBase {
  public:
   CIntersGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
-  void SetSender(const void* sender) { m_sender = sender; }
-  const void* GetSender() const { return m_sender; }
-  void SetSlaveMode(bool slave) { m_slave = slave; }
-  bool IsSlaveMode() const { return m_slave; }
 
   // Lists the web's crossings by "order", keeps those with a route and a facility or span,
   // renumbers them 1..n and reports 2926 with the number left out. The rows made.
@@ -105,7 +100,6 @@ class CIntersGridModel {
   bool SetCellDouble(long row, int32_t key, double value, bool show);
   bool SetCellText(long row, int32_t key, const std::wstring& text, bool show);
   bool SetCellListIndex(long row, int32_t key, int index, bool show);
-  const std::wstring& GetLastMessage() const { return m_lastMessage; }
 
   // ---- row commands
   // A new crossing with its facility at `row` (0..count): copies of `source`'s (a sewer row's
@@ -132,9 +126,6 @@ class CIntersGridModel {
   int RemoveRowsOfRoute(int32_t routeId);
   // Writes "order" to the crossing and, in a facility row, to the facility.
   void SetRowOrder(long row, int32_t order);
-  // The spans of a route in flow order, listed once.
-  const std::vector<int32_t>& SortedSpans(int32_t routeId);
-  void DropSpanCache() { m_sortedSpans.clear(); }
 
  private:
   struct Row {
@@ -144,21 +135,12 @@ class CIntersGridModel {
     int32_t route = 0;
   };
   const Row* RowAt(long row) const;
-  void Report(const std::wstring& text, bool show);
-  bool Refuse(const std::wstring& text, bool show);
   // The hint 0x12000 to the other views, then the notice with the sub-kind.
   void NotifyChanged(CIntPos* point, uint32_t subKind);
   int32_t DisposalType() const;
 
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  const void* m_sender;
-  MessageSink m_sink;
-  bool m_slave = false;
   std::vector<Row> m_rows;
   int32_t m_leftOut = 0;
-  std::wstring m_lastMessage;
-  std::map<int32_t, std::vector<int32_t>> m_sortedSpans;
 };
 
 }  // namespace dw::objectgrids

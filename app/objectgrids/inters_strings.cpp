@@ -1,5 +1,7 @@
 #include "app/objectgrids/inters_strings.h"
 
+#include "app/objectgrids/objectgrid_common.h"
+
 namespace dw::objectgrids {
 
 namespace {
@@ -67,14 +69,7 @@ ModuleHandle GetIntersModuleHandle() {
 std::wstring LoadIntersString(uint32_t id) { return LoadResString(GetIntersModuleHandle(), id); }
 
 std::wstring FormatInters(uint32_t id, std::initializer_list<std::wstring> arguments) {
-  std::wstring text = LoadIntersString(id);
-  int n = 1;
-  for (const std::wstring& argument : arguments) {
-    const std::wstring mark = L"%" + std::to_wstring(n++);
-    for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at + argument.size()))
-      text.replace(at, mark.size(), argument);
-  }
-  return text;
+  return ReplaceArguments(LoadIntersString(id), arguments);
 }
 
 }  // namespace dw::objectgrids

@@ -1,6 +1,5 @@
 #include "app/objectgrids/lateral_grid.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/document/hx_doc.h"
@@ -12,26 +11,10 @@
 
 namespace dw::objectgrids {
 
-CLateralGrid::CLateralGrid(doc::CHxDoc& doc, int32_t webId) : m_doc(doc), m_webId(webId), m_model(doc, webId, this) {
-  TextLookup fallback = m_lookup;
-  SetTextLookup([fallback](int id) {
-    std::wstring text = LoadGlLateralString(static_cast<uint32_t>(id));
-    return text.empty() && fallback ? fallback(id) : text;
-  });
-  SetPrivateClipboardFormat("lateral");
-  m_insertRowAllowed = true;
-}
+CLateralGrid::CLateralGrid(doc::CHxDoc& doc, int32_t webId)
+    : CPointGridBase(doc, webId, this, &LoadGlLateralString, &LateralListId, "lateral", doc::kHintLateral) {}
 
-int32_t CLateralGrid::KeyOf(int col) const {
-  const _COLATTRIBUTE* column = GetColumn(GetSheetNumber(), col);
-  return column != nullptr ? column->heading : 0;
-}
-
-int CLateralGrid::ColumnOfKey(int32_t key) const {
-  for (int col = 0; col < GetSheetColumnCount(0); ++col)
-    if (GetColumn(0, col)->heading == key) return col;
-  return -1;
-}
+const CPipeObject* CLateralGrid::RecordAt(long row) const { return m_model.LateralAt(row); }
 
 void CLateralGrid::OnSetup() {
   const bool slave = !Settings().m_bMasterMode;
@@ -72,14 +55,6 @@ void CLateralGrid::ShowRows() {
   for (long row = 0; row < rows; ++row) ShowRow(row);
 }
 
-void CLateralGrid::GetDropListEntries(int, int col, std::wstring* entries) {
-  const uint32_t list = LateralListId(KeyOf(col));
-  if (list == 0) return;
-  // The grid reads its drop lists as entries each ended by a line feed.
-  *entries = LoadGlLateralString(list);
-  if (!entries->empty() && entries->back() != L'\n') *entries += L'\n';
-}
-
 void CLateralGrid::ShowLook(int col, long row, int32_t key) {
   const LateralCellLook look = m_model.CellLook(row, key);
   const shell::CHxSettings& s = Settings();
@@ -107,19 +82,7 @@ bool CLateralGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-void CLateralGrid::RecolourRow(long row) {
-  for (const int32_t key : {kColLaSpan, kColLaDistance, kColLaPipeCode}) {
-    const int col = ColumnOfKey(key);
-    if (col < 0) continue;
-    ShowLook(col, row, key);
-    RedrawCell(col, row);
-  }
-}
-
-bool CLateralGrid::Refused(bool ok) {
-  if (!ok) m_refusalText = m_model.GetLastMessage();
-  return ok;
-}
+void CLateralGrid::RecolourRow(long row) { RecolourCells(row, {kColLaSpan, kColLaDistance, kColLaPipeCode}); }
 
 bool CLateralGrid::SetCellInt(int col, long row, long value, bool show) {
   const bool ok = m_model.SetCellInt(row, KeyOf(col), value, show);
@@ -159,35 +122,9 @@ bool CLateralGrid::SetCellListIndex(int col, long row, int index, bool show) {
   return Refused(ok);
 }
 
-int CLateralGrid::GetRowOrder(long row) {
-  const CLateral* lateral = m_model.LateralAt(row);
-  return lateral != nullptr ? lateral->GetSubAttributeInt(L"order", -1) : -1;
-}
-
-bool CLateralGrid::SetRowOrder(long row, int order) {
-  m_model.SetRowOrder(row, order);
-  return true;
-}
-
 bool CLateralGrid::SetObjectOrder(long row, CUGCell::Param, int order) {
   m_model.SetRowOrder(row, order);
   return true;
-}
-
-int CLateralGrid::OnMenuStart(int, long, int) { return m_model.GetRowCount() > 0; }
-
-void CLateralGrid::OnRowChange(long oldrow, long newrow) {
-  CZunGridX::OnRowChange(oldrow, newrow);
-  CLateral* lateral = m_model.LateralAt(newrow);
-  if (IsSetupComplete() && lateral != nullptr)
-    m_doc.NotifyObjectChange(m_model.GetSender(), doc::kHintSelected | doc::kHintLateral, lateral, 0);
-}
-
-void CLateralGrid::OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {
-  CZunGridX::OnCellChange(oldcol, newcol, oldrow, newrow);
-  if (!IsSetupComplete() || oldrow < 0 || newrow < 0 || newrow == oldrow) return;
-  const int32_t route = m_model.RouteOfRow(newrow);
-  if (route != 0) m_doc.SetCurrentRoute(m_model.GetSender(), route, false);
 }
 
 void CLateralGrid::OnUpdateEditCut(HxCmdState* state) {
@@ -215,13 +152,6 @@ void CLateralGrid::RefreshObjectRow(const void* record) {
 
 // ---- rows
 
-void CLateralGrid::ShowOrders() {
-  if (m_rowNumberColumn < 0) return;
-  for (long row = 0; row < GetNumberRows() && row < m_model.GetRowCount(); ++row)
-    UpdateCellValue(m_rowNumberColumn, row, false);
-  RedrawCol(m_rowNumberColumn);
-}
-
 void* CLateralGrid::CreateRowObject(int, long row, bool inserting) {
   if (row < 0 || row > m_model.GetRowCount()) return nullptr;
   auto* remembered = static_cast<CLateral*>(GetRememberedRowObject());
@@ -238,8 +168,6 @@ void* CLateralGrid::CreateRowObject(int, long row, bool inserting) {
   return made;
 }
 
-void CLateralGrid::OnRowCreated(int, long, void*, int) { ShowOrders(); }
-
 int CLateralGrid::DeleteRowObject(long row) {
   const int32_t id = m_model.IdAt(row);
   if (id == 0) return -1;
@@ -250,26 +178,12 @@ int CLateralGrid::DeleteRowObject(long row) {
   return order;
 }
 
-void CLateralGrid::OnRowDeleted(int, long) {
-  if (m_model.GetRowCount() == 0) {
-    ShowRows();
-    return;
-  }
-  ShowOrders();
-}
-
 void CLateralGrid::RemoveObjectRow(int32_t lateralId) {
   const long row = m_model.RowOfLateral(lateralId);
   if (row < 0) return;
   m_model.RemoveRow(row);
   ShowRows();
   RedrawAll();
-}
-
-bool CLateralGrid::SelectRowOfRoute(long routeId) {
-  for (long row = 0; row < m_model.GetRowCount(); ++row)
-    if (m_model.RouteOfRow(row) == routeId) return GotoRow(row);
-  return false;
 }
 
 bool CLateralGrid::SelectRowOfObject(long objectId) {
@@ -283,10 +197,8 @@ void CLateralGrid::OnEditPaste() {
     return;
   }
   if (m_model.IsSlaveMode()) return;
-  const std::vector<int32_t> words = GetClipboardIds();
-  if (words.size() >= 2) {
-    const std::size_t count = std::min(static_cast<std::size_t>(std::max(0, words[0])), words.size()) - 1;
-    const std::vector<int32_t> ids(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+  const std::vector<int32_t> ids = ClipboardRecordIds();
+  if (!ids.empty()) {
     const long before = m_model.GetRowCount();
     if (m_model.PasteRows(ids) > 0) {
       if (before == 0) SetNumberRows(0);  // the placeholder row goes
@@ -321,23 +233,6 @@ void CLateralGrid::OnRecheckSectionNames() {
 }
 
 // ---- commands on the selection
-
-std::vector<long> CLateralGrid::RowsSelectedIn(int32_t key) {
-  std::vector<long> rows;
-  if (m_model.GetRowCount() == 0 || IsHighlightRow()) return rows;
-  std::vector<unsigned> cols, selected;
-  GetSelectedColsAndRows(&cols, &selected);
-  if (selected.empty()) {
-    cols.push_back(static_cast<unsigned>(GetCurrentCol()));
-    selected.push_back(static_cast<unsigned>(GetCurrentRow()));
-  }
-  for (std::size_t i = 0; i < selected.size(); ++i) {
-    if (i >= cols.size() || KeyOf(static_cast<int>(cols[i])) != key) return {};
-    const auto row = static_cast<long>(selected[i]);
-    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-  }
-  return rows;
-}
 
 void CLateralGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {
   state->Enable(!RowsSelectedIn(kColLaPipeCode).empty());

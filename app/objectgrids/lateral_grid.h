@@ -10,21 +10,18 @@
 
 #include "app/grids/zun_grid.h"
 #include "app/objectgrids/lateral_grid_model.h"
+#include "app/objectgrids/point_grid_base.h"
 
 class CLateral;
 
 namespace dw::objectgrids {
 
-class CLateralGrid : public CZunGridX {
+class CLateralGrid : public CPointGridBase<CLateralGridModel> {
  public:
   CLateralGrid(doc::CHxDoc& doc, int32_t webId);
   static constexpr int kSelectPipeSectionCode = 32877, kAutoGenerateStrings = 32870;
 
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
-  CLateralGridModel& Model() { return m_model; }
-
   void OnSetup() override;
-  void GetDropListEntries(int sheet, int col, std::wstring* entries) override;
   bool UpdateCellValue(int col, long row, bool byText) override;
   bool SetCellInt(int col, long row, long value, bool show) override;
   bool SetCellDouble(int col, long row, double value, bool show) override;
@@ -32,16 +29,8 @@ class CLateralGrid : public CZunGridX {
   bool SetCellListIndex(int col, long row, int index, bool show) override;
 
   void* CreateRowObject(int col, long row, bool inserting) override;
-  void OnRowCreated(int col, long row, void* object, int kind) override;
   int DeleteRowObject(long row) override;
-  void OnRowDeleted(int col, long row) override;
-  long GetRowObjectId(long row) override { return m_model.IdAt(row); }
-  int GetRowOrder(long row) override;
-  bool SetRowOrder(long row, int order) override;
   bool SetObjectOrder(long row, CUGCell::Param object, int order) override;
-  int OnMenuStart(int col, long row, int section) override;
-  void OnRowChange(long oldrow, long newrow) override;
-  void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
   void OnUpdateEditCut(HxCmdState* state) override;
   // With whole rows highlighted (normal mode) the house connections of the "lateral" block are
   // appended as copies; otherwise clipboard text goes into the cells.
@@ -59,24 +48,14 @@ class CLateralGrid : public CZunGridX {
   int OnSpanChanged(int32_t kind, int32_t spanId);
   // The row of a house connection whose record goes; the placeholder row when none is left.
   void RemoveObjectRow(int32_t lateralId);
-  long GetCurrentRouteId() { return m_model.RouteOfRow(GetCurrentRow()); }
-  bool SelectRowOfRoute(long routeId);
   bool SelectRowOfObject(long objectId);
 
  private:
-  int ColumnOfKey(int32_t key) const;
-  int32_t KeyOf(int col) const;
-  void ShowRows();
+  const CPipeObject* RecordAt(long row) const override;
+  void ShowRows() override;
   void ShowRow(long row);
-  void ShowLook(int col, long row, int32_t key);
+  void ShowLook(int col, long row, int32_t key) override;
   void RecolourRow(long row);
-  bool Refused(bool ok);
-  void ShowOrders();
-  std::vector<long> RowsSelectedIn(int32_t key);
-
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  CLateralGridModel m_model;
 };
 
 }  // namespace dw::objectgrids

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
@@ -32,13 +31,7 @@ std::wstring FlagEntry(const CLateral* lateral, const wchar_t* key) {
 }  // namespace
 
 std::vector<ObjectColumn> LateralColumnSet(bool slave, bool coordinates) {
-  struct Spec {
-    int32_t key;
-    bool number;
-    int32_t decimals;
-    bool metres;
-  };
-  static const Spec kSpecs[] = {
+  static const PointColumnSpec kSpecs[] = {
       {kColLaOrder, true, 0, false},     {kColLaRoute, false, 0, false},     {kColLaSpan, true, 0, false},
       {kColLaDirection, false, 0, false}, {kColLaDistance, true, 4, true},   {kColLaHeightStd, false, 0, false},
       {kColLaHeight, true, 4, true},     {kColLaPipeCode, false, 0, false},  {kColLaUpperGap, true, 4, true},
@@ -46,14 +39,9 @@ std::vector<ObjectColumn> LateralColumnSet(bool slave, bool coordinates) {
       {kColLaDrawing, false, 0, false},  {kColLaLeader, false, 0, false},    {kColLaSpanX, true, 6, false},
       {kColLaSpanY, true, 6, false}};
   std::vector<ObjectColumn> columns;
-  for (const Spec& spec : kSpecs) {
+  for (const PointColumnSpec& spec : kSpecs) {
     if (!coordinates && (spec.key == kColLaSpanX || spec.key == kColLaSpanY)) continue;
-    ObjectColumn column;
-    column.key = spec.key;
-    column.unit = spec.metres ? static_cast<int32_t>(IDS_GL_UNIT_M) : 0;
-    column.number = spec.number;
-    column.decimals = spec.decimals;
-    column.dropList = LateralListId(spec.key) != 0;
+    ObjectColumn column = PointColumn(spec, static_cast<int32_t>(IDS_GL_UNIT_M), LateralListId(spec.key) != 0);
     column.readOnly = spec.key == kColLaOrder || column.dropList ||
                       (slave && (spec.key == kColLaRoute || spec.key == kColLaSpan));
     columns.push_back(column);
@@ -73,17 +61,7 @@ uint32_t LateralListId(int32_t key) {
 }
 
 CLateralGridModel::CLateralGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender)
-    : m_doc(doc), m_webId(webId), m_sender(sender) {}
-
-const std::vector<int32_t>& CLateralGridModel::SortedSpans(int32_t routeId) {
-  auto found = m_sortedSpans.find(routeId);
-  if (found == m_sortedSpans.end()) {
-    IdList ids;
-    m_doc.GetSortSpanIdList(routeId, ids);
-    found = m_sortedSpans.emplace(routeId, std::vector<int32_t>(ids.begin(), ids.end())).first;
-  }
-  return found->second;
-}
+    : CPointGridModelBase(doc, webId, sender) {}
 
 long CLateralGridModel::Setup() {
   m_rows.clear();
@@ -92,13 +70,9 @@ long CLateralGridModel::Setup() {
   if (store == nullptr) return 0;
   RecordPtrList<CLateral> laterals;
   store->GetLateralObjectListFromWeb(m_webId, laterals);
-  // Each order is read once: the sort compares the numbers, not the records' attributes.
-  std::vector<std::pair<int32_t, CLateral*>> sorted;
-  sorted.reserve(laterals.size());
-  for (CLateral* lateral : laterals) sorted.emplace_back(lateral->GetSubAttributeInt(L"order", 0), lateral);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::vector<CLateral*> sorted = ByOrder(laterals);
   m_rows.reserve(sorted.size());
-  for (const auto& [order, lateral] : sorted) {
+  for (CLateral* lateral : sorted) {
     Row row;
     row.lateral = lateral;
     const int32_t unit = lateral->GetSubAttributeInt(L"launitid", 0);
@@ -143,16 +117,6 @@ bool CLateralGridModel::CheckPipeCode(long row) {
   const std::wstring code = lateral->GetSubAttribute(L"lasecrecname");
   if (code.empty()) return false;
   return m_doc.CheckSectionName(lateral, code, true, nullptr, nullptr);
-}
-
-void CLateralGridModel::Report(const std::wstring& text, bool show) {
-  m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
-}
-
-bool CLateralGridModel::Refuse(const std::wstring& text, bool show) {
-  Report(text, show);
-  return false;
 }
 
 void CLateralGridModel::NotifyChanged(CLateral* lateral, uint32_t subKind) {

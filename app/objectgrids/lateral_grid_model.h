@@ -7,12 +7,12 @@
 // both coordinates are given; new, deleted and pasted rows; leader strings from the system
 // settings file's macros.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/objectgrids/area_grid_model.h"
 #include "app/objectgrids/objectgrid_common.h"
+#include "app/objectgrids/point_grid_model_base.h"
 
 class CLateral;
 class CLaunit;
@@ -45,14 +45,9 @@ struct LateralCellLook {
   bool grey = false;
 };
 
-class CLateralGridModel {
+class CLateralGridModel : public CPointGridModelBase {
  public:
   CLateralGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
-  void SetSender(const void* sender) { m_sender = sender; }
-  const void* GetSender() const { return m_sender; }
-  void SetSlaveMode(bool slave) { m_slave = slave; }
-  bool IsSlaveMode() const { return m_slave; }
 
   long Setup();
   long GetRowCount() const { return static_cast<long>(m_rows.size()); }
@@ -78,7 +73,6 @@ class CLateralGridModel {
   // A coordinate of the row's unit; without a unit one is made only once the other coordinate's
   // text is not empty too (the edit is accepted either way).
   bool SetCoordinate(long row, bool x, double value, const std::wstring& otherText);
-  const std::wstring& GetLastMessage() const { return m_lastMessage; }
   // A line of the message pane with the information beep.
   void ShowMessage(const std::wstring& text) { Report(text, true); }
 
@@ -97,8 +91,6 @@ class CLateralGridModel {
   // After a change of the pipe-section database: every row's code looked up again.
   void RecheckPipeCodes();
 
-  const std::vector<int32_t>& SortedSpans(int32_t routeId);
-  void DropSpanCache() { m_sortedSpans.clear(); }
 
  private:
   struct Row {
@@ -106,18 +98,9 @@ class CLateralGridModel {
     CLaunit* unit = nullptr;
   };
   const Row* RowAt(long row) const;
-  void Report(const std::wstring& text, bool show);
-  bool Refuse(const std::wstring& text, bool show);
   void NotifyChanged(CLateral* lateral, uint32_t subKind);
 
-  doc::CHxDoc& m_doc;
-  int32_t m_webId;
-  const void* m_sender;
-  MessageSink m_sink;
-  bool m_slave = false;
   std::vector<Row> m_rows;
-  std::wstring m_lastMessage;
-  std::map<int32_t, std::vector<int32_t>> m_sortedSpans;
 };
 
 }  // namespace dw::objectgrids

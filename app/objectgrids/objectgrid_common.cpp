@@ -65,6 +65,16 @@ std::wstring ReplaceArgument(std::wstring text, const std::wstring& argument) {
   return text;
 }
 
+std::wstring ReplaceArguments(std::wstring text, std::initializer_list<std::wstring> arguments) {
+  int n = 1;
+  for (const std::wstring& argument : arguments) {
+    const std::wstring mark = L"%" + std::to_wstring(n++);
+    for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at + argument.size()))
+      text.replace(at, mark.size(), argument);
+  }
+  return text;
+}
+
 int32_t RatiosetColumnKey(bool showComment) { return showComment ? 2130 : 2096; }
 
 std::wstring RatiosetRefusal(uint32_t messageId, bool showComment) {

@@ -3,6 +3,7 @@
 // through which refused values reach the message pane, and small text helpers.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ std::optional<int32_t> FirstFreeRatioset(const std::vector<RATIOSETCOMBODATA>& l
 
 // Every "%1" of the text replaced by the argument.
 std::wstring ReplaceArgument(std::wstring text, const std::wstring& argument);
+// Every "%1", "%2" ... of the text replaced by the arguments in turn (a replaced text is not
+// searched again).
+std::wstring ReplaceArguments(std::wstring text, std::initializer_list<std::wstring> arguments);
 // The heading of the coefficient-set column: 2130 "Coefficient set" when comments are shown,
 // else 2096 "Coefficient set number".
 int32_t RatiosetColumnKey(bool showComment);

@@ -1,5 +1,7 @@
 #include "app/objectgrids/pipesec_strings.h"
 
+#include "app/objectgrids/objectgrid_common.h"
+
 namespace dw::objectgrids {
 
 namespace {
@@ -76,14 +78,7 @@ ModuleHandle GetPipesecModuleHandle() {
 std::wstring LoadPipesecString(uint32_t id) { return LoadResString(GetPipesecModuleHandle(), id); }
 
 std::wstring FormatPipesec(uint32_t id, std::initializer_list<std::wstring> arguments) {
-  std::wstring text = LoadPipesecString(id);
-  int n = 1;
-  for (const std::wstring& argument : arguments) {
-    const std::wstring mark = L"%" + std::to_wstring(n++);
-    for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at + argument.size()))
-      text.replace(at, mark.size(), argument);
-  }
-  return text;
+  return ReplaceArguments(LoadPipesecString(id), arguments);
 }
 
 }  // namespace dw::objectgrids

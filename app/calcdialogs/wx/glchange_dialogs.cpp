@@ -107,28 +107,57 @@ wxString GlUpperLabel() { return DialogText(L"上流路線番号", L"Upper route
 
 }  // namespace
 
+// ---- both
+
+wxStaticBoxSizer* CGlchangeRangeDlg::MakeRangeGroup(int groupId, int lowerId, int upperId, int lowerLabelId,
+                                                    int upperLabelId, const std::wstring& lower,
+                                                    const std::wstring& upper) {
+  wxStaticBoxSizer* range = GlGroup(this, groupId, DialogText(L"範囲", L"Range"), wxVERTICAL);
+  m_lower = GlEdit(range->GetStaticBox(), lowerId, lower);
+  m_upper = GlEdit(range->GetStaticBox(), upperId, upper);
+  GlRow(range, range->GetStaticBox(), lowerLabelId, GlLowerLabel(), m_lower);
+  GlRow(range, range->GetStaticBox(), upperLabelId, GlUpperLabel(), m_upper);
+  return range;
+}
+
+wxSizer* CGlchangeRangeDlg::MakeOrderGroups(int orderId, const wxString& orderCaption, int directionId,
+                                            const std::function<void(int)>& setOrder,
+                                            const std::function<void(int)>& setDirection) {
+  auto* groups = new wxBoxSizer(wxHORIZONTAL);
+  wxStaticBoxSizer* order = GlGroup(this, orderId, orderCaption, wxVERTICAL);
+  GlRadios(order, m_order, IDC_LENGTH, DialogText(L"延長検索順", L"Length search order"),
+           DialogText(L"枝線検索順", L"Branch search order"), setOrder);
+  wxStaticBoxSizer* direction = GlGroup(this, directionId, DialogText(L"方向", L"Direction"), wxVERTICAL);
+  GlRadios(direction, m_direction, IDC_UPPER_TO_LOWER, DialogText(L"上流から下流", L"Upper to lower"),
+           DialogText(L"下流から上流", L"Lower to upper"), setDirection);
+  groups->Add(order, 1, wxEXPAND | wxRIGHT, 8);
+  groups->Add(direction, 1, wxEXPAND);
+  return groups;
+}
+
+bool CGlchangeRangeDlg::InitRangeDialog(const std::wstring& name, int32_t searchOrder, int32_t direction) {
+  SetDialogName(name);
+  const bool ok = CHxResizeDialog::OnInitDialog();
+  LockDialogHeight();
+  // The radios are not bound to the values: each shows the value the dialog opened with.
+  if (searchOrder >= 0 && searchOrder < 2) m_order[searchOrder]->SetValue(true);
+  if (direction >= 0 && direction < 2) m_direction[direction]->SetValue(true);
+  return ok;
+}
+
 // ---- 916
 
 CGlchangeAutoDlg::CGlchangeAutoDlg(wxWindow* parent, const CObjectManager& store, int32_t webId,
                                    const CGlchangeAutoData& data)
-    : CHxResizeDialog(916), m_store(store), m_webId(webId), m_data(data) {
+    : CGlchangeRangeDlg(916, store, webId), m_data(data) {
   Create(parent, wxID_ANY, DialogText(L"地盤高変化点自動作成", L"Ground level change point auto creation"));
   auto* top = new wxBoxSizer(wxVERTICAL);
-  wxStaticBoxSizer* range = GlGroup(this, IDC_RANGE, DialogText(L"範囲", L"Range"), wxVERTICAL);
-  m_lower = GlEdit(range->GetStaticBox(), IDC_LOWER, m_data.lower);
-  m_upper = GlEdit(range->GetStaticBox(), IDC_UPPER, m_data.upper);
-  GlRow(range, range->GetStaticBox(), IDC_LOWER_LABEL, GlLowerLabel(), m_lower);
-  GlRow(range, range->GetStaticBox(), IDC_UPPER_LABEL, GlUpperLabel(), m_upper);
+  wxStaticBoxSizer* range =
+      MakeRangeGroup(IDC_RANGE, IDC_LOWER, IDC_UPPER, IDC_LOWER_LABEL, IDC_UPPER_LABEL, m_data.lower, m_data.upper);
   top->Add(range, 0, wxEXPAND | wxALL, 8);
-  auto* groups = new wxBoxSizer(wxHORIZONTAL);
-  wxStaticBoxSizer* order = GlGroup(this, IDC_ORDER, DialogText(L"作成順序", L"Creation order"), wxVERTICAL);
-  GlRadios(order, m_order, IDC_LENGTH, DialogText(L"延長検索順", L"Length search order"),
-           DialogText(L"枝線検索順", L"Branch search order"), [this](int i) { m_data.searchOrder = i; });
-  wxStaticBoxSizer* direction = GlGroup(this, IDC_DIRECTION, DialogText(L"方向", L"Direction"), wxVERTICAL);
-  GlRadios(direction, m_direction, IDC_UPPER_TO_LOWER, DialogText(L"上流から下流", L"Upper to lower"),
-           DialogText(L"下流から上流", L"Lower to upper"), [this](int i) { m_data.direction = i; });
-  groups->Add(order, 1, wxEXPAND | wxRIGHT, 8);
-  groups->Add(direction, 1, wxEXPAND);
+  wxSizer* groups = MakeOrderGroups(
+      IDC_ORDER, DialogText(L"作成順序", L"Creation order"), IDC_DIRECTION, [this](int i) { m_data.searchOrder = i; },
+      [this](int i) { m_data.direction = i; });
   top->Add(groups, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
   auto* interval = new wxBoxSizer(wxVERTICAL);
   m_interval = GlEdit(this, IDC_INTERVAL, FormatW(L"%g", static_cast<double>(m_data.interval)));
@@ -149,12 +178,7 @@ CGlchangeAutoDlg::CGlchangeAutoDlg(wxWindow* parent, const CObjectManager& store
 }
 
 bool CGlchangeAutoDlg::OnInitDialog() {
-  SetDialogName(L"CGlchangeAutoDlg");
-  const bool ok = CHxResizeDialog::OnInitDialog();
-  LockDialogHeight();
-  // The radios are not bound to the values: each shows the value the dialog opened with.
-  if (m_data.searchOrder >= 0 && m_data.searchOrder < 2) m_order[m_data.searchOrder]->SetValue(true);
-  if (m_data.direction >= 0 && m_data.direction < 2) m_direction[m_data.direction]->SetValue(true);
+  const bool ok = InitRangeDialog(L"CGlchangeAutoDlg", m_data.searchOrder, m_data.direction);
   if (m_data.type >= 0 && m_data.type < 3) m_type[m_data.type]->SetValue(true);
   return ok;
 }
@@ -179,7 +203,7 @@ void CGlchangeAutoDlg::OnOK() {
 
 CGlchangeReNumberDlg::CGlchangeReNumberDlg(wxWindow* parent, const CObjectManager& store, int32_t webId,
                                            const CGlchangeReNumberData& data)
-    : CHxResizeDialog(917), m_store(store), m_webId(webId), m_data(data) {
+    : CGlchangeRangeDlg(917, store, webId), m_data(data) {
   Create(parent, wxID_ANY,
          DialogText(L"地盤高変化点測点番号振替", L"Ground level change point station number transfer"));
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -200,21 +224,12 @@ CGlchangeReNumberDlg::CGlchangeReNumberDlg(wxWindow* parent, const CObjectManage
     criteria->Add(column, 1, wxEXPAND | wxALL, 4);
   }
   top->Add(criteria, 0, wxEXPAND | wxALL, 8);
-  wxStaticBoxSizer* range = GlGroup(this, IDC_RANGE, DialogText(L"範囲", L"Range"), wxVERTICAL);
-  m_lower = GlEdit(range->GetStaticBox(), IDC_LOWER, m_data.lower);
-  m_upper = GlEdit(range->GetStaticBox(), IDC_UPPER, m_data.upper);
-  GlRow(range, range->GetStaticBox(), IDC_LOWER_LABEL, GlLowerLabel(), m_lower);
-  GlRow(range, range->GetStaticBox(), IDC_UPPER_LABEL, GlUpperLabel(), m_upper);
+  wxStaticBoxSizer* range =
+      MakeRangeGroup(IDC_RANGE, IDC_LOWER, IDC_UPPER, IDC_LOWER_LABEL, IDC_UPPER_LABEL, m_data.lower, m_data.upper);
   top->Add(range, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  auto* groups = new wxBoxSizer(wxHORIZONTAL);
-  wxStaticBoxSizer* order = GlGroup(this, IDC_ORDER, DialogText(L"順序", L"Order"), wxVERTICAL);
-  GlRadios(order, m_order, IDC_LENGTH, DialogText(L"延長検索順", L"Length search order"),
-           DialogText(L"枝線検索順", L"Branch search order"), [this](int i) { m_data.searchOrder = i; });
-  wxStaticBoxSizer* direction = GlGroup(this, IDC_DIRECTION, DialogText(L"方向", L"Direction"), wxVERTICAL);
-  GlRadios(direction, m_direction, IDC_UPPER_TO_LOWER, DialogText(L"上流から下流", L"Upper to lower"),
-           DialogText(L"下流から上流", L"Lower to upper"), [this](int i) { m_data.direction = i; });
-  groups->Add(order, 1, wxEXPAND | wxRIGHT, 8);
-  groups->Add(direction, 1, wxEXPAND);
+  wxSizer* groups = MakeOrderGroups(
+      IDC_ORDER, DialogText(L"順序", L"Order"), IDC_DIRECTION, [this](int i) { m_data.searchOrder = i; },
+      [this](int i) { m_data.direction = i; });
   top->Add(groups, 0, wxEXPAND | wxALL, 8);
   m_contrast = new wxCheckBox(this, IDC_CONTRAST, DialogText(L"対照表を作成する", L"Create a contrast table"));
   m_contrast->SetValue(m_data.contrastTable);
@@ -224,12 +239,7 @@ CGlchangeReNumberDlg::CGlchangeReNumberDlg(wxWindow* parent, const CObjectManage
 }
 
 bool CGlchangeReNumberDlg::OnInitDialog() {
-  SetDialogName(L"CGlchangeReNumberDlg");
-  const bool ok = CHxResizeDialog::OnInitDialog();
-  LockDialogHeight();
-  if (m_data.searchOrder >= 0 && m_data.searchOrder < 2) m_order[m_data.searchOrder]->SetValue(true);
-  if (m_data.direction >= 0 && m_data.direction < 2) m_direction[m_data.direction]->SetValue(true);
-  return ok;
+  return InitRangeDialog(L"CGlchangeReNumberDlg", m_data.searchOrder, m_data.direction);
 }
 
 void CGlchangeReNumberDlg::OnOK() {

@@ -1,6 +1,9 @@
 #include "app/objectgrids/wx/gllateral_views.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/document/hx_doc.h"
 #include "app/grids/net_grid.h"
@@ -43,44 +46,88 @@ void RegisterGlLateralViews() {
   (void)CLASSINFO(CLateralView);
 }
 
-// ---- CGlChangeView
+// ---- CPointGridView
 
-CGlChangeView::CGlChangeView() : CObjectGridView(dw::objectgrids::IDS_GL_TITLE) {
-  Bind(DW_EVT_SHELL_MESSAGE, &CGlChangeView::OnShellMessage, this);
+template <class Grid>
+CPointGridView<Grid>::CPointGridView(uint32_t titleId, int32_t objectKind)
+    : CObjectGridView(titleId), m_titleId(titleId), m_objectKind(objectKind) {}
+
+template <class Grid>
+Grid* CPointGridView<Grid>::TypedGrid() const {
+  return static_cast<Grid*>(GetGrid());
 }
 
-CGlChangeGrid* CGlChangeView::GlChangeGrid() const { return static_cast<CGlChangeGrid*>(GetGrid()); }
-
-bool CGlChangeView::OnCreate(wxDocument* doc, long flags) {
+template <class Grid>
+bool CPointGridView<Grid>::OnCreate(wxDocument* doc, long flags) {
   auto* document = dynamic_cast<dw::IHxViewDocument*>(doc);
   if (document != nullptr && document->GetViewCore() != nullptr) {
-    auto grid = std::make_unique<CGlChangeGrid>(*document->GetViewCore(), document->GetViewCurrentWebId());
+    auto grid = std::make_unique<Grid>(*document->GetViewCore(), document->GetViewCurrentWebId());
     grid->Model().SetSender(this);
     grid->SetMessageSink(PaneSink());
-    SetGrid(std::move(grid), kGlChangeObjects);
+    SetGrid(std::move(grid), m_objectKind);
   }
   return CHxGridView::OnCreate(doc, flags);
 }
 
-void CGlChangeView::OnInitialUpdate() {
+template <class Grid>
+void CPointGridView<Grid>::OnInitialUpdate() {
   CHxGridView::OnInitialUpdate();
-  if (GlChangeGrid() == nullptr) return;
-  dw::objectgrids::FitColumnsToHeadings(*GlChangeGrid());
-  GlChangeGrid()->RedrawAll();
+  if (TypedGrid() == nullptr) return;
+  dw::objectgrids::FitColumnsToHeadings(*TypedGrid());
+  TypedGrid()->RedrawAll();
 }
 
-void CGlChangeView::OnHint(wxView* sender, wxObject* hint) {
+template <class Grid>
+std::wstring CPointGridView<Grid>::LoadTitle() const {
+  return dw::objectgrids::LoadGlLateralString(m_titleId);
+}
+
+template <class Grid>
+long CPointGridView<Grid>::GridCurrentRouteId() {
+  return TypedGrid()->GetCurrentRouteId();
+}
+
+template <class Grid>
+bool CPointGridView<Grid>::GridSelectRowOfRoute(long routeId) {
+  return TypedGrid()->SelectRowOfRoute(routeId);
+}
+
+template <class Grid>
+bool CPointGridView<Grid>::TakeObjectHint(wxView* sender, wxObject* hint, bool rowsOnly, ObjectHint& taken) {
   auto* change = dynamic_cast<CHxViewHint*>(hint);
-  CGlChangeGrid* grid = GlChangeGrid();
-  if (change == nullptr || grid == nullptr) return;
+  Grid* grid = TypedGrid();
+  if (change == nullptr || grid == nullptr) return false;
   const uint32_t code = change->hint.Code();
-  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return;
-  const uint32_t kind = code & 0xFFFFu, operation = code & 0xFF0000u;
-  if ((kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
+  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return false;
+  if (rowsOnly && grid->Model().GetRowCount() == 0) return false;
+  taken.kind = code & 0xFFFFu;
+  taken.operation = code & 0xFF0000u;
+  if ((taken.kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
   dw::doc::CHxDoc* core = ViewDocument() != nullptr ? ViewDocument()->GetViewCore() : nullptr;
-  CObjectManager* store = core != nullptr ? core->GetObjectManager() : nullptr;
-  if (store == nullptr) return;
-  const auto id = static_cast<int32_t>(change->object->id());
+  taken.store = core != nullptr ? core->GetObjectManager() : nullptr;
+  if (taken.store == nullptr) return false;
+  taken.id = static_cast<int32_t>(change->object->id());
+  return true;
+}
+
+template class CPointGridView<CGlChangeGrid>;
+template class CPointGridView<CLateralGrid>;
+
+// ---- CGlChangeView
+
+CGlChangeView::CGlChangeView() : CPointGridView(dw::objectgrids::IDS_GL_TITLE, kGlChangeObjects) {
+  Bind(DW_EVT_SHELL_MESSAGE, &CGlChangeView::OnShellMessage, this);
+}
+
+CGlChangeGrid* CGlChangeView::GlChangeGrid() const { return TypedGrid(); }
+
+void CGlChangeView::OnHint(wxView* sender, wxObject* hint) {
+  ObjectHint taken;
+  if (!TakeObjectHint(sender, hint, false, taken)) return;
+  CGlChangeGrid* grid = GlChangeGrid();
+  const uint32_t kind = taken.kind, operation = taken.operation;
+  CObjectManager* store = taken.store;
+  const int32_t id = taken.id;
   if ((kind & dw::doc::kHintGlChange) != 0) {
     CGlChange* point = store->GetGlChangeObjectOriginal(id);
     // A point made elsewhere (32987 among them) joins even an empty grid.
@@ -118,53 +165,21 @@ void CGlChangeView::OnShellMessage(CShellMessageEvent& event) {
                                                 static_cast<int32_t>(message.objectId)));
 }
 
-std::wstring CGlChangeView::LoadTitle() const {
-  return dw::objectgrids::LoadGlLateralString(dw::objectgrids::IDS_GL_TITLE);
-}
-
-long CGlChangeView::GridCurrentRouteId() { return GlChangeGrid()->GetCurrentRouteId(); }
-
-bool CGlChangeView::GridSelectRowOfRoute(long routeId) { return GlChangeGrid()->SelectRowOfRoute(routeId); }
-
 // ---- CLateralView
 
-CLateralView::CLateralView() : CObjectGridView(dw::objectgrids::IDS_LA_TITLE) {
+CLateralView::CLateralView() : CPointGridView(dw::objectgrids::IDS_LA_TITLE, kLateralObjects) {
   Bind(DW_EVT_SHELL_MESSAGE, &CLateralView::OnShellMessage, this);
 }
 
-CLateralGrid* CLateralView::LateralGrid() const { return static_cast<CLateralGrid*>(GetGrid()); }
-
-bool CLateralView::OnCreate(wxDocument* doc, long flags) {
-  auto* document = dynamic_cast<dw::IHxViewDocument*>(doc);
-  if (document != nullptr && document->GetViewCore() != nullptr) {
-    auto grid = std::make_unique<CLateralGrid>(*document->GetViewCore(), document->GetViewCurrentWebId());
-    grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
-    SetGrid(std::move(grid), kLateralObjects);
-  }
-  return CHxGridView::OnCreate(doc, flags);
-}
-
-void CLateralView::OnInitialUpdate() {
-  CHxGridView::OnInitialUpdate();
-  if (LateralGrid() == nullptr) return;
-  dw::objectgrids::FitColumnsToHeadings(*LateralGrid());
-  LateralGrid()->RedrawAll();
-}
+CLateralGrid* CLateralView::LateralGrid() const { return TypedGrid(); }
 
 void CLateralView::OnHint(wxView* sender, wxObject* hint) {
-  auto* change = dynamic_cast<CHxViewHint*>(hint);
+  ObjectHint taken;
+  if (!TakeObjectHint(sender, hint, true, taken)) return;
   CLateralGrid* grid = LateralGrid();
-  if (change == nullptr || grid == nullptr) return;
-  const uint32_t code = change->hint.Code();
-  if (HandleUpdateHint(sender, code, change->object) != 0 || sender == this || change->object == nullptr) return;
-  if (grid->Model().GetRowCount() == 0) return;
-  const uint32_t kind = code & 0xFFFFu, operation = code & 0xFF0000u;
-  if ((kind & (dw::doc::kHintSpan | dw::doc::kHintRoute)) != 0) grid->Model().DropSpanCache();
-  dw::doc::CHxDoc* core = ViewDocument() != nullptr ? ViewDocument()->GetViewCore() : nullptr;
-  CObjectManager* store = core != nullptr ? core->GetObjectManager() : nullptr;
-  if (store == nullptr) return;
-  const auto id = static_cast<int32_t>(change->object->id());
+  const uint32_t kind = taken.kind, operation = taken.operation;
+  CObjectManager* store = taken.store;
+  const int32_t id = taken.id;
   if ((kind & dw::doc::kHintLateral) != 0) {
     if (operation == dw::doc::kHintChanged) grid->RefreshObjectRow(store->GetLateralObjectOriginal(id));
     else if (operation == dw::doc::kHintSelected) grid->SelectRowOfObject(id);
@@ -201,10 +216,3 @@ void CLateralView::OnShellMessage(CShellMessageEvent& event) {
   }
 }
 
-std::wstring CLateralView::LoadTitle() const {
-  return dw::objectgrids::LoadGlLateralString(dw::objectgrids::IDS_LA_TITLE);
-}
-
-long CLateralView::GridCurrentRouteId() { return LateralGrid()->GetCurrentRouteId(); }
-
-bool CLateralView::GridSelectRowOfRoute(long routeId) { return LateralGrid()->SelectRowOfRoute(routeId); }

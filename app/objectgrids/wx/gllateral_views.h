@@ -14,45 +14,69 @@ class CGlChangeGrid;
 class CLateralGrid;
 }  // namespace dw::objectgrids
 
+class CObjectManager;
 class CShellMessageEvent;
 
-class CGlChangeView : public CObjectGridView {
-  wxDECLARE_DYNAMIC_CLASS(CGlChangeView);
-
+// What the two views share: the grid is made once the document is known, with the view as the
+// sender of its notices and its refusals going to the message pane; its columns fit their
+// headings at the first update; the title and the current route come from it. Instantiated for
+// the two grids only.
+template <class Grid>
+class CPointGridView : public CObjectGridView {
  public:
-  CGlChangeView();
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnInitialUpdate() override;
-  void OnHint(wxView* sender, wxObject* hint) override;
-  int32_t GetContextCategoryId() const override { return 33213; }
-  int GetGridSettingsId(int) const override { return 2603; }
-  dw::objectgrids::CGlChangeGrid* GlChangeGrid() const;
 
  protected:
+  CPointGridView(uint32_t titleId, int32_t objectKind);
+  Grid* TypedGrid() const;
+
+  // A hint about an object of another view, taken apart.
+  struct ObjectHint {
+    uint32_t kind = 0;       // the object kind bits
+    uint32_t operation = 0;  // added, changed, selected, deleting...
+    CObjectManager* store = nullptr;
+    int32_t id = 0;
+  };
+  // Whether the grid follows the hint: not when the update hint handled it, it came from this
+  // view, names no object or the document has no store, nor (with `rowsOnly`) when the grid
+  // has no row. A span or route change drops the model's span cache before the store is asked.
+  bool TakeObjectHint(wxView* sender, wxObject* hint, bool rowsOnly, ObjectHint& taken);
   std::wstring LoadTitle() const override;
   long GridCurrentRouteId() override;
   bool GridSelectRowOfRoute(long routeId) override;
 
  private:
+  uint32_t m_titleId;
+  int32_t m_objectKind;  // the kind of the rows' objects, carried in their clipboard blocks
+};
+
+extern template class CPointGridView<dw::objectgrids::CGlChangeGrid>;
+extern template class CPointGridView<dw::objectgrids::CLateralGrid>;
+
+class CGlChangeView : public CPointGridView<dw::objectgrids::CGlChangeGrid> {
+  wxDECLARE_DYNAMIC_CLASS(CGlChangeView);
+
+ public:
+  CGlChangeView();
+  void OnHint(wxView* sender, wxObject* hint) override;
+  int32_t GetContextCategoryId() const override { return 33213; }
+  int GetGridSettingsId(int) const override { return 2603; }
+  dw::objectgrids::CGlChangeGrid* GlChangeGrid() const;
+
+ private:
   void OnShellMessage(CShellMessageEvent& event);
 };
 
-class CLateralView : public CObjectGridView {
+class CLateralView : public CPointGridView<dw::objectgrids::CLateralGrid> {
   wxDECLARE_DYNAMIC_CLASS(CLateralView);
 
  public:
   CLateralView();
-  bool OnCreate(wxDocument* doc, long flags) override;
-  void OnInitialUpdate() override;
   void OnHint(wxView* sender, wxObject* hint) override;
   int32_t GetContextCategoryId() const override { return 33214; }
   int GetGridSettingsId(int) const override { return 2605; }
   dw::objectgrids::CLateralGrid* LateralGrid() const;
-
- protected:
-  std::wstring LoadTitle() const override;
-  long GridCurrentRouteId() override;
-  bool GridSelectRowOfRoute(long routeId) override;
 
  private:
   void OnShellMessage(CShellMessageEvent& event);

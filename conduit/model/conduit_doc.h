@@ -181,6 +181,9 @@ class CDwconduitDoc {
   // True, with the name, when a group of the other store has the name of one of the document's
   // (names compared exactly: "hg" and "HG" differ).
   bool FindDuplicateGroupName(const CObjectManager& other, std::wstring& name) const;
+  // Likewise for pipe-class keywords: the first class of the other store (in store order) whose
+  // keyword one of the document's classes has.
+  bool FindDuplicateSectionKeyword(const CObjectManager& other, std::wstring& keyword) const;
 
  private:
   const CObjectManager& StoreOf(const CObjectManager* store) const;

@@ -498,4 +498,28 @@ bool CMyCug::CalculateAllRows(const CQcSection& section, std::wstring& message) 
   return true;
 }
 
+// ---- the specific infiltration
+
+bool CMyCug::AssignInfiltration(double value) {
+  CQcSection section;
+  if (!m_doc->ReadSection(CurrentClassId(), section)) {
+    CugMessage(IDS_GET_CLASS_FAILED, MsgIcon::Error);
+    return false;
+  }
+  const int32_t shape = section.GetType();
+  const int target = static_cast<int>(ShapeColumns(shape).size()) - GetProfile().percolationFromEnd;
+  const std::wstring key = std::wstring(QcShapePrefix(shape)) + L"pene";
+  int col = 0;
+  long row = 0;
+  for (int ok = EnumFirstSelected(&col, &row); ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row)) {
+    if (col != target) continue;
+    const int32_t id = GetRowKey(row);
+    if (!m_doc->WriteRowNumber(shape, id, key, value)) return false;
+    RefreshCell(shape, col, row, id);
+  }
+  RedrawCol(target);
+  m_doc->SetModifiedFlag();
+  return true;
+}
+
 }  // namespace dw::conduit

@@ -9,67 +9,11 @@
 
 #include "conduit/model/conduit_view.h"
 #include "conduit/model/my_cug.h"
-#include "conduit/tests/conduit_fixture.h"
-#include "platform/grid/ug_clipboard.h"
+#include "conduit/tests/view_fixture.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit::test {
 namespace {
-
-class ViewCugView : public IUGView {
- public:
-  int VisibleRows() const override { return 20; }
-  int CellAreaWidth() const override { return 800; }
-  void Refresh() override {}
-  void RefreshCells(int, long, int, long) override {}
-  void ShowEditor(int, long, const std::wstring&) override {}
-  void HideEditor() override {}
-  void ScrollToRow(long) override {}
-  void TabsChanged() override {}
-};
-
-struct ViewCommandsTest : ConduitDocTest {
-  CUGFakeClipboard clipboard;
-  ViewCugView window;
-  std::unique_ptr<CMyCug> grid;
-  std::unique_ptr<CDwconduitView> view;
-  int gridsMade = 0;
-  // What the scripted class dialog does: the keyword it types and its answer.
-  std::wstring dialogKeyword = L"N";
-  int dialogAnswer = 1;
-  std::function<void(CQcSection&)> dialogEdit;
-  int dialogsShown = 0;
-
-  void MakeGrid() {
-    view->SetGrid(nullptr);
-    grid = std::make_unique<CMyCug>(doc.get());
-    grid->SetClipboard(&clipboard);
-    grid->AttachView(&window);
-    view->SetGrid(grid.get());
-    ++gridsMade;
-  }
-  void Show() {
-    view = std::make_unique<CDwconduitView>(doc.get());
-    view->SetRebuildGrid([this] { MakeGrid(); });
-    view->SetSectDialog([this](CQcSection& section, bool) {
-      ++dialogsShown;
-      section.SetSekeyword(dialogKeyword);
-      if (dialogEdit) dialogEdit(section);
-      return dialogAnswer;
-    });
-    MakeGrid();
-  }
-  void TearDown() override {
-    view.reset();
-    grid.reset();
-    ConduitDocTest::TearDown();
-  }
-  size_t ClassCount() {
-    IdList ids;
-    doc->GetSortedSectionIds(ids);
-    return ids.size();
-  }
-};
 
 TEST_F(ViewCommandsTest, InsertCreatesTheNextClassUpToSixtyFour) {
   for (int i = 2; i <= 63; ++i) AddClass(L"C" + std::to_wstring(i), kQcShapePipe, {}, i);

@@ -618,6 +618,16 @@ bool CDwconduitDoc::FindDuplicateGroupName(const CObjectManager& other, std::wst
   return false;
 }
 
+bool CDwconduitDoc::FindSectionKeyword(const std::wstring& keyword) const {
+  IdList ids;
+  m_store->GetSectionIdList(ids);
+  for (int32_t id : ids) {
+    const CPipeObject* record = FindRecord(L"section", id, nullptr);
+    if (record && record->GetSubAttribute(L"sekeyword") == keyword) return true;
+  }
+  return false;
+}
+
 bool CDwconduitDoc::FindDuplicateSectionKeyword(const CObjectManager& other, std::wstring& keyword) const {
   IdList theirs, ours;
   other.GetSectionIdList(theirs);

@@ -165,6 +165,9 @@ enum : uint32_t {
   IDS_MENU_CALCULATION = 14215,
   IDS_MENU_DELETE_ROWS = 14216,
   IDS_MENU_INSERT_ROWS = 14217,
+  IDS_ENTER_NUMBER = 14218,
+  IDS_ENTER_NUMBER_BETWEEN = 14219,
+  IDS_ENTER_FEWER_CHARACTERS = 14220,
   // Status-bar texts of the view's commands ("status\ntooltip"), by command id.
   IDS_CMD_INSERT_CLASS = 32771,
   IDS_CMD_EDIT_CLASS = 32772,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_chooser.h"
 #include "base/text/format.h"
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_strings.h"
@@ -179,7 +180,9 @@ bool CDwconduitView::OnDuplicateCheck() {
 
 bool CDwconduitView::OnImport() {
   std::wstring path;
-  if (!m_importFile || !m_importFile(path)) return false;
+  if (!GetPathChooser().ChooseFile(LoadConduitString(IDS_IMPORT_TITLE), LoadConduitString(IDS_IMPORT_FILTER),
+                                   std::wstring(), true, path))
+    return false;
   return ImportFile(path);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // CDwconduitView: the commands of the pipe-section editor's view, without a window. It works on
 // the document and on the catalogue grid its owner hands it; what needs a person (the pipe-class
-// dialog, the group dialog, the infiltration dialog, the import's file dialog) comes in as hooks,
+// dialog, the group dialog, the infiltration dialog) comes in as hooks,
 // which the frame fills with its windows and tests with scripts. Messages go through
-// dw::IUserInterface.
+// dw::IUserInterface, the import's file choice through dw::IPathChooser.
 //
 // Commands: insert, edit and remove of a pipe class, the section-code duplicate check, the
 // catalogue import (another catalogue's classes, sections and groups appended), the group edit,
 // the specific infiltration, the Enter direction and the calculation-on-input switch. The
-// direction and the switch live for the run only.
+// direction lives for the run only; each new grid starts with calculation on input off.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,8 +47,6 @@ class CDwconduitView {
   using GroupDialog = std::function<bool(CQcGroupList& list, int direction)>;
   // The infiltration dialog on its values: true for OK.
   using InfiltrationDialog = std::function<bool(InfiltrationValues& values)>;
-  // The import's open-file dialog: false when cancelled.
-  using ImportFileDialog = std::function<bool(std::wstring& path)>;
 
   explicit CDwconduitView(CDwconduitDoc* doc) : m_doc(doc) {}
 
@@ -64,7 +62,6 @@ class CDwconduitView {
   void SetSectDialog(SectDialog dialog) { m_sectDialog = std::move(dialog); }
   void SetGroupDialog(GroupDialog dialog) { m_groupDialog = std::move(dialog); }
   void SetInfiltrationDialog(InfiltrationDialog dialog) { m_infiltrationDialog = std::move(dialog); }
-  void SetImportFileDialog(ImportFileDialog dialog) { m_importFile = std::move(dialog); }
 
   // ---- pipe classes (32771, 32772, 32788)
   bool OnInsertPipeClass();
@@ -72,7 +69,7 @@ class CDwconduitView {
   bool OnRemovePipeClass();
   // ---- 32784: true when no two sections share a code
   bool OnDuplicateCheck();
-  // ---- 32779
+  // ---- 32779: the file comes from the process's path chooser (dw::GetPathChooser)
   bool OnImport();
   // The import of a file already chosen.
   bool ImportFile(const std::wstring& path);
@@ -104,7 +101,6 @@ class CDwconduitView {
   SectDialog m_sectDialog;
   GroupDialog m_groupDialog;
   InfiltrationDialog m_infiltrationDialog;
-  ImportFileDialog m_importFile;
 };
 
 }  // namespace dw::conduit

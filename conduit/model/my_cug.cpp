@@ -419,14 +419,17 @@ bool CMyCug::AddClassTab(CQcSection section, bool addFirstRow) {
   AddTab(section.GetSekeyword(), sheet);
   GetTab()->SetTabState(GetNumberTabs() - 1, sheet, section.GetType(), section.GetId(),
                         static_cast<int>(ShapeColumns(section.GetType()).size()));
+  // The window must not draw the new sheet before it has its columns.
+  SetPaintMode(false);
   SheetSetup(sheet);
   SetCurrentTab(sheet);
   if (addFirstRow) {
     AppendRow();
     OnRowAdded(0);
-    RedrawRow(0);
-    GotoCell(1, 0);
   }
+  SetPaintMode(true);
+  RedrawAll();
+  if (addFirstRow) GotoCell(1, 0);
   SetGridChanged();
   m_doc->SetModifiedFlag();
   return true;

@@ -264,11 +264,14 @@ bool CPipeGroupGird::AddGroupTab(const std::wstring& name) {
   AddTab(name, sheet);
   GetTab()->SetTabState(GetNumberTabs() - 1, sheet, 0, added->GetId(), kGroupColumns);
   m_tabGroups.push_back(added);
+  // The window must not draw the new sheet before it has its columns.
+  SetPaintMode(false);
   SheetSetup(sheet);
   SetCurrentTab(sheet);
   AppendRow();
   OnRowAdded(0);
-  RedrawRow(0);
+  SetPaintMode(true);
+  RedrawAll();
   GotoCell(1, 0);
   SetGridChanged();
   return true;

@@ -10,6 +10,7 @@
 
 #include "base/files/path_text.h"
 #include "conduit/tests/view_fixture.h"
+#include "test_support/scripted_path_chooser.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit::test {
@@ -132,11 +133,11 @@ TEST_F(ImportTest, ClassesSectionsAndGroupsComeAfterTheOpenOnes) {
 
   Show();
   doc->SetModifiedFlag(false);
-  view->SetImportFileDialog([&](std::wstring& path) {
-    path = file;
-    return true;
-  });
+  dw::test::CScriptedPathChooser chooser;
+  chooser.answers = {file};
+  CPathChooserScope chooserScope(chooser);
   ASSERT_TRUE(view->OnImport());
+  EXPECT_EQ(chooser.filters, (std::vector<std::wstring>{L"dwconduit File (*.hxs)|*.hxs|All Files (*.*)|*.*||"}));
   EXPECT_TRUE(ui.boxes.empty()) << platform::text::ToUtf8(ui.Last());
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(Keywords(), (std::vector<std::wstring>{L"H:1", L"E:2", L"P:3", L"Z:4", L"U:5"}));
@@ -272,7 +273,8 @@ TEST_F(ImportTest, RefusedFilesChangeNothing) {
   EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
   EXPECT_FALSE(ui.Last().empty());
   // A cancelled file dialog does nothing at all.
-  view->SetImportFileDialog([](std::wstring&) { return false; });
+  dw::test::CScriptedPathChooser chooser;
+  CPathChooserScope chooserScope(chooser);
   ui.boxes.clear();
   EXPECT_FALSE(view->OnImport());
   EXPECT_TRUE(ui.boxes.empty());

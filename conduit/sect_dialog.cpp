@@ -154,7 +154,6 @@ CSectDialog::CSectDialog(wxWindow* parent, int mode, CQcSection section)
   if (m_mode == 1) m_shape->Disable();
   else FindWindow(IDC_CALCULATION)->Disable();
   ToControls(cd::SectFormFromSection(m_section));
-  SetEscapeId(wxID_NONE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculation(); }, IDC_CALCULATION);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelAsked(); }, wxID_CANCEL);

@@ -204,18 +204,29 @@ TEST_F(ImportTest, IntoSixtyClassesOnlyTheFirstFourComeWithOneWarning) {
   SourceCatalogue source;
   for (int i = 6; i >= 1; --i) source.Class(L"F" + std::to_wstring(i), kQcShapePipe, i, {1});
   source.Group(L"FG", 1, {{1, L"F1"}});
+  source.Group(L"FG2", 2, {{1, L"F2"}});
   const std::wstring file = source.Save(dir / "six.hxs");
   for (int i = 2; i <= 60; ++i) AddClass(L"C" + std::to_wstring(i), kQcShapePipe, {}, i);
+  // 63 groups: the file's first comes in as the 64th, the second is refused.
+  for (int i = 2; i <= 63; ++i) {
+    CQcSectGroup group;
+    group.SetOrder(i);
+    group.SetSgname(L"OG" + std::to_wstring(i));
+    ASSERT_TRUE(doc->CreateGroupRecord(group));
+  }
   Show();
   EXPECT_TRUE(view->ImportFile(file));
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.Last(), L"Tube seed to import a total of more than 64. \nRead up to 64 in total.");
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, L"Tube seed to import a total of more than 64. \nRead up to 64 in total.");
+  EXPECT_EQ(ui.Last(), L"Pipe section group to import a total of more than 64. \nRead a total of up to 64.");
   const std::vector<std::wstring> keywords = Keywords();
   ASSERT_EQ(keywords.size(), 64u);
   EXPECT_EQ(std::vector<std::wstring>(keywords.end() - 4, keywords.end()),
             (std::vector<std::wstring>{L"F1:61", L"F2:62", L"F3:63", L"F4:64"}));
   EXPECT_EQ(grid->GetNumberTabs(), 64);
-  EXPECT_EQ(Groups(), (std::vector<std::wstring>{L"HGROUP:1", L"FG:2"}));
+  const std::vector<std::wstring> groups = Groups();
+  ASSERT_EQ(groups.size(), 64u);
+  EXPECT_EQ(groups.back(), L"FG:64");
 }
 
 TEST_F(ImportTest, RefusedFilesChangeNothing) {

@@ -215,6 +215,22 @@ TEST_F(ViewCommandsTest, TheGroupEditWritesOnlyOnOk) {
   EXPECT_TRUE(doc->IsModified());
 }
 
+TEST_F(ViewCommandsTest, AGroupEditTheStoreRefusesStopsWith2093) {
+  Show();
+  // The range goes from the store while the dialog is open, so the delete of the edit fails.
+  view->SetGroupDialog([this](CQcGroupList& list, int) {
+    CQcSectGroupRec* range = list.Groups().front()->Ranges().front();
+    EXPECT_TRUE(doc->GetStore()->DeleteSectGroupRecObject(range->GetId()));
+    range->SetId(0);
+    return true;
+  });
+  doc->SetModifiedFlag(false);
+  EXPECT_FALSE(view->OnEditGroups());
+  EXPECT_EQ(ui.Last(), L"Failed to update the Pipe section DB group.");
+  EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
+  EXPECT_FALSE(doc->IsModified());
+}
+
 TEST(Infiltration, TheFormulaOfTheInitialValues) {
   EXPECT_NEAR(ComputeInfiltration(InfiltrationValues{}), 7.3265, 1e-12);
   InfiltrationValues v;

@@ -191,6 +191,29 @@ TEST_F(ConduitDialogs, TheGroupDialogsLimitsLastGroupAndNames) {
   }
 }
 
+TEST_F(ConduitDialogs, AGroupWithoutRowsDisablesTheRowCommandsAtTheNextIdleUpdate) {
+  cd::CQcGroupList list;
+  ASSERT_TRUE(doc->BuildGroupList(list));
+  for (CQcSectGroupRec* range : list.Groups().front()->Ranges()) range->SetId(0);  // none shown
+  CGroupDialog dialog(nullptr, list, 1, &clipboard);
+  ASSERT_EQ(dialog.GetGroupGrid()->GetNumberRows(), 0);
+  for (int command : {57634, 57642, 57636, 32795, static_cast<int>(CGroupDialog::IDC_DELETE_ROW)}) {
+    dw::qcgrid::CQcCmdUI state;
+    state.enabled = true;
+    EXPECT_TRUE(dialog.OnUpdateCommand(command, state)) << command;
+    EXPECT_FALSE(state.enabled) << command;
+  }
+  dialog.OnKickIdle();
+  EXPECT_FALSE(dialog.FindWindow(CGroupDialog::IDC_DELETE_ROW)->IsEnabled());
+  EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
+  // A row, selected: "Delete Row" comes back.
+  dialog.OnAddRow();
+  dialog.GetGroupGrid()->SetHighlightRow(true);
+  dialog.GetGroupGrid()->SelectRange(0, 0, 3, 0);
+  dialog.OnKickIdle();
+  EXPECT_TRUE(dialog.FindWindow(CGroupDialog::IDC_DELETE_ROW)->IsEnabled());
+}
+
 TEST_F(ConduitDialogs, TheInfiltrationDialogCalculatesFromItsInitialValues) {
   CPaneCalcDlg dialog(nullptr, cd::InfiltrationValues{});
   EXPECT_EQ(dialog.Edit(CPaneCalcDlg::IDC_K)->GetValue(), "0");

@@ -11,6 +11,7 @@
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
+#include "base/files/path_chooser.h"
 #include "conduit/group_dialog.h"
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/pipe_group_grid.h"
@@ -19,6 +20,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "platform/grid/ug_clipboard.h"
 #include "platform/text/codepage.h"
+#include "test_support/scripted_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
@@ -119,6 +121,27 @@ TEST_F(ConduitDialogs, TheClassDialogChecksTheKeywordBoundsAndDecimals) {
     dialog.GetSection(out);
     EXPECT_EQ(out.GetSegap(), 0.1235);
     EXPECT_EQ(out.GetSewdepth(), 90);
+  }
+  {
+    // OK only with a keyword; the browse buttons fill their file with the chosen path.
+    CSectDialog dialog(nullptr, 1, FirstClass());
+    dw::qcgrid::CQcCmdUI state;
+    dialog.Edit(CSectDialog::IDC_KEYWORD)->ChangeValue("");
+    ASSERT_TRUE(dialog.OnUpdateCommand(wxID_OK, state));
+    EXPECT_FALSE(state.enabled);
+    dialog.Edit(CSectDialog::IDC_KEYWORD)->ChangeValue("H");
+    dialog.OnUpdateCommand(wxID_OK, state);
+    EXPECT_TRUE(state.enabled);
+    dw::test::CScriptedPathChooser chooser;
+    dw::CPathChooserScope scope(chooser);
+    dialog.Edit(CSectDialog::IDC_SHEET_FILE)->ChangeValue("C:\\figs\\old.bmp");
+    chooser.answers = {L"/figs/round.bmp"};
+    dialog.OnBrowse(CSectDialog::IDC_BROWSE_SHEET);
+    EXPECT_EQ(dialog.Edit(CSectDialog::IDC_SHEET_FILE)->GetValue(), "/figs/round.bmp");
+    dialog.OnBrowse(CSectDialog::IDC_BROWSE_DRAW);  // cancelled: nothing changes
+    EXPECT_EQ(dialog.Edit(CSectDialog::IDC_DRAW_FILE)->GetValue(), "");
+    EXPECT_EQ(chooser.filters, (std::vector<std::wstring>{L"Figures for flow reports (*.bmp)|*.bmp||",
+                                                          L"Figure files for Longitudinal section (*.dxf)|*.dxf||"}));
   }
   {
     // Cancel asks only when one of the eleven edits was typed in.

@@ -70,7 +70,8 @@ wxTextCtrl* CPaneCalcDlg::Edit(int id) const { return dynamic_cast<wxTextCtrl*>(
 bool CPaneCalcDlg::TransferDataToWindow() {
   const std::pair<int, double> values[] = {{IDC_A, m_values.a}, {IDC_C, m_values.c}, {IDC_D, m_values.d},
                                            {IDC_H, m_values.H}, {IDC_K, m_values.K}, {IDC_W, m_values.W}};
-  for (const auto& [id, value] : values) Edit(id)->ChangeValue(dw::ToWx(dw::FormatW(L"%g", value)));
+  // Fifteen significant digits, as a double is exchanged with an edit: OK reads back what it shows.
+  for (const auto& [id, value] : values) Edit(id)->ChangeValue(dw::ToWx(dw::FormatW(L"%.15g", value)));
   return true;
 }
 

@@ -15,6 +15,9 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "conduit/dlg_opt_files.h"
+#include "conduit/group_dialog.h"
+#include "conduit/pane_calc_dialog.h"
+#include "conduit/sect_dialog.h"
 #include "conduit/gridbase/qc_grid.h"
 #include "conduit/model/conduit_startup.h"
 #include "conduit/model/conduit_strings.h"
@@ -43,8 +46,31 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
                      std::max(startup.windowRect.bottom - startup.windowRect.top, 300))),
       m_doc(doc),
       m_startup(startup),
-      m_recent(recent) {
+      m_recent(recent),
+      m_view(&doc) {
   BuildMenus();
+  m_view.SetFocusGrid([this] {
+    if (m_gridWindow) m_gridWindow->SetFocus();
+  });
+  m_view.SetBusyHook([](bool on) { on ? wxBeginBusyCursor() : wxEndBusyCursor(); });
+  m_view.SetRebuildGrid([this] { RebuildGrid(); });
+  m_view.SetSectDialog([this](CQcSection& section, bool newClass) {
+    CSectDialog dialog(this, newClass ? 0 : 1, section);
+    dialog.SetDocument(&m_doc);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK || result == CSectDialog::IDC_CALCULATION) dialog.GetSection(section);
+    return result == wxID_OK ? 1 : result == CSectDialog::IDC_CALCULATION ? cd::kSectDialogCalculation : 2;
+  });
+  m_view.SetGroupDialog([this](cd::CQcGroupList& list, int direction) {
+    CGroupDialog dialog(this, list, direction, &m_clipboard);
+    return dialog.ShowModal() == wxID_OK;
+  });
+  m_view.SetInfiltrationDialog([this](cd::InfiltrationValues& values) {
+    CPaneCalcDlg dialog(this, values);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    values = dialog.GetValues();
+    return true;
+  });
   wxToolBar* tools = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);
   tools->SetName(FrameText(cd::IDS_TOOLBAR_NORMAL));
   tools->AddTool(ID_NEW, FrameText(cd::IDS_MENU_NEW), wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR));
@@ -54,6 +80,10 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
   tools->AddTool(ToolkitCommandId(qg::kQcCmdCut), FrameText(cd::IDS_MENU_CUT), wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR));
   tools->AddTool(ToolkitCommandId(qg::kQcCmdCopy), FrameText(cd::IDS_MENU_COPY), wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR));
   tools->AddTool(ToolkitCommandId(qg::kQcCmdPaste), FrameText(cd::IDS_MENU_PASTE), wxArtProvider::GetBitmap(wxART_PASTE, wxART_TOOLBAR));
+  tools->AddSeparator();
+  tools->AddCheckTool(ID_CALCULATION_TOOL, FrameText(cd::IDS_MENU_CALCULATION),
+                      wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_TOOLBAR), wxNullBitmap,
+                      FrameText(cd::IDS_CMD_CALCULATION_TOOL).AfterFirst('\n'));
   tools->AddSeparator();
   tools->AddTool(ID_HELP, FrameText(cd::IDS_MENU_HELP), wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR));
   tools->Realize();
@@ -91,12 +121,36 @@ void CMainFrame::BuildMenus() {
                                                 FrameText(static_cast<uint32_t>(command)).AfterFirst('\t'));
   }
   bar->Append(edit, FrameText(cd::IDS_MENU_EDIT));
+  edit->AppendSeparator();
+  edit->Append(ID_DELETE_ROWS, FrameText(cd::IDS_MENU_DELETE_ROWS), FrameText(cd::IDS_CMD_DELETE_ROWS).BeforeFirst('\n'));
+  edit->Append(ID_INSERT_ROWS, FrameText(cd::IDS_MENU_INSERT_ROWS), FrameText(cd::IDS_CMD_INSERT_ROWS).BeforeFirst('\n'));
+  const auto item = [](wxMenu* menu, int id, uint32_t label, uint32_t status) {
+    menu->Append(id, FrameText(label), FrameText(status).BeforeFirst('\n'));
+  };
+  item(m_fileMenu, ID_IMPORT, cd::IDS_MENU_IMPORT, cd::IDS_CMD_IMPORT);
+  m_fileMenu->Insert(4, m_fileMenu->Remove(ID_IMPORT));
+  m_fileMenu->InsertSeparator(4);
+  auto* classes = new wxMenu;
+  item(classes, ID_INSERT_CLASS, cd::IDS_MENU_INSERT_CLASS, cd::IDS_CMD_INSERT_CLASS);
+  item(classes, ID_EDIT_CLASS, cd::IDS_MENU_EDIT_CLASS, cd::IDS_CMD_EDIT_CLASS);
+  item(classes, ID_REMOVE_CLASS, cd::IDS_MENU_REMOVE_CLASS, cd::IDS_CMD_REMOVE_CLASS);
+  bar->Append(classes, FrameText(cd::IDS_MENU_PIPE_CLASS));
+  auto* groups = new wxMenu;
+  item(groups, ID_EDIT_GROUPS, cd::IDS_MENU_EDIT_GROUPS, cd::IDS_CMD_EDIT_GROUPS);
+  bar->Append(groups, FrameText(cd::IDS_MENU_PIPE_GROUP));
+  auto* tools = new wxMenu;
+  item(tools, ID_DUPLICATE_CHECK, cd::IDS_MENU_DUPLICATE_CHECK, cd::IDS_CMD_DUPLICATE_CHECK);
+  item(tools, ID_PERCOLATION, cd::IDS_MENU_PERCOLATION, cd::IDS_CMD_PERCOLATION);
+  bar->Append(tools, FrameText(cd::IDS_MENU_TOOLS));
   auto* option = new wxMenu;
-  option->AppendCheckItem(ID_CALC_ON_INPUT, FrameText(cd::IDS_MENU_CALC_ON_INPUT));
-  option->Append(ID_RECALCULATE, FrameText(cd::IDS_MENU_RECALCULATE));
-  option->AppendSeparator();
-  option->AppendRadioItem(ID_ENTER_RIGHT, FrameText(cd::IDS_MENU_ENTER_RIGHT));
-  option->AppendRadioItem(ID_ENTER_DOWN, FrameText(cd::IDS_MENU_ENTER_DOWN));
+  auto* move = new wxMenu;
+  move->AppendCheckItem(ID_ENTER_RIGHT, FrameText(cd::IDS_MENU_MOVE_RIGHT), FrameText(cd::IDS_CMD_MOVE_RIGHT).BeforeFirst('\n'));
+  move->AppendCheckItem(ID_ENTER_DOWN, FrameText(cd::IDS_MENU_MOVE_DOWN), FrameText(cd::IDS_CMD_MOVE_DOWN).BeforeFirst('\n'));
+  option->AppendSubMenu(move, FrameText(cd::IDS_MENU_MOVE_CELL));
+  auto* calculate = new wxMenu;
+  calculate->AppendCheckItem(ID_CALCULATION, FrameText(cd::IDS_MENU_CALCULATION),
+                             FrameText(cd::IDS_CMD_CALCULATION).BeforeFirst('\n'));
+  option->AppendSubMenu(calculate, FrameText(cd::IDS_MENU_CALC_SECTION));
   option->AppendSeparator();
   option->Append(ID_FILE_SETTINGS, FrameText(cd::IDS_MENU_FILE_SETTINGS));
   bar->Append(option, FrameText(cd::IDS_MENU_OPTION));
@@ -123,10 +177,10 @@ void CMainFrame::RebuildGrid() {
     m_gridWindow->Destroy();
     m_gridWindow = nullptr;
   }
+  m_view.SetGrid(nullptr);
   m_grid = std::make_unique<cd::CMyCug>(&m_doc);
   m_grid->SetClipboard(&m_clipboard);
-  m_grid->SetCalcOnInput(m_calcOnInput);
-  m_grid->SetEnterDirection(m_enterDirection);
+  m_view.SetGrid(m_grid.get());
   m_grid->SetBusyHook([](bool on) { on ? wxBeginBusyCursor() : wxEndBusyCursor(); });
   // The base takes 15 off a heading's extent (the allowance of the control it was made for);
   // here the headings are drawn bold with a margin each side, which the measure adds back. The
@@ -224,44 +278,49 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
       if (onAbout) onAbout();
       return;
     case ID_FILE_SETTINGS: RunFileSettings(); return;
-    case ID_CALC_ON_INPUT:
-      m_calcOnInput = m_calcOnInput == 1 ? 0 : 1;
-      if (m_grid) m_grid->SetCalcOnInput(m_calcOnInput);
-      return;
+    case ID_CALCULATION:
+    case ID_CALCULATION_TOOL: m_view.ToggleCalcOnInput(); return;
     case ID_ENTER_RIGHT:
-    case ID_ENTER_DOWN:
-      m_enterDirection = id == ID_ENTER_RIGHT ? 1 : 3;
-      if (m_grid) m_grid->SetEnterDirection(m_enterDirection);
+    case ID_ENTER_DOWN: m_view.SetMoveDirection(id == ID_ENTER_RIGHT ? 1 : 3); return;
+    case ID_INSERT_CLASS: m_view.OnInsertPipeClass(); break;
+    case ID_EDIT_CLASS: m_view.OnEditPipeClass(); break;
+    case ID_REMOVE_CLASS: m_view.OnRemovePipeClass(); break;
+    case ID_EDIT_GROUPS: m_view.OnEditGroups(); break;
+    case ID_IMPORT: m_view.OnImport(); break;
+    case ID_DUPLICATE_CHECK: m_view.OnDuplicateCheck(); return;
+    case ID_PERCOLATION: m_view.OnPercolationRatio(); break;
+    case ID_DELETE_ROWS:
+      if (m_grid) m_grid->OnEditDelete();
+      break;
+    case ID_INSERT_ROWS:
+      if (m_grid) m_grid->OnInsertRow();
+      break;
+    default:
+      if (m_grid && m_grid->RunCommand(CommandOfToolkitId(id))) {
+        m_gridWindow->Refresh();
+        return;
+      }
+      event.Skip();
       return;
-    case ID_RECALCULATE: {
-      CQcSection section;
-      if (!m_grid || m_grid->GetNumberTabs() == 0 || !m_grid->GetCurrentClass(section)) return;
-      std::wstring message;
-      wxBusyCursor wait;
-      const bool ok = m_grid->CalculateAllRows(section, message);
-      if (!message.empty())
-        dw::GetUserInterface().MessageBox(message, L"dwconduit", dw::MsgButtons::Ok,
-                                          ok ? dw::MsgIcon::Information : dw::MsgIcon::Warning, dw::MsgResult::Ok);
-      return;
-    }
-    default: break;
   }
-  if (m_grid && m_grid->RunCommand(CommandOfToolkitId(id))) {
+  // The class and row commands change tabs and rows the window shows.
+  if (m_gridWindow) {
+    m_gridWindow->TabsChanged();
     m_gridWindow->Refresh();
-    return;
   }
-  event.Skip();
 }
 
 void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
   const int id = event.GetId();
-  if (id == ID_CALC_ON_INPUT) return event.Check(m_calcOnInput == 1);
-  if (id == ID_ENTER_RIGHT) return event.Check(m_enterDirection == 1);
-  if (id == ID_ENTER_DOWN) return event.Check(m_enterDirection == 3);
-  if (id == ID_RECALCULATE) return event.Enable(m_grid && m_grid->GetNumberTabs() > 0);
+  if (id == ID_CALCULATION || id == ID_CALCULATION_TOOL) return event.Check(m_view.IsCalcOnInput());
+  if (id == ID_ENTER_RIGHT) return event.Check(m_view.GetMoveDirection() == 1);
+  if (id == ID_ENTER_DOWN) return event.Check(m_view.GetMoveDirection() != 1);
+  if (id == ID_PERCOLATION) return event.Enable(m_view.IsPercolationRatioEnabled());
   if (!m_grid) return;
   qg::CQcCmdUI ui;
   switch (CommandOfToolkitId(id)) {
+    case 32776: m_grid->OnUpdateDeleteRows(ui); break;
+    case 32777: m_grid->OnUpdateInsertRow(ui); break;
     case qg::kQcCmdCut: m_grid->OnUpdateEditCut(ui); break;
     case qg::kQcCmdCopy: m_grid->OnUpdateEditCopy(ui); break;
     case qg::kQcCmdPaste: m_grid->OnUpdateEditPaste(ui); break;

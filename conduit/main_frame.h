@@ -2,7 +2,9 @@
 // The pipe-section editor's frame: the menu, the toolbar, the status bar and the view, which is
 // the catalogue grid in the grid control's window. It holds the one document, builds the grid
 // anew for every new or opened catalogue, asks to keep changes before they would be lost,
-// records its placement for the start-up's settings, and runs File Settings (dialog 247).
+// records its placement for the start-up's settings, and runs File Settings (dialog 247). The
+// view's commands (pipe classes, import, groups, the duplicate check, the infiltration) run in
+// the headless view with this frame's dialogs.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <wx/frame.h>
 
 #include "conduit/model/conduit_doc.h"
+#include "conduit/model/conduit_view.h"
 #include "platform/grid/ug_clipboard.h"
 #include "widgets/app/catalogue_startup.h"
 #include "widgets/app/toolkit_command_ids.h"
@@ -34,10 +37,19 @@ class CMainFrame : public wxFrame {
     ID_ABOUT = ToolkitCommandId(57664),
     ID_HELP = ToolkitCommandId(57666),
     ID_FILE_SETTINGS = ToolkitCommandId(32825),
-    ID_CALC_ON_INPUT = ToolkitCommandId(13811),
-    ID_ENTER_RIGHT = ToolkitCommandId(13819),
-    ID_ENTER_DOWN = ToolkitCommandId(13820),
-    ID_RECALCULATE = ToolkitCommandId(13821),
+    ID_INSERT_CLASS = ToolkitCommandId(32771),
+    ID_EDIT_CLASS = ToolkitCommandId(32772),
+    ID_ENTER_RIGHT = ToolkitCommandId(32774),
+    ID_ENTER_DOWN = ToolkitCommandId(32775),
+    ID_DELETE_ROWS = ToolkitCommandId(32776),
+    ID_INSERT_ROWS = ToolkitCommandId(32777),
+    ID_IMPORT = ToolkitCommandId(32779),
+    ID_EDIT_GROUPS = ToolkitCommandId(32780),
+    ID_CALCULATION = ToolkitCommandId(32781),
+    ID_DUPLICATE_CHECK = ToolkitCommandId(32784),
+    ID_REMOVE_CLASS = ToolkitCommandId(32788),
+    ID_CALCULATION_TOOL = ToolkitCommandId(32792),
+    ID_PERCOLATION = ToolkitCommandId(32818),
   };
 
   CMainFrame(dw::conduit::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, std::vector<std::wstring>& recent);
@@ -53,6 +65,8 @@ class CMainFrame : public wxFrame {
   bool SaveModified();
   dw::conduit::CMyCug* GetGrid() const { return m_grid.get(); }
   dw::CUGWindow* GetGridWindow() const { return m_gridWindow; }
+  // The view's commands (the class, group and infiltration dialogs are this frame's windows).
+  dw::conduit::CDwconduitView& GetView() { return m_view; }
   void RunFileSettings();
 
   std::function<void()> onHelp;
@@ -75,6 +89,5 @@ class CMainFrame : public wxFrame {
   dw::CUGWindow* m_gridWindow = nullptr;
   dw::CUGDesktopClipboard m_clipboard;
   wxMenu* m_fileMenu = nullptr;
-  int m_calcOnInput = 0;
-  int m_enterDirection = 1;
+  dw::conduit::CDwconduitView m_view;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -612,6 +613,33 @@ bool CDwconduitDoc::FindDuplicateGroupName(const CObjectManager& other, std::wst
         name = theirName;
         return true;
       }
+    }
+  }
+  return false;
+}
+
+bool CDwconduitDoc::FindSectionKeyword(const std::wstring& keyword) const {
+  IdList ids;
+  m_store->GetSectionIdList(ids);
+  for (int32_t id : ids) {
+    const CPipeObject* record = FindRecord(L"section", id, nullptr);
+    if (record && record->GetSubAttribute(L"sekeyword") == keyword) return true;
+  }
+  return false;
+}
+
+bool CDwconduitDoc::FindDuplicateSectionKeyword(const CObjectManager& other, std::wstring& keyword) const {
+  IdList theirs, ours;
+  other.GetSectionIdList(theirs);
+  m_store->GetSectionIdList(ours);
+  std::unordered_set<std::wstring> keywords;
+  for (int32_t ourId : ours)
+    if (const CPipeObject* our = FindRecord(L"section", ourId, nullptr)) keywords.insert(our->GetSubAttribute(L"sekeyword"));
+  for (int32_t theirId : theirs) {
+    const CPipeObject* their = FindRecord(L"section", theirId, &other);
+    if (their && keywords.count(their->GetSubAttribute(L"sekeyword"))) {
+      keyword = their->GetSubAttribute(L"sekeyword");
+      return true;
     }
   }
   return false;

@@ -42,6 +42,7 @@ class CQcGroupList {
   CQcGroupList(const CQcGroupList&) = delete;
   CQcGroupList& operator=(const CQcGroupList&) = delete;
   std::list<std::unique_ptr<CQcSectGroup>>& Groups() { return m_groups; }
+  const std::list<std::unique_ptr<CQcSectGroup>>& Groups() const { return m_groups; }
   // Frees every range and group with the record copies they hold.
   void Free();
 
@@ -181,6 +182,11 @@ class CDwconduitDoc {
   // True, with the name, when a group of the other store has the name of one of the document's
   // (names compared exactly: "hg" and "HG" differ).
   bool FindDuplicateGroupName(const CObjectManager& other, std::wstring& name) const;
+  // Likewise for pipe-class keywords: the first class of the other store (in store order) whose
+  // keyword one of the document's classes has.
+  // Whether a pipe class of the store has exactly this keyword.
+  bool FindSectionKeyword(const std::wstring& keyword) const;
+  bool FindDuplicateSectionKeyword(const CObjectManager& other, std::wstring& keyword) const;
 
  private:
   const CObjectManager& StoreOf(const CObjectManager* store) const;

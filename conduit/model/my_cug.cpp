@@ -419,14 +419,17 @@ bool CMyCug::AddClassTab(CQcSection section, bool addFirstRow) {
   AddTab(section.GetSekeyword(), sheet);
   GetTab()->SetTabState(GetNumberTabs() - 1, sheet, section.GetType(), section.GetId(),
                         static_cast<int>(ShapeColumns(section.GetType()).size()));
+  // The window must not draw the new sheet before it has its columns.
+  SetPaintMode(false);
   SheetSetup(sheet);
   SetCurrentTab(sheet);
   if (addFirstRow) {
     AppendRow();
     OnRowAdded(0);
-    RedrawRow(0);
-    GotoCell(1, 0);
   }
+  SetPaintMode(true);
+  RedrawAll();
+  if (addFirstRow) GotoCell(1, 0);
   SetGridChanged();
   m_doc->SetModifiedFlag();
   return true;
@@ -495,6 +498,30 @@ bool CMyCug::CalculateAllRows(const CQcSection& section, std::wstring& message) 
     if (!CheckRow(section, r, message)) return false;
   RedrawAll();
   message = LoadConduitString(IDS_CALCULATION_DONE);
+  return true;
+}
+
+// ---- the specific infiltration
+
+bool CMyCug::AssignInfiltration(double value) {
+  CQcSection section;
+  if (!m_doc->ReadSection(CurrentClassId(), section)) {
+    CugMessage(IDS_GET_CLASS_FAILED, MsgIcon::Error);
+    return false;
+  }
+  const int32_t shape = section.GetType();
+  const int target = static_cast<int>(ShapeColumns(shape).size()) - GetProfile().percolationFromEnd;
+  const std::wstring key = std::wstring(QcShapePrefix(shape)) + L"pene";
+  int col = 0;
+  long row = 0;
+  for (int ok = EnumFirstSelected(&col, &row); ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row)) {
+    if (col != target) continue;
+    const int32_t id = GetRowKey(row);
+    if (!m_doc->WriteRowNumber(shape, id, key, value)) return false;
+    RefreshCell(shape, col, row, id);
+  }
+  RedrawCol(target);
+  m_doc->SetModifiedFlag();
   return true;
 }
 

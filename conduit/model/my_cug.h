@@ -67,6 +67,9 @@ class CMyCug : public qcgrid::CQcCmnGrid {
   // The hydraulic check of one row and of every row of the current tab.
   bool CheckRow(CQcSection section, long row, std::wstring& message);
   bool CalculateAllRows(const CQcSection& section, std::wstring& message);
+  // Writes the specific infiltration into every selected cell of the infiltration column (the
+  // other selected cells are left alone); false at the first write that fails.
+  bool AssignInfiltration(double value);
   // The current tab's shape and pipe-class id.
   int32_t CurrentShape() const { return CurrentTable(); }
   int32_t CurrentClassId() const;

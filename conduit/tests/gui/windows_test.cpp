@@ -10,6 +10,8 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/textctrl.h>
 
 #include "base/app/module.h"
@@ -187,6 +189,32 @@ TEST_F(ConduitWindows, ACopiedDiameterIsEightBytesOfQcdoubleOnTheDesktopClipboar
   // 0.25 as an IEEE double, little-endian.
   EXPECT_EQ(bytes, "00000000: 0000 0000 0000 d03f                      .......?\n");
   EXPECT_EQ(dw::test::OutsideCommandOutput("xclip -selection clipboard -o"), "0.2500\n");
+}
+
+TEST_F(ConduitWindows, TheViewsCommandsAreInTheMenusAndReachTheView) {
+  Open(dw::Language::English);
+  wxMenuBar* bar = frame->GetMenuBar();
+  for (int command : {32771, 32772, 32788, 32780, 32779, 32784, 32818, 32774, 32775, 32781, 32776, 32777})
+    EXPECT_NE(bar->FindItem(ToolkitCommandId(command)), nullptr) << command;
+  // The interim whole-tab recalculation is gone: "Calculation" of the class dialog does it.
+  EXPECT_EQ(bar->FindItem(ToolkitCommandId(13821)), nullptr);
+  EXPECT_NE(frame->GetToolBar()->FindById(CMainFrame::ID_CALCULATION_TOOL), nullptr);
+
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  wxCommandEvent check(wxEVT_MENU, CMainFrame::ID_DUPLICATE_CHECK);
+  frame->GetEventHandler()->ProcessEvent(check);
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Completed duplication check for Section code.");
+  // The toolbar's switch and the menu's are one: each new grid starts with it off.
+  wxCommandEvent toggle(wxEVT_MENU, CMainFrame::ID_CALCULATION_TOOL);
+  frame->GetEventHandler()->ProcessEvent(toggle);
+  EXPECT_EQ(frame->GetGrid()->GetCalcOnInput(), 1);
+  wxCommandEvent down(wxEVT_MENU, CMainFrame::ID_ENTER_DOWN);
+  frame->GetEventHandler()->ProcessEvent(down);
+  frame->NewDocumentShown();
+  EXPECT_EQ(frame->GetGrid()->GetCalcOnInput(), 0);
+  EXPECT_EQ(frame->GetGrid()->GetEnterDirection(), 3);
 }
 
 }  // namespace

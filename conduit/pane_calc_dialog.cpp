@@ -1,0 +1,92 @@
+#include "conduit/pane_calc_dialog.h"
+
+#include <cwchar>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "base/app/module.h"
+#include "base/text/format.h"
+#include "widgets/app/wx_text.h"
+
+namespace cd = dw::conduit;
+
+namespace {
+
+wxString PaneText(const wchar_t* ja, const wchar_t* en) {
+  return dw::GetUiLanguage() == dw::Language::Japanese ? wxString(ja) : wxString(en);
+}
+
+// No range checks: a text that is no number reads as 0, as the exchange of a double does not
+// refuse here.
+double PaneNumber(const wxString& text) { return std::wcstod(dw::FromWx(text).c_str(), nullptr); }
+
+}  // namespace
+
+CPaneCalcDlg::CPaneCalcDlg(wxWindow* parent, cd::InfiltrationValues values)
+    : wxDialog(parent, IDD, PaneText(L"比浸透能の算定", L"Assessment of percolation amount ratio")), m_values(values) {
+  auto* grid = new wxFlexGridSizer(3, 4, 8);
+  grid->AddGrowableCol(1);
+  struct Row {
+    int id;
+    const wchar_t* ja;
+    const wchar_t* en;
+    const wchar_t* unit;
+  };
+  const Row rows[] = {{IDC_A, L"係数 a:", L"Coefficient a:", L""},
+                      {IDC_C, L"変数 c:", L"Variable c:", L""},
+                      {IDC_D, L"変数 d:", L"Variable d:", L""},
+                      {IDC_H, L"設計水頭 H:", L"Design water head H:", L"m"},
+                      {IDC_W, L"施設幅 (W):", L"Width of facility (W):", L"m"},
+                      {IDC_K, L"比浸透能:", L"Specific Infiltration capacity:", L"m2"}};
+  for (const Row& row : rows) {
+    grid->Add(new wxStaticText(this, wxID_ANY, PaneText(row.ja, row.en)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxTextCtrl(this, row.id, wxString(), wxDefaultPosition, wxSize(140, -1)), 1, wxEXPAND);
+    grid->Add(new wxStaticText(this, wxID_ANY, row.unit), 0, wxALIGN_CENTER_VERTICAL);
+  }
+  auto* formula = new wxFlexGridSizer(2, 4, 8);
+  formula->Add(new wxStaticText(this, wxID_ANY, PaneText(L"計算式:", L"Calculation formula:")));
+  formula->Add(new wxStaticText(this, wxID_ANY, " K = aH + b"));
+  formula->Add(new wxStaticText(this, wxID_ANY, PaneText(L"係数 b の式:", L"Coefficient b formula:")));
+  formula->Add(new wxStaticText(this, wxID_ANY, " b = cW + d"));
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, IDC_CALC, PaneText(L"計算", L"Calculation")), 0, wxRIGHT, 6);
+  buttons->AddStretchSpacer();
+  buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
+  buttons->Add(new wxButton(this, wxID_CANCEL, "CANCEL"));
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(formula, 0, wxALL, 10);
+  top->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  top->Add(buttons, 0, wxEXPAND | wxALL, 10);
+  SetSizerAndFit(top);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculation(); }, IDC_CALC);
+  TransferDataToWindow();
+}
+
+wxTextCtrl* CPaneCalcDlg::Edit(int id) const { return dynamic_cast<wxTextCtrl*>(FindWindow(id)); }
+
+bool CPaneCalcDlg::TransferDataToWindow() {
+  const std::pair<int, double> values[] = {{IDC_A, m_values.a}, {IDC_C, m_values.c}, {IDC_D, m_values.d},
+                                           {IDC_H, m_values.H}, {IDC_K, m_values.K}, {IDC_W, m_values.W}};
+  // Fifteen significant digits, as a double is exchanged with an edit: OK reads back what it shows.
+  for (const auto& [id, value] : values) Edit(id)->ChangeValue(dw::ToWx(dw::FormatW(L"%.15g", value)));
+  return true;
+}
+
+bool CPaneCalcDlg::TransferDataFromWindow() {
+  m_values.a = PaneNumber(Edit(IDC_A)->GetValue());
+  m_values.c = PaneNumber(Edit(IDC_C)->GetValue());
+  m_values.d = PaneNumber(Edit(IDC_D)->GetValue());
+  m_values.H = PaneNumber(Edit(IDC_H)->GetValue());
+  m_values.K = PaneNumber(Edit(IDC_K)->GetValue());
+  m_values.W = PaneNumber(Edit(IDC_W)->GetValue());
+  return true;
+}
+
+void CPaneCalcDlg::OnCalculation() {
+  TransferDataFromWindow();
+  m_values.K = cd::ComputeInfiltration(m_values);
+  TransferDataToWindow();
+}

@@ -14,7 +14,6 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "conduit/dlg_opt_files.h"
 #include "conduit/group_dialog.h"
 #include "conduit/pane_calc_dialog.h"
 #include "conduit/sect_dialog.h"
@@ -23,6 +22,7 @@
 #include "conduit/model/conduit_strings.h"
 #include "conduit/model/my_cug.h"
 #include "platform/grid/ug_window.h"
+#include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/wx_text.h"
 
 namespace cd = dw::conduit;
@@ -245,8 +245,23 @@ bool CMainFrame::SaveModified() {
   return true;
 }
 
+dw::CatalogueFileSettingsTexts ConduitFileSettingsTexts() {
+  dw::CatalogueFileSettingsTexts t;
+  t.title = cd::LoadConduitString(cd::IDS_OPT_TITLE);
+  t.supportLabel = cd::LoadConduitString(cd::IDS_OPT_SUPPORT_FOLDER);
+  t.browseSupport = cd::LoadConduitString(cd::IDS_OPT_BROWSE1);
+  t.defaultLabel = cd::LoadConduitString(cd::IDS_OPT_DEFAULT_FILE);
+  t.browseDefault = cd::LoadConduitString(cd::IDS_OPT_BROWSE2);
+  t.selectSupportFolder = cd::LoadConduitString(cd::IDS_SELECT_SUPPORT_FOLDER);
+  t.updateQuestion = cd::LoadConduitString(cd::IDS_UPDATE_SUPPORT_FILES);
+  t.updateCaption = cd::LoadConduitString(cd::IDS_CHECK_FILE_UPDATE);
+  t.defaultFilter = cd::LoadConduitString(cd::IDS_DEFAULT_FILE_FILTER_OPT);
+  return t;
+}
+
 void CMainFrame::RunFileSettings() {
-  CDlgOptFiles dialog(this, m_startup.supportFolder, m_startup.defaultFile);
+  dw::CCatalogueFileSettings dialog(this, ConduitFileSettingsTexts(), kConduitDefaultFileEdit, m_startup.supportFolder,
+                                    m_startup.defaultFile);
   if (dialog.ShowModal() != wxID_OK) return;
   m_startup.supportFolder = dialog.GetSupportFolder();
   m_startup.defaultFile = dialog.GetDefaultFile();
@@ -338,15 +353,8 @@ void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::RecordPlacement() {
-  if (IsIconized()) {
-    m_startup.showState = dw::CCatalogueStartup::kShowMinimized;
-  } else if (IsMaximized()) {
-    m_startup.showState = dw::CCatalogueStartup::kShowMaximized;
-  } else {
-    m_startup.showState = dw::CCatalogueStartup::kShowNormal;
-    const wxRect r = GetRect();
-    m_startup.windowRect = {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
-  }
+  const wxRect r = GetRect();
+  m_startup.RecordPlacement(IsIconized(), IsMaximized(), {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1});
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

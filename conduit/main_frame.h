@@ -15,6 +15,7 @@
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_view.h"
 #include "platform/grid/ug_clipboard.h"
+#include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/catalogue_startup.h"
 #include "widgets/app/toolkit_command_ids.h"
 
@@ -24,6 +25,10 @@ namespace conduit {
 class CMyCug;
 }
 }  // namespace dw
+
+// The texts of File Settings (247) in the pipe-section editor, whose defaults-file box is 1037.
+dw::CatalogueFileSettingsTexts ConduitFileSettingsTexts();
+inline constexpr int kConduitDefaultFileEdit = 1037;
 
 class CMainFrame : public wxFrame {
  public:

@@ -408,15 +408,8 @@ void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::RecordPlacement() {
-  if (IsIconized()) {
-    m_startup.showState = dw::CCatalogueStartup::kShowMinimized;
-  } else if (IsMaximized()) {
-    m_startup.showState = dw::CCatalogueStartup::kShowMaximized;
-  } else {
-    m_startup.showState = dw::CCatalogueStartup::kShowNormal;
-    const wxRect r = GetRect();
-    m_startup.windowRect = {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
-  }
+  const wxRect r = GetRect();
+  m_startup.RecordPlacement(IsIconized(), IsMaximized(), {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1});
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

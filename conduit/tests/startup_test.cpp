@@ -111,6 +111,37 @@ TEST_F(StartupTest, AnInstallForAllUsersLeavesEachPersonTheSuitesUserDataFolder)
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+TEST_F(StartupTest, ClosingRecordsTheShowStateAndKeepsTheRectangleWhenNotNormal) {
+  startup.windowRect = {10, 20, 610, 420};
+  struct Case {
+    bool minimized, maximized;
+    int32_t state;
+    CatalogueWindowRect stored;
+  };
+  const Case cases[] = {{false, true, CCatalogueStartup::kShowMaximized, {10, 20, 610, 420}},
+                        {true, false, CCatalogueStartup::kShowMinimized, {10, 20, 610, 420}},
+                        {false, false, CCatalogueStartup::kShowNormal, {0, 0, 1280, 1024}}};
+  for (const Case& c : cases) {
+    startup.windowRect = {10, 20, 610, 420};
+    startup.RecordPlacement(c.minimized, c.maximized, {0, 0, 1280, 1024});
+    EXPECT_EQ(c.state, startup.showState);
+    EXPECT_EQ(c.stored, startup.windowRect);
+  }
+  // A maximised close stores 3 and the rectangle it had.
+  startup.windowRect = {10, 20, 610, 420};
+  startup.RecordPlacement(false, true, {0, 0, 1280, 1024});
+  ASSERT_TRUE(startup.SaveSettings());
+  HKEY key = nullptr;
+  ASSERT_EQ(reg::OpenKey(HKEY_CURRENT_USER, startup.GetInstallKeyPath() + L"\\Settings", reg::kRead, key), reg::Status::Ok);
+  std::wstring text;
+  EXPECT_TRUE(zun_get_reg_string2(key, L"Window Rect", text));
+  EXPECT_EQ(L"10,20,610,420", text);
+  int32_t state = 0;
+  EXPECT_TRUE(zun_get_reg_int2(key, L"Window Maximize", state));
+  EXPECT_EQ(CCatalogueStartup::kShowMaximized, state);
+  reg::CloseKey(key);
+}
+
 TEST_F(StartupTest, ExitWritesTheSettingsAndAnEmptyDefaultFileRemovesItsValue) {
   startup.windowRect = {5, 8, 10, 20};
   startup.showState = CCatalogueStartup::kShowNormal;

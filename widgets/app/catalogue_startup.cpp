@@ -88,6 +88,17 @@ bool CCatalogueStartup::CheckMainProgram(const fs::path& programFolder) const {
   return false;
 }
 
+void CCatalogueStartup::RecordPlacement(bool minimized, bool maximized, const CatalogueWindowRect& normal) {
+  if (minimized) {
+    showState = kShowMinimized;
+  } else if (maximized) {
+    showState = kShowMaximized;
+  } else {
+    showState = kShowNormal;
+    windowRect = normal;
+  }
+}
+
 bool CCatalogueStartup::HasUserSettings() const {
   HKEY key = nullptr;
   if (reg::OpenKey(HKEY_CURRENT_USER, GetInstallKeyPath(), reg::kRead, key) != reg::Status::Ok) return false;

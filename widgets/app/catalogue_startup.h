@@ -77,6 +77,9 @@ class CCatalogueStartup {
   bool SaveSettings() const;
   // The user's key exists.
   bool HasUserSettings() const;
+  // What a closing frame leaves for the next start: a minimised or maximised window keeps the
+  // last normal rectangle, a normal one stores its own.
+  void RecordPlacement(bool minimized, bool maximized, const CatalogueWindowRect& normal);
 
   std::wstring installFolder, userFolder, supportFolder, defaultFile;
   CatalogueWindowRect windowRect;

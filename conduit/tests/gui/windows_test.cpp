@@ -17,7 +17,6 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "conduit/dlg_opt_files.h"
 #include "conduit/main_frame.h"
 #include "conduit/model/conduit_startup.h"
 #include "conduit/model/my_cug.h"
@@ -118,7 +117,8 @@ TEST_F(ConduitWindows, TheFrameShowsAPipeTabAndACulvertTabInBothLanguages) {
       EXPECT_LE(dc.GetTextExtent(shown->GetColLabelValue(col)).x + 4, shown->GetColSize(col))
           << suffix << " " << shown->GetColLabelValue(col).utf8_string();
 
-    CDlgOptFiles dialog(nullptr, startup->supportFolder, startup->defaultFile);
+    dw::CCatalogueFileSettings dialog(nullptr, ConduitFileSettingsTexts(), kConduitDefaultFileEdit, startup->supportFolder,
+                                      startup->defaultFile);
     dialog.Show();
     Pump(100);
     EXPECT_TRUE(ClippedControls(&dialog).empty()) << dw::platform::text::ToUtf8(ClippedControls(&dialog).front());
@@ -151,14 +151,14 @@ TEST_F(ConduitWindows, FileSettingsMovesTheDefaultFileOnlyIntoAnotherFolderAndOn
   dw::CUserInterfaceScope scope(ui);
   {
     // The same folder written another way: no question, the default file stays.
-    CDlgOptFiles dialog(nullptr, old, file);
+    dw::CCatalogueFileSettings dialog(nullptr, ConduitFileSettingsTexts(), kConduitDefaultFileEdit, old, file);
     chooser.answers = {dw::TextFromPath(dir / "old" / "." )};
     dialog.OnBrowseSupportFolder();
     EXPECT_TRUE(ui.shownMessages.empty());
     EXPECT_EQ(dialog.GetDefaultFile(), file);
   }
   {
-    CDlgOptFiles dialog(nullptr, old, file);
+    dw::CCatalogueFileSettings dialog(nullptr, ConduitFileSettingsTexts(), kConduitDefaultFileEdit, old, file);
     chooser.answers = {dw::TextFromPath(dir / "new")};
     ui.messageAnswers = {dw::MsgResult::No};
     dialog.OnBrowseSupportFolder();

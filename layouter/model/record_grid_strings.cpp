@@ -33,6 +33,10 @@ constexpr StringResource kRecordGridStrings[] = {
     {IDS_UPPER_DETAIL_SUM_LAYOUT, L"レイアウト", L"Layout"},
     {IDS_UPPER_DETAIL_SUM_ROUTE, L"路線番号", L"Route number"},
     {IDS_UPPER_DETAIL_SUM_EXTENSION, L"延長路線番号", L"Extension route number"},
+    {IDS_FONT_PICK_BOLD, L"太字", L"Bold"},
+    {IDS_FONT_PICK_ITALIC, L"斜体", L"Italic"},
+    {IDS_FONT_PICK_UNDERLINE, L"下線", L"Underline"},
+    {IDS_FONT_PICK_STRIKE_OUT, L"取り消し線", L"Strikeout"},
 };
 
 }  // namespace

@@ -37,6 +37,15 @@ constexpr StringResource kRecordGridStrings[] = {
     {IDS_FONT_PICK_ITALIC, L"斜体", L"Italic"},
     {IDS_FONT_PICK_UNDERLINE, L"下線", L"Underline"},
     {IDS_FONT_PICK_STRIKE_OUT, L"取り消し線", L"Strikeout"},
+    {IDS_FONT_CAPTION, L"フォント設定", L"Font setting"},
+    {IDS_FONT_SCALE_VIEW, L"ベクトルフォント倍率(表示)", L"Vector font scale(Display)"},
+    {IDS_FONT_SCALE_DXF, L"ベクトルフォント倍率(DXF)", L"Vector font scale(DXF)"},
+    {IDS_FONT_EM_SCALE, L"全角倍率", L"Em scale"},
+    {IDS_FONT_HALF_SCALE, L"半角倍率", L"Half scale"},
+    {IDS_FONT_ACAD_MODE, L"AutoCADモード", L"AutoCAD mode"},
+    {IDS_FONT_ACAD_NONE, L"使用しない", L"Not used"},
+    {IDS_FONT_ACAD_SIZE, L"TrueTypeサイズ優先", L"TrueType size priority"},
+    {IDS_FONT_ACAD_LOOKS, L"TrueType見た目優先", L"TrueType looks priority"},
 };
 
 }  // namespace

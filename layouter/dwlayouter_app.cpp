@@ -17,6 +17,7 @@
 #include "layouter/model/layouter_settings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_font.h"
 #include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
@@ -100,6 +101,7 @@ bool CDwlayouterApp::OnInit() {
   if (!InitModule()) return false;
   ly::RegisterBeltsDialog();
   ly::RegisterUpperBeltDialog();
+  ly::RegisterFontDialog();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -182,7 +182,7 @@ TEST_F(LayouterUpperBeltDialog, TheDialogInBothLanguages) {
     dialog->Show();
     Pump();
     EXPECT_EQ(dialog->GetGrid()->GetNumberRows(), 3);
-    EXPECT_TRUE(ClippedControls(dialog).empty());
+    for (const std::wstring& clipped : ClippedControls(dialog)) ADD_FAILURE() << wxString(clipped).utf8_string();
     EXPECT_FALSE(dw::test::SaveScreenshot(dialog, english ? "dwlayouter_range_values_en" : "dwlayouter_range_values_ja").empty());
     dialog->Destroy();
     Pump();

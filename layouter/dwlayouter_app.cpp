@@ -18,6 +18,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_font.h"
+#include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
@@ -102,6 +103,7 @@ bool CDwlayouterApp::OnInit() {
   ly::RegisterBeltsDialog();
   ly::RegisterUpperBeltDialog();
   ly::RegisterFontDialog();
+  ly::RegisterPenDialog();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -1,6 +1,7 @@
 #include "layouter/model/font_dialog_model.h"
 
 #include "base/app/range_check.h"
+#include "layouter/model/format_setup_forms.h"
 #include "base/text/format.h"
 #include "layouter/model/record_grid_strings.h"
 
@@ -8,30 +9,11 @@ namespace dw::layouter {
 
 namespace {
 
-constexpr double kFontScaleTolerance = 0.00001;
+bool WithoutAutoCad(const COptionForm& form) { return form.Int(L"jacadmode") == 0; }
 constexpr double kFontScaleLow = 0.1;
 constexpr double kFontScaleHigh = 2.0;
 
-struct ScaleKey {
-  const wchar_t* key;
-  double (CHxDrawFormdat::*get)() const;
-  void (CHxDrawFormdat::*set)(double);
-};
-const ScaleKey kScaleKeys[] = {
-    {L"viewjisscl", &CHxDrawFormdat::GetViewjisscl, &CHxDrawFormdat::SetViewjisscl},
-    {L"viewansiscl", &CHxDrawFormdat::GetViewansiscl, &CHxDrawFormdat::SetViewansiscl},
-    {L"dxfjisscl", &CHxDrawFormdat::GetDxfjisscl, &CHxDrawFormdat::SetDxfjisscl},
-    {L"dxfansiscl", &CHxDrawFormdat::GetDxfansiscl, &CHxDrawFormdat::SetDxfansiscl},
-};
-
-OptionCheck ScaleRangeCheck(const std::wstring& value, uint32_t focus) {
-  return OptionCheck{focus, [value](const COptionForm& form, CDataExchange& dx) {
-                       if (form.Int(L"jacadmode") != 0) return true;
-                       const double shown = form.Number(value);
-                       return XRDDV_NotLessThanDouble(&dx, shown, kFontScaleLow, kFontScaleTolerance) &&
-                              XRDDV_NotGreaterThanDouble(&dx, shown, kFontScaleHigh, kFontScaleTolerance);
-                     }};
-}
+const wchar_t* const kScaleKeys[] = {L"viewjisscl", L"viewansiscl", L"dxfjisscl", L"dxfansiscl"};
 
 }  // namespace
 
@@ -95,37 +77,11 @@ bool CFontGridModel::SetFontPick(int32_t row, const CFontPick& pick) {
   return Store(row, TakeFontPick(values, pick, FontPickRule::SizeRule), values);
 }
 
-bool CFontScalesRecord::Get(const std::wstring& key, OptionValue& value) const {
-  if (key == L"jacadmode") {
-    value = OptionValue::Number(m_format.GetJacadmode());
-    return true;
-  }
-  for (const ScaleKey& scale : kScaleKeys)
-    if (key == scale.key) {
-      value = OptionValue::Number((m_format.*scale.get)());
-      return true;
-    }
-  return false;
-}
-
-bool CFontScalesRecord::Set(const std::wstring& key, const OptionValue& value) {
-  if (key == L"jacadmode") {
-    m_format.SetJacadmode(static_cast<int32_t>(value.number));
-    return true;
-  }
-  for (const ScaleKey& scale : kScaleKeys)
-    if (key == scale.key) {
-      (m_format.*scale.set)(value.number);
-      return true;
-    }
-  return false;
-}
-
 COptionForm FontScalesForm() {
   using namespace option;
   COptionForm form;
   form.fields.push_back(ChoiceField(L"jacadmode"));
-  for (const ScaleKey& scale : kScaleKeys) form.fields.push_back(NumberField(scale.key));
+  for (const wchar_t* scale : kScaleKeys) form.fields.push_back(NumberField(scale));
   form.controls.push_back(Frame(0, IDS_FONT_SCALE_VIEW));
   form.controls.push_back(Double(IDC_FONT_VIEW_JIS, L"viewjisscl", IDC_FONT_VIEW_JIS_LABEL, IDS_FONT_EM_SCALE));
   form.controls.push_back(Double(IDC_FONT_VIEW_ANSI, L"viewansiscl", IDC_FONT_VIEW_ANSI_LABEL, IDS_FONT_HALF_SCALE));
@@ -143,10 +99,10 @@ COptionForm FontScalesForm() {
                             IDC_FONT_VIEW_JIS_LABEL, IDC_FONT_VIEW_ANSI_LABEL, IDC_FONT_DXF_JIS_LABEL,
                             IDC_FONT_DXF_ANSI_LABEL},
                            [](const COptionForm& f) { return f.Int(L"jacadmode") == 0; }});
-  form.checks.push_back(ScaleRangeCheck(L"viewjisscl", IDC_FONT_VIEW_JIS));
-  form.checks.push_back(ScaleRangeCheck(L"viewansiscl", IDC_FONT_VIEW_ANSI));
-  form.checks.push_back(ScaleRangeCheck(L"dxfjisscl", IDC_FONT_DXF_JIS));
-  form.checks.push_back(ScaleRangeCheck(L"dxfansiscl", IDC_FONT_DXF_ANSI));
+  form.checks.push_back(DoubleRangeCheck(L"viewjisscl", kFontScaleLow, kFontScaleHigh, IDC_FONT_VIEW_JIS, WithoutAutoCad));
+  form.checks.push_back(DoubleRangeCheck(L"viewansiscl", kFontScaleLow, kFontScaleHigh, IDC_FONT_VIEW_ANSI, WithoutAutoCad));
+  form.checks.push_back(DoubleRangeCheck(L"dxfjisscl", kFontScaleLow, kFontScaleHigh, IDC_FONT_DXF_JIS, WithoutAutoCad));
+  form.checks.push_back(DoubleRangeCheck(L"dxfansiscl", kFontScaleLow, kFontScaleHigh, IDC_FONT_DXF_ANSI, WithoutAutoCad));
   return form;
 }
 

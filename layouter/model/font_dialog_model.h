@@ -11,6 +11,7 @@
 #include "entities/format/hx_drawfontdat.h"
 #include "layouter/model/font_columns.h"
 #include "layouter/model/option_form.h"
+#include "layouter/model/option_keys.h"
 
 namespace dw::layouter {
 
@@ -60,18 +61,6 @@ enum : uint32_t {
   IDC_FONT_VIEW_ANSI_LABEL = 14161,
   IDC_FONT_DXF_JIS_LABEL = 14162,
   IDC_FONT_DXF_ANSI_LABEL = 14163,
-};
-
-// The format copy as the font dialog's table reads and writes it ("jacadmode" and the four
-// scales).
-class CFontScalesRecord : public IOptionRecord {
- public:
-  explicit CFontScalesRecord(CHxDrawFormdat& format) : m_format(format) {}
-  bool Get(const std::wstring& key, OptionValue& value) const override;
-  bool Set(const std::wstring& key, const OptionValue& value) override;
-
- private:
-  CHxDrawFormdat& m_format;
 };
 
 // The table of the font dialog's own controls: the two scale groups and the AutoCAD mode.

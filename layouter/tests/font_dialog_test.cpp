@@ -78,7 +78,7 @@ TEST(FontScales, TheScalesAreCheckedOnlyWithoutTheAutoCadMode) {
   format.SetDxfjisscl(1.0);
   format.SetDxfansiscl(1.0);
   ly::COptionForm form = ly::FontScalesForm();
-  ly::CFontScalesRecord record(format);
+  ly::CFormatOptionRecord record(format);
   form.Read(record);
   EXPECT_FALSE(form.IsEnabled(ly::IDC_FONT_VIEW_JIS));
   EXPECT_FALSE(form.IsEnabled(ly::IDC_FONT_DXF_ANSI_LABEL));

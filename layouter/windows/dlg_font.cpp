@@ -38,7 +38,7 @@ bool CDlgFont::OnInitDialog() {
   SetDialogName(L"CDlgFont");
   const bool result = CDlgTBGrid::OnInitDialog();
   m_grid->SetCursorDown(GetLayouterContext().settings.cellMoveMode != 0);
-  CFontScalesRecord record(m_format);
+  CFormatOptionRecord record(m_format);
   m_form.Read(record);
   m_controls.Show(m_form);
   m_edited = false;
@@ -62,7 +62,7 @@ void CDlgFont::OnOK() {
     m_fonts = m_grid->Model().Fonts();
     m_edited = true;
   }
-  CFontScalesRecord record(m_format);
+  CFormatOptionRecord record(m_format);
   if (m_form.Write(record, false)) m_edited = true;
   SaveGridLayout();
   EndWith(wxID_OK);
@@ -72,7 +72,7 @@ void CDlgFont::OnCancel() {
   m_bCancel = true;
   m_controls.Read(m_form);
   CHxDrawFormdat format(m_format);
-  CFontScalesRecord record(format);
+  CFormatOptionRecord record(format);
   m_edited = m_grid->IsFontListModified() || m_form.Write(record, true);
   SaveGridLayout();
   CloseByCancel(*this, m_edited);

@@ -18,6 +18,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_font.h"
+#include "layouter/windows/dlg_format_form.h"
 #include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
@@ -104,6 +105,7 @@ bool CDwlayouterApp::OnInit() {
   ly::RegisterUpperBeltDialog();
   ly::RegisterFontDialog();
   ly::RegisterPenDialog();
+  ly::RegisterFormatFormDialogs();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

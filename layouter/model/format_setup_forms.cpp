@@ -38,7 +38,7 @@ OptionCheck DoubleRangeCheck(const std::wstring& value, double low, double high,
   return OptionCheck{focus, [value, low, high, when](const COptionForm& form, CDataExchange& dx) {
                        if (when && !when(form)) return true;
                        const double shown = form.Number(value);
-                       return XRDDV_NotLessThanDouble(&dx, shown, low, kSetupTolerance) &&
+                       return XRDDV_GreaterThanDouble(&dx, shown, low, kSetupTolerance) &&
                               XRDDV_NotGreaterThanDouble(&dx, shown, high, kSetupTolerance);
                      }};
 }

@@ -93,6 +93,8 @@ TEST(FontScales, TheScalesAreCheckedOnlyWithoutTheAutoCadMode) {
   EXPECT_TRUE(form.IsEnabled(ly::IDC_FONT_VIEW_JIS));
   EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_FONT_VIEW_JIS));
   EXPECT_EQ(ui.shownMessages.size(), 1u);
+  form.Set(L"viewjisscl", 0.1);
+  EXPECT_EQ(form.Validate(), 0u);
   form.Set(L"viewjisscl", 2.0);
   EXPECT_EQ(form.Validate(), 0u);
   ASSERT_TRUE(form.Write(record, false));

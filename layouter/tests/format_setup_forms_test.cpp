@@ -85,7 +85,11 @@ TEST(DatumLineForm, DigitsAdjustmentsTheLabelAndAnUnchangedOk) {
   form.Set(L"dlfig", 9);
   form.Set(L"dlyplus", -5.0);
   form.Set(L"dlvgap", 1000.0);
+  form.Set(L"dllgap", 0.0);
   EXPECT_EQ(form.Validate(), 0u);
+  form.Set(L"dllgap", -0.1);
+  EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_DL_LGAP));
+  form.Set(L"dllgap", 5.0);
   form.Set(L"dlvgap", 1000.1);
   EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_DL_VGAP));
   form.Set(L"dlvgap", 10.0);

@@ -1,0 +1,86 @@
+#include "layouter/windows/dlg_format_form.h"
+
+#include <memory>
+#include <utility>
+
+#include "layouter/model/layouter_strings.h"
+#include "layouter/model/record_grid_strings.h"
+
+namespace dw::layouter {
+
+CDlgFormatForm::CDlgFormatForm(COptionForm form, uint32_t templateId, uint32_t captionId, std::wstring dialogName,
+                               wxWindow* parent)
+    : TBeltOptionFormDialog<CDlgBeltOption>(templateId, parent),
+      m_ownForm(std::move(form)),
+      m_captionId(captionId),
+      m_dialogName(std::move(dialogName)) {
+  m_target = TARGET_FORMAT;
+  SetTitle(wxString(LoadLayouterString(captionId)));
+  LayOutFormDialog(this, m_ownForm, [this](COptionForm& f, wxSizer* body) { BuildForm(f, body); });
+}
+
+bool CDlgFormatForm::OnInitDialog() {
+  SetDialogName(m_dialogName);
+  Fit();
+  const bool result = CDlgBeltOption::OnInitDialog();
+  SetTitle(wxString(LoadLayouterString(m_captionId)));
+  CFormatOptionRecord record(m_format);
+  m_ownForm.Read(record);
+  m_controls.Show(m_ownForm);
+  m_controls.ApplyRules(m_ownForm);
+  Fit();
+  LockDialogHeight();
+  m_edited = false;
+  return result;
+}
+
+bool CDlgFormatForm::WriteAll(bool checkOnly) {
+  if (!checkOnly) {
+    CFormatOptionRecord record(m_format);
+    return m_ownForm.Write(record, false);
+  }
+  CHxDrawFormdat copy(m_format);
+  CFormatOptionRecord record(copy);
+  return m_ownForm.Write(record, true);
+}
+
+std::unique_ptr<CDlgFormatForm> CreatePaperDialog(const CHxDrawFormdat& format, wxWindow* parent) {
+  auto dialog = std::make_unique<CDlgFormatForm>(PaperForm(), 901, IDS_PAPER_CAPTION, L"CDlgPaper", parent);
+  dialog->m_format = format;
+  return dialog;
+}
+
+std::unique_ptr<CDlgFormatForm> CreateDatumLineDialog(const CHxDrawFormdat& format, wxWindow* parent) {
+  auto dialog = std::make_unique<CDlgFormatForm>(DatumLineForm(), 992, IDS_DL_CAPTION, L"CDlgDl", parent);
+  dialog->m_format = format;
+  return dialog;
+}
+
+namespace {
+
+class CFormatFormSetupDialog : public ISetupDialog {
+ public:
+  explicit CFormatFormSetupDialog(bool paper) : m_paper(paper) {}
+  bool Run(SetupCopies& copies) override {
+    std::unique_ptr<CDlgFormatForm> dialog =
+        m_paper ? CreatePaperDialog(copies.format) : CreateDatumLineDialog(copies.format);
+    const bool ok = dialog->ShowModal() == wxID_OK;
+    m_edited = dialog->IsEdited();
+    if (ok && m_edited) dialog->GetFormdat(copies.format);
+    return ok;
+  }
+  bool IsEdit() const override { return m_edited; }
+
+ private:
+  bool m_paper;
+  bool m_edited = false;
+};
+
+}  // namespace
+
+void RegisterFormatFormDialogs() {
+  RegisterSetupDialog(ID_VERTICAL_PAPER, [] { return std::make_unique<CFormatFormSetupDialog>(true); });
+  RegisterSetupDialog(ID_VERTICAL_DL, [] { return std::make_unique<CFormatFormSetupDialog>(false); });
+}
+
+}  // namespace dw::layouter

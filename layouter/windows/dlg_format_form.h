@@ -1,0 +1,39 @@
+#pragma once
+// CDlgFormatForm: a setup dialog of the format's own values described by an option-form table
+// (layouter/model/format_setup_forms.h), on the format copy m_format: the paper dialog
+// ("CDlgPaper", template 901) and the datum line dialog ("CDlgDl", template 992). It keeps the
+// family's OK (read, check, write what differs, edit flag) and Cancel (compare only).
+#include <cstdint>
+#include <string>
+
+#include "layouter/model/format_setup_forms.h"
+#include "layouter/model/setup_commands.h"
+#include "layouter/windows/dlg_belt_option_form.h"
+
+namespace dw::layouter {
+
+class CDlgFormatForm : public TBeltOptionFormDialog<CDlgBeltOption> {
+ public:
+  CDlgFormatForm(COptionForm form, uint32_t templateId, uint32_t captionId, std::wstring dialogName,
+                 wxWindow* parent = nullptr);
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  bool ReadAll() override { return m_controls.Read(m_ownForm); }
+  bool WriteAll(bool checkOnly) override;
+
+  COptionForm m_ownForm;
+  uint32_t m_captionId;
+  std::wstring m_dialogName;
+};
+
+// The paper dialog and the datum line dialog on a format copy.
+std::unique_ptr<CDlgFormatForm> CreatePaperDialog(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
+std::unique_ptr<CDlgFormatForm> CreateDatumLineDialog(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
+
+// Makes commands 32824 (paper) and 32830 (datum line) open their dialogs.
+void RegisterFormatFormDialogs();
+
+}  // namespace dw::layouter

@@ -4,6 +4,7 @@
 
 #include "base/app/range_check.h"
 #include "base/app/user_interface.h"
+#include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
@@ -117,6 +118,90 @@ COptionForm DatumLineForm() {
   form.checks.push_back(DoubleRangeCheck(L"dllgap", 0, 1000, IDC_DL_LGAP));
   form.checks.push_back(DoubleRangeCheck(L"dlrgap", 0, 1000, IDC_DL_RGAP));
   form.checks.push_back(RangeCheck(L"dlfig", 0, 9, IDC_DL_DIGITS, nullptr));
+  return form;
+}
+
+COptionForm ElevationForm() {
+  using namespace option;
+  COptionForm form;
+  for (const wchar_t* key : {L"lvlmkdraw", L"lvlmkhifix"}) form.fields.push_back(TruthField(key));
+  form.fields.push_back(NumberField(L"lvlmkhi"));
+  for (const wchar_t* row : {L"1", L"2", L"3"}) {
+    const std::wstring n(row);
+    if (n != L"2") form.fields.push_back(TruthField(L"lvlmkgap" + n + L"draw"));
+    form.fields.push_back(NumberField(L"lvlmkgap" + n));
+    form.fields.push_back(TruthField(L"lvlmkgap" + n + L"rev"));
+  }
+  for (const wchar_t* key : {L"lvlmkby", L"lvlmkaddpm"}) form.fields.push_back(TruthField(key));
+  form.fields.push_back(ChoiceField(L"lvlmkfig"));
+  form.fields.push_back(ChoiceField(L"lvlmemoscale"));
+  for (const wchar_t* key : {L"lvlmemoleng1", L"lvlmemoleng2"}) form.fields.push_back(NumberField(key));
+  form.fields.push_back(TruthField(L"lvlmemoleng2text"));
+  for (const wchar_t* key : {L"lvlmemotext1", L"lvlmemotext2"}) form.fields.push_back(NumberField(key));
+  form.fields.push_back(ChoiceField(L"lvlmemotxbase"));
+  form.fields.push_back(ChoiceField(L"lvlmkstep"));
+  form.fields.push_back(NumberField(L"pipedlgap"));
+  form.fields.push_back(ChoiceField(L"lvlmkcngstep"));
+  form.fields.push_back(ChoiceField(L"lvlmkcng"));
+
+  form.controls.push_back(Check(IDC_LVL_DRAW, L"lvlmkdraw", IDS_LVL_DRAW, true));
+  form.controls.push_back(Check(IDC_LVL_FIXED, L"lvlmkhifix", IDS_LVL_FIXED, true));
+  form.controls.push_back(Double(IDC_LVL_HEIGHT, L"lvlmkhi", IDC_LVL_HEIGHT_LABEL, IDS_LVL_HEIGHT));
+  form.controls.push_back(Check(IDC_LVL_LEFT_DRAW, L"lvlmkgap1draw", IDS_LVL_LEFT, true));
+  form.controls.push_back(Double(IDC_LVL_LEFT, L"lvlmkgap1"));
+  form.controls.push_back(Check(IDC_LVL_LEFT_REVERSE, L"lvlmkgap1rev", IDS_LVL_REVERSE));
+  form.controls.push_back(Double(IDC_LVL_MID, L"lvlmkgap2", IDC_LVL_MID_LABEL, IDS_LVL_MID));
+  form.controls.push_back(Check(IDC_LVL_MID_REVERSE, L"lvlmkgap2rev", IDS_LVL_REVERSE));
+  form.controls.push_back(Check(IDC_LVL_RIGHT_DRAW, L"lvlmkgap3draw", IDS_LVL_RIGHT, true));
+  form.controls.push_back(Double(IDC_LVL_RIGHT, L"lvlmkgap3"));
+  form.controls.push_back(Check(IDC_LVL_RIGHT_REVERSE, L"lvlmkgap3rev", IDS_LVL_REVERSE));
+  form.controls.push_back(Check(IDC_LVL_BY_LAYOUT, L"lvlmkby", IDS_LVL_BY_LAYOUT));
+  form.controls.push_back(Check(IDC_LVL_PLUS_MINUS, L"lvlmkaddpm", IDS_LVL_PLUS_MINUS));
+  form.controls.push_back(Integer(IDC_LVL_PRECISION, L"lvlmkfig", IDC_LVL_PRECISION_LABEL, IDS_LVL_PRECISION));
+  form.controls.push_back(NextColumn());
+  form.controls.push_back(Frame(IDC_LVL_SCALE_FRAME, IDS_LVL_SCALE));
+  form.controls.push_back(Radio(IDC_LVL_PITCH_1M, L"lvlmemoscale", 0, IDS_LVL_PITCH_1M));
+  form.controls.push_back(Radio(IDC_LVL_PITCH_5M, L"lvlmemoscale", 1, IDS_LVL_PITCH_5M));
+  form.controls.push_back(Double(IDC_LVL_LENGTH_LONG, L"lvlmemoleng1", IDC_LVL_LENGTH_LONG_LABEL, IDS_LVL_LENGTH_LONG));
+  form.controls.push_back(Double(IDC_LVL_LENGTH_SHORT, L"lvlmemoleng2", IDC_LVL_LENGTH_SHORT_LABEL, IDS_LVL_LENGTH_SHORT));
+  form.controls.push_back(Check(IDC_LVL_CHARACTER_ENTRY, L"lvlmemoleng2text", IDS_LVL_CHARACTER_ENTRY));
+  form.controls.push_back(Double(IDC_LVL_TEXT_LONG, L"lvlmemotext1", IDC_LVL_TEXT_LONG_LABEL, IDS_LVL_TEXT_LONG));
+  form.controls.push_back(Double(IDC_LVL_TEXT_SHORT, L"lvlmemotext2", IDC_LVL_TEXT_SHORT_LABEL, IDS_LVL_TEXT_SHORT));
+  form.controls.push_back(Choice(IDC_LVL_TEXT_BASE, L"lvlmemotxbase", {IDS_CRITERIA_LEFT, IDS_CRITERIA_MIDDLE, IDS_CRITERIA_RIGHT},
+                                 IDC_LVL_TEXT_BASE_LABEL, IDS_LVL_TEXT_BASE));
+  form.controls.push_back(EndFrame());
+  form.controls.push_back(Frame(0, IDS_LVL_LINKED_DL));
+  form.controls.push_back(Radio(IDC_LVL_DL_STEP_1M, L"lvlmkstep", 0, IDS_LVL_DL_STEP_1M));
+  form.controls.push_back(Radio(IDC_LVL_DL_STEP_5M, L"lvlmkstep", 1, IDS_LVL_DL_STEP_5M));
+  form.controls.push_back(Double(IDC_LVL_PIPE_DL_GAP, L"pipedlgap", IDC_LVL_PIPE_DL_GAP_LABEL, IDS_LVL_PIPE_DL_GAP));
+  form.controls.push_back(Radio(IDC_LVL_CHANGE_1M, L"lvlmkcngstep", 0, IDS_LVL_CHANGE_1M));
+  form.controls.push_back(Radio(IDC_LVL_CHANGE_5M, L"lvlmkcngstep", 1, IDS_LVL_CHANGE_5M));
+  form.controls.push_back(Radio(IDC_LVL_CHANGE_NONE, L"lvlmkcngstep", 2, IDS_LVL_CHANGE_NONE));
+  form.controls.push_back(Choice(IDC_LVL_CHANGE_FORMAT, L"lvlmkcng",
+                                 {IDS_LVL_CHANGE_DL, IDS_LVL_CHANGE_DL_SCALE, IDS_LVL_CHANGE_DL_ELEVATION},
+                                 IDC_LVL_CHANGE_FORMAT_LABEL, IDS_LVL_CHANGE_FORMAT));
+  form.controls.push_back(EndFrame());
+
+  const auto drawn = [](const COptionForm& f) { return f.Truth(L"lvlmkdraw"); };
+  form.enabling.push_back({{IDC_LVL_FIXED, IDC_LVL_LEFT_DRAW, IDC_LVL_RIGHT_DRAW, IDC_LVL_MID_LABEL, IDC_LVL_BY_LAYOUT,
+                            IDC_LVL_PLUS_MINUS, IDC_LVL_PRECISION, IDC_LVL_PRECISION_LABEL, IDC_LVL_SCALE_FRAME,
+                            IDC_LVL_PITCH_1M, IDC_LVL_PITCH_5M, IDC_LVL_LENGTH_LONG, IDC_LVL_LENGTH_LONG_LABEL,
+                            IDC_LVL_LENGTH_SHORT, IDC_LVL_LENGTH_SHORT_LABEL, IDC_LVL_CHARACTER_ENTRY,
+                            IDC_LVL_TEXT_LONG, IDC_LVL_TEXT_LONG_LABEL, IDC_LVL_TEXT_SHORT, IDC_LVL_TEXT_SHORT_LABEL,
+                            IDC_LVL_TEXT_BASE, IDC_LVL_TEXT_BASE_LABEL},
+                           drawn});
+  form.enabling.push_back({{IDC_LVL_HEIGHT, IDC_LVL_HEIGHT_LABEL},
+                           [drawn](const COptionForm& f) { return drawn(f) && f.Truth(L"lvlmkhifix"); }});
+  form.enabling.push_back({{IDC_LVL_LEFT, IDC_LVL_LEFT_REVERSE},
+                           [drawn](const COptionForm& f) { return drawn(f) && f.Truth(L"lvlmkgap1draw"); }});
+  form.enabling.push_back({{IDC_LVL_RIGHT, IDC_LVL_RIGHT_REVERSE},
+                           [drawn](const COptionForm& f) { return drawn(f) && f.Truth(L"lvlmkgap3draw"); }});
+  form.checks.push_back(DoubleRangeCheck(L"lvlmkhi", 0, 1000, IDC_LVL_HEIGHT));
+  form.checks.push_back(DoubleRangeCheck(L"lvlmkgap1", 0, 1000, IDC_LVL_LEFT));
+  form.checks.push_back(DoubleRangeCheck(L"lvlmkgap2", 0, 1000, IDC_LVL_MID));
+  form.checks.push_back(DoubleRangeCheck(L"lvlmkgap3", 0, 1000, IDC_LVL_RIGHT));
+  form.checks.push_back(RangeCheck(L"lvlmkfig", 0, 9, IDC_LVL_PRECISION, nullptr));
+  form.checks.push_back(DoubleRangeCheck(L"pipedlgap", 0, 100, IDC_LVL_PIPE_DL_GAP));
   return form;
 }
 

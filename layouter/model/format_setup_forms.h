@@ -1,7 +1,8 @@
 #pragma once
 // The format's own small setup dialogs as option-form tables over the format copy: the paper
 // ("CDlgPaper", template 901) with the paper-size table whose positions are the stored paper
-// types, and the datum line ("CDlgDl", template 992). Each table's compare-then-write is the
+// types, the datum line ("CDlgDl", template 992) and the elevation scale ("CDlgLevelmark",
+// template 990). Each table's compare-then-write is the
 // engine's (texts exactly, numbers within 1e-5), so OK without a change writes nothing.
 #include <cstdint>
 #include <string>
@@ -53,6 +54,18 @@ enum : uint32_t {
   IDC_DL_YPLUS_LABEL = 14192,
 };
 
+// Control ids of the elevation dialog (template 990), in the order of its table.
+enum : uint32_t {
+  IDC_LVL_DRAW = 14100, IDC_LVL_FIXED, IDC_LVL_HEIGHT, IDC_LVL_HEIGHT_LABEL, IDC_LVL_LEFT_DRAW, IDC_LVL_LEFT,
+  IDC_LVL_LEFT_REVERSE, IDC_LVL_MID_LABEL, IDC_LVL_MID, IDC_LVL_MID_REVERSE, IDC_LVL_RIGHT_DRAW, IDC_LVL_RIGHT,
+  IDC_LVL_RIGHT_REVERSE, IDC_LVL_BY_LAYOUT, IDC_LVL_PLUS_MINUS, IDC_LVL_PRECISION, IDC_LVL_PRECISION_LABEL,
+  IDC_LVL_PITCH_1M, IDC_LVL_PITCH_5M, IDC_LVL_LENGTH_LONG, IDC_LVL_LENGTH_LONG_LABEL, IDC_LVL_LENGTH_SHORT,
+  IDC_LVL_LENGTH_SHORT_LABEL, IDC_LVL_CHARACTER_ENTRY, IDC_LVL_TEXT_LONG, IDC_LVL_TEXT_LONG_LABEL, IDC_LVL_TEXT_SHORT,
+  IDC_LVL_TEXT_SHORT_LABEL, IDC_LVL_TEXT_BASE, IDC_LVL_TEXT_BASE_LABEL, IDC_LVL_DL_STEP_1M, IDC_LVL_DL_STEP_5M,
+  IDC_LVL_PIPE_DL_GAP, IDC_LVL_PIPE_DL_GAP_LABEL, IDC_LVL_CHANGE_1M, IDC_LVL_CHANGE_5M, IDC_LVL_CHANGE_NONE,
+  IDC_LVL_CHANGE_FORMAT, IDC_LVL_CHANGE_FORMAT_LABEL, IDC_LVL_SCALE_FRAME,
+};
+
 // A number from low to high (with the 1e-5 tolerance) while `when` holds: the framework's range
 // messages naming the bound.
 OptionCheck DoubleRangeCheck(const std::wstring& value, double low, double high, uint32_t focus,
@@ -64,5 +77,8 @@ COptionForm PaperForm();
 // Datum line: margins 0 to 1000 mm, digits 0 to 9, adjustments unchecked; the right margin's
 // label follows "Linked to longitudinal section".
 COptionForm DatumLineForm();
+// Elevation scale: heights and distances 0 to 1000, the DL gap 0 to 100, precision 0 to 9; the
+// controls follow "Draw a scale elevation", "Fixed height" and the Left and Right checks.
+COptionForm ElevationForm();
 
 }  // namespace dw::layouter

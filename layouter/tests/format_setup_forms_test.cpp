@@ -100,3 +100,38 @@ TEST(DatumLineForm, DigitsAdjustmentsTheLabelAndAnUnchangedOk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElevationForm, TheControlsFollowTheDrawSwitchAndTheRowChecks) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawFormdat format;
+  format.SetLvlmkdraw(false);
+  format.SetLvlmkhi(1000.0);
+  ly::CFormatOptionRecord record(format);
+  ly::COptionForm form = ly::ElevationForm();
+  for (const ly::OptionField& field : form.fields) EXPECT_TRUE(ly::IsFormatOptionKey(field.key)) << field.key;
+  form.Read(record);
+  EXPECT_FALSE(form.IsEnabled(ly::IDC_LVL_FIXED));
+  EXPECT_FALSE(form.IsEnabled(ly::IDC_LVL_HEIGHT));
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_LVL_MID));
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_LVL_PIPE_DL_GAP));
+  form.Set(L"lvlmkdraw", 1);
+  form.Set(L"lvlmkhifix", 1);
+  form.Set(L"lvlmkgap1draw", 1);
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_LVL_HEIGHT));
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_LVL_LEFT));
+  EXPECT_FALSE(form.IsEnabled(ly::IDC_LVL_RIGHT));
+  // "Height" 1000 is accepted; the DL gap stops at 100.
+  EXPECT_EQ(form.Validate(), 0u);
+  form.Set(L"pipedlgap", 100.5);
+  EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_LVL_PIPE_DL_GAP));
+  form.Set(L"pipedlgap", 0.0);
+  form.Set(L"lvlmkstep", 1);
+  ASSERT_TRUE(form.Write(record, false));
+  EXPECT_EQ(format.GetLvlmkstep(), 1);
+  EXPECT_FALSE(form.Write(record, true));
+}
+
+}  // namespace

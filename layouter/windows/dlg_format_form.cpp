@@ -56,14 +56,21 @@ std::unique_ptr<CDlgFormatForm> CreateDatumLineDialog(const CHxDrawFormdat& form
   return dialog;
 }
 
+std::unique_ptr<CDlgFormatForm> CreateElevationDialog(const CHxDrawFormdat& format, wxWindow* parent) {
+  auto dialog = std::make_unique<CDlgFormatForm>(ElevationForm(), 990, IDS_LVL_CAPTION, L"CDlgLevelmark", parent);
+  dialog->m_format = format;
+  return dialog;
+}
+
 namespace {
 
 class CFormatFormSetupDialog : public ISetupDialog {
  public:
-  explicit CFormatFormSetupDialog(bool paper) : m_paper(paper) {}
+  explicit CFormatFormSetupDialog(int32_t command) : m_command(command) {}
   bool Run(SetupCopies& copies) override {
-    std::unique_ptr<CDlgFormatForm> dialog =
-        m_paper ? CreatePaperDialog(copies.format) : CreateDatumLineDialog(copies.format);
+    std::unique_ptr<CDlgFormatForm> dialog = m_command == ID_VERTICAL_PAPER ? CreatePaperDialog(copies.format)
+                                             : m_command == ID_VERTICAL_DL  ? CreateDatumLineDialog(copies.format)
+                                                                            : CreateElevationDialog(copies.format);
     const bool ok = dialog->ShowModal() == wxID_OK;
     m_edited = dialog->IsEdited();
     if (ok && m_edited) dialog->GetFormdat(copies.format);
@@ -72,15 +79,15 @@ class CFormatFormSetupDialog : public ISetupDialog {
   bool IsEdit() const override { return m_edited; }
 
  private:
-  bool m_paper;
+  int32_t m_command;
   bool m_edited = false;
 };
 
 }  // namespace
 
 void RegisterFormatFormDialogs() {
-  RegisterSetupDialog(ID_VERTICAL_PAPER, [] { return std::make_unique<CFormatFormSetupDialog>(true); });
-  RegisterSetupDialog(ID_VERTICAL_DL, [] { return std::make_unique<CFormatFormSetupDialog>(false); });
+  for (int32_t command : {ID_VERTICAL_PAPER, ID_VERTICAL_DL, ID_VERTICAL_ALTITUDE})
+    RegisterSetupDialog(command, [command] { return std::make_unique<CFormatFormSetupDialog>(command); });
 }
 
 }  // namespace dw::layouter

@@ -1,7 +1,8 @@
 #pragma once
 // CDlgFormatForm: a setup dialog of the format's own values described by an option-form table
 // (layouter/model/format_setup_forms.h), on the format copy m_format: the paper dialog
-// ("CDlgPaper", template 901) and the datum line dialog ("CDlgDl", template 992). It keeps the
+// ("CDlgPaper", template 901), the datum line dialog ("CDlgDl", template 992) and the elevation
+// dialog ("CDlgLevelmark", template 990). It keeps the
 // family's OK (read, check, write what differs, edit flag) and Cancel (compare only).
 #include <cstdint>
 #include <string>
@@ -32,8 +33,9 @@ class CDlgFormatForm : public TBeltOptionFormDialog<CDlgBeltOption> {
 // The paper dialog and the datum line dialog on a format copy.
 std::unique_ptr<CDlgFormatForm> CreatePaperDialog(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
 std::unique_ptr<CDlgFormatForm> CreateDatumLineDialog(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
+std::unique_ptr<CDlgFormatForm> CreateElevationDialog(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
 
-// Makes commands 32824 (paper) and 32830 (datum line) open their dialogs.
+// Makes commands 32824 (paper), 32830 (datum line) and 32828 (elevation) open their dialogs.
 void RegisterFormatFormDialogs();
 
 }  // namespace dw::layouter

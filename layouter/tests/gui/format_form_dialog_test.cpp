@@ -1,6 +1,7 @@
 // The paper and datum line dialogs through commands 32824 and 32830: "MAX" chosen in the list
 // fills the size and reaches a saved format that xmllint reads; OK without a change leaves the
-// document unmodified; a refused value keeps the dialog open; both dialogs in both languages.
+// document unmodified; a refused value keeps the dialog open; the paper, datum line and elevation
+// dialogs in both languages.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -57,6 +58,7 @@ class LayouterFormatForms : public ::testing::Test {
     ly::RegisterFormatFormDialogs();
   }
   void TearDown() override {
+    ly::UnregisterSetupDialog(ly::ID_VERTICAL_ALTITUDE);
     ly::UnregisterSetupDialog(ly::ID_VERTICAL_PAPER);
     ly::UnregisterSetupDialog(ly::ID_VERTICAL_DL);
   }
@@ -119,18 +121,20 @@ TEST_F(LayouterFormatForms, TheDatumLineUnchangedLeavesTheDocumentAndARefusedDig
   EXPECT_DOUBLE_EQ(stored.GetDlyplus(), -5.0);
 }
 
-TEST_F(LayouterFormatForms, BothDialogsInBothLanguages) {
+TEST_F(LayouterFormatForms, TheThreeDialogsInBothLanguages) {
   for (bool english : {false, true}) {
     std::unique_ptr<dw::test::CEnglishScope> scope;
     if (english) scope = std::make_unique<dw::test::CEnglishScope>();
     const CHxDrawFormdat format(FormatRecord());
-    for (bool paper : {true, false}) {
-      std::unique_ptr<ly::CDlgFormatForm> dialog =
-          paper ? ly::CreatePaperDialog(format) : ly::CreateDatumLineDialog(format);
+    for (int which : {0, 1, 2}) {
+      std::unique_ptr<ly::CDlgFormatForm> dialog = which == 0   ? ly::CreatePaperDialog(format)
+                                                   : which == 1 ? ly::CreateDatumLineDialog(format)
+                                                                : ly::CreateElevationDialog(format);
       dialog->Show();
       Pump();
       for (const std::wstring& clipped : ClippedControls(dialog.get())) ADD_FAILURE() << wxString(clipped).utf8_string();
-      const std::string name = std::string(paper ? "dwlayouter_paper_" : "dwlayouter_datum_line_") + (english ? "en" : "ja");
+      const char* const names[] = {"dwlayouter_paper_", "dwlayouter_datum_line_", "dwlayouter_elevation_"};
+      const std::string name = std::string(names[which]) + (english ? "en" : "ja");
       EXPECT_FALSE(dw::test::SaveScreenshot(dialog.get(), name).empty());
       dialog.release()->Destroy();
       Pump();

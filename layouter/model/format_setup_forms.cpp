@@ -1,6 +1,7 @@
 #include "layouter/model/format_setup_forms.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/app/range_check.h"
 #include "base/app/user_interface.h"
@@ -202,6 +203,51 @@ COptionForm ElevationForm() {
   form.checks.push_back(DoubleRangeCheck(L"lvlmkgap3", 0, 1000, IDC_LVL_RIGHT));
   form.checks.push_back(RangeCheck(L"lvlmkfig", 0, 9, IDC_LVL_PRECISION, nullptr));
   form.checks.push_back(DoubleRangeCheck(L"pipedlgap", 0, 100, IDC_LVL_PIPE_DL_GAP));
+  return form;
+}
+
+COptionForm RouteTableForm() {
+  using namespace option;
+  COptionForm form;
+  form.fields.push_back(TextField(L"rtabletl"));
+  for (const wchar_t* key : {L"rtableposx", L"rtableposy"}) form.fields.push_back(NumberField(key));
+  form.fields.push_back(TruthField(L"rtablefrm"));
+  for (const wchar_t* key : {L"rtablecol", L"rtablerow"}) form.fields.push_back(ChoiceField(key));
+  for (const wchar_t* key : {L"rtablehi", L"rtablewid"}) form.fields.push_back(NumberField(key));
+  form.fields.push_back(TruthField(L"rtablernum"));
+  form.controls.push_back(Edit(IDC_RTABLE_TITLE, L"rtabletl", IDC_RTABLE_TITLE_LABEL, IDS_RTABLE_TITLE));
+  form.controls.push_back(Double(IDC_RTABLE_POS_X, L"rtableposx", IDC_RTABLE_POS_X_LABEL, IDS_RTABLE_POS_X));
+  form.controls.push_back(Double(IDC_RTABLE_POS_Y, L"rtableposy", IDC_RTABLE_POS_Y_LABEL, IDS_RTABLE_POS_Y));
+  form.controls.push_back(Frame(0, IDS_RTABLE_FRAME));
+  form.controls.push_back(Check(IDC_RTABLE_FRAME, L"rtablefrm", IDS_RTABLE_DRAWING));
+  form.controls.push_back(Integer(IDC_RTABLE_COLS, L"rtablecol", IDC_RTABLE_COLS_LABEL, IDS_RTABLE_COLS));
+  form.controls.push_back(Integer(IDC_RTABLE_ROWS, L"rtablerow", IDC_RTABLE_ROWS_LABEL, IDS_RTABLE_ROWS));
+  form.controls.push_back(Double(IDC_RTABLE_HEIGHT, L"rtablehi", IDC_RTABLE_HEIGHT_LABEL, IDS_RTABLE_HEIGHT));
+  form.controls.push_back(Double(IDC_RTABLE_WIDTH, L"rtablewid", IDC_RTABLE_WIDTH_LABEL, IDS_RTABLE_WIDTH));
+  form.controls.push_back(EndFrame());
+  form.controls.push_back(Frame(0, IDS_RTABLE_ROUTE_NUMBER));
+  form.controls.push_back(Check(IDC_RTABLE_ROUTE_NUMBER, L"rtablernum", IDS_RTABLE_DRAWING));
+  OptionControl detail;
+  detail.id = IDC_RTABLE_DETAIL;
+  detail.type = OptionControlType::Button;
+  detail.textId = IDS_RTABLE_DETAIL;
+  form.controls.push_back(detail);
+  form.controls.push_back(EndFrame());
+  const auto framed = [](const COptionForm& f) { return f.Truth(L"rtablefrm"); };
+  form.enabling.push_back({{IDC_RTABLE_COLS, IDC_RTABLE_ROWS, IDC_RTABLE_HEIGHT, IDC_RTABLE_WIDTH, IDC_RTABLE_COLS_LABEL,
+                            IDC_RTABLE_ROWS_LABEL, IDC_RTABLE_HEIGHT_LABEL, IDC_RTABLE_WIDTH_LABEL},
+                           framed});
+  form.enabling.push_back({{IDC_RTABLE_DETAIL}, [](const COptionForm& f) { return f.Truth(L"rtablernum"); }});
+  form.checks.push_back(RangeCheck(L"rtablerow", 1, 20, IDC_RTABLE_ROWS, framed));
+  form.checks.push_back(RangeCheck(L"rtablecol", 1, 20, IDC_RTABLE_COLS, framed));
+  for (const auto& [key, focus] : {std::pair<const wchar_t*, uint32_t>{L"rtablehi", IDC_RTABLE_HEIGHT},
+                                   std::pair<const wchar_t*, uint32_t>{L"rtablewid", IDC_RTABLE_WIDTH}}) {
+    const std::wstring value(key);
+    form.checks.push_back(OptionCheck{focus, [value](const COptionForm& f, CDataExchange& dx) {
+                                        if (!f.Truth(L"rtablefrm")) return true;
+                                        return XRDDV_NotLessThanDouble(&dx, f.Number(value), 0.0, kSetupTolerance);
+                                      }});
+  }
   return form;
 }
 

@@ -54,6 +54,27 @@ enum : uint32_t {
   IDC_DL_YPLUS_LABEL = 14192,
 };
 
+// Control ids of the route table dialog (template 905).
+enum : uint32_t {
+  IDC_RTABLE_TITLE = 10346,
+  IDC_RTABLE_POS_X = 10347,
+  IDC_RTABLE_POS_Y = 10348,
+  IDC_RTABLE_FRAME = 10349,
+  IDC_RTABLE_COLS = 10350,
+  IDC_RTABLE_ROWS = 10351,
+  IDC_RTABLE_HEIGHT = 10352,
+  IDC_RTABLE_WIDTH = 10353,
+  IDC_RTABLE_ROUTE_NUMBER = 10354,
+  IDC_RTABLE_DETAIL = 10693,
+  IDC_RTABLE_TITLE_LABEL = 14140,
+  IDC_RTABLE_POS_X_LABEL,
+  IDC_RTABLE_POS_Y_LABEL,
+  IDC_RTABLE_COLS_LABEL,
+  IDC_RTABLE_ROWS_LABEL,
+  IDC_RTABLE_HEIGHT_LABEL,
+  IDC_RTABLE_WIDTH_LABEL,
+};
+
 // Control ids of the elevation dialog (template 990), in the order of its table.
 enum : uint32_t {
   IDC_LVL_DRAW = 14100, IDC_LVL_FIXED, IDC_LVL_HEIGHT, IDC_LVL_HEIGHT_LABEL, IDC_LVL_LEFT_DRAW, IDC_LVL_LEFT,
@@ -80,5 +101,9 @@ COptionForm DatumLineForm();
 // Elevation scale: heights and distances 0 to 1000, the DL gap 0 to 100, precision 0 to 9; the
 // controls follow "Draw a scale elevation", "Fixed height" and the Left and Right checks.
 COptionForm ElevationForm();
+// Route table: with the frame drawn the two counts 1 to 20 and the size above 0; without it
+// both are stored as typed. The first count field holds "rtablecol", the second "rtablerow".
+// The detail button is live while the route numbers are drawn.
+COptionForm RouteTableForm();
 
 }  // namespace dw::layouter

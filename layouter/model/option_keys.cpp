@@ -119,6 +119,7 @@ bool SetValue(const std::unordered_map<std::wstring, KeyAccessor<R>>& table, R& 
   K(Lvlmkgap2rev) K(Lvlmkgap3draw) K(Lvlmkgap3) K(Lvlmkgap3rev) K(Lvlmkby) K(Lvlmkaddpm) K(Lvlmkfig) \
   K(Lvlmemoscale) K(Lvlmemoleng1) K(Lvlmemoleng2) K(Lvlmemoleng2text) K(Lvlmemotext1) K(Lvlmemotext2) \
   K(Lvlmemotxbase) K(Lvlmkstep) K(Pipedlgap) K(Lvlmkcngstep) K(Lvlmkcng) \
+  K(Rtabletl) K(Rtableposx) K(Rtableposy) K(Rtablefrm) K(Rtablecol) K(Rtablerow) K(Rtablehi) K(Rtablewid) K(Rtablernum) \
 
 const std::unordered_map<std::wstring, KeyAccessor<CHxDrawFormdat>>& FormatKeys() {
 #define K(Name) {KeyOf(L## #Name), MakeAccessor<CHxDrawFormdat>(&CHxDrawFormdat::Get##Name, &CHxDrawFormdat::Set##Name)},

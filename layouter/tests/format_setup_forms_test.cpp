@@ -135,3 +135,43 @@ TEST(ElevationForm, TheControlsFollowTheDrawSwitchAndTheRowChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RouteTableForm, TheFrameChecksOnlyWhileTheFrameIsDrawn) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawFormdat format;
+  format.SetRtablefrm(false);
+  format.SetRtablecol(3);
+  format.SetRtablerow(4);
+  format.SetRtablernum(false);
+  ly::CFormatOptionRecord record(format);
+  ly::COptionForm form = ly::RouteTableForm();
+  form.Read(record);
+  // The first count field shows "rtablecol".
+  EXPECT_EQ(form.Control(ly::IDC_RTABLE_COLS)->value, L"rtablecol");
+  EXPECT_EQ(form.Int(L"rtablecol"), 3);
+  EXPECT_FALSE(form.IsEnabled(ly::IDC_RTABLE_COLS));
+  EXPECT_FALSE(form.IsEnabled(ly::IDC_RTABLE_DETAIL));
+  // Without the frame 21 frames and a height of 0 are stored as typed.
+  form.Set(L"rtablecol", 21);
+  form.Set(L"rtablehi", 0.0);
+  EXPECT_EQ(form.Validate(), 0u);
+  ASSERT_TRUE(form.Write(record, false));
+  EXPECT_EQ(format.GetRtablecol(), 21);
+  EXPECT_EQ(format.GetRtablehi(), 0.0);
+  // With it, both are refused.
+  form.Set(L"rtablefrm", 1);
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_RTABLE_COLS));
+  EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_RTABLE_COLS));
+  form.Set(L"rtablecol", 20);
+  form.Set(L"rtablewid", 5.0);
+  EXPECT_EQ(form.Validate(), static_cast<uint32_t>(ly::IDC_RTABLE_HEIGHT));
+  form.Set(L"rtablehi", 0.5);
+  EXPECT_EQ(form.Validate(), 0u);
+  form.Set(L"rtablernum", 1);
+  EXPECT_TRUE(form.IsEnabled(ly::IDC_RTABLE_DETAIL));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/record_grid_strings.h"
+#include "layouter/windows/dlg_belt_option_bdrnmr.h"
 
 namespace dw::layouter {
 
@@ -42,6 +43,32 @@ bool CDlgFormatForm::WriteAll(bool checkOnly) {
   CHxDrawFormdat copy(m_format);
   CFormatOptionRecord record(copy);
   return m_ownForm.Write(record, true);
+}
+
+CDlgRTable::CDlgRTable(const CHxDrawFormdat& format, wxWindow* parent)
+    : CDlgFormatForm(RouteTableForm(), 905, IDS_RTABLE_CAPTION, L"CDlgRTable", parent), m_routeNumbers(format) {
+  m_format = format;
+}
+
+void CDlgRTable::OnFormButton(uint32_t id) {
+  if (id != IDC_RTABLE_DETAIL) return;
+  auto* detail = new CDlgBeltOptionBdrnmr(0, true, this);
+  detail->m_target = TARGET_FORMAT;
+  detail->m_format = m_format;
+  detail->m_format.SetRTableRoutenumFormatData(m_routeNumbers.GetRTableRoutenumFormatData());
+  RoutenumFormatData data;
+  if (detail->ShowModal() == wxID_OK && detail->IsEdited() && detail->GetRoutenumFormat(data)) {
+    m_routeNumbers.SetRTableRoutenumFormatData(data);
+    m_routeNumbersChanged = true;
+    SetEditFlg(true);
+  }
+  detail->Destroy();
+}
+
+bool CDlgRTable::WriteAll(bool checkOnly) {
+  const bool values = CDlgFormatForm::WriteAll(checkOnly);
+  if (!checkOnly && m_routeNumbersChanged) m_format.SetRTableRoutenumFormatData(m_routeNumbers.GetRTableRoutenumFormatData());
+  return values || m_routeNumbersChanged;
 }
 
 std::unique_ptr<CDlgFormatForm> CreatePaperDialog(const CHxDrawFormdat& format, wxWindow* parent) {

@@ -5,6 +5,7 @@
 // dialog ("CDlgLevelmark", template 990). It keeps the
 // family's OK (read, check, write what differs, edit flag) and Cancel (compare only).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "layouter/model/format_setup_forms.h"
@@ -20,14 +21,29 @@ class CDlgFormatForm : public TBeltOptionFormDialog<CDlgBeltOption> {
 
  protected:
   bool OnInitDialog() override;
+  bool WriteAll(bool checkOnly) override;
 
  private:
   bool ReadAll() override { return m_controls.Read(m_ownForm); }
-  bool WriteAll(bool checkOnly) override;
 
   COptionForm m_ownForm;
   uint32_t m_captionId;
   std::wstring m_dialogName;
+};
+
+// CDlgRTable: the route table dialog ("CDlgRTable", template 905) of the entire-drawing dialog;
+// its detail button edits the route table's route-number format in a copy that OK stores.
+class CDlgRTable : public CDlgFormatForm {
+ public:
+  explicit CDlgRTable(const CHxDrawFormdat& format, wxWindow* parent = nullptr);
+  void OnFormButton(uint32_t id) override;
+
+ protected:
+  bool WriteAll(bool checkOnly) override;
+
+ private:
+  CHxDrawFormdat m_routeNumbers;  // holds the route table's route-number format being edited
+  bool m_routeNumbersChanged = false;
 };
 
 // The paper dialog and the datum line dialog on a format copy.

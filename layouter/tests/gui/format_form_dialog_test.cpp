@@ -143,3 +143,46 @@ TEST_F(LayouterFormatForms, TheThreeDialogsInBothLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayouterFormatForms, TheRouteTableChecksTheFrameOnlyWhenDrawnAndShowsInBothLanguages) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CHxDrawFormdat format(FormatRecord());
+  format.SetRtablefrm(true);
+  format.SetRtablecol(2);
+  format.SetRtablerow(3);
+  format.SetRtablehi(5.0);
+  format.SetRtablewid(20.0);
+  format.SetRtablernum(true);
+  ly::CDlgRTable dialog(format);
+  const int result = dw::test::RunModal<ly::CDlgRTable>(dialog, [&](ly::CDlgRTable* open) {
+    EXPECT_TRUE(open->Control(ly::IDC_RTABLE_DETAIL)->IsEnabled());
+    dynamic_cast<wxTextCtrl*>(open->Control(ly::IDC_RTABLE_COLS))->ChangeValue(wxT("21"));
+    open->OnOK();
+    EXPECT_TRUE(open->IsModal());
+    EXPECT_EQ(ui.shownMessages.size(), 1u);
+    dynamic_cast<wxTextCtrl*>(open->Control(ly::IDC_RTABLE_COLS))->ChangeValue(wxT("20"));
+    open->OnOK();
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_TRUE(dialog.IsEdited());
+  CHxDrawFormdat taken;
+  dialog.GetFormdat(taken);
+  EXPECT_EQ(taken.GetRtablecol(), 20);
+  EXPECT_EQ(taken.GetRtablerow(), 3);
+  for (bool english : {false, true}) {
+    std::unique_ptr<dw::test::CEnglishScope> language;
+    if (english) language = std::make_unique<dw::test::CEnglishScope>();
+    auto* shown = new ly::CDlgRTable(format);
+    shown->Show();
+    Pump();
+    for (const std::wstring& clipped : ClippedControls(shown)) ADD_FAILURE() << wxString(clipped).utf8_string();
+    EXPECT_FALSE(dw::test::SaveScreenshot(shown, english ? "dwlayouter_route_table_en" : "dwlayouter_route_table_ja").empty());
+    shown->Destroy();
+    Pump();
+  }
+}
+
+}  // namespace

@@ -17,6 +17,10 @@
 #include "layouter/model/layouter_settings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt.h"
+#include "layouter/windows/dlg_font.h"
+#include "layouter/windows/dlg_format_form.h"
+#include "layouter/windows/dlg_pen.h"
+#include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
 #include "layouter/windows/layouter_context.h"
@@ -98,6 +102,10 @@ bool CDwlayouterApp::OnInit() {
 
   if (!InitModule()) return false;
   ly::RegisterBeltsDialog();
+  ly::RegisterUpperBeltDialog();
+  ly::RegisterFontDialog();
+  ly::RegisterPenDialog();
+  ly::RegisterFormatFormDialogs();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -1,6 +1,7 @@
 #include "layouter/model/layouter_strings.h"
 
 #include "layouter/model/belt_option_strings.h"
+#include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
 
@@ -251,6 +252,8 @@ ModuleHandle GetLayouterModuleHandle() {
   static CModule module("dwlayouter", kLayouterStrings);
   static const bool withOptionTexts = (module.AddStrings(BeltOptionStringTable()), true);
   (void)withOptionTexts;
+  static const bool withRecordGridTexts = (module.AddStrings(RecordGridStringTable()), true);
+  (void)withRecordGridTexts;
   return &module;
 }
 

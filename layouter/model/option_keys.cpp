@@ -110,6 +110,24 @@ bool SetValue(const std::unordered_map<std::wstring, KeyAccessor<R>>& table, R& 
   K(Dsidrtfraexp4) K(Dsidrtfraexp5) K(Dsidrtfraexp6) K(Drawcodezeromhole) K(Sumcodezeromholemode) K(Dsiddrawmode) \
   K(Dsidansiscl) \
 
+// The format's keys that its setup dialogs edit.
+#define DW_FORMAT_OPTION_KEYS \
+  K(Dformname) K(Dfdpapertype) K(Dfdpaperwidth) K(Dfdpaperhight) K(Dfdxacale) K(Dfdyscale) \
+  K(Viewjisscl) K(Viewansiscl) K(Dxfjisscl) K(Dxfansiscl) K(Jacadmode) \
+  K(Dlvgap) K(Dllgap) K(Dllengauto) K(Dlrgap) K(Dlfadd) K(Dlradd) K(Dlfig) K(Dlxplus) K(Dlyplus) \
+  K(Lvlmkdraw) K(Lvlmkhifix) K(Lvlmkhi) K(Lvlmkgap1draw) K(Lvlmkgap1) K(Lvlmkgap1rev) K(Lvlmkgap2) \
+  K(Lvlmkgap2rev) K(Lvlmkgap3draw) K(Lvlmkgap3) K(Lvlmkgap3rev) K(Lvlmkby) K(Lvlmkaddpm) K(Lvlmkfig) \
+  K(Lvlmemoscale) K(Lvlmemoleng1) K(Lvlmemoleng2) K(Lvlmemoleng2text) K(Lvlmemotext1) K(Lvlmemotext2) \
+  K(Lvlmemotxbase) K(Lvlmkstep) K(Pipedlgap) K(Lvlmkcngstep) K(Lvlmkcng) \
+  K(Rtabletl) K(Rtableposx) K(Rtableposy) K(Rtablefrm) K(Rtablecol) K(Rtablerow) K(Rtablehi) K(Rtablewid) K(Rtablernum) \
+
+const std::unordered_map<std::wstring, KeyAccessor<CHxDrawFormdat>>& FormatKeys() {
+#define K(Name) {KeyOf(L## #Name), MakeAccessor<CHxDrawFormdat>(&CHxDrawFormdat::Get##Name, &CHxDrawFormdat::Set##Name)},
+  static const std::unordered_map<std::wstring, KeyAccessor<CHxDrawFormdat>> table{DW_FORMAT_OPTION_KEYS};
+#undef K
+  return table;
+}
+
 const std::unordered_map<std::wstring, KeyAccessor<CHxDrawbeltdat>>& BandKeys() {
 #define K(Name) {KeyOf(L## #Name), MakeAccessor<CHxDrawbeltdat>(&CHxDrawbeltdat::Get##Name, &CHxDrawbeltdat::Set##Name)},
   static const std::unordered_map<std::wstring, KeyAccessor<CHxDrawbeltdat>> table{DW_BAND_OPTION_KEYS};
@@ -140,6 +158,14 @@ bool CSecinfoOptionRecord::Set(const std::wstring& key, const OptionValue& value
   return SetValue(SecinfoKeys(), m_item, key, value);
 }
 
+bool CFormatOptionRecord::Get(const std::wstring& key, OptionValue& value) const {
+  return GetValue(FormatKeys(), m_format, key, value);
+}
+bool CFormatOptionRecord::Set(const std::wstring& key, const OptionValue& value) {
+  return SetValue(FormatKeys(), m_format, key, value);
+}
+
+bool IsFormatOptionKey(const std::wstring& key) { return FormatKeys().count(key) != 0; }
 bool IsBandOptionKey(const std::wstring& key) { return BandKeys().count(key) != 0; }
 bool IsSecinfoOptionKey(const std::wstring& key) { return SecinfoKeys().count(key) != 0; }
 

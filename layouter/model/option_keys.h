@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "entities/format/hx_draw_formdat.h"
 #include "entities/format/hx_drawbeltdat.h"
 #include "entities/format/hx_drawsecinfodat.h"
 
@@ -50,8 +51,21 @@ class CSecinfoOptionRecord : public IOptionRecord {
   CHxDrawsecinfodat& m_item;
 };
 
+// The drawing-format copy as the format's own setup dialogs (paper, fonts, datum line, elevation)
+// read and write it.
+class CFormatOptionRecord : public IOptionRecord {
+ public:
+  explicit CFormatOptionRecord(CHxDrawFormdat& format) : m_format(format) {}
+  bool Get(const std::wstring& key, OptionValue& value) const override;
+  bool Set(const std::wstring& key, const OptionValue& value) override;
+
+ private:
+  CHxDrawFormdat& m_format;
+};
+
 // Whether the record type has the key (tests and tables use it to catch a misspelt key).
 bool IsBandOptionKey(const std::wstring& key);
 bool IsSecinfoOptionKey(const std::wstring& key);
+bool IsFormatOptionKey(const std::wstring& key);
 
 }  // namespace dw::layouter

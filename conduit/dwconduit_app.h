@@ -1,49 +1,31 @@
 #pragma once
-// The pipe-section editor's application object: the start-up in its order (the main program
-// beside this one, the installation folders, the defaults file, the window placement, the
-// clipboard formats, the command line's catalogue or a new one), the settings written at exit
-// after a complete start only, Help and About, and the end of a desktop session (SIGTERM).
-// Nothing is registered with the desktop at start-up: the desktop entry and the ".hxs" file
-// type come with the package.
+// The pipe-section editor's application object: the catalogue editors' shared start-up and exit
+// (widgets/app/catalogue_editor_app.h) with this editor's names, strings, defaults reader,
+// document and frame. The desktop entry and the ".hxs" file type come with the package.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "conduit/model/conduit_doc.h"
-#include "widgets/app/catalogue_startup.h"
-#include "widgets/app/xr_app.h"
+#include "widgets/app/catalogue_editor_app.h"
 
 class CMainFrame;
-class wxTimer;
 
-class CDwconduitApp : public CXRApp {
+class CDwconduitApp : public CCatalogueEditorApp {
  public:
   CDwconduitApp();
   ~CDwconduitApp() override;
 
-  bool OnInit() override;
-  int OnExit() override;
-
-  unsigned GetStringClipFormat() const { return m_formats[0]; }
-  unsigned GetIntegerClipFormat() const { return m_formats[1]; }
-  unsigned GetDoubleClipFormat() const { return m_formats[2]; }
-  unsigned GetComboClipFormat() const { return m_formats[3]; }
-  unsigned GetCheckBoxClipFormat() const { return m_formats[4]; }
-
  protected:
-  void InitModuleName() override;
-  bool InitAppManagers() override { return true; }
-  bool CreateMainFrame() override { return true; }
+  dw::ModuleHandle EditorModule() const override;
+  dw::CatalogueStartupTexts EditorStartupTexts() const override;
+  bool ReadDefaultFile(const std::wstring& file, std::wstring& message) override;
+  unsigned RegisterClipFormat(const char* name) override;
+  wxFrame* CreateEditorFrame(const std::wstring& appName) override;
+  bool OpenStartFile(const std::wstring& fullPath) override;
+  bool NewStartDocument() override;
+  void DestroyDocument() override { m_doc.reset(); }
 
  private:
-  void ShowAbout();
-
-  std::wstring m_exePath;
-  std::unique_ptr<dw::CCatalogueStartup> m_startup;
   std::unique_ptr<dw::conduit::CDwconduitDoc> m_doc;
-  std::vector<std::wstring> m_recent;
-  unsigned m_formats[5] = {};
-  bool m_started = false;
   CMainFrame* m_frame = nullptr;
-  std::unique_ptr<wxTimer> m_terminateWatch;
 };

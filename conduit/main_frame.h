@@ -16,6 +16,7 @@
 #include "conduit/model/conduit_view.h"
 #include "platform/grid/ug_clipboard.h"
 #include "widgets/app/catalogue_file_settings.h"
+#include "widgets/app/catalogue_frame_commands.h"
 #include "widgets/app/catalogue_startup.h"
 #include "widgets/app/toolkit_command_ids.h"
 
@@ -30,17 +31,9 @@ class CMyCug;
 dw::CatalogueFileSettingsTexts ConduitFileSettingsTexts();
 inline constexpr int kConduitDefaultFileEdit = 1037;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public CatalogueFrameCommands {
  public:
   enum : int {
-    ID_NEW = ToolkitCommandId(57600),
-    ID_OPEN = ToolkitCommandId(57601),
-    ID_SAVE = ToolkitCommandId(57603),
-    ID_SAVE_AS = ToolkitCommandId(57604),
-    ID_MRU_FIRST = ToolkitCommandId(57616),
-    ID_EXIT = ToolkitCommandId(57665),
-    ID_ABOUT = ToolkitCommandId(57664),
-    ID_HELP = ToolkitCommandId(57666),
     ID_FILE_SETTINGS = ToolkitCommandId(32825),
     ID_INSERT_CLASS = ToolkitCommandId(32771),
     ID_EDIT_CLASS = ToolkitCommandId(32772),

@@ -14,6 +14,7 @@
 
 #include "platform/grid/ug_clipboard.h"
 #include "shaft/model/shaft_doc.h"
+#include "widgets/app/catalogue_frame_commands.h"
 #include "widgets/app/catalogue_startup.h"
 #include "widgets/app/toolkit_command_ids.h"
 
@@ -31,17 +32,9 @@ struct CatalogueFileSettingsTexts;
 dw::CatalogueFileSettingsTexts ShaftFileSettingsTexts();
 inline constexpr int kShaftDefaultFileEdit = 10001;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public CatalogueFrameCommands {
  public:
   enum : int {
-    ID_NEW = ToolkitCommandId(57600),
-    ID_OPEN = ToolkitCommandId(57601),
-    ID_SAVE = ToolkitCommandId(57603),
-    ID_SAVE_AS = ToolkitCommandId(57604),
-    ID_MRU_FIRST = ToolkitCommandId(57616),
-    ID_EXIT = ToolkitCommandId(57665),
-    ID_ABOUT = ToolkitCommandId(57664),
-    ID_HELP = ToolkitCommandId(57666),
     ID_VIEW_TOOLBAR = ToolkitCommandId(59392),
     ID_VIEW_STATUS_BAR = ToolkitCommandId(59393),
     ID_INSERT_ROW = ToolkitCommandId(32771),

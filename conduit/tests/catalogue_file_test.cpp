@@ -2,43 +2,21 @@
 // header stamp, a failed save that leaves the earlier file as it was, and outside readers.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/files/path_text.h"
 #include "conduit/tests/conduit_fixture.h"
 #include "platform/text/codepage.h"
+#include "test_support/command_output.h"
+#include "test_support/scratch_folder.h"
 
 namespace dw::conduit::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CatalogueScratch(const char* name) {
-  const fs::path dir = fs::path(DW_TEST_OUT) / "catalogue" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string CatalogueBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string CatalogueRun(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
+fs::path CatalogueScratch(const char* name) { return dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "catalogue" / name); }
 
 TEST_F(ConduitDocTest, SavingStampsVersion13AndKeepsTheFilesApplicationNames) {
   const fs::path dir = CatalogueScratch("stamp");
@@ -62,18 +40,18 @@ TEST_F(ConduitDocTest, SavingStampsVersion13AndKeepsTheFilesApplicationNames) {
   // and its numbers with 13 decimals.
   // The declaration names the file's own encoding: the converted copy says UTF-8 instead.
   const std::string file = (dir / "c.hxs").string();
-  EXPECT_EQ(CatalogueRun("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" + file +
+  EXPECT_EQ(dw::test::CommandOutput("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" + file +
                          ".utf8' && xmllint --noout '" + file + ".utf8' && echo ok"),
             "ok\n");
-  EXPECT_EQ(CatalogueRun("xmllint --xpath 'string(//pipe/pename/@contents)' '" + file + ".utf8'"), "H150\n");
-  EXPECT_EQ(CatalogueRun("xmllint --xpath 'string(//pipe/pedia/@contents)' '" + file + ".utf8'"), "0.0000000000000\n");
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//pipe/pename/@contents)' '" + file + ".utf8'"), "H150\n");
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//pipe/pedia/@contents)' '" + file + ".utf8'"), "0.0000000000000\n");
 }
 
 TEST_F(ConduitDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {
   const fs::path dir = CatalogueScratch("failed");
   const fs::path target = dir / "c.hxs";
   ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(target)));
-  const std::string before = CatalogueBytes(target);
+  const std::string before = dw::test::ReadWholeFile(target);
   // The write is cancelled part-way (its progress window): the save fails.
   doc->SetModifiedFlag();
   IdList classes;
@@ -83,7 +61,7 @@ TEST_F(ConduitDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {
   EXPECT_FALSE(doc->OnSaveDocument(TextFromPath(target)));
   ui.cancelAtPosition = -1;
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_EQ(CatalogueBytes(target), before);
+  EXPECT_EQ(dw::test::ReadWholeFile(target), before);
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
 }
@@ -104,7 +82,7 @@ TEST_F(ConduitDocTest, AManholeCatalogueOrANewerFileIsRefusedAndANewCatalogueSta
   EXPECT_TRUE(doc->GetSortedSectionIds(classes));
 
   // Data version 17: the loader refuses it before the document looks at the header.
-  std::string bytes = CatalogueBytes(manhole);
+  std::string bytes = dw::test::ReadWholeFile(manhole);
   const std::string from = "<dataver contents = \"13\"/>";
   const size_t at = bytes.find(from);
   ASSERT_NE(at, std::string::npos) << bytes.substr(0, 400);

@@ -12,25 +12,11 @@
 #include "conduit/model/qc_records.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
-#include "test_support/language_scope.h"
+#include "test_support/recorded_document_test.h"
 
 namespace dw::conduit::test {
 
-// Every box the code under test shows, answered with its default.
-class CRecordingUi : public CScriptedUserInterface {
- public:
-  struct Box {
-    std::wstring text;
-    MsgIcon icon;
-  };
-  std::vector<Box> boxes;
-  MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
-                       MsgResult defaultResult) override {
-    boxes.push_back({text, icon});
-    return CScriptedUserInterface::MessageBox(text, caption, buttons, icon, defaultResult);
-  }
-  std::wstring Last() const { return boxes.empty() ? std::wstring() : boxes.back().text; }
-};
+using CRecordingUi = dw::test::CRecordingUserInterface;
 
 // The store creates records with the defaults of the process-wide manager, as in the program.
 inline const CObDefManager& ConduitDefaults() {
@@ -55,21 +41,11 @@ class CRefusingDoc : public CDwconduitDoc {
 };
 
 // A document with the user interface swapped in for the test's life.
-struct ConduitDocTest : ::testing::Test {
-  dw::test::CEnglishScope english;
-  CRecordingUi ui;
-  IUserInterface* previous = nullptr;
-  std::unique_ptr<CRefusingDoc> doc;
-  void SetUp() override {
-    previous = &GetUserInterface();
-    SetUserInterface(&ui);
-    doc = std::make_unique<CRefusingDoc>(ConduitInfo(), &ConduitDefaults());
-    ASSERT_TRUE(doc->OnNewDocument());
+struct ConduitDocTest : dw::test::RecordedDocumentTest<CRefusingDoc> {
+  std::unique_ptr<CRefusingDoc> MakeDoc() override {
+    return std::make_unique<CRefusingDoc>(ConduitInfo(), &ConduitDefaults());
   }
-  void TearDown() override {
-    doc.reset();
-    SetUserInterface(previous);
-  }
+
   // A pipe class of the shape with rows of the orders given (names R1, R2...); its id.
   int32_t AddClass(const std::wstring& keyword, int32_t shape, const std::vector<int32_t>& orders, int32_t classOrder = 2) {
     CQcSection section = doc->GetDefaultSection();

@@ -2,7 +2,6 @@
 // ones; the refusals that change nothing; the class limit; an outside reader of the saved file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -10,30 +9,17 @@
 
 #include "base/files/path_text.h"
 #include "conduit/tests/view_fixture.h"
-#include "test_support/scripted_path_chooser.h"
 #include "records/base/pipe_object.h"
+#include "test_support/command_output.h"
+#include "test_support/scratch_folder.h"
+#include "test_support/scripted_path_chooser.h"
 
 namespace dw::conduit::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ImportScratch(const char* name) {
-  const fs::path dir = fs::path(DW_TEST_OUT) / "import" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string ImportRun(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
+fs::path ImportScratch(const char* name) { return dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "import" / name); }
 
 // The catalogue to import from, built record by record.
 struct SourceCatalogue {
@@ -186,16 +172,16 @@ TEST_F(ImportTest, ClassesSectionsAndGroupsComeAfterTheOpenOnes) {
   const fs::path saved = dir / "saved.hxs";
   ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(saved)));
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + saved.string() + "' | ";
-  EXPECT_EQ(ImportRun(utf8 + "xmllint --noout - 2>&1 && echo ok"), "ok\n");
+  EXPECT_EQ(dw::test::CommandOutput(utf8 + "xmllint --noout - 2>&1 && echo ok"), "ok\n");
   const auto count = [&](const std::string& group) {
-    return ImportRun(utf8 + "xmllint --xpath 'count(//secgrouprec[srsecgroupname/@contents=\"" + group +
+    return dw::test::CommandOutput(utf8 + "xmllint --xpath 'count(//secgrouprec[srsecgroupname/@contents=\"" + group +
                      "\"])' - 2>&1");
   };
   EXPECT_EQ(count("G1"), "2\n");
   EXPECT_EQ(count("G2X"), "1\n");
   EXPECT_EQ(count("G2"), "0\n");
   EXPECT_EQ(count("HGROUP"), "1\n");
-  EXPECT_EQ(ImportRun(utf8 + "xmllint --xpath 'string(//secgrouprec[srsectionkey/@contents=\"U\"]/srsecgroupname/@contents)' - 2>&1"),
+  EXPECT_EQ(dw::test::CommandOutput(utf8 + "xmllint --xpath 'string(//secgrouprec[srsectionkey/@contents=\"U\"]/srsecgroupname/@contents)' - 2>&1"),
             "G2X\n");
 }
 

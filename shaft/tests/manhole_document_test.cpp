@@ -3,45 +3,22 @@
 // saving (a failed save keeps the earlier file) and outside readers of a saved file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/files/path_text.h"
 #include "keeper/files/project_reader.h"
 #include "platform/text/codepage.h"
 #include "records/base/attribute_map.h"
 #include "shaft/tests/shaft_fixture.h"
+#include "test_support/command_output.h"
+#include "test_support/scratch_folder.h"
 
 namespace dw::shaft::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShaftScratch(const char* name) {
-  const fs::path dir = fs::path(DW_TEST_OUT) / "document" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string ShaftBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string ShaftRun(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
+fs::path ShaftScratch(const char* name) { return dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "document" / name); }
 
 // A manhole whose every value differs from the others and from the defaults.
 CMhManhole DistinctManhole() {
@@ -212,13 +189,13 @@ TEST_F(ShaftDocTest, EveryValueSurvivesCreateSaveOpenAndRead) {
   // Outside readers: the code page 932 file converts and parses; it holds two manholes, the
   // comment and numbers with 13 decimals.
   const std::string file = (dir / "m.hxm").string();
-  ASSERT_EQ(ShaftRun("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" + file +
+  ASSERT_EQ(dw::test::CommandOutput("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' > '" + file +
                      ".utf8' && xmllint --noout '" + file + ".utf8' && echo ok"),
             "ok\n");
-  EXPECT_EQ(ShaftRun("xmllint --xpath 'count(//manhole)' '" + file + ".utf8'"), "2\n");
-  EXPECT_EQ(ShaftRun("xmllint --xpath 'string(//manhole[2]/mhcomment/@contents)' '" + file + ".utf8'"),
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'count(//manhole)' '" + file + ".utf8'"), "2\n");
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//manhole[2]/mhcomment/@contents)' '" + file + ".utf8'"),
             "a \"comment\"\n");
-  EXPECT_EQ(ShaftRun("xmllint --xpath 'string(//manhole[2]/mhheight/@contents)' '" + file + ".utf8'"),
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//manhole[2]/mhheight/@contents)' '" + file + ".utf8'"),
             "1.1250000000000\n");
 }
 
@@ -226,7 +203,7 @@ TEST_F(ShaftDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {
   const fs::path dir = ShaftScratch("failed");
   const fs::path target = dir / "m.hxm";
   ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(target)));
-  const std::string before = ShaftBytes(target);
+  const std::string before = dw::test::ReadWholeFile(target);
   AddManholes({2, 3});
   doc->SetModifiedFlag();
   // The write is cancelled part-way (its progress window): the save fails.
@@ -234,7 +211,7 @@ TEST_F(ShaftDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {
   EXPECT_FALSE(doc->OnSaveDocument(TextFromPath(target)));
   ui.cancelAtPosition = -1;
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_EQ(ShaftBytes(target), before);
+  EXPECT_EQ(dw::test::ReadWholeFile(target), before);
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
 }

@@ -12,24 +12,11 @@
 #include "keeper/store/object_manager.h"
 #include "records/base/pipe_object.h"
 #include "shaft/model/shaft_doc.h"
-#include "test_support/language_scope.h"
+#include "test_support/recorded_document_test.h"
 
 namespace dw::shaft::test {
 
-class CShaftRecordingUi : public CScriptedUserInterface {
- public:
-  struct Box {
-    std::wstring text;
-    MsgIcon icon;
-  };
-  std::vector<Box> boxes;
-  MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
-                       MsgResult defaultResult) override {
-    boxes.push_back({text, icon});
-    return CScriptedUserInterface::MessageBox(text, caption, buttons, icon, defaultResult);
-  }
-  std::wstring Last() const { return boxes.empty() ? std::wstring() : boxes.back().text; }
-};
+using CShaftRecordingUi = dw::test::CRecordingUserInterface;
 
 // The store creates records with the defaults of the process-wide manager, as in the program.
 inline const CObDefManager& ShaftDefaults() {
@@ -51,21 +38,12 @@ class CRefusingShaftDoc : public CDwshaftDoc {
   bool DeleteManholeRecord(int32_t id) override { return id != refuse && CDwshaftDoc::DeleteManholeRecord(id); }
 };
 
-struct ShaftDocTest : ::testing::Test {
-  dw::test::CEnglishScope english;
-  CShaftRecordingUi ui;
-  IUserInterface* previous = nullptr;
-  std::unique_ptr<CRefusingShaftDoc> doc;
-  void SetUp() override {
-    previous = &GetUserInterface();
-    SetUserInterface(&ui);
-    doc = std::make_unique<CRefusingShaftDoc>(ShaftInfo(), &ShaftDefaults());
-    ASSERT_TRUE(doc->OnNewDocument());
+// A document with the user interface swapped in for the test's life.
+struct ShaftDocTest : dw::test::RecordedDocumentTest<CRefusingShaftDoc> {
+  std::unique_ptr<CRefusingShaftDoc> MakeDoc() override {
+    return std::make_unique<CRefusingShaftDoc>(ShaftInfo(), &ShaftDefaults());
   }
-  void TearDown() override {
-    doc.reset();
-    SetUserInterface(previous);
-  }
+
   // Manholes of the orders given, coded M<order>; their ids.
   std::vector<int32_t> AddManholes(const std::vector<int32_t>& orders, const std::wstring& prefix = L"M") {
     std::vector<int32_t> ids;

@@ -28,6 +28,7 @@
 #include "test_support/scripted_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/clipped_controls.h"
+#include "widgets/tests/catalogue_frame_test.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -38,28 +39,7 @@ namespace fs = std::filesystem;
 namespace cd = dw::conduit;
 using dw::test::Pump;
 
-struct ConduitWindows : ::testing::Test {
-  dw::test::ScopedConfigHome settings;
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope uiScope{quiet};
-  dw::Language previousLanguage = dw::GetUiLanguage();
-  std::unique_ptr<cd::CDwconduitDoc> doc;
-  std::unique_ptr<dw::CCatalogueStartup> startup;
-  std::vector<std::wstring> recent;
-  CMainFrame* frame = nullptr;
-
-  void SetUp() override {
-    std::wstring message;
-    static const bool read =
-        gpObDefManager->ReadDefFile(std::wstring(L"" DW_SUPPORT_SOURCE) + L"/zudata_default.txt", message);
-    ASSERT_TRUE(read);
-  }
-  void TearDown() override {
-    if (frame) frame->Destroy();
-    Pump();
-    doc.reset();
-    dw::SetUiLanguage(previousLanguage);
-  }
+struct ConduitWindows : dw::test::CatalogueFrameTest<cd::CDwconduitDoc, CMainFrame> {
   // The frame over a new catalogue with a closed-box class and a few sizes on both tabs.
   void Open(dw::Language language) {
     dw::SetUiLanguage(language);

@@ -28,6 +28,7 @@
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/clipped_controls.h"
+#include "widgets/tests/catalogue_frame_test.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -38,28 +39,7 @@ namespace fs = std::filesystem;
 namespace sh = dw::shaft;
 using dw::test::Pump;
 
-struct ShaftWindows : ::testing::Test {
-  dw::test::ScopedConfigHome settings;
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope uiScope{quiet};
-  dw::Language previousLanguage = dw::GetUiLanguage();
-  std::unique_ptr<sh::CDwshaftDoc> doc;
-  std::unique_ptr<dw::CCatalogueStartup> startup;
-  std::vector<std::wstring> recent;
-  CMainFrame* frame = nullptr;
-
-  void SetUp() override {
-    std::wstring message;
-    static const bool read =
-        gpObDefManager->ReadDefFile(std::wstring(L"" DW_SUPPORT_SOURCE) + L"/zudata_default.txt", message);
-    ASSERT_TRUE(read);
-  }
-  void TearDown() override {
-    if (frame) frame->Destroy();
-    Pump();
-    doc.reset();
-    dw::SetUiLanguage(previousLanguage);
-  }
+struct ShaftWindows : dw::test::CatalogueFrameTest<sh::CDwshaftDoc, CMainFrame> {
   void Open(dw::Language language) {
     dw::SetUiLanguage(language);
     doc = std::make_unique<sh::CDwshaftDoc>(sh::ShaftAppInfo{L"dwshaft", L"19.0.0N", L"Drain Wright", L"19.0.0", 13},

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/app/module.h"
@@ -163,13 +165,21 @@ TEST_F(PlotDeskTest, ThreeFilesReachALoopbackPrinterAsThreeJobsInOrder) {
   desk.SetPrinter(L"dwdesk");
   desk.AddFiles(files);
   // The plot library's own spooler; the loopback printer takes one job at a time (a scheduler
-  // would queue them), so each job waits until the printer is idle again.
+  // would queue them), so each job waits until the printer is idle again and, as a queue would,
+  // is offered again while the printer still answers busy (on a loaded machine it reports idle a
+  // moment before it takes the next job).
   class CIdleFirstSpooler : public dw::plotdesk::CPlotlibDeskSpooler {
    public:
     explicit CIdleFirstSpooler(dw::test::CLoopbackPrinter& printer) : m_printer(printer) {}
     bool SendFile(const std::wstring& printer, const std::wstring& port, const std::wstring& file) override {
-      dw::test::WaitFor([&] { return m_printer.Idle(); });
-      return CPlotlibDeskSpooler::SendFile(printer, port, file);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      for (;;) {
+        dw::test::WaitFor([&] { return m_printer.Idle(); });
+        const int before = m_printer.JobCount();
+        if (CPlotlibDeskSpooler::SendFile(printer, port, file)) return true;
+        if (m_printer.JobCount() != before || std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
     }
 
    private:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "test_support/language_scope.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layouter/model/upper_belt_detail_spec.h"
+#include "layouter/model/upper_belt_detail_tables.h"
 #include "layouter/model/upper_belt_grid_model.h"
 #include "test_support/language_scope.h"
 

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "platform/device/cairo_dc.h"

@@ -3,7 +3,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt_option_bdpdp.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The band display-format dialogs that are described by a table (layouter/model/
-// belt_option_specs.h): COptionFormControls builds a table's controls, exchanges them with the
+// belt_option_tables.h): COptionFormControls builds a table's controls, exchanges them with the
 // form and applies its enabling, visibility and caption rules; CDlgBeltOptionForm is the dialog
 // of a kind with the common placement options first (the CDlgBeltOptionCommon1 branch:
 // distances, levels, ground levels, digging depth, cover), CDlgBeltOptionPlain the dialog of a
@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 #include "layouter/windows/dlg_belt_option.h"
 
 namespace dw::layouter {

@@ -8,7 +8,7 @@
 #include "layouter/model/grid_rules.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/record_grid_strings.h"
-#include "layouter/model/upper_belt_detail_spec.h"
+#include "layouter/model/upper_belt_detail_tables.h"
 #include "layouter/windows/dlg_belt_option.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/font_picker.h"

@@ -16,7 +16,7 @@
 #include "base/files/path_text.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/setup_commands.h"
-#include "layouter/model/upper_belt_detail_spec.h"
+#include "layouter/model/upper_belt_detail_tables.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/dlg_upper_belt.h"

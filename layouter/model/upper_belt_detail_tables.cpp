@@ -1,4 +1,4 @@
-#include "layouter/model/upper_belt_detail_spec.h"
+#include "layouter/model/upper_belt_detail_tables.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "entities/format/hx_drawsecinfodat.h"
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 
 namespace dw::layouter {
 

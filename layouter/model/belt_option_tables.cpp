@@ -1,4 +1,4 @@
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 
 #include <cwchar>
 #include <span>

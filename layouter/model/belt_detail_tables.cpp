@@ -1,5 +1,5 @@
 // The six band detail dialogs as one table built from three questions about the band's kind.
-#include "layouter/model/belt_option_specs.h"
+#include "layouter/model/belt_option_tables.h"
 #include "layouter/model/belt_option_strings.h"
 
 namespace dw::layouter {

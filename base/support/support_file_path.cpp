@@ -175,6 +175,16 @@ std::wstring CSupportFilePath::DefaultUserDataFolder(const std::wstring& maker, 
   return Combine(Combine(Combine(FolderText(documents), maker), product), version);
 }
 
+std::wstring CSupportFilePath::SuiteUserDataFolderOr(const std::wstring& version, const std::wstring& installFolder) {
+  const bool profile = !version.empty() && version.back() == L'N';
+  const std::wstring user =
+      DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", profile ? version.substr(0, version.size() - 1) : version);
+  std::error_code missing;
+  if (user.empty() || !std::filesystem::is_directory(dw::PathFromText(Combine(user, L"support")), missing))
+    return installFolder;
+  return user;
+}
+
 CSupportFilePathParam* CSupportFilePath::GetSupportFilePathParam(PathID id) {
   auto it = m_params.find(id);
   return it == m_params.end() ? nullptr : it->second.get();

@@ -41,6 +41,11 @@ class CSupportFilePath : public dw::CObject {
   // no shared documents folder here): <documents>/maker/product/version; empty without documents.
   static std::wstring DefaultUserDataFolder(const std::wstring& maker, const std::wstring& product,
                                             const std::wstring& version);
+  // The user data folder a program uses when the installation recorded an empty one: the suite's
+  // <documents>/KELDMARROW/DRAIN WRIGHT/<version> once it holds a "support" folder (the main
+  // program fills it at its first start), the install folder until then. `version` may carry a
+  // program's profile "N" ("1.0.0N").
+  static std::wstring SuiteUserDataFolderOr(const std::wstring& version, const std::wstring& installFolder);
 
   int32_t GetCount() const { return static_cast<int32_t>(m_params.size()); }
   bool IsExistSupportFilePathParam(PathID id) const { return id >= 0 && id < GetCount(); }

@@ -131,14 +131,8 @@ bool CheckInstallFolders(const std::wstring& versionKey, const fs::path& program
       return false;
     }
   }
-  if (found && folders.user.empty()) {
-    // An install for all users records no user data folder: each person's is the one the main
-    // program derives, and until that holds a support set the installed one stands in.
-    folders.user = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", versionKey);
-    std::error_code missing;
-    if (folders.user.empty() || !fs::is_directory(dw::PathFromText(JoinPath(folders.user, L"support")), missing))
-      folders.user = folders.install;
-  }
+  // An install for all users records no user data folder.
+  if (found && folders.user.empty()) folders.user = CSupportFilePath::SuiteUserDataFolderOr(versionKey, folders.install);
   folders.support = JoinPath(folders.user, L"support");
 
   HKEY user = nullptr;

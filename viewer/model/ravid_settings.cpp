@@ -108,11 +108,6 @@ std::wstring FileVersionText(const std::wstring& productVersion) {
   return productVersion.empty() ? std::wstring() : productVersion + L"N";
 }
 
-// The product version a profile name was made of (FileVersionText's "N" taken off).
-static std::wstring ProductVersionOfProfile(const std::wstring& profileName) {
-  return !profileName.empty() && profileName.back() == L'N' ? profileName.substr(0, profileName.size() - 1) : profileName;
-}
-
 std::wstring GetInstallKeyPath(const std::wstring& profileName) {
   return std::wstring(L"software\\") + kCompanyName + L"\\" + kProductName + L"\\" + profileName;
 }
@@ -154,14 +149,8 @@ bool ReadInstallPaths(const std::wstring& profileName, const fs::path& programFo
       return false;
     }
   }
-  if (found && folders.user.empty()) {
-    // An install for all users records no user data folder: each person's is the one the main
-    // program derives, and until that holds a support set the installed one stands in.
-    folders.user = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", ProductVersionOfProfile(profileName));
-    std::error_code missing;
-    if (folders.user.empty() || !fs::is_directory(dw::PathFromText(JoinPath(folders.user, L"support")), missing))
-      folders.user = folders.install;
-  }
+  // An install for all users records no user data folder.
+  if (found && folders.user.empty()) folders.user = CSupportFilePath::SuiteUserDataFolderOr(profileName, folders.install);
   folders.support = JoinPath(folders.user, L"support");
 
   HKEY files = nullptr;

@@ -116,17 +116,8 @@ bool CCatalogueStartup::ReadInstallPaths(const fs::path& programFolder) {
   if (reg::OpenKey(HKEY_LOCAL_MACHINE, keyPath, reg::kRead, key) == reg::Status::Ok) {
     found = CatReadText(key, L"install_path", installFolder) && CatReadText(key, L"userdata_path", userFolder);
     reg::CloseKey(key);
-    if (found && userFolder.empty()) {
-      // An install for all users records no user data folder: each person's is the suite's one
-      // that the main program derives, and until that holds a support set the installed one
-      // stands in.
-      const std::wstring version =
-          !m_profile.empty() && m_profile.back() == L'N' ? m_profile.substr(0, m_profile.size() - 1) : m_profile;
-      userFolder = CSupportFilePath::DefaultUserDataFolder(L"KELDMARROW", L"DRAIN WRIGHT", version);
-      std::error_code missing;
-      if (userFolder.empty() || !fs::is_directory(PathFromText(userFolder) / "support", missing))
-        userFolder = installFolder;
-    }
+    // An install for all users records no user data folder.
+    if (found && userFolder.empty()) userFolder = CSupportFilePath::SuiteUserDataFolderOr(m_profile, installFolder);
   }
   if (!found) {
     // A build tree or a copied installation: the support set beside the program stands in for

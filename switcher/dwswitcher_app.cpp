@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
 #include <wx/timer.h>
 
 #include "base/app/module.h"
@@ -17,31 +16,12 @@
 #include "switcher/main_frame.h"
 #include "switcher/model/switcher_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 
 namespace sw = dw::switcher;
-
-namespace {
-
-// The defaults file chosen again through the toolkit's open dialog.
-class CWxPathChooser : public dw::IPathChooser {
- public:
-  bool ChooseFolder(const std::wstring&, const std::wstring&, std::wstring&) override { return false; }
-  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& folder, bool mustExist,
-                  std::wstring& chosen) override {
-    std::wstring wildcard = filter;
-    while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
-    wxFileDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(folder), wxString(), dw::ToWx(wildcard),
-                        wxFD_OPEN | (mustExist ? wxFD_FILE_MUST_EXIST : 0));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dw::FromWx(dialog.GetPath());
-    return true;
-  }
-};
-
-}  // namespace
 
 CDwswitcherApp::CDwswitcherApp()
     : CXRApp(sw::kMakerName, sw::kApplicationTitle, L"1", L"0", L"0", 128, nullptr, nullptr, nullptr) {}
@@ -57,7 +37,7 @@ bool CDwswitcherApp::OnInit() {
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);
   static dw::CWxUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
-  static CWxPathChooser chooser;
+  static dw::CWxPathChooser chooser;
   dw::SetPathChooser(&chooser);
 
   std::error_code ec;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/stdpaths.h>
 #include <wx/timer.h>
@@ -21,36 +20,12 @@
 #include "viewer/output_commands.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 
 namespace vw = dw::viewer;
-
-namespace {
-
-// The defaults file chosen again through the toolkit's open dialog.
-class CWxPathChooser : public dw::IPathChooser {
- public:
-  bool ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) override {
-    wxDirDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(initial));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dw::FromWx(dialog.GetPath());
-    return true;
-  }
-  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& folder, bool mustExist,
-                  std::wstring& chosen) override {
-    std::wstring wildcard = filter;
-    while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
-    wxFileDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(folder), wxString(), dw::ToWx(wildcard),
-                        wxFD_OPEN | (mustExist ? wxFD_FILE_MUST_EXIST : 0));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dw::FromWx(dialog.GetPath());
-    return true;
-  }
-};
-
-}  // namespace
 
 CRavidApp::CRavidApp() : CXRApp(vw::kCompanyName, vw::kProductName, L"1", L"0", L"0", 300, nullptr, nullptr, nullptr) {}
 
@@ -65,7 +40,7 @@ bool CRavidApp::OnInit() {
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);
   static dw::CWxUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
-  static CWxPathChooser chooser;
+  static dw::CWxPathChooser chooser;
   dw::SetPathChooser(&chooser);
 
   std::error_code ec;

@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <wx/dirdlg.h>
 #include <wx/display.h>
-#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -19,31 +17,12 @@
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 
 namespace {
-
-class CCatalogueEditorPathChooser : public dw::IPathChooser {
- public:
-  bool ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) override {
-    wxDirDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(initial));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dw::FromWx(dialog.GetPath());
-    return true;
-  }
-  bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& folder, bool mustExist,
-                  std::wstring& chosen) override {
-    std::wstring wildcard = filter;
-    while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
-    wxFileDialog dialog(nullptr, dw::ToWx(title), dw::ToWx(folder), wxString(), dw::ToWx(wildcard),
-                        wxFD_OPEN | (mustExist ? wxFD_FILE_MUST_EXIST : 0));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dw::FromWx(dialog.GetPath());
-    return true;
-  }
-};
 
 dw::CRecentFileList EditorRecentList(int32_t entries) {
   return dw::CRecentFileList(0, L"Recent File List", L"File%d", entries, 30);
@@ -64,7 +43,7 @@ bool CCatalogueEditorApp::OnInit() {
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);
   static dw::CWxUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
-  static CCatalogueEditorPathChooser chooser;
+  static dw::CWxPathChooser chooser;
   dw::SetPathChooser(&chooser);
   m_started = false;
 

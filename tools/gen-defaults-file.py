@@ -27,6 +27,12 @@ names no set, and the flow conversions refuse such an area set.
 A new project's default calculation methods of the four treatment types ("defsv", "defqr",
 "defcombi", "defrural") name the four methods "projectdef.txt" carries: with no name a new
 span has no method and its calculation can't start.
+A new drawing format's four vector-font scales ("viewjisscl", "viewansiscl", "dxfjisscl",
+"dxfansiscl") are 1, the scale the drawing takes for 0 anyway: the format editor's font dialog
+accepts 0.1 to 2 only, so a 0 would refuse OK on a format nobody had touched yet. Its fonts start
+2.5 mm high with a line pitch of 3.5 mm (the spacing of 1 mm that older formats were converted
+to) and a vector scale of 1: with 0 every text of a new format would be drawn 0 mm high, and the
+font grid itself takes sizes from 1 mm and vector scales from 0.1 only.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -56,6 +62,8 @@ OVERRIDES = {
     'areaset': {'asratiosetnum': 1},
     'inareaset': {'iasratiosetnum': 1},
     'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準'},
+    'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},
+    'drawfontdat': {'dftsize': 2.5, 'dftlgap': 3.5, 'dftjisscl': 1.0},
 }
 
 

@@ -1,6 +1,7 @@
 #include "layouter/model/format_setup_forms.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "base/app/range_check.h"
@@ -14,6 +15,8 @@ namespace dw::layouter {
 namespace {
 
 constexpr double kSetupTolerance = 0.00001;
+// The format name and the datum line's prefix and suffix hold at most this many characters.
+constexpr size_t kSetupTextLimit = 255;
 
 // Greater than 0.00001, with the paper dialog's own message.
 OptionCheck PositiveCheck(const std::wstring& value, uint32_t focus) {
@@ -58,7 +61,7 @@ COptionForm PaperForm() {
   form.fields.push_back(std::move(type));
   for (const wchar_t* key : {L"dfdpaperwidth", L"dfdpaperhight", L"dfdxacale", L"dfdyscale"})
     form.fields.push_back(NumberField(key));
-  form.controls.push_back(Edit(IDC_PAPER_NAME, L"dformname", IDC_PAPER_NAME_LABEL, IDS_PAPER_NAME));
+  form.controls.push_back(LimitedEdit(IDC_PAPER_NAME, L"dformname", kSetupTextLimit, IDC_PAPER_NAME_LABEL, IDS_PAPER_NAME));
   std::vector<uint32_t> sheets;
   for (size_t i = 0; i < CPaperSize::Table().size(); ++i) sheets.push_back(IDS_PAPER_SHEET_FIRST + static_cast<uint32_t>(i));
   form.controls.push_back(Choice(IDC_PAPER_SIZE, L"dfdpapertype", sheets, IDC_PAPER_SIZE_LABEL, IDS_PAPER_SIZE));
@@ -66,6 +69,7 @@ COptionForm PaperForm() {
   form.controls.push_back(Double(IDC_PAPER_HEIGHT, L"dfdpaperhight", IDC_PAPER_HEIGHT_LABEL, IDS_PAPER_HEIGHT));
   form.controls.push_back(Double(IDC_PAPER_XSCALE, L"dfdxacale", IDC_PAPER_XSCALE_LABEL, IDS_PAPER_XSCALE));
   form.controls.push_back(Double(IDC_PAPER_YSCALE, L"dfdyscale", IDC_PAPER_YSCALE_LABEL, IDS_PAPER_YSCALE));
+  form.checks.push_back(TextLengthCheck(L"dformname", kSetupTextLimit, IDC_PAPER_NAME));
   form.checks.push_back(OptionCheck{IDC_PAPER_NAME, [](const COptionForm& f, CDataExchange& dx) {
                                       if (!f.Text(L"dformname").empty()) return true;
                                       GetUserInterface().MessageBox(LoadLayouterString(IDS_PAPER_ENTER_NAME), std::wstring(),
@@ -106,8 +110,8 @@ COptionForm DatumLineForm() {
   form.controls.push_back(Double(IDC_DL_RGAP, L"dlrgap", IDC_DL_RGAP_LABEL, IDS_DL_RIGHT_PAPER));
   form.controls.push_back(EndFrame());
   form.controls.push_back(Frame(0, IDS_DL_VIEW));
-  form.controls.push_back(Edit(IDC_DL_PREFIX, L"dlfadd", IDC_DL_PREFIX_LABEL, IDS_DL_PREFIX));
-  form.controls.push_back(Edit(IDC_DL_SUFFIX, L"dlradd", IDC_DL_SUFFIX_LABEL, IDS_DL_SUFFIX));
+  form.controls.push_back(LimitedEdit(IDC_DL_PREFIX, L"dlfadd", kSetupTextLimit, IDC_DL_PREFIX_LABEL, IDS_DL_PREFIX));
+  form.controls.push_back(LimitedEdit(IDC_DL_SUFFIX, L"dlradd", kSetupTextLimit, IDC_DL_SUFFIX_LABEL, IDS_DL_SUFFIX));
   form.controls.push_back(Integer(IDC_DL_DIGITS, L"dlfig", IDC_DL_DIGITS_LABEL, IDS_DL_DIGITS));
   form.controls.push_back(Double(IDC_DL_XPLUS, L"dlxplus", IDC_DL_XPLUS_LABEL, IDS_DL_XPLUS));
   form.controls.push_back(Double(IDC_DL_YPLUS, L"dlyplus", IDC_DL_YPLUS_LABEL, IDS_DL_YPLUS));
@@ -118,6 +122,8 @@ COptionForm DatumLineForm() {
   form.checks.push_back(DoubleRangeCheck(L"dlvgap", 0, 1000, IDC_DL_VGAP));
   form.checks.push_back(DoubleRangeCheck(L"dllgap", 0, 1000, IDC_DL_LGAP));
   form.checks.push_back(DoubleRangeCheck(L"dlrgap", 0, 1000, IDC_DL_RGAP));
+  form.checks.push_back(TextLengthCheck(L"dlfadd", kSetupTextLimit, IDC_DL_PREFIX));
+  form.checks.push_back(TextLengthCheck(L"dlradd", kSetupTextLimit, IDC_DL_SUFFIX));
   form.checks.push_back(RangeCheck(L"dlfig", 0, 9, IDC_DL_DIGITS, nullptr));
   return form;
 }

@@ -92,11 +92,11 @@ enum : uint32_t {
 OptionCheck DoubleRangeCheck(const std::wstring& value, double low, double high, uint32_t focus,
                              std::function<bool(const COptionForm&)> when = nullptr);
 
-// Paper: the name must not be empty, the four numbers above 0.00001; choosing a sheet fills
-// width and height from the table.
+// Paper: the name must not be empty nor over 255 characters, the four numbers above 0.00001;
+// choosing a sheet fills width and height from the table.
 COptionForm PaperForm();
-// Datum line: margins 0 to 1000 mm, digits 0 to 9, adjustments unchecked; the right margin's
-// label follows "Linked to longitudinal section".
+// Datum line: margins 0 to 1000 mm, prefix and suffix at most 255 characters, digits 0 to 9,
+// adjustments unchecked; the right margin's label follows "Linked to longitudinal section".
 COptionForm DatumLineForm();
 // Elevation scale: heights and distances 0 to 1000, the DL gap 0 to 100, precision 0 to 9; the
 // controls follow "Draw a scale elevation", "Fixed height" and the Left and Right checks.

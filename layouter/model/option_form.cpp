@@ -9,6 +9,7 @@
 #include "layouter/model/belt_dialog_model.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
 
@@ -222,6 +223,23 @@ OptionCheck RangeCheck(const std::wstring& value, int32_t low, int32_t high, uin
                        const int32_t shown = form.Int(value);
                        return XRDDV_GreaterThanInt(&dx, shown, low) && XRDDV_NotGreaterThanInt(&dx, shown, high);
                      }};
+}
+
+OptionCheck TextLengthCheck(const std::wstring& value, size_t limit, uint32_t focus) {
+  return OptionCheck{focus, [value, limit](const COptionForm& form, CDataExchange& dx) {
+                       if (form.Text(value).size() <= limit) return true;
+                       GetUserInterface().MessageBox(FormatLayouterString(IDS_TEXT_TOO_LONG, std::to_wstring(limit)),
+                                                     std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+                       dx.Fail();
+                       return false;
+                     }};
+}
+
+OptionControl LimitedEdit(uint32_t id, const std::wstring& value, size_t limit, uint32_t labelId,
+                          uint32_t labelTextId) {
+  OptionControl control = Edit(id, value, labelId, labelTextId);
+  control.maxChars = limit;
+  return control;
 }
 
 }  // namespace option

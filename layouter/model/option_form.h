@@ -11,6 +11,7 @@
 //
 // The windows (layouter/windows/dlg_belt_option_form.h) build their controls from the table and
 // exchange them through it; nothing here needs a display.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -88,6 +89,9 @@ struct OptionControl {
   int32_t radioValue = 0;
   // A click or a choice reads the controls with the checks (true) or only parses them.
   bool clickChecks = false;
+  // An edit's character limit (0: none): typing stops there, and TextLengthCheck refuses a
+  // longer text that was already stored.
+  size_t maxChars = 0;
 };
 
 class COptionForm {
@@ -164,6 +168,11 @@ OptionCheck DivisionCheck(const std::wstring& on, const std::wstring& operation,
 // A whole number from `low` to `high` while `when` holds: the framework's range messages.
 OptionCheck RangeCheck(const std::wstring& value, int32_t low, int32_t high, uint32_t focus,
                        std::function<bool(const COptionForm&)> when);
+// A text of at most `limit` characters: the framework's message naming the limit.
+OptionCheck TextLengthCheck(const std::wstring& value, size_t limit, uint32_t focus);
+// An edit whose text is limited to `limit` characters, with its check.
+OptionControl LimitedEdit(uint32_t id, const std::wstring& value, size_t limit, uint32_t labelId,
+                          uint32_t labelTextId);
 
 }  // namespace option
 

@@ -178,6 +178,7 @@ constexpr StringResource kRecordGridStrings[] = {
     {IDS_FONT_ACAD_NONE, L"使用しない", L"Not used"},
     {IDS_FONT_ACAD_SIZE, L"TrueTypeサイズ優先", L"TrueType size priority"},
     {IDS_FONT_ACAD_LOOKS, L"TrueType見た目優先", L"TrueType looks priority"},
+    {IDS_TEXT_TOO_LONG, L"%1 文字以内で入力してください。", L"Enter no more than %1 characters."},
 };
 
 }  // namespace

@@ -160,6 +160,7 @@ enum : uint32_t {
   IDS_FONT_ACAD_NONE = 14117,
   IDS_FONT_ACAD_SIZE = 14118,
   IDS_FONT_ACAD_LOOKS = 14119,
+  IDS_TEXT_TOO_LONG = 15000,  // an edit's text over its character limit (%1: the limit)
 };
 
 std::span<const StringResource> RecordGridStringTable();

@@ -1,6 +1,6 @@
 // The font setup without a window: the rows in the fixed order of kinds, fonts of unlisted kinds
 // left out, orders renumbered, the picked size through the size rule; and the scales of the
-// AutoCAD mode, checked only while it is 0.
+// AutoCAD mode, checked only while it is 0; a new format from the shipped defaults passes both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 
 #include "base/app/user_interface.h"
 #include "layouter/model/font_dialog_model.h"
+#include "layouter/model/format_document.h"
+#include "layouter/tests/layouter_fixture.h"
 
 namespace {
 
@@ -100,6 +102,43 @@ TEST(FontScales, TheScalesAreCheckedOnlyWithoutTheAutoCadMode) {
   ASSERT_TRUE(form.Write(record, false));
   EXPECT_EQ(format.GetJacadmode(), 0);
   EXPECT_EQ(format.GetViewjisscl(), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A format made from the shipped defaults passes the font dialog as it comes: its four scales
+// lie within 0.1 to 2, and every font's size, spacing and vector scale lie within what the
+// grid takes, so OK without an edit is never refused and no text is drawn 0 mm high.
+TEST(FontScales, ANewFormatFromTheShippedDefaultsPassesTheFontChecksAsItComes) {
+  dw::layouter::test::ReadShippedDefaults();
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  ly::CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  dw::IdList formats;
+  doc.GetDrawformdatIdList(formats);
+  ASSERT_FALSE(formats.empty());
+  CHxDrawFormdat format(doc.GetDrawformdatObjectOriginal(formats.front()));
+  EXPECT_EQ(format.GetJacadmode(), 0);
+  ly::COptionForm form = ly::FontScalesForm();
+  ly::CFormatOptionRecord record(format);
+  form.Read(record);
+  EXPECT_EQ(form.Validate(), 0u);
+  EXPECT_TRUE(ui.shownMessages.empty());
+  dw::IdList ids;
+  doc.GetDrawfontdatIdList(ids);
+  ASSERT_EQ(ids.size(), 14u);
+  for (int32_t id : ids) {
+    const CHxDrawfontdat font(doc.GetDrawfontdatObjectOriginal(id));
+    SCOPED_TRACE(testing::Message() << "kind " << font.GetDfttype());
+    EXPECT_GE(font.GetDftsize(), 1.0);
+    EXPECT_LE(font.GetDftsize(), 72.0);
+    EXPECT_GT(font.GetDftlgap(), font.GetDftsize());
+    EXPECT_GE(font.GetDftjisscl(), 0.1);
+    EXPECT_LE(font.GetDftjisscl(), 2.0);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The paper and datum-line tables over a format copy: a paper type outside the table, the sheet
 // choice filling the size, the order and bounds of the paper checks, the datum line's digit range,
-// unchecked adjustments, the right margin's label and OK without a change.
+// unchecked adjustments, the right margin's label and OK without a change; the 255-character
+// limits of the format name and the datum line's prefix and suffix.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 #include "base/app/user_interface.h"
@@ -172,6 +174,49 @@ TEST(RouteTableForm, TheFrameChecksOnlyWhileTheFrameIsDrawn) {
   EXPECT_EQ(form.Validate(), 0u);
   form.Set(L"rtablernum", 1);
   EXPECT_TRUE(form.IsEnabled(ly::IDC_RTABLE_DETAIL));
+}
+
+}  // namespace
+
+namespace {
+
+// The format name and the datum line's prefix and suffix: 255 characters are taken, 256 are
+// refused with the message naming the limit and the focus on the field, and nothing is written.
+TEST(FormatSetupTexts, TwoHundredFiftyFiveCharactersAreTakenAndOneMoreIsRefused) {
+  dw::test::CEnglishScope english;
+  const struct {
+    ly::COptionForm (*form)();
+    const wchar_t* key;
+    uint32_t control;
+  } cases[] = {{ly::PaperForm, L"dformname", ly::IDC_PAPER_NAME},
+               {ly::DatumLineForm, L"dlfadd", ly::IDC_DL_PREFIX},
+               {ly::DatumLineForm, L"dlradd", ly::IDC_DL_SUFFIX}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::string(c.key, c.key + std::wcslen(c.key)));
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope scope(ui);
+    CHxDrawFormdat format = PaperFormat();
+    format.SetDlfig(2);
+    ly::CFormatOptionRecord record(format);
+    ly::COptionForm form = c.form();
+    form.Read(record);
+    const ly::OptionControl* control = form.Control(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->maxChars, 255u);
+    // A Japanese text counts characters, not bytes.
+    form.Set(c.key, std::wstring(256, L'路'));
+    EXPECT_EQ(form.Validate(), c.control);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].text, L"Enter no more than 255 characters.");
+    form.Set(c.key, std::wstring(255, L'路'));
+    EXPECT_EQ(form.Validate(), 0u);
+    EXPECT_EQ(ui.shownMessages.size(), 1u);
+    ASSERT_TRUE(form.Write(record, false));
+    ly::CFormatOptionRecord written(format);
+    ly::COptionForm again = c.form();
+    again.Read(written);
+    EXPECT_EQ(again.Text(c.key), std::wstring(255, L'路'));
+  }
 }
 
 }  // namespace

@@ -184,7 +184,15 @@ void COptionFormControls::Show(const COptionForm& form) {
         list->SetSelection(at >= 0 && at < static_cast<int32_t>(list->GetCount()) ? at : wxNOT_FOUND);
         break;
       }
-      case OptionControlType::Edit: static_cast<wxTextCtrl*>(window)->ChangeValue(wxString(value.text)); break;
+      case OptionControlType::Edit: {
+        auto* edit = static_cast<wxTextCtrl*>(window);
+        // The toolkit cuts a text longer than the limit: a stored longer text is shown whole
+        // (and refused on OK), only typing is limited.
+        if (c.maxChars != 0) edit->SetMaxLength(0);
+        edit->ChangeValue(wxString(value.text));
+        if (c.maxChars != 0 && value.text.size() <= c.maxChars) edit->SetMaxLength(static_cast<unsigned long>(c.maxChars));
+        break;
+      }
       case OptionControlType::Double:
         static_cast<wxTextCtrl*>(window)->ChangeValue(wxString(FormatW(L"%.15g", value.number)));
         break;

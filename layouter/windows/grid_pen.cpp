@@ -1,5 +1,7 @@
 #include "layouter/windows/grid_pen.h"
 
+#include <string>
+
 #include "base/text/number_text.h"
 #include "layouter/model/grid_rules.h"
 #include "layouter/model/layouter_strings.h"
@@ -78,7 +80,9 @@ void CGridPen::ShowBackground(int col, long row) {
 bool CGridPen::RefreshCell(int col, long row, int) {
   const int32_t at = ModelRow(row);
   if (!m_model.Item(at)) return true;
-  if (IsPenDropColumn(col)) SetDropListByIndex(col, row, m_model.DropListPosition(col, at));
+  // "Order" numbers the rows as shown: a moved row takes its new number, not its item's.
+  if (col == PEN_COL_ORDER) QuickSetText(col, row, std::to_wstring(GetRowOrder(row)));
+  else if (IsPenDropColumn(col)) SetDropListByIndex(col, row, m_model.DropListPosition(col, at));
   else QuickSetText(col, row, m_model.CellText(col, at));
   if (col >= PEN_COL_NUMBER) ShowBackground(col, row);
   return true;

@@ -64,7 +64,7 @@ CPropertiesToolBar::CPropertiesToolBar(wxWindow* parent)
 CPropertiesWnd::CPropertiesWnd(wxWindow* parent, wxWindowID id) : CXRDockablePane(parent, id) {
   m_toolBar = new CPropertiesToolBar(this);
   m_grid = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
+                              wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_toolBar, 0, wxEXPAND);
   sizer->Add(m_grid, 1, wxEXPAND);
@@ -84,6 +84,8 @@ void CPropertiesWnd::ShowFileProperties(const std::optional<std::wstring>& path)
       GetLayouterContext().supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
   int counter = 0;
   for (const PropertyNode& group : BuildFileProperties(path, folder)) AppendNode(m_grid, nullptr, group, counter);
+  // The labels in full; a value longer than the rest of the pane is cut.
+  if (counter > 0) m_grid->SetSplitterLeft(false);
   m_grid->Refresh();
 }
 

@@ -12,6 +12,7 @@
 
 #include <wx/propgrid/propgrid.h>
 
+#include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/format_folder.h"
@@ -157,11 +158,14 @@ TEST_F(FolderPanes, OpenAndLocationGoToTheLauncherAndTheDocumentOpener) {
   // The toolbar's button runs the same command.
   wxCommandEvent open(wxEVT_MENU, ToolkitCommandId(ly::ID_FILEVIEW_OPEN));
   files()->GetToolBar()->ProcessWindowEvent(open);
+  // A double click opens as Open does.
+  wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, files()->GetTree(), files()->GetTree()->GetSelection());
+  files()->GetTree()->ProcessWindowEvent(activated);
   // "Setting..." does nothing.
   files()->DoCommand(ly::ID_FILEVIEW_SETTING);
   const std::vector<std::wstring> expected{L"xdg-open", folder};
   EXPECT_EQ((std::vector<std::vector<std::wstring>>{expected, expected, expected}), launched);
-  EXPECT_EQ((std::vector<std::wstring>{dw::TextFromPath(forms / "a.hxd")}), opened);
+  EXPECT_EQ((std::vector<std::wstring>(2, dw::TextFromPath(forms / "a.hxd"))), opened);
   // The toolbar asks the pane which buttons are enabled.
   files()->GetToolBar()->UpdateWindowUI();
   EXPECT_TRUE(files()->GetToolBar()->GetToolEnabled(ToolkitCommandId(ly::ID_FILEVIEW_OPEN)));
@@ -171,6 +175,47 @@ TEST_F(FolderPanes, OpenAndLocationGoToTheLauncherAndTheDocumentOpener) {
   for (int32_t command : {ly::ID_FILEVIEW_OPEN, ly::ID_FILEVIEW_BROWSE, ly::ID_FILEVIEW_LOCATION, ly::ID_FILEVIEW_SETTING,
                           ly::ID_FILEVIEW_PROPERTIES})
     EXPECT_NE(nullptr, menu->FindItem(ToolkitCommandId(command))) << command;
+}
+
+class FolderPanesChooser : public dw::IPathChooser {
+ public:
+  bool ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) override {
+    titles.push_back(title);
+    initials.push_back(initial);
+    if (answer.empty()) return false;
+    chosen = answer;
+    return true;
+  }
+  bool ChooseFile(const std::wstring&, const std::wstring&, const std::wstring&, bool, std::wstring&) override {
+    return false;
+  }
+  std::wstring answer;
+  std::vector<std::wstring> titles, initials;
+};
+
+TEST_F(FolderPanes, BrowseMakesAnotherFolderTheFormatFolderAndListsIt) {
+  const fs::path other = scratch / "other";
+  fs::create_directories(other);
+  dw::test::WriteWholeFile(other / "z.hxdx", "x");
+  FolderPanesChooser chooser;
+  dw::CPathChooserScope scope(chooser);
+  CSupportFilePath& paths = ly::GetLayouterContext().supportPaths;
+  paths.ClearEditFlg();
+  // Cancel: nothing changes.
+  files()->DoCommand(ly::ID_FILEVIEW_BROWSE);
+  ASSERT_EQ(1u, chooser.titles.size());
+  EXPECT_EQ(Text(ly::IDS_SELECT_FORMAT_FOLDER), chooser.titles[0]);
+  EXPECT_EQ(dw::TextFromPath(forms) + L"/", chooser.initials[0]);
+  EXPECT_FALSE(paths.IsEdit());
+  // The same folder again: not marked changed.
+  chooser.answer = dw::TextFromPath(forms) + L"/";
+  files()->DoCommand(ly::ID_FILEVIEW_BROWSE);
+  EXPECT_FALSE(paths.IsEdit());
+  chooser.answer = dw::TextFromPath(other);
+  files()->DoCommand(ly::ID_FILEVIEW_BROWSE);
+  EXPECT_TRUE(paths.IsEdit());
+  EXPECT_EQ(dw::TextFromPath(other), paths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER));
+  EXPECT_EQ((std::vector<std::wstring>{dw::TextFromPath(other), L"z.hxdx"}), TreeTexts());
 }
 
 TEST_F(FolderPanes, ARightClickSelectsTheItemUnderThePointerAndTheKeyboardKeepsTheSelection) {

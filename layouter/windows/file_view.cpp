@@ -157,13 +157,14 @@ void CFileView::FillFileList(const std::wstring& folder) {
   const std::vector<CFormatFileList::Item>& items = m_list.Items();
   if (items.empty()) return;
   const CFormatFileList::Item& root = items.front();
-  const wxTreeItemId rootId = m_tree->AddRoot(ToWx(root.text), root.image, root.selectedImage, new CFileItemData(0));
+  // The root and the "not found" item carry no data.
+  const wxTreeItemId rootId = m_tree->AddRoot(ToWx(root.text), root.image, root.selectedImage);
   m_tree->SetItemBold(rootId, root.bold);
   for (size_t i = 1; i < items.size(); ++i) {
     const CFormatFileList::Item& item = items[i];
     const int image = item.readOnly ? FILEVIEW_IMAGE_READONLY : item.image;
     const int selected = item.readOnly ? FILEVIEW_IMAGE_READONLY_SELECTED : item.selectedImage;
-    m_tree->AppendItem(rootId, ToWx(item.text), image, selected, new CFileItemData(item.key));
+    m_tree->AppendItem(rootId, ToWx(item.text), image, selected, item.key ? new CFileItemData(item.key) : nullptr);
   }
   if (m_list.HasFolder()) m_tree->Expand(rootId);
 }

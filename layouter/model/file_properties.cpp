@@ -23,14 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PropertyNode PropertyRow(uint32_t label, const std::wstring& value) {
+PropertyNode FilePropertyRow(uint32_t label, const std::wstring& value) {
   PropertyNode node;
   node.label = LoadLayouterString(label);
   node.value = value;
   return node;
 }
 
-PropertyNode PropertyGroup(const std::wstring& caption) {
+PropertyNode FilePropertyGroup(const std::wstring& caption) {
   PropertyNode node;
   node.label = caption;
   node.group = true;
@@ -85,34 +85,34 @@ std::vector<PropertyNode> BuildFileProperties(const std::optional<std::wstring>&
   if (target.empty() || !ReadPropertyTimes(target, !isFile, times)) return groups;
 
   const std::wstring name = isFile ? TextFromPath(target.filename()) : LoadLayouterString(IDS_PROPERTY_FOLDER);
-  PropertyNode file = PropertyGroup(FormatLayouterString(IDS_PROPERTY_GROUP_OF, name));
-  if (isFile) file.children.push_back(PropertyRow(IDS_PROPERTY_FULL_PATH, *path));
-  file.children.push_back(PropertyRow(IDS_PROPERTY_CREATED, PropertyTimeText(times.created, times.hasCreated)));
-  file.children.push_back(PropertyRow(IDS_PROPERTY_MODIFIED, PropertyTimeText(times.modified, true)));
-  file.children.push_back(PropertyRow(IDS_PROPERTY_ACCESSED, PropertyTimeText(times.accessed, true)));
-  file.children.push_back(PropertyRow(IDS_PROPERTY_SIZE, FormatW(L"%lld BYTE", static_cast<long long>(times.size))));
-  if (IsWriteProtected(target)) file.children.push_back(PropertyRow(IDS_PROPERTY_ATTRIBUTES, LoadLayouterString(IDS_READ_ONLY)));
+  PropertyNode file = FilePropertyGroup(FormatLayouterString(IDS_PROPERTY_GROUP_OF, name));
+  if (isFile) file.children.push_back(FilePropertyRow(IDS_PROPERTY_FULL_PATH, *path));
+  file.children.push_back(FilePropertyRow(IDS_PROPERTY_CREATED, PropertyTimeText(times.created, times.hasCreated)));
+  file.children.push_back(FilePropertyRow(IDS_PROPERTY_MODIFIED, PropertyTimeText(times.modified, true)));
+  file.children.push_back(FilePropertyRow(IDS_PROPERTY_ACCESSED, PropertyTimeText(times.accessed, true)));
+  file.children.push_back(FilePropertyRow(IDS_PROPERTY_SIZE, FormatW(L"%lld BYTE", static_cast<long long>(times.size))));
+  if (IsWriteProtected(target)) file.children.push_back(FilePropertyRow(IDS_PROPERTY_ATTRIBUTES, LoadLayouterString(IDS_READ_ONLY)));
   groups.push_back(std::move(file));
   if (!isFile) return groups;
 
   // A file that does not load shows the values a fresh format holds.
   CHxDrawFormdat format;
   format.Load(*path);
-  PropertyNode settings = PropertyGroup(LoadLayouterString(IDS_PROPERTY_FORMAT_GROUP));
-  settings.children.push_back(PropertyRow(IDS_PROPERTY_NAME, format.GetDformname()));
+  PropertyNode settings = FilePropertyGroup(LoadLayouterString(IDS_PROPERTY_FORMAT_GROUP));
+  settings.children.push_back(FilePropertyRow(IDS_PROPERTY_NAME, format.GetDformname()));
   const std::vector<CPaperSize>& papers = CPaperSize::Table();
   const int32_t type = format.GetDfdpapertype();
   const int32_t shown = type >= 0 && type < static_cast<int32_t>(papers.size()) ? type : 0;
-  PropertyNode paper = PropertyRow(IDS_PROPERTY_PAPER, papers[static_cast<size_t>(shown)].name);
+  PropertyNode paper = FilePropertyRow(IDS_PROPERTY_PAPER, papers[static_cast<size_t>(shown)].name);
   for (const CPaperSize& sheet : papers) paper.choices.push_back(sheet.name);
   paper.choice = shown;
   settings.children.push_back(std::move(paper));
-  PropertyNode size = PropertyGroup(LoadLayouterString(IDS_PROPERTY_PAPER_SIZE));
-  size.children.push_back(PropertyRow(IDS_PROPERTY_WIDTH, FormatW(L"%g", format.GetDfdpaperwidth())));
-  size.children.push_back(PropertyRow(IDS_PROPERTY_HEIGHT, FormatW(L"%g", format.GetDfdpaperhight())));
+  PropertyNode size = FilePropertyGroup(LoadLayouterString(IDS_PROPERTY_PAPER_SIZE));
+  size.children.push_back(FilePropertyRow(IDS_PROPERTY_WIDTH, FormatW(L"%g", format.GetDfdpaperwidth())));
+  size.children.push_back(FilePropertyRow(IDS_PROPERTY_HEIGHT, FormatW(L"%g", format.GetDfdpaperhight())));
   settings.children.push_back(std::move(size));
-  settings.children.push_back(PropertyRow(IDS_PROPERTY_HSCALE, ScaleText(format.GetDfdxacale())));
-  settings.children.push_back(PropertyRow(IDS_PROPERTY_VSCALE, ScaleText(format.GetDfdyscale())));
+  settings.children.push_back(FilePropertyRow(IDS_PROPERTY_HSCALE, ScaleText(format.GetDfdxacale())));
+  settings.children.push_back(FilePropertyRow(IDS_PROPERTY_VSCALE, ScaleText(format.GetDfdyscale())));
   groups.push_back(std::move(settings));
   return groups;
 }

@@ -50,13 +50,13 @@ class FormatFolder : public ::testing::Test {
   fs::path m_dir;
 };
 
-std::wstring EnglishText(uint32_t id) {
+std::wstring FolderListEnglishText(uint32_t id) {
   std::wstring text;
   GetLayouterModuleHandle()->FindString(id, Language::English, text);
   return text;
 }
 
-std::vector<std::wstring> ItemTexts(const CFormatFileList& list) {
+std::vector<std::wstring> FolderListItemTexts(const CFormatFileList& list) {
   std::vector<std::wstring> texts;
   for (const CFormatFileList::Item& item : list.Items()) texts.push_back(item.text);
   return texts;
@@ -68,7 +68,7 @@ TEST_F(FormatFolder, ListsOnlyTheTwoFormatExtensionsExactly) {
   CFormatFileList list;
   const std::wstring folder = TextFromPath(m_dir);
   list.Fill(folder);
-  EXPECT_EQ((std::vector<std::wstring>{folder, L"a.hxd", L"b.hxdx"}), ItemTexts(list));
+  EXPECT_EQ((std::vector<std::wstring>{folder, L"a.hxd", L"b.hxdx"}), FolderListItemTexts(list));
   ASSERT_EQ(3u, list.Items().size());
   const CFormatFileList::Item& root = list.Items()[0];
   EXPECT_EQ(CFormatFileList::ItemKind::Root, root.kind);
@@ -88,7 +88,7 @@ TEST_F(FormatFolder, EmptyAndMissingFoldersShowTheirOneItem) {
   CFormatFileList list;
   dw::test::WriteWholeFile(m_dir / "notes.txt", "x");
   list.Fill(TextFromPath(m_dir));
-  EXPECT_EQ((std::vector<std::wstring>{TextFromPath(m_dir), LoadLayouterString(IDS_NO_FORMAT_FILES)}), ItemTexts(list));
+  EXPECT_EQ((std::vector<std::wstring>{TextFromPath(m_dir), LoadLayouterString(IDS_NO_FORMAT_FILES)}), FolderListItemTexts(list));
   EXPECT_EQ(CFormatFileList::ItemKind::NotFound, list.Items()[1].kind);
   EXPECT_EQ(0u, list.Items()[1].key);
   EXPECT_EQ(0u, list.PathCount());
@@ -103,9 +103,9 @@ TEST_F(FormatFolder, EmptyAndMissingFoldersShowTheirOneItem) {
   }
   // The texts are the table's, in either language.
   EXPECT_EQ(L"Specified Longitudinal section format folder is not found.",
-            EnglishText(IDS_FORMAT_FOLDER_MISSING));
+            FolderListEnglishText(IDS_FORMAT_FOLDER_MISSING));
   EXPECT_EQ(L"Longitudinal section format file can not be found.",
-            EnglishText(IDS_NO_FORMAT_FILES));
+            FolderListEnglishText(IDS_NO_FORMAT_FILES));
 }
 
 TEST_F(FormatFolder, ReadOnlyFileShowsTheOverlay) {
@@ -166,12 +166,12 @@ TEST_F(FormatFolder, FileDialogRequests) {
   EXPECT_THROW(PromptFileNameRequest(L"x.hxd", 14999, 0, true, folder), std::invalid_argument);
 
   // Index 2 of Save As is the ".hxd" type, of Open "All Files".
-  const auto save = SplitFileFilter(EnglishText(IDS_SAVE_AS_FILTER));
+  const auto save = SplitFileFilter(FolderListEnglishText(IDS_SAVE_AS_FILTER));
   ASSERT_EQ(3u, save.size());
   EXPECT_EQ(L"*.hxdx", save[0].second);
   EXPECT_EQ(L"*.hxd", save[1].second);
   EXPECT_EQ(L"All Files (*.*)", save[2].first);
-  const auto open = SplitFileFilter(EnglishText(IDS_OPEN_FILTER));
+  const auto open = SplitFileFilter(FolderListEnglishText(IDS_OPEN_FILTER));
   ASSERT_EQ(2u, open.size());
   EXPECT_EQ(L"*.hxdx;*.hxd", open[0].second);
   EXPECT_EQ(L"*.*", open[1].second);

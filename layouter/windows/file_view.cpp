@@ -47,14 +47,14 @@ wxBitmap WithReadOnlyMark(const wxBitmap& bitmap) {
   return wxBitmap(image);
 }
 
-std::wstring PromptPart(int32_t command, bool tip) {
+std::wstring FileViewPromptPart(int32_t command, bool tip) {
   const std::wstring prompt = LoadLayouterString(static_cast<uint32_t>(command));
   const size_t newline = prompt.find(L'\n');
   if (newline == std::wstring::npos) return prompt;
   return tip ? prompt.substr(newline + 1) : prompt.substr(0, newline);
 }
 
-std::wstring FormatFolderPath() {
+std::wstring FileViewFormatFolder() {
   return GetLayouterContext().supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
 }
 
@@ -102,9 +102,9 @@ CFileViewToolBar::CFileViewToolBar(wxWindow* parent)
                {ID_FILEVIEW_PROPERTIES, wxART_INFORMATION}};
   SetToolBitmapSize(wxSize(16, 16));
   for (const auto& tool : tools)
-    AddTool(ToolkitCommandId(tool.command), wxString(), FileViewArt(tool.art), ToWx(PromptPart(tool.command, true)),
+    AddTool(ToolkitCommandId(tool.command), wxString(), FileViewArt(tool.art), ToWx(FileViewPromptPart(tool.command, true)),
             wxITEM_NORMAL);
-  for (const auto& tool : tools) SetToolLongHelp(ToolkitCommandId(tool.command), ToWx(PromptPart(tool.command, false)));
+  for (const auto& tool : tools) SetToolLongHelp(ToolkitCommandId(tool.command), ToWx(FileViewPromptPart(tool.command, false)));
   Realize();
 }
 
@@ -140,9 +140,9 @@ CFileView::CFileView(wxWindow* parent, wxWindowID id)
   m_tree->Bind(wxEVT_CONTEXT_MENU, &CFileView::OnTreeContextMenu, this);
   Bind(wxEVT_PAINT, &CFileView::OnPaintFrame, this);
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_tree->SetFocus(); });
-  Bind(DW_EVT_LAYOUTER_LIST_FORMATS, [this](wxCommandEvent&) { FillFileList(FormatFolderPath()); });
+  Bind(DW_EVT_LAYOUTER_LIST_FORMATS, [this](wxCommandEvent&) { FillFileList(FileViewFormatFolder()); });
 
-  FillFileList(FormatFolderPath());
+  FillFileList(FileViewFormatFolder());
   Layout();
 }
 
@@ -243,14 +243,14 @@ void CFileView::RunAction(const FileViewAction& action) {
 }
 
 void CFileView::BrowseFolder() {
-  const std::wstring current = FormatFolderPath();
+  const std::wstring current = FileViewFormatFolder();
   std::wstring folder = current;
   if (!folder.empty() && folder.back() != L'/' && folder.back() != L'\\') folder += L'/';
   if (!zun_select_folder(folder, LoadLayouterString(IDS_SELECT_FORMAT_FOLDER).c_str())) return;
   // The path row marks itself changed, and the application stores it at its end.
   if (IsOtherFormatFolder(current, folder))
     GetLayouterContext().supportPaths.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, folder);
-  FillFileList(FormatFolderPath());
+  FillFileList(FileViewFormatFolder());
 }
 
 void CFileView::PostProperties() {
@@ -274,7 +274,7 @@ wxMenu* CFileView::CreateFileViewMenu() const {
   for (const auto& entry : entries) {
     if (entry.command == ID_FILEVIEW_SETTING || entry.command == ID_FILEVIEW_PROPERTIES) menu->AppendSeparator();
     menu->Append(ToolkitCommandId(entry.command), ToWx(LoadLayouterString(entry.text)),
-                 ToWx(PromptPart(entry.command, false)));
+                 ToWx(FileViewPromptPart(entry.command, false)));
   }
   return menu;
 }

@@ -22,7 +22,7 @@ namespace dw::layouter {
 namespace {
 
 // Each property needs a name of its own in the grid; the labels may repeat.
-wxPGProperty* PropertyOfNode(const PropertyNode& node, bool topLevel, int& counter) {
+wxPGProperty* PropertyOfPropertyNode(const PropertyNode& node, bool topLevel, int& counter) {
   const wxString name = wxString::Format(wxT("p%d"), counter++);
   wxPGProperty* property = nullptr;
   if (node.group && topLevel) {
@@ -39,10 +39,10 @@ wxPGProperty* PropertyOfNode(const PropertyNode& node, bool topLevel, int& count
   return property;
 }
 
-void AppendNode(wxPropertyGrid* grid, wxPGProperty* parent, const PropertyNode& node, int& counter) {
-  wxPGProperty* property = PropertyOfNode(node, parent == nullptr, counter);
+void AppendPropertyNode(wxPropertyGrid* grid, wxPGProperty* parent, const PropertyNode& node, int& counter) {
+  wxPGProperty* property = PropertyOfPropertyNode(node, parent == nullptr, counter);
   property = parent ? grid->AppendIn(parent, property) : grid->Append(property);
-  for (const PropertyNode& child : node.children) AppendNode(grid, property, child, counter);
+  for (const PropertyNode& child : node.children) AppendPropertyNode(grid, property, child, counter);
   // Shown, not editable.
   property->Enable(false);
 }
@@ -83,7 +83,7 @@ void CPropertiesWnd::ShowFileProperties(const std::optional<std::wstring>& path)
   const std::wstring folder =
       GetLayouterContext().supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
   int counter = 0;
-  for (const PropertyNode& group : BuildFileProperties(path, folder)) AppendNode(m_grid, nullptr, group, counter);
+  for (const PropertyNode& group : BuildFileProperties(path, folder)) AppendPropertyNode(m_grid, nullptr, group, counter);
   // The labels in full; a value longer than the rest of the pane is cut.
   if (counter > 0) m_grid->SetSplitterLeft(false);
   m_grid->Refresh();

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 namespace ly = dw::layouter;
 using dw::test::Pump;
 
-struct ShownProperty {
+struct FolderPaneShownProperty {
   std::wstring value;
   bool category = false;
   bool enabled = true;
@@ -89,11 +89,11 @@ class FolderPanes : public ly::test::LayouterWindows {
     return texts;
   }
   // What the grid shows, by label (a label shown twice keeps the first).
-  std::map<std::wstring, ShownProperty> Shown() const {
-    std::map<std::wstring, ShownProperty> shown;
+  std::map<std::wstring, FolderPaneShownProperty> Shown() const {
+    std::map<std::wstring, FolderPaneShownProperty> shown;
     for (wxPropertyGridIterator it = grid()->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) {
       wxPGProperty* p = *it;
-      ShownProperty row;
+      FolderPaneShownProperty row;
       row.value = dw::FromWx(p->GetValueAsString());
       row.category = p->IsCategory();
       row.enabled = grid()->IsPropertyEnabled(p);
@@ -246,7 +246,7 @@ TEST_F(FolderPanes, PropertiesTravelAsAnOwnedCopyThatOutlivesARefill) {
   wxQueueEvent(frame, new wxCommandEvent(ly::DW_EVT_LAYOUTER_LIST_FORMATS));
   files()->FillFileList(dw::TextFromPath(forms));
   Pump();
-  std::map<std::wstring, ShownProperty> shown = Shown();
+  std::map<std::wstring, FolderPaneShownProperty> shown = Shown();
   const std::wstring group = ly::FormatLayouterString(ly::IDS_PROPERTY_GROUP_OF, L"a.hxd");
   ASSERT_TRUE(shown.count(group));
   EXPECT_TRUE(shown[group].category);
@@ -277,7 +277,7 @@ TEST_F(FolderPanes, ReadOnlyAndDeletedFilesInTheGrid) {
   fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
   ly::CPropertiesWnd* pane = frame->GetPropertiesPane();
   pane->ShowFileProperties(dw::TextFromPath(locked));
-  std::map<std::wstring, ShownProperty> shown = Shown();
+  std::map<std::wstring, FolderPaneShownProperty> shown = Shown();
   ASSERT_TRUE(shown.count(Text(ly::IDS_PROPERTY_ATTRIBUTES)));
   EXPECT_EQ(Text(ly::IDS_READ_ONLY), shown[Text(ly::IDS_PROPERTY_ATTRIBUTES)].value);
 

@@ -260,6 +260,11 @@ TEST_F(FolderPanes, PropertiesTravelAsAnOwnedCopyThatOutlivesARefill) {
   EXPECT_FALSE(shown.count(Text(ly::IDS_PROPERTY_ATTRIBUTES)));
   for (const auto& [label, row] : shown) EXPECT_FALSE(row.enabled) << dw::FromWx(wxString(label));
   EXPECT_TRUE(frame->IsPaneShown(ly::ID_VIEW_PROPERTIESPANE));
+  // The pane's four buttons have never had a command.
+  ly::CPropertiesToolBar* tools = frame->GetPropertiesPane()->GetToolBar();
+  tools->UpdateWindowUI();
+  for (int32_t command = ly::ID_PROPERTIES_TOOL_FIRST; command <= ly::ID_PROPERTIES_TOOL_LAST; ++command)
+    EXPECT_FALSE(tools->GetToolEnabled(ToolkitCommandId(command))) << command;
 
   // The root: the folder's group only.
   ASSERT_TRUE(files()->SelectItemByText(dw::TextFromPath(forms)));

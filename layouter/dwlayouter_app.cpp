@@ -21,8 +21,10 @@
 #include "layouter/windows/dlg_format_form.h"
 #include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
+#include "layouter/windows/dwl_doc_manager.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
+#include "layouter/windows/file_view.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/main_frame.h"
 #include "widgets/app/dwwidgets_module.h"
@@ -41,14 +43,6 @@ namespace {
 void LayouterError(const std::wstring& text) {
   dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
 }
-
-// The one document manager; the recent list follows the settings' size.
-class CDwlDocManager : public wxDocManager {
- public:
-  wxFileHistory* OnCreateFileHistory() override {
-    return new wxFileHistory(static_cast<size_t>(std::max(0, ly::GetLayouterContext().settings.mruSize)));
-  }
-};
 
 }  // namespace
 
@@ -119,7 +113,7 @@ bool CDwlayouterApp::OnInit() {
     return false;
   }
 
-  m_docManager = new CDwlDocManager;
+  m_docManager = new ly::CDwlDocManager;
   new wxDocTemplate(m_docManager, wxT("Longitudinal Section Format"), wxT("*.hxd;*.hxdx"), wxString(), wxT("hxd"),
                     wxT("Dwlayouter.Document"), wxT("Dwlayouter.View"), CLASSINFO(ly::CDwlayouterDoc),
                     CLASSINFO(ly::CDwlayouterView));
@@ -127,6 +121,8 @@ bool CDwlayouterApp::OnInit() {
   m_frame->onHelp = [this] { WinHelp(); };
   m_frame->onAbout = [this] { ShowAbout(); };
   m_frame->onRecentFile = [this](size_t index) { OnOpenRecentFile(index); };
+  if (ly::CFileView* files = m_frame->GetFileView())
+    files->SetDocumentOpener([this](const std::wstring& path) { OpenDocumentFile(path); });
   SetTopWindow(m_frame);
   for (auto it = context.settings.recentFiles.rbegin(); it != context.settings.recentFiles.rend(); ++it)
     m_docManager->AddFileToHistory(dw::ToWx(*it));

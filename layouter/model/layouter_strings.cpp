@@ -1,5 +1,6 @@
 #include "layouter/model/layouter_strings.h"
 
+#include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
@@ -254,6 +255,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withOptionTexts;
   static const bool withRecordGridTexts = (module.AddStrings(RecordGridStringTable()), true);
   (void)withRecordGridTexts;
+  static const bool withFolderPaneTexts = (module.AddStrings(FolderPaneStringTable()), true);
+  (void)withFolderPaneTexts;
   return &module;
 }
 

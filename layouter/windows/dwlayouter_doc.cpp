@@ -7,12 +7,15 @@
 #include <system_error>
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/files/atomic_file.h"
+#include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/layouter_strings.h"
+#include "layouter/windows/dwl_doc_manager.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/output_pane.h"
 #include "widgets/app/wx_text.h"
@@ -110,6 +113,20 @@ bool CDwlayouterDoc::OnSaveDocument(const wxString& path) {
   }
   SetDocumentSaved(true);
   Modify(false);
+  return true;
+}
+
+bool CDwlayouterDoc::SaveAs() {
+  auto* manager = dynamic_cast<CDwlDocManager*>(GetDocumentManager());
+  if (!manager) return wxDocument::SaveAs();
+  std::wstring name = FromWx(GetFilename());
+  if (name.empty()) name = FromWx(GetUserReadableName());
+  if (!manager->DoPromptFileName(name, IDS_SAVE_AS_TITLE, 0, false, GetDocumentTemplate())) return false;
+  const wxString path = ToWx(name);
+  if (!OnSaveDocument(path)) return false;
+  SetTitle(wxFileNameFromPath(path));
+  SetFilename(path, true);
+  manager->AddFileToHistory(path);
   return true;
 }
 

@@ -25,6 +25,8 @@ class CDwlayouterDoc : public wxDocument {
   bool OnNewDocument() override;
   bool OnOpenDocument(const wxString& path) override;
   bool OnSaveDocument(const wxString& path) override;
+  // Save As through the document manager's dialog when it is the format editor's own.
+  bool SaveAs() override;
   bool OnCloseDocument() override;
   void Modify(bool modified) override;
   // After a command changed the store: the document's flag and title follow it.

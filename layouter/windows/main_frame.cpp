@@ -25,8 +25,11 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_commands.h"
 #include "layouter/model/setup_commands.h"
+#include "layouter/windows/file_view.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/output_pane.h"
+#include "layouter/windows/pane_events.h"
+#include "layouter/windows/properties_wnd.h"
 #include "platform/shell/shell.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
@@ -119,7 +122,12 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   Bind(DW_EVT_LAYOUTER_OUTPUT, &CMainFrame::OnOutputEvent, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdleStatus, this);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { TogglePane(ID_VIEW_OUTPUTPANE); }, ToolkitCommandId(ID_VIEW_OUTPUTPANE));
+  Bind(DW_EVT_LAYOUTER_SHOW_PROPERTIES, &CMainFrame::OnShowProperties, this);
+  Bind(DW_EVT_LAYOUTER_LIST_FORMATS, &CMainFrame::OnListFormats, this);
+  for (int32_t pane : {ID_VIEW_FILEPANE, ID_VIEW_OUTPUTPANE, ID_VIEW_PROPERTIESPANE}) {
+    Bind(wxEVT_MENU, [this, pane](wxCommandEvent&) { TogglePane(pane); }, ToolkitCommandId(pane));
+    Bind(wxEVT_UPDATE_UI, [this, pane](wxUpdateUIEvent& e) { e.Check(IsPaneShown(pane)); }, ToolkitCommandId(pane));
+  }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnInquiry(); }, ToolkitCommandId(ID_HELP_MAILTO));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ToolkitCommandId(ID_HELP_INDEX));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ToolkitCommandId(ID_APP_ABOUT));
@@ -135,11 +143,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }, ToolkitCommandId(ID_STATUS_BAR_TOGGLE));
   for (int32_t look = ID_VIEW_APPLOOK_FIRST; look <= ID_VIEW_APPLOOK_LAST; ++look)
     Bind(wxEVT_MENU, [this, look](wxCommandEvent&) { OnLook(look); }, ToolkitCommandId(look));
-  // The options sheet and the two panes of the format folder come with their own work.
-  for (int32_t disabled : {ID_OPTION_GENERAL, ID_VIEW_FILEPANE, ID_VIEW_PROPERTIESPANE})
+  // The options sheet comes with its own work.
+  for (int32_t disabled : {ID_OPTION_GENERAL})
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ToolkitCommandId(disabled));
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsPaneShown(ID_VIEW_OUTPUTPANE)); },
-       ToolkitCommandId(ID_VIEW_OUTPUTPANE));
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
        ToolkitCommandId(ID_STATUS_BAR_TOGGLE));
 
@@ -208,16 +214,15 @@ void CMainFrame::CreatePanes() {
   m_tabs = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_WINDOWLIST_BUTTON);
   m_aui.AddPane(m_tabs, wxAuiPaneInfo().Name(wxT("documents")).CenterPane().PaneBorder(false));
-  auto placeholder = [this](int32_t id) {
-    auto* panel = new wxPanel(this, ToolkitCommandId(id));
-    return panel;
-  };
-  m_filePane = placeholder(32774);
-  m_propertiesPane = placeholder(32791);
+  m_filePane = new CFileView(this, ToolkitCommandId(32774));
+  m_propertiesPane = new CPropertiesWnd(this, ToolkitCommandId(32791));
+  // The toolkit's docking has no tabbed groups: the properties pane docks under the file list.
   m_aui.AddPane(m_filePane, wxAuiPaneInfo().Name(wxT("files")).Caption(FrameText(IDS_PANE_FILE_LIST)).Left()
-                                .BestSize(200, 200).Hide());
+                                .Layer(0).Row(0).Position(0).BestSize(200, 200).MinSize(100, 100)
+                                .CloseButton(true).Floatable(true));
   m_aui.AddPane(m_propertiesPane, wxAuiPaneInfo().Name(wxT("properties")).Caption(FrameText(IDS_PANE_PROPERTY))
-                                      .Left().BestSize(200, 200).Hide());
+                                      .Left().Layer(0).Row(0).Position(1).BestSize(200, 200).MinSize(100, 100)
+                                      .CloseButton(true).Floatable(true));
   m_output = new COutputWnd(this, ToolkitCommandId(ID_VIEW_OUTPUTPANE));
   m_aui.AddPane(m_output, wxAuiPaneInfo().Name(wxT("output")).Caption(FrameText(IDS_PANE_OUTPUT)).Bottom()
                               .BestSize(200, 100).MinSize(100, 60).CloseButton(true).Floatable(true));
@@ -229,18 +234,39 @@ void CMainFrame::OnRibbonCommand(int id) {
   ProcessWindowEvent(command);
 }
 
+wxWindow* CMainFrame::PaneOfToggle(int32_t command) const {
+  switch (command) {
+    case ID_VIEW_FILEPANE: return m_filePane;
+    case ID_VIEW_OUTPUTPANE: return m_output;
+    case ID_VIEW_PROPERTIESPANE: return m_propertiesPane;
+    default: return nullptr;
+  }
+}
+
 bool CMainFrame::IsPaneShown(int32_t command) {
-  if (command != ID_VIEW_OUTPUTPANE) return false;
-  return m_aui.GetPane(m_output).IsShown();
+  wxWindow* window = PaneOfToggle(command);
+  return window && m_aui.GetPane(window).IsShown();
 }
 
 bool CMainFrame::TogglePane(int32_t command) {
-  if (command != ID_VIEW_OUTPUTPANE || !m_output) return false;
-  wxAuiPaneInfo& pane = m_aui.GetPane(m_output);
+  wxWindow* window = PaneOfToggle(command);
+  if (!window) return false;
+  wxAuiPaneInfo& pane = m_aui.GetPane(window);
   pane.Show(!pane.IsShown());
   m_aui.Update();
-  if (pane.IsShown()) m_output->GetList()->SetFocus();
+  if (pane.IsShown()) {
+    if (window == m_output) m_output->GetList()->SetFocus();
+    else window->SetFocus();
+  }
   return true;
+}
+
+void CMainFrame::OnShowProperties(CShowPropertiesEvent& event) {
+  if (m_propertiesPane) wxQueueEvent(m_propertiesPane, event.Clone());
+}
+
+void CMainFrame::OnListFormats(wxCommandEvent& event) {
+  if (m_filePane) wxQueueEvent(m_filePane, event.Clone());
 }
 
 void CMainFrame::OnOutputEvent(COutputEvent& event) {

@@ -1,7 +1,6 @@
 #pragma once
 // The format editor's main window: the ribbon (Home and Longitudinal), the three docking panes
-// (the format-file list and the properties, which the format-folder pane's work fills in later,
-// and the output pane), the documents as tabs in the centre, the status bar with the active
+// (the format-file list, the properties and the output pane), the documents as tabs in the centre, the status bar with the active
 // format's date and attributes, and the output events of the document and the views.
 #include <cstdint>
 #include <functional>
@@ -22,6 +21,9 @@ namespace dw::layouter {
 
 class COutputEvent;
 class COutputWnd;
+class CFileView;
+class CPropertiesWnd;
+class CShowPropertiesEvent;
 
 enum FrameCommand : int32_t {
   ID_WINDOW_LIST = 32773,
@@ -49,6 +51,8 @@ class CMainFrame : public wxDocParentFrame {
   ~CMainFrame() override;
 
   COutputWnd* GetOutputPane() const { return m_output; }
+  CFileView* GetFileView() const { return m_filePane; }
+  CPropertiesWnd* GetPropertiesPane() const { return m_propertiesPane; }
   wxAuiNotebook* GetDocumentTabs() const { return m_tabs; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   wxAuiManager& GetAuiManager() { return m_aui; }
@@ -73,12 +77,16 @@ class CMainFrame : public wxDocParentFrame {
   void OnInquiry();
   void OnLook(int32_t look);
   void OnIdleStatus(wxIdleEvent& event);
+  // 0x404 and 0x405: passed on to the properties pane and the format-file pane.
+  void OnShowProperties(CShowPropertiesEvent& event);
+  void OnListFormats(wxCommandEvent& event);
+  wxWindow* PaneOfToggle(int32_t command) const;
 
   wxAuiManager m_aui;
   wxRibbonBar* m_ribbon = nullptr;
   wxAuiNotebook* m_tabs = nullptr;
-  wxWindow* m_filePane = nullptr;
-  wxWindow* m_propertiesPane = nullptr;
+  CFileView* m_filePane = nullptr;
+  CPropertiesWnd* m_propertiesPane = nullptr;
   COutputWnd* m_output = nullptr;
   std::unique_ptr<CRibbonTabTracker> m_tabTracker;
   // The bar of each ribbon button, by toolkit id, for enabling and checking.

@@ -11,6 +11,7 @@
 
 #include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
+#include "layouter/windows/dwl_doc_manager.h"
 #include "layouter/windows/dwlayouter_doc.h"
 #include "layouter/windows/dwlayouter_view.h"
 #include "layouter/windows/layouter_context.h"
@@ -51,7 +52,7 @@ class LayouterWindows : public ::testing::Test {
       return gpObDefManager->ReadDefFile(TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message);
     }();
     ASSERT_TRUE(read);
-    manager = new wxDocManager;
+    manager = new CDwlDocManager;
     new wxDocTemplate(manager, wxT("Longitudinal Section Format"), wxT("*.hxd;*.hxdx"), wxString(), wxT("hxd"),
                       wxT("Dwlayouter.Document"), wxT("Dwlayouter.View"), CLASSINFO(CDwlayouterDoc),
                       CLASSINFO(CDwlayouterView));

@@ -113,8 +113,15 @@ TEST_F(LayouterFrame, TheOutputPaneToggleHidesAndShowsIt) {
   EXPECT_FALSE(frame->IsPaneShown(ly::ID_VIEW_OUTPUTPANE));
   EXPECT_TRUE(frame->TogglePane(ly::ID_VIEW_OUTPUTPANE));
   EXPECT_TRUE(frame->IsPaneShown(ly::ID_VIEW_OUTPUTPANE));
-  // The panes of the format folder are not there yet.
-  EXPECT_FALSE(frame->TogglePane(ly::ID_VIEW_FILEPANE));
+  // The panes of the format folder toggle the same way.
+  for (int32_t pane : {ly::ID_VIEW_FILEPANE, ly::ID_VIEW_PROPERTIESPANE}) {
+    EXPECT_TRUE(frame->IsPaneShown(pane)) << pane;
+    EXPECT_TRUE(frame->TogglePane(pane));
+    EXPECT_FALSE(frame->IsPaneShown(pane)) << pane;
+    EXPECT_TRUE(frame->TogglePane(pane));
+    EXPECT_TRUE(frame->IsPaneShown(pane)) << pane;
+  }
+  EXPECT_FALSE(frame->TogglePane(ly::ID_OPTION_GENERAL));
 }
 
 TEST_F(LayouterFrame, ThePreviewWritesDxfThatEzdxfAuditsAndAReadOnlyFolderFails) {
@@ -240,7 +247,7 @@ namespace {
 
 TEST_F(LayouterFrame, CommandsWhoseWindowsAreNotBuiltAreDisabled) {
   Pump(100);
-  for (int32_t command : {ly::ID_OPTION_GENERAL, ly::ID_VIEW_FILEPANE, ly::ID_VIEW_PROPERTIESPANE}) {
+  for (int32_t command : {ly::ID_OPTION_GENERAL}) {
     wxUpdateUIEvent update(ToolkitCommandId(command));
     update.SetEventObject(frame);
     EXPECT_TRUE(frame->ProcessWindowEvent(update)) << command;

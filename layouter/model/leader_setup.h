@@ -162,6 +162,8 @@ class CLeaderPageModel {
   // Opening the page: the values from the copy.
   void Load();
   bool IsOpened() const { return m_opened; }
+  // A window that loads every page at once says which were shown.
+  void SetOpened(bool on) { m_opened = on; }
   // After the confirmation: the values from a fresh record given the defaults; the copy keeps
   // its values until OK. False (and nothing changed) on No.
   bool ResetToDefaults();

@@ -310,11 +310,11 @@ COptionForm LeaderMidTextForm() {
   const struct {
     const wchar_t* key;
     uint32_t id, label, text;
-  } texts[] = {{L"ilinttx", IDC_LDRMID_INT, IDC_LDRMID_INT + 20, IDS_LDR_UTILITIES},
-               {L"ilglcngtx", IDC_LDRMID_GLCNG, IDC_LDRMID_INT + 21, IDS_LDR_GROUND_CHANGE},
-               {L"illatertx", IDC_LDRMID_LATER, IDC_LDRMID_INT + 22, IDS_LDR_CONNECTIONS},
-               {L"mlsecvaltx", IDC_LDRMID_SECVAL, IDC_LDRMID_INT + 23, IDS_LDR_SECTION_VALVE},
-               {L"mlohaultx", IDC_LDRMID_OHAUL, IDC_LDRMID_INT + 24, IDS_LDR_ACCESS_HOLE}};
+  } texts[] = {{L"ilinttx", IDC_LDRMID_INT, IDC_LDR_LABEL_FIRST + 0, IDS_LDR_UTILITIES},
+               {L"ilglcngtx", IDC_LDRMID_GLCNG, IDC_LDR_LABEL_FIRST + 1, IDS_LDR_GROUND_CHANGE},
+               {L"illatertx", IDC_LDRMID_LATER, IDC_LDR_LABEL_FIRST + 2, IDS_LDR_CONNECTIONS},
+               {L"mlsecvaltx", IDC_LDRMID_SECVAL, IDC_LDR_LABEL_FIRST + 3, IDS_LDR_SECTION_VALVE},
+               {L"mlohaultx", IDC_LDRMID_OHAUL, IDC_LDR_LABEL_FIRST + 4, IDS_LDR_ACCESS_HOLE}};
   for (const auto& t : texts) {
     form.fields.push_back(TextField(t.key));
     form.controls.push_back(Edit(t.id, t.key, t.label, t.text));
@@ -331,7 +331,7 @@ COptionForm LeaderSectionForm() {
     const std::wstring key = L"bdsecwid" + std::to_wstring(i + 1);
     form.fields.push_back(ChoiceField(key));
     form.controls.push_back(Choice(IDC_LDRSEC_1 + static_cast<uint32_t>(i), key, items,
-                                   IDC_LDRMID_INT + 10 + static_cast<uint32_t>(i), labels[i]));
+                                   IDC_LDR_LABEL_FIRST + 10 + static_cast<uint32_t>(i), labels[i]));
   }
   return form;
 }

@@ -22,7 +22,7 @@
 
 namespace dw::layouter {
 
-// Control ids of the sheet's pages and of the text and section dialogs (14550-14620).
+// Control ids of the sheet's pages and of the text and section dialogs (14550-14609).
 enum : uint32_t {
   IDC_LDR_FLOW = 14550,
   IDC_LDR_UP_DRAW,
@@ -62,8 +62,13 @@ enum : uint32_t {
   // Labels of the pages' edits and lists.
   IDC_LDR_LABEL_FIRST,
   IDC_LDR_LABEL_LAST = IDC_LDR_LABEL_FIRST + 24,
+};
+
+// The text and section dialogs are windows of their own: their ids start again, their labels
+// and frames take the same label range.
+enum : uint32_t {
   // Upward text dialog.
-  IDC_LDRUP_NEW_LIST,
+  IDC_LDRUP_NEW_LIST = IDC_LDR_FLOW,
   IDC_LDRUP_NEW_ADD,
   IDC_LDRUP_NEW_EDIT,
   IDC_LDRUP_NEW_DELETE,
@@ -81,8 +86,11 @@ enum : uint32_t {
   IDC_LDRUP_SUBPIPE,
   IDC_LDRUP_INSUB,
   IDC_LDR_INPUT_TEXT,
+};
+
+enum : uint32_t {
   // Downward text dialog.
-  IDC_LDRLOW_RNUM,
+  IDC_LDRLOW_RNUM = IDC_LDR_FLOW,
   IDC_LDRLOW_DETAIL,
   IDC_LDRLOW_GAP_LABEL,
   IDC_LDRLOW_GAP_AUTO,
@@ -101,9 +109,9 @@ enum : uint32_t {
   IDC_LDRLOW_ORDER,
 };
 
-// Middle text dialog and section dialog (their controls reuse the label range of the text dialogs).
+// Middle text dialog and section dialog.
 enum : uint32_t {
-  IDC_LDRMID_INT = IDC_LDR_LABEL_FIRST,
+  IDC_LDRMID_INT = IDC_LDR_FLOW,
   IDC_LDRMID_GLCNG,
   IDC_LDRMID_LATER,
   IDC_LDRMID_SECVAL,

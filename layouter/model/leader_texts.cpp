@@ -20,7 +20,7 @@ COptionForm LeaderTextUpForm() {
   form.controls.push_back(Choice(IDC_LDRUP_FRACTION, L"mnumfrac",
                                  {IDS_LDR_FRAC_NORMAL, IDS_LDR_FRAC_FEED_YES, IDS_LDR_FRAC_FEED_NO,
                                   IDS_LDR_FRAC_REVERSE_YES, IDS_LDR_FRAC_REVERSE_NO},
-                                 IDC_LDRMID_INT + 30, IDS_LDR_FRACTION));
+                                 IDC_LDR_LABEL_FIRST + 0, IDS_LDR_FRACTION));
   const struct {
     const wchar_t* key;
     uint32_t id, text;
@@ -29,7 +29,7 @@ COptionForm LeaderTextUpForm() {
                {L"mllasttx", IDC_LDRUP_LAST, IDS_LDR_FLOW_END},
                {L"mlinqtx", IDC_LDRUP_INQ, IDS_LDR_EXTERNAL_INFLOW},
                {L"mloutqtx", IDC_LDRUP_OUTQ, IDS_LDR_OUTFLOW}};
-  uint32_t label = IDC_LDRMID_INT + 31;
+  uint32_t label = IDC_LDR_LABEL_FIRST + 1;
   for (const auto& t : texts) {
     form.fields.push_back(TextField(t.key));
     form.controls.push_back(Edit(t.id, t.key, label++, t.text));
@@ -64,7 +64,7 @@ COptionForm LeaderTextLowForm() {
   form.fields.push_back(TruthField(L"lleadrnumon"));
   form.fields.push_back(ChoiceField(L"lleadrtgapmode"));
   form.fields.push_back(NumberField(L"lleadrtgap"));
-  form.controls.push_back(Frame(IDC_LDRMID_INT + 40, IDS_LDR_ROUTE_TEXT));
+  form.controls.push_back(Frame(IDC_LDR_LABEL_FIRST + 0, IDS_LDR_ROUTE_TEXT));
   form.controls.push_back(Check(IDC_LDRLOW_RNUM, L"lleadrnumon", IDS_LDR_DRAW));
   OptionControl detail;
   detail.id = IDC_LDRLOW_DETAIL;
@@ -78,22 +78,22 @@ COptionForm LeaderTextLowForm() {
   form.controls.push_back(gapLabel);
   form.controls.push_back(Radio(IDC_LDRLOW_GAP_AUTO, L"lleadrtgapmode", 0, IDS_LDR_AUTO));
   form.controls.push_back(Radio(IDC_LDRLOW_GAP_SPECIFY, L"lleadrtgapmode", 1, IDS_LDR_SPECIFY));
-  form.controls.push_back(Double(IDC_LDRLOW_GAP, L"lleadrtgap", IDC_LDRMID_INT + 41, IDS_LDR_MM));
+  form.controls.push_back(Double(IDC_LDRLOW_GAP, L"lleadrtgap", IDC_LDR_LABEL_FIRST + 1, IDS_LDR_MM));
   form.controls.push_back(EndFrame());
   form.enabling.push_back(OptionRule{{IDC_LDRLOW_DETAIL, IDC_LDRLOW_GAP_LABEL, IDC_LDRLOW_GAP_AUTO, IDC_LDRLOW_GAP_SPECIFY},
                                      [](const COptionForm& f) { return f.Truth(L"lleadrnumon"); }});
-  form.enabling.push_back(OptionRule{{IDC_LDRLOW_GAP, IDC_LDRMID_INT + 41}, [](const COptionForm& f) {
+  form.enabling.push_back(OptionRule{{IDC_LDRLOW_GAP, IDC_LDR_LABEL_FIRST + 1}, [](const COptionForm& f) {
                                        return f.Truth(L"lleadrnumon") && f.Int(L"lleadrtgapmode") == 1;
                                      }});
   const struct {
     const wchar_t *on, *prefix, *suffix;
     uint32_t frame, frameText, onId, prefixId, suffixId, labels;
-  } groups[] = {{L"lleadsecon", L"llsectx1", L"llsectx2", IDC_LDRMID_INT + 42, IDS_LDR_PIPE_SECTION, IDC_LDRLOW_SECON,
-                 IDC_LDRLOW_SECTX1, IDC_LDRLOW_SECTX2, IDC_LDRMID_INT + 43},
-                {L"lleadslanton", L"llslanttx1", L"llslanttx2", IDC_LDRMID_INT + 46, IDS_LDR_SLOPE_TEXT,
-                 IDC_LDRLOW_SLANTON, IDC_LDRLOW_SLANTTX1, IDC_LDRLOW_SLANTTX2, IDC_LDRMID_INT + 47},
-                {L"lleadinvon", L"llinvtx1", L"llinvtx2", IDC_LDRMID_INT + 50, IDS_LDR_BOTTOM_TEXT, IDC_LDRLOW_INVON,
-                 IDC_LDRLOW_INVTX1, IDC_LDRLOW_INVTX2, IDC_LDRMID_INT + 51}};
+  } groups[] = {{L"lleadsecon", L"llsectx1", L"llsectx2", IDC_LDR_LABEL_FIRST + 2, IDS_LDR_PIPE_SECTION, IDC_LDRLOW_SECON,
+                 IDC_LDRLOW_SECTX1, IDC_LDRLOW_SECTX2, IDC_LDR_LABEL_FIRST + 3},
+                {L"lleadslanton", L"llslanttx1", L"llslanttx2", IDC_LDR_LABEL_FIRST + 6, IDS_LDR_SLOPE_TEXT,
+                 IDC_LDRLOW_SLANTON, IDC_LDRLOW_SLANTTX1, IDC_LDRLOW_SLANTTX2, IDC_LDR_LABEL_FIRST + 7},
+                {L"lleadinvon", L"llinvtx1", L"llinvtx2", IDC_LDR_LABEL_FIRST + 10, IDS_LDR_BOTTOM_TEXT, IDC_LDRLOW_INVON,
+                 IDC_LDRLOW_INVTX1, IDC_LDRLOW_INVTX2, IDC_LDR_LABEL_FIRST + 11}};
   for (const auto& g : groups) {
     form.fields.push_back(TruthField(g.on));
     form.fields.push_back(TextField(g.prefix));

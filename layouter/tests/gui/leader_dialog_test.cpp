@@ -21,6 +21,7 @@
 #include "layouter/model/format_document.h"
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
+#include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_leader.h"
 #include "layouter/windows/dlg_leader_text.h"
 #include "test_support/config_home.h"
@@ -205,6 +206,62 @@ TEST_F(LayouterLeaderSheet, TheOrderListMovesOnlyAndModeOneLeavesOutTheBottomLev
   EXPECT_EQ(dialog.m_model.m_text.GetLleadtxtorder(0), 2);
   EXPECT_EQ(dialog.m_model.m_text.GetLleadtxtorder(1), 1);
   EXPECT_EQ(dialog.m_model.m_text.GetLleadtxtorder(2), 3);
+}
+
+TEST_F(LayouterLeaderSheet, CancelAfterAConfirmedTextDialogDiscardsEverything) {
+  dw::test::ModalDriver<ly::CDlgLeader2> driver([](ly::CDlgLeader2* sheet) {
+    sheet->SetActivePage(Kind::MID);
+    Pump();
+    ly::CPageLdrBase* mid = sheet->Page(Kind::MID);
+    dw::test::ModalDriver<ly::CDlgLeaderTextMid> texts([](ly::CDlgLeaderTextMid* dialog) {
+      dynamic_cast<wxTextCtrl*>(dialog->Control(ly::IDC_LDRMID_SECVAL))->ChangeValue(wxT("SV"));
+      dialog->OnOK();
+    });
+    mid->OnFormButton(ly::IDC_LDR_MID_TEXTS);
+    EXPECT_TRUE(texts.Acted());
+    EXPECT_TRUE(sheet->IsEdit());
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    cancel.SetEventObject(sheet->FindWindow(wxID_CANCEL));
+    sheet->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+  });
+  EXPECT_FALSE(ly::RunSetupCommand(doc, ly::ID_VERTICAL_LEADER, [](const std::wstring&) {}));
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_NE(CHxDrawFormdat(FormatRecord()).GetMlsecvaltx(), L"SV");
+}
+
+TEST_F(LayouterLeaderSheet, DetailOpenedTwiceShowsTheFirstConfirmedChange) {
+  ly::CDlgLeaderTextUp dialog;
+  dialog.m_model.m_record = CHxDrawFormdat(FormatRecord());
+  int firstFrame = -2, secondFrame = -1;
+  const int result = dw::test::RunModal<ly::CDlgLeaderTextUp>(dialog, [&](ly::CDlgLeaderTextUp* open) {
+    {
+      dw::test::ModalDriver<ly::CDlgBeltOptionBdrnmr> first([&](ly::CDlgBeltOptionBdrnmr* detail) {
+        auto* frame = dynamic_cast<wxChoice*>(detail->Control(13787));
+        ASSERT_NE(frame, nullptr);
+        firstFrame = frame->GetSelection() == 2 ? 1 : 2;
+        frame->SetSelection(firstFrame);
+        detail->OnFormCommand(13787);
+        detail->OnOK();
+      });
+      open->OnFormButton(ly::IDC_LDRUP_DETAIL);
+      EXPECT_TRUE(first.Acted());
+    }
+    {
+      dw::test::ModalDriver<ly::CDlgBeltOptionBdrnmr> second([&](ly::CDlgBeltOptionBdrnmr* detail) {
+        secondFrame = dynamic_cast<wxChoice*>(detail->Control(13787))->GetSelection();
+        detail->OnCancel();
+      });
+      open->OnFormButton(ly::IDC_LDRUP_DETAIL);
+      EXPECT_TRUE(second.Acted());
+    }
+    open->OnOK();
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_TRUE(dialog.IsEdited());
+  const CHxDrawFormdat given(FormatRecord());
+  EXPECT_EQ(secondFrame, firstFrame);
+  EXPECT_TRUE(dialog.m_model.m_record.GetMLeadRoutenumFormatData() != given.GetMLeadRoutenumFormatData());
 }
 
 TEST_F(LayouterLeaderSheet, TheUpwardPageInBothLanguages) {

@@ -1,7 +1,8 @@
 #include "layouter/model/layouter_strings.h"
 
-#include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/belt_option_strings.h"
+#include "layouter/model/folder_pane_strings.h"
+#include "layouter/model/leader_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
@@ -257,6 +258,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withRecordGridTexts;
   static const bool withFolderPaneTexts = (module.AddStrings(FolderPaneStringTable()), true);
   (void)withFolderPaneTexts;
+  static const bool withLeaderTexts = (module.AddStrings(LeaderStringTable()), true);
+  (void)withLeaderTexts;
   return &module;
 }
 

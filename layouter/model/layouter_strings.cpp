@@ -1,6 +1,7 @@
 #include "layouter/model/layouter_strings.h"
 
 #include "layouter/model/belt_option_strings.h"
+#include "layouter/model/option_sheet_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
@@ -254,6 +255,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withOptionTexts;
   static const bool withRecordGridTexts = (module.AddStrings(RecordGridStringTable()), true);
   (void)withRecordGridTexts;
+  static const bool withOptionSheetTexts = (module.AddStrings(OptionSheetStringTable()), true);
+  (void)withOptionSheetTexts;
   return &module;
 }
 

@@ -25,6 +25,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_commands.h"
 #include "layouter/model/setup_commands.h"
+#include "layouter/windows/dlg_opt_general.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/output_pane.h"
 #include "platform/shell/shell.h"
@@ -135,8 +136,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }, ToolkitCommandId(ID_STATUS_BAR_TOGGLE));
   for (int32_t look = ID_VIEW_APPLOOK_FIRST; look <= ID_VIEW_APPLOOK_LAST; ++look)
     Bind(wxEVT_MENU, [this, look](wxCommandEvent&) { OnLook(look); }, ToolkitCommandId(look));
-  // The options sheet and the two panes of the format folder come with their own work.
-  for (int32_t disabled : {ID_OPTION_GENERAL, ID_VIEW_FILEPANE, ID_VIEW_PROPERTIESPANE})
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunOptionsSheet(this); }, ToolkitCommandId(ID_OPTION_GENERAL));
+  // The two panes of the format folder come with their own work.
+  for (int32_t disabled : {ID_VIEW_FILEPANE, ID_VIEW_PROPERTIESPANE})
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ToolkitCommandId(disabled));
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsPaneShown(ID_VIEW_OUTPUTPANE)); },
        ToolkitCommandId(ID_VIEW_OUTPUTPANE));

@@ -240,7 +240,7 @@ namespace {
 
 TEST_F(LayouterFrame, CommandsWhoseWindowsAreNotBuiltAreDisabled) {
   Pump(100);
-  for (int32_t command : {ly::ID_OPTION_GENERAL, ly::ID_VIEW_FILEPANE, ly::ID_VIEW_PROPERTIESPANE}) {
+  for (int32_t command : {ly::ID_VIEW_FILEPANE, ly::ID_VIEW_PROPERTIESPANE}) {
     wxUpdateUIEvent update(ToolkitCommandId(command));
     update.SetEventObject(frame);
     EXPECT_TRUE(frame->ProcessWindowEvent(update)) << command;

@@ -466,8 +466,9 @@ bool CPageOptFolder::OnInitDialog() {
 }
 
 bool CPageOptFolder::TransferDataToWindow() {
-  if (!m_folders->IsListEmpty() || m_values.formatFolder != m_folders->GetValue().ToStdWstring())
-    m_folders->SetValue(wxString(m_values.formatFolder));
+  m_filling = true;
+  if (m_values.formatFolder != m_folders->GetValue().ToStdWstring()) m_folders->SetValue(wxString(m_values.formatFolder));
+  m_filling = false;
   m_support->ChangeValue(wxString(m_values.supportFolder));
   // Each chooser starts in its file's folder, or in the support folder when that is missing.
   std::error_code ec;
@@ -495,6 +496,7 @@ void CPageOptFolder::OnOK() {
 }
 
 void CPageOptFolder::FillFolderList() {
+  m_filling = true;
   m_folders->Clear();
   const wxBitmap folder = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_MENU);
   for (const std::wstring& entry : m_list)
@@ -503,6 +505,7 @@ void CPageOptFolder::FillFolderList() {
                                [this](const std::wstring& e) { return IsSameHistoryFolder(e, m_values.formatFolder); });
   if (at != m_list.end()) m_folders->SetSelection(static_cast<int>(at - m_list.begin()));
   else m_folders->SetValue(wxString(m_values.formatFolder));
+  m_filling = false;
 }
 
 void CPageOptFolder::MakeCurrentFolder(const std::wstring& folder) {
@@ -531,13 +534,14 @@ void CPageOptFolder::OnFolderChosen(int32_t index) {
 }
 
 void CPageOptFolder::OnFolderTyped() {
+  if (m_filling || !m_listening) return;
   m_typed = true;
   m_folderWarning->Show(!OptPathExists(m_folders->GetValue().ToStdWstring()));
   Layout();
 }
 
 void CPageOptFolder::OnFolderEditDone() {
-  if (!m_typed) return;
+  if (!m_typed || !m_listening) return;
   m_typed = false;
   const std::wstring typed = m_folders->GetValue().ToStdWstring();
   std::error_code ec;
@@ -582,6 +586,11 @@ CDlgOptGeneral::CDlgOptGeneral(wxWindow* parent, const CSupportFilePath& default
     // The pages' numbers are checked before the sheet's own OK runs.
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkClicked(); });
   }
+}
+
+CDlgOptGeneral::~CDlgOptGeneral() {
+  // The pages outlive the values they show by the time the windows close.
+  if (m_folder) m_folder->StopListening();
 }
 
 bool CDlgOptGeneral::OnInitDialog() {

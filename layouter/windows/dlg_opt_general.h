@@ -141,6 +141,8 @@ class CPageOptFolder : public CDwlayouterPropertyPage {
 
   const std::vector<std::wstring>& FolderList() const { return m_list; }
   bool IsWarningShown(int32_t id) const;
+  // The sheet is going: the focus leaving the list while its windows close changes nothing.
+  void StopListening() { m_listening = false; }
 
  private:
   // The folder becomes the current format folder, at the top of the list and selected.
@@ -152,6 +154,9 @@ class CPageOptFolder : public CDwlayouterPropertyPage {
   OptionFolderValues m_initial;
   std::vector<std::wstring> m_list;
   bool m_typed = false;
+  bool m_listening = true;
+  // Set while the page itself puts a text into the list (no typing then).
+  bool m_filling = false;
   wxBitmapComboBox* m_folders = nullptr;
   wxTextCtrl* m_support = nullptr;
   struct FileBox {
@@ -169,6 +174,7 @@ class CDlgOptGeneral : public CDwlayouterPropertySheet {
   // defaults: the installation's support paths (the File and folder page's initial values);
   // initialFont: the font the Grid page's "Use initial value" goes back to.
   CDlgOptGeneral(wxWindow* parent, const CSupportFilePath& defaults, const GridFontChoice& initialFont);
+  ~CDlgOptGeneral() override;
 
   // Copies the program's settings and support paths in, runs the sheet, and after OK applies
   // the pages' values (posting DW_EVT_FORMAT_FOLDER_CHANGED to notify when the format folder

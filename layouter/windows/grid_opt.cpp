@@ -59,6 +59,7 @@ void CGridOpt::OnSheetSetup(int sheet) {
     SetRowParam(row, static_cast<int32_t>(row) + 1);
     RefreshRow(row, 0, 0, {}, false);
   }
+  AutoFitColumns();
   // The names decide the list's width: the "Name" column fits its longest text.
   int32_t widest = MeasureText(QuickGetText(GRIDOPT_COL_NAME, -1), 3).first;
   for (long row = 0; row < GetNumberRows(); ++row)
@@ -79,9 +80,9 @@ bool CGridOpt::RefreshCell(int col, long row, int) {
   switch (col) {
     case GRIDOPT_COL_ORDER: QuickSetText(col, row, std::to_wstring(entry->GetOrder())); break;
     case GRIDOPT_COL_NAME: QuickSetText(col, row, GridOptTitle(*entry)); break;
-    case GRIDOPT_COL_SHOW: QuickSetText(col, row, entry->IsShow() ? L"1" : L"0"); break;
+    case GRIDOPT_COL_SHOW: QuickSetBool(col, row, entry->IsShow()); break;
     case GRIDOPT_COL_AUTO_WIDTH:
-      QuickSetText(col, row, entry->IsAutoColWidth() ? L"1" : L"0");
+      QuickSetBool(col, row, entry->IsAutoColWidth());
       // A width the grid sets itself is not typed.
       QuickSetReadOnly(m_widthColumn, row, entry->IsAutoColWidth());
       break;

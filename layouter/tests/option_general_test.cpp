@@ -18,6 +18,7 @@
 #include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 namespace {
@@ -239,6 +240,12 @@ TEST(OptionFolderOpening, TheFolderReachesTheOpenerAsOneArgument) {
   // Nothing to open: the opener is not started.
   EXPECT_TRUE(ly::OpenFolderInFileManager(L""));
   EXPECT_FALSE(opener.HasRun());
+  // No opener at all: a failure with the system's reason, not a silent success.
+  fs::create_directories(scratch / "empty");
+  dw::test::ScopedEnv noOpener("PATH", (scratch / "empty").string());
+  std::wstring error;
+  EXPECT_FALSE(ly::OpenFolderInFileManager(folder, &error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // dialog's data, the folder history and the settings, with the language choice handed back as
 // it came; nine browsed folders leaving eight with the default kept; "Use initial value" of the
 // File and folder page; the warning bitmaps; "Open the folder" reaching the opener as an
-// argument vector; "Initialize all dialog information"; the three pages in both languages.
+// argument vector; "Initialize all dialog information"; the three pages in both languages; and
+// command 32833 of the main frame opening the sheet, a new format folder reaching the frame.
 #include <gtest/gtest.h>
 
 #include <wx/bmpcbox.h>
@@ -23,6 +24,7 @@
 #include "base/registry/reg_value.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/option_sheet_strings.h"
+#include "layouter/tests/gui/layouter_windows_fixture.h"
 #include "layouter/tests/recording_xdg_open.h"
 #include "layouter/windows/dlg_opt_general.h"
 #include "layouter/windows/layouter_context.h"
@@ -31,6 +33,7 @@
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
+#include "widgets/app/toolkit_command_ids.h"
 #include "widgets/controls/browse_edit.h"
 #include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
@@ -375,6 +378,39 @@ TEST_F(LayouterOptionsSheet, TheThreePagesInBothLanguages) {
     sheet->Destroy();
     Pump();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class LayouterOptionsCommand : public dw::layouter::test::LayouterWindows {};
+
+TEST_F(LayouterOptionsCommand, ThePreferencesCommandOpensTheSheetAndAnotherFolderReachesTheFrame) {
+  wxUpdateUIEvent update(ToolkitCommandId(ly::ID_OPTION_GENERAL));
+  update.SetEventObject(frame);
+  frame->ProcessWindowEvent(update);
+  EXPECT_FALSE(update.GetSetEnabled() && !update.GetEnabled());
+  const fs::path other = scratch / "other formats";
+  fs::create_directories(other);
+  COptionFolderChooser chooser;
+  dw::CPathChooserScope chooserScope(chooser);
+  chooser.folders = {dw::TextFromPath(other)};
+  int refills = 0;
+  frame->Bind(ly::DW_EVT_FORMAT_FOLDER_CHANGED, [&](wxCommandEvent&) { ++refills; });
+  dw::test::ModalDriver<ly::CDlgOptGeneral> driver([](ly::CDlgOptGeneral* sheet) {
+    EXPECT_EQ(sheet->GetTitle().ToStdWstring(), ly::LoadLayouterString(ly::IDS_PREFERENCES));
+    EXPECT_EQ(sheet->GetPageCount(), 3);
+    sheet->FolderPage()->OnBrowseFormatFolder();
+    dw::test::ClickId(sheet, wxID_OK);
+  });
+  wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(ly::ID_OPTION_GENERAL));
+  command.SetEventObject(frame);
+  frame->ProcessWindowEvent(command);
+  EXPECT_TRUE(driver.Acted());
+  Pump();
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(ly::GetLayouterContext().supportPaths.GetSupportFilePath(P::PATH_JUDANFORMAT_FOLDER), dw::TextFromPath(other));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ bool CDwlayouterApp::InitModule() {
     if (!share.empty()) defaults.SetSupportFilePath(CSupportFilePathParam::PATH_INSTALL_FOLDER, share + L"/");
   }
   context.supportPaths = defaults;
+  context.defaultPaths = defaults;
   m_defaultPaths = defaults;
   return true;
 }

@@ -69,6 +69,8 @@ struct LayouterSettings {
   int32_t autoColumnWidth = 1;
   int32_t systemGrayText = 0;
   int32_t autoMoveCursor = 1;
+  // The grid font's weight: kept for the run (the options sheet's Bold), not stored.
+  int32_t gridFontWeight = 400;
 };
 
 // The profile name from a product version: split at "," and ".", the first three parts trimmed,

@@ -3,6 +3,7 @@
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/leader_strings.h"
+#include "layouter/model/option_sheet_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
@@ -260,6 +261,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withFolderPaneTexts;
   static const bool withLeaderTexts = (module.AddStrings(LeaderStringTable()), true);
   (void)withLeaderTexts;
+  static const bool withOptionSheetTexts = (module.AddStrings(OptionSheetStringTable()), true);
+  (void)withOptionSheetTexts;
   return &module;
 }
 

@@ -169,6 +169,10 @@ class CDwlayouterGrid : public CUGCtrl {
   void SetCursorDown(bool down) { m_edit.SetCursorDir(down ? UG_EDIT_DOWN : UG_EDIT_RIGHT); }
   virtual void OnFix() {}
 
+  // Preferences (32871): the column-options dialog over this grid's columns, each with the
+  // width of the grid column at its position; the grid takes nothing back from it.
+  void OnGridOptions(wxWindow* parent);
+
   // Runs one Edit command or key action; false when the action is not the grid's. parent is
   // the window that hosts the replace dialog.
   bool RunGridAction(GridAction action, wxWindow* parent);

@@ -50,7 +50,7 @@ void CDwlayouterGrid::ApplyGridSettings() {
   SetHeadingDefault(&heading);
   SetTabBackColor(kUGSysAppWorkspace);
   if (m_fontIndex < 0) {
-    m_fontIndex = AddFont(settings.gridFontName, settings.gridFontSize, 400, settings.gridFontCharset);
+    m_fontIndex = AddFont(settings.gridFontName, settings.gridFontSize, settings.gridFontWeight, settings.gridFontCharset);
     m_boldFontIndex = AddFont(settings.gridFontName, settings.gridFontSize, 700, settings.gridFontCharset);
   }
   SetDefFont(m_fontIndex);
@@ -135,7 +135,7 @@ bool CDwlayouterGrid::RunGridAction(GridAction action, wxWindow* parent) {
     case GridAction::Replace: OnEditReplace(parent); break;
     case GridAction::LockFrame: OnLockFrame(); break;
     case GridAction::CursorDown: OnMoveCursorDown(); break;
-    case GridAction::Options:
+    case GridAction::Options: OnGridOptions(parent); break;
     case GridAction::None: return false;
   }
   return true;
@@ -159,8 +159,8 @@ void CDwlayouterGrid::UpdateGridCommand(GridAction action, CGridCmdUI& ui) {
     case GridAction::LineDown:
     case GridAction::LineTop:
     case GridAction::LineBottom: OnUpdateLineMove(ui); break;
-    // The column-options dialog is not part of the grids yet: its command stays off.
-    case GridAction::Options: ui.Enable(false); break;
+    // Preferences stays as the hosting dialog enables it: on while it has a grid.
+    case GridAction::Options: break;
     // Copy, Paste, Replace, Add Row and Fixed stay enabled.
     default: break;
   }

@@ -13,6 +13,9 @@ struct LayouterContext {
   LayouterSettings settings;
   std::wstring profile = L"19.0.0";
   CSupportFilePath supportPaths;
+  // The installation's support paths, before the person's choices: what the options sheet's
+  // "Use initial value" restores.
+  CSupportFilePath defaultPaths;
   std::wstring programFolder;
 };
 

@@ -25,6 +25,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/preview_commands.h"
 #include "layouter/model/setup_commands.h"
+#include "layouter/windows/dlg_opt_general.h"
 #include "layouter/windows/file_view.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/output_pane.h"
@@ -143,9 +144,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }, ToolkitCommandId(ID_STATUS_BAR_TOGGLE));
   for (int32_t look = ID_VIEW_APPLOOK_FIRST; look <= ID_VIEW_APPLOOK_LAST; ++look)
     Bind(wxEVT_MENU, [this, look](wxCommandEvent&) { OnLook(look); }, ToolkitCommandId(look));
-  // The options sheet comes with its own work.
-  for (int32_t disabled : {ID_OPTION_GENERAL})
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ToolkitCommandId(disabled));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunOptionsSheet(this); }, ToolkitCommandId(ID_OPTION_GENERAL));
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
        ToolkitCommandId(ID_STATUS_BAR_TOGGLE));
 

@@ -44,6 +44,7 @@ class XRCColumnDef {
   int32_t GetDataFix() const { return m_dataFix; }
   bool IsReadOnly() const { return m_readOnly; }
   bool IsShow() const { return m_show; }
+  void SetShowFlg(bool show) { m_show = show; }
   int32_t GetOrder() const { return m_order; }
   void SetOrder(int32_t order) { m_order = order; }
   // Writes the definition under key\Columns\<title id> of root; false when the key can't be

@@ -282,8 +282,8 @@ TEST_F(LayouterGridDialogs, UpdateStatesAndTextsFollowTheGrid) {
   SendGridCommand(dialog, 32861);
   EXPECT_EQ(grid->GetLockedColumns(), 0);
   EXPECT_EQ(grid->GetLockedRows(), 0);
-  // The column-options dialog is not there: Preferences stays off.
-  EXPECT_FALSE(dialog->UpdateGridCommandUI(32871, Where::Menu).enabled);
+  // Preferences opens the column-options dialog: on while the dialog has a grid.
+  EXPECT_TRUE(dialog->UpdateGridCommandUI(32871, Where::Menu).enabled);
   // The toolkit's update events: a toolbar button's state, a check button's check, and the
   // text of a popup menu's item.
   grid->GotoCell(DG_NAME, 2);

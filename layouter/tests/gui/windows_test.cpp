@@ -247,14 +247,7 @@ namespace {
 
 TEST_F(LayouterFrame, CommandsWhoseWindowsAreNotBuiltAreDisabled) {
   Pump(100);
-  for (int32_t command : {ly::ID_OPTION_GENERAL}) {
-    wxUpdateUIEvent update(ToolkitCommandId(command));
-    update.SetEventObject(frame);
-    EXPECT_TRUE(frame->ProcessWindowEvent(update)) << command;
-    EXPECT_TRUE(update.GetSetEnabled()) << command;
-    EXPECT_FALSE(update.GetEnabled()) << command;
-  }
-  // With a document open, the setup commands without a dialog are disabled too.
+  // With a document open, the setup commands without a dialog are disabled.
   ly::CDwlayouterDoc* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   Pump(100);

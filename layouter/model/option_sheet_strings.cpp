@@ -16,8 +16,6 @@ constexpr StringResource kOptionSheetStrings[] = {
      L"%s File (*.txt *.vp)|*.txt;*.vp|All Files (*.*)|*.*||"},
     {IDS_OPT_INI_FILTER, L"%sファイル (*.txt *.ini)|*.txt;*.ini|すべてのファイル (*.*)|*.*||",
      L"%s File (*.txt *.ini)|*.txt;*.ini|All Files (*.*)|*.*||"},
-    {IDS_OPT_CONFIRM, L"確認", L"Confirm"},
-    {IDS_OPT_COL_WIDTH, L"幅", L"Width"},
     {IDS_OPT_COL_AUTO_WIDTH, L"列幅の自動調整", L"Auto column width"},
     {IDS_OPT_COL_SHOW, L"表示", L"Show"},
     {IDS_OPT_COLOR_AUTOMATIC, L"自動...", L"Automatic..."},

@@ -20,8 +20,8 @@ enum : uint32_t {
   IDS_OPT_TXT_FILTER = 2060,
   IDS_OPT_VP_FILTER = 2062,
   IDS_OPT_INI_FILTER = 2065,
-  IDS_OPT_CONFIRM = 2136,
-  IDS_OPT_COL_WIDTH = 2149,
+  IDS_OPT_CONFIRM = 2136,  // its text stands in the leader table (one module, one entry per id)
+  IDS_OPT_COL_WIDTH = 2149,  // its text stands in the folder-pane table
   IDS_OPT_COL_AUTO_WIDTH = 2209,
   IDS_OPT_COL_SHOW = 2210,
   IDS_OPT_COLOR_AUTOMATIC = 2212,

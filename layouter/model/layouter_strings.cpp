@@ -1,6 +1,7 @@
 #include "layouter/model/layouter_strings.h"
 
 #include "layouter/model/belt_option_strings.h"
+#include "layouter/model/drawing_setup_strings.h"
 #include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {
@@ -254,6 +255,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withOptionTexts;
   static const bool withRecordGridTexts = (module.AddStrings(RecordGridStringTable()), true);
   (void)withRecordGridTexts;
+  static const bool withDrawingSetupTexts = (module.AddStrings(DrawingSetupStringTable()), true);
+  (void)withDrawingSetupTexts;
   return &module;
 }
 

@@ -19,6 +19,7 @@
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_font.h"
 #include "layouter/windows/dlg_format_form.h"
+#include "layouter/windows/dlg_general_draw.h"
 #include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwlayouter_doc.h"
@@ -106,6 +107,7 @@ bool CDwlayouterApp::OnInit() {
   ly::RegisterFontDialog();
   ly::RegisterPenDialog();
   ly::RegisterFormatFormDialogs();
+  ly::RegisterGeneralDrawDialog();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -102,6 +102,8 @@ void AddGeneralDrawControls(COptionForm& form) {
   c.push_back(Edit(IDC_GD_VERTICAL_ADD, L"tlvscladd", 0, IDS_GD_VERTICAL_ADD));
   c.push_back(Edit(IDC_GD_HORIZONTAL_ADD, L"tlhscladd", 0, IDS_GD_HORIZONTAL_ADD));
   c.push_back(EndFrame());
+  c.push_back(GeneralDrawNumber(IDC_GD_START_HEIGHT, L"dlglgap", 0, IDS_GD_START_HEIGHT));
+  c.push_back(GeneralDrawNumber(IDC_GD_SECTION_GAP, L"profilegap", 0, IDS_GD_SECTION_GAP));
   c.push_back(GeneralDrawButton(IDC_GD_ROUTE_TABLE, IDS_GD_ROUTE_TABLE));
   c.push_back(GeneralDrawButton(IDC_GD_INSERT_GRAPHIC, IDS_GD_INSERT_GRAPHIC));
   c.push_back(GeneralDrawButton(IDC_GD_INSERT_TEXT, IDS_GD_INSERT_TEXT));
@@ -126,8 +128,6 @@ void AddGeneralDrawControls(COptionForm& form) {
   c.push_back(Integer(IDC_GD_DIGITS, L"sclmkfig", IDC_GD_DIGITS_LABEL, IDS_GD_DIGITS));
   c.push_back(GeneralDrawNumber(IDC_GD_ARROW_LENGTH, L"sclarwleng", IDC_GD_ARROW_LENGTH_LABEL, IDS_GD_ARROW_LENGTH));
   c.push_back(GeneralDrawNumber(IDC_GD_ARROW_WIDTH, L"sclarwwid", IDC_GD_ARROW_WIDTH_LABEL, IDS_GD_ARROW_WIDTH));
-  c.push_back(GeneralDrawNumber(IDC_GD_START_HEIGHT, L"dlglgap", 0, IDS_GD_START_HEIGHT));
-  c.push_back(GeneralDrawNumber(IDC_GD_SECTION_GAP, L"profilegap", 0, IDS_GD_SECTION_GAP));
   c.push_back(EndFrame());
 }
 

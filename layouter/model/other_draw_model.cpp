@@ -112,6 +112,11 @@ COptionForm OtherDrawDrawingForm() {
   auto& c = form.controls;
   c.push_back(Check(IDC_ODD_GROUND_SYMBOL, L"glmarkdraw", IDS_OD_GROUND_SYMBOL));
   c.push_back(Edit(IDC_ODD_SYMBOL_FILE, L"glmarkfile", 0, IDS_OD_SYMBOL_FILE));
+  OptionControl browse;
+  browse.id = IDC_ODD_BROWSE;
+  browse.type = OptionControlType::Button;
+  browse.textId = IDS_OD_BROWSE;
+  c.push_back(browse);
   c.push_back(Choice(IDC_ODD_TARGET_GROUND, L"glmarkglmode", fourGrounds, IDC_ODD_TARGET_GROUND_LABEL,
                      IDS_OD_TARGET_GROUND));
   c.push_back(Double(IDC_ODD_SYMBOL_GAP, L"glmarkgap", IDC_ODD_SYMBOL_GAP_LABEL, IDS_OD_SYMBOL_GAP));

@@ -1,5 +1,7 @@
 #include "layouter/windows/dlg_general_draw.h"
 
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -37,6 +39,26 @@ bool CDlgGeneralDraw::OnInitDialog() {
   m_edited = false;
   m_bCancel = false;
   return result;
+}
+
+bool CDlgGeneralDraw::ReadAll() {
+  if (!m_bCancel || m_cancelling) return m_controls.Read(m_model.Form());
+  for (const OptionControl& c : m_model.Form().controls) {
+    if (c.value.empty()) continue;
+    if (c.type == OptionControlType::Check) {
+      if (auto* box = dynamic_cast<wxCheckBox*>(m_controls.Find(c.id))) m_model.Form().Set(c.value, box->GetValue() ? 1 : 0);
+    } else if (c.type == OptionControlType::Radio) {
+      if (auto* button = dynamic_cast<wxRadioButton*>(m_controls.Find(c.id)); button && button->GetValue())
+        m_model.Form().Set(c.value, c.radioValue);
+    }
+  }
+  return true;
+}
+
+void CDlgGeneralDraw::OnCancel() {
+  m_cancelling = true;
+  TBeltOptionFormDialog<CDlgBeltOption>::OnCancel();
+  m_cancelling = false;
 }
 
 void CDlgGeneralDraw::OnFormButton(uint32_t id) {

@@ -27,8 +27,14 @@ class CDlgGeneralDraw : public TBeltOptionFormDialog<CDlgBeltOption> {
  protected:
   bool OnInitDialog() override;
 
+ public:
+  void OnCancel() override;
+
  private:
-  bool ReadAll() override { return m_controls.Read(m_model.Form()); }
+  // A click on a frame check or a scale-bar symbol takes only the toggles' states; OK, Cancel
+  // and the underline checks read every control.
+  bool ReadAll() override;
+  bool m_cancelling = false;
   bool WriteAll(bool checkOnly) override { return checkOnly ? m_model.Compare() : m_model.Save(); }
 
   CGeneralDrawModel m_model;

@@ -161,7 +161,16 @@ TEST_F(LayouterGeneralDraw, AnA3MarginOverTheLimitKeepsTheDialogOpenAndOkUntouch
   EXPECT_TRUE(ui.shownMessages.empty());
 
   bool stayedOpen = false;
+  bool frameFollowed = false;
   ASSERT_TRUE(RunWith([&](ly::CDlgGeneralDraw* dialog) {
+    // The frame check takes only its own state: a number not yet parsable is no obstacle.
+    auto* gap = GeneralDrawCtl<wxTextCtrl>(dialog->Control(ly::IDC_GD_SECTION_GAP));
+    gap->ChangeValue(wxT("12x"));
+    EXPECT_FALSE(dialog->Control(ly::IDC_GD_OUTER_LEFT)->IsEnabled());
+    GeneralDrawCtl<wxCheckBox>(dialog->Control(ly::IDC_GD_OUTER))->SetValue(true);
+    dialog->OnFormCommand(ly::IDC_GD_OUTER);
+    frameFollowed = dialog->Control(ly::IDC_GD_OUTER_LEFT)->IsEnabled() && gap->GetValue() == wxT("12x");
+    gap->ChangeValue(wxT("0"));
     auto* left = GeneralDrawCtl<wxTextCtrl>(dialog->Control(ly::IDC_GD_OUTER_LEFT));
     left->ChangeValue(wxT("209.5"));
     dialog->OnOK();
@@ -171,8 +180,10 @@ TEST_F(LayouterGeneralDraw, AnA3MarginOverTheLimitKeepsTheDialogOpenAndOkUntouch
     dialog->OnOK();
   }));
   EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(frameFollowed);
   EXPECT_EQ(ui.shownMessages.size(), 1u);
   const CHxDrawFormdat stored(FormatRecord());
+  EXPECT_TRUE(stored.GetOfrmdraw());
   EXPECT_DOUBLE_EQ(stored.GetOfrmlgap(), 209.0);
   EXPECT_DOUBLE_EQ(stored.GetOfrmtgap(), 147.5);
 }

@@ -29,7 +29,7 @@ OptionControl OtherDrawNote(uint32_t textId) {
   return note;
 }
 
-bool SameTextIgnoringCase(const std::wstring& a, const std::wstring& b) {
+bool OtherDrawSameFileName(const std::wstring& a, const std::wstring& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
@@ -238,7 +238,7 @@ bool COtherDrawPageModel::SaveFormdat(bool compareOnly) {
     OptionValue stored;
     record.Get(L"glmarkfile", stored);
     const std::wstring shown = m_form.Text(L"glmarkfile");
-    if (!SameTextIgnoringCase(shown, stored.text)) {
+    if (!OtherDrawSameFileName(shown, stored.text)) {
       if (compareOnly) return true;
       record.Set(L"glmarkfile", OptionValue::Text(shown));
       changed = true;

@@ -16,7 +16,7 @@ namespace {
 
 namespace ly = dw::layouter;
 
-CHxDrawFormdat A3Format() {
+CHxDrawFormdat GeneralDrawA3Format() {
   CHxDrawFormdat format;
   format.SetDformname(L"A3 sheet");
   format.SetDfdpapertype(3);
@@ -28,15 +28,15 @@ CHxDrawFormdat A3Format() {
   return format;
 }
 
-ly::CGeneralDrawModel OpenA3() {
+ly::CGeneralDrawModel GeneralDrawOpenA3() {
   ly::CGeneralDrawModel model;
-  model.format = A3Format();
+  model.format = GeneralDrawA3Format();
   model.Open();
   return model;
 }
 
 TEST(GeneralDrawModel, ShowsThePaperWithPercentGAndLimitsTheMarginsToHalfThePaperLessOne) {
-  ly::CGeneralDrawModel model = OpenA3();
+  ly::CGeneralDrawModel model = GeneralDrawOpenA3();
   EXPECT_EQ(model.Form().Text(L"paper.name"), L"A3");
   EXPECT_EQ(model.Form().Text(L"paper.width"), L"420");
   EXPECT_EQ(model.Form().Text(L"paper.height"), L"297");
@@ -58,7 +58,7 @@ TEST(GeneralDrawModel, ShowsThePaperWithPercentGAndLimitsTheMarginsToHalfThePape
   for (const auto& c : cases) {
     dw::CScriptedUserInterface ui;
     dw::CUserInterfaceScope scope(ui);
-    ly::CGeneralDrawModel opened = OpenA3();
+    ly::CGeneralDrawModel opened = GeneralDrawOpenA3();
     opened.Form().Set(c.key, c.value);
     EXPECT_EQ(opened.Validate(), c.refusedAt) << c.key << " " << c.value;
     EXPECT_EQ(ui.shownMessages.size(), c.refusedAt ? 1u : 0u) << c.key << " " << c.value;
@@ -76,7 +76,7 @@ TEST(GeneralDrawModel, ShowsThePaperWithPercentGAndLimitsTheMarginsToHalfThePape
 
 TEST(GeneralDrawModel, AnUnknownPaperTypeNamesNoSheet) {
   ly::CGeneralDrawModel model;
-  model.format = A3Format();
+  model.format = GeneralDrawA3Format();
   model.format.SetDfdpapertype(20);
   model.Open();
   EXPECT_EQ(model.Form().Text(L"paper.name"), L"");
@@ -84,7 +84,7 @@ TEST(GeneralDrawModel, AnUnknownPaperTypeNamesNoSheet) {
 }
 
 TEST(GeneralDrawModel, TheScaleBarSymbolAndTheUnderlineEnableTheirFields) {
-  ly::CGeneralDrawModel model = OpenA3();
+  ly::CGeneralDrawModel model = GeneralDrawOpenA3();
   ly::COptionForm& form = model.Form();
   const std::vector<uint32_t> barFields{ly::IDC_GD_FLIP,          ly::IDC_GD_DL_DISTANCE,   ly::IDC_GD_DL_DISTANCE_LABEL,
                                         ly::IDC_GD_LEFT_DISTANCE, ly::IDC_GD_BAR_WIDTH,     ly::IDC_GD_BAR_HEIGHT_LABEL,
@@ -123,7 +123,7 @@ TEST(GeneralDrawModel, TheScaleBarSymbolAndTheUnderlineEnableTheirFields) {
 }
 
 TEST(GeneralDrawModel, TheDoubleLineIsStoredWithItsIntervalAndNothingElseChanges) {
-  ly::CGeneralDrawModel model = OpenA3();
+  ly::CGeneralDrawModel model = GeneralDrawOpenA3();
   const CHxDrawFormdat before = model.format;
   model.Form().Set(L"tluline", 1);
   model.Form().Set(L"tlulinedbl", 1);
@@ -141,7 +141,7 @@ TEST(GeneralDrawModel, TheDoubleLineIsStoredWithItsIntervalAndNothingElseChanges
 }
 
 TEST(GeneralDrawModel, NothingChangedAndNoFurtherDialogConfirmedIsNoChange) {
-  ly::CGeneralDrawModel model = OpenA3();
+  ly::CGeneralDrawModel model = GeneralDrawOpenA3();
   model.format.SetSclmkfig(3);
   model.format.SetProfilegap(25.0);
   model.Open();
@@ -167,7 +167,7 @@ TEST(GeneralDrawModel, WritesTheKeysInTheDialogsOrder) {
 }
 
 TEST(GeneralDrawModel, AConfirmedFurtherDialogCountsForOkAndCancelEvenWhenRestoredLater) {
-  ly::CGeneralDrawModel model = OpenA3();
+  ly::CGeneralDrawModel model = GeneralDrawOpenA3();
   const CHxDrawFormdat original = model.format;
   // The route table confirmed without a difference sets nothing.
   model.TakeRouteTable(original);
@@ -186,7 +186,7 @@ TEST(GeneralDrawModel, AConfirmedFurtherDialogCountsForOkAndCancelEvenWhenRestor
   EXPECT_TRUE(model.Compare());
   EXPECT_TRUE(model.Save());
 
-  ly::CGeneralDrawModel others = OpenA3();
+  ly::CGeneralDrawModel others = GeneralDrawOpenA3();
   others.TakeOtherRepresentations(others.format);
   EXPECT_FALSE(others.otherChanged);
   CHxDrawFormdat drawn = others.format;
@@ -195,7 +195,7 @@ TEST(GeneralDrawModel, AConfirmedFurtherDialogCountsForOkAndCancelEvenWhenRestor
   EXPECT_TRUE(others.otherChanged);
   EXPECT_DOUBLE_EQ(others.format.GetFarwang(), 45.0);
 
-  ly::CGeneralDrawModel lists = OpenA3();
+  ly::CGeneralDrawModel lists = GeneralDrawOpenA3();
   lists.TakeInsertedTexts({});
   EXPECT_TRUE(lists.insertedTextsChanged);
   EXPECT_FALSE(lists.insertedDxfChanged);

@@ -60,7 +60,7 @@ std::string GeneralDrawShell(const std::string& command) {
 }
 
 // The double line with its interval, typed and confirmed.
-void SetDoubleLine(ly::CDlgGeneralDraw* dialog, const wxString& interval) {
+void GeneralDrawSetDoubleLine(ly::CDlgGeneralDraw* dialog, const wxString& interval) {
   GeneralDrawCtl<wxCheckBox>(dialog->Control(ly::IDC_GD_UNDERLINE))->SetValue(true);
   dialog->OnFormCommand(ly::IDC_GD_UNDERLINE);
   GeneralDrawCtl<wxCheckBox>(dialog->Control(ly::IDC_GD_DOUBLE_LINE))->SetValue(true);
@@ -91,7 +91,7 @@ TEST_F(LayouterGeneralDrawFrame, TheFrameRunsTheCommandAndTheSavedFormatHoldsThe
   EXPECT_TRUE(update.GetEnabled());
 
   dw::test::ModalDriver<ly::CDlgGeneralDraw> driver([](ly::CDlgGeneralDraw* dialog) {
-    SetDoubleLine(dialog, wxT("1.5"));
+    GeneralDrawSetDoubleLine(dialog, wxT("1.5"));
     dialog->OnOK();
   });
   wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(ly::ID_VERTICAL_GENERAL));
@@ -264,6 +264,18 @@ TEST_F(LayouterGeneralDraw, TheDrawingSetupSheetChecksItsPagesAndAnUntouchedShee
     dialog->OnFormButton(ly::IDC_GD_OTHER);
     EXPECT_TRUE(untouched.Acted());
     EXPECT_FALSE(dialog->Model().otherChanged);
+    // Cancel after a change writes nothing and asks nothing.
+    dw::test::ModalDriver<ly::CDlgOtherDraw2> cancelled([](ly::CDlgOtherDraw2* sheet) {
+      sheet->SetActivePage(2);
+      GeneralDrawCtl<wxTextCtrl>(sheet->Page(ly::OtherDrawPage::Arrow)->Control(ly::IDC_ODA_ANGLE))->ChangeValue(wxT("45"));
+      wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+      cancel.SetEventObject(sheet);
+      sheet->ProcessWindowEvent(cancel);
+    });
+    dialog->OnFormButton(ly::IDC_GD_OTHER);
+    EXPECT_TRUE(cancelled.Acted());
+    EXPECT_FALSE(dialog->Model().otherChanged);
+    EXPECT_EQ(asked, 0);
 
     bool stayed = false;
     int activeAfterRefusal = -1;

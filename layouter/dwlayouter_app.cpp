@@ -19,6 +19,7 @@
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_font.h"
 #include "layouter/windows/dlg_format_form.h"
+#include "layouter/windows/dlg_general_draw.h"
 #include "layouter/windows/dlg_leader.h"
 #include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
@@ -103,6 +104,7 @@ bool CDwlayouterApp::OnInit() {
   ly::RegisterPenDialog();
   ly::RegisterFormatFormDialogs();
   ly::RegisterLeaderDialog();
+  ly::RegisterGeneralDrawDialog();
   ly::LayouterContext& context = ly::GetLayouterContext();
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);

@@ -1,6 +1,7 @@
 #include "layouter/model/layouter_strings.h"
 
 #include "layouter/model/belt_option_strings.h"
+#include "layouter/model/drawing_setup_strings.h"
 #include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/leader_strings.h"
 #include "layouter/model/option_sheet_strings.h"
@@ -263,6 +264,8 @@ ModuleHandle GetLayouterModuleHandle() {
   (void)withLeaderTexts;
   static const bool withOptionSheetTexts = (module.AddStrings(OptionSheetStringTable()), true);
   (void)withOptionSheetTexts;
+  static const bool withDrawingSetupTexts = (module.AddStrings(DrawingSetupStringTable()), true);
+  (void)withDrawingSetupTexts;
   return &module;
 }
 

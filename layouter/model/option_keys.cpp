@@ -1,5 +1,7 @@
 #include "layouter/model/option_keys.h"
 
+#include "layouter/model/drawing_setup_keys.h"
+
 #include <cmath>
 #include <cwctype>
 #include <unordered_map>
@@ -113,6 +115,7 @@ bool SetValue(const std::unordered_map<std::wstring, KeyAccessor<R>>& table, R& 
 // The format's keys that its setup dialogs edit.
 #define DW_FORMAT_OPTION_KEYS \
   K(Dformname) K(Dfdpapertype) K(Dfdpaperwidth) K(Dfdpaperhight) K(Dfdxacale) K(Dfdyscale) \
+  DW_DRAWING_SETUP_OPTION_KEYS \
   K(Viewjisscl) K(Viewansiscl) K(Dxfjisscl) K(Dxfansiscl) K(Jacadmode) \
   K(Dlvgap) K(Dllgap) K(Dllengauto) K(Dlrgap) K(Dlfadd) K(Dlradd) K(Dlfig) K(Dlxplus) K(Dlyplus) \
   K(Lvlmkdraw) K(Lvlmkhifix) K(Lvlmkhi) K(Lvlmkgap1draw) K(Lvlmkgap1) K(Lvlmkgap1rev) K(Lvlmkgap2) \

@@ -31,7 +31,6 @@ constexpr StringResource kOptionSheetStrings[] = {
     {IDS_OPT_LANGUAGE_JAPANESE, L"日本語", L"Japanese"},
     {IDS_OPT_LANGUAGE_ENGLISH, L"英語", L"English"},
     {IDS_OPT_LANGUAGE_AUTO, L"自動", L"Auto"},
-    {IDS_OPT_FILE_MISSING, L"指定したファイルが存在しません。", L"The specified file does not exist."},
     {IDS_OPT_INIT_DIALOGS_QUESTION,
      L"すべてのダイアログの位置、サイズ、グリッドの列幅などの情報を初期化します。よろしいですか？",
      L"Initialize information such as the position, size, and grid column width of all dialogs. Is it OK?"},

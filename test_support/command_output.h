@@ -8,4 +8,9 @@ namespace dw::test {
 // when it can't be started.
 std::string CommandOutput(const std::string& command);
 
+// The command's standard output and error together; when the command can't be started or ends
+// with a status other than 0, the text begins "failed: " (or is "popen failed"), so that a check
+// of the output also fails on a refused file.
+std::string CheckedCommandOutput(const std::string& command);
+
 }  // namespace dw::test

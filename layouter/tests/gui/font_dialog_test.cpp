@@ -4,11 +4,9 @@
 // message; and the dialog in both languages.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_font.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -30,17 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace ly = dw::layouter;
 using dw::test::Pump;
-
-std::string FontDialogShell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return "popen failed";
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed: " + output;
-  return output;
-}
 
 class LayouterFontDialog : public ::testing::Test {
  protected:
@@ -111,12 +99,12 @@ TEST_F(LayouterFontDialog, AChangedSizeIsSavedAndAnUnlistedKindStays) {
   std::wstring message;
   ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), false, message));
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
-  EXPECT_EQ(FontDialogShell(utf8 + " | xmllint --noout -"), "");
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --noout -"), "");
   EXPECT_DOUBLE_EQ(
-      std::stod(FontDialogShell(utf8 + " | xmllint --xpath 'string(//drawfontdat[dfttype/@contents=\"1\"]/dftsize/@contents)' -")),
+      std::stod(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//drawfontdat[dfttype/@contents=\"1\"]/dftsize/@contents)' -")),
       4.5);
   EXPECT_DOUBLE_EQ(
-      std::stod(FontDialogShell(utf8 + " | xmllint --xpath 'string(//drawfontdat[dfttype/@contents=\"99\"]/dftsize/@contents)' -")),
+      std::stod(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//drawfontdat[dfttype/@contents=\"99\"]/dftsize/@contents)' -")),
       7.25);
 }
 

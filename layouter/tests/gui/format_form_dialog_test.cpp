@@ -4,11 +4,9 @@
 // dialogs in both languages.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_format_form.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -30,17 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace ly = dw::layouter;
 using dw::test::Pump;
-
-std::string FormatFormShell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return "popen failed";
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed: " + output;
-  return output;
-}
 
 class LayouterFormatForms : public ::testing::Test {
  protected:
@@ -96,9 +84,9 @@ TEST_F(LayouterFormatForms, MaxFillsTheSizeAndIsSaved) {
   std::wstring message;
   ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), false, message));
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
-  EXPECT_EQ(FormatFormShell(utf8 + " | xmllint --noout -"), "");
-  EXPECT_DOUBLE_EQ(std::stod(FormatFormShell(utf8 + " | xmllint --xpath 'string(//dfdpaperwidth/@contents)' -")), 9999.0);
-  EXPECT_EQ(std::stoi(FormatFormShell(utf8 + " | xmllint --xpath 'string(//dfdpapertype/@contents)' -")), 10);
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --noout -"), "");
+  EXPECT_DOUBLE_EQ(std::stod(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//dfdpaperwidth/@contents)' -")), 9999.0);
+  EXPECT_EQ(std::stoi(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//dfdpapertype/@contents)' -")), 10);
 }
 
 TEST_F(LayouterFormatForms, TheDatumLineUnchangedLeavesTheDocumentAndARefusedDigitKeepsItOpen) {

@@ -6,14 +6,12 @@
 // windows in Japanese and English.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -29,6 +27,7 @@
 #include "layouter/windows/dlg_insert.h"
 #include "layouter/windows/dlg_other_draw.h"
 #include "layouter_windows_fixture.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -46,17 +45,6 @@ using dw::test::Pump;
 template <class T>
 T* GeneralDrawCtl(wxWindow* window) {
   return dynamic_cast<T*>(window);
-}
-
-std::string GeneralDrawShell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return "popen failed";
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed: " + output;
-  return output;
 }
 
 // The double line with its interval, typed and confirmed.
@@ -110,9 +98,9 @@ TEST_F(LayouterGeneralDrawFrame, TheFrameRunsTheCommandAndTheSavedFormatHoldsThe
   std::wstring message;
   ASSERT_TRUE(doc->Format().SaveFormat(dw::TextFromPath(file), false, message)) << wxString(message).utf8_string();
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
-  EXPECT_EQ(GeneralDrawShell(utf8 + " | xmllint --noout -"), "");
-  EXPECT_DOUBLE_EQ(std::stod(GeneralDrawShell(utf8 + " | xmllint --xpath 'string(//tlulinewspace/@contents)' -")), 1.5);
-  EXPECT_EQ(std::stoi(GeneralDrawShell(utf8 + " | xmllint --xpath 'string(//tlulinedbl/@contents)' -")), 1);
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --noout -"), "");
+  EXPECT_DOUBLE_EQ(std::stod(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//tlulinewspace/@contents)' -")), 1.5);
+  EXPECT_EQ(std::stoi(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//tlulinedbl/@contents)' -")), 1);
   doc->Modify(false);
 }
 

@@ -6,12 +6,10 @@
 // upward page in both languages with the clipping check.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +22,7 @@
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 #include "layouter/windows/dlg_leader.h"
 #include "layouter/windows/dlg_leader_text.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -36,17 +35,6 @@ namespace fs = std::filesystem;
 namespace ly = dw::layouter;
 using dw::test::Pump;
 using Kind = ly::CLeaderPageModel::Kind;
-
-std::string LeaderShell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return "popen failed";
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed: " + output;
-  return output;
-}
 
 class LayouterLeaderSheet : public ::testing::Test {
  protected:
@@ -137,10 +125,10 @@ TEST_F(LayouterLeaderSheet, DontDrawAndThreeEntriesReachASavedFormatThatXmllintR
   std::wstring message;
   ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(file), false, message));
   const std::string utf8 = "iconv -f CP932 -t UTF-8 '" + file.string() + "' | sed '1s/SHIFT-JIS/UTF-8/'";
-  EXPECT_EQ(LeaderShell(utf8 + " | xmllint --noout -"), "");
-  EXPECT_EQ(LeaderShell(utf8 + " | xmllint --xpath 'string(//mleadtext/@contents)' -"), "0\n");
-  EXPECT_EQ(LeaderShell(utf8 + " | xmllint --xpath 'string(//mleadtype/@contents)' -"), "1\n");
-  EXPECT_EQ(LeaderShell(utf8 + " | xmllint --xpath 'string(//mlnewmholetx/@contents)' -"), "a\\n\\nb\n");
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --noout -"), "");
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//mleadtext/@contents)' -"), "0\n");
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//mleadtype/@contents)' -"), "1\n");
+  EXPECT_EQ(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//mlnewmholetx/@contents)' -"), "a\\n\\nb\n");
 }
 
 TEST_F(LayouterLeaderSheet, AnOpenedDownwardPageStoresTypeZeroWhenItsTextIsOff) {

@@ -5,7 +5,6 @@
 // dialogs in Japanese and English.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "base/files/path_text.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
+#include "test_support/command_output.h"
 #include "viewer/main_frame.h"
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_strings.h"
@@ -39,16 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace vw = dw::viewer;
 using dw::test::Pump;
-
-std::string ShellOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
 
 class CJobsKept : public dw::outputs::ISectionSpooler {
  public:
@@ -306,12 +296,12 @@ TEST_F(RavidOutputWindows, ThePagesPrintIntoAPdfOnePerPage) {
   CRavidViewerPrintout printout(doc, frame->View()->Model(), {true, 100});
   const fs::path pdf = folder / "pages.pdf";
   ASSERT_TRUE(dw::RunPrintoutToPdf(printout, pdf.string(), width / 10.0, height / 10.0, 300));
-  const std::string info = ShellOutput("pdfinfo '" + pdf.string() + "'");
+  const std::string info = dw::test::CommandOutput("pdfinfo '" + pdf.string() + "'");
   const std::size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(pages + 6)), 3) << info;
   for (int page = 1; page <= 3; ++page) {
-    const std::string text = ShellOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+    const std::string text = dw::test::CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
                                          pdf.string() + "' -");
     // The fixture's pages carry one title.
     EXPECT_NE(text.find("PROFILE No.1"), std::string::npos) << "page " << page << ": " << text;

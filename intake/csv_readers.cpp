@@ -71,6 +71,7 @@ void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
   m_arrayKey = std::move(keys);
   m_keyIndex.clear();
   for (size_t i = 0; i < m_arrayKey.size(); ++i) m_keyIndex.emplace(m_arrayKey[i], i);
+  ++m_keyLine;
 }
 
 int32_t CCsvImport::GetKeyData(int32_t keyCode) {
@@ -268,10 +269,29 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
   }
 }
 
-std::wstring CCsvImport::GetCsvData(const std::wstring& key) const {
+std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
+
+const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
   auto it = m_keyIndex.find(key);
-  if (it == m_keyIndex.end() || it->second >= m_arrayData.size()) return {};
-  return m_arrayData[it->second];
+  return CsvFieldAt(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+}
+
+const std::wstring& CCsvImport::CsvFieldAt(size_t position) const {
+  static const std::wstring kNoField;
+  return position < m_arrayData.size() && position < m_arrayKey.size() ? m_arrayData[position] : kNoField;
+}
+
+const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,
+                                                    size_t count) const {
+  if (positions.keyLine != m_keyLine || positions.at.size() != count) {
+    positions.at.clear();
+    for (size_t i = 0; i < count; ++i) {
+      auto it = m_keyIndex.find(std::wstring_view(keys[i]));
+      positions.at.push_back(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+    }
+    positions.keyLine = m_keyLine;
+  }
+  return positions.at;
 }
 
 std::wstring CCsvImport::GetFileData(int32_t index) const {

@@ -1,7 +1,9 @@
 // The span of a web-file line: created with its end nodes, covers, plan geometry and area sets,
 // or updated attribute by attribute with one change line each.
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -159,8 +161,15 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   pairs.reserve(std::size(kColumns) + 12);
   const std::wstring spno = GetCsvData(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
-  for (const Column& column : kColumns) {
-    const std::wstring text = GetCsvData(column.key);
+  static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
+    std::array<const wchar_t*, std::size(kColumns)> keys{};
+    for (std::size_t c = 0; c < keys.size(); ++c) keys[c] = kColumns[c].key;
+    return keys;
+  }();
+  const std::vector<size_t>& columnAt = KeyPositions(m_spanColumnPositions, kColumnKeys.data(), kColumnKeys.size());
+  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+    const Column& column = kColumns[c];
+    const std::wstring& text = CsvFieldAt(columnAt[c]);
     if (text.empty()) continue;
     switch (column.value) {
       case Value::Flag:
@@ -232,8 +241,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     if (const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id))
       sets.emplace_back(set->GetSubAttributeInt(L"asratiosetnum", 0), id);
   }
+  AreaGroup group;  // one for every group: its texts keep their room from one group to the next
   for (int32_t k = 1; k <= m_nAreaNum; ++k) {
-    AreaGroup group;
     if (!ReadAreaGroup(k, disposalType, group)) continue;
     const auto held = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == group.set; });
     if (held != sets.end()) {
@@ -275,15 +284,21 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
     m_areaColumns.push_back({L"asratiosetnum" + number, kAreaKeys[0] + number, kAreaKeys[1] + number,
                              kAreaKeys[2] + number});
   }
-  const std::array<std::wstring, 4>& columns = m_areaColumns[static_cast<std::size_t>(k) - 1];
-  group.setText = GetCsvData(columns[0]);
+  if (m_areaColumnPositions.keyLine != m_keyLine || m_areaColumnPositions.at.size() != 4 * m_areaColumns.size()) {
+    std::vector<const wchar_t*> keys;
+    for (const std::array<std::wstring, 4>& names : m_areaColumns)
+      for (const std::wstring& name : names) keys.push_back(name.c_str());
+    KeyPositions(m_areaColumnPositions, keys.data(), keys.size());
+  }
+  const size_t* columns = m_areaColumnPositions.at.data() + 4 * (static_cast<std::size_t>(k) - 1);
+  group.setText = CsvFieldAt(columns[0]);
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = GetCsvData(columns[static_cast<std::size_t>(i) + 1]);
+    group.values[i] = CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
     if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
     group.numbers[i] = group.values[i].empty() ? 0.0 : ReadNumber(group.values[i]);
     group.sum += group.numbers[i];

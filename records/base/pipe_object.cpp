@@ -81,7 +81,12 @@ std::size_t BytesToWrite(std::wstring_view value, const std::optional<dw::CAttri
 void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
   // The room every pair needs is taken in one step: a record made from its kind's defaults and a
   // line's pairs would otherwise copy its storage once for the first write and again each time
-  // the names or texts outgrow it. The pairs are then written in order as before.
+  // the names or texts outgrow it. The pairs are then written in order as before. A few pairs
+  // (an area set's four) grow a map once at most: for them the counting costs more than it saves.
+  if (pairs.size() <= 4) {
+    for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.GetKeyRef(), kv.GetValueRef());
+    return;
+  }
   constexpr std::size_t kNamesOnTheStack = 64;
   dw::CAttributeName stackNames[kNamesOnTheStack];
   std::vector<dw::CAttributeName> heapNames;

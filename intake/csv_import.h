@@ -478,6 +478,11 @@ class CCsvImport {
   mutable std::vector<std::array<std::wstring, 4>> m_areaColumns;
   mutable KeyPositionCache m_areaColumnPositions;  // of m_areaColumns, four a group
   mutable KeyPositionCache m_spanColumnPositions;  // of a span line's value columns
+  // The pairs of the last area set made from a line (NewAreaSet): their names stay while the
+  // next set has the same columns, only the values are set again. Bit i: kAreaKeys[i] present.
+  dw::KeyValueArray m_newAreaSetPairs;
+  uint32_t m_newAreaSetColumns = ~0u;
+  dw::KeyValueArray m_newSpanPairs;  // the same for the last span made (CreateSpan)
   uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.

@@ -84,6 +84,31 @@ bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || dispos
 
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 
+// A new span's pairs written over those of the span made before it: a name that stands at the
+// same place keeps its text, only the value is set (lines of one file give the same names).
+class ReusedSpanPairs {
+ public:
+  explicit ReusedSpanPairs(dw::KeyValueArray& pairs) : m_pairs(pairs) {}
+  void emplace_back(const wchar_t* key, std::wstring value) {
+    if (m_count < m_pairs.size() && m_pairs[m_count].GetKeyRef() == key) {
+      m_pairs[m_count].SetValue(std::move(value));
+    } else {
+      m_pairs.resize(m_count);
+      m_pairs.emplace_back(key, std::move(value));
+    }
+    ++m_count;
+  }
+  // The pairs of this span, none of the last one's left over.
+  const dw::KeyValueArray& Done() {
+    m_pairs.resize(m_count);
+    return m_pairs;
+  }
+
+ private:
+  dw::KeyValueArray& m_pairs;
+  std::size_t m_count = 0;
+};
+
 }  // namespace
 
 // One area group of a line: its coefficient-set column and its three value columns, the one
@@ -157,8 +182,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     return 0;
 
   // Room for every pair at once: a pair is copied, not moved, when the array grows.
-  dw::KeyValueArray pairs;
-  pairs.reserve(std::size(kColumns) + 12);
+  m_newSpanPairs.reserve(std::size(kColumns) + 12);
+  ReusedSpanPairs pairs(m_newSpanPairs);
   const std::wstring spno = GetCsvData(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
@@ -215,7 +240,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     }
   }
 
-  CSpan* span = m_pStore->CreateSpanNoarea(upperId, lowerId, routeId, pairs);
+  CSpan* span = m_pStore->CreateSpanNoarea(upperId, lowerId, routeId, pairs.Done());
   if (span == nullptr) {
     SendMess(IDS_SPAN_FAILED, 1);
     return 0;
@@ -325,11 +350,24 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
-  dw::KeyValueArray pairs;
-  pairs.reserve(4);
-  pairs.emplace_back(L"asratiosetnum", IntText(group.set));
+  // The same names in the same order as the last set's take its pairs again (tens of thousands
+  // of sets an import, four names each).
+  uint32_t columns = 0;
   for (int i = 0; i < 3; ++i)
-    if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(group.numbers[i]));
+    if (!group.values[i].empty()) columns |= 1u << i;
+  dw::KeyValueArray& pairs = m_newAreaSetPairs;
+  if (columns != m_newAreaSetColumns) {
+    pairs.clear();
+    pairs.reserve(4);
+    pairs.emplace_back(L"asratiosetnum", std::wstring());
+    for (int i = 0; i < 3; ++i)
+      if ((columns & (1u << i)) != 0) pairs.emplace_back(kAreaKeys[i], std::wstring());
+    m_newAreaSetColumns = columns;
+  }
+  std::size_t at = 0;
+  pairs[at++].SetValue(IntText(group.set));
+  for (int i = 0; i < 3; ++i)
+    if ((columns & (1u << i)) != 0) pairs[at++].SetValue(NumberText(group.numbers[i]));
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);

@@ -1,14 +1,8 @@
 #include "records/base/pipe_object.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "base/text/format.h"
 #include "base/text/number_text.h"
@@ -60,52 +54,8 @@ void CPipeObject::GetSubAttribute(std::vector<CKeyValue>& target) const {
   for (const auto& [name, value] : m_mapSubAttribute) target.emplace_back(name, value.str());
 }
 
-namespace {
-
-// Bytes of storage writing the value over `old` takes as the map writes it (a byte a character
-// when every character is below U+0100, else four and aligned): none when the value is already
-// there or fits where the old one was.
-std::size_t BytesToWrite(std::wstring_view value, const std::optional<dw::CAttributeValue>& old) {
-  const bool narrow = std::all_of(value.begin(), value.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
-  const std::size_t bytes = value.size() * (narrow ? 1 : sizeof(wchar_t));
-  if (old) {
-    if (*old == value) return 0;
-    const std::size_t oldBytes = old->size() * (old->IsNarrow() ? 1 : sizeof(wchar_t));
-    if (old->IsNarrow() == narrow && oldBytes >= bytes) return 0;
-  }
-  return bytes + (narrow ? 0 : alignof(wchar_t));
-}
-
-}  // namespace
-
 void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
-  // The room every pair needs is taken in one step: a record made from its kind's defaults and a
-  // line's pairs would otherwise copy its storage once for the first write and again each time
-  // the names or texts outgrow it. The pairs are then written in order as before. A few pairs
-  // (an area set's four) grow a map once at most: for them the counting costs more than it saves.
-  if (pairs.size() <= 4) {
-    for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.GetKeyRef(), kv.GetValueRef());
-    return;
-  }
-  constexpr std::size_t kNamesOnTheStack = 64;
-  dw::CAttributeName stackNames[kNamesOnTheStack];
-  std::vector<dw::CAttributeName> heapNames;
-  dw::CAttributeName* names = stackNames;
-  if (pairs.size() > kNamesOnTheStack) {
-    heapNames.resize(pairs.size());
-    names = heapNames.data();
-  }
-  std::size_t newNames = 0;
-  std::size_t moreBytes = 0;
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    names[i] = dw::InternAttributeName(pairs[i].GetKeyRef());
-    const std::optional<dw::CAttributeValue> old = m_mapSubAttribute.Lookup(names[i]);
-    if (!old) ++newNames;
-    moreBytes += BytesToWrite(pairs[i].GetValueRef(), old);
-  }
-  if (newNames != 0 || moreBytes != 0)
-    m_mapSubAttribute.Reserve(m_mapSubAttribute.size() + newNames, m_mapSubAttribute.TextBytes() + moreBytes);
-  for (std::size_t i = 0; i < pairs.size(); ++i) m_mapSubAttribute.SetAt(names[i], pairs[i].GetValueRef());
+  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.GetKeyRef(), kv.GetValueRef());
 }
 
 std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <tuple>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -182,6 +183,18 @@ class CCsvImport {
   // The value of the current data line under the key's first occurrence; empty when the key is
   // unknown or the line is shorter.
   std::wstring GetCsvData(const std::wstring& key) const;
+  // The same without a copy: the field itself (valid until the next line is read) or an empty text.
+  const std::wstring& CsvField(std::wstring_view key) const;
+  // The same by the key's position, which KeyPositions gives for a list of keys once per key line
+  // (the lines of one key line ask the same columns over and over).
+  const std::wstring& CsvFieldAt(size_t position) const;
+  // The positions of the keys (past every field when a key is missing), remembered in `positions`
+  // until the next key line is taken.
+  struct KeyPositionCache {
+    uint64_t keyLine = 0;  // the key line they belong to; 0: none
+    std::vector<size_t> at;
+  };
+  const std::vector<size_t>& KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys, size_t count) const;
   std::wstring GetFileData(int32_t index) const;
   // A line of the current layout continues across a line end inside a quoted field; the line
   // break stays in the field. `rawCode` is the first field as written. False at the end of the file.
@@ -429,7 +442,12 @@ class CCsvImport {
   int32_t m_nCallApp = 0;
   dw::IMessageOutput* m_pOutput = nullptr;
   std::vector<std::wstring> m_arrayKey;
-  std::unordered_map<std::wstring, size_t> m_keyIndex;  // first position of each key
+  // Looked up by the column names as they stand in the code (a view), without a text made per lookup.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::wstring_view key) const noexcept { return std::hash<std::wstring_view>{}(key); }
+  };
+  std::unordered_map<std::wstring, size_t, KeyHash, std::equal_to<>> m_keyIndex;  // first position of each key
   std::vector<std::wstring> m_arrayData;
   dw::intake::CCsvLineFile m_file;
   int32_t m_nImportMode = 0;
@@ -458,6 +476,14 @@ class CCsvImport {
   std::unordered_map<int32_t, int32_t> m_ratioSets;
   // The column names of the area groups, group k at k - 1 (ReadAreaGroup).
   mutable std::vector<std::array<std::wstring, 4>> m_areaColumns;
+  mutable KeyPositionCache m_areaColumnPositions;  // of m_areaColumns, four a group
+  mutable KeyPositionCache m_spanColumnPositions;  // of a span line's value columns
+  // The pairs of the last area set made from a line (NewAreaSet): their names stay while the
+  // next set has the same columns, only the values are set again. Bit i: kAreaKeys[i] present.
+  dw::KeyValueArray m_newAreaSetPairs;
+  uint32_t m_newAreaSetColumns = ~0u;
+  dw::KeyValueArray m_newSpanPairs;  // the same for the last span made (CreateSpan)
+  uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.
   bool m_bSimaRavid = false;

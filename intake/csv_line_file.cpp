@@ -121,10 +121,21 @@ void CCsvLineFile::Load() {
     std::size_t end = bytes.find('\n', from);
     if (end == std::string::npos) end = bytes.size();
     std::string_view raw(bytes.data() + from, end - from);
-    if (raw.find('\r') != std::string_view::npos) {
+    // Carriage returns are dropped: the one ending a line of a Windows file by shortening the
+    // line, any other by copying the stretches between them.
+    std::size_t cr = raw.find('\r');
+    if (cr != std::string_view::npos && cr + 1 == raw.size()) {
+      raw.remove_suffix(1);
+      cr = raw.find('\r');
+    }
+    if (cr != std::string_view::npos) {
       stripped.clear();
-      for (const char c : raw)
-        if (c != '\r') stripped += c;
+      std::size_t start = 0;
+      for (; cr != std::string_view::npos; cr = raw.find('\r', start)) {
+        stripped.append(raw.substr(start, cr - start));
+        start = cr + 1;
+      }
+      stripped.append(raw.substr(start));
       raw = stripped;
     }
     lines.push_back(dw::platform::text::FromCp932(raw));

@@ -3,9 +3,13 @@
 // texts, quotes inside a field) the way the files have always been read.
 #include "intake/csv_import.h"
 
+#include <cstddef>
+#include <cwchar>
 #include <cwctype>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "intake/intake_module.h"
 #include "records/base/record_text.h"
@@ -71,6 +75,7 @@ void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
   m_arrayKey = std::move(keys);
   m_keyIndex.clear();
   for (size_t i = 0; i < m_arrayKey.size(); ++i) m_keyIndex.emplace(m_arrayKey[i], i);
+  ++m_keyLine;
 }
 
 int32_t CCsvImport::GetKeyData(int32_t keyCode) {
@@ -167,17 +172,28 @@ void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::ws
   std::wstring* field = &next();
   bool inQuotes = false;
   for (;;) {
-    for (wchar_t c : *line) {
-      if (c == L'"') {
+    // The text up to the next character that matters (a quote; a comma outside quotes) goes into
+    // the field in one piece.
+    const wchar_t* p = line->data();
+    const wchar_t* const end = p + line->size();
+    while (p != end) {
+      const wchar_t* q = p;
+      if (inQuotes) {
+        while (q != end && *q != L'"') ++q;
+      } else {
+        while (q != end && *q != L'"' && *q != L',') ++q;
+      }
+      field->append(p, static_cast<std::size_t>(q - p));
+      if (q == end) break;
+      if (*q == L'"') {
         if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;
-        *field += c;
-      } else if (c == L',' && !inQuotes) {
+        *field += L'"';
+      } else {
         if (count == 1) rawCode = *field;
         UnquoteInPlace(*field);
         field = &next();
-      } else {
-        *field += c;
       }
+      p = q + 1;
     }
     // A quoted field open at the line end goes on with the next line, line break included;
     // at the end of the file it ends where the file does.
@@ -211,15 +227,37 @@ struct QuoteState {
 };
 
 void FollowQuotes(const std::wstring& line, QuoteState& state) {
-  for (const wchar_t c : line) {
-    if (c == L',' && !state.inQuotes) {
-      state.fieldEmpty = true;
-      state.fieldQuoted = false;
-      continue;
+  // Only the quotes can change whether a field is open, so the line is searched for them; of
+  // the text before a quote outside quotes only its last comma counts (the field the quote
+  // stands in starts there). A run of other characters (commas too, inside quotes) acts as its
+  // first one does: the field is no longer empty and, when that character began it, not quoted.
+  const wchar_t* p = line.data();
+  const wchar_t* const end = p + line.size();
+  const auto passText = [&state](const wchar_t* from, const wchar_t* to) {
+    if (from == to) return;
+    if (!state.inQuotes) {
+      const wchar_t* c = to;
+      while (c != from && c[-1] != L',') --c;
+      if (c != from) {  // a comma: the field now is what follows the last one
+        state.fieldEmpty = c == to;
+        state.fieldQuoted = false;
+        return;
+      }
     }
-    if (c == L'"' && (state.fieldEmpty || state.fieldQuoted)) state.inQuotes = !state.inQuotes;
-    if (state.fieldEmpty) state.fieldQuoted = c == L'"';
+    if (state.fieldEmpty) state.fieldQuoted = false;
     state.fieldEmpty = false;
+  };
+  while (p != end) {
+    const wchar_t* q = std::wmemchr(p, L'"', static_cast<std::size_t>(end - p));
+    if (q == nullptr) {
+      passText(p, end);
+      break;
+    }
+    passText(p, q);
+    if (state.fieldEmpty || state.fieldQuoted) state.inQuotes = !state.inQuotes;
+    if (state.fieldEmpty) state.fieldQuoted = true;
+    state.fieldEmpty = false;
+    p = q + 1;
   }
 }
 
@@ -268,10 +306,29 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
   }
 }
 
-std::wstring CCsvImport::GetCsvData(const std::wstring& key) const {
+std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
+
+const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
   auto it = m_keyIndex.find(key);
-  if (it == m_keyIndex.end() || it->second >= m_arrayData.size()) return {};
-  return m_arrayData[it->second];
+  return CsvFieldAt(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+}
+
+const std::wstring& CCsvImport::CsvFieldAt(size_t position) const {
+  static const std::wstring kNoField;
+  return position < m_arrayData.size() && position < m_arrayKey.size() ? m_arrayData[position] : kNoField;
+}
+
+const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,
+                                                    size_t count) const {
+  if (positions.keyLine != m_keyLine || positions.at.size() != count) {
+    positions.at.clear();
+    for (size_t i = 0; i < count; ++i) {
+      auto it = m_keyIndex.find(std::wstring_view(keys[i]));
+      positions.at.push_back(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+    }
+    positions.keyLine = m_keyLine;
+  }
+  return positions.at;
 }
 
 std::wstring CCsvImport::GetFileData(int32_t index) const {

@@ -4,12 +4,15 @@
 //
 // The area sets are indexed by span once per pass: the store finds a span's area sets by a walk
 // over all of them.
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "base/text/format.h"
 #include "intake/csv_import.h"
 #include "intake/intake_module.h"
+#include "records/base/attribute_name.h"
 
 using namespace dw::intake;
 
@@ -131,7 +134,9 @@ bool CCsvImport::DisposalChange() {
     }
 
     const std::wstring defaultStyle = project->GetSubAttribute(DefaultKey(group));
-    const std::vector<const wchar_t*> zeroed = ZeroedKeys(group);
+    // The names taken once: every area set of the web is written under them.
+    std::vector<dw::CAttributeName> zeroed;
+    for (const wchar_t* key : ZeroedKeys(group)) zeroed.push_back(dw::InternAttributeName(key));
     for (CSpan* span : spans) {
       const int32_t spanId = ObjectIdOf(*span);
       const std::wstring style = span->GetSubAttribute(L"calcstylename");
@@ -157,7 +162,7 @@ bool CCsvImport::DisposalChange() {
       for (int32_t setId : sets) {
         CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(setId);
         if (set == nullptr) continue;
-        for (const wchar_t* key : zeroed) set->WriteSubAttribute(key, L"0.0");
+        for (const dw::CAttributeName key : zeroed) set->WriteSubAttribute(key, std::wstring_view(L"0.0"));
       }
     }
   }

@@ -1,7 +1,9 @@
 // The span of a web-file line: created with its end nodes, covers, plan geometry and area sets,
 // or updated attribute by attribute with one change line each.
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -82,6 +84,31 @@ bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || dispos
 
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 
+// A new span's pairs written over those of the span made before it: a name that stands at the
+// same place keeps its text, only the value is set (lines of one file give the same names).
+class ReusedSpanPairs {
+ public:
+  explicit ReusedSpanPairs(dw::KeyValueArray& pairs) : m_pairs(pairs) {}
+  void emplace_back(const wchar_t* key, std::wstring value) {
+    if (m_count < m_pairs.size() && m_pairs[m_count].GetKeyRef() == key) {
+      m_pairs[m_count].SetValue(std::move(value));
+    } else {
+      m_pairs.resize(m_count);
+      m_pairs.emplace_back(key, std::move(value));
+    }
+    ++m_count;
+  }
+  // The pairs of this span, none of the last one's left over.
+  const dw::KeyValueArray& Done() {
+    m_pairs.resize(m_count);
+    return m_pairs;
+  }
+
+ private:
+  dw::KeyValueArray& m_pairs;
+  std::size_t m_count = 0;
+};
+
 }  // namespace
 
 // One area group of a line: its coefficient-set column and its three value columns, the one
@@ -155,12 +182,19 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     return 0;
 
   // Room for every pair at once: a pair is copied, not moved, when the array grows.
-  dw::KeyValueArray pairs;
-  pairs.reserve(std::size(kColumns) + 12);
+  m_newSpanPairs.reserve(std::size(kColumns) + 12);
+  ReusedSpanPairs pairs(m_newSpanPairs);
   const std::wstring spno = GetCsvData(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
-  for (const Column& column : kColumns) {
-    const std::wstring text = GetCsvData(column.key);
+  static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
+    std::array<const wchar_t*, std::size(kColumns)> keys{};
+    for (std::size_t c = 0; c < keys.size(); ++c) keys[c] = kColumns[c].key;
+    return keys;
+  }();
+  const std::vector<size_t>& columnAt = KeyPositions(m_spanColumnPositions, kColumnKeys.data(), kColumnKeys.size());
+  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+    const Column& column = kColumns[c];
+    const std::wstring& text = CsvFieldAt(columnAt[c]);
     if (text.empty()) continue;
     switch (column.value) {
       case Value::Flag:
@@ -206,7 +240,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     }
   }
 
-  CSpan* span = m_pStore->CreateSpanNoarea(upperId, lowerId, routeId, pairs);
+  CSpan* span = m_pStore->CreateSpanNoarea(upperId, lowerId, routeId, pairs.Done());
   if (span == nullptr) {
     SendMess(IDS_SPAN_FAILED, 1);
     return 0;
@@ -232,8 +266,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     if (const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id))
       sets.emplace_back(set->GetSubAttributeInt(L"asratiosetnum", 0), id);
   }
+  AreaGroup group;  // one for every group: its texts keep their room from one group to the next
   for (int32_t k = 1; k <= m_nAreaNum; ++k) {
-    AreaGroup group;
     if (!ReadAreaGroup(k, disposalType, group)) continue;
     const auto held = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == group.set; });
     if (held != sets.end()) {
@@ -275,15 +309,21 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
     m_areaColumns.push_back({L"asratiosetnum" + number, kAreaKeys[0] + number, kAreaKeys[1] + number,
                              kAreaKeys[2] + number});
   }
-  const std::array<std::wstring, 4>& columns = m_areaColumns[static_cast<std::size_t>(k) - 1];
-  group.setText = GetCsvData(columns[0]);
+  if (m_areaColumnPositions.keyLine != m_keyLine || m_areaColumnPositions.at.size() != 4 * m_areaColumns.size()) {
+    std::vector<const wchar_t*> keys;
+    for (const std::array<std::wstring, 4>& names : m_areaColumns)
+      for (const std::wstring& name : names) keys.push_back(name.c_str());
+    KeyPositions(m_areaColumnPositions, keys.data(), keys.size());
+  }
+  const size_t* columns = m_areaColumnPositions.at.data() + 4 * (static_cast<std::size_t>(k) - 1);
+  group.setText = CsvFieldAt(columns[0]);
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = GetCsvData(columns[static_cast<std::size_t>(i) + 1]);
+    group.values[i] = CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
     if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
     group.numbers[i] = group.values[i].empty() ? 0.0 : ReadNumber(group.values[i]);
     group.sum += group.numbers[i];
@@ -310,11 +350,24 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
-  dw::KeyValueArray pairs;
-  pairs.reserve(4);
-  pairs.emplace_back(L"asratiosetnum", IntText(group.set));
+  // The same names in the same order as the last set's take its pairs again (tens of thousands
+  // of sets an import, four names each).
+  uint32_t columns = 0;
   for (int i = 0; i < 3; ++i)
-    if (!group.values[i].empty()) pairs.emplace_back(kAreaKeys[i], NumberText(group.numbers[i]));
+    if (!group.values[i].empty()) columns |= 1u << i;
+  dw::KeyValueArray& pairs = m_newAreaSetPairs;
+  if (columns != m_newAreaSetColumns) {
+    pairs.clear();
+    pairs.reserve(4);
+    pairs.emplace_back(L"asratiosetnum", std::wstring());
+    for (int i = 0; i < 3; ++i)
+      if ((columns & (1u << i)) != 0) pairs.emplace_back(kAreaKeys[i], std::wstring());
+    m_newAreaSetColumns = columns;
+  }
+  std::size_t at = 0;
+  pairs[at++].SetValue(IntText(group.set));
+  for (int i = 0; i < 3; ++i)
+    if ((columns & (1u << i)) != 0) pairs[at++].SetValue(NumberText(group.numbers[i]));
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);

@@ -90,7 +90,11 @@ TEST(Format, RoundedDigitsAgreeWithPrintfsExactExpansion) {
   };
   std::vector<double> values = {0.0, 0.5, 2.5, 0.125, 9.995, 99.5, 999.9999999, 0.9999999999999999,
                                 1234.5, 1e-320, 4.9e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-                                123456789012345678.0, 0.1, 1.0 / 3.0};
+                                123456789012345678.0, 0.1, 1.0 / 3.0,
+                                // ties at 13 and 19 decimals, the ends of the integer path's range
+                                std::ldexp(1.0, -14), std::ldexp(3.0, -14), 1.0 + std::ldexp(1.0, -14),
+                                std::ldexp(1.0, -20), 0.015, 600.0, 4503599627370495.5, 9007199254740991.0,
+                                9007199254740992.0, std::ldexp(1.0, -67), std::ldexp(1.0, -68), 0.99999999999999995};
   std::mt19937_64 random(46);
   for (int i = 0; i < 3000; ++i) {
     const double mantissa = std::uniform_real_distribution<double>(0.0, 10.0)(random);
@@ -99,7 +103,7 @@ TEST(Format, RoundedDigitsAgreeWithPrintfsExactExpansion) {
     values.push_back(std::round(mantissa * 1000.0) / 1000.0 + 0.0005);  // near a tie at three places
   }
   for (double value : values) {
-    for (int decimals : {0, 1, 2, 3, 4, 6, 10, 13, 20}) {
+    for (int decimals : {0, 1, 2, 3, 4, 6, 10, 13, 14, 19, 20}) {
       ASSERT_EQ(reference(value, decimals), RoundedFixedDigits(value, decimals)) << value << " at " << decimals;
     }
   }

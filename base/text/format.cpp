@@ -4,6 +4,8 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <locale.h>
@@ -78,8 +80,81 @@ std::string FormatA(const char* format, ...) {
   return s;
 }
 
+namespace {
+
+// The same digits as below for the values nearly every caller writes (below 2^53, at most 19
+// decimals): the value is an integer m times 2^-e exactly, so m * 10^decimals / 2^e in 128-bit
+// integers is the value in units of the last place, and the bits shifted out are the exact
+// remainder that decides the rounding (a half or more carried in). No expansion is printed.
+// The length of the digits written into `out` (room for kFixedDigitsRoom), or 0 when the value
+// lies outside that range.
+constexpr std::size_t kFixedDigitsRoom = 48;
+std::size_t IntegerFixedDigits(double magnitude, int decimals, char* out) {
+  static constexpr uint64_t kPowers[20] = {1ull,
+                                           10ull,
+                                           100ull,
+                                           1000ull,
+                                           10000ull,
+                                           100000ull,
+                                           1000000ull,
+                                           10000000ull,
+                                           100000000ull,
+                                           1000000000ull,
+                                           10000000000ull,
+                                           100000000000ull,
+                                           1000000000000ull,
+                                           10000000000000ull,
+                                           100000000000000ull,
+                                           1000000000000000ull,
+                                           10000000000000000ull,
+                                           100000000000000000ull,
+                                           1000000000000000000ull,
+                                           10000000000000000000ull};
+  __extension__ using Wide = unsigned __int128;
+  // (A negative zero or a negative value keeps the long way's text, as does a NaN.)
+  if (decimals < 0 || decimals > 19 || std::signbit(magnitude) || !(magnitude < 9007199254740992.0)) return 0;  // 2^53
+  uint64_t integer = 0;
+  uint64_t fraction = 0;
+  if (magnitude != 0.0) {
+    int exponent = 0;
+    const double significand = std::frexp(magnitude, &exponent);  // magnitude = significand * 2^exponent
+    // m = significand * 2^53 is an integer below 2^53; magnitude = m * 2^-(53 - exponent).
+    const auto m = static_cast<uint64_t>(std::ldexp(significand, 53));
+    const int shift = 53 - exponent;  // 0 to 52 for the integers of 2^52 to 2^53, more below
+    if (shift > 120) return 0;        // below about 2^-67: the long way (rare, and the shifts below need room)
+    // The integer part and the fraction's bits apart, so that only shifts divide.
+    integer = shift < 64 ? m >> shift : 0;
+    const uint64_t fractionBits = shift < 64 ? m - (integer << shift) : m;
+    if (fractionBits != 0) {
+      const Wide scaled = static_cast<Wide>(fractionBits) * kPowers[decimals];
+      Wide units = scaled >> shift;  // below 10^decimals
+      if (scaled - (units << shift) >= (static_cast<Wide>(1) << (shift - 1))) ++units;  // a half or more
+      fraction = static_cast<uint64_t>(units);
+      if (fraction == kPowers[decimals]) {  // rounded up into the integer part
+        fraction = 0;
+        ++integer;
+      }
+    }
+  }
+  char* end = std::to_chars(out, out + 24, integer).ptr;
+  *end++ = '.';
+  if (decimals > 0) {
+    char* last = end + decimals;
+    for (char* p = last; p != end;) {
+      *--p = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    end = last;
+  }
+  return static_cast<std::size_t>(end - out);
+}
+
+}  // namespace
+
 std::string RoundedFixedDigits(double magnitude, int decimals) {
   if (decimals < 0) decimals = 0;
+  char fast[kFixedDigitsRoom];
+  if (const std::size_t length = IntegerFixedDigits(magnitude, decimals, fast)) return std::string(fast, length);
   // glibc's printf rounds the exact binary value and breaks exact ties to even (2.5 -> "2"),
   // while our texts have always shown halves rounded up (2.5 -> "3", 0.125 -> "0.13"). So the
   // exact decimal expansion (one decimal per fractional bit of the significand) is taken and the
@@ -125,6 +200,17 @@ namespace {
 std::wstring FixedText(double value, int decimals, bool plus) {
   if (decimals < 0) decimals = 6;
   if (!std::isfinite(value)) return plus ? FormatW(L"%+.*f", decimals, value) : FormatW(L"%.*f", decimals, value);
+  const bool sign = std::signbit(value) || plus;
+  char fast[kFixedDigitsRoom];
+  if (std::size_t length = IntegerFixedDigits(std::fabs(value), decimals, fast)) {
+    // The text made once at its size: the sign, then the digits widened.
+    if (decimals == 0) --length;  // "%.0f" writes no point
+    std::wstring text(length + (sign ? 1 : 0), L'\0');
+    std::size_t at = 0;
+    if (sign) text[at++] = std::signbit(value) ? L'-' : L'+';
+    for (std::size_t i = 0; i < length; ++i) text[at + i] = static_cast<wchar_t>(fast[i]);
+    return text;
+  }
   std::string digits = RoundedFixedDigits(std::fabs(value), decimals);
   if (decimals == 0) digits.pop_back();  // "%.0f" writes no point
   std::wstring text;

@@ -43,6 +43,8 @@ TEST(CsvLineFile, LinesAsTheReaderAlwaysCutThem) {
       {"a final line end adds no line", "a\n", {L"a"}},
       {"empty lines between", "a\n\nb\n", {L"a", L"", L"b"}},
       {"carriage returns dropped wherever they stand", "a\r\nb\rc\r\n\r", {L"a", L"bc", L""}},
+      {"several in one line, one ending it", "\r\rab\rc\r\r\n\r\r\nx\ry", {L"abc", L"", L"xy"}},
+      {"a carriage return after a double-byte code", "\x8a\xc7\r\x96\xd4\r\n", {L"管網"}},
       {"code page 932", "\x8a\xc7\x96\xd4,1\n", {L"管網,1"}},
       {"an undefined byte reads as U+FFFD", "\xa0x\n", {L"\uFFFDx"}},
   };

@@ -1,4 +1,5 @@
 // The keyed-CSV line readers: key lines, legacy and current data lines, lookups by key.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class ReaderTest : public ImportTest {
     EXPECT_GT(importer.GetKeyData(3), 0);
     importer.RewindFile();
     result = c.legacy ? importer.ReadCsvData(103) : importer.ReadCsvData2(103);
+    return CurrentValues();
+  }
+  Values CurrentValues() const {
     Values values;
     for (size_t i = 0; i < importer.ValueCount(); ++i) values.push_back(importer.GetFileData(static_cast<int32_t>(i)));
     return values;
@@ -64,6 +68,30 @@ TEST_F(ReaderTest, DataLinesReadAsTheLayoutSays) {
     int32_t result = -2;
     EXPECT_EQ(ReadFirst(c, result), c.expected);
     EXPECT_EQ(result, c.result);
+  }
+}
+
+// A record of another kind is passed over by following its quotes only; wherever its quotes,
+// commas and line breaks stand, the record found after it is the one the reader finds when it
+// reads the other record whole first.
+TEST_F(ReaderTest, PassingOverAnotherKindEndsWhereReadingItWould) {
+  std::mt19937 random(104);
+  const wchar_t pieces[] = {L'a', L',', L'"', L'\n'};
+  for (int round = 0; round < 300; ++round) {
+    std::wstring other = L"104,";
+    for (int n = static_cast<int>(random() % 30); n > 0; --n) other += pieces[random() % 4];
+    const std::wstring file = L"3,a,b\n" + other + L"\n103,after,1\n103,then,2\n";
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    ASSERT_TRUE(importer.OpenFile(WriteText("other.csv", file)));
+    ASSERT_GT(importer.GetKeyData(3), 0);
+    importer.RewindFile();
+    const int32_t passed = importer.ReadCsvData2(103);
+    const Values passedValues = CurrentValues();
+    importer.RewindFile();
+    ASSERT_NE(importer.ReadCsvData2(104), 2);
+    const int32_t read = importer.ReadCsvData2(103);
+    EXPECT_EQ(passed, read);
+    EXPECT_EQ(passedValues, CurrentValues());
   }
 }
 

@@ -213,11 +213,39 @@ std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consume
 }  // namespace
 
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
-  std::wstring out;
-  out.reserve(bytes.size());
-  std::size_t consumed = 0;
-  const std::size_t bad =
-      DecodeCp932(bytes, true, consumed, [&out](char32_t cp) { out.push_back(static_cast<wchar_t>(cp)); });
+  // As below: runs of eight ASCII bytes are widened a word at a time, the rest is decoded a
+  // stretch at a time into room made beforehand (a byte gives at most one character).
+  constexpr std::size_t kStretch = 64;
+  const std::size_t n = bytes.size();
+  const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::wstring out(n, L'\0');
+  std::size_t at = 0;
+  const auto put = [&out, &at](char32_t cp) {
+    if (at == out.size()) out.resize(2 * out.size() + 8);
+    out[at++] = static_cast<wchar_t>(cp);
+  };
+  std::size_t bad = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    for (uint64_t word = 0; i + 8 <= n && at + 8 <= out.size(); i += 8) {
+      std::memcpy(&word, src + i, 8);
+      if ((word & 0x8080808080808080ull) != 0) break;
+      for (std::size_t k = 0; k < 8; ++k) out[at + k] = static_cast<wchar_t>(src[i + k]);
+      at += 8;
+    }
+    if (i >= n) break;
+    // A stretch that is not the end of the bytes leaves a lead byte that ends it to the next one.
+    const std::size_t end = std::min(n, i + kStretch);
+    std::size_t consumed = 0;
+    bad += DecodeCp932(bytes.substr(i, end - i), end == n, consumed, put);
+    if (consumed == 0) {  // nothing whole in the stretch: the rest in one go
+      bad += DecodeCp932(bytes.substr(i), true, consumed, put);
+      i = n;
+      break;
+    }
+    i += consumed;
+  }
+  out.resize(at);
   if (invalid) *invalid = bad;
   return out;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <system_error>
 
 #include "base/text/format.h"
@@ -24,7 +26,18 @@ int32_t Clamp32(long long v) noexcept {
 
 int32_t ReadLeadingInt32(const wchar_t* text) noexcept {
   if (!text) return 0;
-  // Base 10 reads exactly white space, one sign and digits; it saturates on overflow.
+  // Base 10 reads exactly white space, one sign and digits; it saturates on overflow. Up to nine
+  // digits cannot overflow and need no C library call (nearly every stored integer).
+  const wchar_t* p = text;
+  while (IsSpace(*p)) ++p;
+  const bool negative = *p == L'-';
+  if (*p == L'+' || *p == L'-') ++p;
+  int32_t magnitude = 0;
+  int digits = 0;
+  for (; digits <= 9 && IsDigit(p[digits]); ++digits) {
+    if (digits < 9) magnitude = magnitude * 10 + static_cast<int32_t>(p[digits] - L'0');
+  }
+  if (digits <= 9) return negative ? -magnitude : magnitude;
   return Clamp32(WcstollC(text, nullptr, 10));
 }
 
@@ -36,6 +49,21 @@ double ReadLeadingDouble(const wchar_t* text) noexcept {
   const bool startsNumber = IsDigit(digits[0]) || (digits[0] == L'.' && IsDigit(digits[1]));
   if (!startsNumber) return 0.0;  // no number, or "inf"/"nan" which decimal notation lacks
   if (digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X')) return 0.0;  // "0x..." reads as its 0
+  // A plain decimal number of ASCII characters (every number the suite writes) is read by
+  // from_chars, which rounds correctly like the C library's reading and takes the same longest
+  // decimal prefix; anything else, and a result out of range, goes to the C library.
+  char narrow[64];
+  std::size_t length = 0;
+  for (const wchar_t* q = *p == L'+' ? p + 1 : p; length < sizeof narrow; ++q) {
+    const wchar_t c = *q;
+    if (!(IsDigit(c) || c == L'.' || c == L'e' || c == L'E' || c == L'+' || c == L'-')) break;
+    narrow[length++] = static_cast<char>(c);
+  }
+  if (length < sizeof narrow) {
+    double read = 0.0;
+    const auto [end, error] = std::from_chars(narrow, narrow + length, read, std::chars_format::general);
+    if (error == std::errc() && end != narrow && std::isfinite(read)) return read;
+  }
   // A number too large for a double ("1e999") reads as 0 like "inf": no stored text may bring
   // an infinity into a calculation.
   const double value = WcstodC(text, nullptr);

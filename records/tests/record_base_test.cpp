@@ -5,14 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
 #include <limits>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "records/base/file_attribute_names.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
@@ -83,6 +90,39 @@ TEST(RecordAccessors, TheShortCutReadsEveryNumberAsTheGeneralRules) {
     const double read = node.GetSubAttributeDouble(L"v", 2.5);
     EXPECT_EQ(0, std::memcmp(&general, &read, sizeof read)) << text << ": " << general << " against " << read;
     EXPECT_EQ(dw::ReadLeadingInt32(text.c_str()), node.GetSubAttributeInt(L"v", 7)) << text;
+  }
+}
+
+// The leading readers take the decimal texts without the C library; every text that starts a
+// decimal number reads to the very bits the C library's reading gives (C locale, a non-finite
+// result as 0, integers clamped to 32 bits), whatever white space, sign or tail surrounds it.
+TEST(RecordAccessors, TheLeadingReadersAgreeWithTheCLibrary) {
+  std::vector<std::wstring> texts = {
+      L"0", L"-0", L"+0", L"1.", L"-.5", L"+.5e1", L"1e", L"1e+", L"1e-400", L"4.9e-324", L"2.4e-324",
+      L"1.7976931348623157e308", L"1e309", L"-1e309", L" \t\n12.5", L"  +7", L"\v-3e2", L"1.5e3x", L"1.5\u5186",
+      L"000123", L"0000000000123", L"1234567890", L"999999999", L"-2147483648", L"2147483647", L"2147483648",
+      L"-2147483649", L"99999999999999999999", L"1.2.3", L"1e5e5", L"5-3", L"0.30000000000000004441",
+      L"0." + std::wstring(80, L'0') + L"1", L"1" + std::wstring(70, L'0'), L"3.14159265358979323846264338327950288"};
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 400; ++i) {
+    const double v = std::ldexp(static_cast<double>(random() % 100000000) - 50000000.0, static_cast<int>(random() % 80) - 60);
+    char text[64];
+    std::snprintf(text, sizeof text, i % 3 == 0 ? "%.13f" : i % 3 == 1 ? "%.17g" : "%a", v);
+    texts.emplace_back(text, text + std::strlen(text));
+  }
+  for (const std::wstring& text : texts) {
+    const wchar_t* p = text.c_str();
+    while (*p == L' ' || (*p >= L'\t' && *p <= L'\r')) ++p;
+    if (*p == L'+' || *p == L'-') ++p;
+    const bool decimal = (std::iswdigit(p[0]) || (p[0] == L'.' && std::iswdigit(p[1]))) &&
+                         !(p[0] == L'0' && (p[1] == L'x' || p[1] == L'X'));
+    const double library = dw::WcstodC(text.c_str(), nullptr);
+    const double expected = decimal && std::isfinite(library) ? library : 0.0;
+    const double read = dw::ReadLeadingDouble(text.c_str());
+    EXPECT_EQ(0, std::memcmp(&expected, &read, sizeof read)) << text << ": " << read << " against " << expected;
+    const long long whole = dw::WcstollC(text.c_str(), nullptr, 10);
+    const auto clamped = static_cast<int32_t>(std::clamp<long long>(whole, INT32_MIN, INT32_MAX));
+    EXPECT_EQ(clamped, dw::ReadLeadingInt32(text.c_str())) << text;
   }
 }
 

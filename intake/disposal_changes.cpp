@@ -2,8 +2,7 @@
 // disposal type (calculation styles, area sets, mountain inflows), and with its area
 // distribution flag (areas on the first span of a route only, when the flag is off).
 //
-// The area sets are indexed by span once per pass: the store finds a span's area sets by a walk
-// over all of them.
+// A span's area sets are asked of the store's index by span, one span at a time.
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -20,9 +20,9 @@ namespace sw = dw::switcher;
 
 namespace {
 
-wxString Text(uint32_t id) { return dw::ToWx(sw::LoadSwitcherString(id)); }
+wxString WizardText(uint32_t id) { return dw::ToWx(sw::LoadSwitcherString(id)); }
 
-wxString Wildcard(const std::wstring& filter) {
+wxString WizardWildcard(const std::wstring& filter) {
   std::wstring text = filter;
   while (!text.empty() && text.back() == L'|') text.pop_back();
   return dw::ToWx(text);
@@ -80,9 +80,10 @@ void CDataWizWindow::OnBeforeChange(wxWizardEvent& event) {
 void CDataWizWindow::OnShown(wxWizardEvent& event) {
   if (auto* page = dynamic_cast<CDataWizPage*>(event.GetPage())) page->Load();
   // The buttons speak the program's language, not the toolkit's.
-  if (wxWindow* back = FindWindow(wxID_BACKWARD)) back->SetLabel(Text(sw::IDS_WIZARD_BACK));
+  if (wxWindow* back = FindWindow(wxID_BACKWARD)) back->SetLabel(WizardText(sw::IDS_WIZARD_BACK));
   if (wxWindow* next = FindWindow(wxID_FORWARD)) {
-    next->SetLabel(Text(m_wizard.Buttons() == sw::WizButtons::BackFinish ? sw::IDS_WIZARD_FINISH : sw::IDS_WIZARD_NEXT));
+    next->SetLabel(WizardText(m_wizard.Buttons() == sw::WizButtons::BackFinish ? sw::IDS_WIZARD_FINISH
+                                                                              : sw::IDS_WIZARD_NEXT));
   }
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(dw::ToWx(dw::LoadWidgetsString(dw::widgets::IDS_BUTTON_CANCEL)));
   Layout();
@@ -130,7 +131,7 @@ void CDataWizPage::Build() {
     auto* edit = new wxTextCtrl(this, wxID_ANY);
     m_files.push_back(edit);
     rows->Add(edit, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-    auto* button = new wxButton(this, wxID_ANY, Text(sw::IDS_BROWSE));
+    auto* button = new wxButton(this, wxID_ANY, WizardText(sw::IDS_BROWSE));
     button->Bind(wxEVT_BUTTON, [this, row](wxCommandEvent&) { Browse(row); });
     m_browse.push_back(button);
     rows->Add(button);
@@ -138,7 +139,8 @@ void CDataWizPage::Build() {
   switch (m_id) {
     case sw::kPageImportmode: {
       auto* line = new wxBoxSizer(wxHORIZONTAL);
-      line->Add(new wxStaticText(this, wxID_ANY, Text(sw::IDS_LABEL_MODE)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+      line->Add(new wxStaticText(this, wxID_ANY, WizardText(sw::IDS_LABEL_MODE)), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
       m_modeList = new wxChoice(this, wxID_ANY);
       line->Add(m_modeList, 1);
       top->Add(line, 0, wxEXPAND | wxALL, 6);
@@ -147,61 +149,61 @@ void CDataWizPage::Build() {
     case sw::kPageObjsel: {
       auto* grid = new wxFlexGridSizer(2, 4, 12);
       for (int32_t k = 0; k < sw::kKindCount; ++k) {
-        m_kinds.push_back(new wxCheckBox(this, wxID_ANY, Text(sw::IDS_CHECK_KIND_FIRST + k)));
+        m_kinds.push_back(new wxCheckBox(this, wxID_ANY, WizardText(sw::IDS_CHECK_KIND_FIRST + k)));
         grid->Add(m_kinds.back());
       }
       top->Add(grid, 0, wxALL, 6);
-      m_deletionBox = new wxStaticBox(this, wxID_ANY, Text(sw::IDS_DELETION_GROUP));
+      m_deletionBox = new wxStaticBox(this, wxID_ANY, WizardText(sw::IDS_DELETION_GROUP));
       auto* box = new wxStaticBoxSizer(m_deletionBox, wxVERTICAL);
       auto* deletes = new wxFlexGridSizer(2, 4, 12);
       for (int32_t k = 1; k < sw::kKindCount; ++k) {
-        m_deletes.push_back(new wxCheckBox(m_deletionBox, wxID_ANY, Text(sw::IDS_CHECK_KIND_FIRST + k)));
+        m_deletes.push_back(new wxCheckBox(m_deletionBox, wxID_ANY, WizardText(sw::IDS_CHECK_KIND_FIRST + k)));
         deletes->Add(m_deletes.back());
       }
       box->Add(deletes, 0, wxALL, 4);
-      m_updateOnly = new wxCheckBox(m_deletionBox, wxID_ANY, Text(sw::IDS_WEB_UPDATE_ONLY));
+      m_updateOnly = new wxCheckBox(m_deletionBox, wxID_ANY, WizardText(sw::IDS_WEB_UPDATE_ONLY));
       box->Add(m_updateOnly, 0, wxALL, 4);
       top->Add(box, 0, wxEXPAND | wxALL, 6);
       break;
     }
     case sw::kPageCsvsel: {
       auto* modes = new wxBoxSizer(wxHORIZONTAL);
-      m_first = new wxRadioButton(this, wxID_ANY, Text(sw::IDS_RADIO_INDIVIDUAL), wxDefaultPosition, wxDefaultSize,
+      m_first = new wxRadioButton(this, wxID_ANY, WizardText(sw::IDS_RADIO_INDIVIDUAL), wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP);
-      m_second = new wxRadioButton(this, wxID_ANY, Text(sw::IDS_RADIO_BATCH));
+      m_second = new wxRadioButton(this, wxID_ANY, WizardText(sw::IDS_RADIO_BATCH));
       m_first->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Store(); m_owner->Model().SetCsvMode(0); Load(); });
       m_second->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Store(); m_owner->Model().SetCsvMode(1); Load(); });
       modes->Add(m_first, 0, wxRIGHT, 12);
       modes->Add(m_second);
       top->Add(modes, 0, wxALL, 4);
-      for (int32_t k = 0; k < sw::kKindCount; ++k) fileRow(Text(sw::IDS_CHECK_KIND_FIRST + k) + ":", k);
-      fileRow(Text(sw::IDS_KIND_BATCH) + ":", sw::kKindCount);
+      for (int32_t k = 0; k < sw::kKindCount; ++k) fileRow(WizardText(sw::IDS_CHECK_KIND_FIRST + k) + ":", k);
+      fileRow(WizardText(sw::IDS_KIND_BATCH) + ":", sw::kKindCount);
       top->Add(rows, 0, wxEXPAND | wxALL, 4);
       break;
     }
     case sw::kPageHxfsel:
     case sw::kPageSimasel:
-      fileRow(Text(sw::IDS_LABEL_FILE), 0);
+      fileRow(WizardText(sw::IDS_LABEL_FILE), 0);
       top->Add(rows, 0, wxEXPAND | wxALL, 4);
       break;
     case sw::kPageSimaoption: {
-      auto* search = new wxStaticBoxSizer(wxVERTICAL, this, Text(sw::IDS_SEARCH_ROUTE_GROUP));
-      m_first = new wxRadioButton(search->GetStaticBox(), wxID_ANY, Text(sw::IDS_ROUTE_NAME), wxDefaultPosition,
+      auto* search = new wxStaticBoxSizer(wxVERTICAL, this, WizardText(sw::IDS_SEARCH_ROUTE_GROUP));
+      m_first = new wxRadioButton(search->GetStaticBox(), wxID_ANY, WizardText(sw::IDS_ROUTE_NAME), wxDefaultPosition,
                                   wxDefaultSize, wxRB_GROUP);
-      m_second = new wxRadioButton(search->GetStaticBox(), wxID_ANY, Text(sw::IDS_ROUTE_NUMBER));
+      m_second = new wxRadioButton(search->GetStaticBox(), wxID_ANY, WizardText(sw::IDS_ROUTE_NUMBER));
       search->Add(m_first, 0, wxALL, 2);
       search->Add(m_second, 0, wxALL, 2);
       top->Add(search, 0, wxEXPAND | wxALL, 6);
-      auto* gl = new wxStaticBoxSizer(wxVERTICAL, this, Text(sw::IDS_GL_MODE_GROUP));
+      auto* gl = new wxStaticBoxSizer(wxVERTICAL, this, WizardText(sw::IDS_GL_MODE_GROUP));
       int style = wxRB_GROUP;
       for (uint32_t id : {sw::IDS_PLANNED_GL, sw::IDS_EXISTING_GL, sw::IDS_PLANNED_EXISTING_GL}) {
-        m_glModes.push_back(new wxRadioButton(gl->GetStaticBox(), wxID_ANY, Text(id), wxDefaultPosition,
+        m_glModes.push_back(new wxRadioButton(gl->GetStaticBox(), wxID_ANY, WizardText(id), wxDefaultPosition,
                                               wxDefaultSize, style));
         style = 0;
         gl->Add(m_glModes.back(), 0, wxALL, 2);
       }
       top->Add(gl, 0, wxEXPAND | wxALL, 6);
-      m_pointName = new wxCheckBox(this, wxID_ANY, Text(sw::IDS_POINT_NAME_STATION));
+      m_pointName = new wxCheckBox(this, wxID_ANY, WizardText(sw::IDS_POINT_NAME_STATION));
       top->Add(m_pointName, 0, wxALL, 6);
       break;
     }
@@ -320,7 +322,7 @@ void CDataWizPage::Store() {
 void CDataWizPage::Browse(int32_t row) {
   Store();
   const sw::BrowseSpec spec = m_owner->Model().Browse(m_id, row);
-  wxFileDialog dialog(this, dw::ToWx(spec.title), wxString(), wxString(), Wildcard(spec.filter),
+  wxFileDialog dialog(this, dw::ToWx(spec.title), wxString(), wxString(), WizardWildcard(spec.filter),
                       spec.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   wxString path = dialog.GetPath();

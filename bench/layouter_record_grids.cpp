@@ -117,22 +117,37 @@ class CRecordGridBench {
   bool m_made = false;
 };
 
-void ReportRecordGridBench(benchmark::State& state, CRecordGridBench& bench, int count) {
-  state.SetComplexityN(count);
-  state.counters["bands"] = count / 4;
-  state.counters["entities"] = static_cast<double>(bench.Entities());
-}
-
-void BM_RangeValuesRound(benchmark::State& state) {
+// One benchmark round after another on a format of `count` records per list: the command's
+// copies made, `edit` changes one row as its dialog would and hands the list back (false: the
+// dialog refused, the error said), then the write-back and the preview rebuilt. Without a
+// command only the preview is rebuilt.
+template <class Edit>
+void RunRecordGridRounds(benchmark::State& state, int32_t command, Edit edit) {
   const int count = static_cast<int>(state.range(0));
   CRecordGridBench bench(count);
   if (!bench.Made()) {
     state.SkipWithError("the format or its preview can't be made");
     return;
   }
-  double height = 4.0;
   for (auto _ : state) {
-    ly::SetupCopies copies = ly::MakeSetupCopies(bench.doc, ly::ID_VERTICAL_DLUPPERBAND);
+    if (command != 0) {
+      ly::SetupCopies copies = ly::MakeSetupCopies(bench.doc, command);
+      if (!edit(copies)) break;
+      ly::WriteBackSetup(bench.doc, command, copies, [](const std::wstring&) {});
+    }
+    if (!bench.Rebuild()) {
+      state.SkipWithError("the preview was not built");
+      break;
+    }
+  }
+  state.SetComplexityN(count);
+  state.counters["bands"] = count / 4;
+  state.counters["entities"] = static_cast<double>(bench.Entities());
+}
+
+void BM_RangeValuesRound(benchmark::State& state) {
+  double height = 4.0;
+  RunRecordGridRounds(state, ly::ID_VERTICAL_DLUPPERBAND, [&](ly::SetupCopies& copies) {
     ly::CUpperBeltGridModel grid;
     CHxDrawsecinfodat templ;
     templ.Initialize(copies.rangeValueDefaults);
@@ -140,84 +155,40 @@ void BM_RangeValuesRound(benchmark::State& state) {
     height = height == 4.0 ? 4.5 : 4.0;
     grid.SetDouble(grid.RowCount() / 2, ly::UPPER_COL_HEIGHT, height);
     HandBack(copies.rangeValues, grid.Records());
-    ly::WriteBackSetup(bench.doc, ly::ID_VERTICAL_DLUPPERBAND, copies, [](const std::wstring&) {});
-    if (!bench.Rebuild()) {
-      state.SkipWithError("the preview was not built");
-      break;
-    }
-  }
-  ReportRecordGridBench(state, bench, count);
+    return true;
+  });
 }
 BENCHMARK(BM_RangeValuesRound)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_InsertedTextsRound(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  CRecordGridBench bench(count);
-  if (!bench.Made()) {
-    state.SkipWithError("the format or its preview can't be made");
-    return;
-  }
   int round = 0;
-  for (auto _ : state) {
-    ly::SetupCopies copies = ly::MakeSetupCopies(bench.doc, ly::ID_VERTICAL_GENERAL);
+  RunRecordGridRounds(state, ly::ID_VERTICAL_GENERAL, [&](ly::SetupCopies& copies) {
     ly::CInTextGridModel grid;
     grid.Load(Shown(copies.insertedTexts), copies.insertedTextDefaults);
     grid.SetText(grid.RowCount() / 2, ly::INTEXT_COL_TEXT, dw::FormatW(L"Changed %d", ++round));
     HandBack(copies.insertedTexts, ly::MergeInsertList(Shown(copies.insertedTexts), grid.Records()));
-    ly::WriteBackSetup(bench.doc, ly::ID_VERTICAL_GENERAL, copies, [](const std::wstring&) {});
-    if (!bench.Rebuild()) {
-      state.SkipWithError("the preview was not built");
-      break;
-    }
-  }
-  ReportRecordGridBench(state, bench, count);
+    return true;
+  });
 }
 BENCHMARK(BM_InsertedTextsRound)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_BandsRound(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  CRecordGridBench bench(count);
-  if (!bench.Made()) {
-    state.SkipWithError("the format or its preview can't be made");
-    return;
-  }
   int round = 0;
-  for (auto _ : state) {
-    ly::SetupCopies copies = ly::MakeSetupCopies(bench.doc, ly::ID_VERTICAL_BANDS);
+  RunRecordGridRounds(state, ly::ID_VERTICAL_BANDS, [&](ly::SetupCopies& copies) {
     ly::CBeltsDialogSession session;
     session.Begin(copies);
     session.Grid().SetTitle(session.Grid().RowCount() / 2, dw::FormatW(L"Band %d", ++round));
     uint32_t refused = 0;
     session.Ok(copies, &refused);
-    if (refused != 0) {
-      state.SkipWithError("the bands dialog refused OK");
-      break;
-    }
-    ly::WriteBackSetup(bench.doc, ly::ID_VERTICAL_BANDS, copies, [](const std::wstring&) {});
-    if (!bench.Rebuild()) {
-      state.SkipWithError("the preview was not built");
-      break;
-    }
-  }
-  ReportRecordGridBench(state, bench, count);
+    if (refused != 0) state.SkipWithError("the bands dialog refused OK");
+    return refused == 0;
+  });
 }
 BENCHMARK(BM_BandsRound)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The preview rebuild alone on the same formats.
 void BM_RecordGridsPreviewOnly(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  CRecordGridBench bench(count);
-  if (!bench.Made()) {
-    state.SkipWithError("the format or its preview can't be made");
-    return;
-  }
-  for (auto _ : state) {
-    if (!bench.Rebuild()) {
-      state.SkipWithError("the preview was not built");
-      break;
-    }
-  }
-  ReportRecordGridBench(state, bench, count);
+  RunRecordGridRounds(state, 0, [](ly::SetupCopies&) { return true; });
 }
 BENCHMARK(BM_RecordGridsPreviewOnly)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -10,9 +10,9 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "bench/catalogue_grid_bench.h"
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/my_cug.h"
-#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -20,17 +20,9 @@ namespace {
 namespace cd = dw::conduit;
 namespace fs = std::filesystem;
 
-const CObDefManager* ConduitBenchDefaults() {
-  static const bool read = [] {
-    std::wstring message;
-    return gpObDefManager->ReadDefFile(std::wstring(L"" DW_SUPPORT_DIR) + L"/zudata_default.txt", message);
-  }();
-  return read ? gpObDefManager : nullptr;
-}
-
 std::unique_ptr<cd::CDwconduitDoc> ConduitBenchDoc() {
   auto doc = std::make_unique<cd::CDwconduitDoc>(
-      cd::CatalogueAppInfo{L"dwconduit", L"19.0.0N", L"Drain Wright", L"19.0.0", 12}, ConduitBenchDefaults());
+      cd::CatalogueAppInfo{L"dwconduit", L"19.0.0N", L"Drain Wright", L"19.0.0", 12}, dw::bench::CatalogueBenchDefaults());
   doc->OnNewDocument();
   return doc;
 }
@@ -59,11 +51,7 @@ int32_t ConduitBenchClass(cd::CDwconduitDoc& doc, const std::wstring& keyword, i
   return section.GetId();
 }
 
-fs::path ConduitBenchFolder() {
-  const fs::path dir = fs::temp_directory_path() / "dw_bench_conduit";
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path ConduitBenchFolder() { return dw::bench::CatalogueBenchFolder("dw_bench_conduit"); }
 
 void BM_OpenCatalogue64x300(benchmark::State& state) {
   dw::CHeadlessUserInterface quiet;
@@ -95,50 +83,24 @@ struct ConduitBenchGrid {
     grid->AttachView(nullptr);
     grid->SetCurrentTab(0);
   }
-  void SelectRows(long first, long count, long step) {
-    grid->ClearSelections();
-    grid->SetHighlightRow(true);
-    for (long i = 0; i < count; ++i) grid->SelectRange(0, first + i * step, grid->GetNumberCols() - 1, first + i * step);
-  }
 };
 
 void BM_Paste1000RowsIntoTab(benchmark::State& state) {
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope scope(quiet);
-  const int rows = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ConduitBenchGrid g(rows);
-    g.SelectRows(0, 1000, 1);
-    g.grid->OnEditCopy();
-    g.grid->GotoCell(1, rows / 2);
-    state.ResumeTiming();
-    g.grid->PasteRowClipboardAt(rows / 2);
-    benchmark::DoNotOptimize(g.grid->GetNumberRows());
-    state.PauseTiming();
-    g.grid.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(rows);
+  dw::bench::TimeOnFreshGrid<ConduitBenchGrid>(
+      state,
+      [](ConduitBenchGrid& g, int rows) {
+        dw::bench::SelectSpreadRows(*g.grid, 0, 1000, 1);
+        g.grid->OnEditCopy();
+        g.grid->GotoCell(1, rows / 2);
+      },
+      [](ConduitBenchGrid& g, int rows) { g.grid->PasteRowClipboardAt(rows / 2); });
 }
 BENCHMARK(BM_Paste1000RowsIntoTab)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Delete1000SelectedRows(benchmark::State& state) {
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope scope(quiet);
-  const int rows = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ConduitBenchGrid g(rows);
-    g.SelectRows(0, 1000, rows / 1000);
-    state.ResumeTiming();
-    g.grid->OnEditDelete();
-    benchmark::DoNotOptimize(g.grid->GetNumberRows());
-    state.PauseTiming();
-    g.grid.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(rows);
+  dw::bench::TimeOnFreshGrid<ConduitBenchGrid>(
+      state, [](ConduitBenchGrid& g, int rows) { dw::bench::SelectSpreadRows(*g.grid, 0, 1000, rows / 1000); },
+      [](ConduitBenchGrid& g, int) { g.grid->OnEditDelete(); });
 }
 BENCHMARK(BM_Delete1000SelectedRows)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -10,7 +10,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "keeper/files/ob_def_manager.h"
+#include "bench/catalogue_grid_bench.h"
 #include "shaft/model/mh_cug.h"
 #include "shaft/model/shaft_doc.h"
 
@@ -19,18 +19,10 @@ namespace {
 namespace sh = dw::shaft;
 namespace fs = std::filesystem;
 
-const CObDefManager* ShaftBenchDefaults() {
-  static const bool read = [] {
-    std::wstring message;
-    return gpObDefManager->ReadDefFile(std::wstring(L"" DW_SUPPORT_DIR) + L"/zudata_default.txt", message);
-  }();
-  return read ? gpObDefManager : nullptr;
-}
-
 // A catalogue of the given manholes (the new catalogue's first among them), codes all distinct.
 std::unique_ptr<sh::CDwshaftDoc> ShaftBenchDoc(int manholes) {
   auto doc = std::make_unique<sh::CDwshaftDoc>(
-      sh::ShaftAppInfo{L"dwshaft", L"19.0.0N", L"Drain Wright", L"19.0.0", 13}, ShaftBenchDefaults());
+      sh::ShaftAppInfo{L"dwshaft", L"19.0.0N", L"Drain Wright", L"19.0.0", 13}, dw::bench::CatalogueBenchDefaults());
   doc->OnNewDocument();
   for (int i = 2; i <= manholes; ++i) {
     sh::CMhManhole m = doc->GetDefaultManhole();
@@ -41,11 +33,7 @@ std::unique_ptr<sh::CDwshaftDoc> ShaftBenchDoc(int manholes) {
   return doc;
 }
 
-fs::path ShaftBenchFolder() {
-  const fs::path dir = fs::temp_directory_path() / "dw_bench_shaft";
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path ShaftBenchFolder() { return dw::bench::CatalogueBenchFolder("dw_bench_shaft"); }
 
 void BM_OpenManholeCatalogue(benchmark::State& state) {
   dw::CHeadlessUserInterface quiet;
@@ -70,49 +58,23 @@ struct ShaftBenchGrid {
     grid = std::make_unique<sh::MyCug>(doc.get());
     grid->AttachView(nullptr);
   }
-  void SelectRows(long first, long count, long step) {
-    grid->ClearSelections();
-    grid->SetHighlightRow(true);
-    for (long i = 0; i < count; ++i) grid->SelectRange(0, first + i * step, grid->GetNumberCols() - 1, first + i * step);
-  }
 };
 
 void BM_Delete1000SelectedManholes(benchmark::State& state) {
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope scope(quiet);
-  const int rows = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ShaftBenchGrid g(rows);
-    g.SelectRows(0, 1000, rows / 1000);
-    state.ResumeTiming();
-    g.grid->OnEditDelete();
-    benchmark::DoNotOptimize(g.grid->GetNumberRows());
-    state.PauseTiming();
-    g.grid.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(rows);
+  dw::bench::TimeOnFreshGrid<ShaftBenchGrid>(
+      state, [](ShaftBenchGrid& g, int rows) { dw::bench::SelectSpreadRows(*g.grid, 0, 1000, rows / 1000); },
+      [](ShaftBenchGrid& g, int) { g.grid->OnEditDelete(); });
 }
 BENCHMARK(BM_Delete1000SelectedManholes)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Paste1000Manholes(benchmark::State& state) {
-  dw::CHeadlessUserInterface quiet;
-  dw::CUserInterfaceScope scope(quiet);
-  const int rows = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ShaftBenchGrid g(rows);
-    g.SelectRows(0, 1000, 1);
-    g.grid->OnEditCopy();
-    state.ResumeTiming();
-    g.grid->PasteRowClipboardAt(rows / 2);
-    benchmark::DoNotOptimize(g.grid->GetNumberRows());
-    state.PauseTiming();
-    g.grid.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(rows);
+  dw::bench::TimeOnFreshGrid<ShaftBenchGrid>(
+      state,
+      [](ShaftBenchGrid& g, int) {
+        dw::bench::SelectSpreadRows(*g.grid, 0, 1000, 1);
+        g.grid->OnEditCopy();
+      },
+      [](ShaftBenchGrid& g, int rows) { g.grid->PasteRowClipboardAt(rows / 2); });
 }
 BENCHMARK(BM_Paste1000Manholes)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -317,12 +317,17 @@ enum class Query {
   kOutqs,
   kGlChanges,
   kRoutesOfWeb,
+  kRoutesOfWebOnce,
   kDeleteAreatsets
 };
 
 // A query whose answer is a whole route's (or web's) list is asked once per route: asked once
 // per span on a main route of half the web, the answers alone hold n^2 / 4 ids, whatever the
 // store does. The rest are asked once per span.
+// The web's route list asked once per route ("GetRouteIdList/per_route") still grows with the
+// square: each answer is every route of the web (n / 20 of them), so the ids handed out alone
+// are n^2 / 400. It stays to show that; "GetRouteIdList/per_web" asks it once for the web, which
+// is how the engines ask it.
 bool ByRoute(Query query) {
   return query == Query::kSortedSpans || query == Query::kRoutesOfWeb || query == Query::kSpanIdList ||
          query == Query::kFixInqs || query == Query::kOutqs || query == Query::kGlChanges;
@@ -355,6 +360,10 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
         }
         total += ids.size();
       }
+    } else if (query == Query::kRoutesOfWebOnce) {
+      dw::IdList ids;
+      store.GetRouteIdList(web.web, ids);
+      total += ids.size();
     } else if (query == Query::kDeleteAreatsets) {
       // The transaction's snapshot of every record is not the query's: BM_TransactionBegin
       // measures it.
@@ -364,6 +373,11 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
       for (int32_t spanId : web.spans) total += store.DeleteSpanAreatset(spanId) ? 1 : 0;
       state.PauseTiming();
       store.AbortTransaction();
+      // The abort puts copies in the records' places, so the index of the cumulative area sets
+      // is read again from them at its next question: that is the abort's work (once per abort,
+      // linear in the records), not the deletes', and it is done here, untimed.
+      dw::IdList again;
+      store.GetAreatsetIdList(web.spans.front(), again);
       state.ResumeTiming();
     } else {
       for (std::size_t i = 0; i < web.spans.size(); ++i) {
@@ -416,7 +430,8 @@ const bool g_indexedQueries = [] {
       {"GetConnectALlSpanToNode", Query::kSpansAtNode}, {"GetAreaSetObjectList", Query::kAreaSets},
       {"GetAreatsetIdList", Query::kAreatsets},     {"GetFixInqIdList/per_route", Query::kFixInqs},
       {"GetOutqIdList/per_route", Query::kOutqs},   {"GetGlChangeIdList/per_route", Query::kGlChanges},
-      {"GetRouteIdList/per_route", Query::kRoutesOfWeb}, {"DeleteSpanAreatset", Query::kDeleteAreatsets}};
+      {"GetRouteIdList/per_route", Query::kRoutesOfWeb}, {"GetRouteIdList/per_web", Query::kRoutesOfWebOnce},
+      {"DeleteSpanAreatset", Query::kDeleteAreatsets}};
   for (const auto& [name, query] : queries) {
     benchmark::RegisterBenchmark((std::string("BM_IndexedQuery/") + name).c_str(), BM_IndexedQuery, query)
         ->Arg(1000)

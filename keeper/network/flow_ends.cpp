@@ -137,10 +137,11 @@ bool CObjectManager::GetConnectALlSpanToNode(int32_t nodeId, dw::IdList& spanIds
   const CPipeObject* last = nullptr;
   while (l != leaving.end() || r != reaching.end()) {
     const bool takeLeaving = r == reaching.end() || (l != leaving.end() && l->order < r->order);
-    const CPipeObject* record = takeLeaving ? (l++)->record : (r++)->record;
-    // A span whose two ends are the node comes once from each list, one after the other.
-    if (record != last) spanIds.push_back(IdOf(record));
-    last = record;
+    const dw::CReferenceIndex::Entry& entry = takeLeaving ? *l++ : *r++;
+    // A span whose two ends are the node comes once from each list, one after the other. The
+    // ids come from the entries: the spans' records are not read.
+    if (entry.record != last) spanIds.push_back(entry.id);
+    last = entry.record;
   }
   return true;
 }

@@ -35,8 +35,7 @@ std::vector<Span*> SpansOfRoute(const CObjectDataBase<CSpan>& spans, int32_t rou
 // The ids of the web's routes in store order.
 inline IdList RoutesOfWeb(const CObjectDataBase<CRoute>& routes, int32_t webId) {
   IdList result;
-  for (const CReferenceIndex::Entry& entry : routes.RecordsReferencing(kRouteWeb, webId))
-    result.push_back(IdOf(entry.record));
+  for (const CReferenceIndex::Entry& entry : routes.RecordsReferencing(kRouteWeb, webId)) result.push_back(entry.id);
   return result;
 }
 

@@ -52,9 +52,11 @@ int CompareSpanLowerInvert(const void* a, const void* b) {
 bool CObjectManager::GetLowerSpan(int32_t spanId, int32_t& lowerSpanId) const {
   const CSpan* given = m_dbSpan.FindObject(spanId);
   if (given == nullptr) return false;
-  const CSpan* lower = m_dbSpan.FirstReferencing(dw::kSpanUpperNode, RefId(given->GetLowerNodeId()));
-  if (lower == nullptr) return false;
-  lowerSpanId = IdOf(lower);
+  // The id from the index's entry: the lower span's record is not read.
+  const dw::CReferenceIndex::EntryList& leaving =
+      m_dbSpan.RecordsReferencing(dw::kSpanUpperNode, RefId(given->GetLowerNodeId()));
+  if (leaving.empty()) return false;
+  lowerSpanId = leaving.front().id;
   return true;
 }
 

@@ -33,6 +33,8 @@ class CIdIndex {
   bool AddNew(int32_t id, Position position) { return m_first.FindOrAdd(id, [&] { return position; }).second; }
 
   bool Contains(int32_t id) const { return m_first.Find(id) != nullptr; }
+  // Whether the id has at most one position (true when it has none).
+  bool Single(int32_t id) const { return m_more.empty() || m_more.find(id) == m_more.end(); }
 
   // Whether any position of the id satisfies the test, in list order; unlike All, nothing is
   // copied.

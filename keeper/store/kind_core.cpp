@@ -40,6 +40,17 @@ bool RemoveEach(CObjectContainer& db, const Records& records) {
   return !records.empty();
 }
 
+bool RemoveReferencing(CObjectContainer& db, int slot, int32_t key) {
+  const CReferenceIndex::EntryList& entries = db.RecordsReferencing(slot, key);
+  if (entries.empty()) return false;
+  if (entries.size() == 1) {
+    CPipeObject* only = entries.front().record;  // the removal changes the entries
+    db.RemoveRecord(only);
+    return true;
+  }
+  return RemoveEach(db, Referencing(db, slot, key));
+}
+
 bool RemoveAllOrStop(CObjectContainer& db, const Records& records) {
   for (CPipeObject* record : records)
     if (!db.RemoveRecord(record)) return false;

@@ -57,6 +57,9 @@ bool AppendRecords(const Records& records, std::list<U*>& result) {
 
 // Removes the first live record with the id; false when there is none or the removal fails.
 bool RemoveById(CObjectContainer& db, int32_t id);
+// Removes the live records whose reference `slot` is `key`, the result of each removal unread;
+// whether there were any. A single record is removed without a list of its own.
+bool RemoveReferencing(CObjectContainer& db, int slot, int32_t key);
 // Removes each record, the result of each removal unread; whether there were any.
 bool RemoveEach(CObjectContainer& db, const Records& records);
 // Removes each record; false at the first removal that fails.

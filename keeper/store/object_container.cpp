@@ -66,7 +66,7 @@ bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
 }
 
 bool CObjectContainer::IsOwned(const CPipeObject* record) const {
-  if (!m_deferredSet.empty() && m_deferredSet.count(record) != 0) return true;
+  if (IsDeferredRecord(record)) return true;
   return m_liveIndex.Any(ObjectIdOf(*record),
                          [record](const LiveSlot& slot) { return slot.position->get() == record; });
 }
@@ -74,23 +74,33 @@ bool CObjectContainer::IsOwned(const CPipeObject* record) const {
 bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   if (record == nullptr) return false;
   const int32_t id = ObjectIdOf(*record);
+  // Nearly always one live record holds the id, and it holds it still: no list of places.
+  LiveSlot only;
+  if (!m_liveIndex.First(id, only)) return false;
+  if (m_liveIndex.Single(id) && ObjectIdOf(*only.record) == id) {
+    ++m_shapeChanges;
+    UnlinkLive(id, only);
+    return true;
+  }
   std::vector<LiveSlot> slots = VerifiedLivePositions(id);
   if (slots.empty()) return false;
   ++m_shapeChanges;
-  for (const LiveSlot& slot : slots) {
-    const LivePosition position = slot.position;
-    m_liveIndex.Remove(id, slot);
-    if (m_references) m_references->Removed(position->get());
-    std::unique_ptr<CPipeObject> stored = std::move(*position);
-    m_live.erase(position);
-    Defer(std::move(stored));
-    IdPosition idPosition;
-    if (m_idIndex.First(id, idPosition)) {
-      m_idIndex.Remove(id, idPosition);
-      m_ids.erase(idPosition);
-    }
-  }
+  for (const LiveSlot& slot : slots) UnlinkLive(id, slot);
   return true;
+}
+
+void CObjectContainer::UnlinkLive(int32_t id, const LiveSlot& slot) {
+  const LivePosition position = slot.position;
+  m_liveIndex.Remove(id, slot);
+  if (m_references) m_references->Removed(position->get());
+  std::unique_ptr<CPipeObject> stored = std::move(*position);
+  m_live.erase(position);
+  Defer(std::move(stored));
+  IdPosition idPosition;
+  if (m_idIndex.First(id, idPosition)) {
+    m_idIndex.Remove(id, idPosition);
+    m_ids.erase(idPosition);
+  }
 }
 
 CPipeObject* CObjectContainer::FindRecord(int32_t id) const {
@@ -139,8 +149,7 @@ void CObjectContainer::Clear() {
   m_liveIndex.Clear();
   m_idIndex.Clear();
   m_backup.clear();
-  m_deferredSet.clear();
-  m_deferred.clear();
+  ForgetDeferred();
 }
 
 void CObjectContainer::FreeObjects(RecordList& list, IdList* idList) {
@@ -170,22 +179,27 @@ std::unique_ptr<CPipeObject> CObjectContainer::CopyRecord(const CPipeObject& rec
 }
 
 void CObjectContainer::DeferFreeRecord(CPipeObject* object) {
-  if (object == nullptr || m_deferredSet.count(object) != 0) return;
-  m_deferred.emplace_back();
+  if (object == nullptr || IsDeferredRecord(object)) return;
+  m_deferred.emplace_back();  // may throw; the object stays the caller's
   m_deferred.back().reset(object);
-  try {
-    m_deferredSet.insert(object);
-  } catch (...) {
-    m_deferred.back().release();  // the object stays the caller's
-    m_deferred.pop_back();
-    throw;
-  }
 }
 
-void CObjectContainer::Defer(std::unique_ptr<CPipeObject> record) {
-  const CPipeObject* raw = record.get();
-  m_deferred.push_back(std::move(record));
-  m_deferredSet.insert(raw);
+// A record leaving the live list is not deferred already: the list owned it, and a deferred
+// record can never be added again (AddRecord refuses it as owned).
+void CObjectContainer::Defer(std::unique_ptr<CPipeObject> record) { m_deferred.push_back(std::move(record)); }
+
+const std::unordered_set<const CPipeObject*>& CObjectContainer::DeferredSet() const {
+  while (m_deferredInSet < m_deferred.size()) {
+    m_deferredSet.insert(m_deferred[m_deferredInSet].get());  // may throw; the count stays true
+    ++m_deferredInSet;
+  }
+  return m_deferredSet;
+}
+
+void CObjectContainer::ForgetDeferred() noexcept {
+  m_deferredSet.clear();
+  m_deferredInSet = 0;
+  m_deferred.clear();
 }
 
 void CObjectContainer::AppendLiveRecords(std::list<CPipeObject*>& records) const {
@@ -241,8 +255,7 @@ void CObjectContainer::TransactionCommit() {
   if (m_depth <= 0) return;
   if (--m_depth == 0) {
     FreeObjects(m_snapshot, &m_snapshotIds);
-    m_deferredSet.clear();
-    m_deferred.clear();
+    ForgetDeferred();
   }
 }
 

@@ -112,7 +112,9 @@ class CObjectContainer {
   const RecordList& GetSnapshotList() const noexcept { return m_snapshot; }
   const IdList& GetSnapshotIdList() const noexcept { return m_snapshotIds; }
   std::size_t GetDeferredCount() const noexcept { return m_deferred.size(); }
-  bool IsDeferredRecord(const CPipeObject* record) const { return m_deferredSet.count(record) != 0; }
+  bool IsDeferredRecord(const CPipeObject* record) const {
+    return !m_deferred.empty() && DeferredSet().count(record) != 0;
+  }
   // Takes an object that is not a stored record over into the deferred-free list, unless the
   // list holds it already. The updates keep the caller's object this way until the outermost
   // commit.
@@ -157,6 +159,11 @@ class CObjectContainer {
   void Defer(std::unique_ptr<CPipeObject> record);
   bool IsOwned(const CPipeObject* record) const;
   std::vector<LiveSlot> VerifiedLivePositions(int32_t id);
+  // Takes the live record at the slot off the lists and indexes and defers it.
+  void UnlinkLive(int32_t id, const LiveSlot& slot);
+  // The deferred records as a set, brought up to date with the list first.
+  const std::unordered_set<const CPipeObject*>& DeferredSet() const;
+  void ForgetDeferred() noexcept;
   void RebuildIndexes();
 
   int32_t m_kind;
@@ -171,7 +178,12 @@ class CObjectContainer {
 
   CIdIndex<LiveSlot> m_liveIndex;      // by the ids the live records hold
   CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
-  std::unordered_set<const CPipeObject*> m_deferredSet;
+  // The deferred records by address, for the questions whether a record is one of them. A delete
+  // only appends to the list: the set takes in the records appended since it was last asked
+  // (a delete of every cumulative area set of a web paid a node of the set, its allocation and
+  // the set's growth for each record, and no delete asks the set).
+  mutable std::unordered_set<const CPipeObject*> m_deferredSet;
+  mutable std::size_t m_deferredInSet = 0;  // the first m_deferredInSet records of the list are in it
   std::unique_ptr<CReferenceIndex> m_references;  // by the records' references, when the kind has any
   // Counts the changes to the shape of the live list (records added or removed, indexes
   // rebuilt); an abort whose transaction made none puts the snapshot back place for place.

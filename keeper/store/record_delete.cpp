@@ -38,14 +38,14 @@ DW_KEEPER_PLAIN_DELETES(DW_KEEPER_PLAIN_DELETE_DEFINITION)
 
 bool CObjectManager::DeleteGeometrySelfObject(int32_t id) { return RemoveById(m_dbGeometry, id); }
 
-// The records of one parent come from the container's index by reference (a copy of the list,
-// so the removals may change the index).
+// The records of one parent come from the container's index by reference (a copy of the list
+// when there are several, so the removals may change the index).
 bool CObjectManager::DeleteSpanAreaset(int32_t spanId) {
-  return core::RemoveEach(m_dbAreaSet, core::Referencing(m_dbAreaSet, dw::kOwner, spanId));
+  return core::RemoveReferencing(m_dbAreaSet, dw::kOwner, spanId);
 }
 
 bool CObjectManager::DeleteSpanAreatset(int32_t spanId) {
-  return core::RemoveEach(m_dbAreatset, core::Referencing(m_dbAreatset, dw::kOwner, spanId));
+  return core::RemoveReferencing(m_dbAreatset, dw::kOwner, spanId);
 }
 
 bool CObjectManager::DeleteAreatset(int32_t spanId) {

@@ -1,6 +1,7 @@
 #include "keeper/store/reference_index.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -10,14 +11,26 @@
 
 namespace dw {
 
+namespace {
+
+int32_t IdOfRecord(const CPipeObject& record) noexcept { return static_cast<int32_t>(record.GetObjectId()); }
+
+}  // namespace
+
 CReferenceIndex::CReferenceIndex(int slots, Reader reader) : m_slots(std::min(slots, kMaxSlots)), m_reader(reader) {}
 
 void CReferenceIndex::Added(CPipeObject* record) {
   if (m_stale) return;
-  Item item{m_nextOrder++, {}};
+  if (m_nextOrder > std::numeric_limits<uint32_t>::max()) {
+    // Four thousand million records added since the last rebuild: the next question rebuilds,
+    // which numbers the live records from 0 again.
+    m_stale = true;
+    return;
+  }
+  Item item{static_cast<uint32_t>(m_nextOrder++), IdOfRecord(*record), {}};
   for (int s = 0; s < m_slots; ++s) {
     item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
-    Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, record});
+    Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, item.id, record});
   }
   m_items.FindOrAdd(record, [&] { return item; });
 }
@@ -64,6 +77,18 @@ void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
 }
 
 void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
+  const int32_t id = IdOfRecord(*record);
+  if (id != item.id) {
+    item.id = id;
+    for (int s = 0; s < m_slots; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      Bucket* bucket = m_buckets[i].Find(item.keys[i]);
+      if (bucket == nullptr) continue;
+      for (Entry& entry : bucket->entries)
+        if (entry.record == record) entry.id = id;
+      bucket->version = m_nextVersion++;
+    }
+  }
   std::array<int32_t, kMaxSlots> keys{};
   bool changed = false;
   for (int s = 0; s < m_slots; ++s) {
@@ -75,7 +100,7 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
     const auto i = static_cast<std::size_t>(s);
     if (keys[i] != item.keys[i]) {
       Erase(s, item.keys[i], record);
-      Insert(s, keys[i], Entry{item.order, record});
+      Insert(s, keys[i], Entry{item.order, item.id, record});
     } else {
       // Its other reference moved: what is computed from this set (a chain of nodes) changes.
       if (Bucket* bucket = m_buckets[i].Find(keys[i])) bucket->version = m_nextVersion++;
@@ -147,6 +172,9 @@ std::string CReferenceIndex::Check(const RecordList& live) {
       for (std::size_t i = 0; i < records.size(); ++i) {
         if (entries[i].record != records[i])
           return FormatA("reference %d, key %d: record %zu out of place", s, key, i);
+        if (entries[i].id != IdOfRecord(*records[i]))
+          return FormatA("reference %d, key %d: record %zu indexed under id %d, holds %d", s, key, i, entries[i].id,
+                         IdOfRecord(*records[i]));
         if (i > 0 && entries[i - 1].order >= entries[i].order)
           return FormatA("reference %d, key %d: order falls at %zu", s, key, i);
       }

@@ -33,8 +33,13 @@ class CReferenceIndex {
   // Reads reference `slot` (0 to slots - 1) of a record of the kind.
   using Reader = int32_t (*)(const CPipeObject& record, int slot);
   using RecordList = std::list<std::unique_ptr<CPipeObject>>;
+  // The found record's id rides in the entry: the queries hand out ids, and reading the id from
+  // the record cost each answer one more scattered cache line (on a web of 20,000 spans the
+  // records no longer fit the caches). An id changed in place (renumbering) is seen like a
+  // changed reference.
   struct Entry {
-    uint64_t order;  // rises with the place in the live list
+    uint32_t order;  // rises with the place in the live list
+    int32_t id;      // the record's id
     CPipeObject* record;
   };
   // A bucket's single record lies in the bucket's own slot (entry_run.h).
@@ -64,7 +69,8 @@ class CReferenceIndex {
     uint64_t version = 0;
   };
   struct Item {
-    uint64_t order;
+    uint32_t order;
+    int32_t id;
     std::array<int32_t, kMaxSlots> keys;
   };
 
@@ -77,7 +83,7 @@ class CReferenceIndex {
   int m_slots;
   Reader m_reader;
   bool m_stale = true;
-  uint64_t m_nextOrder = 0;
+  uint64_t m_nextOrder = 0;  // past the entries' 32 bits the index is rebuilt (renumbered from 0)
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
   // What each live record was indexed under, by its address (a flat table: a node map cost each

@@ -378,6 +378,11 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
       // linear in the records), not the deletes', and it is done here, untimed.
       dw::IdList again;
       store.GetAreatsetIdList(web.spans.front(), again);
+      // The removed records wait on the deferred-free lists until a commit, and an abort keeps
+      // them: without one they would pile up over the iterations, and each round would append to
+      // the lists of all the rounds before. An empty transaction's commit frees them.
+      store.BeginTransaction();
+      store.CommitTransaction();
       state.ResumeTiming();
     } else {
       for (std::size_t i = 0; i < web.spans.size(); ++i) {

@@ -1,6 +1,7 @@
 // Renumbering: new ids drawn only from numbers no record holds, every reference rewritten, the
 // whole change worked out before any record changes.
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,64 @@ TEST_F(Renumbering, DumpRenumberedProject) {
   ASSERT_TRUE(Run());
   std::wstring error;
   ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(out / "renumbered.v16.xml"), 16, error)) << U8(error);
+}
+
+}  // namespace
+}  // namespace dw::filetest
+
+namespace dw::filetest {
+namespace {
+
+// The store's indexes hand out the ids they hold beside each record; after a renumbering (and
+// after an id changed in place with a reference of the same record) they hand out the new ones.
+TEST_F(Renumbering, TheIndexedQueriesAnswerWithTheNewIds) {
+  Add<CWeb>(store, 1);
+  Add<CRoute>(store, 2, 1u, 0u);
+  Add<CNode>(store, 3);
+  Add<CNode>(store, 4);
+  Add<CNode>(store, 5);
+  Add<CSpan>(store, 6, 4u, 3u, 2u);  // lowest span: 4 -> 3
+  Add<CSpan>(store, 7, 5u, 4u, 2u);  // 5 -> 4, flows into span 6
+  Add<CAreaSet>(store, 8, 6u);
+  const auto answers = [this] {
+    IdList all;
+    const int32_t route = static_cast<int32_t>(store.GetRouteDb().GetHead()->GetObjectId());
+    const CSpan* top = *std::next(store.GetSpanDb().begin());
+    const int32_t bottom = static_cast<int32_t>(store.GetSpanDb().GetHead()->GetObjectId());
+    store.GetRouteIdList(static_cast<int32_t>(store.GetWebDb().GetHead()->GetObjectId()), all);
+    store.GetSpanIdList(route, all);
+    store.GetConnectALlSpanToNode(static_cast<int32_t>(top->GetLowerNodeId()), all);
+    store.GetAreaSetIdList(bottom, all);
+    int32_t lower = 0;
+    store.GetLowerSpan(static_cast<int32_t>(top->GetObjectId()), lower);
+    all.push_back(lower);
+    return all;
+  };
+  // What the records themselves hold: the route, the bottom span, the top span twice (its list,
+  // the node between them), the bottom span, the area set, the bottom span below the top one.
+  const auto walked = [this] {
+    const auto id = [](const CPipeObject* record) { return static_cast<int32_t>(record->GetObjectId()); };
+    const CSpan* bottom = store.GetSpanDb().GetHead();
+    const CSpan* top = *std::next(store.GetSpanDb().begin());
+    return IdList{id(store.GetRouteDb().GetHead()), id(bottom), id(top), id(top), id(bottom),
+                  id(store.GetAreaSetDb().GetHead()), id(bottom)};
+  };
+  EXPECT_EQ((IdList{2, 6, 7, 7, 6, 8, 6}), answers());  // the old ids, now held by the indexes
+  ASSERT_TRUE(Run());
+  EXPECT_EQ("", store.CheckIndexes());
+  EXPECT_NE((IdList{2, 6, 7, 7, 6, 8, 6}), walked());
+  EXPECT_EQ(walked(), answers());
+
+  // An id changed in place, then a reference of the same record: the change is seen with it.
+  CSpan* top = *std::next(store.GetSpanDb().begin());
+  top->SetObjectId(40);
+  top->SetRouteId(top->GetRouteId() + 100);
+  top->SetRouteId(top->GetRouteId() - 100);
+  EXPECT_EQ("", store.CheckIndexes());
+  const int32_t route = static_cast<int32_t>(top->GetRouteId());
+  IdList spans;
+  store.GetSpanIdList(route, spans);
+  EXPECT_EQ((IdList{static_cast<int32_t>(store.GetSpanDb().GetHead()->GetObjectId()), 40}), spans);
 }
 
 }  // namespace

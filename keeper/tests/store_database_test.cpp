@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -218,6 +219,40 @@ TEST(StoreDatabase, CancelRaisesTheCounterThenThrowsBeforeWriting) {
   dw::CStringTextOutput all;
   EXPECT_TRUE(nodes.FileOutObjects(all, nullptr, progress.get(), 16));
   EXPECT_EQ(4u, CountParts(all.Text(), L"<node "));
+}
+
+// A delete only appends to the deferred list; the questions about it see every record on it,
+// whichever came first: removed records, objects handed over, and the same object twice.
+TEST(StoreDatabase, EveryDeferredRecordIsKnownAsOneAndNoneComesBackOrIsFreedTwice) {
+  Nodes nodes;
+  for (uint32_t id = 1; id <= 6; ++id) ASSERT_TRUE(nodes.AddObject(static_cast<int32_t>(id), new CNode(id)));
+  std::vector<CNode*> removed;
+  for (int32_t id : {2, 5}) {
+    removed.push_back(nodes.FindObject(id));
+    ASSERT_TRUE(nodes.RemoveObject(removed.back()));
+  }
+  EXPECT_TRUE(nodes.IsDeferred(removed[0]));  // the first question takes in both removals
+  auto* handed = new CNode(9);
+  nodes.DeferFree(handed);
+  nodes.DeferFree(handed);  // once only: it would be freed twice
+  removed.push_back(nodes.FindObject(3));
+  ASSERT_TRUE(nodes.RemoveObject(removed.back()));  // after the question: taken in at the next
+  EXPECT_EQ(4u, nodes.GetDeferredCount());
+  for (CNode* node : removed) {
+    EXPECT_TRUE(nodes.IsDeferred(node));
+    EXPECT_FALSE(nodes.AddObject(static_cast<int32_t>(node->GetObjectId()), node))
+        << "a deferred record added again would be freed twice";
+  }
+  EXPECT_TRUE(nodes.IsDeferred(handed));
+  EXPECT_FALSE(nodes.AddObject(9, handed));
+  EXPECT_FALSE(nodes.IsDeferred(nodes.FindObject(1)));
+  EXPECT_EQ(3u, nodes.GetCount());
+
+  nodes.TransactionBegin();
+  nodes.TransactionCommit();  // frees the deferred records
+  EXPECT_EQ(0u, nodes.GetDeferredCount());
+  auto* fresh = new CNode(9);
+  EXPECT_TRUE(nodes.AddObject(9, fresh)) << "the freed list no longer answers for old addresses";
 }
 
 }  // namespace

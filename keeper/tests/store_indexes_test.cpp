@@ -58,6 +58,22 @@ void ExpectQueriesMatchWalks(CObjectManager& store, const std::string& when) {
     IdList areasIndexed;
     store.GetAreaSetIdList(spanId, areasIndexed);
     EXPECT_EQ(areas, areasIndexed) << when << ", area sets of span " << spanId;
+    // Every span that leaves or reaches the upper node, in store order, each once.
+    IdList atNode;
+    for (const CSpan* other : store.GetSpanDb())
+      if (other->GetUpperNodeId() == span->GetUpperNodeId() || other->GetLowerNodeId() == span->GetUpperNodeId())
+        atNode.push_back(ObjectIdOf(*other));
+    IdList atNodeIndexed;
+    store.GetConnectALlSpanToNode(static_cast<int32_t>(span->GetUpperNodeId()), atNodeIndexed);
+    EXPECT_EQ(atNode, atNodeIndexed) << when << ", spans at node " << span->GetUpperNodeId();
+  }
+  for (const CWeb* web : store.GetWebDb()) {
+    IdList routes;
+    for (const CRoute* route : store.GetRouteDb())
+      if (route->GetWebId() == web->GetObjectId()) routes.push_back(ObjectIdOf(*route));
+    IdList routesIndexed;
+    store.GetRouteIdList(ObjectIdOf(*web), routesIndexed);
+    EXPECT_EQ(routes, routesIndexed) << when << ", routes of web " << ObjectIdOf(*web);
   }
 }
 

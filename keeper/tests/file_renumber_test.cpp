@@ -178,19 +178,19 @@ TEST_F(Renumbering, TheIndexedQueriesAnswerWithTheNewIds) {
     all.push_back(lower);
     return all;
   };
-  // What the records themselves hold: the route, the bottom span, the top span twice (its list,
-  // the node between them), the bottom span, the area set, the bottom span below the top one.
+  // What the records themselves hold: the route; the route's spans and the spans at the node
+  // between them, each the bottom one then the top one; the area set; the span below the top one.
   const auto walked = [this] {
     const auto id = [](const CPipeObject* record) { return static_cast<int32_t>(record->GetObjectId()); };
     const CSpan* bottom = store.GetSpanDb().GetHead();
     const CSpan* top = *std::next(store.GetSpanDb().begin());
-    return IdList{id(store.GetRouteDb().GetHead()), id(bottom), id(top), id(top), id(bottom),
+    return IdList{id(store.GetRouteDb().GetHead()), id(bottom), id(top), id(bottom), id(top),
                   id(store.GetAreaSetDb().GetHead()), id(bottom)};
   };
-  EXPECT_EQ((IdList{2, 6, 7, 7, 6, 8, 6}), answers());  // the old ids, now held by the indexes
+  EXPECT_EQ((IdList{2, 6, 7, 6, 7, 8, 6}), answers());  // the old ids, now held by the indexes
   ASSERT_TRUE(Run());
   EXPECT_EQ("", store.CheckIndexes());
-  EXPECT_NE((IdList{2, 6, 7, 7, 6, 8, 6}), walked());
+  EXPECT_NE((IdList{2, 6, 7, 6, 7, 8, 6}), walked());
   EXPECT_EQ(walked(), answers());
 
   // An id changed in place, then a reference of the same record: the change is seen with it.

@@ -239,11 +239,16 @@ function(dw_add_tests)
     # than most tests cost themselves, so one process per test would spend most of a run
     # starting processes. The single tests stay for finding and rerunning one test by name.
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    # CTest starts the costliest first (until it has timings of its own): the windowed
-    # programs, whose tests start toolkits and programs, weigh most.
-    list(LENGTH files_of_${target} cost)
-    if(A_GUI)
-      math(EXPR cost "${cost} * 10")
+    # CTest starts the costliest first (until it has timings of its own): the measured seconds
+    # of cmake/test-costs.txt, else an estimate from the number of files (the windowed
+    # programs, whose tests start toolkits and programs, weigh most). On two cores a long
+    # program started late is the run's tail.
+    dw_measured_test_cost(cost ${target})
+    if(cost STREQUAL "")
+      list(LENGTH files_of_${target} cost)
+      if(A_GUI)
+        math(EXPR cost "${cost} * 2")
+      endif()
     endif()
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole" COST ${cost})
     # The discovered tests' environment and labels are lists, which gtest_discover_tests'
@@ -258,6 +263,25 @@ endif()
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
   endforeach()
   set(${prefix}_TARGETS ${programs} PARENT_SCOPE)
+endfunction()
+
+# dw_measured_test_cost(<out> <program>)
+# The program's seconds from cmake/test-costs.txt ("<program> <seconds>" lines, # comments),
+# empty when it is not named there. The file is read once per configure.
+function(dw_measured_test_cost out program)
+  get_property(read GLOBAL PROPERTY DW_TEST_COSTS_READ SET)
+  if(NOT read)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${CMAKE_SOURCE_DIR}/cmake/test-costs.txt)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/test-costs.txt lines REGEX "^[A-Za-z0-9_]+ +[0-9.]+ *$")
+    foreach(line ${lines})
+      string(REGEX MATCH "^([A-Za-z0-9_]+) +([0-9.]+)" _ "${line}")
+      set_property(GLOBAL PROPERTY DW_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endforeach()
+    set_property(GLOBAL PROPERTY DW_TEST_COSTS_READ ON)
+  endif()
+  get_property(cost GLOBAL PROPERTY DW_TEST_COST_${program})
+  set(${out} "${cost}" PARENT_SCOPE)
 endfunction()
 
 # dw_unity_build(<target> <batch size>)

@@ -218,7 +218,8 @@ function(dw_add_tests)
       DW_TEST_DATA="${CMAKE_SOURCE_DIR}/${A_DIR}/data"
       DW_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}/${target}.out"
       DW_TEST_LOCALE_DIR="${CMAKE_BINARY_DIR}/test-locale")
-    set(env "DW_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}.home")
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/${target}.home")
+    set(env "DW_CONFIG_HOME=${home}")
     if(A_GUI)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan-gui.supp:print_suppressions=0")
       # The same suppressions, built in, so that they apply to a program started by hand too.
@@ -231,19 +232,38 @@ function(dw_add_tests)
         CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/own-display.sh
         TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/own-display.sh)
     endif()
-    # Listing the tests of a sanitizer-built program can take long on a loaded machine: load may
-    # make the run slower, never fail it.
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # The program's tests are listed once it is linked (POST_BUILD), where the build's other
+    # steps run beside the listing: listed before the tests (PRE_TEST), every program was
+    # started, one after the other, by CTest itself before any test ran (16-21 s of a clean
+    # clone's two-core test run with one core idle). Listing a sanitizer-built program can take
+    # long on a loaded machine: load may make the build slower, never fail it. The
+    # thread-sanitizer build runs its programs by filter, not through CTest, and lists nothing.
+    if(NOT DW_TSAN)
+      gtest_discover_tests(${target} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120)
+    endif()
     # The whole program in one process as well: what `make test` runs (`ctest -LE single`). A
     # sanitizer process costs about half a CPU second to start and to leak-check at exit, more
     # than most tests cost themselves, so one process per test would spend most of a run
     # starting processes. The single tests stay for finding and rerunning one test by name.
-    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    # CTest starts the costliest first (until it has timings of its own): the windowed
-    # programs, whose tests start toolkits and programs, weigh most.
-    list(LENGTH files_of_${target} cost)
+    # Each whole run starts with an empty settings folder (tools/fresh-home.sh); the single
+    # tests, which CTest may run side by side, share the folder and leave it as it is.
     if(A_GUI)
-      math(EXPR cost "${cost} * 10")
+      add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/tools/fresh-home.sh ${home}
+               ${CMAKE_SOURCE_DIR}/tools/own-display.sh $<TARGET_FILE:${target}> --gtest_brief=1)
+    else()
+      add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/tools/fresh-home.sh ${home}
+               $<TARGET_FILE:${target}> --gtest_brief=1)
+    endif()
+    # CTest starts the costliest first (until it has timings of its own): the measured seconds
+    # of cmake/test-costs.txt, else an estimate from the number of files (the windowed
+    # programs, whose tests start toolkits and programs, weigh most). On two cores a long
+    # program started late is the run's tail.
+    dw_measured_test_cost(cost ${target})
+    if(cost STREQUAL "")
+      list(LENGTH files_of_${target} cost)
+      if(A_GUI)
+        math(EXPR cost "${cost} * 2")
+      endif()
     endif()
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole" COST ${cost})
     # The discovered tests' environment and labels are lists, which gtest_discover_tests'
@@ -258,6 +278,25 @@ endif()
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
   endforeach()
   set(${prefix}_TARGETS ${programs} PARENT_SCOPE)
+endfunction()
+
+# dw_measured_test_cost(<out> <program>)
+# The program's seconds from cmake/test-costs.txt ("<program> <seconds>" lines, # comments),
+# empty when it is not named there. The file is read once per configure.
+function(dw_measured_test_cost out program)
+  get_property(read GLOBAL PROPERTY DW_TEST_COSTS_READ SET)
+  if(NOT read)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${CMAKE_SOURCE_DIR}/cmake/test-costs.txt)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/test-costs.txt lines REGEX "^[A-Za-z0-9_]+ +[0-9.]+ *$")
+    foreach(line ${lines})
+      string(REGEX MATCH "^([A-Za-z0-9_]+) +([0-9.]+)" _ "${line}")
+      set_property(GLOBAL PROPERTY DW_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endforeach()
+    set_property(GLOBAL PROPERTY DW_TEST_COSTS_READ ON)
+  endif()
+  get_property(cost GLOBAL PROPERTY DW_TEST_COST_${program})
+  set(${out} "${cost}" PARENT_SCOPE)
 endfunction()
 
 # dw_unity_build(<target> <batch size>)

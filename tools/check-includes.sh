@@ -108,24 +108,29 @@ for dir in */; do
     report "$folder: no row in the include rules of tools/check-includes.sh"
     continue
   fi
+  previous=
   while IFS=: read -r file line text; do
-    may=${allowed[$folder]}
-    # A sub-folder with a row of its own (platform/grid) keeps to that row.
-    row=$folder
-    for sub in "${!allowed[@]}"; do
-      [[ $sub == */* && $file == "$sub"/* && ${#sub} -gt ${#row} ]] && row=$sub
-    done
-    may=${allowed[$row]}
-    [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
-    for sub in $headless_subfolders; do
-      [[ $file == "$sub"/* ]] && may=${may// wx/}
-    done
-    for sub in $window_subfolders; do
-      if [[ $file == "$sub"/* ]]; then
-        may=${allowed[$sub]}
-        [[ $file == "$sub"/tests/* ]] && may="$may $sub/tests test_support"
-      fi
-    done
+    # What a file may include depends on its path alone: worked out once per file (its lines
+    # come together), not once per include line.
+    if [[ $file != "$previous" ]]; then
+      previous=$file
+      # A sub-folder with a row of its own (platform/grid) keeps to that row.
+      row=$folder
+      for sub in "${!allowed[@]}"; do
+        [[ $sub == */* && $file == "$sub"/* && ${#sub} -gt ${#row} ]] && row=$sub
+      done
+      may=${allowed[$row]}
+      [[ $file == "$folder"/tests/* || $file == "$folder"/*/tests/* ]] && may="$may $folder/tests test_support"
+      for sub in $headless_subfolders; do
+        [[ $file == "$sub"/* ]] && may=${may// wx/}
+      done
+      for sub in $window_subfolders; do
+        if [[ $file == "$sub"/* ]]; then
+          may=${allowed[$sub]}
+          [[ $file == "$sub"/tests/* ]] && may="$may $sub/tests test_support"
+        fi
+      done
+    fi
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx|gtk|gdk)/ ]]; then
       [[ " $may " == *" wx "* ]] || report "$file:$line: $text (toolkit headers belong to the window layer; $folder may include: $may)"
       continue

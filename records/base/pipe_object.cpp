@@ -79,11 +79,18 @@ void CPipeObject::SetSubAttribute(const dw::CAttributeMap& base, const std::vect
     newBytes += text.size() * (narrow ? 1 : sizeof(wchar_t)) + (narrow ? 0 : alignof(wchar_t));
   }
   if (!changes) return;
-  // An eighth more attributes and a quarter more text than the pairs need, so that the first
-  // writes after the create (covers, results) find room.
+  // The room that setting the pairs one by one would have grown to (the attributes the base's
+  // when no name is new, else doubling from four; the text doubling), so that the writes after
+  // the create (covers, design results) find room: with less, the design engine's writes packed
+  // and regrew its records more often.
   const std::size_t count = base.size() + newNames;
+  std::size_t capacity = count;
+  if (newNames != 0) {
+    capacity = 4;
+    while (capacity < count) capacity *= 2;
+  }
   const std::size_t textBytes = base.TextBytes() + newBytes;
-  m_mapSubAttribute.Reserve(count + count / 8 + 1, textBytes + textBytes / 4 + 32);
+  m_mapSubAttribute.Reserve(capacity, 2 * textBytes + 32);
   for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.KeyHandle(), kv.GetValueRef());
 }
 

@@ -203,10 +203,10 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
 
 void CCsvImport::areaInspection() {
   if (m_pStore == nullptr) return;
-  dw::RecordPtrList<CAreaSet> sets;
-  if (!m_pStore->GetAreaSetObjectListAll(sets)) return;
+  // The store's own walk of its area sets: a list of them made first cost a node for each of
+  // the two hundred thousand sets of a large web.
   std::vector<int32_t> orphans;
-  for (const CAreaSet* set : sets)
+  for (const CAreaSet* set : m_pStore->GetAreaSetDb())
     if (m_pStore->GetSpanObjectOriginal(set->GetSpanId()) == nullptr) orphans.push_back(ObjectIdOf(*set));
   for (int32_t id : orphans)
     if (m_pStore->DeleteAreaSetObject(id)) AddDelObj(id);

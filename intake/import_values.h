@@ -14,6 +14,9 @@ namespace dw::intake {
 inline double ReadNumber(const std::wstring& text) { return dw::ReadLeadingDouble(text.c_str()); }
 inline int32_t ReadInt(const std::wstring& text) { return dw::ReadLeadingInt32(text.c_str()); }
 inline std::wstring NumberText(double value) { return dw::FormatFixedW(value, 13); }
+// The same written over a text that keeps its room (the pairs an import hands the store again
+// and again).
+inline void NumberTextInto(std::wstring& out, double value) { dw::FormatFixedInto(out, value, 13); }
 // "%d" without printf: std::to_wstring formats through swprintf, and an import writes one for
 // every record and looks its column names up by them.
 inline std::wstring IntText(int32_t value) {
@@ -21,6 +24,12 @@ inline std::wstring IntText(int32_t value) {
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
   (void)error;  // 12 places hold every 32-bit value
   return std::wstring(digits, end);
+}
+inline void IntTextInto(std::wstring& out, int32_t value) {
+  char digits[12];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;
+  out.assign(digits, end);
 }
 // A flag column: 0 or 1.
 inline bool IsFlag(const std::wstring& text) {

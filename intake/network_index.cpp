@@ -1,5 +1,7 @@
 #include "intake/network_index.h"
 
+#include <algorithm>
+
 #include "keeper/store/object_manager.h"
 #include "records/base/record_text.h"
 
@@ -32,6 +34,7 @@ void CNetworkIndex::Reset() {
   m_spanEntries.clear();
   m_spansByNumber.clear();
   m_manholes.clear();
+  m_askEveryId = false;
 }
 
 std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) {
@@ -58,12 +61,48 @@ void CNetworkIndex::Build(CObjectManager& store) {
   for (const CNode* node : store.GetNodeDb()) AddNode(store, ObjectIdOf(*node));
   for (const CSpan* span : store.GetSpanDb()) AddSpan(store, ObjectIdOf(*span));
   m_nextId = store.GetNextObjectId();
+  MarkContainers(store);
+}
+
+void CNetworkIndex::MarkContainers(CObjectManager& store) {
+  const dw::CObjectContainer* containers[4] = {&store.GetWebDb(), &store.GetRouteDb(), &store.GetNodeDb(),
+                                               &store.GetSpanDb()};
+  for (int k = 0; k < 4; ++k) m_marks[k] = {containers[k]->GetShapeChanges(), containers[k]->GetRebuilds()};
+}
+
+bool CNetworkIndex::NewIdsOf(const dw::CObjectContainer& container, ContainerMark& mark, int32_t next,
+                             std::vector<int32_t>& candidates) {
+  const uint64_t shape = container.GetShapeChanges();
+  const uint64_t rebuilds = container.GetRebuilds();
+  const uint64_t changes = shape - mark.shape;
+  const bool rebuilt = rebuilds != mark.rebuilds;
+  mark = {shape, rebuilds};
+  if (changes == 0) return true;  // nothing added: none of the new ids is this kind's
+  // Records are only ever appended, so those added since the mark are among the last `changes`
+  // of the list (removals only make them fewer).
+  const dw::CObjectContainer::IdList& ids = container.GetIdList();
+  auto it = ids.end();
+  for (uint64_t n = 0; n < changes && it != ids.begin(); ++n) {
+    const int32_t id = *--it;
+    if (id >= next) m_askEveryId = true;
+    if (id >= m_nextId && id < next) candidates.push_back(id);
+  }
+  // Rebuilt indexes (ids renumbered in place, an abort) may hold new ids anywhere in the list.
+  return !rebuilt && !m_askEveryId;
 }
 
 void CNetworkIndex::Sync(CObjectManager& store) {
   const int32_t next = store.GetNextObjectId();
-  for (int32_t id = m_nextId; id < next; ++id) {
-    if (id <= 0) continue;
+  // Each id the store handed out since the last call is asked of the four kinds in turn. Nearly
+  // all of them are area sets and other kinds (twenty and more a line of a web file), so only the
+  // ids that the kinds' containers took in since then are asked; the rest could be none of them.
+  m_candidates.clear();
+  const dw::CObjectContainer* containers[4] = {&store.GetWebDb(), &store.GetRouteDb(), &store.GetNodeDb(),
+                                               &store.GetSpanDb()};
+  bool listed = !m_askEveryId;
+  for (int k = 0; k < 4; ++k) listed = NewIdsOf(*containers[k], m_marks[k], next, m_candidates) && listed;
+  auto take = [&](int32_t id) {
+    if (id <= 0) return;
     if (store.GetWebObjectOriginal(id) != nullptr)
       AddWeb(store, id);
     else if (store.GetRouteObjectOriginal(id) != nullptr)
@@ -72,6 +111,14 @@ void CNetworkIndex::Sync(CObjectManager& store) {
       AddNode(store, id);
     else if (store.GetSpanObjectOriginal(id) != nullptr)
       AddSpan(store, id);
+  };
+  if (listed) {
+    // In rising order, as asking every id takes them.
+    std::sort(m_candidates.begin(), m_candidates.end());
+    m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
+    for (int32_t id : m_candidates) take(id);
+  } else {
+    for (int32_t id = m_nextId; id < next; ++id) take(id);
   }
   if (next > m_nextId) m_nextId = next;
 }

@@ -27,6 +27,10 @@
 
 class CObjectManager;
 
+namespace dw {
+class CObjectContainer;
+}  // namespace dw
+
 namespace dw::intake {
 
 class CNetworkIndex {
@@ -91,9 +95,25 @@ class CNetworkIndex {
   static std::wstring RouteKey(int32_t web, const std::wstring& number);
   static std::wstring ManholeKey(int32_t web, const std::wstring& number);
 
+  // What the four kinds' containers had seen when last synchronised (see Sync).
+  struct ContainerMark {
+    uint64_t shape = 0;
+    uint64_t rebuilds = 0;
+  };
+  // Adds the ids in [m_nextId, next) that may belong to the container to `candidates`; false
+  // when only asking every id of the range finds them all.
+  bool NewIdsOf(const dw::CObjectContainer& container, ContainerMark& mark, int32_t next,
+                std::vector<int32_t>& candidates);
+  void MarkContainers(CObjectManager& store);
+
   CObjectManager* m_store = nullptr;
   bool m_built = false;
   int32_t m_nextId = 0;  // the store's next id when last synchronised
+  ContainerMark m_marks[4];  // webs, routes, nodes, spans
+  // A record was added under an id the store had not handed out yet: it is found only by asking
+  // every id of the range once the store reaches it, as before the marks (until the next reset).
+  bool m_askEveryId = false;
+  std::vector<int32_t> m_candidates;
   Seq m_seq = 0;
   std::unordered_map<std::wstring, std::map<Seq, int32_t>> m_webs;
   std::unordered_map<int32_t, std::pair<Seq, std::wstring>> m_webEntries;

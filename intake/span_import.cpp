@@ -89,14 +89,14 @@ constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 class ReusedSpanPairs {
  public:
   explicit ReusedSpanPairs(dw::KeyValueArray& pairs) : m_pairs(pairs) {}
-  void emplace_back(const wchar_t* key, std::wstring value) {
-    if (m_count < m_pairs.size() && m_pairs[m_count].GetKeyRef() == key) {
-      m_pairs[m_count].SetValue(std::move(value));
-    } else {
+  // The value of the next pair, named key, to be written in place: it keeps the last span's
+  // room, so a number or a text of the same length costs no allocation.
+  std::wstring& Next(const wchar_t* key) {
+    if (m_count >= m_pairs.size() || m_pairs[m_count].GetKeyRef() != key) {
       m_pairs.resize(m_count);
-      m_pairs.emplace_back(key, std::move(value));
+      m_pairs.emplace_back(key, std::wstring());
     }
-    ++m_count;
+    return m_pairs[m_count++].ValueText();
   }
   // The pairs of this span, none of the last one's left over.
   const dw::KeyValueArray& Done() {
@@ -181,11 +181,11 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   else if ((lowerId = CreateNode(1)) == 0)
     return 0;
 
-  // Room for every pair at once: a pair is copied, not moved, when the array grows.
+  // Room for every pair at once, so that the array keeps its pairs (and their texts' room).
   m_newSpanPairs.reserve(std::size(kColumns) + 12);
   ReusedSpanPairs pairs(m_newSpanPairs);
   const std::wstring spno = GetCsvData(L"spno");
-  if (!spno.empty() && ReadInt(spno) > 0) pairs.emplace_back(L"spno", IntText(ReadInt(spno)));
+  if (!spno.empty() && ReadInt(spno) > 0) IntTextInto(pairs.Next(L"spno"), ReadInt(spno));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
     std::array<const wchar_t*, std::size(kColumns)> keys{};
     for (std::size_t c = 0; c < keys.size(); ++c) keys[c] = kColumns[c].key;
@@ -198,44 +198,48 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     if (text.empty()) continue;
     switch (column.value) {
       case Value::Flag:
-        if (IsFlag(text)) pairs.emplace_back(column.key, IntText(ReadInt(text)));
+        if (IsFlag(text)) IntTextInto(pairs.Next(column.key), ReadInt(text));
         break;
       case Value::Text:
-        pairs.emplace_back(column.key, text);
+        pairs.Next(column.key) = text;
         break;
       case Value::Section: {
         std::wstring element;
         if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
           SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
-        pairs.emplace_back(column.key, text);
+        pairs.Next(column.key) = text;
         break;
       }
       case Value::Minutes:
-        pairs.emplace_back(column.key, NumberText(ReadNumber(text) * 60.0));
+        NumberTextInto(pairs.Next(column.key), ReadNumber(text) * 60.0);
         break;
       default:
-        pairs.emplace_back(column.key, NumberText(ReadNumber(text)));
+        NumberTextInto(pairs.Next(column.key), ReadNumber(text));
         break;
     }
   }
-  pairs.emplace_back(L"calcstylename", project->GetSubAttribute(CalcStyleKey(disposalType)));
+  pairs.Next(L"calcstylename") = project->GetSubAttribute(CalcStyleKey(disposalType));
 
   if (m_nCallApp == 1) {
     const double drawUnit = project->GetSubAttributeDouble(L"dwgdrawunit", 0.0);
     for (const wchar_t* key : {L"csx", L"csy", L"cex", L"cey"}) {
       const std::wstring text = GetCsvData(key);
       if (text.empty()) return 0;
-      pairs.emplace_back(key, NumberText(ReadNumber(text)));
+      NumberTextInto(pairs.Next(key), ReadNumber(text));
     }
     const std::wstring radius = GetCsvData(L"sprad");
     if (!radius.empty()) {
-      pairs.emplace_back(L"sprad", NumberText(ReadNumber(radius)));
-      pairs.emplace_back(L"spradt", NumberText(drawUnit / 1000.0 * ReadNumber(radius)));
+      NumberTextInto(pairs.Next(L"sprad"), ReadNumber(radius));
+      NumberTextInto(pairs.Next(L"spradt"), drawUnit / 1000.0 * ReadNumber(radius));
       for (const wchar_t* key : {L"cx", L"cy", L"sparcdir"}) {
         const std::wstring text = GetCsvData(key);
         if (text.empty()) return 0;
         const bool direction = std::wstring_view(key) == L"sparcdir";
-        pairs.emplace_back(key, direction ? IntText(ReadInt(text)) : NumberText(ReadNumber(text)));
+        if (direction) {
+          IntTextInto(pairs.Next(key), ReadInt(text));
+        } else {
+          NumberTextInto(pairs.Next(key), ReadNumber(text));
+        }
       }
     }
   }
@@ -365,9 +369,9 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     m_newAreaSetColumns = columns;
   }
   std::size_t at = 0;
-  pairs[at++].SetValue(IntText(group.set));
+  IntTextInto(pairs[at++].ValueText(), group.set);
   for (int i = 0; i < 3; ++i)
-    if ((columns & (1u << i)) != 0) pairs[at++].SetValue(NumberText(group.numbers[i]));
+    if ((columns & (1u << i)) != 0) NumberTextInto(pairs[at++].ValueText(), group.numbers[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);

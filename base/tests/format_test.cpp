@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,6 +132,27 @@ TEST(Format, IgnoresTheProcessLocale) {
   std::snprintf(probe, sizeof probe, "%.1f", 2.5);
   EXPECT_STREQ("2,5", probe);
   std::setlocale(LC_ALL, "C");
+}
+
+TEST(Format, FixedIntoATextWritesWhatFormatFixedWReturns) {
+  const double values[] = {0.0,     -0.0,   1.0,     -1.0,    0.125,   2.5,      -2.5,    1234.5678,
+                           1e-14,   0.1,    1e15,    -1e15,   9007199254740993.0, 1e300, 123456789.0,
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  std::wstring text = L"some earlier text, longer than any number here";
+  for (double value : values) {
+    for (int decimals : {-1, 0, 2, 13, 19}) {
+      FormatFixedInto(text, value, decimals);
+      EXPECT_EQ(text, FormatFixedW(value, decimals)) << value << " at " << decimals;
+    }
+  }
+  // A text with room keeps its storage from one number to the next.
+  text.reserve(64);
+  const wchar_t* storage = text.data();
+  FormatFixedInto(text, 25.0, 13);
+  FormatFixedInto(text, -3.2, 13);
+  EXPECT_EQ(text, L"-3.2000000000000");
+  EXPECT_EQ(text.data(), storage);
 }
 
 }  // namespace

@@ -227,6 +227,22 @@ std::wstring FixedText(double value, int decimals, bool plus) {
 
 std::wstring FormatFixedW(double value, int decimals) { return FixedText(value, decimals, false); }
 
+void FormatFixedInto(std::wstring& out, double value, int decimals) {
+  char fast[kFixedDigitsRoom];
+  std::size_t length = 0;
+  if (decimals >= 0 && std::isfinite(value)) length = IntegerFixedDigits(std::fabs(value), decimals, fast);
+  if (length == 0) {
+    out = FixedText(value, decimals, false);
+    return;
+  }
+  if (decimals == 0) --length;  // "%.0f" writes no point
+  const bool sign = std::signbit(value);
+  out.resize(length + (sign ? 1 : 0));
+  std::size_t at = 0;
+  if (sign) out[at++] = L'-';
+  for (std::size_t i = 0; i < length; ++i) out[at + i] = static_cast<wchar_t>(fast[i]);
+}
+
 std::wstring FormatSignedFixedW(double value, int decimals) { return FixedText(value, decimals, true); }
 
 double WcstodC(const wchar_t* text, wchar_t** end) {

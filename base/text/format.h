@@ -34,6 +34,9 @@ std::string VFormatA(const char* format, va_list args);
 // A negative count gives six decimals, as printf's; infinities and NaNs print as printf does.
 std::wstring FormatFixedW(double value, int decimals);
 std::wstring FormatSignedFixedW(double value, int decimals);
+// FormatFixedW's text written over `out`, which keeps its room: a caller that formats value
+// after value into one text allocates nothing once the text is long enough.
+void FormatFixedInto(std::wstring& out, double value, int decimals);
 
 // The non-negative magnitude rounded to `decimals` places (0 or more), halves away from zero, as
 // "I.F" (just "I." for 0 decimals): the digits both formatters above and the grids' number

@@ -144,6 +144,7 @@ bool CObjectContainer::FileOutObjects(ITextOutput& file, int32_t* counter, IProg
 
 void CObjectContainer::Clear() {
   ++m_shapeChanges;
+  ++m_rebuilds;
   if (m_references) m_references->Invalidate();
   FreeObjects(m_live, &m_ids);
   m_liveIndex.Clear();
@@ -224,6 +225,7 @@ void CObjectContainer::ResetIdList() {
 
 void CObjectContainer::RebuildIndexes() {
   ++m_shapeChanges;
+  ++m_rebuilds;
   if (m_references) m_references->Invalidate();
   m_liveIndex.Clear();
   m_idIndex.Clear();

@@ -143,6 +143,14 @@ class CObjectContainer {
   void TransactionAbort();
   int32_t GetDepth() const noexcept { return m_depth; }
 
+  // ---- for readers that keep their own copy of what the container holds ----
+  // Every record added or removed, every rebuilding of the indexes and every clearing raises
+  // the first count; the rebuildings and clearings alone raise the second. While the second
+  // stays, the records added since the first read `n` lie within the last (growth of the first)
+  // places of the lists, as they are only ever appended.
+  uint64_t GetShapeChanges() const noexcept { return m_shapeChanges; }
+  uint64_t GetRebuilds() const noexcept { return m_rebuilds; }
+
  private:
   using LivePosition = RecordList::iterator;
   // A live record's place in the list and the record held there, so that a look-up by id reads
@@ -189,6 +197,7 @@ class CObjectContainer {
   // rebuilt); an abort whose transaction made none puts the snapshot back place for place.
   uint64_t m_shapeChanges = 0;
   uint64_t m_shapeAtBegin = 0;
+  uint64_t m_rebuilds = 0;  // the rebuildings and clearings among the shape changes
 };
 
 }  // namespace dw

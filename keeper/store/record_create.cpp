@@ -40,8 +40,7 @@ CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<
   record.release();  // the container's now
   dw::CAttributeMap defaults;
   if (!ReadKindDefaults(db.GetKind(), defaults)) return nullptr;  // stays stored, without attributes
-  stored->SetSubAttribute(defaults);
-  stored->AddSubAttribute(attributes);
+  stored->SetSubAttribute(defaults, attributes);
   return stored;
 }
 

@@ -8,17 +8,20 @@ DW_IMPLEMENT_DYNCREATE(CKeyValue, dw::CObject)
 
 void CKeyValue::SetInt(std::wstring key, int32_t value) {
   m_strKey = std::move(key);
+  ForgetHandle();
   m_strValue = dw::FormatW(L"%d", value);
 }
 
 void CKeyValue::SetUint(std::wstring key, uint32_t value) {
   m_strKey = std::move(key);
+  ForgetHandle();
   m_strValue = dw::FormatW(L"%u", value);
 }
 
 void CKeyValue::SetDbl(std::wstring key, double value, int32_t digits) {
   m_strValue = dw::FormatStoredDouble(value, digits, key);
   m_strKey = std::move(key);
+  ForgetHandle();
 }
 
 int32_t CKeyValue::GetIntValue() const {

@@ -1,5 +1,6 @@
 #include "records/base/pipe_object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -55,7 +56,42 @@ void CPipeObject::GetSubAttribute(std::vector<CKeyValue>& target) const {
 }
 
 void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
-  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.GetKeyRef(), kv.GetValueRef());
+  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.KeyHandle(), kv.GetValueRef());
+}
+
+void CPipeObject::SetSubAttribute(const dw::CAttributeMap& base, const std::vector<CKeyValue>& pairs) {
+  m_mapSubAttribute = base;
+  // What the pairs add: names the base lacks (a name given twice counted twice) and the bytes of
+  // every value that differs, as if none were written in its old place.
+  std::size_t newNames = 0;
+  std::size_t newBytes = 0;
+  bool changes = false;
+  for (const CKeyValue& kv : pairs) {
+    const std::wstring& text = kv.GetValueRef();
+    const std::optional<dw::CAttributeValue> value = base.Lookup(kv.KeyHandle());
+    if (!value) {
+      ++newNames;
+    } else if (*value == std::wstring_view(text)) {
+      continue;
+    }
+    changes = true;
+    const bool narrow = std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
+    newBytes += text.size() * (narrow ? 1 : sizeof(wchar_t)) + (narrow ? 0 : alignof(wchar_t));
+  }
+  if (!changes) return;
+  // The room that setting the pairs one by one would have grown to (the attributes the base's
+  // when no name is new, else doubling from four; the text doubling), so that the writes after
+  // the create (covers, design results) find room: with less, the design engine's writes packed
+  // and regrew its records more often.
+  const std::size_t count = base.size() + newNames;
+  std::size_t capacity = count;
+  if (newNames != 0) {
+    capacity = 4;
+    while (capacity < count) capacity *= 2;
+  }
+  const std::size_t textBytes = base.TextBytes() + newBytes;
+  m_mapSubAttribute.Reserve(capacity, 2 * textBytes + 32);
+  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.KeyHandle(), kv.GetValueRef());
 }
 
 std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const {

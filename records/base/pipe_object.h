@@ -68,6 +68,11 @@ class CPipeObject : public dw::CObject {
   void GetSubAttribute(std::vector<CKeyValue>& target) const;
   // Sets each pair in array order (a later pair with the same key wins); others stay.
   void AddSubAttribute(const std::vector<CKeyValue>& pairs);
+  // The map with the pairs set over it, as SetSubAttribute(base) then AddSubAttribute(pairs)
+  // give it (the same names in the same order), made in one step: the record shares the base's
+  // storage while the pairs change nothing, else takes one block of its own with room for every
+  // pair and a little more, instead of copying the base at the first pair and growing.
+  void SetSubAttribute(const dw::CAttributeMap& base, const std::vector<CKeyValue>& pairs);
 
   // Single attributes.
   // The value, or an empty text when missing.

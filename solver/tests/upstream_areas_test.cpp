@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ListOrder {
   bool along;         // "order" numbers the records from the top of the route
   bool withoutSets;   // one inflow on span 3 has no area sets
 };
+void PrintTo(const ListOrder& order, std::ostream* out) { *out << order.name; }
 
 class UpstreamAreasTest : public StormWebTest, public ::testing::WithParamInterface<ListOrder> {
  protected:

@@ -7,7 +7,9 @@
 // The time per span should stay flat from 1,000 to 5,000 spans. The branched web (a main route
 // with a branch of 10 spans every 10 spans, an area set, inflow, outflow and change point on
 // every span) is scanned once per size in each mode at 1,000, 5,000 and 20,000 spans with a fitted
-// growth; read its CPU column (the machine is shared). Also the part-full velocity
+// growth; read its CPU column (the machine is shared). The same web with the aid judgement
+// of each span on (BM_DesignScanAid: an area inflow and outflow on every span, the area-set flag
+// on and off) in each design mode. Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_store.h"
@@ -214,6 +217,62 @@ Web BuildBranched(int32_t spans) {
   return web;
 }
 
+// The branched web with the aid judgement of every span on: on every span an area inflow and an
+// area outflow, each with one area set (listed along the route from its top, as an engineer
+// enters them), thresholds that every pipe and flow pass so that the area decides, and the
+// area-set flag on (every span judged by the areas above it in its route and in every route
+// upstream) or off (the first span of each route judged, the rest inheriting).
+Web BuildBranchedAid(int32_t spans, bool areaSetFlag) {
+  Web web = BuildBranched(spans);
+  CObjectManager& store = *web.store;
+  dw::IdList routes;
+  store.GetRouteIdList(web.webId, routes);
+  for (int32_t routeId : routes) {
+    dw::IdList routeSpans;
+    store.GetSpanIdList(routeId, routeSpans);
+    for (int32_t spanId : routeSpans) {
+      const std::wstring number = store.GetSpanObjectOriginal(spanId)->GetSubAttribute(L"spno");
+      CAreaInq* in = Made(store.CreateAreaInq(routeId, dw::KeyValueArray{CKeyValue(L"arspannum", number),
+                                                                         CKeyValue(L"artlsetflg", L"5"),
+                                                                         CKeyValue(L"order", number)}));
+      dw::IdList sets;
+      store.GetInareasetIdList(IdOf(in), sets);
+      for (int32_t id : sets) {
+        CInareaset* set = store.GetInareasetObjectOriginal(id);
+        set->WriteSubAttribute(L"iasratiosetnum", L"1");
+        set->WriteSubAttribute(L"iasarea", L"0.003");
+      }
+      CAreaOutq* out = Made(store.CreateAreaOutq(routeId, dw::KeyValueArray{CKeyValue(L"aospannum", number),
+                                                                            CKeyValue(L"order", number)}));
+      sets.clear();
+      store.GetOutareasetIdList(IdOf(out), sets);
+      for (int32_t id : sets) {
+        COutareaset* set = store.GetOutareasetObjectOriginal(id);
+        set->WriteSubAttribute(L"oasratiosetnum", L"1");
+        set->WriteSubAttribute(L"oasarea", L"0.001");
+      }
+    }
+  }
+  CWeb* w = store.GetWebObjectOriginal(web.webId);
+  w->WriteSubAttribute(L"aidflg", L"1");
+  w->WriteSubAttribute(L"aidinareaflg", L"0");
+  w->WriteSubAttribute(L"aidfai", L"10");
+  w->WriteSubAttribute(L"aidqr", L"1000");
+  // With area sets the spans near the tops of the routes fall under it and those lower down not;
+  // without, the first span of the main route (its whole area taken off) falls under it and the
+  // branches' not.
+  w->WriteSubAttribute(L"aidarea", areaSetFlag ? L"0.5" : L"-1");
+  w->WriteSubAttribute(L"wbareasetflg", areaSetFlag ? L"1" : L"0");
+  return web;
+}
+
+Web& BranchedAidWebOf(int32_t spans, bool areaSetFlag) {
+  static std::map<std::pair<int32_t, bool>, Web> webs;
+  auto it = webs.find({spans, areaSetFlag});
+  if (it == webs.end()) it = webs.emplace(std::pair{spans, areaSetFlag}, BuildBranchedAid(spans, areaSetFlag)).first;
+  return it->second;
+}
+
 Web& BranchedWebOf(int32_t spans) {
   static std::map<int32_t, Web> webs;
   auto it = webs.find(spans);
@@ -283,6 +342,14 @@ void BM_DesignScanBranched(benchmark::State& state, int32_t simType) {
   Scan(state, BranchedWebOf(spans), spans, simType);
 }
 
+// The aid judgement on, with the area-set flag on or off.
+void BM_DesignScanAid(benchmark::State& state, int32_t simType, bool areaSetFlag) {
+  const auto spans = static_cast<int32_t>(state.range(0));
+  Scan(state, BranchedAidWebOf(spans, areaSetFlag), spans, simType);
+  state.SetLabel((simType < 0 ? std::string("test mode") : "mode " + std::to_string(simType)) +
+                 (areaSetFlag ? ", area sets" : ", first spans"));
+}
+
 // With DW_DESIGNED_OUT set: designs a fresh 1,000-span branched web in each mode and saves it as
 // <DW_DESIGNED_OUT>/designed_<mode>.hxf, so that two builds' results can be compared byte for
 // byte (cmp). Without it, it measures nothing.
@@ -303,6 +370,23 @@ void BM_SaveDesignedWebs(benchmark::State& state) {
       if (!dw::SavePipeDataFile(*web.store, std::wstring(path.begin(), path.end()), 13, error))
         state.SkipWithError("the project was not saved");
     }
+    // The same web with the aid judgement on, with the area-set flag on and off:
+    // designed_aid<flag>_<mode>.hxf.
+    for (bool areaSetFlag : {true, false}) {
+      for (int32_t mode : {0, 1, 2, 3}) {
+        Web web = BuildBranchedAid(1000, areaSetFlag);
+        SetMode(web, mode);
+        QuietOutput quiet;
+        dw::CMessageOutputScope output(quiet);
+        CProfileSim engine;
+        if (engine.CalcScan(web.store.get(), web.webId, L"") != 0) state.SkipWithError("the aid scan did not finish");
+        const std::string path = std::string(out) + "/designed_aid" + (areaSetFlag ? "1_" : "0_") +
+                                 std::to_string(mode) + ".hxf";
+        std::wstring error;
+        if (!dw::SavePipeDataFile(*web.store, std::wstring(path.begin(), path.end()), 13, error))
+          state.SkipWithError("the project was not saved");
+      }
+    }
   }
 }
 BENCHMARK(BM_SaveDesignedWebs)->Iterations(1)->Unit(benchmark::kSecond);
@@ -318,6 +402,24 @@ const bool g_branchedRegistered = [] {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Complexity(benchmark::oN);
+  }
+  return true;
+}();
+
+const bool g_aidRegistered = [] {
+  for (bool areaSetFlag : {true, false}) {
+    for (int32_t mode : {0, 1, 2, 3}) {
+      const std::string name =
+          "BM_DesignScanAid/mode" + std::to_string(mode) + (areaSetFlag ? "/areasets" : "/firstspans");
+      benchmark::RegisterBenchmark(name.c_str(), BM_DesignScanAid, mode, areaSetFlag)
+          ->Arg(1000)
+          ->Arg(5000)
+          ->Arg(20000)
+          ->ArgName("spans")
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1)
+          ->Complexity(benchmark::oN);
+    }
   }
   return true;
 }();

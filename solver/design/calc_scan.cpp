@@ -62,6 +62,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     list->clear();
   m_lowNodeSpanMap.clear();
   m_routeCache.Clear();
+  m_upstreamAreas.Clear();
   // "Yes all" holds for one run only.
   m_askContinue = true;
 
@@ -327,7 +328,9 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
         m_spanCale.SpanCaleFree();
         return 1;
       }
-      // Every other answer designs the span again with what the person fixed.
+      // Every other answer designs the span again with what the person fixed; the sums read
+      // for the route are read again after it.
+      m_upstreamAreas.Clear();
       state.position = positionAtStart;
       state.spanCounter = counterAtStart;
       state.repeatPass = answer != dw::kStepUpdateDrawing;

@@ -445,8 +445,10 @@ int32_t CProfileSim::SetAid(CSpanCale* span) {
         area += -in + out;
       } else {
         double routeIn = 0.0, routeOut = 0.0;
-        if (span->GetAllUpSpanInArea(in) == 0 || span->GetAllUpRouteInArea(routeIn) == 0 ||
-            span->GetAllUpSpanOutArea(out) == 0 || span->GetAllUpRouteOutArea(routeOut) == 0)
+        if (m_upstreamAreas.AllUpSpanInArea(*span, m_routeCache, in) == 0 ||
+            m_upstreamAreas.AllUpRouteInArea(*span, m_routeCache, routeIn) == 0 ||
+            m_upstreamAreas.AllUpSpanOutArea(*span, m_routeCache, out) == 0 ||
+            m_upstreamAreas.AllUpRouteOutArea(*span, m_routeCache, routeOut) == 0)
           return 0;
         area += -in - routeIn + out + routeOut;
       }
@@ -459,7 +461,9 @@ int32_t CProfileSim::SetAid(CSpanCale* span) {
         area += out;
       } else {
         double routeIn = 0.0, routeOut = 0.0;
-        if (span->GetAllUpRouteInArea(routeIn) == 0 || span->GetAllUpRouteOutArea(routeOut) == 0) return 0;
+        if (m_upstreamAreas.AllUpRouteInArea(*span, m_routeCache, routeIn) == 0 ||
+            m_upstreamAreas.AllUpRouteOutArea(*span, m_routeCache, routeOut) == 0)
+          return 0;
         area += -routeIn + routeOut;
       }
       attribute = judge(area);

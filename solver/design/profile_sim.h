@@ -27,6 +27,7 @@
 #include "solver/span/err_out.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
+#include "solver/span/upstream_areas.h"
 
 class CObjectManager;
 namespace dw::solver {
@@ -278,6 +279,8 @@ class CProfileSim {
   DivideHook m_divideHook;
   // The run's context handed to every span state.
   dw::solver::CRouteCache m_routeCache;
+  // The aid judgement's upstream area sums of the route being designed.
+  dw::solver::CUpstreamAreas m_upstreamAreas;
   std::list<CManHole*> m_manholes;
   std::list<std::wstring> m_mainSections;
   std::list<std::wstring> m_subSections;

@@ -159,6 +159,7 @@ void CRouteCache::KeepDerived(Related group, int32_t key, std::shared_ptr<void> 
 }
 
 void CRouteCache::Forget(int32_t routeId) {
+  ++m_generation;
   m_routes.erase(routeId);
   m_indexed = false;
   m_flowEnds.clear();
@@ -175,6 +176,7 @@ void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
 }
 
 void CRouteCache::Clear() {
+  ++m_generation;
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();

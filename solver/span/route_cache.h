@@ -90,6 +90,9 @@ class CRouteCache {
 
   void Forget(int32_t routeId);
   void Clear();
+  // Moves on at every Forget and Clear: what a scan keeps beside the cache (derived from the same
+  // records) holds while the generation it was read in does.
+  uint64_t Generation() const { return m_generation; }
   // The scan rebuilt one key's records of a group in the store (a span's cumulative area sets
   // after it was written back): the index takes the new ids, in store order, without being
   // rebuilt. Nothing to do before the index is built, which then reads the store.
@@ -105,6 +108,7 @@ class CRouteCache {
   std::unordered_map<int32_t, int32_t> m_lowerNodeOfSpan;
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
   std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
+  uint64_t m_generation = 0;
 };
 
 // Lists the route's order from the store; false when it cannot.

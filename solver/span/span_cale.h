@@ -33,8 +33,14 @@ class CObjectManager;
 class CErrOut;
 class CSectionCale;
 class CSpanCalcStyle;
+namespace dw::solver {
+class CUpstreamAreas;
+}
 
 class CSpanCale {
+  // Reads the route's inflow and outflow lists and sums them as the members below do.
+  friend class dw::solver::CUpstreamAreas;
+
  public:
   enum EDITITEM {
     EDIT_SLANT = 0,

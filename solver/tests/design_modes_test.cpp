@@ -483,5 +483,59 @@ TEST_P(DesignExtremesTest, NoNonFiniteNumberIsSavedAndRefusalsAreNamed) {
 INSTANTIATE_TEST_SUITE_P(Inputs, DesignExtremesTest, testing::ValuesIn(kExtremeInputs),
                          [](const testing::TestParamInfo<ExtremeInput>& info) { return info.param.name; });
 
+// The aid judgement of each span with the area-set flag on: a span is aided (0) when its pipe, its
+// flow and the area drained through the pipes above it are all under the web's limits; that area
+// is the span's cumulative area less its own area sets and less the area inflows from outside, on
+// the spans above it in its route and on every route upstream. The pipe and flow limits here pass
+// every span, so the area decides. By hand, with area sets main 0.015 / 0.001 / - and branch 0.02
+// / 0.002, and area inflows 0.002 on branch span 1 and 0.0005 on main span 2:
+//   branch 1: 0.022 - 0.02 - 0.002 = 0       branch 2: 0.024 - 0.002 - 0.002 = 0.02
+//   main 1:   0.015 - 0.015 - 0.002 (the branch's inflow) = -0.002
+//   main 2:   0.0405 - 0.001 - 0.0005 - 0.002 = 0.037
+//   main 3:   0.0405 - 0.0005 - 0.002 = 0.038
+// Main span 2 is aided under 0.0375 only because the branch's inflow is taken off (0.039 without).
+TEST_F(DesignModesTest, TheAidJudgementTakesOffTheInflowsOfEveryRouteUpstream) {
+  for (auto [span, area] : {std::pair{main[0], L"0.015"}, std::pair{branch[0], L"0.02"}}) {
+    IdList sets;
+    ASSERT_TRUE(store.GetAreaSetIdList(span, sets));
+    store.GetAreaSetObjectOriginal(sets.front())->WriteSubAttribute(L"asarea", area);
+  }
+  store.CreateAreaSet(branch[1], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.002")});
+  store.CreateAreaSet(main[1], KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.001")});
+  const auto inflow = [&](int32_t route, const wchar_t* number, const wchar_t* area) {
+    CAreaInq* in = store.CreateAreaInq(route, KeyValueArray{CKeyValue(L"arspannum", number), CKeyValue(L"artlsetflg", L"5")});
+    IdList sets;
+    ASSERT_TRUE(store.GetInareasetIdList(IdOf(in), sets));
+    CInareaset* set = store.GetInareasetObjectOriginal(sets.front());
+    set->WriteSubAttribute(L"iasratiosetnum", L"1");
+    set->WriteSubAttribute(L"iasarea", area);
+  };
+  inflow(branchRoute, L"1", L"0.002");
+  inflow(mainRoute, L"2", L"0.0005");
+  CWeb* w = store.GetWebObjectOriginal(web);
+  for (auto [key, value] : {std::pair{L"aidflg", L"1"}, std::pair{L"aidinareaflg", L"0"}, std::pair{L"aidfai", L"10"},
+                            std::pair{L"aidqr", L"1000"}, std::pair{L"wbareasetflg", L"1"}})
+    w->WriteSubAttribute(key, value);
+  struct Case {
+    const wchar_t* limit;
+    int32_t branch1, branch2, main1, main2, main3;
+  };
+  for (const Case& c : {Case{L"0.0375", 0, 0, 0, 0, 1}, Case{L"0.03", 0, 0, 0, 1, 1}, Case{L"0.01", 0, 1, 0, 1, 1},
+                        Case{L"-0.001", 1, 1, 0, 1, 1}}) {
+    w->WriteSubAttribute(L"aidarea", c.limit);
+    for (int32_t simType : {0, 1, 2, 3}) {
+      Mode(simType);
+      pane.shownTexts.clear();
+      ASSERT_EQ(Scan(), 0) << "mode " << simType << "\n" << Messages();
+      const std::wstring at = std::wstring(L"limit ") + c.limit + L" mode " + std::to_wstring(simType);
+      EXPECT_EQ(Stored(branch[0])->GetSubAttributeInt(L"spattrib", -1), c.branch1) << at;
+      EXPECT_EQ(Stored(branch[1])->GetSubAttributeInt(L"spattrib", -1), c.branch2) << at;
+      EXPECT_EQ(Stored(main[0])->GetSubAttributeInt(L"spattrib", -1), c.main1) << at;
+      EXPECT_EQ(Stored(main[1])->GetSubAttributeInt(L"spattrib", -1), c.main2) << at;
+      EXPECT_EQ(Stored(main[2])->GetSubAttributeInt(L"spattrib", -1), c.main3) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

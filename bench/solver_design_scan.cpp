@@ -391,36 +391,32 @@ void BM_SaveDesignedWebs(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDesignedWebs)->Iterations(1)->Unit(benchmark::kSecond);
 
+// One family per mode and web, one run per size, so that each fits its own growth (Complexity
+// over 1,000 to 20,000 spans).
+template <class... Args>
+void RegisterScanFamily(const std::string& name, void (*scan)(benchmark::State&, Args...), Args... args) {
+  benchmark::RegisterBenchmark(name.c_str(), scan, args...)
+      ->Arg(1000)
+      ->Arg(5000)
+      ->Arg(20000)
+      ->ArgName("spans")
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Complexity(benchmark::oN);
+}
+
 const bool g_branchedRegistered = [] {
-  for (int32_t mode : {-1, 0, 1, 2, 3}) {
-    const std::string name = "BM_DesignScanBranched/" + std::string(mode < 0 ? "test" : "mode" + std::to_string(mode));
-    benchmark::RegisterBenchmark(name.c_str(), BM_DesignScanBranched, mode)
-        ->Arg(1000)
-        ->Arg(5000)
-        ->Arg(20000)
-        ->ArgName("spans")
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Complexity(benchmark::oN);
-  }
+  for (int32_t mode : {-1, 0, 1, 2, 3})
+    RegisterScanFamily("BM_DesignScanBranched/" + std::string(mode < 0 ? "test" : "mode" + std::to_string(mode)),
+                       BM_DesignScanBranched, mode);
   return true;
 }();
 
 const bool g_aidRegistered = [] {
-  for (bool areaSetFlag : {true, false}) {
-    for (int32_t mode : {0, 1, 2, 3}) {
-      const std::string name =
-          "BM_DesignScanAid/mode" + std::to_string(mode) + (areaSetFlag ? "/areasets" : "/firstspans");
-      benchmark::RegisterBenchmark(name.c_str(), BM_DesignScanAid, mode, areaSetFlag)
-          ->Arg(1000)
-          ->Arg(5000)
-          ->Arg(20000)
-          ->ArgName("spans")
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1)
-          ->Complexity(benchmark::oN);
-    }
-  }
+  for (bool areaSetFlag : {true, false})
+    for (int32_t mode : {0, 1, 2, 3})
+      RegisterScanFamily("BM_DesignScanAid/mode" + std::to_string(mode) + (areaSetFlag ? "/areasets" : "/firstspans"),
+                         BM_DesignScanAid, mode, areaSetFlag);
   return true;
 }();
 

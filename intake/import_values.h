@@ -18,18 +18,17 @@ inline std::wstring NumberText(double value) { return dw::FormatFixedW(value, 13
 // and again).
 inline void NumberTextInto(std::wstring& out, double value) { dw::FormatFixedInto(out, value, 13); }
 // "%d" without printf: std::to_wstring formats through swprintf, and an import writes one for
-// every record and looks its column names up by them.
-inline std::wstring IntText(int32_t value) {
-  char digits[12];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  (void)error;  // 12 places hold every 32-bit value
-  return std::wstring(digits, end);
-}
+// every record and looks its column names up by them. Written over a text that keeps its room.
 inline void IntTextInto(std::wstring& out, int32_t value) {
   char digits[12];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  (void)error;
+  (void)error;  // 12 places hold every 32-bit value
   out.assign(digits, end);
+}
+inline std::wstring IntText(int32_t value) {
+  std::wstring text;
+  IntTextInto(text, value);
+  return text;
 }
 // A flag column: 0 or 1.
 inline bool IsFlag(const std::wstring& text) {

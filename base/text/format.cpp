@@ -197,29 +197,39 @@ std::string RoundedFixedDigits(double magnitude, int decimals) {
 
 namespace {
 
-std::wstring FixedText(double value, int decimals, bool plus) {
+// Writes over `out`, which keeps its room.
+void FixedTextInto(std::wstring& out, double value, int decimals, bool plus) {
   if (decimals < 0) decimals = 6;
-  if (!std::isfinite(value)) return plus ? FormatW(L"%+.*f", decimals, value) : FormatW(L"%.*f", decimals, value);
+  if (!std::isfinite(value)) {
+    out = plus ? FormatW(L"%+.*f", decimals, value) : FormatW(L"%.*f", decimals, value);
+    return;
+  }
   const bool sign = std::signbit(value) || plus;
   char fast[kFixedDigitsRoom];
   if (std::size_t length = IntegerFixedDigits(std::fabs(value), decimals, fast)) {
-    // The text made once at its size: the sign, then the digits widened.
+    // The text made at its size: the sign, then the digits widened.
     if (decimals == 0) --length;  // "%.0f" writes no point
-    std::wstring text(length + (sign ? 1 : 0), L'\0');
+    out.resize(length + (sign ? 1 : 0));
     std::size_t at = 0;
-    if (sign) text[at++] = std::signbit(value) ? L'-' : L'+';
-    for (std::size_t i = 0; i < length; ++i) text[at + i] = static_cast<wchar_t>(fast[i]);
-    return text;
+    if (sign) out[at++] = std::signbit(value) ? L'-' : L'+';
+    for (std::size_t i = 0; i < length; ++i) out[at + i] = static_cast<wchar_t>(fast[i]);
+    return;
   }
   std::string digits = RoundedFixedDigits(std::fabs(value), decimals);
   if (decimals == 0) digits.pop_back();  // "%.0f" writes no point
-  std::wstring text;
   if (std::signbit(value)) {
-    text = L"-";
+    out = L"-";
   } else if (plus) {
-    text = L"+";
+    out = L"+";
+  } else {
+    out.clear();
   }
-  text.append(digits.begin(), digits.end());
+  out.append(digits.begin(), digits.end());
+}
+
+std::wstring FixedText(double value, int decimals, bool plus) {
+  std::wstring text;
+  FixedTextInto(text, value, decimals, plus);
   return text;
 }
 
@@ -227,21 +237,7 @@ std::wstring FixedText(double value, int decimals, bool plus) {
 
 std::wstring FormatFixedW(double value, int decimals) { return FixedText(value, decimals, false); }
 
-void FormatFixedInto(std::wstring& out, double value, int decimals) {
-  char fast[kFixedDigitsRoom];
-  std::size_t length = 0;
-  if (decimals >= 0 && std::isfinite(value)) length = IntegerFixedDigits(std::fabs(value), decimals, fast);
-  if (length == 0) {
-    out = FixedText(value, decimals, false);
-    return;
-  }
-  if (decimals == 0) --length;  // "%.0f" writes no point
-  const bool sign = std::signbit(value);
-  out.resize(length + (sign ? 1 : 0));
-  std::size_t at = 0;
-  if (sign) out[at++] = L'-';
-  for (std::size_t i = 0; i < length; ++i) out[at + i] = static_cast<wchar_t>(fast[i]);
-}
+void FormatFixedInto(std::wstring& out, double value, int decimals) { FixedTextInto(out, value, decimals, false); }
 
 std::wstring FormatSignedFixedW(double value, int decimals) { return FixedText(value, decimals, true); }
 

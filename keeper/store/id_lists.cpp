@@ -27,11 +27,8 @@ bool IdsByOrder(const CObjectDataBase<T>& db, dw::IdList& result, Match match) {
 }
 
 // The records of the parent, from the container's index by reference (slot 0), stored order.
-// The ids come from the index's entries: the records themselves are not read.
 bool OwnedIds(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& result) {
-  const dw::CReferenceIndex::EntryList& entries = db.RecordsReferencing(dw::kOwner, parentId);
-  for (const dw::CReferenceIndex::Entry& entry : entries) result.push_back(entry.id);
-  return !entries.empty();
+  return core::AppendIds(db.RecordsReferencing(dw::kOwner, parentId), result);
 }
 
 bool OwnedIdsByOrder(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& result) {
@@ -129,15 +126,13 @@ bool CObjectManager::GetMountInqIdList(int32_t routeId, dw::IdList& result) cons
 
 bool CObjectManager::GetRouteIdList(int32_t webId, dw::IdList& result) const {
   if (m_dbRoute.IsEmpty()) return false;
-  for (const auto& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
-    result.push_back(entry.id);
+  core::AppendIds(m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId), result);
   return !result.empty();
 }
 
 bool CObjectManager::GetSpanIdList(int32_t routeId, dw::IdList& result) const {
   if (m_dbSpan.IsEmpty()) return false;
-  for (const auto& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
-    result.push_back(entry.id);
+  core::AppendIds(m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId), result);
   return !result.empty();
 }
 

@@ -30,6 +30,11 @@ bool AppendIds(const Records& records, std::list<int32_t>& result) {
   return true;
 }
 
+bool AppendIds(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result) {
+  for (const CReferenceIndex::Entry& entry : entries) result.push_back(entry.id);
+  return !entries.empty();
+}
+
 bool RemoveById(CObjectContainer& db, int32_t id) {
   CPipeObject* record = db.FindRecord(id);
   return record != nullptr && db.RemoveRecord(record);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "keeper/store/object_container.h"
+#include "keeper/store/reference_index.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::kind_core {
@@ -46,6 +47,9 @@ void SortByOrder(Records& records);
 
 // Appends the ids of the records; false, appending nothing, when there are none.
 bool AppendIds(const Records& records, std::list<int32_t>& result);
+// The same for the entries of an index by reference, whose ids ride in the entries: the records
+// themselves are not read.
+bool AppendIds(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result);
 
 // Appends the records as the caller's record type; false, appending nothing, when there are none.
 template <class U>

@@ -11,29 +11,38 @@ namespace dw::solver {
 
 namespace {
 
-// Lists the route's records with their sets' values; `ListSets` gives a record's set ids (false
-// for none), `ValueOf` a set's value (0 for a set no longer stored, which adds nothing).
-template <class List, class NumberOf, class ListSets, class ValueOf>
-void ReadRecords(const List& list, NumberOf numberOf, ListSets listSets, ValueOf valueOf,
-                 std::vector<int32_t>& numbers, std::vector<bool>& hasSets, std::vector<std::size_t>& firstValue,
-                 std::vector<int32_t>& setIds, std::vector<double>& values) {
+// Reads the route's records with their sets' values into `records` and indexes them: whether
+// the numbers ascend, where the first record without sets stands, the records of each number.
+// `ListSets` gives a record's set ids (false for none), `ValueOf` a set's value (0 for a set no
+// longer stored, which adds nothing).
+template <class Records, class List, class NumberOf, class ListSets, class ValueOf>
+void ReadRecords(Records& records, const List& list, NumberOf numberOf, ListSets listSets, ValueOf valueOf) {
   for (const auto* record : list) {
-    numbers.push_back(numberOf(*record));
-    firstValue.push_back(values.size());
+    records.numbers.push_back(numberOf(*record));
+    records.firstValue.push_back(records.values.size());
     dw::IdList ids;
-    const bool any = listSets(dw::ObjectIdOf(*record), ids);
-    hasSets.push_back(any);
+    records.hasSets.push_back(listSets(dw::ObjectIdOf(*record), ids));
     for (int32_t id : ids) {
-      setIds.push_back(id);
-      values.push_back(valueOf(id));
+      records.setIds.push_back(id);
+      records.values.push_back(valueOf(id));
     }
   }
-  firstValue.push_back(values.size());
+  records.firstValue.push_back(records.values.size());
+  const std::size_t count = records.numbers.size();
+  records.ascending = std::is_sorted(records.numbers.begin(), records.numbers.end());
+  records.firstWithoutSets = count;
+  for (std::size_t at = 0; at < count; ++at) {
+    records.byNumber[records.numbers[at]].push_back(at);
+    if (!records.hasSets[at] && records.firstWithoutSets == count) records.firstWithoutSets = at;
+  }
+  records.after.assign(count, 0.0);
+  records.summed = 0;
+  records.read = true;
 }
 
 }  // namespace
 
-void CUpstreamAreas::Clear() {
+void CUpstreamAreas::ForgetRoute() {
   m_holding = false;
   m_inflows = Records{};
   m_outflows = Records{};
@@ -41,6 +50,10 @@ void CUpstreamAreas::Clear() {
   m_upRouteOut = Sum{};
   m_upperListed = false;
   m_upper.clear();
+}
+
+void CUpstreamAreas::Clear() {
+  ForgetRoute();
   m_connected = false;
   m_connections.clear();
 }
@@ -49,14 +62,9 @@ void CUpstreamAreas::Follow(const CSpanCale& span, const CRouteCache& routes) {
   const int32_t number = span.SpanInt(L"spno");
   if (m_holding && routes.Generation() != m_generation) Clear();
   if (!m_holding || span.m_nWebId != m_webId || span.m_nRouteId != m_routeId || number < m_lastNumber) {
-    const bool keepConnections = m_holding && m_connected && span.m_nWebId == m_connectionsWeb;
-    dw::IdListMap connections;
-    if (keepConnections) connections.swap(m_connections);
-    Clear();
-    if (keepConnections) {
-      m_connections.swap(connections);
-      m_connected = true;
-    }
+    // The connections are the web's: another route of it keeps them.
+    if (span.m_nWebId != m_webId) Clear();
+    ForgetRoute();
     m_holding = true;
     m_generation = routes.Generation();
     m_webId = span.m_nWebId;
@@ -101,39 +109,17 @@ int32_t CUpstreamAreas::SumUpTo(Records& records, int32_t number, double& out) {
   return complete ? 1 : 0;
 }
 
-namespace {
-
-// Finishes a freshly read list: whether its numbers ascend, where the first record without sets
-// stands, and the records of each number.
-template <class Records>
-void IndexRecords(Records& records) {
-  const std::size_t count = records.numbers.size();
-  records.ascending = std::is_sorted(records.numbers.begin(), records.numbers.end());
-  records.firstWithoutSets = count;
-  for (std::size_t at = 0; at < count; ++at) {
-    records.byNumber[records.numbers[at]].push_back(at);
-    if (!records.hasSets[at] && records.firstWithoutSets == count) records.firstWithoutSets = at;
-  }
-  records.after.assign(count, 0.0);
-  records.summed = 0;
-  records.read = true;
-}
-
-}  // namespace
-
 int32_t CUpstreamAreas::AllUpSpanInArea(const CSpanCale& span, const CRouteCache& routes, double& out) {
   Follow(span, routes);
   const CObjectManager& store = *span.m_pObjectManager;
   if (!m_inflows.read) {
     ReadRecords(
-        span.m_lstAreaInq, [](const CAreaInq& r) { return r.GetSubAttributeInt(L"arspannum", 0); },
+        m_inflows, span.m_lstAreaInq, [](const CAreaInq& r) { return r.GetSubAttributeInt(L"arspannum", 0); },
         [&store](int32_t id, dw::IdList& ids) { return store.GetInareasetIdList(id, ids); },
         [&store](int32_t id) {
           const CInareaset* set = store.GetInareasetObjectOriginal(id);
           return set ? set->GetSubAttributeDouble(L"iasarea", 0.0) : 0.0;
-        },
-        m_inflows.numbers, m_inflows.hasSets, m_inflows.firstValue, m_inflows.setIds, m_inflows.values);
-    IndexRecords(m_inflows);
+        });
   }
   return SumUpTo(m_inflows, m_lastNumber, out);
 }
@@ -147,10 +133,8 @@ int32_t CUpstreamAreas::AllUpSpanOutArea(const CSpanCale& span, const CRouteCach
   };
   if (!m_outflows.read) {
     ReadRecords(
-        span.m_lstAreaOutq, [](const CAreaOutq& r) { return r.GetSubAttributeInt(L"aospannum", 0); },
-        [&store](int32_t id, dw::IdList& ids) { return store.GetOutareasetIdList(id, ids); }, taken,
-        m_outflows.numbers, m_outflows.hasSets, m_outflows.firstValue, m_outflows.setIds, m_outflows.values);
-    IndexRecords(m_outflows);
+        m_outflows, span.m_lstAreaOutq, [](const CAreaOutq& r) { return r.GetSubAttributeInt(L"aospannum", 0); },
+        [&store](int32_t id, dw::IdList& ids) { return store.GetOutareasetIdList(id, ids); }, taken);
   } else if (auto here = m_outflows.byNumber.find(m_lastNumber); here != m_outflows.byNumber.end()) {
     // This span's design has just written what its outflows took.
     for (std::size_t at : here->second) {
@@ -168,7 +152,6 @@ const dw::IdList& CUpstreamAreas::UpperRoutes(const CSpanCale& span) {
   if (!m_connected) {
     dw::IdList webRoutes;
     if (store.GetRouteIdList(m_webId, webRoutes)) BuildConnectRouteMap(webRoutes, store, m_connections);
-    m_connectionsWeb = m_webId;
     m_connected = true;
   }
   store.GetConnectRouteUpperAll(m_routeId, m_connections, m_upper);

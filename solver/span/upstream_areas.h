@@ -68,6 +68,8 @@ class CUpstreamAreas {
   };
 
   void Follow(const CSpanCale& span, const CRouteCache& routes);
+  // Drops what was read of the route, keeping the web's connections.
+  void ForgetRoute();
   // The sum over the records numbered up to `number`, in list order; 0 at the first without sets.
   static int32_t SumUpTo(Records& records, int32_t number, double& out);
   const dw::IdList& UpperRoutes(const CSpanCale& span);
@@ -83,8 +85,7 @@ class CUpstreamAreas {
   Sum m_upRouteOut;
   bool m_upperListed = false;
   dw::IdList m_upper;
-  // The web's route connections (the routes flowing into each), built once per web.
-  int32_t m_connectionsWeb = 0;
+  // The web's route connections (the routes flowing into each), built once per web (m_webId's).
   bool m_connected = false;
   dw::IdListMap m_connections;
 };

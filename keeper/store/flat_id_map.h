@@ -1,205 +1,210 @@
 #pragma once
-// A map from a 32-bit id to a small value, held in one flat table (open addressing, linear
-// probing). The store's indexes ask it once or twice for every record a network query touches;
-// a node-based hash map costs two or three dependent cache misses a look-up (bucket, node,
-// value), which on a web of 20,000 spans no longer fits the caches and made each query grow
-// faster than the web. Here a look-up reads one slot, which holds the value itself.
+// A map from a 32-bit id to a small value, laid out in the order of the ids. The store's indexes
+// ask it once or twice for every record a network query touches, and the engines ask in the
+// order of the web, which is nearly the order of the ids (a kind's records are made in a row).
+// A hashed table spreads neighbouring ids over the whole table, so on a web of 20,000 spans,
+// whose tables no longer fit the second-level cache, every look-up fetched a scattered cache
+// line and the per-span queries grew faster than the web. Here neighbouring ids share a page:
+//  - a directory, one entry for every 16 ids of the range it covers, names the id's page;
+//  - a page (one cache line) holds, for each of its 16 ids, the place of the value in the pool;
+//  - the pool holds the values in the order they were added (a rebuilt index: the stored order).
+// So a run of look-ups in id order reads the directory, the pages and the pool front to back,
+// which the processor fetches ahead.
 //
-// References to values stay valid only until the next insertion or erasure (either may move
-// slots). Erasure shifts the following slots of the run back, so no tombstones pile up.
+// The directory covers one range of ids and grows in either direction only while it stays within
+// a bound of the ids it holds (16 entries for each, and 4,096 besides), so a stray id far from
+// the rest (a negative id, one near the top of the range) costs no directory of its own: such ids
+// go to a hashed table beside it (hashed_id_map.h). An id that went there stays there, and every
+// look-up that misses the pages asks that table when it holds anything.
 //
-// Ids made one after the other sit in neighbouring slots (in blocks of 64 ids), so a kind whose
-// records were made in a row (the cumulative area sets a design run makes again) fills runs of
-// slots. A probe or a shift that walked such a run to its end made deleting them all, or asking
-// for ids not there, grow with the square of their number. The table keeps the farthest any id
-// lies from its home slot: no probe goes beyond it, and a shift stops once nothing further can
-// belong before the hole.
-//
-// The blocks themselves are spread over the table by a multiplicative hash. With the id modulo
-// the size as the home, ids past the size wrapped round onto the slots of the kind's older ids:
-// an import that appended a catalogue of new records to one of old ones put every new id at the
-// end of one run thousands of slots long, and the creates grew with the square of the records.
+// References to values stay valid until the next insertion (the pool may grow); an erasure moves
+// no other value. A page stays once made, until the map is cleared.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "keeper/store/hashed_id_map.h"
+
 namespace dw {
 
-// The key is an id; a pointer key (the records of a kind by their address) is spread by a hash of
-// its own, as addresses have no order worth keeping (and is never null: a null key marks a free
-// slot).
-template <class Value, class Key = int32_t>
+template <class Value>
 class CFlatIdMap {
  public:
   // The value of the id, or null.
-  Value* Find(Key key) {
-    if (m_count == 0) return nullptr;
-    std::size_t i = Home(key);
-    for (std::size_t probe = 0; probe <= m_farthest; ++probe, i = Next(i)) {
-      Slot& slot = m_slots[i];
-      if (!slot.Used()) return nullptr;
-      if (slot.key == key) return &slot.value;
-    }
-    return nullptr;
+  Value* Find(int32_t key) {
+    if (const uint32_t* place = Place(key); place != nullptr && *place != 0) return &m_pool[*place - 1].value;
+    return m_far.Size() == 0 ? nullptr : m_far.Find(key);
   }
-  const Value* Find(Key key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
+  const Value* Find(int32_t key) const { return const_cast<CFlatIdMap*>(this)->Find(key); }
 
   // The id's value, made from `make()` when the id is new; whether it was made.
-  // One probe from the home slot does both: the id, when there, lies within the farthest
-  // distance of it, and the first free slot of the run is where a new id goes (no tombstones).
-  // A table that must grow for a new id grows first (unless the id is there: a found id moves
-  // no slot), so the probe runs on the table that keeps the id.
   template <class Make>
-  std::pair<Value*, bool> FindOrAdd(Key key, Make&& make) {
-    if ((m_count + 1) * 2 > m_slots.size()) {
-      if (Value* found = Find(key)) return {found, false};
-      Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
+  std::pair<Value*, bool> FindOrAdd(int32_t key, Make&& make) {
+    if (const uint32_t* place = Place(key); place != nullptr && *place != 0)
+      return {&m_pool[*place - 1].value, false};
+    if (m_far.Size() != 0) {
+      if (Value* far = m_far.Find(key)) return {far, false};
     }
-    std::size_t i = Home(key);
-    std::size_t distance = 0;
-    for (; m_slots[i].Used(); i = Next(i), ++distance) {
-      if (distance <= m_farthest && m_slots[i].key == key) return {&m_slots[i].value, false};
+    if (!Cover(key)) return m_far.FindOrAdd(key, std::forward<Make>(make));
+    Value value = make();
+    uint32_t& place = MakePlace(key);  // may throw: nothing is changed but an empty page
+    uint32_t index = 0;
+    if (!m_free.empty()) {
+      index = m_free.back();
+      m_free.pop_back();
+      m_pool[index] = PoolSlot{key, true, std::move(value)};
+    } else {
+      if (m_pool.size() == m_pool.capacity()) {
+        // The erased places are kept in room reserved with the pool, so an erasure never
+        // allocates.
+        const std::size_t room = m_pool.empty() ? 16 : m_pool.size() * 2;
+        m_free.reserve(room);
+        m_pool.reserve(room);
+      }
+      index = static_cast<uint32_t>(m_pool.size());
+      m_pool.push_back(PoolSlot{key, true, std::move(value)});
     }
-    Slot& slot = m_slots[i];
-    slot.value = make();
-    if (distance > m_farthest) m_farthest = distance;
-    slot.key = key;
-    slot.SetUsed();
+    place = index + 1;
     ++m_count;
-    return {&slot.value, true};
+    return {&m_pool[index].value, true};
   }
 
   // Forgets the id; false when it was not there.
-  bool Erase(Key key) {
-    if (m_count == 0) return false;
-    std::size_t hole = Home(key);
-    for (std::size_t probe = 0;; ++probe, hole = Next(hole)) {
-      if (probe > m_farthest || !m_slots[hole].Used()) return false;
-      if (m_slots[hole].key == key) break;
+  bool Erase(int32_t key) {
+    uint32_t* place = Place(key);
+    if (place != nullptr && *place != 0) {
+      const uint32_t index = *place - 1;
+      *place = 0;
+      if (--m_count == 0) {
+        // Nothing is left in the pages: the next id starts the range again (a kind that empties
+        // and fills again pays for no page of its past). The room stays until Clear: giving
+        // back a large block makes the allocator sort all its small free blocks there and then.
+        EmptyPages();
+        return true;
+      }
+      PoolSlot& slot = m_pool[index];
+      slot.value = Value();
+      slot.used = false;
+      m_free.push_back(index);
+      return true;
     }
-    // Moves each later slot of the run into the hole when its home does not lie between the
-    // hole and the slot (it would otherwise no longer be found). A slot farther from the hole
-    // than any id lies from its home cannot have its home at or before the hole.
-    std::size_t gap = 0;
-    for (std::size_t i = Next(hole);; i = Next(i)) {
-      if (++gap > m_farthest) break;
-      Slot& slot = m_slots[i];
-      if (!slot.Used()) break;
-      const std::size_t home = Home(slot.key);
-      const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-      if (between) continue;
-      m_slots[hole].key = slot.key;
-      m_slots[hole].value = std::move(slot.value);
-      hole = i;
-      gap = 0;
-    }
-    m_slots[hole].SetFree();
-    m_slots[hole].value = Value();
-    --m_count;
-    return true;
+    return m_far.Size() != 0 && m_far.Erase(key);
   }
 
   // Every id and value, in no particular order.
   template <class Visit>
   void ForEach(Visit&& visit) const {
-    for (const Slot& slot : m_slots)
-      if (slot.Used()) visit(slot.key, slot.value);
+    for (const PoolSlot& slot : m_pool)
+      if (slot.used) visit(slot.key, slot.value);
+    m_far.ForEach(visit);
   }
 
   void Clear() noexcept {
-    m_slots.clear();
-    m_slots.shrink_to_fit();
-    m_count = 0;
-    m_farthest = 0;
+    ClearPages();
+    m_far.Clear();
   }
-  // Room for `count` ids without growing.
+  // Room for `count` ids without growing the pool.
   void Reserve(std::size_t count) {
-    if (count * 2 > m_slots.size()) Grow(count * 2);
+    m_free.reserve(count);
+    m_pool.reserve(count);
   }
-  std::size_t Size() const noexcept { return m_count; }
-  // The most slots any id lies beyond its home: the longest probe a look-up makes.
-  std::size_t Farthest() const noexcept { return m_farthest; }
-  // The table's own heap, for the memory reports of the indexes.
-  std::size_t HeapBytes() const noexcept { return m_slots.capacity() * sizeof(Slot); }
+  std::size_t Size() const noexcept { return m_count + m_far.Size(); }
+  // How many ids lie outside the pages (in the hashed table beside them).
+  std::size_t FarSize() const noexcept { return m_far.Size(); }
+  // The map's own heap, for the memory reports of the indexes.
+  std::size_t HeapBytes() const noexcept {
+    return (m_directory.capacity() + m_pages.capacity() + m_free.capacity()) * sizeof(uint32_t) +
+           m_pool.capacity() * sizeof(PoolSlot) + m_far.HeapBytes();
+  }
 
  private:
-  struct IdSlot {
-    Key key{};
+  static constexpr int kPageBits = 4;
+  static constexpr int64_t kPageIds = int64_t{1} << kPageBits;
+  struct PoolSlot {
+    int32_t key = 0;
     bool used = false;
     Value value{};
-    bool Used() const noexcept { return used; }
-    void SetUsed() noexcept { used = true; }
-    void SetFree() noexcept { used = false; }
   };
-  // A record's address is never null: a null key marks a free slot, which saves the flag and its
-  // padding in a table with a slot for each record of a kind.
-  struct AddressSlot {
-    Key key{};
-    Value value{};
-    bool Used() const noexcept { return key != nullptr; }
-    void SetUsed() noexcept {}
-    void SetFree() noexcept { key = nullptr; }
-  };
-  using Slot = std::conditional_t<std::is_pointer_v<Key>, AddressSlot, IdSlot>;
 
-  // Ids share a block when they differ only in their low kBlockBits bits. A block's ids keep
-  // neighbouring slots from a start that a Fibonacci hash of the block number spreads over the
-  // table, so ids asked in rising order (a walk of the store, whose ids rise with the order of
-  // creation) read a few slots in a row before they jump, and no block's run lies where the next
-  // block's ids begin. (Spreading every id on its own lost the walk's locality and made the
-  // per-span queries slower, and so did blocks of 16 ids, which hold one span or two of a web;
-  // the plain id modulo the size kept it but wrapped runs onto runs.)
-  static constexpr uint32_t kBlockBits = 6;
-  std::size_t Home(Key key) const noexcept {
-    const std::size_t size = m_slots.size();
-    if constexpr (std::is_pointer_v<Key>) {
-      // Heap blocks lie 16 bytes apart or more; the low bits carry nothing.
-      const auto address = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 4;
-      const auto spread = static_cast<uint32_t>((address * 0x9E3779B97F4A7C15ull) >> 32);
-      return static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
-    } else {
-      const auto id = static_cast<uint32_t>(key);
-      const uint32_t spread = (id >> kBlockBits) * 2654435769u;
-      const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
-      const std::size_t home = start + (id & ((1u << kBlockBits) - 1u));
-      return home % size;
+  static int64_t PageOf(int32_t key) noexcept { return static_cast<int64_t>(key) >> kPageBits; }
+  static std::size_t Within(int32_t key) noexcept { return static_cast<std::size_t>(key & (kPageIds - 1)); }
+
+  // The id's place in its page (0: no value, else the pool index + 1); null when no page holds
+  // it.
+  uint32_t* Place(int32_t key) noexcept {
+    const int64_t entry = PageOf(key) - m_firstPage;
+    if (entry < 0 || entry >= static_cast<int64_t>(m_directory.size())) return nullptr;
+    const uint32_t page = m_directory[static_cast<std::size_t>(entry)];
+    if (page == 0) return nullptr;
+    return &m_pages[(static_cast<std::size_t>(page) - 1) * kPageIds + Within(key)];
+  }
+
+  // The place of an id the directory covers, making its page when it has none.
+  uint32_t& MakePlace(int32_t key) {
+    uint32_t& page = m_directory[static_cast<std::size_t>(PageOf(key) - m_firstPage)];
+    if (page == 0) {
+      m_pages.resize(m_pages.size() + kPageIds, 0u);
+      page = static_cast<uint32_t>(m_pages.size() / kPageIds);
     }
-  }
-  std::size_t Next(std::size_t i) const noexcept { return i + 1 == m_slots.size() ? 0 : i + 1; }
-
-  // The smallest prime of the list not below the wanted size (past the list, the size itself,
-  // odd, which is still spread well enough for a table that large).
-  static std::size_t PrimeCapacity(std::size_t wanted) {
-    static constexpr std::size_t kPrimes[] = {17,      37,      79,       163,      331,      673,      1361,
-                                              2729,    5471,    10949,    21911,    43853,    87719,    175447,
-                                              350899,  701819,  1403641,  2807303,  5614657,  11229331, 22458671,
-                                              44917381, 89834777, 179669557, 359339171, 718678369, 1437356741};
-    for (std::size_t prime : kPrimes)
-      if (prime >= wanted) return prime;
-    return wanted | 1u;
+    return m_pages[(static_cast<std::size_t>(page) - 1) * kPageIds + Within(key)];
   }
 
-  void Grow(std::size_t wanted) {
-    std::vector<Slot> old(PrimeCapacity(wanted));
-    old.swap(m_slots);
-    m_farthest = 0;
-    for (Slot& slot : old) {
-      if (!slot.Used()) continue;
-      std::size_t i = Home(slot.key);
-      std::size_t distance = 0;
-      for (; m_slots[i].Used(); i = Next(i)) ++distance;
-      if (distance > m_farthest) m_farthest = distance;
-      m_slots[i].key = slot.key;
-      m_slots[i].SetUsed();
-      m_slots[i].value = std::move(slot.value);
+  // Widens the directory to the id's page when the bound allows; whether it covers it now.
+  bool Cover(int32_t key) {
+    const int64_t page = PageOf(key);
+    const int64_t size = static_cast<int64_t>(m_directory.size());
+    if (page >= m_firstPage && page < m_firstPage + size) return true;
+    const auto bound = static_cast<int64_t>(16 * (m_count + 1) + 4096);
+    if (size == 0) {
+      m_directory.assign(1, 0u);
+      m_firstPage = page;
+      return true;
     }
+    const int64_t first = std::min(m_firstPage, page);
+    const int64_t end = std::max(m_firstPage + size, page + 1);
+    if (end - first > bound) return false;
+    if (first == m_firstPage) {
+      m_directory.resize(static_cast<std::size_t>(end - first), 0u);
+      return true;
+    }
+    // Downwards: room for as many pages again below, within the bound, so that ids falling
+    // one by one do not copy the directory each time.
+    const int64_t below = std::min(m_firstPage - first, bound - (end - first));
+    const int64_t newFirst = std::max(first - below, PageOf(INT32_MIN));
+    std::vector<uint32_t> wider(static_cast<std::size_t>(end - newFirst), 0u);
+    std::copy(m_directory.begin(), m_directory.end(), wider.begin() + (m_firstPage - newFirst));
+    m_directory.swap(wider);
+    m_firstPage = newFirst;
+    return true;
   }
 
-  std::vector<Slot> m_slots;
-  std::size_t m_count = 0;
-  std::size_t m_farthest = 0;  // the most slots any id lies beyond its home (never less)
+  void EmptyPages() noexcept {
+    m_directory.clear();
+    m_pages.clear();
+    m_pool.clear();
+    m_free.clear();
+    m_firstPage = 0;
+    m_count = 0;
+  }
+
+  void ClearPages() noexcept {
+    m_directory = std::vector<uint32_t>();
+    m_pages = std::vector<uint32_t>();
+    m_pool = std::vector<PoolSlot>();
+    m_free = std::vector<uint32_t>();
+    m_firstPage = 0;
+    m_count = 0;
+  }
+
+  std::vector<uint32_t> m_directory;  // the page number + 1 for each 16 ids from m_firstPage on
+  std::vector<uint32_t> m_pages;      // 16 places a page
+  std::vector<PoolSlot> m_pool;
+  std::vector<uint32_t> m_free;       // erased pool slots, used again first
+  CHashedIdMap<Value> m_far;          // the ids the directory does not cover
+  int64_t m_firstPage = 0;
+  std::size_t m_count = 0;            // the ids in the pages
 };
 
 }  // namespace dw

@@ -22,6 +22,7 @@
 
 #include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
+#include "keeper/store/hashed_id_map.h"
 
 class CPipeObject;
 
@@ -88,7 +89,7 @@ class CReferenceIndex {
   uint64_t m_logPosition = 0;
   // What each live record was indexed under, by its address (a flat table: a node map cost each
   // created record an allocation and two dependent cache misses).
-  CFlatIdMap<Item, const CPipeObject*> m_items;
+  CHashedIdMap<Item, const CPipeObject*> m_items;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
 };

@@ -1,7 +1,8 @@
-// The flat table behind the store's indexes: a long random run of adds, finds and erasures,
-// checked against a standard map after every step. The keys crowd a few home slots (multiples of
-// the table's prime sizes, negative ids, a shared stride), so runs wrap round the end of the
-// table and erasures must shift the run back without losing a key.
+// The maps behind the store's indexes, the paged one by id and the hashed one: a long random run
+// of adds, finds and erasures, checked against a standard map after every step. The keys crowd a
+// few home slots of the hashed table (multiples of its prime sizes, negative ids, a shared
+// stride), so runs wrap round the end of the table and erasures must shift the run back without
+// losing a key; in the paged map the same keys lie both in its pages and beyond them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
+#include "keeper/store/hashed_id_map.h"
 #include "keeper/store/id_index.h"
 
 namespace dw::test {
@@ -38,10 +40,15 @@ using EntryRun = CEntryRun<RunEntry>;
   return ::testing::AssertionSuccess();
 }
 
-TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
+template <class Map>
+class IdMaps : public ::testing::Test {};
+using IdMapTypes = ::testing::Types<CFlatIdMap<int64_t>, CHashedIdMap<int64_t>>;
+TYPED_TEST_SUITE(IdMaps, IdMapTypes);
+
+TYPED_TEST(IdMaps, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
   const std::vector<int32_t> crowded{0, 17, 34, 37, 74, 79, 163, 331, -1, -17, 2147483546, -2147483647 - 1};
   std::mt19937 random(11);
-  CFlatIdMap<int64_t> table;
+  TypeParam table;
   std::map<int32_t, int64_t> expected;
   for (int step = 0; step < 20000; ++step) {
     int32_t key = 0;
@@ -81,10 +88,10 @@ TEST(FlatIdMap, EveryKeyIsFoundAfterAddsAndErasuresThatWrapRoundTheTable) {
 // Ids made in a row fill runs of neighbouring slots; ids made later (one and two table sizes on)
 // land among them and may lie away from their homes. Erasing the run in each order, and asking
 // for ids that are gone, must still find every id that is left and none that is not.
-TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
+TYPED_TEST(IdMaps, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
   for (int order = 0; order < 3; ++order) {
-    CFlatIdMap<int32_t> table;
-    std::map<int32_t, int32_t> expected;
+    TypeParam table;
+    std::map<int32_t, int64_t> expected;
     for (int32_t id = 1000; id < 4000; ++id) {
       table.FindOrAdd(id, [&] { return id * 2; });
       expected.emplace(id, id * 2);
@@ -104,7 +111,7 @@ TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
       ASSERT_EQ(nullptr, table.Find(erase[n]));
       if (n % 250 == 0 || n + 1 == erase.size()) {
         for (const auto& [id, value] : expected) {
-          const int32_t* found = table.Find(id);
+          const int64_t* found = table.Find(id);
           ASSERT_NE(nullptr, found) << "order " << order << ", after " << n << " erasures, id " << id;
           ASSERT_EQ(value, *found);
         }
@@ -119,9 +126,9 @@ TEST(FlatIdMap, ARunOfIdsMadeInARowKeepsEveryIdFindableThroughItsErasure) {
 // length of its home; when the ids past the size wrapped round onto the first run, each new id
 // was placed at the end of a run thousands of slots long and the appends grew with the square
 // of their number.
-TEST(FlatIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
+TEST(HashedIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
   for (const int32_t gap : {100000, 43853 + 5000, 87719 + 3000, 2 * 175447 - 7000}) {
-    CFlatIdMap<int32_t> table;
+    CHashedIdMap<int32_t> table;
     for (int32_t id = 1; id <= 20000; ++id) table.FindOrAdd(id, [&] { return id; });
     for (int32_t id = gap; id < gap + 20000; ++id) table.FindOrAdd(id, [&] { return id; });
     ASSERT_EQ(40000u, table.Size());
@@ -132,6 +139,71 @@ TEST(FlatIdMap, ARunMadeLongAfterAnotherKeepsEveryIdNearItsHome) {
       EXPECT_EQ(id, *found);
     }
   }
+}
+
+// The paged map covers one range of ids and grows it only while the range stays near the ids it
+// holds: an id far from the rest waits beside the pages and stays there once the range has grown
+// over it; a range growing downwards keeps every id; a map emptied of all its ids starts a new
+// range where the next id lies.
+TEST(FlatIdMap, IdsFarFromTheRangeAreKeptBesideThePagesAndFoundLikeTheRest) {
+  CFlatIdMap<int64_t> table;
+  std::map<int32_t, int64_t> expected;
+  const auto add = [&](int32_t id) {
+    const auto [value, made] = table.FindOrAdd(id, [&] { return int64_t{id} * 3; });
+    const bool inserted = expected.emplace(id, int64_t{id} * 3).second;
+    ASSERT_EQ(inserted, made) << id;
+    ASSERT_EQ(int64_t{id} * 3, *value) << id;
+  };
+  const auto same = [&](const char* when) {
+    ASSERT_EQ(expected.size(), table.Size()) << when;
+    for (const auto& [id, value] : expected) {
+      const int64_t* found = table.Find(id);
+      ASSERT_NE(nullptr, found) << when << ", id " << id;
+      ASSERT_EQ(value, *found) << when << ", id " << id;
+    }
+    std::size_t visited = 0;
+    table.ForEach([&](int32_t id, const int64_t& value) {
+      ++visited;
+      EXPECT_EQ(expected.at(id), value) << when;
+    });
+    ASSERT_EQ(expected.size(), visited) << when;
+  };
+  for (int32_t id = 500000; id < 520000; id += 20) add(id);
+  for (const int32_t id : {10, -5, -2147483647 - 1, 2147483546, 3000000}) add(id);
+  EXPECT_EQ(5u, table.FarSize());
+  EXPECT_EQ(nullptr, table.Find(11));
+  EXPECT_EQ(nullptr, table.Find(500001));
+  same("far ids added");
+  // Downwards one id at a time, then far enough up and down that the range grows over id 10.
+  for (int32_t id = 499999; id > 400000; id -= 7) add(id);
+  for (int32_t id = 0; id < 400000; id += 23) add(id);
+  same("range grown downwards");
+  EXPECT_NE(nullptr, table.Find(10));
+  add(10);  // already there: beside the pages, not a second time in them
+  ASSERT_TRUE(table.Erase(10));
+  expected.erase(10);
+  EXPECT_EQ(nullptr, table.Find(10));
+  add(10);
+  std::mt19937 random(3);
+  std::vector<int32_t> ids;
+  for (const auto& entry : expected) ids.push_back(entry.first);
+  std::shuffle(ids.begin(), ids.end(), random);
+  for (std::size_t n = 0; n < ids.size(); ++n) {
+    ASSERT_TRUE(table.Erase(ids[n])) << ids[n];
+    ASSERT_FALSE(table.Erase(ids[n])) << ids[n];
+    expected.erase(ids[n]);
+    if (n % 5000 == 0) same("erasing");
+    if (n % 3 == 0 && n < ids.size() / 2) add(ids[n] + 1 == 2147483547 ? 1 : ids[n] + 1);
+  }
+  for (const auto& entry : std::map<int32_t, int64_t>(expected)) {
+    ASSERT_TRUE(table.Erase(entry.first));
+    expected.erase(entry.first);
+  }
+  EXPECT_EQ(0u, table.Size());
+  // Empty again: a new range from the next id, nothing beside the pages.
+  for (int32_t id = -3000; id < 3000; ++id) add(id);
+  EXPECT_EQ(0u, table.FarSize());
+  same("filled again");
 }
 
 // An id held at several places keeps them in list order; removing the first hands its place to
@@ -219,14 +291,14 @@ TEST(FlatIdMap, EntryRunsAgreeWithAVectorAcrossTheInlineAndHeapForms) {
 // The reference index keeps what each record was indexed under by the record's address: heap
 // addresses, 16 bytes apart and more, added and erased at random (as records are made and
 // deleted), each found with its value until erased.
-TEST(FlatIdMap, RecordAddressesAreFoundUntilErased) {
+TEST(HashedIdMap, RecordAddressesAreFoundUntilErased) {
   struct Item {
     uint64_t order;
     int32_t keys[3];
   };
   std::vector<std::array<unsigned char, 48>> blocks(3000);
   std::mt19937 random(5);
-  CFlatIdMap<Item, const void*> table;
+  CHashedIdMap<Item, const void*> table;
   std::map<const void*, uint64_t> expected;
   for (uint64_t step = 0; step < 30000; ++step) {
     const void* address = blocks[random() % blocks.size()].data();

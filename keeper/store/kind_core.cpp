@@ -1,6 +1,8 @@
 // The type-independent half of the store's per-kind members (kind_core.h).
 #include "keeper/store/kind_core.h"
 
+#include <vector>
+
 #include "keeper/store/exchange_sort.h"
 
 namespace dw::kind_core {
@@ -49,11 +51,14 @@ bool RemoveReferencing(CObjectContainer& db, int slot, int32_t key) {
   const CReferenceIndex::EntryList& entries = db.RecordsReferencing(slot, key);
   if (entries.empty()) return false;
   if (entries.size() == 1) {
-    CPipeObject* only = entries.front().record;  // the removal changes the entries
-    db.RemoveRecord(only);
+    const CReferenceIndex::Entry only = entries.front();  // the removal changes the entries
+    db.RemoveReferenced(only);
     return true;
   }
-  return RemoveEach(db, Referencing(db, slot, key));
+  // A removal changes no other record, so the copied entries stay true.
+  const std::vector<CReferenceIndex::Entry> each(entries.begin(), entries.end());
+  for (const CReferenceIndex::Entry& entry : each) db.RemoveReferenced(entry);
+  return true;
 }
 
 bool RemoveAllOrStop(CObjectContainer& db, const Records& records) {

@@ -89,10 +89,29 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   return true;
 }
 
-void CObjectContainer::UnlinkLive(int32_t id, const LiveSlot& slot) {
+bool CObjectContainer::RemoveReferenced(const CReferenceIndex::Entry& entry) {
+  // While the index is current the entry's id is the one the record holds, so the live record
+  // under that id is this one when the slot names it: the same test RemoveRecord makes, without
+  // reading the record (on a large web, a scattered cache line for every removal).
+  LiveSlot only;
+  if (m_references == nullptr || !m_references->Current(entry) || !m_liveIndex.First(entry.id, only) ||
+      !m_liveIndex.Single(entry.id) || only.record != entry.record)
+    return RemoveRecord(entry.record);
+  ++m_shapeChanges;
+  UnlinkLive(entry.id, only, &entry);
+  return true;
+}
+
+void CObjectContainer::UnlinkLive(int32_t id, const LiveSlot& slot, const CReferenceIndex::Entry* entry) {
   const LivePosition position = slot.position;
   m_liveIndex.Remove(id, slot);
-  if (m_references) m_references->Removed(position->get());
+  if (m_references) {
+    if (entry != nullptr) {
+      m_references->Removed(*entry);
+    } else {
+      m_references->Removed(position->get());
+    }
+  }
   std::unique_ptr<CPipeObject> stored = std::move(*position);
   m_live.erase(position);
   Defer(std::move(stored));

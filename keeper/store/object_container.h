@@ -98,6 +98,9 @@ class CObjectContainer {
   // The live records whose reference `slot` is `key`, in stored order (nothing without an index);
   // valid until the container or a reference next changes.
   const CReferenceIndex::EntryList& RecordsReferencing(int slot, int32_t key) const;
+  // Removes the record of an entry of RecordsReferencing (while nothing has changed since, the
+  // record itself is not read); what RemoveRecord returns.
+  bool RemoveReferenced(const CReferenceIndex::Entry& entry);
   // See CReferenceIndex::Version.
   uint64_t ReferenceVersion(int slot, int32_t key) const;
   // The debug check: an empty text when the index agrees with a fresh walk of the live records.
@@ -167,8 +170,9 @@ class CObjectContainer {
   void Defer(std::unique_ptr<CPipeObject> record);
   bool IsOwned(const CPipeObject* record) const;
   std::vector<LiveSlot> VerifiedLivePositions(int32_t id);
-  // Takes the live record at the slot off the lists and indexes and defers it.
-  void UnlinkLive(int32_t id, const LiveSlot& slot);
+  // Takes the live record at the slot off the lists and indexes and defers it; `entry`, when
+  // given, is the record's entry in the reference index.
+  void UnlinkLive(int32_t id, const LiveSlot& slot, const CReferenceIndex::Entry* entry = nullptr);
   // The deferred records as a set, brought up to date with the list first.
   const std::unordered_set<const CPipeObject*>& DeferredSet() const;
   void ForgetDeferred() noexcept;

@@ -19,7 +19,7 @@ int32_t IdOfRecord(const CPipeObject& record) noexcept { return static_cast<int3
 
 CReferenceIndex::CReferenceIndex(int slots, Reader reader) : m_slots(std::min(slots, kMaxSlots)), m_reader(reader) {}
 
-void CReferenceIndex::Added(CPipeObject* record) {
+void CReferenceIndex::Added(CPipeObject* record) noexcept {
   if (m_stale) return;
   if (m_nextOrder > std::numeric_limits<uint32_t>::max()) {
     // Four thousand million records added since the last rebuild: the next question rebuilds,
@@ -27,20 +27,105 @@ void CReferenceIndex::Added(CPipeObject* record) {
     m_stale = true;
     return;
   }
-  Item item{static_cast<uint32_t>(m_nextOrder++), IdOfRecord(*record), {}};
-  for (int s = 0; s < m_slots; ++s) {
-    item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
-    Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, item.id, record});
+  // The record is already live when it is indexed: running out of memory here must not undo
+  // that, so the index gives up instead and is rebuilt at the next question.
+  try {
+    const bool reuse = !m_freeItems.empty();
+    uint32_t place = 0;
+    if (reuse) {
+      place = m_freeItems.back();
+    } else {
+      if (m_items.size() == m_items.capacity()) {
+        // The free places are kept in room reserved before the items', so a removal never
+        // allocates.
+        const std::size_t room = m_items.empty() ? 16 : m_items.size() * 2;
+        m_freeItems.reserve(room);
+        m_items.reserve(room);
+      }
+      place = static_cast<uint32_t>(m_items.size());
+    }
+    auto [known, made] = m_places.FindOrAdd(record, [place] { return place; });
+    if (!made) {
+      if (*known < m_items.size() && m_items[*known].record == record) {
+        m_stale = true;  // added twice without a removal: trust nothing
+        return;
+      }
+      // An address left by a record removed through its entry, now another record's.
+      *known = place;
+      --m_leftAddresses;
+    }
+    Item item{record, static_cast<uint32_t>(m_nextOrder++), IdOfRecord(*record), {}};
+    for (int s = 0; s < m_slots; ++s) {
+      item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
+      Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, item.id, record, place});
+    }
+    if (reuse) {
+      m_freeItems.pop_back();
+      m_items[place] = item;
+    } else {
+      m_items.push_back(item);  // within the room reserved above
+    }
+    ++m_itemCount;
+  } catch (...) {
+    m_stale = true;
   }
-  m_items.FindOrAdd(record, [&] { return item; });
+}
+
+CReferenceIndex::Item* CReferenceIndex::ItemOf(const CPipeObject* record) {
+  const uint32_t* place = m_places.Find(record);
+  if (place == nullptr || *place >= m_items.size() || m_items[*place].record != record) return nullptr;
+  return &m_items[*place];
+}
+
+void CReferenceIndex::Drop(uint32_t place) {
+  Item& item = m_items[place];
+  for (int s = 0; s < m_slots; ++s) Erase(s, item.keys[static_cast<std::size_t>(s)], item.record);
+  item = Item{};
+  m_freeItems.push_back(place);  // within the room reserved with the items
+  --m_itemCount;
 }
 
 void CReferenceIndex::Removed(const CPipeObject* record) {
   if (m_stale) return;
-  const Item* item = m_items.Find(record);
-  if (item == nullptr) return;
-  for (int s = 0; s < m_slots; ++s) Erase(s, item->keys[static_cast<std::size_t>(s)], record);
-  m_items.Erase(record);
+  const uint32_t* place = m_places.Find(record);
+  if (place == nullptr) return;
+  const uint32_t at = *place;
+  m_places.Erase(record);
+  if (at >= m_items.size() || m_items[at].record != record) {
+    --m_leftAddresses;  // a left address: its record was removed already
+    return;
+  }
+  Drop(at);
+}
+
+void CReferenceIndex::Removed(const Entry& entry) {
+  if (m_stale) return;
+  if (entry.item >= m_items.size() || m_items[entry.item].record != entry.record) {
+    Removed(entry.record);
+    return;
+  }
+  Drop(entry.item);
+  // The address stays in m_places until it is cleared out or taken by a new record.
+  // Cleared out once they outnumber the items' places: the clearing walks those places, so its
+  // cost is paid for by the removals before it.
+  if (++m_leftAddresses > m_items.size() + 1024) ForgetDroppedAddresses();
+}
+
+bool CReferenceIndex::Current(const Entry& entry) const noexcept {
+  return !m_stale && ReferenceChangeCount() == m_logPosition && entry.item < m_items.size() &&
+         m_items[entry.item].record == entry.record && m_items[entry.item].order == entry.order;
+}
+
+void CReferenceIndex::ForgetDroppedAddresses() {
+  m_places.Clear();
+  m_leftAddresses = 0;
+  try {
+    m_places.Reserve(m_itemCount);
+    for (uint32_t place = 0; place < m_items.size(); ++place)
+      if (m_items[place].record != nullptr) m_places.FindOrAdd(m_items[place].record, [place] { return place; });
+  } catch (...) {
+    m_stale = true;
+  }
 }
 
 void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
@@ -76,7 +161,8 @@ void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
   }
 }
 
-void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
+void CReferenceIndex::Reread(CPipeObject* record, uint32_t place) {
+  Item& item = m_items[place];
   const int32_t id = IdOfRecord(*record);
   if (id != item.id) {
     item.id = id;
@@ -100,7 +186,7 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
     const auto i = static_cast<std::size_t>(s);
     if (keys[i] != item.keys[i]) {
       Erase(s, item.keys[i], record);
-      Insert(s, keys[i], Entry{item.order, item.id, record});
+      Insert(s, keys[i], Entry{item.order, item.id, record, place});
     } else {
       // Its other reference moved: what is computed from this set (a chain of nodes) changes.
       if (Bucket* bucket = m_buckets[i].Find(keys[i])) bucket->version = m_nextVersion++;
@@ -110,10 +196,17 @@ void CReferenceIndex::Reread(CPipeObject* record, Item& item) {
 }
 
 void CReferenceIndex::Rebuild(const RecordList& live) {
+  m_stale = true;  // until every record is in again
   m_logPosition = ReferenceChangeCount();
-  m_items.Clear();
+  m_items.clear();
+  m_freeItems.clear();
+  m_itemCount = 0;
+  m_places.Clear();
+  m_leftAddresses = 0;
   for (auto& buckets : m_buckets) buckets.Clear();
-  m_items.Reserve(live.size());
+  m_freeItems.reserve(live.size());
+  m_items.reserve(live.size());
+  m_places.Reserve(live.size());
   m_nextOrder = 0;
   m_stale = false;
   for (const auto& record : live) Added(record.get());
@@ -134,7 +227,7 @@ void CReferenceIndex::Refresh(const RecordList& live) {
   for (const void* noted : m_noted) {
     const auto* record = static_cast<const CPipeObject*>(noted);
     // Only a record this index holds live is read: others may be gone.
-    if (Item* item = m_items.Find(record)) Reread(const_cast<CPipeObject*>(record), *item);
+    if (Item* item = ItemOf(record)) Reread(const_cast<CPipeObject*>(record), static_cast<uint32_t>(item - m_items.data()));
   }
 }
 
@@ -155,8 +248,9 @@ uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key)
 
 std::string CReferenceIndex::Check(const RecordList& live) {
   Refresh(live);
-  if (m_items.Size() != live.size())
-    return FormatA("%zu records indexed, %zu live", m_items.Size(), live.size());
+  if (m_itemCount != live.size()) return FormatA("%zu records indexed, %zu live", m_itemCount, live.size());
+  for (const auto& record : live)
+    if (ItemOf(record.get()) == nullptr) return FormatA("record %d has no item", IdOfRecord(*record));
   for (int s = 0; s < m_slots; ++s) {
     std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
     for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());
@@ -175,6 +269,9 @@ std::string CReferenceIndex::Check(const RecordList& live) {
         if (entries[i].id != IdOfRecord(*records[i]))
           return FormatA("reference %d, key %d: record %zu indexed under id %d, holds %d", s, key, i, entries[i].id,
                          IdOfRecord(*records[i]));
+        if (entries[i].item >= m_items.size() || m_items[entries[i].item].record != records[i] ||
+            m_items[entries[i].item].order != entries[i].order)
+          return FormatA("reference %d, key %d: record %zu names another item", s, key, i);
         if (i > 0 && entries[i - 1].order >= entries[i].order)
           return FormatA("reference %d, key %d: order falls at %zu", s, key, i);
       }

@@ -38,10 +38,14 @@ class CReferenceIndex {
   // the record cost each answer one more scattered cache line (on a web of 20,000 spans the
   // records no longer fit the caches). An id changed in place (renumbering) is seen like a
   // changed reference.
+  // The entry also names the record's item (what it was indexed under), so that a record removed
+  // through its entry is dropped without a look-up by its address, which on a large web is a
+  // scattered cache line for every removal.
   struct Entry {
     uint32_t order;  // rises with the place in the live list
     int32_t id;      // the record's id
     CPipeObject* record;
+    uint32_t item;   // the record's place among the items
   };
   // A bucket's single record lies in the bucket's own slot (entry_run.h).
   using EntryList = CEntryRun<Entry>;
@@ -50,8 +54,13 @@ class CReferenceIndex {
 
   int Slots() const noexcept { return m_slots; }
   // The live list's changes, in the order they happen.
-  void Added(CPipeObject* record);
+  void Added(CPipeObject* record) noexcept;
   void Removed(const CPipeObject* record);
+  // The same for a record found through one of its entries.
+  void Removed(const Entry& entry);
+  // Whether the entry, handed out by Records, is still what the index holds and nothing has
+  // changed since that the index has not seen (its id is the record's own).
+  bool Current(const Entry& entry) const noexcept;
   void Invalidate() noexcept { m_stale = true; }
 
   // The live records whose reference `slot` is `key`, in stored order; valid until the
@@ -70,6 +79,7 @@ class CReferenceIndex {
     uint64_t version = 0;
   };
   struct Item {
+    const CPipeObject* record;  // null: a free place
     uint32_t order;
     int32_t id;
     std::array<int32_t, kMaxSlots> keys;
@@ -77,7 +87,11 @@ class CReferenceIndex {
 
   void Refresh(const RecordList& live);
   void Rebuild(const RecordList& live);
-  void Reread(CPipeObject* record, Item& item);
+  // The live record's item, or null.
+  Item* ItemOf(const CPipeObject* record);
+  void Drop(uint32_t place);
+  void ForgetDroppedAddresses();
+  void Reread(CPipeObject* record, uint32_t place);
   void Insert(int slot, int32_t key, const Entry& entry);
   void Erase(int slot, int32_t key, const CPipeObject* record);
 
@@ -87,9 +101,17 @@ class CReferenceIndex {
   uint64_t m_nextOrder = 0;  // past the entries' 32 bits the index is rebuilt (renumbered from 0)
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
-  // What each live record was indexed under, by its address (a flat table: a node map cost each
-  // created record an allocation and two dependent cache misses).
-  CHashedIdMap<Item, const CPipeObject*> m_items;
+  // What each live record was indexed under, in the order they were indexed (after a rebuild:
+  // the stored order, which is the order removals mostly come in), with its free places.
+  std::vector<Item> m_items;
+  std::vector<uint32_t> m_freeItems;
+  std::size_t m_itemCount = 0;
+  // The place of each record's item by the record's address (a flat table: a node map cost each
+  // created record an allocation and two dependent cache misses). A record removed through its
+  // entry leaves its address here; a place is believed only when its item names the record, and
+  // the left addresses are cleared out once they outnumber the items' places.
+  CHashedIdMap<uint32_t, const CPipeObject*> m_places;
+  std::size_t m_leftAddresses = 0;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
 };

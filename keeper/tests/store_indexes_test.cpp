@@ -278,6 +278,59 @@ TEST_F(StoreIndexes, ARouteChainFollowsItsSpans) {
   ExpectIndexesAgree("after the gap");
 }
 
+// Cumulative area sets added and removed by their span over and over: inside one transaction
+// (the removed records wait, so every new one has a new address, and the addresses the removals
+// leave behind pile up until they are cleared out), then across commits (which free the records,
+// so new ones take old addresses), with aborts between. The index and the per-span lists stay
+// what a walk gives throughout.
+TEST_F(StoreIndexes, AreaSetsRemovedByTheirSpanRoundAfterRoundKeepTheIndexTrue) {
+  BuildWeb(2, 200);
+  std::vector<int32_t> spans;
+  for (const CSpan* span : store.GetSpanDb()) spans.push_back(ObjectIdOf(*span));
+  int32_t id = store.GetCurrentObjectId();
+  const auto addSets = [&](int perSpan) {
+    for (int32_t spanId : spans)
+      for (int k = 0; k < perSpan; ++k) {
+        ++id;
+        store.GetAreatsetDb().AddObject(id, new CAreatset(static_cast<uint32_t>(id), static_cast<uint32_t>(spanId)));
+      }
+    store.SetCurrentObjectId(id);
+  };
+  const auto expectSetsMatchWalk = [&](const std::string& when) {
+    ExpectIndexesAgree(when);
+    for (int32_t spanId : spans) {
+      IdList walked;
+      for (const CAreatset* set : store.GetAreatsetDb())
+        if (static_cast<int32_t>(set->GetSpanId()) == spanId) walked.push_back(ObjectIdOf(*set));
+      IdList indexed;
+      store.GetAreatsetIdList(spanId, indexed);
+      ASSERT_EQ(walked, indexed) << when << ", span " << spanId;
+    }
+  };
+  store.BeginTransaction();
+  for (int cycle = 0; cycle < 4; ++cycle) {
+    addSets(1 + cycle % 3);
+    for (int32_t spanId : spans) EXPECT_TRUE(store.DeleteSpanAreatset(spanId));
+    expectSetsMatchWalk("cycle " + std::to_string(cycle) + " in one transaction");
+  }
+  store.CommitTransaction();
+  for (int round = 0; round < 6; ++round) {
+    store.BeginTransaction();
+    addSets(1 + round % 3);
+    store.CommitTransaction();
+    store.BeginTransaction();
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      if (i % 4 != static_cast<std::size_t>(round % 4)) store.DeleteSpanAreatset(spans[i]);
+    expectSetsMatchWalk("round " + std::to_string(round) + " before its end");
+    if (round % 3 == 2) {
+      store.AbortTransaction();
+    } else {
+      store.CommitTransaction();
+    }
+    expectSetsMatchWalk("round " + std::to_string(round));
+  }
+}
+
 // ---- named edit sequences against plain scans ----
 
 // The answers of the indexed per-span and per-node queries, each next to what a plain scan of

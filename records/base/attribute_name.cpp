@@ -1,6 +1,8 @@
 #include "records/base/attribute_name.h"
 
 #include <atomic>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -15,14 +17,36 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// FNV-1a over code points, so that a name hashes the same from wide text and from UTF-16.
-constexpr uint64_t kHashStart = 14695981039346656037ull;
-constexpr uint64_t HashStep(uint64_t h, char32_t cp) noexcept { return (h ^ cp) * 1099511628211ull; }
+// The hash of a name's code points, so that a name hashes the same from wide text and from
+// UTF-16. It reads at most ten of them (a short name whole; a longer one by its length, its first
+// four, the two in the middle and its last four), in two multiplications that do not wait on each
+// other: every read and write of an attribute by name hashes the name, and a hash that stepped
+// through every character was the larger part of that. The names are a few thousand keys, and
+// those that share all ten places share a probe sequence, nothing else (the text decides).
+uint64_t Mix(uint64_t a, uint64_t b) noexcept {
+  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+}
+
+template <class CodePointAt>
+uint64_t HashCodePoints(std::size_t n, CodePointAt at) noexcept {
+  const auto pair = [&at, n](std::size_t i) -> uint64_t {
+    const uint64_t low = i < n ? static_cast<uint64_t>(at(i)) : 0;
+    const uint64_t high = i + 1 < n ? static_cast<uint64_t>(at(i + 1)) : 0;
+    return low | (high << 32);
+  };
+  const uint64_t w0 = pair(0);
+  const uint64_t w1 = pair(2);
+  const uint64_t w2 = n <= 8 ? pair(4) : pair(n - 4);
+  const uint64_t w3 = n <= 8 ? pair(6) : pair(n - 2);
+  const uint64_t middle = n <= 8 ? 0 : pair(n / 2 - 1);
+  const uint64_t h = Mix(w0 ^ 0xa0761d6478bd642full ^ n, w1 ^ 0xe7037ed1a0b428dbull) ^
+                     Mix(w2 ^ 0x8ebc6af09c88c6e3ull, w3 ^ 0x589965cc75374cc3ull ^ middle);
+  return Mix(h, 0x1d8e4e27c47d124full);
+}
 
 uint64_t HashOf(std::wstring_view name) noexcept {
-  uint64_t h = kHashStart;
-  for (wchar_t c : name) h = HashStep(h, static_cast<char32_t>(c));
-  return h;
+  return HashCodePoints(name.size(), [&name](std::size_t i) { return static_cast<char32_t>(name[i]); });
 }
 
 // Walks UTF-16 units as code points (pairs joined, lone surrogates as U+FFFD).
@@ -42,9 +66,28 @@ void ForEachCodePoint(const char16_t* units, std::size_t length, F&& f) {
 }
 
 uint64_t HashOf(const char16_t* units, std::size_t length) noexcept {
-  uint64_t h = kHashStart;
-  ForEachCodePoint(units, length, [&h](char32_t cp) { h = HashStep(h, cp); });
-  return h;
+  // Two walks: the count of code points sets the places the hash reads, the second picks them.
+  std::size_t n = 0;
+  ForEachCodePoint(units, length, [&n](char32_t) { ++n; });
+  struct Picked {
+    std::size_t place;
+    char32_t cp;
+  };
+  Picked picked[10];
+  std::size_t count = 0;
+  const auto wanted = [n](std::size_t k) {
+    return k < 8 && (n <= 8 || k < 4) ? true : n > 8 && (k + 4 >= n || k + 1 == n / 2 || k == n / 2);
+  };
+  std::size_t k = 0;
+  ForEachCodePoint(units, length, [&](char32_t cp) {
+    if (count < std::size(picked) && wanted(k)) picked[count++] = Picked{k, cp};
+    ++k;
+  });
+  return HashCodePoints(n, [&](std::size_t i) {
+    for (std::size_t j = 0; j < count; ++j)
+      if (picked[j].place == i) return picked[j].cp;
+    return char32_t{0};
+  });
 }
 
 bool Equals(const std::wstring& text, std::wstring_view name) noexcept { return text == name; }

@@ -136,7 +136,7 @@ bool CObjectManager::GetConnectALlSpanToNode(int32_t nodeId, dw::IdList& spanIds
   auto r = reaching.begin();
   const CPipeObject* last = nullptr;
   while (l != leaving.end() || r != reaching.end()) {
-    const bool takeLeaving = r == reaching.end() || (l != leaving.end() && l->order < r->order);
+    const bool takeLeaving = r == reaching.end() || (l != leaving.end() && m_dbSpan.ReferenceOrder(*l) < m_dbSpan.ReferenceOrder(*r));
     const dw::CReferenceIndex::Entry& entry = takeLeaving ? *l++ : *r++;
     // A span whose two ends are the node comes once from each list, one after the other. The
     // ids come from the entries: the spans' records are not read.

@@ -3,7 +3,7 @@
 // one reference, in stored order. Most buckets hold one record (the span leaving a manhole, the
 // lower span of a span, the area set of a span), so one entry is kept inside the bucket itself
 // and a look-up reads the record from the bucket's own slot; only a second entry moves the run
-// to the heap. Entries are plain values (an order and a pointer).
+// to the heap. Entries are plain values (numbers and a pointer).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -57,7 +57,7 @@ void CReferenceIndex::Added(CPipeObject* record) noexcept {
     Item item{record, static_cast<uint32_t>(m_nextOrder++), IdOfRecord(*record), {}};
     for (int s = 0; s < m_slots; ++s) {
       item.keys[static_cast<std::size_t>(s)] = m_reader(*record, s);
-      Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.order, item.id, record, place});
+      Insert(s, item.keys[static_cast<std::size_t>(s)], Entry{item.id, place, record}, item.order);
     }
     if (reuse) {
       m_freeItems.pop_back();
@@ -113,7 +113,7 @@ void CReferenceIndex::Removed(const Entry& entry) {
 
 bool CReferenceIndex::Current(const Entry& entry) const noexcept {
   return !m_stale && ReferenceChangeCount() == m_logPosition && entry.item < m_items.size() &&
-         m_items[entry.item].record == entry.record && m_items[entry.item].order == entry.order;
+         m_items[entry.item].record == entry.record && m_items[entry.item].id == entry.id;
 }
 
 void CReferenceIndex::ForgetDroppedAddresses() {
@@ -128,16 +128,18 @@ void CReferenceIndex::ForgetDroppedAddresses() {
   }
 }
 
-void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry) {
+void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry, uint32_t order) {
   Bucket& bucket = *m_buckets[static_cast<std::size_t>(slot)].FindOrAdd(key, [] { return Bucket(); }).first;
   bucket.version = m_nextVersion++;
   EntryList& entries = bucket.entries;
-  if (entries.empty() || entries.back().order < entry.order) {
+  // The entries' own items are indexed already; the new one's may not be yet.
+  const auto orderOf = [this](const Entry& e) { return m_items[e.item].order; };
+  if (entries.empty() || orderOf(entries.back()) < order) {
     entries.push_back(entry);
     return;
   }
-  auto at = std::lower_bound(entries.begin(), entries.end(), entry.order,
-                             [](const Entry& e, uint64_t order) { return e.order < order; });
+  auto at = std::lower_bound(entries.begin(), entries.end(), order,
+                             [&orderOf](const Entry& e, uint32_t o) { return orderOf(e) < o; });
   entries.insert(at, entry);
 }
 
@@ -186,7 +188,7 @@ void CReferenceIndex::Reread(CPipeObject* record, uint32_t place) {
     const auto i = static_cast<std::size_t>(s);
     if (keys[i] != item.keys[i]) {
       Erase(s, item.keys[i], record);
-      Insert(s, keys[i], Entry{item.order, item.id, record, place});
+      Insert(s, keys[i], Entry{item.id, place, record}, item.order);
     } else {
       // Its other reference moved: what is computed from this set (a chain of nodes) changes.
       if (Bucket* bucket = m_buckets[i].Find(keys[i])) bucket->version = m_nextVersion++;
@@ -269,10 +271,9 @@ std::string CReferenceIndex::Check(const RecordList& live) {
         if (entries[i].id != IdOfRecord(*records[i]))
           return FormatA("reference %d, key %d: record %zu indexed under id %d, holds %d", s, key, i, entries[i].id,
                          IdOfRecord(*records[i]));
-        if (entries[i].item >= m_items.size() || m_items[entries[i].item].record != records[i] ||
-            m_items[entries[i].item].order != entries[i].order)
+        if (entries[i].item >= m_items.size() || m_items[entries[i].item].record != records[i])
           return FormatA("reference %d, key %d: record %zu names another item", s, key, i);
-        if (i > 0 && entries[i - 1].order >= entries[i].order)
+        if (i > 0 && m_items[entries[i - 1].item].order >= m_items[entries[i].item].order)
           return FormatA("reference %d, key %d: order falls at %zu", s, key, i);
       }
     }

@@ -38,14 +38,13 @@ class CReferenceIndex {
   // the record cost each answer one more scattered cache line (on a web of 20,000 spans the
   // records no longer fit the caches). An id changed in place (renumbering) is seen like a
   // changed reference.
-  // The entry also names the record's item (what it was indexed under), so that a record removed
-  // through its entry is dropped without a look-up by its address, which on a large web is a
-  // scattered cache line for every removal.
+  // The entry also names the record's item (what it was indexed under, with its place in the
+  // live list), so that a record removed through its entry is dropped without a look-up by its
+  // address, which on a large web is a scattered cache line for every removal.
   struct Entry {
-    uint32_t order;  // rises with the place in the live list
-    int32_t id;      // the record's id
+    int32_t id;     // the record's id
+    uint32_t item;  // the record's place among the items
     CPipeObject* record;
-    uint32_t item;   // the record's place among the items
   };
   // A bucket's single record lies in the bucket's own slot (entry_run.h).
   using EntryList = CEntryRun<Entry>;
@@ -66,6 +65,10 @@ class CReferenceIndex {
   // The live records whose reference `slot` is `key`, in stored order; valid until the
   // container or a reference next changes.
   const EntryList& Records(const RecordList& live, int slot, int32_t key);
+  // Where an entry's record stands in the live list, against the other entries Records handed
+  // out since the container or a reference last changed (to merge two such lists in stored
+  // order).
+  uint32_t Order(const Entry& entry) const noexcept { return m_items[entry.item].order; }
   // Changes whenever that set of records changes or one of them changes any of its references
   // (a cache of something computed from them, such as a route's chain, compares it).
   uint64_t Version(const RecordList& live, int slot, int32_t key);
@@ -80,7 +83,7 @@ class CReferenceIndex {
   };
   struct Item {
     const CPipeObject* record;  // null: a free place
-    uint32_t order;
+    uint32_t order;             // rises with the place in the live list
     int32_t id;
     std::array<int32_t, kMaxSlots> keys;
   };
@@ -92,13 +95,13 @@ class CReferenceIndex {
   void Drop(uint32_t place);
   void ForgetDroppedAddresses();
   void Reread(CPipeObject* record, uint32_t place);
-  void Insert(int slot, int32_t key, const Entry& entry);
+  void Insert(int slot, int32_t key, const Entry& entry, uint32_t order);
   void Erase(int slot, int32_t key, const CPipeObject* record);
 
   int m_slots;
   Reader m_reader;
   bool m_stale = true;
-  uint64_t m_nextOrder = 0;  // past the entries' 32 bits the index is rebuilt (renumbered from 0)
+  uint64_t m_nextOrder = 0;  // past the items' 32 bits the index is rebuilt (renumbered from 0)
   uint64_t m_nextVersion = 1;
   uint64_t m_logPosition = 0;
   // What each live record was indexed under, in the order they were indexed (after a rebuild:

@@ -18,7 +18,7 @@
 // look-up that misses the pages asks that table when it holds anything.
 //
 // References to values stay valid until the next insertion (the pool may grow); an erasure moves
-// no other value. A page stays once made, until the map is cleared.
+// no other value. A page stays once made, until the map is cleared or its last id erased.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +67,6 @@ class CFlatIdMap {
       m_pool.push_back(PoolSlot{key, true, std::move(value)});
     }
     place = index + 1;
-    ++m_count;
     return {&m_pool[index].value, true};
   }
 
@@ -77,7 +76,7 @@ class CFlatIdMap {
     if (place != nullptr && *place != 0) {
       const uint32_t index = *place - 1;
       *place = 0;
-      if (--m_count == 0) {
+      if (InPages() == 1) {
         // Nothing is left in the pages: the next id starts the range again (a kind that empties
         // and fills again pays for no page of its past). The room stays until Clear: giving
         // back a large block makes the allocator sort all its small free blocks there and then.
@@ -110,7 +109,7 @@ class CFlatIdMap {
     m_free.reserve(count);
     m_pool.reserve(count);
   }
-  std::size_t Size() const noexcept { return m_count + m_far.Size(); }
+  std::size_t Size() const noexcept { return InPages() + m_far.Size(); }
   // How many ids lie outside the pages (in the hashed table beside them).
   std::size_t FarSize() const noexcept { return m_far.Size(); }
   // The map's own heap, for the memory reports of the indexes.
@@ -127,6 +126,9 @@ class CFlatIdMap {
     bool used = false;
     Value value{};
   };
+
+  // The ids in the pages: every pool slot but the free ones.
+  std::size_t InPages() const noexcept { return m_pool.size() - m_free.size(); }
 
   static int64_t PageOf(int32_t key) noexcept { return static_cast<int64_t>(key) >> kPageBits; }
   static std::size_t Within(int32_t key) noexcept { return static_cast<std::size_t>(key & (kPageIds - 1)); }
@@ -156,7 +158,7 @@ class CFlatIdMap {
     const int64_t page = PageOf(key);
     const int64_t size = static_cast<int64_t>(m_directory.size());
     if (page >= m_firstPage && page < m_firstPage + size) return true;
-    const auto bound = static_cast<int64_t>(16 * (m_count + 1) + 4096);
+    const auto bound = static_cast<int64_t>(16 * (InPages() + 1) + 4096);
     if (size == 0) {
       m_directory.assign(1, 0u);
       m_firstPage = page;
@@ -186,7 +188,6 @@ class CFlatIdMap {
     m_pool.clear();
     m_free.clear();
     m_firstPage = 0;
-    m_count = 0;
   }
 
   void ClearPages() noexcept {
@@ -195,7 +196,6 @@ class CFlatIdMap {
     m_pool = std::vector<PoolSlot>();
     m_free = std::vector<uint32_t>();
     m_firstPage = 0;
-    m_count = 0;
   }
 
   std::vector<uint32_t> m_directory;  // the page number + 1 for each 16 ids from m_firstPage on
@@ -204,7 +204,6 @@ class CFlatIdMap {
   std::vector<uint32_t> m_free;       // erased pool slots, used again first
   CHashedIdMap<Value> m_far;          // the ids the directory does not cover
   int64_t m_firstPage = 0;
-  std::size_t m_count = 0;            // the ids in the pages
 };
 
 }  // namespace dw

@@ -65,16 +65,15 @@ void CReferenceIndex::Added(CPipeObject* record) noexcept {
     } else {
       m_items.push_back(item);  // within the room reserved above
     }
-    ++m_itemCount;
   } catch (...) {
     m_stale = true;
   }
 }
 
-CReferenceIndex::Item* CReferenceIndex::ItemOf(const CPipeObject* record) {
+uint32_t CReferenceIndex::PlaceOf(const CPipeObject* record) const {
   const uint32_t* place = m_places.Find(record);
-  if (place == nullptr || *place >= m_items.size() || m_items[*place].record != record) return nullptr;
-  return &m_items[*place];
+  if (place == nullptr || *place >= m_items.size() || m_items[*place].record != record) return kNoPlace;
+  return *place;
 }
 
 void CReferenceIndex::Drop(uint32_t place) {
@@ -82,7 +81,6 @@ void CReferenceIndex::Drop(uint32_t place) {
   for (int s = 0; s < m_slots; ++s) Erase(s, item.keys[static_cast<std::size_t>(s)], item.record);
   item = Item{};
   m_freeItems.push_back(place);  // within the room reserved with the items
-  --m_itemCount;
 }
 
 void CReferenceIndex::Removed(const CPipeObject* record) {
@@ -105,9 +103,8 @@ void CReferenceIndex::Removed(const Entry& entry) {
     return;
   }
   Drop(entry.item);
-  // The address stays in m_places until it is cleared out or taken by a new record.
-  // Cleared out once they outnumber the items' places: the clearing walks those places, so its
-  // cost is paid for by the removals before it.
+  // The address stays in m_places until a new record takes it or the left addresses outnumber
+  // the items' places: the clearing walks those places, so the removals before it pay for it.
   if (++m_leftAddresses > m_items.size() + 1024) ForgetDroppedAddresses();
 }
 
@@ -120,7 +117,7 @@ void CReferenceIndex::ForgetDroppedAddresses() {
   m_places.Clear();
   m_leftAddresses = 0;
   try {
-    m_places.Reserve(m_itemCount);
+    m_places.Reserve(LiveItems());
     for (uint32_t place = 0; place < m_items.size(); ++place)
       if (m_items[place].record != nullptr) m_places.FindOrAdd(m_items[place].record, [place] { return place; });
   } catch (...) {
@@ -202,7 +199,6 @@ void CReferenceIndex::Rebuild(const RecordList& live) {
   m_logPosition = ReferenceChangeCount();
   m_items.clear();
   m_freeItems.clear();
-  m_itemCount = 0;
   m_places.Clear();
   m_leftAddresses = 0;
   for (auto& buckets : m_buckets) buckets.Clear();
@@ -229,7 +225,7 @@ void CReferenceIndex::Refresh(const RecordList& live) {
   for (const void* noted : m_noted) {
     const auto* record = static_cast<const CPipeObject*>(noted);
     // Only a record this index holds live is read: others may be gone.
-    if (Item* item = ItemOf(record)) Reread(const_cast<CPipeObject*>(record), static_cast<uint32_t>(item - m_items.data()));
+    if (const uint32_t place = PlaceOf(record); place != kNoPlace) Reread(const_cast<CPipeObject*>(record), place);
   }
 }
 
@@ -250,9 +246,9 @@ uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key)
 
 std::string CReferenceIndex::Check(const RecordList& live) {
   Refresh(live);
-  if (m_itemCount != live.size()) return FormatA("%zu records indexed, %zu live", m_itemCount, live.size());
+  if (LiveItems() != live.size()) return FormatA("%zu records indexed, %zu live", LiveItems(), live.size());
   for (const auto& record : live)
-    if (ItemOf(record.get()) == nullptr) return FormatA("record %d has no item", IdOfRecord(*record));
+    if (PlaceOf(record.get()) == kNoPlace) return FormatA("record %d has no item", IdOfRecord(*record));
   for (int s = 0; s < m_slots; ++s) {
     std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
     for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());

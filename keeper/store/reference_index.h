@@ -90,8 +90,11 @@ class CReferenceIndex {
 
   void Refresh(const RecordList& live);
   void Rebuild(const RecordList& live);
-  // The live record's item, or null.
-  Item* ItemOf(const CPipeObject* record);
+  static constexpr uint32_t kNoPlace = UINT32_MAX;
+  // The place of the live record's item, or kNoPlace.
+  uint32_t PlaceOf(const CPipeObject* record) const;
+  // The records indexed: every place but the free ones.
+  std::size_t LiveItems() const noexcept { return m_items.size() - m_freeItems.size(); }
   void Drop(uint32_t place);
   void ForgetDroppedAddresses();
   void Reread(CPipeObject* record, uint32_t place);
@@ -108,7 +111,6 @@ class CReferenceIndex {
   // the stored order, which is the order removals mostly come in), with its free places.
   std::vector<Item> m_items;
   std::vector<uint32_t> m_freeItems;
-  std::size_t m_itemCount = 0;
   // The place of each record's item by the record's address (a flat table: a node map cost each
   // created record an allocation and two dependent cache misses). A record removed through its
   // entry leaves its address here; a place is believed only when its item names the record, and

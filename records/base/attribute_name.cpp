@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -28,25 +27,32 @@ uint64_t Mix(uint64_t a, uint64_t b) noexcept {
   return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
 }
 
-template <class CodePointAt>
-uint64_t HashCodePoints(std::size_t n, CodePointAt at) noexcept {
-  const auto pair = [&at, n](std::size_t i) -> uint64_t {
-    const uint64_t low = i < n ? static_cast<uint64_t>(at(i)) : 0;
-    const uint64_t high = i + 1 < n ? static_cast<uint64_t>(at(i + 1)) : 0;
-    return low | (high << 32);
-  };
-  const uint64_t w0 = pair(0);
-  const uint64_t w1 = pair(2);
-  const uint64_t w2 = n <= 8 ? pair(4) : pair(n - 4);
-  const uint64_t w3 = n <= 8 ? pair(6) : pair(n - 2);
-  const uint64_t middle = n <= 8 ? 0 : pair(n / 2 - 1);
-  const uint64_t h = Mix(w0 ^ 0xa0761d6478bd642full ^ n, w1 ^ 0xe7037ed1a0b428dbull) ^
-                     Mix(w2 ^ 0x8ebc6af09c88c6e3ull, w3 ^ 0x589965cc75374cc3ull ^ middle);
+// The places the hash reads, for a name of `n` code points: pairs 0-1 and 2-3, then 4-7 of a
+// short name or the last four of a longer one, then (of a longer name only) the two in the middle.
+// A place at or past the end reads as 0.
+constexpr std::size_t kHashPlaces = 10;
+std::size_t HashPlace(std::size_t n, std::size_t j) noexcept {
+  if (j < 4) return j;
+  if (j < 8) return (n <= 8 ? 0 : n - 8) + j;
+  return n <= 8 ? n : n / 2 - 9 + j;
+}
+
+// The hash of the code points at those places (`at[j]` read at HashPlace(n, j)).
+uint64_t HashPicked(std::size_t n, const char32_t (&at)[kHashPlaces]) noexcept {
+  const auto pair = [&at](std::size_t j) { return static_cast<uint64_t>(at[j]) | (static_cast<uint64_t>(at[j + 1]) << 32); };
+  const uint64_t h = Mix(pair(0) ^ 0xa0761d6478bd642full ^ n, pair(2) ^ 0xe7037ed1a0b428dbull) ^
+                     Mix(pair(4) ^ 0x8ebc6af09c88c6e3ull, pair(6) ^ 0x589965cc75374cc3ull ^ pair(8));
   return Mix(h, 0x1d8e4e27c47d124full);
 }
 
 uint64_t HashOf(std::wstring_view name) noexcept {
-  return HashCodePoints(name.size(), [&name](std::size_t i) { return static_cast<char32_t>(name[i]); });
+  const std::size_t n = name.size();
+  char32_t at[kHashPlaces];
+  for (std::size_t j = 0; j < kHashPlaces; ++j) {
+    const std::size_t place = HashPlace(n, j);
+    at[j] = place < n ? static_cast<char32_t>(name[place]) : 0;
+  }
+  return HashPicked(n, at);
 }
 
 // Walks UTF-16 units as code points (pairs joined, lone surrogates as U+FFFD).
@@ -69,25 +75,16 @@ uint64_t HashOf(const char16_t* units, std::size_t length) noexcept {
   // Two walks: the count of code points sets the places the hash reads, the second picks them.
   std::size_t n = 0;
   ForEachCodePoint(units, length, [&n](char32_t) { ++n; });
-  struct Picked {
-    std::size_t place;
-    char32_t cp;
-  };
-  Picked picked[10];
-  std::size_t count = 0;
-  const auto wanted = [n](std::size_t k) {
-    return k < 8 && (n <= 8 || k < 4) ? true : n > 8 && (k + 4 >= n || k + 1 == n / 2 || k == n / 2);
-  };
+  std::size_t places[kHashPlaces];
+  for (std::size_t j = 0; j < kHashPlaces; ++j) places[j] = HashPlace(n, j);
+  char32_t at[kHashPlaces] = {};
   std::size_t k = 0;
   ForEachCodePoint(units, length, [&](char32_t cp) {
-    if (count < std::size(picked) && wanted(k)) picked[count++] = Picked{k, cp};
+    for (std::size_t j = 0; j < kHashPlaces; ++j)
+      if (places[j] == k) at[j] = cp;
     ++k;
   });
-  return HashCodePoints(n, [&](std::size_t i) {
-    for (std::size_t j = 0; j < count; ++j)
-      if (picked[j].place == i) return picked[j].cp;
-    return char32_t{0};
-  });
+  return HashPicked(n, at);
 }
 
 bool Equals(const std::wstring& text, std::wstring_view name) noexcept { return text == name; }

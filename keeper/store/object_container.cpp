@@ -10,7 +10,14 @@ namespace dw {
 
 int32_t ObjectIdOf(const CPipeObject& record) noexcept { return static_cast<int32_t>(record.GetObjectId()); }
 
-CObjectContainer::CObjectContainer(int32_t kind, CopyFunction copy) : m_kind(kind), m_copy(copy) {}
+CObjectContainer::CObjectContainer(int32_t kind, CopyFunction copy)
+    : m_kind(kind),
+      m_copy(copy),
+      m_live(RecordList::allocator_type(&m_nodes)),
+      m_snapshot(RecordList::allocator_type(&m_nodes)),
+      m_backup(RecordList::allocator_type(&m_nodes)),
+      m_ids(IdList::allocator_type(&m_nodes)),
+      m_snapshotIds(IdList::allocator_type(&m_nodes)) {}
 
 CObjectContainer::~CObjectContainer() { Clear(); }
 
@@ -236,7 +243,7 @@ int32_t CObjectContainer::GetMaxObjectId(int32_t start) const {
 }
 
 void CObjectContainer::ResetIdList() {
-  IdList rebuilt;
+  IdList rebuilt(m_ids.get_allocator());
   for (const auto& record : m_live) rebuilt.push_back(ObjectIdOf(*record));
   m_ids.swap(rebuilt);
   RebuildIndexes();
@@ -257,7 +264,7 @@ void CObjectContainer::RebuildIndexes() {
 
 void CObjectContainer::TransactionBegin() {
   if (m_depth == 0) {
-    RecordList copies;
+    RecordList copies(m_live.get_allocator());
     for (const auto& record : m_live) copies.push_back(CopyRecord(*record));
     IdList idCopies(m_ids);
     m_snapshot.swap(copies);

@@ -29,6 +29,7 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/store/id_index.h"
+#include "keeper/store/node_pool.h"
 #include "keeper/store/reference_index.h"
 #include "records/base/text_output.h"
 
@@ -44,8 +45,8 @@ int32_t ObjectIdOf(const CPipeObject& record) noexcept;
 
 class CObjectContainer {
  public:
-  using RecordList = std::list<std::unique_ptr<CPipeObject>>;
-  using IdList = std::list<int32_t>;
+  using RecordList = PooledRecordList;
+  using IdList = PooledIdList;
   // Makes a new record of the container's class as a copy of the given one.
   using CopyFunction = CPipeObject* (*)(const CPipeObject& record);
 
@@ -182,6 +183,7 @@ class CObjectContainer {
 
   int32_t m_kind;
   CopyFunction m_copy;
+  CNodePool m_nodes;  // every list's nodes below; it outlives them
   RecordList m_live;
   RecordList m_snapshot;
   RecordList m_backup;

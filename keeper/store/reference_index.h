@@ -23,6 +23,7 @@
 #include "keeper/store/entry_run.h"
 #include "keeper/store/flat_id_map.h"
 #include "keeper/store/hashed_id_map.h"
+#include "keeper/store/node_pool.h"
 
 class CPipeObject;
 
@@ -33,7 +34,7 @@ class CReferenceIndex {
   static constexpr int kMaxSlots = 3;
   // Reads reference `slot` (0 to slots - 1) of a record of the kind.
   using Reader = int32_t (*)(const CPipeObject& record, int slot);
-  using RecordList = std::list<std::unique_ptr<CPipeObject>>;
+  using RecordList = PooledRecordList;
   // The found record's id rides in the entry: the queries hand out ids, and reading the id from
   // the record cost each answer one more scattered cache line (on a web of 20,000 spans the
   // records no longer fit the caches). An id changed in place (renumbering) is seen like a

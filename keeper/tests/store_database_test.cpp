@@ -65,7 +65,7 @@ TEST(StoreDatabase, RemovingACopyMovesTheStoredRecordToTheDeferredList) {
   EXPECT_TRUE(nodes.IsDeferred(stored));
   EXPECT_FALSE(nodes.IsDeferred(&copy));
   EXPECT_EQ(1u, nodes.GetDeferredCount());
-  EXPECT_EQ((std::list<int32_t>{1, 3}), nodes.GetIdList());
+  EXPECT_EQ((dw::PooledIdList{1, 3}), nodes.GetIdList());
   EXPECT_EQ(2u, nodes.GetCount());
   EXPECT_EQ(2u, stored->GetObjectId()) << "the removed record stays allocated";
 
@@ -90,7 +90,7 @@ TEST(StoreDatabase, ClearFreesEverythingButTheSnapshot) {
   EXPECT_TRUE(nodes.GetBackupList().empty());
   EXPECT_EQ(0u, nodes.GetDeferredCount());
   EXPECT_EQ(2u, nodes.GetSnapshotList().size());
-  EXPECT_EQ((std::list<int32_t>{1, 2}), nodes.GetSnapshotIdList());
+  EXPECT_EQ((dw::PooledIdList{1, 2}), nodes.GetSnapshotIdList());
   EXPECT_EQ(1, nodes.GetDepth());
   nodes.TransactionAbort();
   EXPECT_EQ(2u, nodes.GetCount());
@@ -107,7 +107,7 @@ TEST(StoreDatabase, IdsChangedInPlaceCountAfterTheRebuild) {
   nodes.FindObject(2)->SetObjectId(12);
   EXPECT_EQ(nullptr, nodes.FindObject(1)) << "a stale index entry is never answered";
   nodes.ResetIdList();
-  EXPECT_EQ((std::list<int32_t>{11, 12}), nodes.GetIdList());
+  EXPECT_EQ((dw::PooledIdList{11, 12}), nodes.GetIdList());
   EXPECT_EQ(11u, nodes.FindObject(11)->GetObjectId());
   EXPECT_EQ(nullptr, nodes.FindObject(2));
   auto taken = std::make_unique<CNode>(12);
@@ -117,7 +117,7 @@ TEST(StoreDatabase, IdsChangedInPlaceCountAfterTheRebuild) {
   EXPECT_TRUE(nodes.AddObject(1, reuse));
   CNode copy(*nodes.FindObject(12));
   EXPECT_TRUE(nodes.RemoveObject(&copy));
-  EXPECT_EQ((std::list<int32_t>{11, 1}), nodes.GetIdList());
+  EXPECT_EQ((dw::PooledIdList{11, 1}), nodes.GetIdList());
 }
 
 // A large kind stays consistent: every record is found, removals keep the others findable and

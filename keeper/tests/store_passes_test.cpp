@@ -112,7 +112,7 @@ TEST_F(StorePasses, RenumberedIdsAreTheOnesTheContainersKnow) {
   int32_t next = 100;
   for (CPipeObject* record : records) record->SetObjectId(static_cast<uint32_t>(next++));
   store.ResetObjectIdList();
-  EXPECT_EQ((std::list<int32_t>{100, 101}), store.GetNodeDb().GetIdList());
+  EXPECT_EQ((dw::PooledIdList{100, 101}), store.GetNodeDb().GetIdList());
   EXPECT_NE(nullptr, store.GetNodeObjectOriginal(101));
   EXPECT_EQ(nullptr, store.GetNodeObjectOriginal(2));
   EXPECT_TRUE(store.GetNodeDb().AddObject(1, new CNode(1))) << "an id no record holds any more is free";

@@ -72,7 +72,7 @@ TEST_F(StoreTransaction, ARemovedSpanReturnsToItsPlace) {
   EXPECT_EQ((std::vector<int32_t>{1, 3}), SpanIds());
   store.AbortTransaction();
   EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), SpanIds());
-  EXPECT_EQ((std::list<int32_t>{1, 2, 3}), store.GetSpanDb().GetIdList());
+  EXPECT_EQ((dw::PooledIdList{1, 2, 3}), store.GetSpanDb().GetIdList());
   const CSpan* back = store.GetSpanObjectOriginal(2);
   ASSERT_NE(nullptr, back);
   EXPECT_EQ(11u, back->GetUpperNodeId());
@@ -114,7 +114,7 @@ TEST_F(StoreTransaction, AbortOfValueChangesRestoresEveryRecordInItsPlace) {
   }
   store.AbortTransaction();
   EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), NodeIds());
-  EXPECT_EQ((std::list<int32_t>{1, 2, 3, 4, 5}), store.GetNodeDb().GetIdList());
+  EXPECT_EQ((dw::PooledIdList{1, 2, 3, 4, 5}), store.GetNodeDb().GetIdList());
   for (int32_t id = 1; id <= 5; ++id) {
     const CNode* node = store.GetNodeObjectOriginal(id);
     ASSERT_NE(nullptr, node) << id;

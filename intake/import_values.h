@@ -3,20 +3,113 @@
 // with 13 decimals, integers as "%d", texts as they stand; the change of an attribute as
 // " old -> new ".
 #include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "base/text/format.h"
+#include "records/base/attribute_name.h"
+#include "records/base/pipe_object.h"
 #include "records/base/record_text.h"
 
 namespace dw::intake {
 
-inline double ReadNumber(const std::wstring& text) { return dw::ReadLeadingDouble(text.c_str()); }
+// A text that is a plain decimal number and nothing else: an optional minus, digits without a
+// leading zero (a lone "0" aside), and optionally a point with at least one digit after it.
+// The exporter writes every number so. `digits` is the number without its point (below 2^53),
+// `decimals` the digits after the point, `integerDigits` those before it.
+struct PlainDecimal {
+  bool negative = false;
+  uint64_t digits = 0;
+  int decimals = 0;
+  int integerDigits = 0;
+};
+inline bool ReadPlainDecimal(const std::wstring& text, PlainDecimal& number) {
+  const wchar_t* p = text.data();
+  const wchar_t* const end = p + text.size();
+  number = PlainDecimal{};
+  if (p != end && *p == L'-') {
+    number.negative = true;
+    ++p;
+  }
+  const wchar_t* const first = p;
+  uint64_t digits = 0;
+  int count = 0;  // digits read: at most 16 fit the integer, and 10^16 is still exact as a double
+  for (; p != end && *p >= L'0' && *p <= L'9'; ++p, ++count) {
+    if (count == 16) return false;
+    digits = digits * 10 + static_cast<uint64_t>(*p - L'0');
+  }
+  number.integerDigits = static_cast<int>(p - first);
+  if (number.integerDigits == 0 || (number.integerDigits > 1 && *first == L'0')) return false;
+  if (p != end) {
+    if (*p != L'.') return false;
+    const wchar_t* const point = p++;
+    for (; p != end && *p >= L'0' && *p <= L'9'; ++p, ++count) {
+      if (count == 16) return false;
+      digits = digits * 10 + static_cast<uint64_t>(*p - L'0');
+    }
+    if (p != end) return false;
+    number.decimals = static_cast<int>(p - point - 1);
+    if (number.decimals == 0) return false;
+  }
+  if (digits >= (uint64_t{1} << 53)) return false;
+  number.digits = digits;
+  return true;
+}
+// Its value: the digits (exact, below 2^53) divided by 10^decimals (exact, at most 10^16) is one
+// correctly rounded division, the double nearest to the text, as every correct reading gives.
+inline double PlainDecimalValue(const PlainDecimal& number) {
+  static constexpr double kPowers[17] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  const double value = static_cast<double>(number.digits) / kPowers[number.decimals];
+  return number.negative ? -value : value;
+}
+
+inline double ReadNumber(const std::wstring& text) {
+  PlainDecimal number;
+  if (ReadPlainDecimal(text, number)) return PlainDecimalValue(number);
+  return dw::ReadLeadingDouble(text.c_str());
+}
 inline int32_t ReadInt(const std::wstring& text) { return dw::ReadLeadingInt32(text.c_str()); }
+// GetSubAttributeInt by the name's handle (a name asked of record after record): the default
+// when the record lacks the attribute, else its leading integer.
+inline int32_t StoredInt(const CPipeObject& record, dw::CAttributeName name, int32_t defaultValue) {
+  const auto value = record.GetSubAttribute().Lookup(name);
+  if (!value) return defaultValue;
+  int32_t number = 0;
+  if (value->IsNarrow() && dw::ReadPlainInt32(value->NarrowData(), value->size(), number)) return number;
+  return dw::ReadLeadingInt32(value->str().c_str());
+}
 inline std::wstring NumberText(double value) { return dw::FormatFixedW(value, 13); }
 // The same written over a text that keeps its room (the pairs an import hands the store again
 // and again).
 inline void NumberTextInto(std::wstring& out, double value) { dw::FormatFixedInto(out, value, 13); }
+// The column's number (ReadNumber's value) and its 13-decimal text (NumberTextInto's for that
+// value) written over `out`. A plain decimal of at most 13 decimals below 512 in magnitude is
+// that text already, padded with zeros: its double lies within half a unit of the last place
+// (at most 2^-45 there) of the text, less than half of 10^-13, so rounding it to 13 decimals
+// gives the text back without a tie. Only other texts are read and formatted.
+inline double NumberTextFrom(std::wstring& out, const std::wstring& text) {
+  PlainDecimal number;
+  if (ReadPlainDecimal(text, number) && number.decimals <= 13 && number.integerDigits <= 3) {
+    const double value = PlainDecimalValue(number);
+    if (std::fabs(value) < 512.0) {
+      out.assign(text);
+      if (number.decimals == 0) out += L'.';
+      out.append(static_cast<std::size_t>(13 - number.decimals), L'0');
+      return value;
+    }
+  }
+  const double value = ReadNumber(text);
+  NumberTextInto(out, value);
+  return value;
+}
+inline std::wstring NumberTextOf(const std::wstring& text) {
+  std::wstring out;
+  NumberTextFrom(out, text);
+  return out;
+}
 // "%d" without printf: std::to_wstring formats through swprintf, and an import writes one for
 // every record and looks its column names up by them. Written over a text that keeps its room.
 inline void IntTextInto(std::wstring& out, int32_t value) {

@@ -26,7 +26,7 @@ int32_t CCsvImport::CreateNode(int32_t end) {
       pairs.emplace_back(L"manholecode", code);
     }
     const std::wstring depth = GetCsvData(L"mholedepth");
-    if (!depth.empty()) pairs.emplace_back(L"mholedepth", NumberText(ReadNumber(depth)));
+    if (!depth.empty()) pairs.emplace_back(L"mholedepth", NumberTextOf(depth));
     flag(L"ndtype");
     text(L"ndstationno", L"ndstationno");
     flag(L"mholefixflg");
@@ -39,8 +39,8 @@ int32_t CCsvImport::CreateNode(int32_t end) {
     const std::wstring x = GetCsvData(end == 0 ? L"csx" : L"cex");
     const std::wstring y = GetCsvData(end == 0 ? L"csy" : L"cey");
     if (x.empty() || y.empty()) return 0;
-    pairs.emplace_back(L"cx", NumberText(ReadNumber(x)));
-    pairs.emplace_back(L"cy", NumberText(ReadNumber(y)));
+    pairs.emplace_back(L"cx", NumberTextOf(x));
+    pairs.emplace_back(L"cy", NumberTextOf(y));
   }
   CNode* node = m_pStore->CreateNode(pairs);
   if (node == nullptr) {

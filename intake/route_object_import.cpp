@@ -276,7 +276,7 @@ void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, dw:
     if (text.empty()) continue;
     switch (column.value) {
       case RouteValue::Number:
-        pairs.emplace_back(column.key, NumberText(ReadNumber(text)));
+        pairs.emplace_back(column.key, NumberTextOf(text));
         break;
       case RouteValue::Flag:
         pairs.emplace_back(column.key, ReadInt(text) != 0 ? L"1" : L"0");

@@ -214,7 +214,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         NumberTextInto(pairs.Next(column.key), ReadNumber(text) * 60.0);
         break;
       default:
-        NumberTextInto(pairs.Next(column.key), ReadNumber(text));
+        NumberTextFrom(pairs.Next(column.key), text);
         break;
     }
   }
@@ -225,11 +225,11 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     for (const wchar_t* key : {L"csx", L"csy", L"cex", L"cey"}) {
       const std::wstring text = GetCsvData(key);
       if (text.empty()) return 0;
-      NumberTextInto(pairs.Next(key), ReadNumber(text));
+      NumberTextFrom(pairs.Next(key), text);
     }
     const std::wstring radius = GetCsvData(L"sprad");
     if (!radius.empty()) {
-      NumberTextInto(pairs.Next(L"sprad"), ReadNumber(radius));
+      NumberTextFrom(pairs.Next(L"sprad"), radius);
       NumberTextInto(pairs.Next(L"spradt"), drawUnit / 1000.0 * ReadNumber(radius));
       for (const wchar_t* key : {L"cx", L"cy", L"sparcdir"}) {
         const std::wstring text = GetCsvData(key);
@@ -238,7 +238,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         if (direction) {
           IntTextInto(pairs.Next(key), ReadInt(text));
         } else {
-          NumberTextInto(pairs.Next(key), ReadNumber(text));
+          NumberTextFrom(pairs.Next(key), text);
         }
       }
     }
@@ -371,7 +371,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   std::size_t at = 0;
   IntTextInto(pairs[at++].ValueText(), group.set);
   for (int i = 0; i < 3; ++i)
-    if ((columns & (1u << i)) != 0) NumberTextInto(pairs[at++].ValueText(), group.numbers[i]);
+    if ((columns & (1u << i)) != 0) NumberTextFrom(pairs[at++].ValueText(), group.values[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);
@@ -385,8 +385,11 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
 bool CCsvImport::RatioSetExists(int32_t setNumber) {
   const auto known = m_ratioSets.find(setNumber);
   if (known != m_ratioSets.end()) {
+    // Asked for every area set made: the number is read by its name's handle, without a lookup
+    // of the name's text.
+    static const dw::CAttributeName kNumber = dw::InternAttributeName(L"rtnumber");
     const CRaitoSet* set = m_pStore->GetRaitoSetObjectOriginal(known->second);
-    if (set != nullptr && set->GetSubAttributeInt(L"rtnumber", 0) == setNumber) return true;
+    if (set != nullptr && StoredInt(*set, kNumber, 0) == setNumber) return true;
     m_ratioSets.erase(known);
   }
   const auto id = static_cast<int32_t>(m_pStore->GetRaitoSetId(setNumber));

@@ -115,7 +115,7 @@ std::wstring CCsvImport::BeginPlacedUpdate(const CRouteObjectKind& kind, CPipeOb
     moved = true;
   }
   const std::wstring label = NewObjectLabel(kind.webOf(*m_pStore, id), order);
-  if (const std::wstring text = GetCsvData(L"spno"); !text.empty() && ReadInt(text) >= 0) {
+  if (const std::wstring& text = CsvField(L"spno"); !text.empty() && ReadInt(text) >= 0) {
     const int32_t to = ReadInt(text);
     const int32_t from = ReadInt(record.GetSubAttribute(spanKey));
     if (from != to) {
@@ -163,7 +163,7 @@ bool CCsvImport::UpdatePlacement(CPipeObject& object, int32_t spanId) {
     object.WriteSubAttribute(L"cy", node->GetSubAttribute(L"cy").c_str());
     changed = true;
   }
-  const std::wstring angle = GetCsvData(L"ang");
+  const std::wstring& angle = CsvField(L"ang");
   if (!angle.empty()) {
     const double radians = ReadNumber(angle) * kDegreesToRadians;
     if (std::fabs(radians - StoredNumber(object, L"ang")) > kAngleTolerance) {
@@ -196,7 +196,7 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   if (m_nCallApp == 1) {
     pairs.emplace_back(L"cx", node != nullptr ? node->GetSubAttribute(L"cx") : std::wstring());
     pairs.emplace_back(L"cy", node != nullptr ? node->GetSubAttribute(L"cy") : std::wstring());
-    const std::wstring angle = GetCsvData(L"ang");
+    const std::wstring& angle = CsvField(L"ang");
     if (!angle.empty()) pairs.emplace_back(L"ang", NumberText(ReadNumber(angle) * kDegreesToRadians));
   }
   CPipeObject* object = kind.create(*m_pStore, routeId, pairs);
@@ -225,7 +225,7 @@ std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, co
                                                          const std::wstring& label) {
   std::vector<std::wstring> written;
   for (const RouteValueColumn& column : columns) {
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     const std::wstring stored = record.GetSubAttribute(column.key);
     std::wstring change;
@@ -272,7 +272,7 @@ std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, co
 
 void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, dw::KeyValueArray& pairs) {
   for (const RouteValueColumn& column : columns) {
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     switch (column.value) {
       case RouteValue::Number:

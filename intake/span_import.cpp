@@ -112,11 +112,13 @@ class ReusedSpanPairs {
 }  // namespace
 
 // One area group of a line: its coefficient-set column and its three value columns, the one
-// the web's type ignores emptied.
+// the web's type ignores read as empty. The texts are the line's fields themselves (valid until
+// the next line is read): twenty groups a line are read, most of them only to be written.
 struct CCsvImport::AreaGroup {
-  std::wstring setText;
+  static inline const std::wstring kEmpty;
+  const std::wstring* setText = &kEmpty;
   int32_t set = 0;
-  std::wstring values[3];  // "asarea", "ashouser", "ashousel"
+  const std::wstring* values[3] = {&kEmpty, &kEmpty, &kEmpty};  // "asarea", "ashouser", "ashousel"
   double numbers[3] = {};  // the values read as numbers (0 for an empty one)
   double sum = 0.0;
 };
@@ -141,7 +143,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   int32_t upperId = 0;
   int32_t lowerId = 0;
   if (matching == 1) {
-    const std::wstring number = GetCsvData(L"spno");
+    const std::wstring& number = CsvField(L"spno");
     if (number.empty()) return 0;
     // The number is clamped to 32 bits: at either limit there is no neighbour on that side.
     const int32_t n = ReadInt(number);
@@ -154,8 +156,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         lowerId = static_cast<int32_t>(below->GetUpperNodeId());
     }
   } else if (matching == 2) {
-    const std::wstring upperNo = GetCsvData(L"uppermholeno");
-    const std::wstring lowerNo = GetCsvData(L"lowermholeno");
+    const std::wstring& upperNo = CsvField(L"uppermholeno");
+    const std::wstring& lowerNo = CsvField(L"lowermholeno");
     if (upperNo.empty() || lowerNo.empty()) return 0;
     if (upperNo == lowerNo) return RefuseSpanOnOneNode(upperNo);
     for (int32_t id : m_network.SpansOfRoute(*m_pStore, routeId)) {
@@ -184,7 +186,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   // Room for every pair at once, so that the array keeps its pairs (and their texts' room).
   m_newSpanPairs.reserve(std::size(kColumns) + 12);
   ReusedSpanPairs pairs(m_newSpanPairs);
-  const std::wstring spno = GetCsvData(L"spno");
+  const std::wstring& spno = CsvField(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) IntTextInto(pairs.Next(L"spno"), ReadInt(spno));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
     std::array<const wchar_t*, std::size(kColumns)> keys{};
@@ -223,16 +225,16 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   if (m_nCallApp == 1) {
     const double drawUnit = project->GetSubAttributeDouble(L"dwgdrawunit", 0.0);
     for (const wchar_t* key : {L"csx", L"csy", L"cex", L"cey"}) {
-      const std::wstring text = GetCsvData(key);
+      const std::wstring& text = CsvField(key);
       if (text.empty()) return 0;
       NumberTextFrom(pairs.Next(key), text);
     }
-    const std::wstring radius = GetCsvData(L"sprad");
+    const std::wstring& radius = CsvField(L"sprad");
     if (!radius.empty()) {
       NumberTextFrom(pairs.Next(L"sprad"), radius);
       NumberTextInto(pairs.Next(L"spradt"), drawUnit / 1000.0 * ReadNumber(radius));
       for (const wchar_t* key : {L"cx", L"cy", L"sparcdir"}) {
-        const std::wstring text = GetCsvData(key);
+        const std::wstring& text = CsvField(key);
         if (text.empty()) return 0;
         const bool direction = std::wstring_view(key) == L"sparcdir";
         if (direction) {
@@ -270,7 +272,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     if (const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id))
       sets.emplace_back(set->GetSubAttributeInt(L"asratiosetnum", 0), id);
   }
-  AreaGroup group;  // one for every group: its texts keep their room from one group to the next
+  AreaGroup group;
   for (int32_t k = 1; k <= m_nAreaNum; ++k) {
     if (!ReadAreaGroup(k, disposalType, group)) continue;
     const auto held = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == group.set; });
@@ -281,7 +283,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         if (m_pStore->GetAreaSetObjectOriginal(held->second) == nullptr) sets.erase(held);
       } else {
         for (int i = 0; i < 3; ++i)
-          if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], group.numbers[i], 13);
+          if (!group.values[i]->empty()) found->WriteSubAttributeDouble(kAreaKeys[i], group.numbers[i], 13);
       }
       continue;
     }
@@ -320,16 +322,16 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
     KeyPositions(m_areaColumnPositions, keys.data(), keys.size());
   }
   const size_t* columns = m_areaColumnPositions.at.data() + 4 * (static_cast<std::size_t>(k) - 1);
-  group.setText = CsvFieldAt(columns[0]);
-  if (group.setText.empty()) return false;
-  group.set = ReadInt(group.setText);
+  group.setText = &CsvFieldAt(columns[0]);
+  if (group.setText->empty()) return false;
+  group.set = ReadInt(*group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
-    if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
-    group.numbers[i] = group.values[i].empty() ? 0.0 : ReadNumber(group.values[i]);
+    // The column this web type ignores reads as empty.
+    group.values[i] = (i == 0) == households ? &AreaGroup::kEmpty : &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
+    group.numbers[i] = group.values[i]->empty() ? 0.0 : ReadNumber(*group.values[i]);
     group.sum += group.numbers[i];
   }
   return true;
@@ -350,7 +352,7 @@ void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
 
 bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId) {
   if (!RatioSetExists(group.set)) {
-    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), *group.setText), 2);
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
@@ -358,7 +360,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   // of sets an import, four names each).
   uint32_t columns = 0;
   for (int i = 0; i < 3; ++i)
-    if (!group.values[i].empty()) columns |= 1u << i;
+    if (!group.values[i]->empty()) columns |= 1u << i;
   dw::KeyValueArray& pairs = m_newAreaSetPairs;
   if (columns != m_newAreaSetColumns) {
     pairs.clear();
@@ -371,7 +373,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   std::size_t at = 0;
   IntTextInto(pairs[at++].ValueText(), group.set);
   for (int i = 0; i < 3; ++i)
-    if ((columns & (1u << i)) != 0) NumberTextFrom(pairs[at++].ValueText(), group.values[i]);
+    if ((columns & (1u << i)) != 0) NumberTextFrom(pairs[at++].ValueText(), *group.values[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);
@@ -423,7 +425,7 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
   UpdateNode(static_cast<int32_t>(span->GetLowerNodeId()), 1);
 
   if (!m_bUpdateOnly) {
-    const std::wstring number = GetCsvData(L"spno");
+    const std::wstring& number = CsvField(L"spno");
     if (!number.empty() && ReadInt(number) > 0) {
       span->WriteSubAttributeInt(L"spno", ReadInt(number));
       m_network.Touched(*m_pStore, spanId);
@@ -436,7 +438,7 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
 
   for (const Column& column : kColumns) {
     if (column.stormOnly && disposalType != 2 && disposalType != 3) continue;
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     if (column.value == Value::Flag) {
       if (!IsFlag(text)) continue;
@@ -502,8 +504,8 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
       }
       static constexpr uint32_t kMessages[3] = {IDS_UP_AREA, IDS_UP_HOUSER, IDS_UP_HOUSEL};
       for (int i = 0; i < 3; ++i) {
-        if (group.values[i].empty()) continue;
-        const double now = ReadNumber(group.values[i]);
+        if (group.values[i]->empty()) continue;
+        const double now = ReadNumber(*group.values[i]);
         const double old = found->GetSubAttributeDouble(kAreaKeys[i], 0.0);
         if (now == old) continue;
         found->WriteSubAttributeDouble(kAreaKeys[i], now, 13);

@@ -214,7 +214,7 @@ int32_t CCsvImport::CreateWeb() {
     SendMess(IDS_NO_PROJECT, 1);
     return 0;
   }
-  const std::wstring typeText = GetCsvData(L"disposaltype");
+  const std::wstring& typeText = CsvField(L"disposaltype");
   if (typeText.empty()) {
     SendMess(IDS_NO_DISPOSAL, 1);
     return 0;
@@ -224,7 +224,7 @@ int32_t CCsvImport::CreateWeb() {
     SendMess(IDS_BAD_DISPOSAL, 1);
     return 0;
   }
-  const std::wstring name = GetCsvData(L"webname");
+  const std::wstring& name = CsvField(L"webname");
   if (name.empty() || m_pStore->GetWebIdFormName(name) != 0) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"webname", name)};
@@ -269,11 +269,11 @@ int32_t CCsvImport::CreateRoute(int32_t webId) {
   if (web == nullptr) return 0;
   if (m_routeCounts.empty())
     for (const CRoute* route : m_pStore->GetRouteDb()) ++m_routeCounts[static_cast<int32_t>(route->GetWebId())];
-  const std::wstring routeNum = GetCsvData(L"routenum");
+  const std::wstring& routeNum = CsvField(L"routenum");
   if (routeNum.empty() || GetRouteIdFromNum(routeNum, webId) != 0) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"routenum", routeNum)};
-  const std::wstring connect = GetCsvData(L"connectid");
+  const std::wstring& connect = CsvField(L"connectid");
   int32_t connectId = 0;
   if (connect.empty()) {
     pairs.emplace_back(L"connectnum", web->GetSubAttribute(L"wbendrname"));
@@ -292,7 +292,7 @@ int32_t CCsvImport::CreateRoute(int32_t webId) {
   if (Accepted(GetCsvData(L"rttype"), 0, 1, value)) pairs.emplace_back(L"rttype", dw::FormatW(L"%d", value));
   if (Accepted(GetCsvData(L"rtattrib"), 0, 2, value)) pairs.emplace_back(L"rtattrib", dw::FormatW(L"%d", value));
   for (const wchar_t* key : {L"subnum", L"rtcomment"}) {
-    const std::wstring text = GetCsvData(key);
+    const std::wstring& text = CsvField(key);
     if (!text.empty()) pairs.emplace_back(key, text);
   }
 
@@ -313,7 +313,7 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
   if (route == nullptr) return true;
   const std::wstring label = route->GetSubAttribute(L"routenum");
 
-  const std::wstring connect = GetCsvData(L"connectid");
+  const std::wstring& connect = CsvField(L"connectid");
   const std::wstring oldConnect = route->GetSubAttribute(L"connectnum");
   if (!m_bUpdateOnly && !connect.empty() && connect != oldConnect) {
     route->WriteSubAttribute(L"connectnum", connect);
@@ -338,7 +338,7 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
     SendMess(Format(message, label, dw::FormatW(L" %d -> %d ", old, value)), 0);
   };
   auto text = [&](const wchar_t* key, uint32_t message) {
-    const std::wstring value = GetCsvData(key);
+    const std::wstring& value = CsvField(key);
     const std::wstring old = route->GetSubAttribute(key);
     if (value.empty() || value == old) return;
     route->WriteSubAttribute(key, value);

@@ -149,8 +149,12 @@ inline const wchar_t* CalcStyleKey(int32_t disposalType) {
       return L"defcombi";
   }
 }
-inline std::wstring IntChange(int32_t from, int32_t to) { return dw::FormatW(L" %d -> %d ", from, to); }
-inline std::wstring NumberChange(double from, double to) { return dw::FormatW(L" %f -> %f ", from, to); }
+// " %d -> %d " and " %f -> %f ", made without printf: a change line is written for nearly every
+// node a web file names again.
+inline std::wstring IntChange(int32_t from, int32_t to) { return L" " + IntText(from) + L" -> " + IntText(to) + L" "; }
+inline std::wstring NumberChange(double from, double to) {
+  return L" " + dw::PrintfFixedW(from, 6) + L" -> " + dw::PrintfFixedW(to, 6) + L" ";
+}
 inline std::wstring TextChange(const std::wstring& from, const std::wstring& to) {
   return L" " + from + L" -> " + to + L" ";
 }

@@ -82,8 +82,11 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
   };
   auto text = [&](const wchar_t* column, const wchar_t* key, uint32_t id) {
     const std::wstring& value = CsvField(column);
-    const std::wstring old = node->GetSubAttribute(key);
-    if (value.empty() || value == old) return false;
+    if (value.empty()) return false;
+    // Compared with the stored value in place; copied only for the change line.
+    const auto stored = node->FindSubAttribute(key);
+    if (stored && *stored == std::wstring_view(value)) return false;
+    const std::wstring old = stored ? stored->str() : std::wstring();
     node->WriteSubAttribute(key, value);
     report(id, TextChange(old, value));
     return true;

@@ -187,7 +187,10 @@ class CCsvImport {
   const std::wstring& CsvField(std::wstring_view key) const;
   // The same by the key's position, which KeyPositions gives for a list of keys once per key line
   // (the lines of one key line ask the same columns over and over).
-  const std::wstring& CsvFieldAt(size_t position) const;
+  const std::wstring& CsvFieldAt(size_t position) const {
+    return position < m_arrayData.size() && position < m_arrayKey.size() ? m_arrayData[position] : kNoField;
+  }
+  static inline const std::wstring kNoField;  // what a missing field reads as
   // The positions of the keys (past every field when a key is missing), remembered in `positions`
   // until the next key line is taken.
   struct KeyPositionCache {

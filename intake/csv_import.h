@@ -38,6 +38,7 @@ namespace dw {
 class IMessageOutput;
 class IProgress;
 namespace intake {
+class CReusedPairs;
 struct CRouteObjectKind;
 struct RouteValueColumn;
 }  // namespace intake
@@ -348,6 +349,7 @@ class CCsvImport {
   bool CreatePlanEnds(int32_t ownerId, CGeometry* ends[2]);
   // The current line's non-empty values of the columns as a creation's pairs.
   void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
+  void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::intake::CReusedPairs& pairs);
   // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for
   // none. Answered from a map per web built once per kind, kept up to date by the creations.
   int32_t GetRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t order);
@@ -486,6 +488,7 @@ class CCsvImport {
   dw::KeyValueArray m_newAreaSetPairs;
   uint32_t m_newAreaSetColumns = ~0u;
   dw::KeyValueArray m_newSpanPairs;  // the same for the last span made (CreateSpan)
+  dw::KeyValueArray m_newRouteObjectPairs;  // and for the last object made on a route (CreateRouteObject)
   uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.

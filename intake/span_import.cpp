@@ -14,6 +14,7 @@
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
+#include "intake/reused_pairs.h"
 #include "keeper/network/span_covers.h"
 
 using namespace dw::intake;
@@ -83,31 +84,6 @@ bool IsNumberValue(Value value) { return value != Value::Flag && value != Value:
 bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || disposalType == 5; }
 
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
-
-// A new span's pairs written over those of the span made before it: a name that stands at the
-// same place keeps its text, only the value is set (lines of one file give the same names).
-class ReusedSpanPairs {
- public:
-  explicit ReusedSpanPairs(dw::KeyValueArray& pairs) : m_pairs(pairs) {}
-  // The value of the next pair, named key, to be written in place: it keeps the last span's
-  // room, so a number or a text of the same length costs no allocation.
-  std::wstring& Next(const wchar_t* key) {
-    if (m_count >= m_pairs.size() || m_pairs[m_count].GetKeyRef() != key) {
-      m_pairs.resize(m_count);
-      m_pairs.emplace_back(key, std::wstring());
-    }
-    return m_pairs[m_count++].ValueText();
-  }
-  // The pairs of this span, none of the last one's left over.
-  const dw::KeyValueArray& Done() {
-    m_pairs.resize(m_count);
-    return m_pairs;
-  }
-
- private:
-  dw::KeyValueArray& m_pairs;
-  std::size_t m_count = 0;
-};
 
 }  // namespace
 
@@ -185,7 +161,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
 
   // Room for every pair at once, so that the array keeps its pairs (and their texts' room).
   m_newSpanPairs.reserve(std::size(kColumns) + 12);
-  ReusedSpanPairs pairs(m_newSpanPairs);
+  CReusedPairs pairs(m_newSpanPairs);
   const std::wstring& spno = CsvField(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) IntTextInto(pairs.Next(L"spno"), ReadInt(spno));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {

@@ -85,25 +85,41 @@ inline std::wstring NumberText(double value) { return dw::FormatFixedW(value, 13
 // The same written over a text that keeps its room (the pairs an import hands the store again
 // and again).
 inline void NumberTextInto(std::wstring& out, double value) { dw::FormatFixedInto(out, value, 13); }
-// The column's number (ReadNumber's value) and its 13-decimal text (NumberTextInto's for that
-// value) written over `out`. A plain decimal of at most 13 decimals below 512 in magnitude is
-// that text already, padded with zeros: its double lies within half a unit of the last place
-// (at most 2^-45 there) of the text, less than half of 10^-13, so rounding it to 13 decimals
-// gives the text back without a tie. Only other texts are read and formatted.
-inline double NumberTextFrom(std::wstring& out, const std::wstring& text) {
-  PlainDecimal number;
-  if (ReadPlainDecimal(text, number) && number.decimals <= 13 && number.integerDigits <= 3) {
-    const double value = PlainDecimalValue(number);
-    if (std::fabs(value) < 512.0) {
-      out.assign(text);
-      if (number.decimals == 0) out += L'.';
-      out.append(static_cast<std::size_t>(13 - number.decimals), L'0');
-      return value;
-    }
+// A column's number read once and written later: ReadNumber's value, and whether the text is
+// already the 13-decimal text NumberTextInto would write for it. A plain decimal of at most 13
+// decimals below 512 in magnitude is, once padded with zeros: its double lies within half a unit
+// of the last place (at most 2^-45 there) of the text, less than half of 10^-13, so rounding it
+// to 13 decimals gives the text back, without a tie. Only other texts are formatted.
+struct ColumnNumber {
+  double value = 0.0;
+  int decimals = -1;  // those of a text that is its own 13-decimal form; -1: it has to be formatted
+};
+inline ColumnNumber ReadColumnNumber(const std::wstring& text) {
+  ColumnNumber number;
+  PlainDecimal plain;
+  if (!ReadPlainDecimal(text, plain)) {
+    number.value = dw::ReadLeadingDouble(text.c_str());
+    return number;
   }
-  const double value = ReadNumber(text);
-  NumberTextInto(out, value);
-  return value;
+  number.value = PlainDecimalValue(plain);
+  if (plain.decimals <= 13 && plain.integerDigits <= 3 && std::fabs(number.value) < 512.0) number.decimals = plain.decimals;
+  return number;
+}
+// The 13-decimal text of the number read from `text`, written over `out`.
+inline void ColumnNumberTextInto(std::wstring& out, const std::wstring& text, const ColumnNumber& number) {
+  if (number.decimals < 0) {
+    NumberTextInto(out, number.value);
+    return;
+  }
+  out.assign(text);
+  if (number.decimals == 0) out += L'.';
+  if (number.decimals < 13) out.append(static_cast<std::size_t>(13 - number.decimals), L'0');
+}
+// Both in one: the value, and its text over `out`.
+inline double NumberTextFrom(std::wstring& out, const std::wstring& text) {
+  const ColumnNumber number = ReadColumnNumber(text);
+  ColumnNumberTextInto(out, text, number);
+  return number.value;
 }
 inline std::wstring NumberTextOf(const std::wstring& text) {
   std::wstring out;

@@ -96,6 +96,7 @@ struct CCsvImport::AreaGroup {
   int32_t set = 0;
   const std::wstring* values[3] = {&kEmpty, &kEmpty, &kEmpty};  // "asarea", "ashouser", "ashousel"
   double numbers[3] = {};  // the values read as numbers (0 for an empty one)
+  ColumnNumber read[3];    // the same as read, for writing them
   double sum = 0.0;
 };
 
@@ -307,7 +308,8 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
   for (int i = 0; i < 3; ++i) {
     // The column this web type ignores reads as empty.
     group.values[i] = (i == 0) == households ? &AreaGroup::kEmpty : &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
-    group.numbers[i] = group.values[i]->empty() ? 0.0 : ReadNumber(*group.values[i]);
+    group.read[i] = group.values[i]->empty() ? ColumnNumber{} : ReadColumnNumber(*group.values[i]);
+    group.numbers[i] = group.read[i].value;
     group.sum += group.numbers[i];
   }
   return true;
@@ -349,7 +351,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   std::size_t at = 0;
   IntTextInto(pairs[at++].ValueText(), group.set);
   for (int i = 0; i < 3; ++i)
-    if ((columns & (1u << i)) != 0) NumberTextFrom(pairs[at++].ValueText(), *group.values[i]);
+    if ((columns & (1u << i)) != 0) ColumnNumberTextInto(pairs[at++].ValueText(), *group.values[i], group.read[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);

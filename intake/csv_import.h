@@ -30,6 +30,7 @@
 
 #include "intake/csv_line_file.h"
 #include "intake/id_order_list.h"
+#include "intake/key_index.h"
 #include "intake/check_indexes.h"
 #include "intake/network_index.h"
 #include "keeper/store/object_manager.h"
@@ -447,12 +448,7 @@ class CCsvImport {
   int32_t m_nCallApp = 0;
   dw::IMessageOutput* m_pOutput = nullptr;
   std::vector<std::wstring> m_arrayKey;
-  // Looked up by the column names as they stand in the code (a view), without a text made per lookup.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::wstring_view key) const noexcept { return std::hash<std::wstring_view>{}(key); }
-  };
-  std::unordered_map<std::wstring, size_t, KeyHash, std::equal_to<>> m_keyIndex;  // first position of each key
+  dw::intake::CKeyIndex m_keyIndex;  // first position of each key of m_arrayKey
   std::vector<std::wstring> m_arrayData;
   dw::intake::CCsvLineFile m_file;
   int32_t m_nImportMode = 0;

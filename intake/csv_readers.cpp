@@ -93,8 +93,7 @@ void CCsvImport::ReportReadError(const CCsvReadError& error) {
 
 void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
   m_arrayKey = std::move(keys);
-  m_keyIndex.clear();
-  for (size_t i = 0; i < m_arrayKey.size(); ++i) m_keyIndex.emplace(m_arrayKey[i], i);
+  m_keyIndex.Build(m_arrayKey);
   ++m_keyLine;
 }
 
@@ -324,8 +323,7 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
 std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
 
 const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
-  auto it = m_keyIndex.find(key);
-  return CsvFieldAt(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+  return CsvFieldAt(m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size()));
 }
 
 const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,
@@ -333,8 +331,7 @@ const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions,
   if (positions.keyLine != m_keyLine || positions.at.size() != count) {
     positions.at.clear();
     for (size_t i = 0; i < count; ++i) {
-      auto it = m_keyIndex.find(std::wstring_view(keys[i]));
-      positions.at.push_back(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+      positions.at.push_back(m_keyIndex.Find(m_arrayKey, keys[i], m_arrayKey.size()));
     }
     positions.keyLine = m_keyLine;
   }

@@ -50,7 +50,7 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
     int32_t routeId = 0;
     int32_t spanId = 0;
     if (!LocateLine(kind.stormOnly, webId, routeId, spanId)) return true;
-    const int32_t order = ReadInt(GetCsvData(L"order"));
+    const int32_t order = ReadInt(CsvField(L"order"));
     int32_t id = 0;
     if (m_nImportMode == 1 && order > 0) id = GetRouteObject(kind, webId, order);
     if (id != 0) {
@@ -100,12 +100,12 @@ int32_t CCsvImport::GetRouteObject(const CRouteObjectKind& kind, int32_t webId, 
 bool CCsvImport::LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, int32_t& spanId) {
   routeId = 0;
   spanId = 0;
-  webId = SelectWeb(GetCsvData(L"webname"), stormOnly);
+  webId = SelectWeb(CsvField(L"webname"), stormOnly);
   if (webId == 0) {
     SendMess(IDS_NO_WEB, 1);
     return false;
   }
-  if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId, spanId)) {
+  if (!SelectRouteSpan(webId, CsvField(L"routenum"), CsvField(L"spno"), CsvField(L"mholeno"), routeId, spanId)) {
     SendMess(IDS_NO_SPAN, 1);
     return false;
   }

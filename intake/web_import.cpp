@@ -110,11 +110,12 @@ bool CCsvImport::WebImport(bool legacy) {
 }
 
 bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
-  const std::wstring routeNum = GetCsvData(L"routenum");
-  const std::wstring connect = GetCsvData(L"connectid");
-  const std::wstring spanNo = GetCsvData(L"spno");
-  const std::wstring upperMhole = GetCsvData(L"uppermholeno");
-  const std::wstring lowerMhole = GetCsvData(L"lowermholeno");
+  // The line's fields themselves: nothing below reads another line.
+  const std::wstring& routeNum = CsvField(L"routenum");
+  const std::wstring& connect = CsvField(L"connectid");
+  const std::wstring& spanNo = CsvField(L"spno");
+  const std::wstring& upperMhole = CsvField(L"uppermholeno");
+  const std::wstring& lowerMhole = CsvField(L"lowermholeno");
   if (routeNum.empty()) {
     m_file.Close();
     SendMess(IDS_NO_ROUTE, 1);
@@ -141,7 +142,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   }
 
   // The web.
-  const std::wstring webName = GetCsvData(L"webname");
+  const std::wstring& webName = CsvField(L"webname");
   int32_t webId = SelectWeb(webName, false);
   if (webId == 0) {
     if (webName.empty()) {
@@ -232,7 +233,7 @@ int32_t CCsvImport::CreateWeb() {
   int32_t areaFlag = 0;
   if (type == 1)
     pairs.emplace_back(L"wbareasetflg", L"1");
-  else if (Accepted(GetCsvData(L"wbareasetflg"), 0, 1, areaFlag))
+  else if (Accepted(CsvField(L"wbareasetflg"), 0, 1, areaFlag))
     pairs.emplace_back(L"wbareasetflg", dw::FormatW(L"%d", areaFlag));
   pairs.emplace_back(L"wbsecgroupnamemain", project->GetSubAttribute(L"defsecgroupnamemain"));
   pairs.emplace_back(L"wbsecgroupnamesub", project->GetSubAttribute(L"defsecgroupnamesub"));
@@ -289,8 +290,8 @@ int32_t CCsvImport::CreateRoute(int32_t webId) {
   }
   pairs.emplace_back(L"order", dw::FormatW(L"%d", m_routeCounts[webId] + 1));
   int32_t value = 0;
-  if (Accepted(GetCsvData(L"rttype"), 0, 1, value)) pairs.emplace_back(L"rttype", dw::FormatW(L"%d", value));
-  if (Accepted(GetCsvData(L"rtattrib"), 0, 2, value)) pairs.emplace_back(L"rtattrib", dw::FormatW(L"%d", value));
+  if (Accepted(CsvField(L"rttype"), 0, 1, value)) pairs.emplace_back(L"rttype", dw::FormatW(L"%d", value));
+  if (Accepted(CsvField(L"rtattrib"), 0, 2, value)) pairs.emplace_back(L"rtattrib", dw::FormatW(L"%d", value));
   for (const wchar_t* key : {L"subnum", L"rtcomment"}) {
     const std::wstring& text = CsvField(key);
     if (!text.empty()) pairs.emplace_back(key, text);
@@ -331,7 +332,7 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
 
   auto integer = [&](const wchar_t* key, int32_t high, uint32_t message) {
     int32_t value = 0;
-    if (!Accepted(GetCsvData(key), 0, high, value)) return;
+    if (!Accepted(CsvField(key), 0, high, value)) return;
     const int32_t old = route->GetSubAttributeInt(key, 0);
     if (old == value) return;
     route->WriteSubAttributeInt(key, value);

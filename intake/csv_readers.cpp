@@ -262,8 +262,8 @@ void FollowQuotes(const std::wstring& line, QuoteState& state) {
     state.fieldEmpty = false;
   };
   while (p != end) {
-    const wchar_t* q = FindDelimiter(p, end, false);
-    if (q == end) {
+    const wchar_t* q = std::wmemchr(p, L'"', static_cast<std::size_t>(end - p));
+    if (q == nullptr) {
       passText(p, end);
       break;
     }

@@ -17,7 +17,7 @@ class CReusedPairs {
   explicit CReusedPairs(dw::KeyValueArray& pairs, std::size_t from = 0) : m_pairs(pairs), m_count(from) {}
   // The value of the next pair, named key, to be written in place.
   std::wstring& Next(const wchar_t* key) {
-    if (m_count >= m_pairs.size() || !SameKey(m_pairs[m_count].GetKeyRef(), key)) {
+    if (m_count >= m_pairs.size() || m_pairs[m_count].GetKeyRef() != key) {
       m_pairs.resize(m_count);
       m_pairs.emplace_back(key, std::wstring());
     }
@@ -30,16 +30,6 @@ class CReusedPairs {
   }
 
  private:
-  // The comparison in line: a record's pairs are tens of short names, each asked for again here.
-  static bool SameKey(const std::wstring& held, const wchar_t* key) {
-    const wchar_t* p = held.c_str();
-    while (*p != L'\0' && *p == *key) {
-      ++p;
-      ++key;
-    }
-    return *p == *key && p == held.c_str() + held.size();
-  }
-
   dw::KeyValueArray& m_pairs;
   std::size_t m_count;
 };

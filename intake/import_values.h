@@ -33,27 +33,29 @@ inline bool ReadPlainDecimal(const std::wstring& text, PlainDecimal& number) {
     number.negative = true;
     ++p;
   }
-  const wchar_t* const first = p;
+  // The digits are gathered without a check of their count, which is made once at the end: at
+  // most 16 (the integer wraps only beyond 19, and such a text is refused then).
   uint64_t digits = 0;
-  int count = 0;  // digits read: at most 16 fit the integer, and 10^16 is still exact as a double
-  for (; p != end && *p >= L'0' && *p <= L'9'; ++p, ++count) {
-    if (count == 16) return false;
-    digits = digits * 10 + static_cast<uint64_t>(*p - L'0');
-  }
+  const auto gather = [&digits, &p, end]() {
+    for (; p != end; ++p) {
+      const auto digit = static_cast<uint32_t>(*p) - static_cast<uint32_t>(L'0');
+      if (digit > 9) break;
+      digits = digits * 10 + digit;
+    }
+  };
+  const wchar_t* const first = p;
+  gather();
   number.integerDigits = static_cast<int>(p - first);
   if (number.integerDigits == 0 || (number.integerDigits > 1 && *first == L'0')) return false;
   if (p != end) {
     if (*p != L'.') return false;
     const wchar_t* const point = p++;
-    for (; p != end && *p >= L'0' && *p <= L'9'; ++p, ++count) {
-      if (count == 16) return false;
-      digits = digits * 10 + static_cast<uint64_t>(*p - L'0');
-    }
+    gather();
     if (p != end) return false;
     number.decimals = static_cast<int>(p - point - 1);
     if (number.decimals == 0) return false;
   }
-  if (digits >= (uint64_t{1} << 53)) return false;
+  if (number.integerDigits + number.decimals > 16 || digits >= (uint64_t{1} << 53)) return false;
   number.digits = digits;
   return true;
 }

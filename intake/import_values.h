@@ -134,7 +134,10 @@ inline void IntTextInto(std::wstring& out, int32_t value) {
   char digits[12];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
   (void)error;  // 12 places hold every 32-bit value
-  out.assign(digits, end);
+  // Widened in place: assigning the narrow range would build a wide text of it first.
+  const auto length = static_cast<std::size_t>(end - digits);
+  out.resize(length);
+  for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<wchar_t>(digits[i]);
 }
 inline std::wstring IntText(int32_t value) {
   std::wstring text;

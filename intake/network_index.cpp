@@ -26,11 +26,10 @@ bool StoredAs(const CPipeObject& record, std::wstring_view key, const std::wstri
 std::wstring WebScopedKey(int32_t web, const std::wstring& number) {
   char digits[12];
   const char* const end = std::to_chars(digits, digits + sizeof digits, web).ptr;
-  std::wstring key;
-  key.reserve(static_cast<std::size_t>(end - digits) + 1 + number.size());
-  key.append(static_cast<const char*>(digits), end);
-  key += L'\x1f';
-  key += number;
+  const auto length = static_cast<std::size_t>(end - digits);
+  std::wstring key(length + 1 + number.size(), L'\x1f');
+  for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<wchar_t>(digits[i]);
+  key.replace(length + 1, number.size(), number);
   return key;
 }
 

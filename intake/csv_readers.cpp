@@ -197,7 +197,7 @@ void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::ws
     const wchar_t* const end = p + line->size();
     while (p != end) {
       const wchar_t* q = FindDelimiter(p, end, !inQuotes);
-      field->append(p, static_cast<std::size_t>(q - p));
+      if (q != p) field->append(p, static_cast<std::size_t>(q - p));
       if (q == end) break;
       if (*q == L'"') {
         if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;

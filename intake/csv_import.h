@@ -485,6 +485,8 @@ class CCsvImport {
   uint32_t m_newAreaSetColumns = ~0u;
   dw::KeyValueArray m_newSpanPairs;  // the same for the last span made (CreateSpan)
   dw::KeyValueArray m_newRouteObjectPairs;  // and for the last object made on a route (CreateRouteObject)
+  std::vector<const wchar_t*> m_newSpanKeys;         // the addresses of their names (CReusedPairs)
+  std::vector<const wchar_t*> m_newRouteObjectKeys;
   uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.

@@ -201,7 +201,7 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   const int32_t disposalType = routeWeb != nullptr ? routeWeb->GetDisposalType() : 0;
 
   // Written over the pairs of the object made before (thousands of objects a file).
-  CReusedPairs pairs(m_newRouteObjectPairs);
+  CReusedPairs pairs(m_newRouteObjectPairs, m_newRouteObjectKeys);  // names of the kind tables and literals
   StoredTextInto(pairs.Next(kind.spanNumKey), span, L"spno");
   IntTextInto(pairs.Next(kind.spanIdKey), spanId);
   std::wstring& orderText = pairs.Next(L"order");

@@ -162,7 +162,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
 
   // Room for every pair at once, so that the array keeps its pairs (and their texts' room).
   m_newSpanPairs.reserve(std::size(kColumns) + 12);
-  CReusedPairs pairs(m_newSpanPairs);
+  CReusedPairs pairs(m_newSpanPairs, m_newSpanKeys);  // the names are literals and kColumns'
   const std::wstring& spno = CsvField(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) IntTextInto(pairs.Next(L"spno"), ReadInt(spno));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {

@@ -487,6 +487,8 @@ class CCsvImport {
   dw::KeyValueArray m_newRouteObjectPairs;  // and for the last object made on a route (CreateRouteObject)
   std::vector<const wchar_t*> m_newSpanKeys;         // the addresses of their names (CReusedPairs)
   std::vector<const wchar_t*> m_newRouteObjectKeys;
+  dw::KeyValueArray m_newNodePairs;  // and for the last node made (CreateNode)
+  std::vector<const wchar_t*> m_newNodeKeys;
   uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.

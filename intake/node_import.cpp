@@ -3,30 +3,31 @@
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
+#include "intake/reused_pairs.h"
 
 using namespace dw::intake;
 
 int32_t CCsvImport::CreateNode(int32_t end) {
   CDwintakeResourceOverride guard;
-  dw::KeyValueArray pairs;
-  pairs.reserve(10);  // every pair this line may give: the array copies its pairs when it grows
+  // Written over the pairs of the node made before; every name below is a literal.
+  CReusedPairs pairs(m_newNodePairs, m_newNodeKeys);
   auto text = [&](const wchar_t* column, const wchar_t* key) {
     const std::wstring& value = CsvField(column);
-    if (!value.empty()) pairs.emplace_back(key, value);
+    if (!value.empty()) pairs.Next(key) = value;
   };
   auto flag = [&](const wchar_t* column) {
     const std::wstring& value = CsvField(column);
-    if (!value.empty() && IsFlag(value)) pairs.emplace_back(column, IntText(ReadInt(value)));
+    if (!value.empty() && IsFlag(value)) IntTextInto(pairs.Next(column), ReadInt(value));
   };
   if (end == 0) {
     text(L"uppermholeno", L"mholeno");
     const std::wstring& code = CsvField(L"manholecode");
     if (!code.empty()) {
       if (m_pStore->GetManHoleId(code) == 0) SendMess(FormatMessage2(LoadIntakeString(IDS_NO_MANHOLE), code), 2);
-      pairs.emplace_back(L"manholecode", code);
+      pairs.Next(L"manholecode") = code;
     }
     const std::wstring& depth = CsvField(L"mholedepth");
-    if (!depth.empty()) pairs.emplace_back(L"mholedepth", NumberTextOf(depth));
+    if (!depth.empty()) NumberTextFrom(pairs.Next(L"mholedepth"), depth);
     flag(L"ndtype");
     text(L"ndstationno", L"ndstationno");
     flag(L"mholefixflg");
@@ -39,10 +40,10 @@ int32_t CCsvImport::CreateNode(int32_t end) {
     const std::wstring& x = CsvField(end == 0 ? L"csx" : L"cex");
     const std::wstring& y = CsvField(end == 0 ? L"csy" : L"cey");
     if (x.empty() || y.empty()) return 0;
-    pairs.emplace_back(L"cx", NumberTextOf(x));
-    pairs.emplace_back(L"cy", NumberTextOf(y));
+    NumberTextFrom(pairs.Next(L"cx"), x);
+    NumberTextFrom(pairs.Next(L"cy"), y);
   }
-  CNode* node = m_pStore->CreateNode(pairs);
+  CNode* node = m_pStore->CreateNode(pairs.Done());
   if (node == nullptr) {
     SendMess(IDS_NODE_FAILED, 1);
     return 0;

@@ -172,7 +172,7 @@ bool CCsvImport::UpdateAreaGroups(const CRouteObjectKind& kind, int32_t id, cons
     }
     dw::KeyValueArray pairs{CKeyValue(sets.setKey, IntText(group.set))};
     for (int i = 0; i < 3; ++i)
-      if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberText(ReadNumber(group.values[i])));
+      if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberTextOf(group.values[i]));
     CPipeObject* created = sets.create(*m_pStore, id, pairs);
     if (created == nullptr) {
       SendMess(sets.setFailed, 1);
@@ -220,7 +220,7 @@ bool CCsvImport::CreateAreaGroups(const CRouteObjectKind& kind, int32_t id, int3
       }
       for (int i = 0; i < 3; ++i)
         if (!group.values[i].empty())
-          found->WriteSubAttribute(sets.valueKeys[i], NumberText(ReadNumber(group.values[i])).c_str());
+          found->WriteSubAttribute(sets.valueKeys[i], NumberTextOf(group.values[i]).c_str());
       AddNewObj(setId);
       continue;
     }
@@ -231,7 +231,7 @@ bool CCsvImport::CreateAreaGroups(const CRouteObjectKind& kind, int32_t id, int3
     }
     dw::KeyValueArray pairs{CKeyValue(sets.setKey, IntText(group.set))};
     for (int i = 0; i < 3; ++i)
-      if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberText(ReadNumber(group.values[i])));
+      if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberTextOf(group.values[i]));
     CPipeObject* created = sets.create(*m_pStore, id, pairs);
     if (created == nullptr) {
       SendMess(sets.setFailed, 1);

@@ -96,7 +96,7 @@ int32_t CCsvImport::CreateBelttx(int32_t webId, int32_t /*routeId*/, int32_t spa
   CDwintakeResourceOverride guard;
   dw::KeyValueArray pairs{CKeyValue(L"dbtspanid", IntText(spanId)), CKeyValue(L"dbtgrname", GetCsvData(L"dbtgrname"))};
   for (const wchar_t* key : {L"dbtstdist", L"dbtenddist"})
-    if (const std::wstring text = GetCsvData(key); !text.empty()) pairs.emplace_back(key, NumberText(ReadNumber(text)));
+    if (const std::wstring text = GetCsvData(key); !text.empty()) pairs.emplace_back(key, NumberTextOf(text));
   pairs.emplace_back(L"dbtmode",
                      IntText(BandModeCode(ReadInt(GetCsvData(L"dbtmode")) == 1, ReadInt(GetCsvData(L"dbtfix")) == 1)));
   pairs.emplace_back(L"dbttext", GetCsvData(L"dbttext"));
@@ -179,7 +179,7 @@ int32_t CCsvImport::UpdateSpdxfin(int32_t id, int32_t /*routeId*/, int32_t /*spa
   for (const wchar_t* key : {L"sdidist", L"sdihigh", L"sdiang", L"sdiscl"}) {
     const std::wstring text = GetCsvData(key);
     if (text.empty() || ReadNumber(text) == ReadNumber(figure->GetSubAttribute(key))) continue;
-    figure->WriteSubAttribute(key, NumberText(ReadNumber(text)).c_str());
+    figure->WriteSubAttribute(key, NumberTextOf(text).c_str());
     changed = 1;
   }
   const struct {
@@ -210,7 +210,7 @@ int32_t CCsvImport::CreateSpdxfin(int32_t webId, int32_t /*routeId*/, int32_t sp
   const int32_t order = map.count + 1;
   dw::KeyValueArray pairs{CKeyValue(L"order", IntText(order)), CKeyValue(L"sdispanid", IntText(spanId))};
   for (const wchar_t* key : {L"sdidist", L"sdihigh", L"sdiang", L"sdiscl"})
-    if (const std::wstring text = GetCsvData(key); !text.empty()) pairs.emplace_back(key, NumberText(ReadNumber(text)));
+    if (const std::wstring text = GetCsvData(key); !text.empty()) pairs.emplace_back(key, NumberTextOf(text));
   for (const wchar_t* key : {L"sdihimode", L"sdiangmode", L"sdidflg"})
     if (const std::wstring text = GetCsvData(key); !text.empty()) pairs.emplace_back(key, IntText(ReadInt(text)));
   pairs.emplace_back(L"sdipath", GetCsvData(L"sdipath"));

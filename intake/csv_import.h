@@ -30,6 +30,7 @@
 
 #include "intake/csv_line_file.h"
 #include "intake/id_order_list.h"
+#include "intake/key_index.h"
 #include "intake/check_indexes.h"
 #include "intake/network_index.h"
 #include "keeper/store/object_manager.h"
@@ -38,6 +39,7 @@ namespace dw {
 class IMessageOutput;
 class IProgress;
 namespace intake {
+class CReusedPairs;
 struct CRouteObjectKind;
 struct RouteValueColumn;
 }  // namespace intake
@@ -187,7 +189,10 @@ class CCsvImport {
   const std::wstring& CsvField(std::wstring_view key) const;
   // The same by the key's position, which KeyPositions gives for a list of keys once per key line
   // (the lines of one key line ask the same columns over and over).
-  const std::wstring& CsvFieldAt(size_t position) const;
+  const std::wstring& CsvFieldAt(size_t position) const {
+    return position < m_arrayData.size() && position < m_arrayKey.size() ? m_arrayData[position] : kNoField;
+  }
+  static inline const std::wstring kNoField;  // what a missing field reads as
   // The positions of the keys (past every field when a key is missing), remembered in `positions`
   // until the next key line is taken.
   struct KeyPositionCache {
@@ -345,6 +350,7 @@ class CCsvImport {
   bool CreatePlanEnds(int32_t ownerId, CGeometry* ends[2]);
   // The current line's non-empty values of the columns as a creation's pairs.
   void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::KeyValueArray& pairs);
+  void AddValuePairs(const std::vector<dw::intake::RouteValueColumn>& columns, dw::intake::CReusedPairs& pairs);
   // The web's object of the kind whose "order" is the number, the first in ascending order; 0 for
   // none. Answered from a map per web built once per kind, kept up to date by the creations.
   int32_t GetRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t order);
@@ -442,12 +448,7 @@ class CCsvImport {
   int32_t m_nCallApp = 0;
   dw::IMessageOutput* m_pOutput = nullptr;
   std::vector<std::wstring> m_arrayKey;
-  // Looked up by the column names as they stand in the code (a view), without a text made per lookup.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::wstring_view key) const noexcept { return std::hash<std::wstring_view>{}(key); }
-  };
-  std::unordered_map<std::wstring, size_t, KeyHash, std::equal_to<>> m_keyIndex;  // first position of each key
+  dw::intake::CKeyIndex m_keyIndex;  // first position of each key of m_arrayKey
   std::vector<std::wstring> m_arrayData;
   dw::intake::CCsvLineFile m_file;
   int32_t m_nImportMode = 0;
@@ -483,6 +484,11 @@ class CCsvImport {
   dw::KeyValueArray m_newAreaSetPairs;
   uint32_t m_newAreaSetColumns = ~0u;
   dw::KeyValueArray m_newSpanPairs;  // the same for the last span made (CreateSpan)
+  dw::KeyValueArray m_newRouteObjectPairs;  // and for the last object made on a route (CreateRouteObject)
+  std::vector<const wchar_t*> m_newSpanKeys;         // the addresses of their names (CReusedPairs)
+  std::vector<const wchar_t*> m_newRouteObjectKeys;
+  dw::KeyValueArray m_newNodePairs;  // and for the last node made (CreateNode)
+  std::vector<const wchar_t*> m_newNodeKeys;
   uint64_t m_keyLine = 0;                          // counts the key lines taken (SetKeys)
   std::wstring m_strNagasakiFile;
   // The SIMA options.

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cwchar>
 #include <cwctype>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,23 @@
 using namespace dw::intake;
 
 namespace {
+
+// The first quote, or with `comma` the first quote or comma, in [p, end); end when there is none.
+// The record reader asks this for every field of every line: four characters are compared at a
+// time where the processor can.
+const wchar_t* FindDelimiter(const wchar_t* p, const wchar_t* const end, bool comma) {
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+  const __m128i quotes = _mm_set1_epi32(L'"');
+  const __m128i commas = _mm_set1_epi32(comma ? L',' : L'"');
+  for (; end - p >= 4; p += 4) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(chars, quotes), _mm_cmpeq_epi32(chars, commas)));
+    if (hits != 0) return p + (__builtin_ctz(static_cast<unsigned>(hits)) >> 2);
+  }
+#endif
+  while (p != end && *p != L'"' && !(comma && *p == L',')) ++p;
+  return p;
+}
 
 std::vector<std::wstring> SplitAtCommas(const std::wstring& line) {
   std::vector<std::wstring> fields;
@@ -73,8 +93,7 @@ void CCsvImport::ReportReadError(const CCsvReadError& error) {
 
 void CCsvImport::SetKeys(std::vector<std::wstring> keys) {
   m_arrayKey = std::move(keys);
-  m_keyIndex.clear();
-  for (size_t i = 0; i < m_arrayKey.size(); ++i) m_keyIndex.emplace(m_arrayKey[i], i);
+  m_keyIndex.Build(m_arrayKey);
   ++m_keyLine;
 }
 
@@ -177,20 +196,15 @@ void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::ws
     const wchar_t* p = line->data();
     const wchar_t* const end = p + line->size();
     while (p != end) {
-      const wchar_t* q = p;
-      if (inQuotes) {
-        while (q != end && *q != L'"') ++q;
-      } else {
-        while (q != end && *q != L'"' && *q != L',') ++q;
-      }
-      field->append(p, static_cast<std::size_t>(q - p));
+      const wchar_t* q = FindDelimiter(p, end, !inQuotes);
+      if (q != p) field->append(p, static_cast<std::size_t>(q - p));
       if (q == end) break;
       if (*q == L'"') {
         if (field->empty() || field->front() == L'"') inQuotes = !inQuotes;
         *field += L'"';
       } else {
         if (count == 1) rawCode = *field;
-        UnquoteInPlace(*field);
+        if (!field->empty() && field->front() == L'"') UnquoteInPlace(*field);
         field = &next();
       }
       p = q + 1;
@@ -309,13 +323,7 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
 std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
 
 const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
-  auto it = m_keyIndex.find(key);
-  return CsvFieldAt(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
-}
-
-const std::wstring& CCsvImport::CsvFieldAt(size_t position) const {
-  static const std::wstring kNoField;
-  return position < m_arrayData.size() && position < m_arrayKey.size() ? m_arrayData[position] : kNoField;
+  return CsvFieldAt(m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size()));
 }
 
 const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,
@@ -323,8 +331,7 @@ const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions,
   if (positions.keyLine != m_keyLine || positions.at.size() != count) {
     positions.at.clear();
     for (size_t i = 0; i < count; ++i) {
-      auto it = m_keyIndex.find(std::wstring_view(keys[i]));
-      positions.at.push_back(it == m_keyIndex.end() ? m_arrayKey.size() : it->second);
+      positions.at.push_back(m_keyIndex.Find(m_arrayKey, keys[i], m_arrayKey.size()));
     }
     positions.keyLine = m_keyLine;
   }

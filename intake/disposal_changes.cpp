@@ -136,33 +136,35 @@ bool CCsvImport::DisposalChange() {
     // The names taken once: every area set of the web is written under them.
     std::vector<dw::CAttributeName> zeroed;
     for (const wchar_t* key : ZeroedKeys(group)) zeroed.push_back(dw::InternAttributeName(key));
+    constexpr std::wstring_view kZero = L"0.0";
     for (CSpan* span : spans) {
       const int32_t spanId = ObjectIdOf(*span);
       const std::wstring style = span->GetSubAttribute(L"calcstylename");
       if (!Allowed(group, kindOf(style))) span->WriteSubAttribute(L"calcstylename", defaultStyle);
 
-      std::vector<int32_t> sets = m_network.AreaSetsOfSpan(*m_pStore, spanId);
-      if (sets.empty()) {
-        if (group != Group::Sanitary) {
-          SendMess(IDS_NO_AREA, 1);
-          return false;
-        }
-        const int32_t created = create_errarea(spanId);
-        if (created == 0) {
-          SendMess(IDS_NO_AREA, 1);
-          return false;
-        }
-        const CRoute* route = m_pStore->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
-        const std::wstring label = dw::FormatW(L"%ls-%ls", route != nullptr ? route->GetSubAttribute(L"routenum").c_str() : L"",
-                                               span->GetSubAttribute(L"spno").c_str());
-        SendMess(FormatMessage2(LoadIntakeString(IDS_AREA_INITIALISED), label), 0);
-        sets.push_back(created);
+      // The span's sets as the store's index holds them (their values change, their owners not).
+      const auto& held = m_pStore->GetAreaSetDb().RecordsReferencing(dw::kOwner, spanId);
+      if (!held.empty()) {
+        for (const auto& entry : held)
+          for (const dw::CAttributeName key : zeroed) entry.record->WriteSubAttribute(key, kZero);
+        continue;
       }
-      for (int32_t setId : sets) {
-        CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(setId);
-        if (set == nullptr) continue;
-        for (const dw::CAttributeName key : zeroed) set->WriteSubAttribute(key, std::wstring_view(L"0.0"));
+      // A span without sets: a sanitary web's gets the empty one, any other web's is a fault.
+      if (group != Group::Sanitary) {
+        SendMess(IDS_NO_AREA, 1);
+        return false;
       }
+      const int32_t created = create_errarea(spanId);
+      if (created == 0) {
+        SendMess(IDS_NO_AREA, 1);
+        return false;
+      }
+      const CRoute* route = m_pStore->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+      const std::wstring label = dw::FormatW(L"%ls-%ls", route != nullptr ? route->GetSubAttribute(L"routenum").c_str() : L"",
+                                             span->GetSubAttribute(L"spno").c_str());
+      SendMess(FormatMessage2(LoadIntakeString(IDS_AREA_INITIALISED), label), 0);
+      if (CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(created))
+        for (const dw::CAttributeName key : zeroed) set->WriteSubAttribute(key, kZero);
     }
   }
   return true;

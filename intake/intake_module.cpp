@@ -492,14 +492,15 @@ std::wstring LoadIntakeString(uint32_t id) { return dw::LoadResString(GetDwintak
 std::wstring FormatMessage2(const std::wstring& pattern, const std::wstring& first, const std::wstring& second) {
   std::wstring text;
   text.reserve(pattern.size() + first.size() + second.size());
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == L'%' && i + 1 < pattern.size() && (pattern[i + 1] == L'1' || pattern[i + 1] == L'2')) {
-      text += pattern[i + 1] == L'1' ? first : second;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
+  // The pattern between its "%1" and "%2" goes over in pieces, not a character at a time.
+  size_t from = 0;
+  for (size_t i = pattern.find(L'%'); i != std::wstring::npos; i = pattern.find(L'%', i + 1)) {
+    if (i + 1 >= pattern.size() || (pattern[i + 1] != L'1' && pattern[i + 1] != L'2')) continue;
+    text.append(pattern, from, i - from);
+    text += pattern[i + 1] == L'1' ? first : second;
+    from = ++i + 1;
   }
+  text.append(pattern, from, std::wstring::npos);
   return text;
 }
 

@@ -181,7 +181,7 @@ int32_t CCsvImport::CreateInters(int32_t webId, int32_t routeId, int32_t /*spanI
   };
   const auto number = [&](dw::KeyValueArray& pairs, const wchar_t* key, const wchar_t* target) {
     const std::wstring text = GetCsvData(key);
-    if (!text.empty()) pairs.emplace_back(target, NumberText(ReadNumber(text)));
+    if (!text.empty()) pairs.emplace_back(target, NumberTextOf(text));
   };
   const auto flag = [&](dw::KeyValueArray& pairs, const wchar_t* key) {
     const std::wstring text = GetCsvData(key);

@@ -130,7 +130,7 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   const std::wstring section = GetFileData(5);
   dw::KeyValueArray spanPairs{CKeyValue(L"order", order),
                               CKeyValue(L"spno", L"1"),
-                              CKeyValue(L"splength", NumberText(ReadNumber(GetFileData(2)))),
+                              CKeyValue(L"splength", NumberTextOf(GetFileData(2))),
                               CKeyValue(L"newgl", upperLevel),
                               CKeyValue(L"oldgl", upperLevel),
                               CKeyValue(L"newglfixflg", L"1"),

@@ -1,6 +1,8 @@
 #include "intake/network_index.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "keeper/store/object_manager.h"
 #include "records/base/record_text.h"
@@ -9,7 +11,27 @@ namespace dw::intake {
 
 namespace {
 
-int32_t SpanNumberOf(const CSpan& span) { return dw::ReadLeadingInt32(span.GetSubAttribute(L"spno").c_str()); }
+// The leading integer of "spno", 0 when missing (the lookups check every hit by it).
+int32_t SpanNumberOf(const CSpan& span) { return span.GetSubAttributeInt(L"spno", 0); }
+
+// Whether the record's attribute reads as the text (a missing one as the empty text), compared
+// where it is stored.
+bool StoredAs(const CPipeObject& record, std::wstring_view key, const std::wstring& text) {
+  const auto value = record.FindSubAttribute(key);
+  return value ? *value == std::wstring_view(text) : text.empty();
+}
+
+// "<web>\x1f<number>": the web's id written without swprintf (std::to_wstring's way), since a
+// key is made for every lookup and every span taken in.
+std::wstring WebScopedKey(int32_t web, const std::wstring& number) {
+  char digits[12];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, web).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  std::wstring key(length + 1 + number.size(), L'\x1f');
+  for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<wchar_t>(digits[i]);
+  key.replace(length + 1, number.size(), number);
+  return key;
+}
 
 // The first entry of an ordered set, 0 when it is empty or missing.
 template <typename Map, typename Key>
@@ -37,13 +59,9 @@ void CNetworkIndex::Reset() {
   m_askEveryId = false;
 }
 
-std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) {
-  return std::to_wstring(web) + L'\x1f' + number;
-}
+std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) { return WebScopedKey(web, number); }
 
-std::wstring CNetworkIndex::ManholeKey(int32_t web, const std::wstring& number) {
-  return std::to_wstring(web) + L'\x1f' + number;
-}
+std::wstring CNetworkIndex::ManholeKey(int32_t web, const std::wstring& number) { return WebScopedKey(web, number); }
 
 void CNetworkIndex::Bind(CObjectManager& store) {
   if (m_store != &store) {
@@ -243,7 +261,7 @@ std::vector<int32_t> CNetworkIndex::WebsNamed(CObjectManager& store, const std::
     if (auto it = m_webs.find(name); it != m_webs.end()) {
       for (const auto& [seq, id] : it->second) {
         const CWeb* web = store.GetWebObjectOriginal(id);
-        if (web == nullptr || web->GetSubAttribute(L"webname") != name) stale = true;
+        if (web == nullptr || !StoredAs(*web, L"webname", name)) stale = true;
         ids.push_back(id);
       }
     }
@@ -260,7 +278,7 @@ int32_t CNetworkIndex::RouteByNumber(CObjectManager& store, int32_t webId, const
     if (id == 0) return 0;
     const CRoute* route = store.GetRouteObjectOriginal(id);
     if (route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId &&
-        route->GetSubAttribute(L"routenum") == routeNum)
+        StoredAs(*route, L"routenum", routeNum))
       return id;
     Reset();
   }
@@ -303,7 +321,7 @@ int32_t CNetworkIndex::SpanFromManhole(CObjectManager& store, int32_t webId, con
     const CNode* upper = span != nullptr ? store.GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
     const CRoute* route = span != nullptr ? store.GetRouteObjectOriginal(span->GetRouteId()) : nullptr;
     if (upper != nullptr && route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId &&
-        upper->GetSubAttribute(L"mholeno") == mholeNo)
+        StoredAs(*upper, L"mholeno", mholeNo))
       return id;
     Reset();
   }

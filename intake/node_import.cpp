@@ -3,30 +3,31 @@
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
+#include "intake/reused_pairs.h"
 
 using namespace dw::intake;
 
 int32_t CCsvImport::CreateNode(int32_t end) {
   CDwintakeResourceOverride guard;
-  dw::KeyValueArray pairs;
-  pairs.reserve(10);  // every pair this line may give: the array copies its pairs when it grows
+  // Written over the pairs of the node made before; every name below is a literal.
+  CReusedPairs pairs(m_newNodePairs, m_newNodeKeys);
   auto text = [&](const wchar_t* column, const wchar_t* key) {
-    const std::wstring value = GetCsvData(column);
-    if (!value.empty()) pairs.emplace_back(key, value);
+    const std::wstring& value = CsvField(column);
+    if (!value.empty()) pairs.Next(key) = value;
   };
   auto flag = [&](const wchar_t* column) {
-    const std::wstring value = GetCsvData(column);
-    if (!value.empty() && IsFlag(value)) pairs.emplace_back(column, IntText(ReadInt(value)));
+    const std::wstring& value = CsvField(column);
+    if (!value.empty() && IsFlag(value)) IntTextInto(pairs.Next(column), ReadInt(value));
   };
   if (end == 0) {
     text(L"uppermholeno", L"mholeno");
-    const std::wstring code = GetCsvData(L"manholecode");
+    const std::wstring& code = CsvField(L"manholecode");
     if (!code.empty()) {
       if (m_pStore->GetManHoleId(code) == 0) SendMess(FormatMessage2(LoadIntakeString(IDS_NO_MANHOLE), code), 2);
-      pairs.emplace_back(L"manholecode", code);
+      pairs.Next(L"manholecode") = code;
     }
-    const std::wstring depth = GetCsvData(L"mholedepth");
-    if (!depth.empty()) pairs.emplace_back(L"mholedepth", NumberText(ReadNumber(depth)));
+    const std::wstring& depth = CsvField(L"mholedepth");
+    if (!depth.empty()) NumberTextFrom(pairs.Next(L"mholedepth"), depth);
     flag(L"ndtype");
     text(L"ndstationno", L"ndstationno");
     flag(L"mholefixflg");
@@ -36,13 +37,13 @@ int32_t CCsvImport::CreateNode(int32_t end) {
     text(L"lowermholeno", L"mholeno");
   }
   if (m_nCallApp == 1) {
-    const std::wstring x = GetCsvData(end == 0 ? L"csx" : L"cex");
-    const std::wstring y = GetCsvData(end == 0 ? L"csy" : L"cey");
+    const std::wstring& x = CsvField(end == 0 ? L"csx" : L"cex");
+    const std::wstring& y = CsvField(end == 0 ? L"csy" : L"cey");
     if (x.empty() || y.empty()) return 0;
-    pairs.emplace_back(L"cx", NumberText(ReadNumber(x)));
-    pairs.emplace_back(L"cy", NumberText(ReadNumber(y)));
+    NumberTextFrom(pairs.Next(L"cx"), x);
+    NumberTextFrom(pairs.Next(L"cy"), y);
   }
-  CNode* node = m_pStore->CreateNode(pairs);
+  CNode* node = m_pStore->CreateNode(pairs.Done());
   if (node == nullptr) {
     SendMess(IDS_NODE_FAILED, 1);
     return 0;
@@ -60,14 +61,14 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
   const bool placeIt = !m_bUpdateOnly && m_nCallApp == 1 && IsNewObj(nodeId) != 0;
   auto place = [&](const wchar_t* xColumn, const wchar_t* yColumn) {
     if (!placeIt) return;
-    const std::wstring x = GetCsvData(xColumn);
-    const std::wstring y = GetCsvData(yColumn);
+    const std::wstring& x = CsvField(xColumn);
+    const std::wstring& y = CsvField(yColumn);
     if (!x.empty()) node->WriteSubAttributeDouble(L"cx", ReadNumber(x), 13);
     if (!y.empty()) node->WriteSubAttributeDouble(L"cy", ReadNumber(y), 13);
   };
 
   if (end == 1) {
-    const std::wstring number = GetCsvData(L"lowermholeno");
+    const std::wstring& number = CsvField(L"lowermholeno");
     if (!number.empty()) {
       node->WriteSubAttribute(L"mholeno", number);
       m_network.Touched(*m_pStore, nodeId);
@@ -81,15 +82,18 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     SendMess(FormatMessage2(LoadIntakeString(id), label, change), 0);
   };
   auto text = [&](const wchar_t* column, const wchar_t* key, uint32_t id) {
-    const std::wstring value = GetCsvData(column);
-    const std::wstring old = node->GetSubAttribute(key);
-    if (value.empty() || value == old) return false;
+    const std::wstring& value = CsvField(column);
+    if (value.empty()) return false;
+    // Compared with the stored value in place; copied only for the change line.
+    const auto stored = node->FindSubAttribute(key);
+    if (stored && *stored == std::wstring_view(value)) return false;
+    const std::wstring old = stored ? stored->str() : std::wstring();
     node->WriteSubAttribute(key, value);
     report(id, TextChange(old, value));
     return true;
   };
   auto flag = [&](const wchar_t* key, uint32_t id) {
-    const std::wstring value = GetCsvData(key);
+    const std::wstring& value = CsvField(key);
     if (value.empty() || !IsFlag(value)) return;
     const int32_t now = ReadInt(value);
     const int32_t old = node->GetSubAttributeInt(key, 0);
@@ -102,11 +106,11 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     label = node->GetSubAttribute(L"mholeno");
     m_network.Touched(*m_pStore, nodeId);
   }
-  const std::wstring code = GetCsvData(L"manholecode");
+  const std::wstring& code = CsvField(L"manholecode");
   if (!code.empty() && m_pStore->GetManHoleId(code) == 0)
     SendMess(FormatMessage2(LoadIntakeString(IDS_NO_MANHOLE), code), 2);
   text(L"manholecode", L"manholecode", IDS_UP_MHCODE);
-  const std::wstring depth = GetCsvData(L"mholedepth");
+  const std::wstring& depth = CsvField(L"mholedepth");
   if (!depth.empty()) {
     const double now = ReadNumber(depth);
     const double old = node->GetSubAttributeDouble(L"mholedepth", 0.0);

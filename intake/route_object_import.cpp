@@ -2,11 +2,14 @@
 // inflow, mountain inflow, fixed outflow): the driver, the lookup by order number, the update
 // with its change lines, the creation and the delete step, over the kind's description.
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
+#include "intake/reused_pairs.h"
 #include "intake/route_object_kind.h"
 
 using namespace dw::intake;
@@ -25,6 +28,16 @@ std::wstring RouteObjectLabel(const std::wstring& webName, const std::wstring& o
 
 double StoredNumber(const CPipeObject& record, const wchar_t* key) { return ReadNumber(record.GetSubAttribute(key)); }
 
+// The record's attribute (empty when it or the record is missing) written over `out`.
+void StoredTextInto(std::wstring& out, const CPipeObject* record, const wchar_t* key) {
+  const auto value = record != nullptr ? record->FindSubAttribute(key) : std::nullopt;
+  if (value) {
+    value->AssignTo(out);
+  } else {
+    out.clear();
+  }
+}
+
 }  // namespace
 
 // ---- the driver ---------------------------------------------------------------------------
@@ -37,7 +50,7 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
     int32_t routeId = 0;
     int32_t spanId = 0;
     if (!LocateLine(kind.stormOnly, webId, routeId, spanId)) return true;
-    const int32_t order = ReadInt(GetCsvData(L"order"));
+    const int32_t order = ReadInt(CsvField(L"order"));
     int32_t id = 0;
     if (m_nImportMode == 1 && order > 0) id = GetRouteObject(kind, webId, order);
     if (id != 0) {
@@ -87,12 +100,12 @@ int32_t CCsvImport::GetRouteObject(const CRouteObjectKind& kind, int32_t webId, 
 bool CCsvImport::LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, int32_t& spanId) {
   routeId = 0;
   spanId = 0;
-  webId = SelectWeb(GetCsvData(L"webname"), stormOnly);
+  webId = SelectWeb(CsvField(L"webname"), stormOnly);
   if (webId == 0) {
     SendMess(IDS_NO_WEB, 1);
     return false;
   }
-  if (!SelectRouteSpan(webId, GetCsvData(L"routenum"), GetCsvData(L"spno"), GetCsvData(L"mholeno"), routeId, spanId)) {
+  if (!SelectRouteSpan(webId, CsvField(L"routenum"), CsvField(L"spno"), CsvField(L"mholeno"), routeId, spanId)) {
     SendMess(IDS_NO_SPAN, 1);
     return false;
   }
@@ -115,7 +128,7 @@ std::wstring CCsvImport::BeginPlacedUpdate(const CRouteObjectKind& kind, CPipeOb
     moved = true;
   }
   const std::wstring label = NewObjectLabel(kind.webOf(*m_pStore, id), order);
-  if (const std::wstring text = GetCsvData(L"spno"); !text.empty() && ReadInt(text) >= 0) {
+  if (const std::wstring& text = CsvField(L"spno"); !text.empty() && ReadInt(text) >= 0) {
     const int32_t to = ReadInt(text);
     const int32_t from = ReadInt(record.GetSubAttribute(spanKey));
     if (from != to) {
@@ -163,7 +176,7 @@ bool CCsvImport::UpdatePlacement(CPipeObject& object, int32_t spanId) {
     object.WriteSubAttribute(L"cy", node->GetSubAttribute(L"cy").c_str());
     changed = true;
   }
-  const std::wstring angle = GetCsvData(L"ang");
+  const std::wstring& angle = CsvField(L"ang");
   if (!angle.empty()) {
     const double radians = ReadNumber(angle) * kDegreesToRadians;
     if (std::fabs(radians - StoredNumber(object, L"ang")) > kAngleTolerance) {
@@ -187,19 +200,21 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   const CWeb* routeWeb = route != nullptr ? m_pStore->GetWebObjectOriginal(route->GetWebId()) : nullptr;
   const int32_t disposalType = routeWeb != nullptr ? routeWeb->GetDisposalType() : 0;
 
-  dw::KeyValueArray pairs;
-  pairs.emplace_back(kind.spanNumKey, span != nullptr ? span->GetSubAttribute(L"spno") : std::wstring());
-  pairs.emplace_back(kind.spanIdKey, IntText(spanId));
-  pairs.emplace_back(L"order", IntText(order));
-  SendMess(FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, IntText(order))), 0);
+  // Written over the pairs of the object made before (thousands of objects a file).
+  CReusedPairs pairs(m_newRouteObjectPairs, m_newRouteObjectKeys);  // names of the kind tables and literals
+  StoredTextInto(pairs.Next(kind.spanNumKey), span, L"spno");
+  IntTextInto(pairs.Next(kind.spanIdKey), spanId);
+  std::wstring& orderText = pairs.Next(L"order");
+  IntTextInto(orderText, order);
+  SendMess(FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, orderText)), 0);
   AddValuePairs(kind.columns, pairs);
   if (m_nCallApp == 1) {
-    pairs.emplace_back(L"cx", node != nullptr ? node->GetSubAttribute(L"cx") : std::wstring());
-    pairs.emplace_back(L"cy", node != nullptr ? node->GetSubAttribute(L"cy") : std::wstring());
-    const std::wstring angle = GetCsvData(L"ang");
-    if (!angle.empty()) pairs.emplace_back(L"ang", NumberText(ReadNumber(angle) * kDegreesToRadians));
+    StoredTextInto(pairs.Next(L"cx"), node, L"cx");
+    StoredTextInto(pairs.Next(L"cy"), node, L"cy");
+    const std::wstring& angle = CsvField(L"ang");
+    if (!angle.empty()) NumberTextInto(pairs.Next(L"ang"), ReadNumber(angle) * kDegreesToRadians);
   }
-  CPipeObject* object = kind.create(*m_pStore, routeId, pairs);
+  CPipeObject* object = kind.create(*m_pStore, routeId, pairs.Done());
   if (object == nullptr) {
     SendMess(kind.createFailed, 1);
     return 0;
@@ -225,7 +240,7 @@ std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, co
                                                          const std::wstring& label) {
   std::vector<std::wstring> written;
   for (const RouteValueColumn& column : columns) {
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     const std::wstring stored = record.GetSubAttribute(column.key);
     std::wstring change;
@@ -271,33 +286,39 @@ std::vector<std::wstring> CCsvImport::UpdateValueColumns(CPipeObject& record, co
 }
 
 void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, dw::KeyValueArray& pairs) {
+  CReusedPairs added(pairs, pairs.size());
+  AddValuePairs(columns, added);
+  added.Done();
+}
+
+void CCsvImport::AddValuePairs(const std::vector<RouteValueColumn>& columns, CReusedPairs& pairs) {
   for (const RouteValueColumn& column : columns) {
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     switch (column.value) {
       case RouteValue::Number:
-        pairs.emplace_back(column.key, NumberText(ReadNumber(text)));
+        NumberTextFrom(pairs.Next(column.key), text);
         break;
       case RouteValue::Flag:
-        pairs.emplace_back(column.key, ReadInt(text) != 0 ? L"1" : L"0");
+        pairs.Next(column.key) = ReadInt(text) != 0 ? L"1" : L"0";
         break;
       case RouteValue::Inherit:
       case RouteValue::Range: {
         const int32_t value = ReadInt(text);
         const int32_t lowest = column.value == RouteValue::Range ? column.lowest : 0;
         const int32_t highest = column.value == RouteValue::Range ? column.highest : 5;
-        if (value >= lowest && value <= highest) pairs.emplace_back(column.key, IntText(value));
+        if (value >= lowest && value <= highest) IntTextInto(pairs.Next(column.key), value);
         break;
       }
       case RouteValue::Section: {
         std::wstring element;
         if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
           SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
-        pairs.emplace_back(column.key, text);
+        pairs.Next(column.key) = text;
         break;
       }
       case RouteValue::Text:
-        pairs.emplace_back(column.key, text);
+        pairs.Next(column.key) = text;
         break;
     }
   }

@@ -126,7 +126,7 @@ bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
   const std::wstring second = GetFileData(4);
   const int32_t type = ReadInt(GetFileData(5));
   if (m_nSimaTargetType != 0 && m_nSimaTargetType != type) return true;
-  const std::wstring value = NumberText(ReadNumber(m_nSimaGlSetValue == 0 ? first : second));
+  const std::wstring value = NumberTextOf(m_nSimaGlSetValue == 0 ? first : second);
   const bool station = !name.empty() && m_bSimaPointName;
   const bool existing = m_nSimaGlSetMode != 0;
   const bool design = m_nSimaGlSetMode != 1;

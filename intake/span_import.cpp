@@ -14,6 +14,7 @@
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
+#include "intake/reused_pairs.h"
 #include "keeper/network/span_covers.h"
 
 using namespace dw::intake;
@@ -84,40 +85,18 @@ bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || dispos
 
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 
-// A new span's pairs written over those of the span made before it: a name that stands at the
-// same place keeps its text, only the value is set (lines of one file give the same names).
-class ReusedSpanPairs {
- public:
-  explicit ReusedSpanPairs(dw::KeyValueArray& pairs) : m_pairs(pairs) {}
-  // The value of the next pair, named key, to be written in place: it keeps the last span's
-  // room, so a number or a text of the same length costs no allocation.
-  std::wstring& Next(const wchar_t* key) {
-    if (m_count >= m_pairs.size() || m_pairs[m_count].GetKeyRef() != key) {
-      m_pairs.resize(m_count);
-      m_pairs.emplace_back(key, std::wstring());
-    }
-    return m_pairs[m_count++].ValueText();
-  }
-  // The pairs of this span, none of the last one's left over.
-  const dw::KeyValueArray& Done() {
-    m_pairs.resize(m_count);
-    return m_pairs;
-  }
-
- private:
-  dw::KeyValueArray& m_pairs;
-  std::size_t m_count = 0;
-};
-
 }  // namespace
 
 // One area group of a line: its coefficient-set column and its three value columns, the one
-// the web's type ignores emptied.
+// the web's type ignores read as empty. The texts are the line's fields themselves (valid until
+// the next line is read): twenty groups a line are read, most of them only to be written.
 struct CCsvImport::AreaGroup {
-  std::wstring setText;
+  static inline const std::wstring kEmpty;
+  const std::wstring* setText = &kEmpty;
   int32_t set = 0;
-  std::wstring values[3];  // "asarea", "ashouser", "ashousel"
+  const std::wstring* values[3] = {&kEmpty, &kEmpty, &kEmpty};  // "asarea", "ashouser", "ashousel"
   double numbers[3] = {};  // the values read as numbers (0 for an empty one)
+  ColumnNumber read[3];    // the same as read, for writing them
   double sum = 0.0;
 };
 
@@ -141,7 +120,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   int32_t upperId = 0;
   int32_t lowerId = 0;
   if (matching == 1) {
-    const std::wstring number = GetCsvData(L"spno");
+    const std::wstring& number = CsvField(L"spno");
     if (number.empty()) return 0;
     // The number is clamped to 32 bits: at either limit there is no neighbour on that side.
     const int32_t n = ReadInt(number);
@@ -154,8 +133,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         lowerId = static_cast<int32_t>(below->GetUpperNodeId());
     }
   } else if (matching == 2) {
-    const std::wstring upperNo = GetCsvData(L"uppermholeno");
-    const std::wstring lowerNo = GetCsvData(L"lowermholeno");
+    const std::wstring& upperNo = CsvField(L"uppermholeno");
+    const std::wstring& lowerNo = CsvField(L"lowermholeno");
     if (upperNo.empty() || lowerNo.empty()) return 0;
     if (upperNo == lowerNo) return RefuseSpanOnOneNode(upperNo);
     for (int32_t id : m_network.SpansOfRoute(*m_pStore, routeId)) {
@@ -183,8 +162,8 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
 
   // Room for every pair at once, so that the array keeps its pairs (and their texts' room).
   m_newSpanPairs.reserve(std::size(kColumns) + 12);
-  ReusedSpanPairs pairs(m_newSpanPairs);
-  const std::wstring spno = GetCsvData(L"spno");
+  CReusedPairs pairs(m_newSpanPairs, m_newSpanKeys);  // the names are literals and kColumns'
+  const std::wstring& spno = CsvField(L"spno");
   if (!spno.empty() && ReadInt(spno) > 0) IntTextInto(pairs.Next(L"spno"), ReadInt(spno));
   static const std::array<const wchar_t*, std::size(kColumns)> kColumnKeys = [] {
     std::array<const wchar_t*, std::size(kColumns)> keys{};
@@ -214,7 +193,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         NumberTextInto(pairs.Next(column.key), ReadNumber(text) * 60.0);
         break;
       default:
-        NumberTextInto(pairs.Next(column.key), ReadNumber(text));
+        NumberTextFrom(pairs.Next(column.key), text);
         break;
     }
   }
@@ -223,22 +202,22 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   if (m_nCallApp == 1) {
     const double drawUnit = project->GetSubAttributeDouble(L"dwgdrawunit", 0.0);
     for (const wchar_t* key : {L"csx", L"csy", L"cex", L"cey"}) {
-      const std::wstring text = GetCsvData(key);
+      const std::wstring& text = CsvField(key);
       if (text.empty()) return 0;
-      NumberTextInto(pairs.Next(key), ReadNumber(text));
+      NumberTextFrom(pairs.Next(key), text);
     }
-    const std::wstring radius = GetCsvData(L"sprad");
+    const std::wstring& radius = CsvField(L"sprad");
     if (!radius.empty()) {
-      NumberTextInto(pairs.Next(L"sprad"), ReadNumber(radius));
+      NumberTextFrom(pairs.Next(L"sprad"), radius);
       NumberTextInto(pairs.Next(L"spradt"), drawUnit / 1000.0 * ReadNumber(radius));
       for (const wchar_t* key : {L"cx", L"cy", L"sparcdir"}) {
-        const std::wstring text = GetCsvData(key);
+        const std::wstring& text = CsvField(key);
         if (text.empty()) return 0;
         const bool direction = std::wstring_view(key) == L"sparcdir";
         if (direction) {
           IntTextInto(pairs.Next(key), ReadInt(text));
         } else {
-          NumberTextInto(pairs.Next(key), ReadNumber(text));
+          NumberTextFrom(pairs.Next(key), text);
         }
       }
     }
@@ -270,7 +249,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
     if (const CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id))
       sets.emplace_back(set->GetSubAttributeInt(L"asratiosetnum", 0), id);
   }
-  AreaGroup group;  // one for every group: its texts keep their room from one group to the next
+  AreaGroup group;
   for (int32_t k = 1; k <= m_nAreaNum; ++k) {
     if (!ReadAreaGroup(k, disposalType, group)) continue;
     const auto held = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == group.set; });
@@ -281,7 +260,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
         if (m_pStore->GetAreaSetObjectOriginal(held->second) == nullptr) sets.erase(held);
       } else {
         for (int i = 0; i < 3; ++i)
-          if (!group.values[i].empty()) found->WriteSubAttributeDouble(kAreaKeys[i], group.numbers[i], 13);
+          if (!group.values[i]->empty()) found->WriteSubAttributeDouble(kAreaKeys[i], group.numbers[i], 13);
       }
       continue;
     }
@@ -320,16 +299,17 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
     KeyPositions(m_areaColumnPositions, keys.data(), keys.size());
   }
   const size_t* columns = m_areaColumnPositions.at.data() + 4 * (static_cast<std::size_t>(k) - 1);
-  group.setText = CsvFieldAt(columns[0]);
-  if (group.setText.empty()) return false;
-  group.set = ReadInt(group.setText);
+  group.setText = &CsvFieldAt(columns[0]);
+  if (group.setText->empty()) return false;
+  group.set = ReadInt(*group.setText);
   if (group.set < 1) return false;
   const bool households = CountsHouseholds(disposalType);
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    group.values[i] = CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
-    if ((i == 0) == households) group.values[i].clear();  // the column this web type ignores
-    group.numbers[i] = group.values[i].empty() ? 0.0 : ReadNumber(group.values[i]);
+    // The column this web type ignores reads as empty.
+    group.values[i] = (i == 0) == households ? &AreaGroup::kEmpty : &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
+    group.read[i] = group.values[i]->empty() ? ColumnNumber{} : ReadColumnNumber(*group.values[i]);
+    group.numbers[i] = group.read[i].value;
     group.sum += group.numbers[i];
   }
   return true;
@@ -350,7 +330,7 @@ void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
 
 bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId) {
   if (!RatioSetExists(group.set)) {
-    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), *group.setText), 2);
     return true;
   }
   if (announce) SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_AREA), SpanLabel(spanId), IntText(group.set)), 0);
@@ -358,7 +338,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   // of sets an import, four names each).
   uint32_t columns = 0;
   for (int i = 0; i < 3; ++i)
-    if (!group.values[i].empty()) columns |= 1u << i;
+    if (!group.values[i]->empty()) columns |= 1u << i;
   dw::KeyValueArray& pairs = m_newAreaSetPairs;
   if (columns != m_newAreaSetColumns) {
     pairs.clear();
@@ -371,7 +351,7 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
   std::size_t at = 0;
   IntTextInto(pairs[at++].ValueText(), group.set);
   for (int i = 0; i < 3; ++i)
-    if ((columns & (1u << i)) != 0) NumberTextInto(pairs[at++].ValueText(), group.numbers[i]);
+    if ((columns & (1u << i)) != 0) ColumnNumberTextInto(pairs[at++].ValueText(), *group.values[i], group.read[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);
   if (set == nullptr) {
     SendMess(IDS_AREA_FAILED, 1);
@@ -385,8 +365,11 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
 bool CCsvImport::RatioSetExists(int32_t setNumber) {
   const auto known = m_ratioSets.find(setNumber);
   if (known != m_ratioSets.end()) {
+    // Asked for every area set made: the number is read by its name's handle, without a lookup
+    // of the name's text.
+    static const dw::CAttributeName kNumber = dw::InternAttributeName(L"rtnumber");
     const CRaitoSet* set = m_pStore->GetRaitoSetObjectOriginal(known->second);
-    if (set != nullptr && set->GetSubAttributeInt(L"rtnumber", 0) == setNumber) return true;
+    if (set != nullptr && StoredInt(*set, kNumber, 0) == setNumber) return true;
     m_ratioSets.erase(known);
   }
   const auto id = static_cast<int32_t>(m_pStore->GetRaitoSetId(setNumber));
@@ -420,7 +403,7 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
   UpdateNode(static_cast<int32_t>(span->GetLowerNodeId()), 1);
 
   if (!m_bUpdateOnly) {
-    const std::wstring number = GetCsvData(L"spno");
+    const std::wstring& number = CsvField(L"spno");
     if (!number.empty() && ReadInt(number) > 0) {
       span->WriteSubAttributeInt(L"spno", ReadInt(number));
       m_network.Touched(*m_pStore, spanId);
@@ -433,7 +416,7 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
 
   for (const Column& column : kColumns) {
     if (column.stormOnly && disposalType != 2 && disposalType != 3) continue;
-    const std::wstring text = GetCsvData(column.key);
+    const std::wstring& text = CsvField(column.key);
     if (text.empty()) continue;
     if (column.value == Value::Flag) {
       if (!IsFlag(text)) continue;
@@ -499,8 +482,8 @@ bool CCsvImport::UpdateSpan(int32_t spanId, int32_t webId) {
       }
       static constexpr uint32_t kMessages[3] = {IDS_UP_AREA, IDS_UP_HOUSER, IDS_UP_HOUSEL};
       for (int i = 0; i < 3; ++i) {
-        if (group.values[i].empty()) continue;
-        const double now = ReadNumber(group.values[i]);
+        if (group.values[i]->empty()) continue;
+        const double now = ReadNumber(*group.values[i]);
         const double old = found->GetSubAttributeDouble(kAreaKeys[i], 0.0);
         if (now == old) continue;
         found->WriteSubAttributeDouble(kAreaKeys[i], now, 13);

@@ -110,11 +110,12 @@ bool CCsvImport::WebImport(bool legacy) {
 }
 
 bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
-  const std::wstring routeNum = GetCsvData(L"routenum");
-  const std::wstring connect = GetCsvData(L"connectid");
-  const std::wstring spanNo = GetCsvData(L"spno");
-  const std::wstring upperMhole = GetCsvData(L"uppermholeno");
-  const std::wstring lowerMhole = GetCsvData(L"lowermholeno");
+  // The line's fields themselves: nothing below reads another line.
+  const std::wstring& routeNum = CsvField(L"routenum");
+  const std::wstring& connect = CsvField(L"connectid");
+  const std::wstring& spanNo = CsvField(L"spno");
+  const std::wstring& upperMhole = CsvField(L"uppermholeno");
+  const std::wstring& lowerMhole = CsvField(L"lowermholeno");
   if (routeNum.empty()) {
     m_file.Close();
     SendMess(IDS_NO_ROUTE, 1);
@@ -141,7 +142,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   }
 
   // The web.
-  const std::wstring webName = GetCsvData(L"webname");
+  const std::wstring& webName = CsvField(L"webname");
   int32_t webId = SelectWeb(webName, false);
   if (webId == 0) {
     if (webName.empty()) {
@@ -214,7 +215,7 @@ int32_t CCsvImport::CreateWeb() {
     SendMess(IDS_NO_PROJECT, 1);
     return 0;
   }
-  const std::wstring typeText = GetCsvData(L"disposaltype");
+  const std::wstring& typeText = CsvField(L"disposaltype");
   if (typeText.empty()) {
     SendMess(IDS_NO_DISPOSAL, 1);
     return 0;
@@ -224,7 +225,7 @@ int32_t CCsvImport::CreateWeb() {
     SendMess(IDS_BAD_DISPOSAL, 1);
     return 0;
   }
-  const std::wstring name = GetCsvData(L"webname");
+  const std::wstring& name = CsvField(L"webname");
   if (name.empty() || m_pStore->GetWebIdFormName(name) != 0) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"webname", name)};
@@ -232,7 +233,7 @@ int32_t CCsvImport::CreateWeb() {
   int32_t areaFlag = 0;
   if (type == 1)
     pairs.emplace_back(L"wbareasetflg", L"1");
-  else if (Accepted(GetCsvData(L"wbareasetflg"), 0, 1, areaFlag))
+  else if (Accepted(CsvField(L"wbareasetflg"), 0, 1, areaFlag))
     pairs.emplace_back(L"wbareasetflg", dw::FormatW(L"%d", areaFlag));
   pairs.emplace_back(L"wbsecgroupnamemain", project->GetSubAttribute(L"defsecgroupnamemain"));
   pairs.emplace_back(L"wbsecgroupnamesub", project->GetSubAttribute(L"defsecgroupnamesub"));
@@ -269,11 +270,11 @@ int32_t CCsvImport::CreateRoute(int32_t webId) {
   if (web == nullptr) return 0;
   if (m_routeCounts.empty())
     for (const CRoute* route : m_pStore->GetRouteDb()) ++m_routeCounts[static_cast<int32_t>(route->GetWebId())];
-  const std::wstring routeNum = GetCsvData(L"routenum");
+  const std::wstring& routeNum = CsvField(L"routenum");
   if (routeNum.empty() || GetRouteIdFromNum(routeNum, webId) != 0) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"routenum", routeNum)};
-  const std::wstring connect = GetCsvData(L"connectid");
+  const std::wstring& connect = CsvField(L"connectid");
   int32_t connectId = 0;
   if (connect.empty()) {
     pairs.emplace_back(L"connectnum", web->GetSubAttribute(L"wbendrname"));
@@ -289,10 +290,10 @@ int32_t CCsvImport::CreateRoute(int32_t webId) {
   }
   pairs.emplace_back(L"order", dw::FormatW(L"%d", m_routeCounts[webId] + 1));
   int32_t value = 0;
-  if (Accepted(GetCsvData(L"rttype"), 0, 1, value)) pairs.emplace_back(L"rttype", dw::FormatW(L"%d", value));
-  if (Accepted(GetCsvData(L"rtattrib"), 0, 2, value)) pairs.emplace_back(L"rtattrib", dw::FormatW(L"%d", value));
+  if (Accepted(CsvField(L"rttype"), 0, 1, value)) pairs.emplace_back(L"rttype", dw::FormatW(L"%d", value));
+  if (Accepted(CsvField(L"rtattrib"), 0, 2, value)) pairs.emplace_back(L"rtattrib", dw::FormatW(L"%d", value));
   for (const wchar_t* key : {L"subnum", L"rtcomment"}) {
-    const std::wstring text = GetCsvData(key);
+    const std::wstring& text = CsvField(key);
     if (!text.empty()) pairs.emplace_back(key, text);
   }
 
@@ -313,7 +314,7 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
   if (route == nullptr) return true;
   const std::wstring label = route->GetSubAttribute(L"routenum");
 
-  const std::wstring connect = GetCsvData(L"connectid");
+  const std::wstring& connect = CsvField(L"connectid");
   const std::wstring oldConnect = route->GetSubAttribute(L"connectnum");
   if (!m_bUpdateOnly && !connect.empty() && connect != oldConnect) {
     route->WriteSubAttribute(L"connectnum", connect);
@@ -331,14 +332,14 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
 
   auto integer = [&](const wchar_t* key, int32_t high, uint32_t message) {
     int32_t value = 0;
-    if (!Accepted(GetCsvData(key), 0, high, value)) return;
+    if (!Accepted(CsvField(key), 0, high, value)) return;
     const int32_t old = route->GetSubAttributeInt(key, 0);
     if (old == value) return;
     route->WriteSubAttributeInt(key, value);
     SendMess(Format(message, label, dw::FormatW(L" %d -> %d ", old, value)), 0);
   };
   auto text = [&](const wchar_t* key, uint32_t message) {
-    const std::wstring value = GetCsvData(key);
+    const std::wstring& value = CsvField(key);
     const std::wstring old = route->GetSubAttribute(key);
     if (value.empty() || value == old) return;
     route->WriteSubAttribute(key, value);

@@ -53,15 +53,15 @@ void CModule::AddStrings(std::span<const StringResource> strings) {
 
 bool CModule::FindString(uint32_t id, Language language, std::wstring& text) const {
   std::lock_guard lock(m_mutex);
-  for (const auto& table : m_tables) {
-    for (const StringResource& s : table) {
-      if (s.id != id) continue;
-      const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;
-      text = t ? t : L"";
-      return true;
-    }
-  }
-  return false;
+  // Tables added since the last lookup join the index; an id already there keeps its first string.
+  for (; m_indexedTables < m_tables.size(); ++m_indexedTables)
+    for (const StringResource& s : m_tables[m_indexedTables]) m_index.emplace(s.id, &s);
+  const auto found = m_index.find(id);
+  if (found == m_index.end()) return false;
+  const StringResource& s = *found->second;
+  const wchar_t* t = (language == Language::English && s.en && *s.en) ? s.en : s.ja;
+  text = t ? t : L"";
+  return true;
 }
 
 std::vector<uint32_t> CModule::RepeatedIds() const {

@@ -5,10 +5,12 @@
 //
 // As with the framework this replaces, one module is the "current resource module"; string
 // lookups try it first and then every attached module in the order they were attached.
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dw {
@@ -45,6 +47,10 @@ class CModule {
   std::string m_name;
   mutable std::mutex m_mutex;
   std::vector<std::span<const StringResource>> m_tables;
+  // Each id's first string in table order, for the tables up to m_indexedTables (messages are
+  // looked up line after line by the readers; a walk of every table per lookup showed).
+  mutable std::unordered_map<uint32_t, const StringResource*> m_index;
+  mutable std::size_t m_indexedTables = 0;
 };
 
 using ModuleHandle = const CModule*;

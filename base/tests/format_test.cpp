@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <limits>
 #include <random>
 #include <string>
@@ -110,6 +111,32 @@ TEST(Format, RoundedDigitsAgreeWithPrintfsExactExpansion) {
   }
   for (double value : {0.1, 2.5, 1e-320, 1.7976931348623157e308})
     ASSERT_EQ(reference(value, 1500), RoundedFixedDigits(value, 1500)) << value;
+}
+
+// printf's own rounding (exact halves to the even place) for the messages that show "%f": the
+// text against swprintf's for ties at every count of decimals, signs, zeros, the ends of the
+// fast range and values beyond it.
+TEST(Format, PrintfFixedIsWhatPrintfWrites) {
+  std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.125, 0.0078125, 1.0 / 128 * 3,
+                                1234.5, 0.0000005, -0.0000004, 1e-7, 999999.9999995, 4503599627370495.5,
+                                9007199254740991.0, 9007199254740992.0, 1e300, std::ldexp(1.0, -67),
+                                std::ldexp(1.0, -80), 1.0 / 3.0, std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    // Multiples of 2^-k: exact halves at some count of decimals.
+    const int k = std::uniform_int_distribution<int>(1, 12)(random);
+    const auto n = std::uniform_int_distribution<int64_t>(-5000000, 5000000)(random);
+    values.push_back(std::ldexp(static_cast<double>(n), -k));
+    values.push_back(std::uniform_real_distribution<double>(-1e6, 1e6)(random));
+  }
+  for (double value : values) {
+    for (int decimals : {-1, 0, 1, 2, 3, 6, 13, 19}) {
+      wchar_t expected[512];
+      std::swprintf(expected, 512, L"%.*f", decimals, value);
+      ASSERT_EQ(std::wstring(expected), PrintfFixedW(value, decimals)) << value << " at " << decimals;
+    }
+  }
 }
 
 // The process runs in a locale with a decimal comma; files must still say "2.5".

@@ -89,7 +89,8 @@ namespace {
 // The length of the digits written into `out` (room for kFixedDigitsRoom), or 0 when the value
 // lies outside that range.
 constexpr std::size_t kFixedDigitsRoom = 48;
-std::size_t IntegerFixedDigits(double magnitude, int decimals, char* out) {
+// With tiesToEven an exact half goes to the even last place, as printf rounds.
+std::size_t IntegerFixedDigits(double magnitude, int decimals, char* out, bool tiesToEven = false) {
   static constexpr uint64_t kPowers[20] = {1ull,
                                            10ull,
                                            100ull,
@@ -128,7 +129,13 @@ std::size_t IntegerFixedDigits(double magnitude, int decimals, char* out) {
     if (fractionBits != 0) {
       const Wide scaled = static_cast<Wide>(fractionBits) * kPowers[decimals];
       Wide units = scaled >> shift;  // below 10^decimals
-      if (scaled - (units << shift) >= (static_cast<Wide>(1) << (shift - 1))) ++units;  // a half or more
+      const Wide rest = scaled - (units << shift);
+      const Wide half = static_cast<Wide>(1) << (shift - 1);
+      if (!tiesToEven) {
+        if (rest >= half) ++units;  // a half or more
+      } else if (rest > half || (rest == half && ((decimals == 0 ? integer : static_cast<uint64_t>(units)) & 1) != 0)) {
+        ++units;  // more than a half, or a half onto an odd last place (with no decimals, the integer's)
+      }
       fraction = static_cast<uint64_t>(units);
       if (fraction == kPowers[decimals]) {  // rounded up into the integer part
         fraction = 0;
@@ -236,6 +243,28 @@ std::wstring FixedText(double value, int decimals, bool plus) {
 }  // namespace
 
 std::wstring FormatFixedW(double value, int decimals) { return FixedText(value, decimals, false); }
+
+void PrintfFixedInto(std::wstring& out, double value, int decimals) {
+  if (decimals < 0) decimals = 6;
+  char fast[kFixedDigitsRoom];
+  std::size_t length = 0;
+  if (std::isfinite(value) && (length = IntegerFixedDigits(std::fabs(value), decimals, fast, true)) != 0) {
+    if (decimals == 0) --length;  // "%.0f" writes no point
+    const bool sign = std::signbit(value);
+    out.resize(length + (sign ? 1 : 0));
+    std::size_t at = 0;
+    if (sign) out[at++] = L'-';
+    for (std::size_t i = 0; i < length; ++i) out[at + i] = static_cast<wchar_t>(fast[i]);
+    return;
+  }
+  out = FormatW(L"%.*f", decimals, value);
+}
+
+std::wstring PrintfFixedW(double value, int decimals) {
+  std::wstring text;
+  PrintfFixedInto(text, value, decimals);
+  return text;
+}
 
 void FormatFixedInto(std::wstring& out, double value, int decimals) { FixedTextInto(out, value, decimals, false); }
 

@@ -38,6 +38,12 @@ std::wstring FormatSignedFixedW(double value, int decimals);
 // after value into one text allocates nothing once the text is long enough.
 void FormatFixedInto(std::wstring& out, double value, int decimals);
 
+// Exactly printf's "%.*f" in the C locale (exact binary halves to the even place: 0.125 at 2
+// gives "0.12"), for the message texts that have always been printed so; the common values
+// without printf. A negative count gives six decimals.
+std::wstring PrintfFixedW(double value, int decimals);
+void PrintfFixedInto(std::wstring& out, double value, int decimals);
+
 // The non-negative magnitude rounded to `decimals` places (0 or more), halves away from zero, as
 // "I.F" (just "I." for 0 decimals): the digits both formatters above and the grids' number
 // check round by.

@@ -148,6 +148,11 @@ std::wstring CPipeObject::GetSubAttribute(std::wstring_view name, const wchar_t*
   return defaultValue ? std::wstring(defaultValue) : std::wstring();
 }
 
+std::wstring CPipeObject::GetSubAttribute(dw::CAttributeName name, const wchar_t* defaultValue) const {
+  if (const auto v = m_mapSubAttribute.Lookup(name)) return v->str();
+  return defaultValue ? std::wstring(defaultValue) : std::wstring();
+}
+
 bool CPipeObject::GetSubAttribute(std::wstring_view name, std::wstring& value) const {
   return AssignOf(m_mapSubAttribute.Lookup(name), value);
 }

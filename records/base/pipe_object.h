@@ -92,6 +92,7 @@ class CPipeObject : public dw::CObject {
   }
   // The same reads by the name's handle (dw::AttrKey<L"name">()): no look-up of the text.
   std::wstring GetSubAttribute(dw::CAttributeName name) const;
+  std::wstring GetSubAttribute(dw::CAttributeName name, const wchar_t* defaultValue) const;
   bool GetSubAttribute(dw::CAttributeName name, std::wstring& value) const;
   int32_t GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const;
   double GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const;

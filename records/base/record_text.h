@@ -27,8 +27,9 @@ bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& val
 
 // printf's "%.*f" in the C locale for a finite value below 2^52 in magnitude and 0 to 22
 // decimals (what the record writers store: 13 decimals of levels, lengths and flows): the text
-// into `out` (room for kPlainFixedRoom bytes) and its end; nullptr, nothing written that
-// counts, for any other value or count, which then goes through std::to_chars.
+// into `out` and its end; `out` must have room for kPlainFixedRoom bytes, all of which may be
+// written. nullptr, nothing written that counts, for any other value or count, which then goes
+// through std::to_chars.
 inline constexpr std::size_t kPlainFixedRoom = 48;
 char* WritePlainFixed(char* out, double value, int decimals) noexcept;
 

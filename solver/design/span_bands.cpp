@@ -52,7 +52,7 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
   dw::IdList spans;
   if (!SortedWebRoutes(webId, false, order, spans, kNoSpanData)) return 0;
   const CWeb* web = store->GetWebObjectOriginal(webId);
-  const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
+  const std::wstring webName = web ? web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
   const uint32_t textId = BandText(type);
   const std::wstring title =
       webName + FormatPositional(LoadSolverString(kWhileSetting), {textId != 0 ? LoadSolverString(textId) : L""});

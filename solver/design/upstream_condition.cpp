@@ -370,8 +370,8 @@ int32_t CProfileSim::GetUpperValue(CSpanCale* span, int32_t firstPass) {
       if (span->GetOutMinusFix() == 0) span->SetOutMinus(0.0);
       for (int32_t upperId : upstream) {
         CSpan* stored = m_store->GetSpanObjectOriginal(upperId);
-        if (stored != nullptr && stored->GetSubAttributeInt(L"spinminusfix", 0) == 0)
-          stored->WriteSubAttribute(L"spinminus", L"0.0");
+        if (stored != nullptr && stored->GetSubAttributeInt(dw::AttrKey<L"spinminusfix">(), 0) == 0)
+          stored->WriteSubAttribute(dw::AttrKey<L"spinminus">(), L"0.0");
       }
     } else if (span->DefineHole(true) == 0) {
       ReportOn(span, kManholeClassFailed, 0);

@@ -48,7 +48,7 @@ double CSpanCale::RoundBy(double value, const wchar_t* prefix) const {
 std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const std::vector<const CAreaSet*>& sets) {
   std::vector<AreaItem> items;
   for (const CAreaSet* s : sets) {
-    items.push_back({s->GetSubAttributeInt(L"asratiosetnum", 0), Field(*s, L"asarea"),
+    items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"asratiosetnum">(), 0), Field(*s, L"asarea"),
                      Field(*s, L"ashouser") + Field(*s, L"ashousel")});
   }
   return items;
@@ -58,7 +58,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const AreaTSetList* sets) {
   std::vector<AreaItem> items;
   if (sets == nullptr) return items;
   for (const auto& s : *sets) {
-    items.push_back({s->GetSubAttributeInt(L"atratiosetnum", 0), Field(*s, L"atarea"),
+    items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0), Field(*s, L"atarea"),
                      Field(*s, L"athouser") + Field(*s, L"athousel")});
   }
   return items;
@@ -68,7 +68,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::InItemsOf(const dw::IdList& inSetIds
   std::vector<AreaItem> items;
   for (int32_t id : inSetIds) {
     if (const CInareaset* s = m_pObjectManager->GetInareasetObjectOriginal(id)) {
-      items.push_back({s->GetSubAttributeInt(L"iasratiosetnum", 0), Field(*s, L"iasarea"),
+      items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"iasratiosetnum">(), 0), Field(*s, L"iasarea"),
                        Field(*s, L"iashouser") + Field(*s, L"iashousel")});
     }
   }
@@ -79,7 +79,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetI
   std::vector<AreaItem> items;
   for (int32_t id : outSetIds) {
     if (const COutareaset* s = m_pObjectManager->GetOutareasetObjectOriginal(id)) {
-      items.push_back({s->GetSubAttributeInt(L"oasratiosetnum", 0), Field(*s, L"oasareat"),
+      items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"oasratiosetnum">(), 0), Field(*s, L"oasareat"),
                        Field(*s, L"oashousert") + Field(*s, L"oashouselt")});
     }
   }
@@ -118,7 +118,7 @@ namespace {
 
 CAreatset* SetOfNumber(std::vector<std::unique_ptr<CAreatset>>& sets, int32_t number) {
   for (auto& s : sets) {
-    if (s->GetSubAttributeInt(L"atratiosetnum", 0) == number) return s.get();
+    if (s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0) == number) return s.get();
   }
   return nullptr;
 }
@@ -133,16 +133,16 @@ int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
   if (sets == nullptr) return 1;
   if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<AreaTSetList>();
   for (const auto& upper : *sets) {
-    const int32_t number = upper->GetSubAttributeInt(L"atratiosetnum", 0);
+    const int32_t number = upper->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
     if (CAreatset* own = SetOfNumber(*m_pAreaTSet, number)) {
       for (const wchar_t* key : {L"atarea", L"athouser", L"athousel", L"atsqr"}) AddTo(*own, key, Field(*upper, key));
       continue;
     }
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(L"atarea")),
-                                       CKeyValue(L"athouser", upper->GetSubAttribute(L"athouser")),
-                                       CKeyValue(L"athousel", upper->GetSubAttribute(L"athousel")),
-                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(L"atratiosetnum")),
-                                       CKeyValue(L"atsqr", upper->GetSubAttribute(L"atsqr"))};
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(dw::AttrKey<L"atarea">())),
+                                       CKeyValue(L"athouser", upper->GetSubAttribute(dw::AttrKey<L"athouser">())),
+                                       CKeyValue(L"athousel", upper->GetSubAttribute(dw::AttrKey<L"athousel">())),
+                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(dw::AttrKey<L"atratiosetnum">())),
+                                       CKeyValue(L"atsqr", upper->GetSubAttribute(dw::AttrKey<L"atsqr">()))};
     int32_t id = 0;
     std::unique_ptr<CAreatset> copy;
     if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id) ||
@@ -163,7 +163,7 @@ int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
   for (int32_t id : ids) {
     const CInareaset* in = m_pObjectManager->GetInareasetObjectOriginal(id);
     if (in == nullptr) continue;
-    const int32_t number = in->GetSubAttributeInt(L"iasratiosetnum", 0);
+    const int32_t number = in->GetSubAttributeInt(dw::AttrKey<L"iasratiosetnum">(), 0);
     const double area = Field(*in, L"iasarea");
     const double right = Field(*in, L"iashouser");
     const double left = Field(*in, L"iashousel");
@@ -200,7 +200,7 @@ int32_t CSpanCale::addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows) {
   for (int32_t id : ids) {
     COutareaset* out = m_pObjectManager->GetOutareasetObjectOriginal(id);
     if (out == nullptr) continue;
-    CAreatset* own = m_pAreaTSet ? SetOfNumber(*m_pAreaTSet, out->GetSubAttributeInt(L"oasratiosetnum", 0)) : nullptr;
+    CAreatset* own = m_pAreaTSet ? SetOfNumber(*m_pAreaTSet, out->GetSubAttributeInt(dw::AttrKey<L"oasratiosetnum">(), 0)) : nullptr;
     for (int k = 0; k < 3; ++k) {
       double taken = 0.0;
       if (own == nullptr) {
@@ -339,7 +339,7 @@ int32_t CSpanCale::AreaSetToSQrAreaT(const AreaTSetList* sets, int32_t kind, dou
 void CSpanCale::ResetAdditions() {
   int32_t largest = 0;
   if (m_pAreaTSet) {
-    for (const auto& s : *m_pAreaTSet) largest = std::max(largest, s->GetSubAttributeInt(L"atratiosetnum", 0));
+    for (const auto& s : *m_pAreaTSet) largest = std::max(largest, s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0));
   }
   m_ratioSetSqr.assign(static_cast<size_t>(largest), 0.0);
 }
@@ -361,7 +361,7 @@ double CSpanCale::CumulativeWithAdditions() const {
   double sum = 0.0;
   if (!m_pAreaTSet) return sum;
   for (const auto& s : *m_pAreaTSet) {
-    const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+    const int32_t n = s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
     const double added = n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
     sum += Field(*s, L"atsqr") + added;
   }
@@ -369,7 +369,7 @@ double CSpanCale::CumulativeWithAdditions() const {
 }
 
 int32_t CSpanCale::FirstCumulativeNumber() const {
-  return m_pAreaTSet && !m_pAreaTSet->empty() ? m_pAreaTSet->front()->GetSubAttributeInt(L"atratiosetnum", 0) : 0;
+  return m_pAreaTSet && !m_pAreaTSet->empty() ? m_pAreaTSet->front()->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0) : 0;
 }
 
 int32_t CSpanCale::get_sqrTaddSration(double* flow) {
@@ -397,7 +397,7 @@ int32_t CSpanCale::get_sqrTaddSration(double* flow) {
   double sum = 0.0;
   if (m_pAreaTSet) {
     for (const auto& s : *m_pAreaTSet) {
-      const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+      const int32_t n = s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
       const double added =
           n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
       sum += RoundBy(Field(*s, L"atsqr") + added, prefix);

@@ -347,7 +347,7 @@ int32_t CProfileSim::DesignShallow2(CSpanCale* span, int32_t attempt) {
 
 int32_t CProfileSim::IsPress(CSpanCale* span) {
   if (span->GetSecRecFixFlg() != 0) {
-    if (span->GetSecRecName().empty()) {
+    if (!span->HasSecRecName()) {
       span->SetSecRecFixFlg(0);
       return 0;
     }

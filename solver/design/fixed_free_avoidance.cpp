@@ -311,7 +311,7 @@ int32_t CProfileSim::path_freeslideIntLa(CSpanCale* span) {
       span->set_UpperHi(0);
     }
   }
-  if (span->GetSecRecName().empty()) span->SetSecRecFixFlg(0);
+  if (!span->HasSecRecName()) span->SetSecRecFixFlg(0);
   const bool fixed = span->IsEqFixHigh() != 0 || span->IsEqFixLow() != 0;
   if (!fixed && (SetGap2(span, 0) == 0 || RoundStep(span, 0) == 0)) {
     ReportOn(span, kDropPipeFailed, 0);

@@ -182,7 +182,7 @@ int32_t CProfileSim::PathInter(CSpanCale* span, int32_t upward, int32_t* moved) 
   CDwsolverResourceOverride guard;
   *moved = 0;
   bool pressure = false;
-  if (span->GetSecRecName().empty()) {
+  if (!span->HasSecRecName()) {
     span->SetSecRecFixFlg(0);
   } else {
     pressure = span->GetSecAttib() == 1 && span->GetSecRecFixFlg() != 0 && !span->IsPressurePipeAvoiding();

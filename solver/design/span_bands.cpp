@@ -76,7 +76,7 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
       ++counter;
       goOn = StepProgress(progress.get(), counter);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, false, false) != 1) return fail(IDS_PS_SPAN_INIT_FAILED);
-      if (m_spanCale.GetSecRecName().empty()) return fail(IDS_PS_SPAN_UPDATE_FAILED);
+      if (!m_spanCale.HasSecRecName()) return fail(IDS_PS_SPAN_UPDATE_FAILED);
       int32_t bandId = 0;
       switch (type) {
         case 1: bandId = m_spanCale.DefineRetain(); break;

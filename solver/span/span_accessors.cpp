@@ -57,11 +57,16 @@ void CSpanCale::SetBreakFlg(int32_t flag) {
   if (m_pSpanRec) m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"breakflg">(), flag);
 }
 std::wstring CSpanCale::GetSecRecName() const { return m_pSpanRec ? m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecname">()) : L""; }
+bool CSpanCale::HasSecRecName() const {
+  if (!m_pSpanRec) return false;
+  const auto name = m_pSpanRec->FindSubAttribute(dw::AttrKey<L"spsecrecname">());
+  return name && !name->empty();
+}
 void CSpanCale::SetSecRecName(const std::wstring& name) { m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), name); }
 
 int32_t CSpanCale::GetSecRecFixFlg() {
   const int32_t flag = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), 0);
-  if (GetSecRecName().empty()) {
+  if (!HasSecRecName()) {
     m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), 0);
     return 0;
   }
@@ -69,7 +74,7 @@ int32_t CSpanCale::GetSecRecFixFlg() {
 }
 
 void CSpanCale::SetSecRecFixFlg(int32_t flag) {
-  m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), GetSecRecName().empty() ? 0 : flag);
+  m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), HasSecRecName() ? flag : 0);
 }
 
 double CSpanCale::GetSlant() const { return GetSpCalcDouble(dw::AttrKey<L"spslant">()); }

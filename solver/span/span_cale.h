@@ -132,6 +132,8 @@ class CSpanCale {
   int32_t GetBreakFlg() const;
   void SetBreakFlg(int32_t flag);
   std::wstring GetSecRecName() const;
+  // Whether the span names a section (a non-empty "spsecrecname"), without copying the name.
+  bool HasSecRecName() const;
   void SetSecRecName(const std::wstring& name);
   int32_t GetSecRecFixFlg();
   void SetSecRecFixFlg(int32_t flag);

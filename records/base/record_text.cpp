@@ -317,4 +317,14 @@ char* WritePlainFixed(char* out, double value, int decimals) noexcept {
   return p;
 }
 
+double ReadBackFixed(double value, int decimals) {
+  char text[kPlainFixedRoom];
+  double read = 0.0;
+  if (const char* end = WritePlainFixed(text, value, decimals)) {
+    if (ReadPlainDouble(reinterpret_cast<const unsigned char*>(text), static_cast<std::size_t>(end - text), read))
+      return read;
+  }
+  return WcstodC(FormatW(L"%.*f", decimals, value).c_str(), nullptr);
+}
+
 }  // namespace dw

@@ -33,4 +33,10 @@ bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& val
 inline constexpr std::size_t kPlainFixedRoom = 48;
 char* WritePlainFixed(char* out, double value, int decimals) noexcept;
 
+// The value written "%.*f" with that many decimals and read back in the C locale, as the
+// engines strip the noise of a division (so that a whole number of units is recognised as
+// whole): the same double as WcstodC(FormatW("%.*f", decimals, value)), without the C
+// library's formatting for the values WritePlainFixed takes.
+double ReadBackFixed(double value, int decimals);
+
 }  // namespace dw

@@ -1,7 +1,9 @@
 // The short ways of the record accessors' number texts against the standard library's exact
 // conversions: the fixed-notation writer must give to_chars' text for every value it takes on,
 // and the plain reader from_chars' double for every text, both bit for bit, rounding ties and
-// all. Random values are drawn from a fixed seed, so every run checks the same cases.
+// all; the stored-number formatter and the write-and-read-back of the engines must give what
+// the C library's printf and wcstod give. Random values are drawn from a fixed seed, so every
+// run checks the same cases.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -13,7 +15,9 @@
 #include <string>
 #include <system_error>
 
+#include "base/text/format.h"
 #include "records/base/record_text.h"
+#include "records/base/refused_numbers.h"
 
 namespace {
 
@@ -152,6 +156,25 @@ TEST(PlainDecimalReading, RandomDecimalTextsReadAsFromChars) {
     const std::string readings = Readings(text);
     ASSERT_TRUE(readings == same + " / " + same || readings == same + " / (declined)") << text << ": " << readings;
   }
+}
+
+TEST(PlainFixed, StoredTextsAndReadBacksAreTheCLibrarys) {
+  std::mt19937_64 random(2712);
+  const double specials[] = {0.0, -0.0, 0.5, 2.5, -1e-20, 1e-300, 4503599627370496.0, 1e300, -1e300,
+                             std::numeric_limits<double>::denorm_min()};
+  for (int i = 0; i < 60000; ++i) {
+    double value = i < 10 ? specials[i] : std::uniform_real_distribution<double>(-3000.0, 3000.0)(random);
+    if (i % 3 == 1) value = value / 7.0 / 60.0;  // the quotients the time rounding reads back
+    if (i % 5 == 2) value = std::round(value);
+    const int decimals = i % 2 == 0 ? 13 : static_cast<int>(random() % 25) - 1;
+    const std::wstring text = dw::FormatW(L"%.*f", decimals, value);
+    ASSERT_EQ(text, dw::FormatStoredDouble(value, decimals, L"v")) << value << " at " << decimals;
+    const double back = dw::WcstodC(text.c_str(), nullptr);
+    ASSERT_EQ(BitsOf(back), BitsOf(dw::ReadBackFixed(value, decimals))) << value << " at " << decimals;
+  }
+  // Not finite: read back as the C library reads its text ("inf", "nan").
+  EXPECT_TRUE(std::isinf(dw::ReadBackFixed(std::numeric_limits<double>::infinity(), 13)));
+  EXPECT_TRUE(std::isnan(dw::ReadBackFixed(std::nan(""), 13)));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numeric/compare.h"
-#include "base/text/format.h"
+#include "records/base/record_text.h"
 #include "solver/span/span_calc_style.h"
 
 namespace {
@@ -19,7 +19,7 @@ const wchar_t* FlowStormPrefix(const std::wstring& kind) {
 
 // Writes the value with 13 decimals and reads it back: strips the noise of a division so that
 // a whole number of units is recognised as whole.
-double Reread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
+double Reread(double v) { return dw::ReadBackFixed(v, 13); }
 
 }  // namespace
 

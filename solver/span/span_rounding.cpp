@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/numeric/compare.h"
-#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/record_text.h"
 #include "solver/solver_module.h"
 #include "solver/span/span_cale.h"
 #include "xsect/section_cale.h"
@@ -14,7 +14,7 @@ namespace {
 
 const double kAdd[3] = {0.5001, 0.0001, 0.9999};
 
-double RoundingReread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
+double RoundingReread(double v) { return dw::ReadBackFixed(v, 13); }
 
 }  // namespace
 

@@ -32,6 +32,25 @@ CAttributeName InternAttributeName(const char16_t* units, std::size_t length);
 // in which case no record can have an attribute of that name.
 bool FindAttributeName(std::wstring_view name, CAttributeName& handle) noexcept;
 
+// A name written in the code, as a template argument: AttrKey<L"splength">() is the handle of
+// "splength", interned at the first call and then one load. Code that reads and writes the same
+// names many times over (the design engines, hundreds of reads a span) names them this way, so
+// that the accessors taking a handle neither measure nor hash nor compare the text.
+template <std::size_t N>
+struct CAttributeLiteral {
+  wchar_t text[N] = {};
+  consteval CAttributeLiteral(const wchar_t (&name)[N]) {  // NOLINT: made from the literal it stands for
+    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+  }
+  std::wstring_view View() const noexcept { return std::wstring_view(text, N - 1); }
+};
+
+template <CAttributeLiteral Name>
+CAttributeName AttrKey() {
+  static const CAttributeName handle = InternAttributeName(Name.View());
+  return handle;
+}
+
 // The text of a handle given out by the table.
 const std::wstring& AttributeNameText(CAttributeName name) noexcept;
 

@@ -94,23 +94,6 @@ void CPipeObject::SetSubAttribute(const dw::CAttributeMap& base, const std::vect
   for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.KeyHandle(), kv.GetValueRef());
 }
 
-std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const {
-  const auto v = m_mapSubAttribute.Lookup(name);
-  return v ? v->str() : std::wstring();
-}
-
-std::wstring CPipeObject::GetSubAttribute(std::wstring_view name, const wchar_t* defaultValue) const {
-  if (const auto v = m_mapSubAttribute.Lookup(name)) return v->str();
-  return defaultValue ? std::wstring(defaultValue) : std::wstring();
-}
-
-bool CPipeObject::GetSubAttribute(std::wstring_view name, std::wstring& value) const {
-  const auto v = m_mapSubAttribute.Lookup(name);
-  if (!v) return false;
-  v->AssignTo(value);
-  return true;
-}
-
 namespace {
 
 // Hands the value to a parser of null-terminated wide text; short values (every number) go
@@ -127,27 +110,79 @@ auto ParseValue(const dw::CAttributeValue& value, Parse parse) {
   return parse(text.c_str());
 }
 
-}  // namespace
+// The reading rules of a looked-up value, the same whether the name came as text or handle.
+std::wstring TextOf(const std::optional<dw::CAttributeValue>& v) { return v ? v->str() : std::wstring(); }
 
-int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const {
-  const auto v = m_mapSubAttribute.Lookup(name);
+bool AssignOf(const std::optional<dw::CAttributeValue>& v, std::wstring& value) {
+  if (!v) return false;
+  v->AssignTo(value);
+  return true;
+}
+
+int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
   if (!v) return defaultValue;
   int32_t value = 0;
   if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
   return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
 }
 
-double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
-  const auto v = m_mapSubAttribute.Lookup(name);
+double DoubleOf(const std::optional<dw::CAttributeValue>& v, double defaultValue) {
   if (!v) return defaultValue;
   double value = 0.0;
   if (v->IsNarrow() && dw::ReadPlainDouble(v->NarrowData(), v->size(), value)) return value;
   return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
 }
 
-bool CPipeObject::GetSubAttributeBool(std::wstring_view name, bool defaultValue) const {
-  const auto v = m_mapSubAttribute.Lookup(name);
+bool BoolOf(const std::optional<dw::CAttributeValue>& v, bool defaultValue) {
   return v ? ParseValue(*v, [](const wchar_t* t) { return zun_wtob(t); }) : defaultValue;
+}
+
+}  // namespace
+
+std::wstring CPipeObject::GetSubAttribute(std::wstring_view name) const { return TextOf(m_mapSubAttribute.Lookup(name)); }
+
+std::wstring CPipeObject::GetSubAttribute(dw::CAttributeName name) const { return TextOf(m_mapSubAttribute.Lookup(name)); }
+
+std::wstring CPipeObject::GetSubAttribute(std::wstring_view name, const wchar_t* defaultValue) const {
+  if (const auto v = m_mapSubAttribute.Lookup(name)) return v->str();
+  return defaultValue ? std::wstring(defaultValue) : std::wstring();
+}
+
+std::wstring CPipeObject::GetSubAttribute(dw::CAttributeName name, const wchar_t* defaultValue) const {
+  if (const auto v = m_mapSubAttribute.Lookup(name)) return v->str();
+  return defaultValue ? std::wstring(defaultValue) : std::wstring();
+}
+
+bool CPipeObject::GetSubAttribute(std::wstring_view name, std::wstring& value) const {
+  return AssignOf(m_mapSubAttribute.Lookup(name), value);
+}
+
+bool CPipeObject::GetSubAttribute(dw::CAttributeName name, std::wstring& value) const {
+  return AssignOf(m_mapSubAttribute.Lookup(name), value);
+}
+
+int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultValue) const {
+  return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
+}
+
+int32_t CPipeObject::GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const {
+  return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
+}
+
+double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
+  return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
+}
+
+double CPipeObject::GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const {
+  return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
+}
+
+bool CPipeObject::GetSubAttributeBool(std::wstring_view name, bool defaultValue) const {
+  return BoolOf(m_mapSubAttribute.Lookup(name), defaultValue);
+}
+
+bool CPipeObject::GetSubAttributeBool(dw::CAttributeName name, bool defaultValue) const {
+  return BoolOf(m_mapSubAttribute.Lookup(name), defaultValue);
 }
 
 void CPipeObject::WriteSubAttribute(std::wstring_view name, const wchar_t* value) {
@@ -158,28 +193,42 @@ void CPipeObject::WriteSubAttribute(std::wstring_view name, std::wstring_view va
   m_mapSubAttribute.SetAt(name, value);
 }
 
-// Numbers are formatted into a buffer on the stack: std::to_chars gives exactly printf's "%d"
-// and "%.*f" in the C locale, without a locale switch or a text on the heap, so that writing a
-// number over an existing one costs no allocation (the engines write tens of numbers per span).
+// Numbers are formatted into a buffer on the stack: the same texts as printf's "%d" and "%.*f"
+// in the C locale, without a locale switch or a text on the heap, so that writing a number over
+// an existing one costs no allocation (the engines write tens of numbers per span).
 void CPipeObject::WriteSubAttributeInt(std::wstring_view name, int32_t value) {
+  WriteSubAttributeInt(dw::InternAttributeName(name), value);
+}
+
+void CPipeObject::WriteSubAttributeInt(dw::CAttributeName name, int32_t value) {
   char buffer[16];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  m_mapSubAttribute.SetNarrow(dw::InternAttributeName(name), std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+  m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits) {
+  WriteSubAttributeDouble(dw::InternAttributeName(name), value, digits);
+}
+
+void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value, int32_t digits) {
   if (!std::isfinite(value)) {
     // A level or length that is not a number never reaches a file: 0 is stored and the run hears of it.
-    dw::NoteRefusedNumber(GetHxObjectName(), m_dwObjectId, name);
+    dw::NoteRefusedNumber(GetHxObjectName(), m_dwObjectId, dw::AttributeNameText(name));
     value = 0.0;
   }
   const int decimals = digits < 0 ? 6 : digits;
   char buffer[400];
+  static_assert(sizeof buffer >= dw::kPlainFixedRoom);
+  // Nearly every value the engines store takes the short way; the rest goes to to_chars, and
+  // past its buffer to the formatting helper.
+  if (const char* end = dw::WritePlainFixed(buffer, value, decimals)) {
+    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    return;
+  }
   if (decimals <= 40) {
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error == std::errc()) {
-      m_mapSubAttribute.SetNarrow(dw::InternAttributeName(name),
-                                  std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+      m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
       return;
     }
   }

@@ -90,6 +90,17 @@ class CPipeObject : public dw::CObject {
   std::optional<dw::CAttributeValue> FindSubAttribute(std::wstring_view name) const noexcept {
     return m_mapSubAttribute.Lookup(name);
   }
+  // The same reads by the name's handle (dw::AttrKey<L"name">()): no look-up of the text.
+  std::wstring GetSubAttribute(dw::CAttributeName name) const;
+  std::wstring GetSubAttribute(dw::CAttributeName name, const wchar_t* defaultValue) const;
+  bool GetSubAttribute(dw::CAttributeName name, std::wstring& value) const;
+  int32_t GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const;
+  double GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const;
+  bool GetSubAttributeBool(dw::CAttributeName name, bool defaultValue) const;
+  std::optional<dw::CAttributeValue> FindSubAttribute(dw::CAttributeName name) const noexcept {
+    return m_mapSubAttribute.Lookup(name);
+  }
+  bool IsSubAttribute(dw::CAttributeName name) const noexcept { return m_mapSubAttribute.Lookup(name).has_value(); }
 
   // A null value stores an empty text.
   void WriteSubAttribute(std::wstring_view name, const wchar_t* value);
@@ -100,6 +111,10 @@ class CPipeObject : public dw::CObject {
   // "%.*f": exactly `digits` decimals, no exponent; a negative count gives six.
   void WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits);
   void WriteSubAttributeBool(std::wstring_view name, bool value);
+  // The same writes by the name's handle.
+  void WriteSubAttributeInt(dw::CAttributeName name, int32_t value);
+  void WriteSubAttributeDouble(dw::CAttributeName name, double value, int32_t digits);
+  void WriteSubAttributeBool(dw::CAttributeName name, bool value) { m_mapSubAttribute.SetAt(name, value ? L"1" : L"0"); }
   bool IsSubAttribute(std::wstring_view name) const noexcept { return m_mapSubAttribute.Contains(name); }
   bool DeleteSubAttribute(std::wstring_view name) { return m_mapSubAttribute.RemoveKey(name); }
   // Room for the attributes (a reader that knows their number); and giving back what growing

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "base/text/format.h"
@@ -15,6 +16,91 @@ namespace {
 // White space as the C locale classifies it.
 bool IsSpace(wchar_t c) noexcept { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 bool IsDigit(wchar_t c) noexcept { return c >= L'0' && c <= L'9'; }
+
+// The powers of ten below 2^64.
+constexpr uint64_t kPowers[] = {1ull,
+                                10ull,
+                                100ull,
+                                1000ull,
+                                10000ull,
+                                100000ull,
+                                1000000ull,
+                                10000000ull,
+                                100000000ull,
+                                1000000000ull,
+                                10000000000ull,
+                                100000000000ull,
+                                1000000000000ull,
+                                10000000000000ull,
+                                100000000000000ull,
+                                1000000000000000ull,
+                                10000000000000000ull,
+                                100000000000000000ull,
+                                1000000000000000000ull,
+                                10000000000000000000ull};
+
+// Powers of ten that a double holds exactly (10^22 is the largest).
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Eight digit characters as one little-endian word: whether all eight are digits, and their
+// value (the digits paired, the pairs paired, the quads paired, by multiplications).
+bool EightDigits(uint64_t word) noexcept {
+  return ((word + 0x4646464646464646ull) | (word - 0x3030303030303030ull)) & 0x8080808080808080ull ? false : true;
+}
+
+uint64_t ValueOfEight(uint64_t word) noexcept {
+  word -= 0x3030303030303030ull;
+  word = word * 10 + (word >> 8);
+  return (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+          (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+         32;
+}
+
+uint64_t WordAt(const char* p) noexcept {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The plain stored form read whole: an optional minus, digits with at most one point, nothing
+// else, at most 19 digits in all. When the digits as an integer m and the count of decimals k
+// satisfy m <= 2^53 and k <= 22, both m and 10^k are exact doubles, so m / 10^k is the one
+// correctly rounded division the exact reading asks for (the fast path of correct decimal
+// reading): the same double that from_chars gives, without its general machinery. False for
+// anything else (an exponent, trailing text, more digits).
+bool ReadShortDecimal(const char* p, const char* end, double& value) noexcept {
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  const char* const first = p;
+  uint64_t digits = 0;
+  while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
+  std::size_t count = static_cast<std::size_t>(p - first);
+  int decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const point = ++p;
+    // The decimals eight at a time while eight are left (13 decimals: a word and five).
+    while (end - p >= 8 && EightDigits(WordAt(p))) {
+      digits = digits * 100000000 + ValueOfEight(WordAt(p));
+      p += 8;
+    }
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
+    decimals = static_cast<int>(p - point);
+    count += static_cast<std::size_t>(decimals);
+  }
+  // Past 19 digits the integer may have wrapped; those texts take the general reading.
+  if (p != end || count == 0 || count > 19) return false;
+  constexpr uint64_t kExactLimit = uint64_t{1} << 53;
+  // Zeros at the end of the decimals change nothing but the size of the integer.
+  while (digits > kExactLimit && decimals > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --decimals;
+  }
+  if (digits > kExactLimit || decimals > 22) return false;
+  const double read = static_cast<double>(digits) / kExactPowers[decimals];
+  value = negative ? -read : read;
+  return true;
+}
 
 int32_t Clamp32(long long v) noexcept {
   if (v > INT32_MAX) return INT32_MAX;
@@ -96,6 +182,7 @@ bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& val
   const bool pointDigit = c == '.' && start + 1 < length && text[start + 1] >= '0' && text[start + 1] <= '9';
   if (!digit && !pointDigit) return false;
   if (c == '0' && start + 1 < length && (text[start + 1] == 'x' || text[start + 1] == 'X')) return false;
+  if (ReadShortDecimal(text, text + length, value)) return true;
   // The same decimal pattern as the C library's reading, correctly rounded like it; a result
   // out of range is left to the rules above.
   double read = 0.0;
@@ -103,6 +190,141 @@ bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& val
   if (error != std::errc() || end == text || !std::isfinite(read)) return false;
   value = read;
   return true;
+}
+
+namespace {
+
+// "00" to "99", so that digits are written two at a time.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+// The value as exactly `width` digits, zeros in front; it must have no more.
+void WriteDigits(char* out, uint64_t value, int width) noexcept {
+  char* p = out + width;
+  for (; width >= 2; width -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.text + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (width == 1) *--p = static_cast<char>('0' + value % 10);
+}
+
+// The eight digits of a value below 10^8 as one word, the first digit in its lowest byte: both
+// halves of four digits split into pairs and the pairs into digits, each step in every lane
+// at once (a division by 100 as *10486 >> 20 and by 10 as *103 >> 10, exact in that range).
+uint64_t EightDigitsOf(uint64_t value) noexcept {
+  const uint64_t merged = (value / 10000) | ((value % 10000) << 32);
+  const uint64_t top = ((merged * 10486ull) >> 20) & ((0x7Full << 32) | 0x7Full);
+  const uint64_t bottom = merged - 100ull * top;
+  const uint64_t hundreds = (bottom << 16) + top;
+  uint64_t tens = (hundreds * 103ull) >> 10;
+  tens &= (0xFull << 48) | (0xFull << 32) | (0xFull << 16) | 0xFull;
+  tens += (hundreds - 10ull * tens) << 8;
+  return tens + 0x3030303030303030ull;
+}
+
+// The same as WriteDigits eight at a time from the last; the first word may write up to seven
+// '0's in front of `out`, which the caller must have room for and write over afterwards.
+void WriteDigitsSpilling(char* out, uint64_t value, int width) noexcept {
+  for (; width > 0; width -= 8) {
+    const uint64_t word = EightDigitsOf(value % 100000000);
+    std::memcpy(out + width - 8, &word, sizeof word);
+    value /= 100000000;
+  }
+}
+
+}  // namespace
+
+// The value is m * 2^e exactly. With s = -e, its d-decimal form is the integer
+// round(m * 10^d / 2^s), ties to even (as printf and to_chars round the exact binary value),
+// printed with a point before its last d digits. m < 2^53 and 10^d <= 10^22 < 2^74 keep
+// m * 10^d below 2^127, so the quotient and the remainder that decides the rounding are exact
+// in 128-bit integers.
+char* WritePlainFixed(char* out, double value, int decimals) noexcept {
+  if (decimals < 0 || decimals > 22) return nullptr;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // of a subnormal (or zero)
+  if (field != 0) {
+    if (field == 0x7FF) return nullptr;  // not finite
+    mantissa |= uint64_t{1} << 52;
+    shift = 1075 - field;
+  }
+  if (shift <= 0) return nullptr;  // 2^52 and beyond
+  using u128 = unsigned __int128;
+  const u128 scale = decimals < 20 ? u128{kPowers[decimals]} : u128{kPowers[19]} * kPowers[decimals - 19];
+  const u128 scaled = u128{mantissa} * scale;
+  u128 quotient = 0;
+  if (shift < 128) {
+    quotient = scaled >> shift;
+    const u128 remainder = scaled - (quotient << shift);
+    const u128 half = u128{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+  }  // else scaled < 2^127 <= half: below one half, rounds to 0
+  if ((quotient >> 64) == 0) {
+    // Nearly every value: the whole part and the decimals of a 64-bit integer (below 2^64 the
+    // whole part of 20 to 22 decimals is 0). The decimals go first, into a buffer with room in
+    // front for the '0's their first word may write there, then the point, the whole part and
+    // the sign over those; the buffer is copied whole (the caller's room), the end counted.
+    // (13 decimals, the record writers' count, divides by a constant: no division instruction.)
+    const auto q = static_cast<uint64_t>(quotient);
+    const uint64_t whole = decimals == 13 ? q / kPowers[13] : decimals <= 19 ? q / kPowers[decimals] : 0;
+    const uint64_t fraction = decimals <= 19 ? q - whole * kPowers[decimals] : q;
+    int width = 1;
+    while (width < 20 && whole >= kPowers[width]) ++width;
+    char buffer[8 + kPlainFixedRoom];
+    char* const start = buffer + 8;
+    char* p = start + (negative ? 1 : 0) + width;
+    if (decimals > 0) {
+      WriteDigitsSpilling(p + 1, fraction, decimals);
+      *p = '.';
+    }
+    WriteDigits(p - width, whole, width);
+    if (negative) *start = '-';
+    std::memcpy(out, start, kPlainFixedRoom);
+    return out + (p - start) + (decimals > 0 ? 1 + decimals : 0);
+  }
+  char* p = out;
+  if (negative) *p++ = '-';
+  // A quotient of 20 digits or more (below 2^127, so at most 39): its digits from the last in
+  // two parts of 64 bits, at least one before the point.
+  char digits[40];
+  int count = 0;
+  uint64_t low = static_cast<uint64_t>(quotient % kPowers[19]);
+  uint64_t q = static_cast<uint64_t>(quotient / kPowers[19]);
+  for (int k = 0; k < 19; ++k, low /= 10) digits[count++] = static_cast<char>('0' + low % 10);
+  do {
+    digits[count++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (count < decimals + 1) digits[count++] = '0';
+  for (int i = count - 1; i >= decimals; --i) *p++ = digits[i];
+  if (decimals > 0) {
+    *p++ = '.';
+    for (int i = decimals - 1; i >= 0; --i) *p++ = digits[i];
+  }
+  return p;
+}
+
+double ReadBackFixed(double value, int decimals) {
+  char text[kPlainFixedRoom];
+  double read = 0.0;
+  if (const char* end = WritePlainFixed(text, value, decimals)) {
+    if (ReadPlainDouble(reinterpret_cast<const unsigned char*>(text), static_cast<std::size_t>(end - text), read))
+      return read;
+  }
+  return WcstodC(FormatW(L"%.*f", decimals, value).c_str(), nullptr);
 }
 
 }  // namespace dw

@@ -25,4 +25,18 @@ double ReadLeadingDouble(const wchar_t* text) noexcept;
 bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept;
 bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept;
 
+// printf's "%.*f" in the C locale for a finite value below 2^52 in magnitude and 0 to 22
+// decimals (what the record writers store: 13 decimals of levels, lengths and flows): the text
+// into `out` and its end; `out` must have room for kPlainFixedRoom bytes, all of which may be
+// written. nullptr, nothing written that counts, for any other value or count, which then goes
+// through std::to_chars.
+inline constexpr std::size_t kPlainFixedRoom = 48;
+char* WritePlainFixed(char* out, double value, int decimals) noexcept;
+
+// The value written "%.*f" with that many decimals and read back in the C locale, as the
+// engines strip the noise of a division (so that a whole number of units is recognised as
+// whole): the same double as WcstodC(FormatW("%.*f", decimals, value)), without the C
+// library's formatting for the values WritePlainFixed takes.
+double ReadBackFixed(double value, int decimals);
+
 }  // namespace dw

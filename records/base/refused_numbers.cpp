@@ -4,6 +4,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "records/base/record_text.h"
 #include "records/base/records_module.h"
 
 namespace dw {
@@ -68,6 +69,10 @@ std::wstring FormatStoredDouble(double value, int32_t digits, std::wstring_view 
     NoteRefusedNumber(kind, objectId, attribute);
     value = 0.0;
   }
+  // The C library's formatting only for what the short way declines.
+  char text[kPlainFixedRoom];
+  if (const char* end = WritePlainFixed(text, value, static_cast<int>(digits)))
+    return std::wstring(static_cast<const char*>(text), end);
   return FormatW(L"%.*f", static_cast<int>(digits), value);
 }
 

@@ -37,7 +37,7 @@ namespace {
 
 int32_t WebFlags(const CWeb* web) {
   if (web == nullptr) return -1;
-  const std::wstring text = web->GetSubAttribute(L"wbcalflg");
+  const std::wstring text = web->GetSubAttribute(dw::AttrKey<L"wbcalflg">());
   if (text.empty()) return -1;
   return static_cast<int32_t>(dw::WcstollC(text.c_str(), nullptr, 10));
 }
@@ -70,7 +70,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
   state.webId = webId;
   if (!store->GetProjectId(state.projectId)) return 1;
   state.web = store->GetWebObjectOriginal(webId);
-  state.webName = state.web ? state.web->GetSubAttribute(L"webname") : std::wstring();
+  state.webName = state.web ? state.web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
 
   CErrOut errOut;
   errOut.ErrOutInit(logPath, WebFlags(state.web), m_mesOutMode, m_mesOutMode == 1 ? m_sendMesWnd : nullptr);
@@ -193,7 +193,7 @@ bool CProfileSim::ChoosesManholeByDepth(const CSpanCale& span) const {
 
 int32_t CProfileSim::DesignAttempts(int32_t spanId, int32_t simType) {
   const CSpan* stored = m_store->GetSpanObjectOriginal(spanId);
-  const int32_t jointType = stored ? stored->GetSubAttributeInt(L"jointtype", 0) : 0;
+  const int32_t jointType = stored ? stored->GetSubAttributeInt(dw::AttrKey<L"jointtype">(), 0) : 0;
   const bool byManhole = WebInt(m_store->GetWebObjectOriginal(m_spanCale.GetClacWebID()), L"mholetypeflg") != 0;
   for (int32_t k = 0; k < 10; ++k) {
     const std::wstring code = m_spanCale.GetMholeCode();
@@ -234,7 +234,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     state.continueScan = state.progress->IsContinue();
   }
   const CSpan* stored = m_store->GetSpanObjectOriginal(spanId);
-  const int32_t simType = stored ? stored->GetSubAttributeInt(L"simtype", 0) : 0;
+  const int32_t simType = stored ? stored->GetSubAttributeInt(dw::AttrKey<L"simtype">(), 0) : 0;
   m_errOut->set_dispout(state.repeatPass ? 1 : 0);
 
   if (m_spanCale.SpanCaleInit(m_store, m_errOut, spanId, true, true, &m_routeCache) != 1) {
@@ -251,8 +251,8 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
   const CWeb* web = m_store->GetWebObjectOriginal(m_spanCale.GetClacWebID());
   const CRoute* route = m_store->GetRouteObjectOriginal(routeId);
   const bool divideOn = WebInt(web, L"divspanflg") != 0;
-  const bool exempt = (stored && stored->GetSubAttributeInt(L"splengthfix", 0) != 0) ||
-                      (route && route->GetSubAttributeInt(L"spanfigfixflg", 0) != 0);
+  const bool exempt = (stored && stored->GetSubAttributeInt(dw::AttrKey<L"splengthfix">(), 0) != 0) ||
+                      (route && route->GetSubAttributeInt(dw::AttrKey<L"spanfigfixflg">(), 0) != 0);
 
   if (simType < 0 || simType > 3) {
     // No design mode of that number: the span stays as the reset left it and the scan goes on.

@@ -69,9 +69,9 @@ bool CProfileSim::HouseFigures(CLateral& record, ClearanceFigures& f) {
   int32_t sectionId = 0;
   if (!GetLateralSize(&record, &width, &up, &down, &sectionId, &inner, &topWall, &bottomWall)) return false;
   f.house = true;
-  f.distance = record.GetSubAttributeDouble(L"ladist", 0.0);
-  f.level = record.GetSubAttributeDouble(L"laelev", 0.0);
-  if (record.GetSubAttributeInt(L"lawidthdefflg", 0) != 0) f.half = width * 0.5;
+  f.distance = record.GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0);
+  f.level = record.GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0);
+  if (record.GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0) f.half = width * 0.5;
   // The connection stands on "laelev" with its whole outer height: inner height with the top
   // wall, and the bottom wall.
   f.height = up + down;
@@ -100,7 +100,7 @@ bool CProfileSim::ClearanceOf(CSpanCale& span, const ClearanceFigures& f, double
   }
   if (!f.house && !LevelAt(span, second, z2)) return false;
   const CWeb* web = m_store->GetWebObjectOriginal(span.GetClacWebID());
-  const bool baseUnder = web != nullptr && web->GetSubAttributeInt(L"pipebasedefine", 0) != 0;
+  const bool baseUnder = web != nullptr && web->GetSubAttributeInt(dw::AttrKey<L"pipebasedefine">(), 0) != 0;
   const double under = baseUnder ? span.getSectUnder2(1) : span.getSectUnder(1);
   clearance = z2 - under - (f.level + f.height);
   return true;
@@ -123,9 +123,9 @@ bool CProfileSim::get_rikaku(CObjectManager* store, int32_t spanId, int32_t obje
       if (dw::ObjectIdOf(*p) == objectId) record = p;
     CPipeObject* obstacle = record ? CrossedBy(*store, *record, span.GetCalcRouteID()) : nullptr;
     if (obstacle != nullptr) {
-      f.distance = record->GetSubAttributeDouble(L"ipdist", 0.0);
-      f.level = record->GetSubAttributeDouble(L"ipinv", 0.0);
-      if (record->GetSubAttributeInt(L"widthdefflg", 0) != 0)
+      f.distance = record->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0);
+      f.level = record->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
+      if (record->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0)
         f.half = span.get_intersrow(obstacle) * span.get_interswidth(obstacle) * 0.5;
       f.height = span.get_intershight(obstacle);
       ok = ClearanceOf(span, f, result);
@@ -160,9 +160,9 @@ bool CProfileSim::get_rikaku2(CObjectManager* store, uint32_t spanId, uint32_t o
       double w = span.get_interswidth(obstacle);
       // A facility without a width of its own is as wide as it is high.
       if (zun_is_zero(w, 1e-5)) w = h;
-      f.distance = record->GetSubAttributeDouble(L"ipdist", 0.0);
-      f.level = record->GetSubAttributeDouble(L"ipinv", 0.0);
-      if (record->GetSubAttributeInt(L"widthdefflg", 0) != 0) f.half = span.get_intersrow(obstacle) * w * 0.5;
+      f.distance = record->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0);
+      f.level = record->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
+      if (record->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0) f.half = span.get_intersrow(obstacle) * w * 0.5;
       f.height = span.get_interscol(obstacle) * h;
       ok = ClearanceOf(span, f, result);
     }

@@ -347,7 +347,7 @@ int32_t CProfileSim::DesignShallow2(CSpanCale* span, int32_t attempt) {
 
 int32_t CProfileSim::IsPress(CSpanCale* span) {
   if (span->GetSecRecFixFlg() != 0) {
-    if (span->GetSecRecName().empty()) {
+    if (!span->HasSecRecName()) {
       span->SetSecRecFixFlg(0);
       return 0;
     }
@@ -357,7 +357,7 @@ int32_t CProfileSim::IsPress(CSpanCale* span) {
   // One section per route: the route's first span decides.
   for (int32_t id : span->GetRouteSpanIds()) {
     const CSpan* stored = m_store->GetSpanObjectOriginal(id);
-    if (stored == nullptr || stored->GetSubAttributeInt(L"spno", 0) != 1) continue;
+    if (stored == nullptr || stored->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0) != 1) continue;
     CSpanCale first;
     if (first.SpanCaleInit(m_store, m_errOut, id, false, false) != 1) return 0;
     const bool pressure = first.GetSecAttib() == 1 && first.GetSecRecFixFlg() != 0;
@@ -434,7 +434,7 @@ int32_t CProfileSim::SetAid(CSpanCale* span) {
   } else {
     double a = 0.0;
     if (auto* sets = span->GetAreaTSet())
-      for (const auto& set : *sets) a += set->GetSubAttributeDouble(L"atarea", 0.0);
+      for (const auto& set : *sets) a += set->GetSubAttributeDouble(dw::AttrKey<L"atarea">(), 0.0);
     const bool ownInflowOnly = span->GetAidInAreaFlg() == 1;
     const auto judge = [&](double area) { return d < span->GetAidFai() && q < span->GetAidQr() && area < span->GetAidArea() ? 0 : 1; };
     if (span->GetAreaSetFlg() != 0) {

@@ -200,7 +200,7 @@ int32_t CProfileSim::Lowerfixsim(CSpanCale* span) {
 int32_t CProfileSim::Freesim(CSpanCale* span) {
   CDwsolverResourceOverride guard;
   const double t = span->GetTimeT();
-  bool extraRound = span->GetClacFig(L"cfslmode") == 4;
+  bool extraRound = span->GetClacFig(dw::AttrKey<L"cfslmode">()) == 4;
   for (int32_t round = 0;; ++round) {
     if (round == kMaxFixRounds) return 1;
     m_coverInvUpper = AdoptTempUPPERCENTINV(span);

@@ -25,7 +25,7 @@ double Mm(double metres, double add) { return std::floor(metres * 1000.0 + add) 
 bool Usable(double denominator) { return std::fabs(denominator) >= 1e-10; }
 
 bool FollowsGroundLine(const CGlChange& point, int32_t glMode) {
-  const int32_t type = point.GetSubAttributeInt(L"gltype", 0);
+  const int32_t type = point.GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
   return !((glMode == 0 && type == 1) || (glMode == 1 && type == 0));
 }
 
@@ -74,10 +74,10 @@ int32_t CProfileSim::path_upfixslant(CSpanCale* span, int32_t& kind) {
   bool raised = false;
   for (CGlChange* point : *span->GetlstGlChangeSpan()) {
     if (!FollowsGroundLine(*point, span->GetRtglmode())) continue;
-    const double d = std::max(point->GetSubAttributeDouble(L"gldist", 0.0) - s, 0.0);
+    const double d = std::max(point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0) - s, 0.0);
     if (!Usable(d)) continue;
     const double t = span->get_RoundAdjustGradient(
-        1, (h0 - (point->GetSubAttributeDouble(L"glelev", 0.0) - point->GetSubAttributeDouble(L"glgap", 0.0) - j)) / d);
+        1, (h0 - (point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0) - point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0) - j)) / d);
     if (t > e) {
       e = t;
       raised = true;
@@ -88,42 +88,42 @@ int32_t CProfileSim::path_upfixslant(CSpanCale* span, int32_t& kind) {
   for (CIntPos* crossing : *span->GetlstInterPosSpan()) {
     if (object == span->GetlstIntersSpan()->end()) break;
     CPipeObject* crossed = *object++;
-    const int32_t base = crossing->GetSubAttributeInt(L"defbase", 0);
-    if (crossing->GetSubAttributeInt(L"ipprofiledefflg", 0) == 0 || base == 1) continue;
-    const double d = std::max((base == 2 ? spanLength : crossing->GetSubAttributeDouble(L"ipdist", 0.0)) - s, 0.0);
-    double w = crossing->GetSubAttributeInt(L"widthdefflg", 0) != 0
+    const int32_t base = crossing->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0);
+    if (crossing->GetSubAttributeInt(dw::AttrKey<L"ipprofiledefflg">(), 0) == 0 || base == 1) continue;
+    const double d = std::max((base == 2 ? spanLength : crossing->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0)) - s, 0.0);
+    double w = crossing->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0
                    ? span->get_interswidth(crossed) / 2.0 * span->get_intersrow(crossed)
                    : 0.0;
     if (e < 0.0) w = -w;
     const double h = span->get_interscol(crossed) * span->get_intershight(crossed);
-    const double inv = crossing->GetSubAttributeDouble(L"ipinv", 0.0);
+    const double inv = crossing->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
     if (Usable(w + d)) {
       const double a = span->get_RoundAdjustGradient(
-          2, (h0 - (h + inv + crossing->GetSubAttributeDouble(L"iptgap", 0.0) + k)) / (w + d));
+          2, (h0 - (h + inv + crossing->GetSubAttributeDouble(dw::AttrKey<L"iptgap">(), 0.0) + k)) / (w + d));
       if (a > e) drops.push_back(Mm(a * length, 0.0001));
     }
     if (Usable(d - w)) {
       const double b =
-          span->get_RoundAdjustGradient(1, (h0 - (inv - crossing->GetSubAttributeDouble(L"ipbgap", 0.0) - j)) / (d - w));
+          span->get_RoundAdjustGradient(1, (h0 - (inv - crossing->GetSubAttributeDouble(dw::AttrKey<L"ipbgap">(), 0.0) - j)) / (d - w));
       if (b > e) drops.push_back(Mm(b * length, 0.9999));
     }
   }
   for (CLateral* house : *span->GetlstLateralSpan()) {
-    if (house->GetSubAttributeInt(L"laprofiledefflg", 0) == 0) continue;
-    const double d = std::max(house->GetSubAttributeDouble(L"ladist", 0.0) - s, 0.0);
+    if (house->GetSubAttributeInt(dw::AttrKey<L"laprofiledefflg">(), 0) == 0) continue;
+    const double d = std::max(house->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0) - s, 0.0);
     double w =
-        house->GetSubAttributeInt(L"lawidthdefflg", 0) != 0 ? house->GetSubAttributeDouble(L"lawidth", 0.0) / 2.0 : 0.0;
+        house->GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0 ? house->GetSubAttributeDouble(dw::AttrKey<L"lawidth">(), 0.0) / 2.0 : 0.0;
     if (e < 0.0) w = -w;
-    const double elev = house->GetSubAttributeDouble(L"laelev", 0.0);
+    const double elev = house->GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0);
     if (Usable(w + d)) {
       const double a = span->get_RoundAdjustGradient(
-          2, (h0 - (house->GetSubAttributeDouble(L"laheight", 0.0) + elev + house->GetSubAttributeDouble(L"latgap", 0.0) + k)) /
+          2, (h0 - (house->GetSubAttributeDouble(dw::AttrKey<L"laheight">(), 0.0) + elev + house->GetSubAttributeDouble(dw::AttrKey<L"latgap">(), 0.0) + k)) /
                  (w + d));
       if (a > e) drops.push_back(Mm(a * length, 0.0001));
     }
     if (Usable(d - w)) {
       const double b =
-          span->get_RoundAdjustGradient(1, (h0 - (elev - house->GetSubAttributeDouble(L"labgap", 0.0) - j)) / (d - w));
+          span->get_RoundAdjustGradient(1, (h0 - (elev - house->GetSubAttributeDouble(dw::AttrKey<L"labgap">(), 0.0) - j)) / (d - w));
       if (b > e) drops.push_back(Mm(b * length, 0.9999));
     }
   }
@@ -171,10 +171,10 @@ int32_t CProfileSim::path_lowfixslant(CSpanCale* span) {
   bool lowered = false;
   for (CGlChange* point : *span->GetlstGlChangeSpan()) {
     if (!FollowsGroundLine(*point, span->GetRtglmode())) continue;
-    const double d = fromLower(point->GetSubAttributeDouble(L"gldist", 0.0));
+    const double d = fromLower(point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0));
     if (!Usable(d)) continue;
     const double t = span->get_RoundAdjustGradient(
-        2, (point->GetSubAttributeDouble(L"glelev", 0.0) - point->GetSubAttributeDouble(L"glgap", 0.0) - j - hl) / d);
+        2, (point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0) - point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0) - j - hl) / d);
     if (t < e) {
       e = t;
       lowered = true;
@@ -185,42 +185,42 @@ int32_t CProfileSim::path_lowfixslant(CSpanCale* span) {
   for (CIntPos* crossing : *span->GetlstInterPosSpan()) {
     if (object == span->GetlstIntersSpan()->end()) break;
     CPipeObject* crossed = *object++;
-    const int32_t base = crossing->GetSubAttributeInt(L"defbase", 0);
-    if (crossing->GetSubAttributeInt(L"ipprofiledefflg", 0) == 0 || base == 2) continue;
-    const double d = base == 1 ? length : fromLower(crossing->GetSubAttributeDouble(L"ipdist", 0.0));
-    double w = crossing->GetSubAttributeInt(L"widthdefflg", 0) != 0
+    const int32_t base = crossing->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0);
+    if (crossing->GetSubAttributeInt(dw::AttrKey<L"ipprofiledefflg">(), 0) == 0 || base == 2) continue;
+    const double d = base == 1 ? length : fromLower(crossing->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0));
+    double w = crossing->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0
                    ? span->get_interswidth(crossed) / 2.0 * span->get_intersrow(crossed)
                    : 0.0;
     if (e < 0.0) w = -w;
     const double h = span->get_interscol(crossed) * span->get_intershight(crossed);
-    const double inv = crossing->GetSubAttributeDouble(L"ipinv", 0.0);
+    const double inv = crossing->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
     if (Usable(d - w)) {
       const double a = span->get_RoundAdjustGradient(
-          1, (h + inv + crossing->GetSubAttributeDouble(L"iptgap", 0.0) + k - hl) / (d - w));
+          1, (h + inv + crossing->GetSubAttributeDouble(dw::AttrKey<L"iptgap">(), 0.0) + k - hl) / (d - w));
       if (a < e) rises.push_back(Mm(a * length, 0.9999));
     }
     if (Usable(d + w)) {
       const double b =
-          span->get_RoundAdjustGradient(2, (inv - crossing->GetSubAttributeDouble(L"ipbgap", 0.0) - j - hl) / (d + w));
+          span->get_RoundAdjustGradient(2, (inv - crossing->GetSubAttributeDouble(dw::AttrKey<L"ipbgap">(), 0.0) - j - hl) / (d + w));
       if (b < e) rises.push_back(Mm(b * length, 0.0001));
     }
   }
   for (CLateral* house : *span->GetlstLateralSpan()) {
-    if (house->GetSubAttributeInt(L"laprofiledefflg", 0) == 0) continue;
-    const double d = fromLower(house->GetSubAttributeDouble(L"ladist", 0.0));
+    if (house->GetSubAttributeInt(dw::AttrKey<L"laprofiledefflg">(), 0) == 0) continue;
+    const double d = fromLower(house->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0));
     double w =
-        house->GetSubAttributeInt(L"lawidthdefflg", 0) != 0 ? house->GetSubAttributeDouble(L"lawidth", 0.0) / 2.0 : 0.0;
+        house->GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0 ? house->GetSubAttributeDouble(dw::AttrKey<L"lawidth">(), 0.0) / 2.0 : 0.0;
     if (e < 0.0) w = -w;
-    const double elev = house->GetSubAttributeDouble(L"laelev", 0.0);
+    const double elev = house->GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0);
     if (Usable(d - w)) {
       const double a = span->get_RoundAdjustGradient(
-          1, (house->GetSubAttributeDouble(L"laheight", 0.0) + elev + house->GetSubAttributeDouble(L"latgap", 0.0) + k - hl) /
+          1, (house->GetSubAttributeDouble(dw::AttrKey<L"laheight">(), 0.0) + elev + house->GetSubAttributeDouble(dw::AttrKey<L"latgap">(), 0.0) + k - hl) /
                  (d - w));
       if (a < e) rises.push_back(Mm(a * length, 0.9999));
     }
     if (Usable(d + w)) {
       const double b =
-          span->get_RoundAdjustGradient(2, (elev - house->GetSubAttributeDouble(L"labgap", 0.0) - j - hl) / (d + w));
+          span->get_RoundAdjustGradient(2, (elev - house->GetSubAttributeDouble(dw::AttrKey<L"labgap">(), 0.0) - j - hl) / (d + w));
       if (b < e) rises.push_back(Mm(b * length, 0.0001));
     }
   }
@@ -311,7 +311,7 @@ int32_t CProfileSim::path_freeslideIntLa(CSpanCale* span) {
       span->set_UpperHi(0);
     }
   }
-  if (span->GetSecRecName().empty()) span->SetSecRecFixFlg(0);
+  if (!span->HasSecRecName()) span->SetSecRecFixFlg(0);
   const bool fixed = span->IsEqFixHigh() != 0 || span->IsEqFixLow() != 0;
   if (!fixed && (SetGap2(span, 0) == 0 || RoundStep(span, 0) == 0)) {
     ReportOn(span, kDropPipeFailed, 0);

@@ -15,7 +15,7 @@ using namespace dw::solver::design_ids;
 namespace {
 
 bool SectionFixedFor(CSpanCale& span) {
-  if (span.GetSecRecName().empty()) {
+  if (!span.HasSecRecName()) {
     span.SetSecRecFixFlg(0);
     return false;
   }

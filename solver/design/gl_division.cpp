@@ -147,8 +147,8 @@ int32_t CProfileSim::DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divi
       PlacePiece(span, k, pieceId, start, end, last);
       if (k == 1) {
         // The fixes of the lower end move to the last piece.
-        if (lowerInvFixed) piece->WriteSubAttribute(L"lowerinvfixflg", L"0");
-        if (lowerCoverFixed) piece->WriteSubAttribute(L"lowercoverfixflg", L"0");
+        if (lowerInvFixed) piece->WriteSubAttribute(dw::AttrKey<L"lowerinvfixflg">(), L"0");
+        if (lowerCoverFixed) piece->WriteSubAttribute(dw::AttrKey<L"lowercoverfixflg">(), L"0");
       } else {
         span.CopySettings(*piece, true);
         PutDouble(*piece, L"newgl", planned[static_cast<size_t>(k - 2)]);
@@ -156,7 +156,7 @@ int32_t CProfileSim::DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divi
       }
       if (!last) continue;
       if (lowerInvFixed) {
-        piece->WriteSubAttribute(L"lowerinvfixflg", L"1");
+        piece->WriteSubAttribute(dw::AttrKey<L"lowerinvfixflg">(), L"1");
         PutDouble(*piece, L"lowercentinv", lowerInvert);
       }
       if (lowerCoverFixed) {
@@ -179,7 +179,7 @@ int32_t CProfileSim::DivideOneAtGl(int32_t spanId, int32_t spanNo, int32_t& divi
     if (Int(*point, L"glspannum") == 0) continue;
     const double start = j == 0 ? 0.0 : cuts[static_cast<size_t>(j - 1)].distance;
     const double distance = cuts[static_cast<size_t>(j)].distance - start;
-    point->WriteSubAttributeInt(L"glspannum", spanNo + j);
+    point->WriteSubAttributeInt(dw::AttrKey<L"glspannum">(), spanNo + j);
     PutDouble(*point, L"gldist", distance);
     PutDouble(*point, L"glindist", Int(*point, L"gldistdir") == 0 ? distance : 0.0);
     m_glchangeIDList.push_back(static_cast<int32_t>(dw::ObjectIdOf(*point)));

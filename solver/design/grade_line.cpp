@@ -79,7 +79,7 @@ int32_t CProfileSim::GradeLineRun(int32_t webId, const dw::IdList& order, size_t
                                   double startLevel, int32_t useLevel, int32_t option, bool perRouteLevels) {
   CObjectManager* store = m_store;
   const CWeb* web = store->GetWebObjectOriginal(webId);
-  const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
+  const std::wstring webName = web ? web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
   std::unique_ptr<dw::IProgress> progress = OpenProgress(webName + LoadSolverString(IDS_PS_COMPUTING), spanCount);
   m_lowNodeSpanMap.clear();
   store->CreateMapLowNodeSpan(webId, m_lowNodeSpanMap);
@@ -98,8 +98,8 @@ int32_t CProfileSim::GradeLineRun(int32_t webId, const dw::IdList& order, size_t
     double level = startLevel;
     if (perRouteLevels) {
       const CRoute* route = routeId != 0 ? store->GetRouteObjectOriginal(routeId) : nullptr;
-      given = route ? route->GetSubAttributeInt(L"mvwaflg", 0) : 0;
-      level = route ? route->GetSubAttributeDouble(L"stwalvl", 0.0) : 0.0;
+      given = route ? route->GetSubAttributeInt(dw::AttrKey<L"mvwaflg">(), 0) : 0;
+      level = route ? route->GetSubAttributeDouble(dw::AttrKey<L"stwalvl">(), 0.0) : 0.0;
     }
     GetRouteLinkDat(routeId);
     dw::IdList routeSpans;
@@ -158,7 +158,7 @@ bool CProfileSim::LowerSpanComputed(const dw::IdList& routeSpansFromOutlet) cons
   int32_t lowerId = 0;
   if (!m_store->GetLowerSpan(routeSpansFromOutlet.front(), lowerId)) return false;
   const CSpan* lower = m_store->GetSpanObjectOriginal(lowerId);
-  return lower != nullptr && lower->GetSubAttributeInt(L"mwcalcflg", 0) == 1;
+  return lower != nullptr && lower->GetSubAttributeInt(dw::AttrKey<L"mwcalcflg">(), 0) == 1;
 }
 
 int32_t CProfileSim::GradeLineSpan(bool withNotices, int32_t first, double startLevel, int32_t useLevel,
@@ -168,13 +168,13 @@ int32_t CProfileSim::GradeLineSpan(bool withNotices, int32_t first, double start
     // The span state forgets a name the catalogue does not know; the message names what the
     // span holds.
     const CSpan* stored = m_store->GetSpanObjectOriginal(span->GetCalcSpanID());
-    const std::wstring name = stored ? stored->GetSubAttribute(L"spsecrecname") : span->GetSecRecName();
+    const std::wstring name = stored ? stored->GetSubAttribute(dw::AttrKey<L"spsecrecname">()) : span->GetSecRecName();
     if (m_errOut != nullptr)
       m_errOut->MakeMessage(FormatPositional(LoadSolverString(kNoSectionCode), {name}), 0, span, kNoSectionCode);
     return 1;
   }
   const double g = span->MWCalcGradient();
-  const double fall = FRoundCol(span->getCSpanLen() * g, span->GetClacFig(L"cfdhfig"), span->GetClacFig(L"cfdhmode"));
+  const double fall = FRoundCol(span->getCSpanLen() * g, span->GetClacFig(dw::AttrKey<L"cfdhfig">()), span->GetClacFig(dw::AttrKey<L"cfdhmode">()));
   const double invUp = span->getSpanHighHeight(0);
   const double invLow = span->getSpanLowHeight(0);
   const double crownUp = span->getSpanHighTopHeight(0);

@@ -82,12 +82,12 @@ bool CProfileSim::get_intersinfo(CSpanCale* span, int32_t objectId, int32_t cros
   if (kind == 0) {
     const CGlChange* point = m_store->GetGlChangeObjectOriginal(objectId);
     if (point == nullptr) return false;
-    const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+    const int32_t type = point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
     const int32_t glMode = span->GetRtglmode();
     if ((glMode == 0 && type == 1) || (glMode == 1 && type == 0)) return false;
-    const double d = std::max(point->GetSubAttributeDouble(L"gldist", 0.0) - s, 0.0);
-    const double e = point->GetSubAttributeDouble(L"glelev", 0.0);
-    const double c = point->GetSubAttributeDouble(L"glgap", 0.0);
+    const double d = std::max(point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0) - s, 0.0);
+    const double e = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
+    const double c = point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0);
     top = e + c + k;
     bottom = e - c - j;
     topDistance = bottomDistance = d;
@@ -96,27 +96,27 @@ bool CProfileSim::get_intersinfo(CSpanCale* span, int32_t objectId, int32_t cros
     CPipeObject* crossed = m_store->GetIntersObjectOriginal(crossId);
     if (crossed == nullptr) crossed = m_store->GetSpanObjectOriginal(crossId);
     if (crossing == nullptr || crossed == nullptr) return false;
-    double d = std::max(crossing->GetSubAttributeDouble(L"ipdist", 0.0) - s, 0.0);
-    const int32_t base = crossing->GetSubAttributeInt(L"defbase", 0);
+    double d = std::max(crossing->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0) - s, 0.0);
+    const int32_t base = crossing->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0);
     if (base == 1) d = 0.0;
     if (base == 2) d = length;
-    double w = crossing->GetSubAttributeInt(L"widthdefflg", 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
+    double w = crossing->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
     if (g < 0.0) w = -w;
-    const double bottomLevel = crossing->GetSubAttributeDouble(L"ipinv", 0.0);
-    top = bottomLevel + span->get_intershight(crossed) + crossing->GetSubAttributeDouble(L"iptgap", 0.0) + k;
-    bottom = bottomLevel - crossing->GetSubAttributeDouble(L"ipbgap", 0.0) - j;
+    const double bottomLevel = crossing->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
+    top = bottomLevel + span->get_intershight(crossed) + crossing->GetSubAttributeDouble(dw::AttrKey<L"iptgap">(), 0.0) + k;
+    bottom = bottomLevel - crossing->GetSubAttributeDouble(dw::AttrKey<L"ipbgap">(), 0.0) - j;
     topDistance = d + w;
     bottomDistance = d - w;
   } else if (kind == 2) {
     const CLateral* house = m_store->GetLateralObjectOriginal(objectId);
     if (house == nullptr) return false;
-    const double d = std::max(house->GetSubAttributeDouble(L"ladist", 0.0) - s, 0.0);
+    const double d = std::max(house->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0) - s, 0.0);
     double w =
-        house->GetSubAttributeInt(L"lawidthdefflg", 0) != 0 ? house->GetSubAttributeDouble(L"lawidth", 0.0) / 2.0 : 0.0;
+        house->GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0 ? house->GetSubAttributeDouble(dw::AttrKey<L"lawidth">(), 0.0) / 2.0 : 0.0;
     if (g < 0.0) w = -w;
-    const double e = house->GetSubAttributeDouble(L"laelev", 0.0);
-    top = e + house->GetSubAttributeDouble(L"laheight", 0.0) + house->GetSubAttributeDouble(L"latgap", 0.0) + k;
-    bottom = e - house->GetSubAttributeDouble(L"labgap", 0.0) - j;
+    const double e = house->GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0);
+    top = e + house->GetSubAttributeDouble(dw::AttrKey<L"laheight">(), 0.0) + house->GetSubAttributeDouble(dw::AttrKey<L"latgap">(), 0.0) + k;
+    bottom = e - house->GetSubAttributeDouble(dw::AttrKey<L"labgap">(), 0.0) - j;
     topDistance = d + w;
     bottomDistance = d - w;
   }
@@ -128,14 +128,14 @@ int32_t CProfileSim::GetIntersSize(CInters* facility, double* width, double* up,
   CDwsolverResourceOverride guard;
   InterferenceSizes s;
   HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
-  const int32_t shape = facility->GetSubAttributeInt(L"shape", 0);
+  const int32_t shape = facility->GetSubAttributeInt(dw::AttrKey<L"shape">(), 0);
   if (shape == 0) {
-    int32_t found = SectionSizesOf(*m_store, facility->GetSubAttribute(L"inwidth"), s);
-    if (found == 0) found = SectionSizesOf(*m_store, facility->GetSubAttribute(L"danmencode"), s);
+    int32_t found = SectionSizesOf(*m_store, facility->GetSubAttribute(dw::AttrKey<L"inwidth">()), s);
+    if (found == 0) found = SectionSizesOf(*m_store, facility->GetSubAttribute(dw::AttrKey<L"danmencode">()), s);
     if (found == 0) ReportOn(&m_spanCale, kBadSectionName, 0);
     if (found != 1) return 0;
   } else if (shape == 1 || shape == 2 || shape == 3) {
-    s.width = facility->GetSubAttributeDouble(L"inwidth", 0.0);
+    s.width = facility->GetSubAttributeDouble(dw::AttrKey<L"inwidth">(), 0.0);
     s.up = s.down = facility->GetSubAttributeDouble(shape == 3 ? L"inheight" : L"inwidth", 0.0) / 2.0;
   }
   HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
@@ -147,7 +147,7 @@ int32_t CProfileSim::GetLateralSize(CLateral* house, double* width, double* up, 
   CDwsolverResourceOverride guard;
   InterferenceSizes s;
   HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);
-  const int32_t found = SectionSizesOf(*m_store, house->GetSubAttribute(L"lasecrecname"), s);
+  const int32_t found = SectionSizesOf(*m_store, house->GetSubAttribute(dw::AttrKey<L"lasecrecname">()), s);
   if (found == 0) ReportOn(&m_spanCale, kBadSectionName, 0);
   if (found != 1) return 0;
   HandOutInterference(s, width, up, down, sectionId, inner, topWall, bottomWall);

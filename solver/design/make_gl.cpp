@@ -50,7 +50,7 @@ struct CMakeGl::Stretch {
   void Add(CSpan* span) {
     spans.push_back(span);
     starts.push_back(length);
-    length += span->GetSubAttributeDouble(L"splength", 0.0);
+    length += span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
   }
 };
 
@@ -74,8 +74,8 @@ struct CMakeGl::Controls {
     }
   }
   void AddHeightPoint(const CGlChange& point, double position) {
-    const int32_t type = point.GetSubAttributeInt(L"gltype", 0);
-    const double level = point.GetSubAttributeDouble(L"glinhi", 0.0);
+    const int32_t type = point.GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
+    const double level = point.GetSubAttributeDouble(dw::AttrKey<L"glinhi">(), 0.0);
     if (type == 0 || type == 2) ground[0].push_back({position, level});
     if (type == 1 || type == 2) ground[1].push_back({position, level});
   }
@@ -92,8 +92,8 @@ bool CMakeGl::ReadFigures(CObjectManager* store, int32_t webId, int32_t& digits,
   if (!store->GetCalcfigIdList(webId, figures) || figures.empty()) return false;
   const CCalcfig* record = store->GetCalcfigObjectOriginal(figures.front());
   if (record == nullptr) return false;
-  digits = record->GetSubAttributeInt(L"cfdhfig", 0);
-  mode = record->GetSubAttributeInt(L"cfdhmode", 0);
+  digits = record->GetSubAttributeInt(dw::AttrKey<L"cfdhfig">(), 0);
+  mode = record->GetSubAttributeInt(dw::AttrKey<L"cfdhmode">(), 0);
   // The log shows the levels as they are stored: the same digits and rounding.
   m_newdigits = digits;
   m_newmode = mode;
@@ -169,8 +169,8 @@ void CMakeGl::Interpolate(CObjectManager* store, const Stretch& stretch, const C
     }
     if (m_logFile == nullptr) continue;
     const CRoute* route = store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
-    std::wstring line = dw::FormatW(L"%ls(%ls): ", route != nullptr ? route->GetSubAttribute(L"routenum").c_str() : L"",
-                                    span->GetSubAttribute(L"spno").c_str());
+    std::wstring line = dw::FormatW(L"%ls(%ls): ", route != nullptr ? route->GetSubAttribute(dw::AttrKey<L"routenum">()).c_str() : L"",
+                                    span->GetSubAttribute(dw::AttrKey<L"spno">()).c_str());
     const int32_t logDigits[2] = {m_newdigits, m_olddigits};
     const int32_t logModes[2] = {m_newmode, m_oldmode};
     const uint32_t labels[2] = {IDS_GL_LOG_PLAN, IDS_GL_LOG_PRESENT};
@@ -194,7 +194,7 @@ int32_t CMakeGl::AutoMakeupGl(CObjectManager* store, dw::IdList& routeIds, int32
     if (store == nullptr || !store->GetSortSpanInRoute(routeId, spanIds, false)) return 0;
     const CRoute* route = store->GetRouteObjectOriginal(routeId);
     if (route == nullptr) return 0;
-    const std::wstring routeNum = route->GetSubAttribute(L"routenum");
+    const std::wstring routeNum = route->GetSubAttribute(dw::AttrKey<L"routenum">());
     int32_t digits = 0;
     int32_t mode = 0;
     if (!ReadFigures(store, static_cast<int32_t>(route->GetWebId()), digits, mode)) return 0;
@@ -213,13 +213,13 @@ int32_t CMakeGl::AutoMakeupGl(CObjectManager* store, dw::IdList& routeIds, int32
       if (!store->GetSortSpanInRoute(connectId, lowerSpans, false) || lowerSpans.empty()) return 0;
       const CSpan* top = store->GetSpanObjectOriginal(lowerSpans.front());
       if (top == nullptr) return 0;
-      endNew = top->GetSubAttributeDouble(L"newgl", 0.0);
-      endOld = top->GetSubAttributeDouble(L"oldgl", 0.0);
+      endNew = top->GetSubAttributeDouble(dw::AttrKey<L"newgl">(), 0.0);
+      endOld = top->GetSubAttributeDouble(dw::AttrKey<L"oldgl">(), 0.0);
     } else {
       const CNode* bottom = store->GetNodeObjectOriginal(static_cast<int32_t>(stretch.spans.back()->GetLowerNodeId()));
       if (bottom == nullptr) return 0;
-      endNew = bottom->GetSubAttributeDouble(L"ndnewgl", 0.0);
-      endOld = bottom->GetSubAttributeDouble(L"ndoldgl", 0.0);
+      endNew = bottom->GetSubAttributeDouble(dw::AttrKey<L"ndnewgl">(), 0.0);
+      endOld = bottom->GetSubAttributeDouble(dw::AttrKey<L"ndoldgl">(), 0.0);
     }
 
     Controls controls;
@@ -230,19 +230,19 @@ int32_t CMakeGl::AutoMakeupGl(CObjectManager* store, dw::IdList& routeIds, int32
     for (const int32_t pointId : pointIds) {
       const CGlChange* point = store->GetGlChangeObjectOriginal(pointId);
       if (point == nullptr) continue;
-      if (point->GetSubAttributeInt(L"glhilevel", 0) == 0) {
-        if (!TargetExcludesType(target, point->GetSubAttributeInt(L"gltype", 0)))
-          ReportCoverPoint(routeNum, point->GetSubAttribute(L"glspannum"), collected);
+      if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) == 0) {
+        if (!TargetExcludesType(target, point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0)))
+          ReportCoverPoint(routeNum, point->GetSubAttribute(dw::AttrKey<L"glspannum">()), collected);
         continue;
       }
-      const int32_t spanNum = point->GetSubAttributeInt(L"glspannum", 0);
-      const double inDist = point->GetSubAttributeDouble(L"glindist", 0.0);
-      const bool fromEnd = point->GetSubAttributeInt(L"gldistdir", 0) == 1;
+      const int32_t spanNum = point->GetSubAttributeInt(dw::AttrKey<L"glspannum">(), 0);
+      const double inDist = point->GetSubAttributeDouble(dw::AttrKey<L"glindist">(), 0.0);
+      const bool fromEnd = point->GetSubAttributeInt(dw::AttrKey<L"gldistdir">(), 0) == 1;
       if (spanNum == 0) {
         controls.AddHeightPoint(*point, fromEnd ? stretch.length - inDist : inDist);
       } else if (spanNum >= 1 && static_cast<size_t>(spanNum) <= stretch.spans.size()) {
         const auto k = static_cast<size_t>(spanNum - 1);
-        const double length = stretch.spans[k]->GetSubAttributeDouble(L"splength", 0.0);
+        const double length = stretch.spans[k]->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
         controls.AddHeightPoint(*point, stretch.starts[k] + WithinSpan(length, inDist, fromEnd));
       }
     }
@@ -298,7 +298,7 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
       CSpan* span = store->GetSpanObjectOriginal(spanId);
       if (span == nullptr) return 0;
       const double at = part.routeLength;
-      part.routeLength += span->GetSubAttributeDouble(L"splength", 0.0);
+      part.routeLength += span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
       if (ended) continue;
       if (!started && span == first) {
         started = true;
@@ -324,13 +324,13 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
   if (int32_t lowerId = 0; store->GetLowerSpan(lastSpanId, lowerId)) {
     const CSpan* lower = store->GetSpanObjectOriginal(lowerId);
     if (lower == nullptr) return 0;
-    endNew = lower->GetSubAttributeDouble(L"newgl", 0.0);
-    endOld = lower->GetSubAttributeDouble(L"oldgl", 0.0);
+    endNew = lower->GetSubAttributeDouble(dw::AttrKey<L"newgl">(), 0.0);
+    endOld = lower->GetSubAttributeDouble(dw::AttrKey<L"oldgl">(), 0.0);
   } else {
     const CNode* node = store->GetNodeObjectOriginal(static_cast<int32_t>(last->GetLowerNodeId()));
     if (node == nullptr) return 0;
-    endNew = node->GetSubAttributeDouble(L"ndnewgl", 0.0);
-    endOld = node->GetSubAttributeDouble(L"ndoldgl", 0.0);
+    endNew = node->GetSubAttributeDouble(dw::AttrKey<L"ndnewgl">(), 0.0);
+    endOld = node->GetSubAttributeDouble(dw::AttrKey<L"ndoldgl">(), 0.0);
   }
 
   Controls controls;
@@ -338,7 +338,7 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
   std::wstring collected;
   for (const Part& part : parts) {
     const CRoute* route = store->GetRouteObjectOriginal(part.routeId);
-    const std::wstring routeNum = route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring();
+    const std::wstring routeNum = route != nullptr ? route->GetSubAttribute(dw::AttrKey<L"routenum">()) : std::wstring();
     // On the end routes only the points on the stretch's own spans (or not yet on any) count.
     const bool endRoute = part.routeId == firstRoute || part.routeId == lastRoute;
     dw::IdList pointIds;
@@ -346,24 +346,24 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
     for (const int32_t pointId : pointIds) {
       const CGlChange* point = store->GetGlChangeObjectOriginal(pointId);
       if (point == nullptr) continue;
-      const int32_t onSpan = point->GetSubAttributeInt(L"glspanid", 0);
+      const int32_t onSpan = point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0);
       if (endRoute && onSpan != 0 && stretchIds.count(onSpan) == 0) continue;
-      if (point->GetSubAttributeInt(L"glhilevel", 0) == 0) {
-        if (!TargetExcludesType(target, point->GetSubAttributeInt(L"gltype", 0)))
-          ReportCoverPoint(routeNum, point->GetSubAttribute(L"glspannum"), collected);
+      if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) == 0) {
+        if (!TargetExcludesType(target, point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0)))
+          ReportCoverPoint(routeNum, point->GetSubAttribute(dw::AttrKey<L"glspannum">()), collected);
         continue;
       }
-      const int32_t spanNum = point->GetSubAttributeInt(L"glspannum", 0);
-      const double inDist = point->GetSubAttributeDouble(L"glindist", 0.0);
-      const bool fromEnd = point->GetSubAttributeInt(L"gldistdir", 0) == 1;
+      const int32_t spanNum = point->GetSubAttributeInt(dw::AttrKey<L"glspannum">(), 0);
+      const double inDist = point->GetSubAttributeDouble(dw::AttrKey<L"glindist">(), 0.0);
+      const bool fromEnd = point->GetSubAttributeInt(dw::AttrKey<L"gldistdir">(), 0) == 1;
       std::optional<double> inRoute;
       if (spanNum == 0) {
         inRoute = fromEnd ? part.routeLength - inDist : inDist;
       } else {
         for (size_t i = 0; i < part.spans.size() && !inRoute; ++i) {
-          if (part.spans[i]->GetSubAttributeInt(L"spno", 0) != spanNum) continue;
+          if (part.spans[i]->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0) != spanNum) continue;
           inRoute = part.inRoute[i] +
-                    WithinSpan(part.spans[i]->GetSubAttributeDouble(L"splength", 0.0), inDist, fromEnd);
+                    WithinSpan(part.spans[i]->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0), inDist, fromEnd);
         }
       }
       if (inRoute) controls.AddHeightPoint(*point, part.start + *inRoute - part.offset);

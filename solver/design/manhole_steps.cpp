@@ -60,7 +60,7 @@ int32_t CProfileSim::StepRoom(CSpanCale* span, bool lowerEnd, bool roundStep, do
     return -1;
   }
   const CSpan* lower = span->GetLowerSpan();
-  const bool lowerStepFixed = roundStep ? lower == nullptr || lower->GetSubAttributeInt(L"minstepfixflg", 0) != 0
+  const bool lowerStepFixed = roundStep ? lower == nullptr || lower->GetSubAttributeInt(dw::AttrKey<L"minstepfixflg">(), 0) != 0
                                         : span->IsFixMinStepLower() != 0;
   if (!lowerStepFixed) ms = std::max(ms, span->getDropInHoleLower(span->getGradient(), 0));
   const double low = span->getSpanLowHeight(0);
@@ -87,9 +87,9 @@ int32_t CProfileSim::SetMinStep(CSpanCale* span) {
 int32_t CProfileSim::SetGap2(CSpanCale* span, int32_t lowerEnd) {
   const CManHole* hole = UpperManhole(*span);
   if (hole == nullptr) return 1;
-  const double subStep = hole->GetSubAttributeDouble(L"mhsubsecstep", 0.0);
-  if (span->GetSeType() != 0 || hole->GetSubAttributeInt(L"mhsubsecflg", 0) == 0 ||
-      !(subStep > hole->GetSubAttributeDouble(L"mhmidstep", 0.0)))
+  const double subStep = hole->GetSubAttributeDouble(dw::AttrKey<L"mhsubsecstep">(), 0.0);
+  if (span->GetSeType() != 0 || hole->GetSubAttributeInt(dw::AttrKey<L"mhsubsecflg">(), 0) == 0 ||
+      !(subStep > hole->GetSubAttributeDouble(dw::AttrKey<L"mhmidstep">(), 0.0)))
     return 1;
   double room = 0.0, gap = 0.0;
   const int32_t found = StepRoom(span, lowerEnd != 0, false, room, gap);
@@ -105,7 +105,7 @@ int32_t CProfileSim::SetGap2(CSpanCale* span, int32_t lowerEnd) {
 int32_t CProfileSim::RoundStep(CSpanCale* span, int32_t lowerEnd) {
   const CManHole* hole = UpperManhole(*span);
   if (hole == nullptr) return 1;
-  const double unit = hole->GetSubAttributeDouble(L"mhstepround", 0.0);
+  const double unit = hole->GetSubAttributeDouble(dw::AttrKey<L"mhstepround">(), 0.0);
   if (unit <= 0.001) return 1;
   double room = 0.0, gap = 0.0;
   const int32_t found = StepRoom(span, lowerEnd != 0, true, room, gap);
@@ -122,13 +122,13 @@ int32_t CProfileSim::RoundStep(CSpanCale* span, int32_t lowerEnd) {
 
 int32_t CProfileSim::get_substep(CSpanCale* span, double* step) {
   const CManHole* hole = UpperManhole(*span);
-  if (hole == nullptr || span->GetSeType() != 0 || hole->GetSubAttributeInt(L"mhsubsecflg", 0) == 0) return 1;
+  if (hole == nullptr || span->GetSeType() != 0 || hole->GetSubAttributeInt(dw::AttrKey<L"mhsubsecflg">(), 0) == 0) return 1;
   double room = 0.0, gap = 0.0;
   if (StepRoom(span, false, false, room, gap) <= 0) return 1;
   if (m_lowestUpperType == 0 && !(room > kStepTolerance)) return 1;
   const double drop = m_upperLowestBottom - span->getSpanHighHeight(0);
-  const double subStep = hole->GetSubAttributeDouble(L"mhsubsecstep", 0.0);
-  if (drop > kStepTolerance && drop - hole->GetSubAttributeDouble(L"mhmidstep", 0.0) >= kStepTolerance &&
+  const double subStep = hole->GetSubAttributeDouble(dw::AttrKey<L"mhsubsecstep">(), 0.0);
+  if (drop > kStepTolerance && drop - hole->GetSubAttributeDouble(dw::AttrKey<L"mhmidstep">(), 0.0) >= kStepTolerance &&
       subStep - drop >= kStepTolerance) {
     *step = subStep;
     return 0;
@@ -151,7 +151,7 @@ int32_t CProfileSim::get_roundstep(CSpanCale* span, double* step) {
   *step = 0.0;
   const CManHole* hole = UpperManhole(*span);
   if (hole == nullptr) return 1;
-  const double unit = hole->GetSubAttributeDouble(L"mhstepround", 0.0);
+  const double unit = hole->GetSubAttributeDouble(dw::AttrKey<L"mhstepround">(), 0.0);
   if (unit <= 0.001) return 1;
   double room = 0.0, gap = 0.0;
   if (StepRoom(span, false, true, room, gap) <= 0) return 1;

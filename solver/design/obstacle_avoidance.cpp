@@ -26,7 +26,7 @@ bool InConflict(double h0, const CInterDat& band) {
 
 // Whether a ground-level change point belongs to the ground line the route follows.
 bool FollowsGround(const CGlChange& point, int32_t glMode) {
-  const int32_t type = point.GetSubAttributeInt(L"gltype", 0);
+  const int32_t type = point.GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
   if (glMode == 0) return type != 1;
   if (glMode == 1) return type != 0;
   return true;
@@ -58,9 +58,9 @@ int32_t CProfileSim::BuildBands(CSpanCale* span, CInterDatList& out, bool ground
     double ground = std::max(span->getSpanHighEndNewGl(), span->getSpanLowEndNewGl());
     for (CGlChange* point : *span->GetlstGlChangeSpan()) {
       if (!FollowsGround(*point, glMode)) continue;
-      const double e = point->GetSubAttributeDouble(L"glelev", 0.0);
-      const double c = point->GetSubAttributeDouble(L"glgap", 0.0);
-      const double d = std::max(point->GetSubAttributeDouble(L"gldist", 0.0) - s, 0.0);
+      const double e = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
+      const double c = point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0);
+      const double d = std::max(point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0) - s, 0.0);
       ground = std::max(ground, e);
       auto band = std::make_unique<CInterDat>();
       band->kind = 0;
@@ -76,20 +76,20 @@ int32_t CProfileSim::BuildBands(CSpanCale* span, CInterDatList& out, bool ground
     for (CIntPos* crossing : *span->GetlstInterPosSpan()) {
       if (object == span->GetlstIntersSpan()->end()) break;
       CPipeObject* crossed = *object++;
-      double d = std::max(crossing->GetSubAttributeDouble(L"ipdist", 0.0) - s, 0.0);
-      const int32_t base = crossing->GetSubAttributeInt(L"defbase", 0);
+      double d = std::max(crossing->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0) - s, 0.0);
+      const int32_t base = crossing->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0);
       if (base == 1) d = 0.0;
       if (base == 2) d = length;
-      double w = crossing->GetSubAttributeInt(L"widthdefflg", 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
+      double w = crossing->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
       if (g < 0.0) w = -w;
       if (forShift) w *= span->get_intersrow(crossed);
       const double h = span->get_intershight(crossed) * span->get_interscol(crossed);
-      const double bottom = crossing->GetSubAttributeDouble(L"ipinv", 0.0);
+      const double bottom = crossing->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
       auto band = std::make_unique<CInterDat>();
       band->kind = 1;
-      band->passAbove = bottom + h + crossing->GetSubAttributeDouble(L"iptgap", 0.0) + k + g * (d + w);
-      band->passBelow = bottom - crossing->GetSubAttributeDouble(L"ipbgap", 0.0) - j + g * (d - w);
-      band->noAvoid = pressure || crossing->GetSubAttributeInt(L"ipprofiledefflg", 0) == 0 ? 1 : 0;
+      band->passAbove = bottom + h + crossing->GetSubAttributeDouble(dw::AttrKey<L"iptgap">(), 0.0) + k + g * (d + w);
+      band->passBelow = bottom - crossing->GetSubAttributeDouble(dw::AttrKey<L"ipbgap">(), 0.0) - j + g * (d - w);
+      band->noAvoid = pressure || crossing->GetSubAttributeInt(dw::AttrKey<L"ipprofiledefflg">(), 0) == 0 ? 1 : 0;
       band->objectId = dw::ObjectIdOf(*crossing);
       band->crossId = dw::ObjectIdOf(*crossed);
       out.push_back(std::move(band));
@@ -97,17 +97,17 @@ int32_t CProfileSim::BuildBands(CSpanCale* span, CInterDatList& out, bool ground
   }
   if (houses) {
     for (CLateral* house : *span->GetlstLateralSpan()) {
-      const double d = std::max(house->GetSubAttributeDouble(L"ladist", 0.0) - s, 0.0);
-      double w = house->GetSubAttributeInt(L"lawidthdefflg", 0) != 0 ? house->GetSubAttributeDouble(L"lawidth", 0.0) / 2.0
+      const double d = std::max(house->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0) - s, 0.0);
+      double w = house->GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0 ? house->GetSubAttributeDouble(dw::AttrKey<L"lawidth">(), 0.0) / 2.0
                                                                      : 0.0;
       if (g < 0.0) w = -w;
-      const double e = house->GetSubAttributeDouble(L"laelev", 0.0);
+      const double e = house->GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0);
       auto band = std::make_unique<CInterDat>();
       band->kind = 2;
-      band->passAbove = e + house->GetSubAttributeDouble(L"laheight", 0.0) + house->GetSubAttributeDouble(L"latgap", 0.0) +
+      band->passAbove = e + house->GetSubAttributeDouble(dw::AttrKey<L"laheight">(), 0.0) + house->GetSubAttributeDouble(dw::AttrKey<L"latgap">(), 0.0) +
                         k + g * (d + w);
-      band->passBelow = e - house->GetSubAttributeDouble(L"labgap", 0.0) - j + g * (d - w);
-      band->noAvoid = pressure || house->GetSubAttributeInt(L"laprofiledefflg", 0) == 0 ? 1 : 0;
+      band->passBelow = e - house->GetSubAttributeDouble(dw::AttrKey<L"labgap">(), 0.0) - j + g * (d - w);
+      band->noAvoid = pressure || house->GetSubAttributeInt(dw::AttrKey<L"laprofiledefflg">(), 0) == 0 ? 1 : 0;
       band->objectId = dw::ObjectIdOf(*house);
       out.push_back(std::move(band));
     }
@@ -182,7 +182,7 @@ int32_t CProfileSim::PathInter(CSpanCale* span, int32_t upward, int32_t* moved) 
   CDwsolverResourceOverride guard;
   *moved = 0;
   bool pressure = false;
-  if (span->GetSecRecName().empty()) {
+  if (!span->HasSecRecName()) {
     span->SetSecRecFixFlg(0);
   } else {
     pressure = span->GetSecAttib() == 1 && span->GetSecRecFixFlg() != 0 && !span->IsPressurePipeAvoiding();
@@ -279,9 +279,9 @@ int32_t CProfileSim::PathInterSwing(CSpanCale* span) {
   bool raised = false;
   for (CGlChange* point : *span->GetlstGlChangeSpan()) {
     if (!FollowsGround(*point, glMode)) continue;
-    const double d = std::max(point->GetSubAttributeDouble(L"gldist", 0.0) - s, 0.0);
+    const double d = std::max(point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0) - s, 0.0);
     if (d < 1e-10) continue;
-    const double h = (h0 - (point->GetSubAttributeDouble(L"glelev", 0.0) - point->GetSubAttributeDouble(L"glgap", 0.0) - j)) / d;
+    const double h = (h0 - (point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0) - point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0) - j)) / d;
     if (h > smax) continue;
     if (h > r) {
       r = h;
@@ -294,26 +294,26 @@ int32_t CProfileSim::PathInterSwing(CSpanCale* span) {
   for (CIntPos* crossing : *span->GetlstInterPosSpan()) {
     if (object == span->GetlstIntersSpan()->end()) break;
     CPipeObject* crossed = *object++;
-    const double d = std::max(crossing->GetSubAttributeDouble(L"ipdist", 0.0) - s, 0.0);
-    if (crossing->GetSubAttributeInt(L"ipprofiledefflg", 0) == 0 || crossing->GetSubAttributeInt(L"defbase", 0) != 0 ||
+    const double d = std::max(crossing->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0) - s, 0.0);
+    if (crossing->GetSubAttributeInt(dw::AttrKey<L"ipprofiledefflg">(), 0) == 0 || crossing->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0) != 0 ||
         d < 1e-10)
       continue;
-    double w = crossing->GetSubAttributeInt(L"widthdefflg", 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
+    double w = crossing->GetSubAttributeInt(dw::AttrKey<L"widthdefflg">(), 0) != 0 ? span->get_interswidth(crossed) / 2.0 : 0.0;
     w *= span->get_intersrow(crossed);
     if (r < 0.0) w = -w;
     const double h = span->get_interscol(crossed) * span->get_intershight(crossed);
-    const double bottom = crossing->GetSubAttributeDouble(L"ipinv", 0.0);
-    const double a = (h0 - (h + bottom + crossing->GetSubAttributeDouble(L"iptgap", 0.0) + k)) / (d + w);
+    const double bottom = crossing->GetSubAttributeDouble(dw::AttrKey<L"ipinv">(), 0.0);
+    const double a = (h0 - (h + bottom + crossing->GetSubAttributeDouble(dw::AttrKey<L"iptgap">(), 0.0) + k)) / (d + w);
     if (r < a && a < smax) drops.push_back(std::floor(a * length * 1000.0 + 0.0001) / 1000.0);
-    const double b = (h0 - (bottom - crossing->GetSubAttributeDouble(L"ipbgap", 0.0) - j)) / (d - w);
+    const double b = (h0 - (bottom - crossing->GetSubAttributeDouble(dw::AttrKey<L"ipbgap">(), 0.0) - j)) / (d - w);
     if (r < b && b < smax) drops.push_back(std::floor(b * length * 1000.0 + 0.9999) / 1000.0);
   }
   for (CLateral* house : *span->GetlstLateralSpan()) {
-    const double d = std::max(house->GetSubAttributeDouble(L"ladist", 0.0) - s, 0.0);
-    double w = house->GetSubAttributeInt(L"lawidthdefflg", 0) != 0 ? house->GetSubAttributeDouble(L"lawidth", 0.0) / 2.0
+    const double d = std::max(house->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0) - s, 0.0);
+    double w = house->GetSubAttributeInt(dw::AttrKey<L"lawidthdefflg">(), 0) != 0 ? house->GetSubAttributeDouble(dw::AttrKey<L"lawidth">(), 0.0) / 2.0
                                                                    : 0.0;
     if (r < 0.0) w = -w;
-    const double t = (h0 - (house->GetSubAttributeDouble(L"laelev", 0.0) - house->GetSubAttributeDouble(L"labgap", 0.0) - j)) /
+    const double t = (h0 - (house->GetSubAttributeDouble(dw::AttrKey<L"laelev">(), 0.0) - house->GetSubAttributeDouble(dw::AttrKey<L"labgap">(), 0.0) - j)) /
                      (d - w);
     if (r < t && t < smax) drops.push_back(std::floor(t * length * 1000.0 + 0.9999) / 1000.0);
   }

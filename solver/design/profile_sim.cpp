@@ -50,7 +50,7 @@ CProfileSim::CRunSink::CRunSink(CProfileSim& engine, const std::wstring& logPath
     : m_bound(engine.m_errOut) {
   const CWeb* web = engine.m_store->GetWebObjectOriginal(webId);
   const int32_t flags =
-      web == nullptr || web->GetSubAttribute(L"wbcalflg").empty() ? -1 : web->GetSubAttributeInt(L"wbcalflg", -1);
+      web == nullptr || web->GetSubAttribute(dw::AttrKey<L"wbcalflg">()).empty() ? -1 : web->GetSubAttributeInt(dw::AttrKey<L"wbcalflg">(), -1);
   m_out.ErrOutInit(logPath, flags, engine.m_mesOutMode, engine.m_mesOutMode == 1 ? engine.m_sendMesWnd : nullptr);
   m_bound = &m_out;
 }
@@ -193,9 +193,9 @@ bool SectionNamesOfGroup(CObjectManager& store, const std::wstring& groupName, s
     if (CSectGroupRec* row = store.GetSectGroupRecObjectOriginal(id)) rows.push_back(row);
   if (!SortByOrder(store, rows)) return false;
   for (const CPipeObject* row : rows) {
-    const std::wstring key = row->GetSubAttribute(L"srsectionkey");
-    std::wstring first = row->GetSubAttribute(L"srstsecname");
-    const std::wstring last = row->GetSubAttribute(L"srendsecname");
+    const std::wstring key = row->GetSubAttribute(dw::AttrKey<L"srsectionkey">());
+    std::wstring first = row->GetSubAttribute(dw::AttrKey<L"srstsecname">());
+    const std::wstring last = row->GetSubAttribute(dw::AttrKey<L"srendsecname">());
     int32_t sectionId = 0;
     if (!store.GetSectId(key, sectionId) || sectionId == 0) return false;
     dw::IdList shapeIds;
@@ -233,9 +233,9 @@ bool CProfileSim::GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainL
                                    std::list<std::wstring>& subList) {
   const CWeb* web = m_store->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
-  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(L"wbsecgroupnamemain"), mainList) || mainList.empty())
+  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(dw::AttrKey<L"wbsecgroupnamemain">()), mainList) || mainList.empty())
     return false;
-  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(L"wbsecgroupnamesub"), subList)) return false;
+  if (!SectionNamesOfGroup(*m_store, web->GetSubAttribute(dw::AttrKey<L"wbsecgroupnamesub">()), subList)) return false;
   return !subList.empty();
 }
 
@@ -375,14 +375,14 @@ bool CProfileSim::ClearSpandata(const dw::IdList* spanIds) {
       span->WriteSubAttribute(key, zero);
     for (const wchar_t* key : {L"spcalcflg", L"sptimetflg", L"sptimetid"}) span->WriteSubAttribute(key, L"0");
     if (CNode* upper = m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId())))
-      upper->WriteSubAttribute(L"ndpene", zero);
+      upper->WriteSubAttribute(dw::AttrKey<L"ndpene">(), zero);
   }
   return true;
 }
 
 bool CProfileSim::ClearMwSpan(const dw::IdList* spanIds) {
   for (int32_t id : *spanIds)
-    if (CSpan* span = m_store->GetSpanObjectOriginal(id)) span->WriteSubAttribute(L"mwcalcflg", L"0");
+    if (CSpan* span = m_store->GetSpanObjectOriginal(id)) span->WriteSubAttribute(dw::AttrKey<L"mwcalcflg">(), L"0");
   return true;
 }
 

@@ -31,7 +31,7 @@ bool CProfileSim::IsKaricale(int32_t webId) {
   dw::RecordPtrList<CNode> nodes;
   if (!m_store->GetNodeObjectListFromWeb(webId, nodes, false)) return false;
   for (const CNode* node : nodes)
-    if (node->GetSubAttribute(L"manholecode").empty()) return true;
+    if (node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) return true;
   return false;
 }
 
@@ -93,7 +93,7 @@ int32_t CProfileSim::KariCalcRoute(int32_t routeId, int32_t flowEndNode, std::li
   int32_t result = 0;
   for (int32_t spanId : spans) {
     const CSpan* stored = m_store->GetSpanObjectOriginal(spanId);
-    const int32_t simType = stored ? stored->GetSubAttributeInt(L"simtype", 0) : 0;
+    const int32_t simType = stored ? stored->GetSubAttributeInt(dw::AttrKey<L"simtype">(), 0) : 0;
     if (m_spanCale.SpanCaleInit(m_store, m_errOut, spanId, true, true, &m_routeCache) != 1) {
       m_spanCale.SpanCaleFree();
       return -1;
@@ -144,14 +144,14 @@ bool CProfileSim::MixesSewageMethods(int32_t webId) const {
   for (int32_t spanId : spans) {
     const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
     if (span == nullptr) continue;
-    std::wstring name = span->GetSubAttribute(L"calcstylename");
+    std::wstring name = span->GetSubAttribute(dw::AttrKey<L"calcstylename">());
     std::wstring kind;
     const int32_t id = m_store->GetFuncRecId(name, kind);
     if (id == 0) continue;
     if (kind == L"combi") {
       const auto combi = m_store->GetCombiObject(id);
       if (!combi) continue;
-      name = combi->GetSubAttribute(L"cssvname");
+      name = combi->GetSubAttribute(dw::AttrKey<L"cssvname">());
     }
     if (!any) {
       first = name;
@@ -177,5 +177,5 @@ void CProfileSim::SetSqrmode(int32_t webId) {
     else if (mode != 0)
       bySpan = MixesSewageMethods(webId);
   }
-  web->WriteSubAttribute(L"wbsqrmode", bySpan ? L"2" : L"0");
+  web->WriteSubAttribute(dw::AttrKey<L"wbsqrmode">(), bySpan ? L"2" : L"0");
 }

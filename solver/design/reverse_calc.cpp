@@ -23,7 +23,7 @@ int32_t CProfileSim::CalcScanReverse(CObjectManager* store, int32_t webId, int32
   CDwsolverResourceOverride guard;
   m_store = store;
   const CWeb* web = store->GetWebObjectOriginal(webId);
-  const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
+  const std::wstring webName = web ? web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
   const CRunSink sink(*this, logPath, webId);
   ReportText(FormatPositional(LoadSolverString(kReverseStart), {webName}), kReverseStart, 2);
 
@@ -101,7 +101,7 @@ int32_t CProfileSim::DesignLowest() {
   if (stored == nullptr) return 1;
   const int32_t lowerNode = static_cast<int32_t>(stored->GetLowerNodeId());
   const CNode* node = m_store->GetNodeObjectOriginal(lowerNode);
-  if (m_vpipeout && node != nullptr && node->GetSubAttributeInt(L"divno", 0) == 1) {
+  if (m_vpipeout && node != nullptr && node->GetSubAttributeInt(dw::AttrKey<L"divno">(), 0) == 1) {
     // At a division node the span hangs under the highest of the spans leaving the node.
     dw::IdList connected;
     m_store->GetConnectALlSpanToNode(lowerNode, connected);
@@ -111,7 +111,7 @@ int32_t CProfileSim::DesignLowest() {
       if (id == span->GetCalcSpanID() || other == nullptr || static_cast<int32_t>(other->GetUpperNodeId()) != lowerNode)
         continue;
       if (highest == nullptr ||
-          other->GetSubAttributeDouble(L"uppercentinv", 0.0) > highest->GetSubAttributeDouble(L"uppercentinv", 0.0))
+          other->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0) > highest->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0))
         highest = other;
     }
     if (highest == nullptr) return 0;
@@ -129,7 +129,7 @@ int32_t CProfileSim::DesignLowest() {
     Report(kNoLowerSteps, 0, true);
     return 1;
   }
-  if (span->GetLowerSpan()->GetSubAttributeInt(L"minstepfixflg", 0) == 0)
+  if (span->GetLowerSpan()->GetSubAttributeInt(dw::AttrKey<L"minstepfixflg">(), 0) == 0)
     minStep = std::max(minStep, span->getDropInHoleLower(span->GetSlant() / 1000.0, 0));
   const double a = span->getSpanHighHeightLower(0);
   const double b = span->getSpanLowHeight(0);

@@ -52,7 +52,7 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
   dw::IdList spans;
   if (!SortedWebRoutes(webId, false, order, spans, kNoSpanData)) return 0;
   const CWeb* web = store->GetWebObjectOriginal(webId);
-  const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
+  const std::wstring webName = web ? web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
   const uint32_t textId = BandText(type);
   const std::wstring title =
       webName + FormatPositional(LoadSolverString(kWhileSetting), {textId != 0 ? LoadSolverString(textId) : L""});
@@ -76,7 +76,7 @@ int32_t CProfileSim::BeltStringScan(CObjectManager* store, int32_t webId, int32_
       ++counter;
       goOn = StepProgress(progress.get(), counter);
       if (m_spanCale.SpanCaleInit(store, m_errOut, spanId, false, false) != 1) return fail(IDS_PS_SPAN_INIT_FAILED);
-      if (m_spanCale.GetSecRecName().empty()) return fail(IDS_PS_SPAN_UPDATE_FAILED);
+      if (!m_spanCale.HasSecRecName()) return fail(IDS_PS_SPAN_UPDATE_FAILED);
       int32_t bandId = 0;
       switch (type) {
         case 1: bandId = m_spanCale.DefineRetain(); break;

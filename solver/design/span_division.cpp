@@ -54,11 +54,11 @@ bool CDividedSpan::Read(const CObjectManager& store, int32_t id) {
   simType = DivInt(*span, L"simtype");
   jointType = DivInt(*span, L"jointtype");
   waterLevel = DivDbl(*span, L"spwaterlevel");
-  calcStyleName = span->GetSubAttribute(L"calcstylename");
+  calcStyleName = span->GetSubAttribute(dw::AttrKey<L"calcstylename">());
   slantFix = DivInt(*span, L"slantfixflg");
   slant = DivDbl(*span, L"spslant");
   sectionFix = DivInt(*span, L"secrecfixflg");
-  sectionName = span->GetSubAttribute(L"spsecrecname");
+  sectionName = span->GetSubAttribute(dw::AttrKey<L"spsecrecname">());
   lengthFix = DivInt(*span, L"splengthfix");
   outMinus = DivDbl(*span, L"spoutminus");
   inMinus = DivDbl(*span, L"spinminus");
@@ -79,22 +79,22 @@ position CDividedSpan::PointAt(double s) const {
 }
 
 void CDividedSpan::CopySettings(CSpan& piece, bool sectionAlways) const {
-  piece.WriteSubAttributeInt(L"spcvtype", cvType);
-  piece.WriteSubAttributeInt(L"spveloctype", velocType);
-  piece.WriteSubAttributeInt(L"simtype", simType);
-  piece.WriteSubAttributeInt(L"jointtype", jointType);
+  piece.WriteSubAttributeInt(dw::AttrKey<L"spcvtype">(), cvType);
+  piece.WriteSubAttributeInt(dw::AttrKey<L"spveloctype">(), velocType);
+  piece.WriteSubAttributeInt(dw::AttrKey<L"simtype">(), simType);
+  piece.WriteSubAttributeInt(dw::AttrKey<L"jointtype">(), jointType);
   DivPutDouble(piece, L"spwaterlevel", waterLevel);
-  piece.WriteSubAttribute(L"calcstylename", calcStyleName);
+  piece.WriteSubAttribute(dw::AttrKey<L"calcstylename">(), calcStyleName);
   if (slantFix != 0) {
-    piece.WriteSubAttributeInt(L"slantfixflg", slantFix);
+    piece.WriteSubAttributeInt(dw::AttrKey<L"slantfixflg">(), slantFix);
     DivPutDouble(piece, L"spslant", slant);
   }
   if (sectionAlways) {
-    piece.WriteSubAttributeInt(L"secrecfixflg", 1);
-    piece.WriteSubAttribute(L"spsecrecname", sectionName);
+    piece.WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), 1);
+    piece.WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), sectionName);
   } else if (sectionFix != 0) {
-    piece.WriteSubAttributeInt(L"secrecfixflg", sectionFix);
-    piece.WriteSubAttribute(L"spsecrecname", sectionName);
+    piece.WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), sectionFix);
+    piece.WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), sectionName);
   }
 }
 
@@ -130,7 +130,7 @@ void CProfileSim::PlacePiece(const CDividedSpan& span, int32_t k, int32_t pieceI
       DivPutDouble(*piece, L"cex", e.x);
       DivPutDouble(*piece, L"cey", e.y);
     }
-    if (planOutput && DivInt(*piece, L"foundationnum") == 0) piece->WriteSubAttributeInt(L"foundationnum", 2);
+    if (planOutput && DivInt(*piece, L"foundationnum") == 0) piece->WriteSubAttributeInt(dw::AttrKey<L"foundationnum">(), 2);
     return;
   }
   m_addSpanIDList.push_back(pieceId);
@@ -149,14 +149,14 @@ void CProfileSim::PlacePiece(const CDividedSpan& span, int32_t k, int32_t pieceI
     if (span.IsArc()) {
       DivPutDouble(*piece, L"sprad", span.radius);
       DivPutDouble(*piece, L"spradt", span.radiusT);
-      piece->WriteSubAttributeInt(L"sparcdir", span.arcDirection);
+      piece->WriteSubAttributeInt(dw::AttrKey<L"sparcdir">(), span.arcDirection);
       DivPutDouble(*piece, L"cx", span.cx);
       DivPutDouble(*piece, L"cy", span.cy);
     }
   }
   if (planOutput) {
-    piece->WriteSubAttributeInt(L"foundationnum", 1);
-    if (node != nullptr) node->WriteSubAttributeInt(L"planesetflg", span.disposalType + 1);
+    piece->WriteSubAttributeInt(dw::AttrKey<L"foundationnum">(), 1);
+    if (node != nullptr) node->WriteSubAttributeInt(dw::AttrKey<L"planesetflg">(), span.disposalType + 1);
   }
 }
 
@@ -181,7 +181,7 @@ std::vector<int32_t> CProfileSim::RenumberRouteSpans(int32_t routeId) {
   // otherwise keep numbers that no longer match the objects renumbered along the route.
   int32_t number = 1;
   for (int32_t id : ids)
-    if (CSpan* span = m_store->GetSpanObjectOriginal(id)) span->WriteSubAttributeInt(L"spno", number++);
+    if (CSpan* span = m_store->GetSpanObjectOriginal(id)) span->WriteSubAttributeInt(dw::AttrKey<L"spno">(), number++);
   return ids;
 }
 

@@ -54,7 +54,7 @@ int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
   if (!SortedWebRoutes(webId, false, order, webSpans, IDS_SV_NO_SPAN_DATA)) return 1;
 
   const CWeb* web = store->GetWebObjectOriginal(webId);
-  const std::wstring webName = web ? web->GetSubAttribute(L"webname") : std::wstring();
+  const std::wstring webName = web ? web->GetSubAttribute(dw::AttrKey<L"webname">()) : std::wstring();
   std::unique_ptr<dw::IProgress> progress =
       OpenProgress(webName + LoadSolverString(IDS_PS_COMPUTING), webSpans.size());
   const auto fail = [&](uint32_t messageId, bool bound) {
@@ -98,7 +98,7 @@ int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
       const CSpan* stored = store->GetSpanObjectOriginal(spanId);
       const bool lengthFixed = routeFigureFixed || IntOf(stored, L"splengthfix") != 0;
       const bool lowerFixed = IntOf(stored, L"lowerinvfixflg") != 0;
-      if (stored == nullptr || stored->GetSubAttribute(L"spsecrecname").empty()) return fail(kNoSection, true);
+      if (stored == nullptr || stored->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) return fail(kNoSection, true);
 
       if (stepping) {
         if (DesignHight() != 0) return fail(IDS_PS_DESIGN_FAILED, true);
@@ -223,11 +223,11 @@ int32_t CProfileSim::DivideSteps(int32_t spanId, int32_t spanNo, int32_t pieces)
   int32_t lowerSpanId = 0;
   if (m_store->GetLowerSpan(spanId, lowerSpanId) && lowerSpanId != 0) {
     const CSpan* lower = m_store->GetSpanObjectOriginal(lowerSpanId);
-    endNewGl = lower ? lower->GetSubAttributeDouble(L"newgl", 0.0) : 0.0;
-    endOldGl = lower ? lower->GetSubAttributeDouble(L"oldgl", 0.0) : 0.0;
+    endNewGl = lower ? lower->GetSubAttributeDouble(dw::AttrKey<L"newgl">(), 0.0) : 0.0;
+    endOldGl = lower ? lower->GetSubAttributeDouble(dw::AttrKey<L"oldgl">(), 0.0) : 0.0;
   } else if (const CNode* node = m_store->GetNodeObjectOriginal(static_cast<int32_t>(stored->GetLowerNodeId()))) {
-    endNewGl = node->GetSubAttributeDouble(L"ndnewgl", 0.0);
-    endOldGl = node->GetSubAttributeDouble(L"ndoldgl", 0.0);
+    endNewGl = node->GetSubAttributeDouble(dw::AttrKey<L"ndnewgl">(), 0.0);
+    endOldGl = node->GetSubAttributeDouble(dw::AttrKey<L"ndoldgl">(), 0.0);
   }
 
   const double total = m_spanCale.getSpanLowHeight(0) - m_spanCale.getSpanHighHeightLower(0);
@@ -262,17 +262,17 @@ int32_t CProfileSim::DivideSteps(int32_t spanId, int32_t spanNo, int32_t pieces)
     const bool last = k == pieces;
     const double length = last ? q : p;
     lengths.push_back(length);
-    piece->WriteSubAttributeDouble(L"splength", length, 13);
+    piece->WriteSubAttributeDouble(dw::AttrKey<L"splength">(), length, 13);
     const double start = distance;
     distance += length;
     PlacePiece(span, k, pieceId, start, distance, last);
     if (k > 1) {
       span.CopySettings(*piece, false);
       // Gradient and section go with the piece whether or not they were fixed.
-      piece->WriteSubAttributeInt(L"slantfixflg", span.slantFix);
-      piece->WriteSubAttributeDouble(L"spslant", span.slant, 13);
-      piece->WriteSubAttributeInt(L"secrecfixflg", span.sectionFix);
-      piece->WriteSubAttribute(L"spsecrecname", span.sectionName);
+      piece->WriteSubAttributeInt(dw::AttrKey<L"slantfixflg">(), span.slantFix);
+      piece->WriteSubAttributeDouble(dw::AttrKey<L"spslant">(), span.slant, 13);
+      piece->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), span.sectionFix);
+      piece->WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), span.sectionName);
       for (const auto& [key, value] : results) piece->WriteSubAttributeDouble(key, value, 13);
     }
     RelinkLowNode(spanId, pieceId);

@@ -29,7 +29,7 @@ bool IsLimit(double value) { return std::fabs(value - DBL_MAX) > 1e-10; }
 // A section a span may not change on its own: fixed and named. A fix flag on a span without a
 // section name means nothing and is cleared.
 bool SectionFixed(CSpanCale& span) {
-  if (span.GetSecRecName().empty()) {
+  if (!span.HasSecRecName()) {
     span.SetSecRecFixFlg(0);
     return false;
   }
@@ -103,7 +103,7 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
     }
     upper.SetMapSpan(&m_lowNodeSpanMap);
     // An upstream span with a fixed, named section proposes it only to a span that is bound.
-    if (upper.GetSecRecName().empty() || upper.GetSecRecFixFlg() == 0 || span->GetCantChangeSect() != 0) {
+    if (!upper.HasSecRecName() || upper.GetSecRecFixFlg() == 0 || span->GetCantChangeSect() != 0) {
       const double a = upper.getWaForQu();
       if (upper.GetType() == 0) {
         if (a > mainArea) {
@@ -370,8 +370,8 @@ int32_t CProfileSim::GetUpperValue(CSpanCale* span, int32_t firstPass) {
       if (span->GetOutMinusFix() == 0) span->SetOutMinus(0.0);
       for (int32_t upperId : upstream) {
         CSpan* stored = m_store->GetSpanObjectOriginal(upperId);
-        if (stored != nullptr && stored->GetSubAttributeInt(L"spinminusfix", 0) == 0)
-          stored->WriteSubAttribute(L"spinminus", L"0.0");
+        if (stored != nullptr && stored->GetSubAttributeInt(dw::AttrKey<L"spinminusfix">(), 0) == 0)
+          stored->WriteSubAttribute(dw::AttrKey<L"spinminus">(), L"0.0");
       }
     } else if (span->DefineHole(true) == 0) {
       ReportOn(span, kManholeClassFailed, 0);

@@ -27,7 +27,7 @@ using namespace dw::solver;
 namespace {
 
 double RoundArea(const CSpanCale& span, double value) {
-  return CProfileSim::FRoundCol(value, span.GetClacFig(L"cfarearfig"), span.GetClacFig(L"cfarearmode"));
+  return CProfileSim::FRoundCol(value, span.GetClacFig(dw::AttrKey<L"cfarearfig">()), span.GetClacFig(dw::AttrKey<L"cfarearmode">()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "solver/span/err_out.h"
 
+#include <string>
+
 #include "base/app/user_interface.h"
 #include "platform/text/codepage.h"
 #include "solver/solver_module.h"
@@ -13,6 +15,13 @@ bool InRange(uint32_t id, uint32_t first, uint32_t last) { return id >= first &&
 
 // Progress texts of the engine (start and end of the runs) go out bare.
 bool IsProgressMessage(uint32_t id) { return InRange(id, 2508, 2513); }
+
+// The decimal digits of a number: std::to_wstring's text, which it makes through swprintf (two
+// of them in every message of a span).
+std::wstring Decimal(int32_t value) {
+  const std::string digits = std::to_string(value);
+  return std::wstring(digits.begin(), digits.end());
+}
 
 }  // namespace
 
@@ -110,9 +119,9 @@ int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* 
   std::wstring prefix;
   if (span != nullptr && span->GetCalcSpanID() != 0) {
     // The route number is a record text: it only fills a position of the pattern.
-    prefix = L"[" + std::to_wstring(span->GetCalcSpanID()) + L"]" +
+    prefix = L"[" + Decimal(span->GetCalcSpanID()) + L"]" +
              FormatPositional(LoadSolverString(IDS_SV_ROUTE_PREFIX),
-                              {span->GetRouteNum(), std::to_wstring(span->GetCalcSpanOerder())});
+                              {span->GetRouteNum(), Decimal(span->GetCalcSpanOerder())});
   }
   std::wstring label;
   if (kind >= 0 && kind <= 3) label = LoadSolverString(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));

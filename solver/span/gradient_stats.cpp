@@ -26,7 +26,7 @@ bool GetAveGradient(const CObjectManager* store, const std::vector<int32_t>& spa
   for (int32_t id : spanIds) {
     const CSpan* span = store->GetSpanObjectOriginal(id);
     if (span == nullptr) return false;
-    const double length = span->GetSubAttributeDouble(L"splength", 0.0);
+    const double length = span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
     sum += plain != 0 ? Gradient(*span, sub) : Gradient(*span, sub) * length;
     lengths += length;
   }
@@ -75,22 +75,22 @@ bool GetMinMaxGradient(const CObjectManager* store, const std::vector<int32_t>& 
 }
 
 int CompareGlChange(const CGlChange* a, const CGlChange* b) {
-  const int32_t c = zun_compare_double(a->GetSubAttributeDouble(L"gldist", 0.0), b->GetSubAttributeDouble(L"gldist", 0.0), 1e-10);
+  const int32_t c = zun_compare_double(a->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0), b->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0), 1e-10);
   if (c != 0) return c > 0 ? -1 : 1;  // a before b when its distance is the smaller
-  const int32_t oa = a->GetSubAttributeInt(L"order", 0);
-  const int32_t ob = b->GetSubAttributeInt(L"order", 0);
+  const int32_t oa = a->GetSubAttributeInt(dw::AttrKey<L"order">(), 0);
+  const int32_t ob = b->GetSubAttributeInt(dw::AttrKey<L"order">(), 0);
   return oa < ob ? -1 : (oa > ob ? 1 : 0);
 }
 
 bool GetSpanLength(const std::vector<const CSpan*>& chain, double& length) {
   length = 0.0;
-  for (const CSpan* span : chain) length += span->GetSubAttributeDouble(L"splength", 0.0);
+  for (const CSpan* span : chain) length += span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
   return true;
 }
 
 bool GetSpanGLDist(const std::vector<const CSpan*>& chain, const CGlChange* point, double& distance) {
-  const double d = point->GetSubAttributeDouble(L"gldist", 0.0);
-  const int32_t spanId = point->GetSubAttributeInt(L"glspanid", 0);
+  const double d = point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0);
+  const int32_t spanId = point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0);
   if (spanId == 0) {
     distance = d;
     return false;
@@ -101,7 +101,7 @@ bool GetSpanGLDist(const std::vector<const CSpan*>& chain, const CGlChange* poin
       distance = sum + d;
       return true;
     }
-    sum += span->GetSubAttributeDouble(L"splength", 0.0);
+    sum += span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
   }
   distance = sum;
   return true;
@@ -166,9 +166,9 @@ bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, cons
       if (point == nullptr) continue;
       double d = 0.0;
       GetSpanGLDist(chain, point, d);
-      const double x = point->GetSubAttributeDouble(L"gldist", 0.0);
-      const double g = point->GetSubAttributeDouble(L"glelev", 0.0);
-      CSpanCale* span = states->Get(point->GetSubAttributeInt(L"glspanid", 0));
+      const double x = point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0);
+      const double g = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
+      CSpanCale* span = states->Get(point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0));
       if (span == nullptr) return false;
       double z = 0.0;
       if (sub != 0) span->SpanHeightAt2(x, &z);

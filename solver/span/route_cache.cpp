@@ -30,7 +30,7 @@ void SortGroupsByOrder(const CObjectDataBase<T>& db, Groups& groups) {
   for (auto& [key, ids] : groups) {
     dw::ExchangeSortByKey(ids, [&db](int32_t id) {
       const T* record = db.FindObject(id);
-      return record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0;
+      return record != nullptr ? record->GetSubAttributeInt(dw::AttrKey<L"order">(), 0) : 0;
     });
   }
 }
@@ -50,12 +50,12 @@ bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::R
   order.spanIds.assign(ids.begin(), ids.end());
   for (int32_t id : order.spanIds) {
     const CSpan* span = store.GetSpanObjectOriginal(id);
-    order.lengths.push_back(span ? span->GetSubAttributeDouble(L"splength", 0.0) : 0.0);
+    order.lengths.push_back(span ? span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0) : 0.0);
     order.indexOf.try_emplace(id, order.above.size());
     order.above.push_back(order.length);
     order.length += order.lengths.back();
-    if (span == nullptr || span->GetSubAttributeInt(L"sptimetfix", 0) == 0) continue;
-    const double t = span->GetSubAttributeDouble(L"sptimet", 0.0);
+    if (span == nullptr || span->GetSubAttributeInt(dw::AttrKey<L"sptimetfix">(), 0) == 0) continue;
+    const double t = span->GetSubAttributeDouble(dw::AttrKey<L"sptimet">(), 0.0);
     if (!order.timeFixed || zun_compare_double(t, order.fixedTime, 1e-10) == -1) order.fixedTime = t;
     order.timeFixed = true;
   }

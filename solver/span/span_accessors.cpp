@@ -23,65 +23,76 @@ int32_t CSpanCale::GetCantChangeGradient() const {
 int32_t CSpanCale::GetRouteLen(double* length) const {
   double sum = 0.0;
   for (int32_t id : RouteSpanIds()) {
-    if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id)) sum += span->GetSubAttributeDouble(L"splength", 0.0);
+    if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id)) sum += span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
   }
   *length = sum;
   return 1;
 }
 
-int32_t CSpanCale::GetClacFig(const std::wstring& key) const {
+int32_t CSpanCale::GetClacFig(dw::CAttributeName key) const {
+  return m_pCalcFigRec ? m_pCalcFigRec->GetSubAttributeInt(key, 0) : 0;
+}
+int32_t CSpanCale::GetClacFig(std::wstring_view key) const {
   return m_pCalcFigRec ? m_pCalcFigRec->GetSubAttributeInt(key, 0) : 0;
 }
 
 int32_t CSpanCale::GetDisposaltype() const { return m_pWebRec ? m_pWebRec->GetDisposalType() : 0; }
-int32_t CSpanCale::GetInvPos() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(L"invpos", 0) : 0; }
-int32_t CSpanCale::GetSeInvWay() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(L"seinvway", 0) : 0; }
-int32_t CSpanCale::GetEsInvWay() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(L"esinvway", 0) : 0; }
-std::wstring CSpanCale::GetRouteNum() const { return m_pRouteRec ? m_pRouteRec->GetSubAttribute(L"routenum") : L""; }
-int32_t CSpanCale::GetRtglmode() const { return m_pRouteRec ? m_pRouteRec->GetSubAttributeInt(L"rtglmode", 0) : 0; }
+int32_t CSpanCale::GetInvPos() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(dw::AttrKey<L"invpos">(), 0) : 0; }
+int32_t CSpanCale::GetSeInvWay() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(dw::AttrKey<L"seinvway">(), 0) : 0; }
+int32_t CSpanCale::GetEsInvWay() const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(dw::AttrKey<L"esinvway">(), 0) : 0; }
+std::wstring CSpanCale::GetRouteNum() const { return m_pRouteRec ? m_pRouteRec->GetSubAttribute(dw::AttrKey<L"routenum">()) : L""; }
+int32_t CSpanCale::GetRtglmode() const { return m_pRouteRec ? m_pRouteRec->GetSubAttributeInt(dw::AttrKey<L"rtglmode">(), 0) : 0; }
 
-double CSpanCale::GetSpCalcDouble(const wchar_t* key) const {
+double CSpanCale::GetSpCalcDouble(dw::CAttributeName key) const {
   return m_pSpanRec ? m_pSpanRec->GetSubAttributeDouble(key, 0.0) : 0.0;
 }
-double CSpanCale::GetSpanLen() const { return GetSpCalcDouble(L"splength"); }
-double CSpanCale::GetNewgl() const { return RoundGl(GetSpCalcDouble(L"newgl")); }
-double CSpanCale::GetOldgl() const { return RoundGl(GetSpCalcDouble(L"oldgl")); }
-int32_t CSpanCale::GetBreakFlg() const { return m_pSpanRec ? m_pSpanRec->GetSubAttributeInt(L"breakflg", 0) : 0; }
-void CSpanCale::SetBreakFlg(int32_t flag) {
-  if (m_pSpanRec) m_pSpanRec->WriteSubAttributeInt(L"breakflg", flag);
+double CSpanCale::GetSpCalcDouble(std::wstring_view key) const {
+  return m_pSpanRec ? m_pSpanRec->GetSubAttributeDouble(key, 0.0) : 0.0;
 }
-std::wstring CSpanCale::GetSecRecName() const { return m_pSpanRec ? m_pSpanRec->GetSubAttribute(L"spsecrecname") : L""; }
-void CSpanCale::SetSecRecName(const std::wstring& name) { m_pSpanRec->WriteSubAttribute(L"spsecrecname", name); }
+double CSpanCale::GetSpanLen() const { return GetSpCalcDouble(dw::AttrKey<L"splength">()); }
+double CSpanCale::GetNewgl() const { return RoundGl(GetSpCalcDouble(dw::AttrKey<L"newgl">())); }
+double CSpanCale::GetOldgl() const { return RoundGl(GetSpCalcDouble(dw::AttrKey<L"oldgl">())); }
+int32_t CSpanCale::GetBreakFlg() const { return m_pSpanRec ? m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"breakflg">(), 0) : 0; }
+void CSpanCale::SetBreakFlg(int32_t flag) {
+  if (m_pSpanRec) m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"breakflg">(), flag);
+}
+std::wstring CSpanCale::GetSecRecName() const { return m_pSpanRec ? m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecname">()) : L""; }
+bool CSpanCale::HasSecRecName() const {
+  if (!m_pSpanRec) return false;
+  const auto name = m_pSpanRec->FindSubAttribute(dw::AttrKey<L"spsecrecname">());
+  return name && !name->empty();
+}
+void CSpanCale::SetSecRecName(const std::wstring& name) { m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), name); }
 
 int32_t CSpanCale::GetSecRecFixFlg() {
-  const int32_t flag = m_pSpanRec->GetSubAttributeInt(L"secrecfixflg", 0);
-  if (GetSecRecName().empty()) {
-    m_pSpanRec->WriteSubAttributeInt(L"secrecfixflg", 0);
+  const int32_t flag = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), 0);
+  if (!HasSecRecName()) {
+    m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), 0);
     return 0;
   }
   return flag;
 }
 
 void CSpanCale::SetSecRecFixFlg(int32_t flag) {
-  m_pSpanRec->WriteSubAttributeInt(L"secrecfixflg", GetSecRecName().empty() ? 0 : flag);
+  m_pSpanRec->WriteSubAttributeInt(dw::AttrKey<L"secrecfixflg">(), HasSecRecName() ? flag : 0);
 }
 
-double CSpanCale::GetSlant() const { return GetSpCalcDouble(L"spslant"); }
-void CSpanCale::SetSlant(double perMille) { m_pSpanRec->WriteSubAttributeDouble(L"spslant", perMille, 13); }
-int32_t CSpanCale::GetSlantFixFlg() const { return m_pSpanRec->GetSubAttributeInt(L"slantfixflg", 0); }
-double CSpanCale::GetUpperCentInv() const { return GetSpCalcDouble(L"uppercentinv"); }
-void CSpanCale::SetUpperCentInv(double level) { m_pSpanRec->WriteSubAttributeDouble(L"uppercentinv", level, 13); }
-double CSpanCale::GetLowCentInv() const { return GetSpCalcDouble(L"lowercentinv"); }
-void CSpanCale::SetLowCentInv(double level) { m_pSpanRec->WriteSubAttributeDouble(L"lowercentinv", level, 13); }
+double CSpanCale::GetSlant() const { return GetSpCalcDouble(dw::AttrKey<L"spslant">()); }
+void CSpanCale::SetSlant(double perMille) { m_pSpanRec->WriteSubAttributeDouble(dw::AttrKey<L"spslant">(), perMille, 13); }
+int32_t CSpanCale::GetSlantFixFlg() const { return m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"slantfixflg">(), 0); }
+double CSpanCale::GetUpperCentInv() const { return GetSpCalcDouble(dw::AttrKey<L"uppercentinv">()); }
+void CSpanCale::SetUpperCentInv(double level) { m_pSpanRec->WriteSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), level, 13); }
+double CSpanCale::GetLowCentInv() const { return GetSpCalcDouble(dw::AttrKey<L"lowercentinv">()); }
+void CSpanCale::SetLowCentInv(double level) { m_pSpanRec->WriteSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), level, 13); }
 int32_t CSpanCale::IsFixUpperInv() const {
-  return (m_pSpanRec->GetSubAttributeInt(L"upperinvfixflg", 0) != 0 || m_bUpperInvHeld) ? 1 : 0;
+  return (m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"upperinvfixflg">(), 0) != 0 || m_bUpperInvHeld) ? 1 : 0;
 }
 void CSpanCale::UpFixUpperInv() {
-  if (m_pSpanRec->GetSubAttributeInt(L"upperinvfixflg", 0) == 0) m_bUpperInvHeld = true;
+  if (m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"upperinvfixflg">(), 0) == 0) m_bUpperInvHeld = true;
 }
-int32_t CSpanCale::IsFixLowerInv() const { return m_pSpanRec->GetSubAttributeInt(L"lowerinvfixflg", 0); }
-int32_t CSpanCale::GetSimType() const { return m_pSpanRec->GetSubAttributeInt(L"simtype", 0); }
-int32_t CSpanCale::GetCvType() const { return m_pSpanRec->GetSubAttributeInt(L"spcvtype", 0); }
+int32_t CSpanCale::IsFixLowerInv() const { return m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"lowerinvfixflg">(), 0); }
+int32_t CSpanCale::GetSimType() const { return m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"simtype">(), 0); }
+int32_t CSpanCale::GetCvType() const { return m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"spcvtype">(), 0); }
 
 double CSpanCale::getSmin() const {
   if (!m_pSectionCale) return 0.0;
@@ -98,9 +109,9 @@ double CSpanCale::getSstd() const {
 
 // ---- web, route and span rules ----
 
-std::wstring CSpanCale::GetWebname() const { return m_pWebRec ? m_pWebRec->GetSubAttribute(L"webname") : L""; }
+std::wstring CSpanCale::GetWebname() const { return m_pWebRec ? m_pWebRec->GetSubAttribute(dw::AttrKey<L"webname">()) : L""; }
 
-int32_t CSpanCale::GetWbpeneflg() const { return GetDisposaltype() == 2 ? WebInt(L"wbpeneflg") : 0; }
+int32_t CSpanCale::GetWbpeneflg() const { return GetDisposaltype() == 2 ? WebInt(dw::AttrKey<L"wbpeneflg">()) : 0; }
 
 namespace {
 
@@ -116,26 +127,26 @@ int32_t AtoiOf(const CPipeObject* record, const wchar_t* key) {
 int32_t CSpanCale::GetCapatestflg() const { return AtoiOf(m_pWebRec.get(), L"capatestflg"); }
 int32_t CSpanCale::GetCoeffflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrqflg"); }
 int32_t CSpanCale::GetKchflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrq2flg"); }
-bool CSpanCale::IsPressurePipeAvoiding() const { return WebInt(L"pressurepipeavoidingflg") != 0; }
+bool CSpanCale::IsPressurePipeAvoiding() const { return WebInt(dw::AttrKey<L"pressurepipeavoidingflg">()) != 0; }
 
 std::wstring CSpanCale::GetRouteConnectNum() const {
-  return m_pRouteRec ? m_pRouteRec->GetSubAttribute(L"connectnum") : L"";
+  return m_pRouteRec ? m_pRouteRec->GetSubAttribute(dw::AttrKey<L"connectnum">()) : L"";
 }
 
 void CSpanCale::SetTimeT(int32_t flag, int32_t id, double seconds) {
   if (flag < 0 || flag > 3) return;
-  PutInt(L"sptimetflg", flag);
-  PutInt(L"sptimetid", id);
-  if (GetTimeTFix() == 0) PutDouble(L"sptimet", seconds);
+  PutInt(dw::AttrKey<L"sptimetflg">(), flag);
+  PutInt(dw::AttrKey<L"sptimetid">(), id);
+  if (GetTimeTFix() == 0) PutDouble(dw::AttrKey<L"sptimet">(), seconds);
 }
 
 double CSpanCale::GetQrAll(bool raw) const {
-  const double q = GetSpCalcDouble(L"spqrall");
-  if (raw || GetDisposaltype() != 2 || WebInt(L"wbpeneflg") == 0) return q;
-  const double spanTotal = GetSpCalcDouble(L"sppenet");
-  if (SpanInt(L"spcalcflg") != 0) return q - spanTotal;
-  const double node = m_pUpperNodeRec ? m_pUpperNodeRec->GetSubAttributeDouble(L"ndpene", 0.0) : 0.0;
-  return q - (node + spanTotal + GetSpCalcDouble(L"sppene"));
+  const double q = GetSpCalcDouble(dw::AttrKey<L"spqrall">());
+  if (raw || GetDisposaltype() != 2 || WebInt(dw::AttrKey<L"wbpeneflg">()) == 0) return q;
+  const double spanTotal = GetSpCalcDouble(dw::AttrKey<L"sppenet">());
+  if (SpanInt(dw::AttrKey<L"spcalcflg">()) != 0) return q - spanTotal;
+  const double node = m_pUpperNodeRec ? m_pUpperNodeRec->GetSubAttributeDouble(dw::AttrKey<L"ndpene">(), 0.0) : 0.0;
+  return q - (node + spanTotal + GetSpCalcDouble(dw::AttrKey<L"sppene">()));
 }
 
 // ---- nodes ----
@@ -148,28 +159,28 @@ double NodeDouble(const CNode* node, const wchar_t* key) { return node ? node->G
 
 // A node that stands in for a vacuum valve pit ("vpdummy") keeps its depths.
 void WriteDepth(CNode* node, const wchar_t* key, double depth) {
-  if (node != nullptr && !node->FindSubAttribute(L"vpdummy")) node->WriteSubAttributeDouble(key, depth, 13);
+  if (node != nullptr && !node->FindSubAttribute(dw::AttrKey<L"vpdummy">())) node->WriteSubAttributeDouble(key, depth, 13);
 }
 
 int32_t FixFlagOf(CNode* node) {
   if (node == nullptr) return 0;
-  if (node->GetSubAttribute(L"manholecode").empty()) {
-    node->WriteSubAttributeInt(L"mholefixflg", 0);
+  if (node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) {
+    node->WriteSubAttributeInt(dw::AttrKey<L"mholefixflg">(), 0);
     return 0;
   }
-  return node->GetSubAttributeInt(L"mholefixflg", 0);
+  return node->GetSubAttributeInt(dw::AttrKey<L"mholefixflg">(), 0);
 }
 
 void WriteFixFlag(CNode* node, int32_t flag) {
-  if (node != nullptr) node->WriteSubAttributeInt(L"mholefixflg", node->GetSubAttribute(L"manholecode").empty() ? 0 : flag);
+  if (node != nullptr) node->WriteSubAttributeInt(dw::AttrKey<L"mholefixflg">(), node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty() ? 0 : flag);
 }
 
 }  // namespace
 
 std::wstring CSpanCale::GetMholeCode() const { return NodeText(m_pUpperNodeRec.get(), L"manholecode"); }
-void CSpanCale::SetMholeCode(const std::wstring& code) { m_pUpperNodeRec->WriteSubAttribute(L"manholecode", code); }
+void CSpanCale::SetMholeCode(const std::wstring& code) { m_pUpperNodeRec->WriteSubAttribute(dw::AttrKey<L"manholecode">(), code); }
 std::wstring CSpanCale::GetLowerMholeCode() const { return NodeText(m_pLowerNodeRec.get(), L"manholecode"); }
-void CSpanCale::SetLowerMholeCode(const std::wstring& code) { m_pLowerNodeRec->WriteSubAttribute(L"manholecode", code); }
+void CSpanCale::SetLowerMholeCode(const std::wstring& code) { m_pLowerNodeRec->WriteSubAttribute(dw::AttrKey<L"manholecode">(), code); }
 std::wstring CSpanCale::GetMholeNo() const { return NodeText(m_pUpperNodeRec.get(), L"mholeno"); }
 int32_t CSpanCale::GetMholeType() const { return NodeInt(m_pUpperNodeRec.get(), L"ndtype"); }
 std::wstring CSpanCale::GetMholeStation() const { return NodeText(m_pUpperNodeRec.get(), L"ndstationno"); }
@@ -190,31 +201,31 @@ void CSpanCale::SetOldMholeDepthLow(double depth) { WriteDepth(m_pLowerNodeRec.g
 int32_t CSpanCale::IsFixOldMholeDepth() const { return NodeInt(m_pUpperNodeRec.get(), L"ndfixolddepthflg"); }
 int32_t CSpanCale::IsFixOldMholeDepthLow() const { return NodeInt(m_pLowerNodeRec.get(), L"ndfixolddepthflg"); }
 double CSpanCale::GetUpPene() const { return NodeDouble(m_pUpperNodeRec.get(), L"ndpene"); }
-void CSpanCale::SetUpPene(double v) { m_pUpperNodeRec->WriteSubAttributeDouble(L"ndpene", v, 13); }
+void CSpanCale::SetUpPene(double v) { m_pUpperNodeRec->WriteSubAttributeDouble(dw::AttrKey<L"ndpene">(), v, 13); }
 double CSpanCale::GetLowPene() const { return NodeDouble(m_pLowerNodeRec.get(), L"ndpene"); }
-void CSpanCale::SetLowPene(double v) { m_pLowerNodeRec->WriteSubAttributeDouble(L"ndpene", v, 13); }
+void CSpanCale::SetLowPene(double v) { m_pLowerNodeRec->WriteSubAttributeDouble(dw::AttrKey<L"ndpene">(), v, 13); }
 
 // ---- manhole catalogue ----
 
 CManHole* CSpanCale::ManholeOf(const CPipeObject* node) const {
   if (node == nullptr || m_pObjectManager == nullptr) return nullptr;
-  const uint32_t id = m_pObjectManager->GetManHoleId(node->GetSubAttribute(L"manholecode"));
+  const uint32_t id = m_pObjectManager->GetManHoleId(node->GetSubAttribute(dw::AttrKey<L"manholecode">()));
   return id != 0 ? m_pObjectManager->GetManHoleObjectOriginal(static_cast<int32_t>(id)) : nullptr;
 }
 
 double CSpanCale::GetMHoleHeight() const {
   const CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
-  return hole ? hole->GetSubAttributeDouble(L"mhheight", 0.0) : 0.0;
+  return hole ? hole->GetSubAttributeDouble(dw::AttrKey<L"mhheight">(), 0.0) : 0.0;
 }
 
 double CSpanCale::GetMHoleLowHeight() const {
   const CManHole* hole = ManholeOf(m_pLowerNodeRec.get());
-  return hole ? dw::ReadLeadingDouble(hole->GetSubAttribute(L"mhheight").c_str()) : 0.0;
+  return hole ? dw::ReadLeadingDouble(hole->GetSubAttribute(dw::AttrKey<L"mhheight">()).c_str()) : 0.0;
 }
 
 int32_t CSpanCale::GetMHoleStepfixFlg() const {
   const CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
-  return hole ? hole->GetSubAttributeInt(L"mhstepfixflg", 0) : 0;
+  return hole ? hole->GetSubAttributeInt(dw::AttrKey<L"mhstepfixflg">(), 0) : 0;
 }
 
 bool CSpanCale::InflowSpans(dw::IdList& ids) const {
@@ -268,5 +279,5 @@ double CSpanCale::GetMholeStep() {
 // ---- section ----
 
 int32_t CSpanCale::GetSeType() const { return m_pSectionRec ? static_cast<int32_t>(m_pSectionRec->GetSeType()) : 0; }
-double CSpanCale::GetStdV() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeDouble(L"sestdv", 0.0) : 0.0; }
-int32_t CSpanCale::GetSecAttib() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeInt(L"seattib", 0) : 0; }
+double CSpanCale::GetStdV() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeDouble(dw::AttrKey<L"sestdv">(), 0.0) : 0.0; }
+int32_t CSpanCale::GetSecAttib() const { return m_pSectionRec ? m_pSectionRec->GetSubAttributeInt(dw::AttrKey<L"seattib">(), 0) : 0; }

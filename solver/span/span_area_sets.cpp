@@ -28,6 +28,7 @@ const wchar_t* const kSewageCoefficients[6] = {L"rtsewageratio", L"rtpopularatio
                                                L"rtindus",       L"rtground",      L"rtchannel"};
 
 double Field(const CPipeObject& record, const wchar_t* key) { return record.GetSubAttributeDouble(key, 0.0); }
+double Field(const CPipeObject& record, dw::CAttributeName key) { return record.GetSubAttributeDouble(key, 0.0); }
 
 
 }  // namespace
@@ -48,8 +49,8 @@ double CSpanCale::RoundBy(double value, const wchar_t* prefix) const {
 std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const std::vector<const CAreaSet*>& sets) {
   std::vector<AreaItem> items;
   for (const CAreaSet* s : sets) {
-    items.push_back({s->GetSubAttributeInt(L"asratiosetnum", 0), Field(*s, L"asarea"),
-                     Field(*s, L"ashouser") + Field(*s, L"ashousel")});
+    items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"asratiosetnum">(), 0), Field(*s, dw::AttrKey<L"asarea">()),
+                     Field(*s, dw::AttrKey<L"ashouser">()) + Field(*s, dw::AttrKey<L"ashousel">())});
   }
   return items;
 }
@@ -58,8 +59,8 @@ std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const AreaTSetList* sets) {
   std::vector<AreaItem> items;
   if (sets == nullptr) return items;
   for (const auto& s : *sets) {
-    items.push_back({s->GetSubAttributeInt(L"atratiosetnum", 0), Field(*s, L"atarea"),
-                     Field(*s, L"athouser") + Field(*s, L"athousel")});
+    items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0), Field(*s, dw::AttrKey<L"atarea">()),
+                     Field(*s, dw::AttrKey<L"athouser">()) + Field(*s, dw::AttrKey<L"athousel">())});
   }
   return items;
 }
@@ -68,8 +69,8 @@ std::vector<CSpanCale::AreaItem> CSpanCale::InItemsOf(const dw::IdList& inSetIds
   std::vector<AreaItem> items;
   for (int32_t id : inSetIds) {
     if (const CInareaset* s = m_pObjectManager->GetInareasetObjectOriginal(id)) {
-      items.push_back({s->GetSubAttributeInt(L"iasratiosetnum", 0), Field(*s, L"iasarea"),
-                       Field(*s, L"iashouser") + Field(*s, L"iashousel")});
+      items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"iasratiosetnum">(), 0), Field(*s, dw::AttrKey<L"iasarea">()),
+                       Field(*s, dw::AttrKey<L"iashouser">()) + Field(*s, dw::AttrKey<L"iashousel">())});
     }
   }
   return items;
@@ -79,8 +80,8 @@ std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetI
   std::vector<AreaItem> items;
   for (int32_t id : outSetIds) {
     if (const COutareaset* s = m_pObjectManager->GetOutareasetObjectOriginal(id)) {
-      items.push_back({s->GetSubAttributeInt(L"oasratiosetnum", 0), Field(*s, L"oasareat"),
-                       Field(*s, L"oashousert") + Field(*s, L"oashouselt")});
+      items.push_back({s->GetSubAttributeInt(dw::AttrKey<L"oasratiosetnum">(), 0), Field(*s, dw::AttrKey<L"oasareat">()),
+                       Field(*s, dw::AttrKey<L"oashousert">()) + Field(*s, dw::AttrKey<L"oashouselt">())});
     }
   }
   return items;
@@ -118,12 +119,12 @@ namespace {
 
 CAreatset* SetOfNumber(std::vector<std::unique_ptr<CAreatset>>& sets, int32_t number) {
   for (auto& s : sets) {
-    if (s->GetSubAttributeInt(L"atratiosetnum", 0) == number) return s.get();
+    if (s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0) == number) return s.get();
   }
   return nullptr;
 }
 
-void AddTo(CPipeObject& record, const wchar_t* key, double amount) {
+void AddTo(CPipeObject& record, dw::CAttributeName key, double amount) {
   record.WriteSubAttributeDouble(key, record.GetSubAttributeDouble(key, 0.0) + amount, 13);
 }
 
@@ -133,16 +134,18 @@ int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
   if (sets == nullptr) return 1;
   if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<AreaTSetList>();
   for (const auto& upper : *sets) {
-    const int32_t number = upper->GetSubAttributeInt(L"atratiosetnum", 0);
+    const int32_t number = upper->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
     if (CAreatset* own = SetOfNumber(*m_pAreaTSet, number)) {
-      for (const wchar_t* key : {L"atarea", L"athouser", L"athousel", L"atsqr"}) AddTo(*own, key, Field(*upper, key));
+      for (const dw::CAttributeName key : {dw::AttrKey<L"atarea">(), dw::AttrKey<L"athouser">(), dw::AttrKey<L"athousel">(),
+                                           dw::AttrKey<L"atsqr">()})
+        AddTo(*own, key, Field(*upper, key));
       continue;
     }
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(L"atarea")),
-                                       CKeyValue(L"athouser", upper->GetSubAttribute(L"athouser")),
-                                       CKeyValue(L"athousel", upper->GetSubAttribute(L"athousel")),
-                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(L"atratiosetnum")),
-                                       CKeyValue(L"atsqr", upper->GetSubAttribute(L"atsqr"))};
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(dw::AttrKey<L"atarea">())),
+                                       CKeyValue(L"athouser", upper->GetSubAttribute(dw::AttrKey<L"athouser">())),
+                                       CKeyValue(L"athousel", upper->GetSubAttribute(dw::AttrKey<L"athousel">())),
+                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(dw::AttrKey<L"atratiosetnum">())),
+                                       CKeyValue(L"atsqr", upper->GetSubAttribute(dw::AttrKey<L"atsqr">()))};
     int32_t id = 0;
     std::unique_ptr<CAreatset> copy;
     if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id) ||
@@ -163,14 +166,14 @@ int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
   for (int32_t id : ids) {
     const CInareaset* in = m_pObjectManager->GetInareasetObjectOriginal(id);
     if (in == nullptr) continue;
-    const int32_t number = in->GetSubAttributeInt(L"iasratiosetnum", 0);
-    const double area = Field(*in, L"iasarea");
-    const double right = Field(*in, L"iashouser");
-    const double left = Field(*in, L"iashousel");
+    const int32_t number = in->GetSubAttributeInt(dw::AttrKey<L"iasratiosetnum">(), 0);
+    const double area = Field(*in, dw::AttrKey<L"iasarea">());
+    const double right = Field(*in, dw::AttrKey<L"iashouser">());
+    const double left = Field(*in, dw::AttrKey<L"iashousel">());
     if (CAreatset* own = SetOfNumber(*m_pAreaTSet, number)) {
-      AddTo(*own, L"atarea", area);
-      AddTo(*own, L"athouser", right);
-      AddTo(*own, L"athousel", left);
+      AddTo(*own, dw::AttrKey<L"atarea">(), area);
+      AddTo(*own, dw::AttrKey<L"athouser">(), right);
+      AddTo(*own, dw::AttrKey<L"athousel">(), left);
       continue;
     }
     const dw::KeyValueArray attributes{CKeyValue(L"atarea", dw::FormatStoredDouble(area, 13, L"atarea")),
@@ -200,7 +203,7 @@ int32_t CSpanCale::addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows) {
   for (int32_t id : ids) {
     COutareaset* out = m_pObjectManager->GetOutareasetObjectOriginal(id);
     if (out == nullptr) continue;
-    CAreatset* own = m_pAreaTSet ? SetOfNumber(*m_pAreaTSet, out->GetSubAttributeInt(L"oasratiosetnum", 0)) : nullptr;
+    CAreatset* own = m_pAreaTSet ? SetOfNumber(*m_pAreaTSet, out->GetSubAttributeInt(dw::AttrKey<L"oasratiosetnum">(), 0)) : nullptr;
     for (int k = 0; k < 3; ++k) {
       double taken = 0.0;
       if (own == nullptr) {
@@ -241,7 +244,7 @@ int32_t CSpanCale::MenOfItems(const std::vector<AreaItem>& items, bool round, do
       MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
       return 0;
     }
-    double persons = method == 4 ? item.houses * Field(*ratios, L"rtmanratio") : item.area * Field(*ratios, L"rtpopularatio");
+    double persons = method == 4 ? item.houses * Field(*ratios, dw::AttrKey<L"rtmanratio">()) : item.area * Field(*ratios, dw::AttrKey<L"rtpopularatio">());
     if (round && perItem) persons = RoundBy(persons, L"cfman");
     sum += persons;
   }
@@ -339,7 +342,7 @@ int32_t CSpanCale::AreaSetToSQrAreaT(const AreaTSetList* sets, int32_t kind, dou
 void CSpanCale::ResetAdditions() {
   int32_t largest = 0;
   if (m_pAreaTSet) {
-    for (const auto& s : *m_pAreaTSet) largest = std::max(largest, s->GetSubAttributeInt(L"atratiosetnum", 0));
+    for (const auto& s : *m_pAreaTSet) largest = std::max(largest, s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0));
   }
   m_ratioSetSqr.assign(static_cast<size_t>(largest), 0.0);
 }
@@ -361,15 +364,15 @@ double CSpanCale::CumulativeWithAdditions() const {
   double sum = 0.0;
   if (!m_pAreaTSet) return sum;
   for (const auto& s : *m_pAreaTSet) {
-    const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+    const int32_t n = s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
     const double added = n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
-    sum += Field(*s, L"atsqr") + added;
+    sum += Field(*s, dw::AttrKey<L"atsqr">()) + added;
   }
   return sum;
 }
 
 int32_t CSpanCale::FirstCumulativeNumber() const {
-  return m_pAreaTSet && !m_pAreaTSet->empty() ? m_pAreaTSet->front()->GetSubAttributeInt(L"atratiosetnum", 0) : 0;
+  return m_pAreaTSet && !m_pAreaTSet->empty() ? m_pAreaTSet->front()->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0) : 0;
 }
 
 int32_t CSpanCale::get_sqrTaddSration(double* flow) {
@@ -387,7 +390,7 @@ int32_t CSpanCale::get_sqrTaddSration(double* flow) {
       MakeMessage(IDS_SV_NO_RATIO_BASE, 0);
       return 0;
     }
-    AddToTable(item.number, item.area * Field(*ratios, L"rtsewageratio"));
+    AddToTable(item.number, item.area * Field(*ratios, dw::AttrKey<L"rtsewageratio">()));
   }
   const wchar_t* prefix = GetDisposaltype() == 3 ? L"cfmultisq" : L"cfqr";
   if (GetQrRoundBy() == 0) {
@@ -397,10 +400,10 @@ int32_t CSpanCale::get_sqrTaddSration(double* flow) {
   double sum = 0.0;
   if (m_pAreaTSet) {
     for (const auto& s : *m_pAreaTSet) {
-      const int32_t n = s->GetSubAttributeInt(L"atratiosetnum", 0);
+      const int32_t n = s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
       const double added =
           n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
-      sum += RoundBy(Field(*s, L"atsqr") + added, prefix);
+      sum += RoundBy(Field(*s, dw::AttrKey<L"atsqr">()) + added, prefix);
     }
   }
   *flow = sum;
@@ -422,7 +425,7 @@ bool CSpanCale::PopulationByNumber(bool byHouses, std::vector<std::pair<int32_t,
       return false;
     }
     byNumber[item.number] +=
-        byHouses ? item.houses * Field(*ratios, L"rtmanratio") : item.area * Field(*ratios, L"rtpopularatio");
+        byHouses ? item.houses * Field(*ratios, dw::AttrKey<L"rtmanratio">()) : item.area * Field(*ratios, dw::AttrKey<L"rtpopularatio">());
   }
   population.assign(byNumber.begin(), byNumber.end());
   return true;
@@ -499,7 +502,7 @@ double CSpanCale::SumOfItems(const std::vector<AreaItem>& items, int32_t filter)
         double coefficients = 0.0;
         for (const wchar_t* key : kSewageCoefficients) coefficients += Field(*ratios, key);
         if (coefficients <= 1e-5) continue;
-      } else if (Field(*ratios, L"rtrainratio") <= 1e-5) {
+      } else if (Field(*ratios, dw::AttrKey<L"rtrainratio">()) <= 1e-5) {
         continue;
       }
     }

@@ -34,9 +34,9 @@ int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
   if (store == nullptr) return -1;
   const CSpan* span = store->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return -1;
-  const int32_t spanNo = span->GetSubAttributeInt(L"spno", 0);
+  const int32_t spanNo = span->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);
   std::wstring kind;
-  if (store->GetFuncRecId(span->GetSubAttribute(L"calcstylename"), kind) == 0) return -1;
+  if (store->GetFuncRecId(span->GetSubAttribute(dw::AttrKey<L"calcstylename">()), kind) == 0) return -1;
   const CRoute* route = store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
   const CWeb* web = route ? store->GetWebObjectOriginal(static_cast<int32_t>(route->GetWebId())) : nullptr;
   if (web == nullptr) return -1;
@@ -54,7 +54,7 @@ int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
   if (!store->GetSortSpanInRoute(static_cast<int32_t>(span->GetRouteId()), routeSpans, false)) return -1;
   if (spanNo == 1) {
     for (int32_t id : routeSpans) {
-      if (CSpan* s = store->GetSpanObjectOriginal(id)) s->WriteSubAttribute(L"calcstylename", defaultName);
+      if (CSpan* s = store->GetSpanObjectOriginal(id)) s->WriteSubAttribute(dw::AttrKey<L"calcstylename">(), defaultName);
     }
     return 1;
   }
@@ -62,7 +62,7 @@ int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
     const CSpan* first = store->GetSpanObjectOriginal(routeSpans.front());
     CSpan* self = store->GetSpanObjectOriginal(spanId);
     if (first != nullptr && self != nullptr) {
-      self->WriteSubAttribute(L"calcstylename", first->GetSubAttribute(L"calcstylename"));
+      self->WriteSubAttribute(dw::AttrKey<L"calcstylename">(), first->GetSubAttribute(dw::AttrKey<L"calcstylename">()));
     }
   }
   return 0;
@@ -74,7 +74,7 @@ int32_t CSpanCalcStyle::SpanCalcStyleInit(CObjectManager* store, int32_t spanId)
   const CSpan* span = store->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return 0;
   std::wstring kind;
-  const int32_t id = store->GetFuncRecId(span->GetSubAttribute(L"calcstylename"), kind);
+  const int32_t id = store->GetFuncRecId(span->GetSubAttribute(dw::AttrKey<L"calcstylename">()), kind);
   if (id == 0) return 0;
   m_strMainTag = kind;
   if (IsSanitary(kind)) return LoadSewageByKind(kind, id);
@@ -85,13 +85,13 @@ int32_t CSpanCalcStyle::SpanCalcStyleInit(CObjectManager* store, int32_t spanId)
   auto combi = store->GetCombiObject(id);
   if (!combi) return 0;
   std::wstring sewageKind;
-  const int32_t sewageId = store->GetFuncRecId(combi->GetSubAttribute(L"cssvname"), sewageKind);
+  const int32_t sewageId = store->GetFuncRecId(combi->GetSubAttribute(dw::AttrKey<L"cssvname">()), sewageKind);
   m_strCombiSewageTag = sewageKind;
   if (sewageId == 0 || !IsSanitary(sewageKind)) return 0;
   m_strMainTag = sewageKind;
   if (LoadSewageByKind(sewageKind, sewageId) != 1) return 0;
   std::wstring rainKind;
-  const int32_t rainId = store->GetFuncRecId(combi->GetSubAttribute(L"csqrname"), rainKind);
+  const int32_t rainId = store->GetFuncRecId(combi->GetSubAttribute(dw::AttrKey<L"csqrname">()), rainKind);
   m_strCombiRainTag = rainKind;
   if (rainId == 0 || !IsStormStyle(rainKind)) return 0;
   m_strMainTag = rainKind;
@@ -151,7 +151,7 @@ int32_t CSpanCalcStyle::LoadRain(int32_t id, const std::wstring& kind, double mu
   const std::wstring name = method->GetSubAttribute(p + L"name");
   const int32_t setNumber = method->GetSubAttributeInt(p + L"ratiosetnum", 0);
   const bool byArea = method->GetSubAttributeInt(p + L"supvemode", 0) == 1;
-  const bool riverTable = kind == L"qrriver" && method->GetSubAttributeInt(L"qvtimeflg", 0) != 0;
+  const bool riverTable = kind == L"qrriver" && method->GetSubAttributeInt(dw::AttrKey<L"qvtimeflg">(), 0) != 0;
   m_rainTags.push_back(kind);
   m_rainMethods.push_back(std::move(method));
   const uint32_t setId = m_pStore->GetRaitoSetId(setNumber);
@@ -180,14 +180,14 @@ int32_t CSpanCalcStyle::SetQrMultiObject(int32_t id) {
   auto multi = m_pStore->GetQrmultiObject(id);
   if (!multi) return 0;
   dw::RecordPtrList<CQrmultidat> bands;
-  if (!m_pStore->GetQrmultidatObjectList(multi->GetSubAttribute(L"qmname"), bands)) return 0;
+  if (!m_pStore->GetQrmultidatObjectList(multi->GetSubAttribute(dw::AttrKey<L"qmname">()), bands)) return 0;
   for (const CQrmultidat* band : bands) {
     std::wstring kind;
-    const int32_t methodId = m_pStore->GetFuncRecId(band->GetSubAttribute(L"qmdqrname"), kind);
-    if (methodId == 0 || LoadRain(methodId, kind, band->GetSubAttributeDouble(L"qmdarea", 0.0)) != 1) return 0;
+    const int32_t methodId = m_pStore->GetFuncRecId(band->GetSubAttribute(dw::AttrKey<L"qmdqrname">()), kind);
+    if (methodId == 0 || LoadRain(methodId, kind, band->GetSubAttributeDouble(dw::AttrKey<L"qmdarea">(), 0.0)) != 1) return 0;
   }
   std::wstring kind;
-  const int32_t lastId = m_pStore->GetFuncRecId(multi->GetSubAttribute(L"qmmaxqrname"), kind);
+  const int32_t lastId = m_pStore->GetFuncRecId(multi->GetSubAttribute(dw::AttrKey<L"qmmaxqrname">()), kind);
   if (lastId == 0 || LoadRain(lastId, kind, std::numeric_limits<double>::max()) != 1) return 0;
   m_strMainTag = L"qrmulti";
   return 1;

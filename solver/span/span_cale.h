@@ -116,7 +116,8 @@ class CSpanCale {
   const std::list<CLateral*>* GetlstLateral() const { return m_lstLateral.get(); }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
   int32_t GetRouteLen(double* length) const;
-  int32_t GetClacFig(const std::wstring& key) const;
+  int32_t GetClacFig(dw::CAttributeName key) const;
+  int32_t GetClacFig(std::wstring_view key) const;
 
   // ---- record accessors (span_accessors.cpp); a missing attribute reads as 0 ----
   int32_t GetDisposaltype() const;
@@ -131,6 +132,8 @@ class CSpanCale {
   int32_t GetBreakFlg() const;
   void SetBreakFlg(int32_t flag);
   std::wstring GetSecRecName() const;
+  // Whether the span names a section (a non-empty "spsecrecname"), without copying the name.
+  bool HasSecRecName() const;
   void SetSecRecName(const std::wstring& name);
   int32_t GetSecRecFixFlg();
   void SetSecRecFixFlg(int32_t flag);
@@ -146,7 +149,8 @@ class CSpanCale {
   int32_t IsFixLowerInv() const;
   int32_t GetSimType() const;
   int32_t GetCvType() const;
-  double GetSpCalcDouble(const wchar_t* key) const;  // any double attribute of the span copy
+  double GetSpCalcDouble(dw::CAttributeName key) const;  // any double attribute of the span copy
+  double GetSpCalcDouble(std::wstring_view key) const;
   // The smallest, standard and largest gradient of the section as ratios, by the span's formula.
   double getSmin() const;
   double getSmax() const;
@@ -154,39 +158,39 @@ class CSpanCale {
 
   // ---- further record accessors (inline: one attribute each; span_accessors.cpp for rules) ----
   // Web.
-  int32_t GetStepPos() const { return WebInt(L"steppos"); }
-  int32_t GetStepRoundFlg() const { return WebInt(L"steproundupflg"); }
-  int32_t GetSUbSecStepinFlg() const { return WebInt(L"subsecstepinflg"); }
-  int32_t GetMainSewerFlg() const { return WebInt(L"mainsewerflg"); }
-  double GetMainSewerArea() const { return WebDouble(L"mainsewerarea"); }
-  double GetMainSewerQr() const { return WebDouble(L"mainsewerqr"); }
-  double GetMainSewerHouse() const { return WebDouble(L"mainsewerhouse"); }
-  int32_t GetAidFlg() const { return WebInt(L"aidflg"); }
-  int32_t GetAidInAreaFlg() const { return WebInt(L"aidinareaflg"); }
-  double GetAidFai() const { return WebDouble(L"aidfai"); }
-  double GetAidQr() const { return WebDouble(L"aidqr"); }
-  double GetAidArea() const { return WebDouble(L"aidarea"); }
-  int32_t GetDivSpanFlg() const { return WebInt(L"divspanflg"); }
-  double GetDivSpanMaxLeng() const { return WebDouble(L"divspanmaxleng"); }
-  int32_t GetStairsFlg() const { return WebInt(L"stairsflg"); }
-  double GetStairsMaxStep() const { return WebDouble(L"stairsmaxstep"); }
-  int32_t GetSubSecFlg() const { return WebInt(L"wbsubsecflg"); }
-  double GetSubSecMax() const { return WebDouble(L"wbsubsecmax"); }
-  int32_t GetRouteVroundFlg() const { return WebInt(L"routevroundflg"); }
-  int32_t GetRouteSecFlg() const { return WebInt(L"routesecflg"); }
-  int32_t GetRouteSlantFlg() const { return WebInt(L"routeslant"); }
-  int32_t GetMholeTypeFlg() const { return WebInt(L"mholetypeflg"); }
-  int32_t IsMholeDepth() const { return WebInt(L"mholedepthflg"); }
-  int32_t IsMholeDepthTip() const { return WebInt(L"mholedeptipflg"); }
-  int32_t GetAreaSetFlg() const { return WebInt(L"wbareasetflg"); }
-  double getVMin() const { return WebDouble(L"wbminv"); }
+  int32_t GetStepPos() const { return WebInt(dw::AttrKey<L"steppos">()); }
+  int32_t GetStepRoundFlg() const { return WebInt(dw::AttrKey<L"steproundupflg">()); }
+  int32_t GetSUbSecStepinFlg() const { return WebInt(dw::AttrKey<L"subsecstepinflg">()); }
+  int32_t GetMainSewerFlg() const { return WebInt(dw::AttrKey<L"mainsewerflg">()); }
+  double GetMainSewerArea() const { return WebDouble(dw::AttrKey<L"mainsewerarea">()); }
+  double GetMainSewerQr() const { return WebDouble(dw::AttrKey<L"mainsewerqr">()); }
+  double GetMainSewerHouse() const { return WebDouble(dw::AttrKey<L"mainsewerhouse">()); }
+  int32_t GetAidFlg() const { return WebInt(dw::AttrKey<L"aidflg">()); }
+  int32_t GetAidInAreaFlg() const { return WebInt(dw::AttrKey<L"aidinareaflg">()); }
+  double GetAidFai() const { return WebDouble(dw::AttrKey<L"aidfai">()); }
+  double GetAidQr() const { return WebDouble(dw::AttrKey<L"aidqr">()); }
+  double GetAidArea() const { return WebDouble(dw::AttrKey<L"aidarea">()); }
+  int32_t GetDivSpanFlg() const { return WebInt(dw::AttrKey<L"divspanflg">()); }
+  double GetDivSpanMaxLeng() const { return WebDouble(dw::AttrKey<L"divspanmaxleng">()); }
+  int32_t GetStairsFlg() const { return WebInt(dw::AttrKey<L"stairsflg">()); }
+  double GetStairsMaxStep() const { return WebDouble(dw::AttrKey<L"stairsmaxstep">()); }
+  int32_t GetSubSecFlg() const { return WebInt(dw::AttrKey<L"wbsubsecflg">()); }
+  double GetSubSecMax() const { return WebDouble(dw::AttrKey<L"wbsubsecmax">()); }
+  int32_t GetRouteVroundFlg() const { return WebInt(dw::AttrKey<L"routevroundflg">()); }
+  int32_t GetRouteSecFlg() const { return WebInt(dw::AttrKey<L"routesecflg">()); }
+  int32_t GetRouteSlantFlg() const { return WebInt(dw::AttrKey<L"routeslant">()); }
+  int32_t GetMholeTypeFlg() const { return WebInt(dw::AttrKey<L"mholetypeflg">()); }
+  int32_t IsMholeDepth() const { return WebInt(dw::AttrKey<L"mholedepthflg">()); }
+  int32_t IsMholeDepthTip() const { return WebInt(dw::AttrKey<L"mholedeptipflg">()); }
+  int32_t GetAreaSetFlg() const { return WebInt(dw::AttrKey<L"wbareasetflg">()); }
+  double getVMin() const { return WebDouble(dw::AttrKey<L"wbminv">()); }
   double GetWbMinV() const { return getVMin(); }
-  double getVMax() const { return WebDouble(L"wbmaxv"); }
+  double getVMax() const { return WebDouble(dw::AttrKey<L"wbmaxv">()); }
   double GetWbMaxV() const { return getVMax(); }
-  double GetWbStdV() const { return WebDouble(L"wbstdv"); }
-  double GetMaxCoverMain() const { return WebDouble(L"wbmaxcovermain"); }
-  double GetMaxCoverSub() const { return WebDouble(L"wbmaxcoversub"); }
-  int32_t GetPipebaseDefine() const { return WebInt(L"pipebasedefine"); }
+  double GetWbStdV() const { return WebDouble(dw::AttrKey<L"wbstdv">()); }
+  double GetMaxCoverMain() const { return WebDouble(dw::AttrKey<L"wbmaxcovermain">()); }
+  double GetMaxCoverSub() const { return WebDouble(dw::AttrKey<L"wbmaxcoversub">()); }
+  int32_t GetPipebaseDefine() const { return WebInt(dw::AttrKey<L"pipebasedefine">()); }
   std::wstring GetWebname() const;
   // "wbpeneflg" only on a storm web; 0 on every other.
   int32_t GetWbpeneflg() const;
@@ -196,154 +200,154 @@ class CSpanCale {
   int32_t GetKchflg() const;
   bool IsPressurePipeAvoiding() const;
   // Project.
-  int32_t GetConvArea() const { return ProjectInt(L"convareaflg"); }
-  double GetTimeStep() const { return ProjectDouble(L"timestep"); }
-  double GetTimeStepCalc() const { return ProjectDouble(L"timestepcalc"); }
-  int32_t GetPopuRoundBy() const { return ProjectInt(L"popuroundby"); }
-  int32_t GetQrRoundBy() const { return ProjectInt(L"qrroundby"); }
-  int32_t GetPerHaRound() const { return ProjectInt(L"perharound"); }
-  int32_t GetHaRatioRound() const { return ProjectInt(L"haratioround"); }
-  int32_t GetAreaRatioRound() const { return ProjectInt(L"arearatioround"); }
-  int32_t GetAreaHaRound() const { return ProjectInt(L"areaharound"); }
+  int32_t GetConvArea() const { return ProjectInt(dw::AttrKey<L"convareaflg">()); }
+  double GetTimeStep() const { return ProjectDouble(dw::AttrKey<L"timestep">()); }
+  double GetTimeStepCalc() const { return ProjectDouble(dw::AttrKey<L"timestepcalc">()); }
+  int32_t GetPopuRoundBy() const { return ProjectInt(dw::AttrKey<L"popuroundby">()); }
+  int32_t GetQrRoundBy() const { return ProjectInt(dw::AttrKey<L"qrroundby">()); }
+  int32_t GetPerHaRound() const { return ProjectInt(dw::AttrKey<L"perharound">()); }
+  int32_t GetHaRatioRound() const { return ProjectInt(dw::AttrKey<L"haratioround">()); }
+  int32_t GetAreaRatioRound() const { return ProjectInt(dw::AttrKey<L"arearatioround">()); }
+  int32_t GetAreaHaRound() const { return ProjectInt(dw::AttrKey<L"areaharound">()); }
   // Route.
   std::wstring GetRouteConnectNum() const;
-  int32_t GetType() const { return RouteInt(L"rttype"); }
-  void SetType(int32_t type) { m_pRouteRec->WriteSubAttributeInt(L"rttype", type); }
-  int32_t GetAttrib() const { return RouteInt(L"rtattrib"); }
-  int32_t GetSpanFigFixFllg() const { return RouteInt(L"spanfigfixflg"); }
-  int32_t GetStartMvFlg() const { return RouteInt(L"mvwaflg"); }
-  double GetStartMvH() const { return RouteDouble(L"stwalvl"); }
-  double GetRtpeneconi() const { return RouteDouble(L"rtpeneconi"); }
-  double GetRtpeneconh() const { return RouteDouble(L"rtpeneconh"); }
+  int32_t GetType() const { return RouteInt(dw::AttrKey<L"rttype">()); }
+  void SetType(int32_t type) { m_pRouteRec->WriteSubAttributeInt(dw::AttrKey<L"rttype">(), type); }
+  int32_t GetAttrib() const { return RouteInt(dw::AttrKey<L"rtattrib">()); }
+  int32_t GetSpanFigFixFllg() const { return RouteInt(dw::AttrKey<L"spanfigfixflg">()); }
+  int32_t GetStartMvFlg() const { return RouteInt(dw::AttrKey<L"mvwaflg">()); }
+  double GetStartMvH() const { return RouteDouble(dw::AttrKey<L"stwalvl">()); }
+  double GetRtpeneconi() const { return RouteDouble(dw::AttrKey<L"rtpeneconi">()); }
+  double GetRtpeneconh() const { return RouteDouble(dw::AttrKey<L"rtpeneconh">()); }
   // Span.
-  void SetSpanAttrib(int32_t v) { PutInt(L"spattrib", v); }
-  int32_t GetSplengthFix() const { return SpanInt(L"splengthfix"); }
-  int32_t GetMinStepFixFlg() const { return SpanInt(L"minstepfixflg"); }
-  double GetMinStep() const { return GetSpCalcDouble(L"minstep"); }
+  void SetSpanAttrib(int32_t v) { PutInt(dw::AttrKey<L"spattrib">(), v); }
+  int32_t GetSplengthFix() const { return SpanInt(dw::AttrKey<L"splengthfix">()); }
+  int32_t GetMinStepFixFlg() const { return SpanInt(dw::AttrKey<L"minstepfixflg">()); }
+  double GetMinStep() const { return GetSpCalcDouble(dw::AttrKey<L"minstep">()); }
   double getSpanHighEndNewGl() const { return GetNewgl(); }
   double getSpanHighEndOldGl() const { return GetOldgl(); }
-  void SetSlantFixFlg(int32_t v) { PutInt(L"slantfixflg", v); }
-  void SetFixUpperInv(int32_t v) { PutInt(L"upperinvfixflg", v); }
-  void SetFixLowerInv(int32_t v) { PutInt(L"lowerinvfixflg", v); }
-  double GetUpCentCover() const { return GetSpCalcDouble(L"uppercentcover"); }
-  void SetUpCentCover(double v) { PutDouble(L"uppercentcover", v); }
+  void SetSlantFixFlg(int32_t v) { PutInt(dw::AttrKey<L"slantfixflg">(), v); }
+  void SetFixUpperInv(int32_t v) { PutInt(dw::AttrKey<L"upperinvfixflg">(), v); }
+  void SetFixLowerInv(int32_t v) { PutInt(dw::AttrKey<L"lowerinvfixflg">(), v); }
+  double GetUpCentCover() const { return GetSpCalcDouble(dw::AttrKey<L"uppercentcover">()); }
+  void SetUpCentCover(double v) { PutDouble(dw::AttrKey<L"uppercentcover">(), v); }
   void SetUpCentCover(double v, int32_t mode) { m_pSpanRec->WriteUPPERCENTCOVER(v, mode); }
-  int32_t IsFixUpperCover() const { return SpanInt(L"uppercoverfixflg"); }
-  void SetFixUpperCover(int32_t v) { PutInt(L"uppercoverfixflg", v); }
+  int32_t IsFixUpperCover() const { return SpanInt(dw::AttrKey<L"uppercoverfixflg">()); }
+  void SetFixUpperCover(int32_t v) { PutInt(dw::AttrKey<L"uppercoverfixflg">(), v); }
   void SetFixUpperCover(int32_t v, int32_t mode) { m_pSpanRec->WriteUPPERCOVERFIXFLG(v, mode); }
-  double GetLowCentCover() const { return GetSpCalcDouble(L"lowercentcover"); }
-  void SetLowCentCover(double v) { PutDouble(L"lowercentcover", v); }
+  double GetLowCentCover() const { return GetSpCalcDouble(dw::AttrKey<L"lowercentcover">()); }
+  void SetLowCentCover(double v) { PutDouble(dw::AttrKey<L"lowercentcover">(), v); }
   void SetLowCentCover(double v, int32_t mode, const CSpan* lowerSpan, const CNode* lowerNode) {
     m_pSpanRec->WriteLOWERCENTCOVER(v, mode, lowerSpan, lowerNode);
   }
-  int32_t IsFixLowerCover() const { return SpanInt(L"lowercoverfixflg"); }
-  void SetFixLowerCover(int32_t v) { PutInt(L"lowercoverfixflg", v); }
+  int32_t IsFixLowerCover() const { return SpanInt(dw::AttrKey<L"lowercoverfixflg">()); }
+  void SetFixLowerCover(int32_t v) { PutInt(dw::AttrKey<L"lowercoverfixflg">(), v); }
   void SetFixLowerCover(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWERCOVERFIXFLG(v, mode); }
-  double GetUpCoverNew() const { return GetSpCalcDouble(L"upcovernew"); }
-  void SetUpCoverNew(double v) { PutDouble(L"upcovernew", v); }
+  double GetUpCoverNew() const { return GetSpCalcDouble(dw::AttrKey<L"upcovernew">()); }
+  void SetUpCoverNew(double v) { PutDouble(dw::AttrKey<L"upcovernew">(), v); }
   void SetUpCoverNew(double v, int32_t mode) { m_pSpanRec->WriteUPCOVERNEW(v, mode); }
-  int32_t GetUpCoverNewFixFlg() const { return SpanInt(L"upcovernewfixflg"); }
-  void SetUpCoverNewFixFlg(int32_t v) { PutInt(L"upcovernewfixflg", v); }
+  int32_t GetUpCoverNewFixFlg() const { return SpanInt(dw::AttrKey<L"upcovernewfixflg">()); }
+  void SetUpCoverNewFixFlg(int32_t v) { PutInt(dw::AttrKey<L"upcovernewfixflg">(), v); }
   void SetUpCoverNewFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteUPCOVERNEWFIXFLG(v, mode); }
-  double GetLowCoverNew() const { return GetSpCalcDouble(L"lowcovernew"); }
-  void SetLowCoverNew(double v) { PutDouble(L"lowcovernew", v); }
+  double GetLowCoverNew() const { return GetSpCalcDouble(dw::AttrKey<L"lowcovernew">()); }
+  void SetLowCoverNew(double v) { PutDouble(dw::AttrKey<L"lowcovernew">(), v); }
   void SetLowCoverNew(double v, int32_t mode) { m_pSpanRec->WriteLOWCOVERNEW(v, mode); }
-  int32_t GetLowCoverNewFixFlg() const { return SpanInt(L"lowcovernewfixflg"); }
-  void SetLowCoverNewFixFlg(int32_t v) { PutInt(L"lowcovernewfixflg", v); }
+  int32_t GetLowCoverNewFixFlg() const { return SpanInt(dw::AttrKey<L"lowcovernewfixflg">()); }
+  void SetLowCoverNewFixFlg(int32_t v) { PutInt(dw::AttrKey<L"lowcovernewfixflg">(), v); }
   void SetLowCoverNewFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWCOVERNEWFIXFLG(v, mode); }
-  double GetUpCoverOld() const { return GetSpCalcDouble(L"upcoverold"); }
-  void SetUpCoverOld(double v) { PutDouble(L"upcoverold", v); }
+  double GetUpCoverOld() const { return GetSpCalcDouble(dw::AttrKey<L"upcoverold">()); }
+  void SetUpCoverOld(double v) { PutDouble(dw::AttrKey<L"upcoverold">(), v); }
   void SetUpCoverOld(double v, int32_t mode) { m_pSpanRec->WriteUPCOVEROLD(v, mode); }
-  int32_t GetUpCoverOldFixFlg() const { return SpanInt(L"upcoveroldfixflg"); }
-  void SetUpCoverOldFixFlg(int32_t v) { PutInt(L"upcoveroldfixflg", v); }
+  int32_t GetUpCoverOldFixFlg() const { return SpanInt(dw::AttrKey<L"upcoveroldfixflg">()); }
+  void SetUpCoverOldFixFlg(int32_t v) { PutInt(dw::AttrKey<L"upcoveroldfixflg">(), v); }
   void SetUpCoverOldFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteUPCOVEROLDFIXFLG(v, mode); }
-  double GetLowCoverOld() const { return GetSpCalcDouble(L"lowcoverold"); }
-  void SetLowCoverOld(double v) { PutDouble(L"lowcoverold", v); }
+  double GetLowCoverOld() const { return GetSpCalcDouble(dw::AttrKey<L"lowcoverold">()); }
+  void SetLowCoverOld(double v) { PutDouble(dw::AttrKey<L"lowcoverold">(), v); }
   void SetLowCoverOld(double v, int32_t mode) { m_pSpanRec->WriteLOWCOVEROLD(v, mode); }
-  int32_t GetLowCoverOldFixFlg() const { return SpanInt(L"lowcoveroldfixflg"); }
-  void SetLowCoverOldFixFlg(int32_t v) { PutInt(L"lowcoveroldfixflg", v); }
+  int32_t GetLowCoverOldFixFlg() const { return SpanInt(dw::AttrKey<L"lowcoveroldfixflg">()); }
+  void SetLowCoverOldFixFlg(int32_t v) { PutInt(dw::AttrKey<L"lowcoveroldfixflg">(), v); }
   void SetLowCoverOldFixFlg(int32_t v, int32_t mode) { m_pSpanRec->WriteLOWCOVEROLDFIXFLG(v, mode); }
-  double GetSubSecFai() const { return GetSpCalcDouble(L"subsecfai"); }
-  void SetSubSecFai(double v) { PutDouble(L"subsecfai", v); }
-  int32_t GetSubSecFaiFixFlg() const { return SpanInt(L"subsecfaifixflg"); }
-  void SetSubSecFaiFixFlg(int32_t v) { PutInt(L"subsecfaifixflg", v); }
-  int32_t GetVelocType() const { return SpanInt(L"spveloctype"); }
-  int32_t GetLastVelocType() const { return SpanInt(L"splastvetype"); }
-  void SetLastVelocType(int32_t v) { PutInt(L"splastvetype", v); }
-  int32_t GetJointType() const { return SpanInt(L"jointtype"); }
-  double GetWaterlebel() const { return GetSpCalcDouble(L"spwaterlevel"); }
-  double GetMargin() const { return GetSpCalcDouble(L"spmargin"); }
-  void SetMargin(double v) { PutDouble(L"spmargin", v); }
-  double GetSpMinCover() const { return GetSpCalcDouble(L"spmincover"); }
-  double GetInMinus() const { return GetSpCalcDouble(L"spinminus"); }
-  void SetInMinus(double v) { PutDouble(L"spinminus", v); }
-  int32_t GetInMinusFix() const { return SpanInt(L"spinminusfix"); }
-  double GetOutMinus() const { return GetSpCalcDouble(L"spoutminus"); }
-  void SetOutMinus(double v) { PutDouble(L"spoutminus", v); }
-  int32_t GetOutMinusFix() const { return SpanInt(L"spoutminusfix"); }
-  double GetManT() const { return GetSpCalcDouble(L"spmant"); }
-  void SetManT(double v) { PutDouble(L"spmant", v); }
-  void SetInManT(double v) { PutDouble(L"spinmant", v); }
-  void SetOutManT(double v) { PutDouble(L"spoutmant", v); }
-  double GetHareaT() const { return GetSpCalcDouble(L"sphareat"); }
-  void SetHareaT(double v) { PutDouble(L"sphareat", v); }
-  double GetRareaR() const { return GetSpCalcDouble(L"sprarear"); }
-  void SetRareaR(double v) { PutDouble(L"sprarear", v); }
-  double GetRareaS() const { return GetSpCalcDouble(L"sprareas"); }
-  void SetRareaS(double v) { PutDouble(L"sprareas", v); }
-  double GetRHouse() const { return GetSpCalcDouble(L"sprhouse"); }
-  void SetRHouse(double v) { PutDouble(L"sprhouse", v); }
-  double GetRareaRT() const { return GetSpCalcDouble(L"sprareart"); }
-  void SetRareaRT(double v) { PutDouble(L"sprareart", v); }
-  double GetRareaST() const { return GetSpCalcDouble(L"sprareast"); }
-  void SetRareaST(double v) { PutDouble(L"sprareast", v); }
-  double GetRHouseT() const { return GetSpCalcDouble(L"sprhouset"); }
-  void SetRHouseT(double v) { PutDouble(L"sprhouset", v); }
-  double GetRINareaRT() const { return GetSpCalcDouble(L"sprinareart"); }
-  void SetRINareaRT(double v) { PutDouble(L"sprinareart", v); }
-  double GetRINareaST() const { return GetSpCalcDouble(L"sprinareast"); }
-  void SetRINareaST(double v) { PutDouble(L"sprinareast", v); }
-  double GetRINhouseT() const { return GetSpCalcDouble(L"sprinhouset"); }
-  void SetRINhouseT(double v) { PutDouble(L"sprinhouset", v); }
-  double GetROUTareaRT() const { return GetSpCalcDouble(L"sproutareart"); }
-  void SetROUTareaRT(double v) { PutDouble(L"sproutareart", v); }
-  double GetROUTareaST() const { return GetSpCalcDouble(L"sproutareast"); }
-  void SetROUTareaST(double v) { PutDouble(L"sproutareast", v); }
-  double GetROUThouseT() const { return GetSpCalcDouble(L"sprouthouset"); }
-  void SetROUThouseT(double v) { PutDouble(L"sprouthouset", v); }
-  double GetTimeT() const { return GetSpCalcDouble(L"sptimet"); }
+  double GetSubSecFai() const { return GetSpCalcDouble(dw::AttrKey<L"subsecfai">()); }
+  void SetSubSecFai(double v) { PutDouble(dw::AttrKey<L"subsecfai">(), v); }
+  int32_t GetSubSecFaiFixFlg() const { return SpanInt(dw::AttrKey<L"subsecfaifixflg">()); }
+  void SetSubSecFaiFixFlg(int32_t v) { PutInt(dw::AttrKey<L"subsecfaifixflg">(), v); }
+  int32_t GetVelocType() const { return SpanInt(dw::AttrKey<L"spveloctype">()); }
+  int32_t GetLastVelocType() const { return SpanInt(dw::AttrKey<L"splastvetype">()); }
+  void SetLastVelocType(int32_t v) { PutInt(dw::AttrKey<L"splastvetype">(), v); }
+  int32_t GetJointType() const { return SpanInt(dw::AttrKey<L"jointtype">()); }
+  double GetWaterlebel() const { return GetSpCalcDouble(dw::AttrKey<L"spwaterlevel">()); }
+  double GetMargin() const { return GetSpCalcDouble(dw::AttrKey<L"spmargin">()); }
+  void SetMargin(double v) { PutDouble(dw::AttrKey<L"spmargin">(), v); }
+  double GetSpMinCover() const { return GetSpCalcDouble(dw::AttrKey<L"spmincover">()); }
+  double GetInMinus() const { return GetSpCalcDouble(dw::AttrKey<L"spinminus">()); }
+  void SetInMinus(double v) { PutDouble(dw::AttrKey<L"spinminus">(), v); }
+  int32_t GetInMinusFix() const { return SpanInt(dw::AttrKey<L"spinminusfix">()); }
+  double GetOutMinus() const { return GetSpCalcDouble(dw::AttrKey<L"spoutminus">()); }
+  void SetOutMinus(double v) { PutDouble(dw::AttrKey<L"spoutminus">(), v); }
+  int32_t GetOutMinusFix() const { return SpanInt(dw::AttrKey<L"spoutminusfix">()); }
+  double GetManT() const { return GetSpCalcDouble(dw::AttrKey<L"spmant">()); }
+  void SetManT(double v) { PutDouble(dw::AttrKey<L"spmant">(), v); }
+  void SetInManT(double v) { PutDouble(dw::AttrKey<L"spinmant">(), v); }
+  void SetOutManT(double v) { PutDouble(dw::AttrKey<L"spoutmant">(), v); }
+  double GetHareaT() const { return GetSpCalcDouble(dw::AttrKey<L"sphareat">()); }
+  void SetHareaT(double v) { PutDouble(dw::AttrKey<L"sphareat">(), v); }
+  double GetRareaR() const { return GetSpCalcDouble(dw::AttrKey<L"sprarear">()); }
+  void SetRareaR(double v) { PutDouble(dw::AttrKey<L"sprarear">(), v); }
+  double GetRareaS() const { return GetSpCalcDouble(dw::AttrKey<L"sprareas">()); }
+  void SetRareaS(double v) { PutDouble(dw::AttrKey<L"sprareas">(), v); }
+  double GetRHouse() const { return GetSpCalcDouble(dw::AttrKey<L"sprhouse">()); }
+  void SetRHouse(double v) { PutDouble(dw::AttrKey<L"sprhouse">(), v); }
+  double GetRareaRT() const { return GetSpCalcDouble(dw::AttrKey<L"sprareart">()); }
+  void SetRareaRT(double v) { PutDouble(dw::AttrKey<L"sprareart">(), v); }
+  double GetRareaST() const { return GetSpCalcDouble(dw::AttrKey<L"sprareast">()); }
+  void SetRareaST(double v) { PutDouble(dw::AttrKey<L"sprareast">(), v); }
+  double GetRHouseT() const { return GetSpCalcDouble(dw::AttrKey<L"sprhouset">()); }
+  void SetRHouseT(double v) { PutDouble(dw::AttrKey<L"sprhouset">(), v); }
+  double GetRINareaRT() const { return GetSpCalcDouble(dw::AttrKey<L"sprinareart">()); }
+  void SetRINareaRT(double v) { PutDouble(dw::AttrKey<L"sprinareart">(), v); }
+  double GetRINareaST() const { return GetSpCalcDouble(dw::AttrKey<L"sprinareast">()); }
+  void SetRINareaST(double v) { PutDouble(dw::AttrKey<L"sprinareast">(), v); }
+  double GetRINhouseT() const { return GetSpCalcDouble(dw::AttrKey<L"sprinhouset">()); }
+  void SetRINhouseT(double v) { PutDouble(dw::AttrKey<L"sprinhouset">(), v); }
+  double GetROUTareaRT() const { return GetSpCalcDouble(dw::AttrKey<L"sproutareart">()); }
+  void SetROUTareaRT(double v) { PutDouble(dw::AttrKey<L"sproutareart">(), v); }
+  double GetROUTareaST() const { return GetSpCalcDouble(dw::AttrKey<L"sproutareast">()); }
+  void SetROUTareaST(double v) { PutDouble(dw::AttrKey<L"sproutareast">(), v); }
+  double GetROUThouseT() const { return GetSpCalcDouble(dw::AttrKey<L"sprouthouset">()); }
+  void SetROUThouseT(double v) { PutDouble(dw::AttrKey<L"sprouthouset">(), v); }
+  double GetTimeT() const { return GetSpCalcDouble(dw::AttrKey<L"sptimet">()); }
   // Nothing unless 0 <= flag <= 3; a fixed time of flow keeps its value, flag and id still change.
   void SetTimeT(int32_t flag, int32_t id, double seconds);
-  int32_t GetTimeTFix() const { return SpanInt(L"sptimetfix"); }
-  int32_t GetTimeTFlg() const { return SpanInt(L"sptimetflg"); }
+  int32_t GetTimeTFix() const { return SpanInt(dw::AttrKey<L"sptimetfix">()); }
+  int32_t GetTimeTFlg() const { return SpanInt(dw::AttrKey<L"sptimetflg">()); }
   void SetTimeTFlg(int32_t flag) {
-    if (flag >= 0 && flag <= 3) PutInt(L"sptimetflg", flag);
+    if (flag >= 0 && flag <= 3) PutInt(dw::AttrKey<L"sptimetflg">(), flag);
   }
-  int32_t GetTimeTID() const { return SpanInt(L"sptimetid"); }
-  void SetTimeTID(int32_t id) { PutInt(L"sptimetid", id); }
-  double GetTimeInRef() const { return GetSpCalcDouble(L"sptimeinref"); }
-  void SetTimeInRef(double v) { PutDouble(L"sptimeinref", v); }
-  double GetSpVe() const { return GetSpCalcDouble(L"spve"); }
-  void SetSpVe(double v) { PutDouble(L"spve", v); }
-  double GetQu() const { return GetSpCalcDouble(L"spqu"); }
-  void SetQu(double v) { PutDouble(L"spqu", v); }
-  double GetQin() const { return GetSpCalcDouble(L"spqin"); }
-  void SetQin(double v) { PutDouble(L"spqin", v); }
-  double GetIcpQin() const { return GetSpCalcDouble(L"spicpqin"); }
-  void SetIcpQin(double v) { PutDouble(L"spicpqin", v); }
-  double GetQout() const { return GetSpCalcDouble(L"spqout"); }
-  void SetQout(double v) { PutDouble(L"spqout", v); }
-  double GetLenT() const { return GetSpCalcDouble(L"splent"); }
-  void SetLenT(double v) { PutDouble(L"splent", v); }
+  int32_t GetTimeTID() const { return SpanInt(dw::AttrKey<L"sptimetid">()); }
+  void SetTimeTID(int32_t id) { PutInt(dw::AttrKey<L"sptimetid">(), id); }
+  double GetTimeInRef() const { return GetSpCalcDouble(dw::AttrKey<L"sptimeinref">()); }
+  void SetTimeInRef(double v) { PutDouble(dw::AttrKey<L"sptimeinref">(), v); }
+  double GetSpVe() const { return GetSpCalcDouble(dw::AttrKey<L"spve">()); }
+  void SetSpVe(double v) { PutDouble(dw::AttrKey<L"spve">(), v); }
+  double GetQu() const { return GetSpCalcDouble(dw::AttrKey<L"spqu">()); }
+  void SetQu(double v) { PutDouble(dw::AttrKey<L"spqu">(), v); }
+  double GetQin() const { return GetSpCalcDouble(dw::AttrKey<L"spqin">()); }
+  void SetQin(double v) { PutDouble(dw::AttrKey<L"spqin">(), v); }
+  double GetIcpQin() const { return GetSpCalcDouble(dw::AttrKey<L"spicpqin">()); }
+  void SetIcpQin(double v) { PutDouble(dw::AttrKey<L"spicpqin">(), v); }
+  double GetQout() const { return GetSpCalcDouble(dw::AttrKey<L"spqout">()); }
+  void SetQout(double v) { PutDouble(dw::AttrKey<L"spqout">(), v); }
+  double GetLenT() const { return GetSpCalcDouble(dw::AttrKey<L"splent">()); }
+  void SetLenT(double v) { PutDouble(dw::AttrKey<L"splent">(), v); }
   // "spqrall"; unless raw, a storm web with penetration flows ("wbpeneflg") takes them off.
   double GetQrAll(bool raw) const;
-  void SetQrAll(double v) { PutDouble(L"spqrall", v); }
-  double GetQrAllT() const { return GetSpCalcDouble(L"spqrallt"); }
-  void SetQrAllT(double v) { PutDouble(L"spqrallt", v); }
-  double GetQrR() const { return GetSpCalcDouble(L"rainqrall"); }
-  void SetQrR(double v) { PutDouble(L"rainqrall", v); }
-  double GetQrS() const { return GetSpCalcDouble(L"sewageqrall"); }
-  void SetQrS(double v) { PutDouble(L"sewageqrall", v); }
+  void SetQrAll(double v) { PutDouble(dw::AttrKey<L"spqrall">(), v); }
+  double GetQrAllT() const { return GetSpCalcDouble(dw::AttrKey<L"spqrallt">()); }
+  void SetQrAllT(double v) { PutDouble(dw::AttrKey<L"spqrallt">(), v); }
+  double GetQrR() const { return GetSpCalcDouble(dw::AttrKey<L"rainqrall">()); }
+  void SetQrR(double v) { PutDouble(dw::AttrKey<L"rainqrall">(), v); }
+  double GetQrS() const { return GetSpCalcDouble(dw::AttrKey<L"sewageqrall">()); }
+  void SetQrS(double v) { PutDouble(dw::AttrKey<L"sewageqrall">(), v); }
   // Nodes: the upper node's accessors and their lower-node twins.
   std::wstring GetMholeCode() const;
   void SetMholeCode(const std::wstring& code);
@@ -504,8 +508,8 @@ class CSpanCale {
   int32_t getSpanAveDepth(double* out, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
   int32_t getMinStep(double* out);
   int32_t getMinStepLower(double* out) const;
-  double GetStep() const { return GetSpCalcDouble(L"spstep"); }
-  void SetStep(double step) { PutDouble(L"spstep", step); }
+  double GetStep() const { return GetSpCalcDouble(dw::AttrKey<L"spstep">()); }
+  void SetStep(double step) { PutDouble(dw::AttrKey<L"spstep">(), step); }
   double getUpperStep(int32_t kind, int32_t spanId) const;
   double getLowerStep(bool withMinimum);
   int32_t getSubPipeDrop(double* out);
@@ -611,8 +615,8 @@ class CSpanCale {
   int32_t get_LowerFixState() const;
   // Peak coefficient for a flow in m3/s by the stepped table; written to "spincrq2val".
   double cal_kch(double flow);
-  double GetIncrq1val() const { return GetSpCalcDouble(L"spincrq1val"); }
-  double GetIncrq2val() const { return GetSpCalcDouble(L"spincrq2val"); }
+  double GetIncrq1val() const { return GetSpCalcDouble(dw::AttrKey<L"spincrq1val">()); }
+  double GetIncrq2val() const { return GetSpCalcDouble(dw::AttrKey<L"spincrq2val">()); }
   // Storm infiltration of the span and of its upper manhole (0 unless a storm web asks for it).
   double cal_spanpene();
   double cal_nodepene();
@@ -645,7 +649,7 @@ class CSpanCale {
 
   // ---- what the design engine's scan and upstream totals read and write ----
   int32_t GetUpperNodeID() const { return m_nUpperNodeId; }
-  double GetInManT() const { return GetSpCalcDouble(L"spinmant"); }
+  double GetInManT() const { return GetSpCalcDouble(dw::AttrKey<L"spinmant">()); }
 
   // ---- manholes, construction bands, section information and design choices ----
   // (span_manholes.cpp, span_construction.cpp, span_section_info.cpp, span_design_choices.cpp)
@@ -682,13 +686,13 @@ class CSpanCale {
   int32_t SetRetainNo(int32_t number);
   int32_t SetTimberNo(int32_t number);
   int32_t SetFoundNo(int32_t number);
-  int32_t GetRetainMode() const { return WebInt(L"wbretainmode"); }
-  int32_t GetTimberMode() const { return WebInt(L"wbtimbermode"); }
-  int32_t GetRetainMaxNo() const { return WebInt(L"wbretainmax"); }
-  int32_t GetTimberMaxNo() const { return WebInt(L"wbtimbermax"); }
-  int32_t GetFounsecMaxNo() const { return WebInt(L"wbfounsecmax"); }
-  int32_t GetFouncovMaxNo() const { return WebInt(L"wbfouncovmax"); }
-  void SetExecuNo(int32_t number) { PutInt(L"executionnum", number); }
+  int32_t GetRetainMode() const { return WebInt(dw::AttrKey<L"wbretainmode">()); }
+  int32_t GetTimberMode() const { return WebInt(dw::AttrKey<L"wbtimbermode">()); }
+  int32_t GetRetainMaxNo() const { return WebInt(dw::AttrKey<L"wbretainmax">()); }
+  int32_t GetTimberMaxNo() const { return WebInt(dw::AttrKey<L"wbtimbermax">()); }
+  int32_t GetFounsecMaxNo() const { return WebInt(dw::AttrKey<L"wbfounsecmax">()); }
+  int32_t GetFouncovMaxNo() const { return WebInt(dw::AttrKey<L"wbfouncovmax">()); }
+  void SetExecuNo(int32_t number) { PutInt(dw::AttrKey<L"executionnum">(), number); }
   // Section information of a catalogue code: outer width (0 for pipe and egg), height above the
   // inside bottom, bottom thickness, shape record id, inner height, top and bottom thickness,
   // foundation and the header's "seattib". 0 done, -1 incomplete (dimensions may be filled),
@@ -705,7 +709,7 @@ class CSpanCale {
   double getSectDepthSub(int32_t roundUp) const;
   double getSectUnderSub(int32_t roundUp);
   double getSubInnerHeight();
-  double GetSubSlant() const { return GetSpCalcDouble(L"spslantsub"); }
+  double GetSubSlant() const { return GetSpCalcDouble(dw::AttrKey<L"spslantsub">()); }
   double getSpanSubHighHeight(int32_t atWall) const;
   double getSpanSubLowHeight(int32_t atWall) const;
   double GetUpCentCoverSub();
@@ -855,20 +859,20 @@ class CSpanCale {
   bool up_UpperHi();
   bool up_LowerHi();
   int32_t get_deepgl(int32_t& glId, int32_t useMinimum) const;
-  double MWGetHigh() const { return GetSpCalcDouble(L"mwhigh"); }
-  void MWSetHigh(double v) { PutDouble(L"mwhigh", v); }
-  double MWGetLow() const { return GetSpCalcDouble(L"mwlow"); }
-  void MWSetLow(double v) { PutDouble(L"mwlow", v); }
-  double MWGetGradient() const { return GetSpCalcDouble(L"mwgradient"); }
-  void MWSetGradient(double v) { PutDouble(L"mwgradient", v); }
-  int32_t MWGetFlowFlg() const { return SpanInt(L"mwflowable"); }
-  void MWSetFlowFlg(int32_t v) { PutInt(L"mwflowable", v); }
-  int32_t GetMwCalcFlg() const { return SpanInt(L"mwcalcflg"); }
-  void SetMwCalcFlg(int32_t v) { PutInt(L"mwcalcflg", v); }
-  double GetPene() const { return GetSpCalcDouble(L"sppene"); }
-  void SetPene(double v) { PutDouble(L"sppene", v); }
-  double GetPeneT() const { return GetSpCalcDouble(L"sppenet"); }
-  void SetPeneT(double v) { PutDouble(L"sppenet", v); }
+  double MWGetHigh() const { return GetSpCalcDouble(dw::AttrKey<L"mwhigh">()); }
+  void MWSetHigh(double v) { PutDouble(dw::AttrKey<L"mwhigh">(), v); }
+  double MWGetLow() const { return GetSpCalcDouble(dw::AttrKey<L"mwlow">()); }
+  void MWSetLow(double v) { PutDouble(dw::AttrKey<L"mwlow">(), v); }
+  double MWGetGradient() const { return GetSpCalcDouble(dw::AttrKey<L"mwgradient">()); }
+  void MWSetGradient(double v) { PutDouble(dw::AttrKey<L"mwgradient">(), v); }
+  int32_t MWGetFlowFlg() const { return SpanInt(dw::AttrKey<L"mwflowable">()); }
+  void MWSetFlowFlg(int32_t v) { PutInt(dw::AttrKey<L"mwflowable">(), v); }
+  int32_t GetMwCalcFlg() const { return SpanInt(dw::AttrKey<L"mwcalcflg">()); }
+  void SetMwCalcFlg(int32_t v) { PutInt(dw::AttrKey<L"mwcalcflg">(), v); }
+  double GetPene() const { return GetSpCalcDouble(dw::AttrKey<L"sppene">()); }
+  void SetPene(double v) { PutDouble(dw::AttrKey<L"sppene">(), v); }
+  double GetPeneT() const { return GetSpCalcDouble(dw::AttrKey<L"sppenet">()); }
+  void SetPeneT(double v) { PutDouble(dw::AttrKey<L"sppenet">(), v); }
   void up_peneT();
 
  protected:
@@ -986,7 +990,7 @@ class CSpanCale {
   template <class T>
   std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::list<T*>& list,
                                const wchar_t* key) const {
-    const int32_t number = SpanInt(L"spno");
+    const int32_t number = SpanInt(dw::AttrKey<L"spno">());
     if (&list == own.get()) return own.At(number);
     std::vector<T*> found;
     for (T* record : list)
@@ -1004,7 +1008,7 @@ class CSpanCale {
   // The part of the span's route list on this span by the span-number attribute.
   template <class T>
   const std::vector<T*>& OwnPart(const dw::solver::RouteRecords<T>& list) const {
-    return list.At(SpanInt(L"spno"));
+    return list.At(SpanInt(dw::AttrKey<L"spno">()));
   }
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.
   CPipeObject* CrossedObject(const CIntPos& position) const;
@@ -1015,21 +1019,22 @@ class CSpanCale {
   // The web of the node and whether the node is a flow end of the web, by the cache or the store.
   bool IsFlowEndOfItsWeb(int32_t nodeId) const;
   const CPipeObject* LowerShapeSpanRecord() const { return m_pLowerSpan; }
-  int32_t WebInt(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(key, 0) : 0; }
-  double WebDouble(const wchar_t* key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeDouble(key, 0.0) : 0.0; }
-  int32_t ProjectInt(const wchar_t* key) const {
+  // Attribute reads and writes of the records the state holds, by name handle (AttrKey).
+  int32_t WebInt(dw::CAttributeName key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeInt(key, 0) : 0; }
+  double WebDouble(dw::CAttributeName key) const { return m_pWebRec ? m_pWebRec->GetSubAttributeDouble(key, 0.0) : 0.0; }
+  int32_t ProjectInt(dw::CAttributeName key) const {
     return m_pProjectRec ? m_pProjectRec->GetSubAttributeInt(key, 0) : 0;
   }
-  double ProjectDouble(const wchar_t* key) const {
+  double ProjectDouble(dw::CAttributeName key) const {
     return m_pProjectRec ? m_pProjectRec->GetSubAttributeDouble(key, 0.0) : 0.0;
   }
-  int32_t RouteInt(const wchar_t* key) const { return m_pRouteRec ? m_pRouteRec->GetSubAttributeInt(key, 0) : 0; }
-  double RouteDouble(const wchar_t* key) const {
+  int32_t RouteInt(dw::CAttributeName key) const { return m_pRouteRec ? m_pRouteRec->GetSubAttributeInt(key, 0) : 0; }
+  double RouteDouble(dw::CAttributeName key) const {
     return m_pRouteRec ? m_pRouteRec->GetSubAttributeDouble(key, 0.0) : 0.0;
   }
-  int32_t SpanInt(const wchar_t* key) const { return m_pSpanRec ? m_pSpanRec->GetSubAttributeInt(key, 0) : 0; }
-  void PutInt(const wchar_t* key, int32_t v) { m_pSpanRec->WriteSubAttributeInt(key, v); }
-  void PutDouble(const wchar_t* key, double v) { m_pSpanRec->WriteSubAttributeDouble(key, v, 13); }
+  int32_t SpanInt(dw::CAttributeName key) const { return m_pSpanRec ? m_pSpanRec->GetSubAttributeInt(key, 0) : 0; }
+  void PutInt(dw::CAttributeName key, int32_t v) { m_pSpanRec->WriteSubAttributeInt(key, v); }
+  void PutDouble(dw::CAttributeName key, double v) { m_pSpanRec->WriteSubAttributeDouble(key, v, 13); }
   // The stored manhole that the node's "manholecode" names, or null.
   CManHole* ManholeOf(const CPipeObject* node) const;
   // The spans flowing into this span at its upper node: from the engine's map when it holds any

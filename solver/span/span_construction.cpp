@@ -36,15 +36,15 @@ static bool ExcavationDepth(CSpanCale& span, bool timbering, DepthWalk& walk) {
   const double length = span.GetSpanLen();
   const int32_t spanNo = span.GetCalcSpanOerder();
   for (const CGlChange* point : *span.GetlstGlChange()) {
-    const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);
-    double x = point->GetSubAttributeDouble(L"glindist", 0.0);
+    const int32_t number = point->GetSubAttributeInt(dw::AttrKey<L"glspannum">(), 0);
+    double x = point->GetSubAttributeDouble(dw::AttrKey<L"glindist">(), 0.0);
     if (number == 0) {
       x -= span.GetThisRouteLength();
       if (!(x > 1e-5 && length > x + kEps)) continue;
     } else if (number != spanNo) {
       continue;
     }
-    if (point->GetSubAttributeInt(L"gltype", 0) == 0 || !(length > x + kEps)) continue;
+    if (point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0) == 0 || !(length > x + kEps)) continue;
     // A wall stands from the upper manhole on; timbering only begins inside the span.
     if (timbering ? !(x > 1e-5) : !(x >= -1e-5)) continue;
     double ground = 0.0;
@@ -62,7 +62,7 @@ int32_t CSpanCale::DefineRetain() {
   DepthWalk walk;
   if (!ExcavationDepth(*this, false, walk)) return 0;
   double value = GetRetainMode() != 0 ? walk.largest : walk.sum / walk.count;
-  value = FRoundCol(value, GetClacFig(L"cfpdepthfig"), GetClacFig(L"cfpdepthmode"));
+  value = FRoundCol(value, GetClacFig(dw::AttrKey<L"cfpdepthfig">()), GetClacFig(dw::AttrKey<L"cfpdepthmode">()));
   dw::IdList ids;
   m_pObjectManager->GetRetainautoIdList(m_nWebId, ids);
   const int32_t number = PickByThreshold(
@@ -75,7 +75,7 @@ int32_t CSpanCale::DefineTimber() {
   DepthWalk walk;
   if (!ExcavationDepth(*this, true, walk)) return 0;
   double value = GetTimberMode() != 0 ? walk.largest : walk.sum / walk.count;
-  value = FRoundCol(value, GetClacFig(L"cfpdepthfig"), GetClacFig(L"cfpdepthmode"));
+  value = FRoundCol(value, GetClacFig(dw::AttrKey<L"cfpdepthfig">()), GetClacFig(dw::AttrKey<L"cfpdepthmode">()));
   dw::IdList ids;
   m_pObjectManager->GetTimberautoIdList(m_nWebId, ids);
   const int32_t number = PickByThreshold(
@@ -95,13 +95,13 @@ int32_t CSpanCale::DefineFoundation(int32_t bySection) {
       for (int32_t id : ids) {
         const CFounsecauto* row = m_pObjectManager->GetFounsecautoObjectOriginal(id);
         // Every matching row sets the number, so the last one stands.
-        if (row != nullptr && row->GetSubAttribute(L"fsasec") == key) {
-          number = row->GetSubAttributeInt(L"fsatxnum", 0);
+        if (row != nullptr && row->GetSubAttribute(dw::AttrKey<L"fsasec">()) == key) {
+          number = row->GetSubAttributeInt(dw::AttrKey<L"fsatxnum">(), 0);
         }
       }
     }
   } else {
-    const double cover = FRoundCol(GetUpCentCover(), GetClacFig(L"cfcoverfig"), GetClacFig(L"cfcovermode"));
+    const double cover = FRoundCol(GetUpCentCover(), GetClacFig(dw::AttrKey<L"cfcoverfig">()), GetClacFig(dw::AttrKey<L"cfcovermode">()));
     m_pObjectManager->GetFouncovautoIdList(m_nWebId, ids);
     number = PickByThreshold(
         ids, [&](int32_t id) { return m_pObjectManager->GetFouncovautoObjectOriginal(id); }, L"fcacover",

@@ -10,7 +10,7 @@ using namespace dw::solver;
 
 namespace {
 
-double ConversionField(const CPipeObject& record, const wchar_t* key) { return record.GetSubAttributeDouble(key, 0.0); }
+double ConversionField(const CPipeObject& record, dw::CAttributeName key) { return record.GetSubAttributeDouble(key, 0.0); }
 
 const wchar_t* const kSewageKeys[6] = {L"rtsewageratio", L"rtpopularatio", L"rtmanratio",
                                        L"rtindus",       L"rtground",      L"rtchannel"};
@@ -52,8 +52,8 @@ bool CSpanCale::ConversionBases(bool sewage, bool rain, double* sewageBase, doub
 double CSpanCale::SewageCoefficient(const CRaitoSet& ratios) const {
   std::wstring kind = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : std::wstring();
   if (kind == L"combi") kind = m_pCalcStyle->GetCombiSvTag();
-  if (kind == L"svperarea") return ConversionField(ratios, L"rtsewageratio");
-  if (kind == L"svperpopula" || kind == L"svyokohama") return ConversionField(ratios, L"rtpopularatio");
+  if (kind == L"svperarea") return ConversionField(ratios, dw::AttrKey<L"rtsewageratio">());
+  if (kind == L"svperpopula" || kind == L"svyokohama") return ConversionField(ratios, dw::AttrKey<L"rtpopularatio">());
   return 0.0;
 }
 
@@ -86,7 +86,7 @@ int32_t CSpanCale::ConvertItems(const std::vector<AreaItem>& items, bool roundTe
       sewageSum += roundTerms ? RoundBy(term, L"cfarear") : term;
     }
     if (rainSide) {
-      const double term = br > 1e-5 ? ConversionField(*ratios, L"rtrainratio") * item.area / br : 0.0;
+      const double term = br > 1e-5 ? ConversionField(*ratios, dw::AttrKey<L"rtrainratio">()) * item.area / br : 0.0;
       rainSum += roundTerms ? RoundBy(term, L"cfarear") : term;
     }
   }
@@ -136,7 +136,7 @@ int32_t CSpanCale::convertMountSet(double* rain) {
   if (br <= 1e-5) return 1;
   double sum = 0.0;
   for (const CMountInq* mountain : OwnPart(m_lstMountInq)) {
-    sum += ConversionField(*mountain, L"mtrainratio") * ConversionField(*mountain, L"mtarea") / br;
+    sum += ConversionField(*mountain, dw::AttrKey<L"mtrainratio">()) * ConversionField(*mountain, dw::AttrKey<L"mtarea">()) / br;
   }
   *rain = sum;
   return 1;
@@ -158,7 +158,7 @@ int32_t CSpanCale::ConvertHouseItems(const std::vector<AreaItem>& items, bool ro
       MakeMessage(IDS_SV_NO_RATIO_SET, 0);
       return 0;
     }
-    const double term = bs > 1e-5 ? ConversionField(*ratios, L"rtmanratio") * item.houses / bs : 0.0;
+    const double term = bs > 1e-5 ? ConversionField(*ratios, dw::AttrKey<L"rtmanratio">()) * item.houses / bs : 0.0;
     sum += roundTerms ? RoundBy(term, L"cfarear") : term;
   }
   *houses = sum;
@@ -204,7 +204,7 @@ int32_t CSpanCale::AverageRainOfItems(const std::vector<AreaItem>& items, double
       MakeMessage(IDS_SV_NO_RATIO_SET, 0);
       return 0;
     }
-    sum += ConversionField(*ratios, L"rtrainratio") * item.area;
+    sum += ConversionField(*ratios, dw::AttrKey<L"rtrainratio">()) * item.area;
   }
   *ratio = RoundBy(sum / weight, L"cfrratio");
   return 1;
@@ -233,7 +233,7 @@ double CSpanCale::PlainMeanRainOfItems(const std::vector<AreaItem>& items, bool*
       MakeMessage(IDS_SV_NO_RATIO_SET, 0);
       return 0.0;
     }
-    sum += ConversionField(*ratios, L"rtrainratio");
+    sum += ConversionField(*ratios, dw::AttrKey<L"rtrainratio">());
   }
   if (defined != nullptr) *defined = true;
   return RoundBy(sum / static_cast<double>(items.size()), L"cfrratio");

@@ -66,7 +66,7 @@ int32_t CSpanCale::DefineMain() {
       if (agricultural) return 1;
       threshold = GetMainSewerArea();
       if (m_pAreaTSet) {
-        for (const auto& set : *m_pAreaTSet) measure += set->GetSubAttributeDouble(L"atarea", 0.0);
+        for (const auto& set : *m_pAreaTSet) measure += set->GetSubAttributeDouble(dw::AttrKey<L"atarea">(), 0.0);
       }
       if (GetMainSewerFlg() == 5) {
         double route = 0.0;
@@ -87,7 +87,7 @@ int32_t CSpanCale::DefineMain() {
         if (GetRouteConvAreaAll(&rain, &sewage) == 0) return 0;
         measure += rainSide ? rain : sewage;
       }
-      measure = FRoundCol(measure, GetClacFig(L"cfarearfig"), GetClacFig(L"cfarearmode"));
+      measure = FRoundCol(measure, GetClacFig(dw::AttrKey<L"cfarearfig">()), GetClacFig(dw::AttrKey<L"cfarearmode">()));
       break;
     }
     case 3:
@@ -187,7 +187,7 @@ int32_t CSpanCale::DefineSub() {
   const CManHole* hole = ManholeOf(m_pLowerNodeRec.get());
   if (hole == nullptr) return 1;
   double diameter = 0.0;
-  if (hole->GetSubAttributeDouble(L"mhsubsecstep", 0.0) < step - kEps) {
+  if (hole->GetSubAttributeDouble(dw::AttrKey<L"mhsubsecstep">(), 0.0) < step - kEps) {
     dw::IdList rows;
     m_pObjectManager->GetSubSecRecIdList(m_nWebId, rows);
     const auto lookup = [&](int32_t id) -> const CPipeObject* { return m_pObjectManager->GetSubSecRecObjectOriginal(id); };
@@ -236,8 +236,8 @@ int32_t CSpanCale::SetUpperInitSub() {
     if (m_nSpanNo != 1) inflows.resize(1);
     for (int32_t id : inflows) {
       CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
-      if (span != nullptr && span->GetSubAttributeInt(L"subsecfaifixflg", 0) == 0) {
-        span->WriteSubAttributeDouble(L"subsecfai", 0.0, 13);
+      if (span != nullptr && span->GetSubAttributeInt(dw::AttrKey<L"subsecfaifixflg">(), 0) == 0) {
+        span->WriteSubAttributeDouble(dw::AttrKey<L"subsecfai">(), 0.0, 13);
       }
     }
   }
@@ -267,7 +267,7 @@ int32_t CSpanCale::DivideSpans() {
 int32_t CSpanCale::DivideSpansForStep() {
   const int32_t type = GetSeType();
   if (type < 1 || type > 3) return 1;
-  const double step = m_pLowerSpan ? GetLowCentInv() - m_pLowerSpan->GetSubAttributeDouble(L"uppercentinv", 0.0) : 0.0;
+  const double step = m_pLowerSpan ? GetLowCentInv() - m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0) : 0.0;
   const double most = GetStairsMaxStep();
   if (most > 1e-10 && most < step - 1e-5) return static_cast<int32_t>(std::trunc(step / most)) + 1;
   return 0;

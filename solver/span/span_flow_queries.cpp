@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numeric/compare.h"
-#include "base/text/format.h"
+#include "records/base/record_text.h"
 #include "solver/span/span_calc_style.h"
 
 namespace {
@@ -19,7 +19,7 @@ const wchar_t* FlowStormPrefix(const std::wstring& kind) {
 
 // Writes the value with 13 decimals and reads it back: strips the noise of a division so that
 // a whole number of units is recognised as whole.
-double Reread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
+double Reread(double v) { return dw::ReadBackFixed(v, 13); }
 
 }  // namespace
 
@@ -111,14 +111,14 @@ int32_t CSpanCalcStyle::GetSupVeArea(double area, double* velocity) const {
   const CAreasupve* best = nullptr;
   double bestArea = 0.0;
   for (const auto& row : m_areaVelocities) {
-    if (row->GetSubAttribute(L"avqrname") != name) continue;
-    const double rowArea = row->GetSubAttributeDouble(L"avarea", 0.0);
+    if (row->GetSubAttribute(dw::AttrKey<L"avqrname">()) != name) continue;
+    const double rowArea = row->GetSubAttributeDouble(dw::AttrKey<L"avarea">(), 0.0);
     if (area < rowArea - 1e-10 && (best == nullptr || rowArea < bestArea)) {
       best = row.get();
       bestArea = rowArea;
     }
   }
-  *velocity = best ? best->GetSubAttributeDouble(L"avsupve", 0.0) : -1.0;
+  *velocity = best ? best->GetSubAttributeDouble(dw::AttrKey<L"avsupve">(), 0.0) : -1.0;
   return *velocity < 1e-10 ? 2 : 0;
 }
 
@@ -154,64 +154,64 @@ int32_t CSpanCalcStyle::getCQperHa(double area, double flowTime, double length, 
 double CSpanCalcStyle::getCQgUnit(const CPipeObject& m, double flowTime, double length) const {
   double t = RoundTime(flowTime, m_nTimeRoundMode, m_dTimeRoundUnit) / 60.0;
   t = zun_round_double(t, m_nTimeRoundUnitSec, m_nTimeRoundMode);
-  const double a = m.GetSubAttributeDouble(L"qrrfalla", 0.0);
-  const double b = m.GetSubAttributeDouble(L"qrrfallb", 0.0);
-  const double mm = m.GetSubAttributeDouble(L"qrrfallm", 0.0);
-  const double n = m.GetSubAttributeDouble(L"qrrfalln", 0.0);
-  const double p = m.GetSubAttributeDouble(L"qrrfallp", 0.0);
-  const int32_t type = m.GetSubAttributeInt(L"qrrtype", 0);
+  const double a = m.GetSubAttributeDouble(dw::AttrKey<L"qrrfalla">(), 0.0);
+  const double b = m.GetSubAttributeDouble(dw::AttrKey<L"qrrfallb">(), 0.0);
+  const double mm = m.GetSubAttributeDouble(dw::AttrKey<L"qrrfallm">(), 0.0);
+  const double n = m.GetSubAttributeDouble(dw::AttrKey<L"qrrfalln">(), 0.0);
+  const double p = m.GetSubAttributeDouble(dw::AttrKey<L"qrrfallp">(), 0.0);
+  const int32_t type = m.GetSubAttributeInt(dw::AttrKey<L"qrrtype">(), 0);
   if (type == 1) return (t + a) == 0.0 ? 0.0 : mm / (t + a) / 1000.0;
   if (type == 2) {
     const double d = std::pow(t + b, n);
     return d == 0.0 ? 0.0 : a * (1.0 + mm * std::log(p) / std::log(2.0)) / d / 1000.0;
   }
-  if (m.GetSubAttributeInt(L"qrtimemode", 0) == 1) t = std::floor((t / 60.0 + 1e-10 + 0.005) / 0.01) * 0.01;
+  if (m.GetSubAttributeInt(dw::AttrKey<L"qrtimemode">(), 0) == 1) t = std::floor((t / 60.0 + 1e-10 + 0.005) / 0.01) * 0.01;
   const double d = std::pow(t, mm) + b;
   if (!(d > 1e-10 && n >= 0.0)) return 0.0;
-  const double f = m.GetSubAttributeInt(L"qrfaiflg", 0) != 0 ? 1.0 - 0.005 * std::sqrt(length) : 1.0;
+  const double f = m.GetSubAttributeInt(dw::AttrKey<L"qrfaiflg">(), 0) != 0 ? 1.0 - 0.005 * std::sqrt(length) : 1.0;
   return a / std::pow(d, n) / 360.0 * f;
 }
 
 double CSpanCalcStyle::getCQjUnit(const CPipeObject& m, double area) const {
   if (!(area > 1e-10)) return 0.0;
-  const double r = m.GetSubAttributeDouble(L"qeexpderr", 0.0);
-  const double s = m.GetSubAttributeDouble(L"qeexpders", 0.0);
-  const double n = m.GetSubAttributeDouble(L"qeexpdern", 0.0);
+  const double r = m.GetSubAttributeDouble(dw::AttrKey<L"qeexpderr">(), 0.0);
+  const double s = m.GetSubAttributeDouble(dw::AttrKey<L"qeexpders">(), 0.0);
+  const double n = m.GetSubAttributeDouble(dw::AttrKey<L"qeexpdern">(), 0.0);
   double f = std::pow(s / area, n);
-  if (m.GetSubAttributeInt(L"qeignoreflg", 0) != 0 && f > 1.0) f = 1.0;
+  if (m.GetSubAttributeInt(dw::AttrKey<L"qeignoreflg">(), 0) != 0 && f > 1.0) f = 1.0;
   return r / 360.0 * f;
 }
 
 double CSpanCalcStyle::getCQlinearUnit(const CPipeObject& m, double area) const {
-  const double e = m.GetSubAttributeDouble(L"qllinee", 0.0);
-  const double f = m.GetSubAttributeDouble(L"qllinef", 0.0);
+  const double e = m.GetSubAttributeDouble(dw::AttrKey<L"qllinee">(), 0.0);
+  const double f = m.GetSubAttributeDouble(dw::AttrKey<L"qllinef">(), 0.0);
   return area > 1e-10 ? e - f / area : e;
 }
 
 double CSpanCalcStyle::getCQriverUnit(const CPipeObject& m, double area, double flowTime, double* riverTime) const {
   *riverTime = -1.0;
   double t = flowTime / 60.0;
-  if (m.GetSubAttributeInt(L"qvtimeflg", 0) != 0) {
-    const std::wstring name = m.GetSubAttribute(L"qvname");
+  if (m.GetSubAttributeInt(dw::AttrKey<L"qvtimeflg">(), 0) != 0) {
+    const std::wstring name = m.GetSubAttribute(dw::AttrKey<L"qvname">());
     const CQrrivertime* best = nullptr;
     double bestArea = 0.0;
     for (const auto& row : m_riverTimes) {
-      if (row->GetSubAttribute(L"qtqrname") != name) continue;
-      const double rowArea = row->GetSubAttributeDouble(L"qtarea", 0.0);
+      if (row->GetSubAttribute(dw::AttrKey<L"qtqrname">()) != name) continue;
+      const double rowArea = row->GetSubAttributeDouble(dw::AttrKey<L"qtarea">(), 0.0);
       if (area < rowArea - 1e-10 && (best == nullptr || rowArea < bestArea)) {
         best = row.get();
         bestArea = rowArea;
       }
     }
     if (best != nullptr) {
-      t = best->GetSubAttributeDouble(L"qttime", 0.0);
+      t = best->GetSubAttributeDouble(dw::AttrKey<L"qttime">(), 0.0);
       *riverTime = t;
     }
   }
-  const double g = m.GetSubAttributeDouble(L"qvriverg", 0.0);
-  const double mm = m.GetSubAttributeDouble(L"qvriverm", 0.0);
-  const double a = m.GetSubAttributeDouble(L"qvrivera", 0.0);
-  const double b = m.GetSubAttributeDouble(L"qvriverb", 0.0);
+  const double g = m.GetSubAttributeDouble(dw::AttrKey<L"qvriverg">(), 0.0);
+  const double mm = m.GetSubAttributeDouble(dw::AttrKey<L"qvriverm">(), 0.0);
+  const double a = m.GetSubAttributeDouble(dw::AttrKey<L"qvrivera">(), 0.0);
+  const double b = m.GetSubAttributeDouble(dw::AttrKey<L"qvriverb">(), 0.0);
   const double d = std::pow(t, mm) + b;
   return d > 1e-10 ? (a / d) * g : 0.0;
 }
@@ -253,14 +253,14 @@ int32_t CSpanCalcStyle::GetQrRatioBase(double area, double* ratio) const {
   if (combi) kind = m_strCombiRainTag;
   if (kind == L"qrrational" || kind == L"qrexperiment") {
     if (!m_rainRatioSets.empty() && m_rainRatioSets.front()) {
-      *ratio = m_rainRatioSets.front()->GetSubAttributeDouble(L"rtrainratio", 0.0);
+      *ratio = m_rainRatioSets.front()->GetSubAttributeDouble(dw::AttrKey<L"rtrainratio">(), 0.0);
     }
     return 1;
   }
   if (kind == L"qrmulti") {
     const CRaitoSet* set = nullptr;
     if (GetMultiFromArea(area, nullptr, nullptr, &set) != 1) return 0;
-    if (set) *ratio = set->GetSubAttributeDouble(L"rtrainratio", 0.0);
+    if (set) *ratio = set->GetSubAttributeDouble(dw::AttrKey<L"rtrainratio">(), 0.0);
     return 1;
   }
   return combi ? 1 : 0;

@@ -59,7 +59,7 @@ int32_t CSpanCale::getCQperUnit(double area, double seconds, double length, int3
     case 0:
       if (GetCQperHa(area, seconds, length, &q, &river, true) == 0) return 0;
       *value = q * area;
-      if (GetAreaHaRound() != 0) *value = FRoundCol(*value, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
+      if (GetAreaHaRound() != 0) *value = FRoundCol(*value, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">()));
       return 1;
     case 1:
       if (getRainRatioForQr(&r) == 0) {
@@ -67,7 +67,7 @@ int32_t CSpanCale::getCQperUnit(double area, double seconds, double length, int3
         return 0;
       }
       *value = r * area;
-      if (GetAreaRatioRound() != 0) *value = FRoundCol(*value, GetClacFig(L"cfarearfig"), GetClacFig(L"cfarearmode"));
+      if (GetAreaRatioRound() != 0) *value = FRoundCol(*value, GetClacFig(dw::AttrKey<L"cfarearfig">()), GetClacFig(dw::AttrKey<L"cfarearmode">()));
       return 1;
     case 2:
       if (getRainRatioForQr(&r) == 0) {
@@ -76,7 +76,7 @@ int32_t CSpanCale::getCQperUnit(double area, double seconds, double length, int3
       }
       if (GetCQperHa(area, seconds, length, &q, &river, true) == 0) return 0;
       *value = q * r;
-      if (GetHaRatioRound() != 0) *value = FRoundCol(*value, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
+      if (GetHaRatioRound() != 0) *value = FRoundCol(*value, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">()));
       return 1;
     default:
       return 1;
@@ -95,15 +95,15 @@ int32_t CSpanCale::getQrR(double* flow, int32_t part) {
   double area = 0.0;
   if (part == 0) {
     if (GetConvArea() != 0) {
-      area = FRoundCol(GetRareaRT(), GetClacFig(L"cfarearfig"), GetClacFig(L"cfarearmode"));
+      area = FRoundCol(GetRareaRT(), GetClacFig(dw::AttrKey<L"cfarearfig">()), GetClacFig(dw::AttrKey<L"cfarearmode">()));
     } else if (m_pAreaTSet) {
       // Only sets that run off count towards the storm area.
       for (const auto& set : *m_pAreaTSet) {
-        const uint32_t id = m_pObjectManager->GetRaitoSetId(set->GetSubAttributeInt(L"atratiosetnum", 0));
+        const uint32_t id = m_pObjectManager->GetRaitoSetId(set->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0));
         const std::unique_ptr<CRaitoSet> ratios =
             id != 0 ? m_pObjectManager->GetRaitoSetObject(static_cast<int32_t>(id)) : nullptr;
-        if (ratios && ratios->GetSubAttributeDouble(L"rtrainratio", 0.0) > 1e-5) {
-          area += set->GetSubAttributeDouble(L"atarea", 0.0);
+        if (ratios && ratios->GetSubAttributeDouble(dw::AttrKey<L"rtrainratio">(), 0.0) > 1e-5) {
+          area += set->GetSubAttributeDouble(dw::AttrKey<L"atarea">(), 0.0);
         }
       }
     }
@@ -142,7 +142,7 @@ int32_t CSpanCale::getQrR(double* flow, int32_t part) {
     }
     storm = unit * area;
   }
-  *flow = std::max(FRoundCol(storm + fixed, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode")), getMinQr());
+  *flow = std::max(FRoundCol(storm + fixed, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">())), getMinQr());
   return 1;
 }
 
@@ -159,8 +159,8 @@ int32_t CSpanCale::getQrS(double* flow, int32_t part) {
       if (SewageFlowOfSets(method, &value) == 0) return 0;
     }
   }
-  *flow = combined ? FRoundCol(value, GetClacFig(L"cfmultisqfig"), GetClacFig(L"cfmultisqmode"))
-                   : FRoundCol(value, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
+  *flow = combined ? FRoundCol(value, GetClacFig(dw::AttrKey<L"cfmultisqfig">()), GetClacFig(dw::AttrKey<L"cfmultisqmode">()))
+                   : FRoundCol(value, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">()));
   return 1;
 }
 
@@ -184,12 +184,12 @@ int32_t CSpanCale::setQrAll() {
   SetQrS(sewage);
   SetQrAllT(total);
   double k1 = 1.0;
-  if (WebInt(L"wbincrqflg") == 1) {
+  if (WebInt(dw::AttrKey<L"wbincrqflg">()) == 1) {
     k1 = GetIncrq1val();
     if (k1 <= 0.0) k1 = 1.0;
   }
   double k2 = 1.0;
-  const int32_t second = WebInt(L"wbincrq2flg");
+  const int32_t second = WebInt(dw::AttrKey<L"wbincrq2flg">());
   if (second == 1 || second == 2) {
     k2 = second == 1 ? cal_kch(total) : GetIncrq2val();
     if (k2 <= 0.0) k2 = 1.0;
@@ -199,7 +199,7 @@ int32_t CSpanCale::setQrAll() {
   double nodePene = 0.0;
   if (GetDisposaltype() == 2 && GetWbpeneflg() != 0) {
     const double qmin = getMinQr();
-    const double upstream = GetSpCalcDouble(L"sppenet");
+    const double upstream = GetSpCalcDouble(dw::AttrKey<L"sppenet">());
     const double span = cal_spanpene();
     const double node = cal_nodepene();
     const double reach = node + upstream;
@@ -211,8 +211,8 @@ int32_t CSpanCale::setQrAll() {
       spanPene = total < reach + span - 1e-10 ? total - reach - qmin : span;
     }
   }
-  PutDouble(L"sppene", spanPene);
-  if (m_pUpperNodeRec) m_pUpperNodeRec->WriteSubAttributeDouble(L"ndpene", nodePene, 13);
+  PutDouble(dw::AttrKey<L"sppene">(), spanPene);
+  if (m_pUpperNodeRec) m_pUpperNodeRec->WriteSubAttributeDouble(dw::AttrKey<L"ndpene">(), nodePene, 13);
   return 1;
 }
 

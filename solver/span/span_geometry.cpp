@@ -33,7 +33,7 @@ double CSpanCale::calcDrop(double drop, int32_t way) const {
 }
 
 double CSpanCale::getPipeLen() const {
-  return GetSpanLen() - GetSpCalcDouble(L"spinminus") - GetSpCalcDouble(L"spoutminus");
+  return GetSpanLen() - GetSpCalcDouble(dw::AttrKey<L"spinminus">()) - GetSpCalcDouble(dw::AttrKey<L"spoutminus">());
 }
 
 double CSpanCale::calcDropOfPipe(int32_t way) const {
@@ -44,13 +44,13 @@ double CSpanCale::calcDropOfPipe(int32_t way) const {
 double CSpanCale::getGradient() const { return GetSlant() / 1000.0; }
 
 double CSpanCale::getSpanLowEndNewGl() const {
-  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(L"newgl", 0.0));
-  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndnewgl", 0.0)) : 0.0;
+  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"newgl">(), 0.0));
+  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(dw::AttrKey<L"ndnewgl">(), 0.0)) : 0.0;
 }
 
 double CSpanCale::getSpanLowEndOldGl() const {
-  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(L"oldgl", 0.0));
-  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(L"ndoldgl", 0.0)) : 0.0;
+  if (m_pLowerSpan) return GeometryRoundGl(m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"oldgl">(), 0.0));
+  return m_pLowerNodeRec ? GeometryRoundGl(m_pLowerNodeRec->GetSubAttributeDouble(dw::AttrKey<L"ndoldgl">(), 0.0)) : 0.0;
 }
 
 int32_t CSpanCale::getSpanGlPt(int32_t kind, double x, int32_t filter, double* level, int32_t fromUpper,
@@ -73,12 +73,12 @@ int32_t CSpanCale::getSpanGlPt(int32_t kind, double x, int32_t filter, double* l
   double u = length;
   if (filter < 2) {
     for (const CGlChange* point : m_lstGlChangeSpan) {
-      if (filter == 1 && point->GetSubAttributeInt(L"glhilevel", 0) == 0) continue;
-      const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+      if (filter == 1 && point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) == 0) continue;
+      const int32_t type = point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
       if (type != kind && type != 2) continue;
-      const double d = point->GetSubAttributeDouble(L"gldist", 0.0);
+      const double d = point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0);
       if (d > length + tol) continue;
-      const double elev = point->GetSubAttributeDouble(L"glelev", 0.0);
+      const double elev = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
       if (std::fabs(d - x) <= tol) {
         *level = elev;
         return 1;
@@ -99,13 +99,13 @@ int32_t CSpanCale::getSpanGlPt(int32_t kind, double x, int32_t filter, double* l
 
 double CSpanCale::getSpanHighHeight(int32_t atPipeEnd) const {
   const double inv = GetUpperCentInv();
-  if (atPipeEnd != 0 && GetInvPos() == 0) return inv - GetSlant() / 1000.0 * GetSpCalcDouble(L"spoutminus");
+  if (atPipeEnd != 0 && GetInvPos() == 0) return inv - GetSlant() / 1000.0 * GetSpCalcDouble(dw::AttrKey<L"spoutminus">());
   return inv;
 }
 
 double CSpanCale::getSpanLowHeight(int32_t atPipeEnd) const {
   const double inv = GetLowCentInv();
-  if (atPipeEnd != 0 && GetInvPos() == 0) return inv + GetSlant() / 1000.0 * GetSpCalcDouble(L"spinminus");
+  if (atPipeEnd != 0 && GetInvPos() == 0) return inv + GetSlant() / 1000.0 * GetSpCalcDouble(dw::AttrKey<L"spinminus">());
   return inv;
 }
 
@@ -130,14 +130,14 @@ double CSpanCale::getSectUnder2(int32_t roundUp) const {
 }
 
 int32_t CSpanCale::IsEqFixHigh() const {
-  const bool upper = IsFixUpperInv() != 0 || m_pSpanRec->GetSubAttributeInt(L"uppercoverfixflg", 0) != 0;
-  const bool lower = IsFixLowerInv() != 0 || m_pSpanRec->GetSubAttributeInt(L"lowercoverfixflg", 0) != 0;
+  const bool upper = IsFixUpperInv() != 0 || m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"uppercoverfixflg">(), 0) != 0;
+  const bool lower = IsFixLowerInv() != 0 || m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"lowercoverfixflg">(), 0) != 0;
   return (upper || (lower && GetSlantFixFlg() != 0)) ? 1 : 0;
 }
 
 int32_t CSpanCale::IsEqFixLow() const {
-  const bool upper = IsFixUpperInv() != 0 || m_pSpanRec->GetSubAttributeInt(L"uppercoverfixflg", 0) != 0;
-  const bool lower = IsFixLowerInv() != 0 || m_pSpanRec->GetSubAttributeInt(L"lowercoverfixflg", 0) != 0;
+  const bool upper = IsFixUpperInv() != 0 || m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"uppercoverfixflg">(), 0) != 0;
+  const bool lower = IsFixLowerInv() != 0 || m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"lowercoverfixflg">(), 0) != 0;
   return (lower || (upper && GetSlantFixFlg() != 0)) ? 1 : 0;
 }
 
@@ -166,7 +166,7 @@ double CSpanCale::getTotalDrop() const {
     const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
     if (previous != nullptr) {
-      total += previous->GetSubAttributeDouble(L"lowercentinv", 0.0) - span->GetSubAttributeDouble(L"uppercentinv", 0.0);
+      total += previous->GetSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), 0.0) - span->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0);
     }
     previous = span;
   }

@@ -15,21 +15,28 @@ using namespace dw::solver;
 
 namespace {
 
-// The keys of one end of the span.
+// The keys of one end of the span, as name handles (taken when the library loads).
 struct EndKeys {
-  const wchar_t* inv;
-  const wchar_t* coverFix;   // the cover in force is fixed
-  const wchar_t* cover;      // the cover in force
-  const wchar_t* coverNew;
-  const wchar_t* coverOld;
-  const wchar_t* newFix;
-  const wchar_t* oldFix;
+  dw::CAttributeName inv;
+  dw::CAttributeName coverFix;  // the cover in force is fixed
+  dw::CAttributeName cover;     // the cover in force
+  dw::CAttributeName coverNew;
+  dw::CAttributeName coverOld;
+  dw::CAttributeName newFix;
+  dw::CAttributeName oldFix;
 };
 
-const EndKeys kUpper{L"uppercentinv", L"uppercoverfixflg", L"uppercentcover", L"upcovernew",
-                     L"upcoverold", L"upcovernewfixflg", L"upcoveroldfixflg"};
-const EndKeys kLower{L"lowercentinv", L"lowercoverfixflg", L"lowercentcover", L"lowcovernew",
-                     L"lowcoverold", L"lowcovernewfixflg", L"lowcoveroldfixflg"};
+EndKeys KeysOf(const wchar_t* inv, const wchar_t* coverFix, const wchar_t* cover, const wchar_t* coverNew,
+               const wchar_t* coverOld, const wchar_t* newFix, const wchar_t* oldFix) {
+  return EndKeys{dw::InternAttributeName(inv),      dw::InternAttributeName(coverFix), dw::InternAttributeName(cover),
+                 dw::InternAttributeName(coverNew), dw::InternAttributeName(coverOld), dw::InternAttributeName(newFix),
+                 dw::InternAttributeName(oldFix)};
+}
+
+const EndKeys kUpper = KeysOf(L"uppercentinv", L"uppercoverfixflg", L"uppercentcover", L"upcovernew", L"upcoverold",
+                              L"upcovernewfixflg", L"upcoveroldfixflg");
+const EndKeys kLower = KeysOf(L"lowercentinv", L"lowercoverfixflg", L"lowercentcover", L"lowcovernew",
+                              L"lowcoverold", L"lowcovernewfixflg", L"lowcoveroldfixflg");
 
 }  // namespace
 
@@ -70,8 +77,8 @@ int32_t CSpanCale::setSpanLowCover(int32_t mode) {
 
 bool CSpanCale::WriteGroundCovers(bool upper, bool existing, bool inForce) {
   const EndKeys& keys = upper ? kUpper : kLower;
-  const wchar_t* ownFix = existing ? keys.oldFix : keys.newFix;
-  const wchar_t* otherFix = existing ? keys.newFix : keys.oldFix;
+  const dw::CAttributeName ownFix = existing ? keys.oldFix : keys.newFix;
+  const dw::CAttributeName otherFix = existing ? keys.newFix : keys.oldFix;
   if (!IsSetdanmen() || SpanInt(ownFix) != 0) return false;
   const double own = CoverAt(upper, existing);
   PutDouble(existing ? keys.coverOld : keys.coverNew, own);
@@ -283,10 +290,10 @@ double CSpanCale::JointHeightToBottom(double level) {
 
 double CSpanCale::JointHeightToBottomLower(double level) {
   if (m_pLowerSpan == nullptr) return 0.0;
-  const int32_t type = m_pLowerSpan->GetSubAttributeInt(L"jointtype", 0);
+  const int32_t type = m_pLowerSpan->GetSubAttributeInt(dw::AttrKey<L"jointtype">(), 0);
   const double inner = type == 0 || type == 1 || type == 3 ? getInnerHeightLower() : 0.0;
-  return JointToBottom(type, level, inner, m_pLowerSpan->GetSubAttributeDouble(L"spwaterlevel", 0.0),
-                       m_pLowerSpan->GetSubAttributeDouble(L"spvacnextinv", 0.0));
+  return JointToBottom(type, level, inner, m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"spwaterlevel">(), 0.0),
+                       m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"spvacnextinv">(), 0.0));
 }
 
 // ---- gradient ----
@@ -325,7 +332,7 @@ bool CSpanCale::RoundAdjustGradient(int32_t direction, bool useColumnRounding) {
   const double i = GetSlant() / 1000.0;
   const double maximum = getSmax();
   const double minimum = getSmin();
-  const int32_t mode = GetClacFig(L"cfslmode");
+  const int32_t mode = GetClacFig(dw::AttrKey<L"cfslmode">());
   if (mode == 3) return true;
   double out = i;
   if (mode == 4) {
@@ -335,7 +342,7 @@ bool CSpanCale::RoundAdjustGradient(int32_t direction, bool useColumnRounding) {
   } else if (useColumnRounding) {
     out = GetGradientCfslmodeOther(i, ColumnModeFor(direction, mode));
   } else {
-    const int32_t d = GetClacFig(L"cfslfig");
+    const int32_t d = GetClacFig(dw::AttrKey<L"cfslfig">());
     const double step = std::pow(10.0, -(d + 3));
     const double moved = direction == 1 ? i + step : direction == 2 ? i - step : i;
     const int32_t clamp = ConvergeValueMinToMax(moved, minimum, maximum, out);
@@ -347,7 +354,7 @@ bool CSpanCale::RoundAdjustGradient(int32_t direction, bool useColumnRounding) {
 }
 
 double CSpanCale::get_RoundAdjustGradient(int32_t direction, double ratio) const {
-  const int32_t mode = GetClacFig(L"cfslmode");
+  const int32_t mode = GetClacFig(dw::AttrKey<L"cfslmode">());
   if (mode == 3) {
     double out = ratio;
     ConvergeValueMinToMax(ratio, getSmin(), getSmax(), out);

@@ -27,8 +27,8 @@ const wchar_t* const kPeneKeys[] = {L"pepene", L"cbpene", L"obpene", L"ubpene", 
 }  // namespace
 
 double CSpanCale::getMinQr() const {
-  if (ProjectInt(L"minqrset") == 0) return 0.0;
-  return std::pow(10.0, -GetClacFig(L"cfqrfig"));
+  if (ProjectInt(dw::AttrKey<L"minqrset">()) == 0) return 0.0;
+  return std::pow(10.0, -GetClacFig(dw::AttrKey<L"cfqrfig">()));
 }
 
 double CSpanCale::getVe() const {
@@ -159,7 +159,7 @@ int32_t CSpanCale::calcVeloc(double* velocity, double gradient, double seconds) 
   if (full == -1.0) return 0;
   *velocity = full;
   const int32_t velocType = GetVelocType();
-  if (velocType != 0 && WebInt(L"autofullvflg") != 0 && full <= getVMax() + 1e-10) {
+  if (velocType != 0 && WebInt(dw::AttrKey<L"autofullvflg">()) != 0 && full <= getVMax() + 1e-10) {
     SetLastVelocType(0);
     return 1;
   }
@@ -201,7 +201,7 @@ int32_t CSpanCale::setVQ(double seconds) {
     return 0;
   }
   const bool round = GetRouteVroundFlg() != 0;
-  if (round) v = FRoundCol(v, GetClacFig(L"cfvfig"), GetClacFig(L"cfvmode"));
+  if (round) v = FRoundCol(v, GetClacFig(dw::AttrKey<L"cfvfig">()), GetClacFig(dw::AttrKey<L"cfvmode">()));
   setVe(v);
   double capacityVelocity = 0.0;
   if (IsSetdanmen() && GetSecAttib() == 1) {
@@ -211,7 +211,7 @@ int32_t CSpanCale::setVQ(double seconds) {
   } else if (gradient > 1e-5) {
     capacityVelocity = VelocF(gradient);
     if (std::fabs(capacityVelocity + 1.0) <= 1e-5) return 0;
-    if (round) capacityVelocity = FRoundCol(capacityVelocity, GetClacFig(L"cfvfig"), GetClacFig(L"cfvmode"));
+    if (round) capacityVelocity = FRoundCol(capacityVelocity, GetClacFig(dw::AttrKey<L"cfvfig">()), GetClacFig(dw::AttrKey<L"cfvmode">()));
   }
   SetQu(getWaForQu() * capacityVelocity);
   return 1;
@@ -255,7 +255,7 @@ int32_t CSpanCale::calcWaterDepth(double* depth) {
   if (!m_pSectionCale) return 0;
   double h = 0.0;
   if (m_pSectionCale->calcWaToWh(&h, GetQrAll(false) / v) != CSectionCale::kCaleDone) return 0;
-  *depth = FRoundCol(h, GetClacFig(L"cfwdepthfig"), GetClacFig(L"cfwdepthmode"));
+  *depth = FRoundCol(h, GetClacFig(dw::AttrKey<L"cfwdepthfig">()), GetClacFig(dw::AttrKey<L"cfwdepthmode">()));
   return 1;
 }
 
@@ -280,8 +280,8 @@ int32_t CSpanCale::calcWaterDepthOver(double* depth) {
   const double q = GetQrAll(false);
   double h = 0.0;
   if (m_pSectionCale->calcWaToWh(&h, q / v) != CSectionCale::kCaleDone) return -1;
-  const int32_t digits = GetClacFig(L"cfwdepthfig");
-  const int32_t mode = GetClacFig(L"cfwdepthmode");
+  const int32_t digits = GetClacFig(dw::AttrKey<L"cfwdepthfig">());
+  const int32_t mode = GetClacFig(dw::AttrKey<L"cfwdepthmode">());
   const double rounded = FRoundCol(h, digits, mode);
   *depth = rounded;
   const double full = FRoundCol(m_pSectionCale->getFullWh(), digits, mode);
@@ -299,14 +299,14 @@ int32_t CSpanCale::calcWaterDepthAdd(double* depth, double area) {
     *depth = 0.0;
     return 0;
   }
-  *depth = FRoundCol(h, GetClacFig(L"cfwdepthfig"), GetClacFig(L"cfwdepthmode"));
+  *depth = FRoundCol(h, GetClacFig(dw::AttrKey<L"cfwdepthfig">()), GetClacFig(dw::AttrKey<L"cfwdepthmode">()));
   return 1;
 }
 
 bool CSpanCale::set_WaterDepth() {
   double depth = 0.0;
   const bool done = calcWaterDepth(&depth) != 0;
-  PutDouble(L"spvacnextinv", done ? depth : 0.0);
+  PutDouble(dw::AttrKey<L"spvacnextinv">(), done ? depth : 0.0);
   return done;
 }
 
@@ -340,14 +340,14 @@ int32_t CSpanCale::get_UpperFixState() {
 }
 
 int32_t CSpanCale::get_LowerFixState() const {
-  return SpanInt(L"lowerinvfixflg") != 0 || IsFixLowerCover() != 0 ? 1 : 0;
+  return SpanInt(dw::AttrKey<L"lowerinvfixflg">()) != 0 || IsFixLowerCover() != 0 ? 1 : 0;
 }
 
 // ---- peak coefficient and infiltration ----
 
 double CSpanCale::cal_kch(double flow) {
   const double f1 = GetIncrq1val();
-  const double f = WebInt(L"wbincrqflg") == 1 && f1 > 0.0 ? f1 : 1.0;
+  const double f = WebInt(dw::AttrKey<L"wbincrqflg">()) == 1 && f1 > 0.0 ? f1 : 1.0;
   const double x = flow * 1000.0 * f;
   double k = 1.44;
   if (x < 5.0) {
@@ -360,7 +360,7 @@ double CSpanCale::cal_kch(double flow) {
       }
     }
   }
-  PutDouble(L"spincrq2val", k);
+  PutDouble(dw::AttrKey<L"spincrq2val">(), k);
   return k;
 }
 
@@ -369,13 +369,13 @@ double CSpanCale::cal_spanpene() {
   const int32_t type = GetSeType();
   const double k = type >= 0 && type <= 4 ? m_pShapeRec->GetSubAttributeDouble(kPeneKeys[type], 0.0) : 0.0;
   const double q = GetRtpeneconh() * GetRtpeneconi() * k * GetSpanLen() / 3600.0;
-  return FRoundCol(q, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
+  return FRoundCol(q, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">()));
 }
 
 double CSpanCale::cal_nodepene() {
   if (GetDisposaltype() != 2 || GetWbpeneflg() == 0) return 0.0;
   CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
   if (hole == nullptr) return 0.0;
-  const double q = GetRtpeneconh() * GetRtpeneconi() * hole->GetSubAttributeDouble(L"mhpene", 0.0) / 3600.0;
-  return FRoundCol(q, GetClacFig(L"cfqrfig"), GetClacFig(L"cfqrmode"));
+  const double q = GetRtpeneconh() * GetRtpeneconi() * hole->GetSubAttributeDouble(dw::AttrKey<L"mhpene">(), 0.0) / 3600.0;
+  return FRoundCol(q, GetClacFig(dw::AttrKey<L"cfqrfig">()), GetClacFig(dw::AttrKey<L"cfqrmode">()));
 }

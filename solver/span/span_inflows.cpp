@@ -28,21 +28,21 @@ double SumOver(const List& list, Value value) {
 }  // namespace
 
 double CSpanCale::GetAreaAll() const {
-  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"asarea", 0.0); })
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(dw::AttrKey<L"asarea">(), 0.0); })
                     : 0.0;
 }
 double CSpanCale::GetHouseR() const {
-  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"ashouser", 0.0); })
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(dw::AttrKey<L"ashouser">(), 0.0); })
                     : 0.0;
 }
 double CSpanCale::GetHouseL() const {
-  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(L"ashousel", 0.0); })
+  return m_pAreaSet ? SumOver(*m_pAreaSet, [](const CAreaSet& s) { return s.GetSubAttributeDouble(dw::AttrKey<L"ashousel">(), 0.0); })
                     : 0.0;
 }
 double CSpanCale::GetHouseT() const {
   return m_pAreaTSet ? SumOver(*m_pAreaTSet,
                                [](const CAreatset& s) {
-                                 return s.GetSubAttributeDouble(L"athouser", 0.0) + s.GetSubAttributeDouble(L"athousel", 0.0);
+                                 return s.GetSubAttributeDouble(dw::AttrKey<L"athouser">(), 0.0) + s.GetSubAttributeDouble(dw::AttrKey<L"athousel">(), 0.0);
                                })
                      : 0.0;
 }
@@ -53,7 +53,7 @@ int32_t CSpanCale::GetRouteAreaAll(double* out) const {
     dw::IdList ids;
     if (!m_pObjectManager->GetAreaSetIdList(spanId, ids)) continue;
     for (int32_t id : ids) {
-      if (const CAreaSet* set = m_pObjectManager->GetAreaSetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"asarea", 0.0);
+      if (const CAreaSet* set = m_pObjectManager->GetAreaSetObjectOriginal(id)) sum += set->GetSubAttributeDouble(dw::AttrKey<L"asarea">(), 0.0);
     }
   }
   *out = sum;
@@ -85,7 +85,7 @@ double CSpanCale::SumInflowAreas(const dw::IdList& areaInqIds, bool allMustHaveS
       continue;
     }
     for (int32_t id : ids) {
-      if (const CInareaset* set = m_pObjectManager->GetInareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"iasarea", 0.0);
+      if (const CInareaset* set = m_pObjectManager->GetInareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(dw::AttrKey<L"iasarea">(), 0.0);
     }
   }
   return sum;
@@ -104,7 +104,7 @@ double CSpanCale::SumOutflowAreas(const dw::IdList& areaOutqIds, bool allMustHav
       continue;
     }
     for (int32_t id : ids) {
-      if (const COutareaset* set = m_pObjectManager->GetOutareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(L"oasareat", 0.0);
+      if (const COutareaset* set = m_pObjectManager->GetOutareasetObjectOriginal(id)) sum += set->GetSubAttributeDouble(dw::AttrKey<L"oasareat">(), 0.0);
     }
   }
   return sum;
@@ -181,9 +181,9 @@ int32_t CSpanCale::GetAllUpRouteOutArea(double& out) const {
 
 int32_t CSpanCale::GetAllUpSpanInArea(double& out) {
   dw::IdList inflows;
-  const int32_t no = SpanInt(L"spno");
+  const int32_t no = SpanInt(dw::AttrKey<L"spno">());
   for (const CAreaInq* inq : m_lstAreaInq) {
-    if (inq->GetSubAttributeInt(L"arspannum", 0) <= no) inflows.push_back(dw::ObjectIdOf(*inq));
+    if (inq->GetSubAttributeInt(dw::AttrKey<L"arspannum">(), 0) <= no) inflows.push_back(dw::ObjectIdOf(*inq));
   }
   bool complete = true;
   out = SumInflowAreas(inflows, true, &complete);
@@ -192,9 +192,9 @@ int32_t CSpanCale::GetAllUpSpanInArea(double& out) {
 
 int32_t CSpanCale::GetAllUpSpanOutArea(double& out) {
   dw::IdList outflows;
-  const int32_t no = SpanInt(L"spno");
+  const int32_t no = SpanInt(dw::AttrKey<L"spno">());
   for (const CAreaOutq* outq : m_lstAreaOutq) {
-    if (outq->GetSubAttributeInt(L"aospannum", 0) <= no) outflows.push_back(dw::ObjectIdOf(*outq));
+    if (outq->GetSubAttributeInt(dw::AttrKey<L"aospannum">(), 0) <= no) outflows.push_back(dw::ObjectIdOf(*outq));
   }
   bool complete = true;
   out = SumOutflowAreas(outflows, true, &complete);
@@ -239,20 +239,20 @@ int32_t CSpanCale::IsIcpInq() {
 }
 
 double CSpanCale::GetFixAllInq() const {
-  return SumOver(m_lstFixInq, [](const CFixInq& r) { return r.GetSubAttributeDouble(L"fxinq", 0.0); });
+  return SumOver(m_lstFixInq, [](const CFixInq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"fxinq">(), 0.0); });
 }
 double CSpanCale::GetIcpAllInq() {
-  return SumOver(m_lstIcpInq, [](const CIcpInq& r) { return r.GetSubAttributeDouble(L"icinq", 0.0); });
+  return SumOver(m_lstIcpInq, [](const CIcpInq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"icinq">(), 0.0); });
 }
 double CSpanCale::GetAllOutq() const {
-  return m_lstOutq.Total([](const COutq& r) { return r.GetSubAttributeDouble(L"oqoutq", 0.0); });
+  return m_lstOutq.Total([](const COutq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"oqoutq">(), 0.0); });
 }
 double CSpanCale::GetFixSpanAllInq() const {
   // The route's other inflows added nothing (a sum plus zero is the sum).
-  return SumOver(OwnPart(m_lstFixInq), [](const CFixInq& r) { return r.GetSubAttributeDouble(L"fxinq", 0.0); });
+  return SumOver(OwnPart(m_lstFixInq), [](const CFixInq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"fxinq">(), 0.0); });
 }
 double CSpanCale::GetIcpSpanAllInq() {
-  return SumOver(m_lstIcpInq.At(m_nUpperNodeId), [](const CIcpInq& r) { return r.GetSubAttributeDouble(L"icinq", 0.0); });
+  return SumOver(m_lstIcpInq.At(m_nUpperNodeId), [](const CIcpInq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"icinq">(), 0.0); });
 }
 
 namespace {
@@ -268,7 +268,7 @@ int32_t CSpanCale::GetMountInqSize() const {
   return static_cast<int32_t>(OwnPart(m_lstMountInq).size());
 }
 double CSpanCale::GetMtAreaAll() const {
-  return SumOver(OwnPart(m_lstMountInq), [](const CMountInq& r) { return r.GetSubAttributeDouble(L"mtarea", 0.0); });
+  return SumOver(OwnPart(m_lstMountInq), [](const CMountInq& r) { return r.GetSubAttributeDouble(dw::AttrKey<L"mtarea">(), 0.0); });
 }
 
 #define DW_MOUNT_VALUE(Name, key)                                                                   \
@@ -287,7 +287,7 @@ double CSpanCale::MaxAreaInq(int32_t& id, const wchar_t* key) const {
   double best = 0.0;
   id = 0;
   for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
-    if (r->GetSubAttributeInt(L"artlsetflg", 0) == 5) continue;
+    if (r->GetSubAttributeInt(dw::AttrKey<L"artlsetflg">(), 0) == 5) continue;
     const double v = r->GetSubAttributeDouble(key, 0.0);
     if (zun_compare_double(v, best, 1e-10) < 0) {
       best = v;
@@ -305,8 +305,8 @@ namespace {
 void TimeAndLength(const CObjectManager& store, int32_t id, double& time, double& length) {
   time = length = 0.0;
   if (const CAreaInq* r = id ? store.GetAreaInqObjectOriginal(id) : nullptr) {
-    time = r->GetSubAttributeDouble(L"ararrivetime", 0.0);
-    length = r->GetSubAttributeDouble(L"arlength", 0.0);
+    time = r->GetSubAttributeDouble(dw::AttrKey<L"ararrivetime">(), 0.0);
+    length = r->GetSubAttributeDouble(dw::AttrKey<L"arlength">(), 0.0);
   }
 }
 
@@ -327,7 +327,7 @@ bool CSpanCale::get_AinqMaxlenData(int32_t& id, double& time, double& length) co
 bool CSpanCale::get_AinqThisData(int32_t& id, double& time, double& length) const {
   id = 0;
   for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
-    if (r->GetSubAttributeInt(L"artlsetflg", 0) == 3) {
+    if (r->GetSubAttributeInt(dw::AttrKey<L"artlsetflg">(), 0) == 3) {
       id = dw::ObjectIdOf(*r);
       break;
     }
@@ -339,7 +339,7 @@ bool CSpanCale::get_AinqThisData(int32_t& id, double& time, double& length) cons
 int32_t CSpanCale::get_Tlsetmode() const {
   if (m_lstAreaInq.empty()) return 5;
   std::vector<int32_t> flags;
-  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) flags.push_back(r->GetSubAttributeInt(L"artlsetflg", 0));
+  for (const CAreaInq* r : OwnPart(m_lstAreaInq)) flags.push_back(r->GetSubAttributeInt(dw::AttrKey<L"artlsetflg">(), 0));
   for (int32_t mode : {3, 4, 0, 1, 2}) {
     const auto count = std::count(flags.begin(), flags.end(), mode);
     const bool fits = std::all_of(flags.begin(), flags.end(), [&](int32_t f) { return f == mode || f == 5; });
@@ -377,8 +377,8 @@ double CSpanCale::GetAreaInqMaxWa(std::wstring* name) {
   double best = 0.0;
   name->clear();
   for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
-    if (r->GetSubAttributeInt(L"arsecdefflg", 0) == 0) continue;
-    const std::wstring section = r->GetSubAttribute(L"arsecrecname");
+    if (r->GetSubAttributeInt(dw::AttrKey<L"arsecdefflg">(), 0) == 0) continue;
+    const std::wstring section = r->GetSubAttribute(dw::AttrKey<L"arsecrecname">());
     const double wa = getWaforQu(section);
     if (zun_compare_double(wa, best, 1e-10) < 0) {
       best = wa;
@@ -392,8 +392,8 @@ double CSpanCale::GetFixInqMaxWa(std::wstring* name) {
   double best = 0.0;
   name->clear();
   for (const CFixInq* r : OwnPart(m_lstFixInq)) {
-    if (r->GetSubAttributeInt(L"fxsecdefflg", 0) == 0) continue;
-    const std::wstring section = r->GetSubAttribute(L"fxsecrecname");
+    if (r->GetSubAttributeInt(dw::AttrKey<L"fxsecdefflg">(), 0) == 0) continue;
+    const std::wstring section = r->GetSubAttribute(dw::AttrKey<L"fxsecrecname">());
     const double wa = getWaforQu(section);
     if (zun_compare_double(wa, best, 1e-10) < 0) {
       best = wa;
@@ -410,12 +410,12 @@ std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const st
                                            int32_t nodeId) {
   std::vector<const CSpan*> spans;
   for (const CIcpInq* r : list) {
-    if (r->GetNodeID() != nodeId || r->GetSubAttributeInt(L"icsecdefflg", 0) == 0) continue;
+    if (r->GetNodeID() != nodeId || r->GetSubAttributeInt(dw::AttrKey<L"icsecdefflg">(), 0) == 0) continue;
     dw::IdList ids;
-    if (!store.GetConnectALlSpanToNode(r->GetSubAttributeInt(L"icinnodeid", 0), ids)) continue;
+    if (!store.GetConnectALlSpanToNode(r->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0), ids)) continue;
     for (int32_t id : ids) {
       const CSpan* span = store.GetSpanObjectOriginal(id);
-      if (span != nullptr && !span->GetSubAttribute(L"spsecrecname").empty()) spans.push_back(span);
+      if (span != nullptr && !span->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) spans.push_back(span);
     }
   }
   return spans;
@@ -426,7 +426,7 @@ std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const st
 double CSpanCale::GetIcpInqLowInv() {
   double best = kNoLevel;
   for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
-    best = std::min(best, span->GetSubAttributeDouble(L"lowercentinv", 0.0));
+    best = std::min(best, span->GetSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), 0.0));
   }
   return best;
 }
@@ -435,7 +435,7 @@ int32_t CSpanCale::GetIcpInqLowInvSpan() {
   double best = kNoLevel;
   int32_t id = 0;
   for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
-    const double v = span->GetSubAttributeDouble(L"lowercentinv", 0.0);
+    const double v = span->GetSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), 0.0);
     if (v < best) {
       best = v;
       id = dw::ObjectIdOf(*span);
@@ -448,7 +448,7 @@ double CSpanCale::GetIcpInqMaxWa(std::wstring* name) {
   double best = 0.0;
   name->clear();
   for (const CSpan* span : InterceptedSpans(*m_pObjectManager, m_lstIcpInq, m_nUpperNodeId)) {
-    const std::wstring section = span->GetSubAttribute(L"spsecrecname");
+    const std::wstring section = span->GetSubAttribute(dw::AttrKey<L"spsecrecname">());
     const double wa = getWaforQu(section);
     if (wa > best) {
       best = wa;
@@ -465,13 +465,13 @@ int32_t CSpanCale::AreaTInit() {
   }
   if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
   m_pAreaTSet->clear();
-  if (GetAreaSetFlg() == 0 && SpanInt(L"spno") != 1) return 1;
+  if (GetAreaSetFlg() == 0 && SpanInt(dw::AttrKey<L"spno">()) != 1) return 1;
   if (!m_pAreaSet) return 1;
   for (const auto& set : *m_pAreaSet) {
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", set->GetSubAttribute(L"asarea")),
-                                       CKeyValue(L"athouser", set->GetSubAttribute(L"ashouser")),
-                                       CKeyValue(L"athousel", set->GetSubAttribute(L"ashousel")),
-                                       CKeyValue(L"atratiosetnum", set->GetSubAttribute(L"asratiosetnum"))};
+    const dw::KeyValueArray attributes{CKeyValue(L"atarea", set->GetSubAttribute(dw::AttrKey<L"asarea">())),
+                                       CKeyValue(L"athouser", set->GetSubAttribute(dw::AttrKey<L"ashouser">())),
+                                       CKeyValue(L"athousel", set->GetSubAttribute(dw::AttrKey<L"ashousel">())),
+                                       CKeyValue(L"atratiosetnum", set->GetSubAttribute(dw::AttrKey<L"asratiosetnum">()))};
     int32_t id = 0;
     if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id)) {
       MakeMessage(IDS_SV_AREATSET_CREATE_FAILED, 0);

@@ -83,9 +83,9 @@ int32_t CSpanCale::get_deepgl(int32_t& glId, int32_t useMinimum) const {
   bool found = false;
   double deepest = 0.0;
   for (const CGlChange* point : m_lstGlChangeSpan) {
-    if (point->GetSubAttributeInt(L"gltype", 0) == 1) continue;
-    const double a = upper - point->GetSubAttributeDouble(L"gldist", 0.0) * (useMinimum != 0 ? smin : s) -
-                     (point->GetSubAttributeDouble(L"glelev", 0.0) - point->GetSubAttributeDouble(L"glgap", 0.0));
+    if (point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0) == 1) continue;
+    const double a = upper - point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0) * (useMinimum != 0 ? smin : s) -
+                     (point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0) - point->GetSubAttributeDouble(dw::AttrKey<L"glgap">(), 0.0));
     if (!found || zun_compare_double(a, deepest, 1e-10) == -1) {
       deepest = a;
       glId = static_cast<int32_t>(point->GetObjectId());

@@ -115,7 +115,7 @@ void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related gro
     spanByNumber.reserve(RouteSpanIds().size());
     for (int32_t spanId : RouteSpanIds())
       if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId))
-        spanByNumber.emplace(span->GetSubAttributeInt(L"spno", 0), spanId);
+        spanByNumber.emplace(span->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0), spanId);
     for (int32_t id : found) {
       T* record = find(id);
       if (record == nullptr) continue;
@@ -175,7 +175,7 @@ void CSpanCale::set_lstIcpInq(bool report) {
       for (int32_t id : ids) {
         CIcpInq* inflow = m_pObjectManager->GetIcpInqObjectOriginal(id);
         if (inflow == nullptr) continue;
-        const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
+        const int32_t source = inflow->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0);
         const bool valid = m_pObjectManager->GetNodeObjectOriginal(source) != nullptr && IsFlowEndOfItsWeb(source);
         resolved.atNode[node].push_back({inflow, valid});
         if (!valid) continue;
@@ -194,20 +194,20 @@ void CSpanCale::set_lstIcpInq(bool report) {
     }
     static const wchar_t* const kFlows[3] = {L"spqrall", L"sewageqrall", L"rainqrall"};
     CIcpInq* inflow = top.inflow;
-    const int32_t source = inflow->GetSubAttributeInt(L"icinnodeid", 0);
-    const int32_t which = inflow->GetSubAttributeInt(L"icinqflg", 0);
+    const int32_t source = inflow->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0);
+    const int32_t which = inflow->GetSubAttributeInt(dw::AttrKey<L"icinqflg">(), 0);
     double sum = 0.0;
     dw::IdList connected;
     // A selector outside 0-2 names no flow: such an inflow carries nothing.
     if (which >= 0 && which <= 2 && RelatedIds(CRouteCache::Related::kSpanAtNode, source, connected)) {
       for (int32_t c : connected) {
         const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
-        if (from != nullptr && !from->GetSubAttribute(L"spsecrecname").empty()) {
+        if (from != nullptr && !from->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) {
           sum += from->GetSubAttributeDouble(kFlows[which], 0.0);
         }
       }
     }
-    inflow->WriteSubAttributeDouble(L"icinq", inflow->GetSubAttributeDouble(L"icinqcoef", 0.0) * sum, 13);
+    inflow->WriteSubAttributeDouble(dw::AttrKey<L"icinq">(), inflow->GetSubAttributeDouble(dw::AttrKey<L"icinqcoef">(), 0.0) * sum, 13);
   }
 }
 
@@ -272,11 +272,11 @@ void CSpanCale::set_lstGlChange(bool report) {
         resolved.refusals.push_back(refusal);
         continue;
       }
-      if (point->GetSubAttributeInt(L"glhilevel", 0) == 1) {
-        point->WriteSubAttribute(L"glelev", point->GetSubAttribute(L"glinhi"));
+      if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) == 1) {
+        point->WriteSubAttribute(dw::AttrKey<L"glelev">(), point->GetSubAttribute(dw::AttrKey<L"glinhi">()));
       }
       resolved.all.push_back(point);
-      resolved.byKey[point->GetSubAttributeInt(L"glspanid", 0)].push_back(point);
+      resolved.byKey[point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0)].push_back(point);
     }
   });
   m_lstGlChange.Share(route);
@@ -286,12 +286,12 @@ void CSpanCale::set_lstGlChange(bool report) {
   m_lstGlChangeSpan.sort([](const CGlChange* a, const CGlChange* b) { return CompareGlChange(a, b) < 0; });
   if (!report) return;
   for (CGlChange* point : m_lstGlChangeSpan) {
-    if (point->GetSubAttributeInt(L"glhilevel", 0) != 0) continue;
+    if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) != 0) continue;
     double level = 0.0;
-    const double d = point->GetSubAttributeDouble(L"gldist", 0.0);
-    const int32_t ok = point->GetSubAttributeInt(L"gltype", 0) == 1 ? getSpanOldGlPt(d, 1, &level, 1, 1e-5)
+    const double d = point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0);
+    const int32_t ok = point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0) == 1 ? getSpanOldGlPt(d, 1, &level, 1, 1e-5)
                                                                     : getSpanNewGlPt(d, 1, &level, 1, 1e-5);
-    if (ok != 0) point->WriteSubAttributeDouble(L"glelev", level - point->GetSubAttributeDouble(L"glinhi", 0.0), 13);
+    if (ok != 0) point->WriteSubAttributeDouble(dw::AttrKey<L"glelev">(), level - point->GetSubAttributeDouble(dw::AttrKey<L"glinhi">(), 0.0), 13);
   }
 }
 
@@ -459,14 +459,14 @@ void HandOut(const Sizes& s, double* w, double* hu, double* hb, int32_t* id, dou
 bool CSpanCale::GetIntersSize(const CInters* obstacle, double* w, double* hu, double* hb, int32_t* id, double* hi,
                               double* tt, double* tb) const {
   Sizes s;
-  const int32_t shape = obstacle->GetSubAttributeInt(L"shape", 0);
+  const int32_t shape = obstacle->GetSubAttributeInt(dw::AttrKey<L"shape">(), 0);
   bool ok = true;
   if (shape == 0) {
-    ok = SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(L"inwidth"), s) ||
-         SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(L"danmencode"), s);
+    ok = SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(dw::AttrKey<L"inwidth">()), s) ||
+         SectionSizes(*m_pObjectManager, obstacle->GetSubAttribute(dw::AttrKey<L"danmencode">()), s);
     if (!ok) s = Sizes{};
   } else if (shape == 1 || shape == 2 || shape == 3) {
-    s.w = obstacle->GetSubAttributeDouble(L"inwidth", 0.0);
+    s.w = obstacle->GetSubAttributeDouble(dw::AttrKey<L"inwidth">(), 0.0);
     s.hu = s.hb = obstacle->GetSubAttributeDouble(shape == 3 ? L"inheight" : L"inwidth", 0.0) / 2.0;
   }
   HandOut(s, w, hu, hb, id, hi, tt, tb);
@@ -474,8 +474,8 @@ bool CSpanCale::GetIntersSize(const CInters* obstacle, double* w, double* hu, do
 }
 
 bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
-  if (position->GetSubAttributeInt(L"ipspanid", 0) != m_nSpanId) return true;
-  const double d = position->GetSubAttributeDouble(L"ipdist", 0.0);
+  if (position->GetSubAttributeInt(dw::AttrKey<L"ipspanid">(), 0) != m_nSpanId) return true;
+  const double d = position->GetSubAttributeDouble(dw::AttrKey<L"ipdist">(), 0.0);
   const double length = GetSpanLen();
   CPipeObject* crossed = CrossedObject(*position);
   if (crossed == nullptr) {
@@ -489,24 +489,24 @@ bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
       MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
       return false;
     }
-    shape = obstacle->GetSubAttributeInt(L"shape", 0);
-    obstacle->WriteSubAttributeInt(L"itsecrecid", s.id);
+    shape = obstacle->GetSubAttributeInt(dw::AttrKey<L"shape">(), 0);
+    obstacle->WriteSubAttributeInt(dw::AttrKey<L"itsecrecid">(), s.id);
     if (shape != 4) {
-      obstacle->WriteSubAttributeDouble(L"itwidth", s.w, 13);
-      obstacle->WriteSubAttributeDouble(L"itheight", s.hu + s.hb, 13);
+      obstacle->WriteSubAttributeDouble(dw::AttrKey<L"itwidth">(), s.w, 13);
+      obstacle->WriteSubAttributeDouble(dw::AttrKey<L"itheight">(), s.hu + s.hb, 13);
     }
-  } else if (!get_secinfo(crossed->GetSubAttribute(L"spsecrecname"), &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
+  } else if (!get_secinfo(crossed->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
     MakeMessage(IDS_SV_NO_INTERS_SIZE, 0);
     return false;
   }
   // The same stack count the band and clearance queries use (get_interscol): a crossing span is
   // one, a facility counts its "itcol" as stored (none stored: 0).
   const double h = (s.hu + s.hb) * get_interscol(crossed);
-  const double v = position->GetSubAttributeDouble(L"ipinhi", 0.0);
+  const double v = position->GetSubAttributeDouble(dw::AttrKey<L"ipinhi">(), 0.0);
   double z = 0.0;
-  const int32_t level = position->GetSubAttributeInt(L"iphilevel", 0);
+  const int32_t level = position->GetSubAttributeInt(dw::AttrKey<L"iphilevel">(), 0);
   if (level == 0 || level == 4) {
-    const int32_t base = position->GetSubAttributeInt(L"defbase", 0);
+    const int32_t base = position->GetSubAttributeInt(dw::AttrKey<L"defbase">(), 0);
     if (base >= 0 && base <= 2) {
       const double x = base == 0 ? d : base == 1 ? 0.0 : length;
       double g = 0.0;
@@ -526,32 +526,32 @@ bool CSpanCale::SetIntPosInvSize(CIntPos* position) {
   } else if (level == 3) {
     z = v - (shape == 0 ? s.hb : 0.0);
   }
-  position->WriteSubAttributeDouble(L"ipinv", z, 13);
+  position->WriteSubAttributeDouble(dw::AttrKey<L"ipinv">(), z, 13);
   return true;
 }
 
 bool CSpanCale::GetLateralSize(const CLateral* lateral, double* w, double* hu, double* hb, int32_t* id, double* hi,
                                double* tt, double* tb) const {
   Sizes s;
-  const bool ok = SectionSizes(*m_pObjectManager, lateral->GetSubAttribute(L"lasecrecname"), s);
+  const bool ok = SectionSizes(*m_pObjectManager, lateral->GetSubAttribute(dw::AttrKey<L"lasecrecname">()), s);
   if (!ok) s = Sizes{};
   HandOut(s, w, hu, hb, id, hi, tt, tb);
   return ok;
 }
 
 bool CSpanCale::SetLateralInvSize(CLateral* lateral) {
-  if (lateral->GetSubAttributeInt(L"laspanid", 0) != m_nSpanId) return true;
-  const double d = lateral->GetSubAttributeDouble(L"ladist", 0.0);
+  if (lateral->GetSubAttributeInt(dw::AttrKey<L"laspanid">(), 0) != m_nSpanId) return true;
+  const double d = lateral->GetSubAttributeDouble(dw::AttrKey<L"ladist">(), 0.0);
   Sizes s;
   if (!GetLateralSize(lateral, &s.w, &s.hu, &s.hb, &s.id, &s.hi, &s.tt, &s.tb)) {
     MakeMessage(IDS_SV_NO_LATERAL_SIZE, 0);
     return false;
   }
-  lateral->WriteSubAttributeDouble(L"lawidth", s.w, 13);
-  lateral->WriteSubAttributeDouble(L"laheight", s.hu + s.hb, 13);
-  const double v = lateral->GetSubAttributeDouble(L"lainhi", 0.0);
+  lateral->WriteSubAttributeDouble(dw::AttrKey<L"lawidth">(), s.w, 13);
+  lateral->WriteSubAttributeDouble(dw::AttrKey<L"laheight">(), s.hu + s.hb, 13);
+  const double v = lateral->GetSubAttributeDouble(dw::AttrKey<L"lainhi">(), 0.0);
   double z = 0.0;
-  switch (lateral->GetSubAttributeInt(L"lahilevel", 0)) {
+  switch (lateral->GetSubAttributeInt(dw::AttrKey<L"lahilevel">(), 0)) {
     case 0: {
       double g = 0.0;
       if (getSpanNewGlPt(d, 0, &g, 1, 1e-5) == 0) {
@@ -565,6 +565,6 @@ bool CSpanCale::SetLateralInvSize(CLateral* lateral) {
     case 2: z = v - s.tb; break;
     default: z = 0.0; break;
   }
-  lateral->WriteSubAttributeDouble(L"laelev", z, 13);
+  lateral->WriteSubAttributeDouble(dw::AttrKey<L"laelev">(), z, 13);
   return true;
 }

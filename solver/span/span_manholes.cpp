@@ -47,7 +47,7 @@ dw::IdList SpansLeaving(const CObjectManager& store, int32_t nodeId, int32_t exc
 
 bool IsCalculated(const CObjectManager& store, int32_t spanId) {
   const CSpan* span = store.GetSpanObjectOriginal(spanId);
-  return span != nullptr && span->GetSubAttributeInt(L"spcalcflg", 0) == 1;
+  return span != nullptr && span->GetSubAttributeInt(dw::AttrKey<L"spcalcflg">(), 0) == 1;
 }
 
 double StepFor(int32_t stepPos, double s, double g, double h) {
@@ -66,21 +66,21 @@ double StepFor(int32_t stepPos, double s, double g, double h) {
 bool CSpanCale::IsDefineFai() const {
   dw::IdList inflows;
   InflowSpans(inflows);
-  const int32_t mode = WebInt(inflows.size() < 2 ? L"wbmhsmode" : L"wbmhmmode");
+  const int32_t mode = WebInt(inflows.size() < 2 ? dw::AttrKey<L"wbmhsmode">() : dw::AttrKey<L"wbmhmmode">());
   return mode == 0 || mode == 10;
 }
 
 bool CSpanCale::IsDefineDep() const {
   dw::IdList inflows;
   InflowSpans(inflows);
-  const int32_t mode = WebInt(inflows.size() < 2 ? L"wbmhsmode" : L"wbmhmmode");
+  const int32_t mode = WebInt(inflows.size() < 2 ? dw::AttrKey<L"wbmhsmode">() : dw::AttrKey<L"wbmhmmode">());
   return mode == 1 || mode == 10;
 }
 
 double CSpanCale::get_SpanExDia(int32_t spanId) const {
   const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return 0.0;
-  const std::wstring name = span->GetSubAttribute(L"spsecrecname");
+  const std::wstring name = span->GetSubAttribute(dw::AttrKey<L"spsecrecname">());
   if (name.empty()) return 0.0;
   std::wstring kind;
   const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(name, kind, nullptr));
@@ -133,7 +133,7 @@ bool CSpanCale::SelectHoleType(int32_t lowerNode, std::wstring& code) {
     if (m_pSectionCale) size = GetSeType() == 0 ? m_pSectionCale->getPipeExpDia() : m_pSectionCale->getInnerTopWidth();
     // At a node where the flow divides, the manhole must take the largest pipe already designed
     // out of it as well.
-    if (lowerNode == 0 && m_pUpperNodeRec && m_pUpperNodeRec->GetSubAttributeInt(L"divno", 0) == 1) {
+    if (lowerNode == 0 && m_pUpperNodeRec && m_pUpperNodeRec->GetSubAttributeInt(dw::AttrKey<L"divno">(), 0) == 1) {
       bool queried = false;
       for (int32_t id : SpansLeaving(*m_pObjectManager, m_nUpperNodeId, m_nSpanId, &queried)) {
         if (!IsCalculated(*m_pObjectManager, id)) continue;
@@ -142,23 +142,23 @@ bool CSpanCale::SelectHoleType(int32_t lowerNode, std::wstring& code) {
     }
   }
   const CNode* node = lowerNode != 0 ? m_pLowerNodeRec.get() : m_pUpperNodeRec.get();
-  const double depth = node ? node->GetSubAttributeDouble(L"mholedepth", 0.0) : 0.0;
+  const double depth = node ? node->GetSubAttributeDouble(dw::AttrKey<L"mholedepth">(), 0.0) : 0.0;
 
   if (m_pMholeRecList == nullptr || m_pMholeRecList->empty()) return true;
   for (const CManHole* hole : *m_pMholeRecList) {
     if (bySize) {
-      if (hole->GetSubAttributeInt(L"mhfaiflg", 0) == 0) continue;
+      if (hole->GetSubAttributeInt(dw::AttrKey<L"mhfaiflg">(), 0) == 0) continue;
       const double limit = hole->GetSubAttributeDouble(n < 2 ? L"mhmidfai" : L"mhcrsfai", 0.0);
       if (limit < size - kEps) continue;
     }
     if (byDepth) {
-      if (hole->GetSubAttributeInt(L"mhdepflg", 0) == 0) continue;
-      if (hole->GetSubAttributeDouble(L"mhmaxdepth", 0.0) < depth - kEps) continue;
+      if (hole->GetSubAttributeInt(dw::AttrKey<L"mhdepflg">(), 0) == 0) continue;
+      if (hole->GetSubAttributeDouble(dw::AttrKey<L"mhmaxdepth">(), 0.0) < depth - kEps) continue;
     }
-    code = hole->GetSubAttribute(L"mhcode");
+    code = hole->GetSubAttribute(dw::AttrKey<L"mhcode">());
     return true;
   }
-  code = m_pMholeRecList->front()->GetSubAttribute(L"mhcode");
+  code = m_pMholeRecList->front()->GetSubAttribute(dw::AttrKey<L"mhcode">());
   return true;
 }
 
@@ -176,31 +176,31 @@ int32_t CSpanCale::GetMholeDat(double* inMinus, double* outMinus) {
     MakeMessage(IDS_SV_NO_MANHOLE_RECORD, 1);
     return 0;
   }
-  *inMinus = hole->GetSubAttributeDouble(L"mhinminus", 0.0);
-  *outMinus = hole->GetSubAttributeDouble(L"mhoutminus", 0.0);
+  *inMinus = hole->GetSubAttributeDouble(dw::AttrKey<L"mhinminus">(), 0.0);
+  *outMinus = hole->GetSubAttributeDouble(dw::AttrKey<L"mhoutminus">(), 0.0);
   return 1;
 }
 
 bool CSpanCale::GetLowMholeDat(double* inMinus) const {
   const CManHole* hole = nullptr;
-  if (m_pLowerNodeRec && !m_pLowerNodeRec->GetSubAttribute(L"manholecode").empty()) hole = ManholeOf(m_pLowerNodeRec.get());
+  if (m_pLowerNodeRec && !m_pLowerNodeRec->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) hole = ManholeOf(m_pLowerNodeRec.get());
   else hole = ManholeOf(m_pUpperNodeRec.get());
   if (hole == nullptr) return false;
-  *inMinus = hole->GetSubAttributeDouble(L"mhinminus", 0.0);
+  *inMinus = hole->GetSubAttributeDouble(dw::AttrKey<L"mhinminus">(), 0.0);
   return true;
 }
 
 int32_t CSpanCale::GetMholePit(double* pit) const {
   const CManHole* hole = ManholeOf(m_pUpperNodeRec.get());
   if (hole == nullptr) return 0;
-  *pit = hole->GetSubAttributeDouble(L"mhsandpit", 0.0);
+  *pit = hole->GetSubAttributeDouble(dw::AttrKey<L"mhsandpit">(), 0.0);
   return 1;
 }
 
 int32_t CSpanCale::GetLowMholePit(double* pit) const {
   const CManHole* hole = ManholeOf(m_pLowerNodeRec.get());
   if (hole == nullptr) return 0;
-  *pit = hole->GetSubAttributeDouble(L"mhsandpit", 0.0);
+  *pit = hole->GetSubAttributeDouble(dw::AttrKey<L"mhsandpit">(), 0.0);
   return 1;
 }
 
@@ -222,8 +222,8 @@ int32_t CSpanCale::DefineHole(bool writeReductions) {
     if (InflowSpans(inflows)) {
       for (int32_t id : inflows) {
         CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
-        if (span != nullptr && span->GetSubAttributeInt(L"spinminusfix", 0) == 0) {
-          span->WriteSubAttributeDouble(L"spinminus", inMinus, 13);
+        if (span != nullptr && span->GetSubAttributeInt(dw::AttrKey<L"spinminusfix">(), 0) == 0) {
+          span->WriteSubAttributeDouble(dw::AttrKey<L"spinminus">(), inMinus, 13);
         }
       }
     }
@@ -248,8 +248,8 @@ int32_t CSpanCale::DefineHole(bool writeReductions) {
           continue;
         }
         CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
-        if (span != nullptr && span->GetSubAttributeInt(L"spinminusfix", 0) == 0) {
-          span->WriteSubAttributeDouble(L"spinminus", endInMinus, 13);
+        if (span != nullptr && span->GetSubAttributeInt(dw::AttrKey<L"spinminusfix">(), 0) == 0) {
+          span->WriteSubAttributeDouble(dw::AttrKey<L"spinminus">(), endInMinus, 13);
         }
       }
     }
@@ -270,7 +270,7 @@ int32_t CSpanCale::calcHoleDepth(double lowestInvert) {
 
   if (GetNdFixDepthFlg() == 0) {
     bool keepDeeper = false;
-    if (m_pUpperNodeRec && m_pUpperNodeRec->GetSubAttributeInt(L"divno", 0) == 1) {
+    if (m_pUpperNodeRec && m_pUpperNodeRec->GetSubAttributeInt(dw::AttrKey<L"divno">(), 0) == 1) {
       bool queried = false;
       for (int32_t id : SpansLeaving(*m_pObjectManager, m_nUpperNodeId, m_nSpanId, &queried)) {
         if (IsCalculated(*m_pObjectManager, id)) {
@@ -295,7 +295,7 @@ int32_t CSpanCale::calcHoleDepth(double lowestInvert) {
         if (spans.front() == m_nSpanId) continue;
         const CSpan* last = m_pObjectManager->GetSpanObjectOriginal(spans.front());
         if (last == nullptr) continue;
-        const double inv = last->GetSubAttributeDouble(L"lowercentinv", 0.0);
+        const double inv = last->GetSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), 0.0);
         if (inv < low - kEps) low = inv;
       }
     }
@@ -323,9 +323,9 @@ double CSpanCale::getDropInHoleLower(double otherGradient, int32_t which) {
   if (stepPos == 0 || m_pLowerSpan == nullptr) return 0.0;
   const CNode* node = m_pObjectManager->GetNodeObjectOriginal(static_cast<int32_t>(m_pLowerSpan->GetUpperNodeId()));
   const CManHole* hole = ManholeOf(node);
-  const double h = hole ? hole->GetSubAttributeDouble(L"mhheight", 0.0) : 0.0;
+  const double h = hole ? hole->GetSubAttributeDouble(dw::AttrKey<L"mhheight">(), 0.0) : 0.0;
   if (h == 0.0) return 0.0;
-  double d = StepFor(stepPos, m_pLowerSpan->GetSubAttributeDouble(L"spslant", 0.0) / 1000.0, otherGradient, h);
+  double d = StepFor(stepPos, m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"spslant">(), 0.0) / 1000.0, otherGradient, h);
   d = GetStepRoundFlg() != 0 ? RoundHeight(d, 2) : calcDrop(d, which);
   return d < -1e-5 ? 0.0 : d;
 }
@@ -344,15 +344,15 @@ int32_t CSpanCale::afterchk() {
   }
   const double upper = GetUpperCentInv();
   for (const CAreaOutq* out : OwnPart(m_lstAreaOutq)) {
-    if (out->GetSubAttributeInt(L"aosecdefflg", 0) != 0 &&
-        out->GetSubAttributeDouble(L"aoinv", 0.0) > upper + kEps) {
+    if (out->GetSubAttributeInt(dw::AttrKey<L"aosecdefflg">(), 0) != 0 &&
+        out->GetSubAttributeDouble(dw::AttrKey<L"aoinv">(), 0.0) > upper + kEps) {
       MakeMessage(IDS_SV_BELOW_AREA_OUTFLOW, 1);
       break;
     }
   }
   for (const COutq* out : OwnPart(m_lstOutq)) {
-    if (out->GetSubAttributeInt(L"oqsecdefflg", 0) != 0 &&
-        out->GetSubAttributeDouble(L"oqinv", 0.0) > upper + kEps) {
+    if (out->GetSubAttributeInt(dw::AttrKey<L"oqsecdefflg">(), 0) != 0 &&
+        out->GetSubAttributeDouble(dw::AttrKey<L"oqinv">(), 0.0) > upper + kEps) {
       MakeMessage(IDS_SV_BELOW_FIXED_OUTFLOW, 1);
       break;
     }

@@ -125,7 +125,7 @@ int32_t CSpanCale::getOutMen(const std::list<CAreaOutq*>* outflows, double* men)
 int32_t CSpanCale::SewageFlowOfSets(const std::wstring& method, double* flow) {
   CDwsolverResourceOverride guard;
   *flow = 0.0;
-  const bool fromAdditions = WebInt(L"wbsqrmode") == 2;
+  const bool fromAdditions = WebInt(dw::AttrKey<L"wbsqrmode">()) == 2;
   const bool converted = GetConvArea() != 0;
   const double qmin = getMinQr();
   const auto term = [&](int32_t kind, double* value) {

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/numeric/compare.h"
-#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/record_text.h"
 #include "solver/solver_module.h"
 #include "solver/span/span_cale.h"
 #include "xsect/section_cale.h"
@@ -14,7 +14,7 @@ namespace {
 
 const double kAdd[3] = {0.5001, 0.0001, 0.9999};
 
-double RoundingReread(double v) { return dw::WcstodC(dw::FormatW(L"%.*f", 13, v).c_str(), nullptr); }
+double RoundingReread(double v) { return dw::ReadBackFixed(v, 13); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ int32_t CSpanCale::ConvergeValueMinToMax(double value, double minimum, double ma
 }
 
 double CSpanCale::GetGradientCfslmodeOther(double ratio, int32_t mode) const {
-  const int32_t d = GetClacFig(L"cfslfig") + 3;
+  const int32_t d = GetClacFig(dw::AttrKey<L"cfslfig">()) + 3;
   const double maximum = getSmax();
   const double minimum = getSmin();
   const double r = FRoundCol(ratio, d, mode);
@@ -117,7 +117,7 @@ double CSpanCale::StepGradient(double ratio, double step, bool down, double mini
 }
 
 double CSpanCale::GetGradientCfslmode4(double ratio, int32_t direction) {
-  const double k = m_pProjectRec ? m_pProjectRec->GetSubAttributeDouble(L"veropara", 1.05) : 1.05;
+  const double k = m_pProjectRec ? m_pProjectRec->GetSubAttributeDouble(dw::AttrKey<L"veropara">(), 1.05) : 1.05;
   const double kk = k * k - 1.0;
   const double area = m_pSectionCale ? m_pSectionCale->GetWaMng() : 0.0;
   const double perimeter = m_pSectionCale ? m_pSectionCale->GetWpMng() : 0.0;
@@ -137,12 +137,12 @@ double CSpanCale::GetGradientCfslmode4(double ratio, int32_t direction) {
     if (sim == 1) {
       bool subSecOff = true;
       if (m_pLowerNodeRec) {
-        const uint32_t id = m_pObjectManager->GetManHoleId(m_pLowerNodeRec->GetSubAttribute(L"manholecode"));
+        const uint32_t id = m_pObjectManager->GetManHoleId(m_pLowerNodeRec->GetSubAttribute(dw::AttrKey<L"manholecode">()));
         if (const CManHole* hole = id ? m_pObjectManager->GetManHoleObjectOriginal(static_cast<int32_t>(id)) : nullptr) {
-          subSecOff = hole->GetSubAttributeInt(L"mhsubsecflg", 0) == 0;
+          subSecOff = hole->GetSubAttributeInt(dw::AttrKey<L"mhsubsecflg">(), 0) == 0;
         }
       }
-      bool stepOk = m_pSpanRec->GetSubAttributeInt(L"minstepfixflg", 0) == 0;
+      bool stepOk = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"minstepfixflg">(), 0) == 0;
       if (!stepOk) {
         double minStep = 0.0;
         getMinStep(&minStep);
@@ -160,7 +160,7 @@ int32_t CSpanCale::GetRoundGradient(double* result) {
   const double i = GetSlant() / 1000.0;
   *result = i;
   if (zun_same_double(i, getSmin(), 1e-10) && zun_same_double(i, getSmax(), 1e-10)) return 0;
-  const int32_t mode = GetClacFig(L"cfslmode");
+  const int32_t mode = GetClacFig(dw::AttrKey<L"cfslmode">());
   if (mode == 3) return 0;
   if (mode == 4) *result = GetGradientCfslmode4(i, 0);
   else if (mode == 5) *result = GetGradientCfslmode5(i, 0);

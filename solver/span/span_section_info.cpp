@@ -95,7 +95,7 @@ int32_t CSpanCale::get_secinfo_noerror(const std::wstring& code, double* outerWi
     handOut();
     return -1;
   }
-  info.attrib = section->GetSubAttributeInt(L"seattib", 0);
+  info.attrib = section->GetSubAttributeInt(dw::AttrKey<L"seattib">(), 0);
   info.id = id;
   handOut();
   return 0;
@@ -146,31 +146,31 @@ SubSizes ExistingPipeSizes(const CSpanCale& reader, CSpanCale* reporter, const s
 }  // namespace
 
 double CSpanCale::getSectDepthSub(int32_t roundUp) {
-  const double v = ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(L"spsecrecnamesub")).depth;
+  const double v = ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecnamesub">())).depth;
   return roundUp != 0 ? RoundHeight(v, 2) : v;
 }
 
 double CSpanCale::getSectDepthSub(int32_t roundUp) const {
-  const double v = ExistingPipeSizes(*this, nullptr, m_pSpanRec->GetSubAttribute(L"spsecrecnamesub")).depth;
+  const double v = ExistingPipeSizes(*this, nullptr, m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecnamesub">())).depth;
   return roundUp != 0 ? RoundHeight(v, 2) : v;
 }
 
 double CSpanCale::getSectUnderSub(int32_t roundUp) {
-  const double v = ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(L"spsecrecnamesub")).under;
+  const double v = ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecnamesub">())).under;
   return roundUp != 0 ? RoundHeight(v, 2) : v;
 }
 
 double CSpanCale::getSubInnerHeight() {
-  return ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(L"spsecrecnamesub")).inner;
+  return ExistingPipeSizes(*this, this, m_pSpanRec->GetSubAttribute(dw::AttrKey<L"spsecrecnamesub">())).inner;
 }
 
 bool CSpanCale::SpanHeightAtSub(double distance, double* level) {
   if (!m_pSpanRec) return false;
   static const double kWayAdd[4] = {0.5001, 0.9999, 0.0001, 0.4999};
-  const double upper = GetSpCalcDouble(L"upperinvsub");
+  const double upper = GetSpCalcDouble(dw::AttrKey<L"upperinvsub">());
   const double length = GetSpanLen();
   // A span without length has no gradient to run along.
-  const double s = length > 1e-5 ? (upper - GetSpCalcDouble(L"lowerinvsub")) / length : 0.0;
+  const double s = length > 1e-5 ? (upper - GetSpCalcDouble(dw::AttrKey<L"lowerinvsub">())) / length : 0.0;
   int32_t way = GetSeInvWay();
   if (way < 0 || way > 3) {
     // A way the web cannot hold: round half up and say so (the sink drops the repeats).
@@ -182,13 +182,13 @@ bool CSpanCale::SpanHeightAtSub(double distance, double* level) {
 }
 
 double CSpanCale::getSpanSubHighHeight(int32_t atWall) const {
-  const double inv = GetSpCalcDouble(L"upperinvsub");
+  const double inv = GetSpCalcDouble(dw::AttrKey<L"upperinvsub">());
   if (atWall != 0 && GetInvPos() == 0) return inv - GetSubSlant() / 1000.0 * GetOutMinus();
   return inv;
 }
 
 double CSpanCale::getSpanSubLowHeight(int32_t atWall) const {
-  const double inv = GetSpCalcDouble(L"lowerinvsub");
+  const double inv = GetSpCalcDouble(dw::AttrKey<L"lowerinvsub">());
   if (atWall != 0 && GetInvPos() == 0) return inv + GetSubSlant() / 1000.0 * GetInMinus();
   return inv;
 }
@@ -196,22 +196,22 @@ double CSpanCale::getSpanSubLowHeight(int32_t atWall) const {
 double CSpanCale::GetUpCentCoverSub() {
   const double g = GetRtglmode() == 1 ? GetOldgl() : GetNewgl();
   const double rounded = std::floor((g + 0.00005001) / 0.0001) * 0.0001;
-  return rounded - GetSpCalcDouble(L"upperinvsub") - getSectDepthSub(1);
+  return rounded - GetSpCalcDouble(dw::AttrKey<L"upperinvsub">()) - getSectDepthSub(1);
 }
 
 double CSpanCale::GetLowCentCoverSub() {
-  return LowerEndGl(GetRtglmode() == 1) - GetSpCalcDouble(L"lowerinvsub") - getSectDepthSub(1);
+  return LowerEndGl(GetRtglmode() == 1) - GetSpCalcDouble(dw::AttrKey<L"lowerinvsub">()) - getSectDepthSub(1);
 }
 
 // ---- interference sizes ----
 
 double CSpanCale::get_interswidth(CPipeObject* object) {
   if (const auto* obstacle = dynamic_cast<const CInters*>(object)) {
-    const double width = obstacle->GetSubAttributeDouble(L"itwidth", 0.0);
-    switch (obstacle->GetSubAttributeInt(L"shape", 0)) {
+    const double width = obstacle->GetSubAttributeDouble(dw::AttrKey<L"itwidth">(), 0.0);
+    switch (obstacle->GetSubAttributeInt(dw::AttrKey<L"shape">(), 0)) {
       case 0: {
-        std::wstring kind = KindOf(*m_pObjectManager, obstacle->GetSubAttribute(L"inwidth"));
-        if (kind.empty()) kind = KindOf(*m_pObjectManager, obstacle->GetSubAttribute(L"danmencode"));
+        std::wstring kind = KindOf(*m_pObjectManager, obstacle->GetSubAttribute(dw::AttrKey<L"inwidth">()));
+        if (kind.empty()) kind = KindOf(*m_pObjectManager, obstacle->GetSubAttribute(dw::AttrKey<L"danmencode">()));
         return kind == L"pipe" || kind == L"egg" ? 0.0 : width;
       }
       case 1:
@@ -222,7 +222,7 @@ double CSpanCale::get_interswidth(CPipeObject* object) {
   if (const auto* span = dynamic_cast<const CSpan*>(object)) {
     double w, hu, hb, hi, tt, tb, base;
     int32_t id, attrib;
-    return get_secinfo(span->GetSubAttribute(L"spsecrecname"), &w, &hu, &hb, &id, &hi, &tt, &tb, &base, &attrib) ? w
+    return get_secinfo(span->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), &w, &hu, &hb, &id, &hi, &tt, &tb, &base, &attrib) ? w
                                                                                                                  : 0.0;
   }
   return 0.0;
@@ -230,17 +230,17 @@ double CSpanCale::get_interswidth(CPipeObject* object) {
 
 double CSpanCale::get_intershight(CPipeObject* object) {
   if (const auto* obstacle = dynamic_cast<const CInters*>(object)) {
-    switch (obstacle->GetSubAttributeInt(L"shape", 0)) {
+    switch (obstacle->GetSubAttributeInt(dw::AttrKey<L"shape">(), 0)) {
       case 1:
-      case 2: return obstacle->GetSubAttributeDouble(L"itwidth", 0.0);
+      case 2: return obstacle->GetSubAttributeDouble(dw::AttrKey<L"itwidth">(), 0.0);
       case 4: return 0.0;
-      default: return obstacle->GetSubAttributeDouble(L"itheight", 0.0);
+      default: return obstacle->GetSubAttributeDouble(dw::AttrKey<L"itheight">(), 0.0);
     }
   }
   if (const auto* span = dynamic_cast<const CSpan*>(object)) {
     double w, hu, hb, hi, tt, tb, base;
     int32_t id, attrib;
-    return get_secinfo(span->GetSubAttribute(L"spsecrecname"), &w, &hu, &hb, &id, &hi, &tt, &tb, &base, &attrib)
+    return get_secinfo(span->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), &w, &hu, &hb, &id, &hi, &tt, &tb, &base, &attrib)
                ? hu + hb
                : 0.0;
   }
@@ -249,12 +249,12 @@ double CSpanCale::get_intershight(CPipeObject* object) {
 
 int32_t CSpanCale::get_intersrow(CPipeObject* object) const {
   const auto* obstacle = dynamic_cast<const CInters*>(object);
-  return obstacle ? obstacle->GetSubAttributeInt(L"itrow", 0) : 1;
+  return obstacle ? obstacle->GetSubAttributeInt(dw::AttrKey<L"itrow">(), 0) : 1;
 }
 
 int32_t CSpanCale::get_interscol(CPipeObject* object) const {
   const auto* obstacle = dynamic_cast<const CInters*>(object);
-  return obstacle ? obstacle->GetSubAttributeInt(L"itcol", 0) : 1;
+  return obstacle ? obstacle->GetSubAttributeInt(dw::AttrKey<L"itcol">(), 0) : 1;
 }
 
 bool CSpanCale::get_interssize(CPipeObject* object, double* outerWidth, double* topHeight, double* bottomThick,
@@ -265,7 +265,7 @@ bool CSpanCale::get_interssize(CPipeObject* object, double* outerWidth, double* 
   if (const auto* span = dynamic_cast<const CSpan*>(object)) {
     double base = 0.0;
     int32_t attrib = 0;
-    return get_secinfo(span->GetSubAttribute(L"spsecrecname"), outerWidth, topHeight, bottomThick, shapeId,
+    return get_secinfo(span->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), outerWidth, topHeight, bottomThick, shapeId,
                        innerHeight, topThick, bottomThick2, &base, &attrib);
   }
   return false;

@@ -38,7 +38,7 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
   if (!m_pProjectRec) return 0;
   m_pSpanRec = store->GetSpanObject(spanId);
   if (!m_pSpanRec) return 0;
-  m_nSpanNo = m_pSpanRec->GetSubAttributeInt(L"spno", 0);
+  m_nSpanNo = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);
   m_nRouteId = static_cast<int32_t>(m_pSpanRec->GetRouteId());
   m_pRouteRec = store->GetRouteObject(m_nRouteId);
   if (!m_pRouteRec) return 0;
@@ -94,8 +94,8 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
       // of the old copy (the section name repair) is carried over.
       auto fresh = store->GetSpanObject(spanId);
       if (!fresh) return 0;
-      const std::wstring style = fresh->GetSubAttribute(L"calcstylename");
-      m_pSpanRec->WriteSubAttribute(L"calcstylename", style);
+      const std::wstring style = fresh->GetSubAttribute(dw::AttrKey<L"calcstylename">());
+      m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"calcstylename">(), style);
     }
     if (m_pCalcStyle->SpanCalcStyleInit(store, spanId) == 0) {
       MakeMessage(IDS_SV_STYLE_FAILED, 0);
@@ -127,12 +127,12 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
   m_pCalcFigRec = store->GetCalcfigObject(m_nCalcFigId);
 
   if (m_pCalcStyle) {
-    m_pCalcStyle->SetTimeRoundMode(GetClacFig(L"cftimecalcmode"));
-    m_pCalcStyle->SetTimeRoundUnit(m_pProjectRec->GetSubAttributeDouble(L"timestepcalc", 0.0));
-    m_pCalcStyle->SetTimeRoundUnitSec(GetClacFig(L"cftimecalcfig"));
-    m_pCalcStyle->SetQrRoundMode(GetClacFig(L"cfqrmode"));
-    m_pCalcStyle->SetQrRoundUnit(GetClacFig(L"cfqrfig"));
-    m_pCalcStyle->SetHaQrRound(m_pProjectRec->GetSubAttributeInt(L"perharound", 0));
+    m_pCalcStyle->SetTimeRoundMode(GetClacFig(dw::AttrKey<L"cftimecalcmode">()));
+    m_pCalcStyle->SetTimeRoundUnit(m_pProjectRec->GetSubAttributeDouble(dw::AttrKey<L"timestepcalc">(), 0.0));
+    m_pCalcStyle->SetTimeRoundUnitSec(GetClacFig(dw::AttrKey<L"cftimecalcfig">()));
+    m_pCalcStyle->SetQrRoundMode(GetClacFig(dw::AttrKey<L"cfqrmode">()));
+    m_pCalcStyle->SetQrRoundUnit(GetClacFig(dw::AttrKey<L"cfqrfig">()));
+    m_pCalcStyle->SetHaQrRound(m_pProjectRec->GetSubAttributeInt(dw::AttrKey<L"perharound">(), 0));
   }
 
   set_lstAreaInq(report);
@@ -241,7 +241,7 @@ void CSpanCale::ReplaceSectionCale(std::unique_ptr<CSectionCale> cale) { m_pSect
 
 int32_t CSpanCale::SpanCaleUpDate() {
   m_pProjectRec.reset();
-  if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(L"spcalcflg", L"1");
+  if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"spcalcflg">(), L"1");
   if (m_pObjectManager != nullptr) {
     // The copies are written over the stored records and freed here: handed to the store's
     // update they were kept until the next outermost commit, five records a span set-up, and
@@ -268,10 +268,10 @@ int32_t CSpanCale::SpanCaleUpDate() {
   m_pAreaSet.reset();
   if (m_pAreaTSet) {
     for (auto& set : *m_pAreaTSet) {
-      const int32_t n = set->GetSubAttributeInt(L"atratiosetnum", 0);
+      const int32_t n = set->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
       if (n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size()) {
-        const double sqr = set->GetSubAttributeDouble(L"atsqr", 0.0) + m_ratioSetSqr[static_cast<size_t>(n - 1)];
-        set->WriteSubAttributeDouble(L"atsqr", sqr, 13);
+        const double sqr = set->GetSubAttributeDouble(dw::AttrKey<L"atsqr">(), 0.0) + m_ratioSetSqr[static_cast<size_t>(n - 1)];
+        set->WriteSubAttributeDouble(dw::AttrKey<L"atsqr">(), sqr, 13);
       }
       if (m_pObjectManager != nullptr) HandBack(m_pObjectManager->GetAreatsetDb(), set);
     }

@@ -19,10 +19,10 @@ bool CSpanCale::get_zengogl(double x, int32_t kind, double& previousDistance, do
   nextDistance = GetSpanLen();
   nextLevel = kind == 0 ? getSpanLowEndNewGl() : getSpanLowEndOldGl();
   for (const CGlChange* point : m_lstGlChangeSpan) {
-    const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+    const int32_t type = point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
     if ((kind == 1 && type == 0) || (kind == 0 && type == 1)) continue;
-    const double d = point->GetSubAttributeDouble(L"gldist", 0.0);
-    const double level = point->GetSubAttributeDouble(L"glelev", 0.0);
+    const double d = point->GetSubAttributeDouble(dw::AttrKey<L"gldist">(), 0.0);
+    const double level = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
     if (zun_compare_double(previousDistance, d, 1e-10) > 0 && zun_compare_double(d, x, 1e-10) >= 0) {
       previousDistance = d;
       previousLevel = level;
@@ -37,10 +37,10 @@ bool CSpanCale::get_zengogl(double x, int32_t kind, double& previousDistance, do
 
 double CSpanCale::getSpanHighHeightLower(int32_t atPipeEnd) const {
   if (m_pLowerSpan == nullptr) return 0.0;
-  const double inv = m_pLowerSpan->GetSubAttributeDouble(L"uppercentinv", 0.0);
+  const double inv = m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0);
   if (atPipeEnd != 0 && GetInvPos() == 0) {
-    return inv - m_pLowerSpan->GetSubAttributeDouble(L"spslant", 0.0) / 1000.0 *
-                     m_pLowerSpan->GetSubAttributeDouble(L"spoutminus", 0.0);
+    return inv - m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"spslant">(), 0.0) / 1000.0 *
+                     m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"spoutminus">(), 0.0);
   }
   return inv;
 }
@@ -53,7 +53,7 @@ double CSpanCale::getInnerHeightLower() {
   if (m_pLowerSpan == nullptr) return 0.0;
   std::wstring kind;
   const auto id = static_cast<int32_t>(
-      m_pObjectManager->GetSectRecId(m_pLowerSpan->GetSubAttribute(L"spsecrecname"), kind, nullptr));
+      m_pObjectManager->GetSectRecId(m_pLowerSpan->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), kind, nullptr));
   if (id == 0) {
     MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
     return 0.0;
@@ -91,7 +91,7 @@ double CSpanCale::getJointHeight(CSpanCale* upper) {
 
 double CSpanCale::getJointHeightLower() {
   if (m_pLowerSpan == nullptr) return 0.0;
-  const int32_t type = m_pLowerSpan->GetSubAttributeInt(L"jointtype", 0);
+  const int32_t type = m_pLowerSpan->GetSubAttributeInt(dw::AttrKey<L"jointtype">(), 0);
   double depth = 0.0;
   if (type == 4) calcWaterDepth(&depth);
   return GetLowCentInv() + JointRise(type, getInnerHeight(), GetWaterlebel(), depth);
@@ -102,13 +102,13 @@ bool CSpanCale::IsMoveUpper() const {
 }
 
 int32_t CSpanCale::IsFixMinStepLower() const {
-  return m_pLowerSpan ? m_pLowerSpan->GetSubAttributeInt(L"minstepfixflg", 0) : 0;
+  return m_pLowerSpan ? m_pLowerSpan->GetSubAttributeInt(dw::AttrKey<L"minstepfixflg">(), 0) : 0;
 }
 
 double CSpanCale::getMinCover() const {
-  if (WebInt(L"wbtempcvflg") == 1) return WebDouble(L"wbtempcv");
-  if (SpanInt(L"spcoverflg") != 0) {
-    return m_pSectionRec ? m_pSectionRec->GetSubAttributeDouble(L"semincover", 0.0) : 0.0;
+  if (WebInt(dw::AttrKey<L"wbtempcvflg">()) == 1) return WebDouble(dw::AttrKey<L"wbtempcv">());
+  if (SpanInt(dw::AttrKey<L"spcoverflg">()) != 0) {
+    return m_pSectionRec ? m_pSectionRec->GetSubAttributeDouble(dw::AttrKey<L"semincover">(), 0.0) : 0.0;
   }
   const int32_t type = GetSeType();
   if (type == 2 || type == 3) return 0.0;  // open channels need no cover
@@ -173,10 +173,10 @@ int32_t CSpanCale::AverageAlongSpan(double* out, bool cover, int32_t groundKind,
     // The kind of ground the intermediate points must describe.
     const int32_t wanted = cover ? (groundKind != 0 ? 1 : 0) : (groundKind != 0 ? 0 : 1);
     for (const CGlChange* point : m_lstGlChange) {
-      const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+      const int32_t type = point->GetSubAttributeInt(dw::AttrKey<L"gltype">(), 0);
       if (type != 2 && type != wanted) continue;
-      const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);
-      double x = point->GetSubAttributeDouble(L"glindist", 0.0);
+      const int32_t number = point->GetSubAttributeInt(dw::AttrKey<L"glspannum">(), 0);
+      double x = point->GetSubAttributeDouble(dw::AttrKey<L"glindist">(), 0.0);
       if (number != 0) {
         if (number != m_nSpanNo) continue;
       } else {
@@ -186,7 +186,7 @@ int32_t CSpanCale::AverageAlongSpan(double* out, bool cover, int32_t groundKind,
       if (zun_compare_double(x, length, 1e-10) <= 0) continue;
       double invert = 0.0;
       if (!SpanHeightAt(x, &invert)) continue;
-      const double g = point->GetSubAttributeDouble(L"glelev", 0.0);
+      const double g = point->GetSubAttributeDouble(dw::AttrKey<L"glelev">(), 0.0);
       sum += round(cover ? g - invert - d : g - (invert - u));
       ++count;
     }
@@ -219,14 +219,14 @@ int32_t CSpanCale::getMinStepLower(double* out) const {
   *out = 0.0;
   if (m_pLowerSpan == nullptr) return 0;
   std::wstring kind;
-  if (m_pObjectManager->GetSectRecId(m_pLowerSpan->GetSubAttribute(L"spsecrecname"), kind, nullptr) == 0) return 0;
+  if (m_pObjectManager->GetSectRecId(m_pLowerSpan->GetSubAttribute(dw::AttrKey<L"spsecrecname">()), kind, nullptr) == 0) return 0;
   const int32_t lowerId = dw::ObjectIdOf(*m_pLowerSpan);
   const CNode* node = m_pObjectManager->GetNodeObjectOriginal(static_cast<int32_t>(m_pLowerSpan->GetUpperNodeId()));
   CManHole* hole = ManholeOf(node);
   if (hole == nullptr) return 1;
-  const bool nodeAndStepFixed = node->GetSubAttributeInt(L"mholefixflg", 0) != 0 &&
-                                hole->GetSubAttributeInt(L"mhstepfixflg", 0) != 0;
-  if (m_pLowerSpan->GetSubAttributeInt(L"minstepfixflg", 0) == 0 || nodeAndStepFixed) {
+  const bool nodeAndStepFixed = node->GetSubAttributeInt(dw::AttrKey<L"mholefixflg">(), 0) != 0 &&
+                                hole->GetSubAttributeInt(dw::AttrKey<L"mhstepfixflg">(), 0) != 0;
+  if (m_pLowerSpan->GetSubAttributeInt(dw::AttrKey<L"minstepfixflg">(), 0) == 0 || nodeAndStepFixed) {
     int32_t seType = -1;
     if (kind == L"pipe") seType = 0;
     else if (kind == L"cbox") seType = 1;
@@ -238,9 +238,9 @@ int32_t CSpanCale::getMinStepLower(double* out) const {
     const int32_t webId = lowerRoute ? static_cast<int32_t>(lowerRoute->GetWebId()) : m_nWebId;
     m_pObjectManager->GetFlowInSpanToSpan(webId, lowerId, inflows);
     // A reader fills no catalogue gaps: the empty variants only read as their single value.
-    *out = ChooseManholeStep(*hole, seType, inflows.size(), m_pLowerSpan->GetSubAttributeInt(L"spno", 0) == 1, false);
+    *out = ChooseManholeStep(*hole, seType, inflows.size(), m_pLowerSpan->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0) == 1, false);
   } else {
-    *out = m_pLowerSpan->GetSubAttributeDouble(L"minstep", 0.0);
+    *out = m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"minstep">(), 0.0);
   }
   return 1;
 }
@@ -255,7 +255,7 @@ double CSpanCale::getUpperStep(int32_t kind, int32_t spanId) const {
   for (int32_t id : inflows) {
     const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
-    const double step = span->GetSubAttributeDouble(L"lowercentinv", 0.0) - inv;
+    const double step = span->GetSubAttributeDouble(dw::AttrKey<L"lowercentinv">(), 0.0) - inv;
     if (kind == 2) {
       if (id == spanId) return step;
       continue;
@@ -276,7 +276,7 @@ double CSpanCale::getLowerStep(bool withMinimum) {
     }
     if (GetMinStepFixFlg() == 0) m = std::max(m, getDropInHoleLower(getGradient(), 1));
   }
-  return GetLowCentInv() - m_pLowerSpan->GetSubAttributeDouble(L"uppercentinv", 0.0) - m + 1e-5;
+  return GetLowCentInv() - m_pLowerSpan->GetSubAttributeDouble(dw::AttrKey<L"uppercentinv">(), 0.0) - m + 1e-5;
 }
 
 int32_t CSpanCale::getSubPipeDrop(double* out) {

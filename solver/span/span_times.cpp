@@ -78,12 +78,12 @@ int32_t CSpanCale::AdoptedRouteVelocity(double* velocity) {
     }
     return 1;
   }
-  if (SpanInt(L"spno") == 1 || RouteSpanIds().empty()) {
+  if (SpanInt(dw::AttrKey<L"spno">()) == 1 || RouteSpanIds().empty()) {
     *velocity = getVe();
     return 1;
   }
   const CSpan* first = m_pObjectManager->GetSpanObjectOriginal(RouteSpanIds().front());
-  *velocity = first ? first->GetSubAttributeDouble(L"spve", 0.0) : 0.0;
+  *velocity = first ? first->GetSubAttributeDouble(dw::AttrKey<L"spve">(), 0.0) : 0.0;
   return 1;
 }
 
@@ -132,8 +132,8 @@ int32_t CSpanCale::RouteVelocity(double* velocity, bool mean) {
     MakeMessage(IDS_SV_NO_CONC_TIME, 0);
     return -1;
   }
-  const int32_t digits = GetClacFig(L"cfvafig");
-  const int32_t mode = GetClacFig(L"cfvamode");
+  const int32_t digits = GetClacFig(dw::AttrKey<L"cfvafig">());
+  const int32_t mode = GetClacFig(dw::AttrKey<L"cfvamode">());
   if (arrival >= 2) {
     double v = 0.0;
     if (getSupposeVe(&v) == 0) {
@@ -141,11 +141,11 @@ int32_t CSpanCale::RouteVelocity(double* velocity, bool mean) {
       return -1;
     }
     *velocity = FRoundCol(v, digits, mode);
-    return SpanInt(L"spno");
+    return SpanInt(dw::AttrKey<L"spno">());
   }
   if (arrival == 1) {
     *velocity = FRoundCol(getVe(), digits, mode);
-    return SpanInt(L"spno");
+    return SpanInt(dw::AttrKey<L"spno">());
   }
   // Mode 0: a span not designed yet (no velocity) leaves the route to its first span's velocity.
   std::vector<const CSpan*> spans;
@@ -153,7 +153,7 @@ int32_t CSpanCale::RouteVelocity(double* velocity, bool mean) {
     if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id)) spans.push_back(span);
   }
   const auto rounded = [&](const CSpan* span) {
-    return FRoundCol(span->GetSubAttributeDouble(L"spve", 0.0), digits, mode);
+    return FRoundCol(span->GetSubAttributeDouble(dw::AttrKey<L"spve">(), 0.0), digits, mode);
   };
   const double first = spans.empty() ? 0.0 : rounded(spans.front());
   double largest = first;
@@ -168,9 +168,9 @@ int32_t CSpanCale::RouteVelocity(double* velocity, bool mean) {
     }
     if (zun_compare_double(v, largest, 1e-10) == -1) {
       largest = v;
-      from = span->GetSubAttributeInt(L"spno", 0);
+      from = span->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);
     }
-    const double l = span->GetSubAttributeDouble(L"splength", 0.0);
+    const double l = span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0);
     weighted += v * l;
     length += l;
   }
@@ -205,10 +205,10 @@ int32_t CSpanCale::calcTimeT(double seconds) {
     MakeMessage(IDS_SV_NO_CONC_TIME, 0);
     return 0;
   }
-  const int32_t timeMode = GetClacFig(L"cftimemode");
-  const int32_t timeDigits = GetClacFig(L"cftimefig");
+  const int32_t timeMode = GetClacFig(dw::AttrKey<L"cftimemode">());
+  const int32_t timeDigits = GetClacFig(dw::AttrKey<L"cftimefig">());
   const double step = GetTimeStep();
-  const int32_t number = SpanInt(L"spno");
+  const int32_t number = SpanInt(dw::AttrKey<L"spno">());
   const auto adopted = [&](double* v) {
     if (getVAv(v) != 0) return true;
     MakeMessage(IDS_SV_NO_ROUTE_VELOCITY, 0);
@@ -326,5 +326,5 @@ double CSpanCale::MWCalcGradient() {
   if (area <= 1e-5 || perimeter <= 1e-5) return 0.0;
   const double r = area / perimeter;
   const double s = n * q / (area * std::pow(r, 0.66666667));
-  return FRoundCol(s * s * 1000.0, GetClacFig(L"cfdhfig"), GetClacFig(L"cfdhmode")) / 1000.0;
+  return FRoundCol(s * s * 1000.0, GetClacFig(dw::AttrKey<L"cfdhfig">()), GetClacFig(dw::AttrKey<L"cfdhmode">())) / 1000.0;
 }

@@ -59,7 +59,7 @@ void CUpstreamAreas::Clear() {
 }
 
 void CUpstreamAreas::Follow(const CSpanCale& span, const CRouteCache& routes) {
-  const int32_t number = span.SpanInt(L"spno");
+  const int32_t number = span.SpanInt(dw::AttrKey<L"spno">());
   if (m_holding && routes.Generation() != m_generation) Clear();
   if (!m_holding || span.m_nWebId != m_webId || span.m_nRouteId != m_routeId || number < m_lastNumber) {
     // The connections are the web's: another route of it keeps them.
@@ -114,11 +114,11 @@ int32_t CUpstreamAreas::AllUpSpanInArea(const CSpanCale& span, const CRouteCache
   const CObjectManager& store = *span.m_pObjectManager;
   if (!m_inflows.read) {
     ReadRecords(
-        m_inflows, span.m_lstAreaInq, [](const CAreaInq& r) { return r.GetSubAttributeInt(L"arspannum", 0); },
+        m_inflows, span.m_lstAreaInq, [](const CAreaInq& r) { return r.GetSubAttributeInt(dw::AttrKey<L"arspannum">(), 0); },
         [&store](int32_t id, dw::IdList& ids) { return store.GetInareasetIdList(id, ids); },
         [&store](int32_t id) {
           const CInareaset* set = store.GetInareasetObjectOriginal(id);
-          return set ? set->GetSubAttributeDouble(L"iasarea", 0.0) : 0.0;
+          return set ? set->GetSubAttributeDouble(dw::AttrKey<L"iasarea">(), 0.0) : 0.0;
         });
   }
   return SumUpTo(m_inflows, m_lastNumber, out);
@@ -129,11 +129,11 @@ int32_t CUpstreamAreas::AllUpSpanOutArea(const CSpanCale& span, const CRouteCach
   const CObjectManager& store = *span.m_pObjectManager;
   const auto taken = [&store](int32_t id) {
     const COutareaset* set = store.GetOutareasetObjectOriginal(id);
-    return set ? set->GetSubAttributeDouble(L"oasareat", 0.0) : 0.0;
+    return set ? set->GetSubAttributeDouble(dw::AttrKey<L"oasareat">(), 0.0) : 0.0;
   };
   if (!m_outflows.read) {
     ReadRecords(
-        m_outflows, span.m_lstAreaOutq, [](const CAreaOutq& r) { return r.GetSubAttributeInt(L"aospannum", 0); },
+        m_outflows, span.m_lstAreaOutq, [](const CAreaOutq& r) { return r.GetSubAttributeInt(dw::AttrKey<L"aospannum">(), 0); },
         [&store](int32_t id, dw::IdList& ids) { return store.GetOutareasetIdList(id, ids); }, taken);
   } else if (auto here = m_outflows.byNumber.find(m_lastNumber); here != m_outflows.byNumber.end()) {
     // This span's design has just written what its outflows took.

@@ -75,7 +75,11 @@ class CNodePool {
   // The slots handed out and not freed.
   std::size_t Used() const noexcept { return m_used; }
   // The pool's own heap (for the memory reports).
-  std::size_t HeapBytes() const noexcept { return m_reserved + m_blocks.capacity() * sizeof(Block); }
+  std::size_t HeapBytes() const noexcept {
+    std::size_t bytes = m_blocks.capacity() * sizeof(Block);
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) bytes += BlockSlots(b) * kSlotBytes;
+    return bytes;
+  }
 
  private:
   struct Slot {
@@ -85,48 +89,43 @@ class CNodePool {
   // Blocks grow with the pool, from 64 slots to 8,192, so a small kind costs little and a large
   // one few allocations.
   static constexpr std::size_t kFirstSlots = 64;
-  static constexpr std::size_t kLargestSlots = 8192;
+  static constexpr std::size_t kDoublings = 7;  // to 8,192
+  static std::size_t BlockSlots(std::size_t block) noexcept {
+    return kFirstSlots << std::min(block, kDoublings);
+  }
 
   void Grow() {
-    const std::size_t slots =
-        m_blocks.empty() ? kFirstSlots : std::min(kLargestSlots, 2 * m_lastSlots);
+    const std::size_t bytes = BlockSlots(m_blocks.size()) * kSlotBytes;
     m_blocks.reserve(m_blocks.size() + 1);
-    Block block(new std::byte[slots * kSlotBytes]);
+    Block block(new std::byte[bytes]);
     m_next = block.get();
-    m_end = m_next + slots * kSlotBytes;
-#ifdef DW_NODE_POOL_ASAN
-    ASAN_POISON_MEMORY_REGION(m_next, slots * kSlotBytes);
-#endif
+    m_end = m_next + bytes;
+    Poison(m_next, bytes);
     m_blocks.push_back(std::move(block));
-    m_lastSlots = slots;
-    m_reserved += slots * kSlotBytes;
   }
 
   // With no node left, the blocks go back to the heap: a kind that was cleared keeps nothing.
   void Release() noexcept {
-#ifdef DW_NODE_POOL_ASAN
-    for (std::size_t b = 0, slots = kFirstSlots; b < m_blocks.size(); ++b, slots = std::min(kLargestSlots, 2 * slots))
-      ASAN_UNPOISON_MEMORY_REGION(m_blocks[b].get(), slots * kSlotBytes);
-#endif
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) Unpoison(m_blocks[b].get(), BlockSlots(b) * kSlotBytes);
     m_blocks = std::vector<Block>();
     m_free = nullptr;
     m_next = m_end = nullptr;
-    m_lastSlots = 0;
-    m_reserved = 0;
   }
 
-  static void Poison(void* slot) noexcept {
+  static void Poison(void* slots, std::size_t bytes = kSlotBytes) noexcept {
 #ifdef DW_NODE_POOL_ASAN
-    ASAN_POISON_MEMORY_REGION(slot, kSlotBytes);
+    ASAN_POISON_MEMORY_REGION(slots, bytes);
 #else
-    (void)slot;
+    (void)slots;
+    (void)bytes;
 #endif
   }
-  static void Unpoison(void* slot) noexcept {
+  static void Unpoison(void* slots, std::size_t bytes = kSlotBytes) noexcept {
 #ifdef DW_NODE_POOL_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(slot, kSlotBytes);
+    ASAN_UNPOISON_MEMORY_REGION(slots, bytes);
 #else
-    (void)slot;
+    (void)slots;
+    (void)bytes;
 #endif
   }
 
@@ -134,8 +133,6 @@ class CNodePool {
   Slot* m_free = nullptr;
   std::byte* m_next = nullptr;
   std::byte* m_end = nullptr;
-  std::size_t m_lastSlots = 0;
-  std::size_t m_reserved = 0;
   std::size_t m_used = 0;
 };
 

@@ -11,11 +11,6 @@ using namespace dw::xsect_cale;
 
 namespace {
 
-const CSectionCale::tagSHAPEKEYS kCboxKeys = {
-    L"cbrate",       L"cbwamng",       L"cbwpmng",       L"cbnewmarginmng", L"cboldmarginmng", L"cbstdslantmng",
-    L"cbminslantmng", L"cbmaxslantmng", L"cbwaktr",       L"cbwpktr",        L"cbnewmarginktr", L"cboldmarginktr",
-    L"cbstdslantktr", L"cbminslantktr", L"cbmaxslantktr", L"cbbase"};
-
 enum class ZoneKind { Haunch, Arch, Fillet, Flat };
 
 // The bottom or top zone of the box: its kind, its height and, for an arch or fillets, the
@@ -85,34 +80,53 @@ CCboxCale::CCboxCale(CSection* pSection, CCbox* pCbox) : CSectionCale(pSection),
 CCboxCale::~CCboxCale() = default;
 
 CPipeObject* CCboxCale::GetShapeObject() const { return shapeRecord; }
-const CSectionCale::tagSHAPEKEYS& CCboxCale::GetShapeKeys() const { return kCboxKeys; }
+const CSectionCale::tagSHAPEKEYS& CCboxCale::GetShapeKeys() const {
+  static const tagSHAPEKEYS keys = {
+      dw::AttrKey<L"cbrate">(),
+      dw::AttrKey<L"cbwamng">(),
+      dw::AttrKey<L"cbwpmng">(),
+      dw::AttrKey<L"cbnewmarginmng">(),
+      dw::AttrKey<L"cboldmarginmng">(),
+      dw::AttrKey<L"cbstdslantmng">(),
+      dw::AttrKey<L"cbminslantmng">(),
+      dw::AttrKey<L"cbmaxslantmng">(),
+      dw::AttrKey<L"cbwaktr">(),
+      dw::AttrKey<L"cbwpktr">(),
+      dw::AttrKey<L"cbnewmarginktr">(),
+      dw::AttrKey<L"cboldmarginktr">(),
+      dw::AttrKey<L"cbstdslantktr">(),
+      dw::AttrKey<L"cbminslantktr">(),
+      dw::AttrKey<L"cbmaxslantktr">(),
+      dw::AttrKey<L"cbbase">()};
+  return keys;
+}
 
-double CCboxCale::GetWidth() const { return ReadShape(L"cbwidth"); }
-void CCboxCale::SetWidth(double value) { WriteShape(L"cbwidth", value); }
-double CCboxCale::GetHeight() const { return ReadShape(L"cbheight"); }
-void CCboxCale::SetHeight(double value) { WriteShape(L"cbheight", value); }
-double CCboxCale::GetBthickDat() const { return ReadShape(L"cbbthick"); }
-void CCboxCale::SetBthickDat(double value) { WriteShape(L"cbbthick", value); }
-double CCboxCale::GetTthickDat() const { return ReadShape(L"cbtthick"); }
-void CCboxCale::SetTthickDat(double value) { WriteShape(L"cbtthick", value); }
-double CCboxCale::GetBrad() const { return ReadShape(L"cbbrad"); }
-void CCboxCale::SetBrad(double value) { WriteShape(L"cbbrad", value); }
-double CCboxCale::GetTrad() const { return ReadShape(L"cbtrad"); }
-void CCboxCale::SetTrad(double value) { WriteShape(L"cbtrad", value); }
-double CCboxCale::GetBhunch() const { return ReadShape(L"cbbhunch"); }
-void CCboxCale::SetBhunch(double value) { WriteShape(L"cbbhunch", value); }
-double CCboxCale::GetThunch() const { return ReadShape(L"cbthunch"); }
-void CCboxCale::SetThunch(double value) { WriteShape(L"cbthunch", value); }
-double CCboxCale::GetBhunchR() const { return ReadShape(L"cbbhunchr"); }
-void CCboxCale::SetBhunchR(double value) { WriteShape(L"cbbhunchr", value); }
-double CCboxCale::GetThunchR() const { return ReadShape(L"cbthunchr"); }
-void CCboxCale::SetThunchR(double value) { WriteShape(L"cbthunchr", value); }
-double CCboxCale::GetBnv() const { return ReadShape(L"cbbnv"); }
-void CCboxCale::SetBnv(double value) { WriteShape(L"cbbnv", value); }
-double CCboxCale::GetSnv() const { return ReadShape(L"cbsnv"); }
-void CCboxCale::SetSnv(double value) { WriteShape(L"cbsnv", value); }
-double CCboxCale::GetTnv() const { return ReadShape(L"cbtnv"); }
-void CCboxCale::SetTnv(double value) { WriteShape(L"cbtnv", value); }
+double CCboxCale::GetWidth() const { return ReadShape(dw::AttrKey<L"cbwidth">()); }
+void CCboxCale::SetWidth(double value) { WriteShape(dw::AttrKey<L"cbwidth">(), value); }
+double CCboxCale::GetHeight() const { return ReadShape(dw::AttrKey<L"cbheight">()); }
+void CCboxCale::SetHeight(double value) { WriteShape(dw::AttrKey<L"cbheight">(), value); }
+double CCboxCale::GetBthickDat() const { return ReadShape(dw::AttrKey<L"cbbthick">()); }
+void CCboxCale::SetBthickDat(double value) { WriteShape(dw::AttrKey<L"cbbthick">(), value); }
+double CCboxCale::GetTthickDat() const { return ReadShape(dw::AttrKey<L"cbtthick">()); }
+void CCboxCale::SetTthickDat(double value) { WriteShape(dw::AttrKey<L"cbtthick">(), value); }
+double CCboxCale::GetBrad() const { return ReadShape(dw::AttrKey<L"cbbrad">()); }
+void CCboxCale::SetBrad(double value) { WriteShape(dw::AttrKey<L"cbbrad">(), value); }
+double CCboxCale::GetTrad() const { return ReadShape(dw::AttrKey<L"cbtrad">()); }
+void CCboxCale::SetTrad(double value) { WriteShape(dw::AttrKey<L"cbtrad">(), value); }
+double CCboxCale::GetBhunch() const { return ReadShape(dw::AttrKey<L"cbbhunch">()); }
+void CCboxCale::SetBhunch(double value) { WriteShape(dw::AttrKey<L"cbbhunch">(), value); }
+double CCboxCale::GetThunch() const { return ReadShape(dw::AttrKey<L"cbthunch">()); }
+void CCboxCale::SetThunch(double value) { WriteShape(dw::AttrKey<L"cbthunch">(), value); }
+double CCboxCale::GetBhunchR() const { return ReadShape(dw::AttrKey<L"cbbhunchr">()); }
+void CCboxCale::SetBhunchR(double value) { WriteShape(dw::AttrKey<L"cbbhunchr">(), value); }
+double CCboxCale::GetThunchR() const { return ReadShape(dw::AttrKey<L"cbthunchr">()); }
+void CCboxCale::SetThunchR(double value) { WriteShape(dw::AttrKey<L"cbthunchr">(), value); }
+double CCboxCale::GetBnv() const { return ReadShape(dw::AttrKey<L"cbbnv">()); }
+void CCboxCale::SetBnv(double value) { WriteShape(dw::AttrKey<L"cbbnv">(), value); }
+double CCboxCale::GetSnv() const { return ReadShape(dw::AttrKey<L"cbsnv">()); }
+void CCboxCale::SetSnv(double value) { WriteShape(dw::AttrKey<L"cbsnv">(), value); }
+double CCboxCale::GetTnv() const { return ReadShape(dw::AttrKey<L"cbtnv">()); }
+void CCboxCale::SetTnv(double value) { WriteShape(dw::AttrKey<L"cbtnv">(), value); }
 
 double CCboxCale::getBottomRH() const { return ArchRise(GetBrad(), GetWidth()); }
 double CCboxCale::getTopRH() const { return ArchRise(GetTrad(), GetWidth()); }

@@ -38,11 +38,6 @@ constexpr double kZone1Start = 0.1;
 constexpr double kZone2Start = 1.0;
 constexpr double kZone3Start = 2.5;
 
-const CSectionCale::tagSHAPEKEYS kEggKeys = {
-    L"egrate",       L"egwamng",       L"egwpmng",       L"egnewmarginmng", L"egoldmarginmng", L"egstdslantmng",
-    L"egminslantmng", L"egmaxslantmng", L"egwaktr",       L"egwpktr",        L"egnewmarginktr", L"egoldmarginktr",
-    L"egstdslantktr", L"egminslantktr", L"egmaxslantktr", L"egbase"};
-
 }  // namespace
 
 double CSectionCale::EggA1(const double* v) {
@@ -98,17 +93,36 @@ CEggCale::CEggCale(CSection* pSection, CEgg* pEgg) : CSectionCale(pSection), sha
 CEggCale::~CEggCale() = default;
 
 CPipeObject* CEggCale::GetShapeObject() const { return shapeRecord; }
-const CSectionCale::tagSHAPEKEYS& CEggCale::GetShapeKeys() const { return kEggKeys; }
+const CSectionCale::tagSHAPEKEYS& CEggCale::GetShapeKeys() const {
+  static const tagSHAPEKEYS keys = {
+      dw::AttrKey<L"egrate">(),
+      dw::AttrKey<L"egwamng">(),
+      dw::AttrKey<L"egwpmng">(),
+      dw::AttrKey<L"egnewmarginmng">(),
+      dw::AttrKey<L"egoldmarginmng">(),
+      dw::AttrKey<L"egstdslantmng">(),
+      dw::AttrKey<L"egminslantmng">(),
+      dw::AttrKey<L"egmaxslantmng">(),
+      dw::AttrKey<L"egwaktr">(),
+      dw::AttrKey<L"egwpktr">(),
+      dw::AttrKey<L"egnewmarginktr">(),
+      dw::AttrKey<L"egoldmarginktr">(),
+      dw::AttrKey<L"egstdslantktr">(),
+      dw::AttrKey<L"egminslantktr">(),
+      dw::AttrKey<L"egmaxslantktr">(),
+      dw::AttrKey<L"egbase">()};
+  return keys;
+}
 
-double CEggCale::GetDia() const { return ReadShape(L"egdia"); }
-void CEggCale::SetDia(double value) { WriteShape(L"egdia", value); }
-double CEggCale::GetThickDat() const { return ReadShape(L"egthick"); }
-void CEggCale::SetThickDat(double value) { WriteShape(L"egthick", value); }
-double CEggCale::GetEnv() const { return ReadShape(L"egnv"); }
-void CEggCale::SetEnv(double value) { WriteShape(L"egnv", value); }
+double CEggCale::GetDia() const { return ReadShape(dw::AttrKey<L"egdia">()); }
+void CEggCale::SetDia(double value) { WriteShape(dw::AttrKey<L"egdia">(), value); }
+double CEggCale::GetThickDat() const { return ReadShape(dw::AttrKey<L"egthick">()); }
+void CEggCale::SetThickDat(double value) { WriteShape(dw::AttrKey<L"egthick">(), value); }
+double CEggCale::GetEnv() const { return ReadShape(dw::AttrKey<L"egnv">()); }
+void CEggCale::SetEnv(double value) { WriteShape(dw::AttrKey<L"egnv">(), value); }
 
 double CEggCale::GetNv() const { return GetEnv(); }
-double CEggCale::getPipeExpDia() const { return ReadShape(L"egdia2"); }
+double CEggCale::getPipeExpDia() const { return ReadShape(dw::AttrKey<L"egdia2">()); }
 double CEggCale::getInnerHeight() const { return GetDia(); }
 double CEggCale::getInnerTopWidth() const { return GetDia(); }
 double CEggCale::getBThick() const { return GetThickDat(); }

@@ -11,11 +11,6 @@ using namespace dw::xsect_cale;
 
 namespace {
 
-const CSectionCale::tagSHAPEKEYS kOboxKeys = {
-    L"obrate",       L"obwamng",       L"obwpmng",       L"obnewmarginmng", L"oboldmarginmng", L"obstdslantmng",
-    L"obminslantmng", L"obmaxslantmng", L"obwaktr",       L"obwpktr",        L"obnewmarginktr", L"oboldmarginktr",
-    L"obstdslantktr", L"obminslantktr", L"obmaxslantktr", L"obbase"};
-
 enum class BottomZoneKind { Haunch, Arch, Fillet, Flat };
 
 // The bottom zone: its kind and size, its height g, the width wg of the channel at its top
@@ -35,28 +30,47 @@ COboxCale::COboxCale(CSection* pSection, CObox* pObox) : CSectionCale(pSection),
 COboxCale::~COboxCale() = default;
 
 CPipeObject* COboxCale::GetShapeObject() const { return shapeRecord; }
-const CSectionCale::tagSHAPEKEYS& COboxCale::GetShapeKeys() const { return kOboxKeys; }
+const CSectionCale::tagSHAPEKEYS& COboxCale::GetShapeKeys() const {
+  static const tagSHAPEKEYS keys = {
+      dw::AttrKey<L"obrate">(),
+      dw::AttrKey<L"obwamng">(),
+      dw::AttrKey<L"obwpmng">(),
+      dw::AttrKey<L"obnewmarginmng">(),
+      dw::AttrKey<L"oboldmarginmng">(),
+      dw::AttrKey<L"obstdslantmng">(),
+      dw::AttrKey<L"obminslantmng">(),
+      dw::AttrKey<L"obmaxslantmng">(),
+      dw::AttrKey<L"obwaktr">(),
+      dw::AttrKey<L"obwpktr">(),
+      dw::AttrKey<L"obnewmarginktr">(),
+      dw::AttrKey<L"oboldmarginktr">(),
+      dw::AttrKey<L"obstdslantktr">(),
+      dw::AttrKey<L"obminslantktr">(),
+      dw::AttrKey<L"obmaxslantktr">(),
+      dw::AttrKey<L"obbase">()};
+  return keys;
+}
 
-double COboxCale::GetTwidth() const { return ReadShape(L"obtwidth"); }
-void COboxCale::SetTwidth(double value) { WriteShape(L"obtwidth", value); }
-double COboxCale::GetBwidth() const { return ReadShape(L"obbwidth"); }
-void COboxCale::SetBwidth(double value) { WriteShape(L"obbwidth", value); }
-double COboxCale::GetHeight() const { return ReadShape(L"obheight"); }
-void COboxCale::SetHeight(double value) { WriteShape(L"obheight", value); }
-double COboxCale::GetBthickDat() const { return ReadShape(L"obbthick"); }
-void COboxCale::SetBthickDat(double value) { WriteShape(L"obbthick", value); }
-double COboxCale::GetTthickDat() const { return ReadShape(L"obtthick"); }
-void COboxCale::SetTthickDat(double value) { WriteShape(L"obtthick", value); }
-double COboxCale::GetBrad() const { return ReadShape(L"obbrad"); }
-void COboxCale::SetBrad(double value) { WriteShape(L"obbrad", value); }
-double COboxCale::GetBhunch() const { return ReadShape(L"obbhunch"); }
-void COboxCale::SetBhunch(double value) { WriteShape(L"obbhunch", value); }
-double COboxCale::GetBhunchR() const { return ReadShape(L"obbhunchr"); }
-void COboxCale::SetBhunchR(double value) { WriteShape(L"obbhunchr", value); }
-double COboxCale::GetBnv() const { return ReadShape(L"obbnv"); }
-void COboxCale::SetBnv(double value) { WriteShape(L"obbnv", value); }
-double COboxCale::GetSnv() const { return ReadShape(L"obsnv"); }
-void COboxCale::SetSnv(double value) { WriteShape(L"obsnv", value); }
+double COboxCale::GetTwidth() const { return ReadShape(dw::AttrKey<L"obtwidth">()); }
+void COboxCale::SetTwidth(double value) { WriteShape(dw::AttrKey<L"obtwidth">(), value); }
+double COboxCale::GetBwidth() const { return ReadShape(dw::AttrKey<L"obbwidth">()); }
+void COboxCale::SetBwidth(double value) { WriteShape(dw::AttrKey<L"obbwidth">(), value); }
+double COboxCale::GetHeight() const { return ReadShape(dw::AttrKey<L"obheight">()); }
+void COboxCale::SetHeight(double value) { WriteShape(dw::AttrKey<L"obheight">(), value); }
+double COboxCale::GetBthickDat() const { return ReadShape(dw::AttrKey<L"obbthick">()); }
+void COboxCale::SetBthickDat(double value) { WriteShape(dw::AttrKey<L"obbthick">(), value); }
+double COboxCale::GetTthickDat() const { return ReadShape(dw::AttrKey<L"obtthick">()); }
+void COboxCale::SetTthickDat(double value) { WriteShape(dw::AttrKey<L"obtthick">(), value); }
+double COboxCale::GetBrad() const { return ReadShape(dw::AttrKey<L"obbrad">()); }
+void COboxCale::SetBrad(double value) { WriteShape(dw::AttrKey<L"obbrad">(), value); }
+double COboxCale::GetBhunch() const { return ReadShape(dw::AttrKey<L"obbhunch">()); }
+void COboxCale::SetBhunch(double value) { WriteShape(dw::AttrKey<L"obbhunch">(), value); }
+double COboxCale::GetBhunchR() const { return ReadShape(dw::AttrKey<L"obbhunchr">()); }
+void COboxCale::SetBhunchR(double value) { WriteShape(dw::AttrKey<L"obbhunchr">(), value); }
+double COboxCale::GetBnv() const { return ReadShape(dw::AttrKey<L"obbnv">()); }
+void COboxCale::SetBnv(double value) { WriteShape(dw::AttrKey<L"obbnv">(), value); }
+double COboxCale::GetSnv() const { return ReadShape(dw::AttrKey<L"obsnv">()); }
+void COboxCale::SetSnv(double value) { WriteShape(dw::AttrKey<L"obsnv">(), value); }
 
 double COboxCale::getBottomRH() const {
   const double radius = GetBrad();

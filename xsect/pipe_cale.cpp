@@ -13,11 +13,6 @@ namespace {
 // 2 pi to nine decimals (pi: kPi9): the full-pipe perimeter that earlier versions stored.
 constexpr double kTwoPi9 = 6.283185308;
 
-const CSectionCale::tagSHAPEKEYS kPipeKeys = {
-    L"perate",       L"pewamng",       L"pewpmng",       L"penewmarginmng", L"peoldmarginmng", L"pestdslantmng",
-    L"peminslantmng", L"pemaxslantmng", L"pewaktr",       L"pewpktr",        L"penewmarginktr", L"peoldmarginktr",
-    L"pestdslantktr", L"peminslantktr", L"pemaxslantktr", L"pebase"};
-
 }  // namespace
 
 CPipeCale::CPipeCale(CSection* pSection, CPipe* pPipe) : CSectionCale(pSection), shapeRecord(pPipe) {}
@@ -25,17 +20,36 @@ CPipeCale::CPipeCale(CSection* pSection, CPipe* pPipe) : CSectionCale(pSection),
 CPipeCale::~CPipeCale() = default;
 
 CPipeObject* CPipeCale::GetShapeObject() const { return shapeRecord; }
-const CSectionCale::tagSHAPEKEYS& CPipeCale::GetShapeKeys() const { return kPipeKeys; }
+const CSectionCale::tagSHAPEKEYS& CPipeCale::GetShapeKeys() const {
+  static const tagSHAPEKEYS keys = {
+      dw::AttrKey<L"perate">(),
+      dw::AttrKey<L"pewamng">(),
+      dw::AttrKey<L"pewpmng">(),
+      dw::AttrKey<L"penewmarginmng">(),
+      dw::AttrKey<L"peoldmarginmng">(),
+      dw::AttrKey<L"pestdslantmng">(),
+      dw::AttrKey<L"peminslantmng">(),
+      dw::AttrKey<L"pemaxslantmng">(),
+      dw::AttrKey<L"pewaktr">(),
+      dw::AttrKey<L"pewpktr">(),
+      dw::AttrKey<L"penewmarginktr">(),
+      dw::AttrKey<L"peoldmarginktr">(),
+      dw::AttrKey<L"pestdslantktr">(),
+      dw::AttrKey<L"peminslantktr">(),
+      dw::AttrKey<L"pemaxslantktr">(),
+      dw::AttrKey<L"pebase">()};
+  return keys;
+}
 
-double CPipeCale::GetDia() const { return ReadShape(L"pedia"); }
-void CPipeCale::SetDia(double value) { WriteShape(L"pedia", value); }
-double CPipeCale::GetThickDat() const { return ReadShape(L"pethick"); }
-void CPipeCale::SetThickDat(double value) { WriteShape(L"pethick", value); }
-double CPipeCale::GetEnv() const { return ReadShape(L"penv"); }
-void CPipeCale::SetEnv(double value) { WriteShape(L"penv", value); }
+double CPipeCale::GetDia() const { return ReadShape(dw::AttrKey<L"pedia">()); }
+void CPipeCale::SetDia(double value) { WriteShape(dw::AttrKey<L"pedia">(), value); }
+double CPipeCale::GetThickDat() const { return ReadShape(dw::AttrKey<L"pethick">()); }
+void CPipeCale::SetThickDat(double value) { WriteShape(dw::AttrKey<L"pethick">(), value); }
+double CPipeCale::GetEnv() const { return ReadShape(dw::AttrKey<L"penv">()); }
+void CPipeCale::SetEnv(double value) { WriteShape(dw::AttrKey<L"penv">(), value); }
 
 double CPipeCale::GetNv() const { return GetEnv(); }
-double CPipeCale::getPipeExpDia() const { return ReadShape(L"pedia2"); }
+double CPipeCale::getPipeExpDia() const { return ReadShape(dw::AttrKey<L"pedia2">()); }
 double CPipeCale::getInnerHeight() const { return GetDia(); }
 double CPipeCale::getInnerTopWidth() const { return GetDia(); }
 double CPipeCale::getBThick() const { return GetThickDat(); }

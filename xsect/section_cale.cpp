@@ -32,12 +32,12 @@ constexpr int32_t kDoubleDigits = 13;
 
 // A missing attribute reads as 0, and so does a number too large for a double ("1e999"):
 // no calculation is fed an infinite dimension.
-double ReadDouble(const CPipeObject* record, const wchar_t* key) {
+double ReadDouble(const CPipeObject* record, dw::CAttributeName key) {
   const double value = record ? record->GetSubAttributeDouble(key, 0.0) : 0.0;
   return std::isfinite(value) ? value : 0.0;
 }
 
-void WriteDouble(CPipeObject* record, const wchar_t* key, double value) {
+void WriteDouble(CPipeObject* record, dw::CAttributeName key, double value) {
   if (record) record->WriteSubAttributeDouble(key, value, kDoubleDigits);
 }
 
@@ -47,20 +47,20 @@ CSectionCale::CSectionCale(CSection* pSection) : section(pSection) {}
 
 CSectionCale::~CSectionCale() = default;
 
-double CSectionCale::GetWdepth() const { return ReadDouble(section, L"sewdepth"); }
-void CSectionCale::SetWdepth(double value) { WriteDouble(section, L"sewdepth", value); }
-double CSectionCale::GetGap() const { return ReadDouble(section, L"segap"); }
-void CSectionCale::SetGap(double value) { WriteDouble(section, L"segap", value); }
-double CSectionCale::GetStdV() const { return ReadDouble(section, L"sestdv"); }
-void CSectionCale::SetStdV(double value) { WriteDouble(section, L"sestdv", value); }
-double CSectionCale::GetMinV() const { return ReadDouble(section, L"seminv"); }
-void CSectionCale::SetMinV(double value) { WriteDouble(section, L"seminv", value); }
-double CSectionCale::GetMaxV() const { return ReadDouble(section, L"semaxv"); }
-void CSectionCale::SetMaxV(double value) { WriteDouble(section, L"semaxv", value); }
+double CSectionCale::GetWdepth() const { return ReadDouble(section, dw::AttrKey<L"sewdepth">()); }
+void CSectionCale::SetWdepth(double value) { WriteDouble(section, dw::AttrKey<L"sewdepth">(), value); }
+double CSectionCale::GetGap() const { return ReadDouble(section, dw::AttrKey<L"segap">()); }
+void CSectionCale::SetGap(double value) { WriteDouble(section, dw::AttrKey<L"segap">(), value); }
+double CSectionCale::GetStdV() const { return ReadDouble(section, dw::AttrKey<L"sestdv">()); }
+void CSectionCale::SetStdV(double value) { WriteDouble(section, dw::AttrKey<L"sestdv">(), value); }
+double CSectionCale::GetMinV() const { return ReadDouble(section, dw::AttrKey<L"seminv">()); }
+void CSectionCale::SetMinV(double value) { WriteDouble(section, dw::AttrKey<L"seminv">(), value); }
+double CSectionCale::GetMaxV() const { return ReadDouble(section, dw::AttrKey<L"semaxv">()); }
+void CSectionCale::SetMaxV(double value) { WriteDouble(section, dw::AttrKey<L"semaxv">(), value); }
 
-double CSectionCale::ReadShape(const wchar_t* key) const { return ReadDouble(GetShapeObject(), key); }
+double CSectionCale::ReadShape(dw::CAttributeName key) const { return ReadDouble(GetShapeObject(), key); }
 
-void CSectionCale::WriteShape(const wchar_t* key, double value) { WriteDouble(GetShapeObject(), key, value); }
+void CSectionCale::WriteShape(dw::CAttributeName key, double value) { WriteDouble(GetShapeObject(), key, value); }
 
 int32_t CSectionCale::GetRate() const {
   const CPipeObject* record = GetShapeObject();

@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/base/attribute_name.h"
+
 class CPipeObject;
 class CSection;
 
@@ -155,24 +157,25 @@ class CSectionCale {
   static double EggP2(const double* v);
   static double EggP3(const double* v);
 
-  // Attribute keys of a shape's stored values (its two-letter prefix and the suffix).
+  // Attribute names of a shape's stored values (its two-letter prefix and the suffix), as
+  // handles: the geometry reads them hundreds of times a span.
   struct tagSHAPEKEYS {
-    const wchar_t* rate;
-    const wchar_t* wamng;
-    const wchar_t* wpmng;
-    const wchar_t* newmarginmng;
-    const wchar_t* oldmarginmng;
-    const wchar_t* stdslantmng;
-    const wchar_t* minslantmng;
-    const wchar_t* maxslantmng;
-    const wchar_t* waktr;
-    const wchar_t* wpktr;
-    const wchar_t* newmarginktr;
-    const wchar_t* oldmarginktr;
-    const wchar_t* stdslantktr;
-    const wchar_t* minslantktr;
-    const wchar_t* maxslantktr;
-    const wchar_t* base;
+    dw::CAttributeName rate;
+    dw::CAttributeName wamng;
+    dw::CAttributeName wpmng;
+    dw::CAttributeName newmarginmng;
+    dw::CAttributeName oldmarginmng;
+    dw::CAttributeName stdslantmng;
+    dw::CAttributeName minslantmng;
+    dw::CAttributeName maxslantmng;
+    dw::CAttributeName waktr;
+    dw::CAttributeName wpktr;
+    dw::CAttributeName newmarginktr;
+    dw::CAttributeName oldmarginktr;
+    dw::CAttributeName stdslantktr;
+    dw::CAttributeName minslantktr;
+    dw::CAttributeName maxslantktr;
+    dw::CAttributeName base;
   };
 
   // Round fillets at the foot of two straight walls leaning from `bottom` width at the invert
@@ -190,8 +193,8 @@ class CSectionCale {
   virtual const tagSHAPEKEYS& GetShapeKeys() const = 0;
 
   // Reads a double of the shape record (0 when missing) and writes one with 13 decimals.
-  double ReadShape(const wchar_t* key) const;
-  void WriteShape(const wchar_t* key, double value);
+  double ReadShape(dw::CAttributeName key) const;
+  void WriteShape(dw::CAttributeName key, double value);
 
   // Fills the text with template `templateId` naming item `itemId`; returns false.
   static bool SetIllegal(std::wstring& text, uint32_t itemId, uint32_t templateId);

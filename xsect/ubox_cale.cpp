@@ -11,11 +11,6 @@ using namespace dw::xsect_cale;
 
 namespace {
 
-const CSectionCale::tagSHAPEKEYS kUboxKeys = {
-    L"ubrate",       L"ubwamng",       L"ubwpmng",       L"ubnewmarginmng", L"uboldmarginmng", L"ubstdslantmng",
-    L"ubminslantmng", L"ubmaxslantmng", L"ubwaktr",       L"ubwpktr",        L"ubnewmarginktr", L"uboldmarginktr",
-    L"ubstdslantktr", L"ubminslantktr", L"ubmaxslantktr", L"ubbase"};
-
 // The gutter's geometry, shared by both directions.
 struct Gutter {
   double bt, bb, h, r;
@@ -43,24 +38,43 @@ CUboxCale::CUboxCale(CSection* pSection, CUbox* pUbox) : CSectionCale(pSection),
 CUboxCale::~CUboxCale() = default;
 
 CPipeObject* CUboxCale::GetShapeObject() const { return shapeRecord; }
-const CSectionCale::tagSHAPEKEYS& CUboxCale::GetShapeKeys() const { return kUboxKeys; }
+const CSectionCale::tagSHAPEKEYS& CUboxCale::GetShapeKeys() const {
+  static const tagSHAPEKEYS keys = {
+      dw::AttrKey<L"ubrate">(),
+      dw::AttrKey<L"ubwamng">(),
+      dw::AttrKey<L"ubwpmng">(),
+      dw::AttrKey<L"ubnewmarginmng">(),
+      dw::AttrKey<L"uboldmarginmng">(),
+      dw::AttrKey<L"ubstdslantmng">(),
+      dw::AttrKey<L"ubminslantmng">(),
+      dw::AttrKey<L"ubmaxslantmng">(),
+      dw::AttrKey<L"ubwaktr">(),
+      dw::AttrKey<L"ubwpktr">(),
+      dw::AttrKey<L"ubnewmarginktr">(),
+      dw::AttrKey<L"uboldmarginktr">(),
+      dw::AttrKey<L"ubstdslantktr">(),
+      dw::AttrKey<L"ubminslantktr">(),
+      dw::AttrKey<L"ubmaxslantktr">(),
+      dw::AttrKey<L"ubbase">()};
+  return keys;
+}
 
-double CUboxCale::GetTwidth() const { return ReadShape(L"ubtwidth"); }
-void CUboxCale::SetTwidth(double value) { WriteShape(L"ubtwidth", value); }
-double CUboxCale::GetBwidth() const { return ReadShape(L"ubbwidth"); }
-void CUboxCale::SetBwidth(double value) { WriteShape(L"ubbwidth", value); }
-double CUboxCale::GetHeight() const { return ReadShape(L"ubheight"); }
-void CUboxCale::SetHeight(double value) { WriteShape(L"ubheight", value); }
-double CUboxCale::GetBthickDat() const { return ReadShape(L"ubbthick"); }
-void CUboxCale::SetBthickDat(double value) { WriteShape(L"ubbthick", value); }
-double CUboxCale::GetTthickDat() const { return ReadShape(L"ubtthick"); }
-void CUboxCale::SetTthickDat(double value) { WriteShape(L"ubtthick", value); }
-double CUboxCale::GetBhunchR() const { return ReadShape(L"ubbhunchr"); }
-void CUboxCale::SetBhunchR(double value) { WriteShape(L"ubbhunchr", value); }
-double CUboxCale::GetBnv() const { return ReadShape(L"ubbnv"); }
-void CUboxCale::SetBnv(double value) { WriteShape(L"ubbnv", value); }
-double CUboxCale::GetSnv() const { return ReadShape(L"ubsnv"); }
-void CUboxCale::SetSnv(double value) { WriteShape(L"ubsnv", value); }
+double CUboxCale::GetTwidth() const { return ReadShape(dw::AttrKey<L"ubtwidth">()); }
+void CUboxCale::SetTwidth(double value) { WriteShape(dw::AttrKey<L"ubtwidth">(), value); }
+double CUboxCale::GetBwidth() const { return ReadShape(dw::AttrKey<L"ubbwidth">()); }
+void CUboxCale::SetBwidth(double value) { WriteShape(dw::AttrKey<L"ubbwidth">(), value); }
+double CUboxCale::GetHeight() const { return ReadShape(dw::AttrKey<L"ubheight">()); }
+void CUboxCale::SetHeight(double value) { WriteShape(dw::AttrKey<L"ubheight">(), value); }
+double CUboxCale::GetBthickDat() const { return ReadShape(dw::AttrKey<L"ubbthick">()); }
+void CUboxCale::SetBthickDat(double value) { WriteShape(dw::AttrKey<L"ubbthick">(), value); }
+double CUboxCale::GetTthickDat() const { return ReadShape(dw::AttrKey<L"ubtthick">()); }
+void CUboxCale::SetTthickDat(double value) { WriteShape(dw::AttrKey<L"ubtthick">(), value); }
+double CUboxCale::GetBhunchR() const { return ReadShape(dw::AttrKey<L"ubbhunchr">()); }
+void CUboxCale::SetBhunchR(double value) { WriteShape(dw::AttrKey<L"ubbhunchr">(), value); }
+double CUboxCale::GetBnv() const { return ReadShape(dw::AttrKey<L"ubbnv">()); }
+void CUboxCale::SetBnv(double value) { WriteShape(dw::AttrKey<L"ubbnv">(), value); }
+double CUboxCale::GetSnv() const { return ReadShape(dw::AttrKey<L"ubsnv">()); }
+void CUboxCale::SetSnv(double value) { WriteShape(dw::AttrKey<L"ubsnv">(), value); }
 
 double CUboxCale::getInnerHeight() const { return GetHeight(); }
 double CUboxCale::getInnerTopWidth() const { return GetTwidth(); }

@@ -6,7 +6,7 @@
 namespace {
 
 template <class T>
-T* FindNamed(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& name) {
+T* FindNamed(const CObjectDataBase<T>& db, dw::CAttributeName attribute, const std::wstring& name) {
   for (T* record : db) {
     const auto value = record->FindSubAttribute(attribute);
     if (value ? *value == name : name.empty()) return record;
@@ -20,15 +20,15 @@ uint32_t CObjectManager::GetSectRecId(const std::wstring& name, std::wstring& el
                                       CPipeSection** record) const {
   if (record != nullptr) *record = nullptr;
   CPipeSection* found = nullptr;
-  if ((found = FindNamed(m_dbPipe, L"pename", name)) != nullptr) {
+  if ((found = FindNamed(m_dbPipe, dw::AttrKey<L"pename">(), name)) != nullptr) {
     elementName = L"pipe";
-  } else if ((found = FindNamed(m_dbObox, L"obname", name)) != nullptr) {
+  } else if ((found = FindNamed(m_dbObox, dw::AttrKey<L"obname">(), name)) != nullptr) {
     elementName = L"obox";
-  } else if ((found = FindNamed(m_dbCbox, L"cbname", name)) != nullptr) {
+  } else if ((found = FindNamed(m_dbCbox, dw::AttrKey<L"cbname">(), name)) != nullptr) {
     elementName = L"cbox";
-  } else if ((found = FindNamed(m_dbUbox, L"ubname", name)) != nullptr) {
+  } else if ((found = FindNamed(m_dbUbox, dw::AttrKey<L"ubname">(), name)) != nullptr) {
     elementName = L"ubox";
-  } else if ((found = FindNamed(m_dbEgg, L"egname", name)) != nullptr) {
+  } else if ((found = FindNamed(m_dbEgg, dw::AttrKey<L"egname">(), name)) != nullptr) {
     elementName = L"egg";
   } else {
     elementName.clear();
@@ -42,10 +42,16 @@ uint32_t CObjectManager::GetSectRecId(const std::wstring& name, std::wstring& el
 
 namespace {
 
+// A missing attribute reads as an empty text.
+bool HasText(const CPipeObject& record, dw::CAttributeName attribute, const std::wstring& text) {
+  const auto value = record.FindSubAttribute(attribute);
+  return value ? *value == text : text.empty();
+}
+
 template <class T>
-T* FirstWith(const CObjectDataBase<T>& db, const wchar_t* attribute, const std::wstring& value) {
+T* FirstWith(const CObjectDataBase<T>& db, dw::CAttributeName attribute, const std::wstring& value) {
   for (T* record : db)
-    if (record->GetSubAttribute(attribute) == value) return record;
+    if (HasText(*record, attribute, value)) return record;
   return nullptr;
 }
 
@@ -68,31 +74,31 @@ bool CObjectManager::GetSectRecObject(const std::wstring& name, const std::wstri
 }
 
 int32_t CObjectManager::GetSectionId(const std::wstring& keyword) const {
-  return IdOrZero(FirstWith(m_dbSection, L"sekeyword", keyword));
+  return IdOrZero(FirstWith(m_dbSection, dw::AttrKey<L"sekeyword">(), keyword));
 }
 
 bool CObjectManager::GetSectId(const std::wstring& sectionKey, int32_t& sectionId) const {
-  const bool carried = FirstWith(m_dbPipe, L"pesectionkey", sectionKey) || FirstWith(m_dbObox, L"obsectionkey", sectionKey) ||
-                       FirstWith(m_dbCbox, L"cbsectionkey", sectionKey) || FirstWith(m_dbUbox, L"ubsectionkey", sectionKey) ||
-                       FirstWith(m_dbEgg, L"egsectionkey", sectionKey);
+  const bool carried = FirstWith(m_dbPipe, dw::AttrKey<L"pesectionkey">(), sectionKey) || FirstWith(m_dbObox, dw::AttrKey<L"obsectionkey">(), sectionKey) ||
+                       FirstWith(m_dbCbox, dw::AttrKey<L"cbsectionkey">(), sectionKey) || FirstWith(m_dbUbox, dw::AttrKey<L"ubsectionkey">(), sectionKey) ||
+                       FirstWith(m_dbEgg, dw::AttrKey<L"egsectionkey">(), sectionKey);
   if (!carried) return false;
-  const CSection* section = FirstWith(m_dbSection, L"sekeyword", sectionKey);
+  const CSection* section = FirstWith(m_dbSection, dw::AttrKey<L"sekeyword">(), sectionKey);
   if (section == nullptr) return false;
   sectionId = dw::ObjectIdOf(*section);
   return true;
 }
 
 int32_t CObjectManager::GetSectGroupId(const std::wstring& groupName) const {
-  return IdOrZero(FirstWith(m_dbSectGroup, L"sgname", groupName));
+  return IdOrZero(FirstWith(m_dbSectGroup, dw::AttrKey<L"sgname">(), groupName));
 }
 
 uint32_t CObjectManager::GetManHoleId(const std::wstring& code) const {
-  return static_cast<uint32_t>(IdOrZero(FirstWith(m_dbManHole, L"mhcode", code)));
+  return static_cast<uint32_t>(IdOrZero(FirstWith(m_dbManHole, dw::AttrKey<L"mhcode">(), code)));
 }
 
 uint32_t CObjectManager::GetRaitoSetId(int32_t setNumber) const {
   for (const CRaitoSet* set : m_dbRaitoSet)
-    if (set->GetSubAttributeInt(L"rtnumber", 0) == setNumber) return set->GetObjectId();
+    if (set->GetSubAttributeInt(dw::AttrKey<L"rtnumber">(), 0) == setNumber) return set->GetObjectId();
   return 0;
 }
 
@@ -100,16 +106,21 @@ int32_t CObjectManager::GetFuncRecId(const std::wstring& methodName, std::wstrin
   struct Kind {
     const dw::CObjectContainer* db;
     const wchar_t* element;
-    const wchar_t* attribute;
+    dw::CAttributeName attribute;
   };
-  const Kind kinds[] = {{&m_dbSvperarea, L"svperarea", L"saname"},     {&m_dbSvperpopula, L"svperpopula", L"spname"},
-                        {&m_dbSvyokohama, L"svyokohama", L"syname"},   {&m_dbQrrational, L"qrrational", L"qrname"},
-                        {&m_dbQrexperiment, L"qrexperiment", L"qename"}, {&m_dbQrmulti, L"qrmulti", L"qmname"},
-                        {&m_dbQrline, L"qrline", L"qlname"},           {&m_dbQrriver, L"qrriver", L"qvname"},
-                        {&m_dbCombi, L"combi", L"csname"},             {&m_dbRural, L"rural", L"rrname"}};
+  const Kind kinds[] = {{&m_dbSvperarea, L"svperarea", dw::AttrKey<L"saname">()},
+                        {&m_dbSvperpopula, L"svperpopula", dw::AttrKey<L"spname">()},
+                        {&m_dbSvyokohama, L"svyokohama", dw::AttrKey<L"syname">()},
+                        {&m_dbQrrational, L"qrrational", dw::AttrKey<L"qrname">()},
+                        {&m_dbQrexperiment, L"qrexperiment", dw::AttrKey<L"qename">()},
+                        {&m_dbQrmulti, L"qrmulti", dw::AttrKey<L"qmname">()},
+                        {&m_dbQrline, L"qrline", dw::AttrKey<L"qlname">()},
+                        {&m_dbQrriver, L"qrriver", dw::AttrKey<L"qvname">()},
+                        {&m_dbCombi, L"combi", dw::AttrKey<L"csname">()},
+                        {&m_dbRural, L"rural", dw::AttrKey<L"rrname">()}};
   for (const Kind& kind : kinds) {
     for (const auto& record : kind.db->GetObjectList()) {
-      if (record->GetSubAttribute(kind.attribute) == methodName) {
+      if (HasText(*record, kind.attribute, methodName)) {
         elementName = kind.element;
         return dw::ObjectIdOf(*record);
       }
@@ -131,26 +142,26 @@ bool CObjectManager::GetSectType(int32_t sectionRecordId, int32_t& type) const {
 bool CObjectManager::GetPipeIdListOfSection(int32_t sectionId, dw::IdList& ids, int32_t& sectionType) const {
   const CSection* section = m_dbSection.FindObject(sectionId);
   if (section == nullptr) return false;
-  const std::wstring keyword = section->GetSubAttribute(L"sekeyword");
+  const std::wstring keyword = section->GetSubAttribute(dw::AttrKey<L"sekeyword">());
   sectionType = section->GetSeType();
-  auto append = [&](const auto& db, const wchar_t* attribute) {
+  auto append = [&](const auto& db, dw::CAttributeName attribute) {
     for (const auto* record : db)
-      if (record->GetSubAttribute(attribute) == keyword) ids.push_back(dw::ObjectIdOf(*record));
+      if (HasText(*record, attribute, keyword)) ids.push_back(dw::ObjectIdOf(*record));
   };
-  append(m_dbPipe, L"pesectionkey");
-  append(m_dbCbox, L"cbsectionkey");
-  append(m_dbObox, L"obsectionkey");
-  append(m_dbUbox, L"ubsectionkey");
-  append(m_dbEgg, L"egsectionkey");
+  append(m_dbPipe, dw::AttrKey<L"pesectionkey">());
+  append(m_dbCbox, dw::AttrKey<L"cbsectionkey">());
+  append(m_dbObox, dw::AttrKey<L"obsectionkey">());
+  append(m_dbUbox, dw::AttrKey<L"ubsectionkey">());
+  append(m_dbEgg, dw::AttrKey<L"egsectionkey">());
   return !ids.empty();
 }
 
 bool CObjectManager::GetSectGroupRecIdListOfSectGroup(int32_t groupId, dw::IdList& ids) const {
   const CSectGroup* group = m_dbSectGroup.FindObject(groupId);
   if (group == nullptr) return false;
-  const std::wstring name = group->GetSubAttribute(L"sgname");
+  const std::wstring name = group->GetSubAttribute(dw::AttrKey<L"sgname">());
   for (const CSectGroupRec* row : m_dbSectGroupRec)
-    if (row->GetSubAttribute(L"srsecgroupname") == name) ids.push_back(dw::ObjectIdOf(*row));
+    if (HasText(*row, dw::AttrKey<L"srsecgroupname">(), name)) ids.push_back(dw::ObjectIdOf(*row));
   return !ids.empty();
 }
 
@@ -175,20 +186,26 @@ bool CObjectManager::GetPipeInfo(const std::wstring& name, double* height, doubl
   if (GetSectRecId(name, element, &record) == 0 || record == nullptr) return false;
   struct Dimensions {
     const wchar_t* element;
-    const wchar_t* height;
-    const wchar_t* width;
-    const wchar_t* top;
-    const wchar_t* bottom;
-    const wchar_t* base;
+    dw::CAttributeName height;
+    dw::CAttributeName width;
+    dw::CAttributeName top;
+    dw::CAttributeName bottom;
+    dw::CAttributeName base;
   };
-  static const Dimensions kTable[] = {{L"pipe", L"pedia", L"pedia", L"pethick", L"pethick", L"pebase"},
-                                      {L"obox", L"obheight", L"obbwidth", L"obtthick", L"obbthick", L"obbase"},
-                                      {L"cbox", L"cbheight", L"cbwidth", L"cbtthick", L"cbbthick", L"cbbase"},
-                                      {L"ubox", L"ubheight", L"ubbwidth", L"ubtthick", L"ubbthick", L"ubbase"},
-                                      {L"egg", L"egdia", L"egdia", L"egthick", L"egthick", L"egbase"}};
+  static const Dimensions kTable[] = {
+      {L"pipe", dw::AttrKey<L"pedia">(), dw::AttrKey<L"pedia">(), dw::AttrKey<L"pethick">(), dw::AttrKey<L"pethick">(),
+       dw::AttrKey<L"pebase">()},
+      {L"obox", dw::AttrKey<L"obheight">(), dw::AttrKey<L"obbwidth">(), dw::AttrKey<L"obtthick">(),
+       dw::AttrKey<L"obbthick">(), dw::AttrKey<L"obbase">()},
+      {L"cbox", dw::AttrKey<L"cbheight">(), dw::AttrKey<L"cbwidth">(), dw::AttrKey<L"cbtthick">(),
+       dw::AttrKey<L"cbbthick">(), dw::AttrKey<L"cbbase">()},
+      {L"ubox", dw::AttrKey<L"ubheight">(), dw::AttrKey<L"ubbwidth">(), dw::AttrKey<L"ubtthick">(),
+       dw::AttrKey<L"ubbthick">(), dw::AttrKey<L"ubbase">()},
+      {L"egg", dw::AttrKey<L"egdia">(), dw::AttrKey<L"egdia">(), dw::AttrKey<L"egthick">(), dw::AttrKey<L"egthick">(),
+       dw::AttrKey<L"egbase">()}};
   for (const Dimensions& row : kTable) {
     if (element != row.element) continue;
-    auto read = [record](double* out, const wchar_t* attribute) {
+    auto read = [record](double* out, dw::CAttributeName attribute) {
       if (out != nullptr) *out = record->GetSubAttributeDouble(attribute, 0.0);
     };
     read(height, row.height);

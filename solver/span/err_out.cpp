@@ -76,8 +76,25 @@ int32_t CErrOut::ErrOutInit(int32_t outputMode, dw::IMessageOutput* output) {
   return 1;
 }
 
+CErrOut::MessageSource CErrOut::SourceOf(uint32_t messageId, int32_t kind, const CSpanCale* span) {
+  MessageSource source;
+  source.messageId = messageId;
+  source.kind = kind;
+  if (span != nullptr && span->GetCalcSpanID() != 0) {
+    source.spanId = span->GetCalcSpanID();
+    source.spanOrder = span->GetCalcSpanOerder();
+    source.routeNum = span->GetRouteNum();
+  }
+  source.language = dw::GetUiLanguage();
+  return source;
+}
+
 int32_t CErrOut::MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span) {
-  return MakeMessage(LoadSolverString(messageId), kind, span, messageId);
+  if (IsDropped(kind, span, messageId)) return 1;
+  MessageSource source = SourceOf(messageId, kind, span);
+  if (m_lastSource && *m_lastSource == source) return 1;
+  if (Put(LoadSolverString(messageId), kind, span, messageId)) m_lastSource = std::move(source);
+  return 1;
 }
 
 bool CErrOut::IsShown(uint32_t id, bool& breakHere) const {
@@ -113,9 +130,24 @@ bool CErrOut::IsShown(uint32_t id, bool& breakHere) const {
   return true;
 }
 
-int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
-  if (m_nDispout == 2) return 1;
+bool CErrOut::IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId) const {
+  if (m_nDispout == 2) return true;
+  if (kind == 1) {
+    bool breakHere = false;
+    if (!IsShown(messageId, breakHere)) return true;
+  } else if (kind >= 4) {
+    return true;
+  }
+  // Mode 1 keeps only the errors among the messages that name a span (those with a prefix).
+  return m_nDispout == 1 && kind != 0 && span != nullptr && span->GetCalcSpanID() != 0;
+}
 
+int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
+  if (!IsDropped(kind, span, messageId)) Put(text, kind, span, messageId);
+  return 1;
+}
+
+bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
   std::wstring prefix;
   if (span != nullptr && span->GetCalcSpanID() != 0) {
     // The route number is a record text: it only fills a position of the pattern.
@@ -127,20 +159,14 @@ int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* 
   if (kind >= 0 && kind <= 3) label = LoadSolverString(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));
   const std::wstring fullText = IsProgressMessage(messageId) ? text : prefix + label + text;
 
-  bool shown = false;
+  // Not dropped, so shown unless it repeats the text just put out.
+  if (fullText == m_strLastMessage) return false;
   bool breakHere = false;
-  if (kind == 1) {
-    shown = IsShown(messageId, breakHere);
-  } else {
-    shown = kind < 4;
-  }
-  if (fullText == m_strLastMessage) shown = false;
-  if (m_nDispout == 1 && kind != 0 && !prefix.empty()) shown = false;
-  if (!shown) return 1;
+  if (kind == 1) IsShown(messageId, breakHere);
 
   Emit(fullText);
   if (kind == 1 && breakHere && span != nullptr && span->IsLoaded()) span->SetBreakFlg(2);
-  return 1;
+  return true;
 }
 
 void CErrOut::Emit(const std::wstring& fullText) {
@@ -150,6 +176,7 @@ void CErrOut::Emit(const std::wstring& fullText) {
     m_pOutput->ShowMessage(fullText);
   }
   m_strLastMessage = fullText;
+  m_lastSource.reset();
   if (m_bLogToFile && m_pLogFile != nullptr) {
     const std::string bytes = dw::platform::text::ToCp932(fullText) + "\r\n";
     std::fwrite(bytes.data(), 1, bytes.size(), m_pLogFile);

@@ -16,8 +16,10 @@
 // it ends.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "base/app/module.h"
 #include "records/base/refused_numbers.h"
 
 namespace dw {
@@ -42,7 +44,9 @@ class CErrOut {
   // 0 all messages, 1 only errors among those naming a span, 2 nothing at all.
   void set_dispout(int32_t mode) { m_nDispout = mode; }
 
-  // Loads the id's text from dwsolver's table and puts it out; always 1.
+  // Loads the id's text from dwsolver's table and puts it out; always 1. The text is worded
+  // only when it is put out: not for a message that is dropped, nor for a repeat of the table
+  // message just put out about the same span (the same text again, dropped as every repeat is).
   int32_t MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span);
   // Puts out a prepared text; the id selects the warning group. Always 1.
   int32_t MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
@@ -54,7 +58,27 @@ class CErrOut {
  private:
   // Whether a warning of the id passes the show flags, and whether it marks the span.
   bool IsShown(uint32_t messageId, bool& breakHere) const;
+  // Whether a message of this kind and id about the span is dropped whatever its text says: a
+  // warning group that is not shown, a kind that is never shown, or a display mode that leaves
+  // it out. Such a message need not be worded at all.
+  bool IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId) const;
+  // Puts out a message that is not dropped, unless its full text repeats the last one; true
+  // when it was put out.
+  bool Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
   void Emit(const std::wstring& fullText);
+
+  // What the last text put out was made from, when it was a table message: its full text
+  // follows from these alone.
+  struct MessageSource {
+    uint32_t messageId = 0;
+    int32_t kind = 0;
+    int32_t spanId = 0;  // 0: no span named, no prefix
+    int32_t spanOrder = 0;
+    std::wstring routeNum;
+    dw::Language language{};
+    bool operator==(const MessageSource& other) const = default;
+  };
+  static MessageSource SourceOf(uint32_t messageId, int32_t kind, const CSpanCale* span);
 
   std::wstring m_strLogPath;
   bool m_bLogToFile = false;
@@ -72,6 +96,7 @@ class CErrOut {
   int32_t m_nOutputMode = 0;
   dw::IMessageOutput* m_pOutput = nullptr;  // not owned; mode 1
   std::wstring m_strLastMessage;
+  std::optional<MessageSource> m_lastSource;  // of m_strLastMessage; none for a prepared text
   int32_t m_nDispout = 0;
   dw::CRefusedNumbers m_refused;
 };

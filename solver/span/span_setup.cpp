@@ -22,9 +22,8 @@ void CSpanCale::MakeMessage(const std::wstring& text, int32_t kind, uint32_t mes
 }
 
 void CSpanCale::MakeMessage(uint32_t messageId, int32_t kind) {
-  if (m_pErrOut == nullptr) return;
-  CDwsolverResourceOverride guard;
-  MakeMessage(LoadSolverString(messageId), kind, messageId);
+  // The sink words the message only when it puts it out.
+  if (m_pErrOut != nullptr) m_pErrOut->MakeMessage(messageId, kind, this);
 }
 
 // Steps shared by both set-ups: project, span, route, web, nodes, route order, lower span and

@@ -84,6 +84,57 @@ TEST_F(ErrOutTest, SpanWithoutIdHasNoPrefixAndDisplayModeOneHidesSpanWarnings) {
   EXPECT_EQ(pane.shownTexts[2], L"started");
 }
 
+// A table message is worded only when it is put out; what is shown must be exactly what the
+// prepared text of the same words shows, repeats included.
+TEST_F(ErrOutTest, TableMessagesRepeatAsTheirTextsDo) {
+  CSpanCale first;
+  CSpanCale second;
+  ASSERT_EQ(first.SpanCaleInit(&store, nullptr, spans[0], false, false), 1);
+  ASSERT_EQ(second.SpanCaleInit(&store, nullptr, spans[1], false, false), 1);
+  const uint32_t blank = solver::IDS_SV_BLANK_MANHOLE_CODE;
+  const uint32_t missing = solver::IDS_SV_NO_MANHOLE_RECORD;
+  struct Step {
+    uint32_t id;
+    int32_t kind;
+    CSpanCale* span;
+    bool prepared;  // put out as a prepared text of the table's words
+    Language language;
+  };
+  const std::vector<Step> steps = {
+      {blank, 2, &first, false, Language::English},    // shown
+      {blank, 2, &first, false, Language::English},    // repeat: dropped
+      {blank, 2, &first, true, Language::English},     // the same text prepared: dropped
+      {blank, 2, &second, false, Language::English},   // another span: shown
+      {blank, 2, &first, false, Language::English},    // back to the first: shown
+      {blank, 0, &first, false, Language::English},    // another kind: shown
+      {blank, 2, &first, true, Language::English},     // prepared, not a repeat: shown
+      {blank, 2, &first, false, Language::English},    // repeats the prepared text: dropped
+      {missing, 1, &first, false, Language::English},  // shown
+      {blank, 2, &first, false, Language::Japanese},   // other words: shown
+      {blank, 2, &first, false, Language::Japanese},   // dropped
+      {blank, 2, nullptr, false, Language::English},   // no span: shown
+      {blank, 2, nullptr, false, Language::English},   // dropped
+  };
+  const auto run = [&](bool allPrepared) {
+    CScriptedMessageOutput shown;
+    CErrOut out;
+    out.ErrOutInit(L"", -1, 1, &shown);
+    for (const Step& step : steps) {
+      SetUiLanguage(step.language);
+      if (step.prepared || allPrepared) {
+        out.MakeMessage(solver::LoadSolverString(step.id), step.kind, step.span, step.id);
+      } else {
+        out.MakeMessage(step.id, step.kind, step.span);
+      }
+    }
+    SetUiLanguage(Language::English);
+    return shown.shownTexts;
+  };
+  const std::vector<std::wstring> byId = run(false);
+  EXPECT_EQ(byId, run(true));
+  EXPECT_EQ(byId.size(), 8u);
+}
+
 TEST_F(ErrOutTest, LogIsCodePage932WithCrLf) {
   const std::string path = std::string(DW_TEST_OUT) + "_log.txt";
   {

@@ -97,27 +97,30 @@ class RouteRecords {
  public:
   using List = std::list<T*>;
 
-  RouteRecords() : m_records(std::make_shared<KeyedRecords<T>>()) {}
+  // A handle starts without records of its own: most are given the route's shared ones by the
+  // set-up, and an empty list is made only when asked for one to change.
+  RouteRecords() = default;
 
-  void Share(std::shared_ptr<KeyedRecords<T>> records) {
-    m_records = records ? std::move(records) : std::make_shared<KeyedRecords<T>>();
-  }
+  void Share(std::shared_ptr<KeyedRecords<T>> records) { m_records = std::move(records); }
   void Reset() { Share(nullptr); }
 
-  List* get() const { return &m_records->all; }
-  operator const List&() const { return m_records->all; }  // NOLINT: reads as the list it was
-  typename List::const_iterator begin() const { return m_records->all.begin(); }
-  typename List::const_iterator end() const { return m_records->all.end(); }
-  bool empty() const { return m_records->all.empty(); }
-  std::size_t size() const { return m_records->all.size(); }
+  List* get() const {
+    if (!m_records) m_records = std::make_shared<KeyedRecords<T>>();
+    return &m_records->all;
+  }
+  operator const List&() const { return Records().all; }  // NOLINT: reads as the list it was
+  typename List::const_iterator begin() const { return Records().all.begin(); }
+  typename List::const_iterator end() const { return Records().all.end(); }
+  bool empty() const { return Records().all.empty(); }
+  std::size_t size() const { return Records().all.size(); }
 
-  const std::vector<T*>& At(int32_t key) const { return m_records->At(key); }
+  const std::vector<T*>& At(int32_t key) const { return Records().At(key); }
 
   // The sum of one input value over the route's list, in list order (one value per kind: the
   // total is kept when the records are a scan's).
   template <class Value>
   double Total(Value value) const {
-    const KeyedRecords<T>& records = *m_records;
+    const KeyedRecords<T>& records = Records();
     if (records.kept && records.total) return *records.total;
     double sum = 0.0;
     for (const T* record : records.all) sum += value(*record);
@@ -126,7 +129,12 @@ class RouteRecords {
   }
 
  private:
-  std::shared_ptr<KeyedRecords<T>> m_records;
+  const KeyedRecords<T>& Records() const {
+    static const KeyedRecords<T> kNone;
+    return m_records ? *m_records : kNone;
+  }
+
+  mutable std::shared_ptr<KeyedRecords<T>> m_records;
 };
 
 }  // namespace dw::solver

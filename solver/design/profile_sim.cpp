@@ -10,6 +10,7 @@
 #include "solver/design/design_messages.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/record_reads.h"
 
 using namespace dw::solver;
 
@@ -50,7 +51,7 @@ CProfileSim::CRunSink::CRunSink(CProfileSim& engine, const std::wstring& logPath
     : m_bound(engine.m_errOut) {
   const CWeb* web = engine.m_store->GetWebObjectOriginal(webId);
   const int32_t flags =
-      web == nullptr || web->GetSubAttribute(dw::AttrKey<L"wbcalflg">()).empty() ? -1 : web->GetSubAttributeInt(dw::AttrKey<L"wbcalflg">(), -1);
+      web == nullptr || dw::solver::IsBlankAttribute(*web, dw::AttrKey<L"wbcalflg">()) ? -1 : web->GetSubAttributeInt(dw::AttrKey<L"wbcalflg">(), -1);
   m_out.ErrOutInit(logPath, flags, engine.m_mesOutMode, engine.m_mesOutMode == 1 ? engine.m_sendMesWnd : nullptr);
   m_bound = &m_out;
 }
@@ -371,9 +372,12 @@ bool CProfileSim::ClearSpandata(const dw::IdList* spanIds) {
   for (int32_t id : *spanIds) {
     CSpan* span = m_store->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
-    for (const wchar_t* key : {L"spqu", L"spqrall", L"sewageqrall", L"rainqrall", L"spmargin", L"sppene", L"sppenet"})
+    for (const dw::CAttributeName key : {dw::AttrKey<L"spqu">(), dw::AttrKey<L"spqrall">(), dw::AttrKey<L"sewageqrall">(),
+                                         dw::AttrKey<L"rainqrall">(), dw::AttrKey<L"spmargin">(), dw::AttrKey<L"sppene">(),
+                                         dw::AttrKey<L"sppenet">()})
       span->WriteSubAttribute(key, zero);
-    for (const wchar_t* key : {L"spcalcflg", L"sptimetflg", L"sptimetid"}) span->WriteSubAttribute(key, L"0");
+    for (const dw::CAttributeName key : {dw::AttrKey<L"spcalcflg">(), dw::AttrKey<L"sptimetflg">(), dw::AttrKey<L"sptimetid">()})
+      span->WriteSubAttribute(key, L"0");
     if (CNode* upper = m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId())))
       upper->WriteSubAttribute(dw::AttrKey<L"ndpene">(), zero);
   }
@@ -390,8 +394,9 @@ void CProfileSim::set_routecalcpara(const dw::IdList& spanIds) {
   if (spanIds.empty()) return;
   const CSpan* first = m_store->GetSpanObjectOriginal(spanIds.front());
   if (first == nullptr) return;
-  static const wchar_t* const kKeys[] = {L"spcvtype", L"spveloctype", L"simtype", L"jointtype", L"spwaterlevel",
-                                         L"calcstylename"};
+  static const dw::CAttributeName kKeys[] = {dw::AttrKey<L"spcvtype">(),     dw::AttrKey<L"spveloctype">(),
+                                             dw::AttrKey<L"simtype">(),      dw::AttrKey<L"jointtype">(),
+                                             dw::AttrKey<L"spwaterlevel">(), dw::AttrKey<L"calcstylename">()};
   std::wstring values[6];
   for (int i = 0; i < 6; ++i) values[i] = first->GetSubAttribute(kKeys[i]);
   for (auto it = std::next(spanIds.begin()); it != spanIds.end(); ++it)

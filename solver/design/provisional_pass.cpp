@@ -16,6 +16,7 @@
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/record_reads.h"
 
 using namespace dw::solver;
 
@@ -31,7 +32,7 @@ bool CProfileSim::IsKaricale(int32_t webId) {
   dw::RecordPtrList<CNode> nodes;
   if (!m_store->GetNodeObjectListFromWeb(webId, nodes, false)) return false;
   for (const CNode* node : nodes)
-    if (node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) return true;
+    if (dw::solver::IsBlankAttribute(*node, dw::AttrKey<L"manholecode">())) return true;
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "solver/design/span_division.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
+#include "solver/span/record_reads.h"
 
 using namespace dw::solver::design_ids;
 
@@ -98,7 +99,7 @@ int32_t CProfileSim::StairsScan(CObjectManager* store, int32_t webId, int32_t) {
       const CSpan* stored = store->GetSpanObjectOriginal(spanId);
       const bool lengthFixed = routeFigureFixed || IntOf(stored, L"splengthfix") != 0;
       const bool lowerFixed = IntOf(stored, L"lowerinvfixflg") != 0;
-      if (stored == nullptr || stored->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) return fail(kNoSection, true);
+      if (stored == nullptr || dw::solver::IsBlankAttribute(*stored, dw::AttrKey<L"spsecrecname">())) return fail(kNoSection, true);
 
       if (stepping) {
         if (DesignHight() != 0) return fail(IDS_PS_DESIGN_FAILED, true);

@@ -5,6 +5,7 @@
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "records/base/record_text.h"
+#include "solver/span/record_reads.h"
 #include "solver/span/span_cale.h"
 #include "xsect/section_cale.h"
 
@@ -116,7 +117,7 @@ int32_t CSpanCale::GetWbpeneflg() const { return GetDisposaltype() == 2 ? WebInt
 namespace {
 
 // The C library's text-to-integer reading: leading digits, 0 when there are none.
-int32_t AtoiOf(const CPipeObject* record, const wchar_t* key) {
+int32_t AtoiOf(const CPipeObject* record, dw::CAttributeName key) {
   if (record == nullptr) return 0;
   const std::wstring text = record->GetSubAttribute(key);
   return static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10));
@@ -124,9 +125,9 @@ int32_t AtoiOf(const CPipeObject* record, const wchar_t* key) {
 
 }  // namespace
 
-int32_t CSpanCale::GetCapatestflg() const { return AtoiOf(m_pWebRec.get(), L"capatestflg"); }
-int32_t CSpanCale::GetCoeffflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrqflg"); }
-int32_t CSpanCale::GetKchflg() const { return AtoiOf(m_pWebRec.get(), L"wbincrq2flg"); }
+int32_t CSpanCale::GetCapatestflg() const { return AtoiOf(m_pWebRec.get(), dw::AttrKey<L"capatestflg">()); }
+int32_t CSpanCale::GetCoeffflg() const { return AtoiOf(m_pWebRec.get(), dw::AttrKey<L"wbincrqflg">()); }
+int32_t CSpanCale::GetKchflg() const { return AtoiOf(m_pWebRec.get(), dw::AttrKey<L"wbincrq2flg">()); }
 bool CSpanCale::IsPressurePipeAvoiding() const { return WebInt(dw::AttrKey<L"pressurepipeavoidingflg">()) != 0; }
 
 std::wstring CSpanCale::GetRouteConnectNum() const {
@@ -153,18 +154,18 @@ double CSpanCale::GetQrAll(bool raw) const {
 
 namespace {
 
-std::wstring NodeText(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttribute(key) : L""; }
-int32_t NodeInt(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttributeInt(key, 0) : 0; }
-double NodeDouble(const CNode* node, const wchar_t* key) { return node ? node->GetSubAttributeDouble(key, 0.0) : 0.0; }
+std::wstring NodeText(const CNode* node, dw::CAttributeName key) { return node ? node->GetSubAttribute(key) : L""; }
+int32_t NodeInt(const CNode* node, dw::CAttributeName key) { return node ? node->GetSubAttributeInt(key, 0) : 0; }
+double NodeDouble(const CNode* node, dw::CAttributeName key) { return node ? node->GetSubAttributeDouble(key, 0.0) : 0.0; }
 
 // A node that stands in for a vacuum valve pit ("vpdummy") keeps its depths.
-void WriteDepth(CNode* node, const wchar_t* key, double depth) {
+void WriteDepth(CNode* node, dw::CAttributeName key, double depth) {
   if (node != nullptr && !node->FindSubAttribute(dw::AttrKey<L"vpdummy">())) node->WriteSubAttributeDouble(key, depth, 13);
 }
 
 int32_t FixFlagOf(CNode* node) {
   if (node == nullptr) return 0;
-  if (node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) {
+  if (dw::solver::IsBlankAttribute(*node, dw::AttrKey<L"manholecode">())) {
     node->WriteSubAttributeInt(dw::AttrKey<L"mholefixflg">(), 0);
     return 0;
   }
@@ -172,37 +173,37 @@ int32_t FixFlagOf(CNode* node) {
 }
 
 void WriteFixFlag(CNode* node, int32_t flag) {
-  if (node != nullptr) node->WriteSubAttributeInt(dw::AttrKey<L"mholefixflg">(), node->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty() ? 0 : flag);
+  if (node != nullptr) node->WriteSubAttributeInt(dw::AttrKey<L"mholefixflg">(), dw::solver::IsBlankAttribute(*node, dw::AttrKey<L"manholecode">()) ? 0 : flag);
 }
 
 }  // namespace
 
-std::wstring CSpanCale::GetMholeCode() const { return NodeText(m_pUpperNodeRec.get(), L"manholecode"); }
+std::wstring CSpanCale::GetMholeCode() const { return NodeText(m_pUpperNodeRec.get(), dw::AttrKey<L"manholecode">()); }
 void CSpanCale::SetMholeCode(const std::wstring& code) { m_pUpperNodeRec->WriteSubAttribute(dw::AttrKey<L"manholecode">(), code); }
-std::wstring CSpanCale::GetLowerMholeCode() const { return NodeText(m_pLowerNodeRec.get(), L"manholecode"); }
+std::wstring CSpanCale::GetLowerMholeCode() const { return NodeText(m_pLowerNodeRec.get(), dw::AttrKey<L"manholecode">()); }
 void CSpanCale::SetLowerMholeCode(const std::wstring& code) { m_pLowerNodeRec->WriteSubAttribute(dw::AttrKey<L"manholecode">(), code); }
-std::wstring CSpanCale::GetMholeNo() const { return NodeText(m_pUpperNodeRec.get(), L"mholeno"); }
-int32_t CSpanCale::GetMholeType() const { return NodeInt(m_pUpperNodeRec.get(), L"ndtype"); }
-std::wstring CSpanCale::GetMholeStation() const { return NodeText(m_pUpperNodeRec.get(), L"ndstationno"); }
+std::wstring CSpanCale::GetMholeNo() const { return NodeText(m_pUpperNodeRec.get(), dw::AttrKey<L"mholeno">()); }
+int32_t CSpanCale::GetMholeType() const { return NodeInt(m_pUpperNodeRec.get(), dw::AttrKey<L"ndtype">()); }
+std::wstring CSpanCale::GetMholeStation() const { return NodeText(m_pUpperNodeRec.get(), dw::AttrKey<L"ndstationno">()); }
 int32_t CSpanCale::GetMholeFixFlg() { return FixFlagOf(m_pUpperNodeRec.get()); }
 void CSpanCale::SetMholeFixFlg(int32_t flag) { WriteFixFlag(m_pUpperNodeRec.get(), flag); }
 int32_t CSpanCale::GetLowerMholeFixFlg() { return FixFlagOf(m_pLowerNodeRec.get()); }
 void CSpanCale::SetLowerMholeFixFlg(int32_t flag) { WriteFixFlag(m_pLowerNodeRec.get(), flag); }
-double CSpanCale::GetMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), L"mholedepth"); }
-void CSpanCale::SetMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), L"mholedepth", depth); }
-double CSpanCale::GetMholeLowDepth() const { return NodeDouble(m_pLowerNodeRec.get(), L"mholedepth"); }
-void CSpanCale::SetMholeLowDepth(double depth) { WriteDepth(m_pLowerNodeRec.get(), L"mholedepth", depth); }
-int32_t CSpanCale::GetNdFixDepthFlg() const { return NodeInt(m_pUpperNodeRec.get(), L"ndfixdepthflg"); }
-int32_t CSpanCale::GetLowNdFixDepthFlg() const { return NodeInt(m_pLowerNodeRec.get(), L"ndfixdepthflg"); }
-double CSpanCale::GetOldMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), L"oldmholedepth"); }
-void CSpanCale::SetOldMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), L"oldmholedepth", depth); }
-double CSpanCale::GetOldMholeDepthLow() const { return NodeDouble(m_pLowerNodeRec.get(), L"oldmholedepth"); }
-void CSpanCale::SetOldMholeDepthLow(double depth) { WriteDepth(m_pLowerNodeRec.get(), L"oldmholedepth", depth); }
-int32_t CSpanCale::IsFixOldMholeDepth() const { return NodeInt(m_pUpperNodeRec.get(), L"ndfixolddepthflg"); }
-int32_t CSpanCale::IsFixOldMholeDepthLow() const { return NodeInt(m_pLowerNodeRec.get(), L"ndfixolddepthflg"); }
-double CSpanCale::GetUpPene() const { return NodeDouble(m_pUpperNodeRec.get(), L"ndpene"); }
+double CSpanCale::GetMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), dw::AttrKey<L"mholedepth">()); }
+void CSpanCale::SetMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), dw::AttrKey<L"mholedepth">(), depth); }
+double CSpanCale::GetMholeLowDepth() const { return NodeDouble(m_pLowerNodeRec.get(), dw::AttrKey<L"mholedepth">()); }
+void CSpanCale::SetMholeLowDepth(double depth) { WriteDepth(m_pLowerNodeRec.get(), dw::AttrKey<L"mholedepth">(), depth); }
+int32_t CSpanCale::GetNdFixDepthFlg() const { return NodeInt(m_pUpperNodeRec.get(), dw::AttrKey<L"ndfixdepthflg">()); }
+int32_t CSpanCale::GetLowNdFixDepthFlg() const { return NodeInt(m_pLowerNodeRec.get(), dw::AttrKey<L"ndfixdepthflg">()); }
+double CSpanCale::GetOldMholeDepth() const { return NodeDouble(m_pUpperNodeRec.get(), dw::AttrKey<L"oldmholedepth">()); }
+void CSpanCale::SetOldMholeDepth(double depth) { WriteDepth(m_pUpperNodeRec.get(), dw::AttrKey<L"oldmholedepth">(), depth); }
+double CSpanCale::GetOldMholeDepthLow() const { return NodeDouble(m_pLowerNodeRec.get(), dw::AttrKey<L"oldmholedepth">()); }
+void CSpanCale::SetOldMholeDepthLow(double depth) { WriteDepth(m_pLowerNodeRec.get(), dw::AttrKey<L"oldmholedepth">(), depth); }
+int32_t CSpanCale::IsFixOldMholeDepth() const { return NodeInt(m_pUpperNodeRec.get(), dw::AttrKey<L"ndfixolddepthflg">()); }
+int32_t CSpanCale::IsFixOldMholeDepthLow() const { return NodeInt(m_pLowerNodeRec.get(), dw::AttrKey<L"ndfixolddepthflg">()); }
+double CSpanCale::GetUpPene() const { return NodeDouble(m_pUpperNodeRec.get(), dw::AttrKey<L"ndpene">()); }
 void CSpanCale::SetUpPene(double v) { m_pUpperNodeRec->WriteSubAttributeDouble(dw::AttrKey<L"ndpene">(), v, 13); }
-double CSpanCale::GetLowPene() const { return NodeDouble(m_pLowerNodeRec.get(), L"ndpene"); }
+double CSpanCale::GetLowPene() const { return NodeDouble(m_pLowerNodeRec.get(), dw::AttrKey<L"ndpene">()); }
 void CSpanCale::SetLowPene(double v) { m_pLowerNodeRec->WriteSubAttributeDouble(dw::AttrKey<L"ndpene">(), v, 13); }
 
 // ---- manhole catalogue ----
@@ -244,19 +245,20 @@ bool CSpanCale::InflowSpans(dw::IdList& ids) const {
 double CSpanCale::ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflows, bool firstOfRoute, bool fill) {
   // A two- or three-pipe value left empty takes its family's single value; the catalogue is
   // completed with it so that the next reader finds it.
-  const auto variant = [&](const wchar_t* key, const wchar_t* single) {
+  const auto variant = [&](dw::CAttributeName key, dw::CAttributeName single) {
     const std::wstring text = hole.GetSubAttribute(key);
     if (!text.empty()) return dw::ReadLeadingDouble(text.c_str());
     const std::wstring value = hole.GetSubAttribute(single);
     if (fill) hole.WriteSubAttribute(key, value);
     return dw::ReadLeadingDouble(value.c_str());
   };
-  const auto single = [&](const wchar_t* key) { return hole.GetSubAttributeDouble(key, 0.0); };
-  struct Family { const wchar_t *two, *three, *single; };
-  static const Family kFamilies[4] = {{L"mhpipe2step", L"mhpipe3step", L"mhcrsstep"},
-                                      {L"mhcbox2step", L"mhcbox3step", L"mhcboxstep"},
-                                      {L"mhobox2step", L"mhobox3step", L"mhoboxstep"},
-                                      {L"mhubox2step", L"mhubox3step", L"mhuboxstep"}};
+  const auto single = [&](dw::CAttributeName key) { return hole.GetSubAttributeDouble(key, 0.0); };
+  struct Family { dw::CAttributeName two, three, single; };
+  static const Family kFamilies[4] = {
+      {dw::AttrKey<L"mhpipe2step">(), dw::AttrKey<L"mhpipe3step">(), dw::AttrKey<L"mhcrsstep">()},
+      {dw::AttrKey<L"mhcbox2step">(), dw::AttrKey<L"mhcbox3step">(), dw::AttrKey<L"mhcboxstep">()},
+      {dw::AttrKey<L"mhobox2step">(), dw::AttrKey<L"mhobox3step">(), dw::AttrKey<L"mhoboxstep">()},
+      {dw::AttrKey<L"mhubox2step">(), dw::AttrKey<L"mhubox3step">(), dw::AttrKey<L"mhuboxstep">()}};
   int32_t family = -1;
   if (seType == 0 || seType == 4) family = 0;
   else if (seType >= 1 && seType <= 3) family = seType;
@@ -264,7 +266,7 @@ double CSpanCale::ChooseManholeStep(CManHole& hole, int32_t seType, size_t inflo
   const Family& f = kFamilies[family];
   if (inflows == 2) return variant(f.two, f.single);
   if (inflows > 2) return variant(f.three, f.single);
-  if (family == 0) return single(firstOfRoute ? L"mhcrsstep" : L"mhmidstep");
+  if (family == 0) return single(firstOfRoute ? dw::AttrKey<L"mhcrsstep">() : dw::AttrKey<L"mhmidstep">());
   return single(f.single);
 }
 

@@ -2,6 +2,7 @@
 // population and sewage terms of a list of sets, the sewage that the span itself adds per
 // ratio-set number, and the area sums the flow table reads.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -16,18 +17,26 @@ using namespace dw::solver;
 
 namespace {
 
+const RoundKeys& ManRounding() { return Rounding<L"cfmanfig", L"cfmanmode">(); }
+const RoundKeys& QrRounding() { return Rounding<L"cfqrfig", L"cfqrmode">(); }
+const RoundKeys& MultiRounding() { return Rounding<L"cfmultisqfig", L"cfmultisqmode">(); }
+
 // The coefficient of a sewage term and the digits it is rounded with.
 struct TermKind {
-  const wchar_t* coefficient;
-  const wchar_t* prefix;
+  dw::CAttributeName coefficient;
+  const RoundKeys& rounding;
 };
-const TermKind kTermKinds[6] = {{L"rtsewageratio", L"cfqr"}, {L"rtpopularatio", L"cfqr"}, {L"rtmanratio", L"cfqr"},
-                                {L"rtindus", L"cfiratio"},     {L"rtground", L"cfgratio"}, {L"rtchannel", L"cfcratio"}};
 
-const wchar_t* const kSewageCoefficients[6] = {L"rtsewageratio", L"rtpopularatio", L"rtmanratio",
-                                               L"rtindus",       L"rtground",      L"rtchannel"};
+const TermKind& TermKindOf(int32_t kind) {
+  static const TermKind kinds[6] = {{dw::AttrKey<L"rtsewageratio">(), QrRounding()},
+                                    {dw::AttrKey<L"rtpopularatio">(), QrRounding()},
+                                    {dw::AttrKey<L"rtmanratio">(), QrRounding()},
+                                    {dw::AttrKey<L"rtindus">(), Rounding<L"cfiratiofig", L"cfiratiomode">()},
+                                    {dw::AttrKey<L"rtground">(), Rounding<L"cfgratiofig", L"cfgratiomode">()},
+                                    {dw::AttrKey<L"rtchannel">(), Rounding<L"cfcratiofig", L"cfcratiomode">()}};
+  return kinds[kind - 1];
+}
 
-double Field(const CPipeObject& record, const wchar_t* key) { return record.GetSubAttributeDouble(key, 0.0); }
 double Field(const CPipeObject& record, dw::CAttributeName key) { return record.GetSubAttributeDouble(key, 0.0); }
 
 
@@ -41,9 +50,8 @@ CRaitoSet* CSpanCale::RatioSetOf(int32_t number) const {
   return id != 0 ? m_pObjectManager->GetRaitoSetObjectOriginal(static_cast<int32_t>(id)) : nullptr;
 }
 
-double CSpanCale::RoundBy(double value, const wchar_t* prefix) const {
-  const std::wstring p(prefix);
-  return FRoundCol(value, GetClacFig(p + L"fig"), GetClacFig(p + L"mode"));
+double CSpanCale::RoundBy(double value, const RoundKeys& keys) const {
+  return FRoundCol(value, GetClacFig(keys.fig), GetClacFig(keys.mode));
 }
 
 std::vector<CSpanCale::AreaItem> CSpanCale::ItemsOf(const std::vector<const CAreaSet*>& sets) {
@@ -88,7 +96,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetI
 }
 
 bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const {
-  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, inflows, L"arspannum")) {
+  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, inflows, dw::AttrKey<L"arspannum">())) {
     dw::IdList sets;
     if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), sets)) return false;
     ids.insert(ids.end(), sets.begin(), sets.end());
@@ -97,7 +105,7 @@ bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& id
 }
 
 bool CSpanCale::OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const {
-  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, outflows, L"aospannum")) {
+  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, outflows, dw::AttrKey<L"aospannum">())) {
     dw::IdList sets;
     if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), sets)) return false;
     ids.insert(ids.end(), sets.begin(), sets.end());
@@ -128,6 +136,28 @@ void AddTo(CPipeObject& record, dw::CAttributeName key, double amount) {
   record.WriteSubAttributeDouble(key, record.GetSubAttributeDouble(key, 0.0) + amount, 13);
 }
 
+// The attributes a set carried down from an upper span is created with, in the order they are
+// set. The pairs are made once per thread and only their values are filled in for each set: the
+// pairs keep their names' handles and their values' room from one set to the next.
+constexpr std::size_t kCarriedCount = 5;
+
+const std::array<dw::CAttributeName, kCarriedCount>& CarriedKeys() {
+  static const std::array<dw::CAttributeName, kCarriedCount> keys = {
+      dw::AttrKey<L"atarea">(), dw::AttrKey<L"athouser">(), dw::AttrKey<L"athousel">(),
+      dw::AttrKey<L"atratiosetnum">(), dw::AttrKey<L"atsqr">()};
+  return keys;
+}
+
+dw::KeyValueArray& CarriedPairs() {
+  static thread_local dw::KeyValueArray pairs = [] {
+    dw::KeyValueArray made;
+    made.reserve(kCarriedCount);
+    for (const dw::CAttributeName key : CarriedKeys()) made.emplace_back(dw::AttributeNameText(key), std::wstring());
+    return made;
+  }();
+  return pairs;
+}
+
 }  // namespace
 
 int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
@@ -141,11 +171,11 @@ int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
         AddTo(*own, key, Field(*upper, key));
       continue;
     }
-    const dw::KeyValueArray attributes{CKeyValue(L"atarea", upper->GetSubAttribute(dw::AttrKey<L"atarea">())),
-                                       CKeyValue(L"athouser", upper->GetSubAttribute(dw::AttrKey<L"athouser">())),
-                                       CKeyValue(L"athousel", upper->GetSubAttribute(dw::AttrKey<L"athousel">())),
-                                       CKeyValue(L"atratiosetnum", upper->GetSubAttribute(dw::AttrKey<L"atratiosetnum">())),
-                                       CKeyValue(L"atsqr", upper->GetSubAttribute(dw::AttrKey<L"atsqr">()))};
+    dw::KeyValueArray& attributes = CarriedPairs();
+    for (std::size_t i = 0; i < kCarriedCount; ++i) {
+      // A value the upper set lacks is carried as an empty one.
+      if (!upper->GetSubAttribute(CarriedKeys()[i], attributes[i].ValueText())) attributes[i].ValueText().clear();
+    }
     int32_t id = 0;
     std::unique_ptr<CAreatset> copy;
     if (!m_pObjectManager->CreateAreatset(m_nSpanId, attributes, &id) ||
@@ -197,9 +227,12 @@ int32_t CSpanCale::addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows) {
   dw::IdList ids;
   if (!OutSetIdsHere(*outflows, ids)) return 0;
   bool shortage = false;
-  static const wchar_t* const kAsked[3] = {L"oasarea", L"oashouser", L"oashousel"};
-  static const wchar_t* const kTaken[3] = {L"oasareat", L"oashousert", L"oashouselt"};
-  static const wchar_t* const kHeld[3] = {L"atarea", L"athouser", L"athousel"};
+  static const dw::CAttributeName kAsked[3] = {dw::AttrKey<L"oasarea">(), dw::AttrKey<L"oashouser">(),
+                                               dw::AttrKey<L"oashousel">()};
+  static const dw::CAttributeName kTaken[3] = {dw::AttrKey<L"oasareat">(), dw::AttrKey<L"oashousert">(),
+                                               dw::AttrKey<L"oashouselt">()};
+  static const dw::CAttributeName kHeld[3] = {dw::AttrKey<L"atarea">(), dw::AttrKey<L"athouser">(),
+                                              dw::AttrKey<L"athousel">()};
   for (int32_t id : ids) {
     COutareaset* out = m_pObjectManager->GetOutareasetObjectOriginal(id);
     if (out == nullptr) continue;
@@ -245,10 +278,10 @@ int32_t CSpanCale::MenOfItems(const std::vector<AreaItem>& items, bool round, do
       return 0;
     }
     double persons = method == 4 ? item.houses * Field(*ratios, dw::AttrKey<L"rtmanratio">()) : item.area * Field(*ratios, dw::AttrKey<L"rtpopularatio">());
-    if (round && perItem) persons = RoundBy(persons, L"cfman");
+    if (round && perItem) persons = RoundBy(persons, ManRounding());
     sum += persons;
   }
-  *men = round && !perItem ? RoundBy(sum, L"cfman") : sum;
+  *men = round && !perItem ? RoundBy(sum, ManRounding()) : sum;
   return 1;
 }
 
@@ -271,7 +304,7 @@ int32_t CSpanCale::AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, doub
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || inflows == nullptr) return 1;
   double sum = 0.0;
-  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, *inflows, L"arspannum")) {
+  for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, *inflows, dw::AttrKey<L"arspannum">())) {
     dw::IdList ids;
     if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), ids)) return 0;
     double part = 0.0;
@@ -287,7 +320,7 @@ int32_t CSpanCale::AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, d
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || outflows == nullptr) return 1;
   double sum = 0.0;
-  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, *outflows, L"aospannum")) {
+  for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, *outflows, dw::AttrKey<L"aospannum">())) {
     dw::IdList ids;
     if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), ids)) return 0;
     double part = 0.0;
@@ -309,8 +342,8 @@ int32_t CSpanCale::SewageTermOfItems(const std::vector<AreaItem>& items, int32_t
     MakeMessage(IDS_SV_BAD_FLOW_METHOD, 0);
     return 0;
   }
-  const TermKind& term = kTermKinds[kind - 1];
-  const wchar_t* prefix = GetDisposaltype() == 3 ? L"cfmultisq" : term.prefix;
+  const TermKind& term = TermKindOf(kind);
+  const RoundKeys& rounding = GetDisposaltype() == 3 ? MultiRounding() : term.rounding;
   const bool perItem = GetQrRoundBy() != 0;
   double sum = 0.0;
   for (const AreaItem& item : items) {
@@ -320,9 +353,9 @@ int32_t CSpanCale::SewageTermOfItems(const std::vector<AreaItem>& items, int32_t
       return 0;
     }
     const double q = item.area * Field(*ratios, term.coefficient);
-    sum += perItem ? RoundBy(q, prefix) : q;
+    sum += perItem ? RoundBy(q, rounding) : q;
   }
-  if (!perItem && !(keepZeroSum && sum == 0.0)) sum = RoundBy(sum, prefix);
+  if (!perItem && !(keepZeroSum && sum == 0.0)) sum = RoundBy(sum, rounding);
   *flow = sum;
   return 1;
 }
@@ -392,9 +425,9 @@ int32_t CSpanCale::get_sqrTaddSration(double* flow) {
     }
     AddToTable(item.number, item.area * Field(*ratios, dw::AttrKey<L"rtsewageratio">()));
   }
-  const wchar_t* prefix = GetDisposaltype() == 3 ? L"cfmultisq" : L"cfqr";
+  const RoundKeys& rounding = GetDisposaltype() == 3 ? MultiRounding() : QrRounding();
   if (GetQrRoundBy() == 0) {
-    *flow = RoundBy(CumulativeWithAdditions(), prefix);
+    *flow = RoundBy(CumulativeWithAdditions(), rounding);
     return 1;
   }
   double sum = 0.0;
@@ -403,7 +436,7 @@ int32_t CSpanCale::get_sqrTaddSration(double* flow) {
       const int32_t n = s->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
       const double added =
           n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size() ? m_ratioSetSqr[static_cast<size_t>(n - 1)] : 0.0;
-      sum += RoundBy(Field(*s, dw::AttrKey<L"atsqr">()) + added, prefix);
+      sum += RoundBy(Field(*s, dw::AttrKey<L"atsqr">()) + added, rounding);
     }
   }
   *flow = sum;
@@ -438,11 +471,11 @@ int32_t CSpanCale::AdditionsByPopulation(bool byHouses, double* flow) {
   std::vector<std::pair<int32_t, double>> population;
   if (!PopulationByNumber(byHouses, population)) return 0;
   if (GetPopuRoundBy() != 0) {
-    for (const auto& [number, persons] : population) AddToTable(number, RoundBy(persons, L"cfman") * q);
+    for (const auto& [number, persons] : population) AddToTable(number, RoundBy(persons, ManRounding()) * q);
   } else {
     double whole = 0.0;
     for (const auto& entry : population) whole += entry.second;
-    AddToTable(FirstCumulativeNumber(), RoundBy(whole, L"cfman") * q);
+    AddToTable(FirstCumulativeNumber(), RoundBy(whole, ManRounding()) * q);
   }
   *flow = CumulativeWithAdditions();
   return 1;
@@ -477,9 +510,9 @@ int32_t CSpanCale::AdditionsConverted(int32_t which, double* flow) {
   const double q = getSewagePerManSec();
   double addition = 0.0;
   switch (which) {
-    case 0: addition = base * (in + RoundBy(own, L"cfarear")); break;
-    case 1: addition = RoundBy(base * (own + in), L"cfman") * q; break;
-    default: addition = RoundBy(base * (in + RoundBy(own, L"cfarear")), L"cfman") * q; break;
+    case 0: addition = base * (in + RoundBy(own, Rounding<L"cfarearfig", L"cfarearmode">())); break;
+    case 1: addition = RoundBy(base * (own + in), ManRounding()) * q; break;
+    default: addition = RoundBy(base * (in + RoundBy(own, Rounding<L"cfarearfig", L"cfarearmode">())), ManRounding()) * q; break;
   }
   AddToTable(FirstCumulativeNumber(), addition);
   *flow = CumulativeWithAdditions();
@@ -500,7 +533,7 @@ double CSpanCale::SumOfItems(const std::vector<AreaItem>& items, int32_t filter)
       if (ratios == nullptr) continue;
       if (filter == 1) {
         double coefficients = 0.0;
-        for (const wchar_t* key : kSewageCoefficients) coefficients += Field(*ratios, key);
+        for (int32_t kind = 1; kind <= 6; ++kind) coefficients += Field(*ratios, TermKindOf(kind).coefficient);
         if (coefficients <= 1e-5) continue;
       } else if (Field(*ratios, dw::AttrKey<L"rtrainratio">()) <= 1e-5) {
         continue;

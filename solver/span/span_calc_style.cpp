@@ -15,15 +15,6 @@ bool IsStormStyle(const std::wstring& kind) {
   return kind == L"qrrational" || kind == L"qrexperiment" || kind == L"qrmulti";
 }
 
-// The two-letter key prefix of a storm method kind.
-const wchar_t* StormPrefix(const std::wstring& kind) {
-  if (kind == L"qrrational") return L"qr";
-  if (kind == L"qrexperiment") return L"qe";
-  if (kind == L"qrline") return L"ql";
-  if (kind == L"qrriver") return L"qv";
-  return nullptr;
-}
-
 }  // namespace
 
 CSpanCalcStyle::CSpanCalcStyle() = default;
@@ -116,7 +107,7 @@ int32_t CSpanCalcStyle::LoadRainByKind(const std::wstring& kind, int32_t id) {
   return 0;
 }
 
-int32_t CSpanCalcStyle::LoadSewage(int32_t id, const wchar_t* ratioKey) {
+int32_t CSpanCalcStyle::LoadSewage(int32_t id, dw::CAttributeName ratioKey) {
   if (m_pStore == nullptr) return 0;  // never loaded through SpanCalcStyleInit
   m_strSewageTag = m_strMainTag;
   std::unique_ptr<CPipeObject> method;
@@ -132,25 +123,24 @@ int32_t CSpanCalcStyle::LoadSewage(int32_t id, const wchar_t* ratioKey) {
   return m_pSewageRatioSet ? 1 : 0;
 }
 
-int32_t CSpanCalcStyle::SetSvPerAreaObject(int32_t id) { return LoadSewage(id, L"saratiosetnum"); }
-int32_t CSpanCalcStyle::SetSvPerPopulaObject(int32_t id) { return LoadSewage(id, L"spratiosetnum"); }
-int32_t CSpanCalcStyle::SetSvYokohamaObject(int32_t id) { return LoadSewage(id, L"syratiosetnum"); }
-int32_t CSpanCalcStyle::SetCombiObject(int32_t id) { return LoadSewage(id, L"rrratiosetnum"); }
+int32_t CSpanCalcStyle::SetSvPerAreaObject(int32_t id) { return LoadSewage(id, dw::AttrKey<L"saratiosetnum">()); }
+int32_t CSpanCalcStyle::SetSvPerPopulaObject(int32_t id) { return LoadSewage(id, dw::AttrKey<L"spratiosetnum">()); }
+int32_t CSpanCalcStyle::SetSvYokohamaObject(int32_t id) { return LoadSewage(id, dw::AttrKey<L"syratiosetnum">()); }
+int32_t CSpanCalcStyle::SetCombiObject(int32_t id) { return LoadSewage(id, dw::AttrKey<L"rrratiosetnum">()); }
 
 int32_t CSpanCalcStyle::LoadRain(int32_t id, const std::wstring& kind, double multiArea) {
-  const wchar_t* prefix = StormPrefix(kind);
-  if (prefix == nullptr || m_pStore == nullptr) return 0;
+  const dw::solver::StormKeys* keys = dw::solver::StormKeysOf(kind);
+  if (keys == nullptr || m_pStore == nullptr) return 0;
   std::unique_ptr<CQrMultiArea> method;
   if (kind == L"qrrational") method = m_pStore->GetQrrationalObject(id);
   else if (kind == L"qrexperiment") method = m_pStore->GetQrexperimentObject(id);
   else if (kind == L"qrline") method = m_pStore->GetQrlineObject(id);
   else method = m_pStore->GetQrriverObject(id);
   if (!method) return 0;
-  const std::wstring p = prefix;
   method->SetMultiArea(multiArea);
-  const std::wstring name = method->GetSubAttribute(p + L"name");
-  const int32_t setNumber = method->GetSubAttributeInt(p + L"ratiosetnum", 0);
-  const bool byArea = method->GetSubAttributeInt(p + L"supvemode", 0) == 1;
+  const std::wstring name = method->GetSubAttribute(keys->name);
+  const int32_t setNumber = method->GetSubAttributeInt(keys->ratioSetNum, 0);
+  const bool byArea = method->GetSubAttributeInt(keys->supVeMode, 0) == 1;
   const bool riverTable = kind == L"qrriver" && method->GetSubAttributeInt(dw::AttrKey<L"qvtimeflg">(), 0) != 0;
   m_rainTags.push_back(kind);
   m_rainMethods.push_back(std::move(method));
@@ -170,10 +160,23 @@ int32_t CSpanCalcStyle::LoadRain(int32_t id, const std::wstring& kind, double mu
   return 1;
 }
 
-int32_t CSpanCalcStyle::SetQrRationalObject(int32_t id) { return LoadRain(id, L"qrrational", 0.0); }
-int32_t CSpanCalcStyle::SetQrExPerimentObject(int32_t id) { return LoadRain(id, L"qrexperiment", 0.0); }
-int32_t CSpanCalcStyle::SetQrLineObject(int32_t id) { return LoadRain(id, L"qrline", 0.0); }
-int32_t CSpanCalcStyle::SetQrRiverObject(int32_t id) { return LoadRain(id, L"qrriver", 0.0); }
+// The kinds as texts made once: every span's set-up loads its method by kind.
+int32_t CSpanCalcStyle::SetQrRationalObject(int32_t id) {
+  static const std::wstring kKind = L"qrrational";
+  return LoadRain(id, kKind, 0.0);
+}
+int32_t CSpanCalcStyle::SetQrExPerimentObject(int32_t id) {
+  static const std::wstring kKind = L"qrexperiment";
+  return LoadRain(id, kKind, 0.0);
+}
+int32_t CSpanCalcStyle::SetQrLineObject(int32_t id) {
+  static const std::wstring kKind = L"qrline";
+  return LoadRain(id, kKind, 0.0);
+}
+int32_t CSpanCalcStyle::SetQrRiverObject(int32_t id) {
+  static const std::wstring kKind = L"qrriver";
+  return LoadRain(id, kKind, 0.0);
+}
 
 int32_t CSpanCalcStyle::SetQrMultiObject(int32_t id) {
   if (m_pStore == nullptr) return 0;
@@ -193,8 +196,7 @@ int32_t CSpanCalcStyle::SetQrMultiObject(int32_t id) {
   return 1;
 }
 
-int32_t CSpanCalcStyle::GetMultiFromArea(double area, const CQrMultiArea** method, std::wstring* kind,
-                                         const CRaitoSet** ratioSet) const {
+int32_t CSpanCalcStyle::MultiIndexFromArea(double area) const {
   int32_t best = -1;
   const size_t n = std::min({m_rainTags.size(), m_rainMethods.size(), m_rainRatioSets.size()});
   for (size_t i = 0; i < n; ++i) {
@@ -202,6 +204,12 @@ int32_t CSpanCalcStyle::GetMultiFromArea(double area, const CQrMultiArea** metho
     if (!(area < limit)) continue;
     if (best < 0 || limit <= m_rainMethods[static_cast<size_t>(best)]->GetMultiArea()) best = static_cast<int32_t>(i);
   }
+  return best;
+}
+
+int32_t CSpanCalcStyle::GetMultiFromArea(double area, const CQrMultiArea** method, std::wstring* kind,
+                                         const CRaitoSet** ratioSet) const {
+  const int32_t best = MultiIndexFromArea(area);
   if (best < 0) return 0;
   const auto b = static_cast<size_t>(best);
   if (method) *method = m_rainMethods[b].get();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "records/kinds/record_classes.h"
+#include "solver/span/storm_keys.h"
 
 class CObjectManager;
 
@@ -92,14 +93,17 @@ class CSpanCalcStyle {
  private:
   // The storm method that answers for the area: 1 found; 0 a kind that answers nothing;
   // 2 the style has no storm method; -1 no band qualifies.
-  int32_t AnsweringMethod(double area, const CQrMultiArea** method, std::wstring* kind,
+  // The kind is the loaded method's own tag, not a copy.
+  int32_t AnsweringMethod(double area, const CQrMultiArea** method, const std::wstring** kind,
                           const CRaitoSet** ratioSet) const;
-  int32_t LoadSewage(int32_t id, const wchar_t* ratioKey);
+  // The index of the band GetMultiFromArea answers with; -1 when none qualifies.
+  int32_t MultiIndexFromArea(double area) const;
+  int32_t LoadSewage(int32_t id, dw::CAttributeName ratioKey);
   int32_t LoadRain(int32_t id, const std::wstring& kind, double multiArea);
   int32_t LoadSewageByKind(const std::wstring& kind, int32_t id);
   int32_t LoadRainByKind(const std::wstring& kind, int32_t id);
   template <class Reader>
-  int32_t ReadSetting(double area, const wchar_t* suffix, Reader read) const;
+  int32_t ReadSetting(double area, dw::CAttributeName dw::solver::StormKeys::*setting, Reader read) const;
 
   CObjectManager* m_pStore = nullptr;
   std::wstring m_strMainTag;

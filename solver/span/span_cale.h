@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,21 @@ class CSectionCale;
 class CSpanCalcStyle;
 namespace dw::solver {
 class CUpstreamAreas;
+
+// The calculation figures a column is rounded by: its digits ("<prefix>fig") and its way of
+// rounding ("<prefix>mode").
+struct RoundKeys {
+  dw::CAttributeName fig;
+  dw::CAttributeName mode;
+};
+
+// The keys of a rounding named in the code: Rounding<L"cfmanfig", L"cfmanmode">().
+template <dw::CAttributeLiteral Fig, dw::CAttributeLiteral Mode>
+const RoundKeys& Rounding() {
+  static const RoundKeys keys{dw::AttrKey<Fig>(), dw::AttrKey<Mode>()};
+  return keys;
 }
+}  // namespace dw::solver
 
 class CSpanCale {
   // Reads the route's inflow and outflow lists and sums them as the members below do.
@@ -883,7 +898,7 @@ class CSpanCale {
 
  private:
   CRaitoSet* RatioSetOf(int32_t number) const;
-  double RoundBy(double value, const wchar_t* prefix) const;  // column rounding by "<prefix>fig/mode"
+  double RoundBy(double value, const dw::solver::RoundKeys& keys) const;
   static std::vector<AreaItem> ItemsOf(const std::vector<const CAreaSet*>& sets);
   static std::vector<AreaItem> ItemsOf(const AreaTSetList* sets);
   std::vector<AreaItem> InItemsOf(const dw::IdList& inSetIds) const;
@@ -949,12 +964,12 @@ class CSpanCale {
   // Places a record on the route by span number k, input distance and direction; writes the
   // span id and distance keys. False when the point lies off the route (span id "0" written).
   struct PlaceKeys {
-    const wchar_t* spanNum;
-    const wchar_t* inDist;
-    const wchar_t* distDir;
-    const wchar_t* spanId;
-    const wchar_t* dist;
-    const wchar_t* profileFlag;  // null: the record has none
+    dw::CAttributeName spanNum;
+    dw::CAttributeName inDist;
+    dw::CAttributeName distDir;
+    dw::CAttributeName spanId;
+    dw::CAttributeName dist;
+    std::optional<dw::CAttributeName> profileFlag;  // none: the record has none
     uint32_t badNumber, beyondSpan, beyondRoute;
   };
   // A refused placement leaves its message in `refusal`, to be said by the set-up of the span
@@ -979,7 +994,7 @@ class CSpanCale {
                                                                      std::vector<const T*>& refused);
   template <class T, class Getter>
   void ListBySpanNumber(dw::solver::RouteRecords<T>& list, dw::solver::CRouteCache::Related group, Getter find,
-                        const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report);
+                        dw::CAttributeName numberKey, dw::CAttributeName idKey, uint32_t message, bool report);
   // The route's resolution of the group from the set-up's route cache, or a fresh one (kept in
   // the cache when there is one).
   template <class R, class Make>
@@ -989,7 +1004,7 @@ class CSpanCale {
   // of the list whose attribute names the span's number (a caller's own list).
   template <class T>
   std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::list<T*>& list,
-                               const wchar_t* key) const {
+                               dw::CAttributeName key) const {
     const int32_t number = SpanInt(dw::AttrKey<L"spno">());
     if (&list == own.get()) return own.At(number);
     std::vector<T*> found;
@@ -1045,7 +1060,7 @@ class CSpanCale {
   int32_t AverageAlongSpan(double* out, bool cover, int32_t groundKind, int32_t endsOnly, bool drawingRounding);
   double SumInflowAreas(const dw::IdList& areaInqIds, bool allMustHaveSets, bool* complete) const;
   double SumOutflowAreas(const dw::IdList& areaOutqIds, bool allMustHaveSets, bool* complete) const;
-  double MaxAreaInq(int32_t& id, const wchar_t* key) const;
+  double MaxAreaInq(int32_t& id, dw::CAttributeName key) const;
   // Height rules on one end: the cover from the ground of the mode (0 planned, else existing).
   double CoverAt(bool upper, bool existing) const;
   double LowerEndGl(bool existing) const { return existing ? getSpanLowEndOldGl() : getSpanLowEndNewGl(); }

@@ -83,11 +83,11 @@ int32_t CSpanCale::ConvertItems(const std::vector<AreaItem>& items, bool roundTe
     if (ratios == nullptr) return fail();
     if (sewageSide) {
       const double term = bs > 1e-5 ? SewageCoefficient(*ratios) * item.area / bs : 0.0;
-      sewageSum += roundTerms ? RoundBy(term, L"cfarear") : term;
+      sewageSum += roundTerms ? RoundBy(term, dw::solver::Rounding<L"cfarearfig", L"cfarearmode">()) : term;
     }
     if (rainSide) {
       const double term = br > 1e-5 ? ConversionField(*ratios, dw::AttrKey<L"rtrainratio">()) * item.area / br : 0.0;
-      rainSum += roundTerms ? RoundBy(term, L"cfarear") : term;
+      rainSum += roundTerms ? RoundBy(term, dw::solver::Rounding<L"cfarearfig", L"cfarearmode">()) : term;
     }
   }
   *rain = rainSum;
@@ -159,7 +159,7 @@ int32_t CSpanCale::ConvertHouseItems(const std::vector<AreaItem>& items, bool ro
       return 0;
     }
     const double term = bs > 1e-5 ? ConversionField(*ratios, dw::AttrKey<L"rtmanratio">()) * item.houses / bs : 0.0;
-    sum += roundTerms ? RoundBy(term, L"cfarear") : term;
+    sum += roundTerms ? RoundBy(term, dw::solver::Rounding<L"cfarearfig", L"cfarearmode">()) : term;
   }
   *houses = sum;
   return 1;
@@ -206,7 +206,7 @@ int32_t CSpanCale::AverageRainOfItems(const std::vector<AreaItem>& items, double
     }
     sum += ConversionField(*ratios, dw::AttrKey<L"rtrainratio">()) * item.area;
   }
-  *ratio = RoundBy(sum / weight, L"cfrratio");
+  *ratio = RoundBy(sum / weight, dw::solver::Rounding<L"cfrratiofig", L"cfrratiomode">());
   return 1;
 }
 
@@ -236,7 +236,7 @@ double CSpanCale::PlainMeanRainOfItems(const std::vector<AreaItem>& items, bool*
     sum += ConversionField(*ratios, dw::AttrKey<L"rtrainratio">());
   }
   if (defined != nullptr) *defined = true;
-  return RoundBy(sum / static_cast<double>(items.size()), L"cfrratio");
+  return RoundBy(sum / static_cast<double>(items.size()), dw::solver::Rounding<L"cfrratiofig", L"cfrratiomode">());
 }
 
 double CSpanCale::get_TanaveRRatio(const std::vector<const CAreaSet*>& sets, bool* defined) {
@@ -267,11 +267,11 @@ int32_t CSpanCale::AverageSewageOfItems(const std::vector<AreaItem>& items, doub
   }
   double mean = sum / weight;
   if (key == L"rtsewageratio") {
-    mean = RoundBy(mean, L"cfsratio");
+    mean = RoundBy(mean, dw::solver::Rounding<L"cfsratiofig", L"cfsratiomode">());
   } else if (key == L"rtpopularatio") {
-    mean = RoundBy(mean, L"cfpratio");
+    mean = RoundBy(mean, dw::solver::Rounding<L"cfpratiofig", L"cfpratiomode">());
   } else if (key == L"rtmanratio") {
-    mean = RoundBy(mean, L"cfmratio");
+    mean = RoundBy(mean, dw::solver::Rounding<L"cfmratiofig", L"cfmratiomode">());
   }
   *ratio = mean;
   return 1;

@@ -9,52 +9,53 @@
 
 namespace {
 
-const wchar_t* FlowStormPrefix(const std::wstring& kind) {
-  if (kind == L"qrrational") return L"qr";
-  if (kind == L"qrexperiment") return L"qe";
-  if (kind == L"qrline") return L"ql";
-  if (kind == L"qrriver") return L"qv";
-  return nullptr;
-}
-
 // Writes the value with 13 decimals and reads it back: strips the noise of a division so that
 // a whole number of units is recognised as whole.
 double Reread(double v) { return dw::ReadBackFixed(v, 13); }
 
 }  // namespace
 
-int32_t CSpanCalcStyle::AnsweringMethod(double area, const CQrMultiArea** method, std::wstring* kind,
+int32_t CSpanCalcStyle::AnsweringMethod(double area, const CQrMultiArea** method, const std::wstring** kind,
                                         const CRaitoSet** ratioSet) const {
-  std::wstring style = m_strMainTag;
-  if (style == L"combi") {
-    style = m_strCombiRainTag;
-    if (!(style == L"qrrational" || style == L"qrexperiment" || style == L"qrmulti")) return 0;
-  } else if (!(style == L"qrrational" || style == L"qrexperiment" || style == L"qrmulti")) {
+  const std::wstring* style = &m_strMainTag;
+  if (*style == L"combi") {
+    style = &m_strCombiRainTag;
+    if (!(*style == L"qrrational" || *style == L"qrexperiment" || *style == L"qrmulti")) return 0;
+  } else if (!(*style == L"qrrational" || *style == L"qrexperiment" || *style == L"qrmulti")) {
     return 2;
   }
-  if (style == L"qrmulti") return GetMultiFromArea(area, method, kind, ratioSet) == 1 ? 1 : -1;
+  if (*style == L"qrmulti") {
+    const int32_t best = MultiIndexFromArea(area);
+    if (best < 0) return -1;
+    const auto b = static_cast<size_t>(best);
+    *method = m_rainMethods[b].get();
+    *kind = &m_rainTags[b];
+    if (ratioSet) *ratioSet = m_rainRatioSets[b].get();
+    return 1;
+  }
   if (m_rainMethods.empty()) return 0;
   *method = m_rainMethods.front().get();
-  *kind = m_rainTags.front();
+  *kind = &m_rainTags.front();
   if (ratioSet) *ratioSet = m_rainRatioSets.empty() ? nullptr : m_rainRatioSets.front().get();
   return 1;
 }
 
 template <class Reader>
-int32_t CSpanCalcStyle::ReadSetting(double area, const wchar_t* suffix, Reader read) const {
+int32_t CSpanCalcStyle::ReadSetting(double area, dw::CAttributeName dw::solver::StormKeys::*setting,
+                                    Reader read) const {
   const CQrMultiArea* method = nullptr;
-  std::wstring kind;
+  const std::wstring* kind = nullptr;
   const int32_t found = AnsweringMethod(area, &method, &kind, nullptr);
   if (found == 2) return 1;
   if (found != 1) return found;
-  const wchar_t* prefix = FlowStormPrefix(kind);
-  if (prefix == nullptr) return 0;
-  read(*method, std::wstring(prefix) + suffix);
+  const dw::solver::StormKeys* keys = dw::solver::StormKeysOf(*kind);
+  if (keys == nullptr) return 0;
+  read(*method, keys->*setting);
   return 0;
 }
 
 int32_t CSpanCalcStyle::GetQrTimeIn(double area, double* minutes) const {
-  const int32_t r = ReadSetting(area, L"timein", [&](const CPipeObject& m, const std::wstring& key) {
+  const int32_t r = ReadSetting(area, &dw::solver::StormKeys::timeIn, [&](const CPipeObject& m, dw::CAttributeName key) {
     *minutes = m.GetSubAttributeDouble(key, 0.0);
   });
   if (r == 1) *minutes = 10.0;
@@ -62,7 +63,7 @@ int32_t CSpanCalcStyle::GetQrTimeIn(double area, double* minutes) const {
 }
 
 int32_t CSpanCalcStyle::GetQrArrTime(double area, int32_t* value) const {
-  const int32_t r = ReadSetting(area, L"arrtime", [&](const CPipeObject& m, const std::wstring& key) {
+  const int32_t r = ReadSetting(area, &dw::solver::StormKeys::arrTime, [&](const CPipeObject& m, dw::CAttributeName key) {
     *value = m.GetSubAttributeInt(key, 0);
   });
   if (r == 1) *value = 0;
@@ -70,7 +71,7 @@ int32_t CSpanCalcStyle::GetQrArrTime(double area, int32_t* value) const {
 }
 
 int32_t CSpanCalcStyle::GetSupVeMode(double area, int32_t* value) const {
-  const int32_t r = ReadSetting(area, L"supvemode", [&](const CPipeObject& m, const std::wstring& key) {
+  const int32_t r = ReadSetting(area, &dw::solver::StormKeys::supVeMode, [&](const CPipeObject& m, dw::CAttributeName key) {
     *value = m.GetSubAttributeInt(key, 0);
   });
   if (r == 1) *value = 0;
@@ -78,8 +79,8 @@ int32_t CSpanCalcStyle::GetSupVeMode(double area, int32_t* value) const {
 }
 
 int32_t CSpanCalcStyle::GetSupVeMainSub(double area, int32_t sub, double* velocity) const {
-  const wchar_t* suffix = sub == 0 ? L"supvemain" : L"supvesub";
-  const int32_t r = ReadSetting(area, suffix, [&](const CPipeObject& m, const std::wstring& key) {
+  const auto setting = sub == 0 ? &dw::solver::StormKeys::supVeMain : &dw::solver::StormKeys::supVeSub;
+  const int32_t r = ReadSetting(area, setting, [&](const CPipeObject& m, dw::CAttributeName key) {
     *velocity = m.GetSubAttributeDouble(key, 0.0);
   });
   if (r == 1) *velocity = 1.0;
@@ -88,7 +89,7 @@ int32_t CSpanCalcStyle::GetSupVeMainSub(double area, int32_t sub, double* veloci
 
 int32_t CSpanCalcStyle::get_RouteVemode(double area) const {
   int32_t mode = 0;
-  const int32_t r = ReadSetting(area, L"vemode", [&](const CPipeObject& m, const std::wstring& key) {
+  const int32_t r = ReadSetting(area, &dw::solver::StormKeys::veMode, [&](const CPipeObject& m, dw::CAttributeName key) {
     mode = m.GetSubAttributeInt(key, 0);
   });
   if (r == -1) return -1;
@@ -97,7 +98,7 @@ int32_t CSpanCalcStyle::get_RouteVemode(double area) const {
 
 int32_t CSpanCalcStyle::GetSupVeArea(double area, double* velocity) const {
   const CQrMultiArea* method = nullptr;
-  std::wstring kind;
+  const std::wstring* kind = nullptr;
   const int32_t found = AnsweringMethod(area, &method, &kind, nullptr);
   if (found == 2) {
     *velocity = 1.0;
@@ -106,7 +107,7 @@ int32_t CSpanCalcStyle::GetSupVeArea(double area, double* velocity) const {
   if (found == -1) return -1;
   std::wstring name;
   if (found == 1) {
-    if (const wchar_t* prefix = FlowStormPrefix(kind)) name = method->GetSubAttribute(std::wstring(prefix) + L"name");
+    if (const dw::solver::StormKeys* keys = dw::solver::StormKeysOf(*kind)) name = method->GetSubAttribute(keys->name);
   }
   const CAreasupve* best = nullptr;
   double bestArea = 0.0;
@@ -125,7 +126,7 @@ int32_t CSpanCalcStyle::GetSupVeArea(double area, double* velocity) const {
 int32_t CSpanCalcStyle::getCQperHa(double area, double flowTime, double length, double* q, double* riverTime) const {
   *riverTime = -1.0;
   const CQrMultiArea* method = nullptr;
-  std::wstring kind;
+  const std::wstring* kind = nullptr;
   const int32_t found = AnsweringMethod(area, &method, &kind, nullptr);
   if (found == 2) {
     *q = 0.0;
@@ -134,13 +135,13 @@ int32_t CSpanCalcStyle::getCQperHa(double area, double flowTime, double length, 
   if (found == -1) return -1;
   double value = 0.0;
   if (found == 1) {
-    if (kind == L"qrrational") {
+    if (*kind == L"qrrational") {
       value = getCQgUnit(*method, flowTime, length);
-    } else if (kind == L"qrexperiment") {
+    } else if (*kind == L"qrexperiment") {
       value = getCQjUnit(*method, area);
-    } else if (kind == L"qrline") {
+    } else if (*kind == L"qrline") {
       value = getCQlinearUnit(*method, area);
-    } else if (kind == L"qrriver") {
+    } else if (*kind == L"qrriver") {
       double t = -1.0;
       value = getCQriverUnit(*method, area, flowTime, &t);
       if (t > 0) *riverTime = t;
@@ -217,40 +218,38 @@ double CSpanCalcStyle::getCQriverUnit(const CPipeObject& m, double area, double 
 }
 
 double CSpanCalcStyle::getSewagePerManSec() const {
-  const auto read = [&](const wchar_t* key) {
+  const auto read = [&](dw::CAttributeName key) {
     return m_pSewageMethod ? m_pSewageMethod->GetSubAttributeDouble(key, 0.0) : 0.0;
   };
-  std::wstring kind = m_strMainTag;
-  if (kind == L"combi") {
-    kind = m_strCombiSewageTag;
-    if (kind == L"rural") return 0.78;
+  const std::wstring* kind = &m_strMainTag;
+  if (*kind == L"combi") {
+    kind = &m_strCombiSewageTag;
+    if (*kind == L"rural") return 0.78;
   }
-  if (kind == L"svperpopula") return read(L"spqpp");
-  if (kind == L"svyokohama") return read(L"syqpp");
-  if (kind == L"rural") return read(L"rrqpp");
+  if (*kind == L"svperpopula") return read(dw::AttrKey<L"spqpp">());
+  if (*kind == L"svyokohama") return read(dw::AttrKey<L"syqpp">());
+  if (*kind == L"rural") return read(dw::AttrKey<L"rrqpp">());
   return 0.78;
 }
 
 int32_t CSpanCalcStyle::GetSvRatioBase(double* ratio) const {
   *ratio = 0.0;
-  const auto read = [&](const wchar_t* key) {
+  const auto read = [&](dw::CAttributeName key) {
     if (m_pSewageRatioSet) *ratio = m_pSewageRatioSet->GetSubAttributeDouble(key, 0.0);
     return 1;
   };
-  std::wstring kind = m_strMainTag;
-  const bool combi = kind == L"combi";
-  if (combi) kind = m_strCombiSewageTag;
-  if (kind == L"svperarea") return read(L"rtsewageratio");
-  if (kind == L"svperpopula" || kind == L"svyokohama") return read(L"rtpopularatio");
-  if (!combi && kind == L"rural") return read(L"rtmanratio");
+  const bool combi = m_strMainTag == L"combi";
+  const std::wstring& kind = combi ? m_strCombiSewageTag : m_strMainTag;
+  if (kind == L"svperarea") return read(dw::AttrKey<L"rtsewageratio">());
+  if (kind == L"svperpopula" || kind == L"svyokohama") return read(dw::AttrKey<L"rtpopularatio">());
+  if (!combi && kind == L"rural") return read(dw::AttrKey<L"rtmanratio">());
   return combi ? 1 : 0;
 }
 
 int32_t CSpanCalcStyle::GetQrRatioBase(double area, double* ratio) const {
   *ratio = 0.0;
-  std::wstring kind = m_strMainTag;
-  const bool combi = kind == L"combi";
-  if (combi) kind = m_strCombiRainTag;
+  const bool combi = m_strMainTag == L"combi";
+  const std::wstring& kind = combi ? m_strCombiRainTag : m_strMainTag;
   if (kind == L"qrrational" || kind == L"qrexperiment") {
     if (!m_rainRatioSets.empty() && m_rainRatioSets.front()) {
       *ratio = m_rainRatioSets.front()->GetSubAttributeDouble(dw::AttrKey<L"rtrainratio">(), 0.0);

@@ -9,6 +9,7 @@
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
+#include "solver/span/record_reads.h"
 #include "solver/span/span_calc_style.h"
 #include "solver/span/span_cale.h"
 
@@ -276,14 +277,14 @@ double CSpanCale::GetMtAreaAll() const {
     const CMountInq* r = NthMountInq(OwnPart(m_lstMountInq), i);                                     \
     return r ? r->GetSubAttributeDouble(key, 0.0) : 0.0;                                            \
   }
-DW_MOUNT_VALUE(GetMtArea, L"mtarea")
-DW_MOUNT_VALUE(GetMtLength, L"mtlength")
-DW_MOUNT_VALUE(GetMtSlant, L"mtslant")
-DW_MOUNT_VALUE(GetMtRainRatio, L"mtrainratio")
-DW_MOUNT_VALUE(GetMtLaterRatio, L"mtlateratio")
+DW_MOUNT_VALUE(GetMtArea, dw::AttrKey<L"mtarea">())
+DW_MOUNT_VALUE(GetMtLength, dw::AttrKey<L"mtlength">())
+DW_MOUNT_VALUE(GetMtSlant, dw::AttrKey<L"mtslant">())
+DW_MOUNT_VALUE(GetMtRainRatio, dw::AttrKey<L"mtrainratio">())
+DW_MOUNT_VALUE(GetMtLaterRatio, dw::AttrKey<L"mtlateratio">())
 #undef DW_MOUNT_VALUE
 
-double CSpanCale::MaxAreaInq(int32_t& id, const wchar_t* key) const {
+double CSpanCale::MaxAreaInq(int32_t& id, dw::CAttributeName key) const {
   double best = 0.0;
   id = 0;
   for (const CAreaInq* r : OwnPart(m_lstAreaInq)) {
@@ -297,8 +298,8 @@ double CSpanCale::MaxAreaInq(int32_t& id, const wchar_t* key) const {
   return best;
 }
 
-double CSpanCale::GetAreaInqMaxTime(int32_t& id) const { return MaxAreaInq(id, L"ararrivetime"); }
-double CSpanCale::GetAreaInqMaxLen(int32_t& id) const { return MaxAreaInq(id, L"arlength"); }
+double CSpanCale::GetAreaInqMaxTime(int32_t& id) const { return MaxAreaInq(id, dw::AttrKey<L"ararrivetime">()); }
+double CSpanCale::GetAreaInqMaxLen(int32_t& id) const { return MaxAreaInq(id, dw::AttrKey<L"arlength">()); }
 
 namespace {
 
@@ -313,13 +314,13 @@ void TimeAndLength(const CObjectManager& store, int32_t id, double& time, double
 }  // namespace
 
 bool CSpanCale::get_AinqMaxtimeData(int32_t& id, double& time, double& length) const {
-  MaxAreaInq(id, L"ararrivetime");
+  MaxAreaInq(id, dw::AttrKey<L"ararrivetime">());
   TimeAndLength(*m_pObjectManager, id, time, length);
   return true;
 }
 
 bool CSpanCale::get_AinqMaxlenData(int32_t& id, double& time, double& length) const {
-  MaxAreaInq(id, L"arlength");
+  MaxAreaInq(id, dw::AttrKey<L"arlength">());
   TimeAndLength(*m_pObjectManager, id, time, length);
   return true;
 }
@@ -352,8 +353,8 @@ int32_t CSpanCale::get_Tlsetmode() const {
 namespace {
 
 template <class List>
-double LowestFlagged(const CSpanCale& span, const List& list, const wchar_t* numberKey, const wchar_t* flagKey,
-                     const wchar_t* levelKey) {
+double LowestFlagged(const CSpanCale& span, const List& list, dw::CAttributeName numberKey, dw::CAttributeName flagKey,
+                     dw::CAttributeName levelKey) {
   double best = kNoLevel;
   const int32_t no = span.GetCalcSpanOerder();
   for (const auto* r : list) {
@@ -367,10 +368,12 @@ double LowestFlagged(const CSpanCale& span, const List& list, const wchar_t* num
 }  // namespace
 
 double CSpanCale::GetAreaInqLowInv() const {
-  return LowestFlagged(*this, m_lstAreaInq.At(GetCalcSpanOerder()), L"arspannum", L"arsecdefflg", L"arinv");
+  return LowestFlagged(*this, m_lstAreaInq.At(GetCalcSpanOerder()), dw::AttrKey<L"arspannum">(), dw::AttrKey<L"arsecdefflg">(),
+                       dw::AttrKey<L"arinv">());
 }
 double CSpanCale::GetFixInqLowInv() const {
-  return LowestFlagged(*this, m_lstFixInq.At(GetCalcSpanOerder()), L"fxspannum", L"fxsecdefflg", L"fxinv");
+  return LowestFlagged(*this, m_lstFixInq.At(GetCalcSpanOerder()), dw::AttrKey<L"fxspannum">(), dw::AttrKey<L"fxsecdefflg">(),
+                       dw::AttrKey<L"fxinv">());
 }
 
 double CSpanCale::GetAreaInqMaxWa(std::wstring* name) {
@@ -415,7 +418,7 @@ std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const st
     if (!store.GetConnectALlSpanToNode(r->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0), ids)) continue;
     for (int32_t id : ids) {
       const CSpan* span = store.GetSpanObjectOriginal(id);
-      if (span != nullptr && !span->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) spans.push_back(span);
+      if (span != nullptr && !dw::solver::IsBlankAttribute(*span, dw::AttrKey<L"spsecrecname">())) spans.push_back(span);
     }
   }
   return spans;

@@ -7,6 +7,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
 #include "solver/span/gradient_stats.h"
+#include "solver/span/record_reads.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
 
@@ -105,7 +106,7 @@ std::shared_ptr<R> CSpanCale::RouteResolution(CRouteCache::Related group, Make m
 
 template <class T, class Getter>
 void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related group, Getter find,
-                                 const wchar_t* numberKey, const wchar_t* idKey, uint32_t message, bool report) {
+                                 dw::CAttributeName numberKey, dw::CAttributeName idKey, uint32_t message, bool report) {
   const auto route = RouteResolution<NumberedRecords<T>>(group, [&](NumberedRecords<T>& resolved) {
     dw::IdList found;
     if (!RelatedIds(group, m_nRouteId, found)) return;
@@ -137,28 +138,28 @@ void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related gro
 
 void CSpanCale::set_lstAreaInq(bool report) {
   ListBySpanNumber(m_lstAreaInq, CRouteCache::Related::kAreaInqOfRoute,
-                   [&](int32_t id) { return m_pObjectManager->GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid",
-                   IDS_SV_AREAINQ_BAD_SPANNUM, report);
+                   [&](int32_t id) { return m_pObjectManager->GetAreaInqObjectOriginal(id); }, dw::AttrKey<L"arspannum">(),
+                   dw::AttrKey<L"arspanid">(), IDS_SV_AREAINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstAreaOutq(bool report) {
   ListBySpanNumber(m_lstAreaOutq, CRouteCache::Related::kAreaOutqOfRoute,
-                   [&](int32_t id) { return m_pObjectManager->GetAreaOutqObjectOriginal(id); }, L"aospannum",
-                   L"aospanid", IDS_SV_AREAOUTQ_BAD_SPANNUM, report);
+                   [&](int32_t id) { return m_pObjectManager->GetAreaOutqObjectOriginal(id); }, dw::AttrKey<L"aospannum">(),
+                   dw::AttrKey<L"aospanid">(), IDS_SV_AREAOUTQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstFixInq(bool report) {
   ListBySpanNumber(m_lstFixInq, CRouteCache::Related::kFixInqOfRoute,
-                   [&](int32_t id) { return m_pObjectManager->GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid",
-                   IDS_SV_FIXINQ_BAD_SPANNUM, report);
+                   [&](int32_t id) { return m_pObjectManager->GetFixInqObjectOriginal(id); }, dw::AttrKey<L"fxspannum">(),
+                   dw::AttrKey<L"fxspanid">(), IDS_SV_FIXINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstMountInq(bool report) {
   ListBySpanNumber(m_lstMountInq, CRouteCache::Related::kMountInqOfRoute,
-                   [&](int32_t id) { return m_pObjectManager->GetMountInqObjectOriginal(id); }, L"mtspannum",
-                   L"mtspanid", IDS_SV_MOUNTINQ_BAD_SPANNUM, report);
+                   [&](int32_t id) { return m_pObjectManager->GetMountInqObjectOriginal(id); }, dw::AttrKey<L"mtspannum">(),
+                   dw::AttrKey<L"mtspanid">(), IDS_SV_MOUNTINQ_BAD_SPANNUM, report);
 }
 void CSpanCale::set_lstOutq(bool report) {
   ListBySpanNumber(m_lstOutq, CRouteCache::Related::kOutqOfRoute,
-                   [&](int32_t id) { return m_pObjectManager->GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid",
-                   IDS_SV_OUTQ_BAD_SPANNUM, report);
+                   [&](int32_t id) { return m_pObjectManager->GetOutqObjectOriginal(id); }, dw::AttrKey<L"oqspannum">(),
+                   dw::AttrKey<L"oqspanid">(), IDS_SV_OUTQ_BAD_SPANNUM, report);
 }
 
 void CSpanCale::set_lstIcpInq(bool report) {
@@ -192,7 +193,8 @@ void CSpanCale::set_lstIcpInq(bool report) {
       if (report) MakeMessage(IDS_SV_ICPINQ_INVALID, 0);
       continue;
     }
-    static const wchar_t* const kFlows[3] = {L"spqrall", L"sewageqrall", L"rainqrall"};
+    static const dw::CAttributeName kFlows[3] = {dw::AttrKey<L"spqrall">(), dw::AttrKey<L"sewageqrall">(),
+                                                 dw::AttrKey<L"rainqrall">()};
     CIcpInq* inflow = top.inflow;
     const int32_t source = inflow->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0);
     const int32_t which = inflow->GetSubAttributeInt(dw::AttrKey<L"icinqflg">(), 0);
@@ -202,7 +204,7 @@ void CSpanCale::set_lstIcpInq(bool report) {
     if (which >= 0 && which <= 2 && RelatedIds(CRouteCache::Related::kSpanAtNode, source, connected)) {
       for (int32_t c : connected) {
         const CSpan* from = m_pObjectManager->GetSpanObjectOriginal(c);
-        if (from != nullptr && !from->GetSubAttribute(dw::AttrKey<L"spsecrecname">()).empty()) {
+        if (from != nullptr && !dw::solver::IsBlankAttribute(*from, dw::AttrKey<L"spsecrecname">())) {
           sum += from->GetSubAttributeDouble(kFlows[which], 0.0);
         }
       }
@@ -222,7 +224,7 @@ bool CSpanCale::PlaceOnRoute(CPipeObject& record, const PlaceKeys& keys, Placeme
   const bool fromBottom = record.GetSubAttributeInt(keys.distDir, 0) == 1;
   const auto reject = [&](uint32_t message, int32_t sayAt) {
     record.WriteSubAttribute(keys.spanId, L"0");
-    if (keys.profileFlag != nullptr) record.WriteSubAttribute(keys.profileFlag, L"0");
+    if (keys.profileFlag) record.WriteSubAttribute(*keys.profileFlag, L"0");
     refusal = PlacementRefusal{message, sayAt};
     return false;
   };
@@ -262,7 +264,8 @@ void CSpanCale::set_lstGlChange(bool report) {
   const auto route = RouteResolution<PlacedRecords>(CRouteCache::Related::kGlChangeOfRoute, [&](PlacedRecords& resolved) {
     dw::IdList ids;
     if (!RelatedIds(CRouteCache::Related::kGlChangeOfRoute, m_nRouteId, ids)) return;
-    const PlaceKeys keys{L"glspannum", L"glindist", L"gldistdir", L"glspanid", L"gldist", nullptr,
+    const PlaceKeys keys{dw::AttrKey<L"glspannum">(), dw::AttrKey<L"glindist">(), dw::AttrKey<L"gldistdir">(),
+                         dw::AttrKey<L"glspanid">(), dw::AttrKey<L"gldist">(), std::nullopt,
                          IDS_SV_GL_BAD_SPANNUM, IDS_SV_GL_BEYOND_SPAN, IDS_SV_GL_BEYOND_ROUTE};
     for (int32_t id : ids) {
       CGlChange* point = m_pObjectManager->GetGlChangeObjectOriginal(id);
@@ -359,7 +362,8 @@ std::shared_ptr<RoutePlacements<T>> CSpanCale::PlaceOnRoutesSpans(CRouteCache::R
 bool CSpanCale::set_lstIntersDat(bool report) {
   m_lstIntersSpan.clear();
   m_lstInterPosSpan.clear();
-  const PlaceKeys keys{L"ipspannum", L"ipindist", L"ipdistdir", L"ipspanid", L"ipdist", L"ipprofiledefflg",
+  const PlaceKeys keys{dw::AttrKey<L"ipspannum">(), dw::AttrKey<L"ipindist">(), dw::AttrKey<L"ipdistdir">(),
+                       dw::AttrKey<L"ipspanid">(), dw::AttrKey<L"ipdist">(), dw::AttrKey<L"ipprofiledefflg">(),
                        IDS_SV_IP_BAD_SPANNUM, IDS_SV_IP_BEYOND_SPAN, IDS_SV_IP_BEYOND_ROUTE};
   std::vector<const CIntPos*> refused;
   const auto route = PlaceOnRoutesSpans<CIntPos>(
@@ -377,7 +381,8 @@ bool CSpanCale::set_lstIntersDat(bool report) {
 
 bool CSpanCale::set_lstLateral(bool report) {
   m_lstLateralSpan.clear();
-  const PlaceKeys keys{L"laspannum", L"laindist", L"ladistdir", L"laspanid", L"ladist", L"laprofiledefflg",
+  const PlaceKeys keys{dw::AttrKey<L"laspannum">(), dw::AttrKey<L"laindist">(), dw::AttrKey<L"ladistdir">(),
+                       dw::AttrKey<L"laspanid">(), dw::AttrKey<L"ladist">(), dw::AttrKey<L"laprofiledefflg">(),
                        IDS_SV_LA_BAD_SPANNUM, IDS_SV_LA_BEYOND_SPAN, IDS_SV_LA_BEYOND_ROUTE};
   std::vector<const CLateral*> refused;
   // A lateral stands for itself on the route.
@@ -423,21 +428,24 @@ bool SectionSizes(const CObjectManager& store, const std::wstring& name, Sizes& 
   out.id = static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr));
   if (out.id == 0) return false;
   const CPipeObject* shape = nullptr;
-  const wchar_t *width = nullptr, *height = nullptr, *top = nullptr, *bottom = nullptr;
+  dw::CAttributeName width, height, top, bottom;
   if (kind == L"pipe" || kind == L"egg") {
     shape = kind == L"pipe" ? static_cast<const CPipeObject*>(store.GetPipeObjectOriginal(out.id))
                             : store.GetEggObjectOriginal(out.id);
-    width = height = kind == L"pipe" ? L"pedia" : L"egdia";
-    top = bottom = kind == L"pipe" ? L"pethick" : L"egthick";
+    width = height = kind == L"pipe" ? dw::AttrKey<L"pedia">() : dw::AttrKey<L"egdia">();
+    top = bottom = kind == L"pipe" ? dw::AttrKey<L"pethick">() : dw::AttrKey<L"egthick">();
   } else if (kind == L"cbox") {
     shape = store.GetCboxObjectOriginal(out.id);
-    width = L"cbwidth", height = L"cbheight", top = L"cbtthick", bottom = L"cbbthick";
+    width = dw::AttrKey<L"cbwidth">(), height = dw::AttrKey<L"cbheight">(), top = dw::AttrKey<L"cbtthick">(),
+    bottom = dw::AttrKey<L"cbbthick">();
   } else if (kind == L"obox") {
     shape = store.GetOboxObjectOriginal(out.id);
-    width = L"obbwidth", height = L"obheight", top = L"obtthick", bottom = L"obbthick";
+    width = dw::AttrKey<L"obbwidth">(), height = dw::AttrKey<L"obheight">(), top = dw::AttrKey<L"obtthick">(),
+    bottom = dw::AttrKey<L"obbthick">();
   } else if (kind == L"ubox") {
     shape = store.GetUboxObjectOriginal(out.id);
-    width = L"ubbwidth", height = L"ubheight", top = L"ubtthick", bottom = L"ubbthick";
+    width = dw::AttrKey<L"ubbwidth">(), height = dw::AttrKey<L"ubheight">(), top = dw::AttrKey<L"ubtthick">(),
+    bottom = dw::AttrKey<L"ubbthick">();
   }
   if (shape == nullptr) return false;
   const double w = shape->GetSubAttributeDouble(width, 0.0);
@@ -467,7 +475,7 @@ bool CSpanCale::GetIntersSize(const CInters* obstacle, double* w, double* hu, do
     if (!ok) s = Sizes{};
   } else if (shape == 1 || shape == 2 || shape == 3) {
     s.w = obstacle->GetSubAttributeDouble(dw::AttrKey<L"inwidth">(), 0.0);
-    s.hu = s.hb = obstacle->GetSubAttributeDouble(shape == 3 ? L"inheight" : L"inwidth", 0.0) / 2.0;
+    s.hu = s.hb = obstacle->GetSubAttributeDouble(shape == 3 ? dw::AttrKey<L"inheight">() : dw::AttrKey<L"inwidth">(), 0.0) / 2.0;
   }
   HandOut(s, w, hu, hb, id, hi, tt, tb);
   return ok;

@@ -12,6 +12,7 @@
 
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
+#include "solver/span/record_reads.h"
 #include "solver/span/solver_constants.h"
 #include "solver/span/span_cale.h"
 #include "xsect/cbox_cale.h"
@@ -183,7 +184,7 @@ int32_t CSpanCale::GetMholeDat(double* inMinus, double* outMinus) {
 
 bool CSpanCale::GetLowMholeDat(double* inMinus) const {
   const CManHole* hole = nullptr;
-  if (m_pLowerNodeRec && !m_pLowerNodeRec->GetSubAttribute(dw::AttrKey<L"manholecode">()).empty()) hole = ManholeOf(m_pLowerNodeRec.get());
+  if (m_pLowerNodeRec && !dw::solver::IsBlankAttribute(*m_pLowerNodeRec, dw::AttrKey<L"manholecode">())) hole = ManholeOf(m_pLowerNodeRec.get());
   else hole = ManholeOf(m_pUpperNodeRec.get());
   if (hole == nullptr) return false;
   *inMinus = hole->GetSubAttributeDouble(dw::AttrKey<L"mhinminus">(), 0.0);

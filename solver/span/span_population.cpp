@@ -22,9 +22,9 @@ int32_t CSpanCale::getMenEach(double* men, bool round) {
   if (method < 2 || method > 4) return 1;
   if (GetPopuRoundBy() == 0 && GetConvArea() != 0) {
     if (method == 4) {
-      *men = round ? RoundBy(GetRHouse() * base, L"cfman") : GetRHouse() * base;
+      *men = round ? RoundBy(GetRHouse() * base, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">()) : GetRHouse() * base;
     } else {
-      *men = RoundBy(GetRareaS() * base, L"cfman");
+      *men = RoundBy(GetRareaS() * base, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
     }
     return 1;
   }
@@ -48,7 +48,7 @@ int32_t CSpanCale::getMenT(double* men) {
     if (GetConvArea() != 0) {
       double base = 0.0;
       if (GetSvRatioBase(&base) == 0) return 0;
-      *men = RoundBy(GetRHouseT() * base, L"cfman");
+      *men = RoundBy(GetRHouseT() * base, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
       return 1;
     }
   }
@@ -65,7 +65,7 @@ int32_t CSpanCale::getInMenT(double* men) {
   if (method < 2 || method > 4) return 1;
   double base = 0.0;
   if (GetSvRatioBase(&base) == 0) return 0;
-  *men = RoundBy((method == 4 ? GetRINhouseT() : GetRINareaST()) * base, L"cfman");
+  *men = RoundBy((method == 4 ? GetRINhouseT() : GetRINareaST()) * base, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
   return 1;
 }
 
@@ -75,7 +75,7 @@ int32_t CSpanCale::getOutMenT(double* men) {
   if (method < 2 || method > 4) return 1;
   double base = 0.0;
   if (GetSvRatioBase(&base) == 0) return 0;
-  *men = RoundBy((method == 4 ? GetROUThouseT() : GetROUTareaST()) * base, L"cfman");
+  *men = RoundBy((method == 4 ? GetROUThouseT() : GetROUTareaST()) * base, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
   return 1;
 }
 
@@ -96,7 +96,7 @@ int32_t CSpanCale::getInMen(const std::list<CAreaInq*>* inflows, double* men) {
     if (done == 0) return 0;
     sum += converted * base;
   }
-  *men = RoundBy(sum, L"cfman");
+  *men = RoundBy(sum, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
   return 1;
 }
 
@@ -116,7 +116,7 @@ int32_t CSpanCale::getOutMen(const std::list<CAreaOutq*>* outflows, double* men)
     if (done == 0) return 0;
     sum += converted * base;
   }
-  *men = RoundBy(sum, L"cfman");
+  *men = RoundBy(sum, dw::solver::Rounding<L"cfmanfig", L"cfmanmode">());
   return 1;
 }
 

@@ -106,7 +106,7 @@ int32_t CSpanCale::getVAv(double* velocity) {
   } else if (AdoptedRouteVelocity(&v) == 0) {
     return 0;
   }
-  *velocity = RoundBy(v, L"cfva");
+  *velocity = RoundBy(v, dw::solver::Rounding<L"cfvafig", L"cfvamode">());
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace dw {
 
@@ -70,19 +71,14 @@ void PrintTo(const CAttributeValue& value, std::ostream* out) {
 
 namespace {
 
-constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+using attribute_block::Entry;
+using attribute_block::kNarrowSlotLimit;
+using attribute_block::kNotFound;
+using attribute_block::kWideBit;
+using attribute_block::SlotOf;
+
 // Up to this many attributes a map has no index: comparing handles in a row is as quick.
 constexpr uint32_t kLinearLimit = 8;
-// Index slots hold position + 1: in 16 bits up to this many attributes (every real record), in
-// 32 bits above, so that a record of any size finds a name in constant time.
-constexpr uint32_t kNarrowSlotLimit = 32767;
-constexpr uint32_t kWideBit = 0x80000000u;
-
-struct Entry {
-  uint32_t name;    // the handle's id
-  uint32_t offset;  // of the value's first byte in the text area
-  uint32_t length;  // characters; kWideBit set when stored four bytes a character
-};
 
 uint32_t IndexSizeFor(uint32_t capacity) {
   if (capacity <= kLinearLimit) return 0;
@@ -92,12 +88,6 @@ uint32_t IndexSizeFor(uint32_t capacity) {
 }
 
 std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit ? sizeof(uint32_t) : sizeof(uint16_t); }
-
-std::size_t SlotOf(uint32_t name, uint32_t mask) {
-  uint32_t h = name * 0x9E3779B1u;
-  h ^= h >> 15;
-  return h & mask;
-}
 
 std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -143,17 +133,8 @@ void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
 
 }  // namespace
 
-// One block: this header, the entries in insertion order, the index slots, then the texts.
-struct CAttributeMap::Data {
-  std::atomic<uint32_t> refs{1};
-  uint32_t count = 0;
-  uint32_t capacity = 0;
-  uint32_t indexSize = 0;  // 0: no index
-  uint32_t textStart = 0;  // of the text area, from the start of the block (kept: every lookup needs it)
-  uint32_t used = 0;       // text bytes taken, including those of replaced values
-  uint32_t room = 0;       // text bytes available
-  uint32_t garbage = 0;    // text bytes of replaced or removed values
-
+// The block (attribute_map.h has its layout): the head, the entries, the index slots, the texts.
+struct CAttributeMap::Data : attribute_block::Head {
   static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
     return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
   }
@@ -186,6 +167,8 @@ struct CAttributeMap::Data {
   }
 
   static Data* Make(uint32_t capacity, std::size_t room) {
+    // The inline look-up reads a block through its head: the two must be one and the same.
+    static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const uint32_t indexSize = IndexSizeFor(capacity);
@@ -266,29 +249,7 @@ struct CAttributeMap::Data {
     SetSlot(s, position + 1);
   }
 
-  template <class Slot>
-  std::size_t Probe(uint32_t name) const noexcept {
-    const Entry* entries = Entries();
-    const Slot* slots = static_cast<const Slot*>(Slots());
-    const uint32_t mask = indexSize - 1;
-    for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
-      const uint32_t slot = slots[s];
-      if (slot == 0) return kNotFound;
-      if (entries[slot - 1].name == name) return slot - 1u;
-    }
-  }
-
-  std::size_t Find(uint32_t name) const noexcept {
-    if (indexSize == 0) {
-      const Entry* entries = Entries();
-      for (uint32_t i = 0; i < count; ++i) {
-        if (entries[i].name == name) return i;
-      }
-      return kNotFound;
-    }
-    // The slot width is decided once, not at every probe.
-    return WideSlots() ? Probe<uint32_t>(name) : Probe<uint16_t>(name);
-  }
+  std::size_t Find(uint32_t name) const noexcept { return attribute_block::Find(*this, name); }
 
   // Packs the values in order within this block, dropping replaced texts, when that leaves room
   // for moreTextBytes and a quarter of the room free (else growing is the better answer). A
@@ -399,13 +360,6 @@ std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->count
 CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAttributeName{m_data->Entries()[i].name}; }
 
 CAttributeValue CAttributeMap::ValueAt(std::size_t i) const noexcept { return m_data->Value(m_data->Entries()[i]); }
-
-std::optional<CAttributeValue> CAttributeMap::Lookup(CAttributeName name) const noexcept {
-  if (!m_data) return std::nullopt;
-  const std::size_t i = m_data->Find(name.id);
-  if (i == kNotFound) return std::nullopt;
-  return m_data->Value(m_data->Entries()[i]);
-}
 
 std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) const noexcept {
   CAttributeName handle;

@@ -89,15 +89,22 @@ bool ReadShortDecimal(const char* p, const char* end, double& value) noexcept {
       const uint64_t keep = again == 8 ? 0 : ~uint64_t{0} << (8 * again);
       const uint64_t head = WordAt(p);
       const uint64_t tail = (WordAt(end - 8) & keep) | (zeros & ~keep);
-      if (!EightDigits(head) || !EightDigits(tail)) return false;
-      digits = (digits * 100000000 + ValueOfEight(head)) * kPowers[decimals - 8] + ValueOfEight(tail);
       p = end;
+      count += decimals;
+      if (head == zeros && tail == zeros) {
+        // A whole number with its decimals written (a third of the stored values): the whole
+        // part is the integer, the decimals change nothing.
+        decimals = 0;
+      } else {
+        if (!EightDigits(head) || !EightDigits(tail)) return false;
+        digits = (digits * 100000000 + ValueOfEight(head)) * kPowers[decimals - 8] + ValueOfEight(tail);
+      }
     } else {
       const char* const point = p;
       while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
       decimals = static_cast<std::size_t>(p - point);
+      count += decimals;
     }
-    count += decimals;
   }
   // Past 19 digits the integer may have wrapped; those texts take the general reading.
   if (p != end || count == 0 || count > 19) return false;
@@ -268,7 +275,7 @@ using u128 = unsigned __int128;
 // A quotient of 20 digits or more (below 2^127, so at most 39) with a point before its last
 // `decimals` digits: its digits from the last in two parts of 64 bits, at least one before the
 // point.
-char* WriteLongFixed(char* out, bool negative, u128 quotient, int decimals) noexcept {
+[[gnu::noinline]] char* WriteLongFixed(char* out, bool negative, u128 quotient, int decimals) noexcept {
   char* p = out;
   if (negative) *p++ = '-';
   char digits[40];
@@ -336,7 +343,7 @@ char* WritePlainFixed(char* out, double value, int decimals) noexcept {
   // The decimals go first, into a buffer with room in front for the '0's their first word may
   // write there, then the point, the whole part and the sign over those; the buffer is copied
   // whole (the caller's room), the end counted. (At most a sign, 16 whole digits, the point and
-  // 22 decimals, rounded up to 24 by the words: 42 bytes.)
+  // 22 decimals, rounded up to 24 by the words: 42 bytes of the 48.)
   int width = 1;
   while (width < 20 && whole >= kPowers[width]) ++width;
   char buffer[8 + kPlainFixedRoom];
@@ -344,8 +351,11 @@ char* WritePlainFixed(char* out, double value, int decimals) noexcept {
   char* p = start + (negative ? 1 : 0) + width;
   if (decimals > 0) {
     if (fraction == 0) {
+      // 22 decimals at most: three words of '0' cover them, whatever the count.
       const uint64_t zeros = 0x3030303030303030ull;
-      for (int k = 0; k < decimals; k += 8) std::memcpy(p + 1 + k, &zeros, sizeof zeros);
+      std::memcpy(p + 1, &zeros, sizeof zeros);
+      std::memcpy(p + 9, &zeros, sizeof zeros);
+      std::memcpy(p + 17, &zeros, sizeof zeros);
     } else {
       WriteDigitsSpilling(p + 1, fraction, decimals);
     }

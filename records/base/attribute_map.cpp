@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace dw {
 
@@ -70,19 +71,14 @@ void PrintTo(const CAttributeValue& value, std::ostream* out) {
 
 namespace {
 
-constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+using attribute_block::Entry;
+using attribute_block::kNarrowSlotLimit;
+using attribute_block::kNotFound;
+using attribute_block::kWideBit;
+using attribute_block::SlotOf;
+
 // Up to this many attributes a map has no index: comparing handles in a row is as quick.
 constexpr uint32_t kLinearLimit = 8;
-// Index slots hold position + 1: in 16 bits up to this many attributes (every real record), in
-// 32 bits above, so that a record of any size finds a name in constant time.
-constexpr uint32_t kNarrowSlotLimit = 32767;
-constexpr uint32_t kWideBit = 0x80000000u;
-
-struct Entry {
-  uint32_t name;    // the handle's id
-  uint32_t offset;  // of the value's first byte in the text area
-  uint32_t length;  // characters; kWideBit set when stored four bytes a character
-};
 
 uint32_t IndexSizeFor(uint32_t capacity) {
   if (capacity <= kLinearLimit) return 0;
@@ -93,30 +89,52 @@ uint32_t IndexSizeFor(uint32_t capacity) {
 
 std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit ? sizeof(uint32_t) : sizeof(uint16_t); }
 
-std::size_t SlotOf(uint32_t name, uint32_t indexSize) {
-  uint32_t h = name * 0x9E3779B1u;
-  h ^= h >> 15;
-  return h & (indexSize - 1);
-}
-
 std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 bool FitsNarrow(std::wstring_view text) {
   return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
 }
 
+template <class Word>
+Word Load(const unsigned char* p) noexcept {
+  Word word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Whether n bytes at a and b are the same. A write compares the text with the value it would
+// replace, nearly always a number of a few to twenty bytes: those are compared as two words
+// that may overlap, each read from within both texts, without a library call.
+bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
+  if (n >= 4) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// Copies n bytes, a number's text (up to 16 bytes) as two words that may overlap, written
+// within the n bytes only.
+void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
+  const auto* bytes = static_cast<const unsigned char*>(from);
+  if (n > 16) {
+    std::memcpy(to, bytes, n);
+  } else if (n >= 8) {
+    const auto first = Load<uint64_t>(bytes);
+    const auto last = Load<uint64_t>(bytes + n - 8);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + n - 8, &last, sizeof last);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = bytes[i];
+  }
+}
+
 }  // namespace
 
-// One block: this header, the entries in insertion order, the index slots, then the texts.
-struct CAttributeMap::Data {
-  std::atomic<uint32_t> refs{1};
-  uint32_t count = 0;
-  uint32_t capacity = 0;
-  uint32_t indexSize = 0;  // 0: no index
-  uint32_t used = 0;       // text bytes taken, including those of replaced values
-  uint32_t room = 0;       // text bytes available
-  uint32_t garbage = 0;    // text bytes of replaced or removed values
-
+// The block (attribute_map.h has its layout): the head, the entries, the index slots, the texts.
+struct CAttributeMap::Data : attribute_block::Head {
   static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
     return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
   }
@@ -136,11 +154,9 @@ struct CAttributeMap::Data {
       static_cast<uint16_t*>(Slots())[s] = static_cast<uint16_t>(value);
     }
   }
-  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + TextStart(capacity, indexSize); }
-  const unsigned char* Text() const noexcept {
-    return reinterpret_cast<const unsigned char*>(this) + TextStart(capacity, indexSize);
-  }
-  std::size_t BlockSize() const noexcept { return TextStart(capacity, indexSize) + room; }
+  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + textStart; }
+  const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + textStart; }
+  std::size_t BlockSize() const noexcept { return std::size_t{textStart} + room; }
 
   static std::size_t ValueBytes(const Entry& e) noexcept {
     return (e.length & ~kWideBit) * ((e.length & kWideBit) ? sizeof(wchar_t) : 1);
@@ -151,13 +167,17 @@ struct CAttributeMap::Data {
   }
 
   static Data* Make(uint32_t capacity, std::size_t room) {
+    // The inline look-up reads a block through its head: the two must be one and the same.
+    static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const uint32_t indexSize = IndexSizeFor(capacity);
-    void* block = ::operator new(TextStart(capacity, indexSize) + room);
+    const std::size_t textStart = TextStart(capacity, indexSize);
+    void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
     d->capacity = capacity;
     d->indexSize = indexSize;
+    d->textStart = static_cast<uint32_t>(textStart);
     d->room = static_cast<uint32_t>(room);
     if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * SlotBytesFor(capacity));
     return d;
@@ -182,6 +202,23 @@ struct CAttributeMap::Data {
   // A copy with room for newCapacity attributes and extraRoom bytes of text beyond the values,
   // which are packed in order (replaced texts dropped).
   Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom) const {
+    if (garbage == 0) {
+      // Nothing to drop: every byte taken is a value's (or the alignment before a wide one), so
+      // the entries and the texts are copied whole and keep their offsets (a text area starts
+      // aligned in every block); an index of the same size is copied too. This is the copy a
+      // write to a shared record takes, and the growth of a record being filled.
+      Data* d = Make(std::max(newCapacity, count), used + extraRoom);
+      std::memcpy(d->Entries(), Entries(), count * sizeof(Entry));
+      std::memcpy(d->Text(), Text(), used);
+      d->used = used;
+      d->count = count;
+      if (d->indexSize == indexSize && d->WideSlots() == WideSlots()) {
+        std::memcpy(d->Slots(), Slots(), indexSize * SlotBytesFor(capacity));
+      } else {
+        d->RebuildIndex();
+      }
+      return d;
+    }
     Data* d = Make(std::max(newCapacity, count), PackedBytes() + extraRoom);
     const Entry* from = Entries();
     Entry* to = d->Entries();
@@ -206,25 +243,13 @@ struct CAttributeMap::Data {
 
   void Index(uint32_t position) noexcept {
     if (indexSize == 0) return;
-    std::size_t s = SlotOf(Entries()[position].name, indexSize);
-    while (SlotAt(s) != 0) s = (s + 1) & (indexSize - 1);
+    const uint32_t mask = indexSize - 1;
+    std::size_t s = SlotOf(Entries()[position].name, mask);
+    while (SlotAt(s) != 0) s = (s + 1) & mask;
     SetSlot(s, position + 1);
   }
 
-  std::size_t Find(uint32_t name) const noexcept {
-    const Entry* entries = Entries();
-    if (indexSize == 0) {
-      for (uint32_t i = 0; i < count; ++i) {
-        if (entries[i].name == name) return i;
-      }
-      return kNotFound;
-    }
-    for (std::size_t s = SlotOf(name, indexSize);; s = (s + 1) & (indexSize - 1)) {
-      const uint32_t slot = SlotAt(s);
-      if (slot == 0) return kNotFound;
-      if (entries[slot - 1].name == name) return slot - 1u;
-    }
-  }
+  std::size_t Find(uint32_t name) const noexcept { return attribute_block::Find(*this, name); }
 
   // Packs the values in order within this block, dropping replaced texts, when that leaves room
   // for moreTextBytes and a quarter of the room free (else growing is the better answer). A
@@ -254,6 +279,24 @@ struct CAttributeMap::Data {
     const auto* bytes = static_cast<const unsigned char*>(p);
     const auto* start = reinterpret_cast<const unsigned char*>(this);
     return bytes >= start && bytes < start + BlockSize();
+  }
+
+  // Stores the text (already known to fit in the room) at the end of the texts, as the value at
+  // position i or, for kNotFound, as a new attribute at the end.
+  void Append(std::size_t i, uint32_t name, const void* text, std::size_t bytes, uint32_t stored) noexcept {
+    const std::size_t at = (stored & kWideBit) ? AlignUp(used, alignof(wchar_t)) : used;
+    CopyBytes(Text() + at, text, bytes);
+    used = static_cast<uint32_t>(at + bytes);
+    if (i != kNotFound) {
+      Entry& e = Entries()[i];
+      garbage += static_cast<uint32_t>(ValueBytes(e));
+      e.offset = static_cast<uint32_t>(at);
+      e.length = stored;
+      return;
+    }
+    Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
+    Index(count);
+    ++count;
   }
 };
 
@@ -318,13 +361,6 @@ CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAtt
 
 CAttributeValue CAttributeMap::ValueAt(std::size_t i) const noexcept { return m_data->Value(m_data->Entries()[i]); }
 
-std::optional<CAttributeValue> CAttributeMap::Lookup(CAttributeName name) const noexcept {
-  if (!m_data) return std::nullopt;
-  const std::size_t i = m_data->Find(name.id);
-  if (i == kNotFound) return std::nullopt;
-  return m_data->Value(m_data->Entries()[i]);
-}
-
 std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) const noexcept {
   CAttributeName handle;
   if (!m_data || !FindAttributeName(name, handle)) return std::nullopt;
@@ -366,50 +402,62 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
 void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {
   if (length >= kWideBit) throw std::length_error("attribute value too long");
   const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
-  if (m_data && length != 0 && m_data->Holds(text)) {
-    // The text lies in this map's own storage, which the change may move or free.
-    const std::string copy(static_cast<const char*>(text), bytes);
-    SetValue(name, copy.data(), length, wide);
-    return;
-  }
-  const CAttributeValue incoming(text, length, wide);
-  std::size_t i = m_data ? m_data->Find(name.id) : kNotFound;
-  if (i != kNotFound) {
-    const Entry& e = m_data->Entries()[i];
-    // Writing the value a name already has changes nothing, so a shared storage stays shared.
-    if (m_data->Value(e) == incoming) return;
-    if (((e.length & kWideBit) != 0) == wide && Data::ValueBytes(e) >= bytes) {
-      // The new text fits where the old one was.
-      Data& d = Own(0, false);
-      Entry& own = d.Entries()[i];
-      std::memcpy(d.Text() + own.offset, text, bytes);
-      d.garbage += static_cast<uint32_t>(Data::ValueBytes(own) - bytes);
-      own.length = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+  std::size_t i = kNotFound;
+  if (Data* d = m_data) {
+    if (length != 0 && d->Holds(text)) {
+      // The text lies in this map's own storage, which the change may move or free.
+      const std::string copy(static_cast<const char*>(text), bytes);
+      SetValue(name, copy.data(), length, wide);
+      return;
+    }
+    i = d->Find(name.id);
+    const bool own = d->refs.load(std::memory_order_acquire) == 1;
+    if (i != kNotFound) {
+      Entry& e = d->Entries()[i];
+      unsigned char* old = d->Text() + e.offset;
+      // Writing the value a name already has changes nothing, so a shared storage stays shared.
+      if ((e.length & ~kWideBit) == length) {
+        if (e.length == stored ? SameBytes(old, static_cast<const unsigned char*>(text), bytes)
+                               : d->Value(e) == CAttributeValue(text, length, wide))
+          return;
+      }
+      const std::size_t oldBytes = Data::ValueBytes(e);
+      const bool sameWidth = (e.length & kWideBit) == (stored & kWideBit);
+      if (own && sameWidth) {
+        if (oldBytes >= bytes) {
+          // The new text fits where the old one was.
+          CopyBytes(old, text, bytes);
+          d->garbage += static_cast<uint32_t>(oldBytes - bytes);
+          e.length = stored;
+          return;
+        }
+        if (e.offset + oldBytes == d->used && e.offset + bytes <= d->room) {
+          // The old text is the last one and the room after it takes the longer one: it grows
+          // where it is instead of leaving its bytes behind.
+          CopyBytes(old, text, bytes);
+          d->used = static_cast<uint32_t>(e.offset + bytes);
+          e.length = stored;
+          return;
+        }
+      }
+    }
+    // A storage of this map's own with room for the text (and the entry) takes it as it is.
+    if (own && (i != kNotFound || d->count < d->capacity) &&
+        (wide ? AlignUp(d->used, alignof(wchar_t)) : d->used) + bytes <= d->room) {
+      d->Append(i, name.id, text, bytes, stored);
       return;
     }
   }
-  Data& d = Own(bytes + alignof(wchar_t), i == kNotFound);
-  const std::size_t at = wide ? AlignUp(d.used, alignof(wchar_t)) : d.used;
-  std::memcpy(d.Text() + at, text, bytes);
-  d.used = static_cast<uint32_t>(at + bytes);
-  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
-  if (i != kNotFound) {
-    Entry& e = d.Entries()[i];
-    d.garbage += static_cast<uint32_t>(Data::ValueBytes(e));
-    e.offset = static_cast<uint32_t>(at);
-    e.length = stored;
-    return;
-  }
-  d.Entries()[d.count] = Entry{name.id, static_cast<uint32_t>(at), stored};
-  d.Index(d.count);
-  ++d.count;
+  Own(bytes + alignof(wchar_t), i == kNotFound).Append(i, name.id, text, bytes, stored);
 }
 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {
   CAttributeName handle;
-  if (!m_data || !FindAttributeName(name, handle) || m_data->Find(handle.id) == kNotFound) return false;
-  Data& d = Own(0, false);
-  const std::size_t i = d.Find(handle.id);
+  if (!m_data || !FindAttributeName(name, handle)) return false;
+  const std::size_t i = m_data->Find(handle.id);
+  if (i == kNotFound) return false;
+  Data& d = Own(0, false);  // keeps every attribute's position
   Entry* entries = d.Entries();
   d.garbage += static_cast<uint32_t>(Data::ValueBytes(entries[i]));
   std::memmove(entries + i, entries + i + 1, (d.count - i - 1) * sizeof(Entry));

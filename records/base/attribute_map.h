@@ -67,6 +67,69 @@ class CAttributeValue {
   bool m_wide = false;
 };
 
+// The start of a map's storage block and its entries, as the look-up by handle (inline below)
+// reads them; the rest of the block is the map's own business.
+namespace attribute_block {
+
+// Index slots hold position + 1: in 16 bits up to this many attributes (every real record), in
+// 32 bits above, so that a record of any size finds a name in constant time.
+inline constexpr uint32_t kNarrowSlotLimit = 32767;
+inline constexpr uint32_t kWideBit = 0x80000000u;
+inline constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+
+// One block: this head, the entries in insertion order, the index slots, then the texts.
+struct Head {
+  std::atomic<uint32_t> refs{1};
+  uint32_t count = 0;
+  uint32_t capacity = 0;
+  uint32_t indexSize = 0;  // 0: no index (the entries are compared in a row)
+  uint32_t textStart = 0;  // of the text area, from the start of the block
+  uint32_t used = 0;       // text bytes taken, including those of replaced values
+  uint32_t room = 0;       // text bytes available
+  uint32_t garbage = 0;    // text bytes of replaced or removed values
+};
+
+struct Entry {
+  uint32_t name;    // the handle's id
+  uint32_t offset;  // of the value's first byte in the text area
+  uint32_t length;  // characters; kWideBit set when stored four bytes a character
+};
+
+inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
+
+inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
+  uint32_t h = name * 0x9E3779B1u;
+  h ^= h >> 15;
+  return h & mask;
+}
+
+template <class Slot>
+std::size_t Probe(const Head& head, uint32_t name) noexcept {
+  const Entry* entries = EntriesOf(head);
+  const Slot* slots = reinterpret_cast<const Slot*>(entries + head.capacity);
+  const uint32_t mask = head.indexSize - 1;
+  for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
+    const uint32_t slot = slots[s];
+    if (slot == 0) return kNotFound;
+    if (entries[slot - 1].name == name) return slot - 1u;
+  }
+}
+
+// The position of the name's entry, or kNotFound.
+inline std::size_t Find(const Head& head, uint32_t name) noexcept {
+  if (head.indexSize == 0) {
+    const Entry* entries = EntriesOf(head);
+    for (uint32_t i = 0; i < head.count; ++i) {
+      if (entries[i].name == name) return i;
+    }
+    return kNotFound;
+  }
+  // The slot width is decided once, not at every probe.
+  return head.capacity > kNarrowSlotLimit ? Probe<uint32_t>(head, name) : Probe<uint16_t>(head, name);
+}
+
+}  // namespace attribute_block
+
 class CAttributeMap {
  public:
   // What iteration gives: the name's text (held by the name table, valid for the process) and
@@ -124,7 +187,17 @@ class CAttributeMap {
 
   // The value of the name, or nothing when the map has no such name.
   std::optional<CAttributeValue> Lookup(std::wstring_view name) const noexcept;
-  std::optional<CAttributeValue> Lookup(CAttributeName name) const noexcept;
+  // (Inline: the typed readers of the records look up hundreds of values a span.)
+  std::optional<CAttributeValue> Lookup(CAttributeName name) const noexcept {
+    if (!m_data) return std::nullopt;
+    // The storage block starts with its head (attribute_map.cpp).
+    const auto& head = *reinterpret_cast<const attribute_block::Head*>(m_data);
+    const std::size_t i = attribute_block::Find(head, name.id);
+    if (i == attribute_block::kNotFound) return std::nullopt;
+    const attribute_block::Entry& e = attribute_block::EntriesOf(head)[i];
+    return CAttributeValue(reinterpret_cast<const unsigned char*>(&head) + head.textStart + e.offset,
+                           e.length & ~attribute_block::kWideBit, (e.length & attribute_block::kWideBit) != 0);
+  }
   bool Contains(std::wstring_view name) const noexcept { return Lookup(name).has_value(); }
 
   // Sets the value, adding the name at the end when it is new; an existing name keeps its place.

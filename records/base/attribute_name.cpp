@@ -46,11 +46,17 @@ uint64_t HashPicked(std::size_t n, const char32_t (&at)[kHashPlaces]) noexcept {
 }
 
 uint64_t HashOf(std::wstring_view name) noexcept {
+  // HashPlace's places written out for the two cases: of a longer name every place lies within
+  // it, of a short one the first eight are its characters and the last two its end.
   const std::size_t n = name.size();
-  char32_t at[kHashPlaces];
-  for (std::size_t j = 0; j < kHashPlaces; ++j) {
-    const std::size_t place = HashPlace(n, j);
-    at[j] = place < n ? static_cast<char32_t>(name[place]) : 0;
+  char32_t at[kHashPlaces] = {};
+  if (n > 8) {
+    for (std::size_t j = 0; j < 4; ++j) at[j] = static_cast<char32_t>(name[j]);
+    for (std::size_t j = 4; j < 8; ++j) at[j] = static_cast<char32_t>(name[n - 8 + j]);
+    at[8] = static_cast<char32_t>(name[n / 2 - 1]);
+    at[9] = static_cast<char32_t>(name[n / 2]);
+  } else {
+    for (std::size_t j = 0; j < n; ++j) at[j] = static_cast<char32_t>(name[j]);
   }
   return HashPicked(n, at);
 }

@@ -76,17 +76,35 @@ bool ReadShortDecimal(const char* p, const char* end, double& value) noexcept {
   uint64_t digits = 0;
   while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
   std::size_t count = static_cast<std::size_t>(p - first);
-  int decimals = 0;
+  std::size_t decimals = 0;
   if (p < end && *p == '.') {
-    const char* const point = ++p;
-    // The decimals eight at a time while eight are left (13 decimals: a word and five).
-    while (end - p >= 8 && EightDigits(WordAt(p))) {
-      digits = digits * 100000000 + ValueOfEight(WordAt(p));
-      p += 8;
+    ++p;
+    decimals = static_cast<std::size_t>(end - p);
+    if (decimals >= 8 && decimals <= 16) {
+      // 8 to 16 decimals (the writers' 13 among them) as two words: the first eight, and the
+      // last eight with the characters that the first word read already taken as leading
+      // zeros. A character that is no digit sends the text the general way.
+      const std::size_t again = 16 - decimals;
+      const uint64_t zeros = 0x3030303030303030ull;
+      const uint64_t keep = again == 8 ? 0 : ~uint64_t{0} << (8 * again);
+      const uint64_t head = WordAt(p);
+      const uint64_t tail = (WordAt(end - 8) & keep) | (zeros & ~keep);
+      p = end;
+      count += decimals;
+      if (head == zeros && tail == zeros) {
+        // A whole number with its decimals written (a third of the stored values): the whole
+        // part is the integer, the decimals change nothing.
+        decimals = 0;
+      } else {
+        if (!EightDigits(head) || !EightDigits(tail)) return false;
+        digits = (digits * 100000000 + ValueOfEight(head)) * kPowers[decimals - 8] + ValueOfEight(tail);
+      }
+    } else {
+      const char* const point = p;
+      while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
+      decimals = static_cast<std::size_t>(p - point);
+      count += decimals;
     }
-    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
-    decimals = static_cast<int>(p - point);
-    count += static_cast<std::size_t>(decimals);
   }
   // Past 19 digits the integer may have wrapped; those texts take the general reading.
   if (p != end || count == 0 || count > 19) return false;
@@ -97,7 +115,8 @@ bool ReadShortDecimal(const char* p, const char* end, double& value) noexcept {
     --decimals;
   }
   if (digits > kExactLimit || decimals > 22) return false;
-  const double read = static_cast<double>(digits) / kExactPowers[decimals];
+  // (At most 2^53: converted as a signed integer, one instruction.)
+  const double read = static_cast<double>(static_cast<int64_t>(digits)) / kExactPowers[decimals];
   value = negative ? -read : read;
   return true;
 }
@@ -173,8 +192,12 @@ bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& val
   return true;
 }
 
-bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept {
-  const auto* text = reinterpret_cast<const char*>(bytes);
+namespace {
+
+// What the stored forms' reading declines: the decimal pattern of the C library's reading,
+// correctly rounded like it; a result out of range, and no decimal number, are left to the
+// general rules. (Apart, so that the short way saves no registers for this call.)
+[[gnu::noinline]] bool ReadOtherDecimal(const char* text, std::size_t length, double& value) noexcept {
   const std::size_t start = length > 0 && text[0] == '-' ? 1 : 0;
   if (start >= length) return false;
   const char c = text[start];
@@ -182,14 +205,20 @@ bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& val
   const bool pointDigit = c == '.' && start + 1 < length && text[start + 1] >= '0' && text[start + 1] <= '9';
   if (!digit && !pointDigit) return false;
   if (c == '0' && start + 1 < length && (text[start + 1] == 'x' || text[start + 1] == 'X')) return false;
-  if (ReadShortDecimal(text, text + length, value)) return true;
-  // The same decimal pattern as the C library's reading, correctly rounded like it; a result
-  // out of range is left to the rules above.
   double read = 0.0;
   const auto [end, error] = std::from_chars(text, text + length, read, std::chars_format::general);
   if (error != std::errc() || end == text || !std::isfinite(read)) return false;
   value = read;
   return true;
+}
+
+}  // namespace
+
+bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept {
+  const auto* text = reinterpret_cast<const char*>(bytes);
+  // The stored forms first: what that reading takes starts a decimal number by itself.
+  if (ReadShortDecimal(text, text + length, value)) return true;
+  return ReadOtherDecimal(text, length, value);
 }
 
 namespace {
@@ -241,64 +270,14 @@ void WriteDigitsSpilling(char* out, uint64_t value, int width) noexcept {
   }
 }
 
-}  // namespace
+using u128 = unsigned __int128;
 
-// The value is m * 2^e exactly. With s = -e, its d-decimal form is the integer
-// round(m * 10^d / 2^s), ties to even (as printf and to_chars round the exact binary value),
-// printed with a point before its last d digits. m < 2^53 and 10^d <= 10^22 < 2^74 keep
-// m * 10^d below 2^127, so the quotient and the remainder that decides the rounding are exact
-// in 128-bit integers.
-char* WritePlainFixed(char* out, double value, int decimals) noexcept {
-  if (decimals < 0 || decimals > 22) return nullptr;
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  const bool negative = (bits >> 63) != 0;
-  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
-  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
-  int shift = 1074;  // of a subnormal (or zero)
-  if (field != 0) {
-    if (field == 0x7FF) return nullptr;  // not finite
-    mantissa |= uint64_t{1} << 52;
-    shift = 1075 - field;
-  }
-  if (shift <= 0) return nullptr;  // 2^52 and beyond
-  using u128 = unsigned __int128;
-  const u128 scale = decimals < 20 ? u128{kPowers[decimals]} : u128{kPowers[19]} * kPowers[decimals - 19];
-  const u128 scaled = u128{mantissa} * scale;
-  u128 quotient = 0;
-  if (shift < 128) {
-    quotient = scaled >> shift;
-    const u128 remainder = scaled - (quotient << shift);
-    const u128 half = u128{1} << (shift - 1);
-    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
-  }  // else scaled < 2^127 <= half: below one half, rounds to 0
-  if ((quotient >> 64) == 0) {
-    // Nearly every value: the whole part and the decimals of a 64-bit integer (below 2^64 the
-    // whole part of 20 to 22 decimals is 0). The decimals go first, into a buffer with room in
-    // front for the '0's their first word may write there, then the point, the whole part and
-    // the sign over those; the buffer is copied whole (the caller's room), the end counted.
-    // (13 decimals, the record writers' count, divides by a constant: no division instruction.)
-    const auto q = static_cast<uint64_t>(quotient);
-    const uint64_t whole = decimals == 13 ? q / kPowers[13] : decimals <= 19 ? q / kPowers[decimals] : 0;
-    const uint64_t fraction = decimals <= 19 ? q - whole * kPowers[decimals] : q;
-    int width = 1;
-    while (width < 20 && whole >= kPowers[width]) ++width;
-    char buffer[8 + kPlainFixedRoom];
-    char* const start = buffer + 8;
-    char* p = start + (negative ? 1 : 0) + width;
-    if (decimals > 0) {
-      WriteDigitsSpilling(p + 1, fraction, decimals);
-      *p = '.';
-    }
-    WriteDigits(p - width, whole, width);
-    if (negative) *start = '-';
-    std::memcpy(out, start, kPlainFixedRoom);
-    return out + (p - start) + (decimals > 0 ? 1 + decimals : 0);
-  }
+// A quotient of 20 digits or more (below 2^127, so at most 39) with a point before its last
+// `decimals` digits: its digits from the last in two parts of 64 bits, at least one before the
+// point.
+[[gnu::noinline]] char* WriteLongFixed(char* out, bool negative, u128 quotient, int decimals) noexcept {
   char* p = out;
   if (negative) *p++ = '-';
-  // A quotient of 20 digits or more (below 2^127, so at most 39): its digits from the last in
-  // two parts of 64 bits, at least one before the point.
   char digits[40];
   int count = 0;
   uint64_t low = static_cast<uint64_t>(quotient % kPowers[19]);
@@ -315,6 +294,77 @@ char* WritePlainFixed(char* out, double value, int decimals) noexcept {
     for (int i = decimals - 1; i >= 0; --i) *p++ = digits[i];
   }
   return p;
+}
+
+}  // namespace
+
+// The value is m * 2^e exactly. With s = -e, its d-decimal form is the integer
+// round(m * 10^d / 2^s), ties to even (as printf and to_chars round the exact binary value),
+// printed with a point before its last d digits. m < 2^53 and 10^d <= 10^22 < 2^74 keep
+// m * 10^d below 2^127, so the quotient and the remainder that decides the rounding are exact
+// in 128-bit integers. A whole number (zero and most stored values) needs none of that: its
+// decimals are all '0'.
+char* WritePlainFixed(char* out, double value, int decimals) noexcept {
+  if (decimals < 0 || decimals > 22) return nullptr;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // of a subnormal (or zero)
+  if (field != 0) {
+    if (field == 0x7FF) return nullptr;  // not finite
+    mantissa |= uint64_t{1} << 52;
+    shift = 1075 - field;
+  }
+  if (shift <= 0) return nullptr;  // 2^52 and beyond
+  uint64_t whole = 0;
+  uint64_t fraction = 0;
+  if (shift < 64 && (mantissa & ((uint64_t{1} << shift) - 1)) == 0) {
+    whole = mantissa >> shift;
+  } else if (mantissa != 0) {
+    const u128 scaled = decimals < 20 ? u128{mantissa} * kPowers[decimals]
+                                      : u128{mantissa} * kPowers[19] * kPowers[decimals - 19];
+    u128 quotient = 0;
+    if (shift < 128) {
+      quotient = scaled >> shift;
+      const u128 remainder = scaled - (quotient << shift);
+      const u128 half = u128{1} << (shift - 1);
+      if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+    }  // else scaled < 2^127 <= half: below one half, rounds to 0
+    if ((quotient >> 64) != 0) return WriteLongFixed(out, negative, quotient, decimals);
+    // Nearly every value: the whole part and the decimals of a 64-bit integer (below 2^64 the
+    // whole part of 20 to 22 decimals is 0). (13 decimals, the record writers' count, divides
+    // by a constant: no division instruction.)
+    const auto q = static_cast<uint64_t>(quotient);
+    whole = decimals == 13 ? q / kPowers[13] : decimals <= 19 ? q / kPowers[decimals] : 0;
+    fraction = decimals <= 19 ? q - whole * kPowers[decimals] : q;
+  }
+  // The decimals go first, into a buffer with room in front for the '0's their first word may
+  // write there, then the point, the whole part and the sign over those; the buffer is copied
+  // whole (the caller's room), the end counted. (At most a sign, 16 whole digits, the point and
+  // 22 decimals, rounded up to 24 by the words: 42 bytes of the 48.)
+  int width = 1;
+  while (width < 20 && whole >= kPowers[width]) ++width;
+  char buffer[8 + kPlainFixedRoom];
+  char* const start = buffer + 8;
+  char* p = start + (negative ? 1 : 0) + width;
+  if (decimals > 0) {
+    if (fraction == 0) {
+      // 22 decimals at most: three words of '0' cover them, whatever the count.
+      const uint64_t zeros = 0x3030303030303030ull;
+      std::memcpy(p + 1, &zeros, sizeof zeros);
+      std::memcpy(p + 9, &zeros, sizeof zeros);
+      std::memcpy(p + 17, &zeros, sizeof zeros);
+    } else {
+      WriteDigitsSpilling(p + 1, fraction, decimals);
+    }
+    *p = '.';
+  }
+  WriteDigits(p - width, whole, width);
+  if (negative) *start = '-';
+  std::memcpy(out, start, kPlainFixedRoom);
+  return out + (p - start) + (decimals > 0 ? 1 + decimals : 0);
 }
 
 double ReadBackFixed(double value, int decimals) {

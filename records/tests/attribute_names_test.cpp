@@ -17,14 +17,16 @@ namespace {
 dw::CAttributeName FromUnits(const std::u16string& units) { return dw::InternAttributeName(units.data(), units.size()); }
 
 TEST(AttributeNames, AWideNameAndItsUtf16UnitsShareOneHandle) {
-  // Short (read whole), long (read in part), with a pair of surrogates (one character) and a lone
-  // surrogate (read as U+FFFD).
+  // Short (read whole), long (read in part; nine characters the shortest), with a pair of
+  // surrogates (one character) and a lone surrogate (read as U+FFFD).
   const struct {
     std::wstring wide;
     std::u16string units;
   } cases[] = {
       {L"nm1", u"nm1"},
       {L"namesnm8", u"namesnm8"},
+      {L"namesnm09", u"namesnm09"},
+      {L"pair\U0001D11Enm99", u"pair\U0001D11Enm99"},  // nine characters in ten units
       {L"lowercentinvnm", u"lowercentinvnm"},
       {L"pair\U0001D11Enm", u"pair\U0001D11Enm"},
       {L"longer name with a pair \U0001D11E in its middle part", u"longer name with a pair \U0001D11E in its middle part"},

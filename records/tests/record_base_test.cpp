@@ -357,6 +357,56 @@ TEST(RecordMap, CopiesShareStorageUntilOneChanges) {
   EXPECT_EQ(100u, third.GetSubAttribute().size());
 }
 
+// A write compares the text with the stored one and copies it in pieces of a word: a
+// difference at any place of a text of any length must count, and the copy must keep every
+// byte, whether the text lands where the old one was, grows where the last one was, or goes
+// after the others.
+TEST(RecordMap, WritesSeeAndKeepEveryCharacterOfShortTexts) {
+  for (std::size_t n = 1; n <= 24; ++n) {
+    std::wstring text;
+    for (std::size_t k = 0; k < n; ++k) text += static_cast<wchar_t>(L'a' + k);
+    dw::CAttributeMap original;
+    original.SetAt(L"before", L"x");
+    original.SetAt(L"v", text);
+    original.SetAt(L"after", L"y");
+    dw::CAttributeMap copy = original;
+    copy.SetAt(L"v", text);
+    EXPECT_TRUE(copy.SharesStorageWith(original)) << n;
+    for (const std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+      std::wstring other = text;
+      other[at] = L'#';
+      dw::CAttributeMap changed = original;
+      changed.SetAt(L"v", other);
+      EXPECT_FALSE(changed.SharesStorageWith(original)) << n << " at " << at;
+      EXPECT_EQ(other, changed.Lookup(L"v")->str()) << n << " at " << at;
+      EXPECT_EQ(text, original.Lookup(L"v")->str()) << n << " at " << at;
+    }
+    // Shorter (in place), then longer again (after the others), on the same name.
+    copy.SetAt(L"v", text.substr(0, n / 2));
+    copy.SetAt(L"v", text + L"+");
+    EXPECT_EQ(text + L"+", copy.Lookup(L"v")->str()) << n;
+    EXPECT_EQ(L"x", copy.Lookup(L"before")->str());
+    EXPECT_EQ(L"y", copy.Lookup(L"after")->str());
+  }
+
+  // The last text growing a character at a time where it is, a neighbour written between.
+  dw::CAttributeMap map;
+  map.SetAt(L"a", L"1");
+  std::wstring grown;
+  for (int i = 0; i < 40; ++i) {
+    grown += static_cast<wchar_t>(L'0' + i % 10);
+    map.SetAt(L"b", grown);
+    if (i % 7 == 0) map.SetAt(L"a", std::to_wstring(i));
+    ASSERT_EQ(grown, map.Lookup(L"b")->str()) << i;
+  }
+  EXPECT_EQ(L"35", map.Lookup(L"a")->str());
+  dw::CAttributeMap copy = map;
+  copy.SetAt(L"c", L"new");  // takes a storage of its own
+  EXPECT_EQ(grown, copy.Lookup(L"b")->str());
+  EXPECT_EQ(L"35", copy.Lookup(L"a")->str());
+  EXPECT_EQ(2u, map.size());
+}
+
 TEST(RecordMap, SnapshotReadOnAnotherThreadWhileOriginalIsEdited) {
   // The auto-save worker reads a copy while the program keeps editing the record.
   CSpan original(1);

@@ -62,7 +62,10 @@ TEST(PlainFixed, EdgeValuesGiveToCharsText) {
       // the largest the writer takes, and the stored forms of the design
       {std::nextafter(std::ldexp(1.0, 52), 0.0), 0}, {-std::nextafter(std::ldexp(1.0, 52), 0.0), 2},
       {10.0000000000005, 13}, {25.0, 13}, {2.0 + 3 * 0.5, 13}, {1.0 / 3, 13}, {-1.0 / 3, 22}, {123456.789, 13},
-      {999999.99999999999, 13}, {1e6, 13}, {4503599627370495.5, 22}, {0.1, 22}, {9.999999999999999e-23, 22}};
+      {999999.99999999999, 13}, {1e6, 13}, {4503599627370495.5, 22}, {0.1, 22}, {9.999999999999999e-23, 22},
+      // whole numbers, written without the rounding: every count, up to the longest text there is
+      {1.0, 22}, {-3.0, 21}, {7.0, 8}, {12.0, 1}, {420.0, 0}, {-0.0, 22}, {-4503599627370495.0, 22},
+      {std::ldexp(1.0, 51), 16}, {1e15, 9}};
   for (const Case& c : cases) EXPECT_EQ(ToChars(c.value, c.decimals), Plain(c.value, c.decimals)) << c.value << " at " << c.decimals;
 
   // What it declines goes to to_chars: not finite, 2^52 and beyond, more than 22 decimals.
@@ -121,13 +124,18 @@ TEST(PlainDecimalReading, TextsReadAsFromCharsReadsThem) {
                            "123456789012345678", "1234567890123456789", "12345678901234567890", "9007199254740993",
                            "9007199254740992.0", "4503599627370497.5", "0.0000000000000000000001",
                            "0.00000000000000000000001", "1000.0000000000001", "99999999999999999999.0",
-                           "000000000000000000000000001.5", "1e5", "1.5e-3", "2.5x", "1.2.3", "3.14159265358979"}) {
+                           "000000000000000000000000001.5", "1e5", "1.5e-3", "2.5x", "1.2.3", "3.14159265358979",
+                           // 8 to 16 decimals, taken as two words: whole numbers, a stray character
+                           "1.00000000", "-0.000000000", "25.0000000000000", "7.0000000000000000",
+                           "9999999999.000000000", "99999999999.000000000", "9007199254740993.000",
+                           "1.2345678x9", "1.23456789-", "0.0000000000001", "-0.1000000000000001"}) {
     const std::string readings = Readings(text);
     const std::string same = std::to_string(BitsOf(FromChars(text)));
     EXPECT_TRUE(readings == same + " / " + same || readings == same + " / (declined)") << text << ": " << readings;
   }
   // The stored forms read the short way, not by the general rules.
-  for (const char* text : {"-0.0000000000000", "10.1000000000000", "1999.9999999999998", "0.0001000000000", "7"}) {
+  for (const char* text : {"-0.0000000000000", "10.1000000000000", "1999.9999999999998", "0.0001000000000", "7",
+                           "25.0000000000000", "1.00000000", "9999999999.000000000"}) {
     double value = 0.0;
     EXPECT_TRUE(dw::ReadPlainDouble(reinterpret_cast<const unsigned char*>(text), std::strlen(text), value)) << text;
   }

@@ -370,17 +370,23 @@ std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) con
 void CAttributeMap::SetAt(std::wstring_view name, std::wstring_view value) { SetAt(InternAttributeName(name), value); }
 
 void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
-  if (FitsNarrow(value)) {
-    // Narrowed into a stack buffer for the short values that are nearly all of them.
-    unsigned char small[64];
-    std::string large;
-    unsigned char* bytes = small;
-    if (value.size() > sizeof small) {
-      large.resize(value.size());
-      bytes = reinterpret_cast<unsigned char*>(large.data());
+  // The short values that are nearly all of them are narrowed into a stack buffer in the same
+  // pass that finds whether they can be: the first wide character sends the text as it is.
+  unsigned char small[64];
+  if (value.size() <= sizeof small) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const auto c = static_cast<uint32_t>(value[i]);
+      if (c >= 0x100) {
+        SetValue(name, value.data(), value.size(), true);
+        return;
+      }
+      small[i] = static_cast<unsigned char>(c);
     }
-    for (std::size_t i = 0; i < value.size(); ++i) bytes[i] = static_cast<unsigned char>(value[i]);
-    SetValue(name, bytes, value.size(), false);
+    SetValue(name, small, value.size(), false);
+  } else if (FitsNarrow(value)) {
+    std::string large(value.size(), '\0');
+    for (std::size_t i = 0; i < value.size(); ++i) large[i] = static_cast<char>(value[i]);
+    SetValue(name, large.data(), value.size(), false);
   } else {
     SetValue(name, value.data(), value.size(), true);
   }

@@ -18,6 +18,9 @@ class CRouteChains {
   // The route's spans walked from its bottom node upward (upward true) or from its top node
   // downward, in walking order; null when the chain is broken (as the walk would answer false).
   const std::vector<CSpan*>* Walk(const CObjectDataBase<CSpan>& spans, int32_t routeId, bool upward);
+  // The same chain's span ids, in the same order. Kept beside the chain: a question that hands
+  // out ids then reads no record (on a large web each record is a scattered cache line).
+  const std::vector<int32_t>* WalkIds(const CObjectDataBase<CSpan>& spans, int32_t routeId, bool upward);
   void Clear() noexcept {
     m_chains[0].clear();
     m_chains[1].clear();
@@ -32,7 +35,9 @@ class CRouteChains {
     bool walked = false;
     bool whole = false;
     std::vector<CSpan*> spans;
+    std::vector<int32_t> ids;  // of the spans; an id changed in place changes the version
   };
+  Chain& Current(const CObjectDataBase<CSpan>& spans, int32_t routeId, bool upward);
   static bool Fresh(const CObjectDataBase<CSpan>& spans, int32_t routeId, bool upward, std::vector<CSpan*>& walked);
 
   std::unordered_map<int32_t, Chain> m_chains[2];  // [upward]

@@ -39,15 +39,18 @@ void Deliver(const std::vector<CSpan*>& walked, bool fromBottom, List& list,
   }
 }
 
-int32_t IdEntry(CSpan* span) { return IdOf(span); }
 CSpan* SpanEntry(CSpan* span) { return span; }
 
 }  // namespace
 
 bool CObjectManager::GetSortSpanInRoute(int32_t routeId, dw::IdList& spanIds, bool fromBottom) const {
-  const std::vector<CSpan*>* walked = m_routeChains.Walk(m_dbSpan, routeId, true);
+  const std::vector<int32_t>* walked = m_routeChains.WalkIds(m_dbSpan, routeId, true);
   if (walked == nullptr) return false;
-  Deliver(*walked, fromBottom, spanIds, &IdEntry);
+  if (fromBottom) {
+    spanIds.insert(spanIds.end(), walked->begin(), walked->end());
+  } else {
+    for (int32_t id : *walked) spanIds.push_front(id);
+  }
   return true;
 }
 

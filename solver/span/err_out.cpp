@@ -90,10 +90,11 @@ CErrOut::MessageSource CErrOut::SourceOf(uint32_t messageId, int32_t kind, const
 }
 
 int32_t CErrOut::MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span) {
-  if (IsDropped(kind, span, messageId)) return 1;
+  bool breakHere = false;
+  if (IsDropped(kind, span, messageId, breakHere)) return 1;
   MessageSource source = SourceOf(messageId, kind, span);
   if (m_lastSource && *m_lastSource == source) return 1;
-  if (Put(LoadSolverString(messageId), kind, span, messageId)) m_lastSource = std::move(source);
+  if (Put(LoadSolverString(messageId), kind, span, messageId, breakHere)) m_lastSource = std::move(source);
   return 1;
 }
 
@@ -130,10 +131,10 @@ bool CErrOut::IsShown(uint32_t id, bool& breakHere) const {
   return true;
 }
 
-bool CErrOut::IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId) const {
+bool CErrOut::IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId, bool& breakHere) const {
+  breakHere = false;
   if (m_nDispout == 2) return true;
   if (kind == 1) {
-    bool breakHere = false;
     if (!IsShown(messageId, breakHere)) return true;
   } else if (kind >= 4) {
     return true;
@@ -143,11 +144,12 @@ bool CErrOut::IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId)
 }
 
 int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
-  if (!IsDropped(kind, span, messageId)) Put(text, kind, span, messageId);
+  bool breakHere = false;
+  if (!IsDropped(kind, span, messageId, breakHere)) Put(text, kind, span, messageId, breakHere);
   return 1;
 }
 
-bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
+bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere) {
   std::wstring prefix;
   if (span != nullptr && span->GetCalcSpanID() != 0) {
     // The route number is a record text: it only fills a position of the pattern.
@@ -161,11 +163,9 @@ bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint3
 
   // Not dropped, so shown unless it repeats the text just put out.
   if (fullText == m_strLastMessage) return false;
-  bool breakHere = false;
-  if (kind == 1) IsShown(messageId, breakHere);
 
   Emit(fullText);
-  if (kind == 1 && breakHere && span != nullptr && span->IsLoaded()) span->SetBreakFlg(2);
+  if (breakHere && span != nullptr && span->IsLoaded()) span->SetBreakFlg(2);
   return true;
 }
 

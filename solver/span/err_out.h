@@ -60,11 +60,12 @@ class CErrOut {
   bool IsShown(uint32_t messageId, bool& breakHere) const;
   // Whether a message of this kind and id about the span is dropped whatever its text says: a
   // warning group that is not shown, a kind that is never shown, or a display mode that leaves
-  // it out. Such a message need not be worded at all.
-  bool IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId) const;
-  // Puts out a message that is not dropped, unless its full text repeats the last one; true
-  // when it was put out.
-  bool Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
+  // it out. Such a message need not be worded at all. breakHere: whether a warning that is put
+  // out marks the span (false for any other kind).
+  bool IsDropped(int32_t kind, const CSpanCale* span, uint32_t messageId, bool& breakHere) const;
+  // Puts out a message that is not dropped, unless its full text repeats the last one, and marks
+  // the span when breakHere; true when it was put out.
+  bool Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere);
   void Emit(const std::wstring& fullText);
 
   // What the last text put out was made from, when it was a table message: its full text

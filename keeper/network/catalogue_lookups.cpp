@@ -5,43 +5,6 @@
 
 namespace {
 
-template <class T>
-T* FindNamed(const CObjectDataBase<T>& db, dw::CAttributeName attribute, const std::wstring& name) {
-  for (T* record : db) {
-    const auto value = record->FindSubAttribute(attribute);
-    if (value ? *value == name : name.empty()) return record;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-uint32_t CObjectManager::GetSectRecId(const std::wstring& name, std::wstring& elementName,
-                                      CPipeSection** record) const {
-  if (record != nullptr) *record = nullptr;
-  CPipeSection* found = nullptr;
-  if ((found = FindNamed(m_dbPipe, dw::AttrKey<L"pename">(), name)) != nullptr) {
-    elementName = L"pipe";
-  } else if ((found = FindNamed(m_dbObox, dw::AttrKey<L"obname">(), name)) != nullptr) {
-    elementName = L"obox";
-  } else if ((found = FindNamed(m_dbCbox, dw::AttrKey<L"cbname">(), name)) != nullptr) {
-    elementName = L"cbox";
-  } else if ((found = FindNamed(m_dbUbox, dw::AttrKey<L"ubname">(), name)) != nullptr) {
-    elementName = L"ubox";
-  } else if ((found = FindNamed(m_dbEgg, dw::AttrKey<L"egname">(), name)) != nullptr) {
-    elementName = L"egg";
-  } else {
-    elementName.clear();
-    return 0;
-  }
-  if (record != nullptr) *record = found;
-  return found->GetObjectId();
-}
-
-// ---- other catalogue lookups ----
-
-namespace {
-
 // A missing attribute reads as an empty text.
 bool HasText(const CPipeObject& record, dw::CAttributeName attribute, const std::wstring& text) {
   const auto value = record.FindSubAttribute(attribute);
@@ -54,6 +17,34 @@ T* FirstWith(const CObjectDataBase<T>& db, dw::CAttributeName attribute, const s
     if (HasText(*record, attribute, value)) return record;
   return nullptr;
 }
+
+}  // namespace
+
+uint32_t CObjectManager::GetSectRecId(const std::wstring& name, std::wstring& elementName,
+                                      CPipeSection** record) const {
+  if (record != nullptr) *record = nullptr;
+  CPipeSection* found = nullptr;
+  if ((found = FirstWith(m_dbPipe, dw::AttrKey<L"pename">(), name)) != nullptr) {
+    elementName = L"pipe";
+  } else if ((found = FirstWith(m_dbObox, dw::AttrKey<L"obname">(), name)) != nullptr) {
+    elementName = L"obox";
+  } else if ((found = FirstWith(m_dbCbox, dw::AttrKey<L"cbname">(), name)) != nullptr) {
+    elementName = L"cbox";
+  } else if ((found = FirstWith(m_dbUbox, dw::AttrKey<L"ubname">(), name)) != nullptr) {
+    elementName = L"ubox";
+  } else if ((found = FirstWith(m_dbEgg, dw::AttrKey<L"egname">(), name)) != nullptr) {
+    elementName = L"egg";
+  } else {
+    elementName.clear();
+    return 0;
+  }
+  if (record != nullptr) *record = found;
+  return found->GetObjectId();
+}
+
+// ---- other catalogue lookups ----
+
+namespace {
 
 template <class T>
 int32_t IdOrZero(const T* record) {

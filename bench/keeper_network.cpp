@@ -344,7 +344,8 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
     routeOf.push_back(static_cast<int32_t>(span->GetRouteId()));
     upperOf.push_back(static_cast<int32_t>(span->GetUpperNodeId()));
   }
-  for (auto _ : state) {
+  // One round of the query's calls; its total of ids or counts.
+  const auto askAll = [&]() {
     std::size_t total = 0;
     if (ByRoute(query)) {
       for (int32_t route : web.routes) {
@@ -364,26 +365,6 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
       dw::IdList ids;
       store.GetRouteIdList(web.web, ids);
       total += ids.size();
-    } else if (query == Query::kDeleteAreatsets) {
-      // The transaction's snapshot of every record is not the query's: BM_TransactionBegin
-      // measures it.
-      state.PauseTiming();
-      store.BeginTransaction();
-      state.ResumeTiming();
-      for (int32_t spanId : web.spans) total += store.DeleteSpanAreatset(spanId) ? 1 : 0;
-      state.PauseTiming();
-      store.AbortTransaction();
-      // The abort puts copies in the records' places, so the index of the cumulative area sets
-      // is read again from them at its next question: that is the abort's work (once per abort,
-      // linear in the records), not the deletes', and it is done here, untimed.
-      dw::IdList again;
-      store.GetAreatsetIdList(web.spans.front(), again);
-      // The removed records wait on the deferred-free lists until a commit, and an abort keeps
-      // them: without one they would pile up over the iterations, and each round would append to
-      // the lists of all the rounds before. An empty transaction's commit frees them.
-      store.BeginTransaction();
-      store.CommitTransaction();
-      state.ResumeTiming();
     } else {
       for (std::size_t i = 0; i < web.spans.size(); ++i) {
         const int32_t spanId = web.spans[i];
@@ -407,6 +388,44 @@ void BM_IndexedQuery(benchmark::State& state, Query query) {
         }
         total += ids.size();
       }
+    }
+    return total;
+  };
+  // A kind's index is read from the records at its first question after the web is built (the
+  // load's work, measured with the loads). That read costs about eight rounds of a query's
+  // calls; timed, it fell on the first round, and its share of a run grew with the web (fewer
+  // rounds of the larger web fit the benchmark's time). Asked here once, untimed, every timed
+  // round is the steady state.
+  if (query == Query::kDeleteAreatsets) {
+    dw::IdList ids;
+    store.GetAreatsetIdList(web.spans.front(), ids);
+  } else {
+    benchmark::DoNotOptimize(askAll());
+  }
+  for (auto _ : state) {
+    std::size_t total = 0;
+    if (query == Query::kDeleteAreatsets) {
+      // The transaction's snapshot of every record is not the query's: BM_TransactionBegin
+      // measures it.
+      state.PauseTiming();
+      store.BeginTransaction();
+      state.ResumeTiming();
+      for (int32_t spanId : web.spans) total += store.DeleteSpanAreatset(spanId) ? 1 : 0;
+      state.PauseTiming();
+      store.AbortTransaction();
+      // The abort puts copies in the records' places, so the index of the cumulative area sets
+      // is read again from them at its next question: that is the abort's work (once per abort,
+      // linear in the records), not the deletes', and it is done here, untimed.
+      dw::IdList again;
+      store.GetAreatsetIdList(web.spans.front(), again);
+      // The removed records wait on the deferred-free lists until a commit, and an abort keeps
+      // them: without one they would pile up over the iterations, and each round would append to
+      // the lists of all the rounds before. An empty transaction's commit frees them.
+      store.BeginTransaction();
+      store.CommitTransaction();
+      state.ResumeTiming();
+    } else {
+      total = askAll();
     }
     benchmark::DoNotOptimize(total);
   }

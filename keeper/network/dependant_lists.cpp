@@ -4,11 +4,13 @@
 // A web's membership is its routes (or, for interceptor inflows, the nodes of its spans), taken
 // once per call as a hash set.
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/attribute_name.h"
 
 using dw::graph::IdOf;
 using dw::graph::RefId;
@@ -27,12 +29,18 @@ template <class T>
 bool AppendDependantIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
   if (found.empty()) return false;
   dw::IdList gathered;
-  for (const T* record : found) gathered.push_back(IdOf(record));
   if (byOrder) {
-    // The key is read through the id, as the lists are ordered everywhere else.
-    std::unordered_map<int32_t, int32_t> orderOf;
-    for (const T* record : found) orderOf.try_emplace(IdOf(record), record->GetSubAttributeInt(L"order", 0));
-    dw::ExchangeSortByKey(gathered, [&orderOf](int32_t id) { return orderOf[id]; });
+    // Each record's id beside its key, read once by the name's handle: a container holds a
+    // record once, so this is the order a key looked up by the id gives, without a hash map
+    // node per record (a route's outflows are thousands on a long web).
+    static const dw::CAttributeName kOrder = dw::InternAttributeName(L"order");
+    std::vector<std::pair<int32_t, int32_t>> keyed;
+    keyed.reserve(found.size());
+    for (const T* record : found) keyed.emplace_back(IdOf(record), record->GetSubAttributeInt(kOrder, 0));
+    dw::ExchangeSortByKey(keyed, [](const std::pair<int32_t, int32_t>& entry) { return entry.second; });
+    for (const auto& entry : keyed) gathered.push_back(entry.first);
+  } else {
+    for (const T* record : found) gathered.push_back(IdOf(record));
   }
   ids.splice(ids.end(), gathered);
   return true;

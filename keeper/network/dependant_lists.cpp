@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keeper/network/graph_scan.h"
-#include "keeper/store/exchange_sort.h"
+#include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
 #include "records/base/attribute_name.h"
 
@@ -28,22 +28,25 @@ std::vector<T*> MatchingDependants(const CObjectDataBase<T>& db, Match match) {
 template <class T>
 bool AppendDependantIds(const std::vector<T*>& found, bool byOrder, dw::IdList& ids) {
   if (found.empty()) return false;
-  dw::IdList gathered;
   if (byOrder) {
-    // Each record's id beside its key, read once by the name's handle: a container holds a
-    // record once, so this is the order a key looked up by the id gives, without a hash map
-    // node per record (a route's outflows are thousands on a long web).
     static const dw::CAttributeName kOrder = dw::InternAttributeName(L"order");
     std::vector<std::pair<int32_t, int32_t>> keyed;
     keyed.reserve(found.size());
     for (const T* record : found) keyed.emplace_back(IdOf(record), record->GetSubAttributeInt(kOrder, 0));
-    dw::ExchangeSortByKey(keyed, [](const std::pair<int32_t, int32_t>& entry) { return entry.second; });
-    for (const auto& entry : keyed) gathered.push_back(entry.first);
-  } else {
-    for (const T* record : found) gathered.push_back(IdOf(record));
+    return dw::kind_core::AppendIdsByKey(std::move(keyed), ids);
   }
+  dw::IdList gathered;
+  for (const T* record : found) gathered.push_back(IdOf(record));
   ids.splice(ids.end(), gathered);
   return true;
+}
+
+// A route's own dependants, from the index of the kind by owner: the ids ride in its entries, so
+// an unordered list reads none of the records, an ordered one only each record's key.
+bool AppendOwnedIds(const dw::CObjectContainer& db, int32_t ownerId, bool byOrder, dw::IdList& ids) {
+  const dw::CReferenceIndex::EntryList& entries = db.RecordsReferencing(dw::kOwner, ownerId);
+  if (byOrder) return dw::kind_core::AppendIdsByOrder(entries, ids);
+  return dw::kind_core::AppendIds(entries, ids);
 }
 
 template <class T, class U>
@@ -176,7 +179,7 @@ DW_ROUTE_DEPENDANT_LISTS(MountInq, true)
 #undef DW_ROUTE_DEPENDANT_LISTS
 
 bool CObjectManager::GetGlChangeIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendDependantIds(m_dbGlChange.Referencing(dw::kOwner, routeId), false, ids);
+  return AppendOwnedIds(m_dbGlChange, routeId, false, ids);
 }
 
 bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) const {
@@ -186,11 +189,11 @@ bool CObjectManager::GetGlChangeIdListFromSpan(int32_t spanId, dw::IdList& ids) 
 }
 
 bool CObjectManager::GetLateralIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendDependantIds(m_dbLateral.Referencing(dw::kOwner, routeId), false, ids);
+  return AppendOwnedIds(m_dbLateral, routeId, false, ids);
 }
 
 bool CObjectManager::GetOutqIdList(int32_t routeId, dw::IdList& ids) const {
-  return AppendDependantIds(m_dbOutq.Referencing(dw::kOwner, routeId), true, ids);
+  return AppendOwnedIds(m_dbOutq, routeId, true, ids);
 }
 
 // ---- interceptor inflows of a web's nodes ----

@@ -3,14 +3,10 @@
 // apart; none gives false and leaves the caller's list as it was; otherwise they are put in
 // order when the member sorts and appended as a whole.
 #include <unordered_set>
-#include <utility>
-#include <vector>
 
 #include "keeper/network/graph_scan.h"
-#include "keeper/store/exchange_sort.h"
 #include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
-#include "records/base/attribute_name.h"
 
 using dw::graph::RefId;
 
@@ -35,19 +31,8 @@ bool OwnedIds(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& resu
   return core::AppendIds(db.RecordsReferencing(dw::kOwner, parentId), result);
 }
 
-// The ids ride in the index's entries and each key is read once by the name's handle, so a
-// route's list reads one attribute of each of its records and nothing else of them.
 bool OwnedIdsByOrder(const dw::CObjectContainer& db, int32_t parentId, dw::IdList& result) {
-  const dw::CReferenceIndex::EntryList& entries = db.RecordsReferencing(dw::kOwner, parentId);
-  if (entries.empty()) return false;
-  static const dw::CAttributeName kOrder = dw::InternAttributeName(L"order");
-  std::vector<std::pair<int32_t, int32_t>> keyed;
-  keyed.reserve(entries.size());
-  for (const dw::CReferenceIndex::Entry& entry : entries)
-    keyed.emplace_back(entry.id, entry.record->GetSubAttributeInt(kOrder, 0));
-  dw::ExchangeSortByKey(keyed, [](const std::pair<int32_t, int32_t>& entry) { return entry.second; });
-  for (const auto& entry : keyed) result.push_back(entry.first);
-  return true;
+  return core::AppendIdsByOrder(db.RecordsReferencing(dw::kOwner, parentId), result);
 }
 
 template <class U>

@@ -1,9 +1,11 @@
 // The type-independent half of the store's per-kind members (kind_core.h).
 #include "keeper/store/kind_core.h"
 
+#include <utility>
 #include <vector>
 
 #include "keeper/store/exchange_sort.h"
+#include "records/base/attribute_name.h"
 
 namespace dw::kind_core {
 
@@ -35,6 +37,26 @@ bool AppendIds(const Records& records, std::list<int32_t>& result) {
 bool AppendIds(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result) {
   for (const CReferenceIndex::Entry& entry : entries) result.push_back(entry.id);
   return !entries.empty();
+}
+
+bool AppendIdsByOrder(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result) {
+  static const CAttributeName kOrder = InternAttributeName(L"order");
+  std::vector<std::pair<int32_t, int32_t>> keyed;
+  keyed.reserve(entries.size());
+  for (const CReferenceIndex::Entry& entry : entries) keyed.emplace_back(entry.id, entry.record->GetSubAttributeInt(kOrder, 0));
+  return AppendIdsByKey(std::move(keyed), result);
+}
+
+// A container holds a record once, so keys kept beside the ids are the keys a look-up by id
+// would give, without a hash map node per record (a route's dependants are thousands on a long
+// web).
+bool AppendIdsByKey(std::vector<std::pair<int32_t, int32_t>> keyed, std::list<int32_t>& result) {
+  if (keyed.empty()) return false;
+  ExchangeSortByKey(keyed, [](const std::pair<int32_t, int32_t>& entry) { return entry.second; });
+  std::list<int32_t> gathered;
+  for (const auto& entry : keyed) gathered.push_back(entry.first);
+  result.splice(result.end(), gathered);
+  return true;
 }
 
 bool RemoveById(CObjectContainer& db, int32_t id) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "keeper/store/object_container.h"
@@ -50,6 +51,13 @@ bool AppendIds(const Records& records, std::list<int32_t>& result);
 // The same for the entries of an index by reference, whose ids ride in the entries: the records
 // themselves are not read.
 bool AppendIds(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result);
+// The entries' ids in the order of their records' "order" attribute (absent: 0), equal keys as
+// an exchange sort leaves them; of each record only that attribute is read, once, by the name's
+// handle. False, appending nothing, when there are none.
+bool AppendIdsByOrder(const CReferenceIndex::EntryList& entries, std::list<int32_t>& result);
+// Appends the ids (first) in the order of their keys (second), equal keys as an exchange sort
+// leaves them; false, appending nothing, when there are none.
+bool AppendIdsByKey(std::vector<std::pair<int32_t, int32_t>> keyed, std::list<int32_t>& result);
 
 // Appends the records as the caller's record type; false, appending nothing, when there are none.
 template <class U>

@@ -158,6 +158,18 @@ class CCsvImport {
   // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.
   void SendMess(const std::wstring& text, int32_t beep) const;
   void SendMess(uint32_t id, int32_t beep) const;
+  // The same with the text made by `makeText` only when an output is set to show it; the beep
+  // sounds either way. The lines of every span and object made cost as much to word as some of
+  // the work they tell of, and an import run without an output would word them for nobody.
+  bool ShowsMessages() const { return m_pOutput != nullptr; }
+  template <typename MakeText>
+  void SendMessMade(const MakeText& makeText, int32_t beep) const {
+    if (m_pOutput != nullptr) {
+      SendMess(makeText(), beep);
+    } else if (beep == 1 || beep == 2) {
+      SoundBeep();
+    }
+  }
   void SoundBeep() const;
   void InitProgre();
   bool StepProgre();

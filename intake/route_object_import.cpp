@@ -206,7 +206,7 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   IntTextInto(pairs.Next(kind.spanIdKey), spanId);
   std::wstring& orderText = pairs.Next(L"order");
   IntTextInto(orderText, order);
-  SendMess(FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, orderText)), 0);
+  SendMessMade([&] { return FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, orderText)); }, 0);
   AddValuePairs(kind.columns, pairs);
   if (m_nCallApp == 1) {
     StoredTextInto(pairs.Next(L"cx"), node, L"cx");

@@ -188,7 +188,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
     int32_t foundRoute = 0;
     if (!GetMholeRouteSpanID(upperMhole, webId, foundRoute, spanId)) spanId = 0;
   }
-  const std::wstring spanLabel = matching == kSpanNumbers ? spanNo : upperMhole;
+  const std::wstring& spanLabel = matching == kSpanNumbers ? spanNo : upperMhole;
   if (spanId != 0) {
     if (!UpdateSpan(spanId, webId)) return false;
     m_handledIds.insert(spanId);
@@ -201,7 +201,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   spanId = CreateSpan(webId, routeId, matching);
   if (spanId == 0) return false;
   m_handledIds.insert(spanId);
-  SendMess(Format(IDS_NEW_SPAN, routeNum, spanLabel), 0);
+  SendMessMade([&] { return Format(IDS_NEW_SPAN, routeNum, spanLabel); }, 0);
   return true;
 }
 

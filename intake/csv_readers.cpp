@@ -196,6 +196,20 @@ void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::ws
     const wchar_t* p = line->data();
     const wchar_t* const end = p + line->size();
     while (p != end) {
+      // Most texts are written as a quoted field that closes right before a comma or the line
+      // end and holds no quote: it is taken between its quotes at once, which is what the steps
+      // below make of it. (The code's field goes the long way, as it is also kept as written.)
+      if (*p == L'"' && field->empty() && count != 1) {
+        const wchar_t* close = FindDelimiter(p + 1, end, false);
+        if (close != end && (close + 1 == end || close[1] == L',')) {
+          field->assign(p + 1, static_cast<std::size_t>(close - p - 1));
+          p = close + 1;
+          if (p == end) break;
+          field = &next();
+          ++p;
+          continue;
+        }
+      }
       const wchar_t* q = FindDelimiter(p, end, !inQuotes);
       if (q != p) field->append(p, static_cast<std::size_t>(q - p));
       if (q == end) break;

@@ -62,6 +62,15 @@ TEST_F(ReaderTest, DataLinesReadAsTheLayoutSays) {
        {L"103", L"real"}},
       {"a quote inside another kind's unquoted field opens nothing", false, L"3,a\n104,x\"y\n103,shown\n",
        {L"103", L"shown"}},
+      // Quoted texts closed right before a comma or the line end, and those that are not.
+      {"quoted texts, empty ones and one at the line end", false, L"3,a,b,c,d,e\n103,\"a\",\"\",x,\"b,c\",\"d\"\n",
+       {L"103", L"a", L"", L"x", L"b,c", L"d"}},
+      {"text after the closing quote keeps the quotes", false, L"3,a,b,c\n103,\"a\"b,\"c\" ,z\n",
+       {L"103", L"\"a\"b", L"\"c\" ", L"z"}},
+      {"a doubled quote before the closing one", false, L"3,a,b,c\n103,\"a\"\"\",\"\"\"\",z\n",
+       {L"103", L"a\"", L"\"", L"z"}},
+      {"a quoted text open at the line end", false, L"3,a,b\n103,\"open\nstill\",z\n", {L"103", L"open\nstill", L"z"}},
+      {"a lone quote ends the line", false, L"3,a,b\n103,x,\"\n", {L"103", L"x", L"\""}},
   };
   for (const DataCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -221,6 +221,15 @@ class CCsvImport {
   // Passes over the record that begins with the line (and its continuation lines) when its
   // code, plainly written, is not dataCode; false, nothing read, otherwise.
   bool SkipRecordOtherThan(const std::wstring& line, int32_t dataCode);
+  // Where the records passed over end, by the place of their first line: the lines of a
+  // reading of the file (its number in `reading`) are passed over by several kinds and by the
+  // flow-end lines' search, and a web-file line is long. 0: not known yet; else the lines the
+  // record takes, its continuation lines included.
+  struct SkippedRecords {
+    std::uint64_t reading = 0;
+    std::vector<std::uint32_t> lines;
+  };
+  SkippedRecords m_skipped;
 
   // ---- the driver ----
   // The loop of one kind: opens the kind's file, reads its key line, then every data line of its

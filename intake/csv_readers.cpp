@@ -294,6 +294,17 @@ void FollowQuotes(const std::wstring& line, QuoteState& state) {
 bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode) {
   const std::optional<std::wstring_view> code = PlainRawCode(line);
   if (!code || dw::ReadLeadingInt32(std::wstring(*code).c_str()) == dataCode) return false;
+  // Where a record that starts on a line ends depends on the lines from there on only: once
+  // followed, it is known for every later pass over the same lines.
+  const std::size_t first = m_file.Position() - 1;
+  if (m_skipped.reading != m_file.Reading()) {
+    m_skipped.reading = m_file.Reading();
+    m_skipped.lines.clear();
+  }
+  if (first < m_skipped.lines.size() && m_skipped.lines[first] != 0) {
+    m_file.Seek(first + m_skipped.lines[first]);
+    return true;
+  }
   // Another kind's record: its continuation lines (a quoted field open at a line's end) are
   // passed over as the reader would join them.
   QuoteState state;
@@ -304,6 +315,8 @@ bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode)
     state.fieldEmpty = false;  // the line break joins the field
     FollowQuotes(*next, state);
   }
+  if (m_skipped.lines.size() <= first) m_skipped.lines.resize(first + 1, 0);
+  m_skipped.lines[first] = static_cast<std::uint32_t>(m_file.Position() - first);
   return true;
 }
 

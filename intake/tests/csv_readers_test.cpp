@@ -101,6 +101,33 @@ TEST_F(ReaderTest, PassingOverAnotherKindEndsWhereReadingItWould) {
     const int32_t read = importer.ReadCsvData2(103);
     EXPECT_EQ(passed, read);
     EXPECT_EQ(passedValues, CurrentValues());
+    // Passed over again, where it ends is known from the first time.
+    importer.RewindFile();
+    EXPECT_EQ(passed, importer.ReadCsvData2(103));
+    EXPECT_EQ(passedValues, CurrentValues());
+  }
+}
+
+// Where a passed-over record ended belongs to the lines read then: another file, whose record
+// at the same place ends elsewhere, is followed anew.
+TEST_F(ReaderTest, WhereARecordEndedIsForgottenWithTheFile) {
+  const struct {
+    const wchar_t* file;
+    const wchar_t* first;
+  } files[] = {
+      {L"3,a\n104,\"x\n103,hidden\",y\n103,real\n", L"real"},
+      {L"3,a\n104,x\n103,shown\n103,later\n", L"shown"},
+      {L"3,a\n104,\"x\n103,hidden\",y\n103,real\n", L"real"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(::testing::Message() << "first value " << f.first);
+    ASSERT_TRUE(importer.OpenFile(WriteText("other.csv", f.file)));
+    ASSERT_GT(importer.GetKeyData(3), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      importer.RewindFile();
+      ASSERT_EQ(importer.ReadCsvData2(103), 1);
+      EXPECT_EQ(importer.GetCsvData(L"a"), f.first);
+    }
   }
 }
 

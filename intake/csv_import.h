@@ -470,6 +470,18 @@ class CCsvImport {
   dw::IMessageOutput* m_pOutput = nullptr;
   std::vector<std::wstring> m_arrayKey;
   dw::intake::CKeyIndex m_keyIndex;  // first position of each key of m_arrayKey
+  // The positions CsvField found, by the address of the key's text: the column names are nearly
+  // all literals asked for on every line, and hashing a name costs more than the rest of the
+  // lookup. An entry counts for the key line it was found in and only while the key line's text
+  // at the position is the key asked (the address may hold another text by then); a key the
+  // line lacks is not kept.
+  struct FoundField {
+    const wchar_t* text = nullptr;
+    std::size_t length = 0;
+    std::size_t position = 0;
+    uint64_t keyLine = 0;
+  };
+  mutable std::array<FoundField, 256> m_foundFields{};
   std::vector<std::wstring> m_arrayData;
   dw::intake::CCsvLineFile m_file;
   int32_t m_nImportMode = 0;

@@ -350,7 +350,14 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
 std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
 
 const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
-  return CsvFieldAt(m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size()));
+  const auto address = reinterpret_cast<std::uintptr_t>(key.data());
+  FoundField& found = m_foundFields[(address >> 2 ^ address >> 10) % m_foundFields.size()];
+  if (found.text == key.data() && found.length == key.size() && found.keyLine == m_keyLine &&
+      std::wstring_view(m_arrayKey[found.position]) == key)
+    return CsvFieldAt(found.position);
+  const std::size_t position = m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size());
+  if (position < m_arrayKey.size()) found = FoundField{key.data(), key.size(), position, m_keyLine};
+  return CsvFieldAt(position);
 }
 
 const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,

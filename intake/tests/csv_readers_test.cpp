@@ -204,6 +204,31 @@ TEST_F(ReaderTest, ValuesByKey) {
   EXPECT_EQ(importer.GetFileData(9), L"");
 }
 
+// A key's position is found again when its text changes where it stands, and for each key line.
+TEST_F(ReaderTest, ValuesByKeyFollowTheKeysTextAndTheKeyLine) {
+  ASSERT_TRUE(importer.OpenFile(WriteText("one.csv", L"3,a,b,c\n103,1,2,3\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  std::wstring key = L"a";
+  EXPECT_EQ(importer.GetCsvData(key), L"1");
+  EXPECT_EQ(importer.GetCsvData(key), L"1");
+  key[0] = L'c';  // the same text's room, another name
+  EXPECT_EQ(importer.GetCsvData(key), L"3");
+  key[0] = L'x';
+  EXPECT_EQ(importer.GetCsvData(key), L"");
+  key[0] = L'b';
+  EXPECT_EQ(importer.GetCsvData(key), L"2");
+
+  ASSERT_TRUE(importer.OpenFile(WriteText("two.csv", L"3,c,b\n103,y,z\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(key), L"z");
+  key[0] = L'a';
+  EXPECT_EQ(importer.GetCsvData(key), L"");
+}
+
 TEST_F(ReaderTest, AMissingFileIsReportedByName) {
   EXPECT_FALSE(importer.OpenFile(folder / "none.csv"));
 }

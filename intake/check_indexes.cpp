@@ -59,8 +59,10 @@ void CSpanIndex::SetLowerNode(CSpan& span, int32_t nodeId) {
   if (old != static_cast<int32_t>(span.GetUpperNodeId())) {
     auto it = m_atNode.find(old);
     if (it != m_atNode.end()) {
-      it->second.erase(where->second);
-      if (it->second.empty()) m_atNode.erase(it);
+      Positions& at = it->second;
+      const auto place = std::lower_bound(at.begin(), at.end(), where->second);
+      if (place != at.end() && *place == where->second) at.erase(place);
+      if (at.empty()) m_atNode.erase(it);
     }
   }
   Touch(nodeId, where->second);

@@ -9,6 +9,7 @@
 // CFlowEndLines  the flow-end node lines (code 110) of the web file, read once, with the web each
 //                names and its start point, so that a web's line, or the one at a point, is found
 //                without reading the file again. Reading a key line clears them (a new file).
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -44,12 +45,20 @@ class CSpanIndex {
   bool FlowOrder(int32_t routeId, std::vector<CSpan*>& spans) const;
 
  private:
-  void Touch(int32_t nodeId, size_t position) { m_atNode[nodeId].insert(position); }
+  // A node's spans are their positions, ascending and each once: nearly every node has two, so
+  // they are kept in a small sorted array (a tree cost a node each, on every build).
+  using Positions = std::vector<size_t>;
+  void Touch(int32_t nodeId, size_t position) {
+    Positions& at = m_atNode[nodeId];
+    if (at.empty()) at.reserve(2);
+    const auto place = std::lower_bound(at.begin(), at.end(), position);
+    if (place == at.end() || *place != position) at.insert(place, position);
+  }
 
   std::vector<CSpan*> m_spans;
   std::unordered_map<const CSpan*, size_t> m_position;
   std::unordered_map<int32_t, std::vector<CSpan*>> m_byRoute;
-  std::unordered_map<int32_t, std::set<size_t>> m_atNode;
+  std::unordered_map<int32_t, Positions> m_atNode;
 };
 
 class CFlowEndLines {

@@ -158,6 +158,18 @@ class CCsvImport {
   // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.
   void SendMess(const std::wstring& text, int32_t beep) const;
   void SendMess(uint32_t id, int32_t beep) const;
+  // The same with the text made by `makeText` only when an output is set to show it; the beep
+  // sounds either way. The lines of every span and object made cost as much to word as some of
+  // the work they tell of, and an import run without an output would word them for nobody.
+  bool ShowsMessages() const { return m_pOutput != nullptr; }
+  template <typename MakeText>
+  void SendMessMade(const MakeText& makeText, int32_t beep) const {
+    if (m_pOutput != nullptr) {
+      SendMess(makeText(), beep);
+    } else if (beep == 1 || beep == 2) {
+      SoundBeep();
+    }
+  }
   void SoundBeep() const;
   void InitProgre();
   bool StepProgre();
@@ -209,6 +221,15 @@ class CCsvImport {
   // Passes over the record that begins with the line (and its continuation lines) when its
   // code, plainly written, is not dataCode; false, nothing read, otherwise.
   bool SkipRecordOtherThan(const std::wstring& line, int32_t dataCode);
+  // Where the records passed over end, by the place of their first line: the lines of a
+  // reading of the file (its number in `reading`) are passed over by several kinds and by the
+  // flow-end lines' search, and a web-file line is long. 0: not known yet; else the lines the
+  // record takes, its continuation lines included.
+  struct SkippedRecords {
+    std::uint64_t reading = 0;
+    std::vector<std::uint32_t> lines;
+  };
+  SkippedRecords m_skipped;
 
   // ---- the driver ----
   // The loop of one kind: opens the kind's file, reads its key line, then every data line of its
@@ -449,6 +470,18 @@ class CCsvImport {
   dw::IMessageOutput* m_pOutput = nullptr;
   std::vector<std::wstring> m_arrayKey;
   dw::intake::CKeyIndex m_keyIndex;  // first position of each key of m_arrayKey
+  // The positions CsvField found, by the address of the key's text: the column names are nearly
+  // all literals asked for on every line, and hashing a name costs more than the rest of the
+  // lookup. An entry counts for the key line it was found in and only while the key line's text
+  // at the position is the key asked (the address may hold another text by then); a key the
+  // line lacks is not kept.
+  struct FoundField {
+    const wchar_t* text = nullptr;
+    std::size_t length = 0;
+    std::size_t position = 0;
+    uint64_t keyLine = 0;
+  };
+  mutable std::array<FoundField, 256> m_foundFields{};
   std::vector<std::wstring> m_arrayData;
   dw::intake::CCsvLineFile m_file;
   int32_t m_nImportMode = 0;

@@ -144,6 +144,7 @@ void CCsvLineFile::Load() {
   m_lines = std::move(lines);
   m_loaded = true;
   m_next = 0;
+  ++m_reading;
 }
 
 void CCsvLineFile::Fail(int error) const {

@@ -10,6 +10,8 @@
 // (KeepLines, for one import run), the lines of the file last read are kept after Close and serve
 // the next opening of that same file while it is unchanged (the same device and inode, size and
 // modification time).
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -52,6 +54,13 @@ class CCsvLineFile {
   // The same without a copy: the next line where the reader keeps it, valid until the file is
   // closed or opened again; null at the end of the file. Throws CCsvReadError.
   const std::wstring* NextLine();
+  // The place of the line NextLine gives next (0 after Rewind), and a move to a place that it
+  // gave before: a reader that knows where a record it passes over ends goes there at once.
+  std::size_t Position() const noexcept { return m_next; }
+  void Seek(std::size_t position) noexcept { m_next = position; }
+  // Tells the lines of one reading of a file from those of another: the same number, the same
+  // lines (kept lines that serve the next opening keep their number).
+  std::uint64_t Reading() const noexcept { return m_reading; }
 
  private:
   [[noreturn]] void Fail(int error) const;
@@ -73,6 +82,7 @@ class CCsvLineFile {
   bool m_loaded = false;
   std::vector<std::wstring> m_lines;
   std::size_t m_next = 0;  // the line ReadLine gives next
+  std::uint64_t m_reading = 0;  // counts the files read (Load)
   // The lines of the file read before, after Close, and its identity.
   bool m_keep = false;
   std::vector<std::wstring> m_keptLines;

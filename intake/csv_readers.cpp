@@ -196,6 +196,20 @@ void CCsvImport::ReadCurrentRecord(const std::wstring* line, std::vector<std::ws
     const wchar_t* p = line->data();
     const wchar_t* const end = p + line->size();
     while (p != end) {
+      // Most texts are written as a quoted field that closes right before a comma or the line
+      // end and holds no quote: it is taken between its quotes at once, which is what the steps
+      // below make of it. (The code's field goes the long way, as it is also kept as written.)
+      if (*p == L'"' && field->empty() && count != 1) {
+        const wchar_t* close = FindDelimiter(p + 1, end, false);
+        if (close != end && (close + 1 == end || close[1] == L',')) {
+          field->assign(p + 1, static_cast<std::size_t>(close - p - 1));
+          p = close + 1;
+          if (p == end) break;
+          field = &next();
+          ++p;
+          continue;
+        }
+      }
       const wchar_t* q = FindDelimiter(p, end, !inQuotes);
       if (q != p) field->append(p, static_cast<std::size_t>(q - p));
       if (q == end) break;
@@ -280,6 +294,17 @@ void FollowQuotes(const std::wstring& line, QuoteState& state) {
 bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode) {
   const std::optional<std::wstring_view> code = PlainRawCode(line);
   if (!code || dw::ReadLeadingInt32(std::wstring(*code).c_str()) == dataCode) return false;
+  // Where a record that starts on a line ends depends on the lines from there on only: once
+  // followed, it is known for every later pass over the same lines.
+  const std::size_t first = m_file.Position() - 1;
+  if (m_skipped.reading != m_file.Reading()) {
+    m_skipped.reading = m_file.Reading();
+    m_skipped.lines.clear();
+  }
+  if (first < m_skipped.lines.size() && m_skipped.lines[first] != 0) {
+    m_file.Seek(first + m_skipped.lines[first]);
+    return true;
+  }
   // Another kind's record: its continuation lines (a quoted field open at a line's end) are
   // passed over as the reader would join them.
   QuoteState state;
@@ -290,6 +315,8 @@ bool CCsvImport::SkipRecordOtherThan(const std::wstring& line, int32_t dataCode)
     state.fieldEmpty = false;  // the line break joins the field
     FollowQuotes(*next, state);
   }
+  if (m_skipped.lines.size() <= first) m_skipped.lines.resize(first + 1, 0);
+  m_skipped.lines[first] = static_cast<std::uint32_t>(m_file.Position() - first);
   return true;
 }
 
@@ -323,7 +350,14 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
 std::wstring CCsvImport::GetCsvData(const std::wstring& key) const { return CsvField(key); }
 
 const std::wstring& CCsvImport::CsvField(std::wstring_view key) const {
-  return CsvFieldAt(m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size()));
+  const auto address = reinterpret_cast<std::uintptr_t>(key.data());
+  FoundField& found = m_foundFields[(address >> 2 ^ address >> 10) % m_foundFields.size()];
+  if (found.text == key.data() && found.length == key.size() && found.keyLine == m_keyLine &&
+      std::wstring_view(m_arrayKey[found.position]) == key)
+    return CsvFieldAt(found.position);
+  const std::size_t position = m_keyIndex.Find(m_arrayKey, key, m_arrayKey.size());
+  if (position < m_arrayKey.size()) found = FoundField{key.data(), key.size(), position, m_keyLine};
+  return CsvFieldAt(position);
 }
 
 const std::vector<size_t>& CCsvImport::KeyPositions(KeyPositionCache& positions, const wchar_t* const* keys,

@@ -56,6 +56,7 @@ void CNetworkIndex::Reset() {
   m_spanEntries.clear();
   m_spansByNumber.clear();
   m_manholes.clear();
+  m_manholesBuilt = false;
   m_askEveryId = false;
 }
 
@@ -76,7 +77,6 @@ void CNetworkIndex::Build(CObjectManager& store) {
   m_built = true;
   for (const CWeb* web : store.GetWebDb()) AddWeb(store, ObjectIdOf(*web));
   for (const CRoute* route : store.GetRouteDb()) AddRoute(store, ObjectIdOf(*route));
-  for (const CNode* node : store.GetNodeDb()) AddNode(store, ObjectIdOf(*node));
   for (const CSpan* span : store.GetSpanDb()) AddSpan(store, ObjectIdOf(*span));
   m_nextId = store.GetNextObjectId();
   MarkContainers(store);
@@ -169,7 +169,26 @@ CNetworkIndex::NodeEntry& CNetworkIndex::NodeOf(CObjectManager& store, int32_t i
   return m_nodes.emplace(id, std::move(entry)).first->second;
 }
 
-void CNetworkIndex::AddNode(CObjectManager& store, int32_t id) { NodeOf(store, id); }
+void CNetworkIndex::AddNode(CObjectManager& store, int32_t id) {
+  if (m_manholesBuilt) NodeOf(store, id);
+}
+
+void CNetworkIndex::BuildManholes(CObjectManager& store) {
+  m_manholesBuilt = true;
+  // The nodes in stored order first, as a build of the whole index takes them, then the spans
+  // in the order the index took them in.
+  for (const CNode* node : store.GetNodeDb()) NodeOf(store, ObjectIdOf(*node));
+  std::vector<std::pair<Seq, int32_t>> spans;
+  spans.reserve(m_spanEntries.size());
+  for (const auto& [id, entry] : m_spanEntries) spans.emplace_back(entry.seq, id);
+  std::sort(spans.begin(), spans.end());
+  for (const auto& [seq, id] : spans) AddManhole(store, id, m_spanEntries.at(id));
+}
+
+void CNetworkIndex::AddManhole(CObjectManager& store, int32_t id, const SpanEntry& entry) {
+  const NodeEntry& upper = NodeOf(store, entry.upper);
+  m_manholes[ManholeKey(entry.web, upper.mholeNo)].emplace(std::make_pair(upper.seq, entry.seq), id);
+}
 
 void CNetworkIndex::AddSpan(CObjectManager& store, int32_t id, Seq seq) {
   if (m_spanEntries.count(id) != 0) return;
@@ -180,10 +199,9 @@ void CNetworkIndex::AddSpan(CObjectManager& store, int32_t id, Seq seq) {
   entry.upper = static_cast<int32_t>(span->GetUpperNodeId());
   entry.number = SpanNumberOf(*span);
   if (const CRoute* route = store.GetRouteObjectOriginal(entry.route)) entry.web = static_cast<int32_t>(route->GetWebId());
-  const NodeEntry& upper = NodeOf(store, entry.upper);
   entry.seq = seq != 0 ? seq : ++m_seq;
   m_spansByNumber[{entry.route, entry.number}].emplace(entry.seq, id);
-  m_manholes[ManholeKey(entry.web, upper.mholeNo)].emplace(std::make_pair(upper.seq, entry.seq), id);
+  if (m_manholesBuilt) AddManhole(store, id, entry);
   m_spanEntries.emplace(id, entry);
 }
 
@@ -315,6 +333,7 @@ int32_t CNetworkIndex::LastSpanByNumber(CObjectManager& store, int32_t routeId, 
 int32_t CNetworkIndex::SpanFromManhole(CObjectManager& store, int32_t webId, const std::wstring& mholeNo) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Bind(store);
+    if (!m_manholesBuilt) BuildManholes(store);
     const int32_t id = FirstOf(m_manholes, ManholeKey(webId, mholeNo));
     if (id == 0) return 0;
     const CSpan* span = store.GetSpanObjectOriginal(id);

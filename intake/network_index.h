@@ -82,6 +82,10 @@ class CNetworkIndex {
 
   void Bind(CObjectManager& store);
   void Build(CObjectManager& store);
+  // The spans by manhole number and the nodes' numbers they need, built on the first lookup by
+  // manhole number (a file matched by span numbers never asks one) and kept from then on.
+  void BuildManholes(CObjectManager& store);
+  void AddManhole(CObjectManager& store, int32_t id, const SpanEntry& entry);
   // Takes in the records whose ids the store has handed out since the last call.
   void Sync(CObjectManager& store);
   void AddWeb(CObjectManager& store, int32_t id);
@@ -119,6 +123,7 @@ class CNetworkIndex {
   std::unordered_map<int32_t, std::pair<Seq, std::wstring>> m_webEntries;
   std::unordered_map<std::wstring, std::map<Seq, int32_t>> m_routes;
   std::unordered_map<int32_t, RouteEntry> m_routeEntries;
+  bool m_manholesBuilt = false;  // m_nodes and m_manholes follow the store
   std::unordered_map<int32_t, NodeEntry> m_nodes;
   std::unordered_map<int32_t, SpanEntry> m_spanEntries;
   std::map<std::pair<int32_t, int32_t>, std::map<Seq, int32_t>> m_spansByNumber;

@@ -77,9 +77,12 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     return true;
   }
 
-  std::wstring label = node->GetSubAttribute(L"mholeno");
-  auto report = [&](uint32_t id, const std::wstring& change) {
-    SendMess(FormatMessage2(LoadIntakeString(id), label, change), 0);
+  // The change lines name the node by its manhole number; `change` words the change, and
+  // neither is made when no output would show the line.
+  const bool shown = ShowsMessages();
+  std::wstring label = shown ? node->GetSubAttribute(L"mholeno") : std::wstring();
+  auto report = [&](uint32_t id, const auto& change) {
+    SendMessMade([&] { return FormatMessage2(LoadIntakeString(id), label, change()); }, 0);
   };
   auto text = [&](const wchar_t* column, const wchar_t* key, uint32_t id) {
     const std::wstring& value = CsvField(column);
@@ -87,9 +90,10 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     // Compared with the stored value in place; copied only for the change line.
     const auto stored = node->FindSubAttribute(key);
     if (stored && *stored == std::wstring_view(value)) return false;
-    const std::wstring old = stored ? stored->str() : std::wstring();
+    std::wstring old;
+    if (shown && stored) old = stored->str();
     node->WriteSubAttribute(key, value);
-    report(id, TextChange(old, value));
+    report(id, [&] { return TextChange(old, value); });
     return true;
   };
   auto flag = [&](const wchar_t* key, uint32_t id) {
@@ -99,11 +103,11 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     const int32_t old = node->GetSubAttributeInt(key, 0);
     if (now == old) return;
     node->WriteSubAttributeInt(key, now);
-    report(id, IntChange(old, now));
+    report(id, [&] { return IntChange(old, now); });
   };
 
   if (text(L"uppermholeno", L"mholeno", IDS_UP_MHOLENO)) {
-    label = node->GetSubAttribute(L"mholeno");
+    if (shown) label = node->GetSubAttribute(L"mholeno");
     m_network.Touched(*m_pStore, nodeId);
   }
   const std::wstring& code = CsvField(L"manholecode");
@@ -116,7 +120,7 @@ bool CCsvImport::UpdateNode(int32_t nodeId, int32_t end) {
     const double old = node->GetSubAttributeDouble(L"mholedepth", 0.0);
     if (now != old) {
       node->WriteSubAttributeDouble(L"mholedepth", now, 13);
-      report(IDS_UP_MHDEPTH, NumberChange(old, now));
+      report(IDS_UP_MHDEPTH, [&] { return NumberChange(old, now); });
     }
   }
   flag(L"ndtype", IDS_UP_NDTYPE);

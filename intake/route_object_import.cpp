@@ -28,6 +28,13 @@ std::wstring RouteObjectLabel(const std::wstring& webName, const std::wstring& o
 
 double StoredNumber(const CPipeObject& record, const wchar_t* key) { return ReadNumber(record.GetSubAttribute(key)); }
 
+// The leading integer of "order" (0 when missing), read where it is stored: asked of every
+// object made and of every object of a web when its map is built.
+int32_t OrderOf(const CPipeObject& object) {
+  static const dw::CAttributeName kOrder = dw::InternAttributeName(L"order");
+  return StoredInt(object, kOrder, 0);
+}
+
 // The record's attribute (empty when it or the record is missing) written over `out`.
 void StoredTextInto(std::wstring& out, const CPipeObject* record, const wchar_t* key) {
   const auto value = record != nullptr ? record->FindSubAttribute(key) : std::nullopt;
@@ -60,8 +67,7 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
       id = create ? create(webId, routeId, spanId) : CreateRouteObject(kind, webId, routeId, spanId);
       if (id == 0) return false;
       // Numbered after the web's others: the next line may name it by that number.
-      if (const CPipeObject* made = kind.object(*m_pStore, id))
-        map.byOrder.emplace(ReadInt(made->GetSubAttribute(L"order")), id);
+      if (const CPipeObject* made = kind.object(*m_pStore, id)) map.byOrder.emplace(OrderOf(*made), id);
       ++map.count;
     }
     m_handledIds.insert(id);
@@ -85,7 +91,7 @@ CCsvImport::OrderMap& CCsvImport::OrderMapOf(const CRouteObjectKind& kind, int32
       if (object == nullptr) continue;
       ++map.count;
       if (kind.findable != nullptr && !kind.findable(*m_pStore, id)) continue;
-      map.byOrder.emplace(ReadInt(object->GetSubAttribute(L"order")), id);
+      map.byOrder.emplace(OrderOf(*object), id);
     }
   }
   return map;
@@ -206,7 +212,7 @@ int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webI
   IntTextInto(pairs.Next(kind.spanIdKey), spanId);
   std::wstring& orderText = pairs.Next(L"order");
   IntTextInto(orderText, order);
-  SendMess(FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, orderText)), 0);
+  SendMessMade([&] { return FormatMessage2(LoadIntakeString(kind.created), NewObjectLabel(webId, orderText)); }, 0);
   AddValuePairs(kind.columns, pairs);
   if (m_nCallApp == 1) {
     StoredTextInto(pairs.Next(L"cx"), node, L"cx");

@@ -185,7 +185,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
       case Value::Section: {
         std::wstring element;
         if (m_pStore->GetSectRecId(text, element, nullptr) == 0)
-          SendMess(FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text), 2);
+          SendMessMade([&] { return FormatMessage2(LoadIntakeString(IDS_NO_SECTION), text); }, 2);
         pairs.Next(column.key) = text;
         break;
       }

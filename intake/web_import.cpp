@@ -188,7 +188,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
     int32_t foundRoute = 0;
     if (!GetMholeRouteSpanID(upperMhole, webId, foundRoute, spanId)) spanId = 0;
   }
-  const std::wstring spanLabel = matching == kSpanNumbers ? spanNo : upperMhole;
+  const std::wstring& spanLabel = matching == kSpanNumbers ? spanNo : upperMhole;
   if (spanId != 0) {
     if (!UpdateSpan(spanId, webId)) return false;
     m_handledIds.insert(spanId);
@@ -201,7 +201,7 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   spanId = CreateSpan(webId, routeId, matching);
   if (spanId == 0) return false;
   m_handledIds.insert(spanId);
-  SendMess(Format(IDS_NEW_SPAN, routeNum, spanLabel), 0);
+  SendMessMade([&] { return Format(IDS_NEW_SPAN, routeNum, spanLabel); }, 0);
   return true;
 }
 
@@ -312,11 +312,18 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
   CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
   const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
   if (route == nullptr) return true;
-  const std::wstring label = route->GetSubAttribute(L"routenum");
+  // Nothing below writes "routenum": the change lines' label is read when the first is worded.
+  std::wstring label;
+  const auto labelled = [&]() -> const std::wstring& {
+    if (label.empty()) label = route->GetSubAttribute(L"routenum");
+    return label;
+  };
 
   const std::wstring& connect = CsvField(L"connectid");
-  const std::wstring oldConnect = route->GetSubAttribute(L"connectnum");
-  if (!m_bUpdateOnly && !connect.empty() && connect != oldConnect) {
+  const auto storedConnect = route->FindSubAttribute(L"connectnum");
+  if (!m_bUpdateOnly && !connect.empty() &&
+      !(storedConnect ? *storedConnect == std::wstring_view(connect) : connect.empty())) {
+    const std::wstring oldConnect = storedConnect ? storedConnect->str() : std::wstring();
     route->WriteSubAttribute(L"connectnum", connect);
     const int32_t target = GetRouteIdFromNum(connect, webId);
     if (target != 0) {
@@ -327,7 +334,7 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
       route->WriteSubAttribute(L"rtstate", flowEnd ? L"1" : L"0");
       route->SetConnectId(0);
     }
-    SendMess(Format(IDS_UP_CONNECT, label, dw::FormatW(L" %ls -> %ls ", oldConnect.c_str(), connect.c_str())), 0);
+    SendMess(Format(IDS_UP_CONNECT, labelled(), dw::FormatW(L" %ls -> %ls ", oldConnect.c_str(), connect.c_str())), 0);
   }
 
   auto integer = [&](const wchar_t* key, int32_t high, uint32_t message) {
@@ -336,14 +343,16 @@ bool CCsvImport::UpdateRoute(int32_t routeId, int32_t webId) {
     const int32_t old = route->GetSubAttributeInt(key, 0);
     if (old == value) return;
     route->WriteSubAttributeInt(key, value);
-    SendMess(Format(message, label, dw::FormatW(L" %d -> %d ", old, value)), 0);
+    SendMess(Format(message, labelled(), dw::FormatW(L" %d -> %d ", old, value)), 0);
   };
   auto text = [&](const wchar_t* key, uint32_t message) {
     const std::wstring& value = CsvField(key);
-    const std::wstring old = route->GetSubAttribute(key);
-    if (value.empty() || value == old) return;
+    if (value.empty()) return;
+    const auto stored = route->FindSubAttribute(key);
+    if (stored && *stored == std::wstring_view(value)) return;
+    const std::wstring old = stored ? stored->str() : std::wstring();
     route->WriteSubAttribute(key, value);
-    SendMess(Format(message, label, dw::FormatW(L" %ls -> %ls ", old.c_str(), value.c_str())), 0);
+    SendMess(Format(message, labelled(), dw::FormatW(L" %ls -> %ls ", old.c_str(), value.c_str())), 0);
   };
   integer(L"rttype", 1, IDS_UP_ROUTE_TYPE);
   integer(L"rtattrib", 2, IDS_UP_ROUTE_ATTR);

@@ -62,6 +62,15 @@ TEST_F(ReaderTest, DataLinesReadAsTheLayoutSays) {
        {L"103", L"real"}},
       {"a quote inside another kind's unquoted field opens nothing", false, L"3,a\n104,x\"y\n103,shown\n",
        {L"103", L"shown"}},
+      // Quoted texts closed right before a comma or the line end, and those that are not.
+      {"quoted texts, empty ones and one at the line end", false, L"3,a,b,c,d,e\n103,\"a\",\"\",x,\"b,c\",\"d\"\n",
+       {L"103", L"a", L"", L"x", L"b,c", L"d"}},
+      {"text after the closing quote keeps the quotes", false, L"3,a,b,c\n103,\"a\"b,\"c\" ,z\n",
+       {L"103", L"\"a\"b", L"\"c\" ", L"z"}},
+      {"a doubled quote before the closing one", false, L"3,a,b,c\n103,\"a\"\"\",\"\"\"\",z\n",
+       {L"103", L"a\"", L"\"", L"z"}},
+      {"a quoted text open at the line end", false, L"3,a,b\n103,\"open\nstill\",z\n", {L"103", L"open\nstill", L"z"}},
+      {"a lone quote ends the line", false, L"3,a,b\n103,x,\"\n", {L"103", L"x", L"\""}},
   };
   for (const DataCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +101,33 @@ TEST_F(ReaderTest, PassingOverAnotherKindEndsWhereReadingItWould) {
     const int32_t read = importer.ReadCsvData2(103);
     EXPECT_EQ(passed, read);
     EXPECT_EQ(passedValues, CurrentValues());
+    // Passed over again, where it ends is known from the first time.
+    importer.RewindFile();
+    EXPECT_EQ(passed, importer.ReadCsvData2(103));
+    EXPECT_EQ(passedValues, CurrentValues());
+  }
+}
+
+// Where a passed-over record ended belongs to the lines read then: another file, whose record
+// at the same place ends elsewhere, is followed anew.
+TEST_F(ReaderTest, WhereARecordEndedIsForgottenWithTheFile) {
+  const struct {
+    const wchar_t* file;
+    const wchar_t* first;
+  } files[] = {
+      {L"3,a\n104,\"x\n103,hidden\",y\n103,real\n", L"real"},
+      {L"3,a\n104,x\n103,shown\n103,later\n", L"shown"},
+      {L"3,a\n104,\"x\n103,hidden\",y\n103,real\n", L"real"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(::testing::Message() << "first value " << f.first);
+    ASSERT_TRUE(importer.OpenFile(WriteText("other.csv", f.file)));
+    ASSERT_GT(importer.GetKeyData(3), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      importer.RewindFile();
+      ASSERT_EQ(importer.ReadCsvData2(103), 1);
+      EXPECT_EQ(importer.GetCsvData(L"a"), f.first);
+    }
   }
 }
 
@@ -166,6 +202,31 @@ TEST_F(ReaderTest, ValuesByKey) {
   EXPECT_EQ(importer.GetCsvData(L"last"), L"");     // fewer values than keys
   EXPECT_EQ(importer.GetCsvData(L"K"), L"");        // exact comparison
   EXPECT_EQ(importer.GetFileData(9), L"");
+}
+
+// A key's position is found again when its text changes where it stands, and for each key line.
+TEST_F(ReaderTest, ValuesByKeyFollowTheKeysTextAndTheKeyLine) {
+  ASSERT_TRUE(importer.OpenFile(WriteText("one.csv", L"3,a,b,c\n103,1,2,3\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  std::wstring key = L"a";
+  EXPECT_EQ(importer.GetCsvData(key), L"1");
+  EXPECT_EQ(importer.GetCsvData(key), L"1");
+  key[0] = L'c';  // the same text's room, another name
+  EXPECT_EQ(importer.GetCsvData(key), L"3");
+  key[0] = L'x';
+  EXPECT_EQ(importer.GetCsvData(key), L"");
+  key[0] = L'b';
+  EXPECT_EQ(importer.GetCsvData(key), L"2");
+
+  ASSERT_TRUE(importer.OpenFile(WriteText("two.csv", L"3,c,b\n103,y,z\n")));
+  ASSERT_GT(importer.GetKeyData(3), 0);
+  importer.RewindFile();
+  ASSERT_EQ(importer.ReadCsvData2(103), 1);
+  EXPECT_EQ(importer.GetCsvData(key), L"z");
+  key[0] = L'a';
+  EXPECT_EQ(importer.GetCsvData(key), L"");
 }
 
 TEST_F(ReaderTest, AMissingFileIsReportedByName) {

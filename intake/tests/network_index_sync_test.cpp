@@ -131,6 +131,34 @@ TEST_F(NetworkIndexSyncTest, AKeptIndexAnswersAsAFreshOneAfterEveryRandomChange)
   }
 }
 
+// The spans by manhole number are built on the first lookup by manhole number: asked only after
+// the index took in many changes, and kept from then on, with nodes renumbered (and the index
+// told) before and after, they answer as a fresh index does.
+TEST_F(NetworkIndexSyncTest, ManholeLookupsAskedLateAnswerAsAFreshIndex) {
+  for (uint32_t seed : {4u, 5u}) {
+    std::mt19937 random(seed);
+    CNetworkIndex kept;
+    auto renumber = [&] {
+      const int32_t node = AnyId(store.GetNodeDb(), random);
+      if (node == 0) return;
+      store.GetNodeObjectOriginal(node)->WriteSubAttribute(L"mholeno", kManholes[random() % 4]);
+      kept.Touched(store, node);
+    };
+    for (int step = 0; step < 150; ++step) {
+      const std::string what = Step(random);
+      if (step % 3 == 0) renumber();
+      for (const CRoute* route : store.GetRouteDb()) kept.SpanByNumber(store, ObjectIdOf(*route), 1);
+      kept.WebsNamed(store, kWebNames[0]);
+    }
+    ASSERT_EQ(Difference(kept), "") << "seed " << seed << ", first asked";
+    for (int step = 0; step < 60; ++step) {
+      const std::string what = Step(random);
+      renumber();
+      ASSERT_EQ(Difference(kept), "") << "seed " << seed << ", step " << step << " (" << what << ")";
+    }
+  }
+}
+
 TEST_F(NetworkIndexSyncTest, IdsHandedOutAgainAfterAnAbortAreTakenIn) {
   CNetworkIndex kept;
   const int32_t web = Web(L"north");

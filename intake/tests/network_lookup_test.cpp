@@ -12,6 +12,37 @@ namespace {
 
 using namespace dw::intake;
 
+// The checks' index of the spans at each node, in stored order, as a span's lower node moves
+// (onto a node the span already starts at, onto another one, back again).
+TEST_F(NetworkImportTest, TheSpansAtANodeFollowALowerNodeThatMoves) {
+  const int32_t web = Web(L"north", 2);
+  const int32_t route = Route(web, L"1");
+  const int32_t a = Node(L"A"), b = Node(L"B"), c = Node(L"C");
+  const int32_t first = Span(a, b, route, {CKeyValue(L"spno", L"1")});
+  const int32_t second = Span(b, c, route, {CKeyValue(L"spno", L"2")});
+  CSpanIndex index;
+  index.Build(store);
+  auto at = [&](int32_t node) {
+    std::vector<int32_t> ids;
+    for (const CSpan* span : index.SpansAtNode(node)) ids.push_back(ObjectIdOf(*span));
+    return ids;
+  };
+  using Ids = std::vector<int32_t>;
+  EXPECT_EQ(at(b), (Ids{first, second}));
+  index.SetLowerNode(*store.GetSpanObjectOriginal(second), b);  // ends where it starts
+  EXPECT_EQ(at(b), (Ids{first, second}));
+  EXPECT_EQ(at(c), Ids{});
+  EXPECT_FALSE(index.HasSpanAtNode(c));
+  index.SetLowerNode(*store.GetSpanObjectOriginal(first), c);
+  EXPECT_EQ(at(b), Ids{second});
+  EXPECT_EQ(at(c), Ids{first});
+  index.SetLowerNode(*store.GetSpanObjectOriginal(second), c);
+  index.SetLowerNode(*store.GetSpanObjectOriginal(first), b);
+  EXPECT_EQ(at(b), (Ids{first, second}));
+  EXPECT_EQ(at(c), Ids{second});
+  EXPECT_EQ(at(a), Ids{first});
+}
+
 TEST_F(NetworkImportTest, AnEmptyWebNameChoosesTheOnlyWebAndSaysSoEachTime) {
   const int32_t web = Web(L"north", 2);
   EXPECT_EQ(net.SelectWeb(L"", false), web);

@@ -28,6 +28,48 @@ class WebImportTest : public WebTest {
   void Line(const std::wstring& line) { ASSERT_TRUE(importer.ReadWebLine(WriteText("line.csv", kWebKeys + line))); }
 };
 
+// Without an output the import words no line, yet every beep an output would hear sounds (on the
+// process's output) and the records made are the same.
+TEST_F(WebImportTest, WithoutAnOutputEveryBeepSoundsAndTheSameRecordsAreMade) {
+  const std::filesystem::path file = WriteText(
+      "quiet.csv",
+      L"1,disposaltype,webname,routenum,connectid,spno,spsecrecname,uppermholeno,lowermholeno,mholedepth\n"
+      L"101,2,\"雨水\",\"1\",\"0\",1,\"φ250\",\"A\",\"B\",1.5\n"
+      L"101,2,\"雨水\",\"1\",\"0\",2,\"φ250\",\"B\",\"C\",2.0\n");
+  auto run = [&](CObjectManager& into, CCsvImport& reader) {
+    reader.SetImportMode(1);
+    reader.ImportWeb();
+    reader.SetWebCsv(TextFromPath(file));
+    return reader.ImportCSV(into, false);
+  };
+  ASSERT_EQ(run(store, importer), 0);
+  EXPECT_EQ(Count(Text(IDS_NO_SECTION, L"φ250")), 2);  // each with a beep
+  EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"2")), 1);
+  ASSERT_GT(log.beeps, 0);
+
+  CObjectManager quietStore;
+  quietStore.CreateProject({CKeyValue(L"defqr", L"合理式")});
+  CScriptedMessageOutput process;
+  const CMessageOutputScope scope(process);
+  CCsvImport quiet;
+  ASSERT_EQ(run(quietStore, quiet), 0);
+  EXPECT_EQ(process.beeps, log.beeps);
+  EXPECT_TRUE(process.shownTexts.empty());
+  ASSERT_EQ(quietStore.GetSpanDb().GetObjectList().size(), Spans());
+  // The node the second line's span starts at, its depth changed by that line.
+  auto sharedNode = [](CObjectManager& of) -> const CNode* {
+    const CSpan* last = nullptr;
+    for (const CSpan* span : of.GetSpanDb()) last = span;
+    return last != nullptr ? of.GetNodeObjectOriginal(last->GetUpperNodeId()) : nullptr;
+  };
+  const CNode* shared = sharedNode(store);
+  const CNode* quietShared = sharedNode(quietStore);
+  ASSERT_NE(shared, nullptr);
+  ASSERT_NE(quietShared, nullptr);
+  EXPECT_EQ(Attr(shared, L"mholedepth"), Attr(quietShared, L"mholedepth"));
+  EXPECT_EQ(Attr(quietShared, L"mholeno"), L"B");
+}
+
 TEST_F(WebImportTest, AFirstLineWithoutConnectionOrManholePairStopsTheImport) {
   EXPECT_EQ(Import("web_no_connection.csv"), -1);
   EXPECT_EQ(Count(Text(IDS_NO_CONNECTION)), 1);

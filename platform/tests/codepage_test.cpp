@@ -211,6 +211,50 @@ TEST(Codepage, MixedBytesDecodeAsIconvDecodesThem) {
   }
 }
 
+TEST(Codepage, CodesDecodeAlikeWhereverTheyFallAmongAsciiRuns) {
+  // ASCII is widened sixteen bytes at a time up to the first byte above it: every code, valid or
+  // not, is put at every offset of such a block, after and before ASCII runs of every length
+  // around a block's, alone, in pairs and at the very end.
+  const IconvRunDecoder iconvRuns;
+  const std::string codes[] = {
+      "\x8A\xC7",  // a double-byte character
+      "\xB1",      // a single-byte katakana
+      "\x80",      // an undefined single byte
+      "\x85\x40",  // an unassigned pair
+      "\x81\"",    // a lead byte before a quote, which is kept
+      "\x81",      // a lead byte that ends the text when nothing follows
+      "\x83\x5C",  // a pair whose second byte lies in the ASCII range
+      "\xFC\xFC",
+  };
+  for (const std::string& code : codes) {
+    for (const std::string& other : {std::string(), std::string("\x8A\xC7"), std::string("\xFD")}) {
+      for (std::size_t before = 0; before <= 34; ++before) {
+        for (std::size_t after : {0u, 1u, 7u, 15u, 16u, 17u, 33u}) {
+          std::string bytes(before, 'a');
+          bytes += code;
+          bytes.append(after % 5, 'b');
+          bytes += other;
+          bytes.append(after, 'c');
+          std::size_t expectedBad = 0;
+          std::size_t bad = 99;
+          const std::wstring expected = iconvRuns(bytes, expectedBad);
+          ASSERT_EQ(expected, FromCp932(bytes, &bad)) << before << " " << after << " " << other.size();
+          ASSERT_EQ(expectedBad, bad) << before << " " << after << " " << other.size();
+        }
+      }
+    }
+  }
+  // Plain ASCII of every length up to a few blocks, and nothing at all.
+  for (std::size_t length = 0; length <= 50; ++length) {
+    std::string bytes;
+    for (std::size_t k = 0; k < length; ++k) bytes += static_cast<char>(0x20 + (k * 7) % 0x5F);
+    std::size_t bad = 99;
+    const std::wstring text = FromCp932(bytes, &bad);
+    ASSERT_EQ(std::wstring(bytes.begin(), bytes.end()), text) << length;
+    ASSERT_EQ(0u, bad);
+  }
+}
+
 TEST(Codepage, ThreadsDecodingAtOnceShareOneBuildOfTheTables) {
   // Threads that decode at the same moment share the one build of the tables.
   const std::string bytes("\x8A\xC7\xB1\x85\x40\x81", 6);

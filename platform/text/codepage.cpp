@@ -2,6 +2,9 @@
 #include "platform/text/cp932_chunks.h"
 
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -213,37 +216,67 @@ std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consume
 }  // namespace
 
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
-  // As below: runs of eight ASCII bytes are widened a word at a time, the rest is decoded a
-  // stretch at a time into room made beforehand (a byte gives at most one character).
-  constexpr std::size_t kStretch = 64;
+  // A keyed-CSV or project file is nearly all ASCII with a few codes above it in most lines: the
+  // bytes are looked at sixteen at a time and widened whole up to the first byte above ASCII,
+  // which alone goes through the tables; then the ASCII scan goes on right after it. The text is
+  // written into room made beforehand (a byte gives at most one character, so the i-th byte's
+  // character never lies beyond i).
   const std::size_t n = bytes.size();
   const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
   std::wstring out(n, L'\0');
+  wchar_t* const dst = out.data();
+  const Cp932Decoding* tables = nullptr;  // built on the first byte above ASCII
   std::size_t at = 0;
-  const auto put = [&out, &at](char32_t cp) {
-    if (at == out.size()) out.resize(2 * out.size() + 8);
-    out[at++] = static_cast<wchar_t>(cp);
-  };
   std::size_t bad = 0;
   std::size_t i = 0;
   while (i < n) {
-    for (uint64_t word = 0; i + 8 <= n && at + 8 <= out.size(); i += 8) {
-      std::memcpy(&word, src + i, 8);
-      if ((word & 0x8080808080808080ull) != 0) break;
-      for (std::size_t k = 0; k < 8; ++k) out[at + k] = static_cast<wchar_t>(src[i + k]);
-      at += 8;
-    }
-    if (i >= n) break;
-    // A stretch that is not the end of the bytes leaves a lead byte that ends it to the next one.
-    const std::size_t end = std::min(n, i + kStretch);
-    std::size_t consumed = 0;
-    bad += DecodeCp932(bytes.substr(i, end - i), end == n, consumed, put);
-    if (consumed == 0) {  // nothing whole in the stretch: the rest in one go
-      bad += DecodeCp932(bytes.substr(i), true, consumed, put);
-      i = n;
+#if defined(__SSE2__)
+    // Sixteen bytes widened into sixteen characters, of which those before the first byte above
+    // ASCII are kept; the rest are written over next. Room: at <= i and i + 16 <= n.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+      const __m128i low16 = _mm_unpacklo_epi8(chunk, zero);
+      const __m128i high16 = _mm_unpackhi_epi8(chunk, zero);
+      auto* to = reinterpret_cast<__m128i*>(dst + at);
+      _mm_storeu_si128(to, _mm_unpacklo_epi16(low16, zero));
+      _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(low16, zero));
+      _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(high16, zero));
+      _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(high16, zero));
+      if (high == 0) {
+        i += 16;
+        at += 16;
+        continue;
+      }
+      const auto ascii = static_cast<std::size_t>(__builtin_ctz(high));
+      i += ascii;
+      at += ascii;
       break;
     }
-    i += consumed;
+#endif
+    while (i < n && src[i] < 0x80) dst[at++] = static_cast<wchar_t>(src[i++]);
+    if (i >= n) break;
+    // One code above ASCII, as DecodeCp932 reads it.
+    if (tables == nullptr) tables = &Cp932Tables();
+    const unsigned char byte = src[i];
+    char32_t decoded = 0;
+    std::size_t used = 1;
+    if (!IsLeadByte(byte)) {
+      decoded = tables->Single(byte);
+    } else if (i + 1 < n) {
+      const unsigned char second = src[i + 1];
+      decoded = tables->Pair(byte, second);
+      // A code iconv refuses is one replacement character, its second byte with it when that
+      // is a trail byte; any other byte after a lead byte stands for itself.
+      if (decoded != 0 || IsCp932TrailByte(second)) used = 2;
+    }
+    if (decoded == 0) {
+      decoded = static_cast<char32_t>(kReplacement);
+      ++bad;
+    }
+    dst[at++] = static_cast<wchar_t>(decoded);
+    i += used;
   }
   out.resize(at);
   if (invalid) *invalid = bad;

@@ -251,6 +251,80 @@ struct CAttributeMap::Data : attribute_block::Head {
 
   std::size_t Find(uint32_t name) const noexcept { return attribute_block::Find(*this, name); }
 
+  // The same, and when the name is missing from an indexed block the free slot where Index would
+  // put it (the slot the probe ended at), so that adding it takes no second probe.
+  std::size_t FindOrSlot(uint32_t name, std::size_t& slot) const noexcept {
+    if (indexSize == 0) return Find(name);
+    const uint32_t mask = indexSize - 1;
+    const Entry* entries = Entries();
+    for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
+      const uint32_t at = SlotAt(s);
+      if (at == 0) {
+        slot = s;
+        return kNotFound;
+      }
+      if (entries[at - 1].name == name) return at - 1u;
+    }
+  }
+
+  // Stores the text at `to`, a byte a character when narrow (every character below U+0100).
+  static void PutText(unsigned char* to, std::wstring_view text, bool narrow) noexcept {
+    if (!narrow) {
+      std::memcpy(to, text.data(), text.size() * sizeof(wchar_t));
+      return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) to[i] = static_cast<unsigned char>(text[i]);
+  }
+
+  // Sets the value in this block, which is the map's own, exactly as SetValue would there (the
+  // same places, the same text offsets), narrowing the text straight into the block (`narrow`:
+  // what FitsNarrow says of it); false, and nothing changed, when that needs more room than the
+  // block has (SetValue then grows it).
+  bool SetOwn(uint32_t name, std::wstring_view value, bool narrow) noexcept {
+    const std::size_t length = value.size();
+    if (length >= kWideBit) return false;
+    const std::size_t bytes = narrow ? length : length * sizeof(wchar_t);
+    const uint32_t stored = static_cast<uint32_t>(length) | (narrow ? 0 : kWideBit);
+    std::size_t slot = 0;
+    const std::size_t i = FindOrSlot(name, slot);
+    if (i != kNotFound) {
+      Entry& e = Entries()[i];
+      if ((e.length & ~kWideBit) == length && Value(e) == value) return true;
+      const std::size_t oldBytes = ValueBytes(e);
+      if ((e.length & kWideBit) == (stored & kWideBit)) {
+        if (oldBytes >= bytes) {
+          PutText(Text() + e.offset, value, narrow);
+          garbage += static_cast<uint32_t>(oldBytes - bytes);
+          e.length = stored;
+          return true;
+        }
+        if (e.offset + oldBytes == used && e.offset + bytes <= room) {
+          PutText(Text() + e.offset, value, narrow);
+          used = static_cast<uint32_t>(e.offset + bytes);
+          e.length = stored;
+          return true;
+        }
+      }
+    } else if (count >= capacity) {
+      return false;
+    }
+    const std::size_t at = narrow ? used : AlignUp(used, alignof(wchar_t));
+    if (at + bytes > room) return false;
+    PutText(Text() + at, value, narrow);
+    used = static_cast<uint32_t>(at + bytes);
+    if (i != kNotFound) {
+      Entry& e = Entries()[i];
+      garbage += static_cast<uint32_t>(ValueBytes(e));
+      e.offset = static_cast<uint32_t>(at);
+      e.length = stored;
+      return true;
+    }
+    Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
+    if (indexSize != 0) SetSlot(slot, count + 1);
+    ++count;
+    return true;
+  }
+
   // Packs the values in order within this block, dropping replaced texts, when that leaves room
   // for moreTextBytes and a quarter of the room free (else growing is the better answer). A
   // record's texts are a few kilobytes: they go through a buffer on the stack, so the values of
@@ -456,6 +530,63 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
   }
   Own(bytes + alignof(wchar_t), i == kNotFound).Append(i, name.id, text, bytes, stored);
+}
+
+void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* writes, std::size_t count) {
+  if (&base == this) {
+    // The writes are measured against the base as it was: it must outlive the new block.
+    const CAttributeMap before(base);
+    AssignOverlaid(before, writes, count);
+    return;
+  }
+  // What the writes add: names the base lacks (a name given twice counted twice) and the bytes of
+  // every value that differs, as if none were written in its old place.
+  std::size_t newNames = 0;
+  std::size_t newBytes = 0;
+  bool changes = false;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::wstring_view text = writes[k].value;
+    const std::optional<CAttributeValue> value = base.Lookup(writes[k].name);
+    if (!value) {
+      ++newNames;
+    } else if (*value == text) {
+      continue;
+    }
+    changes = true;
+    newBytes += FitsNarrow(text) ? text.size() : text.size() * sizeof(wchar_t) + alignof(wchar_t);
+  }
+  if (!changes) {
+    *this = base;
+    return;
+  }
+  // The room that setting the writes one by one would have grown to (the attributes the base's
+  // when no name is new, else doubling from four; the text doubling), so that the writes after a
+  // record's create (covers, design results) find room: with less, the design engine's writes
+  // packed and regrew its records more often. It is the block that reserving that room in a copy
+  // of the base gives.
+  const std::size_t entries = base.size() + newNames;
+  std::size_t capacity = entries;
+  if (newNames != 0) {
+    capacity = 4;
+    while (capacity < entries) capacity *= 2;
+  }
+  const std::size_t textBytes = 2 * (base.TextBytes() + newBytes) + 32;
+  if (capacity >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
+  CAttributeMap result;
+  if (const Data* from = base.m_data) {
+    result.m_data = from->Rebuilt(std::max(from->capacity, static_cast<uint32_t>(capacity)),
+                                  textBytes - (from->used - from->garbage) + 8);
+  } else {
+    result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes);
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const Write& write = writes[k];
+    // A write that needs more room than was reserved (a name written over and over) grows the
+    // block as SetAt does.
+    const bool narrow = FitsNarrow(write.value);
+    if (!result.m_data->SetOwn(write.name.id, write.value, narrow)) result.SetAt(write.name, write.value);
+  }
+  *this = std::move(result);
 }
 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {

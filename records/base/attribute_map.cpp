@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -91,8 +95,57 @@ std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit
 
 std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-bool FitsNarrow(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
+// The two passes over a value's characters, which every write of a text makes: whether all are
+// below U+0100, and their bytes. Most values are numbers of ten to twenty characters; where the
+// processor can, four or eight are taken at a time, the last group overlapping the one before it
+// instead of finishing one by one.
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+#define DW_ATTRIBUTE_TEXT_SSE2 1
+__m128i LoadFour(const wchar_t* p) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+#endif
+
+// Whether every character of the text is below U+0100 (so that it is stored a byte each).
+bool FitsNarrow(std::wstring_view text) noexcept {
+  const wchar_t* p = text.data();
+  const std::size_t n = text.size();
+#if DW_ATTRIBUTE_TEXT_SSE2
+  if (n >= 4) {
+    __m128i any = LoadFour(p + n - 4);
+    for (std::size_t i = 0; i + 4 < n; i += 4) any = _mm_or_si128(any, LoadFour(p + i));
+    const __m128i high = _mm_and_si128(any, _mm_set1_epi32(~0xFF));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  uint32_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) any |= static_cast<uint32_t>(p[i]);
+  return any < 0x100;
+}
+
+// Writes the n characters, every one below U+0100, as a byte each at `to` (and nothing beyond).
+void NarrowInto(unsigned char* to, const wchar_t* from, std::size_t n) noexcept {
+#if DW_ATTRIBUTE_TEXT_SSE2
+  // Both packs saturate, so characters below U+0100 come through as they are.
+  const auto eight = [](unsigned char* out, const wchar_t* in) {
+    const __m128i words = _mm_packs_epi32(LoadFour(in), LoadFour(in + 4));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) eight(to + i, from + i);
+    eight(to + n - 8, from + n - 8);
+    return;
+  }
+  if (n >= 4) {
+    const auto four = [](unsigned char* out, const wchar_t* in) {
+      const __m128i words = _mm_packs_epi32(LoadFour(in), LoadFour(in));
+      const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+      std::memcpy(out, &bytes, sizeof bytes);
+    };
+    four(to, from);
+    four(to + n - 4, from + n - 4);
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) to[i] = static_cast<unsigned char>(from[i]);
 }
 
 template <class Word>
@@ -269,11 +322,11 @@ struct CAttributeMap::Data : attribute_block::Head {
 
   // Stores the text at `to`, a byte a character when narrow (every character below U+0100).
   static void PutText(unsigned char* to, std::wstring_view text, bool narrow) noexcept {
-    if (!narrow) {
+    if (narrow) {
+      NarrowInto(to, text.data(), text.size());
+    } else {
       std::memcpy(to, text.data(), text.size() * sizeof(wchar_t));
-      return;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) to[i] = static_cast<unsigned char>(text[i]);
   }
 
   // Sets the value in this block, which is the map's own, exactly as SetValue would there (the
@@ -444,25 +497,20 @@ std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) con
 void CAttributeMap::SetAt(std::wstring_view name, std::wstring_view value) { SetAt(InternAttributeName(name), value); }
 
 void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
-  // The short values that are nearly all of them are narrowed into a stack buffer in the same
-  // pass that finds whether they can be: the first wide character sends the text as it is.
+  // A text with a character from U+0100 on goes as it is; the others are narrowed first, the
+  // short ones that are nearly all of them into a buffer on the stack.
+  if (!FitsNarrow(value)) {
+    SetValue(name, value.data(), value.size(), true);
+    return;
+  }
   unsigned char small[64];
   if (value.size() <= sizeof small) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const auto c = static_cast<uint32_t>(value[i]);
-      if (c >= 0x100) {
-        SetValue(name, value.data(), value.size(), true);
-        return;
-      }
-      small[i] = static_cast<unsigned char>(c);
-    }
+    NarrowInto(small, value.data(), value.size());
     SetValue(name, small, value.size(), false);
-  } else if (FitsNarrow(value)) {
-    std::string large(value.size(), '\0');
-    for (std::size_t i = 0; i < value.size(); ++i) large[i] = static_cast<char>(value[i]);
-    SetValue(name, large.data(), value.size(), false);
   } else {
-    SetValue(name, value.data(), value.size(), true);
+    std::string large(value.size(), '\0');
+    NarrowInto(reinterpret_cast<unsigned char*>(large.data()), value.data(), value.size());
+    SetValue(name, large.data(), value.size(), false);
   }
 }
 
@@ -541,9 +589,12 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
   }
   // What the writes add: names the base lacks (a name given twice counted twice) and the bytes of
   // every value that differs, as if none were written in its old place.
+  // Which of the first 64 writes are narrow is kept for the writing pass; a write this pass does
+  // not measure (the base has its value) or one beyond them is measured there.
   std::size_t newNames = 0;
   std::size_t newBytes = 0;
   bool changes = false;
+  uint64_t narrowWrites = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::wstring_view text = writes[k].value;
     const std::optional<CAttributeValue> value = base.Lookup(writes[k].name);
@@ -553,7 +604,9 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
       continue;
     }
     changes = true;
-    newBytes += FitsNarrow(text) ? text.size() : text.size() * sizeof(wchar_t) + alignof(wchar_t);
+    const bool narrow = FitsNarrow(text);
+    if (narrow && k < 64) narrowWrites |= uint64_t{1} << k;
+    newBytes += narrow ? text.size() : text.size() * sizeof(wchar_t) + alignof(wchar_t);
   }
   if (!changes) {
     *this = base;
@@ -581,9 +634,9 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
   }
   for (std::size_t k = 0; k < count; ++k) {
     const Write& write = writes[k];
+    const bool narrow = (k < 64 && (narrowWrites >> k & 1) != 0) || FitsNarrow(write.value);
     // A write that needs more room than was reserved (a name written over and over) grows the
     // block as SetAt does.
-    const bool narrow = FitsNarrow(write.value);
     if (!result.m_data->SetOwn(write.name.id, write.value, narrow)) result.SetAt(write.name, write.value);
   }
   *this = std::move(result);

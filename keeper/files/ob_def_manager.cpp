@@ -1,5 +1,7 @@
 #include "keeper/files/ob_def_manager.h"
 
+#include <cwchar>
+
 DW_IMPLEMENT_DYNCREATE(CObDefManager, dw::CObject)
 
 CObDefManager* gpObDefManager = nullptr;
@@ -32,9 +34,25 @@ void CObDefManager::SetDefList(const CObDefaultPtrList& sets) {
 
 void CObDefManager::ClearDEFLIST() { ClearCObDefaultPtrList(m_listDef); }
 
+namespace {
+
+// Whether the set's name is exactly the text, as CObDefault::Is says. Every create walks the list
+// to its kind's set, and most names are of four to ten letters: a name of the same length is
+// told apart by its last or first letter before the rest is compared.
+bool Named(const CObDefault& set, const std::wstring& name) noexcept {
+  const std::wstring& own = set.GetObjName();
+  const std::size_t n = name.size();
+  if (own.size() != n) return false;
+  if (n == 0) return true;
+  if (own[n - 1] != name[n - 1] || own[0] != name[0]) return false;
+  return std::wmemcmp(own.data(), name.data(), n) == 0;
+}
+
+}  // namespace
+
 CObDefault* CObDefManager::FindFirst(const std::wstring& name) const {
   for (const auto& set : m_listDef)
-    if (set && set->Is(name)) return set.get();
+    if (set && Named(*set, name)) return set.get();
   return nullptr;
 }
 
@@ -44,6 +62,11 @@ bool CObDefManager::GetDefValue(const std::wstring& name, dw::CAttributeMap& val
   if (set == nullptr) return false;
   CopyStringMap(set->GetSubattribute(), values, true);
   return true;
+}
+
+const dw::CAttributeMap* CObDefManager::FindDefValue(const std::wstring& name) const {
+  const CObDefault* set = FindFirst(name);
+  return set == nullptr ? nullptr : &set->GetSubattribute();
 }
 
 bool CObDefManager::SetDefValue(const std::wstring& name, const dw::CAttributeMap& values) {
@@ -65,7 +88,7 @@ bool CObDefManager::UpdateDefValue(const std::wstring& name, const dw::CAttribut
 bool CObDefManager::GetDefValueAll(const std::wstring& name, std::list<CObDefault*>& sets) const {
   sets.clear();
   for (const auto& set : m_listDef)
-    if (set && set->Is(name)) sets.push_back(set.get());
+    if (set && Named(*set, name)) sets.push_back(set.get());
   return !sets.empty();
 }
 

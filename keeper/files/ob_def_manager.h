@@ -39,6 +39,9 @@ class CObDefManager : public dw::CObject {
   // Empties the map, then fills it with the pairs of the first set of that element name (exact,
   // case-sensitive); false when no set has the name.
   bool GetDefValue(const std::wstring& name, dw::CAttributeMap& values) const;
+  // The pairs of that same set, without a copy; null when no set has the name. The map stays the
+  // set's and is valid until the set or the list next changes.
+  const dw::CAttributeMap* FindDefValue(const std::wstring& name) const;
   // Replaces the pairs of the first set of the name by those of the map and sets the edit flag.
   // False when no set has the name; the edit flag then stays as it was, so an earlier pending
   // change is still saved.

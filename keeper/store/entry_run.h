@@ -60,7 +60,8 @@ class CEntryRun {
     const std::size_t i = static_cast<std::size_t>(at - data());
     if (m_size == m_capacity) Reserve(m_capacity * 2);
     Entry* base = data();
-    std::memmove(static_cast<void*>(base + i + 1), base + i, (m_size - i) * sizeof(Entry));
+    // Nearly every entry goes at the end (records are indexed in stored order): nothing moves.
+    if (i < m_size) std::memmove(static_cast<void*>(base + i + 1), base + i, (m_size - i) * sizeof(Entry));
     base[i] = entry;
     ++m_size;
     return base + i;

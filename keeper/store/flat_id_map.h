@@ -42,14 +42,16 @@ class CFlatIdMap {
   // The id's value, made from `make()` when the id is new; whether it was made.
   template <class Make>
   std::pair<Value*, bool> FindOrAdd(int32_t key, Make&& make) {
-    if (const uint32_t* place = Place(key); place != nullptr && *place != 0)
-      return {&m_pool[*place - 1].value, false};
+    uint32_t* known = Place(key);
+    if (known != nullptr && *known != 0) return {&m_pool[*known - 1].value, false};
     if (m_far.Size() != 0) {
       if (Value* far = m_far.Find(key)) return {far, false};
     }
-    if (!Cover(key)) return m_far.FindOrAdd(key, std::forward<Make>(make));
+    // An id whose page is there already (every id of a run made in a row but each sixteenth) has
+    // its place: neither the directory's bound nor the page is looked at again.
+    if (known == nullptr && !Cover(key)) return m_far.FindOrAdd(key, std::forward<Make>(make));
     Value value = make();
-    uint32_t& place = MakePlace(key);  // may throw: nothing is changed but an empty page
+    uint32_t& place = known != nullptr ? *known : MakePlace(key);  // may throw: nothing is changed but an empty page
     uint32_t index = 0;
     if (!m_free.empty()) {
       index = m_free.back();

@@ -38,9 +38,12 @@ CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<
   CPipeObject* stored = record.get();
   if (!db.AddCreatedRecord(id, stored)) return nullptr;
   record.release();  // the container's now
-  dw::CAttributeMap defaults;
-  if (!ReadKindDefaults(db.GetKind(), defaults)) return nullptr;  // stays stored, without attributes
-  stored->SetSubAttribute(defaults, attributes);
+  // The defaults are read in place: the record takes a share of their storage or a block of its
+  // own, as from a copy of them.
+  const dw::CAttributeMap* defaults =
+      gpObDefManager == nullptr ? nullptr : gpObDefManager->FindDefValue(objectdata::Type2Name(db.GetKind()));
+  if (defaults == nullptr) return nullptr;  // stays stored, without attributes
+  stored->SetSubAttribute(*defaults, attributes);
   return stored;
 }
 

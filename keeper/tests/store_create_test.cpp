@@ -46,6 +46,38 @@ TEST_F(StoreCreate, CallerPairsOverlayTheDefaults) {
   EXPECT_EQ(1u, node->GetSubAttribute().size()) << "an empty array leaves exactly the defaults";
 }
 
+// A create reads its kind's defaults where the list holds them, at the time of the create: the
+// first set of the element name as the sets are named now, and a record that shares the set's
+// storage keeps its values when the set is edited after.
+TEST_F(StoreCreate, DefaultsAreReadAsTheListHoldsThemAtTheCreate) {
+  CObDefaultPtrList& sets = gpObDefManager->GetDefList();
+  const auto setNamed = [&sets](const wchar_t* name) {
+    for (const auto& set : sets)
+      if (set->GetObjName() == name) return set.get();
+    return static_cast<CObDefault*>(nullptr);
+  };
+  CAreaSet* first = store.CreateAreaSet(1, none);
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(L"areaset", first->GetSubAttribute(L"def"));
+  EXPECT_TRUE(first->GetSubAttribute().SharesStorageWith(setNamed(L"areaset")->GetSubattribute()));
+  setNamed(L"areaset")->GetSubattribute().SetAt(L"def", L"edited");
+  EXPECT_EQ(L"areaset", first->GetSubAttribute(L"def"));
+  EXPECT_EQ(L"edited", store.CreateAreaSet(1, none)->GetSubAttribute(L"def"));
+
+  // An earlier set renamed to the kind's name answers from then on; names of the same length
+  // that differ in one place only never do.
+  setNamed(L"areainq")->SetObjName(L"areaset", false);
+  EXPECT_EQ(L"areainq", store.CreateAreaSet(1, none)->GetSubAttribute(L"def"));
+  for (const wchar_t* near : {L"breaset", L"areasex", L"arXaset"}) {
+    setNamed(L"areaset")->SetObjName(near, false);  // the renamed one, the earlier of the two
+    EXPECT_EQ(L"edited", store.CreateAreaSet(1, none)->GetSubAttribute(L"def")) << near;
+    setNamed(near)->SetObjName(L"areaset", false);
+  }
+  // A set taken off the list is no longer read.
+  sets.remove_if([](const std::unique_ptr<CObDefault>& set) { return set->GetObjName() == L"areaset"; });
+  EXPECT_EQ(nullptr, store.CreateAreaSet(1, none));
+}
+
 TEST_F(StoreCreate, MissingDefaultsLeaveTheRecordWithoutAttributes) {
   store.ReSetDefManager(MakeDefaults({L"manhole"}));
   int32_t newId = -1;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -91,8 +95,57 @@ std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit
 
 std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-bool FitsNarrow(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
+// The two passes over a value's characters, which every write of a text makes: whether all are
+// below U+0100, and their bytes. Most values are numbers of ten to twenty characters; where the
+// processor can, four or eight are taken at a time, the last group overlapping the one before it
+// instead of finishing one by one.
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+#define DW_ATTRIBUTE_TEXT_SSE2 1
+__m128i LoadFour(const wchar_t* p) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+#endif
+
+// Whether every character of the text is below U+0100 (so that it is stored a byte each).
+bool FitsNarrow(std::wstring_view text) noexcept {
+  const wchar_t* p = text.data();
+  const std::size_t n = text.size();
+#if DW_ATTRIBUTE_TEXT_SSE2
+  if (n >= 4) {
+    __m128i any = LoadFour(p + n - 4);
+    for (std::size_t i = 0; i + 4 < n; i += 4) any = _mm_or_si128(any, LoadFour(p + i));
+    const __m128i high = _mm_and_si128(any, _mm_set1_epi32(~0xFF));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  uint32_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) any |= static_cast<uint32_t>(p[i]);
+  return any < 0x100;
+}
+
+// Writes the n characters, every one below U+0100, as a byte each at `to` (and nothing beyond).
+void NarrowInto(unsigned char* to, const wchar_t* from, std::size_t n) noexcept {
+#if DW_ATTRIBUTE_TEXT_SSE2
+  // Both packs saturate, so characters below U+0100 come through as they are.
+  const auto eight = [](unsigned char* out, const wchar_t* in) {
+    const __m128i words = _mm_packs_epi32(LoadFour(in), LoadFour(in + 4));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) eight(to + i, from + i);
+    eight(to + n - 8, from + n - 8);
+    return;
+  }
+  if (n >= 4) {
+    const auto four = [](unsigned char* out, const wchar_t* in) {
+      const __m128i words = _mm_packs_epi32(LoadFour(in), LoadFour(in));
+      const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+      std::memcpy(out, &bytes, sizeof bytes);
+    };
+    four(to, from);
+    four(to + n - 4, from + n - 4);
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) to[i] = static_cast<unsigned char>(from[i]);
 }
 
 template <class Word>
@@ -251,6 +304,80 @@ struct CAttributeMap::Data : attribute_block::Head {
 
   std::size_t Find(uint32_t name) const noexcept { return attribute_block::Find(*this, name); }
 
+  // The same, and when the name is missing from an indexed block the free slot where Index would
+  // put it (the slot the probe ended at), so that adding it takes no second probe.
+  std::size_t FindOrSlot(uint32_t name, std::size_t& slot) const noexcept {
+    if (indexSize == 0) return Find(name);
+    const uint32_t mask = indexSize - 1;
+    const Entry* entries = Entries();
+    for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
+      const uint32_t at = SlotAt(s);
+      if (at == 0) {
+        slot = s;
+        return kNotFound;
+      }
+      if (entries[at - 1].name == name) return at - 1u;
+    }
+  }
+
+  // Stores the text at `to`, a byte a character when narrow (every character below U+0100).
+  static void PutText(unsigned char* to, std::wstring_view text, bool narrow) noexcept {
+    if (narrow) {
+      NarrowInto(to, text.data(), text.size());
+    } else {
+      std::memcpy(to, text.data(), text.size() * sizeof(wchar_t));
+    }
+  }
+
+  // Sets the value in this block, which is the map's own, exactly as SetValue would there (the
+  // same places, the same text offsets), narrowing the text straight into the block (`narrow`:
+  // what FitsNarrow says of it); false, and nothing changed, when that needs more room than the
+  // block has (SetValue then grows it).
+  bool SetOwn(uint32_t name, std::wstring_view value, bool narrow) noexcept {
+    const std::size_t length = value.size();
+    if (length >= kWideBit) return false;
+    const std::size_t bytes = narrow ? length : length * sizeof(wchar_t);
+    const uint32_t stored = static_cast<uint32_t>(length) | (narrow ? 0 : kWideBit);
+    std::size_t slot = 0;
+    const std::size_t i = FindOrSlot(name, slot);
+    if (i != kNotFound) {
+      Entry& e = Entries()[i];
+      if ((e.length & ~kWideBit) == length && Value(e) == value) return true;
+      const std::size_t oldBytes = ValueBytes(e);
+      if ((e.length & kWideBit) == (stored & kWideBit)) {
+        if (oldBytes >= bytes) {
+          PutText(Text() + e.offset, value, narrow);
+          garbage += static_cast<uint32_t>(oldBytes - bytes);
+          e.length = stored;
+          return true;
+        }
+        if (e.offset + oldBytes == used && e.offset + bytes <= room) {
+          PutText(Text() + e.offset, value, narrow);
+          used = static_cast<uint32_t>(e.offset + bytes);
+          e.length = stored;
+          return true;
+        }
+      }
+    } else if (count >= capacity) {
+      return false;
+    }
+    const std::size_t at = narrow ? used : AlignUp(used, alignof(wchar_t));
+    if (at + bytes > room) return false;
+    PutText(Text() + at, value, narrow);
+    used = static_cast<uint32_t>(at + bytes);
+    if (i != kNotFound) {
+      Entry& e = Entries()[i];
+      garbage += static_cast<uint32_t>(ValueBytes(e));
+      e.offset = static_cast<uint32_t>(at);
+      e.length = stored;
+      return true;
+    }
+    Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
+    if (indexSize != 0) SetSlot(slot, count + 1);
+    ++count;
+    return true;
+  }
+
   // Packs the values in order within this block, dropping replaced texts, when that leaves room
   // for moreTextBytes and a quarter of the room free (else growing is the better answer). A
   // record's texts are a few kilobytes: they go through a buffer on the stack, so the values of
@@ -370,25 +497,20 @@ std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) con
 void CAttributeMap::SetAt(std::wstring_view name, std::wstring_view value) { SetAt(InternAttributeName(name), value); }
 
 void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
-  // The short values that are nearly all of them are narrowed into a stack buffer in the same
-  // pass that finds whether they can be: the first wide character sends the text as it is.
+  // A text with a character from U+0100 on goes as it is; the others are narrowed first, the
+  // short ones that are nearly all of them into a buffer on the stack.
+  if (!FitsNarrow(value)) {
+    SetValue(name, value.data(), value.size(), true);
+    return;
+  }
   unsigned char small[64];
   if (value.size() <= sizeof small) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const auto c = static_cast<uint32_t>(value[i]);
-      if (c >= 0x100) {
-        SetValue(name, value.data(), value.size(), true);
-        return;
-      }
-      small[i] = static_cast<unsigned char>(c);
-    }
+    NarrowInto(small, value.data(), value.size());
     SetValue(name, small, value.size(), false);
-  } else if (FitsNarrow(value)) {
-    std::string large(value.size(), '\0');
-    for (std::size_t i = 0; i < value.size(); ++i) large[i] = static_cast<char>(value[i]);
-    SetValue(name, large.data(), value.size(), false);
   } else {
-    SetValue(name, value.data(), value.size(), true);
+    std::string large(value.size(), '\0');
+    NarrowInto(reinterpret_cast<unsigned char*>(large.data()), value.data(), value.size());
+    SetValue(name, large.data(), value.size(), false);
   }
 }
 
@@ -456,6 +578,68 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
   }
   Own(bytes + alignof(wchar_t), i == kNotFound).Append(i, name.id, text, bytes, stored);
+}
+
+void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* writes, std::size_t count) {
+  if (&base == this) {
+    // The writes are measured against the base as it was: it must outlive the new block.
+    const CAttributeMap before(base);
+    AssignOverlaid(before, writes, count);
+    return;
+  }
+  // What the writes add: names the base lacks (a name given twice counted twice) and the bytes of
+  // every value that differs, as if none were written in its old place.
+  // Which of the first 64 writes are narrow is kept for the writing pass; a write this pass does
+  // not measure (the base has its value) or one beyond them is measured there.
+  std::size_t newNames = 0;
+  std::size_t newBytes = 0;
+  bool changes = false;
+  uint64_t narrowWrites = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::wstring_view text = writes[k].value;
+    const std::optional<CAttributeValue> value = base.Lookup(writes[k].name);
+    if (!value) {
+      ++newNames;
+    } else if (*value == text) {
+      continue;
+    }
+    changes = true;
+    const bool narrow = FitsNarrow(text);
+    if (narrow && k < 64) narrowWrites |= uint64_t{1} << k;
+    newBytes += narrow ? text.size() : text.size() * sizeof(wchar_t) + alignof(wchar_t);
+  }
+  if (!changes) {
+    *this = base;
+    return;
+  }
+  // The room that setting the writes one by one would have grown to (the attributes the base's
+  // when no name is new, else doubling from four; the text doubling), so that the writes after a
+  // record's create (covers, design results) find room: with less, the design engine's writes
+  // packed and regrew its records more often. It is the block that reserving that room in a copy
+  // of the base gives.
+  const std::size_t entries = base.size() + newNames;
+  std::size_t capacity = entries;
+  if (newNames != 0) {
+    capacity = 4;
+    while (capacity < entries) capacity *= 2;
+  }
+  const std::size_t textBytes = 2 * (base.TextBytes() + newBytes) + 32;
+  if (capacity >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
+  CAttributeMap result;
+  if (const Data* from = base.m_data) {
+    result.m_data = from->Rebuilt(std::max(from->capacity, static_cast<uint32_t>(capacity)),
+                                  textBytes - (from->used - from->garbage) + 8);
+  } else {
+    result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes);
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const Write& write = writes[k];
+    const bool narrow = (k < 64 && (narrowWrites >> k & 1) != 0) || FitsNarrow(write.value);
+    // A write that needs more room than was reserved (a name written over and over) grows the
+    // block as SetAt does.
+    if (!result.m_data->SetOwn(write.name.id, write.value, narrow)) result.SetAt(write.name, write.value);
+  }
+  *this = std::move(result);
 }
 
 bool CAttributeMap::RemoveKey(std::wstring_view name) {

@@ -208,6 +208,18 @@ class CAttributeMap {
   // formatted into a buffer). An existing value that the text fits in is overwritten in place:
   // a map whose storage is its own then allocates nothing.
   void SetNarrow(CAttributeName name, std::string_view bytes);
+  // One write of AssignOverlaid: a name's handle and its value.
+  struct Write {
+    CAttributeName name;
+    std::wstring_view value;
+  };
+  // Makes the map the base with the writes set over it in order, as assigning the base and then
+  // SetAt of each write give it (the same names in the same order, a later write of a name
+  // winning), in one step: the map shares the base's storage while the writes change nothing,
+  // else takes one block of its own with room for every write and as much again, instead of
+  // copying the base at the first write and growing. A throw leaves the map as it was. (A record
+  // made from its kind's defaults and the caller's pairs.)
+  void AssignOverlaid(const CAttributeMap& base, const Write* writes, std::size_t count);
   // Removes the name; false when there was none.
   bool RemoveKey(std::wstring_view name);
   void RemoveAll() noexcept;

@@ -1,9 +1,11 @@
 #include "records/base/pipe_object.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <system_error>
+#include <type_traits>
 
 #include "base/text/format.h"
 #include "base/text/number_text.h"
@@ -60,38 +62,23 @@ void CPipeObject::AddSubAttribute(const std::vector<CKeyValue>& pairs) {
 }
 
 void CPipeObject::SetSubAttribute(const dw::CAttributeMap& base, const std::vector<CKeyValue>& pairs) {
-  m_mapSubAttribute = base;
-  // What the pairs add: names the base lacks (a name given twice counted twice) and the bytes of
-  // every value that differs, as if none were written in its old place.
-  std::size_t newNames = 0;
-  std::size_t newBytes = 0;
-  bool changes = false;
-  for (const CKeyValue& kv : pairs) {
-    const std::wstring& text = kv.GetValueRef();
-    const std::optional<dw::CAttributeValue> value = base.Lookup(kv.KeyHandle());
-    if (!value) {
-      ++newNames;
-    } else if (*value == std::wstring_view(text)) {
-      continue;
-    }
-    changes = true;
-    const bool narrow = std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) < 0x100; });
-    newBytes += text.size() * (narrow ? 1 : sizeof(wchar_t)) + (narrow ? 0 : alignof(wchar_t));
+  // The pairs as the map's writes: on the stack for every create but the largest, in storage
+  // that is not first filled with empty writes.
+  using Write = dw::CAttributeMap::Write;
+  static_assert(std::is_trivially_copyable_v<Write> && std::is_trivially_destructible_v<Write>);
+  constexpr std::size_t kOnStack = 64;
+  alignas(Write) unsigned char onStack[kOnStack * sizeof(Write)];
+  const std::size_t count = pairs.size();
+  std::unique_ptr<unsigned char[]> onHeap;
+  unsigned char* storage = onStack;
+  if (count > kOnStack) {
+    onHeap = std::make_unique_for_overwrite<unsigned char[]>(count * sizeof(Write));
+    storage = onHeap.get();
   }
-  if (!changes) return;
-  // The room that setting the pairs one by one would have grown to (the attributes the base's
-  // when no name is new, else doubling from four; the text doubling), so that the writes after
-  // the create (covers, design results) find room: with less, the design engine's writes packed
-  // and regrew its records more often.
-  const std::size_t count = base.size() + newNames;
-  std::size_t capacity = count;
-  if (newNames != 0) {
-    capacity = 4;
-    while (capacity < count) capacity *= 2;
-  }
-  const std::size_t textBytes = base.TextBytes() + newBytes;
-  m_mapSubAttribute.Reserve(capacity, 2 * textBytes + 32);
-  for (const CKeyValue& kv : pairs) m_mapSubAttribute.SetAt(kv.KeyHandle(), kv.GetValueRef());
+  Write* writes = reinterpret_cast<Write*>(storage);
+  const CKeyValue* pair = pairs.data();
+  for (std::size_t i = 0; i < count; ++i) new (writes + i) Write{pair[i].KeyHandle(), pair[i].GetValueRef()};
+  m_mapSubAttribute.AssignOverlaid(base, writes, count);
 }
 
 namespace {

@@ -407,6 +407,37 @@ TEST(RecordMap, WritesSeeAndKeepEveryCharacterOfShortTexts) {
   EXPECT_EQ(2u, map.size());
 }
 
+// Whether a text is stored a byte a character is decided, and its bytes made, in groups of
+// characters whose last group overlaps the one before: one character at or above U+0100 in any
+// place of a text of any length must send it whole, and every place of a narrow text must
+// survive, through a plain write and through a record made from defaults and pairs.
+TEST(RecordMap, EveryPlaceOfATextDecidesItsWidth) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::wstring narrow;
+    for (std::size_t k = 0; k < n; ++k) narrow += static_cast<wchar_t>(k % 2 ? 0xA0 + k : L'a' + k % 26);
+    std::vector<std::wstring> texts{narrow};
+    for (std::size_t at = 0; at < n; ++at) {
+      for (const wchar_t c : {wchar_t{0xFF}, wchar_t{0x100}, wchar_t{0x4EBA}}) {
+        std::wstring text = narrow;
+        text[at] = c;
+        texts.push_back(text);
+      }
+    }
+    for (const std::wstring& text : texts) {
+      const bool wide = std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x100; });
+      dw::CAttributeMap map;
+      map.SetAt(L"v", text);
+      CSpan made(1);
+      made.SetSubAttribute(dw::CAttributeMap(), {CKeyValue(L"v", text)});
+      for (const auto& v : {map.Lookup(L"v"), made.FindSubAttribute(L"v")}) {
+        ASSERT_TRUE(v) << n;
+        EXPECT_EQ(text, v->str()) << n;
+        EXPECT_EQ(!wide, v->IsNarrow()) << n;
+      }
+    }
+  }
+}
+
 TEST(RecordMap, SnapshotReadOnAnotherThreadWhileOriginalIsEdited) {
   // The auto-save worker reads a copy while the program keeps editing the record.
   CSpan original(1);

@@ -26,6 +26,23 @@ TEST(RecordCreatePairs, OneStepGivesWhatTheDefaultsThenThePairsGive) {
   defaults.SetAt(L"splength", L"0.0000000000000");
   defaults.SetAt(L"spcommentf", L"");
   const std::wstring longText(300, L'x');
+  // Defaults past the size that is searched in a row (an index of their own), and defaults with
+  // a replaced value whose bytes are still in their storage.
+  dw::CAttributeMap indexed;
+  for (int i = 0; i < 20; ++i) indexed.SetAt(L"d" + std::to_wstring(i), std::to_wstring(i));
+  dw::CAttributeMap replaced = defaults;
+  replaced.SetAt(L"splength", L"1.5");
+  replaced.SetAt(L"spcommentf", L"\u533a\u9593");
+  auto many = [](int count, int from) {
+    std::vector<CKeyValue> pairs;
+    for (int i = 0; i < count; ++i) pairs.emplace_back(L"k" + std::to_wstring(from + i), std::to_wstring(i * 7));
+    return pairs;
+  };
+  // A long default written short, long, short and long again: more text than the create reserves
+  // for, so the writes grow the record on the way.
+  dw::CAttributeMap longFirst;
+  longFirst.SetAt(L"a", longText);
+  longFirst.SetAt(L"b", L"1");
   struct Case {
     const char* what;
     dw::CAttributeMap base;
@@ -40,11 +57,18 @@ TEST(RecordCreatePairs, OneStepGivesWhatTheDefaultsThenThePairsGive) {
       {"a key given twice: the later wins", defaults, {CKeyValue(L"spno", L"1"), CKeyValue(L"spno", L"22")}},
       {"shorter and empty values", defaults, {CKeyValue(L"splength", L"1"), CKeyValue(L"spno", L"")}},
       {"wide and long texts", defaults, {CKeyValue(L"spcommentf", L"試験 \"区間\""), CKeyValue(L"note", longText)}},
-      {"many new names", {}, [] {
-         std::vector<CKeyValue> many;
-         for (int i = 0; i < 40; ++i) many.emplace_back(L"k" + std::to_wstring(i), std::to_wstring(i * 7));
-         return many;
-       }()},
+      {"many new names", {}, many(40, 0)},
+      {"more pairs than the stack holds", defaults, many(100, 0)},
+      {"indexed defaults, values and names", indexed,
+       {CKeyValue(L"d3", L"33"), CKeyValue(L"new", L"n"), CKeyValue(L"d19", L"19"), CKeyValue(L"d0", L"")}},
+      {"defaults with a replaced value", replaced, {CKeyValue(L"spno", L"5"), CKeyValue(L"x", L"\u00ff")}},
+      {"a pair as the defaults have it, after one that changed it",
+       defaults,
+       {CKeyValue(L"spno", L"3"), CKeyValue(L"spno", L"0")}},
+      {"writes beyond the room reserved",
+       longFirst,
+       {CKeyValue(L"a", L"s"), CKeyValue(L"a", longText), CKeyValue(L"a", L"t"), CKeyValue(L"a", longText),
+        CKeyValue(L"b", L"2")}},
   };
   for (const Case& c : cases) {
     CSpan twoSteps(1), oneStep(2);

@@ -9,9 +9,11 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/text/format.h"
 #include "records/base/attribute_map.h"
+#include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
 #include "records/kinds/record_classes.h"
 
@@ -118,6 +120,34 @@ TEST(RecordNumberWriters, OverwritingAValueThatFitsAllocatesNothing) {
   copy.WriteSubAttributeDouble(L"spslant", 2.0, 13);
   EXPECT_EQ(0, count.Count());
   EXPECT_EQ(L"99", span.GetSubAttribute(L"spno"));
+}
+
+// A record made from defaults and pairs in one step keeps the room that writing the pairs one by
+// one grew to (the attributes doubled from four, the text doubled): the writes that follow a
+// create (covers, design results) must find it, not copy the record again.
+TEST(RecordNumberWriters, ARecordMadeFromPairsHasRoomForTheWritesAfter) {
+  dw::CAttributeMap defaults;
+  for (int i = 0; i < 2; ++i) defaults.SetAt(L"def" + std::to_wstring(i), L"0.0000000000000");
+  struct Case {
+    const char* what;
+    dw::CAttributeMap base;
+  };
+  for (const Case& c : {Case{"no defaults", {}}, Case{"defaults", defaults}}) {
+    std::vector<CKeyValue> pairs;
+    for (int i = 0; i < 5; ++i) pairs.emplace_back(L"p" + std::to_wstring(i), L"12.5000000000000");
+    CSpan span(1);
+    span.SetSubAttribute(c.base, pairs);
+    // Five new names over none or two take room for eight, and as much text again as the
+    // record holds.
+    std::vector<dw::CAttributeName> added;
+    for (std::size_t i = span.GetSubAttribute().size(); i < 8; ++i)
+      added.push_back(dw::InternAttributeName(L"w" + std::to_wstring(i)));
+    AllocationCount count;
+    for (const dw::CAttributeName name : added) span.WriteSubAttributeDouble(name, 1.25, 13);
+    for (const CKeyValue& pair : pairs) span.WriteSubAttributeDouble(pair.KeyHandle(), -2.5, 13);
+    EXPECT_EQ(0, count.Count()) << c.what;
+    EXPECT_EQ(L"-2.5000000000000", span.GetSubAttribute(L"p4")) << c.what;
+  }
 }
 
 TEST(RecordMap, EveryAttributeOfAHugeRecordIsFoundByTheIndex) {

@@ -56,6 +56,12 @@ def runs(name):
 def least_median(times):
     return min(times), statistics.median(times)
 
+def growth(small, large):
+    # Each run's 20,000-span time over its own 5,000-span time (the two sizes of one run of the
+    # benchmark, a few seconds apart): least and median over the runs.
+    ratios = [b / a for a, b in zip(small, large)]
+    return min(ratios), statistics.median(ratios)
+
 print("\ndesign scan (limit 100 µs a span at 5,000 and 20,000; 20,000 at most 4.5x 5,000)")
 scan = runs('scan')
 modes = collections.OrderedDict()
@@ -68,8 +74,9 @@ for family, sizes in modes.items():
     if not a or not b:
         continue
     (la, ma), (lb, mb) = least_median(a), least_median(b)
+    gl, gm = growth(a, b)
     print(f"  {family:6s} 5,000: least {la:6.1f} median {ma:6.1f}   20,000: least {lb:6.1f} median {mb:6.1f} µs"
-          f"   growth (least) {4 * lb / la:4.2f}x")
+          f"   growth in a run: least {4 * gl:4.2f}x median {4 * gm:4.2f}x")
 
 print("\nDivideSpanAtGl, a point on every span (limit 500 ms at 5,000 spans, linear)")
 divide = {int(n.rsplit('/', 1)[1]): least_median(t) for n, t in runs('divide').items()}

@@ -365,16 +365,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (at + bytes > room) return false;
     PutText(Text() + at, value, narrow);
     used = static_cast<uint32_t>(at + bytes);
-    if (i != kNotFound) {
-      Entry& e = Entries()[i];
-      garbage += static_cast<uint32_t>(ValueBytes(e));
-      e.offset = static_cast<uint32_t>(at);
-      e.length = stored;
-      return true;
-    }
-    Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
-    if (indexSize != 0) SetSlot(slot, count + 1);
-    ++count;
+    Settle(i, name, at, stored, slot);
     return true;
   }
 
@@ -414,6 +405,14 @@ struct CAttributeMap::Data : attribute_block::Head {
     const std::size_t at = (stored & kWideBit) ? AlignUp(used, alignof(wchar_t)) : used;
     CopyBytes(Text() + at, text, bytes);
     used = static_cast<uint32_t>(at + bytes);
+    Settle(i, name, at, stored, kProbeSlot);
+  }
+
+  // The text just stored at `at` becomes the value at position i (the old text left as garbage)
+  // or, for kNotFound, a new attribute at the end, indexed in `slot` (the free slot a probe for
+  // the name ended at) or, for kProbeSlot, where a probe finds room.
+  static constexpr std::size_t kProbeSlot = static_cast<std::size_t>(-1);
+  void Settle(std::size_t i, uint32_t name, std::size_t at, uint32_t stored, std::size_t slot) noexcept {
     if (i != kNotFound) {
       Entry& e = Entries()[i];
       garbage += static_cast<uint32_t>(ValueBytes(e));
@@ -422,7 +421,11 @@ struct CAttributeMap::Data : attribute_block::Head {
       return;
     }
     Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
-    Index(count);
+    if (slot == kProbeSlot) {
+      Index(count);
+    } else if (indexSize != 0) {
+      SetSlot(slot, count + 1);
+    }
     ++count;
   }
 };

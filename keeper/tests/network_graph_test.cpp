@@ -182,6 +182,44 @@ TEST_F(NetworkGraph, InflowOrderAndWebOrderAreRenumbered) {
   EXPECT_EQ(L"3", Attr(store.GetWebObjectOriginal(w9), L"order"));
 }
 
+// A route's own lists come from the index by route: equal keys out of order come out as the
+// exchange pass leaves them (2, 2, 1: the third, the second, the first), a key written in place is
+// read at the next call, and the unordered lists keep store order.
+TEST_F(NetworkGraph, DependantsOfARouteInOrderAndInStoreOrder) {
+  const int32_t web = Web();
+  const int32_t route = Route(web), other = Route(web);
+  const auto order = [](const wchar_t* key) { return dw::KeyValueArray{CKeyValue(L"order", key)}; };
+  const int32_t a = IdOf(store.CreateOutq(route, order(L"2")));
+  const int32_t b = IdOf(store.CreateOutq(route, order(L"2")));
+  store.CreateOutq(other, order(L"0"));
+  const int32_t c = IdOf(store.CreateOutq(route, order(L"1")));
+  const int32_t fa = IdOf(store.CreateFixInq(route, order(L"2")));
+  const int32_t fb = IdOf(store.CreateFixInq(route, order(L"2")));
+  const int32_t fc = IdOf(store.CreateFixInq(route, order(L"1")));
+  const int32_t ga = IdOf(store.CreateGlChange(route, order(L"9")));
+  const int32_t gb = IdOf(store.CreateGlChange(route, order(L"1")));
+
+  IdList ids = Ids({7});
+  ASSERT_TRUE(store.GetOutqIdList(route, ids));
+  EXPECT_EQ(Ids({7, c, b, a}), ids) << "appended after the caller's ids";
+  ids.clear();
+  ASSERT_TRUE(store.GetFixInqIdList(route, ids));
+  EXPECT_EQ(Ids({fc, fb, fa}), ids);
+  ids.clear();
+  ASSERT_TRUE(store.GetGlChangeIdList(route, ids));
+  EXPECT_EQ(Ids({ga, gb}), ids) << "change points in store order, whatever their keys";
+
+  store.GetOutqObjectOriginal(a)->WriteSubAttribute(L"order", L"0");
+  ids.clear();
+  ASSERT_TRUE(store.GetOutqIdList(route, ids));
+  EXPECT_EQ(Ids({a, c, b}), ids);
+
+  IdList untouched = Ids({5});
+  EXPECT_FALSE(store.GetLateralIdList(route, untouched));
+  EXPECT_FALSE(store.GetOutqIdList(Route(web), untouched));
+  EXPECT_EQ(Ids({5}), untouched);
+}
+
 TEST_F(NetworkGraph, DependantsOfAWebInOrderAndInStoreOrder) {
   const int32_t web = Web();
   const int32_t r1 = Route(web), r2 = Route(web);

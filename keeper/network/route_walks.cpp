@@ -29,35 +29,29 @@ bool CObjectManager::GetMostUpperNodeId(int32_t routeId, int32_t& nodeId) const 
 
 namespace {
 
-template <class List>
-void Deliver(const std::vector<CSpan*>& walked, bool fromBottom, List& list,
-             typename List::value_type (*entry)(CSpan*)) {
+// The walked chain (its spans or their ids) appended bottom first, or put in front top first.
+template <class Item, class List>
+void Deliver(const std::vector<Item>& walked, bool fromBottom, List& list) {
   if (fromBottom) {
-    for (CSpan* span : walked) list.push_back(entry(span));
+    list.insert(list.end(), walked.begin(), walked.end());
   } else {
-    for (CSpan* span : walked) list.push_front(entry(span));
+    for (const Item& item : walked) list.push_front(item);
   }
 }
-
-CSpan* SpanEntry(CSpan* span) { return span; }
 
 }  // namespace
 
 bool CObjectManager::GetSortSpanInRoute(int32_t routeId, dw::IdList& spanIds, bool fromBottom) const {
   const std::vector<int32_t>* walked = m_routeChains.WalkIds(m_dbSpan, routeId, true);
   if (walked == nullptr) return false;
-  if (fromBottom) {
-    spanIds.insert(spanIds.end(), walked->begin(), walked->end());
-  } else {
-    for (int32_t id : *walked) spanIds.push_front(id);
-  }
+  Deliver(*walked, fromBottom, spanIds);
   return true;
 }
 
 bool CObjectManager::GetSortSpanInRoute(int32_t routeId, dw::RecordPtrList<CSpan>& spans, bool fromBottom) {
   const std::vector<CSpan*>* walked = m_routeChains.Walk(m_dbSpan, routeId, true);
   if (walked == nullptr) return false;
-  Deliver(*walked, fromBottom, spans, &SpanEntry);
+  Deliver(*walked, fromBottom, spans);
   return true;
 }
 

@@ -18,15 +18,21 @@ bool IdResult(const CPipeObject* record, int32_t* newId) {
   return true;
 }
 
-// Reads the defaults of the kind into the map; false when there are none.
+// The defaults of the kind where the manager keeps them, or null when there are none. Without
+// an installed manager no kind has defaults, so every create fails as for a kind without them.
+const dw::CAttributeMap* KindDefaults(int32_t kind) {
+  return gpObDefManager == nullptr ? nullptr : gpObDefManager->FindDefValue(objectdata::Type2Name(kind));
+}
+
+// The same read into the map (emptied when there are none); false when there are none.
 bool ReadKindDefaults(int32_t kind, dw::CAttributeMap& defaults) {
-  // Without an installed manager no kind has defaults, so every create fails as for a kind
-  // without defaults.
-  if (gpObDefManager == nullptr) {
+  const dw::CAttributeMap* found = KindDefaults(kind);
+  if (found == nullptr) {
     defaults.RemoveAll();
     return false;
   }
-  return gpObDefManager->GetDefValue(objectdata::Type2Name(kind), defaults);
+  defaults = *found;
+  return true;
 }
 
 // Steps 3 to 5 of a create, the same for every kind: store the new record under its id (a
@@ -40,8 +46,7 @@ CPipeObject* StoreCreated(dw::CObjectContainer& db, int32_t id, std::unique_ptr<
   record.release();  // the container's now
   // The defaults are read in place: the record takes a share of their storage or a block of its
   // own, as from a copy of them.
-  const dw::CAttributeMap* defaults =
-      gpObDefManager == nullptr ? nullptr : gpObDefManager->FindDefValue(objectdata::Type2Name(db.GetKind()));
+  const dw::CAttributeMap* defaults = KindDefaults(db.GetKind());
   if (defaults == nullptr) return nullptr;  // stays stored, without attributes
   stored->SetSubAttribute(*defaults, attributes);
   return stored;

@@ -401,3 +401,30 @@ function(dw_precompile_toolkit_headers)
     endforeach()
   endwhile()
 endfunction()
+
+# dw_add_journey_tests(DIR <folder> [LINK <libraries>...])
+# Journey tests: each starts one of the suite's programs, the build's own binary, on the test's
+# own X server and drives it through the X test extension (test_support/journey.h). The folder
+# holds journey tests only (their X headers must not meet other code in a unity batch). The
+# programs are built before the tests; DW_BIN_DIR names their folder.
+set(DW_JOURNEY_PROGRAMS DrainWright Ravid dwlayouter dwconduit dwshaft dwswitcher dwplotdesk)
+function(dw_add_journey_tests)
+  if(NOT DW_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "DIR" "LINK" ${ARGN})
+  find_package(X11 REQUIRED)
+  dw_add_tests(DIR ${A_DIR} LINK ${A_LINK} dwwidgets X11::X11 GUI)
+  string(REPLACE "/" "_" prefix ${A_DIR})
+  foreach(target ${${prefix}_TARGETS})
+    foreach(program ${DW_JOURNEY_PROGRAMS})
+      if(TARGET ${program})
+        add_dependencies(${target} ${program})
+      endif()
+    endforeach()
+    target_compile_definitions(${target} PRIVATE DW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+                               DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} PRIVATE Xtst)
+  endforeach()
+  set(${prefix}_TARGETS ${${prefix}_TARGETS} PARENT_SCOPE)
+endfunction()

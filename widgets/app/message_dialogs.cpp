@@ -4,6 +4,8 @@
 
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/commandlinkbutton.h>
@@ -53,6 +55,30 @@ uint32_t LabelIdOf(MsgResult r) {
     case MsgResult::No: return IDS_BUTTON_NO;
   }
   return IDS_BUTTON_OK;
+}
+
+// The box as the clipboard gets it: caption, message and the buttons' labels between rules.
+wxString BoxAsText(const wxString& caption, const wxString& text, const std::vector<MsgResult>& answers) {
+  const wxString rule = wxString(L'-', 27) + L"\n";
+  wxString labels;
+  for (MsgResult r : answers) {
+    if (!labels.empty()) labels += L"   ";
+    labels += ToWx(LoadWidgetsString(LabelIdOf(r)));
+  }
+  return rule + caption + L"\n" + rule + text + L"\n" + rule + labels + L"\n" + rule;
+}
+
+// The answer a letter key gives, when the box has that button; null otherwise.
+const MsgResult* AnswerOfLetter(const std::vector<MsgResult>& answers, int code) {
+  static const std::pair<int, MsgResult> letters[] = {
+      {'Y', MsgResult::Yes}, {'N', MsgResult::No}, {'R', MsgResult::Retry}, {'A', MsgResult::Abort},
+      {'I', MsgResult::Ignore}};
+  if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+  for (const auto& [letter, answer] : letters)
+    if (letter == code)
+      for (const MsgResult& r : answers)
+        if (r == answer) return &r;
+  return nullptr;
 }
 
 // Ends a dialog with a code whether it runs modally or was shown modeless (as tests show it).
@@ -170,6 +196,29 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
   }
   row->Realize();
   SetEscapeId(static_cast<int>(EscapeAnswerOf(buttons)));
+
+  // As on the desktop the programs come from: Ctrl+C copies the box (caption, message and
+  // buttons) as text, and a letter answers its button (Y Yes, N No, R Retry, A Abort, I Ignore).
+  const wxString copied = BoxAsText(GetTitle(), ToWx(text), answers);
+  Bind(wxEVT_CHAR_HOOK, [this, copied, answers](wxKeyEvent& key) {
+    const int code = key.GetKeyCode();
+    if (key.ControlDown() && (code == 'C' || code == 'c' || code == WXK_INSERT)) {
+      if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(copied));
+        wxTheClipboard->Flush();
+        wxTheClipboard->Close();
+      }
+      return;
+    }
+    if (!key.ControlDown() && !key.AltDown()) {
+      const MsgResult* answer = AnswerOfLetter(answers, code);
+      if (answer) {
+        Finish(*this, static_cast<int>(*answer));
+        return;
+      }
+    }
+    key.Skip();
+  });
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(IconAndTexts(this, icon, texts), 1, wxEXPAND);

@@ -1,0 +1,531 @@
+#pragma once
+// The driver of the journey tests: one of the suite's programs, the real binary of the build,
+// started from its command line on the test's own X server (tools/own-display.sh gives every
+// windowed test program one) over a fresh user folder (home, XDG folders and settings root of
+// its own, nothing shared with another test), and driven as a person drives it: keys and the
+// mouse through the X test extension, what it shows read from the screen, the window titles and
+// the clipboard (a grid's Ctrl+C, a message box's Ctrl+C), what it writes read from its files.
+//
+// Nothing of the program is replaced: it installs its own file chooser, ports and windows.
+//
+//   dw::test::Journey j("DrainWright", {"-classic", project}, dw::test::Journey::English);
+//   j.WaitForMainWindow();
+//   j.Keys("ctrl+s");
+//   auto box = j.WaitForWindow("DrainWright", 20s);   // a message box by its caption
+//   EXPECT_NE(j.MessageBoxText(box).find("saved"), std::string::npos);
+//   j.Keys("Return");
+//   j.Quit();
+//
+// Header-only: it needs Xlib and the X test extension, which only the windowed test programs
+// link. The program paths come from DW_BIN_DIR (the build's program folder), which
+// dw_journey_tests() in cmake/DrainWright.cmake defines for a windowed test program.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <wx/image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_support/config_home.h"
+#include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+// A file read before this one in the same unit may have taken Xlib's names away already.
+#ifndef Bool
+#define Bool int
+#endif
+#ifndef Status
+#define Status int
+#endif
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// Xlib defines names that collide with ordinary code (the files of a unity batch follow).
+#undef Bool
+#undef Status
+#undef None
+#undef Success
+
+extern char** environ;
+
+namespace dw::test {
+
+// A top-level window of the program as the X server knows it.
+struct ShownWindow {
+  Window id = 0;
+  std::string title;
+  int x = 0, y = 0, width = 0, height = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+class Journey {
+ public:
+  enum Language { Japanese, English };
+
+  // Starts `program` (a file name in DW_BIN_DIR, or a path) with its arguments in the language,
+  // over a fresh folder below the test program's scratch folder (DW_TEST_OUT/<test>/<label>).
+  // `environment` adds or replaces variables of the program's environment only.
+  Journey(const std::string& program, std::vector<std::string> args, Language language,
+          const std::string& label = "run", std::map<std::string, std::string> environment = {})
+      : m_language(language) {
+    namespace fs = std::filesystem;
+    m_dir = ScratchFolder(std::string(DW_TEST_OUT) + "/" + label);
+    for (const char* sub : {"home", "config", "data", "cache", "runtime"}) fs::create_directories(m_dir / sub);
+    fs::permissions(m_dir / "runtime", fs::perms::owner_all);
+    const std::string lang = language == Japanese ? "ja_JP.UTF-8" : "en_US.UTF-8";
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string pair = *e;
+      const size_t eq = pair.find('=');
+      if (eq != std::string::npos) env[pair.substr(0, eq)] = pair.substr(eq + 1);
+    }
+    env["HOME"] = (m_dir / "home").string();
+    env["XDG_CONFIG_HOME"] = (m_dir / "config").string();
+    env["XDG_DATA_HOME"] = (m_dir / "data").string();
+    env["XDG_CACHE_HOME"] = (m_dir / "cache").string();
+    env["XDG_RUNTIME_DIR"] = (m_dir / "runtime").string();
+    env["DW_CONFIG_HOME"] = m_settings.Dir().string();
+    env["LANG"] = lang;
+    env["LC_ALL"] = lang;
+    env["LANGUAGE"] = language == Japanese ? "ja" : "en";
+    // No accessibility bus and no desktop portal: the toolkit would wait for them.
+    env["NO_AT_BRIDGE"] = "1";
+    env["GTK_USE_PORTAL"] = "0";
+#ifdef DW_LSAN_GUI_SUPPRESSIONS
+    env["LSAN_OPTIONS"] = std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0";
+#endif
+    for (const auto& [k, v] : environment) env[k] = v;
+    std::vector<std::string> envText;
+    for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
+
+    m_program = program.find('/') == std::string::npos ? std::string(DW_BIN_DIR) + "/" + program : program;
+    std::vector<std::string> argv{m_program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> av, ev;
+    for (std::string& a : argv) av.push_back(a.data());
+    av.push_back(nullptr);
+    for (std::string& e : envText) ev.push_back(e.data());
+    ev.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (m_dir / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (m_dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, (m_dir / "home").c_str());
+    const int started = ::posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, av.data(), ev.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(started, 0) << "could not start " << m_program;
+    m_display = XOpenDisplay(nullptr);
+    EXPECT_NE(m_display, nullptr) << "no X server (the test program runs under tools/own-display.sh)";
+    PngHandler();
+  }
+
+  Journey(const Journey&) = delete;
+  Journey& operator=(const Journey&) = delete;
+
+  // Whatever is left of the run ends with the test: a program still running is killed.
+  ~Journey() {
+    if (Alive()) {
+      Screenshot("at_end");
+      ::kill(m_pid, SIGKILL);
+      int status = 0;
+      ::waitpid(m_pid, &status, 0);
+    }
+    if (m_display) XCloseDisplay(m_display);
+  }
+
+  // The run's folder (its home, XDG folders, stdout.txt and stderr.txt, the screenshots).
+  const std::filesystem::path& Dir() const { return m_dir; }
+  std::filesystem::path Home() const { return m_dir / "home"; }
+  const ScopedConfigHome& Settings() const { return m_settings; }
+  Display* XDisplay() const { return m_display; }
+  pid_t Pid() const { return m_pid; }
+  Language Lang() const { return m_language; }
+  // One text of two by the run's language.
+  const char* Say(const char* japanese, const char* english) const {
+    return m_language == Japanese ? japanese : english;
+  }
+
+  // --- the process ---------------------------------------------------------------------------
+
+  bool Alive() {
+    if (m_exited) return false;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_exited = true;
+      m_status = status;
+      return false;
+    }
+    return true;
+  }
+  // The wait status once it has ended.
+  int Status() const { return m_status; }
+  bool ExitedNormally() const { return m_exited && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
+
+  // Waits up to `limit` for the end of the program; true when it has ended.
+  bool WaitForExit(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Alive() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return !Alive();
+  }
+  // Sends a signal (SIGTERM: the desktop's end of the session).
+  void Signal(int signal) {
+    if (Alive()) ::kill(m_pid, signal);
+  }
+  // What the program printed on its standard error so far.
+  std::string Stderr() const { return ReadWholeFile(m_dir / "stderr.txt"); }
+
+  // --- windows ----------------------------------------------------------------------------
+
+  // The viewable top-level windows with their titles, in stacking order (bottom first). There is
+  // no window manager: the frames and dialogs are children of the root.
+  std::vector<ShownWindow> Windows() const {
+    std::vector<ShownWindow> shown;
+    if (!m_display) return shown;
+    Window root = DefaultRootWindow(m_display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_display, root, &root, &parent, &children, &count)) return shown;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a{};
+      if (!XGetWindowAttributes(m_display, children[i], &a) || a.map_state != IsViewable) continue;
+      if (a.width < 20 || a.height < 20) continue;
+      ShownWindow w;
+      w.id = children[i];
+      w.x = a.x, w.y = a.y, w.width = a.width, w.height = a.height;
+      char* name = nullptr;
+      if (XFetchName(m_display, children[i], &name) && name) {
+        w.title = name;
+        XFree(name);
+      }
+      XTextProperty property{};
+      if (w.title.empty() && XGetWMName(m_display, children[i], &property) && property.value) {
+        w.title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        XFree(property.value);
+      }
+      shown.push_back(w);
+    }
+    if (children) XFree(children);
+    return shown;
+  }
+  std::string WindowTitles() const {
+    std::string all;
+    for (const ShownWindow& w : Windows()) all += "[" + w.title + "] ";
+    return all;
+  }
+
+  // The first window (topmost first) whose title holds `part`, once it shows; empty after `limit`
+  // or when the program ends.
+  ShownWindow WaitForWindow(const std::string& part, std::chrono::milliseconds limit) {
+    return WaitFor([&](const ShownWindow& w) { return w.title.find(part) != std::string::npos; }, limit);
+  }
+  ShownWindow WaitFor(const std::function<bool(const ShownWindow&)>& wanted, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+      std::vector<ShownWindow> shown = Windows();
+      for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (wanted(*it)) return *it;
+      if (!Alive()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+  }
+  // Waits until no window with `part` in its title shows; true when none does.
+  bool WaitUntilGone(const std::string& part, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+      bool found = false;
+      for (const ShownWindow& w : Windows()) found |= w.title.find(part) != std::string::npos;
+      if (!found) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // The main window: the largest top-level window, once it stands and the program has had a
+  // moment to open what its command line named.
+  ShownWindow WaitForMainWindow(std::chrono::milliseconds limit = std::chrono::seconds(180)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline && Alive()) {
+      ShownWindow best = Largest();
+      if (best && best.width >= 600) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        m_main = Largest();
+        return m_main;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return {};
+  }
+  ShownWindow Largest() const {
+    ShownWindow best;
+    for (const ShownWindow& w : Windows())
+      if (w.width * w.height > best.width * best.height) best = w;
+    return best;
+  }
+  // The window as it is now (its title may have changed).
+  ShownWindow Refresh(const ShownWindow& w) const {
+    for (const ShownWindow& s : Windows())
+      if (s.id == w.id) return s;
+    return {};
+  }
+  // The topmost window: a dialog over the main window, or the main window.
+  ShownWindow Top() const {
+    std::vector<ShownWindow> shown = Windows();
+    return shown.empty() ? ShownWindow{} : shown.back();
+  }
+
+  // The keyboard's focus to the window, the pointer parked in the screen's corner.
+  void Focus(const ShownWindow& w) {
+    if (!w) return;
+    XTestFakeMotionEvent(m_display, -1, 1279, 1023, CurrentTime);
+    XRaiseWindow(m_display, w.id);
+    XSetInputFocus(m_display, w.id, RevertToPointerRoot, CurrentTime);
+    XFlush(m_display);
+    Settle();
+  }
+
+  // --- keys and the mouse -----------------------------------------------------------------
+
+  // A chord or a sequence of them, separated by spaces: "ctrl+s", "alt+f Down Down Return",
+  // "shift+Tab", "F7". Names are X key names (Return, Escape, Tab, Down, F2, a, 1, ...).
+  void Keys(const std::string& sequence) {
+    size_t start = 0;
+    while (start < sequence.size()) {
+      size_t end = sequence.find(' ', start);
+      if (end == std::string::npos) end = sequence.size();
+      if (end > start) Chord(sequence.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  // Types the text (UTF-8; any character, through a spare key code when the keyboard has none).
+  void Type(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+      unsigned cp = static_cast<unsigned char>(text[i]);
+      int len = cp < 0x80 ? 1 : cp < 0xE0 ? 2 : cp < 0xF0 ? 3 : 4;
+      if (len > 1) {
+        cp &= (0xFF >> (len + 1));
+        for (int k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+      }
+      i += len;
+      TypeCodePoint(cp);
+    }
+    Settle();
+  }
+  // A click (button 1, or 3 for the context menu) at a point inside the window.
+  void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
+    XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    for (int i = 0; i < count; ++i) {
+      XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+      XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+      XFlush(m_display);
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    Settle();
+  }
+  void DoubleClick(const ShownWindow& w, int x, int y) { Click(w, x, y, 1, 2); }
+
+  // --- what it shows ----------------------------------------------------------------------
+
+  // The desktop clipboard's text (what a grid's or a message box's Ctrl+C put there).
+  std::string Clipboard() const { return Run("xclip -o -selection clipboard 2>/dev/null"); }
+  void ClearClipboard() const { Run("printf '' | xclip -i -selection clipboard >/dev/null 2>&1"); }
+
+  // The text of a message box (caption, message, buttons) through its Ctrl+C.
+  std::string MessageBoxText(const ShownWindow& box) {
+    ClearClipboard();
+    Focus(box);
+    Keys("ctrl+c");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Clipboard();
+  }
+
+  // The screen as a picture; written as <run folder>/<name>.png when a name is given.
+  wxImage Screenshot(const std::string& name = std::string()) const {
+    if (!m_display) return {};
+    XWindowAttributes root{};
+    XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &root);
+    XImage* shot = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, static_cast<unsigned>(root.width),
+                             static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
+    if (!shot) return {};
+    wxImage image(root.width, root.height);
+    for (int y = 0; y < root.height; ++y)
+      for (int x = 0; x < root.width; ++x) {
+        const unsigned long p = XGetPixel(shot, x, y);
+        image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+      }
+    XDestroyImage(shot);
+    if (!name.empty()) image.SaveFile(wxString((m_dir / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
+    return image;
+  }
+
+  // Ends the program as a person does, through `keys` (its Exit command through the menus:
+  // Alt+F4 is the window manager's, and there is none); true when it ended normally within
+  // `limit`. A save question that comes is the test's to answer before the limit.
+  bool Quit(const std::string& keys, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    if (!Alive()) return ExitedNormally();
+    Focus(WaitForMainWindow(std::chrono::seconds(5)));
+    Keys(keys);
+    return WaitForExit(limit) && ExitedNormally();
+  }
+
+  // A shell command's standard output (a reader of the program's files: xmllint, python3 ...).
+  static std::string Run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return out;
+  }
+
+  // A moment for the program to take what it was sent.
+  static void Settle(std::chrono::milliseconds pause = std::chrono::milliseconds(250)) {
+    std::this_thread::sleep_for(pause);
+  }
+
+ private:
+  // The toolkit's PNG handler for the screenshots, removed again at the end of the process (the
+  // leak check would count it).
+  static void PngHandler() {
+    struct Handler {
+      Handler() {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+          wxImage::AddHandler(new wxPNGHandler);
+          added = true;
+        }
+      }
+      ~Handler() {
+        if (added) wxImage::CleanUpHandlers();
+      }
+      bool added = false;
+    };
+    static Handler handler;
+  }
+
+  void Chord(const std::string& chord) {
+    std::vector<KeyCode> held;
+    size_t start = 0;
+    std::vector<std::string> parts;
+    while (true) {
+      size_t plus = chord.find('+', start);
+      // "ctrl++" or a lone "+" names the plus key itself.
+      if (plus == start && plus + 1 == chord.size()) plus = std::string::npos;
+      parts.push_back(chord.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
+      if (plus == std::string::npos) break;
+      start = plus + 1;
+    }
+    static const std::map<std::string, KeySym> modifiers = {
+        {"ctrl", XK_Control_L}, {"shift", XK_Shift_L}, {"alt", XK_Alt_L}, {"super", XK_Super_L}};
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+      auto m = modifiers.find(parts[i]);
+      if (m == modifiers.end()) {
+        ADD_FAILURE() << "unknown modifier " << parts[i] << " in " << chord;
+        continue;
+      }
+      const KeyCode code = XKeysymToKeycode(m_display, m->second);
+      XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+      held.push_back(code);
+    }
+    KeySym sym = XStringToKeysym(parts.back().c_str());
+    if (sym == NoSymbol) {
+      ADD_FAILURE() << "unknown key " << parts.back();
+      return;
+    }
+    KeyCode code = XKeysymToKeycode(m_display, sym);
+    bool shifted = false;
+    if (code == 0) {
+      code = SpareKeyCode(sym);
+    } else if (XkbKeycodeToKeysymCompat(code, 0) != sym && XkbKeycodeToKeysymCompat(code, 1) == sym && held.empty()) {
+      shifted = true;
+    }
+    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  }
+
+  KeySym XkbKeycodeToKeysymCompat(KeyCode code, int index) const {
+    int per = 0;
+    KeySym* syms = XGetKeyboardMapping(m_display, code, 1, &per);
+    KeySym sym = syms && index < per ? syms[index] : NoSymbol;
+    if (syms) XFree(syms);
+    return sym;
+  }
+
+  void TypeCodePoint(unsigned cp) {
+    KeySym sym = cp < 0x100 ? static_cast<KeySym>(cp) : static_cast<KeySym>(0x01000000 | cp);
+    if (cp == '\n') sym = XK_Return;
+    if (cp == '\t') sym = XK_Tab;
+    KeyCode code = XKeysymToKeycode(m_display, sym);
+    bool shifted = false;
+    if (code != 0) {
+      if (XkbKeycodeToKeysymCompat(code, 0) != sym) shifted = XkbKeycodeToKeysymCompat(code, 1) == sym;
+      if (XkbKeycodeToKeysymCompat(code, 0) != sym && !shifted) code = 0;
+    }
+    if (code == 0) code = SpareKeyCode(sym);
+    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+
+  // A key code that no key of the keyboard uses, mapped to `sym` (the way a person's input
+  // method reaches characters the keyboard has no key for).
+  KeyCode SpareKeyCode(KeySym sym) {
+    int low = 0, high = 0;
+    XDisplayKeycodes(m_display, &low, &high);
+    int per = 0;
+    KeySym* map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(low), high - low + 1, &per);
+    KeyCode spare = static_cast<KeyCode>(high);
+    for (int c = high; c >= low; --c) {
+      bool empty = true;
+      for (int k = 0; k < per; ++k) empty &= map[(c - low) * per + k] == NoSymbol;
+      if (empty) {
+        spare = static_cast<KeyCode>(c);
+        break;
+      }
+    }
+    if (map) XFree(map);
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(m_display, spare, 2, both, 1);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    return spare;
+  }
+
+  Language m_language;
+  ScopedConfigHome m_settings;
+  std::filesystem::path m_dir;
+  std::string m_program;
+  pid_t m_pid = 0;
+  bool m_exited = false;
+  int m_status = 0;
+  Display* m_display = nullptr;
+  ShownWindow m_main;
+};
+
+}  // namespace dw::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/utils.h>
 #include <wx/dcclient.h>
@@ -90,6 +91,9 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
   CreateStatusBar(1);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+  // F1 asks for the help, as the Help menu does.
+  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ID_HELP);
+  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }

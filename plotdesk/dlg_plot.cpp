@@ -11,9 +11,16 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <filesystem>
+
 #include "plotdesk/model/plotdesk_strings.h"
+#include "base/app/help_page.h"
+#include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 
 namespace pd = dw::plotdesk;
 
@@ -74,6 +81,28 @@ CDlgPlot::CDlgPlot(const std::wstring& defaultPrinter)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { PlotOut(); }, ID_PLOT_OUT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, ID_ABOUT);
+  // The help command goes to the help of the program, "dwplotdesk.chm" beside it in its HTML form.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(); }, ID_HELP_F1);
+  wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, ID_HELP_F1);
+  SetAcceleratorTable(wxAcceleratorTable(1, &help));
+}
+
+void CDlgPlot::ShowHelp() {
+  // The help file beside the program ("dwplotdesk.chm") is shipped as an HTML page of the
+  // interface's language, opened in the desktop's viewer; a message names a page that is missing
+  // or cannot be shown.
+  const std::filesystem::path exe(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+  const dw::HelpPage page = dw::HelpPageFor(exe.parent_path() / (exe.stem().string() + ".chm"), dw::GetUiLanguage());
+  std::error_code ec;
+  uint32_t failure = 0;
+  if (!std::filesystem::is_regular_file(page.file, ec)) {
+    failure = pd::IDS_HELP_NOT_FOUND;
+  } else if (!dw::platform::shell::StartProgram({L"xdg-open", dw::platform::text::FromUtf8(page.Uri())})) {
+    failure = pd::IDS_HELP_NOT_OPENED;
+  }
+  if (failure != 0)
+    wxMessageBox(PlotDeskText(failure) + "\n" + wxString::FromUTF8(page.file.string()), PlotDeskText(pd::IDS_APP_TITLE),
+                 wxOK | wxICON_WARNING, this);
 }
 
 void CDlgPlot::BuildMenus() {

@@ -29,6 +29,8 @@ class CDlgPlot : public wxFrame {
     ID_EXIT = ToolkitCommandId(32774),
     ID_OUTPUT_SETTINGS = ToolkitCommandId(57606),
     ID_ABOUT = ToolkitCommandId(57664),
+    // F1: the help of the program.
+    ID_HELP_F1 = ToolkitCommandId(57670),
   };
 
   // The output printer is the system's default, else "No plotter.".
@@ -53,6 +55,7 @@ class CDlgPlot : public wxFrame {
 
  private:
   void BuildMenus();
+  void ShowHelp();
   void ShowFiles();
   std::vector<std::wstring> ChooseFilesWithDialog();
   bool ChoosePrinterWithDialog(std::wstring& printer);

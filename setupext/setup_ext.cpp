@@ -106,9 +106,9 @@ int32_t Probe(const DwSetupRecord& record) {
 // here; for all users the user data folder stays empty and each person's programs lay their
 // own down from the installed support set at their first start.
 int32_t ChooseUsers(const DwSetupRecord& record) {
-  const std::wstring instruction = Fill(text::kChooseUsers, DisplayName());
+  const std::wstring instruction = Fill(text::Pick(text::kChooseUsers, text::kChooseUsersEn), DisplayName());
   const int32_t ids[] = {DW_SETUP_ALL_USERS, DW_SETUP_CURRENT_USER};
-  const wchar_t* const texts[] = {text::kAllUsers, text::kCurrentUser};
+  const wchar_t* const texts[] = {text::Pick(text::kAllUsers, text::kAllUsersEn), text::Pick(text::kCurrentUser, text::kCurrentUserEn)};
   const DwSetupTask task{record.title, instruction.c_str(), L"", 2, ids, texts, DW_SETUP_BUTTONS_CANCEL,
                          DW_SETUP_ALL_USERS, nullptr};
   const int32_t answer = Ask(record, task, nullptr);
@@ -162,11 +162,11 @@ int32_t FilePlaced(const DwSetupRecord& record) {
   int32_t checked = 0;
   if (copy.TargetDiffers()) {
     if (state.askOnCollision) {
-      const std::wstring content = Fill(text::kCollisionContent, target);
+      const std::wstring content = Fill(text::Pick(text::kCollisionContent, text::kCollisionContentEn), target);
       const int32_t ids[] = {DW_SETUP_OVERWRITE, DW_SETUP_SAVE_AS};
-      const wchar_t* const texts[] = {text::kOverwrite, text::kSaveAs};
-      const DwSetupTask task{record.title, text::kCollision, content.c_str(), 2, ids, texts, DW_SETUP_BUTTONS_CANCEL,
-                             DW_SETUP_OVERWRITE, text::kForAll};
+      const wchar_t* const texts[] = {text::Pick(text::kOverwrite, text::kOverwriteEn), text::Pick(text::kSaveAs, text::kSaveAsEn)};
+      const DwSetupTask task{record.title, text::Pick(text::kCollision, text::kCollisionEn), content.c_str(), 2, ids, texts, DW_SETUP_BUTTONS_CANCEL,
+                             DW_SETUP_OVERWRITE, text::Pick(text::kForAll, text::kForAllEn)};
       const int32_t answer = Ask(record, task, &checked);
       if (answer != DW_SETUP_OVERWRITE && answer != DW_SETUP_SAVE_AS) return 1;
       shown = true;
@@ -186,7 +186,7 @@ int32_t FilePlaced(const DwSetupRecord& record) {
 
 int32_t FilesDone(const DwSetupRecord& record) {
   const State& state = CurrentState();
-  if (!state.lastError.empty()) Warn(record, Fill(text::kCopyFailed, state.lastError));
+  if (!state.lastError.empty()) Warn(record, Fill(text::Pick(text::kCopyFailed, text::kCopyFailedEn), state.lastError));
   return 0;
 }
 
@@ -196,8 +196,8 @@ int32_t UninstallStart(const DwSetupRecord& record) {
   std::wstring folder;
   if (!ReadMainKeyText(kUserDataPathValue, folder) || folder.empty()) return 0;
   state.userDataFolder = WithSlash(folder);
-  const std::wstring content = Fill(text::kDeleteContent, state.userDataFolder);
-  const DwSetupTask task{record.title, text::kDeleteUserData, content.c_str(), 0, nullptr, nullptr,
+  const std::wstring content = Fill(text::Pick(text::kDeleteContent, text::kDeleteContentEn), state.userDataFolder);
+  const DwSetupTask task{record.title, text::Pick(text::kDeleteUserData, text::kDeleteUserDataEn), content.c_str(), 0, nullptr, nullptr,
                          DW_SETUP_BUTTONS_YES_NO, DW_SETUP_NO, nullptr};
   state.deleteUserData = Ask(record, task, nullptr) == DW_SETUP_YES;
   return 0;
@@ -234,7 +234,7 @@ int32_t UninstallEnd(const DwSetupRecord& record) {
     ClearSupportFiles(folder);
   } else {
     state.lastError = error;
-    Warn(record, Fill(text::kDeleteFailed, error));
+    Warn(record, Fill(text::Pick(text::kDeleteFailed, text::kDeleteFailedEn), error));
   }
   return 0;
 }

@@ -75,8 +75,9 @@ CMainFrame::CMainFrame(sh::CDwshaftDoc& doc, dw::CCatalogueStartup& startup, std
       {wxACCEL_CTRL, 'N', ID_NEW},
       {wxACCEL_CTRL, 'O', ID_OPEN},
       {wxACCEL_CTRL, 'S', ID_SAVE},
+      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
   };
-  SetAcceleratorTable(wxAcceleratorTable(3, keys));
+  SetAcceleratorTable(wxAcceleratorTable(4, keys));
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);

@@ -1,5 +1,6 @@
 #include "switcher/main_frame.h"
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -58,6 +59,9 @@ CMainFrame::CMainFrame(sw::SwitcherSettings& settings, const std::wstring& versi
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view->OnOutputLog(); }, ID_OUTPUT_LOG);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ID_APP_ABOUT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ID_HELP_TOPIC);
+  // F1 asks for the help, as the Help menu's topics do.
+  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ID_HELP_TOPIC);
+  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_APP_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { GetStatusBar()->Show(!GetStatusBar()->IsShown()); SendSizeEvent(); },
        ID_VIEW_STATUS_BAR);

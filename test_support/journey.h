@@ -206,15 +206,12 @@ class Journey {
       ShownWindow w;
       w.id = children[i];
       w.x = a.x, w.y = a.y, w.width = a.width, w.height = a.height;
+      // The toolkit's title in UTF-8 (_NET_WM_NAME); the old property holds only Latin-1.
+      w.title = Utf8Property(children[i], "_NET_WM_NAME");
       char* name = nullptr;
-      if (XFetchName(m_display, children[i], &name) && name) {
+      if (w.title.empty() && XFetchName(m_display, children[i], &name) && name) {
         w.title = name;
         XFree(name);
-      }
-      XTextProperty property{};
-      if (w.title.empty() && XGetWMName(m_display, children[i], &property) && property.value) {
-        w.title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
-        XFree(property.value);
       }
       shown.push_back(w);
     }
@@ -401,6 +398,22 @@ class Journey {
   }
 
  private:
+  std::string Utf8Property(Window window, const char* name) const {
+    const Atom property = XInternAtom(m_display, name, False);
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(m_display, window, property, 0, 4096, False, utf8, &type, &format, &count, &after, &data) == 0 &&
+        data) {
+      if (type == utf8 && format == 8) text.assign(reinterpret_cast<const char*>(data), count);
+      XFree(data);
+    }
+    return text;
+  }
+
   // The toolkit's PNG handler for the screenshots, removed again at the end of the process (the
   // leak check would count it).
   static void PngHandler() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/colordlg.h>
 #include <wx/display.h>
@@ -133,6 +134,9 @@ void CMainFrame::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ID_ABOUT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ID_HELP_TOPICS);
+  // F1 asks for the help, as Help Topics does.
+  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ID_HELP_TOPICS);
+  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToPage(m_doc->GetCurrentPage() - 1, true); }, ID_PREVIOUS);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToPage(m_doc->GetCurrentPage() + 1, true); }, ID_NEXT);
   Bind(wxEVT_MENU, [this](wxCommandEvent& e) {

@@ -196,6 +196,8 @@ bool CHxApp::OnInit() {
   for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
   for (const std::wstring& arg : args) {
     if (arg == L"--help" || arg == L"-help" || arg == L"/?") {
+      // No settings are read yet: the text follows the desktop's language.
+      dw::SetUiLanguage(dw::DesktopLanguage());
       std::fputs(dw::platform::text::ToUtf8(dw::shell::LoadShellString(dw::shell::IDS_COMMAND_LINE_HELP)).c_str(), stdout);
       std::fflush(stdout);
       // Nothing was set up yet that needs taking down.

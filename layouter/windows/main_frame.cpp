@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -131,6 +132,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnInquiry(); }, ToolkitCommandId(ID_HELP_MAILTO));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ToolkitCommandId(ID_HELP_INDEX));
+  // F1 asks for the help, as the Help command does.
+  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(ID_HELP_INDEX));
+  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ToolkitCommandId(ID_APP_ABOUT));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent& e) {

@@ -36,6 +36,8 @@ constexpr StringResource kPlotDeskStrings[] = {
      L"The printer (%1) cannot be found. No file was sent; the files stay in the list."},
     {IDS_SEND_FAILED, L"プリンタ(%1)へ送信できなかったファイルは一覧に残っています。",
      L"The files that could not be sent to the printer (%1) stay in the list."},
+    {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
+    {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
 };
 
 std::wstring ReplaceFirstMarker(std::wstring text, const std::wstring& value) {

@@ -36,6 +36,8 @@ enum : uint32_t {
   IDS_NO_PRINTERS,
   IDS_PORT_MISSING,
   IDS_SEND_FAILED,
+  IDS_HELP_NOT_FOUND,
+  IDS_HELP_NOT_OPENED,
 };
 
 ModuleHandle GetPlotDeskModuleHandle();

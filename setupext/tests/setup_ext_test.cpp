@@ -131,6 +131,8 @@ class SetupExt : public ::testing::Test {
   dw::test::ScopedEnv m_homeVariable{"HOME", nullptr};
   dw::test::ScopedEnv m_config{"XDG_CONFIG_HOME", nullptr};
   dw::test::ScopedEnv m_documentsVariable{"XDG_DOCUMENTS_DIR", nullptr};
+  // A Japanese desktop, unless a test says otherwise.
+  dw::test::ScopedEnv m_language{"LC_ALL", "ja_JP.UTF-8"};
   Script m_script;
 
   void UseScratchHome() {
@@ -380,6 +382,36 @@ TEST_F(SetupExt, UninstallRemovesTheUserDataAndClearsTheSettingsPointingIntoIt) 
   EXPECT_EQ(0, Send(DW_SETUP_EVENT_UNINSTALL_END));
   EXPECT_FALSE(fs::exists(m_documents / "KELDMARROW"));
   EXPECT_TRUE(fs::exists(m_documents));
+}
+
+TEST_F(SetupExt, OnADesktopOfAnotherLanguageTheQuestionsAreInEnglish) {
+  UseScratchHome();
+  const std::wstring mainKey = setup::ProgramKeyPath({setup::kProductName, setup::Version()});
+  WriteFile(UserData() / "support/hxsys.ini", "ini");
+  WriteString(reg::LocalMachine(), mainKey, L"userdata_path", FromUtf8(UserData().string()) + L"/");
+  struct Case {
+    const char* lcAll;
+    const char* lang;
+    const wchar_t* question;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "ja_JP.UTF-8", L"Delete the user data?|"},
+      // The first variable that is set decides.
+      {"", "C.UTF-8", L"Delete the user data?|"},
+      {"", "ja_JP.UTF-8", L"ユーザーデータを削除しますか？|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll) + "/" + c.lang);
+    dw::test::ScopedEnv all("LC_ALL", *c.lcAll ? c.lcAll : nullptr);
+    dw::test::ScopedEnv messages("LC_MESSAGES", nullptr);
+    dw::test::ScopedEnv lang("LANG", c.lang);
+    m_script.asked.clear();
+    m_script.answers = {DW_SETUP_NO};
+    EXPECT_EQ(0, Send(DW_SETUP_EVENT_UNINSTALL_START));
+    ASSERT_EQ(1u, m_script.asked.size());
+    EXPECT_EQ(0u, m_script.asked[0].find(c.question)) << ToUtf8(m_script.asked[0]);
+    EXPECT_EQ(0, Send(DW_SETUP_EVENT_UNINSTALL_END));
+  }
 }
 
 TEST_F(SetupExt, AFolderOfAnotherShapeIsNeverDeleted) {

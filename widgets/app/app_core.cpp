@@ -10,6 +10,7 @@
 #include "base/files/path_text.h"
 #include "platform/shell/shell.h"
 #include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/help_opener.h"
 #include "widgets/app/widgets_strings.h"
 
 namespace dw {
@@ -169,16 +170,8 @@ bool CXRAppCore::OnOpenRecentFile(int32_t index) {
 bool CXRAppCore::StartDetached(const std::vector<std::wstring>& argv) { return platform::shell::StartProgram(argv); }
 
 void CXRAppCore::WinHelp(uintptr_t, uint32_t) {
-  // The help file opens in the desktop's viewer for its type; the path is one argument of its
-  // own, never part of a command text. When nothing can show it, the person learns which file
-  // was looked for, rather than seeing nothing happen.
-  ZUResourceOverride guard(GetDwwidgetsModuleHandle());
-  const std::wstring help = GetHelpFilePath();
-  if (help.empty() || !FileExists(help)) {
-    ShowMessage(IDS_HELP_NOT_FOUND, L"\n" + help);
-  } else if (!StartDetached({L"xdg-open", help})) {
-    ShowMessage(IDS_HELP_NOT_OPENED, L"\n" + help);
-  }
+  // The help file the program names is shipped as an HTML page of the interface's language.
+  OpenHelpFile(GetHelpFilePath(), [this](const std::vector<std::wstring>& argv) { return StartDetached(argv); });
 }
 
 }  // namespace dw

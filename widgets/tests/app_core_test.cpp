@@ -13,9 +13,12 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/registry/reg_registry.h"
+#include "platform/text/codepage.h"
 #include "widgets/app/doc_manager.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::wstring UniqueCompany() {
   static int n = 0;
@@ -249,34 +252,53 @@ TEST_F(WidgetsAppShell, RecentFilesFollowTheForceAddRules) {
   EXPECT_EQ(1, app.GetRecentFileList()->GetSize());
 }
 
-TEST_F(WidgetsAppShell, HelpStartsTheViewerWithAnArgumentVector) {
+TEST_F(WidgetsAppShell, HelpStartsTheViewerOnThePageOfTheLanguageWithAnArgumentVector) {
   RecordingApp app;
   ASSERT_TRUE(app.InitInstance());
-  const std::wstring help = (m_dir / "Viewer; rm -rf ~.chm").wstring();
-  std::ofstream(m_dir / "Viewer; rm -rf ~.chm") << "help";
-  app.SetHelpFilePath(help);
-  app.WinHelp();
-  ASSERT_EQ(1u, app.started.size());
-  EXPECT_EQ((std::vector<std::wstring>{L"xdg-open", help}), app.started[0]);
+  // The program names "<its folder>/Viewer; rm -rf ~.chm"; the page is the HTML form of it in
+  // the interface's language, in the data folder beside the program's folder.
+  const fs::path bin = m_dir / "bin";
+  struct Case {
+    dw::Language language;
+    const char* folder;
+  };
+  for (const Case& c : {Case{dw::Language::English, "en"}, Case{dw::Language::Japanese, "ja"}}) {
+    SCOPED_TRACE(c.folder);
+    dw::SetUiLanguage(c.language);
+    const fs::path page = m_dir / "share" / "help" / c.folder / "drainwright" / "viewer; rm -rf ~.html";
+    fs::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
+    app.started.clear();
+    app.SetHelpFilePath((bin / "Viewer; rm -rf ~.chm").wstring());
+    app.WinHelp();
+    ASSERT_EQ(1u, app.started.size());
+    const std::string uri = "file://" + fs::absolute(page).lexically_normal().string();
+    std::string encoded;
+    for (char ch : uri) encoded += ch == ' ' ? std::string("%20") : ch == ';' ? std::string("%3B") : std::string(1, ch);
+    EXPECT_EQ((std::vector<std::wstring>{L"xdg-open", dw::platform::text::FromUtf8(encoded)}), app.started[0]);
+  }
   EXPECT_TRUE(m_ui.shownMessages.empty());
 }
 
-TEST_F(WidgetsAppShell, HelpThatCannotBeShownNamesTheFile) {
+TEST_F(WidgetsAppShell, HelpThatCannotBeShownNamesThePage) {
   RecordingApp app;
   ASSERT_TRUE(app.InitInstance());
   dw::SetUiLanguage(dw::Language::English);
-  // No help file: nothing is started, and the message names the file looked for.
-  app.SetHelpFilePath(m_missing);
+  // No page: nothing is started, and the message names the page looked for.
+  const fs::path bin = m_dir / "bin";
+  const fs::path page = m_dir / "share" / "help" / "en" / "drainwright" / "missing.html";
+  app.SetHelpFilePath((bin / "Missing.chm").wstring());
   app.WinHelp();
   EXPECT_TRUE(app.started.empty());
   ASSERT_EQ(1u, m_ui.shownMessages.size());
-  EXPECT_EQ(L"The help file was not found.\n" + m_missing, m_ui.shownMessages[0].text);
-  // A file, but no viewer could be started.
-  app.SetHelpFilePath(m_a);
+  EXPECT_EQ(L"The help file was not found.\n" + page.lexically_normal().wstring(), m_ui.shownMessages[0].text);
+  // A page, but no viewer could be started.
+  fs::create_directories(page.parent_path());
+  std::ofstream(page) << "<html></html>";
   app.startable = false;
   app.WinHelp();
   ASSERT_EQ(2u, m_ui.shownMessages.size());
-  EXPECT_EQ(L"The help file could not be opened.\n" + m_a, m_ui.shownMessages[1].text);
+  EXPECT_EQ(L"The help file could not be opened.\n" + page.lexically_normal().wstring(), m_ui.shownMessages[1].text);
 }
 
 TEST(WidgetsAppDocManager, FilterIndexFollowsTheDefaultExtension) {

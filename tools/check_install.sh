@@ -81,6 +81,56 @@ for entry in "$stage$prefix"/share/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
 done
 
+# The desktop's view of the install: an entry for each of the seven programs, each icon an
+# installed file, each file type an entry claims defined by an installed package (or by the
+# desktop's own), and a file of each family recognised as its type once the package's caches are
+# made (a staged install leaves that to the package: it is done here on the stage).
+share=$stage$prefix/share
+for program in DrainWright Ravid dwlayouter dwconduit dwshaft dwswitcher dwplotdesk; do
+  entry=$share/applications/$program.desktop
+  [ -f "$entry" ] || fail "no desktop entry for $program"
+  grep -qx "Exec=$program\( %f\)\?\( .*\)\?" "$entry" || fail "$program: Exec does not start $program"
+  [ -x "$stage$prefix/bin/$program" ] || fail "$program: not installed in bin"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -n "$icon" ] || fail "$program: no Icon="
+  [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$program: icon $icon is not installed"
+  xmllint --noout "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "$program: icon $icon is no SVG"
+  for type in $(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' '); do
+    grep -qs "type=\"$type\"" "$share"/mime/packages/*.xml /usr/share/mime/packages/freedesktop.org.xml ||
+      fail "$program claims $type, which no package defines"
+  done
+done
+for package in "$share"/mime/packages/*.xml; do
+  xmllint --noout "$package" || fail "$package is not well-formed"
+done
+"${as[@]}" update-mime-database "$share/mime" > "$scratch/mime.log" 2>&1 || fail "update-mime-database on the stage failed: $(cat "$scratch/mime.log")"
+samples=$scratch/samples
+mkdir -p "$samples"
+while read -r name type; do
+  printf '<?xml version = "1.0" encoding = "SHIFT-JIS"?>\r\n<pipedata>\r\n</pipedata>\r\n' > "$samples/$name"
+  [ "$type" = application/vnd.hp-hpgl ] && printf 'IN;SP1;PU0,0;PD100,100;\n' > "$samples/$name"
+  found=$(XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$scratch/nodata" XDG_CURRENT_DESKTOP=GNOME \
+            xdg-mime query filetype "$samples/$name" 2>/dev/null)
+  [ "$found" = "$type" ] || fail "xdg-mime gives '$found' for $name, not $type"
+done <<'SAMPLES'
+plan.hxx application/x-drainwright-hxx
+plan.hxf application/x-drainwright-hxf
+plan.phxf application/x-drainwright-phxf
+web.hxw application/x-drainwright-hxw
+sample.hxd application/x-drainwright-hxd
+sample.hxdx application/x-drainwright-hxdx
+standard.hxs application/x-drainwright-hxs
+standard.hxm application/x-drainwright-hxm
+other.kdp application/x-keldmarrow-kdp
+page1.plt application/vnd.hp-hpgl
+SAMPLES
+# The help pages of every program in both languages.
+for lang in ja en; do
+  for page in drainwright ravid dwlayouter dwconduit dwshaft dwswitcher dwplotdesk; do
+    [ -f "$share/help/$lang/drainwright/$page.html" ] || fail "no help page $lang/$page.html"
+  done
+done
+
 # 2. Again, over a copy the user changed: the user's file stays, the new one takes a free name.
 echo "mine" > "$user/support/hxsys.ini"
 touch -d '2001-01-01' "$user/support/hxsys.ini"

@@ -51,6 +51,9 @@ PACKAGES=(
   xdg-utils
   # an independent check of the desktop entry the main program writes for itself
   desktop-file-utils
+  # the desktop's file types: the install test makes the staged MIME caches and asks the desktop
+  # (gio, through xdg-mime) what each kind of file is
+  shared-mime-info libglib2.0-bin
   # an independent INI writer for the attribute files that the GIS CSV tests read, and the
   # reader of the plotter choice that plot settings write into the system setting file
   crudini

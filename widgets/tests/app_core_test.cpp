@@ -287,6 +287,7 @@ TEST_F(WidgetsAppShell, HelpThatCannotBeShownNamesThePage) {
   // No page: nothing is started, and the message names the page looked for.
   const fs::path bin = m_dir / "bin";
   const fs::path page = m_dir / "share" / "help" / "en" / "drainwright" / "missing.html";
+  fs::remove(page);
   app.SetHelpFilePath((bin / "Missing.chm").wstring());
   app.WinHelp();
   EXPECT_TRUE(app.started.empty());

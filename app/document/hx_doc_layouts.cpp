@@ -306,10 +306,10 @@ void CHxDoc::FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) 
   std::wstring start = end(L"ploutstspid");
   const bool startGiven = !start.empty();
   if (!startGiven) start = LoadDocString(IDS_NOT_SPECIFIED);
-  // Without a start the end shows nothing; its route still names the web.
+  // An end that names nothing reads "not specified" after a given start, and stays empty
+  // without one; an end that names a span is shown either way.
   std::wstring last = end(L"ploutendspid");
-  if (!startGiven) last.clear();
-  else if (last.empty()) last = LoadDocString(IDS_NOT_SPECIFIED);
+  if (last.empty() && startGiven) last = LoadDocString(IDS_NOT_SPECIFIED);
   const std::wstring range = last.empty() ? start : start + LoadDocString(IDS_RANGE_TO) + last;
   const CWeb* web = lastRoute != nullptr ? m_pObjectManager->GetWebObjectOriginal(lastRoute->GetWebId()) : nullptr;
   text = FormatW(L"Page%d\t%ls\t%ls", row.GetSubAttributeInt(L"ploutpage", 0),

@@ -635,13 +635,17 @@ void RunLayoutCommand(int32_t command) {
   if (!doc || !g_layoutWindows) return;
   dw::doc::CHxDoc& core = doc->Core();
   core.SetLayoutPorts(g_layoutWindows);
+  // The layout dialog may have changed rows whatever way it ended; the group dialog says so by
+  // its result. Either marks the project modified, so a renamed or copied group is not lost.
+  bool changed = true;
   if (command == kCommandProfileLayout) {
     core.EditProfileLayout();
   } else {
     std::wstring name;
-    core.SelectProfileLayoutGroup(name);
+    changed = core.SelectProfileLayoutGroup(name);
   }
   core.SetLayoutPorts(nullptr);
+  if (changed) doc->Modify(true);
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(LayoutGroups, RowDescriptions) {
   const Case cases[] = {
       {Span(1), Span(3), L"Page4\tW1\tSpan #1 of Route(R1) to Span #3 of Route(R1)"},
       {Span(2), 0, L"Page4\tW1\tSpan #2 of Route(R1) to not specified"},
-      {0, Span(3), L"Page4\tW1\tnot specified"},
+      // No first span: the last one is still named.
+      {0, Span(3), L"Page4\tW1\tnot specified to Span #3 of Route(R1)"},
+      {0, 0, L"Page4\t\tnot specified"},
       {gone, gone, L"Page4\t\tnot specified"},
   };
   for (const Case& c : cases) {

@@ -26,8 +26,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <wx/image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +39,7 @@
 #include <vector>
 
 #include "test_support/config_home.h"
+#include "test_support/gui/screen_image.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
@@ -131,7 +130,6 @@ class Journey {
     EXPECT_EQ(started, 0) << "could not start " << m_program;
     m_display = XOpenDisplay(nullptr);
     EXPECT_NE(m_display, nullptr) << "no X server (the test program runs under tools/own-display.sh)";
-    PngHandler();
   }
 
   Journey(const Journey&) = delete;
@@ -354,21 +352,7 @@ class Journey {
 
   // The screen as a picture; written as <run folder>/<name>.png when a name is given.
   wxImage Screenshot(const std::string& name = std::string()) const {
-    if (!m_display) return {};
-    XWindowAttributes root{};
-    XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &root);
-    XImage* shot = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, static_cast<unsigned>(root.width),
-                             static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
-    if (!shot) return {};
-    wxImage image(root.width, root.height);
-    for (int y = 0; y < root.height; ++y)
-      for (int x = 0; x < root.width; ++x) {
-        const unsigned long p = XGetPixel(shot, x, y);
-        image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-      }
-    XDestroyImage(shot);
-    if (!name.empty()) image.SaveFile(wxString((m_dir / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
-    return image;
+    return ScreenImage(m_display, name.empty() ? std::filesystem::path() : m_dir / (name + ".png"));
   }
 
   // Ends the program as a person does, through `keys` (its Exit command through the menus:
@@ -412,24 +396,6 @@ class Journey {
       XFree(data);
     }
     return text;
-  }
-
-  // The toolkit's PNG handler for the screenshots, removed again at the end of the process (the
-  // leak check would count it).
-  static void PngHandler() {
-    struct Handler {
-      Handler() {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-          wxImage::AddHandler(new wxPNGHandler);
-          added = true;
-        }
-      }
-      ~Handler() {
-        if (added) wxImage::CleanUpHandlers();
-      }
-      bool added = false;
-    };
-    static Handler handler;
   }
 
   void Chord(const std::string& chord) {

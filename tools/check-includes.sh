@@ -23,6 +23,8 @@ declare -A allowed=(
   [platform/bfo]="platform/bfo"
   [base]="base platform"
   [test_support]="test_support base platform"
+  # What only the windowed test programs use: the screen's picture as a toolkit image.
+  [test_support/gui]="test_support base platform wx"
   [records]="records base platform"
   [keeper]="keeper records base platform"
   [entities]="entities keeper records base platform"
@@ -92,7 +94,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {

@@ -19,6 +19,10 @@ struct Program {
   const char* page;            // the page of its help
   const char* fragment;        // "#section", or empty
   bool alwaysJapanese = false;  // the format editor speaks Japanese whatever the desktop's language
+  // The keys that reach the Help menu's help command from the menu bar (F10 opens the first
+  // menu, Left wraps round to the last one, Help); empty where the program has no menu bar or
+  // its Help menu holds no help command.
+  std::string menuKeys = "";
 };
 
 // The URI that the viewer must get.
@@ -33,15 +37,15 @@ std::string FileText(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(HelpJourney, F1OpensTheHelpPageOfTheProgramInItsLanguage) {
+TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
   const std::vector<Program> programs = {
       {"DrainWright", {}, "drainwright.html", ""},
       {"DrainWright", {"-classic"}, "drainwright.html", "#classic"},
-      {"Ravid", {}, "ravid.html", ""},
+      {"Ravid", {}, "ravid.html", "", false, "F10 Left Down Return"},
       {"dwlayouter", {}, "dwlayouter.html", "", true},
-      {"dwconduit", {}, "dwconduit.html", ""},
-      {"dwshaft", {}, "dwshaft.html", ""},
-      {"dwswitcher", {}, "dwswitcher.html", ""},
+      {"dwconduit", {}, "dwconduit.html", "", false, "F10 Left Down Return"},
+      {"dwshaft", {}, "dwshaft.html", "", false, "F10 Left Down Return"},
+      {"dwswitcher", {}, "dwswitcher.html", "", false, "F10 Left Down Down Return"},
       {"dwplotdesk", {}, "dwplotdesk.html", ""},
   };
   const fs::path stand = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/viewer");
@@ -78,6 +82,17 @@ TEST(HelpJourney, F1OpensTheHelpPageOfTheProgramInItsLanguage) {
       EXPECT_EQ(FileText(record), uri + "\n");
       const fs::path page = uri.substr(7, uri.find('#') == std::string::npos ? std::string::npos : uri.find('#') - 7);
       EXPECT_TRUE(fs::is_regular_file(page)) << page;
+      // The Help menu's command opens the same page.
+      if (!p.menuKeys.empty()) {
+        fs::remove(record);
+        j.Focus(j.Largest());
+        j.Keys(p.menuKeys);
+        for (int i = 0; i < 40 && !fs::exists(record); ++i) Journey::Settle(150ms);
+        j.Screenshot("after_menu");
+        ASSERT_TRUE(fs::exists(record)) << "the Help menu started no viewer; windows: " << j.WindowTitles();
+        Journey::Settle(300ms);
+        EXPECT_EQ(FileText(record), uri + "\n");
+      }
       j.Signal(SIGTERM);
       EXPECT_TRUE(j.WaitForExit(60s)) << "still running after SIGTERM";
     }

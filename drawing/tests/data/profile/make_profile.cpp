@@ -45,7 +45,8 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
     auto* record = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
     record->SetSubAttribute(dw::CAttributeMap());
     WriteAll(record, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", item.type}, {L"dsiddathi", item.height},
-                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
+                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"},
+                      {L"dsidgcin", L"0"}});
     WriteAll(record, item.more);
   }
   auto* format = const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal());
@@ -105,7 +106,7 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
                 {L"dbdtldir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"},
                 {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
                 {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"},
-                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}});
+                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}, {L"dbdgcin", L"0"}});
     WriteAll(band, b.keys);
     for (const wchar_t* flag : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline",
                                 L"dbdbktline", L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})

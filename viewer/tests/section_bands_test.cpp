@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Run(const std::string& command, int& status) {
+std::string RunReader(const std::string& command, int& status) {
   std::string out;
   if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
     char buffer[512];
@@ -76,7 +76,7 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
     for (int32_t page = 1; page <= pages; ++page)
       command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
     int status = -1;
-    const std::string report = Run(command, status);
+    const std::string report = RunReader(command, status);
     std::printf("%s: %d pages\n%s", source.filename().c_str(), pages, report.c_str());
     EXPECT_EQ(status, 0) << fixture << "\n" << report;
     EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;

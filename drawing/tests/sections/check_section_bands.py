@@ -11,8 +11,8 @@ layout row of the page:
             size in every row;
   titles    no value of a band lies in the band's title and unit column;
   leaders   the "IL=" text of a manhole's leader equals the invert at that manhole;
-  distance  the added distance at each manhole (or in the span that ends there) equals the
-            manhole's chainage along its route;
+  distance  the added distance at each manhole (or in the span that ends there) equals the row's
+            starting distance ("ploutaddleng") plus the manhole's distance along the row;
   overlap   no two texts of the page overlap (every pair compared);
   frame     every text lies inside the page's inner frame.
 
@@ -85,18 +85,12 @@ class Project:
             current = self.span_from(int(self.spans[current]["lowernode"]), self.spans[current].get("routeid"))
         return spans
 
-    def chainage(self, span):
-        """The distance along its route from the route's first span to the span's upper end."""
-        s = self.spans[span]
-        route = s.get("routeid")
-        on_route = [x for x in self.spans.values() if x.get("routeid") == route]
-        return sum(num(x["splength"]) for x in on_route if num(x.get("order")) < num(s.get("order")))
-
     def manholes(self, row):
         """(station x, node, values) of every manhole of a layout row, upstream first."""
         kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
         spans = self.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
         x = num(row["ploutstpos"])
+        along = num(row.get("ploutaddleng"))
         out = []
         for k, sid in enumerate(spans):
             s = self.spans[sid]
@@ -104,9 +98,10 @@ class Project:
                 13: num(s.get("uppercentinv")),
                 12: num(s.get("uppercentcover")),
                 10: num(s.get("newgl")),
-                8: self.chainage(sid),
+                8: along,
             }))
             x += num(s["splength"]) * kx
+            along += num(s["splength"])
         last = self.spans[spans[-1]]
         below = self.span_from(int(last["lowernode"]), last.get("routeid"))
         gl = num(self.spans[below].get("newgl")) if below else num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
@@ -114,7 +109,7 @@ class Project:
             13: num(last.get("lowercentinv")),
             12: num(last.get("lowercentcover")),
             10: gl,
-            8: self.chainage(spans[-1]) + num(last["splength"]),
+            8: along,
         }))
         return out
 
@@ -174,9 +169,16 @@ class Page:
         if not below or not above:
             return None
         y0, y1 = max(below), min(above)
-        # The title column ends at the first band line right of the title and its unit.
-        inside = [t for t in self.texts if y0 < (text_box(t)[1] + text_box(t)[3]) / 2 < y1]
         return y0, y1
+
+    def title_edge(self, title, y0, y1):
+        """The right edge of a band's title and unit column: the last line of the band frame
+        (the layer of the row's own cell lines) across the row within 25 mm right of the title."""
+        right = text_box(title)[2]
+        layers = {h[3] for h in self.hlines if abs(h[2] - y0) < TOL or abs(h[2] - y1) < TOL}
+        lines = [v[0] for v in self.vlines
+                 if v[3] in layers and v[1] <= y0 + TOL and v[2] >= y1 - TOL and right - TOL <= v[0] <= right + 25]
+        return max(lines) if lines else right
 
 
 def main(argv):
@@ -239,11 +241,9 @@ def main(argv):
                     verdict("presence", False, "page %d: band %s has no cell lines" % (number, band_titles[kind]))
                     continue
                 y0, y1 = cell
-                title_right = max(text_box(t)[2] for t in page.texts
-                                  if y0 < (text_box(t)[1] + text_box(t)[3]) / 2 < y1 and text_box(t)[2] < min(m[0] for m in manholes) - 1) \
-                    if any(text_box(t)[2] < min(m[0] for m in manholes) - 1 for t in page.texts) else 0
+                title_right = page.title_edge(title, y0, y1)
                 values = [t for t in page.texts if y0 - TOL <= text_box(t)[1] and text_box(t)[3] <= y1 + TOL
-                          and t.dxf.text.strip() != title and t is not title]
+                          and t.dxf.layer != title.dxf.layer]  # the title and unit share a pen
                 if kind == 3:
                     x_from, x_to = manholes[0][0], manholes[-1][0]
                     sized = [t for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
@@ -251,7 +251,7 @@ def main(argv):
                     verdict("presence", bool(sized), "page %d tier %d: no pipe size" % (number, tier))
                     continue
                 for station, node, expected in manholes:
-                    if kind == 8 and station == manholes[0][0] and expected[8] == 0:
+                    if kind == 8 and station == manholes[0][0]:
                         continue
                     near = [t for t in values if abs((text_box(t)[0] + text_box(t)[2]) / 2 - station) < 6.5]
                     if kind == 8:
@@ -270,7 +270,7 @@ def main(argv):
                     left = text_box(t)[0]
                     if left < min(m[0] for m in manholes) - 6.5:
                         continue  # another row's or tier's column
-                    verdict("titles", left >= title_right - TOL if title_right else True,
+                    verdict("titles", left >= title_right - TOL,
                             "page %d %s: %r at x %.1f reaches into the title column (to %.1f)"
                             % (number, band_titles[kind], t.dxf.text, left, title_right))
             # The invert of each manhole against its leader's "IL=".

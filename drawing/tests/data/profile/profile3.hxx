@@ -1632,6 +1632,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "174">
 		<order contents = "2"/>
@@ -1641,6 +1642,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidftext1 contents = "L="/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "175">
@@ -1651,6 +1653,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "176">
 		<order contents = "4"/>
@@ -1660,6 +1663,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidatext1 contents = "ñ"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "177">
@@ -2011,6 +2015,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "0"/>
 		<dbdrttype contents = "2"/>
 		<dbdrtwsize contents = "8"/>
@@ -2049,6 +2054,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "2"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2084,6 +2090,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "3"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2119,6 +2126,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg5 contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -2155,6 +2163,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg2 contents = "1"/>
 		<dbdflg5 contents = "2"/>

@@ -206,7 +206,7 @@ TEST(FormatDocument, TemporaryCopiesLieInAPrivateFolderAndGoWithTheDocument) {
 
 }  // namespace
 
-// The shipped sample format and a format this editor saved are current formats: opening them
+// The shipped formats and a format this editor saved are current formats: opening them
 // converts nothing, says nothing of a conversion and leaves the document unmodified; a format
 // whose first range-value row lacks its marker is still converted and marked.
 TEST(FormatDocument, ShippedAndSavedFormatsOpenWithoutConversion) {
@@ -230,9 +230,12 @@ TEST(FormatDocument, ShippedAndSavedFormatsOpenWithoutConversion) {
   auto said = [&](const Opened& o) { return std::find(o.lines.begin(), o.lines.end(), converted) != o.lines.end(); };
 
   const fs::path sample = fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd";
-  const Opened shipped = open(sample);
-  EXPECT_FALSE(shipped.modified);
-  EXPECT_FALSE(said(shipped));
+  for (const fs::path& shippedFile :
+       {sample, fs::path(DW_SUPPORT_DIR) / "zudata_view.hxd", fs::path(DW_SUPPORT_DIR) / "quickform.txt"}) {
+    const Opened shipped = open(shippedFile);
+    EXPECT_FALSE(shipped.modified) << shippedFile;
+    EXPECT_FALSE(said(shipped)) << shippedFile;
+  }
 
   // Saved by the editor after a change, then opened again.
   const fs::path saved = dir / "saved.hxd";

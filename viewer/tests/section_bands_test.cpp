@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -81,6 +83,55 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
     EXPECT_EQ(status, 0) << fixture << "\n" << report;
     EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
   }
+}
+
+}  // namespace
+}  // namespace dw::viewer::test
+
+namespace dw::viewer::test {
+namespace {
+
+// A span without its calculation style cannot be drawn: its page is reported, gets no file and
+// is counted; the other pages are written as before.
+TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
+  std::string text = dw::test::ReadWholeFile(DW_PROFILE3_FIXTURE);
+  // Span 19 starts page 2.
+  const std::size_t span = text.find("<span id = \"19\"");
+  ASSERT_NE(span, std::string::npos);
+  const std::string style = "<calcstylename contents = \"SV1\"/>";
+  const std::size_t at = text.find(style, span);
+  ASSERT_LT(at, text.find("</span>", span));
+  text.erase(at, style.size());
+  const fs::path project = folder / "unstyled.hxx";
+  std::ofstream(project, std::ios::binary) << text;
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project)));
+  ASSERT_TRUE(doc.ArePagesReady());
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  CRavidOutputTarget target(doc, files, &outlines);
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  COutputFileSelData choice;
+  choice.kind = kOutputDxf;
+  choice.range = kOutputAllPages;
+  choice.folder = TextFromPath(out);
+  choice.baseFileName = L"page";
+  choice.file = TextFromPath(out / "one.dxf");
+  ui.shownMessages.clear();
+  const ViewerOutputResult result = RunViewerOutput(target, choice, L"", {});
+  EXPECT_EQ(result.failedPages, (std::vector<int32_t>{2}));
+  EXPECT_EQ(result.failedWrites, 1);
+  EXPECT_TRUE(fs::exists(out / "page1.dxf"));
+  EXPECT_FALSE(fs::exists(out / "page2.dxf")) << "no file for the page that failed";
+  EXPECT_TRUE(fs::exists(out / "page3.dxf"));
+  EXPECT_EQ(result.written.size(), 2u);
+  ASSERT_FALSE(ui.shownMessages.empty());
+  EXPECT_EQ(ui.shownMessages.back().text, L"These pages could not be built and were not written: 2");
+  EXPECT_EQ(ui.shownMessages.back().icon, MsgIcon::Warning);
+  std::vector<std::wstring> said;
+  for (const auto& m : ui.shownMessages) said.push_back(m.text);
+  EXPECT_GE(said.size(), 2u) << "the page's own reason comes before the summary";
+  for (const auto& m : said) std::printf("said: %s\n", platform::text::ToUtf8(m).c_str());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ layout row of the page:
   presence  the excavation-depth band shows a value at every manhole, the pipe-size band a
             size in every row;
   titles    no value of a band lies in the band's title and unit column;
-  leaders   the "IL=" text of a manhole's leader equals the invert at that manhole;
+  leaders   the "IL=" text of a manhole's leader equals the manhole's invert (the bottom of the
+            pipe leaving it; of the row's last pipe where none leaves);
   distance  the added distance at each manhole (or in the span that ends there) equals the row's
             starting distance ("ploutaddleng") plus the manhole's distance along the row;
   overlap   no two texts of the page overlap (every pair compared);
@@ -96,6 +97,7 @@ class Project:
             s = self.spans[sid]
             out.append((x, int(s["uppernode"]), {
                 13: num(s.get("uppercentinv")),
+                "IL": num(s.get("uppercentinv")),
                 12: num(s.get("uppercentcover")),
                 10: num(s.get("newgl")),
                 8: along,
@@ -107,6 +109,7 @@ class Project:
         gl = num(self.spans[below].get("newgl")) if below else num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
         out.append((x, int(last["lowernode"]), {
             13: num(last.get("lowercentinv")),
+            "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),
             12: num(last.get("lowercentcover")),
             10: gl,
             8: along,
@@ -273,8 +276,9 @@ def main(argv):
                     verdict("titles", left >= title_right - TOL,
                             "page %d %s: %r at x %.1f reaches into the title column (to %.1f)"
                             % (number, band_titles[kind], t.dxf.text, left, title_right))
-            # The invert of each manhole against its leader's "IL=".
-            invert = {node: v[13] for _, node, v in manholes}
+            # A manhole's "IL=" is its invert: the bottom of the pipe that leaves it (of the
+            # row's last pipe where nothing leaves).
+            invert = {node: v["IL"] for _, node, v in manholes}
             for station, node, _ in manholes:
                 il = [t for t in page.texts if t.dxf.text.startswith("IL=") and abs(t.dxf.insert.x - station) < 1.0]
                 want = "IL=" + fixed(invert[node], digits[13])

@@ -649,7 +649,7 @@
 		<mleadmar contents = "1"/>
 		<mleadgap contents = "5"/>
 		<doublepipe contents = "0.5"/>
-		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
+		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[M:UPPERINV]"/>
 		<ileaddraw contents = "1"/>
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>

@@ -2,7 +2,8 @@
 // held against the project's own values by an outside reader (ezdxf, check_section_bands.py):
 // the planned ground, invert and cover at every manhole with the web's digits inside their
 // cells, a depth at every manhole, a pipe size in every row and the running distance along the
-// route. The reader's counts are in the test's output.
+// row; for the three-page project also nothing in the title columns or outside the frame. The
+// reader's counts of every check, enforced or not, are in the test's output.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,7 +53,15 @@ class SectionBands : public ViewerTest {
 };
 
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
-  for (const char* fixture : {DW_PROFILE_FIXTURE, DW_PROFILE3_FIXTURE}) {
+  // The three-page project's rows stand inside its format's room, so nothing of them may reach
+  // into the title columns or past the frame; the two-page one keeps the rows the drawing's own
+  // goldens were drawn with (their first manhole on the data area's edge).
+  const struct {
+    const char* fixture;
+    const char* enforced;
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance"},
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,frame"}};
+  for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
     fs::create_directories(out);
@@ -74,7 +83,7 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
     choice.file = TextFromPath(out / "one.dxf");
     ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0) << fixture;
     std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() +
-                          "' OUTPROFILE --enforce=values,presence,distance";
+                          "' OUTPROFILE --enforce=" + enforced;
     for (int32_t page = 1; page <= pages; ++page)
       command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
     int status = -1;

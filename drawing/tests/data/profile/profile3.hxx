@@ -2197,9 +2197,9 @@
 		<ploutendspid contents = "27"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "1"/>
-		<ploutstpos contents = "225.000"/>
+		<ploutstpos contents = "215.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "405.000"/>
+		<ploutendpos contents = "395.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "160" plrangid = "158">
@@ -2209,9 +2209,9 @@
 		<ploutendspid contents = "18"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "54.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "234.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "161" plrangid = "158">
@@ -2221,9 +2221,9 @@
 		<ploutendspid contents = "21"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "54.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "234.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
 	<profilelayout id = "201" plrangid = "200">
@@ -2245,9 +2245,9 @@
 		<ploutendspid contents = "33"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40"/>
+		<ploutstpos contents = "54"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "220"/>
+		<ploutendpos contents = "234"/>
 		<ploutdlhi contents = "10"/>
 	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">

@@ -154,12 +154,19 @@ class Page:
         self.frame = self._frame()
 
     def _frame(self):
-        """The inner frame: the smallest rectangle of page-long lines around every band line."""
-        if not self.hlines:
+        """The inner frame: the innermost of the page-long vertical lines on each side (the outer
+        frame's and the inner frame's run the page's height), with the height they span."""
+        if not self.vlines:
             return None
-        xs = [v[0] for v in self.vlines]
-        ys = [h[2] for h in self.hlines]
-        return (min(xs), min(ys), max(xs), max(ys))
+        tall = max(v[2] - v[1] for v in self.vlines)
+        long_lines = [v for v in self.vlines if v[2] - v[1] >= 0.9 * tall]
+        xs = [v[0] for v in long_lines]
+        xmid = (min(xs) + max(xs)) / 2
+        left = max((v for v in long_lines if v[0] < xmid), key=lambda v: v[0], default=None)
+        right = min((v for v in long_lines if v[0] > xmid), key=lambda v: v[0], default=None)
+        if left is None or right is None:
+            return None
+        return (left[0], max(left[1], right[1]), right[0], min(left[2], right[2]))
 
     def row_of(self, title):
         """The cell rows (y0, y1) and title column right edge of the band row a title text names."""

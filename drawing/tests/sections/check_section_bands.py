@@ -15,7 +15,7 @@ layout row of the page:
   distance  the added distance at each manhole (or in the span that ends there) equals the row's
             starting distance ("ploutaddleng") plus the manhole's distance along the row;
   overlap   no two texts of the page overlap (every pair compared);
-  frame     every text lies inside the page's inner frame.
+  frame     every text lies inside the page's inner frame (the innermost page-long lines).
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 

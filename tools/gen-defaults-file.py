@@ -33,6 +33,12 @@ accepts 0.1 to 2 only, so a 0 would refuse OK on a format nobody had touched yet
 2.5 mm high with a line pitch of 3.5 mm (the spacing of 1 mm that older formats were converted
 to) and a vector scale of 1: with 0 every text of a new format would be drawn 0 mm high, and the
 font grid itself takes sizes from 1 mm and vector scales from 0.1 only.
+The drawing digits of a new web ("drawfig") have no table; without them every band value would
+be printed with no decimals (a 2.015 m depth as "2", a 56.5 m span as "57"). A new web starts
+with the digits an engineer reads a section with: distances, ground levels, depths and covers to
+the centimetre, pipe and base levels to the millimetre, gradients in per mille to one decimal,
+clearances ("dfgapfig") to the millimetre as the document's own start-up sets them, all rounded
+half up (mode 0).
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -64,6 +70,17 @@ OVERRIDES = {
     'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準'},
     'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},
     'drawfontdat': {'dftsize': 2.5, 'dftlgap': 3.5, 'dftjisscl': 1.0},
+}
+
+# kind -> (key, value) pairs of a kind that has no table: a new web's drawing digits.
+DRAWING_DIGITS = [('routelen', 2), ('spanlen', 2), ('addlen', 2), ('dh', 2), ('ph', 3), ('bh', 3),
+                  ('pdepth', 2), ('mdepth', 2), ('cover', 2), ('subh', 2), ('sl', 1), ('area', 2),
+                  ('arear', 2), ('va', 3), ('v', 3), ('time', 2), ('qr', 4), ('qu', 4), ('wdepth', 3),
+                  ('sratio', 3), ('pratio', 1), ('mratio', 1), ('rratio', 2), ('iratio', 3),
+                  ('gratio', 3), ('cratio', 3), ('man', 0), ('gap', 3)]
+UNTABLED = {
+    'drawfig': [pair for name, digits in DRAWING_DIGITS
+                for pair in ((f'df{name}fig', '%d' % digits), (f'df{name}mode', '0'))],
 }
 
 
@@ -144,6 +161,10 @@ def generate():
                 value = override if isinstance(override, str) else repr(override)
             keys[kind].append((row['key'], value_text(row, value)))
             known.add(row['key'])
+    for kind, pairs in UNTABLED.items():
+        if keys[kind]:
+            raise tables.TableError(f'{kind}: has a table; give its defaults there')
+        keys[kind] = list(pairs)
     for kind, values in OVERRIDES.items():
         missing = set(values) - {k for k, _ in keys[kind]}
         if missing:

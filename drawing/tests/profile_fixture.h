@@ -74,7 +74,7 @@ inline void WriteProfileFormat(CObjectManager& store) {
                     {L"beltmrgwid", L"7"}, {L"beltlengauto", L"1"}, {L"beltdatrgap", L"5"}, {L"beltbgap", L"10"},
                     {L"beltbgap2", L"150"}, {L"lvlmkgap1", L"30"}, {L"lvlmkgap2", L"5"}, {L"lvlmkgap3", L"5"},
                     {L"lvlmkgap3draw", L"1"}, {L"mleaddraw", L"1"}, {L"mleadtext", L"1"}, {L"mleadmar", L"1"},
-                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[m:lowerinv]"},
+                    {L"mleadgap", L"5"}, {L"doublepipe", L"0.5"}, {L"mlnewmholetx", L"MH[M:MHOLENO]\\nIL=[M:UPPERINV]"},
                     {L"ileaddraw", L"1"}, {L"ileadtext", L"1"}, {L"ileadgap", L"5"}, {L"ilglcngtx", L"[M:STATIONNO]"}});
   for (int kind = 1; kind <= 92; ++kind)
     AddPen(store, {{L"dpdtype", std::to_wstring(kind).c_str()}, {L"dpdpen", L"1"}, {L"dpltype", L"1"},

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "layouter/model/format_document.h"
 #include "layouter/model/layouter_strings.h"
@@ -202,3 +205,69 @@ TEST(FormatDocument, TemporaryCopiesLieInAPrivateFolderAndGoWithTheDocument) {
 }
 
 }  // namespace
+
+// The shipped formats and a format this editor saved are current formats: opening them
+// converts nothing, says nothing of a conversion and leaves the document unmodified; a format
+// whose first range-value row lacks its marker is still converted and marked.
+TEST(FormatDocument, ShippedAndSavedFormatsOpenWithoutConversion) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const std::wstring converted = dw::layouter::LoadLayouterString(dw::layouter::IDS_CONVERTED);
+  const std::wstring hxsys = dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "hxsys.ini");
+  struct Opened {
+    bool modified = false;
+    std::vector<std::wstring> lines;
+  };
+  auto open = [&](const fs::path& file) {
+    Opened result;
+    CFormatDocument doc;
+    doc.SetOutputSink([&](const std::wstring& text, bool, bool) { result.lines.push_back(text); });
+    std::wstring message;
+    EXPECT_TRUE(doc.OpenFormat(dw::TextFromPath(file), hxsys, message)) << dw::TextFromPath(file);
+    result.modified = doc.IsModified();
+    return result;
+  };
+  auto said = [&](const Opened& o) { return std::find(o.lines.begin(), o.lines.end(), converted) != o.lines.end(); };
+
+  const fs::path sample = fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd";
+  for (const fs::path& shippedFile :
+       {sample, fs::path(DW_SUPPORT_DIR) / "zudata_view.hxd", fs::path(DW_SUPPORT_DIR) / "quickform.txt"}) {
+    const Opened shipped = open(shippedFile);
+    EXPECT_FALSE(shipped.modified) << shippedFile;
+    EXPECT_FALSE(said(shipped)) << shippedFile;
+  }
+
+  // Saved by the editor after a change, then opened again.
+  const fs::path saved = dir / "saved.hxd";
+  {
+    CFormatDocument doc;
+    std::wstring message;
+    ASSERT_TRUE(doc.OpenFormat(dw::TextFromPath(sample), hxsys, message));
+    dw::IdList ids;
+    doc.GetDrawformdatIdList(ids);
+    doc.GetDrawformdatObjectOriginal(ids.front())->WriteSubAttribute(L"dformname", L"Saved A3");
+    ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(saved), false, message)) << dw::TextFromPath(message);
+  }
+  const Opened again = open(saved);
+  EXPECT_FALSE(again.modified);
+  EXPECT_FALSE(said(again));
+  const fs::path fresh = dir / "new.hxd";
+  SaveNewFormat(fresh);
+  const Opened made = open(fresh);
+  EXPECT_FALSE(made.modified);
+  EXPECT_FALSE(said(made));
+
+  // The same sample with the marker taken from its first range-value row reads as old.
+  std::string bytes = FileBytes(sample);
+  const std::string marker = "<dsidgcin contents = \"0\"/>";
+  const std::size_t row = bytes.find("<drawsecinfodat");
+  const std::size_t at = bytes.find(marker, row);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, bytes.find("</drawsecinfodat>", row)) << "the first row carries its marker";
+  bytes.erase(at, marker.size());
+  const fs::path old = dir / "old.hxd";
+  std::ofstream(old, std::ios::binary) << bytes;
+  const Opened converted_ = open(old);
+  EXPECT_TRUE(converted_.modified);
+  EXPECT_TRUE(said(converted_));
+}

@@ -69,10 +69,21 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
     return result;
   }
   for (const OutputPageFile& file : plan) {
-    target.HoldPage(file.page);
+    if (!target.HoldPage(file.page)) {
+      result.failedPages.push_back(file.page);
+      ++result.failedWrites;
+      continue;
+    }
     result.written.push_back(file.path);
     result.pages.push_back(file.page);
     count(target.Write(choice.kind, file.path, choice.creatorName, choice.creatorAffiliation));
+  }
+  if (!result.failedPages.empty()) {
+    std::wstring pages;
+    for (const int32_t page : result.failedPages) pages += (pages.empty() ? L"" : L", ") + std::to_wstring(page);
+    GetUserInterface().MessageBox(
+        FormatRavidString(IDS_OUT_PAGES_NOT_BUILT, pages),
+        std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
   }
   return result;
 }

@@ -46,12 +46,15 @@ using ViewerProgramStarter = std::function<bool(const std::vector<std::wstring>&
 struct ViewerOutputResult {
   std::vector<std::wstring> written;  // every path a writer was called for, in call order
   std::vector<int32_t> pages;         // the page number each call carried (BFO: 1 for the page shown)
-  int32_t failedWrites = 0;
+  int32_t failedWrites = 0;           // pages not built and writers that answered 0
+  std::vector<int32_t> failedPages;   // the pages that could not be built: no file was written
   bool cadStarted = false;
 };
 
 // Runs the output the dialog chose. The CAD program (empty: none) is started as
 // [program, file] after a current-page DXF; one that cannot be started gives warning 1041.
+// A page of a page run that cannot be built gets no file and counts as failed; the pages left
+// out are named in one warning after the run (the page's own build message came before).
 ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFileSelData& choice,
                                    const std::wstring& cadProgram, const ViewerProgramStarter& start);
 

@@ -80,6 +80,8 @@ constexpr StringResource kRavidOutputStrings[] = {
     {IDS_PRINT_RANGE_REFUSED, L"1 から 100 までの整数を入力してください。", L"Please enter an integer between 1 and 100."},
     {IDS_VALUE_USE_MAGNIFICATION, L"Use Magnification", nullptr},
     {IDS_VALUE_MAGNIFICATION, L"Magnification", nullptr},
+    {IDS_OUT_PAGES_NOT_BUILT, L"次のページは作成できなかったため出力していません: %1",
+     L"These pages could not be built and were not written: %1"},
 };
 
 }  // namespace

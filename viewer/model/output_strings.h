@@ -78,6 +78,8 @@ enum : uint32_t {
   IDS_PRINT_RANGE_REFUSED,
   IDS_VALUE_USE_MAGNIFICATION,
   IDS_VALUE_MAGNIFICATION,
+  // A run that left pages out because they could not be built.
+  IDS_OUT_PAGES_NOT_BUILT = 13390,
 };
 
 // The outputs' table, registered with the program's module.

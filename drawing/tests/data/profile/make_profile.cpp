@@ -45,7 +45,8 @@ void AddPageObjects(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
     auto* record = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
     record->SetSubAttribute(dw::CAttributeMap());
     WriteAll(record, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", item.type}, {L"dsiddathi", item.height},
-                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
+                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"},
+                      {L"dsidgcin", L"0"}});
     WriteAll(record, item.more);
   }
   auto* format = const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal());
@@ -105,7 +106,7 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
                 {L"dbdtldir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"},
                 {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
                 {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"},
-                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}});
+                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}, {L"dbdgcin", L"0"}});
     WriteAll(band, b.keys);
     for (const wchar_t* flag : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline",
                                 L"dbdbktline", L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})
@@ -240,14 +241,26 @@ void AddVacuumWeb(CObjectManager& store) {
 }
 
 // The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
-// web's current one (as selecting it does), and the format the normal view builds with.
+// web's current one (as selecting it does), and the format the normal view builds with. The rows
+// stand where that format's room puts them: the lower tier from its data area's left edge plus
+// the data gap (20 + 22 + 7 + 5 = 54 mm), the upper tier ending 12 mm short of its right limit,
+// so that no row reaches into the title columns or past the frame.
 void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
+  dw::IdList rows;
+  store.GetProfilelayoutIdList(w.group, rows);
+  for (int32_t id : rows) {
+    CProfilelayout* row = store.GetProfilelayoutObjectOriginal(id);
+    const double length = row->GetSubAttributeDouble(L"ploutdrawleng", 0);
+    const double start = row->GetSubAttributeInt(L"ploutsteps", 0) == 1 ? 215.0 : 54.0;
+    row->WriteSubAttributeDouble(L"ploutstpos", start, 3);
+    row->WriteSubAttributeDouble(L"ploutendpos", start + length, 3);
+  }
   store.CreateProfilelayout(w.group, {CKeyValue(L"order", L"4"), CKeyValue(L"ploutpage", L"3"),
                                       CKeyValue(L"ploutstspid", std::to_wstring(w.branch2Spans.front())),
                                       CKeyValue(L"ploutendspid", std::to_wstring(w.branch2Spans.back())),
                                       CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
-                                      CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
-                                      CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"10")});
+                                      CKeyValue(L"ploutstpos", L"54"), CKeyValue(L"ploutdrawleng", L"180"),
+                                      CKeyValue(L"ploutendpos", L"234"), CKeyValue(L"ploutdlhi", L"10")});
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
   WriteAll(store.GetProjectObjectOriginal(), {{L"drawforms", L"sample.hxd"}});
 }

@@ -647,7 +647,7 @@
 		<mleadmar contents = "1"/>
 		<mleadgap contents = "5"/>
 		<doublepipe contents = "0.5"/>
-		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
+		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[M:UPPERINV]"/>
 		<ileaddraw contents = "1"/>
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>
@@ -1630,6 +1630,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "174">
 		<order contents = "2"/>
@@ -1639,6 +1640,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidftext1 contents = "L="/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "175">
@@ -1649,6 +1651,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "176">
 		<order contents = "4"/>
@@ -1658,6 +1661,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidatext1 contents = "ñ"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "177">
@@ -2009,6 +2013,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "0"/>
 		<dbdrttype contents = "2"/>
 		<dbdrtwsize contents = "8"/>
@@ -2047,6 +2052,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "2"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2082,6 +2088,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "3"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2117,6 +2124,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg5 contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -2153,6 +2161,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg2 contents = "1"/>
 		<dbdflg5 contents = "2"/>

@@ -649,7 +649,7 @@
 		<mleadmar contents = "1"/>
 		<mleadgap contents = "5"/>
 		<doublepipe contents = "0.5"/>
-		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[m:lowerinv]"/>
+		<mlnewmholetx contents = "MH[M:MHOLENO]\nIL=[M:UPPERINV]"/>
 		<ileaddraw contents = "1"/>
 		<ileadtext contents = "1"/>
 		<ileadgap contents = "5"/>
@@ -1632,6 +1632,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "174">
 		<order contents = "2"/>
@@ -1641,6 +1642,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidftext1 contents = "L="/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "175">
@@ -1651,6 +1653,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "176">
 		<order contents = "4"/>
@@ -1660,6 +1663,7 @@
 		<dsidsize contents = "2.5"/>
 		<dsidlgap contents = "3.5"/>
 		<dsidtdir contents = "0"/>
+		<dsidgcin contents = "0"/>
 		<dsidatext1 contents = "ñ"/>
 	</drawsecinfodat>
 	<drawsecinfodat id = "177">
@@ -2011,6 +2015,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "0"/>
 		<dbdrttype contents = "2"/>
 		<dbdrtwsize contents = "8"/>
@@ -2049,6 +2054,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "2"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2084,6 +2090,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "3"/>
 		<dbdtlbline contents = "1"/>
 		<dbdtltline contents = "1"/>
@@ -2119,6 +2126,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg5 contents = "0"/>
 		<dbdtlbline contents = "1"/>
@@ -2155,6 +2163,7 @@
 		<dbddtumline contents = "1"/>
 		<dbddtcline contents = "1"/>
 		<dbdmmin contents = "1"/>
+		<dbdgcin contents = "0"/>
 		<dbdflg1 contents = "1"/>
 		<dbdflg2 contents = "1"/>
 		<dbdflg5 contents = "2"/>
@@ -2188,9 +2197,9 @@
 		<ploutendspid contents = "27"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "1"/>
-		<ploutstpos contents = "225.000"/>
+		<ploutstpos contents = "215.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "405.000"/>
+		<ploutendpos contents = "395.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "160" plrangid = "158">
@@ -2200,9 +2209,9 @@
 		<ploutendspid contents = "18"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "54.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "234.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "161" plrangid = "158">
@@ -2212,9 +2221,9 @@
 		<ploutendspid contents = "21"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "54.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "234.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
 	<profilelayout id = "201" plrangid = "200">
@@ -2236,9 +2245,9 @@
 		<ploutendspid contents = "33"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40"/>
+		<ploutstpos contents = "54"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "220"/>
+		<ploutendpos contents = "234"/>
 		<ploutdlhi contents = "10"/>
 	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">

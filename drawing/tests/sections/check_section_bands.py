@@ -1,0 +1,318 @@
+#!/usr/bin/python3
+"""Holds the DXF pages of a longitudinal section against the project they were drawn from.
+
+Reads the project file itself (its spans, nodes, layout rows, web digits and the bands of its
+drawing format) and the DXF of each page through ezdxf, and checks, for every manhole of every
+layout row of the page:
+
+  values    the planned ground level, invert and cover bands show the project's value at the
+            manhole, with the web's digits, inside the band's cell;
+  presence  the excavation-depth band shows a value at every manhole, the pipe-size band a
+            size in every row;
+  titles    no value of a band lies in the band's title and unit column;
+  leaders   the "IL=" text of a manhole's leader equals the manhole's invert (the bottom of the
+            pipe leaving it; of the row's last pipe where none leaves);
+  distance  the added distance at each manhole (or in the span that ends there) equals the row's
+            starting distance ("ploutaddleng") plus the manhole's distance along the row;
+  overlap   no two texts of the page overlap (every pair compared);
+  frame     every text lies inside the page's inner frame (the innermost page-long lines).
+
+usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
+
+Every check is run and its counts printed; the ones named by --enforce (default: all) make the
+exit status 1 when they found a mismatch.
+"""
+import re
+import sys
+
+import ezdxf
+
+CHECKS = ("values", "presence", "titles", "leaders", "distance", "overlap", "frame")
+TOL = 0.01
+
+
+def records(text, kind):
+    """(id, head attributes, attributes) of every record of the kind."""
+    out = []
+    for m in re.finditer(r"<%s id = \"(\d+)\"([^>]*)>(.*?)</%s>" % (kind, kind), text, re.S):
+        head = dict(re.findall(r"(\w+) = \"([^\"]*)\"", m.group(2)))
+        attrs = dict(re.findall(r"<(\w+) contents = \"([^\"]*)\"/>", m.group(3)))
+        out.append((int(m.group(1)), head, attrs))
+    return out
+
+
+def num(value, default=0.0):
+    try:
+        return float(value)
+    except (TypeError, ValueError):
+        return default
+
+
+def fixed(value, digits):
+    # Half away from zero, as the drawing rounds its band values.
+    scale = 10 ** digits
+    rounded = int(abs(value) * scale + 0.5 + 1e-9) / scale
+    return "%.*f" % (digits, rounded if value >= 0 else -rounded)
+
+
+class Project:
+    def __init__(self, path):
+        text = open(path, encoding="cp932").read()
+        self.spans = {i: dict(a, **h) for i, h, a in records(text, "span")}
+        self.nodes = {i: a for i, _, a in records(text, "node")}
+        self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
+        self.groups = {a.get("parangname"): i for i, _, a in records(text, "profilearang")}
+        self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
+        self.format = records(text, "drawformdat")[0][2]
+        self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        figs = records(text, "drawfig")
+        self.digits = figs[0][2] if figs else {}
+
+    def digit(self, key):
+        return int(num(self.digits.get(key), 2))
+
+    def span_from(self, node, route):
+        """The span leaving the node, on the route when there is one there."""
+        found = [i for i, s in self.spans.items() if int(s["uppernode"]) == node]
+        on_route = [i for i in found if self.spans[i].get("routeid") == route]
+        return (on_route or found or [None])[0]
+
+    def chain(self, first, last):
+        spans, current = [], first
+        while current is not None:
+            spans.append(current)
+            if current == last:
+                break
+            current = self.span_from(int(self.spans[current]["lowernode"]), self.spans[current].get("routeid"))
+        return spans
+
+    def manholes(self, row):
+        """(station x, node, values) of every manhole of a layout row, upstream first."""
+        kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
+        spans = self.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
+        x = num(row["ploutstpos"])
+        along = num(row.get("ploutaddleng"))
+        out = []
+        for k, sid in enumerate(spans):
+            s = self.spans[sid]
+            out.append((x, int(s["uppernode"]), {
+                13: num(s.get("uppercentinv")),
+                "IL": num(s.get("uppercentinv")),
+                12: num(s.get("uppercentcover")),
+                10: num(s.get("newgl")),
+                8: along,
+            }))
+            x += num(s["splength"]) * kx
+            along += num(s["splength"])
+        last = self.spans[spans[-1]]
+        below = self.span_from(int(last["lowernode"]), last.get("routeid"))
+        gl = num(self.spans[below].get("newgl")) if below else num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
+        out.append((x, int(last["lowernode"]), {
+            13: num(last.get("lowercentinv")),
+            "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),
+            12: num(last.get("lowercentcover")),
+            10: gl,
+            8: along,
+        }))
+        return out
+
+
+def text_box(t):
+    """The axis-parallel rectangle (x0, y0, x1, y1) a TEXT entity covers, from its height, its
+    characters (full-width ones one height wide, others half), its alignment and rotation."""
+    import math
+    h = t.dxf.height
+    width = sum(h if ord(c) > 0x2000 else 0.5 * h for c in t.dxf.text) * t.dxf.get("width", 1.0)
+    aligned = t.dxf.halign or t.dxf.valign
+    anchor = t.dxf.align_point if aligned and t.dxf.hasattr("align_point") else t.dxf.insert
+    dx = {0: 0.0, 1: -width / 2, 2: -width, 4: -width / 2}.get(t.dxf.halign, 0.0)
+    dy = {0: 0.0, 1: 0.0, 2: -h / 2, 3: -h}.get(t.dxf.valign, 0.0)
+    a = math.radians(t.dxf.rotation)
+    c, s = math.cos(a), math.sin(a)
+    corners = [(dx + u, dy + v) for u in (0, width) for v in (0, h)]
+    xs = [anchor.x + u * c - v * s for u, v in corners]
+    ys = [anchor.y + u * s + v * c for u, v in corners]
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
+def overlap(a, b, tol=0.05):
+    return a[0] < b[2] - tol and b[0] < a[2] - tol and a[1] < b[3] - tol and b[1] < a[3] - tol
+
+
+class Page:
+    def __init__(self, path):
+        doc = ezdxf.readfile(path, encoding="cp932")
+        msp = doc.modelspace()
+        self.texts = [t for t in msp.query("TEXT") if t.dxf.text.strip()]
+        self.hlines, self.vlines = [], []
+        for line in msp.query("LINE"):
+            (x0, y0), (x1, y1) = (line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)
+            if abs(y0 - y1) < TOL:
+                self.hlines.append((min(x0, x1), max(x0, x1), y0, line.dxf.layer))
+            elif abs(x0 - x1) < TOL:
+                self.vlines.append((x0, min(y0, y1), max(y0, y1), line.dxf.layer))
+        self.frame = self._frame()
+
+    def _frame(self):
+        """The inner frame: the innermost of the page-long vertical lines on each side (the outer
+        frame's and the inner frame's run the page's height), with the height they span."""
+        if not self.vlines:
+            return None
+        tall = max(v[2] - v[1] for v in self.vlines)
+        long_lines = [v for v in self.vlines if v[2] - v[1] >= 0.9 * tall]
+        xs = [v[0] for v in long_lines]
+        xmid = (min(xs) + max(xs)) / 2
+        left = max((v for v in long_lines if v[0] < xmid), key=lambda v: v[0], default=None)
+        right = min((v for v in long_lines if v[0] > xmid), key=lambda v: v[0], default=None)
+        if left is None or right is None:
+            return None
+        return (left[0], max(left[1], right[1]), right[0], min(left[2], right[2]))
+
+    def row_of(self, title):
+        """The cell rows (y0, y1) and title column right edge of the band row a title text names."""
+        box = text_box(title)
+        y = (box[1] + box[3]) / 2
+        xmid = (box[0] + box[2]) / 2
+        crossing = [h for h in self.hlines if h[0] - TOL <= xmid <= h[1] + TOL]
+        below = [h[2] for h in crossing if h[2] < y - TOL]
+        above = [h[2] for h in crossing if h[2] > y + TOL]
+        if not below or not above:
+            return None
+        y0, y1 = max(below), min(above)
+        return y0, y1
+
+    def title_edge(self, title, y0, y1):
+        """The right edge of a band's title and unit column: the last line of the band frame
+        (the layer of the row's own cell lines) across the row within 25 mm right of the title."""
+        right = text_box(title)[2]
+        layers = {h[3] for h in self.hlines if abs(h[2] - y0) < TOL or abs(h[2] - y1) < TOL}
+        lines = [v[0] for v in self.vlines
+                 if v[3] in layers and v[1] <= y0 + TOL and v[2] >= y1 - TOL and right - TOL <= v[0] <= right + 25]
+        return max(lines) if lines else right
+
+
+def main(argv):
+    enforce = set(CHECKS)
+    pages = []
+    args = []
+    for a in argv[1:]:
+        if a.startswith("--enforce="):
+            enforce = set(filter(None, a[len("--enforce="):].split(",")))
+        elif "=" in a and a.split("=", 1)[0].isdigit():
+            number, path = a.split("=", 1)
+            pages.append((int(number), path))
+        else:
+            args.append(a)
+    project_path, group_name = args
+    project = Project(project_path)
+    group = project.groups[group_name]
+    counts = {c: [0, 0] for c in CHECKS}  # compared, mismatches
+    problems = {c: [] for c in CHECKS}
+
+    def verdict(check, ok, what):
+        counts[check][0] += 1
+        if not ok:
+            counts[check][1] += 1
+            if len(problems[check]) < 12:
+                problems[check].append(what)
+
+    band_titles = {}
+    for band in project.bands:
+        title = band.get("dbdtltext", "").split("\\n")[0].strip()
+        if title:
+            band_titles.setdefault(int(num(band.get("dbdtype"), -1)), title)
+    digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfphfig"),
+              8: project.digit("dfaddlenfig")}
+
+    for number, path in pages:
+        page = Page(path)
+        rows = [r for r in project.layouts if r.get("plrangid") == str(group) and int(num(r.get("ploutpage"))) == number]
+        tiers = sorted({int(num(r.get("ploutsteps"))) for r in rows})
+        # The band rows of each tier: a band's title appears once per tier, the upper tier higher.
+        titled = {}
+        for kind, title in band_titles.items():
+            found = sorted((t for t in page.texts if t.dxf.text.strip() == title),
+                           key=lambda t: -t.dxf.insert.y)
+            titled[kind] = found
+        for row in rows:
+            tier = int(num(row.get("ploutsteps")))
+            manholes = project.manholes(row)
+            for kind in (10, 12, 13, 19, 8, 3):
+                found = titled.get(kind, [])
+                if kind not in band_titles:
+                    continue
+                index = len(tiers) - 1 - tiers.index(tier) if len(found) == len(tiers) else None
+                if index is None:
+                    verdict("presence", False, "page %d: band %s not found once per tier" % (number, band_titles[kind]))
+                    continue
+                title = found[index]
+                cell = page.row_of(title)
+                if cell is None:
+                    verdict("presence", False, "page %d: band %s has no cell lines" % (number, band_titles[kind]))
+                    continue
+                y0, y1 = cell
+                title_right = page.title_edge(title, y0, y1)
+                values = [t for t in page.texts if y0 - TOL <= text_box(t)[1] and text_box(t)[3] <= y1 + TOL
+                          and t.dxf.layer != title.dxf.layer]  # the title and unit share a pen
+                if kind == 3:
+                    x_from, x_to = manholes[0][0], manholes[-1][0]
+                    sized = [t for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
+                             and re.fullmatch(r"[\d.]+", t.dxf.text.strip())]
+                    verdict("presence", bool(sized), "page %d tier %d: no pipe size" % (number, tier))
+                    continue
+                for station, node, expected in manholes:
+                    if kind == 8 and station == manholes[0][0]:
+                        continue
+                    near = [t for t in values if abs((text_box(t)[0] + text_box(t)[2]) / 2 - station) < 6.5]
+                    if kind == 8:
+                        # The running distance stands at its manhole or in the span that ends there.
+                        before = max([m[0] for m in manholes if m[0] < station - TOL] or [station])
+                        near = [t for t in values if before < (text_box(t)[0] + text_box(t)[2]) / 2 <= station + 6.5]
+                    name = "page %d tier %d %s at node %d (x %.1f)" % (number, tier, band_titles[kind], node, station)
+                    if kind == 19:
+                        verdict("presence", any(re.fullmatch(r"-?[\d.]+", t.dxf.text.strip()) for t in near), name)
+                        continue
+                    want = fixed(expected[kind], digits[kind])
+                    got = [t.dxf.text.strip() for t in near]
+                    check = "distance" if kind == 8 else "values"
+                    verdict(check, want in got, "%s: want %s, got %s" % (name, want, got))
+                for t in values:
+                    left = text_box(t)[0]
+                    if left < min(m[0] for m in manholes) - 6.5:
+                        continue  # another row's or tier's column
+                    verdict("titles", left >= title_right - TOL,
+                            "page %d %s: %r at x %.1f reaches into the title column (to %.1f)"
+                            % (number, band_titles[kind], t.dxf.text, left, title_right))
+            # A manhole's "IL=" is its invert: the bottom of the pipe that leaves it (of the
+            # row's last pipe where nothing leaves).
+            invert = {node: v["IL"] for _, node, v in manholes}
+            for station, node, _ in manholes:
+                il = [t for t in page.texts if t.dxf.text.startswith("IL=") and abs(t.dxf.insert.x - station) < 1.0]
+                want = "IL=" + fixed(invert[node], digits[13])
+                verdict("leaders", want in [t.dxf.text for t in il],
+                        "page %d node %d: want %s, got %s" % (number, node, want, [t.dxf.text for t in il]))
+        boxes = [(text_box(t), t.dxf.text) for t in page.texts]
+        for i in range(len(boxes)):
+            for j in range(i + 1, len(boxes)):
+                verdict("overlap", not overlap(boxes[i][0], boxes[j][0]),
+                        "page %d: %r over %r" % (number, boxes[i][1], boxes[j][1]))
+        if page.frame:
+            fx0, fy0, fx1, fy1 = page.frame
+            for box, text in boxes:
+                verdict("frame", fx0 - TOL <= box[0] and box[2] <= fx1 + TOL and fy0 - TOL <= box[1] and box[3] <= fy1 + TOL,
+                        "page %d: %r at %.1f..%.1f outside the frame %.1f..%.1f" % (number, text, box[0], box[2], fx0, fx1))
+
+    failed = False
+    for check in CHECKS:
+        compared, mismatches = counts[check]
+        mark = "enforced" if check in enforce else "reported"
+        print("%-9s %-8s texts compared: %d, mismatches: %d" % (check, mark, compared, mismatches))
+        for p in problems[check]:
+            print("    " + p)
+        if check in enforce and (mismatches or not compared):
+            failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,148 @@
+// The profile projects as the viewer opens them, every page of "OUTPROFILE" written as DXF and
+// held against the project's own values by an outside reader (ezdxf, check_section_bands.py):
+// the planned ground, invert and cover at every manhole with the web's digits inside their
+// cells, a depth at every manhole, a pipe size in every row and the running distance along the
+// row; for the three-page project also no value in the title columns. The reader's counts of
+// every check, enforced or not, are in the test's output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+#include <filesystem>
+#include <string>
+
+#include "base/files/path_text.h"
+#include "platform/text/codepage.h"
+#include "viewer/model/output_runs.h"
+#include "viewer/model/output_strings.h"
+#include "viewer/model/ravid_doc.h"
+#include "viewer/tests/viewer_fixture.h"
+#include "platform/device/cairo_dc.h"
+
+namespace dw::viewer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunReader(const std::string& command, int& status) {
+  std::string out;
+  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[512];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    status = pclose(pipe);
+  }
+  return out;
+}
+
+class SectionBands : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    const fs::path support(DW_SUPPORT_SOURCE);
+    context.supportFolder = TextFromPath(support);
+    context.systemSettingFile = TextFromPath(support / "hxsys.ini");
+    context.quickViewFile = TextFromPath(support / "zudata_view.hxd");
+    files = {TextFromPath(support / "header.dxf"), TextFromPath(support / "table.dxf"),
+             TextFromPath(support / "blocks.dxf"), TextFromPath(support / "hxsys.ini")};
+  }
+  RavidDocContext context;
+  CRavidDocDefaultPort port;
+  ViewerOutputFiles files;
+  platform::device::CImageDC outlines{640, 480};
+};
+
+TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
+  // The three-page project's rows stand inside its format's room, so no value of them may reach
+  // into the title columns; the two-page one keeps the rows the drawing's own goldens were drawn
+  // with (their first manhole on the data area's edge). The frame, leader and overlap counts are
+  // reported for both (the datum-level labels still cross the inner frame's left line).
+  const struct {
+    const char* fixture;
+    const char* enforced;
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance"},
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles"}};
+  for (const auto& [fixture, enforced] : cases) {
+    const fs::path source(fixture);
+    const fs::path out = folder / source.stem();
+    fs::create_directories(out);
+    const fs::path project = out / source.filename();
+    fs::copy_file(source, project, fs::copy_options::overwrite_existing);
+    if (fs::exists(source.parent_path() / "north.dxf"))
+      fs::copy_file(source.parent_path() / "north.dxf", out / "north.dxf", fs::copy_options::overwrite_existing);
+    CRavidDoc doc(context, port);
+    ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project))) << fixture;
+    ASSERT_TRUE(doc.ArePagesReady()) << fixture;
+    const int32_t pages = doc.GetPageCount();
+    ASSERT_GT(pages, 0) << fixture;
+    CRavidOutputTarget target(doc, files, &outlines);
+    COutputFileSelData choice;
+    choice.kind = kOutputDxf;
+    choice.range = kOutputAllPages;
+    choice.folder = TextFromPath(out);
+    choice.baseFileName = L"page";
+    choice.file = TextFromPath(out / "one.dxf");
+    ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0) << fixture;
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() +
+                          "' OUTPROFILE --enforce=" + enforced;
+    for (int32_t page = 1; page <= pages; ++page)
+      command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
+    int status = -1;
+    const std::string report = RunReader(command, status);
+    std::printf("%s: %d pages\n%s", source.filename().c_str(), pages, report.c_str());
+    EXPECT_EQ(status, 0) << fixture << "\n" << report;
+    EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
+  }
+}
+
+}  // namespace
+}  // namespace dw::viewer::test
+
+namespace dw::viewer::test {
+namespace {
+
+// A span without its calculation style cannot be drawn: its page is reported, gets no file and
+// is counted; the other pages are written as before.
+TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
+  std::string text = dw::test::ReadWholeFile(DW_PROFILE3_FIXTURE);
+  // Span 19 starts page 2.
+  const std::size_t span = text.find("<span id = \"19\"");
+  ASSERT_NE(span, std::string::npos);
+  const std::string style = "<calcstylename contents = \"SV1\"/>";
+  const std::size_t at = text.find(style, span);
+  ASSERT_LT(at, text.find("</span>", span));
+  text.erase(at, style.size());
+  const fs::path project = folder / "unstyled.hxx";
+  std::ofstream(project, std::ios::binary) << text;
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project)));
+  ASSERT_TRUE(doc.ArePagesReady());
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  CRavidOutputTarget target(doc, files, &outlines);
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  COutputFileSelData choice;
+  choice.kind = kOutputDxf;
+  choice.range = kOutputAllPages;
+  choice.folder = TextFromPath(out);
+  choice.baseFileName = L"page";
+  choice.file = TextFromPath(out / "one.dxf");
+  ui.shownMessages.clear();
+  const ViewerOutputResult result = RunViewerOutput(target, choice, L"", {});
+  EXPECT_EQ(result.failedPages, (std::vector<int32_t>{2}));
+  EXPECT_EQ(result.failedWrites, 1);
+  EXPECT_TRUE(fs::exists(out / "page1.dxf"));
+  EXPECT_FALSE(fs::exists(out / "page2.dxf")) << "no file for the page that failed";
+  EXPECT_TRUE(fs::exists(out / "page3.dxf"));
+  EXPECT_EQ(result.written.size(), 2u);
+  ASSERT_FALSE(ui.shownMessages.empty());
+  EXPECT_EQ(ui.shownMessages.back().text, L"These pages could not be built and were not written: 2");
+  EXPECT_EQ(ui.shownMessages.back().icon, MsgIcon::Warning);
+  std::vector<std::wstring> said;
+  for (const auto& m : ui.shownMessages) said.push_back(m.text);
+  EXPECT_GE(said.size(), 2u) << "the page's own reason comes before the summary";
+  for (const auto& m : said) std::printf("said: %s\n", platform::text::ToUtf8(m).c_str());
+}
+
+}  // namespace
+}  // namespace dw::viewer::test

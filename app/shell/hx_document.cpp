@@ -483,6 +483,15 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
   return true;
 }
 
+void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
+  if (m_core->GetObjectManager() == nullptr) return;
+  m_core->AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
+  SetFilename(dw::ToWx(ownPath), true);
+  // A project never saved has no file: Save is Save As.
+  SetDocumentSaved(!ownPath.empty());
+  Modify(true);
+}
+
 bool CHxDoc::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
   if (!m_core->OnSaveDocument(dw::FromWx(file))) return false;

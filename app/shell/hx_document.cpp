@@ -105,7 +105,7 @@ class CHxDoc::CSettings : public dw::doc::IDocSettings {
   bool IsDisplayAutoSaveMsg() const override { return m_settings.m_bDisplayAutoSaveMsg; }
   bool IsCreateBackup() const override { return m_settings.m_bCreateBackup; }
   std::wstring GetCurrentProject() const override { return m_settings.m_strCurrentProject; }
-  void SetCurrentProject(const std::wstring& path) override { m_settings.m_strCurrentProject = path; }
+  void SetCurrentProject(const std::wstring& path) override { m_settings.SetCurrentProject(path); }
   std::wstring GetAutoSaveFileName() const override { return m_settings.m_strAutoSaveFileName; }
   void SetAutoSaveFileName(const std::wstring& path) override { m_settings.SetAutoSaveFileName(path); }
   std::wstring GetProductVersion() const override {

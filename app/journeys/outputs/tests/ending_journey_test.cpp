@@ -201,4 +201,60 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   EXPECT_TRUE(r.ExitedNormally());
 }
 
+// Killed while the person edits (no end of its own): the timer's auto-save copy holds the edit;
+// the next start recovers it, and Save writes the project's file and removes the copy.
+TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjectsFile) {
+  const std::string name = "North branch (recovered)";
+  Journey j("DrainWright", {}, Journey::English, "settings");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  const std::map<std::string, std::string> folder = j.SameUserFolder();
+  // The person's choices: recovery on, an auto-save every minute.
+  ChooseSetting(folder, L"Recovery Mode", 1);
+  ChooseSetting(folder, L"Auto Save Interval", 1);
+
+  {
+    Journey k("DrainWright", {plan.string()}, Journey::English, "killed", folder);
+    const ShownWindow main = k.WaitForMainWindow();
+    ASSERT_TRUE(main) << k.Stderr();
+    NameProject(k, main, name);
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    auto saved = [&] {
+      const std::vector<fs::path> copies = AutoSaveCopies(folder);
+      return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
+    };
+    while (!saved() && k.Alive() && std::chrono::steady_clock::now() < deadline) Journey::Settle(500ms);
+    ASSERT_TRUE(saved()) << "no auto-save copy with the edit within 90 s";
+    k.Signal(SIGKILL);
+    ASSERT_TRUE(k.WaitForExit(10s));
+  }
+  const std::string before = Bytes(plan);
+  EXPECT_FALSE(Holds(plan, name));
+
+  Journey r("DrainWright", {}, Journey::English, "restarted", folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = r.MessageBoxText(notice);
+  EXPECT_NE(said.find("It seems that the previous abnormality was terminated."), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow main = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(main);
+  r.Focus(main);
+  r.Keys("ctrl+s");
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  r.Screenshot("saved");
+  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file";
+  EXPECT_NE(before, Bytes(plan));
+  const fs::path copy = fs::path(folder.at("XDG_CACHE_HOME")) / "drainwright" / "autosave" / "plan.hxx";
+  EXPECT_FALSE(fs::exists(copy)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
 }  // namespace ending_journey_test

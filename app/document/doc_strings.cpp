@@ -120,6 +120,8 @@ constexpr StringResource kStrings[] = {
      L"Analysis Tool File(*.xls)|*.xls|All Files (*.*)|*.*||"},
     {IDS_NO_ANALYSIS_TOOL, L"解析ツールファイルが指定されていません。", L"Analysis tool file not specified."},
     {IDS_GRAPHIC_DATA_NOT_WRITTEN, L"図形データの書き込みに失敗しました。", L"Failed to write the graphic data."},
+    {IDS_ANALYSIS_TOOL_MISSING, L"解析ツールファイル %1 がありません。何も出力しませんでした。",
+     L"The analysis tool file %1 does not exist: nothing was written."},
     {IDS_ANALYSIS_TOOL_NOT_COPIED, L"解析ツールファイルを %1 にコピーできませんでした。",
      L"Could not copy the analysis tool file to %1."},
     {IDS_NO_FLOW_REPORT_FORMAT, L"流量表の書式を取得できませんでした。", L"Failed to obtain flow report format."},

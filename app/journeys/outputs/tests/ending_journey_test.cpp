@@ -1,7 +1,9 @@
 // DrainWright ended by the desktop (SIGTERM) and by a crash (SIGKILL), with a project of the
 // person's own: an unchanged project ends at once; a changed one is asked about by its name and
 // saved to its file, or, with no one to answer, kept as an auto-save copy; after a crash the
-// next start recovers the copy and Save writes the person's file, not the copy.
+// next start recovers the copy and Save writes the person's file, not the copy. And an output
+// that the installed support set can't serve (the analysis export, whose tool workbook is not
+// shipped) says so and writes nothing.
 #include "test_support/journey.h"
 
 #include "platform/registry/registry.h"
@@ -255,6 +257,44 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
   EXPECT_TRUE(r.ExitedNormally());
+}
+
+// Every file below the folder, with its size.
+std::map<std::string, uintmax_t> Listing(const fs::path& folder) {
+  std::map<std::string, uintmax_t> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec)) files[it->path().string()] = it->file_size(ec);
+  return files;
+}
+
+// File > Runoff analysis > Export to Analysis Software on a fresh install, which ships no
+// analysis tool workbook: the program says so before it asks for anything, and writes nothing.
+TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
+  Journey j("DrainWright", {}, Journey::English, "fresh");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  Journey k("DrainWright", {plan.string()}, Journey::English, "export", j.SameUserFolder());
+  const ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  const std::map<std::string, uintmax_t> before = Listing(j.Home());
+  k.Focus(main);
+  k.Click(main, 127, 42);  // the File tab
+  Journey::Settle(800ms);
+  k.Click(main, 430, 91);  // Runoff analysis
+  Journey::Settle(800ms);
+  k.Click(main, 344, 192);  // Export to Analysis Software
+  Journey::Settle(3000ms);
+  k.Screenshot("exported");
+  // No file chooser or other dialog (the ribbon's own drop-down stays open beside the frame).
+  const ShownWindow asked =
+      k.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != "Runoff analysis"; }, 2s);
+  EXPECT_FALSE(asked) << "a window opened: " << asked.title;
+  EXPECT_EQ(before, Listing(j.Home())) << "the export wrote files without its tool workbook";
+  EXPECT_TRUE(k.Alive());
 }
 
 }  // namespace ending_journey_test

@@ -116,6 +116,7 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
       entry.spanId = static_cast<uint32_t>(spanId);
       if (!get_upareaTdat(webId, entry.spanId, entry)) return false;
       CSpanCale cale;
+      cale.SetStoreReadOnly(true);
       if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) == 0) {
         cale.SpanCaleFree();
         return false;

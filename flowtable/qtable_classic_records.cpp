@@ -749,6 +749,7 @@ bool CQtableOut::InitClassicCale(CSpanCale& cale, int32_t spanId) {
     m_objMan->CreateMapLowNodeSpan(static_cast<int32_t>(m_webId), m_classicSpansByLowerNode);
     m_spanMapWebId = m_webId;
   }
+  cale.SetStoreReadOnly(true);
   if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) == 0) return false;
   // A span of another web (never asked for here) would find no inflowing spans in the map.
   if (cale.GetClacWebID() == static_cast<int32_t>(m_webId)) cale.SetMapSpan(&m_classicSpansByLowerNode);

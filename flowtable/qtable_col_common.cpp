@@ -59,6 +59,7 @@ const CPipeObject* CQtableOut::RatioSet(int number) const {
 
 bool CQtableOut::InitSpanState(CSpanCale& cale, int32_t spanId) {
   cale.SetMapSpan(&m_webSpansByLowerNode);
+  cale.SetStoreReadOnly(true);
   if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false, m_routeCache.get()) != 0) return true;
   cale.SpanCaleFree();
   return false;

@@ -124,6 +124,7 @@ double CQtableOut::getRainRatioRoute(CSpanCale* cale) {
   int count = 0;
   for (int32_t spanId : spans) {
     CSpanCale span;
+    span.SetStoreReadOnly(true);
     if (span.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) return 0.0;
     if (span.GetAreaSet() != nullptr) {
       double r = 0.0;
@@ -145,6 +146,7 @@ double CQtableOut::getTanRainRatioRoute(CSpanCale* cale) {
   int count = 0;
   for (int32_t spanId : spans) {
     CSpanCale span;
+    span.SetStoreReadOnly(true);
     if (span.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) return 0.0;
     if (span.GetAreaSet() != nullptr) {
       sum += span.get_TanaveRRatio(Plain(span.GetAreaSet()));
@@ -229,6 +231,7 @@ bool CQtableOut::GetRouteUnitPopulation(const dw::IdList& spanIds, double* house
   for (int32_t spanId : spanIds) {
     if (spanId == 0) continue;
     CSpanCale cale;
+    cale.SetStoreReadOnly(true);
     if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) return false;
     houseSum += cale.getHouse();
     double men = 0.0;

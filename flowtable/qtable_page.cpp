@@ -180,6 +180,7 @@ bool CQtableOut::WriteFirstSpanItems(int32_t spanId, bool classic) {
   const CSpan* span = m_objMan->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return false;
   CSpanCale cale;
+  cale.SetStoreReadOnly(true);
   if (cale.SpanCaleInit(m_objMan, nullptr, spanId, false, false) == 0) {
     cale.SpanCaleFree();
     return false;

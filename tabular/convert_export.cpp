@@ -393,6 +393,7 @@ int32_t CConvert::WriteSpanRecord(CRoute* route, CSpan* span, int32_t outlet) {
   v.position = at == order.end() ? 0 : static_cast<int32_t>(at - order.begin()) + 1;
 
   CSpanCale calc;
+  calc.SetStoreReadOnly(true);
   if (calc.SpanCaleInit(m_pStore, nullptr, spanId, false, false) == 0) return 0;
   const SectionFigures& figures = SectionOf(span->GetSubAttribute(L"spsecrecname"));
   if (!figures.named) {

@@ -48,6 +48,7 @@ int32_t CConvert::WriteGroundLevelRecord(const CGlChange& point) {
   int32_t spanId = 0;
   if (!FindSpanOnRoute(routeId, spanNumber, RecordDouble(&point, L"glindist"), spanId) || spanId == 0) return 0;
   CSpanCale calc;
+  calc.SetStoreReadOnly(true);
   if (calc.SpanCaleInit(m_pStore, nullptr, spanId, false, false) == 0) return 0;
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
   const SectionFigures& s = SectionOf(RecordText(span, L"spsecrecname"));

@@ -153,6 +153,14 @@ class Journey {
   Display* XDisplay() const { return m_display; }
   pid_t Pid() const { return m_pid; }
   Language Lang() const { return m_language; }
+  // The environment that starts a later run over this run's user folder (its home, XDG folders
+  // and settings root): the same person starting the program again, after an end or a crash.
+  // Pass it as the later Journey's `environment`.
+  std::map<std::string, std::string> SameUserFolder() const {
+    return {{"HOME", (m_dir / "home").string()},          {"XDG_CONFIG_HOME", (m_dir / "config").string()},
+            {"XDG_DATA_HOME", (m_dir / "data").string()},   {"XDG_CACHE_HOME", (m_dir / "cache").string()},
+            {"XDG_RUNTIME_DIR", (m_dir / "runtime").string()}, {"DW_CONFIG_HOME", m_settings.Dir().string()}};
+  }
   // One text of two by the run's language.
   const char* Say(const char* japanese, const char* english) const {
     return m_language == Japanese ? japanese : english;

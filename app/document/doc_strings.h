@@ -41,6 +41,9 @@ enum : uint32_t {
   IDS_AUTOSAVE_HUNG = 9203,
   IDS_NO_PROJECT_RECORD = 9204,     // %1 the file
   IDS_PROJECT_NOT_CREATED = 9205,
+  IDS_UNTITLED = 9206,
+  IDS_RECOVERED_COPY_REMOVED = 9207,  // %1 the copy, %2 the project's file
+  IDS_RECOVERED_SAVE_AS = 9208,
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,
@@ -77,6 +80,7 @@ enum : uint32_t {
   // The program's own.
   IDS_GRAPHIC_DATA_NOT_WRITTEN = 10000,
   IDS_ANALYSIS_TOOL_NOT_COPIED = 10001,  // %1 the workbook
+  IDS_ANALYSIS_TOOL_MISSING = 10002,     // %1 the tool workbook
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -291,7 +291,53 @@ bool CHxDoc::OnSaveDocument(const std::wstring& path) {
     RemoveIfEmpty(m_settings.GetAutoSaveFileName());
     m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
   }
-  return SaveProjectFile(path, m_settings.IsCreateBackup());
+  if (!SaveProjectFile(path, m_settings.IsCreateBackup())) return false;
+  // The recovered copy has done its work once the project is in a file of the person's.
+  if (!m_recoveredCopy.empty() && !SameProject(path, m_recoveredCopy)) {
+    std::error_code error;
+    fs::remove(PathFromText(m_recoveredCopy), error);
+    if (!error) Line(FormatDocString(IDS_RECOVERED_COPY_REMOVED, m_recoveredCopy, path), false);
+    m_recoveredCopy.clear();
+  }
+  return true;
+}
+
+void CHxDoc::AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath) {
+  if (m_pObjectManager == nullptr) return;
+  m_recoveredCopy = copy;
+  m_settings.SetCurrentProject(ownPath);
+  // The auto-save name the open claimed for the copy goes; the project's own is claimed.
+  RemoveIfEmpty(m_settings.GetAutoSaveFileName());
+  m_settings.SetAutoSaveFileName(GetAutoSaveFileName(ownPath, ownPath.empty()));
+  m_bModified = true;
+  if (ownPath.empty()) Line(LoadDocString(IDS_RECOVERED_SAVE_AS), false);
+}
+
+bool CHxDoc::KeepAutoSaveCopy() {
+  if (m_pObjectManager == nullptr) return false;
+  std::wstring file = m_settings.GetAutoSaveFileName();
+  if (file.empty()) {
+    const std::wstring current = m_settings.GetCurrentProject();
+    file = GetAutoSaveFileName(current, current.empty());
+    if (file.empty()) return false;
+    m_settings.SetAutoSaveFileName(file);
+  }
+  // A run of the timer still writing ends first: the copy written here is the newer one.
+  EndAutoSaveRun();
+  StampProfile(0, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
+  WriteActiveWeb();
+  std::unique_ptr<CBackupSnapshot> snapshot = TakeSnapshot(*m_pObjectManager);
+  std::atomic<int32_t> state{kAutoSaveWriting};
+  std::mutex commitLock;
+  const CAutoSaveResult result = WriteAutoSaveFile(*snapshot, AbsolutePathFromText(file), kUnicodeDataVersion, state,
+                                                   commitLock, GetDocFileSystem());
+  if (!result.written) {
+    if (!result.error.empty()) Line(result.error, true);
+    return false;
+  }
+  // The setting names the copy: the end that follows leaves it for the recovery.
+  m_settings.SetAutoSaveFileName(file);
+  return true;
 }
 
 void CHxDoc::EndAutoSaveRun() {
@@ -313,14 +359,22 @@ void CHxDoc::OnCloseDocument() {
   DeleteContents();
 }
 
-bool CHxDoc::SaveModified() {
-  if (!m_bModified) return true;
+std::wstring CHxDoc::NameForQuestion() const {
   std::wstring name;
   if (m_pObjectManager != nullptr) {
     if (const CPipeObject* project = m_pObjectManager->GetProjectObjectOriginal()) {
       if (auto value = project->FindSubAttribute(L"prjname")) name = value->str();
     }
   }
+  if (name.find_first_not_of(L" \t\u3000") != std::wstring::npos) return name;
+  if (const std::wstring current = m_settings.GetCurrentProject(); !current.empty())
+    return TextFromPath(PathFromText(current).filename());
+  return LoadDocString(IDS_UNTITLED);
+}
+
+bool CHxDoc::SaveModified() {
+  if (!m_bModified) return true;
+  const std::wstring name = NameForQuestion();
   const MsgResult answer = GetUserInterface().MessageBox(FormatDocString(IDS_SAVE_CHANGES, name),
                                                          m_settings.GetProductName(), MsgButtons::YesNoCancel,
                                                          MsgIcon::None, MsgResult::Yes);

@@ -171,6 +171,20 @@ class CHxDoc {
   // Asks to save a modified document: false when the person cancels.
   bool SaveModified();
   bool SaveAndClose();
+  // The name the save question gives the project: its project name, else its file's name,
+  // else "Untitled".
+  std::wstring NameForQuestion() const;
+
+  // ---- recovery ----
+  // The project was opened from the copy that the start's recovery moved out of the auto-save
+  // folder. It becomes the project of ownPath again (empty: a project never saved, whose Save
+  // asks where), modified; the copy is removed once the project has been saved elsewhere.
+  void AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath);
+  const std::wstring& RecoveredCopy() const noexcept { return m_recoveredCopy; }
+  // Writes the auto-save copy now, on this thread, and keeps it and its setting for the next
+  // start's recovery (an end of the program with no one to answer the save question). False
+  // when nothing could be written.
+  bool KeepAutoSaveCopy();
 
   // ---- saving ----
   bool SaveProjectFile(const std::wstring& path, bool backup);
@@ -905,6 +919,7 @@ class CHxDoc {
   int32_t m_outputPageNo = 1;
   int32_t m_checkPageNo = 1;
   std::wstring m_strAutoSaveFile;
+  std::wstring m_recoveredCopy;
   std::shared_ptr<CAutoSaveRun> m_pAutoSaveRun;  // the latest run; shared with its worker
   int32_t m_clipRouteId = 0;
   IDocViews* m_pViews = nullptr;

@@ -67,16 +67,25 @@ bool CHxDoc::ExportAnalysisTool() {
     ShowMessageId(IDS_NO_ANALYSIS_TOOL);
     return false;
   }
+  // A tool workbook that is not there (none is installed with the program) is said before
+  // anything is asked or written.
+  std::error_code error;
+  if (!fs::is_regular_file(PathFromText(tool), error)) {
+    Line(FormatDocString(IDS_ANALYSIS_TOOL_MISSING, tool), true);
+    return false;
+  }
   const std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
   if (workbook.empty()) return true;
   const std::wstring copy = WithExtension(workbook, L".shxf");
+  const bool existed = fs::exists(PathFromText(copy), error);
   const bool modified = m_bModified;
   const bool saved = SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
-  std::error_code error;
   fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);
   if (error) {
+    // The copy without its workbook is no export: a copy this run made goes again.
+    if (!existed) fs::remove(PathFromText(copy), error);
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);
     return false;
   }

@@ -185,7 +185,23 @@ void CHxApp::InitModuleName() { SetModuleName(m_strExePath); }
 
 bool CHxApp::OnInit() {
   // The end of a session asks to save a changed project, as closing the window does.
-  m_terminateWatch = dw::StartTerminateWatch(true);
+  // A changed project is first kept as an auto-save copy, so that an end that follows before
+  // the question is answered (a second SIGTERM, the session's SIGKILL) loses nothing; with no
+  // one to answer, the program ends as after a crash, the copy left for the next start.
+  dw::TerminateHooks hooks;
+  hooks.beforeClose = [] {
+    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
+      doc->Core().KeepAutoSaveCopy();
+  };
+  hooks.unattended = [this] {
+    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
+      doc->Core().KeepAutoSaveCopy();
+    if (m_bStarted) {
+      m_settings.SaveSettings();
+      WriteRecentFileList();
+    }
+  };
+  m_terminateWatch = dw::StartTerminateWatch(true, std::move(hooks));
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
@@ -344,6 +360,8 @@ std::wstring CHxApp::DecideStartFile() {
   }
   if (!start.recoveredPath.empty()) {
     ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_RECOVERED_FROM_AUTOSAVE), start.recoveredPath));
+    m_recovering = start.openPath == start.recoveredPath;
+    m_recoveredOwnPath = start.recoveredOwnPath;
   }
   if (!start.notFoundPath.empty()) {
     ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_AUTOSAVE_NOT_FOUND), start.notFoundPath));
@@ -404,6 +422,11 @@ bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std:
   m_pDocTemplate->MakeVisible(false);
   OpenDocumentFile(file);
   m_pDocTemplate->MakeVisible(true);
+  if (m_recovering && file == startFile) {
+    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() != nullptr)
+      doc->AdoptRecoveredCopy(m_recoveredOwnPath);
+  }
+  m_recovering = false;
   return true;
 }
 

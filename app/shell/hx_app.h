@@ -90,6 +90,9 @@ class CHxApp : public CXRApp {
   void WriteRecentFileList();
 
   std::unique_ptr<wxTimer> m_terminateWatch;  // turns a noted SIGTERM into closing the window
+  // The start opens a recovered copy: the project it is of (empty: never saved).
+  bool m_recovering = false;
+  std::wstring m_recoveredOwnPath;
   dw::shell::CHxSettings m_settings;
   dw::shell::CGridColumnSettingMap m_gridColumnSettings;
   dw::shell::CObDefaultProject m_projectDefaults;

@@ -105,7 +105,7 @@ class CHxDoc::CSettings : public dw::doc::IDocSettings {
   bool IsDisplayAutoSaveMsg() const override { return m_settings.m_bDisplayAutoSaveMsg; }
   bool IsCreateBackup() const override { return m_settings.m_bCreateBackup; }
   std::wstring GetCurrentProject() const override { return m_settings.m_strCurrentProject; }
-  void SetCurrentProject(const std::wstring& path) override { m_settings.m_strCurrentProject = path; }
+  void SetCurrentProject(const std::wstring& path) override { m_settings.SetCurrentProject(path); }
   std::wstring GetAutoSaveFileName() const override { return m_settings.m_strAutoSaveFileName; }
   void SetAutoSaveFileName(const std::wstring& path) override { m_settings.SetAutoSaveFileName(path); }
   std::wstring GetProductVersion() const override {
@@ -481,6 +481,15 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
   ShowToFrame(true);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   return true;
+}
+
+void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
+  if (m_core->GetObjectManager() == nullptr) return;
+  m_core->AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
+  SetFilename(dw::ToWx(ownPath), true);
+  // A project never saved has no file: Save is Save As.
+  SetDocumentSaved(!ownPath.empty());
+  Modify(true);
 }
 
 bool CHxDoc::OnSaveDocument(const wxString& file) {

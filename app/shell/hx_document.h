@@ -50,6 +50,10 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
 
   // The end of an auto-save run, on the user-interface thread.
   void OnAutoSaveDone();
+  // The open project came from the start's recovered copy: it becomes the project of ownPath
+  // (empty: never saved), modified, so that Save writes the person's file (or asks where) and
+  // never the copy in the auto-save folder.
+  void AdoptRecoveredCopy(const std::wstring& ownPath);
   // The project stays open when its last data window closes; closing the project deletes it
   // once its windows are gone, as the toolkit does on the last window otherwise.
   void OnChangedViewList() override {}

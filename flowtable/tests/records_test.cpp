@@ -77,6 +77,25 @@ TEST_F(InflowRecordsTest, FixedInflowsAndOutflowsInLitresWithTheOutflowsTextInIt
   EXPECT_FALSE(body[2].Has(922));  // its text goes to the outflow record
 }
 
+// A table only reads: the interceptor inflow's flow is what the calculation stored, and the
+// span set-up of the table run leaves it there as it found it.
+TEST_F(InflowRecordsTest, AnInterceptorInflowIsReadAsTheCalculationStoredIt) {
+  Digits({{L"qr", 3}});
+  sheet->WriteSubAttribute(L"sheetiinqrec", L"1");
+  // From the web's outlet (the lower node of the main route's last span), at the top of span 2.
+  const int32_t outlet = static_cast<int32_t>(Stored(main.back())->GetLowerNodeId());
+  CIcpInq* inflow = store.CreateIcpInq(static_cast<int32_t>(Stored(main[1])->GetUpperNodeId()),
+                                       KeyValueArray{CKeyValue(L"icinq", L"0.002"), CKeyValue(L"icinnodeid", std::to_wstring(outlet)),
+                                                     CKeyValue(L"icinqflg", L"0"), CKeyValue(L"icinqcoef", L"0.5")});
+  ASSERT_NE(inflow, nullptr);
+  const std::vector<TableRecord> body = Body({mainRoute});
+  EXPECT_EQ(inflow->GetSubAttribute(L"icinq"), L"0.002");
+  bool shown = false;
+  for (const TableRecord& r : body)
+    for (const auto& [column, value] : r.fields) shown |= value == L"0.002";
+  EXPECT_TRUE(shown) << "the stored flow is not in the table";
+}
+
 TEST_F(InflowRecordsTest, MountainInflowColumnsInsideTheSpanRecord) {
   sheet->WriteSubAttribute(L"sheetrtype", L"1");
   Digits({{L"sl", 1}, {L"routelen", 0}});

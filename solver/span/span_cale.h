@@ -85,6 +85,9 @@ class CSpanCale {
                        dw::solver::CRouteCache* cache = nullptr);
   // The light set-up for geometric queries: no method, area sets or inflow lists.
   int32_t SpanCaleInitGIL(CObjectManager* store, int32_t spanId);
+  // A set-up for reading only (a table or an export of a calculated network): the inflows'
+  // derived quantities ("icinq") stay as the calculation left them in the store.
+  void SetStoreReadOnly(bool readOnly) { m_bStoreReadOnly = readOnly; }
   // (Re)builds the section record, shape record and calculator for the name; 1 or 0.
   int32_t SetSectionData(const std::wstring& sectionName);
   // Writes "spcalcflg" 1 and hands the span, route, web and node copies back; always 1.
@@ -1121,6 +1124,7 @@ class CSpanCale {
   int32_t m_nCantChangeSect = 0;
   int32_t m_nCantChangeGradient = 0;
   bool m_bUpperInvHeld = false;
+  bool m_bStoreReadOnly = false;
   std::list<CManHole*>* m_pMholeRecList = nullptr;
   std::list<std::wstring>* m_pMainSecList = nullptr;
   std::list<std::wstring>* m_pSubSecList = nullptr;

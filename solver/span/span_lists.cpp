@@ -196,6 +196,7 @@ void CSpanCale::set_lstIcpInq(bool report) {
     static const dw::CAttributeName kFlows[3] = {dw::AttrKey<L"spqrall">(), dw::AttrKey<L"sewageqrall">(),
                                                  dw::AttrKey<L"rainqrall">()};
     CIcpInq* inflow = top.inflow;
+    if (m_bStoreReadOnly) continue;
     const int32_t source = inflow->GetSubAttributeInt(dw::AttrKey<L"icinnodeid">(), 0);
     const int32_t which = inflow->GetSubAttributeInt(dw::AttrKey<L"icinqflg">(), 0);
     double sum = 0.0;

@@ -4,18 +4,40 @@
 #include <wx/dialog.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 volatile std::sig_atomic_t g_terminateRequested = 0;
 
 extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
 
+// How long a window that has gone may leave the process running before the main loop is ended,
+// and then before the process is.
+constexpr std::chrono::seconds kEndLoopAfter{3};
+constexpr std::chrono::seconds kEndProcessAfter{10};
+
 class CTerminateWatch : public wxTimer {
  public:
-  explicit CTerminateWatch(bool askFirst) : m_askFirst(askFirst) {}
+  CTerminateWatch(bool askFirst, dw::TerminateHooks hooks) : m_askFirst(askFirst), m_hooks(std::move(hooks)) {}
 
   void Notify() override {
+    if (m_closing) {
+      // The close is asking: a second request, or no answer for long, means no one is there.
+      if (g_terminateRequested || Clock::now() - m_closeStarted > m_hooks.unattendedAfter) {
+        g_terminateRequested = 0;
+        if (m_hooks.unattended) m_hooks.unattended();
+        std::_Exit(0);
+      }
+      return;
+    }
+    if (m_closeAccepted) {
+      EndLingeringProcess();
+      return;
+    }
     if (!g_terminateRequested) return;
     bool endedModal = false;
     for (wxWindow* window : wxTopLevelWindows) {
@@ -28,24 +50,63 @@ class CTerminateWatch : public wxTimer {
     }
     if (endedModal) return;
     g_terminateRequested = 0;
-    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
-      top->Close(!m_askFirst);
-    } else if (wxTheApp) {
+    if (!wxTheApp) return;
+    if (!wxTheApp->GetTopWindow()) {
+      wxTheApp->ExitMainLoop();
+      return;
+    }
+    // From the main loop: the question the close may ask runs a loop of its own, during which
+    // this timer must still tick.
+    m_closing = true;
+    m_closeStarted = Clock::now();
+    wxTheApp->CallAfter([this] { Close(); });
+  }
+
+ private:
+  void Close() {
+    if (m_hooks.beforeClose) m_hooks.beforeClose();
+    wxWindow* top = wxTheApp->GetTopWindow();
+    const bool closed = top == nullptr || top->Close(!m_askFirst);
+    m_closing = false;
+    if (closed) {
+      m_closeAccepted = true;
+      m_closeStarted = Clock::now();
+    }
+  }
+
+  // The window has gone but the process runs on (a window kept hidden, a loop that waits).
+  void EndLingeringProcess() {
+    wxWindow* top = wxTheApp->GetTopWindow();
+    if (top != nullptr && top->IsShown() && !top->IsBeingDeleted()) {
+      // The close was refused after all (the person chose Cancel): the program goes on.
+      m_closeAccepted = false;
+      return;
+    }
+    const auto since = Clock::now() - m_closeStarted;
+    if (since > kEndProcessAfter) std::_Exit(0);
+    if (since > kEndLoopAfter && !m_loopEnded) {
+      m_loopEnded = true;
       wxTheApp->ExitMainLoop();
     }
   }
 
- private:
   bool m_askFirst;
+  dw::TerminateHooks m_hooks;
+  bool m_closing = false;
+  bool m_closeAccepted = false;
+  bool m_loopEnded = false;
+  Clock::time_point m_closeStarted{};
 };
 
 }  // namespace
 
 namespace dw {
 
-std::unique_ptr<wxTimer> StartTerminateWatch(bool askFirst) {
+std::unique_ptr<wxTimer> StartTerminateWatch(bool askFirst) { return StartTerminateWatch(askFirst, {}); }
+
+std::unique_ptr<wxTimer> StartTerminateWatch(bool askFirst, TerminateHooks hooks) {
   std::signal(SIGTERM, NoteTerminate);
-  auto watch = std::make_unique<CTerminateWatch>(askFirst);
+  auto watch = std::make_unique<CTerminateWatch>(askFirst, std::move(hooks));
   watch->Start(200);
   return watch;
 }

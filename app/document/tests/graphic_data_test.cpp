@@ -204,5 +204,30 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   EXPECT_TRUE(m_ports.launched.empty());
 }
 
+// Where the tool workbook is not installed, or can't be copied, the export leaves nothing
+// behind: no project copy beside a workbook that was never written.
+TEST_F(GraphicData, AnExportThatCannotCopyTheToolLeavesNoFile) {
+  CScriptedUserInterface ui;
+  CUserInterfaceScope scope(ui);
+  const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "analysis_refused");
+  m_ports.paths[L"Runoff analysis tool File"] = (folder / "not_installed.xls").wstring();
+  m_dialogs.workbook = (folder / "run1.xls").wstring();
+  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_EQ(m_dialogs.fileDialogs, 0) << "asked for a workbook it could not make";
+  ASSERT_FALSE(m_window.lines.empty());
+  EXPECT_NE(m_window.lines.back().text.find(L"not_installed.xls"), std::wstring::npos);
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  // The tool is there, the workbook's place is a folder: the copy fails after the project copy
+  // was written, which goes again.
+  std::ofstream(folder / "tool.xls") << "TOOL";
+  fs::create_directories(folder / "run2.xls");
+  m_ports.paths[L"Runoff analysis tool File"] = (folder / "tool.xls").wstring();
+  m_dialogs.workbook = (folder / "run2.xls").wstring();
+  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(fs::exists(folder / "run2.shxf")) << "a stray project copy was left";
+  EXPECT_TRUE(m_ports.launched.empty());
+}
+
 }  // namespace
 }  // namespace dw::doc::test

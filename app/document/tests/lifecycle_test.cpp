@@ -90,5 +90,93 @@ TEST_F(Lifecycle, DeleteContentsResetsTheIdsAndClearsThePane) {
   m_doc->OnCloseDocument();
 }
 
+TEST_F(Lifecycle, TheSaveQuestionNamesTheProjectByItsNameItsFileOrUntitled) {
+  CPipeObject* project = m_doc->GetObjectManager()->GetProjectObjectOriginal();
+  ASSERT_NE(project, nullptr);
+  struct Case {
+    const wchar_t* projectName;
+    std::wstring currentProject;
+    const wchar_t* asked;
+  } cases[] = {
+      {L"東町 幹線", TextFromPath(m_file), L"Save changes to 東町 幹線?"},
+      // A name of blanks names nothing: the file does.
+      {L" \u3000", TextFromPath(m_file), L"Save changes to p.hxx?"},
+      {L"", L"", L"Save changes to Untitled?"},
+  };
+  for (const Case& c : cases) {
+    project->WriteSubAttribute(L"prjname", c.projectName);
+    m_settings.currentProject = c.currentProject;
+    m_doc->SetModifiedFlag();
+    m_ui.messageAnswers = {MsgResult::Cancel};
+    m_ui.shownMessages.clear();
+    EXPECT_FALSE(m_doc->SaveModified());
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(c.asked, m_ui.shownMessages[0].text);
+  }
+  SetUiLanguage(Language::Japanese);
+  m_ui.messageAnswers = {MsgResult::Cancel};
+  m_ui.shownMessages.clear();
+  EXPECT_FALSE(m_doc->SaveModified());
+  SetUiLanguage(Language::English);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"無題 への変更を保存しますか?", m_ui.shownMessages[0].text);
+  m_doc->SetModifiedFlag(false);
+  m_doc->OnCloseDocument();
+}
+
+// The start's recovery moved the auto-save copy to "<title>.hxx" in the auto-save folder and the
+// document opened it: it is the project of the person's file again, and the copy goes with the
+// first save.
+TEST_F(Lifecycle, ARecoveredCopySavesToTheProjectsOwnFileAndIsThenRemoved) {
+  m_doc->OnCloseDocument();
+  std::wstring message;
+  const fs::path autoSaveFolder = GetAutoSaveFolder(message);
+  ASSERT_FALSE(autoSaveFolder.empty()) << U8(message);
+  const fs::path copy = autoSaveFolder / "p.hxx";
+  fs::copy_file(m_file, copy, fs::copy_options::overwrite_existing);
+  const std::string own = ReadWholeFile(m_file);
+
+  ASSERT_TRUE(m_doc->OnOpenDocument(TextFromPath(copy)));
+  m_doc->AdoptRecoveredCopy(TextFromPath(copy), TextFromPath(m_file));
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ(TextFromPath(m_file), m_settings.currentProject);
+  // The auto-save name is the project's own, in the private folder, not the copy.
+  EXPECT_EQ(autoSaveFolder / "p.hx$", PathFromText(m_settings.autoSaveFile));
+  m_doc->GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"復旧後の名前");
+
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(m_doc->SaveModified());
+  EXPECT_NE(own, ReadWholeFile(m_file));
+  EXPECT_FALSE(fs::exists(copy)) << "the recovered copy stayed after the save";
+  EXPECT_TRUE(m_doc->RecoveredCopy().empty());
+  ASSERT_FALSE(m_window.lines.empty());
+  EXPECT_NE(m_window.lines.back().text.find(L"p.hxx"), std::wstring::npos);
+
+  // The saved file is the project with the edit made after the recovery.
+  CHxDoc reread(m_settings, nullptr);
+  ASSERT_TRUE(reread.OnOpenDocument(TextFromPath(m_file)));
+  EXPECT_EQ(L"復旧後の名前", reread.GetObjectManager()->GetProjectObjectOriginal()->GetSubAttribute(L"prjname"));
+  reread.OnCloseDocument();
+  m_doc->OnCloseDocument();
+}
+
+// The end of the program with no one to answer: the copy is written now and stays, with its
+// setting, for the next start.
+TEST_F(Lifecycle, KeepAutoSaveCopyWritesTheEditNowAndLeavesItForTheNextStart) {
+  m_doc->GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"未保存の編集");
+  m_doc->SetModifiedFlag();
+  const std::wstring file = m_settings.autoSaveFile;
+  ASSERT_FALSE(file.empty());
+  ASSERT_TRUE(m_doc->KeepAutoSaveCopy());
+  EXPECT_EQ(file, m_settings.autoSaveFile);
+  CRecordingSettings other;
+  CHxDoc copy(other, nullptr);
+  ASSERT_TRUE(copy.OnOpenDocument(file));
+  EXPECT_EQ(L"未保存の編集", copy.GetObjectManager()->GetProjectObjectOriginal()->GetSubAttribute(L"prjname"));
+  // Closing the reader removes its own auto-save claim, never the kept copy.
+  copy.OnCloseDocument();
+  EXPECT_TRUE(fs::exists(PathFromText(file)));
+}
+
 }  // namespace
 }  // namespace dw::doc::test

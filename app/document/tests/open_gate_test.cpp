@@ -214,5 +214,34 @@ TEST_F(OpenGate, OldDrawingFormatTakesItsDefaultPensFromTheSettingFile) {
   doc.OnCloseDocument();
 }
 
+// The drawing formats of these projects predate some of the format's settings and pens: the
+// open adds them, says so and marks the project changed. Saved, the project holds them, and its
+// next open finds nothing to change: it opens unmodified and without the notice.
+TEST_F(OpenGate, AnOpenMarksTheProjectChangedOnlyWhenItsConversionChangedIt) {
+  const fs::path data = fs::path(__FILE__).parent_path() / "../../../drawing/tests/data/profile";
+  for (const char* name : {"profile.hxx", "profile3.hxx"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = m_folder / name;
+    fs::copy_file(data / name, file, fs::copy_options::overwrite_existing);
+    m_window.lines.clear();
+    {
+      CHxDoc doc(m_settings, &m_window);
+      ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(file)));
+      doc.OnDocumentEvent(DocEvent::AfterOpen);
+      EXPECT_TRUE(doc.IsModified());
+      EXPECT_TRUE(m_window.AnyLineContains(L"Data has been converted to the new format."));
+      ASSERT_TRUE(doc.OnSaveDocument(TextFromPath(file)));
+      doc.OnCloseDocument();
+    }
+    m_window.lines.clear();
+    CHxDoc again(m_settings, &m_window);
+    ASSERT_TRUE(again.OnOpenDocument(TextFromPath(file)));
+    again.OnDocumentEvent(DocEvent::AfterOpen);
+    EXPECT_FALSE(again.IsModified());
+    EXPECT_FALSE(m_window.AnyLineContains(L"Data has been converted to the new format."));
+    again.OnCloseDocument();
+  }
+}
+
 }  // namespace
 }  // namespace dw::doc::test

@@ -328,6 +328,10 @@ void CHxSettings::SetAutoSaveFileName(const std::wstring& path) {
   m_strAutoSaveFileName = path;
   WriteSetting(L"Auto Save Filename", path);
 }
+void CHxSettings::SetCurrentProject(const std::wstring& path) {
+  m_strCurrentProject = path;
+  WriteSetting(L"Current Project", path);
+}
 void CHxSettings::SetLanguageChoice(int32_t choice) {
   m_nLanguageChoice = choice == 2 ? 2 : 1;
   m_bLanguageChosen = true;

@@ -64,6 +64,9 @@ class CHxSettings {
   void SetMruListNum(int32_t count);
   void SetProcessingMode(bool running);
   void SetAutoSaveFileName(const std::wstring& path);
+  // "Current Project", written at once as the auto-save file name is: after a crash the
+  // recovery knows whose copy the auto-save file is.
+  void SetCurrentProject(const std::wstring& path);
   // 1 Japanese, 2 English; stored as "Language" and applied to the process's texts.
   void SetLanguageChoice(int32_t choice);
 

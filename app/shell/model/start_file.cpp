@@ -49,6 +49,17 @@ bool CStartFileSystem::MoveNoReplace(const std::wstring& from, const std::wstrin
   return true;
 }
 
+bool IsAutoSaveCopyOf(const std::wstring& autoSaveFile, const std::wstring& projectPath) {
+  if (autoSaveFile.empty() || projectPath.empty()) return false;
+  const std::wstring copy = TextFromPath(PathFromText(autoSaveFile).stem());
+  const std::wstring title = TextFromPath(PathFromText(projectPath).stem());
+  if (copy == title) return true;
+  // A second instance's copy of the same title: "<title>_<n>".
+  if (copy.size() <= title.size() + 1 || copy.compare(0, title.size(), title) != 0 || copy[title.size()] != L'_')
+    return false;
+  return copy.find_first_not_of(L"0123456789", title.size() + 1) == std::wstring::npos;
+}
+
 StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& files) {
   StartFileDecision d;
   std::wstring open = in.autoOpen ? in.currentProject : std::wstring();
@@ -77,6 +88,7 @@ StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& f
     if (!open.empty()) {
       d.recoveredPath = open;
       restored = true;
+      if (IsAutoSaveCopyOf(saved, in.currentProject)) d.recoveredOwnPath = in.currentProject;
     }
   }
   if (in.processingModeFound && !in.recoveryMode && !in.previousAutoSaveFile.empty() &&

@@ -40,6 +40,9 @@ struct StartFileInputs {
 struct StartFileDecision {
   std::wstring openPath;       // the file to open (overrides the command line); empty: none
   std::wstring recoveredPath;  // not empty: show message 2634 with it
+  // The project the recovered copy is of: "Current Project" when the copy carries its name
+  // (x.hx$ or x_<n>.hx$ for x.hxf); empty for a project never saved, whose Save asks where.
+  std::wstring recoveredOwnPath;
   std::wstring notFoundPath;   // not empty: show message 2635 with it, start without a document
   // Not empty: the previous run ended abnormally with recovery off and left this copy; the
   // start says where it is (once: the new run names another file).
@@ -49,6 +52,9 @@ struct StartFileDecision {
 // The auto-save file is moved beside itself to the first free name of the extension of its
 // content (x.hxx, x_1.hxx, x_2.hxx...; "phxf" in slave mode); a name taken in the meantime is
 // skipped, never overwritten.
+// Whether the auto-save file is the copy of the project (by the name it was given for it).
+bool IsAutoSaveCopyOf(const std::wstring& autoSaveFile, const std::wstring& projectPath);
+
 StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& files);
 
 }  // namespace dw::shell

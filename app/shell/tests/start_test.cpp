@@ -137,6 +137,43 @@ TEST_F(StartFileTest, TheAutoSaveFileMovesToTheFirstFreeName) {
   EXPECT_EQ(DecideStartFile(in, files).openPath, Path("x.phxf"));
 }
 
+// The recovered copy belongs to the project whose auto-save name it carries; Save then writes
+// that project's file, and a copy of a project never saved has none.
+TEST_F(StartFileTest, TheRecoveredCopyKnowsTheProjectItIsOf) {
+  struct Case {
+    const char* autoSave;
+    const wchar_t* current;
+    bool own;
+  } cases[] = {
+      {"/c/autosave/plan.hx$", L"/home/u/plan.hxf", true},
+      {"/c/autosave/plan_3.hx$", L"/home/u/plan.hxx", true},  // a second instance's copy
+      {"/c/autosave/plan_x.hx$", L"/home/u/plan.hxf", false},
+      {"/c/autosave/plan_.hx$", L"/home/u/plan.hxf", false},
+      {"/c/autosave/plan_1.hx$", L"/home/u/plan_1.hxf", true},
+      {"/c/autosave/unnamed.hx$", L"/home/u/plan.hxf", false},
+      {"/c/autosave/plans.hx$", L"/home/u/plan.hxf", false},
+      {"/c/autosave/plan.hx$", L"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.autoSave);
+    EXPECT_EQ(IsAutoSaveCopyOf(dw::TextFromPath(c.autoSave), c.current), c.own);
+  }
+
+  Make("plan.hx$", "saved");
+  StartFileInputs in = AbnormalEnd();
+  in.autoSaveFileName = Path("plan.hx$");
+  in.currentProject = L"/home/u/plan.hxf";
+  StartFileDecision d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, Path("plan.hxx"));
+  EXPECT_EQ(d.recoveredOwnPath, L"/home/u/plan.hxf");
+
+  Make("unnamed.hx$", "saved");
+  in.autoSaveFileName = Path("unnamed.hx$");
+  d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, Path("unnamed.hxx"));
+  EXPECT_EQ(d.recoveredOwnPath, L"");
+}
+
 // A name that appears between the look and the move is never overwritten.
 class RacingFiles : public CStartFileSystem {
  public:

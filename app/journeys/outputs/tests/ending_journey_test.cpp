@@ -1,0 +1,300 @@
+// DrainWright ended by the desktop (SIGTERM) and by a crash (SIGKILL), with a project of the
+// person's own: an unchanged project ends at once; a changed one is asked about by its name and
+// saved to its file, or, with no one to answer, kept as an auto-save copy; after a crash the
+// next start recovers the copy and Save writes the person's file, not the copy. And an output
+// that the installed support set can't serve (the analysis export, whose tool workbook is not
+// shipped) says so and writes nothing.
+#include "test_support/journey.h"
+
+#include "platform/registry/registry.h"
+
+namespace ending_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+namespace reg = dw::platform::registry;
+
+// The project: a calculated network of two routes and its longitudinal section data.
+fs::path Fixture() { return fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx"; }
+
+std::string Bytes(const fs::path& file) { return dw::test::ReadWholeFile(file); }
+
+// The text as a project file of the Unicode form holds it (UTF-16, little-endian; the texts
+// here are of the basic plane).
+std::string Utf16(const std::string& utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned cp = static_cast<unsigned char>(utf8[i]);
+    const int len = cp < 0x80 ? 1 : cp < 0xE0 ? 2 : 3;
+    if (len > 1) cp &= 0xFF >> (len + 1);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += len;
+    out += static_cast<char>(cp & 0xFF);
+    out += static_cast<char>(cp >> 8);
+  }
+  return out;
+}
+bool Holds(const fs::path& file, const std::string& utf8) {
+  return fs::exists(file) && Bytes(file).find(Utf16(utf8)) != std::string::npos;
+}
+
+// The program's settings key of this build ("Software\<maker>\<title>\<version>\Settings").
+std::wstring SettingsKey() {
+  std::string version = DW_VERSION_TEXT;
+  return L"Software\\KELDMARROW\\DRAIN WRIGHT\\" + std::wstring(version.begin(), version.end()) + L"\\Settings";
+}
+// A number setting as a person's choice in Preferences leaves it, in the settings root of the
+// run's user folder.
+void ChooseSetting(const std::map<std::string, std::string>& userFolder, const wchar_t* name, uint32_t value) {
+  dw::test::ScopedEnv root("DW_CONFIG_HOME", userFolder.at("DW_CONFIG_HOME"));
+  reg::Key key = nullptr;
+  ASSERT_EQ(reg::CreateKey(reg::CurrentUser(), SettingsKey(), reg::kAllAccess, key), reg::Status::Ok);
+  const std::vector<uint8_t> bytes = reg::DwordBytes(value);
+  EXPECT_EQ(reg::SetValue(key, name, reg::kTypeDword, bytes), reg::Status::Ok);
+  reg::CloseKey(key);
+}
+
+// The files of the auto-save folder of the run's user folder that hold something (the claimed
+// names start empty).
+std::vector<fs::path> AutoSaveCopies(const std::map<std::string, std::string>& userFolder) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  const fs::path folder = fs::path(userFolder.at("XDG_CACHE_HOME")) / "drainwright" / "autosave";
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.file_size() > 0) found.push_back(entry.path());
+  return found;
+}
+
+// A message box over the main window: a top-level window smaller than it.
+ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
+  return j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, limit);
+}
+
+// Adds a web through New Web (the project tree's Insert on its root), named `name`.
+
+
+}  // namespace ending_journey_test
+
+namespace ending_journey_test {
+
+// Names the project through its Property dialog (the project tree root's context menu): an
+// edit a person makes, which the project file holds once saved.
+void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
+  j.Focus(main);
+  // The root of the project tree, below the ribbon (lower in English, whose ribbon is taller).
+  j.Click(main, 42, j.Lang() == Journey::English ? 184 : 172, 3);
+  Journey::Settle(800ms);
+  j.Keys("Up Return");  // its last entry: Property...
+  const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
+  j.Screenshot("property");
+  j.Click(dialog, 342, 19);  // Project name
+  j.Keys("ctrl+a");
+  j.Type(name);
+  j.Click(dialog, 420, 499);  // OK
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.Screenshot("named");
+  ASSERT_FALSE(j.Refresh(dialog)) << "the property dialog stayed";
+}
+
+// A changed project: SIGTERM asks by the project's name, an auto-save copy kept while it asks;
+// Yes saves to the project's file and the program ends at once. Saved, the project ends on
+// SIGTERM without a question and its file is left as it is.
+TEST(EndingJourney, SigtermAsksForAChangedProjectByNameAndEndsAtOnceForAnUnchangedOne) {
+  const std::string name = "Eastside trunk 2";
+  fs::path plan;
+  std::map<std::string, std::string> folder;
+  {
+    Journey j("DrainWright", {}, Journey::English, "first");
+    plan = j.Home() / "plan.hxx";
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+    fs::copy_file(Fixture(), plan);
+    j.Signal(SIGTERM);
+    ASSERT_TRUE(j.WaitForExit(10s)) << "the empty program did not end on SIGTERM; " << j.WindowTitles();
+    EXPECT_TRUE(j.ExitedNormally());
+    folder = j.SameUserFolder();
+
+    Journey k("DrainWright", {plan.string()}, Journey::English, "changed", folder);
+    const ShownWindow main = k.WaitForMainWindow();
+    ASSERT_TRUE(main) << k.Stderr();
+    NameProject(k, main, name);
+    k.Signal(SIGTERM);
+    const ShownWindow box = WaitForBox(k, 10s);
+    ASSERT_TRUE(box) << "no question 10 s after SIGTERM; alive: " << k.Alive() << "; " << k.WindowTitles();
+    k.Screenshot("question");
+    const std::string text = k.MessageBoxText(box);
+    EXPECT_NE(text.find("Save changes to " + name + "?"), std::string::npos) << text;
+    // While it asks, the edit is already safe in an auto-save copy.
+    const std::vector<fs::path> copies = AutoSaveCopies(folder);
+    EXPECT_TRUE(std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); }))
+        << "no auto-save copy with the edit while the question shows";
+    k.Focus(box);
+    k.Keys("y");
+    EXPECT_TRUE(k.WaitForExit(10s)) << "still running 10 s after Yes; " << k.WindowTitles();
+    EXPECT_TRUE(k.ExitedNormally());
+    EXPECT_TRUE(Holds(plan, name)) << "the project's file does not hold the new name";
+    EXPECT_TRUE(AutoSaveCopies(folder).empty()) << "an auto-save copy stayed after the save";
+  }
+  const std::string saved = Bytes(plan);
+  Journey again("DrainWright", {plan.string()}, Journey::English, "unchanged", folder);
+  ASSERT_TRUE(again.WaitForMainWindow()) << again.Stderr();
+  again.Signal(SIGTERM);
+  EXPECT_TRUE(again.WaitForExit(10s)) << "an unchanged project did not end within 10 s; " << again.WindowTitles();
+  again.Screenshot("after");
+  EXPECT_TRUE(again.ExitedNormally());
+  EXPECT_EQ(saved, Bytes(plan)) << "the unchanged project was written";
+}
+
+// With no one to answer the question (the session ends again), the program ends within seconds
+// and keeps the edit as an auto-save copy; the person's file is untouched. With "Recover file
+// in case of failure" chosen, the next start recovers the copy, and Save writes the project's
+// own file and removes the copy.
+TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoTheProjectsFile) {
+  const std::string name = "東町幹線 第2期";
+  Journey j("DrainWright", {}, Journey::Japanese, "empty");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  const std::string before = Bytes(plan);
+  const std::map<std::string, std::string> folder = j.SameUserFolder();
+
+  Journey k("DrainWright", {plan.string()}, Journey::Japanese, "unanswered", folder);
+  const ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  NameProject(k, main, name);
+  k.Signal(SIGTERM);
+  const ShownWindow box = WaitForBox(k, 10s);
+  ASSERT_TRUE(box) << k.WindowTitles();
+  EXPECT_NE(k.MessageBoxText(box).find(name + " への変更を保存しますか?"), std::string::npos);
+  k.Signal(SIGTERM);
+  ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  EXPECT_EQ(before, Bytes(plan)) << "the person's file was written without their answer";
+  std::vector<fs::path> copies = AutoSaveCopies(folder);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(Holds(copies[0], name)) << "the kept copy lacks the edit";
+
+  // The person's choice in Preferences, between the runs.
+  ChooseSetting(folder, L"Recovery Mode", 1);
+  Journey r("DrainWright", {}, Journey::Japanese, "recovered", folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = r.MessageBoxText(notice);
+  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
+  const fs::path recovered = copies[0].parent_path() / "plan.hxx";
+  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(recoveredMain);
+  r.Focus(recoveredMain);
+  r.Keys("ctrl+s");
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  r.Screenshot("saved");
+  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
+  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
+// Killed while the person edits (no end of its own): the timer's auto-save copy holds the edit;
+// the next start recovers it, and Save writes the project's file and removes the copy.
+TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjectsFile) {
+  const std::string name = "North branch (recovered)";
+  Journey j("DrainWright", {}, Journey::English, "settings");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  const std::map<std::string, std::string> folder = j.SameUserFolder();
+  // The person's choices: recovery on, an auto-save every minute.
+  ChooseSetting(folder, L"Recovery Mode", 1);
+  ChooseSetting(folder, L"Auto Save Interval", 1);
+
+  {
+    Journey k("DrainWright", {plan.string()}, Journey::English, "killed", folder);
+    const ShownWindow main = k.WaitForMainWindow();
+    ASSERT_TRUE(main) << k.Stderr();
+    NameProject(k, main, name);
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    auto saved = [&] {
+      const std::vector<fs::path> copies = AutoSaveCopies(folder);
+      return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
+    };
+    while (!saved() && k.Alive() && std::chrono::steady_clock::now() < deadline) Journey::Settle(500ms);
+    ASSERT_TRUE(saved()) << "no auto-save copy with the edit within 90 s";
+    k.Signal(SIGKILL);
+    ASSERT_TRUE(k.WaitForExit(10s));
+  }
+  const std::string before = Bytes(plan);
+  EXPECT_FALSE(Holds(plan, name));
+
+  Journey r("DrainWright", {}, Journey::English, "restarted", folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = r.MessageBoxText(notice);
+  EXPECT_NE(said.find("It seems that the previous abnormality was terminated."), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow main = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(main);
+  r.Focus(main);
+  r.Keys("ctrl+s");
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  r.Screenshot("saved");
+  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file";
+  EXPECT_NE(before, Bytes(plan));
+  const fs::path copy = fs::path(folder.at("XDG_CACHE_HOME")) / "drainwright" / "autosave" / "plan.hxx";
+  EXPECT_FALSE(fs::exists(copy)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
+// Every file below the folder, with its size.
+std::map<std::string, uintmax_t> Listing(const fs::path& folder) {
+  std::map<std::string, uintmax_t> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec)) files[it->path().string()] = it->file_size(ec);
+  return files;
+}
+
+// File > Runoff analysis > Export to Analysis Software on a fresh install, which ships no
+// analysis tool workbook: the program says so before it asks for anything, and writes nothing.
+TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
+  Journey j("DrainWright", {}, Journey::English, "fresh");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  Journey k("DrainWright", {plan.string()}, Journey::English, "export", j.SameUserFolder());
+  const ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  const std::map<std::string, uintmax_t> before = Listing(j.Home());
+  k.Focus(main);
+  k.Click(main, 127, 42);  // the File tab
+  Journey::Settle(800ms);
+  k.Click(main, 430, 91);  // Runoff analysis
+  Journey::Settle(800ms);
+  k.Click(main, 344, 192);  // Export to Analysis Software
+  Journey::Settle(3000ms);
+  k.Screenshot("exported");
+  // No file chooser or other dialog (the ribbon's own drop-down stays open beside the frame).
+  const ShownWindow asked =
+      k.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != "Runoff analysis"; }, 2s);
+  EXPECT_FALSE(asked) << "a window opened: " << asked.title;
+  EXPECT_EQ(before, Listing(j.Home())) << "the export wrote files without its tool workbook";
+  EXPECT_TRUE(k.Alive());
+}
+
+}  // namespace ending_journey_test

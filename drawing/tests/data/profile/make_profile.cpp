@@ -240,7 +240,9 @@ void AddVacuumWeb(CObjectManager& store) {
 }
 
 // The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
-// web's current one (as selecting it does), and the format the normal view builds with.
+// web's current one (as selecting it does), the sanitary web as the project's active one (as
+// DrainWright saves it: the viewer's quick check lays out that web's current route), and the
+// format the normal view builds with.
 void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
   store.CreateProfilelayout(w.group, {CKeyValue(L"order", L"4"), CKeyValue(L"ploutpage", L"3"),
                                       CKeyValue(L"ploutstspid", std::to_wstring(w.branch2Spans.front())),
@@ -249,7 +251,8 @@ void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
                                       CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
                                       CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"10")});
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
-  WriteAll(store.GetProjectObjectOriginal(), {{L"drawforms", L"sample.hxd"}});
+  WriteAll(store.GetProjectObjectOriginal(),
+           {{L"drawforms", L"sample.hxd"}, {L"activweb", std::to_wstring(w.web).c_str()}});
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(RavidDocument, GroupLookupAndTheLayoutDialogPort) {
   EXPECT_FALSE(doc.IsModified());
   PaneInput pane{dw::TextFromPath(empty), doc.IsModified(), doc.GetCurrentWebId(), L"Sanitary", 0,
                  doc.ArePagesReady(), doc.GetCurrentPage(), doc.GetPageCount()};
-  EXPECT_EQ(PaneTexts(pane).page, L"Not been layout.");
+  EXPECT_EQ(PaneTexts(pane).page, L"Not laid out.");
   // OK in the dialog marks the document modified; a group the dialog left without rows has no
   // page to build.
   port = CFakeDocPort{};

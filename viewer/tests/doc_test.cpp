@@ -216,6 +216,8 @@ TEST_F(RavidDocument, NoWebWarnsAndTheDocumentStaysOpen) {
     dw::IdList webs;
     s.GetWebIdList(webs);
     for (int32_t id : webs) s.DeleteWebObject(id);
+    // A project without webs names no active one.
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"activweb", L"0");
   });
   CRavidDoc doc(context, port);
   EXPECT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
